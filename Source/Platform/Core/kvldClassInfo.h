@@ -1,0 +1,98 @@
+#pragma once
+// Class-information records: the system's class names are data (in files and
+// messages), so every model class carries a record with its name, its parent, a
+// factory and its table of published properties. Factories are filled by explicit
+// registration functions (see TClassRegistry), never by static initialisers.
+#include "Platform/Core/kvldVariant.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TObject;
+
+namespace kvld {
+
+// Type kinds of published properties, numbered as the stored data and the
+// property operations expect them.
+enum TTypeKind : int {
+    tkUnknown = 0, tkInteger = 1, tkChar = 2, tkEnumeration = 3, tkFloat = 4, tkString = 5,
+    tkSet = 6, tkClass = 7, tkMethod = 8, tkWChar = 9, tkLString = 10, tkWString = 11,
+    tkVariant = 12, tkArray = 13, tkRecord = 14, tkInterface = 15, tkInt64 = 16,
+    tkDynArray = 17, tkUString = 18
+};
+
+enum class TOrdType { SByte, UByte, SWord, UWord, SLong, ULong };
+enum class TFloatType { Single, Double, Extended };
+
+struct TClassInfo;
+
+// One published property. Get answers the raw value (integers as Integer/Int64,
+// floats as Double, texts as String, enumerations as their ordinal, Booleans as
+// Boolean, objects as Object); Set takes a variant already converted to the kind
+// and answers false when the value cannot be stored. Set is null for read-only.
+struct TPropInfo {
+    const char* Name = "";
+    TTypeKind Kind = tkUnknown;
+    const char* TypeName = "";
+    TVariant (*Get)(const TObject&) = nullptr;
+    bool (*Set)(TObject&, const TVariant&) = nullptr;
+    TOrdType OrdType = TOrdType::SLong;
+    std::int64_t MinValue = 0;
+    std::int64_t MaxValue = 0;
+    TFloatType FloatType = TFloatType::Double;
+    std::span<const char* const> EnumNames{};   // enumerations and set elements
+    const TClassInfo* PropClass = nullptr;       // tkClass
+    int MaxLength = 0;                           // fixed-length (short) strings
+};
+
+struct TClassInfo {
+    const char* Name;
+    const TClassInfo* Parent;
+    TObject* (*Factory)();                       // null for abstract classes
+    std::span<const TPropInfo> OwnProps;
+
+    bool InheritsFrom(const TClassInfo& other) const;
+    bool InheritsFrom(std::string_view className) const; // ASCII case ignored
+
+    // Published properties, ancestors' first, in declaration order.
+    int PropCount() const;
+    const TPropInfo* PropAt(int index) const;
+    // Case-insensitive lookup; nullptr for an empty or unknown name. Index gets
+    // the property's position in PropAt order.
+    const TPropInfo* FindProp(std::string_view name, int* index = nullptr) const;
+};
+
+// Registry of the classes that are created by name (readers of stored class
+// names, factories). Lookups ignore ASCII case.
+class TClassRegistry {
+public:
+    static TClassRegistry& Instance();
+
+    void Register(const TClassInfo& info);
+    const TClassInfo* Find(std::string_view className) const;
+    // nullptr when the class is unknown or abstract.
+    TObject* Create(std::string_view className) const;
+
+private:
+    std::vector<const TClassInfo*> FClasses; // sorted by upper-cased name
+};
+
+} // namespace kvld
+
+// Declares the class-information members; place it first in the class body.
+#define KVLD_CLASS(Cls, Parent)                                                  \
+public:                                                                          \
+    using inherited = Parent;                                                    \
+    static const ::kvld::TClassInfo& StaticClassInfo();                          \
+    const ::kvld::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+// Defines StaticClassInfo in the class's source file.
+#define KVLD_DEFINE_CLASS(Cls, Parent, Factory, Props)                           \
+    const ::kvld::TClassInfo& Cls::StaticClassInfo()                             \
+    {                                                                            \
+        static const ::kvld::TClassInfo info{#Cls, &Parent::StaticClassInfo(), Factory, Props}; \
+        return info;                                                             \
+    }

@@ -1,0 +1,49 @@
+# Shared build settings and the helpers that make one library per Source folder
+# and one test program per tests folder. Sources are collected by folder, so a new
+# unit needs no edit here.
+
+add_library(kvld_options INTERFACE)
+target_compile_options(kvld_options INTERFACE -Wall -Wextra)
+if(KVLD_WERROR)
+  target_compile_options(kvld_options INTERFACE -Werror)
+endif()
+if(KVLD_SANITIZE)
+  target_compile_options(kvld_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# kvld_library(<name> DIRS <folders...> [LINK <targets...>])
+function(kvld_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A layer with no units yet still links its dependencies through.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/Source)
+    target_link_libraries(${name} INTERFACE kvld_options ${ARG_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/Source)
+  target_link_libraries(${name} PUBLIC kvld_options ${ARG_LINK})
+endfunction()
+
+# kvld_test(<name> DIR <folder> LINK <targets...>): one GoogleTest program of every
+# *.cpp below the folder.
+function(kvld_test name)
+  cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock kvld_test_main)
+  target_compile_definitions(${name} PRIVATE KVLD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

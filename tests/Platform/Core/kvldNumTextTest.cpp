@@ -1,0 +1,72 @@
+#include "Platform/Core/kvldNumText.h"
+
+#include "Platform/Core/kvldErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace kvld;
+
+TEST(FloatToStr, GeneralFormWith15Digits)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.1, "0.1"}, {100, "100"}, {-2.5, "-2.5"}, {0.0001, "0.0001"}, {0.00001, "1E-5"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {1e20, "1E20"}, {1e-6, "1E-6"},
+        {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"}, {0.0, "0"}, {-0.0, "0"},
+        {2.5e-300, "2.5E-300"}, {-1234.5678, "-1234.5678"}, {999999999999999.9, "1E15"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity()), "INF");
+    EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), "-INF");
+}
+
+TEST(StrToFloat, StrictAndLocaleFree)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"1.5", true, 1.5}, {" -2 ", true, -2}, {"+3", true, 3}, {".5", true, 0.5}, {"5.", true, 5},
+        {"1E3", true, 1000}, {"1e-3", true, 0.001}, {"1,5", false, 0}, {"", false, 0}, {"abc", false, 0},
+        {"1.5x", false, 0}, {"e5", false, 0}, {"1e", false, 0}, {"--1", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -99;
+        EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+    EXPECT_THROW(StrToFloat("x"), EConvertError);
+}
+
+TEST(StrToInt, RangesAndSigns)
+{
+    std::int32_t i = 0;
+    EXPECT_TRUE(TryStrToInt("-2147483648", i));
+    EXPECT_EQ(i, -2147483647 - 1);
+    EXPECT_FALSE(TryStrToInt("2147483648", i));
+    std::uint32_t u = 0;
+    EXPECT_TRUE(TryStrToUInt32("4294967295", u));
+    EXPECT_EQ(u, 4294967295u);
+    EXPECT_FALSE(TryStrToUInt32("4294967296", u));
+    EXPECT_FALSE(TryStrToUInt32("-1", u));
+    EXPECT_THROW(StrToInt("1.0"), EConvertError);
+}
+
+TEST(Round, TiesToEven)
+{
+    EXPECT_EQ(Round(2.5), 2);
+    EXPECT_EQ(Round(3.5), 4);
+    EXPECT_EQ(Round(-2.5), -2);
+    EXPECT_EQ(Round(2.6), 3);
+    EXPECT_EQ(Trunc(-2.7), -2);
+}
