@@ -1,0 +1,21 @@
+#include "Library/Xml/unCaStringStack.h"
+
+#include "Platform/Core/kvldErrors.h"
+
+const std::string& TCaStringStack::Push(std::string_view text) { return FItems.emplace_back(text); }
+
+std::string TCaStringStack::Pop()
+{
+    if (FItems.empty())
+        return {};
+    std::string top = std::move(FItems.back());
+    FItems.pop_back();
+    return top;
+}
+
+const std::string& TCaStringStack::Peek() const
+{
+    if (FItems.empty())
+        kvld::Abort();
+    return FItems.back();
+}
