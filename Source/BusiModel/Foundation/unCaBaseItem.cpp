@@ -1,0 +1,377 @@
+#include "BusiModel/Foundation/unCaBaseItem.h"
+
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "Library/BaseItem/kvldPropAccess.h"
+#include "Library/BaseItem/unEProperty.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
+
+namespace {
+
+const kvld::TPropInfo kBaseItemProps[] = {
+    kvld::Prop<&TCaBaseItem::GetID>("ID"),
+    kvld::Prop<&TCaBaseItem::PropIDValue>("IDValue"),
+    kvld::Prop<&TCaBaseItem::GetIDPath>("IDPath"),
+    kvld::Prop<&TCaBaseItem::GetCode, &TCaBaseItem::SetCode>("Code"),
+    kvld::Prop<&TCaBaseItem::GetName, &TCaBaseItem::SetName>("Name"),
+    kvld::Prop<&TCaBaseItem::GetSelected, &TCaBaseItem::SetSelected>("Selected"),
+    kvld::Prop<&TCaBaseItem::GetTag, &TCaBaseItem::SetTag>("Tag"),
+    kvld::Prop<&TCaBaseItem::PropExpanded>("Expanded"),
+    kvld::Prop<&TCaBaseItem::GetDispCode, &TCaBaseItem::SetDispCode>("DispCode"),
+};
+
+double RoundTo10Decimals(double value) { return RoundToDigit(value, -10); }
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaBaseItem, TCaUndoRedoObject, kvld::NewModelObject<TCaBaseItem>, kBaseItemProps)
+
+TCaBaseItem::TCaBaseItem() { InitID(); }
+
+TCaBaseItem::~TCaBaseItem()
+{
+    if (FID != 0) {
+        try {
+            UnregisterIDPath();
+        } catch (...) {
+            // A destructor never raises; a failed unregistration leaves a stale
+            // cache entry that lookups verify anyway.
+        }
+    }
+    FOwner = nullptr;
+}
+
+void TCaBaseItem::InitID() { FID = 0; }
+
+std::string TCaBaseItem::GetCode() const { return FCode.str(); }
+void TCaBaseItem::SetCode(std::string_view Value) { FCode = Value; }
+std::string TCaBaseItem::GetName() const { return FName.str(); }
+void TCaBaseItem::SetName(std::string_view Value) { FName = Value; }
+std::string TCaBaseItem::GetDispCode() const { return GetCode(); }
+void TCaBaseItem::SetDispCode(std::string_view Value) { SetCode(Value); }
+
+ICaProject* TCaBaseItem::RootProject() { return AsIntf<ICaProject>(GetRoot()); }
+
+void TCaBaseItem::MarkModified()
+{
+    if (auto* project = RootProject())
+        project->SetDirty(true);
+}
+
+void TCaBaseItem::RegisterIDPath()
+{
+    if (auto* project = RootProject())
+        project->RegisterIDPath(GetIDPath(), this);
+}
+
+void TCaBaseItem::UnregisterIDPath()
+{
+    if (auto* project = RootProject())
+        project->UnregisterIDPath(GetIDPath());
+}
+
+int TCaBaseItem::GetPrecision(std::string_view PrecisionName, std::string_view UnitName)
+{
+    if (auto* ctrl = AsIntf<ICaPrecisionCtrl>(GetRoot()))
+        return ctrl->GetPrecision(this, PrecisionName, UnitName);
+    return -2;
+}
+
+int TCaBaseItem::GetProjectState()
+{
+    if (auto* project = RootProject())
+        return project->GetOperState();
+    return 0;
+}
+
+void TCaBaseItem::SetIDValue(std::uint32_t Value) { FID = Value; }
+
+void TCaBaseItem::SetID(std::string_view Text)
+{
+    std::uint32_t value = 0;
+    if (kvld::TryStrToUInt32(Text, value))
+        FID = value;
+}
+
+std::string TCaBaseItem::GetID() const { return std::to_string(FID); }
+
+std::string TCaBaseItem::GetIDPath() const
+{
+    std::string path = GetID();
+    // Walk the owners that are base items, prepending their IDs.
+    for (auto* owner = dynamic_cast<const TCaBaseItem*>(FOwner); owner;
+         owner = dynamic_cast<const TCaBaseItem*>(owner->FOwner))
+        path.insert(0, owner->GetID() + "\\");
+    return path;
+}
+
+void TCaBaseItem::NewID()
+{
+    FID = 0;
+    if (!FOwner)
+        return;
+    TObject* root = GetRoot();
+    auto* project = AsIntf<ICaProject>(root);
+    auto* generator = AsIntf<ICaIDGeneratorOwner>(root);
+    if (!project || !generator)
+        return;
+    FID = generator->NextID();
+    if (FID == 0)
+        throw kvld::Exception("ID溢出！");
+}
+
+void TCaBaseItem::RenewID() { NewID(); }
+
+TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
+{
+    const std::string own = GetID();
+    if (Path == own)
+        return this;
+    if (Path.size() <= own.size() + 1 || Path.substr(0, own.size()) != own || Path[own.size()] != '\\')
+        return nullptr;
+    auto* list = AsIntf<IList>(this);
+    if (!list)
+        return nullptr;
+    const std::string_view rest = Path.substr(own.size() + 1);
+    const int count = list->GetCount();
+    for (int i = 0; i < count; ++i)
+        if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)))
+            if (TObject* found = entry->FindByIDPath(rest))
+                return found;
+    return nullptr;
+}
+
+TObject* TCaBaseItem::FindChildByID(std::string_view ID)
+{
+    std::uint32_t value = 0;
+    if (!kvld::TryStrToUInt32(ID, value) || std::to_string(value) != ID)
+        return nullptr;
+    return FindChildByIDValue(value);
+}
+
+TObject* TCaBaseItem::FindChildByIDValue(std::uint32_t ID)
+{
+    auto* list = AsIntf<IList>(this);
+    if (!list)
+        return nullptr;
+    const int count = list->GetCount();
+    for (int i = 0; i < count; ++i)
+        if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)); entry && entry->FID == ID)
+            return entry;
+    return nullptr;
+}
+
+TObject* TCaBaseItem::FindByID(std::string_view ID)
+{
+    if (GetID() == ID)
+        return this;
+    auto* list = AsIntf<IList>(this);
+    if (!list)
+        return nullptr;
+    const int count = list->GetCount();
+    for (int i = 0; i < count; ++i)
+        if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)))
+            if (TObject* found = entry->FindByID(ID))
+                return found;
+    return nullptr;
+}
+
+void TCaBaseItem::BeforeInsert(TObject* Sender, int)
+{
+    kvld::Assert(Sender == FOwner, "插入操作的Sender不是对象的Owner");
+}
+
+void TCaBaseItem::AfterInsert(TObject*, int) {}
+
+void TCaBaseItem::BeforeRemove(TObject* Sender)
+{
+    kvld::Assert(Sender == FOwner, "删除操作的Sender不是对象的Owner");
+}
+
+void TCaBaseItem::Assign(TObject* Source)
+{
+    if (auto* source = dynamic_cast<TCaBaseItem*>(Source)) {
+        FCode = source->FCode.view();
+        FName = source->FName.view();
+        FSelected = source->FSelected;
+    }
+}
+
+bool TCaBaseItem::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaBaseItem*>(Other);
+    return other && other->FCode == FCode && other->FName == FName;
+}
+
+bool TCaBaseItem::SameCode(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaBaseItem*>(Other);
+    return other && other->FCode == FCode;
+}
+
+TObject* TCaBaseItem::GetRoot()
+{
+    TObject* current = this;
+    while (auto* item = dynamic_cast<IBaseItem*>(current)) {
+        TObject* owner = item->GetOwner();
+        if (!owner)
+            break;
+        current = owner;
+    }
+    FRoot = current;
+    return current;
+}
+
+void TCaBaseItem::SetOwner(TObject* Owner)
+{
+    // The old path leaves the project's registry before the item takes a new one;
+    // otherwise the cache would keep answering the old path with this item.
+    if (FID != 0)
+        UnregisterIDPath();
+    FOwner = Owner;
+    FRoot = nullptr;
+    NewID();
+    if (FID != 0)
+        RegisterIDPath();
+}
+
+int TCaBaseItem::GetLevel()
+{
+    int level = 0;
+    TObject* current = FOwner;
+    while (auto* item = dynamic_cast<IBaseItem*>(current)) {
+        ++level;
+        current = item->GetOwner();
+    }
+    return level;
+}
+
+void TCaBaseItem::Expand(bool Recursive)
+{
+    FExpanded = true;
+    if (!Recursive)
+        return;
+    if (auto* list = AsIntf<IList>(this))
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (auto* entry = dynamic_cast<IBaseItem*>(list->GetItem(i)))
+                entry->Expand(true);
+}
+
+void TCaBaseItem::Collapse(bool Recursive)
+{
+    FExpanded = false;
+    if (!Recursive)
+        return;
+    if (auto* list = AsIntf<IList>(this))
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (auto* entry = dynamic_cast<IBaseItem*>(list->GetItem(i)))
+                entry->Collapse(true);
+}
+
+bool TCaBaseItem::HasChildren()
+{
+    auto* list = AsIntf<IList>(this);
+    return list && list->GetCount() > 0;
+}
+
+TObject* TCaBaseItem::GetLastChild()
+{
+    auto* list = AsIntf<IList>(this);
+    if (!list || list->GetCount() == 0)
+        return nullptr;
+    return list->GetItem(list->GetCount() - 1);
+}
+
+bool TCaBaseItem::CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List)
+{
+    if (kvld::SameText(this->ClassName(), ClassName)) {
+        List.push_back(this);
+        return true;
+    }
+    bool found = false;
+    if (auto* list = AsIntf<IList>(this))
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (auto* entry = dynamic_cast<ICaBaseItem*>(list->GetItem(i)))
+                found = entry->CollectByClassName(ClassName, List) || found;
+    return found;
+}
+
+void TCaBaseItem::GetPropInfo(std::string_view Name, TFieldInfo& Info) { kvld::FillFieldInfo(*this, Name, Info); }
+
+bool TCaBaseItem::HasProp(std::string_view Name) { return ClassInfo().FindProp(Name) != nullptr; }
+
+int TCaBaseItem::GetPropList(TEPropertyList& List) { return kvld::BuildPropList(*this, List); }
+
+int TCaBaseItem::GetProp(std::string_view Name, kvld::TVariant& Value)
+{
+    return kvld::ReadPublishedProp(*this, Name, Value, &RoundTo10Decimals);
+}
+
+int TCaBaseItem::ReadProp(std::string_view Name, kvld::TVariant& Value) { return GetProp(Name, Value); }
+
+int TCaBaseItem::SetProp(std::string_view Name, const kvld::TVariant& Value)
+{
+    const int result = kvld::WritePublishedProp(*this, Name, Value);
+    if (result == 0)
+        MarkModified();
+    return result;
+}
+
+TObject* TCaBaseItem::GetNextRelative(TObject*) { return nullptr; }
+
+TObject* TCaBaseItem::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
+{
+    if (!dynamic_cast<TCaBaseItem*>(Item))
+        return nullptr;
+    if (auto* owner = AsIntf<ICaCopyPaste>(FOwner))
+        return owner->CreateCopyFor(TargetProject, Context, Item);
+    return nullptr;
+}
+
+void TCaBaseItem::LinkRelative(TObject*) {}
+
+void TCaBaseItem::AddRelativeToProject(TObject* TargetProject, TObject* Context, TObject* After, TObject* NewItem,
+                                       TObject* SourceItem)
+{
+    (void)After;
+    if (auto* source = AsIntf<ICaCopyPaste>(SourceItem)) {
+        for (TObject* rel = source->GetNextRelative(nullptr); rel; rel = source->GetNextRelative(rel)) {
+            auto* relative = AsIntf<ICaCopyPaste>(rel);
+            if (!relative)
+                continue;
+            TObject* copy = relative->CreateCopyFor(TargetProject, Context, nullptr);
+            auto* target = AsIntf<ICaCopyPaste>(NewItem);
+            if (!copy || !target)
+                throw kvld::Exception(std::string("AddRelativeToProject Err: NewItem(")
+                                      + (NewItem ? NewItem->ClassName() : "nil") + ")");
+            target->LinkRelative(copy);
+            AddRelativeToProject(TargetProject, Context, SourceItem, copy, rel);
+        }
+    }
+    auto* sourceList = AsIntf<IList>(SourceItem);
+    auto* newList = AsIntf<IList>(NewItem);
+    if (!sourceList || !newList || sourceList->GetCount() != newList->GetCount())
+        return;
+    for (int i = 0; i < sourceList->GetCount(); ++i) {
+        TObject* entry = sourceList->GetItem(i);
+        if (!entry || !kvld::SameText(entry->ClassName(), SourceItem->ClassName()))
+            break;
+        AddRelativeToProject(TargetProject, Context, entry, newList->GetItem(i), entry);
+    }
+}
+
+TObject* TCaBaseItem::FindCopyIn(TObject* Project)
+{
+    auto* map = AsIntf<ICaCopyMap>(Project);
+    return map ? map->FindCopy(this) : nullptr;
+}
+
+void TCaBaseItem::RegisterCopyIn(TObject* Project, TObject* Copy)
+{
+    if (auto* map = AsIntf<ICaCopyMap>(Project))
+        map->RegisterCopy(this, Copy);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// Every object of the take-off model: an ID unique in its project, an owner, a
+// code and a name, the ID path by which other objects refer to it, tree state, a
+// free tag, published properties by name, and the re-linking hooks of paste.
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "Library/BaseItem/unInterfaceRefIntf.h"
+#include "Library/BaseItem/unObjOperateIntf.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ICaProject;
+
+class TCaBaseItem : public TCaUndoRedoObject,
+                    public IInterfaceRef,
+                    public ICaCode,
+                    public ICaOwner,
+                    public ICaCopyPaste,
+                    public ICaIDItem,
+                    public IObjOperate,
+                    public ICaBaseItem {
+    KVLD_CLASS(TCaBaseItem, TCaUndoRedoObject)
+
+public:
+    TCaBaseItem();
+    ~TCaBaseItem() override;
+    TCaBaseItem(const TCaBaseItem&) = delete;
+    TCaBaseItem& operator=(const TCaBaseItem&) = delete;
+
+    TObject* GetSelfObject() override { return this; }
+
+    virtual void InitID();
+    std::string GetCode() const override;
+    void SetCode(std::string_view Value) override;
+    virtual std::string GetName() const;
+    virtual void SetName(std::string_view Value);
+    virtual std::string GetDispCode() const;
+    virtual void SetDispCode(std::string_view Value);
+    virtual void MarkModified();
+    virtual void RegisterIDPath();
+    virtual void UnregisterIDPath();
+    // Rounding position for this item from the project's precision rules; -2 when none.
+    virtual int GetPrecision(std::string_view PrecisionName, std::string_view UnitName);
+    // The project's operation state; 0 without a project.
+    virtual int GetProjectState();
+
+    // ICaIDItem
+    void SetIDValue(std::uint32_t Value) override;
+    // Takes the ID from a text in the unsigned 32-bit range; other texts change nothing.
+    virtual void SetID(std::string_view Text);
+    std::string GetID() const override;
+    std::uint32_t GetIDValue() const { return FID; }
+    std::string GetIDPath() const override;
+    void NewID() override;
+    virtual void RenewID();
+    TObject* FindByIDPath(std::string_view Path) override;
+    TObject* FindChildByID(std::string_view ID) override;
+    TObject* FindByID(std::string_view ID) override;
+    TObject* FindChildByIDValue(std::uint32_t ID);
+
+    // Called by the lists around insertion and removal; Sender must be the owner.
+    virtual void BeforeInsert(TObject* Sender, int Index);
+    virtual void AfterInsert(TObject* Sender, int Index);
+    virtual void BeforeRemove(TObject* Sender);
+
+    // IBaseItem / ICaBaseItem
+    void Assign(TObject* Source) override;
+    bool Equals(TObject* Other) override;
+    virtual bool SameCode(TObject* Other);
+    TObject* GetRoot() override;
+    void SetOwner(TObject* Owner) override;
+    TObject* GetOwner() const override { return FOwner; }
+    int GetLevel() override;
+    bool GetExpanded() const override { return FExpanded; }
+    void Expand(bool Recursive) override;
+    void Collapse(bool Recursive) override;
+    bool HasChildren() override;
+    TObject* GetLastChild();
+    bool GetSelected() const override { return FSelected; }
+    void SetSelected(bool Value) override { FSelected = Value; }
+    std::int32_t GetTag() const override { return FTag; }
+    void SetTag(std::int32_t Value) override { FTag = Value; }
+    bool CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List) override;
+
+    // IObjOperate
+    void GetPropInfo(std::string_view Name, TFieldInfo& Info) override;
+    bool HasProp(std::string_view Name) override;
+    int GetPropList(TEPropertyList& List) override;
+    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
+    int ReadProp(std::string_view Name, kvld::TVariant& Value) override;
+    int SetProp(std::string_view Name, const kvld::TVariant& Value) override;
+
+    // ICaCopyPaste
+    TObject* GetNextRelative(TObject* After) override;
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    void LinkRelative(TObject* Copy) override;
+    void AddRelativeToProject(TObject* TargetProject, TObject* Context, TObject* After, TObject* NewItem,
+                              TObject* SourceItem) override;
+    virtual TObject* FindCopyIn(TObject* Project);
+    virtual void RegisterCopyIn(TObject* Project, TObject* Copy);
+
+    // Published-property accessors.
+    std::uint32_t PropIDValue() const { return FID; }
+    bool PropExpanded() const { return FExpanded; }
+
+protected:
+    // Direct field access for mementos, which restore without side effects.
+    friend class TCaBaseItemMemoTo;
+    std::uint32_t FID = 0;
+    TObject* FOwner = nullptr;
+    kvld::PageString FCode;
+    kvld::PageString FName;
+    bool FExpanded = true;
+    bool FSelected = false;
+    std::int32_t FTag = 0;
+    TObject* FRoot = nullptr;
+
+private:
+    // The project at the root when it offers ICaProject, else nullptr.
+    ICaProject* RootProject();
+};
+
+// Convenience: the interface T of an object, nullptr when it has none.
+template <class T> T* AsIntf(TObject* object) { return dynamic_cast<T*>(object); }

@@ -1,0 +1,68 @@
+#pragma once
+// What the model items ask of the project at the root of their owner chain.
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TObject;
+
+// Operation states of a project.
+enum TCaProjectOperState : int {
+    posIdle = 0,
+    posLoadingOrCalculating = 1,
+    posSaving = 2,
+    posBackingUp = 3,
+    posSaveFailed = 4,
+    posImportingIfc = 5,
+};
+
+class ICaProject : public ICaIDItem {
+public:
+    virtual void SetDirty(bool Modified) = 0;
+    virtual int GetOperState() const = 0;
+    virtual void SetOperState(int State) = 0;
+    virtual void RegisterIDPath(std::string_view Path, TObject* Item) = 0;
+    virtual void UnregisterIDPath(std::string_view Path) = 0;
+    // The project folder, ending in a path separator.
+    virtual std::string GetProjectFolder() const = 0;
+    // Version text of the main file being read, such as "1.00.0006".
+    virtual std::string GetFileVersion() const = 0;
+    // The project's unit text ("mm" for a new project).
+    virtual std::string GetUnit() const = 0;
+    virtual int GetFloorCount() const = 0;
+    virtual int GetBasementFloorCount() const = 0;
+
+protected:
+    ~ICaProject() = default;
+};
+
+class ICaIDGeneratorOwner {
+public:
+    // The next ID; 0 when the generator is exhausted.
+    virtual std::uint32_t NextID() = 0;
+    virtual std::uint32_t CurrentID() = 0; // answers 0; not used by items
+
+protected:
+    ~ICaIDGeneratorOwner() = default;
+};
+
+class ICaPrecisionCtrl {
+public:
+    // The rounding position for the item; -2 when no precision applies.
+    virtual int GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName) = 0;
+
+protected:
+    ~ICaPrecisionCtrl() = default;
+};
+
+class ICaCopyMap {
+public:
+    // Keeps the first copy registered for a source.
+    virtual void RegisterCopy(TObject* Source, TObject* Copy) = 0;
+    virtual TObject* FindCopy(TObject* Source) = 0;
+
+protected:
+    ~ICaCopyMap() = default;
+};
