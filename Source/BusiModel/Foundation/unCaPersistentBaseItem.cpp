@@ -1,0 +1,88 @@
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+
+KVLD_DEFINE_CLASS(TCaPersistentBaseItem, TCaBaseItem, kvld::NewModelObject<TCaPersistentBaseItem>, {})
+
+std::string TCaPersistentBaseItem::GetXmlAttributes() { return {}; }
+
+void TCaPersistentBaseItem::ReadAttributes(const TCaSAXAttributes&) {}
+
+void TCaPersistentBaseItem::CreateChild(std::string_view, const TCaSAXAttributes&, int&, TObject*&) {}
+
+std::string TCaPersistentBaseItem::GetElementName() { return {}; }
+
+void TCaPersistentBaseItem::WriteText(kvld::TStream* Stream, std::string_view Text)
+{
+    try {
+        WriteXmlText(Stream, Text, XmlOutputEncoding());
+    } catch (const std::exception&) {
+        SetSaveFailed();
+    }
+}
+
+void TCaPersistentBaseItem::WriteChild(kvld::TStream* Stream, TObject* Child, std::string_view ElementName)
+{
+    if (!Child)
+        return;
+    try {
+        if (auto* item = dynamic_cast<TCaPersistentBaseItem*>(Child)) {
+            item->SetXmlTag(ElementName);
+            item->SaveToStream(Stream);
+        } else if (auto* persistent = dynamic_cast<ICaPersistent*>(Child)) {
+            persistent->SaveToStream(Stream);
+        }
+    } catch (const std::exception&) {
+        SetSaveFailed();
+    }
+}
+
+int TCaPersistentBaseItem::SaveToStream(kvld::TStream*) { return 0; }
+int TCaPersistentBaseItem::StorageHook() { return 0; }
+int TCaPersistentBaseItem::LoadFromXmlNode(kvld::TXmlNode*) { return 0; }
+int TCaPersistentBaseItem::SaveToXmlNode(kvld::TXmlNode*) { return 0; }
+int TCaPersistentBaseItem::ReadFromXmlNode(kvld::TXmlNode*) { return 0; }
+int TCaPersistentBaseItem::WriteToXmlNode(kvld::TXmlNode*) { return 0; }
+
+int TCaPersistentBaseItem::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (Name.empty()) {
+        ReadAttributes(Attributes);
+    } else {
+        int code = 0;
+        CreateChild(Name, Attributes, code, Child);
+    }
+    return saxContinue;
+}
+
+int TCaPersistentBaseItem::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, GetElementName()))
+        Action = saxActionPop;
+    return saxContinue;
+}
+
+int TCaPersistentBaseItem::Characters(std::string_view, std::string_view) { return saxContinue; }
+
+void TCaPersistentBaseItem::SetSaveFailed()
+{
+    if (auto* project = AsIntf<ICaProject>(GetRoot()))
+        project->SetOperState(posSaveFailed);
+}
+
+std::string TCaPersistentBaseItem::ElementNameOr(std::string_view Name) const
+{
+    return FXmlTag.empty() ? std::string(Name) : FXmlTag.str();
+}
+
+void TCaPersistentBaseItem::AppendAttr(std::string& Text, std::string_view Code, std::string_view Value)
+{
+    Text += ' ';
+    Text += Code;
+    Text += "=\"";
+    Text += XmlEscape(Value);
+    Text += '"';
+}

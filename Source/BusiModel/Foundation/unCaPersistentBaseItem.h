@@ -1,0 +1,93 @@
+#pragma once
+// Every model object stored in the project's XML: it writes its own element as
+// text to a stream and reads it back element by element through the SAX frame,
+// in which each object decides which child reads the next element.
+#include "BusiModel/Foundation/unCaBaseItem.h"
+
+#include <string>
+#include <string_view>
+
+class TCaSAXAttributes;
+
+namespace kvld {
+class TStream;
+class TXmlNode;
+} // namespace kvld
+
+// Result codes of StartElement, EndElement and Characters as the frame reads them.
+enum : int {
+    saxContinue = 0,
+    saxUnknownElement = 1, // StartElement only: reported and skipped
+};
+
+// Actions of EndElement.
+enum : int {
+    saxActionNone = 0,
+    saxActionPop = 1,
+    saxActionPopAndFree = 2,
+};
+
+class ICaSAXElement {
+public:
+    virtual int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) = 0;
+    virtual int EndElement(std::string_view Name, int& Action) = 0;
+    virtual int Characters(std::string_view ElementName, std::string_view Text) = 0;
+
+protected:
+    ~ICaSAXElement() = default;
+};
+
+class ICaPersistent : public ICaSAXElement {
+public:
+    virtual int SaveToStream(kvld::TStream* Stream) = 0;
+    virtual int StorageHook() = 0;
+    virtual int LoadFromXmlNode(kvld::TXmlNode* Node) = 0;
+    virtual int SaveToXmlNode(kvld::TXmlNode* Node) = 0;
+    virtual int ReadFromXmlNode(kvld::TXmlNode* Element) = 0;
+    virtual int WriteToXmlNode(kvld::TXmlNode* Element) = 0;
+
+protected:
+    ~ICaPersistent() = default;
+};
+
+class TCaPersistentBaseItem : public TCaBaseItem, public ICaPersistent {
+    KVLD_CLASS(TCaPersistentBaseItem, TCaBaseItem)
+
+public:
+    TCaPersistentBaseItem() = default;
+
+    virtual std::string GetXmlAttributes();
+    virtual void ReadAttributes(const TCaSAXAttributes& Attributes);
+    virtual void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child);
+    virtual std::string GetElementName();
+    // Writes text through the guarded writer; a failed write marks the project's
+    // save as failed instead of raising, and the caller carries on.
+    virtual void WriteText(kvld::TStream* Stream, std::string_view Text);
+    // Gives the child the element name and lets it write itself; failures mark the
+    // save as failed.
+    virtual void WriteChild(kvld::TStream* Stream, TObject* Child, std::string_view ElementName);
+
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StorageHook() override;
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
+    int SaveToXmlNode(kvld::TXmlNode* Node) override;
+    int ReadFromXmlNode(kvld::TXmlNode* Element) override;
+    int WriteToXmlNode(kvld::TXmlNode* Element) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+    int Characters(std::string_view ElementName, std::string_view Text) override;
+
+    void SetXmlTag(std::string_view Text) { FXmlTag = Text; }
+    std::string GetXmlTag() const { return FXmlTag.str(); }
+    // Sets the project's operation state to "save failed".
+    void SetSaveFailed();
+
+protected:
+    // The element name: XmlTag when set, else Name.
+    std::string ElementNameOr(std::string_view Name) const;
+    // Appends ' Code="Value"' with the value escaped; elements are built whole and
+    // written with one WriteText.
+    static void AppendAttr(std::string& Text, std::string_view Code, std::string_view Value);
+
+    kvld::PageString FXmlTag;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The attributes of the element a SAX reader is at, looked up by local name.
+#include "Platform/Core/kvldErrors.h"
+
+#include <string>
+#include <string_view>
+
+// Raised when a class reads an attribute its element does not carry.
+class ECaMissingAttribute : public kvld::Exception {
+public:
+    explicit ECaMissingAttribute(std::string_view name)
+        : kvld::Exception("缺少属性\"" + std::string(name) + "\"") {}
+};
+
+class TCaSAXAttributes {
+public:
+    virtual ~TCaSAXAttributes() = default;
+    virtual int GetLength() const = 0;
+    virtual std::string GetLocalName(int index) const = 0;
+    virtual std::string GetValue(int index) const = 0;
+    // False when the element has no such attribute.
+    virtual bool TryGetValue(std::string_view localName, std::string& value) const = 0;
+
+    // The value; raises ECaMissingAttribute when the element has no such attribute.
+    std::string GetValueFromName(std::string_view localName) const
+    {
+        std::string value;
+        if (!TryGetValue(localName, value))
+            throw ECaMissingAttribute(localName);
+        return value;
+    }
+    bool Has(std::string_view localName) const
+    {
+        std::string value;
+        return TryGetValue(localName, value);
+    }
+};
