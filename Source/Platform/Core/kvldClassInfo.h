@@ -96,3 +96,6 @@ public:                                                                         
         static const ::kvld::TClassInfo info{#Cls, &Parent::StaticClassInfo(), Factory, Props}; \
         return info;                                                             \
     }
+
+// The same for classes defined in a header (test stand-ins, templates).
+#define KVLD_DEFINE_CLASS_INLINE(Cls, Parent, Factory, Props) inline KVLD_DEFINE_CLASS(Cls, Parent, Factory, Props)

@@ -158,7 +158,12 @@ template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const cha
         using S = detail::MemberFn<decltype(Setter)>;
         using A = typename S::Arg;
         info.Set = [](TObject& obj, const TVariant& value) -> bool {
-            (static_cast<C&>(obj).*Setter)(detail::FromVariant<A>(value));
+            if constexpr (std::is_same_v<A, std::string_view>) {
+                const std::string text = value.AsString(); // the view must outlive the call
+                (static_cast<C&>(obj).*Setter)(text);
+            } else {
+                (static_cast<C&>(obj).*Setter)(detail::FromVariant<A>(value));
+            }
             return true;
         };
     }

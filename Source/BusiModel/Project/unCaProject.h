@@ -1,0 +1,92 @@
+#pragma once
+// The root of every model item. Items reach it by walking their owners and use it
+// only through its interfaces: dirty flag, operation state, the ID generator, the
+// ID-path registry, precision and the copy map of paste.
+#include "BusiModel/Foundation/unCaIDGenerator.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TCaProject : public TCaBaseItemNotify,
+                   public ICaProject,
+                   public ICaIDGeneratorOwner,
+                   public ICaPrecisionCtrl,
+                   public ICaCopyMap {
+    KVLD_CLASS(TCaProject, TCaBaseItemNotify)
+
+public:
+    TCaProject();
+    ~TCaProject() override;
+
+    // Takes the project's own ID from its generator.
+    void InitID() override;
+
+    // ICaIDItem through the base item.
+    void SetIDValue(std::uint32_t Value) override { TCaBaseItem::SetIDValue(Value); }
+    std::string GetID() const override { return TCaBaseItem::GetID(); }
+    std::string GetIDPath() const override { return TCaBaseItem::GetIDPath(); }
+    void NewID() override { TCaBaseItem::NewID(); }
+    // Looks into the lists the project owns.
+    TObject* FindByIDPath(std::string_view Path) override;
+    TObject* FindChildByID(std::string_view ID) override;
+    TObject* FindByID(std::string_view ID) override;
+
+    // ICaProject
+    void SetDirty(bool Modified) override;
+    int GetOperState() const override { return FOperState; }
+    void SetOperState(int State) override;
+    void RegisterIDPath(std::string_view Path, TObject* Item) override;
+    void UnregisterIDPath(std::string_view Path) override;
+    std::string GetProjectFolder() const override { return FProjectFolder; }
+    std::string GetFileVersion() const override { return FFileVersion; }
+    std::string GetUnit() const override { return FUnit; }
+    int GetFloorCount() const override { return 0; }
+    int GetBasementFloorCount() const override { return 0; }
+    using TCaBaseItem::RegisterIDPath;
+    using TCaBaseItem::UnregisterIDPath;
+
+    // ICaIDGeneratorOwner
+    std::uint32_t NextID() override { return FIDGenerator->NextID(); }
+    std::uint32_t CurrentID() override { return 0; }
+    TCaIDGenerator& IDGenerator() { return *FIDGenerator; }
+
+    // ICaPrecisionCtrl: no precision list yet, so no precision applies.
+    int GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName) override;
+    using TCaBaseItem::GetPrecision;
+
+    // ICaCopyMap
+    void RegisterCopy(TObject* Source, TObject* Copy) override;
+    TObject* FindCopy(TObject* Source) override;
+
+    bool Modified() const { return FModified; }
+    bool SaveFailed() const { return FSaveFailed; }
+    void SetProjectFolder(std::string Folder) { FProjectFolder = std::move(Folder); }
+    void SetFileVersion(std::string Version) { FFileVersion = std::move(Version); }
+    void SetUnit(std::string Unit) { FUnit = std::move(Unit); }
+
+    // Called with the new flag when the modified flag changes.
+    std::function<void(bool)> OnDirtyCheck;
+    // Called with the project while it is modified, at every change.
+    std::function<void(TCaProject*)> OnDataChanged;
+
+    // Takes ownership of a list the project keeps; the list gets the project as owner.
+    TCaBaseItem* AdoptList(TCaBaseItem* List);
+    int OwnedListCount() const { return static_cast<int>(FOwnedLists.size()); }
+    TCaBaseItem* OwnedList(int Index) const { return FOwnedLists.at(static_cast<std::size_t>(Index)).get(); }
+
+private:
+    std::unique_ptr<TCaIDGenerator> FIDGenerator;
+    std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
+    std::unordered_map<TObject*, TObject*> FCopyMap;
+    bool FModified = false;
+    int FOperState = posIdle;
+    bool FSaveFailed = false;
+    std::string FProjectFolder;
+    std::string FFileVersion;
+    std::string FUnit = "mm";
+};

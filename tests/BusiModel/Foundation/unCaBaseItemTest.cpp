@@ -1,0 +1,314 @@
+#include "BusiModel/Foundation/unCaBaseItem.h"
+
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldProps.h"
+#include "support/TestModel.h"
+
+#include <gtest/gtest.h>
+
+using kvld::test::TPlainList;
+using kvld::test::TRecordingProject;
+
+namespace {
+
+// A project with ID 0 holding a list with ID 12 holding an item with ID 345.
+struct PathTree {
+    std::unique_ptr<TRecordingProject> project = kvld::MakeObject<TRecordingProject>();
+    TPlainList* list = nullptr;
+    TCaBaseItem* item = nullptr;
+
+    PathTree()
+    {
+        project->SetIDValue(0);
+        list = static_cast<TPlainList*>(project->AdoptList(kvld::NewObject<TPlainList>()));
+        list->SetIDValue(12);
+        item = list->AddNew<TCaBaseItem>();
+        item->SetIDValue(345);
+    }
+};
+
+} // namespace
+
+TEST(BaseItemIDPath, PathsJoinOwnerIDsAndResolveFromTheProject)
+{
+    PathTree t;
+    EXPECT_EQ(t.item->GetIDPath(), "0\\12\\345");
+    EXPECT_EQ(t.project->FindByIDPath("0\\12\\345"), t.item);
+    EXPECT_EQ(t.project->FindByIDPath("0\\12"), t.list);
+    EXPECT_EQ(t.project->FindByIDPath("0"), t.project.get());
+    EXPECT_EQ(t.project->FindByIDPath("12\\345"), nullptr);
+    EXPECT_EQ(t.project->FindByIDPath("0\\1234"), nullptr);
+    EXPECT_EQ(t.project->FindByIDPath("0\\12\\"), nullptr);
+    EXPECT_EQ(t.list->FindChildByID("345"), t.item);
+    EXPECT_EQ(t.list->FindChildByID("0345"), nullptr);
+    EXPECT_EQ(t.project->FindByID("345"), t.item);
+}
+
+TEST(BaseItemIDPath, SetOwnerTakesFreshIDsAndMovesTheRegistration)
+{
+    PathTree t;
+    auto* other = t.list->AddNew<TCaBaseItem>();
+    const std::string oldPath = other->GetIDPath();
+    ASSERT_EQ(t.project->Registry.count(oldPath), 1u);
+
+    auto* second = static_cast<TPlainList*>(t.project->AdoptList(kvld::NewObject<TPlainList>()));
+    t.list->Extract(other);
+    other->SetOwner(second);
+    second->Add(other);
+
+    // The item leaves its old path behind: the registry no longer answers it.
+    EXPECT_EQ(t.project->Registry.count(oldPath), 0u);
+    EXPECT_EQ(t.project->Registry.at(other->GetIDPath()), other);
+    EXPECT_NE(other->GetIDPath(), oldPath);
+}
+
+TEST(BaseItemIDPath, NoOwnerMeansIDZeroAndNothingRegistered)
+{
+    TRecordingProject project;
+    auto item = kvld::MakeObject<TCaBaseItem>();
+    item->SetOwner(nullptr);
+    EXPECT_EQ(item->GetIDValue(), 0u);
+    EXPECT_TRUE(project.Registry.empty());
+
+    // A root that is no project hands out no IDs.
+    TPlainList loose;
+    item->SetOwner(&loose);
+    EXPECT_EQ(item->GetIDValue(), 0u);
+    item->SetOwner(nullptr);
+}
+
+TEST(BaseItemIDPath, ExhaustedGeneratorRaisesIDOverflow)
+{
+    auto project = kvld::MakeObject<TRecordingProject>();
+    project->IDGenerator().LoadFromString("4294966999");
+    auto first = kvld::MakeObject<TCaBaseItem>();
+    first->SetOwner(project.get());
+    EXPECT_EQ(first->GetIDValue(), 4294967000u);
+
+    auto second = kvld::MakeObject<TCaBaseItem>();
+    try {
+        second->SetOwner(project.get());
+        FAIL() << "no overflow";
+    } catch (const kvld::Exception& e) {
+        EXPECT_STREQ(e.what(), "ID溢出！");
+    }
+    EXPECT_EQ(second->GetIDValue(), 0u);
+    EXPECT_EQ(project->IDGenerator().Counter(), 4294967000u);
+    first->SetOwner(nullptr);
+    second->SetOwner(nullptr);
+}
+
+TEST(IDGenerator, CountsUpToTheLimitAndReadsItsText)
+{
+    TCaIDGenerator generator;
+    EXPECT_EQ(generator.NextID(), 1u);
+    EXPECT_EQ(generator.NextID(), 2u);
+    generator.LoadFromString("3000000000");
+    EXPECT_EQ(generator.SaveToString(), "3000000000");
+    try {
+        generator.LoadFromString("x");
+        FAIL();
+    } catch (const kvld::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "TRdIDGenerator LoadFromString Type Error: Not A Integer.");
+    }
+    EXPECT_EQ(generator.Counter(), 0u);
+}
+
+namespace {
+
+enum class TShade { Light, Dark, Striped };
+const char* const kShadeNames[] = {"Light", "Dark", "Striped"};
+
+// An item with a property of each kind the model reads.
+class TPropItem : public TCaBaseItem {
+    KVLD_CLASS(TPropItem, TCaBaseItem)
+
+public:
+    double GetWidth() const { return FWidth; }
+    void SetWidth(double v) { FWidth = v; }
+    TShade GetShade() const { return FShade; }
+    void SetShade(TShade v) { FShade = v; }
+    std::int64_t GetBig() const { return FBig; }
+    TCaBaseItem* GetLink() const { return FLink; }
+    void SetLink(TCaBaseItem* v) { FLink = v; }
+
+private:
+    double FWidth = 0;
+    TShade FShade = TShade::Light;
+    std::int64_t FBig = 1;
+    TCaBaseItem* FLink = nullptr;
+};
+
+const kvld::TPropInfo kPropItemProps[] = {
+    kvld::Prop<&TPropItem::GetWidth, &TPropItem::SetWidth>("Width"),
+    kvld::Enum(kvld::Prop<&TPropItem::GetShade, &TPropItem::SetShade>("Shade"), "TShade", kShadeNames),
+    kvld::Prop<&TPropItem::GetBig>("Big"),
+    kvld::Prop<&TPropItem::GetLink, &TPropItem::SetLink>("Link"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TPropItem, TCaBaseItem, kvld::NewModelObject<TPropItem>, kPropItemProps)
+
+TEST(BaseItemProps, ReadAndWriteByNameWithTheKindRules)
+{
+    auto item = kvld::MakeObject<TPropItem>();
+    kvld::TVariant v;
+
+    EXPECT_EQ(item->SetProp("code", kvld::TVariant("C-1")), 0);
+    EXPECT_EQ(item->GetCode(), "C-1");
+    EXPECT_EQ(item->GetProp("CODE", v), 0);
+    EXPECT_EQ(v.AsString(), "C-1");
+
+    item->SetWidth(0.1 + 0.2);
+    ASSERT_EQ(item->GetProp("Width", v), 0);
+    EXPECT_EQ(v.AsDouble(), 0.3);
+
+    ASSERT_EQ(item->GetProp("Selected", v), 0);
+    EXPECT_EQ(v.Type(), kvld::TVarType::Boolean);
+    ASSERT_EQ(item->GetProp("Shade", v), 0);
+    EXPECT_EQ(v.Type(), kvld::TVarType::Integer);
+    EXPECT_EQ(item->SetProp("Shade", kvld::TVariant(2)), 0);
+    EXPECT_EQ(item->GetShade(), TShade::Striped);
+
+    EXPECT_EQ(item->GetProp("Missing", v), 1);
+    EXPECT_TRUE(v.IsEmpty());
+    EXPECT_EQ(item->GetProp("", v), 1);
+    EXPECT_EQ(item->SetProp("Expanded", kvld::TVariant(false)), 1);
+    EXPECT_EQ(item->SetProp("ID", kvld::TVariant("7")), 1);
+    EXPECT_EQ(item->SetProp("Width", kvld::TVariant("abc")), 1);
+
+    // An object property takes nil from an empty variant, and refuses a bare address.
+    item->SetLink(item.get());
+    EXPECT_EQ(item->SetProp("Link", kvld::TVariant()), 0);
+    EXPECT_EQ(item->GetLink(), nullptr);
+    EXPECT_EQ(item->SetProp("Link", kvld::TVariant(12345)), 1);
+    EXPECT_EQ(item->SetProp("Link", kvld::TVariant(static_cast<TObject*>(item.get()))), 0);
+    EXPECT_EQ(item->GetLink(), item.get());
+}
+
+TEST(BaseItemProps, FieldInfoGivesKindNumbersAndReadOnly)
+{
+    auto item = kvld::MakeObject<TPropItem>();
+    const struct {
+        const char* name;
+        int kind;
+        const char* type;
+        bool readOnly;
+    } cases[] = {
+        {"ID", 18, "string", true},       {"IDValue", 1, "Cardinal", true}, {"Code", 18, "string", false},
+        {"Selected", 3, "Boolean", false}, {"Tag", 1, "Integer", false},    {"Expanded", 3, "Boolean", true},
+        {"Width", 4, "Double", false},     {"Shade", 3, "TShade", false},   {"Big", 16, "Int64", true},
+        {"Link", 7, "TCaBaseItem", false},
+    };
+    for (const auto& c : cases) {
+        TFieldInfo info;
+        item->GetPropInfo(c.name, info);
+        EXPECT_EQ(info.Name, c.name);
+        EXPECT_EQ(static_cast<int>(info.Kind), c.kind) << c.name;
+        EXPECT_EQ(info.TypeName, c.type) << c.name;
+        EXPECT_EQ(info.ReadOnly, c.readOnly) << c.name;
+    }
+    TFieldInfo none;
+    item->GetPropInfo("nothing", none);
+    EXPECT_TRUE(none.Name.empty());
+    EXPECT_TRUE(item->HasProp("width"));
+    EXPECT_FALSE(item->HasProp(""));
+}
+
+TEST(BaseItemTree, AssignEqualsCollectAndLevels)
+{
+    PathTree t;
+    auto* a = t.list->AddNew<TCaBaseItem>();
+    a->SetCode("A");
+    a->SetName("甲");
+    a->SetTag(9);
+    a->SetSelected(true);
+    auto b = kvld::MakeObject<TCaBaseItem>();
+    b->Assign(a);
+    EXPECT_EQ(b->GetCode(), "A");
+    EXPECT_EQ(b->GetName(), "甲");
+    EXPECT_TRUE(b->GetSelected());
+    EXPECT_EQ(b->GetTag(), 0);
+    EXPECT_EQ(b->GetIDValue(), 0u);
+    EXPECT_EQ(b->GetOwner(), nullptr);
+    EXPECT_TRUE(b->Equals(a));
+    b->SetName("乙");
+    EXPECT_FALSE(b->Equals(a));
+    EXPECT_TRUE(b->SameCode(a));
+
+    EXPECT_EQ(a->GetLevel(), 2);
+    EXPECT_EQ(a->GetRoot(), t.project.get());
+    EXPECT_EQ(t.project->GetLevel(), 0);
+
+    // A list inside a list of the same class: collecting stops at the outer match.
+    auto* inner = t.list->AddNew<TPlainList>();
+    inner->AddNew<TPlainList>();
+    std::vector<TObject*> found;
+    EXPECT_TRUE(t.project->OwnedList(0)->CollectByClassName("KVLD::TEST::TPLAINLIST", found));
+    EXPECT_EQ(found.size(), 1u);
+
+    t.list->Collapse(true);
+    EXPECT_FALSE(inner->GetExpanded());
+    t.list->Expand(false);
+    EXPECT_TRUE(t.list->GetExpanded());
+    EXPECT_FALSE(inner->GetExpanded());
+}
+
+TEST(BaseItemTree, InsertionHooksAssertTheOwner)
+{
+    PathTree t;
+    auto stranger = kvld::MakeObject<TCaBaseItem>();
+    try {
+        stranger->BeforeInsert(t.list, 0);
+        FAIL();
+    } catch (const kvld::EAssertionFailed& e) {
+        EXPECT_STREQ(e.what(), "插入操作的Sender不是对象的Owner");
+    }
+    try {
+        stranger->BeforeRemove(t.list);
+        FAIL();
+    } catch (const kvld::EAssertionFailed& e) {
+        EXPECT_STREQ(e.what(), "删除操作的Sender不是对象的Owner");
+    }
+    EXPECT_NO_THROW(t.item->BeforeInsert(t.list, 0));
+}
+
+namespace {
+
+// An item that refers to one relative, for the paste re-linking.
+class TRelItem : public TCaBaseItem {
+    KVLD_CLASS(TRelItem, TCaBaseItem)
+
+public:
+    TObject* Relative = nullptr;
+    TObject* Linked = nullptr;
+    TObject* CopyAnswer = nullptr;
+    TObject* GetNextRelative(TObject* After) override { return After ? nullptr : Relative; }
+    TObject* CreateCopyFor(TObject*, TObject*, TObject* Item) override { return Item ? nullptr : CopyAnswer; }
+    void LinkRelative(TObject* Copy) override { Linked = Copy; }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TRelItem, TCaBaseItem, nullptr, {})
+
+TEST(BaseItemPaste, RelativesAreLinkedToTheirCopiesOrFail)
+{
+    TRelItem source;
+    TRelItem relative;
+    TRelItem relativeCopy;
+    TRelItem pasted;
+    source.Relative = &relative;
+    relative.CopyAnswer = &relativeCopy;
+    source.AddRelativeToProject(nullptr, nullptr, nullptr, &pasted, &source);
+    EXPECT_EQ(pasted.Linked, &relativeCopy);
+
+    relative.CopyAnswer = nullptr;
+    try {
+        source.AddRelativeToProject(nullptr, nullptr, nullptr, &pasted, &source);
+        FAIL();
+    } catch (const kvld::Exception& e) {
+        EXPECT_STREQ(e.what(), "AddRelativeToProject Err: NewItem(TRelItem)");
+    }
+}
