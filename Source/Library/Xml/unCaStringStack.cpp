@@ -2,6 +2,8 @@
 
 #include "Platform/Core/kvldErrors.h"
 
+KVLD_DEFINE_CLASS(TCaStringStack, TObject, &kvld::NewOnHeap<TCaStringStack>, {})
+
 const std::string& TCaStringStack::Push(std::string_view text) { return FItems.emplace_back(text); }
 
 std::string TCaStringStack::Pop()

@@ -1,11 +1,14 @@
 #pragma once
 // Last-in-first-out stack of texts: the element names a reader is inside.
+#include "Platform/Core/TObject.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TCaStringStack {
-public:
+class TCaStringStack : public TObject {
+    KVLD_CLASS(TCaStringStack, TObject)
+
     const std::string& Push(std::string_view text);
     // The top text, removed; empty when the stack is empty.
     std::string Pop();

@@ -34,8 +34,36 @@ double XmlStrToFloat(std::string_view text);
 std::string XmlEscape(std::string_view text);
 
 // Writes text to the stream in the given encoding (1: UTF-8, the model's own
-// text, unchanged; otherwise converted to the system code page).
+// text, unchanged; otherwise converted to the system code page, GBK).
 void WriteXmlText(kvld::TStream* stream, std::string_view text, int encoding);
 // Writes the bytes in one call; raises kvld::EWriteError with the system's
 // messages for a missing stream, a short or long write, or any stream failure.
 void WriteAnsiToStream(kvld::TStream* stream, std::string_view bytes);
+
+// Finding and patching markers in an already written file, without parsing it
+// and without loading it: the stream is read in chunks of 1024 bytes. Offsets are
+// byte offsets; texts are searched as bytes.
+
+// Offset of the first occurrence of text at or after the stream's position, or
+// -1 (also for an empty text). The position is unchanged.
+std::int64_t FindTextInStream(kvld::TStream& stream, std::string_view text);
+
+// Copies the source's bytes [start, end) to the target at its position; the
+// source's position is restored. A failed write raises as WriteAnsiToStream does.
+int CopyStreamRange(kvld::TStream& source, kvld::TStream& target, std::int64_t end, std::int64_t start);
+
+// The value of the first attribute name="..." at or after the position; empty
+// when either marker is missing. The position is unchanged.
+std::string ReadStreamAttr(kvld::TStream& stream, std::string_view name);
+// ReadStreamAttr compared with "T", ASCII case ignored.
+bool ReadStreamAttrBool(kvld::TStream& stream, std::string_view name);
+
+// Copies the attribute part of the start tag "<name ... >" at or after the
+// source's position to the target; both positions are unchanged; nothing is
+// copied when a marker is missing.
+int ExtractStreamElement(kvld::TStream& source, kvld::TStream& target, std::string_view name);
+
+// Overwrites the one byte behind marker (an attribute name, "=" and the opening
+// quote) with "T" or "F" and leaves the position behind it; nothing is written
+// when the marker is missing.
+void WriteStreamAttrBool(kvld::TStream& stream, std::string_view marker, bool flag);
