@@ -1,0 +1,419 @@
+// Basic measures, single points against segments and lines, line equations and
+// directions.
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+
+#include "BusiModel/Geometry/unCaGeometerTolerance.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace kvld::geo;
+
+// ---- Basic measures and comparisons ----------------------------------------
+
+double GetPointDistance(const GPointF& P1, const GPointF& P2)
+{
+    return GetDistanceXY(P1.X, P1.Y, P2.X, P2.Y);
+}
+
+double GetDistanceXY(double X1, double Y1, double X2, double Y2)
+{
+    const double dx = X2 - X1;
+    const double dy = Y2 - Y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool IsSamePoint(const GPointF& P1, const GPointF& P2, double Tol)
+{
+    Tol = TolOrDefault(Tol);
+    return std::fabs(P1.X - P2.X) < Tol && std::fabs(P1.Y - P2.Y) < Tol;
+}
+
+double GetCrossProduct(const GPointF& P1, const GPointF& P2, const GPointF& P0, double Tol)
+{
+    Tol = TolOrDefault(Tol);
+    const double x1 = ZeroIfTiny(P1.X - P0.X, Tol);
+    const double y2 = ZeroIfTiny(P2.Y - P0.Y, Tol);
+    const double x2 = ZeroIfTiny(P2.X - P0.X, Tol);
+    const double y1 = ZeroIfTiny(P1.Y - P0.Y, Tol);
+    return ZeroIfTiny(x1 * y2 - x2 * y1, Tol);
+}
+
+double GetDotProduct(const GPointF& P1, const GPointF& P2, const GPointF& P0)
+{
+    return (P1.X - P0.X) * (P2.X - P0.X) + (P1.Y - P0.Y) * (P2.Y - P0.Y);
+}
+
+double ZeroIfTiny(double V, double Tol)
+{
+    Tol = TolOrDefault(Tol);
+    return (-Tol < V && V < Tol) ? 0.0 : V;
+}
+
+namespace {
+double AutoTol(double A, double B, double Tol)
+{
+    if (Tol != 0)
+        return Tol;
+    return 10 * std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-12, 1e-6);
+}
+} // namespace
+
+bool IsSameValueAuto(double A, double B, double Tol)
+{
+    return std::fabs(A - B) <= AutoTol(A, B, Tol);
+}
+
+int CompareValueAuto(double A, double B, double Tol)
+{
+    if (IsSameValueAuto(A, B, Tol))
+        return 0;
+    return A < B ? -1 : 1;
+}
+
+std::int32_t RoundToInt(double X)
+{
+    constexpr std::int32_t Limit = 2147483647;
+    // Not a number has no integer; answering 0 keeps the conversion defined.
+    if (std::isnan(X))
+        return 0;
+    const double t = std::trunc(X);
+    if (t >= Limit)
+        return Limit;
+    if (t <= -Limit)
+        return -Limit;
+    const auto T = static_cast<std::int32_t>(t);
+    const double f = X - t;
+    if (CompareWithin(f, 0.5, 0.01) >= 0)
+        return T + 1;
+    if (CompareWithin(f, -0.5, 0.01) <= 0)
+        return T - 1;
+    return T;
+}
+
+int StepCyclicIndex(int High, int Index, int Step)
+{
+    // No index lies in 0..High then; this also keeps the modulus non-zero.
+    if (High < 0)
+        return -1;
+    int result = Index;
+    if (Step > 0)
+        result = (Index + Step) % (High + 1);
+    else if (Step < 0)
+        result = (High + 1 + Step + Index) % (High + 1);
+    return (result < 0 || result > High) ? -1 : result;
+}
+
+GPointF OffsetPointRelative(const GPointF& Base, const GPointF& P, bool Add)
+{
+    return Add ? GPointF{P.X + Base.X, P.Y + Base.Y} : GPointF{P.X - Base.X, P.Y - Base.Y};
+}
+
+// ---- Points, lines and segments --------------------------------------------
+
+namespace {
+// One axis of the range test: the point lies between the ends unless the product
+// of its offsets from them is clearly positive.
+bool WithinRange(double V, double E0, double E1, double Tol, double Threshold)
+{
+    return ZeroIfTiny(ZeroIfTiny(V - E0, Tol) * ZeroIfTiny(V - E1, Tol), Threshold) <= 0;
+}
+} // namespace
+
+bool IsPointOnSegment(const GLineSeg& Seg, const GPointF& Pt, double Tol, double EndTol)
+{
+    if (IsSamePoint(Pt, Seg.P0, EndTol) || IsSamePoint(Pt, Seg.P1, EndTol))
+        return true;
+    // The remaining tests are independent; the cheap range tests go first so that
+    // polygon walks reject far edges without square roots.
+    const double rangeTol = (100 * Tol) * (100 * Tol);
+    if (!WithinRange(Pt.X, Seg.P0.X, Seg.P1.X, Tol, rangeTol) || !WithinRange(Pt.Y, Seg.P0.Y, Seg.P1.Y, Tol, rangeTol))
+        return false;
+    const double L = ZeroIfTiny(GetPointDistance(Seg.P0, Seg.P1), Tol);
+    const double d = ZeroIfTiny(GetPointDistance(Pt, Seg.P0), Tol);
+    if (L == 0 || d == 0)
+        return false;
+    return ZeroIfTiny(GetCrossProduct(Seg.P1, Pt, Seg.P0, 1e-6) / (L * d), Tol) == 0;
+}
+
+bool IsPointOnSegmentPts(const GPointF& P0, const GPointF& P1, const GPointF& Pt, double Tol, double EndTol)
+{
+    return IsPointOnSegment(GLineSeg{P0, P1}, Pt, Tol, EndTol);
+}
+
+bool IsPointInsideSegment(const GLineSeg& Seg, const GPointF& Pt, double Tol, double EndTol)
+{
+    return IsPointOnSegment(Seg, Pt, Tol, EndTol) && !IsSamePoint(Pt, Seg.P0, EndTol) &&
+           !IsSamePoint(Pt, Seg.P1, EndTol);
+}
+
+bool IsPointOnLine(const GLineSeg& Seg, const GPointF& Pt, double Tol)
+{
+    if (IsSamePoint(Pt, Seg.P0, Tol) || IsSamePoint(Pt, Seg.P1, Tol))
+        return true;
+    const double L = ZeroIfTiny(GetPointDistance(Seg.P0, Seg.P1), Tol);
+    const double d = ZeroIfTiny(GetPointDistance(Pt, Seg.P0), Tol);
+    if (L == 0 || d == 0)
+        return false;
+    return ZeroIfTiny(GetCrossProduct(Seg.P1, Pt, Seg.P0, Tol) / (L * d), Tol) == 0;
+}
+
+double GetProjectionRatio(const GPointF& Pt, const GLineSeg& Seg)
+{
+    const double dx = Seg.P1.X - Seg.P0.X;
+    const double dy = Seg.P1.Y - Seg.P0.Y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 == 0)
+        return kvld::GeoNoRatio;
+    return GetDotProduct(Pt, Seg.P1, Seg.P0) / len2;
+}
+
+GPointF GetPerpendicularFoot(const GPointF& Pt, const GLineSeg& Seg)
+{
+    const double t = GetProjectionRatio(Pt, Seg);
+    if (t == kvld::GeoNoRatio)
+        return Seg.P0;
+    return {Seg.P0.X + t * (Seg.P1.X - Seg.P0.X), Seg.P0.Y + t * (Seg.P1.Y - Seg.P0.Y)};
+}
+
+double GetPointSegmentDistance(const GPointF& Pt, const GLineSeg& Seg, GPointF& Out)
+{
+    const double t = GetProjectionRatio(Pt, Seg);
+    if (t < 0)
+        Out = Seg.P0;
+    else if (t > 1)
+        Out = Seg.P1;
+    else
+        Out = {Seg.P0.X + t * (Seg.P1.X - Seg.P0.X), Seg.P0.Y + t * (Seg.P1.Y - Seg.P0.Y)};
+    return GetPointDistance(Pt, Out);
+}
+
+double GetPointLineDistance(const GPointF& Pt, const GLineSeg& Seg, double Tol)
+{
+    const double L = GetPointDistance(Seg.P0, Seg.P1);
+    if (SameWithin(L, 0, Tol))
+        return GetPointDistance(Pt, Seg.P0);
+    return std::fabs(GetCrossProduct(Pt, Seg.P1, Seg.P0, 0)) / L;
+}
+
+double GetPointPolylineDistance(const GPointF* Points, int N, const GPointF& Pt, GPointF& Out)
+{
+    if (N <= 1)
+        return 0;
+    double best = kvld::GeoHuge;
+    for (int i = 0; i + 1 < N; ++i) {
+        GPointF nearest;
+        const double d = GetPointSegmentDistance(Pt, GLineSeg{Points[i], Points[i + 1]}, nearest);
+        if (d < best) {
+            best = d;
+            Out = nearest;
+        }
+    }
+    return best;
+}
+
+GPointF RotatePoint(const GPointF& C, const GPointF& P, double Angle)
+{
+    const double c = std::cos(Angle);
+    const double s = std::sin(Angle);
+    const double dx = P.X - C.X;
+    const double dy = P.Y - C.Y;
+    return {C.X + c * dx - s * dy, C.Y + c * dy + s * dx};
+}
+
+namespace {
+double LineAngleRad(const GPointF& P1, const GPointF& P2)
+{
+    return GetLineAngle(GLineSeg{P1, P2}) * std::numbers::pi / 180;
+}
+} // namespace
+
+// The line angle lies in [0, 180] degrees, so the signs of the offsets follow from
+// how the ends compare, not from the angle.
+GPointF GetPointTowards(const GPointF& P1, const GPointF& P2, double Dist, double Tol)
+{
+    const double w = LineAngleRad(P1, P2);
+    switch (CompareWithin(P1.Y, P2.Y, Tol)) {
+    case -1:
+        return {P1.X - std::cos(w) * Dist, P1.Y + std::sin(w) * Dist};
+    case 1:
+        return {P1.X + std::cos(w) * Dist, P1.Y - std::sin(w) * Dist};
+    default:
+        return {CompareWithin(P1.X, P2.X, Tol) < 0 ? P1.X + Dist : P1.X - Dist, P1.Y};
+    }
+}
+
+void ShrinkSegmentEnds(const GPointF& P1, const GPointF& P2, double D1, double D2, GPointF& Out1, GPointF& Out2,
+                       double Tol)
+{
+    const double w = LineAngleRad(P1, P2);
+    const double s = std::sin(w);
+    const double c = std::fabs(std::cos(w));
+    GPointF a = P1;
+    GPointF b = P2;
+    switch (CompareWithin(P1.Y, P2.Y, Tol)) {
+    case 1:
+        a.Y = P1.Y + s * D1;
+        b.Y = P2.Y - s * D2;
+        break;
+    case -1:
+        a.Y = P1.Y - s * D1;
+        b.Y = P2.Y + s * D2;
+        break;
+    default:
+        break;
+    }
+    switch (CompareWithin(P1.X, P2.X, Tol)) {
+    case 1:
+        a.X = P1.X + c * D1;
+        b.X = P2.X - c * D2;
+        break;
+    case -1:
+        a.X = P1.X - c * D1;
+        b.X = P2.X + c * D2;
+        break;
+    default:
+        break;
+    }
+    Out1 = a;
+    Out2 = b;
+}
+
+void GetSegmentRectangle(double X1, double Y1, double X2, double Y2, double Width, TArrayGPointF& Out)
+{
+    double S = 0;
+    double C = 0;
+    GetSegmentSinCos(X1, Y1, X2, Y2, S, C);
+    const double h = Width / 2;
+    Out.assign({{X1 + h * S, Y1 - h * C}, {X1 - h * S, Y1 + h * C}, {X2 - h * S, Y2 + h * C}, {X2 + h * S, Y2 - h * C}});
+}
+
+// ---- Lines -----------------------------------------------------------------
+
+GLineEquation GetLineEquation(const GPointF& P1, const GPointF& P2)
+{
+    GLineEquation L;
+    L.A = SameWithin(P1.Y, P2.Y, 0) ? 0.0 : P2.Y - P1.Y;
+    L.B = P1.X - P2.X;
+    L.C = P1.Y * P2.X - P1.X * P2.Y;
+    if (L.A < 0)
+        L = {-L.A, -L.B, -L.C};
+    return L;
+}
+
+GLineEquation GetLineEquationXY(double X1, double Y1, double X2, double Y2)
+{
+    return GetLineEquation(GPointF{X1, Y1}, GPointF{X2, Y2});
+}
+
+double GetLineSlope(const GLineEquation& L)
+{
+    if (std::fabs(L.A) < 1e-20)
+        return 0;
+    if (std::fabs(L.B) < 1e-20)
+        return kvld::GeoHuge;
+    return -L.A / L.B;
+}
+
+bool GetLinesIntersection(const GLineEquation& L1, const GLineEquation& L2, GPointF& Out, double Tol)
+{
+    const double A1 = ZeroIfTiny(L1.A, Tol);
+    const double B1 = ZeroIfTiny(L1.B, Tol);
+    const double A2 = ZeroIfTiny(L2.A, Tol);
+    const double B2 = ZeroIfTiny(L2.B, Tol);
+    const double D = A1 * B2 - A2 * B1;
+    if (std::fabs(D) < TolOrDefault(Tol))
+        return false;
+    Out = {(B1 * L2.C - B2 * L1.C) / D, (A2 * L1.C - A1 * L2.C) / D};
+    return true;
+}
+
+// ---- Angles and directions -------------------------------------------------
+
+double GetVectorAngleAt(const GPointF& O, const GPointF& A, const GPointF& B, double Tol)
+{
+    const double a = GetPointDistance(A, O);
+    const double b = GetPointDistance(B, O);
+    const double c = GetPointDistance(A, B);
+    if (a == 0 || b == 0 || c == 0)
+        return 0;
+    const double r = (a * a + b * b - c * c) / (2 * a * b);
+    Tol = TolOrDefault(Tol);
+    if (r > 1 || SameWithin(r, 1, Tol))
+        return 0;
+    if (r < -1 || SameWithin(r, -1, Tol))
+        return std::numbers::pi;
+    const double theta = std::acos(r);
+    const double cross = (A.X - O.X) * (B.Y - O.Y) - (B.X - O.X) * (A.Y - O.Y);
+    return (cross > 0 || SameWithinFine(cross, 0, 0)) ? theta : -theta;
+}
+
+double GetVectorsAngle(double Ax, double Ay, double Bx, double By)
+{
+    const double la = std::sqrt(Ax * Ax + Ay * Ay);
+    const double lb = std::sqrt(Bx * Bx + By * By);
+    if (la == 0 || lb == 0)
+        return 0;
+    const double s = (Bx * Ay - Ax * By) / (la * lb);
+    const double c = (Ax * Bx + Ay * By) / (la * lb);
+    double theta;
+    if (s >= 1)
+        theta = std::numbers::pi / 2;
+    else if (s <= -1)
+        theta = -std::numbers::pi / 2;
+    else
+        theta = std::asin(s);
+    if (c < 0)
+        theta = std::numbers::pi - theta;
+    else if (theta < 0)
+        theta += 2 * std::numbers::pi;
+    return theta;
+}
+
+double GetSegmentAngle(const GLineSeg& Seg)
+{
+    return GetVectorsAngle(1, 0, Seg.P1.X - Seg.P0.X, Seg.P1.Y - Seg.P0.Y) * 180 / std::numbers::pi;
+}
+
+double GetLineAngle(const GLineSeg& Seg)
+{
+    const double a = GetSegmentAngle(Seg);
+    return a > 180 ? a - 180 : a;
+}
+
+namespace {
+void SnapSinCos(double& Sin, double& Cos)
+{
+    if (SameWithin(Sin, 0, 1e-8)) {
+        Sin = 0;
+        Cos = Cos > 0 ? 1 : -1;
+    } else if (SameWithin(Cos, 0, 1e-8)) {
+        Cos = 0;
+        Sin = Sin > 0 ? 1 : -1;
+    }
+}
+} // namespace
+
+void GetSinCos(double Angle, double& Sin, double& Cos)
+{
+    double s = std::sin(Angle);
+    double c = std::cos(Angle);
+    SnapSinCos(s, c);
+    Sin = s;
+    Cos = c;
+}
+
+void GetSegmentSinCos(double X1, double Y1, double X2, double Y2, double& Sin, double& Cos)
+{
+    const double L = GetDistanceXY(X1, Y1, X2, Y2);
+    if (L == 0) {
+        Sin = 0;
+        Cos = 1;
+        return;
+    }
+    double s = (Y1 - Y2) / L;
+    double c = (X1 - X2) / L;
+    SnapSinCos(s, c);
+    Sin = s;
+    Cos = c;
+}
