@@ -243,38 +243,35 @@ GPointF GetPointTowards(const GPointF& P1, const GPointF& P2, double Dist, doubl
     }
 }
 
+namespace {
+// One axis of ShrinkSegmentEnds: Step is the share of a unit distance on this axis.
+void MoveEndsApart(double V1, double V2, double Step, double D1, double D2, double Tol, double& Out1, double& Out2)
+{
+    Out1 = V1;
+    Out2 = V2;
+    switch (CompareWithin(V1, V2, Tol)) {
+    case 1:
+        Out1 = V1 + Step * D1;
+        Out2 = V2 - Step * D2;
+        break;
+    case -1:
+        Out1 = V1 - Step * D1;
+        Out2 = V2 + Step * D2;
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
 void ShrinkSegmentEnds(const GPointF& P1, const GPointF& P2, double D1, double D2, GPointF& Out1, GPointF& Out2,
                        double Tol)
 {
     const double w = LineAngleRad(P1, P2);
-    const double s = std::sin(w);
-    const double c = std::fabs(std::cos(w));
-    GPointF a = P1;
-    GPointF b = P2;
-    switch (CompareWithin(P1.Y, P2.Y, Tol)) {
-    case 1:
-        a.Y = P1.Y + s * D1;
-        b.Y = P2.Y - s * D2;
-        break;
-    case -1:
-        a.Y = P1.Y - s * D1;
-        b.Y = P2.Y + s * D2;
-        break;
-    default:
-        break;
-    }
-    switch (CompareWithin(P1.X, P2.X, Tol)) {
-    case 1:
-        a.X = P1.X + c * D1;
-        b.X = P2.X - c * D2;
-        break;
-    case -1:
-        a.X = P1.X - c * D1;
-        b.X = P2.X + c * D2;
-        break;
-    default:
-        break;
-    }
+    GPointF a;
+    GPointF b;
+    MoveEndsApart(P1.Y, P2.Y, std::sin(w), D1, D2, Tol, a.Y, b.Y);
+    MoveEndsApart(P1.X, P2.X, std::fabs(std::cos(w)), D1, D2, Tol, a.X, b.X);
     Out1 = a;
     Out2 = b;
 }

@@ -2,6 +2,36 @@
 
 #include "BusiModel/Geometry/GeometerTestSupport.h"
 
+namespace {
+struct MeetCase {
+    const char* name;
+    GLineSeg s1, s2;
+    bool met;
+    GPointF at;
+};
+
+template <class Meet> void ExpectMeetings(Meet meet, std::initializer_list<MeetCase> cases)
+{
+    for (const auto& c : cases) {
+        GPointF out;
+        ASSERT_EQ(meet(c.s1, c.s2, out), c.met) << c.name;
+        if (c.met) {
+            EXPECT_TRUE(PointNear(out, c.at, 1e-9)) << c.name;
+        }
+    }
+}
+
+bool SegmentsIntersection(const GLineSeg& s1, const GLineSeg& s2, GPointF& out)
+{
+    return GetSegmentsIntersection(s1, s2, out);
+}
+
+bool SegmentsCrossPoint(const GLineSeg& s1, const GLineSeg& s2, GPointF& out)
+{
+    return GetSegmentsCrossPoint(s1, s2, out);
+}
+} // namespace
+
 TEST(GeometerSegmentPairs, IntersectAndCross)
 {
     const struct {
@@ -56,12 +86,7 @@ TEST(GeometerSegmentPairs, OverlapFamily)
 
 TEST(GeometerSegmentPairs, IntersectionPoints)
 {
-    const struct {
-        const char* name;
-        GLineSeg s1, s2;
-        bool met;
-        GPointF at;
-    } cases[] = {
+    ExpectMeetings(SegmentsIntersection, {
         {"X", Seg(0, 0, 10, 10), Seg(0, 10, 10, 0), true, {5, 5}},
         {"T", Seg(0, 0, 10, 0), Seg(5, 0, 5, 5), true, {5, 0}},
         {"lines meet off S2", Seg(0, 0, 10, 0), Seg(5, 1, 5, 5), false, {}},
@@ -69,14 +94,7 @@ TEST(GeometerSegmentPairs, IntersectionPoints)
         {"parallel", Seg(0, 0, 10, 0), Seg(0, 1, 10, 1), false, {}},
         {"far from the origin", Seg(1e6, 1e6, 1e6 + 10, 1e6 + 10), Seg(1e6, 1e6 + 10, 1e6 + 10, 1e6), true,
          {1e6 + 5, 1e6 + 5}},
-    };
-    for (const auto& c : cases) {
-        GPointF out;
-        ASSERT_EQ(GetSegmentsIntersection(c.s1, c.s2, out), c.met) << c.name;
-        if (c.met) {
-            EXPECT_TRUE(PointNear(out, c.at, 1e-9)) << c.name;
-        }
-    }
+    });
 
     GPointF out;
     EXPECT_TRUE(GetSegmentLineIntersection(Seg(0, 0, 10, 0), Seg(5, 1, 5, 2), out));
@@ -90,12 +108,7 @@ TEST(GeometerSegmentPairs, IntersectionPoints)
 
 TEST(GeometerSegmentPairs, CrossPointAcceptsSharedEndsFirst)
 {
-    const struct {
-        const char* name;
-        GLineSeg s1, s2;
-        bool met;
-        GPointF at;
-    } cases[] = {
+    ExpectMeetings(SegmentsCrossPoint, {
         {"collinear sharing an end", Seg(0, 0, 10, 0), Seg(10, 0, 20, 0), true, {10, 0}},
         {"collinear overlap without shared end", Seg(0, 0, 10, 0), Seg(5, 0, 15, 0), false, {}},
         {"same segment reversed: S1.P0 first", Seg(0, 0, 10, 0), Seg(10, 0, 0, 0), true, {0, 0}},
@@ -105,12 +118,5 @@ TEST(GeometerSegmentPairs, CrossPointAcceptsSharedEndsFirst)
         {"near miss", Seg(0, 0, 10, 0), Seg(5, 0.5, 5, 5), false, {}},
         {"end 1e-7 short", Seg(0, 0, 10, 0), Seg(5, -5, 5, -1e-7), true, {5, 0}},
         {"parallel", Seg(0, 0, 10, 0), Seg(0, 1, 10, 1), false, {}},
-    };
-    for (const auto& c : cases) {
-        GPointF out;
-        ASSERT_EQ(GetSegmentsCrossPoint(c.s1, c.s2, out), c.met) << c.name;
-        if (c.met) {
-            EXPECT_TRUE(PointNear(out, c.at, 1e-9)) << c.name;
-        }
-    }
+    });
 }
