@@ -2,7 +2,7 @@
 // directions.
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
-#include "BusiModel/Geometry/unCaGeometerTolerance.h"
+#include "BusiModel/Geometry/unCaGeometerRules.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,30 +13,22 @@ using namespace kvld::geo;
 
 double GetPointDistance(const GPointF& P1, const GPointF& P2)
 {
-    return GetDistanceXY(P1.X, P1.Y, P2.X, P2.Y);
+    return Distance(P1, P2);
 }
 
 double GetDistanceXY(double X1, double Y1, double X2, double Y2)
 {
-    const double dx = X2 - X1;
-    const double dy = Y2 - Y1;
-    return std::sqrt(dx * dx + dy * dy);
+    return Distance({X1, Y1}, {X2, Y2});
 }
 
 bool IsSamePoint(const GPointF& P1, const GPointF& P2, double Tol)
 {
-    Tol = TolOrDefault(Tol);
-    return std::fabs(P1.X - P2.X) < Tol && std::fabs(P1.Y - P2.Y) < Tol;
+    return SamePoint(P1, P2, Tol);
 }
 
 double GetCrossProduct(const GPointF& P1, const GPointF& P2, const GPointF& P0, double Tol)
 {
-    Tol = TolOrDefault(Tol);
-    const double x1 = ZeroIfTiny(P1.X - P0.X, Tol);
-    const double y2 = ZeroIfTiny(P2.Y - P0.Y, Tol);
-    const double x2 = ZeroIfTiny(P2.X - P0.X, Tol);
-    const double y1 = ZeroIfTiny(P1.Y - P0.Y, Tol);
-    return ZeroIfTiny(x1 * y2 - x2 * y1, Tol);
+    return Cross(P1, P2, P0, Tol);
 }
 
 double GetDotProduct(const GPointF& P1, const GPointF& P2, const GPointF& P0)
@@ -46,29 +38,17 @@ double GetDotProduct(const GPointF& P1, const GPointF& P2, const GPointF& P0)
 
 double ZeroIfTiny(double V, double Tol)
 {
-    Tol = TolOrDefault(Tol);
-    return (-Tol < V && V < Tol) ? 0.0 : V;
+    return Tiny(V, Tol);
 }
-
-namespace {
-double AutoTol(double A, double B, double Tol)
-{
-    if (Tol != 0)
-        return Tol;
-    return 10 * std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-12, 1e-6);
-}
-} // namespace
 
 bool IsSameValueAuto(double A, double B, double Tol)
 {
-    return std::fabs(A - B) <= AutoTol(A, B, Tol);
+    return SameAuto(A, B, Tol);
 }
 
 int CompareValueAuto(double A, double B, double Tol)
 {
-    if (IsSameValueAuto(A, B, Tol))
-        return 0;
-    return A < B ? -1 : 1;
+    return CompareAuto(A, B, Tol);
 }
 
 std::int32_t RoundToInt(double X)
@@ -111,51 +91,31 @@ GPointF OffsetPointRelative(const GPointF& Base, const GPointF& P, bool Add)
 
 // ---- Points, lines and segments --------------------------------------------
 
-namespace {
-// One axis of the range test: the point lies between the ends unless the product
-// of its offsets from them is clearly positive.
-bool WithinRange(double V, double E0, double E1, double Tol, double Threshold)
-{
-    return ZeroIfTiny(ZeroIfTiny(V - E0, Tol) * ZeroIfTiny(V - E1, Tol), Threshold) <= 0;
-}
-} // namespace
-
 bool IsPointOnSegment(const GLineSeg& Seg, const GPointF& Pt, double Tol, double EndTol)
 {
-    if (IsSamePoint(Pt, Seg.P0, EndTol) || IsSamePoint(Pt, Seg.P1, EndTol))
-        return true;
-    // The remaining tests are independent; the cheap range tests go first so that
-    // polygon walks reject far edges without square roots.
-    const double rangeTol = (100 * Tol) * (100 * Tol);
-    if (!WithinRange(Pt.X, Seg.P0.X, Seg.P1.X, Tol, rangeTol) || !WithinRange(Pt.Y, Seg.P0.Y, Seg.P1.Y, Tol, rangeTol))
-        return false;
-    const double L = ZeroIfTiny(GetPointDistance(Seg.P0, Seg.P1), Tol);
-    const double d = ZeroIfTiny(GetPointDistance(Pt, Seg.P0), Tol);
-    if (L == 0 || d == 0)
-        return false;
-    return ZeroIfTiny(GetCrossProduct(Seg.P1, Pt, Seg.P0, 1e-6) / (L * d), Tol) == 0;
+    return PointOnSegment(Seg, Pt, Tol, EndTol);
 }
 
 bool IsPointOnSegmentPts(const GPointF& P0, const GPointF& P1, const GPointF& Pt, double Tol, double EndTol)
 {
-    return IsPointOnSegment(GLineSeg{P0, P1}, Pt, Tol, EndTol);
+    return PointOnSegment(GLineSeg{P0, P1}, Pt, Tol, EndTol);
 }
 
 bool IsPointInsideSegment(const GLineSeg& Seg, const GPointF& Pt, double Tol, double EndTol)
 {
-    return IsPointOnSegment(Seg, Pt, Tol, EndTol) && !IsSamePoint(Pt, Seg.P0, EndTol) &&
-           !IsSamePoint(Pt, Seg.P1, EndTol);
+    return PointOnSegment(Seg, Pt, Tol, EndTol) && !SamePoint(Pt, Seg.P0, EndTol) &&
+           !SamePoint(Pt, Seg.P1, EndTol);
 }
 
 bool IsPointOnLine(const GLineSeg& Seg, const GPointF& Pt, double Tol)
 {
-    if (IsSamePoint(Pt, Seg.P0, Tol) || IsSamePoint(Pt, Seg.P1, Tol))
+    if (SamePoint(Pt, Seg.P0, Tol) || SamePoint(Pt, Seg.P1, Tol))
         return true;
-    const double L = ZeroIfTiny(GetPointDistance(Seg.P0, Seg.P1), Tol);
-    const double d = ZeroIfTiny(GetPointDistance(Pt, Seg.P0), Tol);
+    const double L = Tiny(Distance(Seg.P0, Seg.P1), Tol);
+    const double d = Tiny(Distance(Pt, Seg.P0), Tol);
     if (L == 0 || d == 0)
         return false;
-    return ZeroIfTiny(GetCrossProduct(Seg.P1, Pt, Seg.P0, Tol) / (L * d), Tol) == 0;
+    return Tiny(Cross(Seg.P1, Pt, Seg.P0, Tol) / (L * d), Tol) == 0;
 }
 
 double GetProjectionRatio(const GPointF& Pt, const GLineSeg& Seg)
@@ -185,15 +145,15 @@ double GetPointSegmentDistance(const GPointF& Pt, const GLineSeg& Seg, GPointF& 
         Out = Seg.P1;
     else
         Out = {Seg.P0.X + t * (Seg.P1.X - Seg.P0.X), Seg.P0.Y + t * (Seg.P1.Y - Seg.P0.Y)};
-    return GetPointDistance(Pt, Out);
+    return Distance(Pt, Out);
 }
 
 double GetPointLineDistance(const GPointF& Pt, const GLineSeg& Seg, double Tol)
 {
-    const double L = GetPointDistance(Seg.P0, Seg.P1);
+    const double L = Distance(Seg.P0, Seg.P1);
     if (SameWithin(L, 0, Tol))
-        return GetPointDistance(Pt, Seg.P0);
-    return std::fabs(GetCrossProduct(Pt, Seg.P1, Seg.P0, 0)) / L;
+        return Distance(Pt, Seg.P0);
+    return std::fabs(Cross(Pt, Seg.P1, Seg.P0, 0)) / L;
 }
 
 double GetPointPolylineDistance(const GPointF* Points, int N, const GPointF& Pt, GPointF& Out)
@@ -314,10 +274,10 @@ double GetLineSlope(const GLineEquation& L)
 
 bool GetLinesIntersection(const GLineEquation& L1, const GLineEquation& L2, GPointF& Out, double Tol)
 {
-    const double A1 = ZeroIfTiny(L1.A, Tol);
-    const double B1 = ZeroIfTiny(L1.B, Tol);
-    const double A2 = ZeroIfTiny(L2.A, Tol);
-    const double B2 = ZeroIfTiny(L2.B, Tol);
+    const double A1 = Tiny(L1.A, Tol);
+    const double B1 = Tiny(L1.B, Tol);
+    const double A2 = Tiny(L2.A, Tol);
+    const double B2 = Tiny(L2.B, Tol);
     const double D = A1 * B2 - A2 * B1;
     if (std::fabs(D) < TolOrDefault(Tol))
         return false;
@@ -329,9 +289,9 @@ bool GetLinesIntersection(const GLineEquation& L1, const GLineEquation& L2, GPoi
 
 double GetVectorAngleAt(const GPointF& O, const GPointF& A, const GPointF& B, double Tol)
 {
-    const double a = GetPointDistance(A, O);
-    const double b = GetPointDistance(B, O);
-    const double c = GetPointDistance(A, B);
+    const double a = Distance(A, O);
+    const double b = Distance(B, O);
+    const double c = Distance(A, B);
     if (a == 0 || b == 0 || c == 0)
         return 0;
     const double r = (a * a + b * b - c * c) / (2 * a * b);

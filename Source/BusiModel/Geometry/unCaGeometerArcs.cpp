@@ -2,7 +2,7 @@
 // lines and segments, relations between circles.
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
-#include "BusiModel/Geometry/unCaGeometerTolerance.h"
+#include "BusiModel/Geometry/unCaGeometerRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ double RootOrZero(double V)
 
 bool LineCircle(const GPointF& P1, const GPointF& P2, const GPointF& Centre, double R, double Tol, TCrossings& Out)
 {
-    if (IsSamePoint(P1, P2, Tol))
+    if (SamePoint(P1, P2, Tol))
         return false;
     const GPointF a{P1.X - Centre.X, P1.Y - Centre.Y};
     const GPointF b{P2.X - Centre.X, P2.Y - Centre.Y};
@@ -73,7 +73,7 @@ bool LineCircle(const GPointF& P1, const GPointF& P2, const GPointF& Centre, dou
 
 bool HasCoincidentPoints(const GPointF& S, const GPointF& M, const GPointF& E, double Tol)
 {
-    return IsSamePoint(S, M, Tol) || IsSamePoint(S, E, Tol) || IsSamePoint(M, E, Tol);
+    return SamePoint(S, M, Tol) || SamePoint(S, E, Tol) || SamePoint(M, E, Tol);
 }
 
 bool Circumcenter(const GPointF& A, const GPointF& B, const GPointF& C, GPointF& Centre)
@@ -85,18 +85,18 @@ bool LineArc(const GPointF& P1, const GPointF& P2, const GPointF& S, const GPoin
              TCrossings& Out)
 {
     GPointF centre;
-    if (IsSamePoint(P1, P2, Tol) || HasCoincidentPoints(S, M, E, Tol) || !Circumcenter(S, M, E, centre))
+    if (SamePoint(P1, P2, Tol) || HasCoincidentPoints(S, M, E, Tol) || !Circumcenter(S, M, E, centre))
         return false;
-    return LineCircle(P1, P2, centre, GetPointDistance(S, centre), Tol, Out);
+    return LineCircle(P1, P2, centre, Distance(S, centre), Tol, Out);
 }
 } // namespace
 
 bool GetCircumcenter(double AX, double AY, double BX, double BY, double CX, double CY, double& X, double& Y)
 {
-    const double ux = ZeroIfTiny(AX - BX, 1e-6);
-    const double uy = ZeroIfTiny(AY - BY, 1e-6);
-    const double vx = ZeroIfTiny(CX - BX, 1e-6);
-    const double vy = ZeroIfTiny(CY - BY, 1e-6);
+    const double ux = Tiny(AX - BX, 1e-6);
+    const double uy = Tiny(AY - BY, 1e-6);
+    const double vx = Tiny(CX - BX, 1e-6);
+    const double vy = Tiny(CY - BY, 1e-6);
     if (SameWithin(ux * vy - vx * uy, 0, 1e-6))
         return false;
     const double a = 2 * (BX - AX);
@@ -154,12 +154,12 @@ bool IsPointOnArc(const GPointF& Q, const GPointF& S, const GPointF& M, const GP
 {
     if (HasCoincidentPoints(S, M, E, Tol))
         return false;
-    if (IsSamePoint(Q, S, Tol) || IsSamePoint(Q, M, Tol) || IsSamePoint(Q, E, Tol))
+    if (SamePoint(Q, S, Tol) || SamePoint(Q, M, Tol) || SamePoint(Q, E, Tol))
         return true;
     GPointF centre;
     if (!Circumcenter(S, M, E, centre))
         return false;
-    if (!SameWithin(GetPointDistance(Q, centre), GetPointDistance(S, centre), Tol))
+    if (!SameWithin(Distance(Q, centre), Distance(S, centre), Tol))
         return false;
     // On the circle: on the arc when on the same side of the chord as M.
     return !IsSegmentsIntersect(GLineSeg{M, Q}, GLineSeg{S, E}, Tol);
@@ -167,7 +167,7 @@ bool IsPointOnArc(const GPointF& Q, const GPointF& S, const GPointF& M, const GP
 
 int GetCirclesRelation(const GPointF& C1, const GPointF& C2, double R1, double R2, double Tol)
 {
-    const double d = GetPointDistance(C1, C2);
+    const double d = Distance(C1, C2);
     const int outer = CompareWithinFine(R1 + R2, d, Tol);
     const int inner = CompareWithinFine(std::fabs(R1 - R2), d, Tol);
     if (outer == -1)
@@ -191,5 +191,5 @@ int GetArcsRelation(const GPointF& S1, const GPointF& M1, const GPointF& E1, con
     if (HasCoincidentPoints(S1, M1, E1, Tol) || HasCoincidentPoints(S2, M2, E2, Tol) || !Circumcenter(S1, M1, E1, c1) ||
         !Circumcenter(S2, M2, E2, c2))
         return 0;
-    return GetCirclesRelation(c1, c2, GetPointDistance(S1, c1), GetPointDistance(S2, c2), Tol);
+    return GetCirclesRelation(c1, c2, Distance(S1, c1), Distance(S2, c2), Tol);
 }

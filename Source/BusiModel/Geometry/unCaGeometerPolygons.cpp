@@ -2,7 +2,7 @@
 // copies.
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
-#include "BusiModel/Geometry/unCaGeometerTolerance.h"
+#include "BusiModel/Geometry/unCaGeometerRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,16 +43,17 @@ bool IsPolygonCounterClockwise(const GPointF* Points, int N)
     return GetPolygonArea(Points, N) > 0;
 }
 
-int CountRayCrossing(const GPointF& Pt, const GPointF& A, const GPointF& B, double Tol)
+namespace {
+int RayCrossing(const GPointF& Pt, const GPointF& A, const GPointF& B, double Tol)
 {
     const double minX = std::min(A.X, B.X);
     const double maxX = std::max(A.X, B.X);
     const double minY = std::min(A.Y, B.Y);
     const double maxY = std::max(A.Y, B.Y);
-    if (CompareValueAuto(minY, Pt.Y, Tol) == 1 || CompareValueAuto(Pt.Y, maxY, Tol) == 1 ||
-        CompareValueAuto(minX, Pt.X, Tol) == 1)
+    if (CompareAuto(minY, Pt.Y, Tol) == 1 || CompareAuto(Pt.Y, maxY, Tol) == 1 ||
+        CompareAuto(minX, Pt.X, Tol) == 1)
         return 0;
-    if (IsSameValueAuto(minY, maxY, Tol)) {
+    if (SameAuto(minY, maxY, Tol)) {
         if (CompareWithin(minX, Pt.X, Tol) == 1 || CompareWithin(Pt.X, maxX, Tol) == 1)
             return 0;
         return -1;
@@ -67,9 +68,15 @@ int CountRayCrossing(const GPointF& Pt, const GPointF& A, const GPointF& B, doub
     if (side == 1)
         return 0;
     // A ray through a vertex counts at the upper end of an edge only, so once.
-    if (IsSameValueAuto(Pt.Y, minY, Tol))
+    if (SameAuto(Pt.Y, minY, Tol))
         return 0;
     return 1;
+}
+} // namespace
+
+int CountRayCrossing(const GPointF& Pt, const GPointF& A, const GPointF& B, double Tol)
+{
+    return RayCrossing(Pt, A, B, Tol);
 }
 
 int PointInPolygon(const GPointF* Points, int N, const GPointF& Pt, double Tol, double EndTol)
@@ -78,9 +85,9 @@ int PointInPolygon(const GPointF* Points, int N, const GPointF& Pt, double Tol, 
     for (int i = 0; i < N; ++i) {
         const GPointF& a = Points[i];
         const GPointF& b = Points[i + 1 < N ? i + 1 : 0];
-        if (IsPointOnSegment(GLineSeg{a, b}, Pt, Tol, EndTol))
+        if (PointOnSegment(GLineSeg{a, b}, Pt, Tol, EndTol))
             return -1;
-        const int c = CountRayCrossing(Pt, a, b, Tol);
+        const int c = RayCrossing(Pt, a, b, Tol);
         if (c == -1)
             return -1;
         crossings += c;
@@ -94,7 +101,7 @@ bool PointInConvexPolygon(const GPointF* Points, int N, const GPointF& Pt, doubl
     for (int i = 0; i < N; ++i) {
         const GPointF& a = Points[i];
         const GPointF& b = Points[i + 1 < N ? i + 1 : 0];
-        if (GetCrossProduct(m, b, a, Tol) * GetCrossProduct(Pt, b, a, Tol) < 0)
+        if (Cross(m, b, a, Tol) * Cross(Pt, b, a, Tol) < 0)
             return false;
     }
     return true;
@@ -142,7 +149,7 @@ GPointF GetPolygonCentroid(const GPointF* Points, int N, double Tol)
         const GPointF& a = Points[i];
         const GPointF& b = Points[i + 1];
         const GPointF c{(p0.X + a.X + b.X) / 3, (p0.Y + a.Y + b.Y) / 3};
-        const double t = GetCrossProduct(a, b, p0, Tol) / 2;
+        const double t = Cross(a, b, p0, Tol) / 2;
         if (std::fabs(area) < 1e-20) {
             centre = c;
         } else {
@@ -169,7 +176,7 @@ bool IsRotatedPolygon(const TArrayGPointF& A, const TArrayGPointF& B, double& An
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const double ang = GetVectorAngleAt(ma, shiftedB(j), A[i], AngleTol);
-            if (!IsSamePoint(RotatePoint(ma, shiftedB(j), ang), A[i], PointTol))
+            if (!SamePoint(RotatePoint(ma, shiftedB(j), ang), A[i], PointTol))
                 continue;
             int ia = i;
             int jb = j;
@@ -177,7 +184,7 @@ bool IsRotatedPolygon(const TArrayGPointF& A, const TArrayGPointF& B, double& An
             while (matched < n - 1) {
                 ia = StepCyclicIndex(n - 1, ia, 1);
                 jb = StepCyclicIndex(n - 1, jb, 1);
-                if (!IsSamePoint(RotatePoint(ma, shiftedB(jb), ang), A[ia], PointTol))
+                if (!SamePoint(RotatePoint(ma, shiftedB(jb), ang), A[ia], PointTol))
                     break;
                 ++matched;
             }

@@ -1,7 +1,7 @@
 // Pairs of segments: contact, crossing, overlap, intersection points and angles.
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
-#include "BusiModel/Geometry/unCaGeometerTolerance.h"
+#include "BusiModel/Geometry/unCaGeometerRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,62 +33,65 @@ GLineEquation LineOf(const GLineSeg& S)
 
 bool OnLineOfSegment(const GLineSeg& S1, double L, const GPointF& P, double Tol)
 {
-    const double d = ZeroIfTiny(GetPointDistance(P, S1.P0), Tol);
-    return L == 0 || d == 0 || ZeroIfTiny(GetCrossProduct(S1.P1, P, S1.P0, Tol) / (L * d), Tol) == 0;
+    const double d = Tiny(Distance(P, S1.P0), Tol);
+    return L == 0 || d == 0 || Tiny(Cross(S1.P1, P, S1.P0, Tol) / (L * d), Tol) == 0;
 }
 
 // The point lies within the coordinate ranges of the segment on both axes.
 bool WithinBox(const GPointF& P, const GLineSeg& S, double Tol)
 {
-    const double threshold = 100 * Tol;
-    const auto within = [&](double V, double E0, double E1) {
-        return ZeroIfTiny(ZeroIfTiny(V - E0, Tol) * ZeroIfTiny(V - E1, Tol), threshold) <= 0;
-    };
-    return within(P.X, S.P0.X, S.P1.X) && within(P.Y, S.P0.Y, S.P1.Y);
+    return WithinRange(P.X, S.P0.X, S.P1.X, Tol, 100 * Tol) && WithinRange(P.Y, S.P0.Y, S.P1.Y, Tol, 100 * Tol);
 }
 } // namespace
 
-bool IsSegmentsIntersect(const GLineSeg& S1, const GLineSeg& S2, double Tol)
+namespace {
+bool SegmentsIntersect(const GLineSeg& S1, const GLineSeg& S2, double Tol)
 {
     if (std::max(S1.P0.X, S1.P1.X) < std::min(S2.P0.X, S2.P1.X) ||
         std::max(S2.P0.X, S2.P1.X) < std::min(S1.P0.X, S1.P1.X) ||
         std::max(S1.P0.Y, S1.P1.Y) < std::min(S2.P0.Y, S2.P1.Y) ||
         std::max(S2.P0.Y, S2.P1.Y) < std::min(S1.P0.Y, S1.P1.Y))
         return false;
-    if (GetCrossProduct(S2.P0, S1.P1, S1.P0, Tol) * GetCrossProduct(S1.P1, S2.P1, S1.P0, Tol) < 0)
+    if (Cross(S2.P0, S1.P1, S1.P0, Tol) * Cross(S1.P1, S2.P1, S1.P0, Tol) < 0)
         return false;
-    return GetCrossProduct(S1.P0, S2.P1, S2.P0, Tol) * GetCrossProduct(S2.P1, S1.P1, S2.P0, Tol) >= 0;
+    return Cross(S1.P0, S2.P1, S2.P0, Tol) * Cross(S2.P1, S1.P1, S2.P0, Tol) >= 0;
+}
+} // namespace
+
+bool IsSegmentsIntersect(const GLineSeg& S1, const GLineSeg& S2, double Tol)
+{
+    return SegmentsIntersect(S1, S2, Tol);
 }
 
 bool IsSegmentsCross(const GLineSeg& S1, const GLineSeg& S2, double Tol, double EndTol)
 {
-    return IsSegmentsIntersect(S1, S2, Tol) && !IsPointOnSegment(S2, S1.P0, Tol, EndTol) &&
-           !IsPointOnSegment(S2, S1.P1, Tol, EndTol) && !IsPointOnSegment(S1, S2.P0, Tol, EndTol) &&
-           !IsPointOnSegment(S1, S2.P1, Tol, EndTol);
+    return SegmentsIntersect(S1, S2, Tol) && !PointOnSegment(S2, S1.P0, Tol, EndTol) &&
+           !PointOnSegment(S2, S1.P1, Tol, EndTol) && !PointOnSegment(S1, S2.P0, Tol, EndTol) &&
+           !PointOnSegment(S1, S2.P1, Tol, EndTol);
 }
 
 bool IsSegmentStraddleLine(const GLineSeg& S1, const GLineSeg& S2, double Tol)
 {
-    return GetCrossProduct(S1.P0, S2.P1, S2.P0, Tol) * GetCrossProduct(S2.P1, S1.P1, S2.P0, Tol) >= 0;
+    return Cross(S1.P0, S2.P1, S2.P0, Tol) * Cross(S2.P1, S1.P1, S2.P0, Tol) >= 0;
 }
 
 bool IsSegmentOnSegment(const GLineSeg& S1, const GLineSeg& S2, double Tol, double EndTol)
 {
-    return IsPointOnSegment(S2, S1.P0, Tol, EndTol) && IsPointOnSegment(S2, S1.P1, Tol, EndTol);
+    return PointOnSegment(S2, S1.P0, Tol, EndTol) && PointOnSegment(S2, S1.P1, Tol, EndTol);
 }
 
 bool IsSegmentsPartOverlap(const GLineSeg& S1, const GLineSeg& S2, double Tol, double EndTol)
 {
-    const double L = ZeroIfTiny(GetPointDistance(S1.P0, S1.P1), Tol);
+    const double L = Tiny(Distance(S1.P0, S1.P1), Tol);
     if (!OnLineOfSegment(S1, L, S2.P0, Tol) || !OnLineOfSegment(S1, L, S2.P1, Tol))
         return false;
     if ((IsPointInsideSegment(S1, S2.P0, Tol, EndTol) || IsPointInsideSegment(S1, S2.P1, Tol, EndTol)) &&
         (IsPointInsideSegment(S2, S1.P0, Tol, EndTol) || IsPointInsideSegment(S2, S1.P1, Tol, EndTol)))
         return true;
-    if (IsSamePoint(S1.P0, S2.P0, EndTol) || IsSamePoint(S1.P0, S2.P1, EndTol))
-        return IsPointOnSegment(S2, S1.P1, Tol, EndTol);
-    if (IsSamePoint(S1.P1, S2.P0, EndTol) || IsSamePoint(S1.P1, S2.P1, EndTol))
-        return IsPointOnSegment(S2, S1.P0, Tol, EndTol);
+    if (SamePoint(S1.P0, S2.P0, EndTol) || SamePoint(S1.P0, S2.P1, EndTol))
+        return PointOnSegment(S2, S1.P1, Tol, EndTol);
+    if (SamePoint(S1.P1, S2.P0, EndTol) || SamePoint(S1.P1, S2.P1, EndTol))
+        return PointOnSegment(S2, S1.P0, Tol, EndTol);
     return false;
 }
 
@@ -103,8 +106,8 @@ bool GetSegmentsIntersection(const GLineSeg& S1, const GLineSeg& S2, GPointF& Ou
     const GLineSeg a = Relative(S1, S1.P0);
     const GLineSeg b = Relative(S2, S1.P0);
     GPointF p;
-    const bool met = GetLinesIntersection(LineOf(a), LineOf(b), p, Tol) && IsPointOnSegment(b, p, Tol, EndTol) &&
-                     IsPointOnSegment(a, p, Tol, EndTol);
+    const bool met = GetLinesIntersection(LineOf(a), LineOf(b), p, Tol) && PointOnSegment(b, p, Tol, EndTol) &&
+                     PointOnSegment(a, p, Tol, EndTol);
     Out = Plus(p, S1.P0);
     return met;
 }
@@ -115,7 +118,7 @@ bool GetSegmentLineIntersection(const GLineSeg& Seg, const GLineSeg& LineSeg, GP
     const GLineSeg a = Relative(Seg, Seg.P0);
     const GLineSeg b = Relative(LineSeg, Seg.P0);
     GPointF p;
-    const bool met = GetLinesIntersection(LineOf(a), LineOf(b), p, Tol) && IsPointOnSegment(a, p, Tol, EndTol);
+    const bool met = GetLinesIntersection(LineOf(a), LineOf(b), p, Tol) && PointOnSegment(a, p, Tol, EndTol);
     Out = Plus(p, Seg.P0);
     return met;
 }
@@ -123,16 +126,16 @@ bool GetSegmentLineIntersection(const GLineSeg& Seg, const GLineSeg& LineSeg, GP
 bool GetLineSegmentIntersection(const GLineEquation& L, const GLineSeg& Seg, GPointF& Out, double Tol,
                                 double EndTol)
 {
-    return GetLinesIntersection(L, LineOf(Seg), Out, Tol) && IsPointOnSegment(Seg, Out, Tol, EndTol);
+    return GetLinesIntersection(L, LineOf(Seg), Out, Tol) && PointOnSegment(Seg, Out, Tol, EndTol);
 }
 
 bool GetSegmentsCrossPoint(const GLineSeg& S1, const GLineSeg& S2, GPointF& Out, double Tol, double LineTol)
 {
-    if (IsSamePoint(S1.P0, S2.P0, Tol) || IsSamePoint(S1.P0, S2.P1, Tol)) {
+    if (SamePoint(S1.P0, S2.P0, Tol) || SamePoint(S1.P0, S2.P1, Tol)) {
         Out = S1.P0;
         return true;
     }
-    if (IsSamePoint(S1.P1, S2.P0, Tol) || IsSamePoint(S1.P1, S2.P1, Tol)) {
+    if (SamePoint(S1.P1, S2.P0, Tol) || SamePoint(S1.P1, S2.P1, Tol)) {
         Out = S1.P1;
         return true;
     }
@@ -154,7 +157,7 @@ double GetSegmentsCosine(const GLineSeg& S1, const GLineSeg& S2)
 {
     const GPointF d1 = Minus(S1.P1, S1.P0);
     const GPointF d2 = Minus(S2.P1, S2.P0);
-    return (d1.X * d2.X + d1.Y * d2.Y) / (GetPointDistance(S1.P0, S1.P1) * GetPointDistance(S2.P0, S2.P1));
+    return (d1.X * d2.X + d1.Y * d2.Y) / (Distance(S1.P0, S1.P1) * Distance(S2.P0, S2.P1));
 }
 
 bool IsSegmentsParallel(const GLineSeg& S1, const GLineSeg& S2, double Tol)
