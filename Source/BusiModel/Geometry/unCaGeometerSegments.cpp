@@ -42,9 +42,7 @@ bool WithinBox(const GPointF& P, const GLineSeg& S, double Tol)
 {
     return WithinRange(P.X, S.P0.X, S.P1.X, Tol, 100 * Tol) && WithinRange(P.Y, S.P0.Y, S.P1.Y, Tol, 100 * Tol);
 }
-} // namespace
 
-namespace {
 bool SegmentsIntersect(const GLineSeg& S1, const GLineSeg& S2, double Tol)
 {
     if (std::max(S1.P0.X, S1.P1.X) < std::min(S2.P0.X, S2.P1.X) ||

@@ -115,6 +115,9 @@ TEST(IsPointOnSegment, LineRangeAndEndTolerances)
         {Seg(0, 0, 10, 0), {5, 1e-7}, 0, 0, true},
         {Seg(0, 0, 10, 0), {5, 0.001}, 0, 0, false},
         {Seg(0, 0, 10, 0), {10.05, 0.05}, 0, 0.1, true},
+        // The range test forgives offset products below (100 Tol)^2: 2 x 12 < 100.
+        {Seg(0, 0, 10, 0), {12, 0}, 0.1, 0, true},
+        {Seg(0, 0, 10, 0), {21, 0}, 0.1, 0, false},
         {Seg(0, 0, 3, 4), {1.5, 2}, 0, 0, true},
         {Seg(0, 0, 3, 4), {6, 8}, 0, 0, false},
         {Seg(0, 0, 3, 4), {1.5, 2.1}, 0, 0, false},

@@ -119,4 +119,10 @@ TEST(GeometerSegmentPairs, CrossPointAcceptsSharedEndsFirst)
         {"end 1e-7 short", Seg(0, 0, 10, 0), Seg(5, -5, 5, -1e-7), true, {5, 0}},
         {"parallel", Seg(0, 0, 10, 0), Seg(0, 1, 10, 1), false, {}},
     });
+
+    // The range test here forgives offset products below 100 Tol, not (100 Tol)^2.
+    GPointF out;
+    EXPECT_TRUE(GetSegmentsCrossPoint(Seg(0, 0, 10, 0), Seg(10.5, -5, 10.5, 5), out, 0.1));
+    EXPECT_TRUE(PointNear(out, {10.5, 0}));
+    EXPECT_FALSE(GetSegmentsCrossPoint(Seg(0, 0, 10, 0), Seg(12, -5, 12, 5), out, 0.1));
 }
