@@ -3,7 +3,7 @@
 # unit needs no edit here.
 
 add_library(kvld_options INTERFACE)
-target_compile_options(kvld_options INTERFACE -Wall -Wextra)
+target_compile_options(kvld_options INTERFACE -Wall -Wextra -fno-semantic-interposition)
 if(KVLD_WERROR)
   target_compile_options(kvld_options INTERFACE -Werror)
 endif()
