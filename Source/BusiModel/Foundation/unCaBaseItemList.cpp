@@ -131,8 +131,11 @@ void TCaBaseItemList::Assign(TObject* Source)
 
 // ---- TCaDefaultBaseItemList -------------------------------------------------
 
-TCaDefaultBaseItemList::~TCaDefaultBaseItemList()
+TCaDefaultBaseItemList::~TCaDefaultBaseItemList() { ReleaseAll(); }
+
+void TCaDefaultBaseItemList::ReleaseAll()
 {
+    // Last first; an entry is out of the list before it is freed.
     while (!FItems.empty()) {
         TObject* item = FItems.back();
         FItems.pop_back();
@@ -212,12 +215,7 @@ void TCaDefaultBaseItemList::Move(int CurIndex, int NewIndex)
 
 void TCaDefaultBaseItemList::Clear()
 {
-    // Last first, as the platform's lists free their entries.
-    while (!FItems.empty()) {
-        TObject* item = FItems.back();
-        FItems.pop_back();
-        FreeEntry(item);
-    }
+    ReleaseAll();
     MarkModified();
 }
 

@@ -83,6 +83,7 @@ public:
 
 private:
     void FreeEntry(TObject* Item);
+    void ReleaseAll();
     void CheckIndex(int Index) const;
 
     // Chooses its memory by its own address, like every member of a model object.
