@@ -14,6 +14,15 @@
 
 namespace kvld::test {
 
+// The attributes of an element that carries none.
+class TNoAttributes : public TCaSAXAttributes {
+public:
+    int GetLength() const override { return 0; }
+    std::string GetLocalName(int) const override { return {}; }
+    std::string GetValue(int) const override { return {}; }
+    bool TryGetValue(std::string_view, std::string&) const override { return false; }
+};
+
 // Element "ND" unless a parent gives another name. NM is required; a missing ID
 // takes a fresh one, a missing NOTE the text "(无)".
 class TTestNode : public TCaPersistentBaseItem {

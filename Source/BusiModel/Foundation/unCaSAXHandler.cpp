@@ -70,7 +70,7 @@ public:
     {
         for (int i = 0; i < FCount; ++i) {
             // Looked up with the empty namespace: prefixed attributes do not match.
-            if (FAttributes[i * 5 + 2] == nullptr && View(FAttributes[i * 5]) == localName) {
+            if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], localName)) {
                 Decode(Value(i), value);
                 return true;
             }
@@ -79,6 +79,14 @@ public:
     }
 
 private:
+    // Compares a NUL-terminated name with a view without measuring the name first.
+    static bool SameName(const xmlChar* name, std::string_view wanted)
+    {
+        for (const char c : wanted)
+            if (*name++ != static_cast<xmlChar>(c))
+                return false;
+        return *name == 0;
+    }
     const xmlChar* Field(int index, int field) const
     {
         if (index < 0 || index >= FCount)
@@ -246,7 +254,17 @@ TCaSAXHandler::TCaSAXHandler(TObject* Root) { PushObject(Root); }
 
 TCaSAXHandler::~TCaSAXHandler() = default;
 
-void TCaSAXHandler::PushObject(TObject* Object) { FObjects.push_back({Object, dynamic_cast<ICaSAXElement*>(Object)}); }
+void TCaSAXHandler::PushObject(TObject* Object)
+{
+    // Nearly every object is a persistent item: its class record answers that
+    // without the cost of a cross-cast through the item's many interfaces.
+    ICaSAXElement* element = nullptr;
+    if (Object && Object->InheritsFrom(TCaPersistentBaseItem::StaticClassInfo()))
+        element = static_cast<TCaPersistentBaseItem*>(Object);
+    else
+        element = dynamic_cast<ICaSAXElement*>(Object);
+    FObjects.push_back({Object, element});
+}
 
 void TCaSAXHandler::Fail(std::string_view Reason)
 {

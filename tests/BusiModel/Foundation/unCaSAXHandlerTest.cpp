@@ -16,6 +16,7 @@
 #include <utility>
 
 using kvld::test::TTempFile;
+using kvld::test::TNoAttributes;
 using kvld::test::TTestNode;
 using kvld::test::TTestTree;
 
@@ -300,14 +301,6 @@ TEST(SAXHandlerFrame, MissingAttributesTakeTheirDefaultOrFailTheLoad)
 namespace {
 
 // Lists the attributes it is given and answers the code it is set up with.
-class TNoAttributes : public TCaSAXAttributes {
-public:
-    int GetLength() const override { return 0; }
-    std::string GetLocalName(int) const override { return {}; }
-    std::string GetValue(int) const override { return {}; }
-    bool TryGetValue(std::string_view, std::string&) const override { return false; }
-};
-
 class TProbe : public TCaPersistentBaseItem {
     KVLD_CLASS(TProbe, TCaPersistentBaseItem)
 
