@@ -138,6 +138,8 @@ int TCaStbField::LoadFromXmlNode(kvld::TXmlNode* Node)
 
 int TCaStbField::SaveToXmlNode(kvld::TXmlNode* Parent)
 {
+    if (!Parent)
+        return -1;
     kvld::TXmlNode node = Parent->AddChild(kFieldElement);
     WriteXmlNodeAttrText(&node, kFieldName, FName);
     WriteXmlNodeAttrBool(&node, kUnique, FUnique);
@@ -258,6 +260,8 @@ int TCaStbRecord::LoadFromXmlNode(kvld::TXmlNode* Node)
 
 int TCaStbRecord::SaveToXmlNode(kvld::TXmlNode* Parent)
 {
+    if (!Parent)
+        return -1;
     kvld::TXmlNode node = Parent->AddChild(kRecordElement);
     // Every field gets its attribute, also when the record holds fewer values:
     // reading requires all of them.
@@ -437,6 +441,8 @@ int TCaStbRecordSet::LoadFromXmlNode(kvld::TXmlNode* Node)
 
 int TCaStbRecordSet::SaveToXmlNode(kvld::TXmlNode* Parent)
 {
+    if (!Parent)
+        return -1;
     Purge();
     kvld::TXmlNode node = Parent->AddChild(FName);
     WriteXmlNodeAttrText(&node, kCaption, FCaption);
@@ -568,6 +574,8 @@ int TCaStbFile::SaveToFile(const std::filesystem::path& Path)
 
 int TCaStbFile::SaveToXmlNode(kvld::TXmlNode* Node)
 {
+    if (!Node)
+        return -1;
     for (int i = 0; i < GetRecordSetCount(); ++i)
         GetRecordSet(i)->SaveToXmlNode(Node);
     return 0;

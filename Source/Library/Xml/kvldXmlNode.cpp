@@ -6,12 +6,15 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldStream.h"
+#include "Platform/Core/kvldUtf8Char.h"
 
 #include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -84,7 +87,44 @@ void CheckName(std::string_view name)
         throw EWriteError("无效的XML名称\"" + text + "\"");
 }
 
-void WriteElement(const xmlNode* node, std::string& out)
+char32_t CodePoint(std::string_view ch)
+{
+    const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(ch[i])); };
+    switch (ch.size()) {
+    case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    case 4: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    default: return b(0);
+    }
+}
+
+// Characters the code page cannot hold are written as character references, so
+// that they read back instead of becoming "?".
+std::string KeepOutsideGbk(std::string text)
+{
+    const auto marks = [](std::string_view t) { return std::count(t.begin(), t.end(), '?'); };
+    if (marks(Utf8ToGbk(text)) == marks(text))
+        return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = Utf8CharSize(text, i);
+        const std::string_view ch = std::string_view(text).substr(i, n);
+        if (n > 1 && Utf8ToGbk(ch) == "?")
+            out += "&#" + std::to_string(static_cast<std::uint32_t>(CodePoint(ch))) + ";";
+        else
+            out += ch;
+        i += n;
+    }
+    return out;
+}
+
+// XML-escaped text, kept whole through the code page when writing GBK.
+std::string Escape(std::string_view text, bool gbk)
+{
+    return gbk ? KeepOutsideGbk(XmlEscape(text)) : XmlEscape(text);
+}
+
+void WriteElement(const xmlNode* node, std::string& out, bool gbk)
 {
     const std::string_view name = S(node->name);
     CheckName(name);
@@ -97,7 +137,7 @@ void WriteElement(const xmlNode* node, std::string& out)
         out += ' ';
         out += S(attr->name);
         out += "=\"";
-        out += XmlEscape(value);
+        out += Escape(value, gbk);
         out += '"';
     }
     bool open = false;
@@ -109,9 +149,9 @@ void WriteElement(const xmlNode* node, std::string& out)
             open = true;
         }
         if (child->type == XML_ELEMENT_NODE)
-            WriteElement(child, out);
+            WriteElement(child, out, gbk);
         else
-            out += XmlEscape(S(child->content));
+            out += Escape(S(child->content), gbk);
     }
     if (open) {
         out += "</";
@@ -256,11 +296,12 @@ std::string TXmlDocument::SaveToText() const
 
 void TXmlDocument::SaveToStream(TStream& stream) const
 {
+    const bool gbk = IsChineseCodePage(FEncoding);
     std::string text = "<?xml version=\"1.0\" encoding=\"" + FEncoding + "\"?>\r\n";
     if (const xmlNode* root = xmlDocGetRootElement(FDoc.get()))
-        WriteElement(root, text);
+        WriteElement(root, text, gbk);
     text += "\r\n";
-    WriteXmlText(&stream, text, IsChineseCodePage(FEncoding) ? kXmlEncodingGbk : kXmlEncodingUtf8);
+    WriteXmlText(&stream, text, gbk ? kXmlEncodingGbk : kXmlEncodingUtf8);
 }
 
 void TXmlDocument::SaveToFile(const std::filesystem::path& path) const { ReplaceFileContent(path, SaveToText()); }

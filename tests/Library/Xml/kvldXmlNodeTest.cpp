@@ -51,6 +51,19 @@ TEST(XmlDocument, GbkCharactersOutsideGb2312ReadAsDeclaredGb2312)
     EXPECT_EQ(doc.Root().Text(), "正文");
 }
 
+TEST(XmlDocument, CharactersOutsideGbkSurviveAsReferences)
+{
+    TXmlDocument doc("GB2312");
+    doc.CreateRoot("R").SetAttribute("A", "钢筋😀?𠀀");
+    const std::string text = doc.SaveToText();
+    EXPECT_NE(text.find(kvld::Utf8ToGbk("钢筋") + "&#128512;?&#131072;"), std::string::npos);
+    TXmlDocument read;
+    ASSERT_TRUE(read.LoadFromText(text));
+    std::string value;
+    EXPECT_TRUE(read.Root().GetAttribute("A", value));
+    EXPECT_EQ(value, "钢筋😀?𠀀");
+}
+
 TEST(XmlDocument, RefusesUntrustedConstructsAndBrokenFiles)
 {
     const char* cases[] = {
