@@ -3,6 +3,8 @@
 #include "Platform/Core/kvldErrors.h"
 #include "support/PageHeapStandIn.h"
 
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,16 +54,6 @@ std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> values, int* dest
     return list;
 }
 
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const kvld::EListError& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 } // namespace
 
 TEST(LinkedList, InsertChecksTheIndexAndLinksBothWays)
@@ -78,9 +70,9 @@ TEST(LinkedList, InsertChecksTheIndexAndLinksBothWays)
     EXPECT_EQ(list->Get(-1), nullptr);
 
     TCountedObject spare;
-    EXPECT_EQ(MessageOf([&] { list->Insert(6, &spare); }), "List index out of bounds (6)");
-    EXPECT_EQ(MessageOf([&] { list->Insert(-1, &spare); }), "List index out of bounds (-1)");
-    EXPECT_EQ(MessageOf([&] { list->Move(0, 5); }), "List index out of bounds (5)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Insert(6, &spare); }), "List index out of bounds (6)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Insert(-1, &spare); }), "List index out of bounds (-1)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Move(0, 5); }), "List index out of bounds (5)");
     EXPECT_EQ(list->Count(), 5);
 
     list->Delete(7); // ignored
@@ -161,7 +153,7 @@ TEST(LinkedList, SortMoveExchangeAndEnumerator)
     list->Exchange(0, 9);
     EXPECT_EQ(ValueOf(list->Get(0)), 2);
     EXPECT_EQ(ValueOf(list->Get(9)), 9);
-    EXPECT_EQ(MessageOf([&] { list->Exchange(0, 10); }), "List index out of bounds (10)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Exchange(0, 10); }), "List index out of bounds (10)");
 
     TLinkedListEnumerator cursor = list->GetEnumerator();
     int visited = 0;

@@ -5,6 +5,8 @@
 #include "support/PageHeapStandIn.h"
 #include "support/TempFile.h"
 
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,16 +25,6 @@ std::vector<std::string> LinesOf(const TStrings& list)
 }
 
 using Lines = std::vector<std::string>;
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const kvld::EListError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 class TCounted : public TCaUndoRedoObject {
     KVLD_CLASS(TCounted, TCaUndoRedoObject)
@@ -70,9 +62,9 @@ TEST(StringList, SortedListsFindByBinarySearchAndRefuseUnsortedEdits)
     EXPECT_EQ(list.IndexOf("PEAR"), 3);
     EXPECT_EQ(list.IndexOf("kiwi"), -1);
 
-    EXPECT_EQ(ErrorOf([&] { list.Insert(0, "x"); }), "Operation not allowed on sorted list");
-    EXPECT_EQ(ErrorOf([&] { list.Put(0, "x"); }), "Operation not allowed on sorted list");
-    EXPECT_EQ(ErrorOf([&] { list.Move(0, 2); }), "Operation not allowed on sorted list");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Insert(0, "x"); }), "Operation not allowed on sorted list");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Put(0, "x"); }), "Operation not allowed on sorted list");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Move(0, 2); }), "Operation not allowed on sorted list");
     EXPECT_EQ(list.Count(), 4);
 
     // Case-sensitive order puts upper case first: the list is sorted again, so
@@ -110,7 +102,7 @@ TEST(StringList, DuplicatesModesOfSortedLists)
     refusing.SetSorted(true);
     refusing.SetDuplicates(TDuplicates::dupError);
     refusing.Add("a");
-    EXPECT_EQ(ErrorOf([&] { refusing.Add("A"); }), "String list does not allow duplicates");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { refusing.Add("A"); }), "String list does not allow duplicates");
     EXPECT_EQ(refusing.Count(), 1);
 
     // Unsorted lists hold duplicates whatever the mode says.
@@ -258,11 +250,11 @@ TEST(StringList, IndexAndCapacityErrors)
 {
     TStringList list;
     list.Add("a");
-    EXPECT_EQ(ErrorOf([&] { list.Get(1); }), "List index out of bounds (1)");
-    EXPECT_EQ(ErrorOf([&] { list.Delete(-1); }), "List index out of bounds (-1)");
-    EXPECT_EQ(ErrorOf([&] { list.Insert(2, "x"); }), "List index out of bounds (2)");
-    EXPECT_EQ(ErrorOf([&] { list.SetCapacity(0); }), "List capacity out of bounds (0)");
-    EXPECT_EQ(ErrorOf([&] { list.SetCapacity(134217728); }), "List capacity out of bounds (134217728)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Get(1); }), "List index out of bounds (1)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Delete(-1); }), "List index out of bounds (-1)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Insert(2, "x"); }), "List index out of bounds (2)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.SetCapacity(0); }), "List capacity out of bounds (0)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.SetCapacity(134217728); }), "List capacity out of bounds (134217728)");
     list.SetCapacity(10);
     EXPECT_EQ(list.GetCapacity(), 10);
     list.SetCapacity(2);
