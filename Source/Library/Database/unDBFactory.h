@@ -1,7 +1,7 @@
 #pragma once
 // The older factory of the same shape for Access databases, with open counts.
 // This platform has no Access database engine: the factory keeps its interface
-// (the program creates one at start-up and frees it at the end), but every
+// (the program's start-up is to create one with MaxCount 50), but every
 // attempt to open a database shows "ADO连接失败:" with the reason in the box
 // captioned "系统错误" and answers nil. No part of the system opens an Access
 // database through it.
