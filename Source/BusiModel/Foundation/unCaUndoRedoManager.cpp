@@ -218,15 +218,21 @@ void TCaUndoRedoManager::StoreDelta(TTransaction& transaction, char* page, const
     transaction.Pages.push_back({page, std::move(data)});
 }
 
+// The space whose open transaction is to be ended, or null with the code that
+// answers why not.
+TCaUndoRedoManager::TSpace* TCaUndoRedoManager::SpaceToEnd(std::uint32_t number, int& code) const
+{
+    auto* space = FindSpace(number);
+    code = FSuspended ? 8 : !space ? 7 : !space->Open ? 3 : space->UndoStack.empty() ? 6 : 0;
+    return code ? nullptr : space;
+}
+
 int TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
 {
-    if (FSuspended)
-        return 8;
-    auto* space = FindSpace(number);
+    int code;
+    auto* space = SpaceToEnd(number, code);
     if (!space)
-        return 7;
-    if (!space->Open)
-        return 3;
+        return code;
     auto& transaction = *space->UndoStack.back();
     const bool lost = transaction.Lost || FRecorder->Lost();
     FRecorder->Finish([&](char* page, const char* before) {
@@ -270,15 +276,10 @@ void TCaUndoRedoManager::DestroyCreated(TTransaction& transaction)
 
 int TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
 {
-    if (FSuspended)
-        return 8;
-    auto* space = FindSpace(number);
+    int code;
+    auto* space = SpaceToEnd(number, code);
     if (!space)
-        return 7;
-    if (!space->Open)
-        return 3;
-    if (space->UndoStack.empty())
-        return 6;
+        return code;
     auto& transaction = *space->UndoStack.back();
     auto abandon = [&] {
         // The edit stays as it is: restoring only what was recorded would leave a
@@ -325,83 +326,63 @@ struct TInUndoRedo {
 };
 } // namespace
 
-int TCaUndoRedoManager::Undo(std::uint32_t number)
+// Undo takes from the undo stack, Redo from the redo stack; the same deltas serve
+// both. Only the redo stack is trimmed.
+int TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
 {
     auto* space = FindSpace(number);
     if (!space)
         return 7;
     if (space->Open)
         return 1;
-    if (space->UndoStack.empty())
+    auto& from = undo ? space->UndoStack : space->RedoStack;
+    auto& to = undo ? space->RedoStack : space->UndoStack;
+    if (from.empty())
         return 6;
     TInUndoRedo guard(FInUndoRedo);
-    const std::string scope = space->UndoStack.back()->Scope;
+    const std::string scope = from.back()->Scope;
     FHooks->PrepareUndoRedo(scope);
-    ApplyDeltas(*space->UndoStack.back());
-    space->RedoStack.push_back(std::move(space->UndoStack.back()));
-    space->UndoStack.pop_back();
-    if (static_cast<int>(space->RedoStack.size()) > FUndoLimit)
-        space->RedoStack.pop_front();
+    ApplyDeltas(*from.back());
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    if (undo && static_cast<int>(to.size()) > FUndoLimit)
+        to.pop_front();
     FHooks->RefreshAfterUndoRedo(scope);
     return 0;
 }
 
-int TCaUndoRedoManager::Redo(std::uint32_t number)
-{
-    auto* space = FindSpace(number);
-    if (!space)
-        return 7;
-    if (space->Open)
-        return 1;
-    if (space->RedoStack.empty())
-        return 6;
-    TInUndoRedo guard(FInUndoRedo);
-    const std::string scope = space->RedoStack.back()->Scope;
-    FHooks->PrepareUndoRedo(scope);
-    ApplyDeltas(*space->RedoStack.back());
-    space->UndoStack.push_back(std::move(space->RedoStack.back()));
-    space->RedoStack.pop_back();
-    FHooks->RefreshAfterUndoRedo(scope);
-    return 0;
-}
+int TCaUndoRedoManager::Undo(std::uint32_t number) { return Step(number, true); }
 
-bool TCaUndoRedoManager::CanUndo(std::uint32_t number) const
+int TCaUndoRedoManager::Redo(std::uint32_t number) { return Step(number, false); }
+
+bool TCaUndoRedoManager::CanStep(std::uint32_t number, bool undo) const
 {
     auto* space = FindSpace(number);
-    if (FSuspended || !space || space->UndoStack.empty())
+    if (FSuspended || !space)
         return false;
-    return space->UndoStack.size() > 1 || !space->Open;
+    const auto& stack = undo ? space->UndoStack : space->RedoStack;
+    return stack.size() > 1 || (stack.size() == 1 && !space->Open);
 }
 
-bool TCaUndoRedoManager::CanRedo(std::uint32_t number) const
-{
-    auto* space = FindSpace(number);
-    if (FSuspended || !space || space->RedoStack.empty())
-        return false;
-    return space->RedoStack.size() > 1 || !space->Open;
-}
+bool TCaUndoRedoManager::CanUndo(std::uint32_t number) const { return CanStep(number, true); }
 
-int TCaUndoRedoManager::DiscardRedo(std::uint32_t number)
-{
-    auto* space = FindSpace(number);
-    if (!space)
-        return 7;
-    if (space->Open)
-        return 1;
-    space->RedoStack.clear();
-    return 0;
-}
+bool TCaUndoRedoManager::CanRedo(std::uint32_t number) const { return CanStep(number, false); }
 
-int TCaUndoRedoManager::DiscardUndo(std::uint32_t number)
+// Discarded transactions are freed at once: nothing can apply their deltas any more.
+int TCaUndoRedoManager::Discard(std::uint32_t number, bool undo)
 {
     auto* space = FindSpace(number);
     if (!space)
         return 7;
     if (space->Open)
         return 1;
-    space->UndoStack.clear();
+    (undo ? space->UndoStack : space->RedoStack).clear();
     return 0;
 }
+
+int TCaUndoRedoManager::DiscardRedo(std::uint32_t number) { return Discard(number, false); }
+
+int TCaUndoRedoManager::DiscardUndo(std::uint32_t number) { return Discard(number, true); }
 
 int TCaUndoRedoManager::ClearHistory()
 {

@@ -6,6 +6,11 @@
 // its own inverse), restoring every byte of every object and of the heap itself.
 // No edit needs undo code of its own.
 //
+// While a transaction is open the pages are read-only: never hand page memory to a
+// system call that writes into it (read, recv, ...). The call fails with EFAULT
+// instead of faulting, so the write would be lost; read into ordinary memory and
+// copy.
+//
 // Result codes of the transaction operations: 0 done (also: nothing to do in
 // non-undoable mode), 1 the space has an open transaction, 3 the space has no open
 // transaction, 6 the stack to take a transaction from is empty, 7 no space with
@@ -150,9 +155,13 @@ private:
     void ResetDefaultSpace();
     TSpace* FindSpace(std::uint32_t space) const;
     TTransaction* OpenTransaction() const;
+    TSpace* SpaceToEnd(std::uint32_t space, int& code) const;
     void CloseSpace(TSpace& space);
     void StoreDelta(TTransaction& transaction, char* page, const char* before);
     void ApplyDeltas(const TTransaction& transaction);
+    int Step(std::uint32_t space, bool undo);
+    bool CanStep(std::uint32_t space, bool undo) const;
+    int Discard(std::uint32_t space, bool undo);
     void DestroyCreated(TTransaction& transaction);
     bool IsTracked(const kvld::TClassInfo& info);
     const std::vector<std::string>* Captions(std::uint32_t space, bool undo);

@@ -11,12 +11,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <sys/mman.h>
 #include <vector>
 
 namespace {
+
+// A write to a field of a null object (address 16; a store to address 0 itself is
+// caught by the undefined-behaviour sanitizer before it faults).
+volatile int* NullObjectField()
+{
+    static volatile std::uintptr_t offset = 16;
+    return reinterpret_cast<volatile int*>(offset);
+}
 
 int gDestroyed = 0;
 
@@ -418,7 +427,7 @@ using UndoRedoFaultDeathTest = UndoRedoFaultTest;
 TEST_P(UndoRedoFaultDeathTest, NullWriteInsideATransactionStillKills)
 {
     ASSERT_EQ(M.BeginTransaction("crash", 1), 0);
-    EXPECT_EXIT(*static_cast<volatile int*>(nullptr) = 1, testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EXIT(*NullObjectField() = 1, testing::KilledBySignal(SIGSEGV), "");
     EXPECT_EQ(M.CommitTransaction(1), 0);
 }
 

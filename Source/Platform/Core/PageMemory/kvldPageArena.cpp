@@ -96,6 +96,14 @@ void TPageArena::AddGap(std::uint32_t start, std::uint32_t count)
     FGaps.emplace(start, count);
 }
 
+std::map<std::uint32_t, std::uint32_t>::iterator TPageArena::RegionAt(const void* start)
+{
+    auto* p = static_cast<const char*>(start);
+    if (p < FBase || p >= FBase + FSize || (p - FBase) % kGranule != 0)
+        return FRegions.end();
+    return FRegions.find(GranuleOf(start));
+}
+
 void* TPageArena::CommitRegion(std::size_t length)
 {
     const auto count = GranulesFor(length == 0 ? 1 : length);
@@ -121,12 +129,10 @@ void* TPageArena::CommitRegion(std::size_t length)
 bool TPageArena::ExtendRegion(void* start, std::size_t length)
 {
     std::lock_guard lock(FMutex);
-    if (reinterpret_cast<char*>(start) < FBase || reinterpret_cast<char*>(start) >= FBase + FSize)
+    auto region = RegionAt(start);
+    if (region == FRegions.end())
         return false;
-    const auto first = GranuleOf(start);
-    auto region = FRegions.find(first);
-    if (region == FRegions.end() || AddressOf(first) != start)
-        return false;
+    const auto first = region->first;
     const auto wanted = GranulesFor(length);
     if (wanted <= region->second)
         return true;
@@ -147,12 +153,10 @@ bool TPageArena::ExtendRegion(void* start, std::size_t length)
 bool TPageArena::ReleaseRegion(void* start)
 {
     std::lock_guard lock(FMutex);
-    if (reinterpret_cast<char*>(start) < FBase || reinterpret_cast<char*>(start) >= FBase + FSize)
+    auto region = RegionAt(start);
+    if (region == FRegions.end())
         return false;
-    const auto first = GranuleOf(start);
-    auto region = FRegions.find(first);
-    if (region == FRegions.end() || AddressOf(first) != start)
-        return false;
+    const auto first = region->first;
     const auto count = region->second;
     // Unregistered before the memory goes, so that no one takes it for a page.
     for (std::uint32_t g = first; g < first + count; ++g)

@@ -69,6 +69,8 @@ private:
         return static_cast<std::uint32_t>((reinterpret_cast<const char*>(address) - FBase) / kGranule);
     }
     char* AddressOf(std::uint32_t granule) const noexcept { return FBase + std::size_t{granule} * kGranule; }
+    // The region starting exactly at `start`, or end().
+    std::map<std::uint32_t, std::uint32_t>::iterator RegionAt(const void* start);
     void Publish(std::uint32_t start, std::uint32_t from, std::uint32_t count, std::uint32_t total) noexcept;
     void TakeGap(std::uint32_t start, std::uint32_t count);
     void AddGap(std::uint32_t start, std::uint32_t count);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -12,6 +13,14 @@
 
 namespace kvld {
 namespace {
+
+// A write to a field of a null object (address 16; a store to address 0 itself is
+// caught by the undefined-behaviour sanitizer before it faults).
+volatile int* NullObjectField()
+{
+    static volatile std::uintptr_t offset = 16;
+    return reinterpret_cast<volatile int*>(offset);
+}
 
 using TChanges = std::map<char*, std::string>; // page -> contents before
 
@@ -145,7 +154,7 @@ TEST_F(FaultRecorderDeathTest, OtherFaultsStillKill)
 {
     FRecorder.Start();
     ASSERT_EQ(FRecorder.Protect(true), "");
-    EXPECT_EXIT(*static_cast<volatile int*>(nullptr) = 1, testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EXIT(*NullObjectField() = 1, testing::KilledBySignal(SIGSEGV), "");
     // A protected page that is not one of ours.
     void* foreign = ::mmap(nullptr, kPageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(foreign, MAP_FAILED);
