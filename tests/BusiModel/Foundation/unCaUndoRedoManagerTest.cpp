@@ -189,6 +189,12 @@ TEST_P(UndoRedoTest, UndoLimitBoundsTheHistory)
     SetNumber(9);
     EXPECT_FALSE(M.CanRedo(1));
     EXPECT_EQ(M.Redo(1), 6) << "a new edit ends the redo history";
+
+    M.SetUndoLimit(0); // no undo at all
+    M.ClearHistory();
+    SetNumber(10);
+    EXPECT_EQ(M.Undo(1), 6);
+    EXPECT_EQ(FModel->Items[0]->Number, 10);
 }
 
 TEST_P(UndoRedoTest, CaptionsAreTheTwentyNewestNewestFirst)
@@ -359,11 +365,14 @@ TEST_P(UndoRedoTest, UndoRefreshesTheTransactionsScopeAlsoWhenNothingWasWritten)
     EXPECT_TRUE(FHooks.Messages.empty());
 }
 
+std::string BackendName(const testing::TestParamInfo<kvld::TPageRecorderKind>& info)
+{
+    return info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, UndoRedoTest,
                          testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
-                         [](const auto& info) {
-                             return info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
-                         });
+                         BackendName);
 
 // Failures of the write-fault backend: the transaction becomes non-undoable.
 class UndoRedoFaultTest : public UndoRedoTest {};
@@ -431,7 +440,9 @@ TEST_P(UndoRedoFaultDeathTest, NullWriteInsideATransactionStillKills)
     EXPECT_EQ(M.CommitTransaction(1), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteFaults, UndoRedoFaultTest, testing::Values(kvld::TPageRecorderKind::WriteFaults));
-INSTANTIATE_TEST_SUITE_P(WriteFaults, UndoRedoFaultDeathTest, testing::Values(kvld::TPageRecorderKind::WriteFaults));
+INSTANTIATE_TEST_SUITE_P(Backend, UndoRedoFaultTest, testing::Values(kvld::TPageRecorderKind::WriteFaults),
+                         BackendName);
+INSTANTIATE_TEST_SUITE_P(Backend, UndoRedoFaultDeathTest, testing::Values(kvld::TPageRecorderKind::WriteFaults),
+                         BackendName);
 
 } // namespace
