@@ -34,14 +34,7 @@ bool IsBlankText(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-void AppendAttr(std::string& text, std::string_view code, std::string_view value)
-{
-    text += ' ';
-    text += code;
-    text += "=\"";
-    text += XmlEscape(value);
-    text += '"';
-}
+void AppendAttr(std::string& text, std::string_view code, std::string_view value) { AppendXmlAttr(text, code, value); }
 
 void WriteStream(kvld::TStream* stream, std::string_view text) { WriteXmlText(stream, text, XmlOutputEncoding()); }
 
