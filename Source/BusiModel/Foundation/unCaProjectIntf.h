@@ -66,3 +66,13 @@ public:
 protected:
     ~ICaCopyMap() = default;
 };
+
+// Events of the project passed to the nodes it owns and up again; Kind 0 is
+// the one the nodes pass on.
+class ICaProjectEvent {
+public:
+    virtual void ProjectEvent(TObject* Sender, TObject* Project, int Kind) = 0;
+
+protected:
+    ~ICaProjectEvent() = default;
+};
