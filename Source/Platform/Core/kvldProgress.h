@@ -34,6 +34,10 @@ public:
     void StepProgress(int delta);
     // One tick of the working indicator: wraps to 0 on reaching its maximum.
     void TickWorking();
+    // The working timer runs again, as a new long operation starts it.
+    void StartWorking() { View_.WorkingTimer = View_.Exists; }
+    // The user closed the form: hidden, nothing else changes.
+    void Closed() { View_.Visible = false; }
 
     const TProgressView& View() const { return View_; }
 
