@@ -76,6 +76,15 @@ std::string XmlEscape(std::string_view text)
     return out;
 }
 
+void AppendXmlAttr(std::string& text, std::string_view code, std::string_view value)
+{
+    text += ' ';
+    text += code;
+    text += "=\"";
+    text += XmlEscape(value);
+    text += '"';
+}
+
 void WriteAnsiToStream(kvld::TStream* stream, std::string_view bytes)
 {
     if (bytes.empty())
