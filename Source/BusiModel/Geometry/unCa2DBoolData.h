@@ -51,6 +51,7 @@ private:
 
 class TMultiPolygonList {
 public:
+    // The new polygon; references to earlier ones do not survive the next Add.
     TMultiPolygon& Add();
     void Clear() { FItems.clear(); }
     int Count() const { return static_cast<int>(FItems.size()); }

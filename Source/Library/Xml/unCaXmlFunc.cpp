@@ -76,13 +76,13 @@ std::string XmlEscape(std::string_view text)
     return out;
 }
 
-void AppendXmlAttr(std::string& text, std::string_view code, std::string_view value)
+void AppendXmlAttr(std::string& Text, std::string_view Code, std::string_view Value)
 {
-    text += ' ';
-    text += code;
-    text += "=\"";
-    text += XmlEscape(value);
-    text += '"';
+    Text += ' ';
+    Text += Code;
+    Text += "=\"";
+    Text += XmlEscape(Value);
+    Text += '"';
 }
 
 void WriteAnsiToStream(kvld::TStream* stream, std::string_view bytes)

@@ -32,9 +32,10 @@ double XmlStrToFloat(std::string_view text);
 // 0x20 become a blank, except CR, LF and TAB, which are written as character
 // references so that attribute values keep them through reading.
 std::string XmlEscape(std::string_view text);
-// Appends ' code="value"' with the value escaped: elements are built whole and
-// written in one call.
-void AppendXmlAttr(std::string& text, std::string_view code, std::string_view value);
+
+// Appends ' Code="Value"' with the value escaped: the attribute form of every
+// element the model writes.
+void AppendXmlAttr(std::string& Text, std::string_view Code, std::string_view Value);
 
 // Writes text to the stream in the given encoding (1: UTF-8, the model's own
 // text, unchanged; otherwise converted to the system code page, GBK).
