@@ -169,7 +169,7 @@ private:
 
 class TLineSegList {
 public:
-    // Refers to existing points.
+    // Refers to existing points, which must outlive the segment.
     TLineSeg& AddSegment(TPoint2D* Start, TPoint2D* End);
     // Two new points, owned by the segment.
     TLineSeg& AddSegmentXY(const GPointF& Start, const GPointF& End);

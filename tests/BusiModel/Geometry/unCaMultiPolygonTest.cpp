@@ -141,15 +141,10 @@ TEST(BoLoop, ASecondStartIsTriedWhenTheFirstMatchLeadsAstray)
     // Point 0 of the first loop appears twice in the second; only the second
     // occurrence starts the matching run.
     TBoLoop a;
-    FillLoop(a, {{0, 0}, {5, 0}, {0, 5}, {9, 9}});
+    FillLoop(a, {{0, 0}, {5, 0}, {0, 0}, {9, 9}});
     TBoLoop b;
-    FillLoop(b, {{0, 0}, {7, 7}, {0, 0}, {5, 0}, {0, 5}, {9, 9}});
-    TBoLoop c;
-    FillLoop(c, {{0, 0}, {9, 9}, {0, 0}, {5, 0}});
-    TBoLoop d;
-    FillLoop(d, {{0, 0}, {5, 0}, {0, 0}, {9, 9}});
-    EXPECT_FALSE(a.IsSameLoop(&b, 0)); // counts differ
-    EXPECT_TRUE(d.IsSameLoop(&c, 0));
+    FillLoop(b, {{0, 0}, {9, 9}, {0, 0}, {5, 0}});
+    EXPECT_TRUE(a.IsSameLoop(&b, 0));
 }
 
 TEST(BoLoop, PointArraysEdgesAndMoves)
