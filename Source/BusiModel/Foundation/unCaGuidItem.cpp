@@ -69,12 +69,7 @@ bool TCaGuidItem::LoadFromDatabase(std::string_view DatabaseFile, std::string_vi
         db->Query(R"(select * from "Listing" where "No" = ?)", {kvld::TVariant(std::string(ListCode))});
     if (!dataSet)
         throw kvld::Exception("无法查询系统数据库。");
-    // The records are in memory; closing drops them whichever way we leave.
-    struct TCloser {
-        kvld::TDataSet& DataSet;
-        ~TCloser() { DataSet.Close(); }
-    } closer{*dataSet};
-
+    // The data set is closed and freed with the pointer, whichever way we leave.
     if (dataSet->RecordCount() == 0) {
         SetCode(ListCode);
         return false;
