@@ -121,4 +121,6 @@ std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
     return ::lseek(FHandle, offset, whence);
 }
 
+bool TFileStream::Flush() { return ::fsync(FHandle) == 0; }
+
 } // namespace kvld

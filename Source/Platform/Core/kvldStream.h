@@ -55,6 +55,8 @@ public:
     // Raises EWriteError when the system reports an error other than a short write.
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    // Forces the written bytes onto the disk; false when the system reports an error.
+    bool Flush();
 
 private:
     int FHandle = -1;
