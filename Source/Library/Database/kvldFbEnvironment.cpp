@@ -1,5 +1,7 @@
 #include "Library/Database/kvldFbEnvironment.h"
 
+#include "Platform/Core/kvldSafeFile.h"
+
 #include "Platform/Core/kvldErrors.h"
 
 #include <cerrno>
@@ -67,21 +69,7 @@ void WriteConfig(const fs::path& path, std::string_view content)
         if (in && std::string(std::istreambuf_iterator<char>(in), {}) == content)
             return;
     }
-    std::string temp = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        Fail("mkstemp", path, errno);
-    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temp.c_str());
-        Fail("write", path, written ? errno : writeError);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        Fail("rename", path, error);
-    }
+    ReplaceFileContent(path, content);
 }
 
 TFirebirdFolders Prepare()

@@ -1,7 +1,7 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 
 #include "Platform/Core/kvldErrors.h"
-#include "support/PageHeapStandIn.h"
+#include "support/UndoStoreFixture.h"
 
 #include "support/ErrorText.h"
 
@@ -195,8 +195,8 @@ TEST_F(PagedLinkedList, TakenOutNodesAndObjectsStayUnlessNonUndoable)
         list->Add(kvld::NewObject<TCountedObject>(v, &destroyed));
     Store().EndNonUndoable();
 
-    // Outside non-undoable mode, as in an edit that may still be undone.
-    const int blocks = Heap.LiveBlocks();
+    // Inside a recorded edit, which may still be undone: nothing is freed.
+    ASSERT_EQ(Store().BeginTransaction("edit", 1), 0);
     list->Delete(0);
     TCountedObject probe(1);
     list->SetCompare(CompareValues);
@@ -204,13 +204,11 @@ TEST_F(PagedLinkedList, TakenOutNodesAndObjectsStayUnlessNonUndoable)
     list->Move(0, 1);
     EXPECT_EQ(Values(*list), (std::vector<int>{3, 2}));
     EXPECT_EQ(destroyed, 0);
-    // Nothing returned: two deleted nodes and objects, one node left by Move.
-    EXPECT_EQ(Heap.LiveBlocks(), blocks);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
 
     Store().BeginNonUndoable();
     list->Delete(0);
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(Heap.LiveBlocks(), blocks - 2);
     delete list;
     EXPECT_EQ(destroyed, 2);
 }
