@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 
+#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldTrash.h"
 #include "Platform/Core/kvldUserFolders.h"
@@ -68,29 +69,6 @@ std::vector<std::string> SearchPatterns(std::string_view Extensions)
     return patterns;
 }
 
-// The entries of a folder in name order (the order the system's search keeps);
-// none for a folder that cannot be read.
-std::vector<fs::directory_entry> SortedEntries(const fs::path& Folder)
-{
-    std::vector<fs::directory_entry> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(*it);
-    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
-        const std::string& x = a.path().filename().native();
-        const std::string& y = b.path().filename().native();
-        const int c = kvld::CompareText(x, y);
-        return c != 0 ? c < 0 : x < y;
-    });
-    return entries;
-}
-
-bool IsFolder(const fs::directory_entry& Entry)
-{
-    std::error_code ec;
-    return Entry.is_directory(ec);
-}
-
 // A folder with no attribute beyond being one: no symbolic link, not hidden,
 // not read-only.
 bool IsPlainFolder(const fs::directory_entry& Entry)
@@ -104,10 +82,10 @@ bool IsPlainFolder(const fs::directory_entry& Entry)
 void ListPattern(std::vector<fs::path>& Result, const fs::path& Folder, std::string_view Pattern, bool WithPath,
                  bool Recursive)
 {
-    const auto entries = SortedEntries(Folder);
+    const auto entries = kvld::SortedEntries(Folder);
     for (const auto& entry : entries) {
         const fs::path name = entry.path().filename();
-        if (!IsHidden(name) && !IsFolder(entry) && MatchesPattern(name.native(), Pattern))
+        if (!IsHidden(name) && !kvld::IsFolder(entry) && MatchesPattern(name.native(), Pattern))
             Result.push_back(WithPath ? Folder / name : name);
     }
     if (Recursive)
@@ -203,7 +181,7 @@ void ListFiles(std::vector<fs::path>& Result, const fs::path& Folder, std::strin
     Result.clear();
     if (Folder.empty())
         return;
-    const fs::path folder = kvld::SystemPath(Folder);
+    const fs::path folder = kvld::PathWithSeparators(Folder);
     for (const std::string& pattern : SearchPatterns(Extensions))
         ListPattern(Result, folder, pattern, WithPath, Recursive);
 }
@@ -213,10 +191,10 @@ void ListSubFolders(std::vector<fs::path>& Result, const fs::path& Folder, bool 
     Result.clear();
     if (Folder.empty())
         return;
-    const fs::path folder = kvld::SystemPath(Folder);
-    for (const auto& entry : SortedEntries(folder)) {
+    const fs::path folder = kvld::PathWithSeparators(Folder);
+    for (const auto& entry : kvld::SortedEntries(folder)) {
         const fs::path name = entry.path().filename();
-        if (IsFolder(entry) && !IsHidden(name))
+        if (kvld::IsFolder(entry) && !IsHidden(name))
             Result.push_back(WithPath ? folder / name : name);
     }
 }
@@ -233,16 +211,9 @@ std::string ExtractFileNameNoExt(std::string_view Path)
 
 namespace kvld {
 
-fs::path SystemPath(const fs::path& Path)
-{
-    std::string text = Path.native();
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return text;
-}
-
 fs::path ExpandFileName(const fs::path& Path)
 {
-    const fs::path path = SystemPath(Path);
+    const fs::path path = PathWithSeparators(Path);
     std::error_code ec;
     const fs::path absolute = fs::absolute(path, ec);
     return (ec ? path : absolute).lexically_normal();

@@ -48,9 +48,6 @@ std::string ExtractFileNameNoExt(std::string_view Path);
 
 namespace kvld {
 
-// The path with every "\" taken as a separator.
-std::filesystem::path SystemPath(const std::filesystem::path& Path);
-
 // The absolute, normalised form of a path the system names ("\" accepted).
 std::filesystem::path ExpandFileName(const std::filesystem::path& Path);
 

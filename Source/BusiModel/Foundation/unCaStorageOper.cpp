@@ -4,7 +4,7 @@
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldErrors.h"
-#include "Platform/Core/kvldSafeFileStream.h"
+#include "Platform/Core/kvldSafeFile.h"
 
 #include <system_error>
 #include <vector>
@@ -77,7 +77,8 @@ int TCaStorageOper::SaveToFile(const fs::path& FileName)
     // Nothing is touched when the object cannot be written: the old file stays.
     if (element.empty() || !persistent)
         return -1;
-    kvld::TSafeFileStream stream(PrepareFile(FileName));
+    const fs::path path = PrepareFile(FileName);
+    kvld::TSafeFileStream stream(path);
     if (item) {
         item->SetXmlTag(element);
         item->SaveToStream(&stream);
@@ -89,5 +90,9 @@ int TCaStorageOper::SaveToFile(const fs::path& FileName)
     if (stream.Failed())
         return -1;
     stream.Commit();
+    // A read-only file the object is saved over becomes writable, as it was
+    // made writable before the write.
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     return 0;
 }

@@ -121,6 +121,4 @@ std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
     return ::lseek(FHandle, offset, whence);
 }
 
-bool TFileStream::Flush() { return ::fsync(FHandle) == 0; }
-
 } // namespace kvld

@@ -55,8 +55,11 @@ public:
     // Raises EWriteError when the system reports an error other than a short write.
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-    // Forces the written bytes onto the disk; false when the system reports an error.
-    bool Flush();
+
+protected:
+    // Takes over an open file handle, which the stream closes.
+    explicit TFileStream(int handle) : FHandle(handle) {}
+    int Handle() const { return FHandle; }
 
 private:
     int FHandle = -1;
