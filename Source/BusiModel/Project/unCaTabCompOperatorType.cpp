@@ -1,14 +1,11 @@
 #include "BusiModel/Project/unCaTabCompOperatorType.h"
 
-#include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaTabCompOperatorType, TCaDefaultBaseItemList, kvld::NewModelObject<TCaTabCompOperatorType>, {})
-
-TCaTabCompOperatorType::TCaTabCompOperatorType() : FGUID(NewGUIDString()) {}
 
 TObject* TCaTabCompOperatorType::FindByIDPath(std::string_view Path) { return Path == GetID() ? this : nullptr; }
 

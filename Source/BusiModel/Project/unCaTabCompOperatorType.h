@@ -7,7 +7,8 @@
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
-#include "Platform/Core/kvldPageMemory.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
 
 #include <string>
 
@@ -18,12 +19,10 @@ class TCaTabCompOperatorType : public TCaDefaultBaseItemList,
     KVLD_CLASS(TCaTabCompOperatorType, TCaDefaultBaseItemList)
 
 public:
-    TCaTabCompOperatorType();
-
     // Itself for its own ID; the entries are not searched.
     TObject* FindByIDPath(std::string_view Path) override;
-    // The GUID that names the node's file.
-    std::string GetGUID() const { return FGUID.str(); }
+    // The GUID of its storage data, which names the node's file.
+    std::string GetGUID() const { return FStorageData.GetGUID(); }
 
     std::string GetElementName() override { return "TabCompSet"; }
     // "<TabCompSet ID=.. CA=..></TabCompSet>"; the entries are not written.
@@ -51,6 +50,8 @@ public:
 private:
     void ChangeMessage(TMessage& Message);
 
-    kvld::PageString FGUID;
+    // Freed before the list, the storage operator bound to the node first.
+    TCaStorageData FStorageData;
+    TCaStorageOper FStorageOper{this};
     bool FCalculated = false;
 };
