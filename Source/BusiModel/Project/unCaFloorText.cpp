@@ -89,13 +89,14 @@ private:
 
 namespace kvld {
 
-std::int32_t FloorNumberOf(std::string_view SignedText)
+std::int32_t CheckFloorBounds(std::int32_t Number)
 {
-    const std::int32_t number = StrToInt(SignedText);
-    if (!InBounds(number))
+    if (!InBounds(Number))
         throw EConvertError("楼层不合法，请输入[B999, 999]之间的数值！");
-    return number;
+    return Number;
 }
+
+std::int32_t FloorNumberOf(std::string_view SignedText) { return CheckFloorBounds(StrToInt(SignedText)); }
 
 } // namespace kvld
 

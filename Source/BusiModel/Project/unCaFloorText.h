@@ -20,6 +20,8 @@ constexpr std::int32_t kMinFloorNumber = -999;
 // The integer of a signed number text. Raises EConvertError for a text that is
 // no integer, and for a floor beyond the bounds above.
 std::int32_t FloorNumberOf(std::string_view SignedText);
+// The number itself; raises as FloorNumberOf for a floor beyond the bounds.
+std::int32_t CheckFloorBounds(std::int32_t Number);
 
 } // namespace kvld
 
