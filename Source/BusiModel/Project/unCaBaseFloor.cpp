@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Project/kvldFloorElement.h"
 #include "BusiModel/Project/unCaFloorText.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -300,16 +301,7 @@ void TCaBaseFloor::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 int TCaBaseFloor::SaveToStream(kvld::TStream* Stream)
 {
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + GetXmlAttributes() + ">");
-    // The end tag is written even when a child fails.
-    try {
-        WriteChildren(Stream);
-    } catch (...) {
-        WriteText(Stream, "</" + name + ">");
-        throw;
-    }
-    WriteText(Stream, "</" + name + ">");
+    kvld::WriteFloorElement(*this, Stream, GetElementName(), GetXmlAttributes(), [&] { WriteChildren(Stream); });
     return 0;
 }
 

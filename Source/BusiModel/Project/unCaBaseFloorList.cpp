@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Project/kvldFloorElement.h"
 #include "BusiModel/Project/unCaFloorText.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -261,16 +262,7 @@ void TCaBaseFloorList::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 int TCaBaseFloorList::SaveToStream(kvld::TStream* Stream)
 {
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + GetXmlAttributes() + ">");
-    // The end tag is written even when a floor fails.
-    try {
-        WriteChildren(Stream);
-    } catch (...) {
-        WriteText(Stream, "</" + name + ">");
-        throw;
-    }
-    WriteText(Stream, "</" + name + ">");
+    kvld::WriteFloorElement(*this, Stream, GetElementName(), GetXmlAttributes(), [&] { WriteChildren(Stream); });
     return 0;
 }
 
