@@ -1,8 +1,10 @@
 #include "Library/Text/kvldTextRoutines.h"
 
+#include "Library/Text/kvldBase64.h"
 #include "Library/Text/kvldUnicodeNumber.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cstdint>
@@ -61,6 +63,16 @@ std::string DisplayTextToExpr(std::string_view T)
 {
     return ReplaceAll(T, {{"×", "*"}, {"÷", "/"}, {"＋", "+"}, {"－", "-"}});
 }
+
+std::string Mime64ToStr(std::string_view T)
+{
+    auto bytes = kvld::Base64Decode(T);
+    if (!bytes)
+        throw kvld::EConvertError("Input can not be convert to MIME64 Format.");
+    return std::move(*bytes);
+}
+
+std::string StrToMime64(std::string_view T) { return kvld::Base64Encode(T); }
 
 int FontStyleFromText(std::string_view T)
 {

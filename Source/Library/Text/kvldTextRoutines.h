@@ -12,6 +12,12 @@ std::string ExprToDisplayText(std::string_view T);
 // The reverse of ExprToDisplayText.
 std::string DisplayTextToExpr(std::string_view T);
 
+// The bytes that the MIME64 (Base64) text T encodes; raises EConvertError
+// "Input can not be convert to MIME64 Format." for any other text.
+std::string Mime64ToStr(std::string_view T);
+// The MIME64 (Base64) text of the bytes of T.
+std::string StrToMime64(std::string_view T);
+
 // Bit 0 when T contains "fsBold", bit 1 when it contains "fsItalic".
 int FontStyleFromText(std::string_view T);
 

@@ -1,5 +1,7 @@
 #include "Library/Text/kvldTextRoutines.h"
 
+#include "Platform/Core/kvldErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,6 +10,19 @@ TEST(TextRoutines, DisplaySignsRoundTrip)
 {
     EXPECT_EQ(ExprToDisplayText("a*b/c+d-e"), "a×b÷c＋d－e");
     EXPECT_EQ(DisplayTextToExpr("a×b÷c＋d－e"), "a*b/c+d-e");
+}
+
+TEST(TextRoutines, Mime64)
+{
+    EXPECT_EQ(StrToMime64("中文\x01"), "5Lit5paHAQ==");
+    EXPECT_EQ(Mime64ToStr("5Lit5paHAQ=="), "中文\x01");
+    EXPECT_EQ(Mime64ToStr(""), "");
+    try {
+        Mime64ToStr("5Lit5paH*");
+        ADD_FAILURE();
+    } catch (const kvld::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "Input can not be convert to MIME64 Format.");
+    }
 }
 
 TEST(TextRoutines, BracketIfSignedLooksBeforeHashAndLastCharacter)
