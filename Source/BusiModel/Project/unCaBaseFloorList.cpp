@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 KVLD_DEFINE_CLASS(TCaBaseFloorList, TCaBaseItemList, kvld::NewModelObject<TCaBaseFloorList>, {})
 
@@ -97,48 +98,62 @@ void TCaBaseFloorList::CalcBotElevations()
     TCaBaseFloor* first = GetFirstStorey();
     if (!first)
         return; // nothing to measure from
-    TStringList numbers;
-    CollectFloorNumbers(numbers);
-    SortFloorNumberList(numbers);
-    const int firstEntry = numbers.IndexOfObject(first);
+    TStringList collected;
+    CollectFloorNumbers(collected);
+    // Each floor's own first number, before the sort mixes the entries.
+    std::unordered_map<const TObject*, std::string> firstNumbers;
+    for (int k = 0; k < collected.Count(); ++k)
+        firstNumbers.try_emplace(collected.GetObject(k), collected.Get(k));
+    SortFloorNumberList(collected);
+
+    // The sorted entries: number, height and floor; and where each floor's first
+    // number stands.
+    struct TEntry {
+        std::int32_t Number;
+        double Height;
+        TCaBaseFloor* Floor;
+    };
+    std::vector<TEntry> entries;
+    std::unordered_map<const TObject*, int> positions;
+    int firstEntry = -1;
+    for (int k = 0; k < collected.Count(); ++k) {
+        auto* floor = static_cast<TCaBaseFloor*>(collected.GetObject(k));
+        const std::string text = collected.Get(k);
+        entries.push_back({kvld::StrToInt(text), floor->GetHeightM(), floor});
+        if (firstNumbers[floor] == text)
+            positions.try_emplace(floor, k);
+        if (floor == first && firstEntry < 0)
+            firstEntry = k;
+    }
     if (firstEntry < 0)
         return;
-    const int count = numbers.Count();
-    const auto heightAt = [&](int k) { return static_cast<TCaBaseFloor*>(numbers.GetObject(k))->GetHeightM(); };
+    const int count = static_cast<int>(entries.size());
     const double firstBottom = first->GetBotElevation();
 
     for (TCaBaseFloor* floor : Floors()) {
-        if (floor->GetFloorType() == kFloorTypeFirst)
+        const auto position = positions.find(floor);
+        if (floor->GetFloorType() == kFloorTypeFirst || position == positions.end())
             continue;
-        TStringList own;
-        ExpandFloorRange(floor->GetSortFloorNo(), own);
-        if (own.Count() == 0)
-            continue;
-        const std::string firstNumber = own.Get(0);
-        const std::int32_t c = kvld::StrToInt(firstNumber);
-        int d = -1;
-        for (int k = 0; k < count && d < 0; ++k)
-            if (numbers.GetObject(k) == floor && numbers.Get(k) == firstNumber)
-                d = k;
+        const int d = position->second;
         double bottom = 0;
-        if (c >= 1 && d > firstEntry) {
+        if (entries[d].Number >= 1 && d > firstEntry) {
             // Above the first storey: its bottom plus the storeys in between.
             bottom = firstBottom;
             for (int k = d - 1; k >= firstEntry; --k)
-                bottom += heightAt(k);
-        } else if (c >= 1) {
+                bottom += entries[k].Height;
+        } else if (entries[d].Number >= 1) {
             // Below a first storey numbered above 1: its bottom less the storeys
             // from this one up to it.
             bottom = firstBottom;
             for (int k = d; k < firstEntry; ++k)
-                bottom -= heightAt(k);
+                bottom -= entries[k].Height;
         } else {
             // Foundation and basements: the bottom of the lowest storey above
             // ground less the heights of the entries from this one up to it.
             int k = d;
-            for (; k < count && kvld::StrToInt(numbers.Get(k)) <= 0; ++k)
-                bottom -= heightAt(k);
-            bottom += k < count ? static_cast<TCaBaseFloor*>(numbers.GetObject(k))->GetBotElevation() : firstBottom;
+            for (; k < count && entries[k].Number <= 0; ++k)
+                bottom -= entries[k].Height;
+            bottom += k < count ? entries[k].Floor->GetBotElevation() : firstBottom;
         }
         floor->SetBotElevation(static_cast<double>(kvld::Round(bottom * 100)) / 100);
     }

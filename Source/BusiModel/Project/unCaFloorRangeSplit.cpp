@@ -95,6 +95,16 @@ std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t k, b
 std::optional<std::pair<std::vector<std::string>, std::size_t>> SpanHolding(std::string_view text,
                                                                             std::string_view Floor)
 {
+    // A span whose ends do not enclose the floor cannot hold it: no need to list
+    // its floors.
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    std::int32_t floor = 0, a = 0, b = 0;
+    if (text.find(',') == std::string_view::npos && dash > 0 && kvld::TryStrToInt(FloorNoToNumberText(Floor), floor)
+        && kvld::TryStrToInt(FloorNoToNumberText(text.substr(0, dash)), a)
+        && kvld::TryStrToInt(FloorNoToNumberText(text.substr(dash + 1)), b) && (floor < a || floor > b))
+        return std::nullopt;
     TFloorGroups groups;
     ParseFloorRangeGroups(groups, text);
     if (groups.empty() || groups.front().size() < 2)

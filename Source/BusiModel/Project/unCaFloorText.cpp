@@ -9,7 +9,9 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -169,7 +171,23 @@ bool SplitTextUnique(std::string_view Delimiter, std::string_view Text, TStrings
     return true;
 }
 
-bool ExpandFloorSpan(std::string_view Delimiter, std::string_view Span, TStrings& List)
+namespace {
+
+using TFloorTexts = std::vector<std::string>;
+
+bool Holds(const TFloorTexts& floors, std::string_view floor)
+{
+    return std::find(floors.begin(), floors.end(), floor) != floors.end();
+}
+
+void AppendAll(const TFloorTexts& floors, TStrings& List)
+{
+    for (const std::string& floor : floors)
+        List.Add(floor);
+}
+
+// The expansions work on plain vectors; the string-list forms append them.
+bool SpanInto(std::string_view Delimiter, std::string_view Span, TFloorTexts& out)
 {
     if (Trim(Delimiter).empty() || Span.empty())
         return false;
@@ -177,90 +195,145 @@ bool ExpandFloorSpan(std::string_view Delimiter, std::string_view Span, TStrings
     if (at == std::string_view::npos)
         return false;
     if (at == 0) {
-        List.Add(Span);
+        out.emplace_back(Span);
         return false;
     }
     const std::int32_t a = FloorNumberOfFloorNo(Span.substr(0, at));
     const std::int32_t b = FloorNumberOfFloorNo(Span.substr(at + Delimiter.size()));
     if (a == 0 && b < 0) {
         for (std::int32_t n = 0; n >= b; --n)
-            List.Add(std::to_string(n));
+            out.push_back(std::to_string(n));
     } else {
         for (std::int32_t n = a; n <= b; ++n)
             if (n != 0 || a >= 0)
-                List.Add(std::to_string(n));
+                out.push_back(std::to_string(n));
     }
     return true;
 }
 
-namespace {
-
-// Appends the floors of one comma item; a span when SpanTest says so.
-void ExpandItem(std::string_view item, bool asSpan, TStrings& List)
+void ItemInto(std::string_view item, bool asSpan, TFloorTexts& out)
 {
     if (asSpan)
-        ExpandFloorSpan("-", item, List);
+        SpanInto("-", item, out);
     else
-        List.Add(FloorNoToNumberText(item));
+        out.push_back(FloorNoToNumberText(item));
 }
 
-void AppendRange(std::string_view Range, bool singleSpanNeedsLength, TStrings& List)
+void RangeInto(std::string_view Range, bool singleSpanNeedsLength, TFloorTexts& out)
 {
     if (!Contains(Range, ",")) {
         const bool span = Contains(Range, "-") && (!singleSpanNeedsLength || kvld::Utf8Length(Range) > 2);
-        ExpandItem(Range, span, List);
+        ItemInto(Range, span, out);
         return;
     }
     for (const std::string_view item : CommaItems(Range))
-        ExpandItem(item, Contains(item, "-"), List);
+        ItemInto(item, Contains(item, "-"), out);
 }
 
-} // namespace
-
-bool ExpandFloorRange(std::string_view Range, TStrings& List)
-{
-    List.Clear();
-    AppendRange(Range, true, List);
-    return true;
-}
-
-bool TryExpandFloorRange(std::string_view Range, TStrings& List)
+bool TryRangeInto(std::string_view Range, TFloorTexts& out)
 {
     try {
-        AppendRange(Range, false, List);
+        RangeInto(Range, false, out);
         return true;
     } catch (const kvld::EConvertError&) {
         return false;
     }
 }
 
+TFloorTexts TryExpanded(std::string_view Range)
+{
+    TFloorTexts floors;
+    TryRangeInto(Range, floors);
+    return floors;
+}
+
+// The exchange sort of signed numbers: for each position every later smaller
+// entry is swapped in; the comparisons of a position end at the first entry
+// that is no integer. Then "0" goes to the front. Text(i) reads an entry.
+template <class Text, class Exchange, class MoveToFront>
+void SortFloorNumbers(int count, Text text, Exchange exchange, MoveToFront moveToFront)
+{
+    std::vector<std::optional<std::int32_t>> values(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::int32_t value = 0;
+        if (kvld::TryStrToInt(text(i), value))
+            values[static_cast<std::size_t>(i)] = value;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t j = i + 1; j < values.size(); ++j) {
+            if (!values[i] || !values[j])
+                break;
+            if (*values[j] < *values[i]) {
+                exchange(static_cast<int>(i), static_cast<int>(j));
+                std::swap(values[i], values[j]);
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        if (text(i) == "0") {
+            if (i > 0)
+                moveToFront(i);
+            return;
+        }
+}
+
+void SortFloorNumbers(TFloorTexts& floors)
+{
+    SortFloorNumbers(
+        static_cast<int>(floors.size()), [&](int i) -> std::string_view { return floors[static_cast<std::size_t>(i)]; },
+        [&](int i, int j) { std::swap(floors[static_cast<std::size_t>(i)], floors[static_cast<std::size_t>(j)]); },
+        [&](int i) { std::rotate(floors.begin(), floors.begin() + i, floors.begin() + i + 1); });
+}
+
+} // namespace
+
+bool ExpandFloorSpan(std::string_view Delimiter, std::string_view Span, TStrings& List)
+{
+    TFloorTexts floors;
+    const bool result = SpanInto(Delimiter, Span, floors);
+    AppendAll(floors, List);
+    return result;
+}
+
+bool ExpandFloorRange(std::string_view Range, TStrings& List)
+{
+    List.Clear();
+    TFloorTexts floors;
+    RangeInto(Range, true, floors);
+    AppendAll(floors, List);
+    return true;
+}
+
+bool TryExpandFloorRange(std::string_view Range, TStrings& List)
+{
+    // The floors before a failing item are appended, as they were expanded.
+    TFloorTexts floors;
+    const bool result = TryRangeInto(Range, floors);
+    AppendAll(floors, List);
+    return result;
+}
+
 bool FloorRangeContains(std::string_view A, std::string_view B)
 {
-    TStringList floorsA, floorsB;
-    TryExpandFloorRange(A, floorsA);
-    TryExpandFloorRange(B, floorsB);
-    if (floorsA.Count() == 0 || floorsB.Count() == 0)
+    const TFloorTexts floorsA = TryExpanded(A);
+    const TFloorTexts floorsB = TryExpanded(B);
+    if (floorsA.empty() || floorsB.empty())
         return false;
-    for (int i = 0; i < floorsB.Count(); ++i)
-        if (!HoldsExactly(floorsA, floorsB.Get(i)))
-            return false;
-    return true;
+    return std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return Holds(floorsA, floor); });
 }
 
 bool FloorRangesOverlap(std::string_view A, std::string_view B)
 {
-    TStringList floorsA, floorsB;
-    TryExpandFloorRange(A, floorsA);
-    TryExpandFloorRange(B, floorsB);
-    SortFloorNumberList(floorsB);
+    const TFloorTexts floorsA = TryExpanded(A);
+    TFloorTexts floorsB = TryExpanded(B);
+    SortFloorNumbers(floorsB);
     // B holding the foundation floor with other floors covers the basement below
     // its lowest other floor.
     std::int32_t lowestOther = 0;
     const bool foundationRule =
-        floorsB.Count() > 1 && floorsB.Get(0) == "0" && kvld::TryStrToInt(floorsB.Get(1), lowestOther);
-    for (int i = 0; i < floorsA.Count(); ++i) {
-        const std::string floor = floorsA.Get(i);
-        if (HoldsExactly(floorsB, floor))
+        floorsB.size() > 1 && floorsB[0] == "0" && kvld::TryStrToInt(floorsB[1], lowestOther);
+    for (const std::string& floor : floorsA) {
+        if (Holds(floorsB, floor))
             return true;
         std::int32_t number = 0;
         if (foundationRule && kvld::TryStrToInt(floor, number) && number < 0 && number <= lowestOther)
@@ -271,34 +344,29 @@ bool FloorRangesOverlap(std::string_view A, std::string_view B)
 
 bool FloorRangesAdjoin(const TStrings& Ranges, std::string_view A, std::string_view B)
 {
-    TStringList all;
+    TFloorTexts all;
     for (int i = 0; i < Ranges.Count(); ++i)
-        TryExpandFloorRange(Ranges.Get(i), all);
-    TStringList widened;
-    TryExpandFloorRange(A, widened);
-    if (widened.Count() > 0) {
-        const std::string first = widened.Get(0);
-        const std::string last = widened.Get(widened.Count() - 1);
+        TryRangeInto(Ranges.Get(i), all);
+    TFloorTexts widened = TryExpanded(A);
+    if (!widened.empty()) {
+        const std::string first = widened.front();
+        const std::string last = widened.back();
         std::string before, after;
-        for (int i = 1; i < all.Count(); ++i)
-            if (all.Get(i) == first) {
-                before = all.Get(i - 1);
+        for (std::size_t i = 1; i < all.size(); ++i)
+            if (all[i] == first) {
+                before = all[i - 1];
                 break;
             }
-        for (int i = 0; i + 1 < all.Count(); ++i)
-            if (all.Get(i) == last) {
-                after = all.Get(i + 1);
+        for (std::size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i] == last) {
+                after = all[i + 1];
                 break;
             }
-        widened.Add(before);
-        widened.Add(after);
+        widened.push_back(before);
+        widened.push_back(after);
     }
-    TStringList floorsB;
-    TryExpandFloorRange(B, floorsB);
-    for (int i = 0; i < floorsB.Count(); ++i)
-        if (HoldsExactly(widened, floorsB.Get(i)))
-            return true;
-    return false;
+    const TFloorTexts floorsB = TryExpanded(B);
+    return std::any_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return Holds(widened, floor); });
 }
 
 bool IsValidFloorSpan(std::string_view Span)
@@ -403,22 +471,9 @@ std::string FloorListCodeToText(std::string_view Code)
 
 bool SortFloorNumberList(TStrings& Numbers)
 {
-    const int count = Numbers.Count();
-    for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            std::int32_t here = 0, later = 0;
-            if (!kvld::TryStrToInt(Numbers.Get(i), here) || !kvld::TryStrToInt(Numbers.Get(j), later))
-                break;
-            if (later < here)
-                Numbers.Exchange(i, j);
-        }
-    }
-    for (int i = 0; i < count; ++i)
-        if (Numbers.Get(i) == "0") {
-            if (i > 0)
-                Numbers.Move(i, 0);
-            break;
-        }
+    SortFloorNumbers(
+        Numbers.Count(), [&](int i) { return Numbers.Get(i); }, [&](int i, int j) { Numbers.Exchange(i, j); },
+        [&](int i) { Numbers.Move(i, 0); });
     return true;
 }
 

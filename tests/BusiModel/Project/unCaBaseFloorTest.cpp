@@ -256,3 +256,28 @@ TEST(FloorXml, VersionRulesOfOldFiles)
     floor = file.ReadOne("1.00.0007", "FR=\"0\" FN=\"自定义\"");
     EXPECT_EQ(floor->GetName(), "自定义");
 }
+
+namespace {
+
+class TRemovalProject : public TCaProject, public ICaFloorRemovalNotice {
+    KVLD_CLASS(TRemovalProject, TCaProject)
+
+public:
+    void FloorRemoving(TObject* Floor) override { Removed.push_back(Floor); }
+    std::vector<TObject*> Removed;
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TRemovalProject, TCaProject, nullptr, {})
+
+TEST(BaseFloor, RemovingAComponentFloorTellsTheProject)
+{
+    auto project = kvld::MakeObject<TRemovalProject>();
+    auto* list = static_cast<TCaFloorList*>(project->AdoptList(kvld::NewObject<TCaFloorList>()));
+    TCaFloor* floor = list->AddNewFloor();
+    EXPECT_THROW(floor->BeforeRemove(project.get()), kvld::EAssertionFailed);
+    EXPECT_TRUE(project->Removed.empty());
+    floor->BeforeRemove(list);
+    EXPECT_EQ(project->Removed, (std::vector<TObject*>{floor}));
+}
