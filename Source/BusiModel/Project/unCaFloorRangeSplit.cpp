@@ -15,14 +15,8 @@ std::string Span(std::string_view first, std::string_view last) { return std::st
 
 std::vector<std::string> CommaItems(std::string_view text)
 {
-    std::vector<std::string> items;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        items.emplace_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return items;
-        start = comma + 1;
-    }
+    const auto items = kvld::FloorRangeItems(text);
+    return {items.begin(), items.end()};
 }
 
 // The result of cutting one group: the text that takes the range's place and the

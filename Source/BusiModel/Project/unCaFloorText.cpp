@@ -30,19 +30,6 @@ std::string_view Trim(std::string_view text)
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The pieces between the commas, as written (an empty text gives one empty piece).
-std::vector<std::string_view> CommaItems(std::string_view text)
-{
-    std::vector<std::string_view> items;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        items.push_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return items;
-        start = comma + 1;
-    }
-}
-
 bool InBounds(std::int32_t number) { return number >= kvld::kMinFloorNumber && number <= kvld::kMaxFloorNumber; }
 
 // The signed integer of a floor number text, raising as FloorNumberOf does.
@@ -90,6 +77,18 @@ private:
 } // namespace
 
 namespace kvld {
+
+std::vector<std::string_view> FloorRangeItems(std::string_view Range)
+{
+    std::vector<std::string_view> items;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = Range.find(',', start);
+        items.push_back(Range.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            return items;
+        start = comma + 1;
+    }
+}
 
 std::int32_t CheckFloorBounds(std::int32_t Number)
 {
@@ -226,7 +225,7 @@ void RangeInto(std::string_view Range, bool singleSpanNeedsLength, TFloorTexts& 
         ItemInto(Range, span, out);
         return;
     }
-    for (const std::string_view item : CommaItems(Range))
+    for (const std::string_view item : kvld::FloorRangeItems(Range))
         ItemInto(item, Contains(item, "-"), out);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TStrings;
 
@@ -20,6 +21,9 @@ constexpr std::int32_t kMinFloorNumber = -999;
 // The integer of a signed number text. Raises EConvertError for a text that is
 // no integer, and for a floor beyond the bounds above.
 std::int32_t FloorNumberOf(std::string_view SignedText);
+// The comma items of a range text as written; an empty text is one empty item.
+std::vector<std::string_view> FloorRangeItems(std::string_view Range);
+
 // The number itself; raises as FloorNumberOf for a floor beyond the bounds.
 std::int32_t CheckFloorBounds(std::int32_t Number);
 
