@@ -18,7 +18,7 @@ enum TCaProjectOperState : int {
     posImportingIfc = 5,
 };
 
-class ICaProject : public ICaIDItem {
+class ICaProject : public virtual ICaIDItem {
 public:
     virtual void SetDirty(bool Modified) = 0;
     virtual int GetOperState() const = 0;

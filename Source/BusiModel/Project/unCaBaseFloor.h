@@ -30,14 +30,6 @@ class TCaBaseFloor : public TCaBaseItemNotify, public ICaMaterialQuery {
 public:
     TCaBaseFloor() = default;
 
-    // ICaIDItem through the base item.
-    void SetIDValue(std::uint32_t Value) override { TCaBaseItem::SetIDValue(Value); }
-    std::string GetID() const override { return TCaBaseItem::GetID(); }
-    std::string GetIDPath() const override { return TCaBaseItem::GetIDPath(); }
-    void NewID() override { TCaBaseItem::NewID(); }
-    TObject* FindByIDPath(std::string_view Path) override { return TCaBaseItem::FindByIDPath(Path); }
-    TObject* FindChildByID(std::string_view ID) override { return TCaBaseItem::FindChildByID(ID); }
-    TObject* FindByID(std::string_view ID) override { return TCaBaseItem::FindByID(ID); }
     using TCaBaseItem::SetID;
 
     virtual std::string GetFloorNo() const { return FFloorNo.str(); }

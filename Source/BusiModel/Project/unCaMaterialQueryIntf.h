@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class ICaMaterialQuery : public ICaIDItem {
+class ICaMaterialQuery : public virtual ICaIDItem {
 public:
     // Level receives the grade; it keeps what the caller set when nobody answers.
     virtual void GetConcreteLevel(std::string_view Category, std::string_view FloorNo, std::string_view SubClass,
