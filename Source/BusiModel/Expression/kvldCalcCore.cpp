@@ -2,6 +2,7 @@
 
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvld {
@@ -46,6 +47,14 @@ int Precedence(char top, char incoming)
     return (r == 9 || c == 9) ? 2 : PrecedenceTable[r][c];
 }
 
+// Comments, minus signs and the lead byte of "√".
+constexpr auto PreprocessChars = [] {
+    std::array<bool, 256> set{};
+    for (unsigned char c : std::string_view("{}-\xE2"))
+        set[c] = true;
+    return set;
+}();
+
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsArithmetic(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 constexpr bool IsNameChar(char c)
@@ -66,13 +75,16 @@ enum TPosition {
     psFunction,
 };
 
-constexpr bool In(int pos, std::initializer_list<int> set)
+// Sets of positions as bit masks.
+constexpr unsigned Set(std::initializer_list<int> positions)
 {
-    for (int p : set)
-        if (p == pos)
-            return true;
-    return false;
+    unsigned mask = 0;
+    for (int p : positions)
+        mask |= 1u << p;
+    return mask;
 }
+
+constexpr bool In(int pos, unsigned set) { return (set >> pos) & 1u; }
 
 enum class TSign { None, Operand, Plus, Minus };
 
@@ -150,6 +162,8 @@ TCalcCore::TCallLevel::TCallLevel(TCalcCore& Core)
 {
 }
 
+void TCalcCore::SetScopeSeparator(std::string_view Separator) { FScopeSeparator.assign(Separator); }
+
 int TCalcCore::FunctionArity(std::string_view Name)
 {
     std::string upper = UpperCase(Name);
@@ -191,31 +205,42 @@ bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)
 {
     static constexpr std::string_view Root = "√";
     Out.clear();
-    bool inComment = false;
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (inComment) {
-            inComment = c != '}';
-            continue;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        // Copy up to the next character that needs attention.
+        std::size_t next = i;
+        while (next < Text.size() && !PreprocessChars[static_cast<unsigned char>(Text[next])])
+            ++next;
+        Out.append(Text, i, next - i);
+        if (next == Text.size())
+            break;
+        i = next;
+        switch (Text[i]) {
+        case '{': {
+            // A comment runs to the next "}"; a "{" inside it has no effect.
+            const std::size_t close = Text.find('}', i + 1);
+            if (close == std::string_view::npos)
+                return false;
+            i = close + 1;
+            break;
         }
-        switch (c) {
-        case '{': inComment = true; break;
         case '}': return false;
         case '-':
             if (Out.empty() || Out.back() == '(')
                 Out += '0';
-            Out += c;
+            Out += '-';
+            ++i;
             break;
         default:
-            if (c == Root[0] && Text.substr(i, Root.size()) == Root) {
+            if (Text.substr(i, Root.size()) == Root) {
                 Out += "_SQRT";
-                i += Root.size() - 1;
+                i += Root.size();
             } else {
-                Out += c;
+                Out += Text[i++];
             }
         }
     }
-    return !inComment;
+    return true;
 }
 
 TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& S)
@@ -290,7 +315,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
         case ' ': ++i; break;
         case '(':
             // A pending minus would be lost before "(": refuse rather than drop it.
-            if (In(pos, {psNumber, psReference, psClose}) || sign == TSign::Minus)
+            if (In(pos, Set({psNumber, psReference, psClose})) || sign == TSign::Minus)
                 return Rejected;
             sign = TSign::None;
             if (!precedenceStep('('))
@@ -301,7 +326,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
         case '*':
         case '/':
         case '^':
-            if (In(pos, {psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction}) || pending())
+            if (In(pos, Set({psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction})) || pending())
                 return Rejected;
             if (!precedenceStep(c))
                 return Rejected;
@@ -310,7 +335,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
             break;
         case '+':
         case '-':
-            if (In(pos, {psAddOrEquals, psMulDivPow, psFunction}) || pending())
+            if (In(pos, Set({psAddOrEquals, psMulDivPow, psFunction})) || pending())
                 return Rejected;
             if (sign == TSign::None) {
                 sign = c == '+' ? TSign::Plus : TSign::Minus;
@@ -322,7 +347,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
             ++i;
             break;
         case ')':
-            if (In(pos, {psStart, psAddOrEquals, psMulDivPow, psComma, psFunction}) || pending() || !reduceToOpen())
+            if (In(pos, Set({psStart, psAddOrEquals, psMulDivPow, psComma, psFunction})) || pending() || !reduceToOpen())
                 return Rejected;
             ops.pop_back();
             pos = psClose;
@@ -331,7 +356,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
             ++i;
             break;
         case ',':
-            if (In(pos, {psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction}) || pending()
+            if (In(pos, Set({psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction})) || pending()
                 || !reduceToOpen() || ops[ops.size() - 2].Kind != 'F')
                 return Rejected;
             sign = TSign::None;
@@ -339,7 +364,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
             ++i;
             break;
         case '[': {
-            if (In(pos, {psNumber, psReference, psClose, psFunction}) || pending())
+            if (In(pos, Set({psNumber, psReference, psClose, psFunction})) || pending())
                 return Rejected;
             const std::size_t close = t.find(']', i + 1);
             if (close >= n || !pushOperand())
@@ -351,7 +376,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
             break;
         }
         case '_': {
-            if (In(pos, {psNumber, psReference, psClose, psFunction}) || pending())
+            if (In(pos, Set({psNumber, psReference, psClose, psFunction})) || pending())
                 return Rejected;
             std::size_t end = i + 1;
             while (end < n && IsNameChar(t[end]))
@@ -365,7 +390,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
             break;
         }
         case '=': {
-            if (!FDialect.TextForms || In(pos, {psAddOrEquals, psMulDivPow, psOpen, psComma}) || pending())
+            if (!FDialect.TextForms || In(pos, Set({psAddOrEquals, psMulDivPow, psOpen, psComma})) || pending())
                 return Rejected;
             // Everything after "=" is one literal text to compare with.
             std::size_t literal = i + 1;
@@ -384,7 +409,7 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
                 default: return Rejected;
                 }
             }
-            if (In(pos, {psReference, psClose, psFunction}) || !pushOperand())
+            if (In(pos, Set({psReference, psClose, psFunction})) || !pushOperand())
                 return Rejected;
             out += '{';
             out.append(t, literal, n - literal);
@@ -398,24 +423,27 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
         default: {
             if (!IsDigit(c))
                 return FDialect.TextForms ? TPostfixResult::HandedBack : Rejected;
-            if (In(pos, {psReference, psClose, psFunction}))
+            if (In(pos, Set({psReference, psClose, psFunction})))
                 return Rejected;
             out += FDialect.NumberOpen;
             if (sign == TSign::Minus)
                 out += '-';
             bool dot = false;
-            for (; i < n; ++i) {
-                const char d = t[i];
-                if (d == '.') {
+            while (i < n) {
+                std::size_t run = i;
+                while (run < n && IsDigit(t[run]))
+                    ++run;
+                out.append(t, i, run - i);
+                i = run;
+                if (at(i) == '.') {
                     if (dot)
                         return Rejected;
                     dot = true;
-                } else if (d == ' ') {
-                    continue; // 1 000 reads as 1000
-                } else if (!IsDigit(d)) {
+                    out += '.';
+                } else if (at(i) != ' ') { // 1 000 reads as 1000
                     break;
                 }
-                out += d;
+                ++i;
             }
             if (at(i) == 'E' || at(i) == 'e') {
                 const char next = at(i + 1);

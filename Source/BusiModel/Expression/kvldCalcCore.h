@@ -4,7 +4,6 @@
 // preparation before parsing and the conversion of infix text to postfix.
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "Platform/Core/TObject.h"
-#include "Platform/Core/kvldVariant.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +40,7 @@ public:
     bool UnknownField() const { return FUnknownField; }
 
     const std::string& ScopeSeparator() const { return FScopeSeparator; }
-    void SetScopeSeparator(std::string_view Separator) { FScopeSeparator = Separator; }
+    void SetScopeSeparator(std::string_view Separator);
 
     // Number of arguments of a function written with its leading "_" (any case):
     // the hook first, then the built-ins; -1 when unknown.
@@ -67,6 +66,13 @@ protected:
         std::uint32_t Length;
     };
 
+    // A value on the evaluation stack: a number or a text.
+    struct TValue {
+        double Number = 0;
+        std::string Text;
+        bool IsText = false;
+    };
+
     // Working memory of one call. Nested calls on the same instance (an _IF part,
     // a resolver evaluating another formula) take the next level's set, and the
     // sets are kept so that steady evaluation allocates almost nothing.
@@ -76,7 +82,7 @@ protected:
         std::string Name;
         std::vector<TOperator> Operators;
         std::vector<double> Numbers;
-        std::vector<TVariant> Values;
+        std::vector<TValue> Values;
     };
 
     // Takes the working memory of the next nesting level for its lifetime.
@@ -110,11 +116,12 @@ protected:
     TCallResult CallFunction(std::string_view Name, int Arity, const std::array<double, 8>& Args, double& Value,
                              int& Code);
 
-    // Reads "_NAME" (up to the next "_") at Postfix[i], pops its arguments from
-    // Stack as numbers of 15 significant digits; i moves past the token. Answers
-    // the arity, -1 when the name is unknown or the stack too short.
-    template <class Stack, class ToNumber>
-    int TakeArguments(std::string_view Postfix, std::size_t& i, Stack& Values, ToNumber Number,
+    // Reads "_NAME" (up to the next "_") at Postfix[i] and takes its arguments,
+    // the last arity of Available stack entries (NumberAt(k) reads entry k), as
+    // numbers of 15 significant digits; i moves past the token. Answers the arity,
+    // -1 when the name is unknown or the stack too short.
+    template <class NumberAt>
+    int TakeArguments(std::string_view Postfix, std::size_t& i, std::size_t Available, NumberAt Number,
                       std::string& Name, std::array<double, 8>& Args);
 
     bool FUnknownField = false;
@@ -126,8 +133,8 @@ private:
     std::size_t FDepth = 0;
 };
 
-template <class Stack, class ToNumber>
-int TCalcCore::TakeArguments(std::string_view Postfix, std::size_t& i, Stack& Values, ToNumber Number,
+template <class NumberAt>
+int TCalcCore::TakeArguments(std::string_view Postfix, std::size_t& i, std::size_t Available, NumberAt Number,
                              std::string& Name, std::array<double, 8>& Args)
 {
     const std::size_t close = Postfix.find('_', i + 1);
@@ -136,16 +143,15 @@ int TCalcCore::TakeArguments(std::string_view Postfix, std::size_t& i, Stack& Va
     const std::string_view token = Postfix.substr(i, close - i);
     i = close + 1;
     const int arity = FunctionArity(token);
-    if (arity < 0 || Values.size() < static_cast<std::size_t>(arity))
+    if (arity < 0 || Available < static_cast<std::size_t>(arity))
         return -1;
     Args.fill(0);
-    const std::size_t first = Values.size() - static_cast<std::size_t>(arity);
+    const std::size_t first = Available - static_cast<std::size_t>(arity);
     for (std::size_t k = 0; k < static_cast<std::size_t>(arity); ++k) {
-        const double a = RoundTo15Digits(Number(Values[first + k]));
+        const double a = RoundTo15Digits(Number(first + k));
         if (k < Args.size())
             Args[k] = a;
     }
-    Values.resize(first);
     UpperCaseUnicode(token.substr(1), Name);
     return arity;
 }

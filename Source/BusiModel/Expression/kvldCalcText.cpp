@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace kvld {
 
@@ -59,15 +60,15 @@ char32_t Decode(std::string_view s, std::size_t i, std::size_t n)
     }
 }
 
-void Encode(char32_t c, std::size_t n, std::string& out)
+void Encode(char32_t c, std::size_t n, char* at)
 {
     if (n == 2) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        at[0] = static_cast<char>(0xC0 | (c >> 6));
+        at[1] = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        at[0] = static_cast<char>(0xE0 | (c >> 12));
+        at[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        at[2] = static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -92,22 +93,23 @@ bool HasFormulaChar(std::string_view text)
 
 void UpperCaseUnicode(std::string_view text, std::string& out)
 {
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
+    // Upper-casing keeps every character's length: fold the copy in place.
+    out.assign(text);
+    char* p = out.data();
+    for (std::size_t i = 0; i < out.size();) {
+        const auto b = static_cast<unsigned char>(p[i]);
         if (b < 0x80) {
-            out += (b >= 'a' && b <= 'z') ? static_cast<char>(b - 0x20) : static_cast<char>(b);
+            if (b >= 'a' && b <= 'z')
+                p[i] = static_cast<char>(b - 0x20);
             ++i;
             continue;
         }
-        const std::size_t n = Utf8CharSize(text, i);
-        const char32_t c = (n == 2 || n == 3) ? Decode(text, i, n) : 0;
-        const char32_t u = c ? UpperOf(c) : c;
-        if (u != c)
-            Encode(u, n, out);
-        else
-            out.append(text, i, n);
+        const std::size_t n = Utf8CharSize(out, i);
+        if (n == 2 || n == 3) {
+            const char32_t c = Decode(out, i, n);
+            if (const char32_t u = UpperOf(c); u != c)
+                Encode(u, n, p + i);
+        }
         i += n;
     }
 }
@@ -168,10 +170,56 @@ std::vector<std::string> SplitPieces(std::string_view text, char delimiter)
     return pieces;
 }
 
+double PostfixNumber(std::string_view text)
+{
+    const bool percent = !text.empty() && text.back() == '%';
+    if (percent)
+        text.remove_suffix(1);
+    // Up to 15 digits without exponent read exactly as the mantissa over a power
+    // of ten (both exact in a double, so the quotient is correctly rounded).
+    static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < text.size() && digits <= 15; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + (c - '0');
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    double value = 0;
+    if (i == text.size() && digits >= 1 && digits <= 15) {
+        value = static_cast<double>(mantissa) / Powers[decimals < 0 ? 0 : decimals];
+        if (text[0] == '-')
+            value = -value;
+    } else {
+        value = StrToFloat(text);
+    }
+    return percent ? value / 100 : value;
+}
+
 double RoundTo15Digits(double value)
 {
-    if (!std::isfinite(value) || (std::fabs(value) < 1e15 && value == std::trunc(value)))
+    if (!std::isfinite(value))
         return value;
+    // A value that is the double nearest to a decimal of at most 15 digits, y/10^k,
+    // reads back as itself: its 15-digit text is that decimal.
+    static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    for (const double p : Powers) {
+        const double y = std::nearbyint(value * p);
+        if (std::fabs(y) >= 1e15)
+            break;
+        if (y / p == value)
+            return value;
+    }
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     double back = 0;

@@ -28,6 +28,10 @@ bool HasChineseChar(std::string_view text);
 // double quote runs to its closing quote ("" stands for one quote), without them.
 std::vector<std::string> SplitPieces(std::string_view text, char delimiter);
 
+// The number of a postfix number token's text: decimal with an optional
+// exponent; a final "%" divides by 100. Raises EConvertError for anything else.
+double PostfixNumber(std::string_view text);
+
 // The value as it reads back from its text of 15 significant digits.
 double RoundTo15Digits(double value);
 

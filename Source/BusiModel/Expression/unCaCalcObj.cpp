@@ -162,8 +162,23 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
 int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool TextMode, TVariant& Value,
                                 TScratch& S)
 {
+    // Entries above top are kept for their text buffers.
     auto& stack = S.Values;
-    stack.clear();
+    std::size_t top = 0;
+    const auto push = [&]() -> TValue& {
+        if (top == stack.size())
+            stack.emplace_back();
+        return stack[top++];
+    };
+    const auto pushNumber = [&](double number) {
+        TValue& v = push();
+        v.IsText = false;
+        v.Number = number;
+    };
+    // A text that holds a number counts as that number; any other raises.
+    const auto number = [](const TValue& v) { return v.IsText ? TVariant(v.Text).AsDouble() : v.Number; };
+    const auto text = [](const TValue& v) { return v.IsText ? v.Text : kvld::FloatToStr(v.Number); };
+
     std::array<double, 8> args{};
     for (std::size_t i = 0; i < P.size() && P[i] != '#';) {
         const char c = P[i];
@@ -171,27 +186,34 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
         case '[':
         case '{': {
             const std::size_t close = P.find(c == '[' ? ']' : '}', i + 1);
-            if (close == std::string_view::npos || stack.size() >= kvld::CalcStackSize)
+            if (close == std::string_view::npos || top >= kvld::CalcStackSize)
                 return -1;
             const std::string_view token = P.substr(i, close - i + 1);
             i = close + 1;
             if (TextMode) {
-                TVariant text;
-                if (const int code = TokenText(token, text, S); code < 0)
+                std::string found;
+                if (const int code = TokenText(token, found, S); code < 0)
                     return code;
-                stack.push_back(std::move(text));
+                if (found.empty()) {
+                    pushNumber(0);
+                } else {
+                    TValue& v = push();
+                    v.IsText = true;
+                    v.Text = std::move(found);
+                }
             } else {
-                double number = 0;
-                if (const int code = EvaluateToken(token, Unit, number, S); code < 0)
+                double found = 0;
+                if (const int code = EvaluateToken(token, Unit, found, S); code < 0)
                     return code;
-                stack.emplace_back(number);
+                pushNumber(found);
             }
             break;
         }
         case '_': {
-            const int arity = TakeArguments(P, i, stack, [](const TVariant& v) { return v.AsDouble(); }, S.Name, args);
+            const int arity = TakeArguments(P, i, top, [&](std::size_t k) { return number(stack[k]); }, S.Name, args);
             if (arity < 0)
                 return -1;
+            top -= static_cast<std::size_t>(arity);
             double result = 0;
             int code = 0;
             switch (CallFunction(S.Name, arity, args, result, code)) {
@@ -201,7 +223,7 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
             }
             if (code < 0)
                 return code;
-            stack.emplace_back(result);
+            pushNumber(result);
             break;
         }
         case '+':
@@ -210,24 +232,31 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
         case '/':
         case '^':
         case '=': {
-            if (stack.size() < 2)
+            if (top < 2)
                 return -1;
-            const TVariant right = std::move(stack.back());
-            stack.pop_back();
-            TVariant& left = stack.back();
-            switch (c) {
-            case '+': left = left.AsDouble() + right.AsDouble(); break;
-            case '-': left = left.AsDouble() - right.AsDouble(); break;
-            case '*': left = left.AsDouble() * right.AsDouble(); break;
-            case '/': {
-                const double r = right.AsDouble();
-                if (r == 0)
-                    return -2;
-                left = left.AsDouble() / r;
-                break;
-            }
-            case '^': left = std::pow(left.AsDouble(), right.AsDouble()); break;
-            default: left = TVariant(left.AsString() == right.AsString() ? "T" : "F"); break;
+            const TValue& right = stack[--top];
+            TValue& left = stack[top - 1];
+            if (c == '=') {
+                const bool same = text(left) == text(right);
+                left.IsText = true;
+                left.Text.assign(1, same ? 'T' : 'F');
+            } else {
+                const double r = number(right);
+                const double l = number(left);
+                double result = 0;
+                switch (c) {
+                case '+': result = l + r; break;
+                case '-': result = l - r; break;
+                case '*': result = l * r; break;
+                case '/':
+                    if (r == 0)
+                        return -2;
+                    result = l / r;
+                    break;
+                default: result = std::pow(l, r); break;
+                }
+                left.IsText = false;
+                left.Number = result;
             }
             ++i;
             break;
@@ -239,9 +268,12 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
             return kvld::HasChineseChar(P) ? 0 : -1;
         }
     }
-    if (stack.size() != 1)
+    if (top != 1)
         return -1;
-    Value = std::move(stack.back());
+    if (stack[0].IsText)
+        Value = stack[0].Text;
+    else
+        Value = stack[0].Number;
     return 0;
 }
 
@@ -262,29 +294,18 @@ int TCaCalcObj::EvaluateToken(std::string_view Token, std::string_view Unit, dou
             return -1;
         }
     }
-    const bool percent = !inner.empty() && inner.back() == '%';
-    Number = kvld::StrToFloat(percent ? inner.substr(0, inner.size() - 1) : inner);
-    if (percent)
-        Number /= 100;
+    Number = kvld::PostfixNumber(inner);
     return 0;
 }
 
-int TCaCalcObj::TokenText(std::string_view Token, TVariant& Text, TScratch& S)
+int TCaCalcObj::TokenText(std::string_view Token, std::string& Text, TScratch& S)
 {
     kvld::UpperCaseUnicode(Token.substr(1, Token.size() - 2), S.Name);
-    std::string text;
-    if (Token.front() == '[') {
-        if (const int code = GetFieldText(S.Name, text); code < 0)
-            return code;
-    } else {
-        text = S.Name;
-        if (!text.empty() && text.back() == '%')
-            text.pop_back();
-    }
-    if (text.empty())
-        Text = 0.0;
-    else
-        Text = std::move(text);
+    if (Token.front() == '[')
+        return GetFieldText(S.Name, Text);
+    Text = S.Name;
+    if (!Text.empty() && Text.back() == '%')
+        Text.pop_back();
     return 0;
 }
 
@@ -416,14 +437,18 @@ bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, co
     }
     // Numeric: a>=b is evaluated as a-b and its value compared with 0.
     static constexpr std::string_view Comparisons[] = {">=", "<=", "=", ">", "<"};
-    std::string difference = Condition;
+    std::string difference;
     std::string_view op;
     for (const auto c : Comparisons)
-        if (const auto p = difference.find(c); p != std::string::npos) {
-            difference.replace(p, c.size(), "-");
+        if (const auto p = Condition.find(c); p != std::string::npos) {
+            difference.assign(Condition, 0, p);
+            difference += '-';
+            difference.append(Condition, p + c.size());
             op = c;
             break;
         }
+    if (op.empty())
+        difference = Condition;
     if (Calculate(Context, difference, v, Unit) != 0 || FUnknownField)
         return false;
     bool holds = false;

@@ -45,7 +45,7 @@ private:
     int EvaluatePostfix(std::string_view Postfix, std::string_view Unit, bool TextMode, kvld::TVariant& Value,
                         TScratch& S);
     int EvaluateToken(std::string_view Token, std::string_view Unit, double& Number, TScratch& S);
-    int TokenText(std::string_view Token, kvld::TVariant& Text, TScratch& S);
+    int TokenText(std::string_view Token, std::string& Text, TScratch& S);
     bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
     bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
                     const std::string& Else, std::string_view Unit, kvld::TVariant& Value);

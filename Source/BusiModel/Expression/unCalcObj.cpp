@@ -61,18 +61,16 @@ int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
                     }
                 }
             } else {
-                const bool percent = !inner.empty() && inner.back() == '%';
-                number = kvld::StrToFloat(percent ? inner.substr(0, inner.size() - 1) : inner);
-                if (percent)
-                    number /= 100;
+                number = kvld::PostfixNumber(inner);
             }
             stack.push_back(number);
             break;
         }
         case '_': {
-            const int arity = TakeArguments(P, i, stack, [](double v) { return v; }, S.Name, args);
+            const int arity = TakeArguments(P, i, stack.size(), [&](std::size_t k) { return stack[k]; }, S.Name, args);
             if (arity < 0)
                 return -1;
+            stack.resize(stack.size() - static_cast<std::size_t>(arity));
             double result = 0;
             int code = 0;
             switch (CallFunction(S.Name, arity, args, result, code)) {
