@@ -324,55 +324,48 @@ bool TCaCalcObj::WalkScopes(std::string_view& Name)
     return true;
 }
 
-int TCaCalcObj::GetFieldValue(std::string_view Name, double& Number, std::string_view Unit)
+template <class Ask>
+int TCaCalcObj::Lookup(std::string_view Name, bool Text, Ask AskResolver)
 {
-    Number = 0;
     if (!FContext)
         return 0;
     TContextScope keep(*this, FContext);
     if (!WalkScopes(Name))
-        return 0;
-    TLookupScope lookup(FContext, Name, false);
+        return 0; // an unknown scope reads as nothing, without the flag
+    TLookupScope lookup(FContext, Name, Text);
     if (lookup.Cyclic())
         return -1;
-    std::string unit;
-    const bool known = FContext->GetVarValue(Name, Number, unit);
-    if (lookup.Cyclic()) {
-        Number = 0;
+    const bool known = AskResolver(*FContext, Name);
+    if (lookup.Cyclic())
         return -1;
-    }
     if (!known) {
         FUnknownField = true;
-        Number = 0;
         return -1;
     }
-    if (!unit.empty() && !Unit.empty() && unit != Unit)
-        Number *= UnitConversionFactor(unit, Unit);
     return 0;
+}
+
+int TCaCalcObj::GetFieldValue(std::string_view Name, double& Number, std::string_view Unit)
+{
+    Number = 0;
+    std::string unit;
+    const int code
+        = Lookup(Name, false, [&](ICaScript& r, std::string_view last) { return r.GetVarValue(last, Number, unit); });
+    if (code != 0)
+        Number = 0;
+    else if (!unit.empty() && !Unit.empty() && unit != Unit)
+        Number *= UnitConversionFactor(unit, Unit);
+    return code;
 }
 
 int TCaCalcObj::GetFieldText(std::string_view Name, std::string& Text)
 {
     Text.clear();
-    if (!FContext)
-        return 0;
-    TContextScope keep(*this, FContext);
-    if (!WalkScopes(Name))
-        return 0;
-    TLookupScope lookup(FContext, Name, true);
-    if (lookup.Cyclic())
-        return -1;
-    const bool known = FContext->GetRuleText(Name, Text);
-    if (lookup.Cyclic()) {
+    const int code
+        = Lookup(Name, true, [&](ICaScript& r, std::string_view last) { return r.GetRuleText(last, Text); });
+    if (code != 0)
         Text.clear();
-        return -1;
-    }
-    if (!known) {
-        FUnknownField = true;
-        Text.clear();
-        return -1;
-    }
-    return 0;
+    return code;
 }
 
 // Replaces the first _IF(condition,then,else) of the text by the value of the

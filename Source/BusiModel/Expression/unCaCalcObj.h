@@ -52,6 +52,9 @@ private:
     // Walks the scopes of Name from the current context; answers the last part,
     // or false for an unknown scope. The caller restores the context.
     bool WalkScopes(std::string_view& Name);
+    // The scope walk and the question to the last resolver, shared by the two
+    // lookups: 0 answered (or unknown scope), -1 unknown name or a cycle.
+    template <class Ask> int Lookup(std::string_view Name, bool Text, Ask AskResolver);
 
     ICaScript* FContext = nullptr;
     bool FTextMode = false;
