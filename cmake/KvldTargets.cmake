@@ -3,7 +3,7 @@
 # unit needs no edit here.
 
 add_library(kvld_options INTERFACE)
-target_compile_options(kvld_options INTERFACE -Wall -Wextra)
+target_compile_options(kvld_options INTERFACE -Wall -Wextra -fno-semantic-interposition)
 if(KVLD_WERROR)
   target_compile_options(kvld_options INTERFACE -Werror)
 endif()
@@ -13,9 +13,10 @@ if(KVLD_SANITIZE)
   target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kvld_library(<name> DIRS <folders...> [LINK <targets...>])
+# kvld_library(<name> DIRS <folders...> [LINK <targets...>] [MOC])
+# MOC: the folders hold Qt classes with Q_OBJECT (moc runs for this target only).
 function(kvld_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "" "DIRS;LINK" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -31,19 +32,26 @@ function(kvld_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/Source)
   target_link_libraries(${name} PUBLIC kvld_options ${ARG_LINK})
+  if(ARG_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
 endfunction()
 
-# kvld_test(<name> DIR <folder> LINK <targets...>): one GoogleTest program of every
-# *.cpp below the folder.
+# kvld_test(<name> DIR <folder> [EXCLUDE <folders...>] LINK <targets...>): one GoogleTest
+# program of every *.cpp below the folder, except those below the excluded folders.
 function(kvld_test name)
-  cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock kvld_test_main)
-  target_compile_definitions(${name} PRIVATE KVLD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${name} PRIVATE KVLD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+                                             KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -2,13 +2,16 @@
 
 #include "Platform/Core/kvldErrors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace kvld {
 
-std::string FloatToStr(double value)
+std::string FloatToStr(double value) { return FloatToStrG(value, 15); }
+
+std::string FloatToStrG(double value, int precision)
 {
     if (std::isnan(value))
         return "NAN";
@@ -17,8 +20,9 @@ std::string FloatToStr(double value)
     if (value == 0.0)
         return "0";
 
+    precision = std::clamp(precision, 1, 20);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
 
     bool negative = false;
@@ -40,7 +44,7 @@ std::string FloatToStr(double value)
     std::string out;
     if (negative)
         out += '-';
-    if (e >= -3 && e <= 15) {
+    if (e >= -3 && e <= precision) {
         if (e <= 0) {
             out += "0.";
             out.append(static_cast<std::size_t>(-e), '0');

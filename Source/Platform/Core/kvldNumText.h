@@ -11,6 +11,9 @@ namespace kvld {
 // exponent e of 0.d1d2... x 10^e lies in -3..15, else "d.dddE[-]x"; trailing zeros
 // and point dropped; "NAN", "INF", "-INF".
 std::string FloatToStr(double value);
+// The same general form with Precision significant digits (1..20); fixed
+// notation while e lies in -3..Precision.
+std::string FloatToStrG(double value, int precision);
 
 // Strict parse: optional blanks, optional sign, digits with an optional "." and an
 // optional exponent, optional blanks; nothing else. No locale.

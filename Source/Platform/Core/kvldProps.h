@@ -189,6 +189,14 @@ constexpr TPropInfo Enum(TPropInfo info, const char* typeName, std::span<const c
     return info;
 }
 
+// Makes a property a set of the named elements: element n is bit n of the value.
+constexpr TPropInfo SetOf(TPropInfo info, const char* typeName, std::span<const char* const> names)
+{
+    info = Enum(info, typeName, names);
+    info.Kind = tkSet;
+    return info;
+}
+
 // The type name of a property, also for object properties.
 inline const char* PropTypeName(const TPropInfo& p)
 {

@@ -70,3 +70,18 @@ TEST(Round, TiesToEven)
     EXPECT_EQ(Round(2.6), 3);
     EXPECT_EQ(Trunc(-2.7), -2);
 }
+
+TEST(FloatToStrG, SignificantDigitsAndFixedRange)
+{
+    const struct {
+        double value;
+        int precision;
+        const char* text;
+    } cases[] = {
+        {static_cast<double>(0.1F), 8, "0.1"}, {0.1, 16, "0.1"}, {0.1, 20, "0.10000000000000000555"},
+        {12345678.0, 8, "12345678"}, {123456789.0, 8, "1.2345679E8"}, {1.0 / 3.0, 16, "0.3333333333333333"},
+        {0.00001, 8, "1E-5"}, {-2.5, 20, "-2.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrG(c.value, c.precision), c.text) << c.value << " " << c.precision;
+}

@@ -1,0 +1,314 @@
+#include "BusiModel/Foundation/unCaCustomList.h"
+
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldQuickSort.h"
+
+#include <vector>
+
+KVLD_DEFINE_CLASS(TLinkedListItem, TCaUndoRedoObject, nullptr, {})
+KVLD_DEFINE_CLASS(TLinkedList, TCaUndoRedoObject, nullptr, {})
+KVLD_DEFINE_CLASS(TObjectList, TLinkedList, nullptr, {})
+
+namespace {
+
+constexpr const char* kListIndexError = "List index out of bounds (%d)";
+
+[[noreturn]] void IndexError(int Index) { throw kvld::EListError(kvld::FormatInt(kListIndexError, Index)); }
+
+TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
+
+// Sets the store's Suspended flag for one allocation and restores it.
+class TSuspendedFor {
+public:
+    explicit TSuspendedFor(bool Value) : FSaved(Store().Suspended()) { Store().SetSuspended(Value); }
+    ~TSuspendedFor() { Store().SetSuspended(FSaved); }
+    TSuspendedFor(const TSuspendedFor&) = delete;
+    TSuspendedFor& operator=(const TSuspendedFor&) = delete;
+
+private:
+    bool FSaved;
+};
+
+} // namespace
+
+bool TLinkedListEnumerator::MoveNext()
+{
+    FCurrent = FCurrent ? FCurrent->Next : FList->Head();
+    return FCurrent != nullptr;
+}
+
+TLinkedList::~TLinkedList() { Clear(); }
+
+bool TLinkedList::Same(TObject* A, TObject* B) const { return FCompare ? FCompare(A, B) == 0 : A == B; }
+
+bool TLinkedList::AcceptsDuplicate(TObject* Object) const
+{
+    if (FDuplicates == ldAccept)
+        return true;
+    for (auto* node = FHead; node; node = node->Next) {
+        if (Same(node->Object, Object)) {
+            if (FDuplicates == ldRefuse)
+                return false;
+            throw kvld::Exception("FDuplicates值未定义");
+        }
+    }
+    return true;
+}
+
+TLinkedListItem* TLinkedList::NodeAt(int Index) const
+{
+    if (Index < 0 || Index >= FCount)
+        return nullptr;
+    // Walk from the nearer end.
+    if (Index <= FCount / 2) {
+        auto* node = FHead;
+        for (int i = 0; i < Index; ++i)
+            node = node->Next;
+        return node;
+    }
+    auto* node = FTail;
+    for (int i = FCount - 1; i > Index; --i)
+        node = node->Prev;
+    return node;
+}
+
+TLinkedListItem* TLinkedList::NewNode(TObject* Object)
+{
+    // The node goes to the pages exactly when the list lives there (and the
+    // store records), whatever the store's Suspended flag says otherwise.
+    TLinkedListItem* node = nullptr;
+    {
+        TSuspendedFor placement(!InPages());
+        node = kvld::NewObject<TLinkedListItem>();
+    }
+    node->Object = Object;
+    return node;
+}
+
+void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
+{
+    Node->Next = Before;
+    Node->Prev = Before ? Before->Prev : FTail;
+    if (Node->Prev)
+        Node->Prev->Next = Node;
+    else
+        FHead = Node;
+    if (Before)
+        Before->Prev = Node;
+    else
+        FTail = Node;
+    ++FCount;
+}
+
+void TLinkedList::Unlink(TLinkedListItem* Node)
+{
+    if (Node->Prev)
+        Node->Prev->Next = Node->Next;
+    else
+        FHead = Node->Next;
+    if (Node->Next)
+        Node->Next->Prev = Node->Prev;
+    else
+        FTail = Node->Prev;
+    Node->Next = nullptr;
+    Node->Prev = nullptr;
+    --FCount;
+}
+
+void TLinkedList::ReleaseNode(TLinkedListItem* Node)
+{
+    if (!InPages() || Store().NonUndoable())
+        delete Node;
+    // Otherwise the node is only unlinked: an undo brings the list back to it.
+}
+
+bool TLinkedList::GivesDeletionNotice() const
+{
+    const auto& store = Store();
+    return !InPages() || store.NonUndoable() || store.Clearing();
+}
+
+void TLinkedList::InsertObject(int Index, TObject* Object)
+{
+    if (!AcceptsDuplicate(Object))
+        return;
+    Link(NewNode(Object), NodeAt(Index));
+    if (Object)
+        Notify(Object, lnAdded);
+}
+
+int TLinkedList::Add(TObject* Object)
+{
+    if (!AcceptsDuplicate(Object))
+        return -1;
+    Link(NewNode(Object), nullptr);
+    if (Object)
+        Notify(Object, lnAdded);
+    return FCount - 1;
+}
+
+void TLinkedList::Insert(int Index, TObject* Object)
+{
+    if (Index < 0 || Index > FCount)
+        IndexError(Index);
+    InsertObject(Index, Object);
+}
+
+void TLinkedList::Delete(int Index)
+{
+    auto* node = NodeAt(Index);
+    if (!node)
+        return;
+    TObject* object = node->Object;
+    Unlink(node);
+    ReleaseNode(node);
+    if (GivesDeletionNotice())
+        Notify(object, lnDeleted);
+}
+
+int TLinkedList::RemoveMatching(TObject* Object, bool Notice)
+{
+    int first = -1;
+    int index = 0;
+    for (auto* node = FHead; node;) {
+        auto* next = node->Next;
+        if (Same(node->Object, Object)) {
+            if (first < 0)
+                first = index;
+            TObject* object = node->Object;
+            Unlink(node);
+            ReleaseNode(node);
+            if (Notice && GivesDeletionNotice())
+                Notify(object, lnDeleted);
+            if (FStopAtFirst)
+                break;
+        } else {
+            ++index;
+        }
+        node = next;
+    }
+    return first;
+}
+
+int TLinkedList::Remove(TObject* Object) { return RemoveMatching(Object, true); }
+
+int TLinkedList::Extract(TObject* Object) { return RemoveMatching(Object, false); }
+
+int TLinkedList::IndexOf(TObject* Object) const
+{
+    int index = 0;
+    for (auto* node = FHead; node; node = node->Next, ++index)
+        if (Same(node->Object, Object))
+            return index;
+    return -1;
+}
+
+TObject* TLinkedList::Get(int Index) const
+{
+    auto* node = NodeAt(Index);
+    return node ? node->Object : nullptr;
+}
+
+void TLinkedList::Exchange(int Index1, int Index2)
+{
+    if (Store().InUndoRedo())
+        return;
+    auto* a = NodeAt(Index1);
+    if (!a)
+        IndexError(Index1);
+    auto* b = NodeAt(Index2);
+    if (!b)
+        IndexError(Index2);
+    std::swap(a->Object, b->Object);
+}
+
+void TLinkedList::Move(int CurIndex, int NewIndex)
+{
+    if (Store().InUndoRedo() || CurIndex == NewIndex)
+        return;
+    if (NewIndex < 0 || NewIndex >= FCount)
+        IndexError(NewIndex);
+    auto* node = NodeAt(CurIndex);
+    if (!node)
+        IndexError(CurIndex);
+    Unlink(node);
+    TObject* object = node->Object;
+    try {
+        // An object the duplicate test refuses keeps its old node, so that a
+        // move never drops it.
+        if (!AcceptsDuplicate(object)) {
+            Link(node, NodeAt(NewIndex));
+            return;
+        }
+        Link(NewNode(object), NodeAt(NewIndex));
+    } catch (...) {
+        Link(node, NodeAt(CurIndex));
+        throw;
+    }
+    ReleaseNode(node);
+    if (object)
+        Notify(object, lnAdded);
+}
+
+void TLinkedList::Sort(const std::function<int(TObject*, TObject*)>& Compare)
+{
+    if (Store().InUndoRedo() || FCount < 2)
+        return;
+    // The objects change places among the existing nodes.
+    std::vector<TObject*> objects;
+    objects.reserve(static_cast<std::size_t>(FCount));
+    for (auto* node = FHead; node; node = node->Next)
+        objects.push_back(node->Object);
+    kvld::QuickSort(std::span<TObject*>(objects), Compare);
+    auto it = objects.begin();
+    for (auto* node = FHead; node; node = node->Next)
+        node->Object = *it++;
+}
+
+void TLinkedList::Clear()
+{
+    const auto& store = Store();
+    const bool notice = GivesDeletionNotice();
+    // A node outside the pages is freed as well, unless an undoable edit is being
+    // recorded: undo would bring back a list that points to it.
+    const bool recordingEdit = store.IsRecording() && !store.NonUndoable();
+    const bool freeNodes = !InPages() || store.NonUndoable() || store.Clearing();
+    auto* node = FHead;
+    const int count = FCount;
+    FHead = nullptr;
+    FTail = nullptr;
+    FCount = 0;
+    for (int visited = 0; node && visited < count; ++visited) {
+        auto* next = node->Next;
+        TObject* object = node->Object;
+        if (freeNodes || (!node->InPages() && !recordingEdit))
+            delete node;
+        // A failing notice leaves the list empty and is not passed on; the
+        // remaining objects are still announced.
+        if (notice) {
+            try {
+                Notify(object, lnDeleted);
+            } catch (...) {
+            }
+        }
+        node = next;
+    }
+}
+
+void TLinkedList::Notify(TObject*, int) {}
+
+TObjectList::~TObjectList()
+{
+    // Clear here, while Notify still frees owned objects.
+    Clear();
+}
+
+TObject* TObjectList::Extract(TObject* Object) { return TLinkedList::Extract(Object) >= 0 ? Object : nullptr; }
+
+void TObjectList::Notify(TObject* Object, int Action)
+{
+    if (FOwnsObjects && Action == lnDeleted)
+        delete Object;
+    TLinkedList::Notify(Object, Action);
+}

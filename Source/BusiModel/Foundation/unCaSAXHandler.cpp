@@ -1,0 +1,463 @@
+#include "BusiModel/Foundation/unCaSAXHandler.h"
+
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldStream.h"
+
+#include <libxml/encoding.h>
+#include <libxml/parser.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+KVLD_DEFINE_CLASS(TCaSAXHandler, TObject, nullptr, {})
+
+namespace {
+
+constexpr const char* kStartOnEmptyStack =
+    "代码编写错误\r位置：调用TCaSAXHandler.StartElement处;\r说明：解析文档前，必须调用TCaSAXHandler.Create以确保对象栈不为空;";
+constexpr const char* kEndOnEmptyStack =
+    "代码编写错误\r位置：调用TCaSAXHandler.EndElement处;\r说明：文档尚未解析完，对象栈就变空了，可能有问题;";
+constexpr const char* kTextOnEmptyStack =
+    "代码编写错误\r位置：调用TCaSAXHandler.characters处;\r说明：文档尚未解析完，对象栈就变空了，可能有问题;";
+
+std::string_view View(const xmlChar* text)
+{
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+std::string& AppendPosition(std::string& text, int Line, int Column)
+{
+    text += "\r错误位置: 第";
+    text += std::to_string(Line);
+    text += "行, 第";
+    text += std::to_string(Column);
+    text += "列";
+    return text;
+}
+
+std::string ReaderMessage(std::string_view kind, int Line, int Column, std::string_view Message, int Code)
+{
+    std::string text(kind);
+    text += std::to_string(Code);
+    text += ')';
+    text += Message;
+    return AppendPosition(text, Line, Column);
+}
+
+// The attributes of one start tag, straight over libxml2's SAX2 array: five
+// pointers per attribute (local name, prefix, URI, value, end of value). Values
+// are UTF-8 slices of the parser's buffer. Without entity substitution libxml2
+// hands every "&" of a value on as the reference "&#38;", so that is the one
+// sequence a value needs decoded.
+class TSAX2Attributes final : public TCaSAXAttributes {
+public:
+    TSAX2Attributes(const xmlChar** attributes, int count) : FAttributes(attributes), FCount(count) {}
+
+    int GetLength() const override { return FCount; }
+    std::string GetLocalName(int index) const override { return std::string(View(Field(index, 0))); }
+    std::string GetValue(int index) const override
+    {
+        std::string value;
+        Decode(Value(index), value);
+        return value;
+    }
+    bool TryGetValue(std::string_view localName, std::string& value) const override
+    {
+        for (int i = 0; i < FCount; ++i) {
+            // Looked up with the empty namespace: prefixed attributes do not match.
+            if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], localName)) {
+                Decode(Value(i), value);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // Compares a NUL-terminated name with a view without measuring the name first.
+    static bool SameName(const xmlChar* name, std::string_view wanted)
+    {
+        for (const char c : wanted)
+            if (*name++ != static_cast<xmlChar>(c))
+                return false;
+        return *name == 0;
+    }
+    const xmlChar* Field(int index, int field) const
+    {
+        if (index < 0 || index >= FCount)
+            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", index));
+        return FAttributes[index * 5 + field];
+    }
+    std::string_view Value(int index) const
+    {
+        const auto* begin = reinterpret_cast<const char*>(Field(index, 3));
+        const auto* end = reinterpret_cast<const char*>(FAttributes[index * 5 + 4]);
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
+    static void Decode(std::string_view raw, std::string& out)
+    {
+        constexpr std::string_view amp = "&#38;";
+        std::size_t pos = raw.find('&');
+        if (pos == std::string_view::npos) {
+            out.assign(raw);
+            return;
+        }
+        out.clear();
+        std::size_t run = 0;
+        for (; pos != std::string_view::npos; pos = raw.find('&', pos + 1)) {
+            if (raw.substr(pos, amp.size()) != amp)
+                continue;
+            out.append(raw.substr(run, pos - run));
+            out += '&';
+            run = pos + amp.size();
+            pos = run - 1;
+        }
+        out.append(raw.substr(run));
+    }
+
+    const xmlChar** FAttributes;
+    int FCount;
+};
+
+// GB2312 files of the system are GBK on disk; GB18030 reads every GBK byte
+// sequence, where iconv's GB2312 would stop at the first GBK-only character.
+void ReadGB2312AsGB18030()
+{
+    static const bool done = [] {
+        xmlAddEncodingAlias("GB18030", "GB2312");
+        return true;
+    }();
+    (void)done;
+}
+
+struct TBufferInput {
+    std::string_view Rest;
+};
+
+int ReadBuffer(void* input, char* buffer, int length)
+{
+    auto& in = *static_cast<TBufferInput*>(input);
+    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(std::max(length, 0)));
+    std::memcpy(buffer, in.Rest.data(), n);
+    in.Rest.remove_prefix(n);
+    return static_cast<int>(n);
+}
+
+int ReadFile(void* input, char* buffer, int length)
+{
+    try {
+        return static_cast<int>(static_cast<kvld::TFileStream*>(input)->Read(buffer, length));
+    } catch (...) {
+        return -1;
+    }
+}
+
+} // namespace
+
+// The C callbacks of libxml2. No exception may cross libxml2: every failure in
+// an object or in the frame stops the parser and is kept as the parse's reason.
+struct kvld::detail::TSAXBridge {
+    static TCaSAXHandler& Handler(void* context) { return *static_cast<TCaSAXHandler*>(context); }
+
+    template <class F> static void Guard(void* context, F&& call)
+    {
+        TCaSAXHandler& handler = Handler(context);
+        try {
+            call(handler);
+        } catch (const std::exception& e) {
+            Stop(handler, e.what());
+        } catch (...) {
+            Stop(handler, "解析时发生未知异常");
+        }
+    }
+
+    static void Stop(TCaSAXHandler& handler, std::string_view reason)
+    {
+        handler.Fail(reason);
+        if (handler.FParser)
+            xmlStopParser(static_cast<xmlParserCtxtPtr>(handler.FParser));
+    }
+
+    static void StartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                             int, const xmlChar**, int attributeCount, int, const xmlChar** attributes)
+    {
+        Guard(context, [&](TCaSAXHandler& handler) {
+            const TSAX2Attributes list(attributes, attributeCount);
+            const std::string_view name = View(localName);
+            if (prefix) {
+                std::string qname(View(prefix));
+                qname += ':';
+                qname += name;
+                handler.startElement(View(uri), name, qname, list);
+            } else {
+                handler.startElement(View(uri), name, name, list);
+            }
+        });
+    }
+
+    static void EndElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri)
+    {
+        // The qualified name is not looked at by the frame.
+        Guard(context, [&](TCaSAXHandler& handler) { handler.endElement(View(uri), View(localName), View(localName)); });
+    }
+
+    static void Characters(void* context, const xmlChar* text, int length)
+    {
+        Guard(context, [&](TCaSAXHandler& handler) {
+            handler.characters({reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)});
+        });
+    }
+
+    static void Error(void* context, xmlErrorPtr error)
+    {
+        if (!context || !error)
+            return;
+        Guard(context, [&](TCaSAXHandler& handler) {
+            std::string_view message = error->message ? std::string_view(error->message) : std::string_view();
+            while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+                message.remove_suffix(1);
+            switch (error->level) {
+            case XML_ERR_WARNING: handler.ignorableWarning(error->line, error->int2, message, error->code); break;
+            case XML_ERR_ERROR: handler.error(error->line, error->int2, message, error->code); break;
+            default: handler.fatalError(error->line, error->int2, message, error->code); break;
+            }
+        });
+    }
+
+    // A declared entity could pull in outside files or expand without bound:
+    // documents that declare any are refused.
+    static void RefuseEntity(void* context)
+    {
+        TCaSAXHandler& handler = Handler(context);
+        auto* parser = static_cast<xmlParserCtxtPtr>(handler.FParser);
+        const int line = parser && parser->input ? parser->input->line : 0;
+        const int column = parser && parser->input ? parser->input->col : 0;
+        std::string text = "文件声明了实体，不予读取";
+        Stop(handler, AppendPosition(text, line, column));
+    }
+    static void EntityDecl(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+    {
+        RefuseEntity(context);
+    }
+    static void UnparsedEntityDecl(void* context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        RefuseEntity(context);
+    }
+};
+
+TCaSAXHandler::TCaSAXHandler(TObject* Root) { PushObject(Root); }
+
+TCaSAXHandler::~TCaSAXHandler() = default;
+
+void TCaSAXHandler::PushObject(TObject* Object)
+{
+    // Nearly every object is a persistent item: its class record answers that
+    // without the cost of a cross-cast through the item's many interfaces.
+    ICaSAXElement* element = nullptr;
+    if (Object && Object->InheritsFrom(TCaPersistentBaseItem::StaticClassInfo()))
+        element = static_cast<TCaPersistentBaseItem*>(Object);
+    else
+        element = dynamic_cast<ICaSAXElement*>(Object);
+    FObjects.push_back({Object, element});
+}
+
+void TCaSAXHandler::Fail(std::string_view Reason)
+{
+    if (!FFailed)
+        FErrorText = Reason;
+    FFailed = true;
+}
+
+int TCaSAXHandler::startElement(std::string_view, std::string_view LocalName, std::string_view,
+                                const TCaSAXAttributes& Attributes)
+{
+    kvld::Assert(!FObjects.empty(), kStartOnEmptyStack);
+    FTags.Push(LocalName);
+    const TEntry current = FObjects.back();
+    if (!current.Element)
+        return 0;
+    TObject* child = nullptr;
+    const int code = current.Element->StartElement(LocalName, Attributes, child);
+    if (code == saxContinue) {
+        if (child)
+            PushObject(child);
+    } else if (code == saxUnknownElement) {
+        std::string text = "标签\"";
+        text += LocalName;
+        text += "\"对";
+        text += current.Object->ClassName();
+        text += "对象来说，是个不可识别标签。\r这不影响文件打开，但你应该增加对这种情况的考虑。";
+        kvld::ShowInformation(text);
+    } else {
+        kvld::Abort();
+    }
+    return 0;
+}
+
+int TCaSAXHandler::endElement(std::string_view, std::string_view LocalName, std::string_view)
+{
+    kvld::Assert(!FObjects.empty(), kEndOnEmptyStack);
+    int action = saxActionNone;
+    const TEntry top = FObjects.back();
+    if (top.Element) {
+        if (top.Element->EndElement(LocalName, action) != 0)
+            kvld::Abort();
+        if (action == saxActionPop || action == saxActionPopAndFree)
+            FObjects.pop_back();
+        if (action == saxActionPopAndFree)
+            delete top.Object;
+    }
+    FTags.Pop();
+    return 0;
+}
+
+int TCaSAXHandler::characters(std::string_view Text)
+{
+    kvld::Assert(!FObjects.empty(), kTextOnEmptyStack);
+    const std::string_view cleaned = kvld::CleanSAXText(Text, FText);
+    const TEntry top = FObjects.back();
+    if (!cleaned.empty() && top.Element && top.Element->Characters(FTags.Peek(), cleaned) != 0)
+        kvld::Abort();
+    return 0;
+}
+
+int TCaSAXHandler::error(int Line, int Column, std::string_view Message, int Code)
+{
+    kvld::ShowInformation(ReaderMessage("错误:(", Line, Column, Message, Code));
+    return 0;
+}
+
+int TCaSAXHandler::fatalError(int Line, int Column, std::string_view Message, int Code)
+{
+    // The reader stops after a fatal error; the document was not read whole, so
+    // the parse answers failure with this reason whether or not it is shown.
+    const std::string text = ReaderMessage("致命错误:(", Line, Column, Message, Code);
+    Fail(text);
+    if (!SuppressFatalErrors)
+        kvld::ShowInformation(text);
+    return 0;
+}
+
+int TCaSAXHandler::ignorableWarning(int Line, int Column, std::string_view Message, int Code)
+{
+    kvld::ShowInformation(ReaderMessage("警告:(", Line, Column, Message, Code));
+    return 0;
+}
+
+bool TCaSAXHandler::Parse(int (*Read)(void* Input, char* Buffer, int Length), void* Input)
+{
+    using Bridge = kvld::detail::TSAXBridge;
+    ReadGB2312AsGB18030();
+
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = &Bridge::StartElement;
+    sax.endElementNs = &Bridge::EndElement;
+    sax.characters = &Bridge::Characters;
+    sax.cdataBlock = &Bridge::Characters;
+    // The same callback for both, so that libxml2 never sets white space apart.
+    sax.ignorableWhitespace = &Bridge::Characters;
+    sax.serror = &Bridge::Error;
+    sax.entityDecl = &Bridge::EntityDecl;
+    sax.unparsedEntityDecl = &Bridge::UnparsedEntityDecl;
+
+    // No ioclose: the input belongs to the caller and outlives the parser.
+    const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
+        xmlCreateIOParserCtxt(&sax, this, Read, nullptr, Input, XML_CHAR_ENCODING_NONE), &xmlFreeParserCtxt);
+    if (!parser) {
+        Fail("无法创建XML解析器");
+        return false;
+    }
+    // Untrusted input: no network; no entity substitution and no DTD loading,
+    // as XML_PARSE_NOENT and XML_PARSE_DTDLOAD stay off; libxml2's limits on
+    // entity expansion and node depth stay on (no XML_PARSE_HUGE).
+    xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET);
+    FParser = parser.get();
+    xmlParseDocument(parser.get());
+    FParser = nullptr;
+    const bool wellFormed = parser->wellFormed != 0;
+    if (parser->myDoc) // never built by these callbacks; freed should libxml2 make one
+        xmlFreeDoc(parser->myDoc);
+    if (!wellFormed)
+        Fail("XML文件格式错误");
+    return !FFailed;
+}
+
+bool TCaSAXHandler::ParseBuffer(std::string_view Buffer)
+{
+    TBufferInput input{Buffer};
+    return Parse(&ReadBuffer, &input);
+}
+
+bool TCaSAXHandler::ParseFile(const std::filesystem::path& Path)
+{
+    std::unique_ptr<kvld::TFileStream> file;
+    try {
+        file = std::make_unique<kvld::TFileStream>(Path, kvld::TFileMode::OpenRead);
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        return false;
+    }
+    return Parse(&ReadFile, file.get());
+}
+
+namespace kvld {
+
+std::string_view CleanSAXText(std::string_view Text, std::string& Buffer)
+{
+    if (Text.find_first_of("\t\n&") == std::string_view::npos)
+        return Text;
+    Buffer.clear();
+    for (const char c : Text)
+        if (c != '\t' && c != '\n')
+            Buffer += c;
+    if (Buffer.find('&') == std::string::npos)
+        return Buffer;
+    // The four entity texts start with "&" and hold no other "&", so no two
+    // matches overlap and one scan equals replacing them one after the other.
+    struct TEntity {
+        std::string_view Text;
+        char Character;
+    };
+    static constexpr TEntity entities[] = {{"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < Buffer.size();) {
+        const std::string_view rest = std::string_view(Buffer).substr(in);
+        const auto* hit = rest.front() == '&'
+            ? std::find_if(std::begin(entities), std::end(entities),
+                           [&](const TEntity& e) { return rest.starts_with(e.Text); })
+            : std::end(entities);
+        if (hit != std::end(entities)) {
+            Buffer[out++] = hit->Character;
+            in += hit->Text.size();
+        } else {
+            Buffer[out++] = Buffer[in++];
+        }
+    }
+    Buffer.resize(out);
+    return Buffer;
+}
+
+bool ParseXmlFile(const std::filesystem::path& Path, TObject* Root, std::string* ErrorText)
+{
+    TCaSAXHandler handler(Root);
+    const bool ok = handler.ParseFile(Path);
+    if (ErrorText)
+        *ErrorText = handler.GetErrorText();
+    return ok;
+}
+
+bool ParseXmlBuffer(std::string_view Buffer, TObject* Root, std::string* ErrorText)
+{
+    TCaSAXHandler handler(Root);
+    const bool ok = handler.ParseBuffer(Buffer);
+    if (ErrorText)
+        *ErrorText = handler.GetErrorText();
+    return ok;
+}
+
+} // namespace kvld

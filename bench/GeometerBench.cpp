@@ -1,0 +1,113 @@
+// Cost of the hot plan-geometry tests against the vertex count of the polygon:
+// point location and segment crossing, 1,000,000 calls on regular polygons of 4,
+// 64 and 1024 vertices (radius 5 m), queries spread over the polygon's box.
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+constexpr double Radius = 5000;
+constexpr int QueryCount = 1024;
+constexpr std::int64_t Calls = 1000000;
+
+TArrayGPointF RegularPolygon(int n)
+{
+    TArrayGPointF poly;
+    poly.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        poly.push_back({Radius * std::cos(a), Radius * std::sin(a)});
+    }
+    return poly;
+}
+
+// A fixed pseudo-random spread, the same on every run.
+TArrayGPointF QueryPoints()
+{
+    TArrayGPointF pts;
+    pts.reserve(QueryCount);
+    std::uint64_t s = 0x9E3779B97F4A7C15ull;
+    const auto next = [&s] {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(s >> 11) / static_cast<double>(1ull << 53);
+    };
+    for (int i = 0; i < QueryCount; ++i)
+        pts.push_back({(next() * 2 - 1) * 1.2 * Radius, (next() * 2 - 1) * 1.2 * Radius});
+    return pts;
+}
+
+void SetRates(benchmark::State& state, int n)
+{
+    state.SetItemsProcessed(state.iterations());
+    state.counters["edges"] = n;
+    state.counters["edge tests/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate);
+}
+
+void BM_PointInPolygon(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TArrayGPointF poly = RegularPolygon(n);
+    const TArrayGPointF pts = QueryPoints();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PointInPolygon(poly.data(), n, pts[i], 0, 0));
+        i = (i + 1) & (QueryCount - 1);
+    }
+    SetRates(state, n);
+}
+
+// A segment against every edge of the polygon (the closing edge included).
+void BM_SegmentEnterPolygon(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TArrayGPointF poly = RegularPolygon(n);
+    const TArrayGPointF pts = QueryPoints();
+    int i = 0;
+    for (auto _ : state) {
+        const GLineSeg seg{pts[i], pts[(i + 1) & (QueryCount - 1)]};
+        benchmark::DoNotOptimize(IsSegmentEnterPolygon(seg, poly, 0, 0));
+        i = (i + 1) & (QueryCount - 1);
+    }
+    SetRates(state, n);
+}
+
+// The crossing tests of one segment pair.
+void BM_SegmentsCross(benchmark::State& state)
+{
+    const TArrayGPointF pts = QueryPoints();
+    int i = 0;
+    for (auto _ : state) {
+        const GLineSeg a{pts[i], pts[(i + 1) & (QueryCount - 1)]};
+        const GLineSeg b{pts[(i + 2) & (QueryCount - 1)], pts[(i + 3) & (QueryCount - 1)]};
+        benchmark::DoNotOptimize(IsSegmentsCross(a, b, 0, 0));
+        i = (i + 1) & (QueryCount - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SegmentsCrossPoint(benchmark::State& state)
+{
+    const TArrayGPointF pts = QueryPoints();
+    int i = 0;
+    GPointF out;
+    for (auto _ : state) {
+        const GLineSeg a{pts[i], pts[(i + 1) & (QueryCount - 1)]};
+        const GLineSeg b{pts[(i + 2) & (QueryCount - 1)], pts[(i + 3) & (QueryCount - 1)]};
+        benchmark::DoNotOptimize(GetSegmentsCrossPoint(a, b, out, 0, 0));
+        i = (i + 1) & (QueryCount - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+} // namespace
+
+BENCHMARK(BM_PointInPolygon)->Arg(4)->Arg(64)->Arg(1024)->Iterations(Calls)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SegmentEnterPolygon)->Arg(4)->Arg(64)->Arg(1024)->Iterations(Calls)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SegmentsCross)->Iterations(Calls);
+BENCHMARK(BM_SegmentsCrossPoint)->Iterations(Calls);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,214 @@
+#include "BusiModel/Foundation/unCaCustomList.h"
+
+#include "Platform/Core/kvldErrors.h"
+#include "support/UndoStoreFixture.h"
+
+#include "support/ErrorText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A model object that counts its destruction and lives in the pages while the
+// store records.
+class TCountedObject : public TCaUndoRedoObject {
+    KVLD_CLASS(TCountedObject, TCaUndoRedoObject)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    explicit TCountedObject(int Value = 0, int* Destroyed = nullptr) : Value(Value), FDestroyed(Destroyed) {}
+    ~TCountedObject() override
+    {
+        if (FDestroyed)
+            ++*FDestroyed;
+    }
+    int Value;
+
+private:
+    int* FDestroyed;
+};
+
+KVLD_DEFINE_CLASS_INLINE(TCountedObject, TCaUndoRedoObject, nullptr, {})
+
+int ValueOf(TObject* Object) { return static_cast<TCountedObject*>(Object)->Value; }
+int CompareValues(TObject* A, TObject* B) { return ValueOf(A) - ValueOf(B); }
+
+std::vector<int> Values(const TLinkedList& List)
+{
+    std::vector<int> values;
+    for (TObject* object : List)
+        values.push_back(ValueOf(object));
+    return values;
+}
+
+// An owning list filled with objects of the given values.
+std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> values, int* destroyed = nullptr)
+{
+    auto list = kvld::MakeObject<TObjectList>();
+    for (const int v : values)
+        list->Add(kvld::NewObject<TCountedObject>(v, destroyed));
+    return list;
+}
+
+} // namespace
+
+TEST(LinkedList, InsertChecksTheIndexAndLinksBothWays)
+{
+    auto list = ListOf({1, 3});
+    list->Insert(1, kvld::NewObject<TCountedObject>(2));
+    list->Insert(3, kvld::NewObject<TCountedObject>(4));
+    list->Insert(0, kvld::NewObject<TCountedObject>(0));
+    EXPECT_EQ(Values(*list), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ValueOf(list->Tail()->Object), 4);
+    EXPECT_EQ(ValueOf(list->Tail()->Prev->Object), 3);
+    EXPECT_EQ(ValueOf(list->Get(3)), 3);
+    EXPECT_EQ(list->Get(5), nullptr);
+    EXPECT_EQ(list->Get(-1), nullptr);
+
+    TCountedObject spare;
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Insert(6, &spare); }), "List index out of bounds (6)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Insert(-1, &spare); }), "List index out of bounds (-1)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Move(0, 5); }), "List index out of bounds (5)");
+    EXPECT_EQ(list->Count(), 5);
+
+    list->Delete(7); // ignored
+    list->Delete(2);
+    EXPECT_EQ(Values(*list), (std::vector<int>{0, 1, 3, 4}));
+}
+
+TEST(LinkedList, DuplicatesModeDecidesOverEqualObjects)
+{
+    TCountedObject a(1);
+    TLinkedList refusing;
+    refusing.SetDuplicates(ldRefuse);
+    EXPECT_EQ(refusing.Add(&a), 0);
+    EXPECT_EQ(refusing.Add(&a), -1);
+    refusing.Insert(0, &a);
+    EXPECT_EQ(refusing.Count(), 1);
+
+    // With a comparison, equal values count as duplicates.
+    TCountedObject b(1);
+    refusing.SetCompare(CompareValues);
+    EXPECT_EQ(refusing.Add(&b), -1);
+    EXPECT_EQ(refusing.IndexOf(&b), 0);
+
+    TLinkedList undefined;
+    undefined.SetDuplicates(7);
+    undefined.Add(&a);
+    try {
+        undefined.Add(&a);
+        FAIL() << "no error";
+    } catch (const kvld::Exception& e) {
+        EXPECT_STREQ(e.what(), "FDuplicates值未定义");
+    }
+    EXPECT_EQ(undefined.Count(), 1);
+}
+
+TEST(LinkedList, RemoveAnnouncesDeletionExtractHandsBack)
+{
+    int destroyed = 0;
+    auto list = ListOf({1, 2, 1, 3}, &destroyed);
+    TObject* second = list->Get(1);
+    EXPECT_EQ(list->Extract(second), second);
+    EXPECT_EQ(list->Extract(second), nullptr);
+    EXPECT_EQ(destroyed, 0);
+    delete second;
+
+    // Compare-equal nodes: the first only, or all of them.
+    TCountedObject one(1);
+    list->SetCompare(CompareValues);
+    EXPECT_EQ(list->Remove(&one), 0);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(Values(*list), (std::vector<int>{1, 3}));
+    list->Add(kvld::NewObject<TCountedObject>(1, &destroyed));
+    list->SetStopAtFirst(false);
+    EXPECT_EQ(list->Remove(&one), 0);
+    EXPECT_EQ(Values(*list), (std::vector<int>{3}));
+    EXPECT_EQ(destroyed, 4);
+    EXPECT_EQ(list->Remove(&one), -1);
+
+    // A list that owns nothing only forgets.
+    TCountedObject kept(5, &destroyed);
+    TObjectList borrowing(false);
+    borrowing.Add(&kept);
+    borrowing.Clear();
+    EXPECT_EQ(destroyed, 4);
+}
+
+TEST(LinkedList, SortMoveExchangeAndEnumerator)
+{
+    auto list = ListOf({9, 2, 3, 9, 7, 2, 2, 7, 6, 8});
+    TLinkedListItem* head = list->Head();
+    list->Sort(CompareValues);
+    EXPECT_EQ(Values(*list), (std::vector<int>{2, 2, 2, 3, 6, 7, 7, 8, 9, 9}));
+    EXPECT_EQ(list->Head(), head); // the objects moved, not the nodes
+
+    list->Move(0, 9);
+    list->Move(8, 0);
+    EXPECT_EQ(Values(*list), (std::vector<int>{9, 2, 2, 3, 6, 7, 7, 8, 9, 2}));
+    list->Exchange(0, 9);
+    EXPECT_EQ(ValueOf(list->Get(0)), 2);
+    EXPECT_EQ(ValueOf(list->Get(9)), 9);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Exchange(0, 10); }), "List index out of bounds (10)");
+
+    TLinkedListEnumerator cursor = list->GetEnumerator();
+    int visited = 0;
+    while (cursor.MoveNext())
+        visited += cursor.Current() != nullptr;
+    EXPECT_EQ(visited, 10);
+    EXPECT_EQ(cursor.Current(), nullptr);
+}
+
+// Lists that live in the pages keep their nodes there; nodes and objects taken
+// out stay put unless the change is non-undoable.
+using PagedLinkedList = kvld::test::PagesTest;
+
+TEST_F(PagedLinkedList, NodesGoWhereTheListLives)
+{
+    Store().BeginNonUndoable();
+    TObjectList onHeap(false);
+    std::unique_ptr<TObjectList> inPages(kvld::NewObject<TObjectList>(false));
+    ASSERT_TRUE(inPages->InPages());
+    TCountedObject object;
+    onHeap.Add(&object);
+    EXPECT_FALSE(onHeap.Head()->InPages());
+
+    // The store's own Suspended flag does not send the node elsewhere, and it
+    // is restored afterwards.
+    Store().SetSuspended(true);
+    inPages->Add(&object);
+    EXPECT_TRUE(inPages->Head()->InPages());
+    EXPECT_TRUE(Store().Suspended());
+    Store().SetSuspended(false);
+}
+
+TEST_F(PagedLinkedList, TakenOutNodesAndObjectsStayUnlessNonUndoable)
+{
+    int destroyed = 0;
+    Store().BeginNonUndoable();
+    auto* list = kvld::NewObject<TObjectList>();
+    for (int v = 0; v < 4; ++v)
+        list->Add(kvld::NewObject<TCountedObject>(v, &destroyed));
+    Store().EndNonUndoable();
+
+    // Inside a recorded edit, which may still be undone: nothing is freed.
+    ASSERT_EQ(Store().BeginTransaction("edit", 1), 0);
+    list->Delete(0);
+    TCountedObject probe(1);
+    list->SetCompare(CompareValues);
+    EXPECT_EQ(list->Remove(&probe), 0);
+    list->Move(0, 1);
+    EXPECT_EQ(Values(*list), (std::vector<int>{3, 2}));
+    EXPECT_EQ(destroyed, 0);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+
+    Store().BeginNonUndoable();
+    list->Delete(0);
+    EXPECT_EQ(destroyed, 1);
+    delete list;
+    EXPECT_EQ(destroyed, 2);
+}

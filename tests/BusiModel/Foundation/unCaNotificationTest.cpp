@@ -1,0 +1,164 @@
+#include "BusiModel/Foundation/unCaNotification.h"
+
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TDelivery {
+    std::string receiver;
+    std::uint8_t direction;
+    TObject* sender;
+    TObject* source;
+    std::intptr_t kind;
+};
+
+std::vector<TDelivery> gLog;
+
+// A list that forwards change messages the way the model classes do: upward to
+// its owner, downward to its children, never back to the sender.
+class TRelayList : public TCaBaseItemList {
+    KVLD_CLASS(TRelayList, TCaBaseItemList)
+
+public:
+    bool ThrowOnReceive = false;
+
+protected:
+    bool DispatchMessage(TMessage& Message) override
+    {
+        if (Message.Msg != CM_CHANGE)
+            return TCaBaseItemList::DispatchMessage(Message);
+        const TCalcInfo& info = *Message.CalcInfo;
+        gLog.push_back({GetName(), info.Direction, info.Sender, info.Source, Message.WParam});
+        if (ThrowOnReceive)
+            throw kvld::Exception("handler failed");
+        if (info.Direction == cdUpward) {
+            if (GetOwner() != info.Sender)
+                ForwardChangeNotify(GetOwner(), this, cdUpward, info.Source, static_cast<int>(Message.WParam));
+        } else {
+            for (int i = 0; i < GetCount(); ++i)
+                if (GetItem(i) != info.Sender)
+                    ForwardChangeNotify(GetItem(i), this, cdDownward, info.Source, static_cast<int>(Message.WParam));
+        }
+        return true;
+    }
+};
+
+// An item without a handler for 2026.
+class TSilentItem : public TCaBaseItemNotify {
+    KVLD_CLASS(TSilentItem, TCaBaseItemNotify)
+
+public:
+    int DefaultCalls = 0;
+    int DefaultHandlerCalls = 0;
+    void DefaultNotify(TMessage&) override { ++DefaultCalls; }
+
+protected:
+    void DefaultHandler(TMessage&) override { ++DefaultHandlerCalls; }
+};
+
+struct RelayTree {
+    std::unique_ptr<TRelayList> top = kvld::MakeObject<TRelayList>();
+    TRelayList* middle = nullptr;
+    TRelayList* leaf = nullptr;
+
+    RelayTree()
+    {
+        gLog.clear();
+        top->SetName("top");
+        middle = AddChild(top.get(), "middle");
+        leaf = AddChild(middle, "leaf");
+    }
+    static TRelayList* AddChild(TRelayList* parent, const char* name)
+    {
+        auto* child = kvld::NewObject<TRelayList>();
+        child->SetName(name);
+        child->SetOwner(parent);
+        parent->Add(child);
+        return child;
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TRelayList, TCaBaseItemList, nullptr, {})
+KVLD_DEFINE_CLASS(TSilentItem, TCaBaseItemNotify, nullptr, {})
+
+TEST(ChangeNotify, TravelsUpToTheOwnersAndDownToTheChildren)
+{
+    RelayTree t;
+    SendChangeNotify(t.leaf, cdUpward, 3);
+    ASSERT_EQ(gLog.size(), 3u);
+    EXPECT_EQ(gLog[0].receiver, "leaf");
+    EXPECT_EQ(gLog[0].sender, t.leaf);
+    EXPECT_EQ(gLog[1].receiver, "middle");
+    EXPECT_EQ(gLog[1].sender, t.leaf);
+    EXPECT_EQ(gLog[2].receiver, "top");
+    EXPECT_EQ(gLog[2].sender, t.middle);
+    for (const auto& d : gLog) {
+        EXPECT_EQ(d.source, t.leaf);
+        EXPECT_EQ(d.direction, cdUpward);
+        EXPECT_EQ(d.kind, 3);
+    }
+
+    gLog.clear();
+    SendChangeNotify(t.top.get(), cdDownward, 1);
+    ASSERT_EQ(gLog.size(), 3u);
+    EXPECT_EQ(gLog[2].receiver, "leaf");
+    EXPECT_EQ(gLog[2].sender, t.middle);
+    EXPECT_EQ(gLog[2].direction, cdDownward);
+}
+
+TEST(ChangeNotify, AThrowingHandlerPropagatesAndLeavesNothingBehind)
+{
+    RelayTree t;
+    t.middle->ThrowOnReceive = true;
+    EXPECT_THROW(SendChangeNotify(t.leaf, cdUpward, 0), kvld::Exception);
+    ASSERT_EQ(gLog.size(), 2u); // the leaf, then the failing middle; top never hears
+    t.middle->ThrowOnReceive = false;
+    gLog.clear();
+    SendChangeNotify(t.leaf, cdUpward, 0);
+    EXPECT_EQ(gLog.size(), 3u);
+}
+
+TEST(ChangeNotify, SuppressionUnknownHandlersAndNilTargets)
+{
+    RelayTree t;
+    TCaBaseItemNotify::SetNotificationsSuppressed(true);
+    SendChangeNotify(t.leaf, cdUpward, 0);
+    TCaBaseItemNotify::SetNotificationsSuppressed(false);
+    EXPECT_TRUE(gLog.empty());
+
+    auto silent = kvld::MakeObject<TSilentItem>();
+    SendChangeNotify(silent.get(), cdUpward, 0);
+    EXPECT_EQ(silent->DefaultHandlerCalls, 1);
+    EXPECT_EQ(silent->DefaultCalls, 0);
+    TMessage message;
+    message.Msg = CM_CHANGE;
+    silent->HandleMessage(message);
+    EXPECT_EQ(silent->DefaultCalls, 1);
+
+    EXPECT_NO_THROW(ForwardChangeNotify(nullptr, t.leaf, cdUpward, t.leaf, 0));
+}
+
+TEST(ChangeNotify, ParameterMessagesNameNoSourceForOtherClasses)
+{
+    static TObject* seenSource;
+    static TObject* seenSender;
+    seenSource = reinterpret_cast<TObject*>(1);
+    TCaNotifyMsgManager::GetInstance().SetParamHandler([](TMessage& m) {
+        seenSource = m.CalcInfo->Source;
+        seenSender = m.CalcInfo->Sender;
+    });
+    auto item = kvld::MakeObject<TSilentItem>();
+    SendParamChangeNotify(item.get(), 5);
+    TCaNotifyMsgManager::GetInstance().SetParamHandler(nullptr);
+    EXPECT_EQ(seenSource, nullptr);
+    EXPECT_EQ(seenSender, item.get());
+}

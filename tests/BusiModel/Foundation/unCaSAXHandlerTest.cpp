@@ -1,0 +1,516 @@
+#include "BusiModel/Foundation/unCaSAXHandler.h"
+
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldStream.h"
+#include "support/TempFile.h"
+#include "support/TestModel.h"
+#include "support/TestPersistent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
+
+using kvld::test::TTempFile;
+using kvld::test::TNoAttributes;
+using kvld::test::TTestNode;
+using kvld::test::TTestTree;
+
+namespace {
+
+// Installs a recording notifier for the test's lifetime.
+struct RecordedMessages {
+    kvld::TRecordingNotifier recorder;
+    kvld::INotifier* previous = kvld::SetNotifier(&recorder);
+    ~RecordedMessages() { kvld::SetNotifier(previous); }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& m : recorder.Messages)
+            texts.push_back(m.Text);
+        return texts;
+    }
+};
+
+std::string Saved(TCaPersistentBaseItem& item)
+{
+    kvld::TMemoryStream stream;
+    item.SaveToStream(&stream);
+    return stream.Text();
+}
+
+void ExpectSameNode(TTestNode& read, TTestNode& written, const std::string& path)
+{
+    SCOPED_TRACE(path);
+    EXPECT_EQ(read.GetID(), written.GetID());
+    EXPECT_EQ(read.GetName(), written.GetName());
+    EXPECT_EQ(read.GetCode(), written.GetCode());
+    EXPECT_EQ(read.Flag, written.Flag);
+    EXPECT_EQ(read.Int, written.Int);
+    EXPECT_EQ(read.Big, written.Big);
+    if (std::isnan(written.Real))
+        EXPECT_TRUE(std::isnan(read.Real));
+    else
+        EXPECT_EQ(read.Real, written.Real);
+    EXPECT_EQ(read.Note, written.Note);
+    ASSERT_EQ(read.Children.size(), written.Children.size());
+    for (std::size_t i = 0; i < read.Children.size(); ++i)
+        ExpectSameNode(static_cast<TTestNode&>(*read.Children[i]), static_cast<TTestNode&>(*written.Children[i]),
+                       path + "/" + std::to_string(i));
+}
+
+// Every spelling of every attribute kind, and texts with what needs escaping.
+struct WrittenTree {
+    TTestTree tree;
+
+    WrittenTree()
+    {
+        tree.Version = "版本 \"1\" <&>";
+        const std::string specials = "中文 \"引号\" 'apos' a<b & c>d\r\n\tend";
+        const double reals[] = {0.1, -2.5, 1E20, 1E-6, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        for (int i = 0; i < 3; ++i) {
+            TTestNode* node = tree.AddNode();
+            node->SetIDValue(100 + i);
+            node->SetName(specials + std::to_string(i));
+            node->SetCode("CD&#38;" + std::to_string(i)); // a reference-like text stays as written
+            node->Flag = i % 2 == 0;
+            node->Int = i == 0 ? std::numeric_limits<std::int32_t>::min() : -i;
+            node->Big = std::numeric_limits<std::int64_t>::max() - i;
+            node->Real = reals[i];
+            node->Note = "注释\t" + std::to_string(i);
+            node->Text = specials;
+            for (int j = 0; j < 2; ++j) {
+                TTestNode* child = node->AddNode();
+                child->SetIDValue(1000 + 10 * i + j);
+                child->SetName("子" + std::to_string(j));
+                child->Real = reals[3 + i + j];
+                child->Note = "&lt; stays text";
+                child->AddNode()->SetName("孙");
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST(SAXHandlerRoundTrip, NestedTreeReadsBackFieldByField)
+{
+    WrittenTree written;
+    const std::string xml = Saved(written.tree);
+    TTempFile file(xml);
+
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "file" : "buffer");
+        TTestTree read;
+        std::string error;
+        ASSERT_TRUE(fromFile ? kvld::ParseXmlFile(file.Path(), &read, &error) : kvld::ParseXmlBuffer(xml, &read, &error))
+            << error;
+        EXPECT_EQ(read.Version, written.tree.Version);
+        ExpectSameNode(read, written.tree, "TREE");
+        // Element text loses TABs and line feeds on the way in; CR and the rest stay.
+        EXPECT_EQ(static_cast<TTestNode*>(read.Children[0])->Text, "中文 \"引号\" 'apos' a<b & c>d\rend");
+        // The written file holds one element per object, nested as the tree is.
+        EXPECT_EQ(xml.rfind("<TREE VER=\"版本 &quot;1&quot; &lt;&amp;&gt;\">", 0), 0u);
+    }
+}
+
+TEST(SAXHandlerRoundTrip, ReferencesInTextArriveOnceDecoded)
+{
+    // The file's "&amp;lt;" is the text "&lt;": it reaches the object as written,
+    // while a literal sequence inside CDATA is cleaned into "<".
+    TTestTree tree;
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<TREE VER=\"\"><ND NM=\"n\">\t&amp;lt;\n x&#13;<![CDATA[|&lt;|\t]]></ND></TREE>", &tree));
+    EXPECT_EQ(static_cast<TTestNode*>(tree.Children.at(0))->Text, "&lt; x\r|<|");
+}
+
+TEST(SAXHandlerRoundTrip, GB2312FileIsReadAsGBK)
+{
+    // "祎" exists in GBK only; "中" in GB2312 as well.
+    const std::string gbk = "<?xml version=\"1.0\" encoding=\"GB2312\"?><TREE VER=\"\xB5\x74\xD6\xD0\"/>";
+    TTempFile file(gbk);
+    TTestTree tree;
+    std::string error;
+    ASSERT_TRUE(kvld::ParseXmlFile(file.Path(), &tree, &error)) << error;
+    EXPECT_EQ(tree.Version, "祎中");
+}
+
+namespace {
+
+// The probe of the stack walk: what the objects see of the frame when it calls them.
+TCaSAXHandler* gHandler = nullptr;
+std::vector<std::string> gWalk;
+
+std::string FrameState()
+{
+    std::string state = " objects=";
+    for (std::size_t i = 0; i < gHandler->ObjectCount(); ++i)
+        state += static_cast<TCaBaseItem*>(gHandler->ObjectAt(i))->GetName();
+    state += " tags=" + std::to_string(gHandler->Tags().Count());
+    return state;
+}
+
+// A guide item "GI" that holds guide items; a missing ID takes a fresh one.
+class TWalkItem : public TCaPersistentBaseItem {
+    KVLD_CLASS(TWalkItem, TCaPersistentBaseItem)
+
+public:
+    ~TWalkItem() override
+    {
+        for (auto* item : Items)
+            delete item;
+    }
+    std::vector<TWalkItem*> Items;
+
+    std::string GetElementName() override { return "GI"; }
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override
+    {
+        std::string id;
+        if (Attributes.TryGetValue("ID", id))
+            SetID(id);
+        else
+            NewID();
+        SetName(Attributes.GetValueFromName("NM"));
+    }
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
+    {
+        if (Name != "GI")
+            return;
+        auto* item = kvld::NewObject<TWalkItem>();
+        item->SetOwner(this);
+        Items.push_back(item);
+        TObject* none = nullptr;
+        item->StartElement({}, Attributes, none);
+        Child = item;
+    }
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
+    {
+        // Logged after the call, so that an item reading its own attributes has its name.
+        const int code = TCaPersistentBaseItem::StartElement(Name, Attributes, Child);
+        gWalk.push_back(GetName() + " start " + std::string(Name) + FrameState());
+        return code;
+    }
+    int EndElement(std::string_view Name, int& Action) override
+    {
+        gWalk.push_back(GetName() + " end " + std::string(Name) + FrameState());
+        return TCaPersistentBaseItem::EndElement(Name, Action);
+    }
+};
+
+// The guide list "GILST": its own element reaches it by name and is ignored.
+class TWalkList : public TWalkItem {
+    KVLD_CLASS(TWalkList, TWalkItem)
+
+public:
+    std::string GetElementName() override { return "GILST"; }
+};
+
+KVLD_DEFINE_CLASS(TWalkItem, TCaPersistentBaseItem, nullptr, {})
+KVLD_DEFINE_CLASS(TWalkList, TWalkItem, nullptr, {})
+
+} // namespace
+
+TEST(SAXHandlerFrame, GuideListWalkKeepsBothStacksInStep)
+{
+    kvld::test::TRecordingProject project;
+    auto list = kvld::MakeObject<TWalkList>();
+    list->SetOwner(&project);
+    list->SetName("L");
+    TCaSAXHandler handler(list.get());
+    gHandler = &handler;
+    gWalk.clear();
+
+    ASSERT_TRUE(handler.ParseBuffer(R"(<GILST><GI ID="7" NM="A"><GI ID="8" NM="B"/></GI>)"
+                                    R"(<X>ignored</X><GI NM="C"></GI></GILST>)"))
+        << handler.GetErrorText();
+    gHandler = nullptr;
+
+    // An item's own start (the empty name) runs inside its parent's call, so it
+    // is logged just before the parent's line.
+    const std::vector<std::string> expected = {
+        "L start GILST objects=L tags=1",
+        "A start  objects=L tags=2",
+        "L start GI objects=L tags=2",
+        "B start  objects=LA tags=3",
+        "A start GI objects=LA tags=3",
+        "B end GI objects=LAB tags=3",
+        "A end GI objects=LA tags=2",
+        "L start X objects=L tags=2", // unknown to L: nothing pushed
+        "L end X objects=L tags=2",
+        "C start  objects=L tags=2",
+        "L start GI objects=L tags=2",
+        "C end GI objects=LC tags=2",
+        "L end GILST objects=L tags=1",
+    };
+    EXPECT_EQ(gWalk, expected);
+    EXPECT_EQ(handler.ObjectCount(), 0u);
+    EXPECT_TRUE(handler.Tags().Empty());
+
+    ASSERT_EQ(list->Items.size(), 2u);
+    ASSERT_EQ(list->Items[0]->Items.size(), 1u);
+    EXPECT_EQ(list->Items[0]->GetID(), "7");
+    EXPECT_EQ(list->Items[0]->Items[0]->GetID(), "8");
+    // C carried no ID and took a fresh one from the project.
+    EXPECT_NE(list->Items[1]->GetIDValue(), 0u);
+    EXPECT_NE(list->Items[1]->GetIDValue(), list->GetIDValue());
+}
+
+TEST(SAXHandlerFrame, UnknownElementIsReportedOnceAndReadingGoesOn)
+{
+    RecordedMessages messages;
+    TTestTree tree;
+    std::string error;
+    ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TREE VER="1"><BOGUS a="1">text</BOGUS><ND NM="after"/></TREE>)", &tree, &error))
+        << error;
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"标签\"BOGUS\"对TTestTree对象来说，是个不可识别标签。\r"
+                                                         "这不影响文件打开，但你应该增加对这种情况的考虑。"});
+    EXPECT_EQ(messages.recorder.Messages.at(0).Kind, kvld::TMessageKind::Information);
+    ASSERT_EQ(tree.Children.size(), 1u);
+    EXPECT_EQ(tree.Children[0]->GetName(), "after");
+}
+
+TEST(SAXHandlerFrame, MissingAttributesTakeTheirDefaultOrFailTheLoad)
+{
+    {
+        TTestTree tree;
+        ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TREE VER="1"><ND NM="n"/></TREE>)", &tree));
+        auto* node = static_cast<TTestNode*>(tree.Children.at(0));
+        EXPECT_EQ(node->Note, "(无)");
+        EXPECT_EQ(node->Int, 0);
+    }
+    struct Case {
+        const char* xml;
+        const char* error;
+    };
+    for (const Case& c : {Case{R"(<TREE VER="1"><ND ID="1"/></TREE>)", "缺少属性\"NM\""},
+                          Case{R"(<TREE><ND NM="n"/></TREE>)", "缺少属性\"VER\""},
+                          // Attributes are looked up with the empty namespace.
+                          Case{R"(<TREE VER="1" xmlns:p="urn:p"><ND p:NM="n"/></TREE>)", "缺少属性\"NM\""}}) {
+        SCOPED_TRACE(c.xml);
+        TTestTree tree;
+        std::string error;
+        EXPECT_FALSE(kvld::ParseXmlBuffer(c.xml, &tree, &error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+namespace {
+
+// Lists the attributes it is given and answers the code it is set up with.
+class TProbe : public TCaPersistentBaseItem {
+    KVLD_CLASS(TProbe, TCaPersistentBaseItem)
+
+public:
+    int StartCode = 0, EndCode = 0, TextCode = 0, EndAction = 0;
+    std::vector<std::string> Seen;
+    bool* Freed = nullptr;
+    TObject* NextChild = nullptr; // handed out for the element "A"
+    ~TProbe() override
+    {
+        if (Freed)
+            *Freed = true;
+    }
+
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
+    {
+        if (Name == "A")
+            Child = std::exchange(NextChild, nullptr);
+        std::string line = "start " + std::string(Name);
+        for (int i = 0; i < Attributes.GetLength(); ++i)
+            line += " " + Attributes.GetLocalName(i) + "=" + Attributes.GetValue(i);
+        Seen.push_back(line);
+        return StartCode;
+    }
+    int EndElement(std::string_view Name, int& Action) override
+    {
+        Seen.push_back("end " + std::string(Name));
+        Action = EndAction;
+        return EndCode;
+    }
+    int Characters(std::string_view ElementName, std::string_view Text) override
+    {
+        Seen.push_back("text " + std::string(ElementName) + ":" + std::string(Text));
+        return TextCode;
+    }
+};
+
+KVLD_DEFINE_CLASS(TProbe, TCaPersistentBaseItem, nullptr, {})
+
+} // namespace
+
+TEST(SAXHandlerFrame, AttributesArriveDecodedWithTheirLocalNames)
+{
+    TProbe probe;
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<R xmlns:p=\"urn:p\" a=\"x&amp;y&#38;z&lt;&quot;\" p:b=\"1&#9;2\n3\" c=\"\"/>", &probe));
+    EXPECT_EQ(probe.Seen.at(0), "start R a=x&y&z<\" b=1\t2 3 c=");
+}
+
+TEST(SAXHandlerFrame, TextOfOnlyTabsAndLineFeedsDoesNotReachTheObject)
+{
+    TProbe probe;
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<R>\t\n\t<A>\n</A>\n\t</R>", &probe));
+    EXPECT_EQ(probe.Seen, (std::vector<std::string>{"start R", "start A", "end A", "end R"}));
+}
+
+TEST(SAXHandlerFrame, CodesStopTheParseAndActionsPopOrFree)
+{
+    struct Case {
+        const char* name;
+        int TProbe::*code;
+        int value;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases = {
+        {"start", &TProbe::StartCode, 2, {"start R"}},
+        {"end", &TProbe::EndCode, -1, {"start R", "start A", "text A:t", "end A"}},
+        {"text", &TProbe::TextCode, 3, {"start R", "start A", "text A:t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TProbe probe;
+        probe.*c.code = c.value;
+        TCaSAXHandler handler(&probe);
+        EXPECT_FALSE(handler.ParseBuffer("<R><A>t</A><B/></R>"));
+        EXPECT_EQ(probe.Seen, c.seen);
+    }
+
+}
+
+TEST(SAXHandlerFrame, ActionOnePopsAndActionTwoFrees)
+{
+    bool freed = false;
+    auto* child = kvld::NewObject<TProbe>();
+    child->Freed = &freed;
+    child->EndAction = saxActionPopAndFree;
+    TProbe root;
+    root.NextChild = child;
+    root.EndAction = saxActionPop;
+    TCaSAXHandler handler(&root);
+    ASSERT_TRUE(handler.ParseBuffer("<R><A/></R>")) << handler.GetErrorText();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(root.Seen, (std::vector<std::string>{"start R", "start A", "end R"}));
+    EXPECT_EQ(handler.ObjectCount(), 0u);
+}
+
+TEST(SAXHandlerFrame, EmptyObjectStackFailsTheAssertions)
+{
+    // A root that takes any end tag for its own leaves the stack empty early.
+    TProbe root;
+    root.EndAction = saxActionPop;
+    TCaSAXHandler handler(&root);
+    EXPECT_FALSE(handler.ParseBuffer("<R><X/></R>"));
+    EXPECT_EQ(handler.GetErrorText(), "代码编写错误\r位置：调用TCaSAXHandler.EndElement处;\r"
+                                      "说明：文档尚未解析完，对象栈就变空了，可能有问题;");
+
+    // Called directly on the emptied stack, each callback names itself.
+    ASSERT_EQ(handler.ObjectCount(), 0u);
+    const auto assertionText = [](auto call) -> std::string {
+        try {
+            call();
+        } catch (const kvld::EAssertionFailed& e) {
+            return e.what();
+        }
+        return "no assertion";
+    };
+    const TNoAttributes none;
+    EXPECT_EQ(assertionText([&] { handler.startElement({}, "A", "A", none); }),
+              "代码编写错误\r位置：调用TCaSAXHandler.StartElement处;\r"
+              "说明：解析文档前，必须调用TCaSAXHandler.Create以确保对象栈不为空;");
+    EXPECT_EQ(assertionText([&] { handler.endElement({}, "A", "A"); }),
+              "代码编写错误\r位置：调用TCaSAXHandler.EndElement处;\r说明：文档尚未解析完，对象栈就变空了，可能有问题;");
+    EXPECT_EQ(assertionText([&] { handler.characters("t"); }),
+              "代码编写错误\r位置：调用TCaSAXHandler.characters处;\r说明：文档尚未解析完，对象栈就变空了，可能有问题;");
+}
+
+TEST(SAXHandlerText, CleaningRemovesTabsAndLineFeedsThenDecodesOnce)
+{
+    struct Case {
+        std::string_view in, out;
+    };
+    for (const Case& c : {Case{"a\tb\nc\rd", "abc\rd"}, Case{"&quot;&lt;&gt;&amp;", "\"<>&"},
+                          Case{"&amp;lt;", "&lt;"}, Case{"&amp;amp;", "&amp;"}, Case{"&l\nt;&\tgt;", "<>"},
+                          Case{"&&lt;&x;&", "&<&x;&"}, Case{"\t\n\t", ""}, Case{"中文", "中文"}}) {
+        std::string buffer;
+        EXPECT_EQ(kvld::CleanSAXText(c.in, buffer), c.out) << c.in;
+    }
+    // Text with nothing to clean is handed on as it is.
+    std::string buffer;
+    const std::string_view plain = "plain text";
+    EXPECT_EQ(kvld::CleanSAXText(plain, buffer).data(), plain.data());
+}
+
+TEST(SAXHandlerErrors, ErrorsAndWarningsAreShownWithTheirPositionAndReadingGoesOn)
+{
+    RecordedMessages messages;
+    TProbe probe;
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<R xmlns=\"relative\">\n  <p:A/></R>", &probe));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                    "警告:(100)xmlns: URI relative is not absolute\r错误位置: 第1行, 第20列",
+                                    "错误:(201)Namespace prefix p on A is not defined\r错误位置: 第2行, 第7列",
+                                }));
+    EXPECT_EQ(probe.Seen.size(), 5u); // R, A and its end, the blank text, the end of R
+}
+
+TEST(SAXHandlerErrors, MalformedDocumentsNeverAnswerSuccess)
+{
+    for (const char* xml : {"<R><A></R>", "<R>", "", "not xml", "<R a=1/>", "<R></R><S/>", "<R>&undefined;</R>",
+                            "<R>\xFF\xFE</R>"}) {
+        SCOPED_TRACE(xml);
+        RecordedMessages messages;
+        TProbe probe;
+        std::string error;
+        EXPECT_FALSE(kvld::ParseXmlBuffer(xml, &probe, &error));
+        EXPECT_EQ(error.rfind("致命错误:(", 0), 0u) << error;
+        EXPECT_NE(error.find("\r错误位置: 第1行, 第"), std::string::npos) << error;
+        EXPECT_TRUE(messages.recorder.Messages.empty()); // fatal errors are not shown
+    }
+
+    // The reason names the first fault; it is shown only with the setting off.
+    RecordedMessages messages;
+    TProbe probe;
+    TCaSAXHandler handler(&probe);
+    handler.SuppressFatalErrors = false;
+    EXPECT_FALSE(handler.ParseBuffer("<R>\n<A></R>"));
+    EXPECT_EQ(handler.GetErrorText(),
+              "致命错误:(76)Opening and ending tag mismatch: A line 2 and R\r错误位置: 第2行, 第8列");
+    EXPECT_EQ(messages.Texts().at(0), handler.GetErrorText());
+
+    std::string error;
+    EXPECT_FALSE(kvld::ParseXmlFile("/nonexistent/kvld.xml", &probe, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SAXHandlerErrors, DeclaredEntitiesAreRefusedAndOutsideFilesNeverRead)
+{
+    TTempFile secret("SECRET");
+    TTempFile dtd("<!ENTITY x \"SECRET\"><!ATTLIST R d CDATA \"SECRET\">");
+    const std::string url = "file://" + secret.Path().string();
+    const std::vector<std::string> documents = {
+        "<!DOCTYPE R [<!ENTITY x SYSTEM \"" + url + "\">]><R>&x;</R>",
+        "<!DOCTYPE R [<!ENTITY x SYSTEM \"" + url + "\">]><R a=\"&x;\"/>",
+        "<!DOCTYPE R [<!ENTITY % p SYSTEM \"" + url + "\"> %p;]><R/>",
+        "<!DOCTYPE R [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><R>&b;</R>",
+        "<!DOCTYPE R [<!ENTITY n SYSTEM \"" + url + "\" NDATA gif>]><R/>",
+    };
+    for (const std::string& xml : documents) {
+        SCOPED_TRACE(xml);
+        TProbe probe;
+        std::string error;
+        EXPECT_FALSE(kvld::ParseXmlBuffer(xml, &probe, &error));
+        EXPECT_EQ(error.rfind("文件声明了实体，不予读取\r错误位置: 第1行, 第", 0), 0u) << error;
+        for (const std::string& seen : probe.Seen)
+            EXPECT_EQ(seen.find("SECRET"), std::string::npos) << seen;
+    }
+
+    // An outside DTD is not loaded: its entity stays unknown, its defaults unused.
+    RecordedMessages messages;
+    TProbe probe;
+    kvld::ParseXmlBuffer("<!DOCTYPE R SYSTEM \"file://" + dtd.Path().string() + "\"><R>&x;</R>", &probe);
+    for (const std::string& seen : probe.Seen)
+        EXPECT_EQ(seen.find("SECRET"), std::string::npos) << seen;
+    EXPECT_EQ(probe.Seen.at(0), "start R");
+}

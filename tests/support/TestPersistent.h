@@ -1,0 +1,153 @@
+#pragma once
+// Small persistent classes written the way the model's classes write themselves:
+// a tree root holding nodes, which hold nodes; every attribute spelling, element
+// text, required and defaulted attributes.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvld::test {
+
+// The attributes of an element that carries none.
+class TNoAttributes : public TCaSAXAttributes {
+public:
+    int GetLength() const override { return 0; }
+    std::string GetLocalName(int) const override { return {}; }
+    std::string GetValue(int) const override { return {}; }
+    bool TryGetValue(std::string_view, std::string&) const override { return false; }
+};
+
+// Element "ND" unless a parent gives another name. NM is required; a missing ID
+// takes a fresh one, a missing NOTE the text "(无)".
+class TTestNode : public TCaPersistentBaseItem {
+    KVLD_CLASS(TTestNode, TCaPersistentBaseItem)
+
+public:
+    ~TTestNode() override
+    {
+        for (auto* child : Children)
+            delete child;
+    }
+
+    bool Flag = false;
+    std::int32_t Int = 0;
+    std::int64_t Big = 0;
+    double Real = 0;
+    std::string Note;
+    std::string Text;
+    std::vector<TCaPersistentBaseItem*> Children;
+
+    template <class T = TTestNode> T* AddNode()
+    {
+        T* node = kvld::NewObject<T>();
+        node->SetOwner(this);
+        Children.push_back(node);
+        return node;
+    }
+
+    std::string GetElementName() override { return ElementNameOr("ND"); }
+
+    int SaveToStream(kvld::TStream* Stream) override
+    {
+        const std::string name = GetElementName();
+        std::string head = "<" + name;
+        AppendAttr(head, "ID", GetID());
+        AppendAttr(head, "NM", GetName());
+        AppendAttr(head, "CD", GetCode());
+        AppendAttr(head, "CA", XmlBoolToStr(Flag));
+        AppendAttr(head, "I", XmlIntToStr(Int));
+        AppendAttr(head, "L", XmlInt64ToStr(Big));
+        AppendAttr(head, "F", XmlFloatToStr(Real));
+        AppendAttr(head, "NOTE", Note);
+        head += '>';
+        WriteText(Stream, head);
+        WriteText(Stream, XmlEscape(Text));
+        for (auto* child : Children)
+            WriteChild(Stream, child, {});
+        WriteText(Stream, "</" + name + ">");
+        return 0;
+    }
+
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override
+    {
+        std::string value;
+        if (Attributes.TryGetValue("ID", value))
+            SetID(value);
+        else
+            NewID();
+        SetName(Attributes.GetValueFromName("NM"));
+        SetCode(Attributes.TryGetValue("CD", value) ? value : std::string());
+        Flag = XmlStrToBool(Attributes.TryGetValue("CA", value) ? value : std::string());
+        if (Attributes.TryGetValue("I", value))
+            kvld::TryStrToInt(value, Int);
+        if (Attributes.TryGetValue("L", value))
+            kvld::TryStrToInt64(value, Big);
+        if (Attributes.TryGetValue("F", value))
+            Real = XmlStrToFloat(value);
+        Note = Attributes.TryGetValue("NOTE", value) ? value : "(无)";
+    }
+
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
+    {
+        if (!kvld::SameText(Name, "ND"))
+            return;
+        TTestNode* node = AddNode();
+        TObject* none = nullptr;
+        node->StartElement({}, Attributes, none);
+        Child = node;
+    }
+
+    int Characters(std::string_view ElementName, std::string_view Value) override
+    {
+        if (kvld::SameText(ElementName, GetElementName()))
+            Text += Value;
+        return 0;
+    }
+};
+
+// Root element "TREE" with the attribute VER; reports elements it does not know.
+class TTestTree : public TTestNode {
+    KVLD_CLASS(TTestTree, TTestNode)
+
+public:
+    std::string Version;
+
+    std::string GetElementName() override { return "TREE"; }
+
+    int SaveToStream(kvld::TStream* Stream) override
+    {
+        std::string head = "<TREE";
+        AppendAttr(head, "VER", Version);
+        WriteText(Stream, head + ">");
+        for (auto* child : Children)
+            WriteChild(Stream, child, {});
+        WriteText(Stream, "</TREE>");
+        return 0;
+    }
+
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
+    {
+        if (kvld::SameText(Name, "TREE")) {
+            Version = Attributes.GetValueFromName("VER");
+            return 0;
+        }
+        if (!kvld::SameText(Name, "ND"))
+            return saxUnknownElement;
+        int code = 0;
+        CreateChild(Name, Attributes, code, Child);
+        return 0;
+    }
+};
+
+// Defined inside the namespace so that the class names read "TTestNode" and
+// "TTestTree", as messages show them.
+KVLD_DEFINE_CLASS_INLINE(TTestNode, TCaPersistentBaseItem, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TTestTree, TTestNode, nullptr, {})
+
+} // namespace kvld::test
