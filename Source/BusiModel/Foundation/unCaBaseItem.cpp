@@ -10,6 +10,18 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
+namespace kvld {
+
+bool StripIDPathHead(std::string_view Path, std::string_view OwnID, std::string_view& Rest)
+{
+    if (Path.size() <= OwnID.size() + 1 || Path.substr(0, OwnID.size()) != OwnID || Path[OwnID.size()] != '\\')
+        return false;
+    Rest = Path.substr(OwnID.size() + 1);
+    return true;
+}
+
+} // namespace kvld
+
 namespace {
 
 const kvld::TPropInfo kBaseItemProps[] = {
@@ -128,15 +140,12 @@ void TCaBaseItem::RenewID() { NewID(); }
 
 TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
 {
-    const std::string own = GetID();
-    if (Path == own)
+    if (Path == GetID())
         return this;
-    if (Path.size() <= own.size() + 1 || Path.substr(0, own.size()) != own || Path[own.size()] != '\\')
-        return nullptr;
+    std::string_view rest;
     auto* list = AsIntf<IList>(this);
-    if (!list)
+    if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
-    const std::string_view rest = Path.substr(own.size() + 1);
     const int count = list->GetCount();
     for (int i = 0; i < count; ++i)
         if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)))
@@ -250,26 +259,19 @@ int TCaBaseItem::GetLevel()
     return level;
 }
 
-void TCaBaseItem::Expand(bool Recursive)
-{
-    FExpanded = true;
-    if (!Recursive)
-        return;
-    if (auto* list = AsIntf<IList>(this))
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (auto* entry = dynamic_cast<IBaseItem*>(list->GetItem(i)))
-                entry->Expand(true);
-}
+void TCaBaseItem::Expand(bool Recursive) { SetExpandedTree(true, Recursive); }
 
-void TCaBaseItem::Collapse(bool Recursive)
+void TCaBaseItem::Collapse(bool Recursive) { SetExpandedTree(false, Recursive); }
+
+void TCaBaseItem::SetExpandedTree(bool Expanded, bool Recursive)
 {
-    FExpanded = false;
+    FExpanded = Expanded;
     if (!Recursive)
         return;
     if (auto* list = AsIntf<IList>(this))
         for (int i = 0; i < list->GetCount(); ++i)
             if (auto* entry = dynamic_cast<IBaseItem*>(list->GetItem(i)))
-                entry->Collapse(true);
+                Expanded ? entry->Expand(true) : entry->Collapse(true);
 }
 
 bool TCaBaseItem::HasChildren()

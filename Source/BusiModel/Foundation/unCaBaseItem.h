@@ -122,7 +122,15 @@ protected:
 private:
     // The project at the root when it offers ICaProject, else nullptr.
     ICaProject* RootProject();
+    void SetExpandedTree(bool Expanded, bool Recursive);
 };
+
+namespace kvld {
+// When Path starts with OwnID and a backslash, Rest gets what follows it: each
+// level of an ID path must be followed by the separator ("0\\1234" does not
+// continue "0\\12").
+bool StripIDPathHead(std::string_view Path, std::string_view OwnID, std::string_view& Rest);
+} // namespace kvld
 
 // Convenience: the interface T of an object, nullptr when it has none.
 template <class T> T* AsIntf(TObject* object) { return dynamic_cast<T*>(object); }

@@ -1,5 +1,7 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 
+#include "Platform/Core/kvldSafeFile.h"
+
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -345,23 +347,9 @@ void TStrings::SaveToStream(kvld::TStream& Stream, TStringsEncoding Encoding) co
 
 void TStrings::SaveToFile(const std::filesystem::path& FileName, TStringsEncoding Encoding) const
 {
-    auto temporary = FileName;
-    temporary += ".tmp~";
-    try {
-        kvld::TFileStream stream(temporary, kvld::TFileMode::Create);
-        SaveToStream(stream, Encoding);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, FileName, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw kvld::EWriteError("无法创建文件 " + FileName.string() + ": " + ec.message());
-    }
+    kvld::TMemoryStream stream;
+    SaveToStream(stream, Encoding);
+    kvld::ReplaceFileContent(FileName, std::string_view(stream.Bytes().data(), stream.Bytes().size()));
 }
 
 // ---- TStringList -----------------------------------------------------------

@@ -80,9 +80,5 @@ std::string TCaPersistentBaseItem::ElementNameOr(std::string_view Name) const
 
 void TCaPersistentBaseItem::AppendAttr(std::string& Text, std::string_view Code, std::string_view Value)
 {
-    Text += ' ';
-    Text += Code;
-    Text += "=\"";
-    Text += XmlEscape(Value);
-    Text += '"';
+    AppendXmlAttr(Text, Code, Value);
 }

@@ -30,13 +30,23 @@ void FreeModelObject(void* memory) noexcept
 {
     if (!memory)
         return;
+    auto& manager = TCaUndoRedoManager::GetInstance();
+    manager.ForgetCreated(memory);
     if (IsPageAddress(memory)) {
-        TCaUndoRedoManager::GetInstance().FreeInstanceMemory(memory);
+        manager.FreeInstanceMemory(memory);
         return;
     }
     ::operator delete(memory);
 }
 
-void RecordCreated(TCaUndoRedoObject* object) noexcept { TCaUndoRedoManager::GetInstance().RecordCreatedObject(object); }
+void NoteCreating(void* memory, const TClassInfo& info) noexcept
+{
+    TCaUndoRedoManager::GetInstance().NoteCreating(memory, info);
+}
+
+void RecordCreated(void* memory, TCaUndoRedoObject* object) noexcept
+{
+    TCaUndoRedoManager::GetInstance().NoteCreated(memory, object);
+}
 
 } // namespace kvld::detail

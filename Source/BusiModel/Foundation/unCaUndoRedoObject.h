@@ -47,7 +47,8 @@ namespace kvld {
 namespace detail {
 void* AllocModelObject(std::size_t size, bool needUndoRedo, bool& inPages);
 void FreeModelObject(void* memory) noexcept;
-void RecordCreated(TCaUndoRedoObject* object) noexcept;
+void NoteCreating(void* memory, const TClassInfo& info) noexcept;
+void RecordCreated(void* memory, TCaUndoRedoObject* object) noexcept;
 } // namespace detail
 
 // Creates a model object where the undo store wants it.
@@ -56,6 +57,9 @@ template <class T, class... Args> T* NewObject(Args&&... args)
     static_assert(alignof(T) <= alignof(std::max_align_t));
     bool inPages = false;
     void* memory = detail::AllocModelObject(sizeof(T), T::ClassNeedUndoRedo(), inPages);
+    // Noted before construction, so that an object counts as older than the
+    // objects its constructor creates.
+    detail::NoteCreating(memory, T::StaticClassInfo());
     T* object = nullptr;
     try {
         object = ::new (memory) T(std::forward<Args>(args)...);
@@ -63,7 +67,7 @@ template <class T, class... Args> T* NewObject(Args&&... args)
         detail::FreeModelObject(memory);
         throw;
     }
-    detail::RecordCreated(object);
+    detail::RecordCreated(memory, object);
     return object;
 }
 

@@ -24,12 +24,11 @@ void TCaProject::InitID()
 
 TObject* TCaProject::FindByIDPath(std::string_view Path)
 {
-    const std::string own = GetID();
-    if (Path == own)
+    if (Path == GetID())
         return this;
-    if (Path.size() <= own.size() + 1 || Path.substr(0, own.size()) != own || Path[own.size()] != '\\')
+    std::string_view rest;
+    if (!kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
-    const std::string_view rest = Path.substr(own.size() + 1);
     for (const auto& list : FOwnedLists)
         if (TObject* found = list->FindByIDPath(rest))
             return found;

@@ -76,6 +76,15 @@ std::string XmlEscape(std::string_view text)
     return out;
 }
 
+void AppendXmlAttr(std::string& Text, std::string_view Code, std::string_view Value)
+{
+    Text += ' ';
+    Text += Code;
+    Text += "=\"";
+    Text += XmlEscape(Value);
+    Text += '"';
+}
+
 void WriteAnsiToStream(kvld::TStream* stream, std::string_view bytes)
 {
     if (bytes.empty())

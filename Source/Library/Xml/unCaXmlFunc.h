@@ -33,6 +33,10 @@ double XmlStrToFloat(std::string_view text);
 // references so that attribute values keep them through reading.
 std::string XmlEscape(std::string_view text);
 
+// Appends ' Code="Value"' with the value escaped: the attribute form of every
+// element the model writes.
+void AppendXmlAttr(std::string& Text, std::string_view Code, std::string_view Value);
+
 // Writes text to the stream in the given encoding (1: UTF-8, the model's own
 // text, unchanged; otherwise converted to the system code page, GBK).
 void WriteXmlText(kvld::TStream* stream, std::string_view text, int encoding);

@@ -48,6 +48,12 @@ public:
     using Exception::Exception;
 };
 
+// A database operation failed; what() is the engine's error text.
+class EDatabaseError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Freeing memory that is not, or no longer, allocated.
 class EInvalidPointer : public Exception {
 public:

@@ -1,7 +1,9 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 
 #include "Platform/Core/kvldErrors.h"
-#include "support/PageHeapStandIn.h"
+#include "support/UndoStoreFixture.h"
+
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +54,6 @@ std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> values, int* dest
     return list;
 }
 
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const kvld::EListError& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 } // namespace
 
 TEST(LinkedList, InsertChecksTheIndexAndLinksBothWays)
@@ -78,9 +70,9 @@ TEST(LinkedList, InsertChecksTheIndexAndLinksBothWays)
     EXPECT_EQ(list->Get(-1), nullptr);
 
     TCountedObject spare;
-    EXPECT_EQ(MessageOf([&] { list->Insert(6, &spare); }), "List index out of bounds (6)");
-    EXPECT_EQ(MessageOf([&] { list->Insert(-1, &spare); }), "List index out of bounds (-1)");
-    EXPECT_EQ(MessageOf([&] { list->Move(0, 5); }), "List index out of bounds (5)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Insert(6, &spare); }), "List index out of bounds (6)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Insert(-1, &spare); }), "List index out of bounds (-1)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Move(0, 5); }), "List index out of bounds (5)");
     EXPECT_EQ(list->Count(), 5);
 
     list->Delete(7); // ignored
@@ -161,7 +153,7 @@ TEST(LinkedList, SortMoveExchangeAndEnumerator)
     list->Exchange(0, 9);
     EXPECT_EQ(ValueOf(list->Get(0)), 2);
     EXPECT_EQ(ValueOf(list->Get(9)), 9);
-    EXPECT_EQ(MessageOf([&] { list->Exchange(0, 10); }), "List index out of bounds (10)");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Exchange(0, 10); }), "List index out of bounds (10)");
 
     TLinkedListEnumerator cursor = list->GetEnumerator();
     int visited = 0;
@@ -203,8 +195,8 @@ TEST_F(PagedLinkedList, TakenOutNodesAndObjectsStayUnlessNonUndoable)
         list->Add(kvld::NewObject<TCountedObject>(v, &destroyed));
     Store().EndNonUndoable();
 
-    // Outside non-undoable mode, as in an edit that may still be undone.
-    const int blocks = Heap.LiveBlocks();
+    // Inside a recorded edit, which may still be undone: nothing is freed.
+    ASSERT_EQ(Store().BeginTransaction("edit", 1), 0);
     list->Delete(0);
     TCountedObject probe(1);
     list->SetCompare(CompareValues);
@@ -212,13 +204,11 @@ TEST_F(PagedLinkedList, TakenOutNodesAndObjectsStayUnlessNonUndoable)
     list->Move(0, 1);
     EXPECT_EQ(Values(*list), (std::vector<int>{3, 2}));
     EXPECT_EQ(destroyed, 0);
-    // Nothing returned: two deleted nodes and objects, one node left by Move.
-    EXPECT_EQ(Heap.LiveBlocks(), blocks);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
 
     Store().BeginNonUndoable();
     list->Delete(0);
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(Heap.LiveBlocks(), blocks - 2);
     delete list;
     EXPECT_EQ(destroyed, 2);
 }

@@ -3,6 +3,8 @@
 #include "Library/BaseItem/unEProperty.h"
 #include "Platform/Core/kvldErrors.h"
 
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -74,16 +76,6 @@ TBaseItem* AddTagged(TBaseItem& Parent, int Tag)
     return child;
 }
 
-template <class F> std::string FailureOf(F&& call)
-{
-    try {
-        call();
-    } catch (const kvld::EAssertionFailed& e) {
-        return e.what();
-    }
-    return "no failure";
-}
-
 } // namespace
 
 TEST(TBaseItem, AddingAChildOfAnotherOwnerFailsAndLeavesTheParentChildless)
@@ -91,9 +83,9 @@ TEST(TBaseItem, AddingAChildOfAnotherOwnerFailsAndLeavesTheParentChildless)
     TBaseItem parent;
     TBaseItem other;
     auto orphan = std::make_unique<TBaseItem>();
-    EXPECT_EQ(FailureOf([&] { parent.Add(orphan.get()); }), "插入操作的Sender不是对象的Owner");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EAssertionFailed>([&] { parent.Add(orphan.get()); }), "插入操作的Sender不是对象的Owner");
     orphan->SetOwner(&other);
-    EXPECT_EQ(FailureOf([&] { parent.Insert(0, orphan.get()); }), "插入操作的Sender不是对象的Owner");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EAssertionFailed>([&] { parent.Insert(0, orphan.get()); }), "插入操作的Sender不是对象的Owner");
     EXPECT_FALSE(parent.HasChildren());
     EXPECT_EQ(parent.GetCount(), 0);
 
@@ -110,7 +102,7 @@ TEST(TBaseItem, SetOwnerTakesOnlyBaseItemsAndInsertsNothing)
     TBaseItem child;
     TObject plain;
     child.SetOwner(&parent);
-    EXPECT_EQ(FailureOf([&] { child.SetOwner(&plain); }), "Owner不是TBaseItem");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EAssertionFailed>([&] { child.SetOwner(&plain); }), "Owner不是TBaseItem");
     EXPECT_EQ(child.GetOwner(), &parent);
     EXPECT_EQ(parent.GetCount(), 0);
     child.SetOwner(nullptr);
@@ -136,8 +128,8 @@ TEST(TBaseItem, RemovalFromAParentThatIsNoLongerTheOwnerFails)
     TBaseItem parent;
     TBaseItem* child = AddChild(parent);
     child->SetOwner(nullptr);
-    EXPECT_EQ(FailureOf([&] { parent.Delete(0); }), "删除操作的Sender不是对象的Owner");
-    EXPECT_EQ(FailureOf([&] { parent.Remove(child); }), "删除操作的Sender不是对象的Owner");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EAssertionFailed>([&] { parent.Delete(0); }), "删除操作的Sender不是对象的Owner");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EAssertionFailed>([&] { parent.Remove(child); }), "删除操作的Sender不是对象的Owner");
     EXPECT_EQ(parent.GetCount(), 1);
     child->SetOwner(&parent);
 }

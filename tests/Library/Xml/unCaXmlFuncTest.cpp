@@ -4,6 +4,8 @@
 #include "Platform/Core/kvldStream.h"
 #include "support/TempFile.h"
 
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -26,16 +28,6 @@ TMemoryStream StreamOf(std::string_view text)
     stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
     stream.SetPosition(0);
     return stream;
-}
-
-std::string WriteError(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const kvld::EWriteError& e) {
-        return e.what();
-    }
-    return "(no write error)";
 }
 
 } // namespace
@@ -143,21 +135,21 @@ private:
 TEST(WriteAnsiToStream, FailuresGiveTheFourMessages)
 {
     EXPECT_NO_THROW(WriteAnsiToStream(nullptr, ""));
-    EXPECT_EQ(WriteError([] { WriteAnsiToStream(nullptr, "x"); }), "传入参数Stream不能为空指针!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EWriteError>([] { WriteAnsiToStream(nullptr, "x"); }), "传入参数Stream不能为空指针!");
 
     TFakeStream shorter(-1), longer(1), throwing(0, true);
-    EXPECT_EQ(WriteError([&] { WriteAnsiToStream(&shorter, "abc"); }), "磁盘空间不足,保存时发生异常!");
-    EXPECT_EQ(WriteError([&] { WriteAnsiToStream(&longer, "abc"); }), "保存时发生异常,请保证存储媒介能正常使用!");
-    EXPECT_EQ(WriteError([&] { WriteAnsiToStream(&throwing, "abc"); }), "保存时发生异常,请检查系统盘磁盘空间是否足够!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EWriteError>([&] { WriteAnsiToStream(&shorter, "abc"); }), "磁盘空间不足,保存时发生异常!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EWriteError>([&] { WriteAnsiToStream(&longer, "abc"); }), "保存时发生异常,请保证存储媒介能正常使用!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EWriteError>([&] { WriteAnsiToStream(&throwing, "abc"); }), "保存时发生异常,请检查系统盘磁盘空间是否足够!");
 
     // A real full disk reports a short write.
     kvld::TFileStream full("/dev/full", kvld::TFileMode::OpenReadWrite);
-    EXPECT_EQ(WriteError([&] { WriteXmlText(&full, "<A/>", XmlOutputEncoding()); }), "磁盘空间不足,保存时发生异常!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EWriteError>([&] { WriteXmlText(&full, "<A/>", XmlOutputEncoding()); }), "磁盘空间不足,保存时发生异常!");
 
     // A file the system refuses to write raises inside the stream.
     TTempFile file("x");
     kvld::TFileStream readOnly(file.Path(), kvld::TFileMode::OpenRead);
-    EXPECT_EQ(WriteError([&] { WriteAnsiToStream(&readOnly, "abc"); }), "保存时发生异常,请检查系统盘磁盘空间是否足够!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EWriteError>([&] { WriteAnsiToStream(&readOnly, "abc"); }), "保存时发生异常,请检查系统盘磁盘空间是否足够!");
 }
 
 TEST(WriteXmlText, Utf8UnchangedOtherwiseGbk)

@@ -1,0 +1,78 @@
+#pragma once
+// The page heap of an undo space. Every byte it hands out and every byte of its own
+// bookkeeping (heap record, block headers, free lists, small-page headers) lies in
+// registered pages of the arena, so restoring pages brings the heap back to exactly
+// the state that matches the restored objects.
+//
+// Blocks of up to 2048 bytes are items of small pages (32 items of one size class),
+// blocks up to 1,048,496 bytes come from 1 MiB regions with boundary tags and
+// size-class free lists, larger ones get a region of their own. The word before a
+// block's data tells its kind. Blocks are 16-byte aligned.
+#include <cstddef>
+#include <mutex>
+
+namespace kvld {
+
+class TPageArena;
+
+class TUndoSpaceHeap {
+public:
+    static constexpr std::ptrdiff_t kMaxSmall = 2048;
+    static constexpr std::ptrdiff_t kMaxMedium = 1048496;
+
+    enum class TBlockKind { Small, Medium, Large };
+
+    explicit TUndoSpaceHeap(TPageArena& arena);
+    // Gives every region back to the arena.
+    ~TUndoSpaceHeap();
+    TUndoSpaceHeap(const TUndoSpaceHeap&) = delete;
+    TUndoSpaceHeap& operator=(const TUndoSpaceHeap&) = delete;
+
+    // nullptr for size <= 0. Raises EOutOfMemory when the arena is exhausted.
+    void* Alloc(std::ptrdiff_t size);
+    // nullptr is ignored; a block that is not allocated raises EInvalidPointer.
+    void Free(void* block);
+    // Grows or shrinks, in place where the layout allows, else moves (contents kept
+    // up to the smaller length). With keepOld a moved block's old memory stays
+    // allocated: while an undo records, no later allocation may reuse it.
+    // nullptr block: Alloc. size <= 0: Free (unless keepOld) and nullptr.
+    void* Realloc(void* block, std::ptrdiff_t size, bool keepOld = false);
+
+    TBlockKind KindOf(const void* block) const;
+    // Bytes usable at the block.
+    std::size_t UsableSize(const void* block) const;
+    // The heap record, for checks that it lies in registered pages.
+    const void* Record() const noexcept { return FRec; }
+
+private:
+    struct TRecord;
+    struct TSmallPage;
+    struct TMediumBlock;
+    struct TRegionHead;
+    struct TLargeBlock;
+
+    void* AllocLocked(std::ptrdiff_t size);
+    void FreeLocked(void* block);
+    void* Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, bool keepOld);
+    int KindLocked(const void* block) const;
+
+    void* SmallAlloc(std::size_t size);
+    void SmallFree(void* block);
+    void* MediumAlloc(std::size_t size);
+    TMediumBlock* MediumTake(std::size_t length);
+    void MediumUse(TMediumBlock* block, std::size_t length);
+    void MediumFree(TMediumBlock* block);
+    void MediumSplit(TMediumBlock* block, std::size_t length);
+    void InsertFree(TMediumBlock* block);
+    void UnlinkFree(TMediumBlock* block);
+    TMediumBlock* NewRegion();
+    void DropRegion(TRegionHead* region);
+    void* LargeAlloc(std::size_t size);
+    void LargeFree(TLargeBlock* block);
+
+    TPageArena& FArena;
+    TRecord* FRec = nullptr;
+    std::mutex FMutex;
+};
+
+} // namespace kvld

@@ -1,0 +1,107 @@
+#include "Library/Cipher/EnCryption.h"
+
+#include "Library/Text/kvldBase64.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldProps.h"
+#include "Platform/Core/kvldSettings.h"
+
+#include <algorithm>
+
+#include <nettle/cfb.h>
+#include <nettle/des.h>
+#include <nettle/sha2.h>
+
+namespace {
+
+constexpr std::string_view kDesAlgorithm = "TCipher_1DES";
+
+const kvld::TPropInfo kEnCryptionProps[] = {
+    kvld::Prop<&TEnCryption::GetKey, &TEnCryption::SetKey>("key"),
+    kvld::Prop<&TEnCryption::GetContext, &TEnCryption::SetContext>("Context"),
+};
+
+void DesBlock(const void* ctx, std::size_t length, std::uint8_t* dst, const std::uint8_t* src)
+{
+    des_encrypt(static_cast<const des_ctx*>(ctx), length, dst, src);
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TEnCryption, TObject, nullptr, kEnCryptionProps)
+
+// The DES key schedule and the initial vector; both follow from the key text.
+// CFB mode keeps the cipher text as long as the plain text, so an empty text
+// stays empty and no padding has to be told apart from data.
+struct TEnCryption::TManager {
+    des_ctx Cipher{};
+    std::array<std::uint8_t, DES_BLOCK_SIZE> IV{};
+    bool Keyed = false;
+
+    void SetKey(std::string_view key)
+    {
+        // Hashing turns a key text of any length into the 8 key bytes and the IV.
+        std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+        sha256_ctx hash;
+        sha256_init(&hash);
+        sha256_update(&hash, key.size(), reinterpret_cast<const std::uint8_t*>(key.data()));
+        sha256_digest(&hash, digest.size(), digest.data());
+        // A weak key (1 in 2^52) still gives a working, if weak, schedule.
+        des_set_key(&Cipher, digest.data());
+        std::copy_n(digest.begin() + DES_KEY_SIZE, IV.size(), IV.begin());
+        Keyed = true;
+    }
+
+    std::string Run(std::string_view input, bool encrypt) const
+    {
+        if (!Keyed)
+            throw kvld::Exception("Cipher is not initialized.");
+        std::string out(input.size(), '\0');
+        auto iv = IV;
+        auto* dst = reinterpret_cast<std::uint8_t*>(out.data());
+        const auto* src = reinterpret_cast<const std::uint8_t*>(input.data());
+        if (encrypt)
+            cfb_encrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), input.size(), dst, src);
+        else
+            cfb_decrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), input.size(), dst, src);
+        return out;
+    }
+};
+
+TEnCryption::TEnCryption(TObject*) : FManager(std::make_unique<TManager>()) {}
+
+TEnCryption::~TEnCryption() = default;
+
+void TEnCryption::InitKey(std::string_view Key, std::string_view AlgorithmName)
+{
+    if (!kvld::SameText(AlgorithmName, kDesAlgorithm))
+        throw kvld::Exception("Cipher class \"" + std::string(AlgorithmName) + "\" is not registered.");
+    FManager->SetKey(Key);
+}
+
+std::string TEnCryption::EncryptString(std::string_view Plain) const
+{
+    return kvld::Base64Encode(FManager->Run(Plain, true));
+}
+
+std::string TEnCryption::DecryptString(std::string_view Cipher) const
+{
+    const auto bytes = kvld::Base64Decode(Cipher);
+    if (!bytes)
+        throw kvld::EConvertError("Input can not be convert to MIME64 Format.");
+    return FManager->Run(*bytes, false);
+}
+
+namespace kvld {
+
+TEnCryption& SettingsCipher()
+{
+    static TEnCryption* const cipher = [] {
+        static TEnCryption instance;
+        instance.InitKey(SettingValue(SettingsCipherKeySetting), kDesAlgorithm);
+        return &instance;
+    }();
+    return *cipher;
+}
+
+} // namespace kvld

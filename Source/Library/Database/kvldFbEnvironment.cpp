@@ -1,0 +1,96 @@
+#include "Library/Database/kvldFbEnvironment.h"
+
+#include "Platform/Core/kvldSafeFile.h"
+
+#include "Platform/Core/kvldErrors.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kvld {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Providers = Engine12 keeps the network client out: a database is always opened
+// in process, by path. SuperClassic shares page locks between processes through
+// the lock folder, where the default (Super) would lock the file for one process.
+constexpr std::string_view kFirebirdConf =
+    "# Written by KVLD2010 at start-up: the embedded engine of the program.\n"
+    "ServerMode = SuperClassic\n"
+    "Providers = Engine12\n";
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path, int error)
+{
+    throw Exception("无法准备数据库引擎文件夹 " + path.string() + ": " + what + " (" + std::strerror(error) + ")");
+}
+
+// A folder only this user can enter: made when missing, never followed through
+// a symbolic link, refused when another user owns it.
+void MakePrivateFolder(const fs::path& path)
+{
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        Fail("mkdir", path, errno);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        Fail("lstat", path, errno);
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        Fail("not a folder of this user", path, EPERM);
+    if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0)
+        Fail("chmod", path, errno);
+}
+
+fs::path BaseFolder()
+{
+    const std::string uid = std::to_string(::geteuid());
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
+        struct stat st {};
+        if (::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+            return fs::path(runtime) / "kvld2010";
+    }
+    return fs::temp_directory_path() / ("kvld2010-" + uid);
+}
+
+// Rewrites the file only when its content differs, through a temporary file
+// renamed over it, so that an instance starting at the same time never reads a
+// half-written configuration.
+void WriteConfig(const fs::path& path, std::string_view content)
+{
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in && std::string(std::istreambuf_iterator<char>(in), {}) == content)
+            return;
+    }
+    ReplaceFileContent(path, content);
+}
+
+TFirebirdFolders Prepare()
+{
+    const fs::path base = BaseFolder();
+    TFirebirdFolders folders{base / "firebird", base / "firebird" / "lock"};
+    MakePrivateFolder(base);
+    MakePrivateFolder(folders.Root);
+    MakePrivateFolder(folders.Lock);
+    WriteConfig(folders.Root / "firebird.conf", kFirebirdConf);
+    if (::setenv("FIREBIRD", folders.Root.c_str(), 1) != 0 || ::setenv("FIREBIRD_LOCK", folders.Lock.c_str(), 1) != 0)
+        Fail("setenv", folders.Root, errno);
+    return folders;
+}
+
+} // namespace
+
+const TFirebirdFolders& PrepareFirebirdEnvironment()
+{
+    static const TFirebirdFolders folders = Prepare();
+    return folders;
+}
+
+} // namespace kvld

@@ -1,0 +1,45 @@
+#include "Library/Text/kvldTextFunc.h"
+
+void SplitTextToList(std::string_view Text, std::string_view Separator, std::vector<std::string>& List)
+{
+    if (Text.empty() || Separator.empty())
+        return;
+    List.clear();
+    for (auto at = Text.find(Separator); at != std::string_view::npos; at = Text.find(Separator)) {
+        List.emplace_back(Text.substr(0, at));
+        Text.remove_prefix(at + Separator.size());
+    }
+    if (!Text.empty())
+        List.emplace_back(Text);
+}
+
+void ExtractBracketFields(std::string_view Text, std::vector<std::string>& List)
+{
+    List.clear();
+    auto open = std::string_view::npos;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] == '[') {
+            open = i;
+        } else if (Text[i] == ']' && open != std::string_view::npos) {
+            List.emplace_back(Text.substr(open + 1, i - open - 1));
+            open = std::string_view::npos;
+        }
+    }
+}
+
+bool StripBraces(std::string_view Text, std::string& Result)
+{
+    Result.clear();
+    bool inBraces = false;
+    for (const char c : Text) {
+        if (c == '{')
+            inBraces = true;
+        else if (c == '}') {
+            if (!inBraces)
+                return false;
+            inBraces = false;
+        } else if (!inBraces)
+            Result += c;
+    }
+    return !inBraces;
+}

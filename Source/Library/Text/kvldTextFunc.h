@@ -1,0 +1,17 @@
+#pragma once
+// Small text jobs of the formula and rule code: splitting at a separator,
+// collecting bracketed references, stripping braced comments.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Nothing when Text or Separator is empty; else the list is cleared and gets the
+// pieces between separators, then the remainder when it is not empty
+// ("a;;b" gives a, "", b; "a;b;" gives a, b).
+void SplitTextToList(std::string_view Text, std::string_view Separator, std::vector<std::string>& List);
+// Clears the list and appends the text between every "[" and the next "]" that
+// have no other bracket between them ("[a[b]c]" gives only b).
+void ExtractBracketFields(std::string_view Text, std::vector<std::string>& List);
+// The text without its braced parts; a "{" inside braces is ignored and the first
+// "}" closes. False when a "}" has no "{" (copying stops there) or a "{" stays open.
+bool StripBraces(std::string_view Text, std::string& Result);

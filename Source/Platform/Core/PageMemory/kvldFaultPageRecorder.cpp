@@ -1,0 +1,186 @@
+#include "Platform/Core/PageMemory/kvldFaultPageRecorder.h"
+
+#include "Platform/Core/PageMemory/kvldPageArena.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace kvld {
+
+namespace {
+
+// Marks a table entry whose page got no copy (the recording was lost).
+char* const kNoCopy = reinterpret_cast<char*>(1);
+// Copy buffers kept resident between recordings; the rest go back to the system.
+constexpr std::size_t kResidentCopies = 256;
+// Mappings left to the rest of the process when the budget is set.
+constexpr long kMapReserve = 1024;
+
+long ReadNumber(const char* path, long fallback)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fallback;
+    char text[32] = {};
+    const auto n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return n > 0 ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+long CountMappings()
+{
+    const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    long lines = 0;
+    char buffer[16384];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        lines += std::count(buffer, buffer + n, '\n');
+    ::close(fd);
+    return lines;
+}
+
+std::size_t Hash(std::uintptr_t page) noexcept { return static_cast<std::size_t>((page >> 12) * 0x9E3779B97F4A7C15ull); }
+
+} // namespace
+
+TFaultPageRecorder::TFaultPageRecorder(TPageArena& arena, std::size_t capacityPages)
+    : FArena(arena), FCapacity(std::max<std::size_t>(capacityPages, 1))
+{
+    FTableSize = std::bit_ceil(FCapacity * 2);
+    const std::size_t poolBytes = FCapacity * kPageSize;
+    const std::size_t orderBytes = FCapacity * sizeof(std::uintptr_t);
+    const std::size_t tableBytes = FTableSize * (sizeof(std::uintptr_t) + sizeof(char*));
+    FMappedBytes = poolBytes + orderBytes + tableBytes;
+    // One mapping, touched only as it is used.
+    void* p = ::mmap(nullptr, FMappedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        throw EOutOfMemory();
+    FPool = static_cast<char*>(p);
+    FOrder = reinterpret_cast<std::atomic<std::uintptr_t>*>(FPool + poolBytes);
+    FKeys = reinterpret_cast<std::atomic<std::uintptr_t>*>(FPool + poolBytes + orderBytes);
+    FCopies = reinterpret_cast<std::atomic<char*>*>(FKeys + FTableSize);
+    UpdateBudget();
+    SetWriteFaultSink(this);
+}
+
+TFaultPageRecorder::~TFaultPageRecorder()
+{
+    SetWriteFaultSink(nullptr);
+    ::munmap(FPool, FMappedBytes);
+}
+
+void TFaultPageRecorder::UpdateBudget()
+{
+    // Every page made writable alone may split a mapping in three; the system
+    // bounds the number of mappings of a process.
+    const long maxMaps = ReadNumber("/proc/sys/vm/max_map_count", 65530);
+    const long room = maxMaps - CountMappings() - kMapReserve;
+    FMapBudget = room > 0 ? static_cast<std::size_t>(room / 2) : 0;
+}
+
+void TFaultPageRecorder::Start()
+{
+    UpdateBudget();
+    FLimit = std::min({FCapacity, FCopyLimit, FMapBudget});
+    FUsed.store(0, std::memory_order_relaxed);
+    FLost.store(false, std::memory_order_relaxed);
+    FOpen.store(true, std::memory_order_release);
+}
+
+std::string TFaultPageRecorder::Protect(bool readOnly)
+{
+    FAlone.store(0, std::memory_order_relaxed);
+    return FArena.ProtectAll(readOnly);
+}
+
+void TFaultPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
+{
+    FOpen.store(false, std::memory_order_release);
+    const std::size_t used = std::min(FUsed.load(std::memory_order_acquire), FLimit);
+    for (std::size_t i = 0; i < used; ++i)
+        visit(reinterpret_cast<char*>(FOrder[i].load(std::memory_order_relaxed)), FPool + i * kPageSize);
+    if (Lost()) {
+        std::memset(static_cast<void*>(FKeys), 0, FTableSize * (sizeof(std::uintptr_t) + sizeof(char*)));
+    } else {
+        // Slots first, then clearing: a cleared slot would cut the probe chains
+        // of the keys still to be found.
+        for (std::size_t i = 0; i < used; ++i) {
+            bool inserted = false;
+            FOrder[i].store(Lookup(FOrder[i].load(std::memory_order_relaxed), inserted), std::memory_order_relaxed);
+        }
+        for (std::size_t i = 0; i < used; ++i) {
+            const auto slot = FOrder[i].load(std::memory_order_relaxed);
+            FKeys[slot].store(0, std::memory_order_relaxed);
+            FCopies[slot].store(nullptr, std::memory_order_relaxed);
+        }
+    }
+    if (used > kResidentCopies)
+        ::madvise(FPool + kResidentCopies * kPageSize, (used - kResidentCopies) * kPageSize, MADV_DONTNEED);
+    FUsed.store(0, std::memory_order_relaxed);
+}
+
+std::size_t TFaultPageRecorder::Lookup(std::uintptr_t page, bool& inserted) noexcept
+{
+    inserted = false;
+    for (std::size_t slot = Hash(page) & (FTableSize - 1);; slot = (slot + 1) & (FTableSize - 1)) {
+        auto key = FKeys[slot].load(std::memory_order_acquire);
+        if (key == 0 && FKeys[slot].compare_exchange_strong(key, page, std::memory_order_acq_rel)) {
+            inserted = true;
+            return slot;
+        }
+        if (key == page)
+            return slot;
+    }
+}
+
+bool TFaultPageRecorder::MakeRegionWritable(char* page) noexcept
+{
+    const auto [start, length] = FArena.FindRegion(page);
+    return start && FArena.Protect(start, length, false) == 0;
+}
+
+bool TFaultPageRecorder::MakeWritable(char* page) noexcept
+{
+    // Beyond the budget whole regions open up: fewer mappings, nothing recorded.
+    if (Lost() || FAlone.fetch_add(1, std::memory_order_relaxed) >= FMapBudget)
+        return MakeRegionWritable(page);
+    return FArena.Protect(page, kPageSize, false) == 0;
+}
+
+bool TFaultPageRecorder::OnWriteFault(void* address) noexcept
+{
+    auto* page = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(address) & ~(std::uintptr_t{kPageSize} - 1));
+    if (!FArena.IsRegistered(page))
+        return false;
+    if (!FOpen.load(std::memory_order_acquire) || Lost())
+        return MakeWritable(page); // outside a recording: nothing to keep
+    bool inserted = false;
+    const auto slot = Lookup(reinterpret_cast<std::uintptr_t>(page), inserted);
+    if (inserted) {
+        const auto index = FUsed.fetch_add(1, std::memory_order_acq_rel);
+        if (index >= FLimit) {
+            FLost.store(true, std::memory_order_release);
+            FCopies[slot].store(kNoCopy, std::memory_order_release);
+            return MakeRegionWritable(page);
+        }
+        char* copy = FPool + index * kPageSize;
+        std::memcpy(copy, page, kPageSize);
+        FOrder[index].store(reinterpret_cast<std::uintptr_t>(page), std::memory_order_relaxed);
+        FCopies[slot].store(copy, std::memory_order_release);
+    } else {
+        // Another thread is copying this page: the write waits for its copy.
+        while (!FCopies[slot].load(std::memory_order_acquire))
+            ::sched_yield();
+    }
+    return MakeWritable(page);
+}
+
+} // namespace kvld

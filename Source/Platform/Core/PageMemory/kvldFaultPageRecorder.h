@@ -1,0 +1,55 @@
+#pragma once
+// The write-fault backend: while recording, every registered page is read-only;
+// the first write to a page copies it into a buffer reserved beforehand and makes
+// it writable. Copy buffers and the page table are mapped once at construction,
+// so the fault handler never allocates.
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace kvld {
+
+class TFaultPageRecorder final : public TPageRecorder, private TWriteFaultSink {
+public:
+    // Makes itself the process's write-fault sink.
+    explicit TFaultPageRecorder(TPageArena& arena, std::size_t capacityPages = 16384);
+    ~TFaultPageRecorder() override;
+    TFaultPageRecorder(const TFaultPageRecorder&) = delete;
+    TFaultPageRecorder& operator=(const TFaultPageRecorder&) = delete;
+
+    void Start() override;
+    void Finish(const std::function<void(char* page, const char* before)>& visit) override;
+    bool Lost() const noexcept override { return FLost.load(std::memory_order_acquire); }
+    std::string Protect(bool readOnly) override;
+    void SetCopyLimit(std::size_t pages) noexcept override { FCopyLimit = pages; }
+    TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::WriteFaults; }
+
+private:
+    bool OnWriteFault(void* address) noexcept override;
+    // Slot of `page` in the table; `inserted` when this call entered it.
+    std::size_t Lookup(std::uintptr_t page, bool& inserted) noexcept;
+    bool MakeWritable(char* page) noexcept;
+    bool MakeRegionWritable(char* page) noexcept;
+    void UpdateBudget();
+
+    TPageArena& FArena;
+    std::size_t FCapacity;
+    char* FPool = nullptr;                        // FCapacity copy buffers
+    std::atomic<std::uintptr_t>* FOrder = nullptr; // page of each buffer taken
+    std::size_t FTableSize = 0;                    // power of two, twice the capacity
+    std::atomic<std::uintptr_t>* FKeys = nullptr;  // page addresses, 0 for free slots
+    std::atomic<char*>* FCopies = nullptr;         // their copies
+    std::size_t FMappedBytes = 0;
+
+    std::atomic<std::size_t> FUsed{0};        // buffers taken in this recording
+    std::atomic<std::size_t> FAlone{0};       // pages made writable one by one
+    std::size_t FLimit = 0;                   // buffers this recording may take
+    std::size_t FMapBudget = 0;               // pages that may be made writable alone
+    std::size_t FCopyLimit = SIZE_MAX;
+    std::atomic<bool> FOpen{false};
+    std::atomic<bool> FLost{false};
+};
+
+} // namespace kvld

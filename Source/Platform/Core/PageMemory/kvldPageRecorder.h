@@ -1,0 +1,42 @@
+#pragma once
+// Records which registered pages change while a transaction is open, with their
+// contents from before. Two backends: write faults on protected pages (the
+// normal one) and snapshots compared at the end (for valgrind and debuggers, and
+// the oracle of the first).
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kvld {
+
+class TPageArena;
+
+enum class TPageRecorderKind { WriteFaults, Snapshots };
+
+class TPageRecorder {
+public:
+    virtual ~TPageRecorder() = default;
+
+    // Begins recording the arena's pages.
+    virtual void Start() = 0;
+    // Ends the recording: `visit`(page, before) for every page that may have
+    // changed since Start, in no particular order; the copies are released after.
+    // Harmless without a Start.
+    virtual void Finish(const std::function<void(char* page, const char* before)>& visit) = 0;
+    // True when the recording missed writes (no room for a copy, too many pages
+    // touched, pages that could not be protected); its copies cannot restore the
+    // state at Start.
+    virtual bool Lost() const noexcept = 0;
+    // Read-only while recording, read/write otherwise; the system's error text of
+    // the first failure, empty on success.
+    virtual std::string Protect(bool readOnly) = 0;
+    // The most pages one recording may copy before it counts as lost.
+    virtual void SetCopyLimit(std::size_t pages) noexcept = 0;
+
+    virtual TPageRecorderKind Kind() const noexcept = 0;
+};
+
+std::unique_ptr<TPageRecorder> MakePageRecorder(TPageRecorderKind kind, TPageArena& arena);
+
+} // namespace kvld

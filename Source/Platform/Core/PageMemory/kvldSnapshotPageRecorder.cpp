@@ -1,0 +1,30 @@
+#include "Platform/Core/PageMemory/kvldSnapshotPageRecorder.h"
+
+#include "Platform/Core/PageMemory/kvldPageArena.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kvld {
+
+void TSnapshotPageRecorder::Start()
+{
+    FCopies.clear();
+    for (const auto& [start, length] : FArena.Regions())
+        FCopies.push_back({start, std::vector<char>(start, start + length)});
+}
+
+void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
+{
+    for (const auto& copy : FCopies) {
+        // Regions are given back only outside recordings; a shorter one is skipped
+        // where it ends.
+        const auto length = std::min(copy.Bytes.size(), FArena.RegionLength(copy.Start));
+        for (std::size_t offset = 0; offset < length; offset += kPageSize)
+            if (std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0)
+                visit(copy.Start + offset, copy.Bytes.data() + offset);
+    }
+    FCopies.clear();
+}
+
+} // namespace kvld

@@ -1,0 +1,31 @@
+#pragma once
+// The snapshot backend: copies every region at Start and compares page by page
+// at Finish. No protection, no fault handler: for valgrind and debuggers, and
+// the oracle of the write-fault backend.
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
+
+#include <vector>
+
+namespace kvld {
+
+class TSnapshotPageRecorder final : public TPageRecorder {
+public:
+    explicit TSnapshotPageRecorder(TPageArena& arena) : FArena(arena) {}
+
+    void Start() override;
+    void Finish(const std::function<void(char* page, const char* before)>& visit) override;
+    bool Lost() const noexcept override { return false; }
+    std::string Protect(bool) override { return {}; }
+    void SetCopyLimit(std::size_t) noexcept override {}
+    TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::Snapshots; }
+
+private:
+    struct TRegionCopy {
+        char* Start;
+        std::vector<char> Bytes;
+    };
+    TPageArena& FArena;
+    std::vector<TRegionCopy> FCopies;
+};
+
+} // namespace kvld

@@ -1,0 +1,80 @@
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+#include <ucontext.h>
+
+namespace kvld {
+
+namespace {
+
+struct sigaction gPrevious;
+std::atomic<TWriteFaultSink*> gSink{nullptr};
+std::once_flag gInstalled;
+
+// A write to a mapped page whose protection forbids it.
+bool IsWriteFault(const siginfo_t* info, const void* context) noexcept
+{
+    if (info->si_code != SEGV_ACCERR)
+        return false;
+#if defined(__x86_64__)
+    // Bit 1 of the page-fault error code: the access was a write.
+    const auto* uc = static_cast<const ucontext_t*>(context);
+    return (uc->uc_mcontext.gregs[REG_ERR] & 2) != 0;
+#else
+    (void)context;
+    return true; // read-only pages fault on writes only
+#endif
+}
+
+void PassOn(int sig, siginfo_t* info, void* context) noexcept
+{
+    if (gPrevious.sa_flags & SA_SIGINFO) {
+        auto* handler = gPrevious.sa_sigaction;
+        if (reinterpret_cast<void*>(handler) != reinterpret_cast<void*>(SIG_DFL) &&
+            reinterpret_cast<void*>(handler) != reinterpret_cast<void*>(SIG_IGN)) {
+            handler(sig, info, context);
+            return;
+        }
+    } else if (gPrevious.sa_handler != SIG_DFL && gPrevious.sa_handler != SIG_IGN) {
+        gPrevious.sa_handler(sig);
+        return;
+    }
+    // The default action: restore it and return, so the faulting instruction runs
+    // again and the process ends as it would have without us.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(sig, &standard, nullptr);
+}
+
+void OnSegv(int sig, siginfo_t* info, void* context)
+{
+    const int savedErrno = errno;
+    auto* sink = gSink.load(std::memory_order_acquire);
+    const bool handled = sink && IsWriteFault(info, context) && sink->OnWriteFault(info->si_addr);
+    errno = savedErrno;
+    if (!handled)
+        PassOn(sig, info, context);
+}
+
+void Install()
+{
+    struct sigaction action {};
+    action.sa_sigaction = &OnSegv;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGSEGV, &action, &gPrevious);
+}
+
+} // namespace
+
+void SetWriteFaultSink(TWriteFaultSink* sink)
+{
+    std::call_once(gInstalled, Install);
+    gSink.store(sink, std::memory_order_release);
+}
+
+} // namespace kvld

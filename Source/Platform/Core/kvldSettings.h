@@ -1,0 +1,16 @@
+#pragma once
+// Named user settings. Until the settings store exists every setting answers its
+// default; the defaults are kept here, in one place.
+#include <string>
+#include <string_view>
+
+namespace kvld {
+
+// Names of the settings (compared without regard to ASCII case).
+inline constexpr std::string_view DatabasePasswordSetting = "DatabasePassword";
+inline constexpr std::string_view SettingsCipherKeySetting = "SettingsCipherKey";
+
+// The setting's value, or its default when none is stored; empty for an unknown name.
+std::string SettingValue(std::string_view Name);
+
+} // namespace kvld

@@ -1,0 +1,139 @@
+#include "BusiModel/Foundation/kvldUndoSpaceHeap.h"
+
+#include "Platform/Core/PageMemory/kvldPageArena.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace kvld {
+namespace {
+
+using Kind = TUndoSpaceHeap::TBlockKind;
+
+class UndoSpaceHeapTest : public testing::Test {
+protected:
+    TPageArena FArena{std::size_t{1} << 30};
+    TUndoSpaceHeap FHeap{FArena};
+
+    // Every page of the block, its header and the word before it lies in the pages.
+    void ExpectInPages(const void* block, std::size_t size)
+    {
+        auto* p = static_cast<const char*>(block);
+        for (const char* q = p - 32; q < p + size; q += 1024)
+            EXPECT_TRUE(FArena.IsRegistered(q));
+        EXPECT_TRUE(FArena.IsRegistered(p + size - 1));
+        std::uintptr_t before;
+        std::memcpy(&before, p - 8, sizeof before);
+        EXPECT_TRUE(FArena.IsRegistered(reinterpret_cast<const void*>(before & ~std::uintptr_t{3})))
+            << "the small page or heap record the block points to";
+    }
+};
+
+TEST_F(UndoSpaceHeapTest, SizeClasses)
+{
+    EXPECT_EQ(FHeap.Alloc(0), nullptr);
+    EXPECT_EQ(FHeap.Alloc(-5), nullptr);
+    struct Case {
+        std::ptrdiff_t Size;
+        Kind Expected;
+        std::size_t Usable; // 0: at least Size
+    };
+    for (const Case& c : {Case{1, Kind::Small, 32}, Case{24, Kind::Small, 32}, Case{216, Kind::Small, 224},
+                          Case{2040, Kind::Small, 2048}, Case{2048, Kind::Small, 2304}, Case{2049, Kind::Medium, 0},
+                          Case{1048496, Kind::Medium, 0}, Case{1048497, Kind::Large, 0}}) {
+        SCOPED_TRACE(c.Size);
+        void* block = FHeap.Alloc(c.Size);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u);
+        EXPECT_EQ(FHeap.KindOf(block), c.Expected);
+        if (c.Usable)
+            EXPECT_EQ(FHeap.UsableSize(block), c.Usable);
+        else
+            EXPECT_GE(FHeap.UsableSize(block), static_cast<std::size_t>(c.Size));
+        std::memset(block, 0xAB, static_cast<std::size_t>(c.Size));
+        ExpectInPages(block, static_cast<std::size_t>(c.Size));
+        FHeap.Free(block);
+    }
+    EXPECT_TRUE(FArena.IsRegistered(FHeap.Record()));
+}
+
+TEST_F(UndoSpaceHeapTest, DoubleFreeRaisesInvalidPointer)
+{
+    for (std::ptrdiff_t size : {100, 5000, 2000000}) {
+        SCOPED_TRACE(size);
+        void* keep = FHeap.Alloc(size); // a neighbour, so the block is not alone
+        void* block = FHeap.Alloc(size);
+        FHeap.Free(block);
+        EXPECT_THROW(FHeap.Free(block), EInvalidPointer);
+        FHeap.Free(keep);
+    }
+    int local = 0;
+    EXPECT_THROW(FHeap.Free(&local), EInvalidPointer);
+    FHeap.Free(nullptr);
+}
+
+TEST_F(UndoSpaceHeapTest, BlocksDoNotOverlapAndFreedMemoryIsReused)
+{
+    std::vector<std::pair<char*, std::size_t>> blocks;
+    for (int i = 0; i < 2000; ++i) {
+        const std::size_t size = 1 + (i * 7919) % 9000;
+        auto* block = static_cast<char*>(FHeap.Alloc(static_cast<std::ptrdiff_t>(size)));
+        std::memset(block, i & 0xFF, size);
+        blocks.emplace_back(block, size);
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [block, size] = blocks[i];
+        for (std::size_t k = 0; k < size; k += 211)
+            ASSERT_EQ(static_cast<unsigned char>(block[k]), i & 0xFF) << "block " << i << " was overwritten";
+    }
+    const auto regions = FArena.Regions().size();
+    for (auto& [block, size] : blocks)
+        FHeap.Free(block);
+    for (auto& [block, size] : blocks)
+        block = static_cast<char*>(FHeap.Alloc(static_cast<std::ptrdiff_t>(size)));
+    EXPECT_EQ(FArena.Regions().size(), regions) << "freed regions are cached and used again";
+    for (auto& [block, size] : blocks)
+        FHeap.Free(block);
+}
+
+TEST_F(UndoSpaceHeapTest, ReallocKeepsContentsAcrossClasses)
+{
+    auto* block = static_cast<char*>(FHeap.Alloc(10));
+    std::memcpy(block, "0123456789", 10);
+    for (std::ptrdiff_t size : {100, 3000, 40000, 1200000, 5000000, 20000, 500, 10}) {
+        SCOPED_TRACE(size);
+        block = static_cast<char*>(FHeap.Realloc(block, size));
+        ASSERT_GE(FHeap.UsableSize(block), static_cast<std::size_t>(size));
+        EXPECT_EQ(std::memcmp(block, "0123456789", 10), 0);
+    }
+    FHeap.Free(block);
+}
+
+TEST_F(UndoSpaceHeapTest, ReallocWithKeepOldLeavesTheOldBlockAllocated)
+{
+    auto* block = static_cast<char*>(FHeap.Alloc(40));
+    auto* moved = static_cast<char*>(FHeap.Realloc(block, 4000, true));
+    ASSERT_NE(moved, block);
+    FHeap.Free(block); // still allocated: no error
+    FHeap.Free(moved);
+}
+
+TEST_F(UndoSpaceHeapTest, LargeBlockGrowsInPlaceAndRegistersTheAddedPages)
+{
+    auto* block = static_cast<char*>(FHeap.Alloc(2000000));
+    block[0] = 'x';
+    auto* grown = static_cast<char*>(FHeap.Realloc(block, 3000000));
+    EXPECT_EQ(grown, block);
+    EXPECT_EQ(grown[0], 'x');
+    EXPECT_TRUE(FArena.IsRegistered(grown + 3000000 - 1));
+    grown[3000000 - 1] = 'y';
+    FHeap.Free(grown);
+    EXPECT_FALSE(FArena.IsRegistered(grown));
+}
+
+} // namespace
+} // namespace kvld

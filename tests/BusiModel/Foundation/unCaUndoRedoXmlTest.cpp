@@ -1,0 +1,164 @@
+// Undo and redo of base items and lists in the pages, checked by comparing the
+// XML the model writes before and after.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
+#include "Platform/Core/kvldStream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A page item with a text of its own and a vector of numbers.
+class TDumpItem : public TCaBaseItemNotify {
+    KVLD_CLASS(TDumpItem, TCaBaseItemNotify)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    kvld::PageString Note;
+    kvld::PageVector<int> Numbers;
+
+    int SaveToStream(kvld::TStream* Stream) override
+    {
+        std::string text = "<ITEM";
+        AppendAttr(text, "ID", GetID());
+        AppendAttr(text, "CD", GetCode());
+        AppendAttr(text, "NM", GetName());
+        AppendAttr(text, "NOTE", Note.view());
+        std::string numbers;
+        for (int n : Numbers)
+            numbers += std::to_string(n) + ",";
+        AppendAttr(text, "NUMS", numbers);
+        text += "></ITEM>";
+        WriteText(Stream, text);
+        return 0;
+    }
+};
+
+class TDumpList : public TCaBaseItemList {
+    KVLD_CLASS(TDumpList, TCaBaseItemList)
+
+public:
+    int SaveToStream(kvld::TStream* Stream) override
+    {
+        std::string head = "<LIST";
+        AppendAttr(head, "NM", GetName());
+        WriteText(Stream, head + ">");
+        for (int i = 0; i < GetCount(); ++i)
+            WriteChild(Stream, GetItem(i), "");
+        WriteText(Stream, "</LIST>");
+        return 0;
+    }
+    TDumpItem* AddItem(std::string_view code)
+    {
+        auto* item = kvld::NewObject<TDumpItem>();
+        item->SetOwner(this);
+        Add(item);
+        item->SetCode(code);
+        return item;
+    }
+    TDumpItem* At(int i) const { return static_cast<TDumpItem*>(GetItem(i)); }
+};
+
+std::string Dump(TCaPersistentBaseItem& item)
+{
+    kvld::TMemoryStream stream;
+    item.SaveToStream(&stream);
+    return stream.Text();
+}
+
+class UndoRedoXmlTest : public testing::TestWithParam<kvld::TPageRecorderKind> {
+protected:
+    TCaUndoRedoManager& M = TCaUndoRedoManager::GetInstance();
+    TDumpList* FList = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(M.SetPageBackend(GetParam()));
+        M.ClearAll();
+        M.SetSuspended(false);
+        M.SetUndoLimit(10);
+        TCaNonUndoableScope scope;
+        FList = kvld::NewObject<TDumpList>();
+        ASSERT_TRUE(FList->InPages());
+        FList->SetName("墙");
+        for (const char* code : {"Q-1", "Q-2", "Q-3"})
+            FList->AddItem(code)->Note = "短";
+    }
+    void TearDown() override
+    {
+        {
+            TCaNonUndoableScope scope;
+            delete FList;
+        }
+        M.ClearAll();
+        M.SetSuspended(true);
+    }
+    template <class F> void Commit(F edit)
+    {
+        ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
+        edit();
+        ASSERT_EQ(M.CommitTransaction(1), 0);
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TDumpItem, TCaBaseItemNotify, kvld::NewModelObject<TDumpItem>, {})
+KVLD_DEFINE_CLASS(TDumpList, TCaBaseItemList, kvld::NewModelObject<TDumpList>, {})
+
+TEST_P(UndoRedoXmlTest, UndoAndRedoReproduceTheWrittenModel)
+{
+    std::vector<std::string> states{Dump(*FList)};
+    const std::string longText(5000, 'L');
+
+    // Grow, shrink and replace texts and vectors; insert, delete and move entries.
+    Commit([&] {
+        FList->At(0)->Note = longText + "长文本";
+        FList->At(1)->Numbers.assign(3000, 7);
+    });
+    states.push_back(Dump(*FList));
+    Commit([&] {
+        FList->At(0)->Note = "s";
+        FList->At(1)->Numbers.resize(2);
+        FList->At(2)->SetName("新名称");
+        FList->AddItem("Q-4")->Note = longText;
+    });
+    states.push_back(Dump(*FList));
+    Commit([&] {
+        FList->Delete(1);
+        FList->Move(0, 2);
+        FList->SetName(std::string(300, 'N'));
+    });
+    states.push_back(Dump(*FList));
+
+    for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+        ASSERT_EQ(M.Undo(1), 0);
+        EXPECT_EQ(Dump(*FList), states[static_cast<std::size_t>(i)]) << "after undo to state " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        ASSERT_EQ(M.Redo(1), 0);
+        EXPECT_EQ(Dump(*FList), states[i]) << "after redo to state " << i;
+    }
+}
+
+TEST_P(UndoRedoXmlTest, RollbackRestoresTheModelAndFreesWhatTheEditMade)
+{
+    const std::string before = Dump(*FList);
+    ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
+    FList->AddItem("NEW")->Note = std::string(9000, 'n');
+    FList->At(0)->SetName("changed");
+    FList->Delete(2);
+    ASSERT_EQ(M.RollbackTransaction(1), 0);
+    EXPECT_EQ(Dump(*FList), before);
+    EXPECT_EQ(FList->GetCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, UndoRedoXmlTest,
+                         testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         [](const auto& info) {
+                             return info.param == kvld::TPageRecorderKind::WriteFaults ? std::string("WriteFaults")
+                                                                                      : std::string("Snapshots");
+                         });

@@ -1,0 +1,69 @@
+#include "Library/Text/kvldTextFunc.h"
+
+#include <gtest/gtest.h>
+
+using List = std::vector<std::string>;
+
+TEST(TextFunc, SplitTextToList)
+{
+    const struct {
+        const char* text;
+        const char* separator;
+        List pieces;
+    } cases[] = {
+        {"a;;b", ";", {"a", "", "b"}},
+        {"a;b;", ";", {"a", "b"}},
+        {";a", ";", {"", "a"}},
+        {"a", ";", {"a"}},
+        {"甲，，乙", "，", {"甲", "", "乙"}},
+        {"a--b", "--", {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        List list{"old"};
+        SplitTextToList(c.text, c.separator, list);
+        EXPECT_EQ(list, c.pieces) << c.text;
+    }
+    List list{"old"};
+    SplitTextToList("", ";", list);
+    SplitTextToList("a;b", "", list);
+    EXPECT_EQ(list, List{"old"});
+}
+
+TEST(TextFunc, ExtractBracketFields)
+{
+    const struct {
+        const char* text;
+        List fields;
+    } cases[] = {
+        {"[a][b]", {"a", "b"}},
+        {"[a[b]c]", {"b"}},
+        {"x+[长度]*2]", {"长度"}},
+        {"[]", {""}},
+        {"[open", {}},
+    };
+    for (const auto& c : cases) {
+        List list{"old"};
+        ExtractBracketFields(c.text, list);
+        EXPECT_EQ(list, c.fields) << c.text;
+    }
+}
+
+TEST(TextFunc, StripBraces)
+{
+    const struct {
+        const char* text;
+        const char* result;
+        bool balanced;
+    } cases[] = {
+        {"1+{note}2", "1+2", true},
+        {"1}+2", "1", false},
+        {"1+{2", "1+", false},
+        {"a{b{c}d", "ad", true},
+        {"无注释", "无注释", true},
+    };
+    for (const auto& c : cases) {
+        std::string result = "old";
+        EXPECT_EQ(StripBraces(c.text, result), c.balanced) << c.text;
+        EXPECT_EQ(result, c.result) << c.text;
+    }
+}

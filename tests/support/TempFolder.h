@@ -1,0 +1,48 @@
+#pragma once
+// A folder in the temporary folder that is removed with its content when the
+// test ends.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace kvld::test {
+
+class TTempFolder {
+public:
+    TTempFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        FPath = std::filesystem::temp_directory_path()
+            / (std::string("kvld-") + info->test_suite_name() + "-" + info->name() + "-"
+               + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(FPath);
+    }
+    ~TTempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(FPath, ec);
+    }
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return FPath; }
+
+    // Writes a file below the folder (creating folders) and answers its path.
+    std::filesystem::path Write(const std::filesystem::path& relative, std::string_view content = {}) const
+    {
+        const auto path = FPath / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+        return path;
+    }
+
+private:
+    std::filesystem::path FPath;
+};
+
+} // namespace kvld::test
