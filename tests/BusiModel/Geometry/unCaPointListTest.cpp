@@ -7,7 +7,8 @@
 #include "GeometerTestSupport.h"
 #include "PointTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
-#include "support/PageHeapStandIn.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -355,39 +356,107 @@ TEST(PointList, ArraysAndScalesFromTheSheet)
 
 // ---- Undo pages -------------------------------------------------------------
 
-using PagedPointList = kvld::test::PagesTest;
-
 namespace {
 
-class TExposedList : public TCaPointList {
-public:
-    const void* Buffer() const { return FPoints.data(); }
+// A point that lives in the pages, as the vertices of plan shapes do.
+class TPagePoint : public TCaPoint {
+    KVLD_CLASS(TPagePoint, TCaPoint)
+    KVLD_NEED_UNDO_REDO(true)
+};
+
+KVLD_DEFINE_CLASS(TPagePoint, TCaPoint, kvld::NewModelObject<TPagePoint>, {})
+
+class PagedPointList : public testing::TestWithParam<kvld::TPageRecorderKind> {
+protected:
+    TCaUndoRedoManager& M = TCaUndoRedoManager::GetInstance();
+    TCaPointList* FList = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(M.SetPageBackend(GetParam()));
+        M.ClearAll();
+        M.SetSuspended(false);
+        M.SetUndoLimit(10);
+        TCaNonUndoableScope scope;
+        FList = kvld::NewObject<TCaPointList>();
+        ASSERT_TRUE(FList->InPages());
+        for (const GPointF p : {GPointF{0, 0}, GPointF{4, 0}, GPointF{4, 3}, GPointF{0, 3}})
+            FList->AddXY(&TPagePoint::StaticClassInfo(), p.X, p.Y);
+        ASSERT_TRUE(FList->GetFirst()->InPages());
+    }
+    void TearDown() override
+    {
+        {
+            TCaNonUndoableScope scope;
+            delete FList;
+        }
+        M.ClearAll();
+        M.SetSuspended(true);
+    }
+    template <class F> void Commit(F edit)
+    {
+        ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
+        edit();
+        ASSERT_EQ(M.CommitTransaction(1), 0);
+    }
 };
 
 } // namespace
 
-TEST_F(PagedPointList, KeepsItsPointersInThePagesAndItsPointsWhileAnEditMayBeUndone)
+TEST_P(PagedPointList, UndoAndRedoReproduceTheWrittenOutline)
 {
-    Store().BeginNonUndoable();
-    auto* list = kvld::NewObject<TExposedList>();
-    ASSERT_TRUE(list->InPages());
-    list->AddXY(nullptr, 1, 1);
-    list->AddXY(nullptr, 2, 2);
-    list->AddXY(nullptr, 3, 3);
-    EXPECT_TRUE(Heap.Contains(list->Buffer()));
-    EXPECT_FALSE(list->GetFirst()->InPages()); // plain points live on the ordinary heap
-    Store().EndNonUndoable();
+    std::vector<std::string> states{SavedText(*FList)};
+    Commit([&] {
+        FList->Delete(1);
+        for (int i = 0; i < 40; ++i) // the vector grows into a new block
+            FList->AddXY(&TPagePoint::StaticClassInfo(), i, -i);
+    });
+    states.push_back(SavedText(*FList));
+    Commit([&] {
+        FList->SortByXAscYDesc();
+        FList->RotateAroundCenter(0.5);
+        FList->MovePoint(0, 10);
+        FList->RotateStart();
+    });
+    states.push_back(SavedText(*FList));
+    Commit([&] {
+        FList->Clear();
+        FList->AddXY(&TPagePoint::StaticClassInfo(), 1, 1);
+    });
+    states.push_back(SavedText(*FList));
 
-    // Outside non-undoable mode, as in an edit that may still be undone: the
-    // point leaves the list but stays alive for the page images.
-    TCaPoint* first = list->GetFirst();
-    list->Delete(0);
-    EXPECT_EQ(list->IndexOf(first), -1);
-    EXPECT_EQ(first->GetX(), 1);
-    delete first;
-
-    Store().BeginNonUndoable();
-    list->Delete(0); // freed now
-    delete list;
-    Store().EndNonUndoable();
+    for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+        ASSERT_EQ(M.Undo(1), 0);
+        EXPECT_EQ(SavedText(*FList), states[static_cast<std::size_t>(i)]) << "after undo to state " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        ASSERT_EQ(M.Redo(1), 0);
+        EXPECT_EQ(SavedText(*FList), states[i]) << "after redo to state " << i;
+    }
 }
+
+TEST_P(PagedPointList, PointLeavingInAnUndoableEditStaysForTheUndo)
+{
+    {
+        TCaNonUndoableScope scope;
+        FList->AddXY(nullptr, 9, 9); // a plain point on the ordinary heap
+    }
+    TCaPoint* plain = FList->GetLast();
+    ASSERT_FALSE(plain->InPages());
+    const std::string before = SavedText(*FList);
+    Commit([&] {
+        FList->Delete(4);
+        FList->Delete(0);
+    });
+    EXPECT_EQ(FList->GetCount(), 3);
+    ASSERT_EQ(M.Undo(1), 0);
+    EXPECT_EQ(FList->GetLast(), plain);
+    EXPECT_EQ(SavedText(*FList), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PagedPointList,
+                         testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         [](const auto& info) {
+                             return info.param == kvld::TPageRecorderKind::WriteFaults ? std::string("WriteFaults")
+                                                                                      : std::string("Snapshots");
+                         });
