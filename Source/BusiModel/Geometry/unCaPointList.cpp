@@ -432,25 +432,19 @@ void TCaPointList::ScalePointArray(TArrayGPointF& Array)
     }
 }
 
-void TCaPointList::SortByXAscYDesc()
+void TCaPointList::SortPoints(int (*Compare)(double, double, double, double))
 {
     if (GetCount() < 2 || TCaUndoRedoManager::GetInstance().InUndoRedo())
         return;
-    kvld::QuickSort(std::span<TCaPoint*>(FPoints), [](const TCaPoint* A, const TCaPoint* B) {
-        return ComparePointsXAscYDesc(A->GetX(), A->GetY(), B->GetX(), B->GetY());
+    kvld::QuickSort(std::span<TCaPoint*>(FPoints), [Compare](const TCaPoint* A, const TCaPoint* B) {
+        return Compare(A->GetX(), A->GetY(), B->GetX(), B->GetY());
     });
     MarkModified();
 }
 
-void TCaPointList::SortByXAscYAsc()
-{
-    if (GetCount() < 2 || TCaUndoRedoManager::GetInstance().InUndoRedo())
-        return;
-    kvld::QuickSort(std::span<TCaPoint*>(FPoints), [](const TCaPoint* A, const TCaPoint* B) {
-        return ComparePointsXAscYAsc(A->GetX(), A->GetY(), B->GetX(), B->GetY());
-    });
-    MarkModified();
-}
+void TCaPointList::SortByXAscYDesc() { SortPoints(&ComparePointsXAscYDesc); }
+
+void TCaPointList::SortByXAscYAsc() { SortPoints(&ComparePointsXAscYAsc); }
 
 void TCaPointList::ExchangePoints(int I, int J)
 {

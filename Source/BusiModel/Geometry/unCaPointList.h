@@ -157,6 +157,8 @@ protected:
     // Drops the current point when it is Point.
     void Forget(TObject* Point);
     void CheckIndex(int Index, int Count) const;
+    // The sort of both orders: in place with an ordering function on coordinates.
+    void SortPoints(int (*Compare)(double AX, double AY, double BX, double BY));
 
     kvld::PageVector<TCaPoint*> FPoints;
     TCaPoint* FCurrentPoint = nullptr;

@@ -7,8 +7,7 @@
 #include "GeometerTestSupport.h"
 #include "PointTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
-#include "Platform/Core/PageMemory/kvldPageRecorder.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -366,17 +365,13 @@ class TPagePoint : public TCaPoint {
 
 KVLD_DEFINE_CLASS(TPagePoint, TCaPoint, kvld::NewModelObject<TPagePoint>, {})
 
-class PagedPointList : public testing::TestWithParam<kvld::TPageRecorderKind> {
+class PagedPointList : public kvld::test::UndoBackendTest {
 protected:
-    TCaUndoRedoManager& M = TCaUndoRedoManager::GetInstance();
     TCaPointList* FList = nullptr;
 
     void SetUp() override
     {
-        ASSERT_TRUE(M.SetPageBackend(GetParam()));
-        M.ClearAll();
-        M.SetSuspended(false);
-        M.SetUndoLimit(10);
+        UndoBackendTest::SetUp();
         TCaNonUndoableScope scope;
         FList = kvld::NewObject<TCaPointList>();
         ASSERT_TRUE(FList->InPages());
@@ -390,14 +385,7 @@ protected:
             TCaNonUndoableScope scope;
             delete FList;
         }
-        M.ClearAll();
-        M.SetSuspended(true);
-    }
-    template <class F> void Commit(F edit)
-    {
-        ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
-        edit();
-        ASSERT_EQ(M.CommitTransaction(1), 0);
+        UndoBackendTest::TearDown();
     }
 };
 
@@ -454,9 +442,4 @@ TEST_P(PagedPointList, PointLeavingInAnUndoableEditStaysForTheUndo)
     EXPECT_EQ(SavedText(*FList), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PagedPointList,
-                         testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
-                         [](const auto& info) {
-                             return info.param == kvld::TPageRecorderKind::WriteFaults ? std::string("WriteFaults")
-                                                                                      : std::string("Snapshots");
-                         });
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PagedPointList);
