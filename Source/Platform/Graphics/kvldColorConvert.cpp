@@ -1,6 +1,6 @@
 #include "Platform/Graphics/kvldColorConvert.h"
 
-#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldColorNames.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -22,27 +22,6 @@ constexpr std::array<TColor, 31> kSysColors{
     0xA0A0A0, 0x6D6D6D, 0x000000, 0x544E43, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
     0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xFF9933, 0xF0F0F0,
 };
-
-constexpr TColor Sys(int index) { return kSystemColor | index; }
-
-constexpr std::array<std::pair<const char*, TColor>, 52> kColorNames{{
-    {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
-    {"clNavy", 0x800000}, {"clPurple", 0x800080}, {"clTeal", 0x808000}, {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF}, {"clLime", 0x00FF00}, {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
-    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
-    {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000},
-    {"clScrollBar", Sys(0)}, {"clBackground", Sys(1)}, {"clActiveCaption", Sys(2)},
-    {"clInactiveCaption", Sys(3)}, {"clMenu", Sys(4)}, {"clWindow", Sys(5)}, {"clWindowFrame", Sys(6)},
-    {"clMenuText", Sys(7)}, {"clWindowText", Sys(8)}, {"clCaptionText", Sys(9)},
-    {"clActiveBorder", Sys(10)}, {"clInactiveBorder", Sys(11)}, {"clAppWorkSpace", Sys(12)},
-    {"clHighlight", Sys(13)}, {"clHighlightText", Sys(14)}, {"clBtnFace", Sys(15)},
-    {"clBtnShadow", Sys(16)}, {"clGrayText", Sys(17)}, {"clBtnText", Sys(18)},
-    {"clInactiveCaptionText", Sys(19)}, {"clBtnHighlight", Sys(20)}, {"cl3DDkShadow", Sys(21)},
-    {"cl3DLight", Sys(22)}, {"clInfoText", Sys(23)}, {"clInfoBk", Sys(24)}, {"clHotLight", Sys(26)},
-    {"clGradientActiveCaption", Sys(27)}, {"clGradientInactiveCaption", Sys(28)},
-    {"clMenuHighlight", Sys(29)}, {"clMenuBar", Sys(30)},
-}};
 
 bool TryHexToColor(std::string_view digits, TColor& color)
 {
@@ -78,11 +57,8 @@ TColor WinColor(TColor32 color32)
 
 bool TryStringToColor(std::string_view text, TColor& color)
 {
-    for (const auto& [name, value] : kColorNames)
-        if (SameText(text, name)) {
-            color = value;
-            return true;
-        }
+    if (ColorByName(text, color))
+        return true;
     if (!text.empty() && text.front() == '$')
         return TryHexToColor(text.substr(1), color);
     return TryStrToInt(text, color);
