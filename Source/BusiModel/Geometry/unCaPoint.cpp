@@ -13,6 +13,7 @@
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaPoint, TCaPersistentBaseItem, kvld::NewModelObject<TCaPoint>, {})
+KVLD_DEFINE_CLASS(TCaPointMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaPointMemenTo>, {})
 
 namespace {
 
@@ -239,6 +240,30 @@ void TCaPoint::SetZFromPlane(double A, double B, double C, double D)
     SetZ(C == 0 ? 0.0 : -(A * GetX() + B * GetY() + D) / C);
 }
 
+// ---- Memento ----------------------------------------------------------------
+
+void TCaPointMemenTo::SaveState(TObject* Object)
+{
+    auto* point = dynamic_cast<TCaPoint*>(Object);
+    if (!point)
+        return;
+    FX = point->GetX();
+    FY = point->GetY();
+    FZ = point->GetZ();
+    FPointClass = &point->ClassInfo();
+    FIndex = point->GetIndex();
+}
+
+void TCaPointMemenTo::RestoreState(TObject* Object)
+{
+    auto* point = dynamic_cast<TCaPoint*>(Object);
+    if (!point)
+        return;
+    point->FX = FX;
+    point->FY = FY;
+    point->FZ = FZ;
+}
+
 // ---- Hit size, sheet search, registration -----------------------------------
 
 int GetPointHitSize() { return kDefaultPointSize; }
@@ -267,7 +292,10 @@ ICaBluePrint* FindOwnerBluePrint(TObject* Start)
     return nullptr;
 }
 
-void RegisterPointClasses() { GetPointFactory().RegisterPointClass(TCaPoint::StaticClassInfo(), nullptr); }
+void RegisterPointClasses()
+{
+    GetPointFactory().RegisterPointClass(TCaPoint::StaticClassInfo(), &TCaPointMemenTo::StaticClassInfo());
+}
 
 void UnregisterPointClasses() { GetPointFactory().UnregisterPointClass(TCaPoint::StaticClassInfo()); }
 

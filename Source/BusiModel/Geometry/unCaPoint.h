@@ -2,6 +2,7 @@
 // The persistent vertex of every outline and polyline of the model. A point knows
 // its coordinates, its place in the owning list and, through its owners, the
 // drawing sheet it lies on, whose scales it applies.
+#include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Graphics/kvldRect.h"
@@ -102,9 +103,39 @@ public:
     void SetZFromPlane(double A, double B, double C, double D);
 
 protected:
+    // Mementos restore the coordinates without running the setters.
+    friend class TCaPointMemenTo;
     double FX = 0;
     double FY = 0;
     double FZ = 0;
+};
+
+// The undo memento of a point: its coordinates, its class and its index in the
+// owning list. Restoring writes the coordinates back; class and index serve the
+// point list's memento.
+class TCaPointMemenTo : public TCaMemenTo {
+    KVLD_CLASS(TCaPointMemenTo, TCaMemenTo)
+
+public:
+    TCaPointMemenTo() = default;
+
+    // Only points are saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    void RestoreState(TObject* Object) override;
+
+    double GetX() const { return FX; }
+    double GetY() const { return FY; }
+    double GetZ() const { return FZ; }
+    // The class of the saved point; nullptr before anything was saved.
+    const kvld::TClassInfo* GetPointClass() const { return FPointClass; }
+    int GetIndex() const { return FIndex; }
+
+private:
+    double FX = 0;
+    double FY = 0;
+    double FZ = 0;
+    const kvld::TClassInfo* FPointClass = nullptr;
+    int FIndex = -1;
 };
 
 // The half-size in pixels of point hit tests and hit rectangles: the drawing
@@ -120,7 +151,7 @@ namespace kvld {
 // The sheet search of points and point lists, starting at Start (an owner).
 ICaBluePrint* FindOwnerBluePrint(TObject* Start);
 
-// Registers TCaPoint and its memento with the point factory; called at start-up
+// Registers TCaPoint with TCaPointMemenTo at the point factory; called at start-up
 // and in the set-up of tests, paired with UnregisterPointClasses.
 void RegisterPointClasses();
 void UnregisterPointClasses();

@@ -3,14 +3,12 @@
 // back points of any registered class. The registry is filled by explicit
 // registration functions called at start-up (kvld::RegisterPointClasses and the
 // like), never by static initialisers.
+#include "BusiModel/Foundation/unClassHash.h"
 #include "Platform/Core/kvldClassInfo.h"
 
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
-class TObject;
+class TCaMemenTo;
 class TCaPoint;
 
 // A point class with the class of its memento.
@@ -19,34 +17,26 @@ struct TPointClassPair {
     const kvld::TClassInfo* MementoClass = nullptr;
 };
 
-// Pairs under the point class's name, compared exactly. A later registration of
-// a name hides the earlier one until it is removed.
-class TPointClassHash {
-public:
-    void Add(std::string_view Name, const TPointClassPair& Pair);
-    // Removes the latest registration of the name; nothing when there is none.
-    void Remove(std::string_view Name);
-    // The latest registration, nullptr when none.
-    const TPointClassPair* ValueOf(std::string_view Name) const;
+// Pairs under the point class's name, compared exactly, in 32 buckets. A later
+// registration of a name hides the earlier one until it is removed.
+class TPointClassHash : public kvld::TNameHashBase<TPointClassPair> {
+    KVLD_CLASS(TPointClassHash, kvld::TNameHashBase<TPointClassPair>)
 
-private:
-    struct THash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view Name) const noexcept { return std::hash<std::string_view>{}(Name); }
-    };
-    std::unordered_map<std::string, std::vector<TPointClassPair>, THash, std::equal_to<>> FEntries;
+public:
+    TPointClassHash() : inherited(32) {}
 };
 
 class TCaPointFactory {
 public:
+    // PointClass must be a point class, MementoClass (when given) a memento class.
     void RegisterPointClass(const kvld::TClassInfo& PointClass, const kvld::TClassInfo* MementoClass);
     void UnregisterPointClass(const kvld::TClassInfo& PointClass);
-    const kvld::TClassInfo* FindPointClass(std::string_view Name) const;
-    const kvld::TClassInfo* FindMementoClass(std::string_view Name) const;
+    const kvld::TClassInfo* FindPointClass(std::string_view Name);
+    const kvld::TClassInfo* FindMementoClass(std::string_view Name);
     // New instances made by the registered class's own construction; nullptr for
     // a name that is not registered. The caller owns the result.
-    TCaPoint* CreatePoint(std::string_view Name) const;
-    TObject* CreateMemento(std::string_view Name) const;
+    TCaPoint* CreatePoint(std::string_view Name);
+    TCaMemenTo* CreateMemento(std::string_view Name);
 
 private:
     TPointClassHash FClasses;

@@ -17,6 +17,7 @@
 #include <span>
 
 KVLD_DEFINE_CLASS(TCaPointList, TCaPersistentBaseItem, kvld::NewModelObject<TCaPointList>, {})
+KVLD_DEFINE_CLASS(TCaPointListMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaPointListMemenTo>, {})
 
 namespace {
 
@@ -585,4 +586,125 @@ int TCaPointList::EndElement(std::string_view Name, int& Action)
     if (std::any_of(kListTags.begin(), kListTags.end(), [&](std::string_view tag) { return kvld::SameText(Name, tag); }))
         Action = saxActionPop;
     return saxContinue;
+}
+
+// ---- Memento ----------------------------------------------------------------
+
+TCaPointListMemenTo::TCaPointListMemenTo() = default;
+
+TCaPointListMemenTo::~TCaPointListMemenTo() { Clear(); }
+
+void TCaPointListMemenTo::CheckIndex(int Index, int Limit) const
+{
+    if (Index < 0 || Index >= Limit)
+        throw kvld::EListError(kvld::FormatInt(kListIndexError, Index));
+}
+
+void TCaPointListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaPointList*>(Object);
+    if (!list)
+        return;
+    FID = list->GetIDValue();
+    Clear();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaPoint* point = list->GetPoint(i);
+        std::unique_ptr<TCaMemenTo> created(GetPointFactory().CreateMemento(point->ClassName()));
+        // A point whose class brings no point memento (the working points are
+        // not registered) is kept by a plain one, which still records its class.
+        if (!dynamic_cast<TCaPointMemenTo*>(created.get()))
+            created = std::make_unique<TCaPointMemenTo>();
+        auto* memento = static_cast<TCaPointMemenTo*>(created.get());
+        Add(created.release());
+        memento->SaveState(point);
+    }
+}
+
+void TCaPointListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaPointList*>(Object);
+    if (!list)
+        return;
+    list->SetIDValue(FID);
+    list->Clear();
+    for (const auto& memento : FMementos) {
+        const kvld::TClassInfo* info = memento->GetPointClass();
+        if (!info || !info->Factory)
+            continue; // saved from nothing: there is no point to bring back
+        TPointHolder point(static_cast<TCaPoint*>(info->Factory()));
+        point->SetOwner(list);
+        memento->RestoreState(point.get());
+        if (list->AddPoint(point.get()) >= 0)
+            point.release();
+    }
+}
+
+int TCaPointListMemenTo::Add(TObject* Item)
+{
+    auto* memento = dynamic_cast<TCaPointMemenTo*>(Item);
+    if (!memento)
+        return -1;
+    memento->SetOwner(this);
+    FMementos.emplace_back(memento);
+    return GetCount() - 1;
+}
+
+void TCaPointListMemenTo::Insert(int Index, TObject* Item)
+{
+    CheckIndex(Index, GetCount() + 1);
+    auto* memento = dynamic_cast<TCaPointMemenTo*>(Item);
+    if (!memento)
+        throw kvld::Exception("Invalid class typecast");
+    memento->SetOwner(this);
+    FMementos.emplace(FMementos.begin() + Index, memento);
+}
+
+void TCaPointListMemenTo::Delete(int Index)
+{
+    if (Index >= 0 && Index < GetCount())
+        FMementos.erase(FMementos.begin() + Index);
+}
+
+int TCaPointListMemenTo::Remove(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    Delete(index);
+    return index;
+}
+
+TObject* TCaPointListMemenTo::Extract(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    if (index < 0)
+        return nullptr;
+    TCaPointMemenTo* memento = FMementos[static_cast<std::size_t>(index)].release();
+    FMementos.erase(FMementos.begin() + index);
+    return memento;
+}
+
+void TCaPointListMemenTo::Move(int CurIndex, int NewIndex)
+{
+    CheckIndex(CurIndex, GetCount());
+    CheckIndex(NewIndex, GetCount());
+    auto memento = std::move(FMementos[static_cast<std::size_t>(CurIndex)]);
+    FMementos.erase(FMementos.begin() + CurIndex);
+    FMementos.insert(FMementos.begin() + NewIndex, std::move(memento));
+}
+
+void TCaPointListMemenTo::Clear()
+{
+    while (!FMementos.empty())
+        FMementos.pop_back();
+}
+
+int TCaPointListMemenTo::IndexOf(TObject* Item) const
+{
+    const auto it = std::find_if(FMementos.begin(), FMementos.end(),
+                                 [Item](const auto& memento) { return memento.get() == Item; });
+    return it == FMementos.end() ? -1 : static_cast<int>(it - FMementos.begin());
+}
+
+TObject* TCaPointListMemenTo::GetItem(int Index) const
+{
+    return Index >= 0 && Index < GetCount() ? FMementos[static_cast<std::size_t>(Index)].get() : nullptr;
 }

@@ -18,6 +18,8 @@ TEST_F(PointFactory, CreatesRegisteredPointsByExactClassName)
     ASSERT_NE(point, nullptr);
     EXPECT_STREQ(point->ClassName(), "TCaPoint");
     EXPECT_EQ(GetPointFactory().FindPointClass("TCaPoint"), &TCaPoint::StaticClassInfo());
+    const std::unique_ptr<TCaMemenTo> memento(GetPointFactory().CreateMemento("TCaPoint"));
+    EXPECT_TRUE(memento && memento->Is<TCaPointMemenTo>());
 
     for (const char* name : {"tcapoint", "TCaPointX", "", "TCaPointMid", "TCaRecordPoint"}) {
         SCOPED_TRACE(name);
@@ -30,12 +32,11 @@ TEST_F(PointFactory, CreatesRegisteredPointsByExactClassName)
 TEST_F(PointFactory, LaterRegistrationShadowsUntilRemoved)
 {
     auto& factory = GetPointFactory();
-    const kvld::TClassInfo* first = factory.FindMementoClass("TCaPoint");
     // A second registration of the name, with another memento class.
-    factory.RegisterPointClass(TCaPoint::StaticClassInfo(), &TCaRecordPoint::StaticClassInfo());
-    EXPECT_EQ(factory.FindMementoClass("TCaPoint"), &TCaRecordPoint::StaticClassInfo());
+    factory.RegisterPointClass(TCaPoint::StaticClassInfo(), &TCaBaseItemMemoTo::StaticClassInfo());
+    EXPECT_EQ(factory.FindMementoClass("TCaPoint"), &TCaBaseItemMemoTo::StaticClassInfo());
     factory.UnregisterPointClass(TCaPoint::StaticClassInfo());
-    EXPECT_EQ(factory.FindMementoClass("TCaPoint"), first);
+    EXPECT_EQ(factory.FindMementoClass("TCaPoint"), &TCaPointMemenTo::StaticClassInfo());
     EXPECT_EQ(factory.FindPointClass("TCaPoint"), &TCaPoint::StaticClassInfo());
 
     factory.RegisterPointClass(TCaPointMid::StaticClassInfo(), nullptr);
@@ -46,9 +47,12 @@ TEST_F(PointFactory, LaterRegistrationShadowsUntilRemoved)
     EXPECT_EQ(factory.CreatePoint("TCaPointMid"), nullptr);
 }
 
-TEST(PointFactoryRegistration, AdmitsPointClassesOnly)
+TEST(PointFactoryRegistration, AdmitsPointAndMementoClassesOnly)
 {
     EXPECT_THROW(GetPointFactory().RegisterPointClass(TCaPointList::StaticClassInfo(), nullptr),
                  kvld::EAssertionFailed);
+    EXPECT_THROW(GetPointFactory().RegisterPointClass(TCaRecordPoint::StaticClassInfo(), &TCaPoint::StaticClassInfo()),
+                 kvld::EAssertionFailed);
     EXPECT_EQ(GetPointFactory().FindPointClass("TCaPointList"), nullptr);
+    EXPECT_EQ(GetPointFactory().FindPointClass("TCaRecordPoint"), nullptr);
 }

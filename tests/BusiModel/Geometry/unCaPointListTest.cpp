@@ -353,6 +353,59 @@ TEST(PointList, ArraysAndScalesFromTheSheet)
     EXPECT_EQ(alone->FindBluePrint(), nullptr);
 }
 
+// ---- Memento ----------------------------------------------------------------
+
+TEST_F(PointListXml, MementoRestoresPointsOfEveryClassAndTheListID)
+{
+    GetPointFactory().UnregisterPointClass(TPegPoint::StaticClassInfo());
+    GetPointFactory().RegisterPointClass(TPegPoint::StaticClassInfo(), &TCaPointMemenTo::StaticClassInfo());
+    auto list = ListOf({{1, 2}});
+    list->SetIDValue(17);
+    list->AddXY(&TPegPoint::StaticClassInfo(), 3, 4);
+    list->AddXY(&TCaPointMid::StaticClassInfo(), 5, 6); // no memento class of its own
+    list->GetLast()->SetZ(-1);
+    const std::string before = SavedText(*list);
+
+    TCaPointListMemenTo memento;
+    memento.SaveState(list.get());
+    ASSERT_EQ(memento.GetCount(), 3);
+    EXPECT_EQ(memento.GetID(), 17u);
+    EXPECT_EQ(static_cast<TCaMemenTo*>(memento.GetItem(2))->GetOwner(), &memento);
+
+    list->SetIDValue(3);
+    list->Delete(0);
+    list->MoveBy(10, 10);
+    list->AddXY(nullptr, 0, 0);
+    memento.RestoreState(list.get());
+    EXPECT_EQ(list->GetIDValue(), 17u);
+    EXPECT_EQ(SavedText(*list), before);
+    EXPECT_EQ(list->GetLast()->GetOwner(), list.get());
+    EXPECT_TRUE(list->GetLast()->Is<TCaPointMid>());
+}
+
+TEST(PointListMemento, ListOperationsActOnThePointMementos)
+{
+    TCaPointListMemenTo memento;
+    kvld::test::TPlainList other;
+    EXPECT_EQ(memento.Add(&other), -1);
+    auto* a = new TCaPointMemenTo();
+    auto* b = new TCaPointMemenTo();
+    EXPECT_EQ(memento.Add(a), 0);
+    memento.Insert(0, b);
+    EXPECT_EQ(memento.IndexOf(a), 1);
+    EXPECT_THROW(memento.Insert(3, &other), kvld::EListError);
+    EXPECT_THROW(memento.Move(0, 2), kvld::EListError);
+    memento.Move(0, 1);
+    EXPECT_EQ(memento.GetItem(0), a);
+    EXPECT_EQ(memento.GetItem(2), nullptr);
+    const std::unique_ptr<TObject> taken(memento.Extract(a));
+    EXPECT_EQ(taken.get(), a);
+    EXPECT_EQ(memento.Extract(a), nullptr);
+    memento.Delete(5);
+    EXPECT_EQ(memento.Remove(b), 0);
+    EXPECT_EQ(memento.GetCount(), 0);
+}
+
 // ---- Undo pages -------------------------------------------------------------
 
 namespace {

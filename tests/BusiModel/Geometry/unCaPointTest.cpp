@@ -278,3 +278,31 @@ TEST(Point, OffsetMovesFreelyWhereMoveByIsConstrained)
     p->Offset(2, 3);
     EXPECT_EQ(p->GetGPointF(), (GPointF{4, 3}));
 }
+
+TEST(PointMemento, SavesCoordinatesClassAndIndexAndRestoresTheCoordinates)
+{
+    auto list = kvld::MakeObject<TCaPointList>();
+    list->AddXY(nullptr, 0, 0);
+    list->AddXY(nullptr, 1.5, -2);
+    TCaPoint* p = list->GetLast();
+    p->SetZ(3);
+    p->SetName("P");
+
+    TCaPointMemenTo memento;
+    memento.SaveState(p);
+    EXPECT_EQ(memento.GetIndex(), 1);
+    EXPECT_EQ(memento.GetPointClass(), &TCaPoint::StaticClassInfo());
+    p->SetXY(9, 9);
+    p->SetZ(9);
+    p->SetName("Q");
+    memento.RestoreState(p);
+    EXPECT_EQ(p->GetGPointF(), (GPointF{1.5, -2}));
+    EXPECT_EQ(p->GetZ(), 3);
+    EXPECT_EQ(p->GetName(), "Q"); // coordinates only
+
+    memento.SaveState(list.get()); // not a point: ignored
+    EXPECT_EQ(memento.GetIndex(), 1);
+    const auto alone = NewPoint(4, 4);
+    memento.SaveState(alone.get());
+    EXPECT_EQ(memento.GetIndex(), -1);
+}
