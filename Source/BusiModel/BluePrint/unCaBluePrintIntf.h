@@ -17,3 +17,9 @@ public:
 protected:
     ~ICaBluePrint() = default;
 };
+
+namespace kvld {
+// The scales of the sheet an item lies on; 1 when it lies on none.
+inline double HorzScaleOf(ICaBluePrint* Sheet) { return Sheet ? Sheet->GetHorzScale() : 1.0; }
+inline double VertScaleOf(ICaBluePrint* Sheet) { return Sheet ? Sheet->GetVertScale() : 1.0; }
+} // namespace kvld

@@ -36,17 +36,9 @@ ICaBluePrint* TCaBaseShape::GetBluePrint()
     return FBluePrint;
 }
 
-double TCaBaseShape::GetHorizontalScale()
-{
-    ICaBluePrint* sheet = GetBluePrint();
-    return sheet ? sheet->GetHorzScale() : 1.0;
-}
+double TCaBaseShape::GetHorizontalScale() { return kvld::HorzScaleOf(GetBluePrint()); }
 
-double TCaBaseShape::GetVerticalScale()
-{
-    ICaBluePrint* sheet = GetBluePrint();
-    return sheet ? sheet->GetVertScale() : 1.0;
-}
+double TCaBaseShape::GetVerticalScale() { return kvld::VertScaleOf(GetBluePrint()); }
 
 double TCaBaseShape::GetDistanceXY(double X1, double Y1, double X2, double Y2) const
 {

@@ -42,17 +42,9 @@ double TCaPoint::GetScaledY() { return ScaleY(GetY()); }
 double TCaPoint::ScaleX(double Value) { return Value * GetHorizontalScale(); }
 double TCaPoint::ScaleY(double Value) { return Value * GetVerticalScale(); }
 
-double TCaPoint::GetHorizontalScale()
-{
-    ICaBluePrint* sheet = FindBluePrint();
-    return sheet ? sheet->GetHorzScale() : 1.0;
-}
+double TCaPoint::GetHorizontalScale() { return kvld::HorzScaleOf(FindBluePrint()); }
 
-double TCaPoint::GetVerticalScale()
-{
-    ICaBluePrint* sheet = FindBluePrint();
-    return sheet ? sheet->GetVertScale() : 1.0;
-}
+double TCaPoint::GetVerticalScale() { return kvld::VertScaleOf(FindBluePrint()); }
 
 double TCaPoint::GetSheetX()
 {

@@ -408,17 +408,9 @@ GPointF TCaPointList::GetScaledCenter()
 
 ICaBluePrint* TCaPointList::FindBluePrint() { return kvld::FindOwnerBluePrint(GetOwner()); }
 
-double TCaPointList::GetHorizontalScale()
-{
-    ICaBluePrint* sheet = FindBluePrint();
-    return sheet ? sheet->GetHorzScale() : 1.0;
-}
+double TCaPointList::GetHorizontalScale() { return kvld::HorzScaleOf(FindBluePrint()); }
 
-double TCaPointList::GetVerticalScale()
-{
-    ICaBluePrint* sheet = FindBluePrint();
-    return sheet ? sheet->GetVertScale() : 1.0;
-}
+double TCaPointList::GetVerticalScale() { return kvld::VertScaleOf(FindBluePrint()); }
 
 void TCaPointList::ScalePointArray(TArrayGPointF& Array)
 {
