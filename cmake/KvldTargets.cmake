@@ -13,9 +13,10 @@ if(KVLD_SANITIZE)
   target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kvld_library(<name> DIRS <folders...> [LINK <targets...>])
+# kvld_library(<name> DIRS <folders...> [LINK <targets...>] [MOC])
+# MOC: the folders hold Qt classes with Q_OBJECT (moc runs for this target only).
 function(kvld_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "" "DIRS;LINK" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -31,13 +32,19 @@ function(kvld_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/Source)
   target_link_libraries(${name} PUBLIC kvld_options ${ARG_LINK})
+  if(ARG_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
 endfunction()
 
-# kvld_test(<name> DIR <folder> LINK <targets...>): one GoogleTest program of every
-# *.cpp below the folder.
+# kvld_test(<name> DIR <folder> [EXCLUDE <folders...>] LINK <targets...>): one GoogleTest
+# program of every *.cpp below the folder, except those below the excluded folders.
 function(kvld_test name)
-  cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

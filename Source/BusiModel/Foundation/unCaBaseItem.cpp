@@ -105,8 +105,16 @@ void TCaBaseItem::SetIDValue(std::uint32_t Value) { FID = Value; }
 void TCaBaseItem::SetID(std::string_view Text)
 {
     std::uint32_t value = 0;
-    if (kvld::TryStrToUInt32(Text, value))
-        FID = value;
+    if (!kvld::TryStrToUInt32(Text, value) || value == FID)
+        return;
+    // Readers restore stored IDs after SetOwner registered a fresh one: the
+    // registry follows, or it would keep answering the fresh path.
+    const bool registered = FID != 0 && FOwner;
+    if (registered)
+        UnregisterIDPath();
+    FID = value;
+    if (registered && FID != 0)
+        RegisterIDPath();
 }
 
 std::string TCaBaseItem::GetID() const { return std::to_string(FID); }

@@ -1,6 +1,7 @@
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaIDGenerator, TCaUndoRedoObject, kvld::NewModelObject<TCaIDGenerator>, {})
@@ -23,3 +24,5 @@ void TCaIDGenerator::LoadFromString(std::string_view Text)
 }
 
 std::string TCaIDGenerator::SaveToString() const { return std::to_string(FCounter); }
+
+std::string NewGUIDString() { return kvld::NewGuidText(); }

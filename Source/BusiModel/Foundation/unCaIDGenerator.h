@@ -27,3 +27,7 @@ public:
 private:
     std::uint32_t FCounter = 0;
 };
+
+// A new GUID in registry form ("{", 8-4-4-4-12 upper-case hexadecimal digits,
+// "}"); empty when the system cannot create one.
+std::string NewGUIDString();

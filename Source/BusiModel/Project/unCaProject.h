@@ -39,11 +39,6 @@ public:
     // Takes the project's own ID from its generator.
     void InitID() override;
 
-    // ICaIDItem through the base item.
-    void SetIDValue(std::uint32_t Value) override { TCaBaseItem::SetIDValue(Value); }
-    std::string GetID() const override { return TCaBaseItem::GetID(); }
-    std::string GetIDPath() const override { return TCaBaseItem::GetIDPath(); }
-    void NewID() override { TCaBaseItem::NewID(); }
     // Looks into the lists the project owns.
     TObject* FindByIDPath(std::string_view Path) override;
     TObject* FindChildByID(std::string_view ID) override;

@@ -16,7 +16,10 @@ constexpr std::size_t kDefaultChunk = 64u << 20;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// The entries of a folder in name order; none when it cannot be read.
+} // namespace
+
+namespace kvld {
+
 std::vector<fs::directory_entry> SortedEntries(const fs::path& folder)
 {
     std::vector<fs::directory_entry> entries;
@@ -33,10 +36,6 @@ bool IsFolder(const fs::directory_entry& entry)
     std::error_code ec;
     return entry.is_directory(ec);
 }
-
-} // namespace
-
-namespace kvld {
 
 fs::path PathWithSeparators(const fs::path& Path)
 {
@@ -133,15 +132,15 @@ void OpenWithSpreadsheetProgram(const fs::path& File) { kvld::OpenWithDefaultPro
 
 void ListSubDirectories(const fs::path& Folder, std::vector<fs::path>& List)
 {
-    for (const auto& entry : SortedEntries(Folder))
-        if (IsFolder(entry))
+    for (const auto& entry : kvld::SortedEntries(Folder))
+        if (kvld::IsFolder(entry))
             List.push_back(entry.path());
 }
 
 void ListSubDirectoryNames(const fs::path& Folder, std::vector<std::string>& List)
 {
-    for (const auto& entry : SortedEntries(Folder))
-        if (IsFolder(entry))
+    for (const auto& entry : kvld::SortedEntries(Folder))
+        if (kvld::IsFolder(entry))
             List.push_back(entry.path().filename().string());
 }
 
@@ -149,7 +148,7 @@ std::vector<fs::path> FindFilesByExtension(const fs::path& Folder, std::string_v
 {
     std::vector<fs::path> found;
     const bool all = Extension == ".*";
-    for (const auto& entry : SortedEntries(Folder)) {
+    for (const auto& entry : kvld::SortedEntries(Folder)) {
         const std::string name = entry.path().filename().string();
         const auto dot = name.rfind('.');
         const std::string_view extension = dot == std::string::npos ? std::string_view() : std::string_view(name).substr(dot);

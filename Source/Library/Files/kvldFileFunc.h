@@ -64,4 +64,9 @@ namespace kvld {
 // The path with every "\" taken as a separator.
 std::filesystem::path PathWithSeparators(const std::filesystem::path& Path);
 
+// The entries of a folder ("\" accepted) in name order; none when it cannot be read.
+std::vector<std::filesystem::directory_entry> SortedEntries(const std::filesystem::path& Folder);
+// True for a folder or a link to one.
+bool IsFolder(const std::filesystem::directory_entry& Entry);
+
 } // namespace kvld

@@ -3,11 +3,15 @@
 // stored BGR numbers ($00BBGGRR); named values are shown by name.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kvld {
 
 // "clRed" for a named colour, otherwise "$" and eight hexadecimal digits.
 std::string ColorToString(std::int32_t color);
+
+// The value of a colour name ("clRed", "clBtnFace"; any ASCII case).
+bool ColorByName(std::string_view name, std::int32_t& color);
 
 // "crDefault", "crArrow" ... for the standard cursors, otherwise the number.
 std::string CursorToString(std::int32_t cursor);

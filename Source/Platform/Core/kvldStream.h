@@ -56,6 +56,11 @@ public:
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
+protected:
+    // Takes over an open file handle, which the stream closes.
+    explicit TFileStream(int handle) : FHandle(handle) {}
+    int Handle() const { return FHandle; }
+
 private:
     int FHandle = -1;
 };

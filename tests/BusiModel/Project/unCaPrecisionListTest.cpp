@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaPrecisionList.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaPrecisionItem.h"
 #include "BusiModel/Rules/unCaRule.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -57,7 +58,7 @@ TEST_F(PrecisionList, DigitsComeFromTheRuleOfTheCodeByKindAndUnit)
     auto variant = kvld::MakeObject<TCaAreaParamVariant>();
     auto summary = kvld::MakeObject<TCaSteelSummary>();
     auto bar = kvld::MakeObject<TCaBarSteel>();
-    auto floor = kvld::MakeObject<TCaBaseItem>();
+    auto floor = kvld::MakeObject<TCaFloor>();
     struct Case {
         TObject* Object;
         const char* Code;

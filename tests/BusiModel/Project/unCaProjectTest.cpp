@@ -55,12 +55,16 @@ TEST(ProjectIDPaths, RegisteredObjectsAreFoundThroughTheCache)
 TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
 {
     ProjectWithList p;
-    auto* moved = p.List->AddNew<TCaBaseItem>();
+    // A list's stored ID is restored after its entries were registered: the
+    // entries' paths change under them.
+    auto* inner = p.List->AddNew<TPlainList>();
+    auto* moved = inner->AddNew<TCaBaseItem>();
     const std::string oldPath = moved->GetIDPath();
-    // The ID changes without a new registration, as when a reader restores it.
-    moved->SetID("4294967000");
+    inner->SetID("4294967000");
+    EXPECT_EQ(p.Project->IDPathHash().FindItem(oldPath), moved);
     EXPECT_EQ(p.Project->FindByIDPath(oldPath), nullptr);
     EXPECT_EQ(p.Project->FindByIDPath(moved->GetIDPath()), moved);
+    EXPECT_EQ(p.Project->FindByIDPath(inner->GetIDPath()), inner);
 
     auto* gone = p.List->AddNew<TCaBaseItem>();
     const std::string gonePath = gone->GetIDPath();

@@ -11,7 +11,7 @@ TEST(ColorToString, NamedColoursByNameOthersAsBgrHex)
         const char* text;
     } cases[] = {
         {0x000000, "clBlack"}, {0x0000FF, "clRed"}, {0xFF0000, "clBlue"}, {0xFFFFFF, "clWhite"},
-        {0x1FFFFFFF, "clNone"}, {0x123456, "$00123456"}, {static_cast<std::int32_t>(0xFF00000FU), "$FF00000F"},
+        {0x1FFFFFFF, "clNone"}, {0x123456, "$00123456"}, {static_cast<std::int32_t>(0xFF00000FU), "clBtnFace"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColorToString(c.color), c.text) << c.color;

@@ -1,0 +1,3 @@
+#include "BusiModel/Foundation/unCaBaseCustomObject.h"
+
+KVLD_DEFINE_CLASS(TCaBaseCustomObject, TCaBaseItemNotify, kvld::NewModelObject<TCaBaseCustomObject>, {})

@@ -1,0 +1,25 @@
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+
+KVLD_DEFINE_CLASS(TCaBaseItemFactory, TObject, nullptr, {})
+
+TCaBaseItemFactory& TCaBaseItemFactory::GetInstance()
+{
+    static TCaBaseItemFactory factory;
+    return factory;
+}
+
+int TCaBaseItemFactory::RegisterClass(const kvld::TClassInfo& Class)
+{
+    FClasses.Add(Class.Name, &Class);
+    return 0;
+}
+
+void TCaBaseItemFactory::UnregisterClass(const kvld::TClassInfo& Class) { FClasses.Remove(Class.Name); }
+
+const kvld::TClassInfo* TCaBaseItemFactory::FindClass(std::string_view Name) { return FClasses.ValueOf(Name); }
+
+TObject* TCaBaseItemFactory::CreateItem(std::string_view Name)
+{
+    const kvld::TClassInfo* info = FindClass(Name);
+    return info && info->Factory ? info->Factory() : nullptr;
+}

@@ -1,0 +1,167 @@
+#include "BusiModel/Geometry/unCa2DBoolOperAdapter.h"
+
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
+namespace {
+
+using unCaMultiPolygon::TBoLoop;
+
+bool Contributes(const TBoLoop& Loop)
+{
+    return Loop.Count() >= 3;
+}
+
+void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path)
+{
+    Path.clear();
+    Path.reserve(static_cast<std::size_t>(Loop.Count()));
+    for (int i = 0; i < Loop.Count(); ++i)
+        Path.emplace_back(RoundToInt(Loop[i].X), RoundToInt(Loop[i].Y));
+}
+
+int PathCount(const TCaMultiPolygon& Polygon)
+{
+    if (!Contributes(Polygon.GetOuterLoop()))
+        return 0;
+    int count = 1;
+    for (int i = 0; i < Polygon.GetInnerLoopCount(); ++i)
+        count += Contributes(*Polygon.GetInnerLoop(i)) ? 1 : 0;
+    return count;
+}
+
+void ContourToLoop(const ClipperLib::Path& Contour, unCa2DBoolData::TBoLoop& Loop)
+{
+    Loop.Reserve(static_cast<int>(Contour.size()));
+    for (const ClipperLib::IntPoint& p : Contour)
+        Loop.AddPoint(static_cast<double>(p.X), static_cast<double>(p.Y));
+}
+
+// An outer node: one polygon with its holes, then the islands inside those holes.
+void CollectOuter(const ClipperLib::PolyNode& Node, unCa2DBoolData::TMultiPolygonList& List)
+{
+    unCa2DBoolData::TMultiPolygon& polygon = List.Add();
+    ContourToLoop(Node.Contour, polygon.Outer());
+    for (const ClipperLib::PolyNode* child : Node.Childs)
+        if (child->IsHole())
+            ContourToLoop(child->Contour, polygon.AddHole());
+    // Added after this polygon is complete: List.Add may move the polygons.
+    for (const ClipperLib::PolyNode* hole : Node.Childs)
+        for (const ClipperLib::PolyNode* island : hole->Childs)
+            if (!island->IsHole() && !island->IsOpen())
+                CollectOuter(*island, List);
+}
+
+} // namespace
+
+double TCa2DBoolOperAdapter::Union(TObject* A, TObject* B)
+{
+    return Run(ClipperLib::ctUnion, A, B);
+}
+
+double TCa2DBoolOperAdapter::Intersect(TObject* A, TObject* B)
+{
+    return Run(ClipperLib::ctIntersection, A, B);
+}
+
+double TCa2DBoolOperAdapter::Difference(TObject* A, TObject* B)
+{
+    return Run(ClipperLib::ctDifference, A, B);
+}
+
+double TCa2DBoolOperAdapter::Split(TObject* A, TObject* B)
+{
+    Clear();
+    if (!AddOperands(A, B))
+        return 0;
+    FInside = &FInsideList;
+    FOutside = &FOutsideList;
+    if (!ExecuteInto(ClipperLib::ctIntersection, FInsideList) || !ExecuteInto(ClipperLib::ctDifference, FOutsideList)) {
+        FInsideList.Clear();
+        FOutsideList.Clear();
+        FClipper.Clear();
+        return 0;
+    }
+    FClipper.Clear();
+    return FInsideList.GetArea() + FOutsideList.GetArea();
+}
+
+double TCa2DBoolOperAdapter::Run(ClipperLib::ClipType Type, TObject* A, TObject* B)
+{
+    Clear();
+    if (!AddOperands(A, B))
+        return 0;
+    FResult = &FGeneral;
+    const bool done = ExecuteInto(Type, FGeneral);
+    FClipper.Clear();
+    return done ? FGeneral.GetArea() : 0;
+}
+
+void TCa2DBoolOperAdapter::Clear()
+{
+    FGeneral.Clear();
+    FInsideList.Clear();
+    FOutsideList.Clear();
+    FClipper.Clear();
+}
+
+bool TCa2DBoolOperAdapter::AddOperands(TObject* A, TObject* B)
+{
+    if (!ToPaths(A, FPathsA) || !ToPaths(B, FPathsB))
+        return false;
+    FClipper.AddPaths(FPathsA, ClipperLib::ptSubject, true);
+    FClipper.AddPaths(FPathsB, ClipperLib::ptClip, true);
+    return true;
+}
+
+bool TCa2DBoolOperAdapter::ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List)
+{
+    const bool done = FClipper.Execute(Type, FTree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    if (done)
+        TreeToList(FTree, List);
+    FTree.Clear();
+    return done;
+}
+
+bool TCa2DBoolOperAdapter::ToPaths(TObject* Operand, ClipperLib::Paths& Paths)
+{
+    std::size_t index = 0;
+    if (const auto* polygon = dynamic_cast<const TCaMultiPolygon*>(Operand)) {
+        Paths.resize(static_cast<std::size_t>(PathCount(*polygon)));
+        PolygonToPaths(*polygon, Paths, index);
+        return true;
+    }
+    if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
+        std::size_t count = 0;
+        for (int i = 0; i < list->GetCount(); ++i)
+            count += static_cast<std::size_t>(PathCount(*list->GetPolygon(i)));
+        Paths.resize(count);
+        for (int i = 0; i < list->GetCount(); ++i)
+            PolygonToPaths(*list->GetPolygon(i), Paths, index);
+        return true;
+    }
+    Paths.clear();
+    return false;
+}
+
+void TCa2DBoolOperAdapter::PolygonToPaths(const TCaMultiPolygon& Polygon, ClipperLib::Paths& Paths, std::size_t& Index)
+{
+    if (!Contributes(Polygon.GetOuterLoop()))
+        return;
+    auto put = [&](const TBoLoop& loop) {
+        if (Index >= Paths.size())
+            Paths.resize(Index + 1);
+        LoopToPath(loop, Paths[Index++]);
+    };
+    put(Polygon.GetOuterLoop());
+    for (int i = 0; i < Polygon.GetInnerLoopCount(); ++i)
+        if (Contributes(*Polygon.GetInnerLoop(i)))
+            put(*Polygon.GetInnerLoop(i));
+}
+
+void TCa2DBoolOperAdapter::TreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List)
+{
+    for (const ClipperLib::PolyNode* node : Tree.Childs)
+        if (!node->IsHole() && !node->IsOpen())
+            CollectOuter(*node, List);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The bridge between multi-polygons and the clipping library: operands become
+// integer paths (whole millimetres), the library's result tree becomes lists of
+// polygons. One clipper and one set of lists serve every call. Only the manager's
+// unit and tests include this header, so the library's header stays out of the
+// rest of the model.
+#include "BusiModel/Geometry/unCa2DBoolData.h"
+
+#include <clipper.hpp>
+
+class TCaMultiPolygon;
+class TObject;
+
+class TCa2DBoolOperAdapter {
+public:
+    TCa2DBoolOperAdapter() = default;
+    TCa2DBoolOperAdapter(const TCa2DBoolOperAdapter&) = delete;
+    TCa2DBoolOperAdapter& operator=(const TCa2DBoolOperAdapter&) = delete;
+
+    // Each answers the area of its result in square millimetres (a split: inside
+    // plus outside) and 0 when an operand is neither a TCaMultiPolygon nor a
+    // TCaMultiPolygonList.
+    double Union(TObject* A, TObject* B);
+    double Intersect(TObject* A, TObject* B);
+    double Difference(TObject* A, TObject* B);
+    double Split(TObject* A, TObject* B);
+
+    // nullptr until an operation has produced that list.
+    const unCa2DBoolData::TMultiPolygonList* GetResultList() const { return FResult; }
+    const unCa2DBoolData::TMultiPolygonList* GetInsideList() const { return FInside; }
+    const unCa2DBoolData::TMultiPolygonList* GetOutsideList() const { return FOutside; }
+
+    // Empties the three lists and the clipper's paths.
+    void Clear();
+
+    // The operand's loops as closed paths, polygon after polygon, each outer loop
+    // followed by its inner loops. Loops of fewer than 3 points have no area and
+    // are left out, and so is every loop of a polygon whose outer loop is such a
+    // loop. False for nullptr or another class.
+    static bool ToPaths(TObject* Operand, ClipperLib::Paths& Paths);
+    // Appends the polygon's paths at Index and moves Index past them.
+    static void PolygonToPaths(const TCaMultiPolygon& Polygon, ClipperLib::Paths& Paths, std::size_t& Index);
+    // Every outer contour of the tree, at any depth (islands inside holes
+    // included), with the holes directly inside it.
+    static void TreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List);
+
+private:
+    double Run(ClipperLib::ClipType Type, TObject* A, TObject* B);
+    // Adds both operands to the clipper; false when a conversion fails.
+    bool AddOperands(TObject* A, TObject* B);
+    bool ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List);
+
+    ClipperLib::Clipper FClipper;
+    // Reused between calls, so that paths of a similar size need no new memory.
+    ClipperLib::Paths FPathsA;
+    ClipperLib::Paths FPathsB;
+    ClipperLib::PolyTree FTree;
+    unCa2DBoolData::TMultiPolygonList FGeneral;
+    unCa2DBoolData::TMultiPolygonList FInsideList;
+    unCa2DBoolData::TMultiPolygonList FOutsideList;
+    unCa2DBoolData::TMultiPolygonList* FResult = nullptr;
+    unCa2DBoolData::TMultiPolygonList* FInside = nullptr;
+    unCa2DBoolData::TMultiPolygonList* FOutside = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/unCa2DBoolOperAdapter.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
+namespace {
+
+// Keeps the undo store's suspended flag for the duration of a call and restores
+// it however the call ends.
+class TSuspendUndo {
+public:
+    TSuspendUndo() : FManager(TCaUndoRedoManager::GetInstance()), FSaved(FManager.Suspended())
+    {
+        FManager.SetSuspended(true);
+    }
+    ~TSuspendUndo() { FManager.SetSuspended(FSaved); }
+    TSuspendUndo(const TSuspendUndo&) = delete;
+    TSuspendUndo& operator=(const TSuspendUndo&) = delete;
+
+private:
+    TCaUndoRedoManager& FManager;
+    bool FSaved;
+};
+
+} // namespace
+
+TCa2DBoolOperManage::TCa2DBoolOperManage()
+    : FAdapter(std::make_unique<TCa2DBoolOperAdapter>()), FResult(std::make_unique<TCaMultiPolygonList>()),
+      FInside(std::make_unique<TCaMultiPolygonList>()), FOutside(std::make_unique<TCaMultiPolygonList>())
+{
+}
+
+TCa2DBoolOperManage::~TCa2DBoolOperManage() = default;
+
+double TCa2DBoolOperManage::Execute(std::uint8_t Operation, TObject* A, TObject* B)
+{
+    const TSuspendUndo suspend;
+    Clear();
+    double area = 0;
+    switch (Operation) {
+    case opUnion: area = FAdapter->Union(A, B); break;
+    case opIntersection: area = FAdapter->Intersect(A, B); break;
+    case opDifference: area = FAdapter->Difference(A, B); break;
+    case opSplit: area = FAdapter->Split(A, B); break;
+    default: break;
+    }
+    CopyResultList(FAdapter->GetResultList(), *FResult);
+    CopyResultList(FAdapter->GetInsideList(), *FInside);
+    CopyResultList(FAdapter->GetOutsideList(), *FOutside);
+    return area;
+}
+
+void TCa2DBoolOperManage::Clear()
+{
+    FAdapter->Clear();
+}
+
+void TCa2DBoolOperManage::CopyResultList(const unCa2DBoolData::TMultiPolygonList* Source, TCaMultiPolygonList& Target)
+{
+    Target.Clear();
+    if (Source)
+        CopyToCaPolygon(*Source, Target);
+}
+
+void TCa2DBoolOperManage::CopyToCaPolygon(const unCa2DBoolData::TMultiPolygonList& Source, TCaMultiPolygonList& Target)
+{
+    auto copyLoop = [](const unCa2DBoolData::TBoLoop& from, unCaMultiPolygon::TBoLoop& to) {
+        to.Reserve(from.Count());
+        for (const GPointF& p : from.Points())
+            to.AddPoint(p.X, p.Y);
+    };
+    for (int i = 0; i < Source.Count(); ++i) {
+        const unCa2DBoolData::TMultiPolygon& from = *Source.GetItem(i);
+        TCaMultiPolygon& to = Target.AddNew();
+        copyLoop(from.Outer(), to.GetOuterLoop());
+        for (int h = 0; h < from.GetHoleCount(); ++h)
+            copyLoop(from.Hole(h), to.AddInnerLoop());
+    }
+}
+
+TCa2DBoolOperManage& Get2DBoolOperManage()
+{
+    static TCa2DBoolOperManage manage;
+    return manage;
+}

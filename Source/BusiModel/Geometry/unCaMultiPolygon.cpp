@@ -1,0 +1,916 @@
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/kvldLoopMatch.h"
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaGeometerRules.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cmath>
+
+KVLD_DEFINE_CLASS(TCaMultiPolygon, TObject, kvld::NewOnHeap<TCaMultiPolygon>, {})
+KVLD_DEFINE_CLASS(TCaMultiPolygonList, TObject, kvld::NewOnHeap<TCaMultiPolygonList>, {})
+
+namespace {
+
+constexpr double kBoxStart = 2147483647.0;
+
+[[noreturn]] void RaiseIndex(int Index)
+{
+    throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
+}
+
+// Writes one piece of an element; a failure is swallowed so that the rest of
+// the file is still written.
+void WriteQuietly(kvld::TStream* Stream, std::string_view Text)
+{
+    try {
+        WriteXmlText(Stream, Text, XmlOutputEncoding());
+    } catch (const std::exception&) {
+    }
+}
+
+std::string AttrValue(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    std::string value;
+    Attributes.TryGetValue(Name, value);
+    return value;
+}
+
+} // namespace
+
+namespace kvld {
+
+bool IntersectRectF(const TFloatRect& A, const TFloatRect& B)
+{
+    return std::min(A.Right, B.Right) > std::max(A.Left, B.Left) &&
+           std::min(A.Bottom, B.Bottom) > std::max(A.Top, B.Top);
+}
+
+} // namespace kvld
+
+namespace unCaMultiPolygon {
+
+KVLD_DEFINE_CLASS(TPoint2D, TObject, kvld::NewOnHeap<TPoint2D>, {})
+KVLD_DEFINE_CLASS(TBoLoop, TObject, kvld::NewOnHeap<TBoLoop>, {})
+
+// ---- TPoint2D ---------------------------------------------------------------
+
+bool TPoint2D::IsSame(const TPoint2D* Other, double Tol) const
+{
+    return Other && kvld::geo::SameWithin(X, Other->X, Tol) && kvld::geo::SameWithin(Y, Other->Y, Tol);
+}
+
+void TPoint2D::Assign(const TObject* Source)
+{
+    if (const auto* other = dynamic_cast<const TPoint2D*>(Source)) {
+        X = other->X;
+        Y = other->Y;
+        IsFillUp = other->IsFillUp;
+        IsEdgeShared = other->IsEdgeShared;
+    }
+}
+
+void TPoint2D::RotateAbout(const GPointF& Centre, double Angle, double DX, double DY)
+{
+    double s = 0;
+    double c = 0;
+    GetSinCos(Angle, s, c);
+    const double x = X - Centre.X;
+    const double y = Y - Centre.Y;
+    X = Centre.X + x * c - y * s + DX;
+    Y = Centre.Y + y * c + x * s + DY;
+}
+
+void TPoint2D::AppendXml(std::string& Text) const
+{
+    Text += "<Point";
+    AppendXmlAttr(Text, "X", XmlFloatToStr(X));
+    AppendXmlAttr(Text, "Y", XmlFloatToStr(Y));
+    AppendXmlAttr(Text, "IsFillUp", XmlBoolToStr(IsFillUp));
+    Text += "></Point>";
+}
+
+int TPoint2D::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text;
+    AppendXml(text);
+    WriteQuietly(Stream, text);
+    return 0;
+}
+
+int TPoint2D::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*&)
+{
+    if (Name.empty()) {
+        X = XmlStrToFloat(AttrValue(Attributes, "X"));
+        Y = XmlStrToFloat(AttrValue(Attributes, "Y"));
+        IsFillUp = XmlStrToBool(AttrValue(Attributes, "IsFillUp"));
+    }
+    return saxContinue;
+}
+
+int TPoint2D::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "Point"))
+        Action = saxActionPop;
+    return saxContinue;
+}
+
+GPointF Point2DToGPointF(const TPoint2D& Point)
+{
+    return Point.ToGPointF();
+}
+
+// ---- TBoLoop ----------------------------------------------------------------
+
+int TBoLoop::AddPoint(double X, double Y)
+{
+    FPoints.push_back(std::make_unique<TPoint2D>(this, X, Y));
+    return Count() - 1;
+}
+
+void TBoLoop::InsertPoint(int Index, double X, double Y)
+{
+    if (Index < 0 || Index > Count())
+        RaiseIndex(Index);
+    FPoints.insert(FPoints.begin() + Index, std::make_unique<TPoint2D>(this, X, Y));
+}
+
+void TBoLoop::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count())
+        RaiseIndex(Index);
+    FPoints.erase(FPoints.begin() + Index);
+}
+
+TPoint2D* TBoLoop::GetPoint(int Index) const
+{
+    return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)].get() : nullptr;
+}
+
+void TBoLoop::Assign(const TObject* Source)
+{
+    const auto* other = dynamic_cast<const TBoLoop*>(Source);
+    if (!other || other == this)
+        return;
+    FPoints.clear();
+    FPoints.reserve(other->FPoints.size());
+    for (const auto& point : other->FPoints) {
+        auto copy = std::make_unique<TPoint2D>();
+        copy->SetOwner(this);
+        copy->Assign(point.get());
+        FPoints.push_back(std::move(copy));
+    }
+}
+
+double TBoLoop::GetArea() const
+{
+    const TArrayGPointF points = GetPointArray();
+    return std::fabs(GetPolygonArea(points.data(), Count()));
+}
+
+double TBoLoop::GetPerimeter() const
+{
+    const int n = Count();
+    if (n < 3)
+        return 0;
+    double length = 0;
+    for (int i = 0; i < n; ++i) {
+        const TPoint2D& a = (*this)[i];
+        const TPoint2D& b = (*this)[(i + 1) % n];
+        length += GetDistanceXY(a.X, a.Y, b.X, b.Y);
+    }
+    return length;
+}
+
+void TBoLoop::GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const
+{
+    for (const auto& p : FPoints) {
+        MinX = std::min(MinX, p->X);
+        MinY = std::min(MinY, p->Y);
+        MaxX = std::max(MaxX, p->X);
+        MaxY = std::max(MaxY, p->Y);
+    }
+}
+
+GPointF TBoLoop::GetCenter() const
+{
+    double minX = kBoxStart, minY = kBoxStart, maxX = -kBoxStart, maxY = -kBoxStart;
+    GetBounds(minX, minY, maxX, maxY);
+    return {(minX + maxX) / 2, (minY + maxY) / 2};
+}
+
+bool TBoLoop::ContainsPoint(double X, double Y) const
+{
+    if (FPoints.empty())
+        return false;
+    const TArrayGPointF points = GetPointArray();
+    return PointInPolygon(points.data(), Count(), {X, Y}, 0, 0) != 2;
+}
+
+bool TBoLoop::MovePointTo(const TPoint2D& Point, const GPointF& NewPosition, bool& Moved)
+{
+    Moved = false;
+    for (const auto& p : FPoints) {
+        if (kvld::geo::SameWithin(p->X, Point.X, 0) && kvld::geo::SameWithin(p->Y, Point.Y, 0)) {
+            p->X = NewPosition.X;
+            p->Y = NewPosition.Y;
+            Moved = true;
+            return true;
+        }
+    }
+    return LoopHasPointXY(*this, NewPosition.X, NewPosition.Y, 0);
+}
+
+TArrayGPointF TBoLoop::GetPointArray() const
+{
+    TArrayGPointF points;
+    points.reserve(FPoints.size());
+    for (const auto& p : FPoints)
+        points.push_back(p->ToGPointF());
+    return points;
+}
+
+TArrayGPointF TBoLoop::GetPointArrayNoRepeat() const
+{
+    TArrayGPointF points;
+    points.reserve(FPoints.size());
+    const TPoint2D* first = nullptr;
+    const TPoint2D* last = nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        const TPoint2D* p = FPoints[static_cast<std::size_t>(i)].get();
+        if (last && p->IsSame(last, 0.0001))
+            continue;
+        if (first && i == Count() - 1 && p->IsSame(first, 0.0001))
+            continue;
+        points.push_back(p->ToGPointF());
+        last = p;
+        if (!first)
+            first = p;
+    }
+    return points;
+}
+
+void TBoLoop::GetEdges(TArrayGLineSeg& Edges) const
+{
+    Edges.clear();
+    const int n = Count();
+    if (n < 3)
+        return;
+    Edges.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        Edges.push_back({(*this)[i].ToGPointF(), (*this)[(i + 1) % n].ToGPointF()});
+}
+
+bool TBoLoop::IsSameLoop(const TBoLoop* Other, double Tol) const
+{
+    if (!Other)
+        return false;
+    return kvld::IsSameCyclicLoop(Count(), Other->Count(), Tol,
+                                  [&](int i, int j, double E) { return (*this)[i].IsSame(&(*Other)[j], E); });
+}
+
+int TBoLoop::SaveToStream(kvld::TStream* Stream)
+{
+    for (const auto& p : FPoints)
+        p->SaveToStream(Stream);
+    return 0;
+}
+
+int TBoLoop::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (kvld::SameText(Name, "Point")) {
+        TPoint2D& point = (*this)[AddPoint(0, 0)];
+        TObject* none = nullptr;
+        point.StartElement({}, Attributes, none);
+        Child = &point;
+    }
+    return saxContinue;
+}
+
+int TBoLoop::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "OuterPolygon") || kvld::SameText(Name, "InnerPolygon") ||
+        kvld::SameText(Name, "MidPolygon"))
+        Action = saxActionPop;
+    return saxContinue;
+}
+
+void InsertLoopPoint(TBoLoop& Loop, int Index, double X, double Y)
+{
+    Loop.InsertPoint(Index, X, Y);
+}
+
+bool LoopHasPointXY(const TBoLoop& Loop, double X, double Y, double Tol)
+{
+    for (int i = 0; i < Loop.Count(); ++i)
+        if (kvld::geo::SameWithin(Loop[i].X, X, Tol) && kvld::geo::SameWithin(Loop[i].Y, Y, Tol))
+            return true;
+    return false;
+}
+
+int IndexOfLoopPoint(const TBoLoop& Loop, const TObject* Point, int Start, double Tol)
+{
+    const auto* wanted = dynamic_cast<const TPoint2D*>(Point);
+    if (!wanted || Start >= Loop.Count())
+        return -1;
+    for (int i = std::max(Start, 0); i < Loop.Count(); ++i)
+        if (Loop[i].IsSame(wanted, Tol))
+            return i;
+    return -1;
+}
+
+// ---- TLineSeg, TLineSegList -------------------------------------------------
+
+TLineSeg::TLineSeg(TLineSegList* Owner, const GPointF& Start, const GPointF& End)
+    : FOwner(Owner), FOwnedStart(std::make_unique<TPoint2D>(nullptr, Start.X, Start.Y)),
+      FOwnedEnd(std::make_unique<TPoint2D>(nullptr, End.X, End.Y)), FStart(FOwnedStart.get()),
+      FEnd(FOwnedEnd.get())
+{
+}
+
+GLineSeg TLineSeg::GetSegment() const
+{
+    return {FStart->ToGPointF(), FEnd->ToGPointF()};
+}
+
+TLineSeg& TLineSegList::AddSegment(TPoint2D* Start, TPoint2D* End)
+{
+    return *FItems.emplace_back(std::make_unique<TLineSeg>(this, Start, End));
+}
+
+TLineSeg& TLineSegList::AddSegmentXY(const GPointF& Start, const GPointF& End)
+{
+    return *FItems.emplace_back(std::make_unique<TLineSeg>(this, Start, End));
+}
+
+} // namespace unCaMultiPolygon
+
+using unCaMultiPolygon::TBoLoop;
+using unCaMultiPolygon::TPoint2D;
+
+// ---- TCaMultiPolygon --------------------------------------------------------
+
+TCaMultiPolygon::TCaMultiPolygon() : FOuter(std::make_unique<TBoLoop>()) {}
+
+TCaMultiPolygon::~TCaMultiPolygon() = default;
+
+void TCaMultiPolygon::Assign(const TObject* Source)
+{
+    const auto* other = dynamic_cast<const TCaMultiPolygon*>(Source);
+    if (!other || other == this)
+        return;
+    AssignLoops(other);
+    FMarked = other->FMarked;
+    FCompID = other->FCompID;
+    FID = other->FID;
+    FMid.Assign(&other->FMid);
+    FSide1.Assign(&other->FSide1);
+    FSide2.Assign(&other->FSide2);
+}
+
+void TCaMultiPolygon::AssignLoops(const TObject* Source)
+{
+    const auto* other = dynamic_cast<const TCaMultiPolygon*>(Source);
+    if (!other || other == this)
+        return;
+    FOuter->Assign(other->FOuter.get());
+    FInner.clear();
+    FInner.reserve(other->FInner.size());
+    for (const auto& loop : other->FInner)
+        AddInnerLoop().Assign(loop.get());
+}
+
+void TCaMultiPolygon::SetOuterLoop(std::unique_ptr<TBoLoop> Loop)
+{
+    FOuter = Loop ? std::move(Loop) : std::make_unique<TBoLoop>();
+}
+
+TBoLoop* TCaMultiPolygon::GetInnerLoop(int Index) const
+{
+    return Index >= 0 && Index < GetInnerLoopCount() ? FInner[static_cast<std::size_t>(Index)].get() : nullptr;
+}
+
+TBoLoop& TCaMultiPolygon::AddInnerLoop()
+{
+    return *FInner.emplace_back(std::make_unique<TBoLoop>());
+}
+
+double TCaMultiPolygon::GetArea() const
+{
+    double area = FOuter->GetArea();
+    for (const auto& loop : FInner)
+        area -= loop->GetArea();
+    return area;
+}
+
+void TCaMultiPolygon::GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const
+{
+    FOuter->GetBounds(MinX, MinY, MaxX, MaxY);
+}
+
+void TCaMultiPolygon::GetEdges(unCaMultiPolygon::TLineSegList& List) const
+{
+    List.Clear();
+    auto add = [&List](const TBoLoop& loop) {
+        const int n = loop.Count();
+        if (n == 0)
+            return;
+        List.AddSegment(&loop[n - 1], &loop[0]);
+        for (int i = 0; i + 1 < n; ++i)
+            List.AddSegment(&loop[i], &loop[i + 1]);
+    };
+    add(*FOuter);
+    for (const auto& loop : FInner)
+        add(*loop);
+}
+
+bool TCaMultiPolygon::ContainsPoint(double Tol, double X, double Y) const
+{
+    const TArrayGPointF points = FOuter->GetPointArray();
+    return PointInPolygon(points.data(), FOuter->Count(), {X, Y}, Tol, 0) != 2;
+}
+
+void TCaMultiPolygon::ClassifyPoint(const GPointF& Point, int& Code) const
+{
+    const TArrayGPointF outer = FOuter->GetPointArray();
+    if (PointInPolygon(outer.data(), FOuter->Count(), Point, 0.01, 0.01) == 2)
+        return;
+    Code = 2;
+    for (const auto& loop : FInner) {
+        const TArrayGPointF hole = loop->GetPointArray();
+        if (PointInPolygon(hole.data(), loop->Count(), Point, 0, 0) != 2) {
+            Code = 0;
+            return;
+        }
+    }
+}
+
+bool TCaMultiPolygon::HitTestPoint(double X, double Y)
+{
+    if (!ContainsPoint(0, X, Y))
+        return false;
+    FMarked = true;
+    return true;
+}
+
+bool TCaMultiPolygon::HitTestEdge(GPointF& Point, double Distance)
+{
+    if (!FindEdgeNear(Point, Distance))
+        return false;
+    FMarked = true;
+    return true;
+}
+
+bool TCaMultiPolygon::FindEdgeNear(GPointF& Point, double Distance)
+{
+    const int n = FOuter->Count();
+    for (int i = 0; i < n; ++i) {
+        const GLineSeg edge{(*FOuter)[i].ToGPointF(), (*FOuter)[(i + 1) % n].ToGPointF()};
+        GPointF nearest;
+        if (GetPointSegmentDistance(Point, edge, nearest) <= Distance) {
+            Point = nearest;
+            FHitEdge = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCaMultiPolygon::IntersectsRect(const kvld::TFloatRect& Rect) const
+{
+    double minX = kBoxStart, minY = kBoxStart, maxX = -kBoxStart, maxY = -kBoxStart;
+    FOuter->GetBounds(minX, minY, maxX, maxY);
+    const kvld::TFloatRect widened{Rect.Left - 1, Rect.Top - 1, Rect.Right + 1, Rect.Bottom + 1};
+    const kvld::TFloatRect bounds{static_cast<float>(minX) - 1, static_cast<float>(minY) - 1,
+                                  static_cast<float>(maxX) + 1, static_cast<float>(maxY) + 1};
+    return kvld::IntersectRectF(widened, bounds);
+}
+
+void TCaMultiPolygon::RotateOuter(const GPointF& Centre, double Angle)
+{
+    for (int i = 0; i < FOuter->Count(); ++i)
+        (*FOuter)[i].RotateAbout(Centre, Angle, 0, 0);
+}
+
+bool TCaMultiPolygon::IsSamePolygon(const TCaMultiPolygon* Other, double Tol) const
+{
+    if (!Other || FOuter->Count() != Other->FOuter->Count() || GetInnerLoopCount() != Other->GetInnerLoopCount())
+        return false;
+    if (!FOuter->IsSameLoop(Other->FOuter.get(), Tol))
+        return false;
+    return std::all_of(FInner.begin(), FInner.end(), [&](const auto& loop) {
+        return std::any_of(Other->FInner.begin(), Other->FInner.end(),
+                           [&](const auto& theirs) { return loop->IsSameLoop(theirs.get(), Tol); });
+    });
+}
+
+bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
+{
+    if (!Other)
+        return false;
+    const int order = kvld::geo::CompareWithin(FOuter->GetArea(), Other->FOuter->GetArea(), Tol);
+    const TCaMultiPolygon& small = order < 0 ? *this : *Other;
+    const TCaMultiPolygon& large = order < 0 ? *Other : *this;
+
+    TArrayGLineSeg smallEdges;
+    TArrayGLineSeg largeEdges;
+    small.FOuter->GetEdges(smallEdges);
+    auto meets = [&](const TBoLoop& loop) {
+        loop.GetEdges(largeEdges);
+        GPointF at;
+        for (const GLineSeg& a : smallEdges)
+            for (const GLineSeg& b : largeEdges)
+                if (GetSegmentsIntersection(a, b, at, Tol, Tol))
+                    return true;
+        return false;
+    };
+    if (meets(*large.FOuter))
+        return true;
+    for (const auto& loop : large.FInner)
+        if (meets(*loop))
+            return true;
+    if (order == 0)
+        return false;
+
+    const TArrayGPointF largeOuter = large.FOuter->GetPointArray();
+    const TArrayGPointF smallOuter = small.FOuter->GetPointArray();
+    for (const GPointF& p : smallOuter)
+        if (PointInPolygon(largeOuter.data(), large.FOuter->Count(), p, Tol, Tol) == 2)
+            return false;
+
+    std::vector<TArrayGPointF> holes;
+    holes.reserve(large.FInner.size());
+    for (const auto& loop : large.FInner)
+        holes.push_back(loop->GetPointArray());
+    for (const GPointF& p : smallOuter) {
+        const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const TArrayGPointF& hole) {
+            return PointInPolygon(hole.data(), static_cast<int>(hole.size()), p, 0, 0) == 0;
+        });
+        if (!inHole)
+            return true;
+    }
+    return false;
+}
+
+void TCaMultiPolygon::SpliceAtMiddle(const TCaMultiPolygon* Other)
+{
+    if (!Other || Other->FOuter->Count() <= 3)
+        return;
+    const TBoLoop& mine = *FOuter;
+    const TBoLoop& theirs = *Other->FOuter;
+    const int n = mine.Count();
+    const int m = n / 2;
+    TBoLoop joined;
+    auto take = [&joined](const TPoint2D& p) { joined[joined.AddPoint(0, 0)].Assign(&p); };
+    for (int i = 0; i <= m && i < n; ++i)
+        take(mine[i]);
+    for (int i = 1; i < theirs.Count(); ++i)
+        take(theirs[i]);
+    take(theirs[0]);
+    for (int i = m + 1; i < n; ++i)
+        take(mine[i]);
+    for (int i = joined.Count() - 1; i > 0; --i) {
+        if (std::fabs(joined[i].X - joined[i - 1].X) < 1e-6 && std::fabs(joined[i].Y - joined[i - 1].Y) < 1e-6)
+            joined.Delete(i);
+    }
+    FOuter->Assign(&joined);
+}
+
+int TCaMultiPolygon::SaveToStream(kvld::TStream* Stream)
+{
+    try {
+        std::string text = "<MP";
+        AppendXmlAttr(text, "ID", XmlIntToStr(FID));
+        AppendXmlAttr(text, "CompID", FCompID);
+        text += "><OuterPolygon>";
+        WriteXmlText(Stream, text, XmlOutputEncoding());
+        FOuter->SaveToStream(Stream);
+        WriteXmlText(Stream, "</OuterPolygon>", XmlOutputEncoding());
+        for (const auto& loop : FInner) {
+            WriteXmlText(Stream, "<InnerPolygon>", XmlOutputEncoding());
+            loop->SaveToStream(Stream);
+            WriteXmlText(Stream, "</InnerPolygon>", XmlOutputEncoding());
+        }
+        WriteXmlText(Stream, "<MidPolygon>", XmlOutputEncoding());
+        FMid.SaveToStream(Stream);
+        WriteXmlText(Stream, "</MidPolygon>", XmlOutputEncoding());
+    } catch (const std::exception&) {
+    }
+    WriteQuietly(Stream, "</MP>");
+    return 0;
+}
+
+int TCaMultiPolygon::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (Name.empty()) {
+        FID = kvld::StrToIntDef(AttrValue(Attributes, "ID"), 0);
+        FCompID = AttrValue(Attributes, "CompID");
+    } else if (kvld::SameText(Name, "OuterPolygon")) {
+        Child = FOuter.get();
+    } else if (kvld::SameText(Name, "InnerPolygon")) {
+        Child = &AddInnerLoop();
+    } else if (kvld::SameText(Name, "MidPolygon")) {
+        Child = &FMid;
+    }
+    return saxContinue;
+}
+
+int TCaMultiPolygon::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "MP"))
+        Action = saxActionPop;
+    return saxContinue;
+}
+
+// ---- TCaMultiPolygonList ----------------------------------------------------
+
+TCaMultiPolygonList::~TCaMultiPolygonList() = default;
+
+int TCaMultiPolygonList::Add(std::unique_ptr<TCaMultiPolygon> Polygon)
+{
+    Polygon->SetOwnerList(this);
+    FItems.push_back(std::move(Polygon));
+    return GetCount() - 1;
+}
+
+TCaMultiPolygon& TCaMultiPolygonList::AddNew()
+{
+    return *GetPolygon(Add(std::make_unique<TCaMultiPolygon>()));
+}
+
+void TCaMultiPolygonList::Delete(int Index)
+{
+    if (Index < 0 || Index >= GetCount())
+        RaiseIndex(Index);
+    FItems.erase(FItems.begin() + Index);
+}
+
+TCaMultiPolygon* TCaMultiPolygonList::GetPolygon(int Index) const
+{
+    if (Index < 0)
+        RaiseIndex(Index);
+    return Index < GetCount() ? FItems[static_cast<std::size_t>(Index)].get() : nullptr;
+}
+
+void TCaMultiPolygonList::Assign(const TObject* Source)
+{
+    const auto* other = dynamic_cast<const TCaMultiPolygonList*>(Source);
+    if (!other || other == this)
+        return;
+    Clear();
+    AddCopies(other);
+}
+
+void TCaMultiPolygonList::AddCopy(const TCaMultiPolygon* Polygon)
+{
+    if (Polygon)
+        AddNew().Assign(Polygon);
+}
+
+void TCaMultiPolygonList::AddCopies(const TCaMultiPolygonList* List)
+{
+    if (!List || List == this)
+        return;
+    FItems.reserve(FItems.size() + List->FItems.size());
+    for (const auto& polygon : List->FItems)
+        AddCopy(polygon.get());
+}
+
+void TCaMultiPolygonList::MoveFrom(TCaMultiPolygonList& Other)
+{
+    if (&Other == this)
+        return;
+    FItems.reserve(FItems.size() + Other.FItems.size());
+    for (auto& polygon : Other.FItems)
+        Add(std::move(polygon));
+    Other.FItems.clear();
+}
+
+void TCaMultiPolygonList::ClearAndMoveFrom(TCaMultiPolygonList& Other)
+{
+    if (&Other == this)
+        return;
+    Clear();
+    MoveFrom(Other);
+}
+
+void TCaMultiPolygonList::SetOwner(TObject* Owner)
+{
+    FOwner = Owner;
+    for (const auto& polygon : FItems)
+        polygon->SetOwnerList(this);
+}
+
+TCaMultiPolygon* TCaMultiPolygonList::FindByID(std::int32_t ID) const
+{
+    for (const auto& polygon : FItems)
+        if (polygon->GetID() == ID)
+            return polygon.get();
+    return nullptr;
+}
+
+bool TCaMultiPolygonList::GetPolygonPointsByID(std::int32_t ID, TArrayGPointF& Points) const
+{
+    const TCaMultiPolygon* polygon = FindByID(ID);
+    if (!polygon)
+        return false;
+    Points = polygon->GetOuterLoop().GetPointArray();
+    return true;
+}
+
+double TCaMultiPolygonList::GetArea() const
+{
+    double area = 0;
+    for (const auto& polygon : FItems)
+        area += polygon->GetArea();
+    return RoundToDigit(area, GetRoundDigit());
+}
+
+double TCaMultiPolygonList::GetPerimeter() const
+{
+    double length = 0;
+    for (const auto& polygon : FItems)
+        length += polygon->GetPerimeter();
+    return RoundToDigit(length, GetRoundDigit());
+}
+
+std::int8_t TCaMultiPolygonList::GetRoundDigit() const
+{
+    return -2;
+}
+
+void TCaMultiPolygonList::GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY) const
+{
+    double minX = kBoxStart, minY = kBoxStart, maxX = -kBoxStart, maxY = -kBoxStart;
+    for (const auto& polygon : FItems)
+        polygon->GetBounds(minX, minY, maxX, maxY);
+    MinX = static_cast<float>(minX);
+    MinY = static_cast<float>(minY);
+    MaxX = static_cast<float>(maxX);
+    MaxY = static_cast<float>(maxY);
+}
+
+GPointF TCaMultiPolygonList::GetCenter() const
+{
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    GetBoundsF(minX, minY, maxX, maxY);
+    return {(static_cast<double>(minX) + maxX) / 2, (static_cast<double>(minY) + maxY) / 2};
+}
+
+void TCaMultiPolygonList::Rotate(double Angle)
+{
+    const GPointF centre = GetCenter();
+    for (const auto& polygon : FItems)
+        polygon->RotateOuter(centre, Angle);
+}
+
+bool TCaMultiPolygonList::HitTest(double X, double Y)
+{
+    ClearMarks();
+    return std::any_of(FItems.begin(), FItems.end(), [&](const auto& polygon) { return polygon->HitTestPoint(X, Y); });
+}
+
+bool TCaMultiPolygonList::HitTestEdge(GPointF& Point, double Distance)
+{
+    for (const auto& polygon : FItems) {
+        polygon->SetMarked(false);
+        polygon->SetHitEdge(-1);
+        if (polygon->HitTestEdge(Point, Distance))
+            return true;
+    }
+    return false;
+}
+
+void TCaMultiPolygonList::ClearMarks()
+{
+    for (const auto& polygon : FItems) {
+        polygon->SetMarked(false);
+        polygon->SetHitEdge(-1);
+    }
+}
+
+void TCaMultiPolygonList::MarkAll()
+{
+    for (const auto& polygon : FItems)
+        polygon->SetMarked(true);
+}
+
+std::int32_t TCaMultiPolygonList::GetMarkedID() const
+{
+    if (FItems.empty())
+        return -1;
+    for (const auto& polygon : FItems)
+        if (polygon->GetMarked())
+            return polygon->GetID();
+    return FItems.front()->GetID();
+}
+
+void TCaMultiPolygonList::ClassifyPoint(const GPointF& Point, int& Code) const
+{
+    for (const auto& polygon : FItems) {
+        polygon->ClassifyPoint(Point, Code);
+        if (Code == 2)
+            return;
+    }
+}
+
+bool TCaMultiPolygonList::ContainsPoint(double Tol, double X, double Y) const
+{
+    return std::any_of(FItems.begin(), FItems.end(),
+                       [&](const auto& polygon) { return polygon->ContainsPoint(Tol, X, Y); });
+}
+
+TPoint2D* TCaMultiPolygonList::GetFirstMidPoint() const
+{
+    return FItems.empty() ? nullptr : FItems.front()->GetMidLoop().GetPoint(0);
+}
+
+TPoint2D* TCaMultiPolygonList::GetLastMidPoint() const
+{
+    if (FItems.empty())
+        return nullptr;
+    TBoLoop& mid = FItems.front()->GetMidLoop();
+    return mid.GetPoint(mid.Count() - 1);
+}
+
+bool TCaMultiPolygonList::GetLineIntersections(const GLineEquation& Line, TArrayGPointF& Points) const
+{
+    Points.clear();
+    auto meet = [&](const TPoint2D& a, const TPoint2D& b) {
+        GPointF at;
+        if (GetLineSegmentIntersection(Line, {a.ToGPointF(), b.ToGPointF()}, at, 0.1, 0.1))
+            Points.push_back(at);
+    };
+    for (const auto& polygon : FItems) {
+        const TBoLoop& outer = polygon->GetOuterLoop();
+        const int last = outer.Count() - 1;
+        if (last < 0)
+            continue;
+        meet(outer[last], outer[0]);
+        for (int j = 1; j <= last; ++j)
+            meet(outer[j], outer[j - 1]);
+    }
+    return true;
+}
+
+void TCaMultiPolygonList::GetLoopEdges(const TBoLoop& Loop, TArrayGLineSeg& Edges)
+{
+    Loop.GetEdges(Edges);
+}
+
+bool TCaMultiPolygonList::IsOverlapping(const TCaMultiPolygonList* Other) const
+{
+    if (!Other)
+        return false;
+    TCa2DBoolOperManage& manage = Get2DBoolOperManage();
+    for (auto mine = FItems.rbegin(); mine != FItems.rend(); ++mine) {
+        for (const auto& theirs : Other->FItems) {
+            if ((*mine)->MayOverlap(theirs.get(), 0.01) &&
+                manage.Execute(TCa2DBoolOperManage::opIntersection, mine->get(), theirs.get()) > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool TCaMultiPolygonList::IsSameList(const TCaMultiPolygonList* Other, double Tol) const
+{
+    if (!Other || GetCount() != Other->GetCount())
+        return false;
+    return std::all_of(FItems.begin(), FItems.end(), [&](const auto& polygon) {
+        return std::any_of(Other->FItems.begin(), Other->FItems.end(),
+                           [&](const auto& theirs) { return polygon->IsSamePolygon(theirs.get(), Tol); });
+    });
+}
+
+int TCaMultiPolygonList::SaveToStream(kvld::TStream* Stream)
+{
+    for (const auto& polygon : FItems)
+        polygon->SaveToStream(Stream);
+    return 0;
+}
+
+int TCaMultiPolygonList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (kvld::SameText(Name, "MP")) {
+        TCaMultiPolygon& polygon = AddNew();
+        TObject* none = nullptr;
+        polygon.StartElement({}, Attributes, none);
+        Child = &polygon;
+    }
+    return saxContinue;
+}
+
+int TCaMultiPolygonList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "MPList") || kvld::SameText(Name, "OPList") || kvld::SameText(Name, "InMPList"))
+        Action = saxActionPop;
+    return saxContinue;
+}

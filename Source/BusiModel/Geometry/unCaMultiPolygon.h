@@ -1,0 +1,340 @@
+#pragma once
+// Plan outlines of component pieces on one floor: an outer loop with holes and,
+// for linear components, a centre line and two side lines. Areas, perimeters,
+// deductions and fill-ups all work on these. Working data of the calculations:
+// they live on the ordinary heap, never in undo pages, and are freed by their
+// owners (no reference counting).
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaMultiPolygonList;
+
+namespace kvld {
+
+// The persistence interface of plain objects that only read and write their
+// element in the SAX frame: the DOM and storage operations do nothing.
+class TPlainPersistent : public ICaPersistent {
+public:
+    int StorageHook() override { return 0; }
+    int LoadFromXmlNode(TXmlNode*) override { return 0; }
+    int SaveToXmlNode(TXmlNode*) override { return 0; }
+    int ReadFromXmlNode(TXmlNode*) override { return 0; }
+    int WriteToXmlNode(TXmlNode*) override { return 0; }
+    int Characters(std::string_view, std::string_view) override { return saxContinue; }
+
+protected:
+    ~TPlainPersistent() = default;
+};
+
+// A float rectangle; it meets another when their overlap has a positive width
+// and height.
+struct TFloatRect {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+};
+bool IntersectRectF(const TFloatRect& A, const TFloatRect& B);
+
+} // namespace kvld
+
+namespace unCaMultiPolygon {
+
+class TBoLoop;
+
+// One vertex.
+class TPoint2D : public TObject, public kvld::TPlainPersistent {
+    KVLD_CLASS(TPoint2D, TObject)
+
+public:
+    TPoint2D() = default;
+    TPoint2D(TObject* Owner, double X, double Y) : FOwner(Owner), X(X), Y(Y) {}
+    TPoint2D(const TPoint2D&) = delete;
+    TPoint2D& operator=(const TPoint2D&) = delete;
+
+    // X and Y each equal within Tol; false for nullptr.
+    bool IsSame(const TPoint2D* Other, double Tol) const;
+    // X, Y, IsFillUp and IsEdgeShared; ignored unless Source is a TPoint2D.
+    void Assign(const TObject* Source);
+    // Turns about Centre by Angle (radians), then moves by (DX, DY).
+    void RotateAbout(const GPointF& Centre, double Angle, double DX, double DY);
+    GPointF ToGPointF() const { return {X, Y}; }
+    TObject* GetOwner() const { return FOwner; }
+    void SetOwner(TObject* Owner) { FOwner = Owner; }
+
+    // <Point X=".." Y=".." IsFillUp=".."></Point>
+    void AppendXml(std::string& Text) const;
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    TObject* FOwner = nullptr;
+
+public:
+    double X = 0;
+    double Y = 0;
+    // Dealt with by the fill-up of linear joints; saved.
+    bool IsFillUp = false;
+    // The outgoing edge runs along a neighbour's edge; not saved.
+    bool IsEdgeShared = false;
+};
+
+GPointF Point2DToGPointF(const TPoint2D& Point);
+
+// One closed loop (the first point is not repeated at the end), or an open
+// polyline for the centre and side lines. Owns its points; a point keeps its
+// address until it is removed.
+class TBoLoop : public TObject, public kvld::TPlainPersistent {
+    KVLD_CLASS(TBoLoop, TObject)
+
+public:
+    TBoLoop() = default;
+    TBoLoop(const TBoLoop&) = delete;
+    TBoLoop& operator=(const TBoLoop&) = delete;
+
+    int AddPoint(double X, double Y);
+    // Index in 0..Count, else a list index error.
+    void InsertPoint(int Index, double X, double Y);
+    void Delete(int Index);
+    void Clear() { FPoints.clear(); }
+    void Reserve(int Count) { FPoints.reserve(static_cast<std::size_t>(Count)); }
+    int Count() const { return static_cast<int>(FPoints.size()); }
+    // nullptr out of range.
+    TPoint2D* GetPoint(int Index) const;
+    TPoint2D& operator[](int Index) const { return *FPoints[static_cast<std::size_t>(Index)]; }
+    // Copies of Source's points; ignored unless Source is a TBoLoop.
+    void Assign(const TObject* Source);
+
+    // Unsigned.
+    double GetArea() const;
+    // Every edge including the closing one; 0 for fewer than 3 points.
+    double GetPerimeter() const;
+    // Widens the box by every point.
+    void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const;
+    // The middle of the box started at +-2147483647; (0, 0) for an empty loop.
+    GPointF GetCenter() const;
+    // Inside or on the boundary; false for an empty loop.
+    bool ContainsPoint(double X, double Y) const;
+    // Moves the first point at Point's position to NewPosition (Moved := true,
+    // true); otherwise true only when NewPosition is already a loop point.
+    bool MovePointTo(const TPoint2D& Point, const GPointF& NewPosition, bool& Moved);
+    TArrayGPointF GetPointArray() const;
+    // Without consecutive repeats (within 0.0001), the closing repeat included.
+    TArrayGPointF GetPointArrayNoRepeat() const;
+    // Point i to i + 1 and the last to the first; nothing for fewer than 3 points.
+    void GetEdges(TArrayGLineSeg& Edges) const;
+    // Same points in the same cyclic order; a reversed loop is not the same.
+    bool IsSameLoop(const TBoLoop* Other, double Tol) const;
+
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    std::vector<std::unique_ptr<TPoint2D>> FPoints;
+};
+
+void InsertLoopPoint(TBoLoop& Loop, int Index, double X, double Y);
+bool LoopHasPointXY(const TBoLoop& Loop, double X, double Y, double Tol);
+// -1 also when Start is beyond the last point or Point is no TPoint2D.
+int IndexOfLoopPoint(const TBoLoop& Loop, const TObject* Point, int Start, double Tol);
+
+class TLineSegList;
+
+// An edge between two points; made by AddSegmentXY it owns its points.
+class TLineSeg {
+public:
+    TLineSeg(TLineSegList* Owner, TPoint2D* Start, TPoint2D* End) : FOwner(Owner), FStart(Start), FEnd(End) {}
+    TLineSeg(TLineSegList* Owner, const GPointF& Start, const GPointF& End);
+
+    GLineSeg GetSegment() const;
+    TPoint2D* GetStart() const { return FStart; }
+    TPoint2D* GetEnd() const { return FEnd; }
+    TLineSegList* GetOwner() const { return FOwner; }
+
+private:
+    TLineSegList* FOwner;
+    std::unique_ptr<TPoint2D> FOwnedStart;
+    std::unique_ptr<TPoint2D> FOwnedEnd;
+    TPoint2D* FStart;
+    TPoint2D* FEnd;
+};
+
+class TLineSegList {
+public:
+    // Refers to existing points, which must outlive the segment.
+    TLineSeg& AddSegment(TPoint2D* Start, TPoint2D* End);
+    // Two new points, owned by the segment.
+    TLineSeg& AddSegmentXY(const GPointF& Start, const GPointF& End);
+    void Clear() { FItems.clear(); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TLineSeg& operator[](int Index) const { return *FItems[static_cast<std::size_t>(Index)]; }
+
+private:
+    std::vector<std::unique_ptr<TLineSeg>> FItems;
+};
+
+} // namespace unCaMultiPolygon
+
+// One piece of a component's plan outline.
+class TCaMultiPolygon : public TObject, public kvld::TPlainPersistent {
+    KVLD_CLASS(TCaMultiPolygon, TObject)
+
+public:
+    using TBoLoop = unCaMultiPolygon::TBoLoop;
+    using TPoint2D = unCaMultiPolygon::TPoint2D;
+
+    TCaMultiPolygon();
+    ~TCaMultiPolygon() override;
+    TCaMultiPolygon(const TCaMultiPolygon&) = delete;
+    TCaMultiPolygon& operator=(const TCaMultiPolygon&) = delete;
+
+    // Outer loop, Marked, CompID, ID, mid and side loops and copies of the inner
+    // loops; ignored unless Source is a TCaMultiPolygon.
+    void Assign(const TObject* Source);
+    // Outer and inner loops only.
+    void AssignLoops(const TObject* Source);
+
+    std::int32_t GetID() const { return FID; }
+    void SetID(std::int32_t Value) { FID = Value; }
+    const std::string& GetCompID() const { return FCompID; }
+    void SetCompID(std::string_view Value) { FCompID = Value; }
+    bool GetMarked() const { return FMarked; }
+    void SetMarked(bool Value) { FMarked = Value; }
+    std::int32_t GetHitEdge() const { return FHitEdge; }
+    void SetHitEdge(std::int32_t Value) { FHitEdge = Value; }
+    TCaMultiPolygonList* GetOwnerList() const { return FOwnerList; }
+    void SetOwnerList(TCaMultiPolygonList* Value) { FOwnerList = Value; }
+
+    TBoLoop& GetOuterLoop() const { return *FOuter; }
+    // Replaces the outer loop; nullptr gives an empty one.
+    void SetOuterLoop(std::unique_ptr<TBoLoop> Loop);
+    // nullptr out of range.
+    TBoLoop* GetInnerLoop(int Index) const;
+    int GetInnerLoopCount() const { return static_cast<int>(FInner.size()); }
+    TBoLoop& AddInnerLoop();
+    void ClearInnerLoops() { FInner.clear(); }
+    TBoLoop& GetMidLoop() { return FMid; }
+    TBoLoop& GetSideLoop1() { return FSide1; }
+    TBoLoop& GetSideLoop2() { return FSide2; }
+
+    // Outer area minus the inner areas, unrounded.
+    double GetArea() const;
+    double GetPerimeter() const { return FOuter->GetPerimeter(); }
+    void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const;
+    GPointF GetCenter() const { return FOuter->GetCenter(); }
+    // The outer loop's edges, then each inner loop's: last -> first, 0 -> 1, ...
+    void GetEdges(unCaMultiPolygon::TLineSegList& List) const;
+    // On the outer loop within Tol (inside or on the boundary).
+    bool ContainsPoint(double Tol, double X, double Y) const;
+    // Code := 2 inside the outer loop (0.01), then 0 inside or on a hole;
+    // outside the outer loop the code is left as it was.
+    void ClassifyPoint(const GPointF& Point, int& Code) const;
+    bool HitTestPoint(double X, double Y);
+    bool HitTestEdge(GPointF& Point, double Distance);
+    // The first outer edge within Distance: Point moves onto it, HitEdge := its index.
+    bool FindEdgeNear(GPointF& Point, double Distance);
+    bool IntersectsRect(const kvld::TFloatRect& Rect) const;
+    // Turns the outer loop only.
+    void RotateOuter(const GPointF& Centre, double Angle);
+    bool IsSamePolygon(const TCaMultiPolygon* Other, double Tol) const;
+    // Whether the two may overlap: edges that meet, or the smaller lying in the
+    // larger other than wholly inside its holes.
+    bool MayOverlap(const TCaMultiPolygon* Other, double Tol) const;
+    // Joins Other's outline into this one at the middle of this outer loop.
+    void SpliceAtMiddle(const TCaMultiPolygon* Other);
+
+    // <MP ID=".." CompID=".."><OuterPolygon>..</OuterPolygon><InnerPolygon>..
+    // </InnerPolygon><MidPolygon>..</MidPolygon></MP>; side loops, the line,
+    // Marked and HitEdge are not written.
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    std::unique_ptr<TBoLoop> FOuter;
+    std::vector<std::unique_ptr<TBoLoop>> FInner;
+    TBoLoop FMid;
+    TBoLoop FSide1;
+    TBoLoop FSide2;
+    std::string FCompID;
+    std::int32_t FID = 0;
+    bool FMarked = false;
+    std::int32_t FHitEdge = -1;
+    TCaMultiPolygonList* FOwnerList = nullptr;
+};
+
+// The owning list of the multi-polygons of one floor item.
+class TCaMultiPolygonList : public TObject, public kvld::TPlainPersistent {
+    KVLD_CLASS(TCaMultiPolygonList, TObject)
+
+public:
+    TCaMultiPolygonList() = default;
+    ~TCaMultiPolygonList() override;
+    TCaMultiPolygonList(const TCaMultiPolygonList&) = delete;
+    TCaMultiPolygonList& operator=(const TCaMultiPolygonList&) = delete;
+
+    // Takes ownership; the list becomes the polygon's owner list.
+    int Add(std::unique_ptr<TCaMultiPolygon> Polygon);
+    TCaMultiPolygon& AddNew();
+    void Delete(int Index);
+    void Clear() { FItems.clear(); }
+    int GetCount() const { return static_cast<int>(FItems.size()); }
+    // nullptr at or beyond the count; a negative index is a list index error.
+    TCaMultiPolygon* GetPolygon(int Index) const;
+    // Deep copies; ignored unless Source is a TCaMultiPolygonList.
+    void Assign(const TObject* Source);
+    void AddCopy(const TCaMultiPolygon* Polygon);
+    void AddCopies(const TCaMultiPolygonList* List);
+    // Moves Other's polygons to the end, without copying; Other ends empty.
+    void MoveFrom(TCaMultiPolygonList& Other);
+    void ClearAndMoveFrom(TCaMultiPolygonList& Other);
+
+    TObject* GetOwner() const { return FOwner; }
+    void SetOwner(TObject* Owner);
+
+    TCaMultiPolygon* FindByID(std::int32_t ID) const;
+    bool GetPolygonPointsByID(std::int32_t ID, TArrayGPointF& Points) const;
+    double GetArea() const;
+    double GetPerimeter() const;
+    // -2 (two decimals) without a drawing sheet.
+    std::int8_t GetRoundDigit() const;
+    // Of all outer loops, started at +-2147483647.
+    void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY) const;
+    GPointF GetCenter() const;
+    void Rotate(double Angle);
+    bool HitTest(double X, double Y);
+    bool HitTestEdge(GPointF& Point, double Distance);
+    void ClearMarks();
+    void MarkAll();
+    // -1 for an empty list, else the first marked polygon's ID, else the first's.
+    std::int32_t GetMarkedID() const;
+    void ClassifyPoint(const GPointF& Point, int& Code) const;
+    bool ContainsPoint(double Tol, double X, double Y) const;
+    // The first polygon's mid loop ends; nullptr when it is empty.
+    unCaMultiPolygon::TPoint2D* GetFirstMidPoint() const;
+    unCaMultiPolygon::TPoint2D* GetLastMidPoint() const;
+    // Where the line meets each outer edge; a vertex once per edge that meets it.
+    bool GetLineIntersections(const GLineEquation& Line, TArrayGPointF& Points) const;
+    static void GetLoopEdges(const unCaMultiPolygon::TBoLoop& Loop, TArrayGLineSeg& Edges);
+    // Some polygon of this list meets some polygon of Other with a positive
+    // intersection area. Replaces the boolean operations' shared results.
+    bool IsOverlapping(const TCaMultiPolygonList* Other) const;
+    bool IsSameList(const TCaMultiPolygonList* Other, double Tol) const;
+
+    // Each polygon; the enclosing element is the owner's.
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    std::vector<std::unique_ptr<TCaMultiPolygon>> FItems;
+    TObject* FOwner = nullptr;
+};

@@ -1,0 +1,107 @@
+#include "Platform/Core/kvldProgress.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+void TProgressState::Create()
+{
+    if (View_.Exists)
+        return;
+    View_.Exists = true;
+    View_.WorkingTimer = true;
+}
+
+void TProgressState::ShowProgressMessage(std::string_view text, int position, int maximum)
+{
+    Create();
+    View_.Text = text;
+    View_.Maximum = maximum;
+    View_.BarVisible = true;
+    View_.Position = position > maximum ? maximum : (position < 0 ? 0 : position);
+    View_.Visible = true;
+    View_.OthersDisabled = true;
+}
+
+void TProgressState::ShowMessageText(std::string_view text, int position, bool disableOthers)
+{
+    Create();
+    View_.Text = text;
+    if (position < 0) {
+        View_.BarVisible = false;
+    } else {
+        View_.BarVisible = true;
+        View_.Position = std::min(position, View_.Maximum);
+    }
+    if (disableOthers)
+        View_.OthersDisabled = true;
+    View_.Visible = true;
+}
+
+void TProgressState::HideProgressMessage(bool enableOthers)
+{
+    if (enableOthers)
+        View_.OthersDisabled = false;
+    if (!View_.Exists)
+        return;
+    View_.WorkingTimer = false;
+    View_.Visible = false;
+}
+
+void TProgressState::StepProgress(int delta)
+{
+    if (!View_.Exists)
+        return;
+    View_.Position = std::clamp(View_.Position + delta, 0, std::max(View_.Maximum, 0));
+    TickWorking();
+}
+
+void TProgressState::TickWorking()
+{
+    if (++View_.Working >= WorkingMaximum)
+        View_.Working = 0;
+}
+
+void TRecordingProgress::ShowProgressMessage(std::string_view text, int position, int maximum)
+{
+    Calls.push_back({TCall::ShowProgressMessage, std::string(text), position, maximum});
+    State.ShowProgressMessage(text, position, maximum);
+}
+
+void TRecordingProgress::ShowMessageText(std::string_view text, int position, bool disableOthers)
+{
+    Calls.push_back({TCall::ShowMessageText, std::string(text), position, disableOthers ? 1 : 0});
+    State.ShowMessageText(text, position, disableOthers);
+}
+
+void TRecordingProgress::HideProgressMessage(bool enableOthers)
+{
+    Calls.push_back({TCall::HideProgressMessage, {}, 0, enableOthers ? 1 : 0});
+    State.HideProgressMessage(enableOthers);
+}
+
+void TRecordingProgress::StepProgress(int delta)
+{
+    Calls.push_back({TCall::StepProgress, {}, delta, 0});
+    State.StepProgress(delta);
+}
+
+namespace {
+TRecordingProgress& DefaultProgress()
+{
+    static TRecordingProgress recorder;
+    return recorder;
+}
+IProgress* gProgress = nullptr;
+} // namespace
+
+IProgress& Progress() { return gProgress ? *gProgress : DefaultProgress(); }
+
+IProgress* SetProgress(IProgress* progress)
+{
+    IProgress* previous = gProgress;
+    gProgress = progress;
+    return previous;
+}
+
+} // namespace kvld

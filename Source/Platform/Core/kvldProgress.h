@@ -1,0 +1,82 @@
+#pragma once
+// How model code reaches the shared progress form: the workbench installs the
+// form-backed implementation, tests a recorder. The rules of what the form shows
+// live in TProgressState, shared by both, so that they are tested without widgets.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvld {
+
+// What the shared progress form shows after each call.
+struct TProgressView {
+    bool Exists = false;  // created on first use, then kept
+    bool Visible = false;
+    std::string Text;
+    bool BarVisible = false;
+    int Position = 0;
+    int Maximum = 100;
+    int Working = 0;            // position of the "working" indicator
+    bool WorkingTimer = false;  // runs from creation until the form is hidden
+    bool OthersDisabled = false;
+};
+
+class TProgressState {
+public:
+    static constexpr int WorkingMaximum = 20;
+
+    // Text with the bar at Position of Maximum (clamped to 0..Maximum); disables the other windows.
+    void ShowProgressMessage(std::string_view text, int position, int maximum);
+    // Text only; a negative Position hides the bar, otherwise shows it at Position (at most its maximum).
+    void ShowMessageText(std::string_view text, int position, bool disableOthers);
+    void HideProgressMessage(bool enableOthers);
+    // When the form exists: the bar advances by Delta (within 0..Maximum) and the indicator moves one place.
+    void StepProgress(int delta);
+    // One tick of the working indicator: wraps to 0 on reaching its maximum.
+    void TickWorking();
+    // The working timer runs again, as a new long operation starts it.
+    void StartWorking() { View_.WorkingTimer = View_.Exists; }
+    // The user closed the form: hidden, nothing else changes.
+    void Closed() { View_.Visible = false; }
+
+    const TProgressView& View() const { return View_; }
+
+private:
+    void Create();
+    TProgressView View_;
+};
+
+class IProgress {
+public:
+    virtual ~IProgress() = default;
+    virtual void ShowProgressMessage(std::string_view text, int position, int maximum) = 0;
+    virtual void ShowMessageText(std::string_view text, int position, bool disableOthers) = 0;
+    virtual void HideProgressMessage(bool enableOthers) = 0;
+    virtual void StepProgress(int delta) = 0;
+};
+
+// Keeps every call and the view the form would show.
+class TRecordingProgress : public IProgress {
+public:
+    enum class TCall { ShowProgressMessage, ShowMessageText, HideProgressMessage, StepProgress };
+    struct TEntry {
+        TCall Call;
+        std::string Text;
+        int Value = 0;    // position or delta
+        int Maximum = 0;  // maximum, or the flag of the show, hide calls
+    };
+    void ShowProgressMessage(std::string_view text, int position, int maximum) override;
+    void ShowMessageText(std::string_view text, int position, bool disableOthers) override;
+    void HideProgressMessage(bool enableOthers) override;
+    void StepProgress(int delta) override;
+
+    std::vector<TEntry> Calls;
+    TProgressState State;
+};
+
+// The progress in use: a recorder until the program installs its own.
+IProgress& Progress();
+// Installs a progress (nullptr restores the default recorder); answers the previous one.
+IProgress* SetProgress(IProgress* progress);
+
+} // namespace kvld

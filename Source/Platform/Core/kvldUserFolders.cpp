@@ -1,0 +1,47 @@
+#include "Platform/Core/kvldUserFolders.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kvld {
+
+namespace {
+
+// The variable's value when it names an absolute path; relative values are to
+// be ignored.
+std::filesystem::path AbsoluteFromEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+std::filesystem::path XdgFolder(const char* variable, const char* underHome)
+{
+    if (auto folder = AbsoluteFromEnv(variable); !folder.empty())
+        return folder;
+    const auto home = HomeFolder();
+    return home.empty() ? home : home / underHome;
+}
+
+} // namespace
+
+std::filesystem::path HomeFolder()
+{
+    if (auto home = AbsoluteFromEnv("HOME"); !home.empty())
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
+        && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
+}
+
+std::filesystem::path XdgConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::filesystem::path XdgDataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+} // namespace kvld

@@ -1,0 +1,66 @@
+#pragma once
+// The shared progress message form: one stay-on-top window for the whole program
+// that shows a text, an optional progress bar and a running "working" indicator
+// while a long operation runs, with the other windows disabled meanwhile. What it
+// shows follows kvld::TProgressState; this unit puts that on the widgets.
+#include "Platform/Core/kvldProgress.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+
+class QProgressBar;
+class QTimer;
+
+namespace kvld {
+// A label that acts as a link.
+class TLinkLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+} // namespace kvld
+
+class TfrmMsg : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmMsg();
+
+    QLabel* LabMsg = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* pbWorking = nullptr;
+    QTimer* tmrWorking = nullptr;
+    kvld::TLinkLabel* lblCancel = nullptr;
+    kvld::TLinkLabel* lblClose = nullptr;
+
+    kvld::TProgressState State;
+    // Puts the state on the controls and the timer.
+    void UpdateControls();
+    // The bar advances by Delta and the indicator moves; repainted.
+    void StepProgress(int delta);
+    // Raises the silent abort once after the user confirmed ending the operation.
+    void CheckCancelled();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CancelClicked();
+    bool CancelRequested_ = false;
+};
+
+// The form when it was created, else nullptr.
+TfrmMsg* FindProgressForm();
+
+void ShowProgressMessage(std::string_view Text, int Position, int Maximum);
+void ShowMessageText(std::string_view Text, int Position, bool DisableOthers);
+void HideProgressMessage(bool EnableOthers);
+// Only the focused modal window when there is one, else every window of the application.
+void SetScreenFormsEnabled(bool Enabled);
+QWidget* FindFocusedModalForm();

@@ -1,0 +1,25 @@
+#include "Platform/Ui/kvldFormProgress.h"
+
+#include "Platform/Ui/fmMsg.h"
+
+namespace kvld {
+
+void TFormProgress::ShowProgressMessage(std::string_view text, int position, int maximum)
+{
+    ::ShowProgressMessage(text, position, maximum);
+}
+
+void TFormProgress::ShowMessageText(std::string_view text, int position, bool disableOthers)
+{
+    ::ShowMessageText(text, position, disableOthers);
+}
+
+void TFormProgress::HideProgressMessage(bool enableOthers) { ::HideProgressMessage(enableOthers); }
+
+void TFormProgress::StepProgress(int delta)
+{
+    if (TfrmMsg* form = FindProgressForm())
+        form->StepProgress(delta);
+}
+
+} // namespace kvld

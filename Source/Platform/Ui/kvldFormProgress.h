@@ -1,0 +1,16 @@
+#pragma once
+// The progress of the workbench: the shared progress form (fmMsg).
+#include "Platform/Core/kvldProgress.h"
+
+namespace kvld {
+
+class TFormProgress : public IProgress {
+public:
+    void ShowProgressMessage(std::string_view text, int position, int maximum) override;
+    void ShowMessageText(std::string_view text, int position, bool disableOthers) override;
+    void HideProgressMessage(bool enableOthers) override;
+    // Nothing until the form exists.
+    void StepProgress(int delta) override;
+};
+
+} // namespace kvld

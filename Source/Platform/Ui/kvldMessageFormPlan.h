@@ -1,0 +1,103 @@
+#pragma once
+// What the owner-bound message dialog holds and where, without widgets: its
+// types, the button table, the layout rules in the font's dialog units, the
+// cancel and default buttons and the text copied by Ctrl+C.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvld {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+constexpr int kMsgDlgBtnCount = 12;
+
+class TMsgDlgButtons {
+public:
+    constexpr TMsgDlgButtons() = default;
+    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)
+    {
+        for (TMsgDlgBtn b : buttons)
+            Bits_ |= Bit(b);
+    }
+    constexpr bool Contains(TMsgDlgBtn b) const { return (Bits_ & Bit(b)) != 0; }
+
+private:
+    static constexpr std::uint16_t Bit(TMsgDlgBtn b) { return std::uint16_t(1u << static_cast<int>(b)); }
+    std::uint16_t Bits_ = 0;
+};
+
+// Results of the buttons and of the modal loop.
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+              mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
+
+struct TMsgDlgButtonInfo {
+    const char* Name;     // the button's component name
+    const char* Caption;  // "&" marks the accelerator
+    int Result;
+};
+const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn button);
+
+// "Warning", "Error", "Information", "Confirm"; the application's title for custom.
+std::string MsgDlgCaption(TMsgDlgType type, std::string_view applicationTitle);
+bool MsgDlgHasIcon(TMsgDlgType type);
+// The caption without its accelerator marks.
+std::string StripAccelerators(std::string_view caption);
+
+// Text measurement in the dialog's font.
+class IMessageMeasure {
+public:
+    virtual ~IMessageMeasure() = default;
+    virtual int TextWidth(std::string_view text) const = 0;  // one line
+    virtual int LineHeight() const = 0;
+    // Width and height of the text wrapped at words (tabs expanded) within Width.
+    virtual std::pair<int, int> WrappedSize(std::string_view text, int width) const = 0;
+};
+
+// Caption widths per button kind, measured once and kept (0 = not yet measured).
+using TCaptionWidths = std::array<int, kMsgDlgBtnCount>;
+
+// Rounded a * b / c, as dialog units are scaled.
+int MulDiv(int a, int b, int c);
+
+struct TPlanRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const TPlanRect&) const = default;
+};
+
+struct TMessageFormPlan {
+    struct TButton {
+        TMsgDlgBtn Kind;
+        TPlanRect Rect;
+    };
+    std::string Caption;
+    bool HasIcon = false;
+    TPlanRect Icon;  // 32 x 32 inside the margins
+    TPlanRect Text;
+    std::vector<TButton> Buttons;  // in kind order
+    std::optional<TMsgDlgBtn> DefaultButton;
+    std::optional<TMsgDlgBtn> CancelButton;  // answers Escape
+    int ClientWidth = 0, ClientHeight = 0;
+    int Left = 0, Top = 0;  // centred on the screen
+};
+
+struct TMessageFormInput {
+    std::string_view Message;
+    TMsgDlgType Type = TMsgDlgType::mtInformation;
+    TMsgDlgButtons Buttons;
+    TMsgDlgBtn DefaultButton = TMsgDlgBtn::mbOK;
+    int ScreenWidth = 0, ScreenHeight = 0;
+    std::string_view ApplicationTitle;
+};
+
+TMessageFormPlan PlanMessageForm(const TMessageFormInput& input, const IMessageMeasure& measure, TCaptionWidths& captionWidths);
+
+// Dashed lines around the caption, the message and the button captions; every line ends with a line break.
+std::string MessageCopyText(const TMessageFormPlan& plan, std::string_view message);
+
+} // namespace kvld

@@ -1,0 +1,61 @@
+#pragma once
+// The owner-bound message dialog: the standard message dialog, tied to an owner
+// window that is activated again when the dialog closes, so that a message raised
+// from a secondary window leaves that window in front.
+#include "Platform/Ui/kvldMessageFormPlan.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+
+class TMessageFormEx : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMessageFormEx(QWidget* owner);
+
+    // Runs the dialog modally and answers the result of the button pressed (mrCancel
+    // when it was closed otherwise). Raises kvld::Exception for a form that is
+    // visible, disabled or already modal.
+    int ShowModal();
+
+    QWidget* OwnerWindow() const { return Owner_; }
+    QLabel* MessageLabel() const { return Message_; }
+    QPushButton* Button(kvld::TMsgDlgBtn kind) const;
+    const kvld::TMessageFormPlan& Plan() const { return Plan_; }
+    int ModalResult() const { return ModalResult_; }
+    std::string CopyText() const { return kvld::MessageCopyText(Plan_, MessageText_); }
+
+    friend std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view, kvld::TMsgDlgType, kvld::TMsgDlgButtons,
+                                                               QWidget*, kvld::TMsgDlgBtn);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    void ButtonClicked(int result);
+
+    QPointer<QWidget> Owner_;
+    QLabel* Message_ = nullptr;
+    kvld::TMessageFormPlan Plan_;
+    std::string MessageText_;
+    int ModalResult_ = kvld::mrNone;
+    bool InModalLoop_ = false;
+    bool WasActive_ = false;
+};
+
+// Builds the dialog for the message, its type and buttons; DefaultButton becomes
+// the default and focused button when it is one of them.
+std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, kvld::TMsgDlgType DialogType,
+                                                    kvld::TMsgDlgButtons Buttons, QWidget* Owner,
+                                                    kvld::TMsgDlgBtn DefaultButton);
+
+// Creates the dialog with OK as the default button and answers its modal result.
+int ShowMessageFormModal(std::string_view Text, kvld::TMsgDlgType DialogType, kvld::TMsgDlgButtons Buttons, QWidget* Owner);

@@ -1,0 +1,402 @@
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
+#include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "GeometerTestSupport.h"
+#include "MultiPolygonTestSupport.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldStream.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using kvld::test::AddRect;
+using kvld::test::FillLoop;
+using kvld::test::FillRect;
+using unCaMultiPolygon::TBoLoop;
+
+namespace {
+
+std::string Saved(ICaPersistent& Object)
+{
+    kvld::TMemoryStream stream;
+    Object.SaveToStream(&stream);
+    return stream.Text();
+}
+
+// A 1000 x 1000 square with a 100 x 100 hole in its middle.
+void HoledSquare(TCaMultiPolygon& Polygon)
+{
+    FillRect(Polygon.GetOuterLoop(), 0, 0, 1000, 1000);
+    FillRect(Polygon.AddInnerLoop(), 450, 450, 550, 550);
+}
+
+} // namespace
+
+TEST(MultiPolygon, AreaIsOuterMinusHolesAndTheListRoundsIt)
+{
+    TCaMultiPolygonList list;
+    TCaMultiPolygon& polygon = list.AddNew();
+    HoledSquare(polygon);
+    EXPECT_DOUBLE_EQ(polygon.GetArea(), 990000);
+    EXPECT_DOUBLE_EQ(polygon.GetPerimeter(), 4000);
+
+    TCaMultiPolygon& small = list.AddNew();
+    FillRect(small.GetOuterLoop(), 0, 0, 0.123, 1);
+    EXPECT_DOUBLE_EQ(list.GetArea(), 990000.12); // two decimals without a drawing sheet
+}
+
+TEST(MultiPolygon, WritesItsElementAsExactText)
+{
+    TCaMultiPolygon polygon;
+    FillRect(polygon.GetOuterLoop(), 0, 0, 1000, 1000);
+    polygon.GetOuterLoop()[1].IsFillUp = true;
+    FillLoop(polygon.AddInnerLoop(), {{1.5, 2}, {3, 2}, {3, 4}});
+    FillLoop(polygon.AddInnerLoop(), {{5, 5}, {6, 5}, {6, 6}});
+    EXPECT_EQ(Saved(polygon),
+              "<MP ID=\"0\" CompID=\"\"><OuterPolygon>"
+              "<Point X=\"0\" Y=\"0\" IsFillUp=\"F\"></Point>"
+              "<Point X=\"1000\" Y=\"0\" IsFillUp=\"T\"></Point>"
+              "<Point X=\"1000\" Y=\"1000\" IsFillUp=\"F\"></Point>"
+              "<Point X=\"0\" Y=\"1000\" IsFillUp=\"F\"></Point>"
+              "</OuterPolygon><InnerPolygon>"
+              "<Point X=\"1.5\" Y=\"2\" IsFillUp=\"F\"></Point>"
+              "<Point X=\"3\" Y=\"2\" IsFillUp=\"F\"></Point>"
+              "<Point X=\"3\" Y=\"4\" IsFillUp=\"F\"></Point>"
+              "</InnerPolygon><InnerPolygon>"
+              "<Point X=\"5\" Y=\"5\" IsFillUp=\"F\"></Point>"
+              "<Point X=\"6\" Y=\"5\" IsFillUp=\"F\"></Point>"
+              "<Point X=\"6\" Y=\"6\" IsFillUp=\"F\"></Point>"
+              "</InnerPolygon><MidPolygon></MidPolygon></MP>");
+}
+
+TEST(MultiPolygon, ListRoundTripsThroughTheSAXFrame)
+{
+    TCaMultiPolygonList list;
+    TCaMultiPolygon& first = list.AddNew();
+    HoledSquare(first);
+    first.SetID(7);
+    first.SetCompID("a<b&\"c\"");
+    first.GetOuterLoop()[2].IsFillUp = true;
+    FillLoop(first.GetMidLoop(), {{0, 500}, {1000, 500}});
+    FillLoop(first.GetSideLoop1(), {{0, 0}, {1000, 0}}); // side loops are not written
+    AddRect(list, -1.25, 0, 3e-7, 1e20);
+
+    const std::string text = Saved(list);
+    TCaMultiPolygonList read;
+    std::string error;
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<MPList>" + text + "</MPList>", &read, &error)) << error;
+    ASSERT_EQ(read.GetCount(), 2);
+    const TCaMultiPolygon& back = *read.GetPolygon(0);
+    EXPECT_EQ(back.GetID(), 7);
+    EXPECT_EQ(back.GetCompID(), "a<b&\"c\"");
+    EXPECT_EQ(back.GetOwnerList(), &read);
+    EXPECT_TRUE(back.IsSamePolygon(&first, 0));
+    EXPECT_TRUE(back.GetOuterLoop()[2].IsFillUp);
+    EXPECT_FALSE(back.GetOuterLoop()[1].IsFillUp);
+    EXPECT_EQ(const_cast<TCaMultiPolygon&>(back).GetMidLoop().Count(), 2);
+    EXPECT_EQ(const_cast<TCaMultiPolygon&>(back).GetSideLoop1().Count(), 0);
+    EXPECT_TRUE(read.IsSameList(&list, 0));
+    EXPECT_EQ(Saved(read), text);
+}
+
+TEST(MultiPolygon, ReadingFallsBackToDefaultsForBadValues)
+{
+    TCaMultiPolygonList read;
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<OPList><MP ID=\"x\"><OuterPolygon><Point X=\"1\" Y=\"y\" IsFillUp=\"true\"/>"
+                                     "<Point/></OuterPolygon></MP><Other/></OPList>",
+                                     &read));
+    ASSERT_EQ(read.GetCount(), 1);
+    const TCaMultiPolygon& polygon = *read.GetPolygon(0);
+    EXPECT_EQ(polygon.GetID(), 0);
+    EXPECT_EQ(polygon.GetCompID(), "");
+    ASSERT_EQ(polygon.GetOuterLoop().Count(), 2);
+    EXPECT_EQ(polygon.GetOuterLoop()[0].X, 1);
+    EXPECT_EQ(polygon.GetOuterLoop()[0].Y, 0);
+    EXPECT_TRUE(polygon.GetOuterLoop()[0].IsFillUp);
+    EXPECT_FALSE(polygon.GetOuterLoop()[1].IsFillUp);
+}
+
+TEST(BoLoop, SameLoopFollowsTheCycleButNotItsReverse)
+{
+    TBoLoop square;
+    FillRect(square, 0, 0, 10, 10);
+    TBoLoop rotated;
+    FillLoop(rotated, {{10, 10}, {0, 10}, {0, 0}, {10, 0}});
+    TBoLoop reversed;
+    FillLoop(reversed, {{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    TBoLoop shifted;
+    FillLoop(shifted, {{10, 10.05}, {0, 10}, {0, 0}, {10, 0}});
+    EXPECT_TRUE(square.IsSameLoop(&rotated, 0));
+    EXPECT_FALSE(square.IsSameLoop(&reversed, 0));
+    EXPECT_FALSE(square.IsSameLoop(&shifted, 0.01));
+    EXPECT_TRUE(square.IsSameLoop(&shifted, 0.1));
+    EXPECT_FALSE(square.IsSameLoop(nullptr, 0));
+    TBoLoop empty;
+    EXPECT_TRUE(empty.IsSameLoop(&empty, 0));
+}
+
+TEST(BoLoop, ASecondStartIsTriedWhenTheFirstMatchLeadsAstray)
+{
+    // Point 0 of the first loop appears twice in the second; only the second
+    // occurrence starts the matching run.
+    TBoLoop a;
+    FillLoop(a, {{0, 0}, {5, 0}, {0, 0}, {9, 9}});
+    TBoLoop b;
+    FillLoop(b, {{0, 0}, {9, 9}, {0, 0}, {5, 0}});
+    EXPECT_TRUE(a.IsSameLoop(&b, 0));
+}
+
+TEST(BoLoop, PointArraysEdgesAndMoves)
+{
+    TBoLoop loop;
+    FillLoop(loop, {{0, 0}, {0, 0.00001}, {10, 0}, {10, 10}, {0, 0.00002}});
+    const TArrayGPointF clean = loop.GetPointArrayNoRepeat();
+    ASSERT_EQ(clean.size(), 3u);
+    EXPECT_EQ(clean[2], (GPointF{10, 10}));
+
+    TArrayGLineSeg edges;
+    loop.GetEdges(edges);
+    ASSERT_EQ(edges.size(), 5u);
+    EXPECT_EQ(edges[4], Seg(0, 0.00002, 0, 0));
+
+    bool moved = true;
+    const unCaMultiPolygon::TPoint2D at(nullptr, 10, 0);
+    EXPECT_TRUE(loop.MovePointTo(at, {20, 0}, moved));
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(loop[2].X, 20);
+    EXPECT_TRUE(loop.MovePointTo(at, {10, 10}, moved)); // nothing at (10, 0) now, but (10, 10) is a point
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(loop.MovePointTo(at, {30, 30}, moved));
+
+    EXPECT_EQ(IndexOfLoopPoint(loop, &loop[3], 0, 0), 3);
+    EXPECT_EQ(IndexOfLoopPoint(loop, &loop[3], 4, 0), -1);
+    EXPECT_EQ(IndexOfLoopPoint(loop, &loop, 0, 0), -1);
+    EXPECT_TRUE(LoopHasPointXY(loop, 20, 0.05, 0.1));
+}
+
+TEST(BoLoop, CentreOfAnEmptyLoopIsTheOrigin)
+{
+    TBoLoop loop;
+    EXPECT_EQ(loop.GetCenter(), (GPointF{0, 0}));
+    EXPECT_FALSE(loop.ContainsPoint(0, 0));
+    FillRect(loop, 0, 0, 10, 20);
+    EXPECT_EQ(loop.GetCenter(), (GPointF{5, 10}));
+    EXPECT_TRUE(loop.ContainsPoint(10, 5)); // the boundary counts
+    EXPECT_DOUBLE_EQ(loop.GetPerimeter(), 60);
+}
+
+TEST(MultiPolygon, ClassifyPointInHoleRingAndOutside)
+{
+    TCaMultiPolygon polygon;
+    HoledSquare(polygon);
+    int code = 7;
+    polygon.ClassifyPoint({500, 500}, code);
+    EXPECT_EQ(code, 0);
+    polygon.ClassifyPoint({100, 100}, code);
+    EXPECT_EQ(code, 2);
+    code = 7;
+    polygon.ClassifyPoint({2000, 100}, code);
+    EXPECT_EQ(code, 7);
+}
+
+TEST(MultiPolygon, MayOverlap)
+{
+    TCaMultiPolygonList list;
+    TCaMultiPolygon& big = list.AddNew();
+    HoledSquare(big);
+    const TCaMultiPolygon& neighbour = AddRect(list, 1000, 0, 2000, 1000);
+    const TCaMultiPolygon& inHole = AddRect(list, 470, 470, 530, 530);
+    const TCaMultiPolygon& onRing = AddRect(list, 100, 100, 200, 200);
+    const TCaMultiPolygon& far = AddRect(list, 5000, 0, 5100, 100);
+    EXPECT_TRUE(big.MayOverlap(&neighbour, 0.01)); // edges meet
+    EXPECT_FALSE(big.MayOverlap(&inHole, 0.01));
+    EXPECT_FALSE(inHole.MayOverlap(&big, 0.01));
+    EXPECT_TRUE(onRing.MayOverlap(&big, 0.01));
+    EXPECT_FALSE(big.MayOverlap(&far, 0.01));
+    EXPECT_FALSE(big.MayOverlap(nullptr, 0.01));
+}
+
+TEST(MultiPolygonList, IsOverlappingNeedsAPositiveIntersection)
+{
+    TCaMultiPolygonList a;
+    AddRect(a, 0, 0, 100, 100);
+    TCaMultiPolygonList touching;
+    AddRect(touching, 100, 0, 200, 100);
+    TCaMultiPolygonList crossing;
+    AddRect(crossing, 300, 0, 400, 100);
+    AddRect(crossing, 50, 50, 150, 150);
+    EXPECT_FALSE(a.IsOverlapping(&touching));
+    EXPECT_TRUE(a.IsOverlapping(&crossing));
+}
+
+TEST(MultiPolygon, EdgesRunFromTheLastPointAndReferToTheLoopPoints)
+{
+    TCaMultiPolygon polygon;
+    HoledSquare(polygon);
+    unCaMultiPolygon::TLineSegList edges;
+    polygon.GetEdges(edges);
+    ASSERT_EQ(edges.Count(), 8);
+    EXPECT_EQ(edges[0].GetStart(), &polygon.GetOuterLoop()[3]);
+    EXPECT_EQ(edges[0].GetEnd(), &polygon.GetOuterLoop()[0]);
+    EXPECT_EQ(edges[4].GetSegment(), Seg(450, 550, 450, 450));
+    EXPECT_EQ(edges[1].GetOwner(), &edges);
+
+    const unCaMultiPolygon::TLineSeg& own = edges.AddSegmentXY({1, 2}, {3, 4});
+    EXPECT_EQ(own.GetSegment(), Seg(1, 2, 3, 4));
+}
+
+TEST(MultiPolygon, EdgeHitMovesThePointOntoTheFirstNearEdge)
+{
+    TCaMultiPolygonList list;
+    AddRect(list, 0, 0, 100, 100);
+    AddRect(list, 200, 0, 300, 100);
+    GPointF point{203, 50};
+    EXPECT_TRUE(list.HitTestEdge(point, 5));
+    EXPECT_EQ(point, (GPointF{200, 50}));
+    EXPECT_EQ(list.GetPolygon(1)->GetHitEdge(), 3);
+    EXPECT_TRUE(list.GetPolygon(1)->GetMarked());
+    EXPECT_EQ(list.GetPolygon(0)->GetHitEdge(), -1);
+
+    list.GetPolygon(0)->SetID(4);
+    list.GetPolygon(1)->SetID(9);
+    EXPECT_EQ(list.GetMarkedID(), 9);
+    EXPECT_TRUE(list.HitTest(50, 50));
+    EXPECT_FALSE(list.GetPolygon(1)->GetMarked());
+    EXPECT_EQ(list.GetMarkedID(), 4);
+    list.ClearMarks();
+    EXPECT_EQ(list.GetMarkedID(), 4); // none marked: the first
+    EXPECT_EQ(TCaMultiPolygonList().GetMarkedID(), -1);
+}
+
+TEST(MultiPolygonList, BoundsStartAtTheLargeBoxAndCoverEveryOuterLoop)
+{
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    TCaMultiPolygonList list;
+    list.GetBoundsF(minX, minY, maxX, maxY);
+    EXPECT_EQ(minX, 2147483647.0f);
+    EXPECT_EQ(maxY, -2147483647.0f);
+    AddRect(list, 0, 0, 100, 100);
+    AddRect(list, -50, 20, 10, 300);
+    list.GetBoundsF(minX, minY, maxX, maxY);
+    EXPECT_EQ(minX, -50);
+    EXPECT_EQ(minY, 0);
+    EXPECT_EQ(maxX, 100);
+    EXPECT_EQ(maxY, 300);
+    EXPECT_EQ(list.GetCenter(), (GPointF{25, 150}));
+}
+
+TEST(MultiPolygonList, RotateTurnsOuterLoopsAboutTheCentre)
+{
+    TCaMultiPolygonList list;
+    TCaMultiPolygon& polygon = AddRect(list, 0, 0, 200, 100);
+    FillRect(polygon.AddInnerLoop(), 10, 10, 20, 20);
+    list.Rotate(std::numbers::pi / 2);
+    EXPECT_TRUE(PointNear(polygon.GetOuterLoop()[0].ToGPointF(), {150, -50}));
+    EXPECT_TRUE(PointNear(polygon.GetOuterLoop()[1].ToGPointF(), {150, 150}));
+    EXPECT_EQ(polygon.GetInnerLoop(0)->GetPoint(0)->X, 10); // holes stay
+}
+
+TEST(MultiPolygonList, CopiesMovesAndLookups)
+{
+    TCaMultiPolygonList list;
+    HoledSquare(list.AddNew());
+    list.GetPolygon(0)->SetID(3);
+    FillLoop(list.GetPolygon(0)->GetMidLoop(), {{0, 500}, {1000, 500}});
+    AddRect(list, 0, 0, 1, 1).SetID(5);
+
+    TCaMultiPolygonList copy;
+    copy.Assign(&list);
+    EXPECT_TRUE(copy.IsSameList(&list, 0));
+    EXPECT_EQ(copy.GetPolygon(0)->GetOwnerList(), &copy);
+    EXPECT_EQ(copy.GetFirstMidPoint()->X, 0);
+    EXPECT_EQ(copy.GetLastMidPoint()->X, 1000);
+
+    TCaMultiPolygonList target;
+    AddRect(target, 7, 7, 8, 8);
+    TCaMultiPolygon* moved = copy.GetPolygon(1);
+    target.MoveFrom(copy);
+    EXPECT_EQ(copy.GetCount(), 0);
+    ASSERT_EQ(target.GetCount(), 3);
+    EXPECT_EQ(target.GetPolygon(2), moved);
+    EXPECT_EQ(moved->GetOwnerList(), &target);
+    EXPECT_EQ(target.FindByID(5), moved);
+    EXPECT_EQ(target.FindByID(6), nullptr);
+
+    TArrayGPointF points;
+    EXPECT_TRUE(target.GetPolygonPointsByID(3, points));
+    EXPECT_EQ(points.size(), 4u);
+    EXPECT_FALSE(target.GetPolygonPointsByID(6, points));
+
+    EXPECT_EQ(target.GetPolygon(3), nullptr);
+    EXPECT_THROW(target.GetPolygon(-1), kvld::EListError);
+    EXPECT_EQ(copy.GetFirstMidPoint(), nullptr);
+}
+
+TEST(MultiPolygon, AssignCopiesLoopsAndIdentityButNotHitState)
+{
+    TCaMultiPolygon source;
+    HoledSquare(source);
+    source.SetID(2);
+    source.SetCompID("C");
+    source.SetMarked(true);
+    source.SetHitEdge(1);
+    FillLoop(source.GetSideLoop2(), {{1, 1}, {2, 2}});
+    TCaMultiPolygon copy;
+    copy.Assign(&source);
+    EXPECT_TRUE(copy.IsSamePolygon(&source, 0));
+    EXPECT_EQ(copy.GetCompID(), "C");
+    EXPECT_TRUE(copy.GetMarked());
+    EXPECT_EQ(copy.GetHitEdge(), -1);
+    EXPECT_EQ(copy.GetSideLoop2().Count(), 2);
+    EXPECT_EQ(copy.GetOuterLoop()[0].GetOwner(), &copy.GetOuterLoop());
+
+    TCaMultiPolygon loopsOnly;
+    loopsOnly.AssignLoops(&source);
+    EXPECT_EQ(loopsOnly.GetCompID(), "");
+    EXPECT_EQ(loopsOnly.GetInnerLoopCount(), 1);
+    loopsOnly.Assign(&source.GetOuterLoop()); // another class: ignored
+    EXPECT_EQ(loopsOnly.GetID(), 0);
+}
+
+TEST(MultiPolygon, SpliceAtMiddleJoinsTheOtherOutline)
+{
+    TCaMultiPolygon left;
+    FillLoop(left.GetOuterLoop(), {{0, 0}, {100, 0}, {100, 10}, {0, 10}});
+    TCaMultiPolygon right;
+    FillLoop(right.GetOuterLoop(), {{200, 10}, {100, 10}, {100, 0}, {200, 0}});
+    left.SpliceAtMiddle(&right);
+    // Points 0..2 of the left loop, 1..3 and 0 of the right one, then 3 of the
+    // left one; the repeated (100, 10) is merged.
+    TBoLoop expected;
+    FillLoop(expected, {{0, 0}, {100, 0}, {100, 10}, {100, 0}, {200, 0}, {200, 10}, {0, 10}});
+    EXPECT_TRUE(left.GetOuterLoop().IsSameLoop(&expected, 0)) << left.GetOuterLoop().Count();
+
+    TCaMultiPolygon triangle;
+    FillLoop(triangle.GetOuterLoop(), {{0, 0}, {1, 0}, {0, 1}});
+    left.SpliceAtMiddle(&triangle); // three points: nothing
+    EXPECT_EQ(left.GetOuterLoop().Count(), 7);
+}
+
+TEST(MultiPolygon, IntersectsRectWithAOneUnitMargin)
+{
+    TCaMultiPolygon polygon;
+    FillRect(polygon.GetOuterLoop(), 0, 0, 100, 100);
+    EXPECT_TRUE(polygon.IntersectsRect({101.5f, 0, 200, 50}));
+    EXPECT_FALSE(polygon.IntersectsRect({102.5f, 0, 200, 50}));
+    EXPECT_FALSE(TCaMultiPolygon().IntersectsRect({0, 0, 10, 10}));
+}
+
+TEST(MultiPolygonList, LineIntersectionsMeetEveryOuterEdge)
+{
+    TCaMultiPolygonList list;
+    AddRect(list, 0, 0, 100, 100);
+    TArrayGPointF points{{9, 9}};
+    EXPECT_TRUE(list.GetLineIntersections(GetLineEquationXY(-10, 50, 110, 50), points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(PointNear(points[0], {0, 50}));
+    EXPECT_TRUE(PointNear(points[1], {100, 50}));
+    // Through a corner: once for each edge that meets it.
+    EXPECT_TRUE(list.GetLineIntersections(GetLineEquationXY(0, 0, 100, 100), points));
+    EXPECT_EQ(points.size(), 4u);
+}

@@ -1,0 +1,86 @@
+#include "Platform/Core/kvldProgress.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvld;
+
+TEST(ProgressState, BarPositionsAreClamped)
+{
+    const struct {
+        int position, maximum, shown;
+    } cases[] = {{150, 100, 100}, {-5, 100, 0}, {40, 100, 40}, {7, 7, 7}};
+    for (const auto& c : cases) {
+        TProgressState s;
+        s.ShowProgressMessage("正在计算", c.position, c.maximum);
+        const TProgressView& v = s.View();
+        EXPECT_EQ(v.Position, c.shown) << c.position;
+        EXPECT_EQ(v.Maximum, c.maximum);
+        EXPECT_TRUE(v.Exists && v.Visible && v.BarVisible && v.OthersDisabled && v.WorkingTimer);
+        EXPECT_EQ(v.Text, "正在计算");
+    }
+}
+
+TEST(ProgressState, MessageTextAndHide)
+{
+    TProgressState s;
+    s.ShowMessageText("只显示文字", -1, false);
+    EXPECT_TRUE(s.View().Visible);
+    EXPECT_FALSE(s.View().BarVisible);
+    EXPECT_FALSE(s.View().OthersDisabled);
+
+    s.ShowProgressMessage("a", 0, 50);
+    s.ShowMessageText("b", 80, true);
+    EXPECT_TRUE(s.View().BarVisible);
+    EXPECT_EQ(s.View().Position, 50);  // at most the maximum of the last progress message
+    EXPECT_EQ(s.View().Text, "b");
+
+    s.HideProgressMessage(false);
+    EXPECT_FALSE(s.View().Visible);
+    EXPECT_FALSE(s.View().WorkingTimer);
+    EXPECT_TRUE(s.View().OthersDisabled);  // left disabled when not asked
+    s.HideProgressMessage(true);
+    EXPECT_FALSE(s.View().OthersDisabled);
+}
+
+TEST(ProgressState, StepsOnlyOnceCreated)
+{
+    TProgressState s;
+    s.StepProgress(5);
+    s.HideProgressMessage(true);
+    EXPECT_FALSE(s.View().Exists);
+    EXPECT_EQ(s.View().Working, 0);
+
+    s.ShowProgressMessage("x", 90, 100);
+    s.StepProgress(5);
+    EXPECT_EQ(s.View().Position, 95);
+    EXPECT_EQ(s.View().Working, 1);
+    s.StepProgress(50);
+    EXPECT_EQ(s.View().Position, 100);
+    s.StepProgress(-500);
+    EXPECT_EQ(s.View().Position, 0);
+    // The working indicator wraps to its minimum on reaching its maximum.
+    for (int i = 4; i < TProgressState::WorkingMaximum; ++i)
+        s.TickWorking();
+    EXPECT_EQ(s.View().Working, TProgressState::WorkingMaximum - 1);
+    s.TickWorking();
+    EXPECT_EQ(s.View().Working, 0);
+}
+
+TEST(RecordingProgress, RecordsCallsAndIsInstalledInstead)
+{
+    TRecordingProgress recorder;
+    IProgress* previous = SetProgress(&recorder);
+    Progress().ShowProgressMessage("正在保存工程，请稍候....", 3, 10);
+    Progress().StepProgress(2);
+    Progress().HideProgressMessage(true);
+    SetProgress(previous);
+
+    ASSERT_EQ(recorder.Calls.size(), 3u);
+    EXPECT_EQ(recorder.Calls[0].Call, TRecordingProgress::TCall::ShowProgressMessage);
+    EXPECT_EQ(recorder.Calls[0].Text, "正在保存工程，请稍候....");
+    EXPECT_EQ(recorder.Calls[1].Value, 2);
+    EXPECT_EQ(recorder.Calls[2].Maximum, 1);
+    EXPECT_EQ(recorder.State.View().Position, 5);
+    EXPECT_FALSE(recorder.State.View().Visible);
+    EXPECT_NE(&Progress(), &recorder);
+}

@@ -1,0 +1,150 @@
+#include "Platform/Ui/kvldMessageFormPlan.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvld;
+
+namespace {
+
+// Every character LetterWidth pixels wide except the 52 letters of the dialog
+// unit, which measure 52 * UnitWidth; lines 12 pixels high.
+class TFakeMeasure : public IMessageMeasure {
+public:
+    explicit TFakeMeasure(int unitWidth, int charWidth = 6) : Unit_(unitWidth), Char_(charWidth) {}
+    int TextWidth(std::string_view text) const override
+    {
+        ++Calls;
+        return text.size() == 52 ? 52 * Unit_ : static_cast<int>(text.size()) * Char_;
+    }
+    int LineHeight() const override { return 12; }
+    std::pair<int, int> WrappedSize(std::string_view text, int width) const override
+    {
+        const int w = static_cast<int>(text.size()) * Char_;
+        const int lines = w == 0 ? 1 : (w + width - 1) / width;
+        return {std::min(w, width), lines * 12};
+    }
+    mutable int Calls = 0;
+
+private:
+    int Unit_, Char_;
+};
+
+TMessageFormPlan Plan(std::string_view message, TMsgDlgType type, TMsgDlgButtons buttons,
+                      TMsgDlgBtn defaultButton = TMsgDlgBtn::mbOK, int unit = 6)
+{
+    TCaptionWidths widths{};
+    return PlanMessageForm({message, type, buttons, defaultButton, 800, 600, "KVLD2010"}, TFakeMeasure(unit), widths);
+}
+
+using enum TMsgDlgBtn;
+
+} // namespace
+
+TEST(MessageFormPlan, ButtonTable)
+{
+    const struct {
+        TMsgDlgBtn kind;
+        const char *name, *caption;
+        int result;
+    } table[] = {
+        {mbYes, "Yes", "&Yes", 6},          {mbNo, "No", "&No", 7},          {mbOK, "OK", "OK", 1},
+        {mbCancel, "Cancel", "Cancel", 2},  {mbAbort, "Abort", "&Abort", 3}, {mbRetry, "Retry", "&Retry", 4},
+        {mbIgnore, "Ignore", "&Ignore", 5}, {mbAll, "All", "&All", 8},       {mbNoToAll, "NoToAll", "N&o to All", 9},
+        {mbYesToAll, "YesToAll", "Yes to &All", 10}, {mbHelp, "Help", "&Help", 0}, {mbClose, "Close", "&Close", 11},
+    };
+    for (const auto& row : table) {
+        const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(row.kind);
+        EXPECT_STREQ(info.Name, row.name);
+        EXPECT_STREQ(info.Caption, row.caption);
+        EXPECT_EQ(info.Result, row.result) << row.name;
+    }
+    EXPECT_EQ(MsgDlgCaption(TMsgDlgType::mtConfirmation, "KVLD2010"), "Confirm");
+    EXPECT_EQ(MsgDlgCaption(TMsgDlgType::mtCustom, "KVLD2010"), "KVLD2010");
+    EXPECT_FALSE(MsgDlgHasIcon(TMsgDlgType::mtCustom));
+    EXPECT_TRUE(MsgDlgHasIcon(TMsgDlgType::mtError));
+}
+
+TEST(MessageFormPlan, OrderCancelAndDefaultButtons)
+{
+    const struct {
+        TMsgDlgButtons buttons;
+        TMsgDlgBtn defaultButton;
+        std::vector<TMsgDlgBtn> order;
+        std::optional<TMsgDlgBtn> cancel, def;
+    } cases[] = {
+        {{mbCancel, mbNo, mbYes}, mbYes, {mbYes, mbNo, mbCancel}, mbCancel, mbYes},
+        {{mbNo, mbYes}, mbOK, {mbYes, mbNo}, mbNo, std::nullopt},  // no default button
+        {{mbOK}, mbOK, {mbOK}, mbOK, mbOK},
+        {{mbIgnore, mbRetry, mbAbort}, mbRetry, {mbAbort, mbRetry, mbIgnore}, std::nullopt, mbRetry},
+        {{mbClose, mbHelp, mbOK}, mbHelp, {mbOK, mbHelp, mbClose}, mbOK, mbHelp},
+    };
+    for (const auto& c : cases) {
+        const TMessageFormPlan plan = Plan("x", TMsgDlgType::mtConfirmation, c.buttons, c.defaultButton);
+        std::vector<TMsgDlgBtn> order;
+        for (const auto& b : plan.Buttons)
+            order.push_back(b.Kind);
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(plan.CancelButton, c.cancel);
+        EXPECT_EQ(plan.DefaultButton, c.def);
+    }
+}
+
+TEST(MessageFormPlan, LongMessageWrapsAtHalfTheScreen)
+{
+    // Dialog units 6 x 12: margins 12 and 12, spacings 15 and 15, buttons 75 x 21, 6 apart.
+    const std::string message(100, 'w');  // 600 pixels: two lines of at most 400
+    const TMessageFormPlan plan = Plan(message, TMsgDlgType::mtWarning, {mbOK});
+    EXPECT_EQ(plan.Caption, "Warning");
+    EXPECT_EQ(plan.Icon, (TPlanRect{12, 12, 32, 32}));
+    EXPECT_EQ(plan.Text, (TPlanRect{12 + 32 + 15, 12, 400, 24}));
+    EXPECT_EQ(plan.ClientWidth, 400 + 32 + 15 + 2 * 12);
+    EXPECT_EQ(plan.ClientHeight, 32 + 21 + 15 + 2 * 12);  // the icon is taller than the text
+    ASSERT_EQ(plan.Buttons.size(), 1u);
+    EXPECT_EQ(plan.Buttons[0].Rect, (TPlanRect{(471 - 75) / 2, 32 + 12 + 15, 75, 21}));
+    EXPECT_EQ(plan.Left, 400 - 471 / 2);
+    EXPECT_EQ(plan.Top, 300 - 92 / 2);
+}
+
+TEST(MessageFormPlan, ShortMessageGivesTheButtonRowsWidth)
+{
+    const TMessageFormPlan plan = Plan("Hi", TMsgDlgType::mtCustom, {mbYes, mbNo, mbCancel});
+    EXPECT_FALSE(plan.HasIcon);
+    EXPECT_EQ(plan.Text, (TPlanRect{12, 12, 12, 12}));
+    EXPECT_EQ(plan.ClientWidth, 3 * 75 + 2 * 6 + 2 * 12);
+    EXPECT_EQ(plan.ClientHeight, 12 + 21 + 15 + 2 * 12);
+    std::vector<int> lefts;
+    for (const auto& b : plan.Buttons)
+        lefts.push_back(b.Rect.Left);
+    EXPECT_EQ(lefts, (std::vector<int>{12, 12 + 81, 12 + 162}));
+
+    // Narrow dialog units: the widest caption ("Yes to All", 60 pixels) plus 8 sets the width.
+    const TMessageFormPlan narrow = Plan("Hi", TMsgDlgType::mtCustom, {mbYes, mbYesToAll}, mbOK, 2);
+    EXPECT_EQ(narrow.Buttons[0].Rect.Width, 68);
+}
+
+TEST(MessageFormPlan, CaptionWidthsAreMeasuredOnce)
+{
+    TCaptionWidths widths{};
+    TFakeMeasure wide(6, 6);
+    PlanMessageForm({"x", TMsgDlgType::mtCustom, {mbNoToAll}, mbOK, 800, 600, ""}, wide, widths);
+    EXPECT_EQ(widths[static_cast<int>(mbNoToAll)], 9 * 6);  // "No to All"
+    TFakeMeasure other(2, 20);
+    const TMessageFormPlan plan = PlanMessageForm({"x", TMsgDlgType::mtCustom, {mbNoToAll}, mbOK, 800, 600, ""}, other, widths);
+    EXPECT_EQ(plan.Buttons[0].Rect.Width, 9 * 6 + 8);  // the kept width, not 9 * 20
+}
+
+TEST(MessageFormPlan, CopyText)
+{
+    const TMessageFormPlan plan = Plan("工程已保存", TMsgDlgType::mtConfirmation, {mbYes, mbNo, mbNoToAll});
+    const std::string dashes(27, '-');
+    EXPECT_EQ(MessageCopyText(plan, "工程已保存"),
+              dashes + "\nConfirm\n" + dashes + "\n工程已保存\n" + dashes + "\nYes   No   No to All   \n" + dashes + "\n");
+}
+
+TEST(MessageFormPlan, MulDivRounds)
+{
+    EXPECT_EQ(MulDiv(10, 7, 4), 18);
+    EXPECT_EQ(MulDiv(8, 13, 8), 13);
+    EXPECT_EQ(MulDiv(50, 5, 4), 63);
+    EXPECT_EQ(MulDiv(-10, 7, 4), -18);
+}
