@@ -1,14 +1,47 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaBookmarkList.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaTabCompOperatorType.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Library/Cipher/kvldPasswordDigest.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldGuid.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProgramVersion.h"
+#include "Platform/Core/kvldSafeFile.h"
 
 #include <algorithm>
 
+namespace fs = std::filesystem;
+
 KVLD_DEFINE_CLASS(TCaProject, TCaBaseItemNotify, kvld::NewModelObject<TCaProject>, {})
+
+template <class T> T* TCaProject::OwnList()
+{
+    T* list = kvld::NewObject<T>();
+    FStoredLists.emplace_back(list);
+    list->SetOwner(this);
+    return list;
+}
 
 // The generator exists before the base item takes the project's own ID.
 TCaProject::TCaProject()
@@ -18,6 +51,22 @@ TCaProject::TCaProject()
       FCompLabels(std::make_unique<TCaCompLabelKeyBoardList>())
 {
     InitID();
+    FPrjSurvey = OwnList<TCaPrjSurvey>();
+    // The order of the lookups by ID path.
+    FComponentList = OwnList<TCaComponentList>();
+    FBluePrintComponentList = OwnList<TCaBluePrintComponentList>();
+    FComponentSetList = OwnList<TCaComponentSetList>();
+    FBluePrintList = OwnList<TCaBluePrintList>();
+    FQDDEItemList = OwnList<TCaQDDEItemList>();
+    FCompSummaryList = OwnList<TCaCompSummaryList>();
+    FSteelSummaryList = OwnList<TCaSteelSummaryList>();
+    FFarCompSummaryList = OwnList<TCaFartherCompSummaryList>();
+    FBluePrintFileList = OwnList<TcaBluePrintFileList>();
+    FSecondBluePrintList = OwnList<TCaBluePrintList>();
+    FAxisNetList = OwnList<TCaAxisNetList>();
+    FManualInputCompList = OwnList<TCaManualInputCompList>();
+    FBookmarkList = OwnList<TCaBookmarkList>();
+    FTabCompType = OwnList<TCaTabCompOperatorType>();
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
 }
@@ -28,6 +77,8 @@ TCaProject::~TCaProject()
     // ID paths with it.
     while (!FOwnedLists.empty())
         FOwnedLists.pop_back();
+    while (!FStoredLists.empty())
+        FStoredLists.pop_back();
     FPrecisionList.reset();
 }
 
@@ -45,8 +96,9 @@ TCaItemIDPathHash& TCaProject::IDPathHash()
 
 bool TCaProject::IsOwnChild(const TObject* Child) const
 {
-    return Child == FPrecisionList.get()
-        || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), [&](const auto& list) { return list.get() == Child; });
+    const auto held = [&](const auto& list) { return list.get() == Child; };
+    return Child == FPrecisionList.get() || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), held)
+        || std::any_of(FStoredLists.begin(), FStoredLists.end(), held);
 }
 
 bool TCaProject::IsLiveAt(TObject* Item, std::string_view Path) const
@@ -99,14 +151,18 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
     for (const auto& list : FOwnedLists)
         if (TObject* found = list->FindByIDPath(rest))
             return found;
+    for (const auto& list : FStoredLists)
+        if (TObject* found = list->FindByIDPath(rest))
+            return found;
     return FPrecisionList->FindByIDPath(rest);
 }
 
 TObject* TCaProject::FindChildByID(std::string_view ID)
 {
-    for (const auto& list : FOwnedLists)
-        if (list->GetID() == ID)
-            return list.get();
+    for (const auto* lists : {&FOwnedLists, &FStoredLists})
+        for (const auto& list : *lists)
+            if (list->GetID() == ID)
+                return list.get();
     return FPrecisionList->GetID() == ID ? FPrecisionList.get() : nullptr;
 }
 
@@ -114,9 +170,10 @@ TObject* TCaProject::FindByID(std::string_view ID)
 {
     if (GetID() == ID)
         return this;
-    for (const auto& list : FOwnedLists)
-        if (TObject* found = list->FindByID(ID))
-            return found;
+    for (const auto* lists : {&FOwnedLists, &FStoredLists})
+        for (const auto& list : *lists)
+            if (TObject* found = list->FindByID(ID))
+                return found;
     return FPrecisionList->FindByID(ID);
 }
 
@@ -134,7 +191,17 @@ void TCaProject::SetDirty(bool Modified)
 void TCaProject::SetOperState(int State)
 {
     FOperState = State;
-    FSaveFailed = State == posSaveFailed;
+    FLastSaveSucceeded = State != posSaveFailed;
+    // The state on disk tells the next opening that the last save went wrong.
+    if (FProjectFolder.empty())
+        return;
+    try {
+        const fs::path folder = FProjectFolder / "TmpData";
+        fs::create_directories(folder);
+        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n");
+    } catch (const std::exception&) {
+        // A project folder that cannot take the status file still saves.
+    }
 }
 
 void TCaProject::RegisterIDPath(std::string_view Path, TObject* Item) { IDPathHash().Add(Path, Item); }
@@ -164,4 +231,451 @@ TCaBaseItem* TCaProject::AdoptList(TCaBaseItem* List)
     FOwnedLists.emplace_back(List);
     List->SetOwner(this);
     return List;
+}
+
+// ---- lists -------------------------------------------------------------------
+
+
+std::vector<TCaProject::TListFile> TCaProject::ListFiles() const
+{
+    // The steel summaries keep no ".bak" copies.
+    return {
+        {FPrjSurvey, FPrjSurvey, kSurveyFolder, true},
+        {FBluePrintFileList, FBluePrintFileList, kBluePrintFolder, true},
+        {FBluePrintList, FBluePrintList, kBluePrintFolder, true},
+        {FComponentList, FComponentList, kComponentFolder, true},
+        {FManualInputCompList, FManualInputCompList, kManualInputFolder, true},
+        {FComponentSetList, FComponentSetList, kComponentSetFolder, true},
+        {FBluePrintComponentList, FBluePrintComponentList, kBluePrintCompFolder, true},
+        {FCompSummaryList, FCompSummaryList, kSummaryFolder, true},
+        {FFarCompSummaryList, FFarCompSummaryList, kSummaryFolder, true},
+        {FSteelSummaryList, FSteelSummaryList, kSummaryFolder, false},
+    };
+}
+
+std::string TCaProject::GetProjectFolder() const
+{
+    return FProjectFolder.empty() ? std::string() : (FProjectFolder / "").string();
+}
+
+void TCaProject::BackupListFiles()
+{
+    for (const TListFile& file : ListFiles())
+        if (file.Backed)
+            file.Storage->BackupFiles(FProjectFolder / file.Folder);
+}
+
+void TCaProject::RestoreListBackups()
+{
+    for (const TListFile& file : ListFiles())
+        if (file.Backed)
+            file.Storage->RestoreBackupFiles(FProjectFolder / file.Folder);
+}
+
+void TCaProject::RemoveStaleListFiles()
+{
+    const std::vector<TListFile> files = ListFiles();
+    for (const char* folder : {kComponentFolder, kComponentSetFolder, kSummaryFolder}) {
+        std::vector<std::string> guids;
+        for (const TListFile& file : files)
+            if (std::string_view(file.Folder) == folder)
+                guids.push_back(file.Storage->GetGUID());
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(FProjectFolder / folder, ec)) {
+            const fs::path& path = entry.path();
+            // Only files that look like list files are candidates: nothing else
+            // the user keeps there is touched.
+            const std::string stem = path.stem().string();
+            if (!kvld::SameText(path.extension().string(), ".xml") || !kvld::IsGuidText(stem))
+                continue;
+            if (std::none_of(guids.begin(), guids.end(), [&](const std::string& g) { return kvld::SameText(g, stem); }))
+                fs::remove(path, ec);
+        }
+    }
+}
+
+// ---- state -------------------------------------------------------------------
+
+void TCaProject::SetUnitsText(std::string_view Value)
+{
+    if (FUnit == Value)
+        return;
+    FUnit = Value;
+    if (OnUnitsChanged)
+        OnUnitsChanged(FUnit);
+}
+
+void TCaProject::SetPrjPassword(std::string_view Password) { FOptions.PrjPassword = kvld::MakePasswordDigest(Password); }
+
+bool TCaProject::CheckPrjPassword(std::string_view Password) const
+{
+    return kvld::PasswordMatches(FOptions.PrjPassword, Password);
+}
+
+std::string TCaProject::GetGUID()
+{
+    if (FGUID.empty())
+        FGUID = NewGUIDString();
+    return FGUID;
+}
+
+void TCaProject::Step(std::string_view Text, int StepSize)
+{
+    if (OnStepSysBar)
+        OnStepSysBar(this, Text, StepSize);
+}
+
+bool TCaProject::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    if (FOperState == posLoadingOrCalculating)
+        return true;
+    const bool downward = Message.CalcInfo && Message.CalcInfo->Direction == cdDownward;
+    TCalcInfo info{this, this, cdDownward, {}};
+    TMessage copy = Message;
+    copy.CalcInfo = &info;
+    FOptions.Calculated = false;
+    if (downward) {
+        FBluePrintComponentList->Notify(copy);
+        FComponentList->Notify(copy);
+        FBluePrintComponentList->SetCalculated(false);
+        FComponentList->SetCalculated(false);
+        FTabCompType->SetCalculated(false);
+    }
+    SetDirty(true);
+    return true;
+}
+
+// ---- writing -----------------------------------------------------------------
+
+void TCaProject::WriteListReference(kvld::TStream* Stream, const char* Element, kvld::TGuidFileStorage& Storage,
+                                    const char* Folder)
+{
+    std::string text = "<";
+    text += Element;
+    AppendAttr(text, "GUID", Storage.GetGUID());
+    WriteText(Stream, text + "/>");
+    try {
+        if (Storage.SaveToFolder(FProjectFolder / Folder) != 0)
+            SetSaveFailed();
+    } catch (const std::exception&) {
+        SetSaveFailed();
+    }
+}
+
+int TCaProject::SaveToStream(kvld::TStream* Stream)
+{
+    const auto now = std::chrono::steady_clock::now();
+    FOptions.CostTime += std::chrono::duration_cast<std::chrono::seconds>(now - FTimeStamp).count();
+    FOptions.CostTime = std::max<std::int64_t>(FOptions.CostTime, 0);
+    FTimeStamp = now;
+    Step("正在保存工程参数", 5);
+
+    const kvld::TProjectOptions& o = FOptions;
+    std::string head = "<TCAPROJECT";
+    AppendAttr(head, "FILEVER", kProjectFileVersion);
+    AppendAttr(head, "EXEVER", kvld::ProgramVersionText());
+    AppendAttr(head, "ID", GetID());
+    AppendAttr(head, "COSTT", XmlInt64ToStr(o.CostTime));
+    AppendAttr(head, "NM", GetName());
+    AppendAttr(head, "CA", XmlBoolToStr(o.Calculated));
+    AppendAttr(head, "BS", XmlBoolToStr(o.bBatchSpec));
+    AppendAttr(head, "BF", XmlBoolToStr(o.bBatchFloor));
+    AppendAttr(head, "BT", XmlBoolToStr(o.bBatchType));
+    AppendAttr(head, "BST", XmlBoolToStr(o.bBatchSubType));
+    AppendAttr(head, "CNA", XmlBoolToStr(o.bCharactorName));
+    AppendAttr(head, "CNO", XmlBoolToStr(o.bCharactorNo));
+    AppendAttr(head, "PW", o.PrjPassword);
+    AppendAttr(head, "PS", o.PrintScheme);
+    AppendAttr(head, "VER", "");
+    AppendAttr(head, "MX", FIDGenerator->SaveToString());
+    AppendAttr(head, "NE", XmlBoolToStr(o.NotifyExprClearScript));
+    AppendAttr(head, "DEFSTNOTE", kvld::JoinCommaText(o.DefStatNotes));
+    AppendAttr(head, "ST", o.StoneType);
+    AppendAttr(head, "ASJP", XmlBoolToStr(o.AutoSysJZAndPrjListing));
+    AppendAttr(head, "EAE", XmlBoolToStr(o.ExpandAllExpr));
+    AppendAttr(head, "AUN", XmlBoolToStr(o.AutoUpdateNotes));
+    AppendAttr(head, "NSQ", XmlBoolToStr(o.CBNotesShowQty));
+    AppendAttr(head, "AAQ", XmlBoolToStr(o.AutoAdjustQuota));
+    AppendAttr(head, "SZQS", XmlBoolToStr(o.ShowZeroQtyStat));
+    AppendAttr(head, "AGLQ", XmlBoolToStr(o.AutoGenLQ));
+    AppendAttr(head, "JJ", o.CostPattern);
+    AppendAttr(head, "UT", FUnit);
+    AppendAttr(head, "FDE", XmlFloatToStr(o.DesignElevation));
+    AppendAttr(head, "FNE", XmlFloatToStr(o.NaturalElevation));
+    AppendAttr(head, "FBE", XmlFloatToStr(o.BaseTopElevation));
+    AppendAttr(head, "FEH", XmlFloatToStr(o.EavesHeight));
+    AppendAttr(head, "FGL", XmlFloatToStr(o.GZZSectionLength));
+    AppendAttr(head, "FGD", XmlFloatToStr(o.GZZDistance));
+    AppendAttr(head, "CSPEC", o.CurPrjSpec);
+    AppendAttr(head, "DELIB", o.DELibName);
+    AppendAttr(head, "QDLIB", o.QDLibName);
+    AppendAttr(head, "BBTN", XmlFloatToStr(o.BrickBaseThickness));
+    AppendAttr(head, "BBH", XmlFloatToStr(o.BrickBaseHeight));
+    AppendAttr(head, "HSI", o.HangSteelInfo);
+    AppendAttr(head, "AHSC", o.AdditionalHoopSteelCount);
+    AppendAttr(head, "FNFHS", XmlBoolToStr(o.GenFrameAndNotFrameHangSteel));
+    AppendAttr(head, "NFNFHS", XmlBoolToStr(o.GenNotFrameAndNotFrameHangSteel));
+    WriteText(Stream, head + ">");
+
+    // The settings managers write their element here once the project owns them.
+    Step("保存工程设置", 3);
+    Step("正在保存工程概况", 5);
+    WriteListReference(Stream, "PRJSURVEY", *FPrjSurvey, kSurveyFolder);
+    Step("正在保存精度文件", 5);
+    WriteChild(Stream, FPrecisionList.get(), {});
+    Step("正在保存图纸文件列表", 10);
+    WriteListReference(Stream, "BluePrintFileList", *FBluePrintFileList, kBluePrintFolder);
+    Step("正在保存图纸列表", 15);
+    WriteListReference(Stream, "BluePrintList", *FBluePrintList, kBluePrintFolder);
+    // The type list with the floors writes its element here once the project owns it.
+    Step("正在保存类型列表", 20);
+    Step("正在保存轴网列表", 20);
+    WriteChild(Stream, FAxisNetList, {});
+    Step("正在保存构件列表", 25);
+    WriteListReference(Stream, "COMPLIST", *FComponentList, kComponentFolder);
+    Step("正在保存单构件输入列表", 25);
+    WriteListReference(Stream, "INCOMPLIST", *FManualInputCompList, kManualInputFolder);
+    Step("正在保存构件分类列表", 25);
+    WriteListReference(Stream, "COMPSETLIST", *FComponentSetList, kComponentSetFolder);
+    Step("正在保存图纸构件列表", 25);
+    WriteListReference(Stream, "BLUEPRINTCOMPLIST", *FBluePrintComponentList, kBluePrintCompFolder);
+    Step("正在保存表格构件列表", 26);
+    {
+        std::string text = "<TabCompSet";
+        AppendAttr(text, "GUID", FTabCompType->GetGUID());
+        WriteText(Stream, text + "/>");
+    }
+    Step("正在保存汇总构件列表", 25);
+    WriteListReference(Stream, "COMPSUMLIST", *FCompSummaryList, kSummaryFolder);
+    Step("正在保存二次汇总构件列表", 25);
+    WriteListReference(Stream, "FARCOMPSUMLIST", *FFarCompSummaryList, kSummaryFolder);
+    Step("正在保存钢筋汇总列表", 25);
+    WriteListReference(Stream, "COMPSTEELSUMLIST", *FSteelSummaryList, kSummaryFolder);
+    Step("正在保存清单定额列表", 20);
+    if (FQDDEItemList)
+        WriteChild(Stream, FQDDEItemList, {});
+    else
+        WriteText(Stream, "<QDDELIST/>");
+    WriteText(Stream, "</TCAPROJECT>");
+    return 0;
+}
+
+// ---- reading -----------------------------------------------------------------
+
+namespace {
+
+bool ReadBool(const TCaSAXAttributes& A, std::string_view Name, bool Missing)
+{
+    std::string value;
+    return A.TryGetValue(Name, value) ? XmlStrToBool(value) : Missing;
+}
+
+// A real that is missing or malformed takes the value for missing.
+double ReadFloat(const TCaSAXAttributes& A, std::string_view Name, double Missing)
+{
+    std::string text;
+    double value = 0;
+    return A.TryGetValue(Name, text) && kvld::TryStrToFloat(text, value) ? value : Missing;
+}
+
+void ReadText(const TCaSAXAttributes& A, std::string_view Name, std::string& Field)
+{
+    std::string value;
+    if (A.TryGetValue(Name, value))
+        Field = std::move(value);
+}
+
+} // namespace
+
+void TCaProject::ReadProjectAttributes(const TCaSAXAttributes& A, int& Result)
+{
+    kvld::TProjectOptions& o = FOptions;
+    FFileVersion = A.GetValueOr("FILEVER", "1.00.0000");
+    o.ExeVersion = A.GetValueOr("EXEVER", "未知");
+    std::int32_t id = 1;
+    if (std::string text; A.TryGetValue("ID", text) && kvld::TryStrToInt(text, id)) {
+    } else {
+        id = 1;
+    }
+    SetIDValue(static_cast<std::uint32_t>(id));
+    TCaBaseItem::RegisterIDPath();
+    std::int64_t cost = 0;
+    if (std::string text; !A.TryGetValue("COSTT", text) || !kvld::TryStrToInt64(text, cost))
+        cost = 0;
+    o.CostTime = cost;
+    SetName(A.GetValueFromName("NM"));
+    o.Calculated = XmlStrToBool(A.GetValueFromName("CA"));
+    FIDGenerator->LoadFromString(A.GetValueFromName("MX"));
+    if (std::string text; A.TryGetValue("DEFSTNOTE", text))
+        o.DefStatNotes = kvld::SplitCommaText(text);
+    else
+        o.DefStatNotes.clear();
+    o.DesignElevation = ReadFloat(A, "FDE", 0);
+    o.NaturalElevation = ReadFloat(A, "FNE", 0);
+    o.BaseTopElevation = ReadFloat(A, "FBE", 0);
+    o.EavesHeight = ReadFloat(A, "FEH", 0);
+    o.GZZSectionLength = ReadFloat(A, "FGL", 400);
+    o.GZZDistance = ReadFloat(A, "FGD", 6);
+    o.BrickBaseThickness = ReadFloat(A, "BBTN", 240);
+    o.BrickBaseHeight = ReadFloat(A, "BBH", 1.2);
+    o.bBatchSpec = XmlStrToBool(A.GetValueFromName("BS"));
+    o.bBatchFloor = XmlStrToBool(A.GetValueFromName("BF"));
+    o.bBatchType = XmlStrToBool(A.GetValueFromName("BT"));
+    o.bBatchSubType = XmlStrToBool(A.GetValueFromName("BST"));
+    ReadText(A, "DELIB", o.DELibName);
+    ReadText(A, "QDLIB", o.QDLibName);
+    o.bCharactorName = ReadBool(A, "CNA", true);
+    o.bCharactorNo = ReadBool(A, "CNO", true);
+    o.NotifyExprClearScript = ReadBool(A, "NE", true);
+    o.HangSteelInfo = A.GetValueOr("HSI", {});
+    o.AdditionalHoopSteelCount = A.GetValueOr("AHSC", "0");
+    o.GenFrameAndNotFrameHangSteel = ReadBool(A, "FNFHS", true);
+    o.GenNotFrameAndNotFrameHangSteel = ReadBool(A, "NFNFHS", false);
+    if (std::string scheme; A.TryGetValue("PS", scheme)) {
+        o.PrintScheme = std::move(scheme);
+        std::string password = A.GetValueOr("PW", {});
+        if (OnCheckPrjPassWord) {
+            bool accepted = true;
+            OnCheckPrjPassWord(password, accepted);
+            if (!accepted) {
+                Result = -1;
+                return;
+            }
+        }
+        // A password kept in plain text by an older file is not written so again.
+        o.PrjPassword = kvld::IsPasswordDigest(password) ? password : kvld::MakePasswordDigest(password);
+    }
+    o.StoneType = A.GetValueOr("ST", {});
+    o.AutoSysJZAndPrjListing = ReadBool(A, "ASJP", true);
+    o.ExpandAllExpr = ReadBool(A, "EAE", true);
+    o.AutoUpdateNotes = ReadBool(A, "AUN", o.AutoUpdateNotes);
+    o.CBNotesShowQty = ReadBool(A, "NSQ", o.CBNotesShowQty);
+    o.AutoAdjustQuota = ReadBool(A, "AAQ", true);
+    o.ShowZeroQtyStat = ReadBool(A, "SZQS", true);
+    o.AutoGenLQ = ReadBool(A, "AGLQ", true);
+    o.CostPattern = A.GetValueOr("JJ", "清单");
+    FUnit = A.GetValueOr("UT", "毫米");
+    o.CurPrjSpec = A.GetValueOr("CSPEC", "电气工程");
+}
+
+void TCaProject::LoadListFile(const TCaSAXAttributes& Attributes, kvld::TGuidFileStorage& Storage, const char* Folder)
+{
+    const std::string guid = Attributes.GetValueFromName("GUID");
+    // The GUID names the file: only its exact form is taken.
+    const fs::path file = FProjectFolder / Folder / kvld::GuidFileName(guid);
+    Storage.GetStorageData().SetGUID(guid);
+    Storage.LoadFromFile(file);
+}
+
+int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    using kvld::SameText;
+    const auto hand = [&](TObject* List) {
+        TObject* none = nullptr;
+        if (auto* element = dynamic_cast<ICaSAXElement*>(List))
+            element->StartElement({}, Attributes, none);
+        Child = List;
+    };
+    const auto reload = [&](kvld::TGuidFileList* List, const char* Text, int StepSize, const char* Folder) {
+        Step(Text, StepSize);
+        List->Clear();
+        LoadListFile(Attributes, *List, Folder);
+    };
+    if (Name.empty() || SameText(Name, "TCAPROJECT")) {
+        Step("正在读取工程参数", 1);
+        FOperState = posLoadingOrCalculating;
+        int result = saxContinue;
+        ReadProjectAttributes(Attributes, result);
+        return result;
+    }
+    if (SameText(Name, "PRJSURVEY")) {
+        Step("正在读取概况", 1);
+        LoadListFile(Attributes, *FPrjSurvey, kSurveyFolder);
+    } else if (SameText(Name, "TCaPrecisionList")) {
+        Step("正在读取精度文件", 1);
+        hand(FPrecisionList.get());
+    } else if (SameText(Name, "BluePrintList")) {
+        reload(FBluePrintList, "正在读取图纸列表", 3, kBluePrintFolder);
+    } else if (SameText(Name, "BluePrintFileList")) {
+        reload(FBluePrintFileList, "正在读取图纸文件列表", 3, kBluePrintFolder);
+    } else if (SameText(Name, "QDDELIST")) {
+        Step("正在读取清单定额列表", 5);
+        if (FQDDEItemList)
+            hand(FQDDEItemList);
+    } else if (SameText(Name, "AxisNetList")) {
+        Step("正在读取轴网列表", 5);
+        hand(FAxisNetList);
+    } else if (SameText(Name, "COMPLIST")) {
+        reload(FComponentList, "正在读取构件列表", 25, kComponentFolder);
+    } else if (SameText(Name, "INCOMPLIST")) {
+        reload(FManualInputCompList, "正在读取单构件输入列表", 25, kManualInputFolder);
+    } else if (SameText(Name, "COMPSETLIST")) {
+        reload(FComponentSetList, "正在读取构件分类列表", 25, kComponentSetFolder);
+    } else if (SameText(Name, "BLUEPRINTCOMPLIST")) {
+        reload(FBluePrintComponentList, "正在读取图纸构件列表", 25, kBluePrintCompFolder);
+    } else if (SameText(Name, "FARCOMPSUMLIST")) {
+        reload(FFarCompSummaryList, "正在读取二次汇总构件列表", 25, kSummaryFolder);
+    } else if (SameText(Name, "COMPSUMLIST")) {
+        reload(FCompSummaryList, "正在读取汇总构件列表", 25, kSummaryFolder);
+    } else if (SameText(Name, "COMPSTEELSUMLIST")) {
+        reload(FSteelSummaryList, "正在读取钢筋汇总列表", 25, kSummaryFolder);
+    } else {
+        // The frame elements and the table-input node's reference pass; so do
+        // the elements of the settings managers and the type list until the
+        // project owns them.
+        return TCaBaseItemNotify::StartElement(Name, Attributes, Child);
+    }
+    return saxContinue;
+}
+
+int TCaProject::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "CALCEXPRDOC")) {
+        Action = saxActionPop;
+        Step("正在处理构件相关数据", 5);
+        FTimeStamp = std::chrono::steady_clock::now();
+    }
+    return saxContinue;
+}
+
+// ---- copies and comparison -----------------------------------------------------
+
+void TCaProject::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaProject*>(Source);
+    if (!other)
+        return;
+    const std::string exeVersion = FOptions.ExeVersion;
+    const std::int64_t costTime = FOptions.CostTime;
+    FOptions = other->FOptions;
+    FOptions.ExeVersion = exeVersion;
+    FOptions.CostTime = costTime;
+    FIDGenerator->LoadFromString(other->FIDGenerator->SaveToString());
+    FPrjSurvey->Assign(other->FPrjSurvey);
+}
+
+bool TCaProject::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaProject*>(Other);
+    if (!other || !TCaBaseItemNotify::Equals(Other))
+        return false;
+    kvld::TProjectOptions mine = FOptions;
+    kvld::TProjectOptions theirs = other->FOptions;
+    // Neither decides whether two projects hold the same take-off.
+    mine.ShowZeroQtyStat = theirs.ShowZeroQtyStat;
+    mine.ExeVersion = theirs.ExeVersion;
+    mine.CostTime = theirs.CostTime;
+    mine.PrjPrintZeroItem = theirs.PrjPrintZeroItem;
+    const auto same = [](TCaBaseItem* a, TCaBaseItem* b) { return a == b || (a && b && a->Equals(b)); };
+    return mine == theirs && FUnit == other->FUnit && same(FPrjSurvey, other->FPrjSurvey)
+        && same(FBluePrintList, other->FBluePrintList) && same(FBluePrintFileList, other->FBluePrintFileList)
+        && same(FAxisNetList, other->FAxisNetList) && same(FComponentList, other->FComponentList)
+        && same(FManualInputCompList, other->FManualInputCompList)
+        && same(FComponentSetList, other->FComponentSetList)
+        && same(FBluePrintComponentList, other->FBluePrintComponentList)
+        && same(FCompSummaryList, other->FCompSummaryList) && same(FFarCompSummaryList, other->FFarCompSummaryList)
+        && same(FSteelSummaryList, other->FSteelSummaryList) && same(FQDDEItemList, other->FQDDEItemList)
+        && FPrecisionList->Equals(other->FPrecisionList.get());
 }

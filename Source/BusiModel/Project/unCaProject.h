@@ -10,9 +10,17 @@
 // counts only when the object still has that path and every list above it still
 // holds it (an edit that may be undone unlinks removed objects without freeing
 // them). Anything else falls back to the walk.
+//
+// On disk the project is its element in the main file, holding its settings as
+// attributes, the lists written inline and references by GUID to the lists kept
+// in files of their own in the sub-folders of the project folder.
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Project/kvldProjectOptions.h"
+
+#include <chrono>
+#include <filesystem>
 
 #include <cstdint>
 #include <functional>
@@ -21,9 +29,39 @@
 #include <unordered_map>
 #include <vector>
 
+class TCaAxisNetList;
+class TCaBluePrintComponentList;
+class TCaBluePrintList;
+class TCaBookmarkList;
 class TCaCompLabelKeyBoardList;
+class TCaCompSummaryList;
+class TCaComponentList;
+class TCaComponentSetList;
+class TCaFartherCompSummaryList;
 class TCaItemIDPathHash;
+class TCaManualInputCompList;
 class TCaPrecisionList;
+class TCaPrjSurvey;
+class TCaQDDEItemList;
+class TCaSteelSummaryList;
+class TCaTabCompOperatorType;
+class TcaBluePrintFileList;
+
+namespace kvld {
+class TGuidFileStorage;
+}
+
+// The main file of a project folder, and the sub-folders of the list files.
+inline constexpr const char* kMainFileName = "Velcar土建工程主文件.ctf";
+inline constexpr const char* kSurveyFolder = "工程概括";
+inline constexpr const char* kBluePrintFolder = "图纸";
+inline constexpr const char* kComponentFolder = "构件库";
+inline constexpr const char* kManualInputFolder = "单构件输入";
+inline constexpr const char* kComponentSetFolder = "构件分类库";
+inline constexpr const char* kBluePrintCompFolder = "图纸构件库";
+inline constexpr const char* kSummaryFolder = "汇总构件列表库";
+// The version every main file is written with.
+inline constexpr const char* kProjectFileVersion = "1.00.0015";
 
 class TCaProject : public TCaBaseItemNotify,
                    public ICaProject,
@@ -50,7 +88,7 @@ public:
     void SetOperState(int State) override;
     void RegisterIDPath(std::string_view Path, TObject* Item) override;
     void UnregisterIDPath(std::string_view Path) override;
-    std::string GetProjectFolder() const override { return FProjectFolder; }
+    std::string GetProjectFolder() const override;
     std::string GetFileVersion() const override { return FFileVersion; }
     std::string GetUnit() const override { return FUnit; }
     int GetFloorCount() const override { return 0; }
@@ -80,25 +118,118 @@ public:
     TObject* FindCopy(TObject* Source) override;
 
     bool Modified() const { return FModified; }
-    bool SaveFailed() const { return FSaveFailed; }
-    void SetProjectFolder(std::string Folder) { FProjectFolder = std::move(Folder); }
+    // The last save went wrong (or the state became "save failed" since): the
+    // ".bak" copies are not refreshed from what is on disk.
+    bool SaveFailed() const { return !FLastSaveSucceeded; }
+    bool GetLastSaveSucceeded() const { return FLastSaveSucceeded; }
+    void SetLastSaveSucceeded(bool Value) { FLastSaveSucceeded = Value; }
+    // The project folder; the list files lie in its sub-folders, the status file
+    // in "TmpData".
+    void SetProjectFolder(const std::filesystem::path& Folder) { FProjectFolder = Folder; }
+    void SetProjectDir(const std::filesystem::path& Folder) { FProjectFolder = Folder; }
+    const std::filesystem::path& GetProjectDir() const { return FProjectFolder; }
     void SetFileVersion(std::string Version) { FFileVersion = std::move(Version); }
     void SetUnit(std::string Unit) { FUnit = std::move(Unit); }
+    // The unit text; a different text fires OnUnitsChanged.
+    std::string GetUnitsText() const { return FUnit; }
+    void SetUnitsText(std::string_view Value);
+    std::string GetExeVersion() const { return FOptions.ExeVersion; }
+
+    // The settings stored as attributes of the project's element.
+    kvld::TProjectOptions& Options() { return FOptions; }
+    const kvld::TProjectOptions& Options() const { return FOptions; }
+    // Keeps the salted digest of Password (empty: no password).
+    void SetPrjPassword(std::string_view Password);
+    // Whether Password opens the project: checked against the digest, or against
+    // the plain password of a file written before digests were kept.
+    bool CheckPrjPassword(std::string_view Password) const;
+    // Made from a new GUID on first use, then kept.
+    std::string GetGUID();
+
+    // The lists the project owns.
+    TCaPrjSurvey* GetPrjSurvey() const { return FPrjSurvey; }
+    TCaBluePrintList* GetBluePrintList() const { return FBluePrintList; }
+    TcaBluePrintFileList* GetBluePrintFileList() const { return FBluePrintFileList; }
+    TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
+    TCaComponentList* GetComponentList() const { return FComponentList; }
+    TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
+    TCaComponentSetList* GetComponentSetList() const { return FComponentSetList; }
+    TCaBluePrintComponentList* GetBluePrintComponentList() const { return FBluePrintComponentList; }
+    TCaTabCompOperatorType* GetTabCompType() const { return FTabCompType; }
+    TCaCompSummaryList* GetCompSummaryList() const { return FCompSummaryList; }
+    TCaFartherCompSummaryList* GetFarCompSummaryList() const { return FFarCompSummaryList; }
+    TCaSteelSummaryList* GetSteelSummaryList() const { return FSteelSummaryList; }
+    // nullptr once dropped: the element is then written empty.
+    TCaQDDEItemList* GetQDDEItemList() const { return FQDDEItemList; }
+    TCaBookmarkList* GetBookmarkList() const { return FBookmarkList; }
+
+    // The project's element, with every list kept in a file of its own written
+    // into its sub-folder of the project folder meanwhile. A failing step marks
+    // the save failed and the next step follows.
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Read as the root of the main file: the frame elements are passed over,
+    // TCAPROJECT reads the settings, the lists read their elements or load their
+    // files by the GUIDs of their references.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // The end of CALCEXPRDOC ends the main file.
+    int EndElement(std::string_view Name, int& Action) override;
+
+    // ".bak" copies of the list files, and their return.
+    void BackupListFiles();
+    void RestoreListBackups();
+    // Deletes, in the folders of the components, the definitions and the
+    // summaries, the list files of no list of the project.
+    void RemoveStaleListFiles();
+
+    // The settings, the counter of IDs and the survey of another project.
+    void Assign(TObject* Source) override;
+    // The calculated flag, the batch and characteristic flags, the texts, the
+    // elevations and dimensions, the library names, the hanging-bar flags, the
+    // survey and the lists.
+    bool Equals(TObject* Other) override;
 
     // Called with the new flag when the modified flag changes.
     std::function<void(bool)> OnDirtyCheck;
     // Called with the project while it is modified, at every change.
     std::function<void(TCaProject*)> OnDataChanged;
+    // Called with the password text of the file while it is read; a refusal
+    // stops the load.
+    std::function<void(std::string_view Password, bool& Accepted)> OnCheckPrjPassWord;
+    // Called at every step of reading and writing.
+    std::function<void(TCaProject*, std::string_view Text, int Step)> OnStepSysBar;
+    std::function<void(std::string_view Units)> OnUnitsChanged;
+
 
     // Takes ownership of a list the project keeps; the list gets the project as owner.
     TCaBaseItem* AdoptList(TCaBaseItem* List);
     int OwnedListCount() const { return static_cast<int>(FOwnedLists.size()); }
     TCaBaseItem* OwnedList(int Index) const { return FOwnedLists.at(static_cast<std::size_t>(Index)).get(); }
 
+protected:
+    // Change message 2026: ignored while loading; otherwise the project and its
+    // component lists lose their calculated flags and the project is modified.
+    bool DispatchMessage(TMessage& Message) override;
+
 private:
     // A cached object that still lies at Path in this project.
     bool IsLiveAt(TObject* Item, std::string_view Path) const;
     bool IsOwnChild(const TObject* Child) const;
+    template <class T> T* OwnList();
+    void Step(std::string_view Text, int Step);
+    void ReadProjectAttributes(const TCaSAXAttributes& Attributes, int& Result);
+    // Writes the reference to a list kept in a file, then the file.
+    void WriteListReference(kvld::TStream* Stream, const char* Element, kvld::TGuidFileStorage& Storage,
+                            const char* Folder);
+    // Reads the list's file named by the GUID of its reference.
+    void LoadListFile(const TCaSAXAttributes& Attributes, kvld::TGuidFileStorage& Storage, const char* Folder);
+    // The lists kept in files, each with its folder.
+    struct TListFile {
+        TCaBaseItem* List;
+        kvld::TGuidFileStorage* Storage;
+        const char* Folder;
+        bool Backed; // takes part in the ".bak" copies
+    };
+    std::vector<TListFile> ListFiles() const;
 
     // First: items unregister with it until the last owned object has gone.
     std::unique_ptr<TCaItemIDPathHash> FIDPathHash;
@@ -107,11 +238,31 @@ private:
     std::unique_ptr<TCaPrecisionList> FPrecisionList;
     std::unique_ptr<TCaCompLabelKeyBoardList> FCompLabels;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
+    // The lists of the project's element, in the order of the lookups.
+    std::vector<std::unique_ptr<TCaBaseItem>> FStoredLists;
     std::unordered_map<TObject*, TObject*> FCopyMap;
+    TCaPrjSurvey* FPrjSurvey = nullptr;
+    TCaBluePrintList* FBluePrintList = nullptr;
+    TcaBluePrintFileList* FBluePrintFileList = nullptr;
+    TCaBluePrintList* FSecondBluePrintList = nullptr; // not stored
+    TCaAxisNetList* FAxisNetList = nullptr;
+    TCaBluePrintComponentList* FBluePrintComponentList = nullptr;
+    TCaComponentSetList* FComponentSetList = nullptr;
+    TCaComponentList* FComponentList = nullptr;
+    TCaManualInputCompList* FManualInputCompList = nullptr;
+    TCaQDDEItemList* FQDDEItemList = nullptr;
+    TCaBookmarkList* FBookmarkList = nullptr; // not stored by the project
+    TCaCompSummaryList* FCompSummaryList = nullptr;
+    TCaSteelSummaryList* FSteelSummaryList = nullptr;
+    TCaFartherCompSummaryList* FFarCompSummaryList = nullptr;
+    TCaTabCompOperatorType* FTabCompType = nullptr;
+    kvld::TProjectOptions FOptions;
+    std::string FGUID;
+    std::chrono::steady_clock::time_point FTimeStamp = std::chrono::steady_clock::now();
     bool FModified = false;
     int FOperState = posIdle;
-    bool FSaveFailed = false;
-    std::string FProjectFolder;
-    std::string FFileVersion;
+    bool FLastSaveSucceeded = true;
+    std::filesystem::path FProjectFolder;
+    std::string FFileVersion = kProjectFileVersion;
     std::string FUnit = "mm";
 };

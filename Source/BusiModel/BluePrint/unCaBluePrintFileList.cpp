@@ -1,0 +1,3 @@
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+
+KVLD_DEFINE_CLASS(TcaBluePrintFileList, kvld::TGuidFileList, kvld::NewModelObject<TcaBluePrintFileList>, {})

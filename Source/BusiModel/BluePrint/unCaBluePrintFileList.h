@@ -1,0 +1,10 @@
+#pragma once
+// The drawing files of the project, kept in a file of its own beside the sheets.
+#include "BusiModel/Project/kvldGuidFileList.h"
+
+class TcaBluePrintFileList : public kvld::TGuidFileList {
+    KVLD_CLASS(TcaBluePrintFileList, kvld::TGuidFileList)
+
+public:
+    TcaBluePrintFileList() : kvld::TGuidFileList("BluePrintFileList", false) {}
+};

@@ -1,0 +1,3 @@
+#include "BusiModel/Components/unCaComponentSetList.h"
+
+KVLD_DEFINE_CLASS(TCaComponentSetList, kvld::TGuidFileList, kvld::NewModelObject<TCaComponentSetList>, {})

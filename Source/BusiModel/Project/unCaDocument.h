@@ -1,0 +1,79 @@
+#pragma once
+// The project as the main window opens and saves it: one project and the folder
+// it lives in. The main file frames the project's element:
+// "<CALCEXPRDOC><HEADER ENCRYPT="F" COMPRESS="F">" + element + "</HEADER></CALCEXPRDOC>",
+// UTF-8 without signature, declaration or line breaks. Files written with both
+// header values "T" carry the element enciphered and compressed in a THEDATA
+// payload instead; opening decodes them into a private temporary copy.
+//
+// Every file is rewritten through a temporary file in its folder, so a save that
+// fails leaves the previous main file and list files as they were.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCaProject;
+
+class TCaDocument {
+public:
+    // An empty project; no folder.
+    TCaDocument();
+    ~TCaDocument();
+    TCaDocument(const TCaDocument&) = delete;
+    TCaDocument& operator=(const TCaDocument&) = delete;
+
+    TCaProject* GetProject() const { return FProject.get(); }
+    // Frees the project and makes a new empty one.
+    void NewProject();
+
+    // The folder (with a trailing separator) becomes the document's and the
+    // project's folder.
+    void SetFolder(const std::string& Folder);
+    const std::string& GetFolderPath() const { return FFolderPath; }
+    const std::filesystem::path& GetMainFilePath() const { return FMainFilePath; }
+
+    // For a main file whose header has both values "T": a decoded copy in a new
+    // private file of the temporary folder, which LoadFromFile reads in place of
+    // the main file (and then deletes); the main file's folder stays the
+    // project's. Empty for any other main file, which is read itself. Raises on
+    // a missing file, a failed copy or a malformed payload.
+    void PrepareLoadCopy(const std::filesystem::path& MainFile, std::filesystem::path& CopyPath);
+    // Parses the file into the project; Result 0. Raises on any failure, with
+    // Result -1.
+    void LoadFromFile(const std::filesystem::path& File, int& Result);
+
+    // Saves into the folder: 0, or 1 when the save failed. Raises
+    // "未设置文档保存路径！" without a folder and "上次保存工程失败，无法继续操作。"
+    // after a failed save.
+    void Save(int& Result);
+    // WriteMainFile without raising: 1 when it raised; keeps the project's
+    // last-save-succeeded flag.
+    void SaveToFile(const std::string& Folder, int& Result);
+    // Writes the main file and the list files into the folder; 0, or 1 when some
+    // piece failed. Raises when the folder or the main file cannot be made or
+    // completed.
+    void WriteMainFile(const std::string& Folder, int& Result);
+    // The steel setting files beside the project.
+    void SaveSteelSettingFiles();
+
+private:
+    void RemovePendingCopy();
+
+    std::unique_ptr<TCaProject> FProject;
+    std::filesystem::path FMainFilePath;
+    std::string FFolderPath;
+    // The decoded copy made by PrepareLoadCopy and the folder of its main file.
+    std::filesystem::path FPendingCopy;
+    std::filesystem::path FPendingFolder;
+};
+
+namespace kvld {
+
+// The inflated content of a THEDATA payload: Base64 of the single-DES cipher
+// (empty key) of a 32-bit little-endian length L and a zlib stream that inflates
+// to exactly L bytes. Raises EReadError for anything else, and for an L beyond
+// what the stream could hold.
+std::string DecodeMainFilePayload(std::string_view Payload);
+
+} // namespace kvld

@@ -1,0 +1,3 @@
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+
+KVLD_DEFINE_CLASS(TCaCompSummaryList, kvld::TGuidFileList, kvld::NewModelObject<TCaCompSummaryList>, {})

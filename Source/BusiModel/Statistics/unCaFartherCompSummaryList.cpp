@@ -1,0 +1,3 @@
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+
+KVLD_DEFINE_CLASS(TCaFartherCompSummaryList, kvld::TGuidFileList, kvld::NewModelObject<TCaFartherCompSummaryList>, {})

@@ -1,0 +1,27 @@
+#pragma once
+// The project's bill and quota items, written inline in the project's element
+// with the order of the disciplines they are listed by.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+
+#include <string>
+#include <vector>
+
+class TCaQDDEItemList : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList)
+
+public:
+    std::string GetElementName() override { return "QDDELIST"; }
+    // <QDDELIST ID=".." SO=".."></QDDELIST>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Its own element reads ID, required, and registers the ID path, then SO
+    // (missing: no orders). Other elements are ignored.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // Same ID and orders.
+    bool Equals(TObject* Other) override;
+
+    std::vector<std::string> GetSpecOrders() const;
+    void SetSpecOrders(const std::vector<std::string>& Orders);
+
+private:
+    kvld::PageString FSpecOrders; // as comma text
+};

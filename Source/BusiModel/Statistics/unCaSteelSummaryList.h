@@ -1,0 +1,10 @@
+#pragma once
+// The steel summaries, kept in a file of their own in the summaries' folder.
+#include "BusiModel/Project/kvldGuidFileList.h"
+
+class TCaSteelSummaryList : public kvld::TGuidFileList {
+    KVLD_CLASS(TCaSteelSummaryList, kvld::TGuidFileList)
+
+public:
+    TCaSteelSummaryList() : kvld::TGuidFileList("COMPSTEELSUMLIST", false) {}
+};
