@@ -1,9 +1,17 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+
 KVLD_DEFINE_CLASS(TCaProject, TCaBaseItemNotify, kvld::NewModelObject<TCaProject>, {})
 
-// The generator exists before the base item takes the project's own ID.
-TCaProject::TCaProject() : FIDGenerator(kvld::MakeObject<TCaIDGenerator>()) { InitID(); }
+// The generator exists before the base item takes the project's own ID. The
+// settings manager is made before it has an owner, so its lists draw no IDs.
+TCaProject::TCaProject()
+    : FIDGenerator(kvld::MakeObject<TCaIDGenerator>()), FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>())
+{
+    InitID();
+    FProjectSettingsMngrs->SetOwner(this);
+}
 
 TCaProject::~TCaProject()
 {
@@ -11,6 +19,7 @@ TCaProject::~TCaProject()
     // ID paths with it.
     while (!FOwnedLists.empty())
         FOwnedLists.pop_back();
+    FProjectSettingsMngrs.reset();
 }
 
 void TCaProject::InitID()

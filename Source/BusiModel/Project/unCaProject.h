@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+class TCaProjectSettingsMngrs;
+
 class TCaProject : public TCaBaseItemNotify,
                    public ICaProject,
                    public ICaIDGeneratorOwner,
@@ -63,6 +65,9 @@ public:
     void RegisterCopy(TObject* Source, TObject* Copy) override;
     TObject* FindCopy(TObject* Source) override;
 
+    // The project's settings manager, created with the project.
+    TCaProjectSettingsMngrs* GetProjectSettingsMngrs() const { return FProjectSettingsMngrs.get(); }
+
     bool Modified() const { return FModified; }
     bool SaveFailed() const { return FSaveFailed; }
     void SetProjectFolder(std::string Folder) { FProjectFolder = std::move(Folder); }
@@ -81,6 +86,7 @@ public:
 
 private:
     std::unique_ptr<TCaIDGenerator> FIDGenerator;
+    std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
     std::unordered_map<TObject*, TObject*> FCopyMap;
     bool FModified = false;
