@@ -4,12 +4,11 @@
 // becomes a new row owned by and appended to the list, which reads its
 // attributes and then receives the elements inside it.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <string>
 #include <string_view>
-
-class TCaSAXAttributes;
 
 namespace kvld {
 
@@ -42,6 +41,24 @@ Row* ReadListRow(TCaDefaultBaseItemList& List, std::string_view Name, std::strin
     TObject* none = nullptr;
     item->StartElement({}, Attributes, none);
     return item;
+}
+
+// Hands an owned list the element it is stored under: the list reads its own
+// element and becomes the current object of the frame.
+inline void ReadOwnedList(TCaPersistentBaseItem* List, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (!List)
+        return;
+    TObject* none = nullptr;
+    List->StartElement({}, Attributes, none);
+    Child = List;
+}
+
+// The attribute's value; Default when the element lacks it.
+inline std::string AttrOr(const TCaSAXAttributes& Attributes, std::string_view Name, std::string_view Default = {})
+{
+    std::string value;
+    return Attributes.TryGetValue(Name, value) ? value : std::string(Default);
 }
 
 } // namespace kvld

@@ -32,6 +32,11 @@ bool LoadSettingsDocument(const std::filesystem::path& File, TXmlDocument& Docum
     return true;
 }
 
+void SaveSettingsDocumentFile(const TXmlDocument& Document, const std::filesystem::path& File)
+{
+    Document.SaveToFile(PathWithSeparators(File));
+}
+
 std::string SettingAttr(const TXmlNode& Node, std::string_view Name, std::string_view Default)
 {
     std::string value;

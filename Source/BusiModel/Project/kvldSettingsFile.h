@@ -3,6 +3,9 @@
 // manager that a kind of settings changed, how the manager reads and writes a
 // list kept in a file of its own, and the small XML-document file helpers of
 // the lists that are stored as plain documents.
+#include "Library/BaseItem/unListIntf.h"
+#include "Library/Xml/kvldXmlNode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,9 +14,6 @@
 class TObject;
 
 namespace kvld {
-
-class TXmlDocument;
-class TXmlNode;
 
 // The settings-change interface of the project's settings manager.
 class ISettingsChange {
@@ -47,7 +47,26 @@ void ReportSettingChanged(TObject* Item, std::uint8_t Kind);
 // EReadError when it exists but is no well-formed XML.
 bool LoadSettingsDocument(const std::filesystem::path& File, TXmlDocument& Document);
 
+// Writes the document through a temporary file renamed over File.
+void SaveSettingsDocumentFile(const TXmlDocument& Document, const std::filesystem::path& File);
+
 // The attribute's value; Default when the element lacks it.
 std::string SettingAttr(const TXmlNode& Node, std::string_view Name, std::string_view Default = {});
+
+// Writes a settings document (version "1.0", encoding "UTF-8"): the root and,
+// for every entry of List that is a Row, one RowElement filled in by Fill.
+template <class Row, class Fill>
+void SaveSettingsDocument(const std::filesystem::path& File, const IList& List, const char* Root,
+                          const char* RowElement, Fill&& FillRow)
+{
+    TXmlDocument document("UTF-8");
+    TXmlNode root = document.CreateRoot(Root);
+    for (int i = 0; i < List.GetCount(); ++i)
+        if (const auto* row = dynamic_cast<const Row*>(List.GetItem(i))) {
+            TXmlNode node = root.AddChild(RowElement);
+            FillRow(*row, node);
+        }
+    SaveSettingsDocumentFile(document, File);
+}
 
 } // namespace kvld

@@ -17,12 +17,6 @@ const kvld::TPropInfo kBaseParamSettingItemProps[] = {
     kvld::Prop<&TCaBaseParamSettingItem::GetMemo, &TCaBaseParamSettingItem::SetMemo>("Memo"),
 };
 
-std::string AttrOr(const TCaSAXAttributes& Attributes, std::string_view Name, std::string_view Default)
-{
-    std::string value;
-    return Attributes.TryGetValue(Name, value) ? value : std::string(Default);
-}
-
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaBaseParamSettingItem, TCaBaseCalcSettingItem, kvld::NewModelObject<TCaBaseParamSettingItem>,
@@ -68,10 +62,10 @@ int TCaBaseParamSettingItem::SaveToStream(kvld::TStream* Stream)
 
 void TCaBaseParamSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FBaseParamName = AttrOr(Attributes, "ParamName", {});
-    FBaseParamValue = AttrOr(Attributes, "ParamValue", {});
-    FDefaultValue = AttrOr(Attributes, "DefaultValue", FBaseParamValue.view());
-    FMemo = AttrOr(Attributes, "Memo", {});
+    FBaseParamName = kvld::AttrOr(Attributes, "ParamName");
+    FBaseParamValue = kvld::AttrOr(Attributes, "ParamValue");
+    FDefaultValue = kvld::AttrOr(Attributes, "DefaultValue", FBaseParamValue.view());
+    FMemo = kvld::AttrOr(Attributes, "Memo");
 }
 
 void TCaBaseParamSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&)

@@ -1,8 +1,6 @@
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
-#include "Library/Files/kvldFileFunc.h"
-#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -60,17 +58,12 @@ int TCaBendHookSettingList::LoadFromFile(const std::filesystem::path& FileName)
 
 int TCaBendHookSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document("UTF-8");
-    kvld::TXmlNode root = document.CreateRoot("BendHookSettingList");
-    for (int i = 0; i < GetCount(); ++i) {
-        const TCaBendHookSettingParam* row = GetRow(i);
-        if (!row)
-            continue;
-        kvld::TXmlNode node = root.AddChild("BendHookSetting");
-        node.SetAttribute("Code", row->GetHookCode());
-        node.SetAttribute("NonAnti", row->GetNonAnti());
-        node.SetAttribute("Anti", row->GetAnti());
-    }
-    document.SaveToFile(kvld::PathWithSeparators(FileName));
+    const auto fill = [](const TCaBendHookSettingParam& Row, kvld::TXmlNode& Node) {
+        Node.SetAttribute("Code", Row.GetHookCode());
+        Node.SetAttribute("NonAnti", Row.GetNonAnti());
+        Node.SetAttribute("Anti", Row.GetAnti());
+    };
+    kvld::SaveSettingsDocument<TCaBendHookSettingParam>(FileName, *this, "BendHookSettingList", "BendHookSetting",
+                                                        fill);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaCalcSettingList.h"
 
+#include "BusiModel/Project/kvldSettingRows.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -34,11 +35,7 @@ void TCaCalcSettingList::CreateChild(std::string_view Name, const TCaSAXAttribut
         list = FWallSettingList.get();
     else if (kvld::SameText(Name, "BaseParamList"))
         list = FBaseParamSettingList.get();
-    if (!list)
-        return;
-    TObject* none = nullptr;
-    list->StartElement({}, Attributes, none);
-    Child = list;
+    kvld::ReadOwnedList(list, Attributes, Child);
 }
 
 void TCaCalcSettingList::Clear()

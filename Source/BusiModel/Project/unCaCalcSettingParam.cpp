@@ -2,6 +2,7 @@
 
 #include "BusiModel/Expression/unCaEditCalExprList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsFile.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Steel/unCaEditCalExprParam.h"
@@ -74,11 +75,10 @@ void TCaCalcSettingParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     SetCode(Attributes.GetValueFromName("Code"));
     FValue = Attributes.GetValueFromName("Value");
-    std::string value;
-    FDefValue = Attributes.TryGetValue("DefValue", value) ? std::string_view(value) : FValue.view();
+    FDefValue = kvld::AttrOr(Attributes, "DefValue", FValue.view());
     FGroup = Attributes.GetValueFromName("Group");
     FCalType = Attributes.GetValueFromName("Type");
-    FIsEnable = Attributes.TryGetValue("IsEnable", value) ? std::string_view(value) : std::string_view("F");
+    FIsEnable = kvld::AttrOr(Attributes, "IsEnable", "F");
 }
 
 void TCaCalcSettingParam::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,

@@ -1,8 +1,6 @@
 #include "BusiModel/Project/unCaConnectSettingList.h"
 
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
-#include "Library/Files/kvldFileFunc.h"
-#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -71,8 +69,7 @@ void TCaConnectSettingParam::SetField(TConnectField Field, std::string_view Valu
         kvld::ReportSettingChanged(this, skConnectSetting);
 }
 
-TCaConnectSettingParam* TCaConnectSettingList::AddRow(
-    const std::array<std::string, static_cast<std::size_t>(TConnectField::Count)>& Texts)
+TCaConnectSettingParam* TCaConnectSettingList::AddRow(const TTexts& Texts)
 {
     auto row = kvld::MakeObject<TCaConnectSettingParam>();
     for (std::size_t i = 0; i < Texts.size(); ++i)
@@ -95,7 +92,7 @@ int TCaConnectSettingList::LoadFromFile(const std::filesystem::path& FileName)
         return -1;
     Clear();
     for (const kvld::TXmlNode& node : document.Root().Children()) {
-        std::array<std::string, At(F::Count)> texts;
+        TTexts texts;
         // Plain attributes come before their shipped values, so a fallback reads
         // a text already filled.
         for (const TConnectAttr& attr : kConnectAttrs)
@@ -108,16 +105,10 @@ int TCaConnectSettingList::LoadFromFile(const std::filesystem::path& FileName)
 
 int TCaConnectSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document("UTF-8");
-    kvld::TXmlNode root = document.CreateRoot("ConnectSettingList");
-    for (int i = 0; i < GetCount(); ++i) {
-        const TCaConnectSettingParam* row = GetRow(i);
-        if (!row)
-            continue;
-        kvld::TXmlNode node = root.AddChild("ConnectSetting");
+    const auto fill = [](const TCaConnectSettingParam& Row, kvld::TXmlNode& Node) {
         for (const TConnectAttr& attr : kConnectAttrs)
-            node.SetAttribute(attr.Name, row->GetField(attr.Field));
-    }
-    document.SaveToFile(kvld::PathWithSeparators(FileName));
+            Node.SetAttribute(attr.Name, Row.GetField(attr.Field));
+    };
+    kvld::SaveSettingsDocument<TCaConnectSettingParam>(FileName, *this, "ConnectSettingList", "ConnectSetting", fill);
     return 0;
 }

@@ -47,6 +47,8 @@ class TCaConnectSettingList : public TCaDefaultBaseItemList, public kvld::ISetti
     KVLD_CLASS(TCaConnectSettingList, TCaDefaultBaseItemList)
 
 public:
+    using TTexts = std::array<std::string, static_cast<std::size_t>(TConnectField::Count)>;
+
     TCaConnectSettingList() = default;
 
     // Only records the owner.
@@ -54,7 +56,7 @@ public:
 
     // A row with the texts (indexed by TConnectField) and its diameter range as
     // code, appended and then owned by the list.
-    TCaConnectSettingParam* AddRow(const std::array<std::string, static_cast<std::size_t>(TConnectField::Count)>& Texts);
+    TCaConnectSettingParam* AddRow(const TTexts& Texts);
     TCaConnectSettingParam* GetRow(int Index) const;
 
     // Nothing when the file does not exist (answers -1); otherwise clears the

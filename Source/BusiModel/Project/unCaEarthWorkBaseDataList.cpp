@@ -70,11 +70,7 @@ void TCaEarthWorkBaseDataList::CreateChild(std::string_view Name, const TCaSAXAt
         list = FBaseConstruct.get();
     else if (kvld::SameText(Name, "SlotConstructList"))
         list = FSlotConstructList.get();
-    if (!list)
-        return;
-    TObject* none = nullptr;
-    list->StartElement({}, Attributes, none);
-    Child = list;
+    kvld::ReadOwnedList(list, Attributes, Child);
 }
 
 void TCaEarthWorkBaseDataList::Clear()

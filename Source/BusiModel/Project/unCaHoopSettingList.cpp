@@ -1,8 +1,6 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
-#include "Library/Files/kvldFileFunc.h"
-#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -73,17 +71,11 @@ int TCaHoopSettingList::LoadFromFile(const std::filesystem::path& FileName)
 
 int TCaHoopSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document("UTF-8");
-    kvld::TXmlNode root = document.CreateRoot("HoopSteelSettingList");
-    for (int i = 0; i < GetCount(); ++i) {
-        const TCaHoopSettingParam* row = GetRow(i);
-        if (!row)
-            continue;
-        kvld::TXmlNode node = root.AddChild("HoopSteelSetting");
-        node.SetAttribute("Limbs", row->GetLimb());
-        node.SetAttribute("DefValue", row->GetDefValue());
-        node.SetAttribute("Type", row->GetHoopType());
-    }
-    document.SaveToFile(kvld::PathWithSeparators(FileName));
+    const auto fill = [](const TCaHoopSettingParam& Row, kvld::TXmlNode& Node) {
+        Node.SetAttribute("Limbs", Row.GetLimb());
+        Node.SetAttribute("DefValue", Row.GetDefValue());
+        Node.SetAttribute("Type", Row.GetHoopType());
+    };
+    kvld::SaveSettingsDocument<TCaHoopSettingParam>(FileName, *this, "HoopSteelSettingList", "HoopSteelSetting", fill);
     return 0;
 }

@@ -7,7 +7,8 @@ KVLD_DEFINE_CLASS(TCaProject, TCaBaseItemNotify, kvld::NewModelObject<TCaProject
 // The generator exists before the base item takes the project's own ID. The
 // settings manager is made before it has an owner, so its lists draw no IDs.
 TCaProject::TCaProject()
-    : FIDGenerator(kvld::MakeObject<TCaIDGenerator>()), FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>())
+    : FIDGenerator(kvld::MakeObject<TCaIDGenerator>()),
+      FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>())
 {
     InitID();
     FProjectSettingsMngrs->SetOwner(this);

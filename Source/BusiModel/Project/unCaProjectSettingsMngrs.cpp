@@ -42,8 +42,8 @@ constexpr TListEntry kLists[] = {
     {{"TCaResvLenQDRuleList", "清单规则", "清单规则.rul"}, nullptr, false},
     {{"TCaResvLenRuleList", "定额规则", "定额规则.rul"}, nullptr, false},
     {{"TCaCalcSettingList", kCalcFolder, "计算设置.xml"}, kvld::NewModelObject<TCaCalcSettingList>, true},
-    {{"TCaEarthWorkBaseDataList", kCalcFolder, "土方基础数据.xml"}, kvld::NewModelObject<TCaEarthWorkBaseDataList>,
-     true},
+    {{"TCaEarthWorkBaseDataList", kCalcFolder, "土方基础数据.xml"},
+     kvld::NewModelObject<TCaEarthWorkBaseDataList>, true},
     {{"TCaCalcSettingParamList", kCalcFolder, "土建计算设置.xml"}, kvld::NewModelObject<TCaCalcSettingParamList>,
      true},
 };

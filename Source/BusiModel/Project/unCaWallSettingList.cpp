@@ -26,12 +26,6 @@ const kvld::TPropInfo kWallSettingListProps[] = {
     kvld::Prop<&TCaWallSettingList::GetTabWallSettingList>("TabWallSettingList"),
 };
 
-std::string AttrOr(const TCaSAXAttributes& Attributes, std::string_view Name, std::string_view Default)
-{
-    std::string value;
-    return Attributes.TryGetValue(Name, value) ? value : std::string(Default);
-}
-
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaWallThickSettingItem, TCaBaseCalcSettingItem, kvld::NewModelObject<TCaWallThickSettingItem>,
@@ -60,10 +54,10 @@ int TCaWallThickSettingItem::SaveToStream(kvld::TStream* Stream)
 
 void TCaWallThickSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FDefined = AttrOr(Attributes, "Defined", {});
-    FActual = AttrOr(Attributes, "Actual", {});
-    FDefaultDefinedValue = AttrOr(Attributes, "DefaultDefinedValue", FDefined.view());
-    FDefaultActualValue = AttrOr(Attributes, "DefaultActualValue", FActual.view());
+    FDefined = kvld::AttrOr(Attributes, "Defined");
+    FActual = kvld::AttrOr(Attributes, "Actual");
+    FDefaultDefinedValue = kvld::AttrOr(Attributes, "DefaultDefinedValue", FDefined.view());
+    FDefaultActualValue = kvld::AttrOr(Attributes, "DefaultActualValue", FActual.view());
 }
 
 void TCaWallThickSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&)
@@ -156,9 +150,9 @@ int TCaTabWallSettingItem::SaveToStream(kvld::TStream* Stream)
 
 void TCaTabWallSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FItemName = AttrOr(Attributes, "ItemName", {});
-    FItemValue = AttrOr(Attributes, "ItemValue", {});
-    FDefaultValue = AttrOr(Attributes, "DefaultValue", FItemValue.view());
+    FItemName = kvld::AttrOr(Attributes, "ItemName");
+    FItemValue = kvld::AttrOr(Attributes, "ItemValue");
+    FDefaultValue = kvld::AttrOr(Attributes, "DefaultValue", FItemValue.view());
 }
 
 void TCaTabWallSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&)
@@ -241,11 +235,7 @@ void TCaWallSettingList::CreateChild(std::string_view Name, const TCaSAXAttribut
         list = FWallThickSettingList.get();
     else if (kvld::SameText(Name, "TabWallList"))
         list = FTabWallSettingList.get();
-    if (!list)
-        return;
-    TObject* none = nullptr;
-    list->StartElement({}, Attributes, none);
-    Child = list;
+    kvld::ReadOwnedList(list, Attributes, Child);
 }
 
 void TCaWallSettingList::Clear()

@@ -1,6 +1,6 @@
 #include "BusiModel/Steel/unCaEditCalExprParam.h"
 
-#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -12,13 +12,6 @@ const kvld::TPropInfo kEditCalExprParamProps[] = {
     kvld::Prop<&TCaEditCalExprParam::GetCalExprType, &TCaEditCalExprParam::SetCalExprType>("CalExprType"),
     kvld::Prop<&TCaEditCalExprParam::GetIsModified, &TCaEditCalExprParam::SetIsModified>("IsModified"),
 };
-
-std::string AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name)
-{
-    std::string value;
-    Attributes.TryGetValue(Name, value);
-    return value;
-}
 
 } // namespace
 
@@ -52,9 +45,9 @@ int TCaEditCalExprParam::SaveToStream(kvld::TStream* Stream)
 
 void TCaEditCalExprParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    SetCode(AttrOrEmpty(Attributes, "Code"));
-    FValue = AttrOrEmpty(Attributes, "Value");
-    FDefValue = AttrOrEmpty(Attributes, "DefValue");
-    FCalExprType = AttrOrEmpty(Attributes, "Type");
-    FIsModified = XmlStrToBool(AttrOrEmpty(Attributes, "IMF"));
+    SetCode(kvld::AttrOr(Attributes, "Code"));
+    FValue = kvld::AttrOr(Attributes, "Value");
+    FDefValue = kvld::AttrOr(Attributes, "DefValue");
+    FCalExprType = kvld::AttrOr(Attributes, "Type");
+    FIsModified = XmlStrToBool(kvld::AttrOr(Attributes, "IMF"));
 }

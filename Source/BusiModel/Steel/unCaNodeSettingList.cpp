@@ -1,8 +1,6 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
-#include "Library/Files/kvldFileFunc.h"
-#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -83,16 +81,10 @@ int TCaNodeSettingList::LoadFromFile(const std::filesystem::path& FileName)
 
 int TCaNodeSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document("UTF-8");
-    kvld::TXmlNode root = document.CreateRoot("NodeSettingList");
-    for (int i = 0; i < GetCount(); ++i) {
-        const TCaNodeSettingParam* row = GetRow(i);
-        if (!row)
-            continue;
-        kvld::TXmlNode node = root.AddChild("NodeSetting");
+    const auto fill = [](const TCaNodeSettingParam& Row, kvld::TXmlNode& Node) {
         for (std::size_t a = 0; a < std::size(kNodeAttrs); ++a)
-            node.SetAttribute(kNodeAttrs[a], row->GetField(static_cast<F>(a)));
-    }
-    document.SaveToFile(kvld::PathWithSeparators(FileName));
+            Node.SetAttribute(kNodeAttrs[a], Row.GetField(static_cast<F>(a)));
+    };
+    kvld::SaveSettingsDocument<TCaNodeSettingParam>(FileName, *this, "NodeSettingList", "NodeSetting", fill);
     return 0;
 }

@@ -1,8 +1,6 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
-#include "Library/Files/kvldFileFunc.h"
-#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -81,18 +79,12 @@ int TCaSteelProportionList::LoadFromFile(const std::filesystem::path& FileName)
 
 int TCaSteelProportionList::SaveToFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document("UTF-8");
-    kvld::TXmlNode root = document.CreateRoot("SteelProportionList");
-    for (int i = 0; i < GetCount(); ++i) {
-        const TCaSteelProportion* row = GetRow(i);
-        if (!row)
-            continue;
-        kvld::TXmlNode node = root.AddChild("SteelProportion");
-        node.SetAttribute("Diameter", row->GetDiameter());
-        node.SetAttribute("Proportion", row->GetProportion());
-        node.SetAttribute("DefValue", row->GetDefValue());
-        node.SetAttribute("SteelType", row->GetSteelType());
-    }
-    document.SaveToFile(kvld::PathWithSeparators(FileName));
+    const auto fill = [](const TCaSteelProportion& Row, kvld::TXmlNode& Node) {
+        Node.SetAttribute("Diameter", Row.GetDiameter());
+        Node.SetAttribute("Proportion", Row.GetProportion());
+        Node.SetAttribute("DefValue", Row.GetDefValue());
+        Node.SetAttribute("SteelType", Row.GetSteelType());
+    };
+    kvld::SaveSettingsDocument<TCaSteelProportion>(FileName, *this, "SteelProportionList", "SteelProportion", fill);
     return 0;
 }
