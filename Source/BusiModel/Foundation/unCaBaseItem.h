@@ -20,7 +20,7 @@ class TCaBaseItem : public TCaUndoRedoObject,
                     public ICaCode,
                     public ICaOwner,
                     public ICaCopyPaste,
-                    public ICaIDItem,
+                    public virtual ICaIDItem,
                     public IObjOperate,
                     public ICaBaseItem {
     KVLD_CLASS(TCaBaseItem, TCaUndoRedoObject)

@@ -18,7 +18,7 @@ enum TCaProjectOperState : int {
     posImportingIfc = 5,
 };
 
-class ICaProject : public ICaIDItem {
+class ICaProject : public virtual ICaIDItem {
 public:
     virtual void SetDirty(bool Modified) = 0;
     virtual int GetOperState() const = 0;
@@ -65,4 +65,14 @@ public:
 
 protected:
     ~ICaCopyMap() = default;
+};
+
+// Events of the project passed to the nodes it owns and up again; Kind 0 is
+// the one the nodes pass on.
+class ICaProjectEvent {
+public:
+    virtual void ProjectEvent(TObject* Sender, TObject* Project, int Kind) = 0;
+
+protected:
+    ~ICaProjectEvent() = default;
 };

@@ -216,6 +216,68 @@ std::string TXmlNode::Text() const
     return text;
 }
 
+void TXmlNode::SetText(std::string_view text)
+{
+    if (!FNode)
+        return;
+    while (xmlNode* child = FNode->children) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+    }
+    if (text.empty())
+        return;
+    if (text.size() > INT_MAX)
+        throw EOutOfMemory();
+    // A text node takes the characters as they are; xmlNodeSetContent would
+    // parse entity references in them.
+    xmlNode* node = xmlNewDocTextLen(FNode->doc, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+    if (!node)
+        throw EOutOfMemory();
+    xmlAddChild(FNode, node);
+}
+
+TXmlNode TXmlNode::Parent() const
+{
+    if (!FNode || !FNode->parent || FNode->parent->type != XML_ELEMENT_NODE)
+        return {};
+    return TXmlNode(FNode->parent);
+}
+
+void TXmlNode::SetName(std::string_view name)
+{
+    if (FNode)
+        xmlNodeSetName(FNode, X(std::string(name)));
+}
+
+void TXmlNode::Clear()
+{
+    if (!FNode)
+        return;
+    while (FNode->properties)
+        xmlRemoveProp(FNode->properties);
+    while (xmlNode* child = FNode->children) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+    }
+}
+
+void TXmlNode::Remove()
+{
+    if (!FNode)
+        return;
+    xmlUnlinkNode(FNode);
+    xmlFreeNode(FNode);
+    FNode = nullptr;
+}
+
+void TXmlNode::MoveBefore(TXmlNode sibling)
+{
+    if (FNode && sibling.FNode && sibling.FNode != FNode && sibling.FNode->parent == FNode->parent) {
+        xmlUnlinkNode(FNode);
+        xmlAddPrevSibling(sibling.FNode, FNode);
+    }
+}
+
 // ---- TXmlDocument ---------------------------------------------------------
 
 void TXmlDocument::TDocFree::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }

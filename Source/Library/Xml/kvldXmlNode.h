@@ -42,6 +42,23 @@ public:
 
     // The concatenated text below the element.
     std::string Text() const;
+    // Replaces the element's content by the text (stored as it is, escaped only
+    // when written); nothing for no node.
+    void SetText(std::string_view text);
+
+    // The parent element; no node for the root element and for no node.
+    TXmlNode Parent() const;
+    // Renames the element.
+    void SetName(std::string_view name);
+    // Removes every attribute and everything below the element.
+    void Clear();
+    // Takes the element out of its document and frees it with everything below
+    // it: this handle and the handles of those elements are invalid afterwards.
+    void Remove();
+    // Moves the element to just before sibling, another child of its parent.
+    void MoveBefore(TXmlNode sibling);
+
+    friend bool operator==(const TXmlNode& a, const TXmlNode& b) { return a.FNode == b.FNode; }
 
     _xmlNode* Handle() const { return FNode; }
 

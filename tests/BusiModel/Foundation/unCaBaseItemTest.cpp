@@ -312,3 +312,23 @@ TEST(BaseItemPaste, RelativesAreLinkedToTheirCopiesOrFail)
         EXPECT_STREQ(e.what(), "AddRelativeToProject Err: NewItem(TRelItem)");
     }
 }
+
+TEST(BaseItemIDPath, RestoringAStoredIDMovesTheRegistration)
+{
+    PathTree t;
+    auto* read = t.list->AddNew<TCaBaseItem>();
+    const std::string fresh = read->GetIDPath();
+    read->SetID("777");
+    EXPECT_EQ(t.project->Registry.count(fresh), 0u);
+    EXPECT_EQ(t.project->Registry.at("0\\12\\777"), read);
+    read->SetID("x");
+    EXPECT_EQ(read->GetIDValue(), 777u);
+}
+
+TEST(BaseItemIDPath, InterfacesReachTheItemOnce)
+{
+    PathTree t;
+    // The project's interface and the item's share one ID-item base.
+    EXPECT_NE(dynamic_cast<ICaIDItem*>(static_cast<TObject*>(t.project.get())), nullptr);
+    EXPECT_NE(dynamic_cast<ICaIDItem*>(static_cast<TObject*>(t.item)), nullptr);
+}

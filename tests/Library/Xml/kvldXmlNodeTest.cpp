@@ -91,3 +91,28 @@ TEST(XmlDocument, NamesThatWouldBreakTheFileAreNotWritten)
     root.AddChild("数据").SetAttribute("two words", "1");
     EXPECT_THROW(doc.SaveToText(), kvld::EWriteError);
 }
+
+TEST(XmlNode, EditsTheTreeInPlace)
+{
+    TXmlDocument doc;
+    TXmlNode root = doc.CreateRoot("R");
+    root.SetAttribute("A", "1");
+    TXmlNode a = root.AddChild("a");
+    TXmlNode b = root.AddChild("b");
+    TXmlNode c = root.AddChild("c");
+    TXmlNode deep = b.AddChild("d").AddChild("e");
+    EXPECT_EQ(deep.Parent().Parent(), b);
+    EXPECT_EQ(b.Parent(), root);
+    EXPECT_TRUE(root.Parent().IsNull());
+    EXPECT_TRUE(TXmlNode().Parent().IsNull());
+
+    c.MoveBefore(a);
+    b.SetName("B");
+    a.Remove();
+    EXPECT_TRUE(a.IsNull());
+    EXPECT_EQ(doc.SaveToText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R A=\"1\"><c/><B><d><e/></d></B></R>\r\n");
+
+    root.Clear();
+    root.SetName("G");
+    EXPECT_EQ(doc.SaveToText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<G/>\r\n");
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The expression evaluator of every parameter, quantity and steel formula: infix
+// text with numbers, [references], _FUNCTIONS(...), + - * / ^, the text
+// comparison "=" and _IF. References are resolved through an ICaScript at
+// evaluation time; every call parses its text anew.
+#include "BusiModel/Expression/kvldCalcCore.h"
+#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "Platform/Core/kvldVariant.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TCaCalcObj : public kvld::TCalcCore {
+public:
+    TCaCalcObj();
+
+    // Evaluates Formula with Context resolving its references (may be nullptr),
+    // Unit being the unit wanted for referenced values (empty: no conversion).
+    // Answers 0 done, -1 error, -2 division by zero or failed function; Value is
+    // a double, a text, "T"/"F" for "=", or the integer 0 (empty text, errors).
+    // Raises kvld::Exception for a wrong argument count ("参数个数应为" + count)
+    // and an unknown function ("无效的函数名:" + name), and kvld::EConvertError
+    // for a text used as a number.
+    int Calculate(ICaScript* Context, std::string_view Formula, kvld::TVariant& Value, std::string_view Unit = {});
+
+    // Takes references and literals as texts in the next call (for conditions
+    // that compare texts); every call clears it.
+    void SetTextMode(bool On) { FTextMode = On; }
+    bool TextMode() const { return FTextMode; }
+
+    ICaScript* Context() const { return FContext; }
+    void SetContext(ICaScript* Context) { FContext = Context; }
+
+    // Value of a reference (upper-cased, scopes separated by ScopeSeparator())
+    // from the current context, converted into Unit: 0 done (also for an unknown
+    // scope, with 0), -1 for an unknown variable (UnknownField set).
+    virtual int GetFieldValue(std::string_view Name, double& Number, std::string_view Unit);
+    // Text of a reference in text mode: 0 done, -1 for an unknown variable.
+    virtual int GetFieldText(std::string_view Name, std::string& Text);
+
+private:
+    class TContextScope;
+
+    int EvaluatePostfix(std::string_view Postfix, std::string_view Unit, bool TextMode, kvld::TVariant& Value,
+                        TScratch& S);
+    int EvaluateToken(std::string_view Token, std::string_view Unit, double& Number, TScratch& S);
+    int TokenText(std::string_view Token, std::string& Text, TScratch& S);
+    bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
+    bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
+                    const std::string& Else, std::string_view Unit, kvld::TVariant& Value);
+    // Walks the scopes of Name from the current context; answers the last part,
+    // or false for an unknown scope. The caller restores the context.
+    bool WalkScopes(std::string_view& Name);
+    // The scope walk and the question to the last resolver, shared by the two
+    // lookups: 0 answered (or unknown scope), -1 unknown name or a cycle.
+    template <class Ask> int Lookup(std::string_view Name, bool Text, Ask AskResolver);
+
+    ICaScript* FContext = nullptr;
+    bool FTextMode = false;
+};
+
+// Display text of a stored calculation state: 0 "正确", 1 "无法计算", 2 "除数为零",
+// 3 "脚本无法编译", 4 "脚本运行错误"; the top bit of the state byte is ignored, and
+// any other state leaves Text unchanged.
+void CalcStateToText(std::uint8_t State, std::string& Text);
+
+namespace kvld {
+
+// The separator of scopes in references that the program uses ("[构件!板厚]").
+inline constexpr std::string_view CalcScopeSeparator = "!";
+
+// The program's shared evaluator (separator "." until start-up sets
+// CalcScopeSeparator).
+TCaCalcObj& SharedCalcObj();
+
+} // namespace kvld

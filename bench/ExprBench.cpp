@@ -1,0 +1,143 @@
+// Evaluations per second of the expression evaluator on five shapes of formula,
+// 1,000,000 evaluations each over a pool of distinct texts (every call parses
+// its text anew, as the evaluator does not cache). The pure arithmetic shape is
+// also run through muparser, parsing each text (as we do) and, for reference,
+// evaluating texts it parsed beforehand.
+#include "BusiModel/Expression/unCaCalcObj.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PoolSize = 4096;
+constexpr benchmark::IterationCount Evaluations = 1'000'000;
+
+// A resolver of a few variables and scopes, answering without lookups of its own
+// so that the evaluator's cost is what is measured.
+class TBenchScope : public TObject, public ICaScript {
+public:
+    TBenchScope* Component = nullptr;
+    TBenchScope* Shape = nullptr;
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override
+    {
+        if (Name == "A" || Name == "板厚") {
+            Value = 120;
+            return true;
+        }
+        if (Name == "L") {
+            Value = 2.5;
+            Unit.assign(1, 'm');
+            return true;
+        }
+        if (Name == "H") {
+            Value = 3000;
+            Unit.assign(2, 'm');
+            return true;
+        }
+        return false;
+    }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    ICaScript* GetNamespaceObject(std::string_view Name) override
+    {
+        if (Name == "构件")
+            return Component;
+        if (Name == "PM")
+            return Shape;
+        return nullptr;
+    }
+};
+
+std::vector<std::string> Pool(const char* pattern)
+{
+    std::vector<std::string> pool;
+    char buf[256];
+    for (int i = 0; i < PoolSize; ++i) {
+        std::snprintf(buf, sizeof buf, pattern, i % 97 + 1, i % 13 + 2, i % 31 + 3, i % 7 + 1);
+        pool.emplace_back(buf);
+    }
+    return pool;
+}
+
+const char* const Arithmetic = "(%d+%d.5)*%d-%d/(3+1)^2";
+
+void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, const char* unit)
+{
+    const auto pool = Pool(pattern);
+    TBenchScope root, component, shape;
+    root.Component = &component;
+    root.Shape = &shape;
+    TCaCalcObj calc;
+    calc.SetScopeSeparator(kvld::CalcScopeSeparator);
+    kvld::TVariant value;
+    std::size_t i = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        if (calc.Calculate(withResolver ? &root : nullptr, pool[i], value, unit) != 0) {
+            state.SkipWithError(pool[i].c_str());
+            break;
+        }
+        sum += value.IsText() ? 1 : value.AsDouble();
+        i = (i + 1) % pool.size();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Arithmetic(benchmark::State& s) { Evaluate(s, Arithmetic, false, ""); }
+void BM_Functions(benchmark::State& s) { Evaluate(s, "_MAX(%d,%d.5)+_SQRT(%d)*_MIN(%d,3)", false, ""); }
+void BM_If(benchmark::State& s) { Evaluate(s, "_IF(%d>=%d,%d*2,%d+1)+1", false, ""); }
+void BM_References(benchmark::State& s) { Evaluate(s, "[构件!板厚]*%d+[pm!L]-[a]/%d+%d-%d", true, ""); }
+void BM_Units(benchmark::State& s) { Evaluate(s, "[L]*%d+[H]/%d+%d-%d", true, "mm"); }
+
+void BM_MuparserParseEach(benchmark::State& state)
+{
+    const auto pool = Pool(Arithmetic);
+    mu::Parser parser;
+    std::size_t i = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        parser.SetExpr(pool[i]);
+        sum += parser.Eval();
+        i = (i + 1) % pool.size();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_MuparserPreParsed(benchmark::State& state)
+{
+    const auto pool = Pool(Arithmetic);
+    std::vector<std::unique_ptr<mu::Parser>> parsers;
+    for (const auto& f : pool) {
+        parsers.push_back(std::make_unique<mu::Parser>());
+        parsers.back()->SetExpr(f);
+        parsers.back()->Eval();
+    }
+    std::size_t i = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        sum += parsers[i]->Eval();
+        i = (i + 1) % parsers.size();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_Arithmetic)->Iterations(Evaluations);
+BENCHMARK(BM_Functions)->Iterations(Evaluations);
+BENCHMARK(BM_If)->Iterations(Evaluations);
+BENCHMARK(BM_References)->Iterations(Evaluations);
+BENCHMARK(BM_Units)->Iterations(Evaluations);
+BENCHMARK(BM_MuparserParseEach)->Iterations(Evaluations);
+BENCHMARK(BM_MuparserPreParsed)->Iterations(Evaluations);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+// Cost of the floor texts and floor lists against the number of floors: range
+// expansion and overlap of one standard-floor range of 4, 32 and 256 storeys;
+// bottom elevations of a component floor list of 4, 32 and 256 single floors
+// (half as many below ground); cutting and exploding one building range of 4,
+// 32 and 256 storeys at a sheet boundary every four storeys.
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaFloorRangeSplit.h"
+#include "BusiModel/Project/unCaFloorText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+std::string Span(int first, int last) { return std::to_string(first) + "-" + std::to_string(last); }
+
+void BM_ExpandFloorRange(benchmark::State& state)
+{
+    const std::string range = Span(2, 1 + static_cast<int>(state.range(0)));
+    TStringList floors;
+    for (auto _ : state) {
+        ExpandFloorRange(range, floors);
+        benchmark::DoNotOptimize(floors.Count());
+    }
+}
+BENCHMARK(BM_ExpandFloorRange)->Arg(4)->Arg(32)->Arg(256);
+
+void BM_FloorRangesOverlap(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string a = Span(2, 1 + n);
+    const std::string b = std::to_string(1 + n) + ",B2-B1";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FloorRangesOverlap(a, b));
+}
+BENCHMARK(BM_FloorRangesOverlap)->Arg(4)->Arg(32)->Arg(256);
+
+void BM_CalcBotElevations(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto list = kvld::MakeObject<TCaFloorList>();
+    for (int i = n / 2 - 1; i >= -n / 2; --i) {
+        TCaFloor* floor = list->AddNewFloor();
+        floor->SetFloorNo(NumberTextToFloorNo(std::to_string(i < 0 ? i : i + 1)));
+        floor->SetHeight(3000);
+        floor->SetFloorType(i == 0 ? "首层" : "");
+    }
+    for (auto _ : state)
+        list->CalcBotElevations();
+}
+BENCHMARK(BM_CalcBotElevations)->Arg(4)->Arg(32)->Arg(256);
+
+void BM_SplitAndExplodeFloorRanges(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TStringList boundaries;
+    for (int first = 2; first + 3 <= n + 1; first += 4)
+        boundaries.Add(Span(first, first + 3));
+    TStringList ranges;
+    for (auto _ : state) {
+        ranges.Clear();
+        ranges.Add("1");
+        ranges.Add(Span(2, n + 1));
+        SplitAndExplodeFloorRanges(ranges, boundaries);
+        benchmark::DoNotOptimize(ranges.Count());
+    }
+}
+BENCHMARK(BM_SplitAndExplodeFloorRanges)->Arg(4)->Arg(32)->Arg(256);
+
+} // namespace
+
+BENCHMARK_MAIN();

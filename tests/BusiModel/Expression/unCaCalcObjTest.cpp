@@ -1,0 +1,459 @@
+#include "BusiModel/Expression/unCaCalcObj.h"
+
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using kvld::TVariant;
+
+namespace {
+
+// A resolver with numeric variables (with units), rule texts, scopes and
+// variables defined by formulas evaluated on demand.
+class TTestScope : public TObject, public ICaScript {
+public:
+    struct TVar {
+        double Value;
+        std::string Unit;
+    };
+    std::map<std::string, TVar> Vars;
+    std::map<std::string, std::string> Rules;
+    std::map<std::string, TTestScope*> Scopes;
+    // Formula variables: evaluated by Evaluate when asked; a failed evaluation
+    // answers 0 and records the calculation state. Asked as rule texts they
+    // answer their value's text.
+    std::map<std::string, std::string> Formulas;
+    std::function<int(TTestScope&, const std::string&, TVariant&)> Evaluate;
+    std::map<std::string, int> States;
+    std::vector<std::string> Asked;
+
+    TObject* GetSelfObject() override { return this; }
+
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override
+    {
+        Asked.emplace_back(Name);
+        const std::string key = kvld::UpperCase(Name);
+        if (auto f = Formulas.find(key); f != Formulas.end()) {
+            TVariant v;
+            const int code = Evaluate(*this, f->second, v);
+            States[key] = code == 0 ? 0 : (code == -2 ? 2 : 1);
+            Value = code == 0 ? v.AsDouble() : 0;
+            return true;
+        }
+        auto v = Vars.find(key);
+        if (v == Vars.end())
+            return false;
+        Value = v->second.Value;
+        Unit = v->second.Unit;
+        return true;
+    }
+    bool GetRuleText(std::string_view Name, std::string& Text) override
+    {
+        if (auto f = Formulas.find(kvld::UpperCase(Name)); f != Formulas.end()) {
+            TVariant v;
+            Evaluate(*this, f->second, v);
+            Text = v.AsString();
+            return true;
+        }
+        auto r = Rules.find(kvld::UpperCase(Name));
+        if (r == Rules.end())
+            return false;
+        Text = r->second;
+        return true;
+    }
+    ICaScript* GetNamespaceObject(std::string_view Name) override
+    {
+        auto s = Scopes.find(kvld::UpperCase(Name));
+        return s == Scopes.end() ? nullptr : s->second;
+    }
+};
+
+struct TCase {
+    const char* Formula;
+    int Code;
+    TVariant Value; // a double, a text, or the integer 0
+};
+
+std::string Show(const TVariant& v)
+{
+    return std::to_string(static_cast<int>(v.Type())) + ":" + v.AsString();
+}
+
+void ExpectCases(TCaCalcObj& calc, ICaScript* context, const std::vector<TCase>& cases)
+{
+    for (const auto& c : cases) {
+        TVariant v = 99;
+        const int code = calc.Calculate(context, c.Formula, v);
+        EXPECT_EQ(code, c.Code) << c.Formula;
+        if (c.Value.Type() == kvld::TVarType::Double && v.Type() == kvld::TVarType::Double)
+            EXPECT_DOUBLE_EQ(v.AsDouble(), c.Value.AsDouble()) << c.Formula;
+        else
+            EXPECT_EQ(Show(v), Show(c.Value)) << c.Formula;
+    }
+}
+
+class CalcObj : public testing::Test {
+protected:
+    CalcObj()
+    {
+        calc.SetScopeSeparator(kvld::CalcScopeSeparator);
+        root.Vars = {{"A", {1, ""}}, {"B", {1, ""}}, {"长度", {3, ""}}, {"L", {2.5, "m"}}, {"H", {3000, "mm"}}};
+        root.Rules = {{"S", "C30"}, {"R", "是"}};
+        root.Scopes = {{"PM", &shape}, {"构件", &component}, {"XM", &project}, {"项目", &project}};
+        shape.Vars = {{"A", {7, ""}}};
+        component.Vars = {{"板厚", {120, "mm"}}};
+        project.Vars = {{"室外地坪", {-450, "mm"}}};
+        component.Scopes = {{"XM", &project}};
+    }
+    TCaCalcObj calc;
+    TTestScope root, shape, component, project;
+};
+
+} // namespace
+
+TEST_F(CalcObj, ArithmeticPrecedenceAndSigns)
+{
+    ExpectCases(calc, nullptr,
+                {
+                    {"1+2*3", 0, 7.0},      {"(1+2)*3", 0, 9.0},   {"10-4-3", 0, 3.0},      {"8/4/2", 0, 1.0},
+                    {"2^3^2", 0, 64.0},     {"2*3^2", 0, 18.0},    {"-3", 0, -3.0},         {"2*(-3)", 0, -6.0},
+                    {"2*-3", -1, 0},        {"(+3)", 0, 3.0},      {"-(2+1)", 0, -3.0},     {"1 000+1", 0, 1001.0},
+                    {"1.2.3+1", -1, 0},     {"1e3+1", 0, 1001.0},  {"2E-1*10", 0, 2.0},     {"1e+1*2", 0, 20.0},
+                    {"2e*3", -1, 0},        {"(1+2", -1, 0},       {"1+2)", -1, 0},         {"1+", -1, 0},
+                    {"*2", -1, 0},          {"()", -1, 0},         {"1+2#garbage", 0, 3.0}, {"  7*6 \t", 0, 42.0},
+                    {"[PI]*2", 0, 6.283185307179586},
+                });
+}
+
+TEST_F(CalcObj, TextsThatAreNoFormulaComeBackAsTheyAre)
+{
+    ExpectCases(calc, nullptr,
+                {
+                    {"", 0, 0},
+                    {"   ", 0, 0},
+                    {"12.5", 0, "12.5"},
+                    {"1.2.3", 0, "1.2.3"},
+                    {"1e", 0, "1e"},
+                    {"√9", 0, "√9"},
+                    {"C30", 0, "C30"},
+                    {"3)", 0, "3)"},
+                    {"5%", 0, "5%"},
+                    {"长度", 0, "长度"},
+                    // The converter stops at a character it does not know; the
+                    // text is the value, a result only when it holds Chinese.
+                    {"b+[a]", -1, "b+[a]"},
+                    {"长+1", 0, "长+1"},
+                    {"1+2x", -1, "1+2x"},
+                    {"{c}长*2", 0, "长*2"},
+                });
+}
+
+TEST_F(CalcObj, PercentagesCommentsAndDivision)
+{
+    ExpectCases(calc, nullptr,
+                {
+                    {"5%*2", 0, 0.1},
+                    {"50%+1", 0, 1.5},
+                    {"{note}1+2", 0, 3.0},
+                    {"1{a{b}+2", 0, 3.0},
+                    {"1}+2", -1, 0},
+                    {"{1+2", -1, 0},
+                    {"1/0", -2, 0},
+                    {"1/(2-2)", -2, 0},
+                    {"0/5", 0, 0.0},
+                });
+}
+
+TEST_F(CalcObj, BuiltInFunctions)
+{
+    ExpectCases(calc, nullptr,
+                {
+                    {"_MAX(1,2)", 0, 2.0},
+                    {"_max(2,1)", 0, 2.0},
+                    {"_MIN(3,2)", 0, 2.0},
+                    {"_MAX3(1,5,3)", 0, 5.0},
+                    {"_MIN3(4,2,3)", 0, 2.0},
+                    {"_SQR(3)", 0, 9.0},
+                    {"_CUBE(2)", 0, 8.0},
+                    {"_SQRT(16)", 0, 4.0},
+                    {"√(9)", 0, 3.0},
+                    {"_SIN(0)+_COS(0)+_TAN(0)", 0, 1.0},
+                    {"_COTAN([PI]/4)", 0, 1.0},
+                    {"_LN(1)", 0, 0.0},
+                    {"_EXP(0)", 0, 1.0},
+                    {"_LOGN(2,8)", 0, 3.0},
+                    {"_LOGN(10,1000)", 0, 3.0},
+                    {"_MAX(1,_MIN(5,4))*2", 0, 8.0},
+                    {"_SQRT(-1)", -2, 0},
+                    {"_LN(0)", -2, 0},
+                    {"_COTAN(0)", -2, 0},
+                    {"_EXP(1000)", -2, 0},
+                    {"_LOGN(1,8)", -2, 0},
+                    {"_MAX(1,2,3)", -1, 0},
+                    {"_MAX(1)", -1, 0},
+                    {"_FOO(1)", -1, 0},
+                    {"_MAX", -1, 0},
+                    {"_(1)", -1, 0},
+                    // A minus before "(" after a comma would be dropped silently.
+                    {"_MAX(1,-(2))", -1, 0},
+                    {"_MAX(1,-2)", 0, 1.0},
+                });
+}
+
+TEST_F(CalcObj, FunctionArgumentsPassThroughFifteenDigits)
+{
+    TVariant v;
+    ASSERT_EQ(calc.Calculate(nullptr, "_SQR(0.1+0.2)", v), 0);
+    EXPECT_EQ(v.AsDouble(), 0.3 * 0.3); // not (0.1+0.2)^2
+    ASSERT_EQ(calc.Calculate(nullptr, "(0.1+0.2)*(0.1+0.2)", v), 0);
+    EXPECT_EQ(v.AsDouble(), (0.1 + 0.2) * (0.1 + 0.2));
+}
+
+TEST_F(CalcObj, ReferencesReachTheirScopes)
+{
+    ExpectCases(calc, &root,
+                {
+                    {"[a]+[b]", 0, 2.0},
+                    {"[pm!a]*2", 0, 14.0},
+                    {"[PM!A]", 0, 7.0},
+                    {"[构件!板厚]*2+_MAX(1,[pm!a])", 0, 247.0},
+                    {"[xm!室外地坪]", 0, -450.0},
+                    {"[项目!室外地坪]", 0, -450.0},
+                    {"[构件!xm!室外地坪]", 0, -450.0},
+                    {"[长度]*2", 0, 6.0},
+                    {"[pi]", 0, 3.141592653589793},
+                    {"[a]+b", -1, 0},
+                    {"[a", -1, 0},
+                    {"a]", -1, "a]"},
+                    {"[a][b]", -1, 0},
+                });
+    // Names arrive upper-cased.
+    root.Asked.clear();
+    TVariant v;
+    calc.Calculate(&root, "[a]", v);
+    EXPECT_EQ(root.Asked, std::vector<std::string>{"A"});
+}
+
+TEST_F(CalcObj, UnknownScopesAndVariables)
+{
+    TVariant v = 5;
+    EXPECT_EQ(calc.Calculate(&root, "[zz!a]", v), 0);
+    EXPECT_EQ(Show(v), Show(0.0));
+    EXPECT_FALSE(calc.UnknownField());
+
+    EXPECT_EQ(calc.Calculate(&root, "[zz]+1", v), -1);
+    EXPECT_EQ(Show(v), Show(0));
+    EXPECT_TRUE(calc.UnknownField());
+
+    EXPECT_EQ(calc.Calculate(&root, "1+1", v), 0);
+    EXPECT_FALSE(calc.UnknownField()) << "cleared by every call";
+
+    // Without a resolver every reference reads 0.
+    EXPECT_EQ(calc.Calculate(nullptr, "[a]+1", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 1);
+}
+
+TEST_F(CalcObj, ReferencedValuesAreConvertedIntoTheAskedUnit)
+{
+    const struct {
+        const char* Formula;
+        const char* Unit;
+        double Value;
+    } cases[] = {
+        {"[L]", "mm", 2500}, {"[L]", "m", 2.5},   {"[L]", "", 2.5},   {"[H]", "m", 3},
+        {"[a]", "mm", 1},    {"[L]*2", "cm", 500}, {"[L]+[H]", "mm", 5500},
+    };
+    for (const auto& c : cases) {
+        TVariant v;
+        ASSERT_EQ(calc.Calculate(&root, c.Formula, v, c.Unit), 0) << c.Formula;
+        EXPECT_DOUBLE_EQ(v.AsDouble(), c.Value) << c.Formula << " in " << c.Unit;
+    }
+}
+
+TEST_F(CalcObj, EqualsComparesTextsAndTakesTheRestAsOneLiteral)
+{
+    ExpectCases(calc, &root,
+                {
+                    {"[a]=1", 0, "T"},
+                    {"[a]=2", 0, "F"},
+                    {"[a]=1.0", 0, "T"}, // the literal is read as a number
+                    {"=5", 0, 5.0},
+                    {"2*[a]=5", -1, 0},
+                    {"([a]=5)", -1, 0},
+                });
+    TVariant v;
+    EXPECT_THROW(calc.Calculate(&root, "[a]=C30", v), kvld::EConvertError) << "a literal that is no number";
+    EXPECT_THROW(calc.Calculate(&root, "[a]=(1)", v), kvld::EConvertError) << "the literal is (1)";
+    EXPECT_THROW(calc.Calculate(&root, "1+[a]=1", v), kvld::EConvertError) << "T is no number";
+
+    calc.SetTextMode(true);
+    ASSERT_EQ(calc.Calculate(&root, "[s]=c30", v), 0);
+    EXPECT_EQ(Show(v), Show("T")) << "the literal is upper-cased";
+    EXPECT_FALSE(calc.TextMode()) << "cleared by the call";
+    calc.SetTextMode(true);
+    ASSERT_EQ(calc.Calculate(&root, "[r]=是", v), 0);
+    EXPECT_EQ(Show(v), Show("T"));
+    calc.SetTextMode(true);
+    EXPECT_EQ(calc.Calculate(&root, "[s]", v), 0);
+    EXPECT_EQ(Show(v), Show("C30"));
+    calc.SetTextMode(true);
+    EXPECT_EQ(calc.Calculate(&root, "[nope]=1", v), -1);
+    EXPECT_TRUE(calc.UnknownField());
+}
+
+TEST_F(CalcObj, IfSubstitutesTheChosenBranch)
+{
+    root.Vars["Z"] = {0, ""};
+    ExpectCases(calc, &root,
+                {
+                    {"_IF([a]>=1,10,20)", 0, "10"},
+                    {"_IF([a]>1,10,20)", 0, "20"},
+                    {"_IF([a]<=0,10,20)", 0, "20"},
+                    {"_IF([a]<2,10,20)", 0, "10"},
+                    {"_if([a]=1,10,20)", 0, "10"},
+                    {"_IF([a]=[b],10,20)", 0, "10"},
+                    {"_IF([a],10,20)", 0, "20"}, // no comparison: always the third
+                    {"_IF([a]>=1,10,20)*2", 0, 20.0},
+                    {"_IF([a]>=1,[pm!a],20)+1", 0, 8.0},
+                    {"_IF(1>0,_MAX(1,2),3)", 0, "2"},
+                    {"_IF([a]<1,10,_IF([a]>0,30,40))", 0, "30"},
+                    {"_IF([a]>0,-1,2)+1", 0, 0.0},
+                    {"2+_IF([a]>0,-1,2)", -1, 0}, // "2+-1"
+                    {"_IF([s]=C30,10,20)", 0, "10"},
+                    {"_IF([s]=C40,10,20)", 0, "20"},
+                    {"_IF([r]=是,1,2)", 0, "1"},
+                    {"_IF([a]>=1, 10,20)", -1, 0}, // blanks break the arguments
+                    {"_IF([a]>=1,10)", -1, 0},
+                    {"_IF([a]>=1,10,20", -1, 0},
+                    {"_IF([zz]>0,1,2)", -1, 0},
+                    {"_IF([a]>0,[zz],2)", -1, 0},
+                    {"_IF([z]=0,1/[z],2)", -1, 0},
+                });
+}
+
+TEST_F(CalcObj, CalcStateTexts)
+{
+    const char* texts[] = {"正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误"};
+    for (std::uint8_t state = 0; state < 5; ++state) {
+        std::string text;
+        CalcStateToText(state, text);
+        EXPECT_EQ(text, texts[state]);
+        CalcStateToText(static_cast<std::uint8_t>(state | 0x80), text = "");
+        EXPECT_EQ(text, texts[state]) << "the top bit is ignored";
+    }
+    std::string text = "unchanged";
+    CalcStateToText(5, text);
+    EXPECT_EQ(text, "unchanged");
+}
+
+TEST_F(CalcObj, HooksDeclareAndEvaluateFurtherFunctions)
+{
+    std::vector<double> seen;
+    calc.OnFunctionArity = [](TObject*, const std::string& Name, bool& Handled, int& Count) {
+        static const std::map<std::string, int> arities = {{"_SUB", 2}, {"_ZERO", 0}, {"_NINE", 9}, {"_NONE", 1}};
+        if (auto a = arities.find(Name); a != arities.end()) {
+            Handled = true;
+            Count = a->second;
+        }
+    };
+    calc.OnFunctionCall = [&](TObject*, const std::string& Name, int& Code, bool& Handled, double& Value,
+                              const std::array<double, 8>& Args) {
+        if (Name == "SUB") {
+            seen.assign(Args.begin(), Args.end());
+            Value = Args[0] - Args[1];
+            Handled = true;
+        } else if (Name == "MAX") {
+            Value = -1;
+            Code = -2;
+            Handled = true;
+        }
+    };
+    TVariant v;
+    ASSERT_EQ(calc.Calculate(nullptr, "_sub(5,2)*2", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
+    EXPECT_EQ(seen, (std::vector<double>{5, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(calc.Calculate(nullptr, "_MAX(1,2)", v), -2) << "the hook comes before the built-ins";
+
+    const auto message = [&](const char* formula) {
+        try {
+            calc.Calculate(nullptr, formula, v);
+        } catch (const kvld::Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message("_ZERO()"), "参数个数应为0");
+    EXPECT_EQ(message("_NINE(1,2,3,4,5,6,7,8,9)"), "参数个数应为9");
+    EXPECT_EQ(message("_NONE(1)"), "无效的函数名:NONE");
+    EXPECT_EQ(message("_IF(1,2,3)+_IF(1,2,3)"), "无效的函数名:IF") << "only the first _IF is substituted";
+}
+
+TEST_F(CalcObj, NestedEvaluationsRestoreTheOuterContext)
+{
+    TTestScope inner;
+    inner.Vars = {{"X", {5, ""}}};
+    root.Formulas = {{"F", "[x]*2"}, {"G", "1+2=3"}, {"Q", "YES"}};
+    root.Evaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return calc.Calculate(&inner, f, v); };
+    TVariant v;
+    ASSERT_EQ(calc.Calculate(&root, "[f]+[a]", v), 0) << "[a] is asked from root again";
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 11);
+    EXPECT_EQ(calc.Context(), nullptr);
+
+    // The nested call raises: the lookup fails, and the outer context is gone
+    // when the call returns.
+    EXPECT_EQ(calc.Calculate(&root, "[a]+[g]", v), -1);
+    EXPECT_EQ(calc.Context(), nullptr);
+    ASSERT_EQ(calc.Calculate(&root, "[pm!a]", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
+
+    // A nested call during a text comparison leaves the comparison in text mode.
+    calc.SetTextMode(true);
+    ASSERT_EQ(calc.Calculate(&root, "[q]=YES", v), 0);
+    EXPECT_EQ(Show(v), Show("T"));
+}
+
+TEST_F(CalcObj, CyclicReferencesFailInsteadOfRecursingForever)
+{
+    root.Formulas = {{"P", "[q]+1"}, {"Q", "[p]*2"}, {"SELF", "[self]+1"}, {"D", "[e]+[e2]"},
+                     {"E", "2"},     {"E2", "[e]*2"}};
+    root.Evaluate = [&](TTestScope& s, const std::string& f, TVariant& v) { return calc.Calculate(&s, f, v); };
+    TVariant v;
+    EXPECT_EQ(calc.Calculate(&root, "[p]", v), -1);
+    EXPECT_EQ(Show(v), Show(0));
+    EXPECT_FALSE(calc.UnknownField());
+    for (const char* name : {"P", "Q"}) {
+        std::string text;
+        CalcStateToText(static_cast<std::uint8_t>(root.States[name]), text);
+        EXPECT_EQ(text, "无法计算") << name;
+    }
+    EXPECT_EQ(calc.Calculate(&root, "[self]*2", v), -1);
+    ASSERT_EQ(calc.Calculate(&root, "[d]", v), 0) << "a reference met twice on one path is no cycle";
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
+
+    // Through evaluators of their own, as calculations that make one per call.
+    root.Evaluate = [](TTestScope& s, const std::string& f, TVariant& v) {
+        TCaCalcObj own;
+        own.SetScopeSeparator(kvld::CalcScopeSeparator);
+        return own.Calculate(&s, f, v);
+    };
+    EXPECT_EQ(calc.Calculate(&root, "[p]", v), -1);
+    ASSERT_EQ(calc.Calculate(&root, "[d]+1", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
+}
+
+TEST_F(CalcObj, SharedEvaluatorStartsWithTheDotSeparator)
+{
+    TCaCalcObj fresh;
+    EXPECT_EQ(fresh.ScopeSeparator(), ".");
+    EXPECT_EQ(&kvld::SharedCalcObj(), &kvld::SharedCalcObj());
+    TVariant v;
+    ASSERT_EQ(fresh.Calculate(&root, "[pm.a]", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
+    ASSERT_EQ(fresh.Calculate(&root, "[pm!a]", v), -1) << "\"PM!A\" is a name there";
+}

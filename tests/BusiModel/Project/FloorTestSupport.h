@@ -1,0 +1,81 @@
+#pragma once
+// Helpers of the floor tests: string lists as vectors and back, and a project
+// that hosts one list for writing and reading it as XML.
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldStream.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kvld::test {
+
+using TLines = std::vector<std::string>;
+
+inline TLines Lines(const TStrings& list)
+{
+    TLines lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines.push_back(list.Get(i));
+    return lines;
+}
+
+inline void Fill(TStrings& list, std::initializer_list<const char*> lines)
+{
+    list.Clear();
+    for (const char* line : lines)
+        list.Add(line);
+}
+
+// A project with one list under the element name Tag: the root element "PRJ"
+// holds the list's element.
+class THostProject : public TCaProject {
+    KVLD_CLASS(THostProject, TCaProject)
+
+public:
+    template <class List> List* Host(std::string_view Tag)
+    {
+        auto* list = static_cast<List*>(AdoptList(kvld::NewObject<List>()));
+        list->SetXmlTag(Tag);
+        FHosted = list;
+        FTag = Tag;
+        return list;
+    }
+
+    std::string SaveText()
+    {
+        kvld::TMemoryStream stream;
+        FHosted->SaveToStream(&stream);
+        return stream.Text();
+    }
+
+    // Parses "<PRJ>" + Xml + "</PRJ>"; the error text on failure, else empty.
+    std::string Read(std::string_view Xml)
+    {
+        std::string error;
+        if (!kvld::ParseXmlBuffer("<PRJ>" + std::string(Xml) + "</PRJ>", this, &error))
+            return error.empty() ? "failed" : error;
+        return {};
+    }
+
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
+    {
+        if (!kvld::SameText(Name, FTag))
+            return;
+        TObject* none = nullptr;
+        FHosted->StartElement({}, Attributes, none);
+        Child = FHosted;
+    }
+
+private:
+    TCaPersistentBaseItem* FHosted = nullptr;
+    std::string FTag;
+};
+
+KVLD_DEFINE_CLASS_INLINE(THostProject, TCaProject, nullptr, {})
+
+} // namespace kvld::test

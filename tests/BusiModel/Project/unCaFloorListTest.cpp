@@ -1,0 +1,175 @@
+#include "BusiModel/Project/unCaFloorList.h"
+
+#include "BusiModel/Project/unCaFloor.h"
+#include "FloorTestSupport.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <gtest/gtest.h>
+
+using kvld::test::Fill;
+using kvld::test::Lines;
+using kvld::test::TLines;
+
+namespace {
+
+struct Floors {
+    std::unique_ptr<TCaFloorList> list = kvld::MakeObject<TCaFloorList>();
+
+    TCaFloor* Add(std::string_view floorNo, double height = 0, std::string_view type = "")
+    {
+        TCaFloor* floor = list->AddNewFloor();
+        floor->SetFloorNo(floorNo);
+        floor->SetHeight(height);
+        floor->SetFloorType(type);
+        return floor;
+    }
+
+    TLines Order() const
+    {
+        TLines order;
+        for (TCaBaseFloor* floor : list->Floors())
+            order.push_back(floor->GetFloorNo());
+        return order;
+    }
+};
+
+} // namespace
+
+TEST(FloorList, SortPutsTheFoundationFirst)
+{
+    Floors f;
+    for (const char* floorNo : {"1", "0", "B1", "3", "2"})
+        f.Add(floorNo);
+    f.list->SortByFloorNo();
+    EXPECT_EQ(f.Order(), (TLines{"0", "B1", "1", "2", "3"}));
+
+    Floors g;
+    for (const char* floorNo : {"6", "2-5", "B2", "1", "B3"})
+        g.Add(floorNo);
+    g.list->SortByFloorNo();
+    EXPECT_EQ(g.Order(), (TLines{"B3", "B2", "1", "2-5", "6"}));
+}
+
+TEST(FloorList, BottomElevationsFollowTheFirstStorey)
+{
+    Floors f;
+    f.Add("2", 3000);
+    f.Add("0", 1500, "基础层");
+    TCaFloor* first = f.Add("1", 3000, "首层");
+    f.Add("B1", 4000, "地下室");
+    f.Add("3", 3000);
+    first->SetBotElevation(0);
+    f.list->CalcBotElevations();
+    EXPECT_EQ(f.Order(), (TLines{"0", "B1", "1", "2", "3"}));
+    const double expected[] = {-5500, -4000, 0, 3000, 6000};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(f.list->FloorAt(i)->GetBotElevation(), expected[i]) << i;
+
+    // A record of standard floors counts its height once per storey.
+    Floors g;
+    g.Add("1", 3000, "首层")->SetBotElevation(100);
+    TCaFloor* standard = g.Add("2-5", 2900);
+    TCaFloor* top = g.Add("6", 3300);
+    g.list->CalcBotElevations();
+    EXPECT_DOUBLE_EQ(standard->GetBotElevation(), 3100);
+    EXPECT_DOUBLE_EQ(top->GetBotElevation(), 100 + 3000 + 4 * 2900);
+}
+
+TEST(FloorList, BottomElevationsRoundToHundredthsHalfToEven)
+{
+    Floors f;
+    f.Add("1", 0.125, "首层");
+    TCaFloor* second = f.Add("2", 1);
+    TCaFloor* basement = f.Add("B1", 0.135);
+    f.list->CalcBotElevations();
+    EXPECT_DOUBLE_EQ(second->GetBotElevation(), 0.12);
+    EXPECT_DOUBLE_EQ(basement->GetBotElevation(), -0.14);
+}
+
+TEST(FloorList, BottomElevationsWithoutFirstStoreyChangeNothing)
+{
+    Floors f;
+    f.Add("1", 3000)->SetBotElevation(7);
+    f.Add("2", 3000)->SetBotElevation(8);
+    f.list->CalcBotElevations();
+    EXPECT_DOUBLE_EQ(f.list->FloorAt(1)->GetBotElevation(), 8);
+}
+
+TEST(FloorList, CollectedNumbersCountsAndGaps)
+{
+    Floors f;
+    f.Add("B2-B1");
+    f.Add("1");
+    f.Add("2-3");
+    f.Add("7");
+    TStringList numbers;
+    EXPECT_TRUE(f.list->CollectFloorNumbers(numbers));
+    EXPECT_EQ(Lines(numbers), (TLines{"-2", "-1", "1", "2", "3", "7"}));
+    EXPECT_EQ(numbers.GetObject(4), f.list->FloorAt(2));
+    EXPECT_EQ(f.list->GetFloorCount(), 6);
+    EXPECT_EQ(f.list->GetBasementFloorCount(), 2);
+    EXPECT_TRUE(f.list->GetMissingFloorNumbers(numbers));
+    EXPECT_EQ(Lines(numbers), (TLines{"0", "4", "5", "6"}));
+    EXPECT_EQ(f.list->FindFloorOne(), f.list->FloorAt(1));
+    EXPECT_TRUE(f.list->IsFloorRangeUsed("3-4", nullptr));
+    EXPECT_FALSE(f.list->IsFloorRangeUsed("3-4", f.list->FloorAt(2)));
+    EXPECT_FALSE(f.list->IsFloorRangeUsed("", nullptr));
+
+    Fill(numbers, {"3", "-2", "5"});
+    EXPECT_EQ(TCaBaseFloorList::GetMaxNumber(numbers), 5);
+    EXPECT_EQ(TCaBaseFloorList::GetMinNumber(numbers), -2);
+    numbers.Clear();
+    EXPECT_EQ(TCaBaseFloorList::GetMaxNumber(numbers), -1);
+    EXPECT_EQ(TCaBaseFloorList::GetMinNumber(numbers), 0);
+
+    Floors bad;
+    EXPECT_THROW(bad.Add("2-x"), kvld::EConvertError); // stored, then the count fails
+    EXPECT_THROW(bad.list->GetFloorCount(), kvld::EConvertError);
+}
+
+TEST(FloorList, FindsFloors)
+{
+    Floors f;
+    f.Add("0");
+    TCaFloor* first = f.Add("1", 0, "首层");
+    EXPECT_EQ(f.list->GetFoundationFloor(), f.list->FloorAt(0));
+    EXPECT_EQ(f.list->GetFirstStorey(), first);
+    EXPECT_EQ(f.list->FindByFloorNo("1"), first);
+    EXPECT_EQ(f.list->FindBySortFloorNo("1"), first);
+    EXPECT_EQ(f.list->FindByFloorNo("2"), nullptr);
+    first->SetIDValue(41);
+    f.list->SetIDValue(9);
+    EXPECT_EQ(f.list->FindFloorByIDPath("9\\41"), first);
+}
+
+TEST(FloorList, SetFloorCountMergeAssignAndEquals)
+{
+    Floors f;
+    EXPECT_TRUE(f.list->SetFloorCount(3));
+    EXPECT_EQ(f.list->GetCount(), 3);
+    EXPECT_EQ(f.list->FloorAt(2)->GetOwner(), f.list.get());
+    f.list->SetFloorCount(0);
+    EXPECT_EQ(f.list->GetCount(), 0);
+
+    Floors target, other;
+    target.Add("1", 3000);
+    other.Add("1", 9999);
+    other.Add("2", 3300);
+    target.list->MergeFrom(*other.list);
+    EXPECT_EQ(target.Order(), (TLines{"1", "2"}));
+    EXPECT_DOUBLE_EQ(target.list->FloorAt(0)->GetHeight(), 3000);
+    EXPECT_EQ(target.list->FloorAt(1)->GetOwner(), target.list.get());
+    EXPECT_NE(target.list->FloorAt(1), other.list->FloorAt(1));
+
+    Floors empty;
+    empty.list->MergeFrom(*other.list);
+    EXPECT_TRUE(empty.list->Equals(other.list.get()));
+
+    Floors copy;
+    other.list->SetDCConcrete("C15");
+    copy.list->Assign(other.list.get());
+    EXPECT_EQ(copy.list->GetDCConcrete(), "C15");
+    EXPECT_TRUE(copy.list->Equals(other.list.get()));
+    copy.list->SetFloorCount(1);
+    EXPECT_FALSE(copy.list->Equals(other.list.get()));
+}
