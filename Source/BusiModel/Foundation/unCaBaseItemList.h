@@ -81,9 +81,14 @@ public:
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
 
+protected:
+    // Appends or frees every entry without marking the project modified, for
+    // lists whose own edits do not count as changes of the project.
+    int AppendEntry(TObject* Item);
+    void ReleaseAll();
+
 private:
     void FreeEntry(TObject* Item);
-    void ReleaseAll();
     void CheckIndex(int Index) const;
 
     // Chooses its memory by its own address, like every member of a model object.

@@ -14,6 +14,7 @@
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaTabCompOperatorType.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -43,12 +44,14 @@ template <class T> T* TCaProject::OwnList()
     return list;
 }
 
-// The generator exists before the base item takes the project's own ID.
+// The generator exists before the base item takes the project's own ID. The
+// settings manager is made before it has an owner, so its lists draw no IDs.
 TCaProject::TCaProject()
     : FIDPathHash(std::make_unique<TCaItemIDPathHash>(1024)),
       FIDPathRestoreSerial(TCaUndoRedoManager::GetInstance().RestoreSerial()),
       FIDGenerator(kvld::MakeObject<TCaIDGenerator>()),
-      FCompLabels(std::make_unique<TCaCompLabelKeyBoardList>())
+      FCompLabels(std::make_unique<TCaCompLabelKeyBoardList>()),
+      FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>())
 {
     InitID();
     FPrjSurvey = OwnList<TCaPrjSurvey>();
@@ -69,6 +72,7 @@ TCaProject::TCaProject()
     FTabCompType = OwnList<TCaTabCompOperatorType>();
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
+    FProjectSettingsMngrs->SetOwner(this);
 }
 
 TCaProject::~TCaProject()
@@ -80,6 +84,7 @@ TCaProject::~TCaProject()
     while (!FStoredLists.empty())
         FStoredLists.pop_back();
     FPrecisionList.reset();
+    FProjectSettingsMngrs.reset();
 }
 
 TCaItemIDPathHash& TCaProject::IDPathHash()
@@ -97,7 +102,8 @@ TCaItemIDPathHash& TCaProject::IDPathHash()
 bool TCaProject::IsOwnChild(const TObject* Child) const
 {
     const auto held = [&](const auto& list) { return list.get() == Child; };
-    return Child == FPrecisionList.get() || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), held)
+    return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get()
+        || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), held)
         || std::any_of(FStoredLists.begin(), FStoredLists.end(), held);
 }
 
@@ -419,8 +425,8 @@ int TCaProject::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "NFNFHS", XmlBoolToStr(o.GenNotFrameAndNotFrameHangSteel));
     WriteText(Stream, head + ">");
 
-    // The settings managers write their element here once the project owns them.
     Step("保存工程设置", 3);
+    WriteChild(Stream, FProjectSettingsMngrs.get(), {});
     Step("正在保存工程概况", 5);
     WriteListReference(Stream, "PRJSURVEY", *FPrjSurvey, kSurveyFolder);
     Step("正在保存精度文件", 5);
@@ -590,7 +596,10 @@ int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attr
         ReadProjectAttributes(Attributes, result);
         return result;
     }
-    if (SameText(Name, "PRJSURVEY")) {
+    if (SameText(Name, "ProjectSetting")) {
+        Step("正在读取工程设置", 1);
+        hand(FProjectSettingsMngrs.get());
+    } else if (SameText(Name, "PRJSURVEY")) {
         Step("正在读取概况", 1);
         LoadListFile(Attributes, *FPrjSurvey, kSurveyFolder);
     } else if (SameText(Name, "TCaPrecisionList")) {
@@ -623,8 +632,7 @@ int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attr
         reload(FSteelSummaryList, "正在读取钢筋汇总列表", 25, kSummaryFolder);
     } else {
         // The frame elements and the table-input node's reference pass; so do
-        // the elements of the settings managers and the type list until the
-        // project owns them.
+        // the elements of the type list until the project owns it.
         return TCaBaseItemNotify::StartElement(Name, Attributes, Child);
     }
     return saxContinue;

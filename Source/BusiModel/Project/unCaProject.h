@@ -42,6 +42,7 @@ class TCaItemIDPathHash;
 class TCaManualInputCompList;
 class TCaPrecisionList;
 class TCaPrjSurvey;
+class TCaProjectSettingsMngrs;
 class TCaQDDEItemList;
 class TCaSteelSummaryList;
 class TCaTabCompOperatorType;
@@ -116,6 +117,9 @@ public:
     // ICaCopyMap
     void RegisterCopy(TObject* Source, TObject* Copy) override;
     TObject* FindCopy(TObject* Source) override;
+
+    // The project's settings manager, created with the project.
+    TCaProjectSettingsMngrs* GetProjectSettingsMngrs() const { return FProjectSettingsMngrs.get(); }
 
     bool Modified() const { return FModified; }
     // The last save went wrong (or the state became "save failed" since): the
@@ -237,6 +241,7 @@ private:
     std::unique_ptr<TCaIDGenerator> FIDGenerator;
     std::unique_ptr<TCaPrecisionList> FPrecisionList;
     std::unique_ptr<TCaCompLabelKeyBoardList> FCompLabels;
+    std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
     // The lists of the project's element, in the order of the lookups.
     std::vector<std::unique_ptr<TCaBaseItem>> FStoredLists;
