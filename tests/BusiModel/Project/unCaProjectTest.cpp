@@ -160,3 +160,34 @@ TEST(ProjectLabels, NewProjectShowsNoLabels)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProjectChanges, ChangesMarkTheProjectModifiedExceptWhileItLoads)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->Options().Calculated = true;
+    TCalcInfo info{nullptr, nullptr, cdDownward, {}};
+    TMessage message{CM_CHANGE, 0, &info, 0};
+    project->SetOperState(posLoadingOrCalculating);
+    project->Notify(message);
+    EXPECT_FALSE(project->Modified());
+    EXPECT_TRUE(project->Options().Calculated);
+
+    project->SetOperState(posIdle);
+    project->Notify(message);
+    EXPECT_TRUE(project->Modified());
+    EXPECT_FALSE(project->Options().Calculated);
+}
+
+TEST(ProjectChanges, UnitsChangesAreReported)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    std::vector<std::string> seen;
+    project->OnUnitsChanged = [&](std::string_view Units) { seen.emplace_back(Units); };
+    project->SetUnitsText("mm");
+    project->SetUnitsText("m");
+    EXPECT_EQ(seen, std::vector<std::string>{"m"});
+}
+
+} // namespace

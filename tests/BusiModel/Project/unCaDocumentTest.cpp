@@ -1,0 +1,463 @@
+#include "BusiModel/Project/unCaDocument.h"
+
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "Library/Cipher/EnCryption.h"
+#include "Library/Cipher/kvldPasswordDigest.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldProgramVersion.h"
+#include "StorageTestSupport.h"
+#include "support/ErrorText.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <csignal>
+#include <cstdint>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kvld::test::ErrorText;
+using kvld::test::FileNames;
+using kvld::test::ReadText;
+using kvld::test::TTempFolder;
+
+constexpr std::string_view kFrameHead = R"(<CALCEXPRDOC><HEADER ENCRYPT="F" COMPRESS="F">)";
+constexpr std::string_view kFrameTail = "</HEADER></CALCEXPRDOC>";
+
+// The payload form of an element: Base64 of the cipher of L and the zlib stream.
+std::string EncodePayload(std::string_view Content, std::uint32_t Length)
+{
+    uLongf size = compressBound(static_cast<uLong>(Content.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(Content.data()),
+             static_cast<uLong>(Content.size()));
+    packed.resize(size);
+    std::string plain;
+    for (int i = 0; i < 4; ++i)
+        plain += static_cast<char>(Length >> (8 * i) & 0xFF);
+    TEnCryption cipher;
+    cipher.InitKey("", "TCipher_1DES");
+    return cipher.EncryptString(plain + packed);
+}
+
+// The project element of a main file.
+std::string ElementOf(const std::string& MainText)
+{
+    return MainText.substr(kFrameHead.size(), MainText.size() - kFrameHead.size() - kFrameTail.size());
+}
+
+void Save(TCaDocument& Document)
+{
+    int result = -1;
+    Document.Save(result);
+    ASSERT_EQ(result, 0);
+}
+
+std::unique_ptr<TCaDocument> Load(const fs::path& File)
+{
+    auto document = std::make_unique<TCaDocument>();
+    int result = -1;
+    document->LoadFromFile(File, result);
+    EXPECT_EQ(result, 0);
+    return document;
+}
+
+// A project that differs from a new one in every stored setting and list.
+void Fill(TCaProject& p)
+{
+    p.SetName("综合楼 <A&B>");
+    p.SetUnitsText("米");
+    kvld::TProjectOptions& o = p.Options();
+    o.Calculated = true;
+    o.bBatchSpec = o.bBatchFloor = o.bBatchType = true;
+    o.bBatchSubType = o.bCharactorName = o.bCharactorNo = false;
+    o.PrintScheme = "方案\"1\"";
+    o.NotifyExprClearScript = false;
+    o.DefStatNotes = {"甲, 乙", "丙"};
+    o.StoneType = "卵石";
+    o.AutoSysJZAndPrjListing = o.AutoUpdateNotes = o.CBNotesShowQty = false;
+    o.ExpandAllExpr = true;
+    o.AutoAdjustQuota = o.ShowZeroQtyStat = o.AutoGenLQ = false;
+    o.CostPattern = "定额";
+    o.DesignElevation = -0.45;
+    o.NaturalElevation = -0.3;
+    o.BaseTopElevation = -1.5;
+    o.EavesHeight = 18.6;
+    o.GZZSectionLength = 250;
+    o.GZZDistance = 4;
+    o.BrickBaseThickness = 370;
+    o.BrickBaseHeight = 0.9;
+    o.CurPrjSpec = "土建工程";
+    o.DELibName = "定额库";
+    o.QDLibName = "清单库";
+    o.HangSteelInfo = "2C16";
+    o.AdditionalHoopSteelCount = "6";
+    o.GenFrameAndNotFrameHangSteel = false;
+    o.GenNotFrameAndNotFrameHangSteel = true;
+    p.SetPrjPassword("秘密");
+    p.GetPrjSurvey()->SetBzCorp("编制单位");
+    p.GetPrjSurvey()->SetQDYear("2013");
+    p.GetComponentList()->SetCalculated(true);
+    p.GetBluePrintComponentList()->SetCalculated(true);
+    p.GetQDDEItemList()->SetSpecOrders({"土建", "钢筋"});
+    for (int i = 0; i < 5; ++i)
+        p.IDGenerator().NextID();
+}
+
+// Every list kept in a file, with its folder.
+std::vector<std::pair<kvld::TGuidFileStorage*, const char*>> ListFiles(TCaProject& p)
+{
+    return {{p.GetPrjSurvey(), kSurveyFolder},
+            {p.GetBluePrintList(), kBluePrintFolder},
+            {p.GetBluePrintFileList(), kBluePrintFolder},
+            {p.GetComponentList(), kComponentFolder},
+            {p.GetManualInputCompList(), kManualInputFolder},
+            {p.GetComponentSetList(), kComponentSetFolder},
+            {p.GetBluePrintComponentList(), kBluePrintCompFolder},
+            {p.GetCompSummaryList(), kSummaryFolder},
+            {p.GetFarCompSummaryList(), kSummaryFolder},
+            {p.GetSteelSummaryList(), kSummaryFolder}};
+}
+
+TEST(DocumentSave, ANewProjectCreatesItsFolderAndTheFramedMainFile)
+{
+    TTempFolder temp;
+    const fs::path folder = temp.Path() / "新工程" / "子";
+    TCaDocument document;
+    document.SetFolder(folder.string());
+    EXPECT_EQ(document.GetFolderPath(), folder.string() + "/");
+    document.GetProject()->SetName("工程");
+    document.GetProject()->SetDirty(true);
+    Save(document);
+
+    const fs::path main = folder / "Velcar土建工程主文件.ctf";
+    EXPECT_EQ(document.GetMainFilePath(), main);
+    const std::string text = ReadText(main);
+    EXPECT_EQ(text.rfind(std::string(kFrameHead) + R"(<TCAPROJECT FILEVER="1.00.0015" EXEVER=")", 0), 0u);
+    EXPECT_NE(text.find(R"(</QDDELIST></TCAPROJECT>)"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("</TCAPROJECT></HEADER></CALCEXPRDOC>"));
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(fs::path(main.native() + ".bak")));
+    EXPECT_EQ(document.GetProject()->GetOperState(), posIdle);
+    EXPECT_FALSE(document.GetProject()->Modified());
+    EXPECT_EQ(ReadText(folder / "TmpData" / "PrjStatus.mf"), "0\n");
+    for (auto [storage, sub] : ListFiles(*document.GetProject()))
+        EXPECT_TRUE(fs::exists(folder / sub / (storage->GetGUID() + ".xml"))) << sub;
+
+    Save(document);
+    EXPECT_EQ(ReadText(fs::path(main.native() + ".bak")), text);
+    // The list files got their copies too, except the steel summaries.
+    const auto survey = document.GetProject()->GetPrjSurvey()->GetGUID();
+    EXPECT_TRUE(fs::exists(folder / kSurveyFolder / (survey + ".xml.bak")));
+    const auto steel = document.GetProject()->GetSteelSummaryList()->GetGUID();
+    EXPECT_FALSE(fs::exists(folder / kSummaryFolder / (steel + ".xml.bak")));
+}
+
+TEST(DocumentSave, ReferencesStandForTheListFilesAndTheProjectComesBackEqual)
+{
+    TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder(temp.Path().string());
+    TCaProject& out = *document.GetProject();
+    Fill(out);
+    Save(document);
+    const std::string text = ReadText(document.GetMainFilePath());
+    EXPECT_NE(text.find(R"(<COMPLIST GUID=")" + out.GetComponentList()->GetGUID() + R"("/>)"), std::string::npos);
+    EXPECT_NE(text.find(R"(<TabCompSet GUID=")"), std::string::npos);
+    EXPECT_EQ(text.find("秘密"), std::string::npos);
+
+    auto loaded = Load(document.GetMainFilePath());
+    TCaProject& in = *loaded->GetProject();
+    EXPECT_EQ(loaded->GetFolderPath(), document.GetFolderPath());
+    EXPECT_TRUE(in.Equals(&out));
+    // The program's version and the working time are the file's.
+    kvld::TProjectOptions read = in.Options();
+    EXPECT_EQ(read.ExeVersion, kvld::ProgramVersionText());
+    EXPECT_EQ(read.CostTime, out.Options().CostTime);
+    read.ExeVersion = out.Options().ExeVersion;
+    EXPECT_TRUE(read == out.Options());
+    EXPECT_EQ(in.GetUnitsText(), "米");
+    EXPECT_EQ(in.GetID(), out.GetID());
+    EXPECT_EQ(in.IDGenerator().Counter(), out.IDGenerator().Counter());
+    EXPECT_TRUE(in.CheckPrjPassword("秘密"));
+    EXPECT_EQ(in.GetPrjSurvey()->GetBzCorp(), "编制单位");
+
+    // Written again elsewhere, every list file is the same element for element.
+    TTempFolder again;
+    loaded->SetFolder(again.Path().string());
+    Save(*loaded);
+    for (auto [storage, sub] : ListFiles(out)) {
+        const fs::path name = fs::path(sub) / (storage->GetGUID() + ".xml");
+        EXPECT_EQ(ReadText(again.Path() / name), ReadText(temp.Path() / name)) << name;
+    }
+}
+
+// The attributes a main file must carry.
+constexpr std::string_view kRequired = R"( NM="p" CA="F" MX="7" BS="F" BF="F" BT="F" BST="T")";
+
+std::string MainText(std::string_view Attributes, std::string_view Children = {})
+{
+    return std::string(kFrameHead) + "<TCAPROJECT" + std::string(Attributes) + ">" + std::string(Children)
+        + "</TCAPROJECT>" + std::string(kFrameTail);
+}
+
+TEST(DocumentLoad, MissingOptionalAttributesReadTheirDefaults)
+{
+    TTempFolder temp;
+    auto loaded = Load(temp.Write("Velcar土建工程主文件.ctf", MainText(kRequired)));
+    TCaProject& p = *loaded->GetProject();
+    EXPECT_EQ(p.GetUnitsText(), "毫米");
+    EXPECT_EQ(p.Options().CurPrjSpec, "电气工程");
+    EXPECT_EQ(p.Options().GZZSectionLength, 400);
+    EXPECT_EQ(p.Options().GZZDistance, 6);
+    EXPECT_TRUE(p.Options().ExpandAllExpr);
+    EXPECT_EQ(p.Options().AdditionalHoopSteelCount, "0");
+    EXPECT_EQ(p.Options().ExeVersion, "未知");
+    EXPECT_EQ(p.GetFileVersion(), "1.00.0000");
+    EXPECT_EQ(p.IDGenerator().Counter(), 7u);
+    EXPECT_EQ(p.GetOperState(), posLoadingOrCalculating);
+    // A new project has other values.
+    TCaProject fresh;
+    EXPECT_EQ(fresh.GetUnitsText(), "mm");
+    EXPECT_EQ(fresh.Options().GZZSectionLength, 200);
+    EXPECT_FALSE(fresh.Options().ExpandAllExpr);
+}
+
+TEST(DocumentLoad, MissingRequiredAttributesAndBadCountersFailTheLoad)
+{
+    TTempFolder temp;
+    for (const char* name : {"NM", "CA", "MX", "BS", "BF", "BT", "BST"}) {
+        std::string attributes(kRequired);
+        const std::size_t at = attributes.find(std::string(" ") + name + "=");
+        attributes.erase(at, attributes.find('"', attributes.find('"', at) + 1) + 1 - at);
+        const fs::path file = temp.Write(std::string(name) + "/main.ctf", MainText(attributes));
+        TCaDocument document;
+        int result = 5;
+        EXPECT_THROW(document.LoadFromFile(file, result), kvld::Exception) << name;
+        EXPECT_EQ(result, -1);
+    }
+    std::string bad(kRequired);
+    bad.replace(bad.find("MX=\"7\""), 6, "MX=\"x\"");
+    const fs::path file = temp.Write("mx.ctf", MainText(bad));
+    TCaDocument document;
+    int result = 0;
+    const std::string error = ErrorText<kvld::Exception>([&] { document.LoadFromFile(file, result); });
+    EXPECT_NE(error.find("TRdIDGenerator LoadFromString Type Error: Not A Integer."), std::string::npos) << error;
+    EXPECT_THROW(document.LoadFromFile(temp.Path() / "none.ctf", result), kvld::Exception);
+}
+
+TEST(DocumentLoad, PlainPasswordsOfOlderFilesAreCheckedAndNotWrittenAgain)
+{
+    TTempFolder temp;
+    const fs::path file = temp.Write("Velcar土建工程主文件.ctf", MainText(std::string(kRequired) + R"( PS="" PW="abc")"));
+    for (const char* entered : {"abc", "abd"}) {
+        TCaDocument document;
+        document.GetProject()->OnCheckPrjPassWord = [&](std::string_view Stored, bool& Accepted) {
+            Accepted = kvld::PasswordMatches(Stored, entered);
+        };
+        int result = 0;
+        if (std::string_view(entered) == "abd") {
+            EXPECT_THROW(document.LoadFromFile(file, result), kvld::Exception);
+            EXPECT_EQ(result, -1);
+            continue;
+        }
+        document.LoadFromFile(file, result);
+        EXPECT_TRUE(document.GetProject()->CheckPrjPassword("abc"));
+        Save(document);
+        const std::string text = ReadText(file);
+        EXPECT_EQ(text.find(R"(PW="abc")"), std::string::npos);
+        EXPECT_NE(text.find(R"(PW="SHA256$)"), std::string::npos);
+    }
+}
+
+TEST(DocumentSave, WithoutAFolderNothingIsWritten)
+{
+    TCaDocument document;
+    int result = 0;
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { document.Save(result); }), "未设置文档保存路径！");
+    EXPECT_EQ(result, 1);
+}
+
+TEST(DocumentLoad, ListReferencesNameFilesOnlyByTheirExactGUID)
+{
+    TTempFolder temp;
+    const std::string guid = "{0123ABCD-0123-4567-89AB-0123456789AB}";
+    // A missing list file leaves the list as it is, under the reference's GUID.
+    auto loaded = Load(temp.Write(
+        "a/main.ctf", MainText(kRequired, "<COMPLIST GUID=\"" + guid + "\"/><TabCompSet GUID=\"x\"/>")));
+    EXPECT_EQ(loaded->GetProject()->GetComponentList()->GetGUID(), guid);
+    for (const char* bad : {"../../outside", "{0123ABCD-0123-4567-89AB-0123456789AB}/../x", ""}) {
+        const fs::path file
+            = temp.Write("b/main.ctf", MainText(kRequired, "<COMPLIST GUID=\"" + std::string(bad) + "\"/>"));
+        TCaDocument document;
+        int result = 0;
+        EXPECT_THROW(document.LoadFromFile(file, result), kvld::Exception) << bad;
+    }
+}
+
+TEST(DocumentSave, TheFileVersionWrittenIsTheCurrentOneAndOldFilesLoseStaleListFiles)
+{
+    TTempFolder temp;
+    const fs::path main
+        = temp.Write("Velcar土建工程主文件.ctf", MainText(std::string(kRequired) + R"( FILEVER="1.00.0003")"));
+    const fs::path stale = temp.Write(fs::path(kComponentFolder) / "{11111111-2222-3333-4444-555555555555}.xml");
+    const fs::path notes = temp.Write(fs::path(kSummaryFolder) / "说明.xml");
+    const fs::path other = temp.Write(fs::path(kBluePrintFolder) / "{11111111-2222-3333-4444-555555555555}.xml");
+    auto loaded = Load(main);
+    Save(*loaded);
+    EXPECT_NE(ReadText(main).find(R"(FILEVER="1.00.0015")"), std::string::npos);
+    EXPECT_EQ(loaded->GetProject()->GetFileVersion(), "1.00.0003");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(notes));
+    EXPECT_TRUE(fs::exists(other));
+    const auto own = loaded->GetProject()->GetCompSummaryList()->GetGUID();
+    EXPECT_TRUE(fs::exists(temp.Path() / kSummaryFolder / (own + ".xml")));
+}
+
+// Files of the process may grow only to Limit bytes while it lives.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Limit)
+    {
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        rlimit limit = FOld;
+        limit.rlim_cur = Limit;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+TEST(DocumentSave, AMainFileThatCannotBeCompletedLeavesThePreviousFiles)
+{
+    TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder(temp.Path().string());
+    TCaProject& p = *document.GetProject();
+    Save(document);
+    p.SetName("第二次");
+    Save(document);
+    const fs::path main = document.GetMainFilePath();
+    const fs::path backup(main.native() + ".bak");
+    const std::string previous = ReadText(main);
+
+    // The medium fills up while the main file is written.
+    p.SetName(std::string(64 * 1024, 'x'));
+    p.SetDirty(true);
+    int result = 0;
+    {
+        TFileSizeLimit limit(32 * 1024);
+        document.Save(result);
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(p.GetOperState(), posSaveFailed);
+    EXPECT_TRUE(p.SaveFailed());
+    EXPECT_TRUE(p.Modified());
+    EXPECT_EQ(ReadText(main), previous);
+    EXPECT_EQ(ReadText(backup), previous);
+    EXPECT_EQ(ReadText(temp.Path() / "TmpData" / "PrjStatus.mf"), "4\n");
+    // No temporary file is left behind.
+    for (const std::string& name : FileNames(temp.Path()))
+        EXPECT_NE(name.front(), '.') << name;
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { document.Save(result); }), "上次保存工程失败，无法继续操作。");
+    EXPECT_EQ(ReadText(main), previous);
+}
+
+// A saved project whose main file is rewritten in the payload form.
+struct TPayloadFixture {
+    TTempFolder Temp;
+    TCaDocument Original;
+    std::string Element;
+    fs::path Main;
+
+    TPayloadFixture()
+    {
+        Original.SetFolder(Temp.Path().string());
+        Fill(*Original.GetProject());
+        int result = -1;
+        Original.Save(result);
+        Main = Original.GetMainFilePath();
+        Element = ElementOf(ReadText(Main));
+    }
+    void Write(std::string_view Header, const std::string& Payload)
+    {
+        kvld::test::WriteText(Main, "<CALCEXPRDOC><HEADER " + std::string(Header) + "><THEDATA><![CDATA[" + Payload
+                                        + "]]></THEDATA></HEADER></CALCEXPRDOC>");
+    }
+};
+
+TEST(DocumentLoad, APayloadIsDecodedIntoAPrivateCopyThatStandsForTheMainFile)
+{
+    TPayloadFixture f;
+    f.Write(R"(ENCRYPT="T" COMPRESS="t")", EncodePayload(f.Element, static_cast<std::uint32_t>(f.Element.size())));
+    TCaDocument document;
+    fs::path copy;
+    document.PrepareLoadCopy(f.Main, copy);
+    ASSERT_FALSE(copy.empty());
+    EXPECT_NE(copy.parent_path(), f.Main.parent_path());
+    EXPECT_EQ(ReadText(copy), std::string(kFrameHead) + f.Element + std::string(kFrameTail));
+    int result = -1;
+    document.LoadFromFile(copy, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(copy));
+    // The lists were read from the main file's folder, which stays the project's.
+    EXPECT_EQ(document.GetFolderPath(), f.Original.GetFolderPath());
+    EXPECT_EQ(document.GetProject()->GetPrjSurvey()->GetBzCorp(), "编制单位");
+    EXPECT_TRUE(document.GetProject()->Equals(f.Original.GetProject()));
+}
+
+TEST(DocumentLoad, OnlyBothHeaderValuesTrueMeanAPayload)
+{
+    TPayloadFixture f;
+    kvld::test::WriteText(f.Main, R"(<CALCEXPRDOC><HEADER ENCRYPT="T" COMPRESS="F">)" + f.Element
+                                      + std::string(kFrameTail));
+    TCaDocument document;
+    fs::path copy = "x";
+    document.PrepareLoadCopy(f.Main, copy);
+    EXPECT_TRUE(copy.empty());
+    int result = -1;
+    document.LoadFromFile(f.Main, result);
+    EXPECT_TRUE(document.GetProject()->Equals(f.Original.GetProject()));
+}
+
+TEST(DocumentLoad, APayloadThatDoesNotInflateToItsLengthFailsTheOpen)
+{
+    TPayloadFixture f;
+    const auto size = static_cast<std::uint32_t>(f.Element.size());
+    for (std::uint32_t length : {size + 1, size - 1, 0xFFFFFFFFu}) {
+        f.Write(R"(ENCRYPT="T" COMPRESS="T")", EncodePayload(f.Element, length));
+        TCaDocument document;
+        fs::path copy;
+        EXPECT_THROW(document.PrepareLoadCopy(f.Main, copy), kvld::EReadError) << length;
+        EXPECT_TRUE(copy.empty());
+    }
+    f.Write(R"(ENCRYPT="T" COMPRESS="T")", "no base64!");
+    TCaDocument document;
+    fs::path copy;
+    EXPECT_THROW(document.PrepareLoadCopy(f.Main, copy), kvld::Exception);
+}
+
+} // namespace
