@@ -1,0 +1,144 @@
+// Saving and opening a whole project through its document, against libxml2's
+// own SAX pass over the same main file. The project holds 20,000 precision
+// rules written inline in its element (about 120 bytes each, so a main file of
+// about 2.4 MB) besides its lists in files of their own; cost grows linearly
+// with the number of items. The 20 floors join the main file with the type list
+// that holds them.
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kItems = 20000;
+
+std::string ReadFile(const fs::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder with the saved project, removed at exit.
+struct TBenchProject {
+    fs::path Folder = fs::temp_directory_path() / ("kvld-projectbench-" + std::to_string(::getpid()));
+    std::unique_ptr<TCaDocument> Document;
+
+    TBenchProject()
+    {
+        fs::create_directories(Folder);
+        std::string rules;
+        for (int i = 0; i < kItems; ++i)
+            rules += "<RULE CODE=\"Value" + std::to_string(i) + "\" NAME=\"数值" + std::to_string(i)
+                + "\" LX=\"F\"><DECIDE CONDNAME=\"\" DEFARATE=\"-2\">-2</DECIDE></RULE>";
+        const std::string main = R"(<CALCEXPRDOC><HEADER ENCRYPT="F" COMPRESS="F">)"
+                                 R"(<TCAPROJECT NM="基准工程" CA="F" MX="100" BS="F" BF="F" BT="F" BST="T">)"
+                                 "<TCaPrecisionList>"
+            + rules + "</TCaPrecisionList></TCAPROJECT></HEADER></CALCEXPRDOC>";
+        std::ofstream(Folder / kMainFileName, std::ios::binary) << main;
+        Document = Open();
+        int result = -1;
+        Document->Save(result);
+    }
+    ~TBenchProject()
+    {
+        Document.reset();
+        std::error_code ec;
+        fs::remove_all(Folder, ec);
+    }
+    fs::path MainFile() const { return Folder / kMainFileName; }
+    std::unique_ptr<TCaDocument> Open() const
+    {
+        auto document = std::make_unique<TCaDocument>();
+        int result = -1;
+        document->LoadFromFile(MainFile(), result);
+        return document;
+    }
+};
+
+TBenchProject& Bench()
+{
+    static TBenchProject bench;
+    return bench;
+}
+
+std::int64_t MainFileSize() { return static_cast<std::int64_t>(fs::file_size(Bench().MainFile())); }
+
+void BM_SaveProject(benchmark::State& state)
+{
+    TCaDocument& document = *Bench().Document;
+    for (auto _ : state) {
+        int result = -1;
+        document.Save(result);
+        if (result != 0)
+            state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetBytesProcessed(state.iterations() * MainFileSize());
+}
+
+void BM_LoadProject(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Bench().Open());
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetBytesProcessed(state.iterations() * MainFileSize());
+}
+
+struct TBareInput {
+    std::string_view Rest;
+};
+
+int ReadBare(void* input, char* buffer, int length)
+{
+    auto& in = *static_cast<TBareInput*>(input);
+    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(length));
+    std::memcpy(buffer, in.Rest.data(), n);
+    in.Rest.remove_prefix(n);
+    return static_cast<int>(n);
+}
+
+// The file read and parsed with callbacks that do nothing.
+void BM_BareSAXOfMainFile(benchmark::State& state)
+{
+    const fs::path file = Bench().MainFile();
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
+                            int, const xmlChar**) {};
+    sax.endElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*) {};
+    sax.characters = [](void*, const xmlChar*, int) {};
+    for (auto _ : state) {
+        const std::string text = ReadFile(file);
+        TBareInput input{text};
+        xmlParserCtxtPtr parser
+            = xmlCreateIOParserCtxt(&sax, nullptr, &ReadBare, nullptr, &input, XML_CHAR_ENCODING_NONE);
+        xmlCtxtUseOptions(parser, XML_PARSE_NONET);
+        xmlParseDocument(parser);
+        if (!parser->wellFormed)
+            state.SkipWithError("parse failed");
+        xmlFreeParserCtxt(parser);
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetBytesProcessed(state.iterations() * MainFileSize());
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSAXOfMainFile)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
