@@ -23,12 +23,14 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Cipher/kvldPasswordDigest.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Core/kvldSafeFile.h"
+#include "Platform/Core/kvldVersion.h"
 
 #include <algorithm>
 
@@ -598,6 +600,8 @@ int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attr
     }
     if (SameText(Name, "ProjectSetting")) {
         Step("正在读取工程设置", 1);
+        if (kvld::CompareVersion(FFileVersion, "1.00.0012") < 0)
+            ReplaceRuleFiles();
         hand(FProjectSettingsMngrs.get());
     } else if (SameText(Name, "PRJSURVEY")) {
         Step("正在读取概况", 1);
@@ -646,6 +650,27 @@ int TCaProject::EndElement(std::string_view Name, int& Action)
         FTimeStamp = std::chrono::steady_clock::now();
     }
     return saxContinue;
+}
+
+void TCaProject::ReplaceRuleFiles()
+{
+    const fs::path data = kvld::ProgramFolder() / "系统数据";
+    const char* year = FPrjSurvey->GetQDYear() == "2013" ? "13清单" : "08清单";
+    const auto copy = [&](const fs::path& Source, const char* Folder, const char* Name) {
+        std::error_code ec;
+        if (!fs::is_regular_file(Source, ec))
+            return;
+        fs::create_directories(FProjectFolder / Folder, ec);
+        kvld::CopyFileOver(Source, FProjectFolder / Folder / Name);
+    };
+    copy(data / "清单规则" / year / "默认计算规则.rul", "清单规则", "清单规则.rul");
+    copy(data / "定额规则" / "默认计算规则.rul", "定额规则", "定额规则.rul");
+}
+
+int TCaProject::GetProp(std::string_view Name, kvld::TVariant& Value)
+{
+    const int result = TCaBaseItemNotify::GetProp(Name, Value);
+    return result == 0 ? result : FPrjSurvey->GetProp(Name, Value);
 }
 
 // ---- copies and comparison -----------------------------------------------------

@@ -185,6 +185,9 @@ public:
     // summaries, the list files of no list of the project.
     void RemoveStaleListFiles();
 
+    // The published property, else the survey's.
+    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
+
     // The settings, the counter of IDs and the survey of another project.
     void Assign(TObject* Source) override;
     // The calculated flag, the batch and characteristic flags, the texts, the
@@ -221,6 +224,9 @@ private:
     template <class T> T* OwnList();
     void Step(std::string_view Text, int Step);
     void ReadProjectAttributes(const TCaSAXAttributes& Attributes, int& Result);
+    // Files older than their rule settings get the program's default rules
+    // (by the survey's bill year) as the project's bill and quota rule files.
+    void ReplaceRuleFiles();
     // Writes the reference to a list kept in a file, then the file.
     void WriteListReference(kvld::TStream* Stream, const char* Element, kvld::TGuidFileStorage& Storage,
                             const char* Folder);

@@ -15,6 +15,7 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Library/Cipher/EnCryption.h"
 #include "Library/Cipher/kvldPasswordDigest.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "StorageTestSupport.h"
@@ -327,6 +328,53 @@ TEST(DocumentSave, TheFileVersionWrittenIsTheCurrentOneAndOldFilesLoseStaleListF
     EXPECT_TRUE(fs::exists(other));
     const auto own = loaded->GetProject()->GetCompSummaryList()->GetGUID();
     EXPECT_TRUE(fs::exists(temp.Path() / kSummaryFolder / (own + ".xml")));
+}
+
+TEST(DocumentSave, AReadOnlyMainFileIsSavedOverAndStaysWritable)
+{
+    TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder(temp.Path().string());
+    Save(document);
+    const fs::path main = document.GetMainFilePath();
+    fs::permissions(main, fs::perms::owner_read | fs::perms::group_read);
+    document.GetProject()->SetName("改名");
+    Save(document);
+    EXPECT_NE(ReadText(main).find(R"(NM="改名")"), std::string::npos);
+    EXPECT_NE(fs::status(main).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST(DocumentLoad, OldFilesGetTheDefaultRulesForTheirBillYearBeforeTheirSettings)
+{
+    TTempFolder temp;
+    const fs::path data = kvld::ProgramFolder() / "系统数据";
+    const fs::path bill13 = data / "清单规则" / "13清单" / "默认计算规则.rul";
+    const fs::path quota = data / "定额规则" / "默认计算规则.rul";
+    for (const auto& [path, text] : {std::pair{bill13, "13"}, std::pair{quota, "定额"}}) {
+        fs::create_directories(path.parent_path());
+        kvld::test::WriteText(path, text);
+    }
+    TCaDocument survey;
+    survey.SetFolder(temp.Path().string());
+    survey.GetProject()->GetPrjSurvey()->SetQDYear("2013");
+    Save(survey);
+    const std::string guid = survey.GetProject()->GetPrjSurvey()->GetGUID();
+    const std::string children = "<PRJSURVEY GUID=\"" + guid + "\"/><ProjectSetting></ProjectSetting>";
+    for (const char* version : {"1.00.0011", "1.00.0012"}) {
+        fs::remove_all(temp.Path() / "清单规则");
+        const fs::path main = temp.Write(kMainFileName,
+                                         MainText(std::string(kRequired) + " FILEVER=\"" + version + "\"", children));
+        auto loaded = Load(main);
+        const bool old = std::string_view(version) == "1.00.0011";
+        EXPECT_EQ(fs::exists(temp.Path() / "清单规则" / "清单规则.rul"), old) << version;
+        if (old) {
+            EXPECT_EQ(ReadText(temp.Path() / "清单规则" / "清单规则.rul"), "13");
+            EXPECT_EQ(ReadText(temp.Path() / "定额规则" / "定额规则.rul"), "定额");
+        }
+        kvld::TVariant year;
+        EXPECT_EQ(loaded->GetProject()->GetProp("QDYear", year), 0);
+    }
+    fs::remove_all(data);
 }
 
 // Files of the process may grow only to Limit bytes while it lives.
