@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+
 KVLD_DEFINE_CLASS(TCaProject, TCaBaseItemNotify, kvld::NewModelObject<TCaProject>, {})
 
 // The generator exists before the base item takes the project's own ID.
@@ -89,4 +91,10 @@ TCaBaseItem* TCaProject::AdoptList(TCaBaseItem* List)
     FOwnedLists.emplace_back(List);
     List->SetOwner(this);
     return List;
+}
+
+void TCaProject::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    std::string unit;
+    FUnit = Attributes.TryGetValue("UT", unit) ? unit : std::string("毫米");
 }
