@@ -5,6 +5,7 @@
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
+#include "Library/Text/kvldTextRoutines.h"
 #include "Library/Text/kvldUtf8.h"
 
 #include <exception>
@@ -97,19 +98,7 @@ int TCaExprTransMaker::NextToken(std::string_view Text, int& Position, std::stri
     return kind;
 }
 
-bool TCaExprTransMaker::HasTopLevelPlusMinus(std::string_view Text)
-{
-    long depth = 0;
-    for (const char c : Text) {
-        if (c == '(')
-            ++depth;
-        else if (c == ')')
-            --depth;
-        else if ((c == '+' || c == '-') && depth < 1)
-            return true;
-    }
-    return false;
-}
+bool TCaExprTransMaker::HasTopLevelPlusMinus(std::string_view Text) { return HasTopLevelSign(Text); }
 
 void TCaExprTransMaker::TranslateExpr(ICaExprTransHandler* Handler, std::string_view Text, std::string& Display,
                                       bool WithValue, std::string_view Unit)
