@@ -153,8 +153,13 @@ TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
 
 TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)
 {
+    // Declared first, so that the items it numbered leave before it.
     TCaProject project;
+    TParamOwner owner;
+    TCaSectionShapeParam param;
     owner.SetOwner(&project);
+    owner.Vars["W"] = 4;
+    param.SetOwner(&owner);
     param.SetUnits("米");
     double value = 0;
     std::string unit = "x";
