@@ -5,22 +5,26 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaProject, TCaBaseItemNotify, kvld::NewModelObject<TCaProject>, {})
 
-// The generator exists before the base item takes the project's own ID.
+// The generator exists before the base item takes the project's own ID. The
+// settings manager is made before it has an owner, so its lists draw no IDs.
 TCaProject::TCaProject()
     : FIDPathHash(std::make_unique<TCaItemIDPathHash>(1024)),
       FIDPathRestoreSerial(TCaUndoRedoManager::GetInstance().RestoreSerial()),
       FIDGenerator(kvld::MakeObject<TCaIDGenerator>()),
-      FCompLabels(std::make_unique<TCaCompLabelKeyBoardList>())
+      FCompLabels(std::make_unique<TCaCompLabelKeyBoardList>()),
+      FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>())
 {
     InitID();
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
+    FProjectSettingsMngrs->SetOwner(this);
 }
 
 TCaProject::~TCaProject()
@@ -30,6 +34,7 @@ TCaProject::~TCaProject()
     while (!FOwnedLists.empty())
         FOwnedLists.pop_back();
     FPrecisionList.reset();
+    FProjectSettingsMngrs.reset();
 }
 
 TCaItemIDPathHash& TCaProject::IDPathHash()
@@ -46,7 +51,7 @@ TCaItemIDPathHash& TCaProject::IDPathHash()
 
 bool TCaProject::IsOwnChild(const TObject* Child) const
 {
-    return Child == FPrecisionList.get()
+    return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get()
         || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), [&](const auto& list) { return list.get() == Child; });
 }
 

@@ -24,6 +24,7 @@
 class TCaCompLabelKeyBoardList;
 class TCaItemIDPathHash;
 class TCaPrecisionList;
+class TCaProjectSettingsMngrs;
 
 class TCaProject : public TCaBaseItemNotify,
                    public ICaProject,
@@ -79,6 +80,9 @@ public:
     void RegisterCopy(TObject* Source, TObject* Copy) override;
     TObject* FindCopy(TObject* Source) override;
 
+    // The project's settings manager, created with the project.
+    TCaProjectSettingsMngrs* GetProjectSettingsMngrs() const { return FProjectSettingsMngrs.get(); }
+
     bool Modified() const { return FModified; }
     bool SaveFailed() const { return FSaveFailed; }
     void SetProjectFolder(std::string Folder) { FProjectFolder = std::move(Folder); }
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<TCaIDGenerator> FIDGenerator;
     std::unique_ptr<TCaPrecisionList> FPrecisionList;
     std::unique_ptr<TCaCompLabelKeyBoardList> FCompLabels;
+    std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
     std::unordered_map<TObject*, TObject*> FCopyMap;
     bool FModified = false;
