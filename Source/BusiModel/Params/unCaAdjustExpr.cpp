@@ -34,7 +34,12 @@ std::string_view AdjustUnits(int DigitizerType)
     }
 }
 
-ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
+// The scope Name of the owner's resolver; none when the owner resolves nothing.
+ICaScript* OwnerNamespace(TObject* Owner, std::string_view Name)
+{
+    auto* owner = dynamic_cast<ICaScript*>(Owner);
+    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
 
 } // namespace
 
@@ -68,11 +73,7 @@ double TCaAdjustExpr::GetParamValue()
 
 bool TCaAdjustExpr::GetVarValue(std::string_view, double&, std::string&) { return false; }
 
-ICaScript* TCaAdjustExpr::GetNamespaceObject(std::string_view Name)
-{
-    auto* owner = OwnerScript(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
-}
+ICaScript* TCaAdjustExpr::GetNamespaceObject(std::string_view Name) { return OwnerNamespace(FOwner, Name); }
 
 int TCaAdjustExpr::SaveToStream(kvld::TStream* Stream)
 {
@@ -181,11 +182,7 @@ bool TCaAdjustExprList::GetVarValue(std::string_view, double&, std::string&) { r
 
 bool TCaAdjustExprList::GetRuleText(std::string_view, std::string&) { return false; }
 
-ICaScript* TCaAdjustExprList::GetNamespaceObject(std::string_view Name)
-{
-    auto* owner = OwnerScript(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
-}
+ICaScript* TCaAdjustExprList::GetNamespaceObject(std::string_view Name) { return OwnerNamespace(FOwner, Name); }
 
 int TCaAdjustExprList::SaveToStream(kvld::TStream* Stream)
 {

@@ -1,13 +1,13 @@
 #include "BusiModel/Expression/unCaExpr.h"
 
 #include "BusiModel/Expression/unCaCalcObj.h"
-#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
+#include "support/ProgramSeparator.h"
+#include "support/TestScope.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 using kvld::TVariant;
@@ -18,39 +18,18 @@ using kvld::test::Written;
 namespace {
 
 // Numeric variables and scopes by upper-cased name.
-class TScope : public TObject, public ICaScript {
+class TScope : public TObject, public ICaScript, public kvld::test::TScopeTable {
 public:
-    std::map<std::string, double> Vars;
-    std::map<std::string, TScope*> Scopes;
-
     TObject* GetSelfObject() override { return this; }
-    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
-    {
-        const auto v = Vars.find(kvld::UpperCase(Name));
-        if (v == Vars.end())
-            return false;
-        Value = v->second;
-        return true;
-    }
+    bool GetVarValue(std::string_view Name, double& Value, std::string&) override { return Var(Name, Value); }
     bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view Name) override
-    {
-        const auto s = Scopes.find(kvld::UpperCase(Name));
-        return s == Scopes.end() ? nullptr : s->second;
-    }
+    ICaScript* GetNamespaceObject(std::string_view Name) override { return Scope(Name); }
 };
 
 // The program separates scopes with "!" once it has started.
 class Expr : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = kvld::SharedCalcObj().ScopeSeparator();
-        kvld::SharedCalcObj().SetScopeSeparator(kvld::CalcScopeSeparator);
-    }
-    void TearDown() override { kvld::SharedCalcObj().SetScopeSeparator(saved); }
-
-    std::string saved;
+    kvld::test::TProgramSeparator separator;
     TCaExpr expr;
 };
 

@@ -4,6 +4,8 @@
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "support/ProgramSeparator.h"
+#include "support/TestScope.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +18,10 @@ namespace {
 
 // An owner of variables: numbers and texts for conditions, display names with
 // value texts, scopes; it records what it was asked.
-class TNames : public TObject, public ICaScript, public ICaExprTransHandler {
+class TNames : public TObject, public ICaScript, public ICaExprTransHandler, public kvld::test::TScopeTable {
 public:
-    std::map<std::string, double> Vars;
     std::map<std::string, std::string> Rules;
     std::map<std::string, std::pair<std::string, std::string>> Names;
-    std::map<std::string, ICaScript*> Scopes;
     struct TAsked {
         std::string Name;
         int Kind;
@@ -32,14 +32,7 @@ public:
     std::vector<TAsked> Asked;
 
     TObject* GetSelfObject() override { return this; }
-    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
-    {
-        const auto v = Vars.find(kvld::UpperCase(Name));
-        if (v == Vars.end())
-            return false;
-        Value = v->second;
-        return true;
-    }
+    bool GetVarValue(std::string_view Name, double& Value, std::string&) override { return Var(Name, Value); }
     bool GetRuleText(std::string_view Name, std::string& Text) override
     {
         const auto r = Rules.find(kvld::UpperCase(Name));
@@ -48,11 +41,7 @@ public:
         Text = r->second;
         return true;
     }
-    ICaScript* GetNamespaceObject(std::string_view Name) override
-    {
-        const auto s = Scopes.find(kvld::UpperCase(Name));
-        return s == Scopes.end() ? nullptr : s->second;
-    }
+    ICaScript* GetNamespaceObject(std::string_view Name) override { return Scope(Name); }
     void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
                       bool WithValue, std::string_view Unit, bool Expand) override
     {
@@ -71,15 +60,12 @@ class ExprTransMaker : public testing::Test {
 protected:
     void SetUp() override
     {
-        saved = kvld::SharedCalcObj().ScopeSeparator();
-        kvld::SharedCalcObj().SetScopeSeparator(kvld::CalcScopeSeparator);
         params.Names = {{"A", {"宽", "300"}}, {"H", {"高", ""}}};
         root.Scopes = {{"PM", &params}, {"XM", &plain}};
         root.Names = {{"X", {"a+b", "7"}}, {"Y", {"(a-b)", "1"}}, {"B", {"乙", "2"}}, {"C", {"丙", "3"}}};
         root.Vars = {{"A", 2}, {"B", 2}, {"C", 3}};
         root.Rules = {{"S", "C30"}};
     }
-    void TearDown() override { kvld::SharedCalcObj().SetScopeSeparator(saved); }
 
     std::string Expr(std::string_view text, bool withValue = false, TCaExprTransMaker* maker = nullptr)
     {
@@ -94,7 +80,7 @@ protected:
         return display;
     }
 
-    std::string saved;
+    kvld::test::TProgramSeparator separator;
     TNames root;
     TNames params;
     // A scope that names no variables.

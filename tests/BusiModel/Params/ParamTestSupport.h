@@ -4,20 +4,17 @@
 #include "BusiModel/Expression/unCaScriptIntf.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "Platform/Core/kvldAsciiCase.h"
+#include "support/TestScope.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace kvld::test {
 
-class TParamOwner : public TCaBaseItemNotify, public ICaScript {
+class TParamOwner : public TCaBaseItemNotify, public ICaScript, public TScopeTable {
     KVLD_CLASS(TParamOwner, TCaBaseItemNotify)
 
 public:
-    std::map<std::string, double> Vars;
-    std::map<std::string, ICaScript*> Scopes;
     struct TReceived {
         int Kind;
         TObject* Sender;
@@ -27,20 +24,9 @@ public:
     std::vector<TReceived> Received;
 
     TObject* GetSelfObject() override { return this; }
-    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
-    {
-        const auto v = Vars.find(UpperCase(Name));
-        if (v == Vars.end())
-            return false;
-        Value = v->second;
-        return true;
-    }
+    bool GetVarValue(std::string_view Name, double& Value, std::string&) override { return Var(Name, Value); }
     bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view Name) override
-    {
-        const auto s = Scopes.find(UpperCase(Name));
-        return s == Scopes.end() ? nullptr : s->second;
-    }
+    ICaScript* GetNamespaceObject(std::string_view Name) override { return Scope(Name); }
 
 protected:
     bool DispatchMessage(TMessage& Message) override

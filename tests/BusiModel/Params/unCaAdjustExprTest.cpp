@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
+#include "support/ProgramSeparator.h"
 #include "support/ErrorText.h"
 #include "support/TestPersistent.h"
 
@@ -19,20 +20,14 @@ using kvld::test::Written;
 
 namespace {
 
-// A section shape's list in a project: project → shape → list.
+// A section shape's list in a project: project → shape → list (the list, last,
+// leaves first).
 class AdjustExpr : public testing::Test {
 protected:
     void SetUp() override
     {
-        saved = kvld::SharedCalcObj().ScopeSeparator();
-        kvld::SharedCalcObj().SetScopeSeparator(kvld::CalcScopeSeparator);
         project.AdoptList(shape);
         list->SetOwner(shape);
-    }
-    void TearDown() override
-    {
-        list.reset();
-        kvld::SharedCalcObj().SetScopeSeparator(saved);
     }
 
     TCaAdjustExpr* Add(int type, std::string_view code, std::string_view formula, std::string_view adj = {})
@@ -44,7 +39,7 @@ protected:
         return term;
     }
 
-    std::string saved;
+    kvld::test::TProgramSeparator separator;
     TCaProject project;
     TParamOwner* shape = kvld::NewObject<TParamOwner>();
     std::unique_ptr<TCaAdjustExprList> list = kvld::MakeObject<TCaAdjustExprList>();

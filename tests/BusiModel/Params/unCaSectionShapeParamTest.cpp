@@ -4,6 +4,7 @@
 #include "BusiModel/Params/ParamTestSupport.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "support/ElementHolder.h"
+#include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,11 @@ class SectionShapeParam : public testing::Test {
 protected:
     void SetUp() override
     {
-        saved = kvld::SharedCalcObj().ScopeSeparator();
-        kvld::SharedCalcObj().SetScopeSeparator(kvld::CalcScopeSeparator);
         owner.Vars = {{"W", 4}, {"V", std::numeric_limits<double>::quiet_NaN()}, {"I", INFINITY}};
         param.SetOwner(&owner);
     }
-    void TearDown() override { kvld::SharedCalcObj().SetScopeSeparator(saved); }
 
-    std::string saved;
+    kvld::test::TProgramSeparator separator;
     TParamOwner owner;
     TCaSectionShapeParam param;
 };
