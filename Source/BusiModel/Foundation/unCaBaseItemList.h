@@ -81,6 +81,10 @@ public:
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
 
+protected:
+    // Orders the entries with the object lists' sort.
+    void SortEntries(TListSortCompare Compare);
+
 private:
     void FreeEntry(TObject* Item);
     void ReleaseAll();

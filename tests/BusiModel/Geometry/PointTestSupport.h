@@ -3,17 +3,20 @@
 // test's lifetime, a drawing sheet with chosen scales and origin, and saving to text.
 #include "BusiModel/BluePrint/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace kvld::test {
 
-// A drawing sheet: ImageToModel is scale x (value - origin).
+// A drawing sheet: ImageToModel is scale x (value - origin), ModelToImage its
+// inverse; the axis net has an origin of its own.
 class TTestSheet : public TPlainList, public ICaBluePrint {
     KVLD_CLASS(TTestSheet, TPlainList)
 
@@ -22,11 +25,16 @@ public:
     double VertScale = 1;
     double OriginX = 0;
     double OriginY = 0;
+    GPointF AxisOrigin;
+    std::int8_t RoundDigit = -5;
 
     double GetHorzScale() override { return HorzScale; }
     double GetVertScale() override { return VertScale; }
     double ImageToModelX(double X) override { return HorzScale * (X - OriginX); }
     double ImageToModelY(double Y) override { return VertScale * (Y - OriginY); }
+    GPointF ModelToImage(const GPointF& P) override { return {P.X / HorzScale + OriginX, P.Y / VertScale + OriginY}; }
+    GPointF AddAxisNetOrigin(const GPointF& P) override { return {P.X + AxisOrigin.X, P.Y + AxisOrigin.Y}; }
+    std::int8_t GetRoundDigit() override { return RoundDigit; }
 };
 
 KVLD_DEFINE_CLASS_INLINE(TTestSheet, TPlainList, nullptr, {})
