@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/TestModel.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kvld::test {
 
@@ -51,6 +53,30 @@ inline std::string SavedText(TCaPersistentBaseItem& Item)
     TMemoryStream stream;
     Item.SaveToStream(&stream);
     return stream.Text();
+}
+
+// Hands the document's element to Target as an owner does with a child it made.
+class TOwnerStandIn : public TObject, public ICaSAXElement {
+public:
+    explicit TOwnerStandIn(TCaPersistentBaseItem& Target) : FTarget(Target) {}
+    int StartElement(std::string_view, const TCaSAXAttributes& Attributes, TObject*& Child) override
+    {
+        TObject* none = nullptr;
+        const int code = FTarget.StartElement({}, Attributes, none);
+        Child = &FTarget;
+        return code;
+    }
+    int EndElement(std::string_view, int&) override { return saxContinue; }
+    int Characters(std::string_view, std::string_view) override { return saxContinue; }
+
+private:
+    TCaPersistentBaseItem& FTarget;
+};
+
+inline bool ReadInto(TCaPersistentBaseItem& Target, const std::string& Xml, std::string* Error = nullptr)
+{
+    TOwnerStandIn owner(Target);
+    return kvld::ParseXmlBuffer(Xml, &owner, Error);
 }
 
 // A sheet owned by a root, so that the owner walk reaches it.
