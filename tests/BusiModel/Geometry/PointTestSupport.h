@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerPoint.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/TestModel.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvld::test {
 
@@ -47,6 +49,21 @@ protected:
     PointClassesTest() { RegisterPointClasses(); }
     ~PointClassesTest() override { UnregisterPointClasses(); }
 };
+
+// Also the plan vertices, for tests of points derived from them.
+class PlanPointClassesTest : public PointClassesTest {
+protected:
+    PlanPointClassesTest() { RegisterDigitizerPointClasses(); }
+    ~PlanPointClassesTest() override { UnregisterDigitizerPointClasses(); }
+};
+
+inline std::vector<GPointF> PointsOf(const TCaPointList& List)
+{
+    std::vector<GPointF> points;
+    for (int i = 0; i < List.GetCount(); ++i)
+        points.push_back(List.GetPoint(i)->GetGPointF());
+    return points;
+}
 
 inline std::string SavedText(TCaPersistentBaseItem& Item)
 {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+using kvld::test::PointsOf;
+
 namespace {
 
 class WorkingPointsInPages : public kvld::test::PagesTest {};
@@ -23,14 +25,6 @@ std::unique_ptr<TCaDeductionPointList> MarksAt(std::uint8_t Direction, std::init
     for (const GPointF& p : Points)
         list->AddXY(&TCaDeductionPoint::StaticClassInfo(), p.X, p.Y);
     return list;
-}
-
-std::vector<GPointF> PointsOf(const TCaPointList& List)
-{
-    std::vector<GPointF> points;
-    for (int i = 0; i < List.GetCount(); ++i)
-        points.push_back(List.GetPoint(i)->GetGPointF());
-    return points;
 }
 
 // A mark at position X on a line running in +X; its projection is its position.

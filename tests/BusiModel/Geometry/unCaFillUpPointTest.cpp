@@ -12,13 +12,12 @@ using kvld::test::SavedText;
 
 namespace {
 
-class FillUpPoints : public kvld::test::PointClassesTest {
-protected:
-    FillUpPoints() { kvld::RegisterDigitizerPointClasses(); }
-    ~FillUpPoints() override { kvld::UnregisterDigitizerPointClasses(); }
-};
+class FillUpPoints : public kvld::test::PlanPointClassesTest {};
 
-TCaFillUpPoint* FillUpAt(const TCaPointList& List, int Index) { return dynamic_cast<TCaFillUpPoint*>(List.GetPoint(Index)); }
+TCaFillUpPoint* FillUpAt(const TCaPointList& List, int Index)
+{
+    return dynamic_cast<TCaFillUpPoint*>(List.GetPoint(Index));
+}
 
 } // namespace
 

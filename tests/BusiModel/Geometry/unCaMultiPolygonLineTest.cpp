@@ -14,15 +14,9 @@
 
 using kvld::test::SheetOnRoot;
 
-namespace {
+using kvld::test::PointsOf;
 
-std::vector<GPointF> PointsOf(const TCaPointList& List)
-{
-    std::vector<GPointF> points;
-    for (int i = 0; i < List.GetCount(); ++i)
-        points.push_back(List.GetPoint(i)->GetGPointF());
-    return points;
-}
+namespace {
 
 // An L-shaped stretch on a sheet: (0,0) -> (1000,0) -> (1000,500), source
 // vertices 3 and 4 inside it.

@@ -19,11 +19,7 @@ using kvld::test::TRecordingProject;
 
 namespace {
 
-class DigitizerPoints : public kvld::test::PointClassesTest {
-protected:
-    DigitizerPoints() { kvld::RegisterDigitizerPointClasses(); }
-    ~DigitizerPoints() override { kvld::UnregisterDigitizerPointClasses(); }
-};
+class DigitizerPoints : public kvld::test::PlanPointClassesTest {};
 
 // A plan shape stand-in: a list that owns point lists and answers the shape
 // interface.
