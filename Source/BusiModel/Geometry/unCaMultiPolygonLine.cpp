@@ -78,6 +78,7 @@ double TCaMultiPolygonLine::GetLength() const { return RoundTo2(FPoints->GetLeng
 
 double TCaMultiPolygonLine::GetLengthInUnit(std::string_view UnitText)
 {
+    // The stretch is measured in millimetres.
     double length = GetLength();
     if (kvld::SameText(UnitText, "m"))
         length /= 1000;
