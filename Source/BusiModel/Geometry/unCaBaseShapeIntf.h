@@ -4,6 +4,29 @@
 // routines (IsSegmentsOverlap) is offered here as well, through the include.
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
+class TCaPointList;
+class TCaFloorMultiPolygonList;
+class TObject;
+
+// What the geometry asks of a placed plan shape; the plan shapes implement it.
+class ICaDigitizerShape {
+public:
+    // The shape's component (a placed component offering ICaPrjComponent and
+    // ICaBluePrintComponent); nullptr when none.
+    virtual TObject* GetComponent() = 0;
+    // The shape's graphic object (a line-area graphic offers ICaShapeLineArea).
+    virtual TObject* GetShapeGraphic() = 0;
+    // The outline holds arcs.
+    virtual bool HasArc() = 0;
+    // Fills List with the shape's line points, arcs expanded.
+    virtual void GetExpandedPoints(TCaPointList* List) = 0;
+    // The per-floor polygons the shape's data owns.
+    virtual TCaFloorMultiPolygonList* GetFloorMultiPolygonList() = 0;
+
+protected:
+    ~ICaDigitizerShape() = default;
+};
+
 // 0: X increases, 1: X decreases, 2: Y increases (also for the same point),
 // 3: Y decreases; X1 and X2 equal within 0.1 make the segment vertical.
 int GetSegmentDirection(double X1, double Y1, double X2, double Y2);
