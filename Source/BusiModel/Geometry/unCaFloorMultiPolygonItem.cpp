@@ -149,31 +149,29 @@ double TCaFloorMultiPolygonItem::GetSubComponentLineWidth(std::string_view ID)
     return component ? component->GetLineWidth() : 0.0;
 }
 
-double TCaFloorMultiPolygonItem::GetSubComponentHalfWidth(std::string_view ID)
+ICaComponent* TCaFloorMultiPolygonItem::SubComponent(std::string_view ID)
 {
     TObject* floorComponent = GetFloorComponent();
-    auto* sub = floorComponent
-                    ? AsIntf<ICaComponent>(AsIntf<ICaBluePrintComponent>(GetComponent())->GetSubComponent(floorComponent, ID))
-                    : nullptr;
+    if (!floorComponent)
+        return nullptr;
+    return AsIntf<ICaComponent>(AsIntf<ICaBluePrintComponent>(GetComponent())->GetSubComponent(floorComponent, ID));
+}
+
+double TCaFloorMultiPolygonItem::GetSubComponentHalfWidth(std::string_view ID)
+{
+    ICaComponent* sub = SubComponent(ID);
     return sub ? sub->GetHalfWidth() : 200.0;
 }
 
 std::int32_t TCaFloorMultiPolygonItem::GetSubComponentPolygonID(std::string_view ID)
 {
-    TObject* floorComponent = GetFloorComponent();
-    auto* sub = floorComponent
-                    ? AsIntf<ICaComponent>(AsIntf<ICaBluePrintComponent>(GetComponent())->GetSubComponent(floorComponent, ID))
-                    : nullptr;
+    ICaComponent* sub = SubComponent(ID);
     return sub ? sub->GetPolygonID() : -1;
 }
 
 double TCaFloorMultiPolygonItem::GetSpanComponentValue(TCaPrjCompSpan* Span)
 {
-    TObject* floorComponent = Span ? GetFloorComponent() : nullptr;
-    if (!floorComponent)
-        return 0;
-    auto* sub = AsIntf<ICaComponent>(
-        AsIntf<ICaBluePrintComponent>(GetComponent())->GetSubComponent(floorComponent, Span->GetCompID()));
+    ICaComponent* sub = Span ? SubComponent(Span->GetCompID()) : nullptr;
     return sub ? sub->GetSpanValue(std::to_string(Span->GetIDValue() + 1)) : 0.0;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class ICaComponent;
 class ICaDigitizerShape;
 class TCaMultiPolygon;
 class TCaPointList;
@@ -94,6 +95,8 @@ private:
     // The sub-component of the floor component with that ID, else the floor
     // component; nullptr without floor component.
     TObject* SubComponentOrFloor(std::string_view ID);
+    // The sub-component of the floor component with that ID; nullptr when none.
+    ICaComponent* SubComponent(std::string_view ID);
     void WritePolygons(kvld::TStream* Stream, std::string_view Tag, TCaMultiPolygonList* List);
 
     kvld::PageString FFloor;
