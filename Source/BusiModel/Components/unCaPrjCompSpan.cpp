@@ -33,14 +33,7 @@ bool Counts(const TCaUpHoldSeat* Seat) { return Seat && Seat->GetEndType() != kK
 
 ICaFloorMultiPolygonItem* TCaPrjCompSpan::FloorItem()
 {
-    TObject* current = GetOwner();
-    while (current) {
-        if (auto* item = AsIntf<ICaFloorMultiPolygonItem>(current))
-            return item;
-        auto* base = AsIntf<IBaseItem>(current);
-        current = base ? base->GetOwner() : nullptr;
-    }
-    return nullptr;
+    return kvld::FindOwnerWith<ICaFloorMultiPolygonItem>(GetOwner());
 }
 
 TCaUpHoldSeat* TCaPrjCompSpan::GetStartUpHoldSeat()

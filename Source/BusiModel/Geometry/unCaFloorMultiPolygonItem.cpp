@@ -109,15 +109,9 @@ ICaFloorMultiPolygonList* TCaFloorMultiPolygonItem::OwnerList() { return AsIntf<
 
 ICaDigitizerShape* TCaFloorMultiPolygonItem::GetShape()
 {
-    if (FShape)
-        return FShape;
-    for (TObject* current = GetOwner(); current;) {
-        if (auto* shape = AsIntf<ICaDigitizerShape>(current))
-            return FShape = shape;
-        auto* item = AsIntf<IBaseItem>(current);
-        current = item ? item->GetOwner() : nullptr;
-    }
-    return nullptr;
+    if (!FShape)
+        FShape = kvld::FindOwnerWith<ICaDigitizerShape>(GetOwner());
+    return FShape;
 }
 
 TObject* TCaFloorMultiPolygonItem::GetComponent()
