@@ -6,6 +6,8 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
+class TCaBaseFloor;
+class TObject;
 
 class ICaBluePrint {
 public:
@@ -23,6 +25,10 @@ public:
     virtual GPointF AddAxisNetOrigin(const GPointF& P) = 0;
     // The power of ten to which quantities measured on the sheet are rounded.
     virtual std::int8_t GetRoundDigit() = 0;
+    // The sheet's sheet-to-floor map object (a map offers ICaBluePrintMapToFloor)
+    // and its floor; a sheet that maps no floors answers nullptr for both.
+    virtual TObject* GetMapToFloor() { return nullptr; }
+    virtual TCaBaseFloor* GetFloor() { return nullptr; }
 
 protected:
     ~ICaBluePrint() = default;

@@ -7,11 +7,15 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
 class TCaPointList;
+class TCaFloorMultiPolygonList;
 class TObject;
 
 // What the geometry asks of a placed plan shape; the plan shapes implement it.
 class ICaDigitizerShape {
 public:
+    // The shape's component (a placed component offering ICaPrjComponent and
+    // ICaBluePrintComponent); nullptr when none.
+    virtual TObject* GetComponent() = 0;
     // The outline holds arcs.
     virtual bool HasArc() = 0;
     // The shape's graphic object (a line-area graphic offers ICaShapeLineArea).
@@ -23,6 +27,8 @@ public:
     // An area or line-area outline has an edge that overlaps Segment within 1e-6
     // (in model coordinates); other graphics answer false.
     virtual bool SharesEdgeWith(const GLineSeg& Segment) = 0;
+    // The per-floor polygons the shape's data owns.
+    virtual TCaFloorMultiPolygonList* GetFloorMultiPolygonList() = 0;
 
 protected:
     ~ICaDigitizerShape() = default;

@@ -266,6 +266,22 @@ public:
     // Joins Other's outline into this one at the middle of this outer loop.
     void SpliceAtMiddle(const TCaMultiPolygon* Other);
 
+    // Fill-up of linear joints (unCaMultiPolygonFillUp.cpp): outer corners move so
+    // that the side lines of two linear components meet. Centre-line ends at most
+    // Distance apart count as meeting; an end marked IsFillUp is not done again.
+    // T joint: an end of this centre line touches Other's centre line.
+    bool FillUpTJoint(TCaMultiPolygon* Other, double Distance);
+    // End to end; Moved tells whether a corner of Other's outline moved.
+    bool FillUpLJoint(TCaMultiPolygon* Other, bool& Moved, double Distance);
+    // P1 (an end of one of this side lines, P2 its neighbour) reaches the line
+    // through Other's segment P3-P4 when the meeting point lies on that segment.
+    bool ExtendSide(TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3, const TPoint2D& P4);
+    // This side line's end P (neighbour Pn) and Other's side end Q1 (neighbour
+    // Q2) both move to where their lines meet. Continue turns false when Other's
+    // outlines hold no corner at Q1.
+    bool ExtendBoth(TCaMultiPolygon* Other, const TPoint2D& P, bool& Continue, bool& Moved, const TPoint2D& Q2,
+                    const TPoint2D& Q1, const TPoint2D& Pn);
+
     // <MP ID=".." CompID=".."><OuterPolygon>..</OuterPolygon><InnerPolygon>..
     // </InnerPolygon><MidPolygon>..</MidPolygon></MP>; side loops, the line,
     // Marked and HitEdge are not written.

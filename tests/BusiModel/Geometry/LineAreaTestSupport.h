@@ -40,6 +40,15 @@ public:
             Points.pop_back();
     }
 
+    // The whole-shape lines and spans are not asked of this stand-in.
+    void GetSpanOutline(TObject*, TArrayGPointF& Points) override { Points.clear(); }
+    void GetCentreLine(TArrayGPointF& Points) override { Points.clear(); }
+    void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override
+    {
+        Side1.clear();
+        Side2.clear();
+    }
+
     double Width;
     bool OneEndOnly = false;
     int CrossSections = 0;

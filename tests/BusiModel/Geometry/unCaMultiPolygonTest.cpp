@@ -431,6 +431,8 @@ public:
     TCaPointList* GetPointList() override { return Points.get(); }
     void GetExpandedPoints(TCaPointList*) override {}
     bool SharesEdgeWith(const GLineSeg& S) override { return S.P0.Y == EdgeY && S.P1.Y == EdgeY; }
+    TObject* GetComponent() override { return nullptr; }
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
 
     TLineGraphic Graphic;
     std::unique_ptr<TCaPointList> Points;

@@ -32,6 +32,8 @@ public:
     TCaPointList* GetPointList() override { return nullptr; }
     void GetExpandedPoints(TCaPointList*) override {}
     bool SharesEdgeWith(const GLineSeg&) override { return false; }
+    TObject* GetComponent() override { return nullptr; }
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
 };
 
 std::unique_ptr<TCaDigitizerPoint> ReadPoint(const std::string& Attributes)
