@@ -1,5 +1,7 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 
+#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
@@ -43,7 +45,7 @@ double OptionalFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 
 } // namespace
 
-TCaUpHoldSeat::TCaUpHoldSeat() : FPoint(kvld::MakeUnrecorded<TCaPoint>()) { FPoint->SetOwner(this); }
+TCaUpHoldSeat::TCaUpHoldSeat() : FPoint(kvld::MakeUnrecorded<TCaDigitizerPoint>()) { FPoint->SetOwner(this); }
 
 TCaUpHoldSeat::~TCaUpHoldSeat() = default;
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-class TCaPoint;
+class TCaDigitizerPoint;
 
 class TCaUpHoldSeat : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaUpHoldSeat, TCaPersistentBaseItem)
@@ -23,7 +23,7 @@ public:
     TCaUpHoldSeat();
     ~TCaUpHoldSeat() override;
 
-    TCaPoint* GetPoint() const { return FPoint.get(); }
+    TCaDigitizerPoint* GetPoint() const { return FPoint.get(); }
     void SetPoint(double X, double Y);
 
     // The host's ID path (DSIDTH); empty when none.
@@ -74,7 +74,7 @@ public:
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
 
 private:
-    std::unique_ptr<TCaPoint> FPoint;
+    std::unique_ptr<TCaDigitizerPoint> FPoint;
     kvld::PageString FShapeIDPath;
     double FLeftArea = 0;
     double FRightArea = 0;

@@ -13,6 +13,7 @@
 #include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
+#include "BusiModel/Shapes/unCaDigitizerPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 

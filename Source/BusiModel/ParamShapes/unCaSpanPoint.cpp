@@ -5,13 +5,13 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
-KVLD_DEFINE_CLASS(TCaSpanPoint, TCaPoint, kvld::NewModelObject<TCaSpanPoint>, {})
+KVLD_DEFINE_CLASS(TCaSpanPoint, TCaDigitizerPoint, kvld::NewModelObject<TCaSpanPoint>, {})
 
 void TCaSpanPoint::Assign(TObject* Source)
 {
-    TCaPoint::Assign(Source);
+    TCaDigitizerPoint::Assign(Source);
     if (const auto* other = dynamic_cast<const TCaSpanPoint*>(Source)) {
-        FDPP = other->FDPP;
+        SetDPP(other->GetDPP());
         FSegmentIndex = other->FSegmentIndex;
         FDirection = other->FDirection;
     }
@@ -23,7 +23,7 @@ std::string TCaSpanPoint::GetXmlAttributes()
     AppendAttr(text, "PointType", ClassName());
     AppendAttr(text, "X", XmlFloatToStr(GetX()));
     AppendAttr(text, "Y", XmlFloatToStr(GetY()));
-    AppendAttr(text, "DPP", XmlFloatToStr(FDPP));
+    AppendAttr(text, "DPP", XmlFloatToStr(GetDPP()));
     return text;
 }
 
@@ -39,7 +39,7 @@ void TCaSpanPoint::ReadAttributes(const TCaSAXAttributes& Attributes)
     SetY(value);
     if (!Attributes.TryGetValue("DPP", text) || !kvld::TryStrToFloat(text, value))
         return;
-    FDPP = value;
+    SetDPP(value);
 }
 
 int TCaSpanPoint::EndElement(std::string_view Name, int& Action)

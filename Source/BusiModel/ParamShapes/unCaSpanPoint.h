@@ -3,19 +3,20 @@
 // the beam's line it lies on, the direction of that segment and the subdivision
 // angle (degrees) of the arc it bounds. Stored as one element (AP, or the name
 // its span gives: SP, AP, EP).
-#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerPoint.h"
 
 #include <cstdint>
 
-class TCaSpanPoint : public TCaPoint {
-    KVLD_CLASS(TCaSpanPoint, TCaPoint)
+class TCaSpanPoint : public TCaDigitizerPoint {
+    KVLD_CLASS(TCaSpanPoint, TCaDigitizerPoint)
 
 public:
     TCaSpanPoint() = default;
+    using TCaDigitizerPoint::GetDPP;
 
     // The subdivision angle in degrees (5 at creation).
-    double GetValue() const { return FDPP; }
-    void SetValue(double Value) { FDPP = Value; }
+    double GetValue() const { return GetDPP(); }
+    void SetValue(double Value) { SetDPP(Value); }
     // The direction code of its segment (GetSegmentDirection).
     std::uint8_t GetDirection() const { return FDirection; }
     void SetDirection(std::uint8_t Value) { FDirection = Value; }
@@ -33,7 +34,6 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    double FDPP = 5.0;
     std::int32_t FSegmentIndex = -1;
     std::uint8_t FDirection = 0;
 };
