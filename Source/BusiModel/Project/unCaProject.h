@@ -163,7 +163,6 @@ public:
     TCaCompSummaryList* GetCompSummaryList() const { return FCompSummaryList; }
     TCaFartherCompSummaryList* GetFarCompSummaryList() const { return FFarCompSummaryList; }
     TCaSteelSummaryList* GetSteelSummaryList() const { return FSteelSummaryList; }
-    // nullptr once dropped: the element is then written empty.
     TCaQDDEItemList* GetQDDEItemList() const { return FQDDEItemList; }
     TCaBookmarkList* GetBookmarkList() const { return FBookmarkList; }
 
@@ -205,7 +204,6 @@ public:
     // Called at every step of reading and writing.
     std::function<void(TCaProject*, std::string_view Text, int Step)> OnStepSysBar;
     std::function<void(std::string_view Units)> OnUnitsChanged;
-
 
     // Takes ownership of a list the project keeps; the list gets the project as owner.
     TCaBaseItem* AdoptList(TCaBaseItem* List);
