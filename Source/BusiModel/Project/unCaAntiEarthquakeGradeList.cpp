@@ -26,7 +26,7 @@ std::string TCaAntiEarthquakeGradeList::GetGrade(std::string_view DefaultGrade, 
                 return row->GetGrade();
             return std::string(DefaultGrade);
         }
-        if (FloorRangeContains(FloorNameToFloorNo(row->GetFloor()), FloorRange))
+        if (!FloorRange.empty() && FloorRangeContains(FloorNameToFloorNo(row->GetFloor()), FloorRange))
             return row->GetGrade();
     }
     return {};

@@ -85,8 +85,12 @@ double TCaBaseMaterialList::GetBeamAnchorFactor(std::string_view, std::string_vi
 
 TCaBaseMaterial* TCaBaseMaterialList::FindByFloor(std::string_view FloorRange) const
 {
+    // The range expansion reads an empty text as one (empty) floor; here an
+    // empty range covers no floor and names none.
+    if (FloorRange.empty())
+        return nullptr;
     for (int i = 0; i < GetCount(); ++i)
-        if (TCaBaseMaterial* row = EntryAt(i); FloorRangeContains(row->GetFloor(), FloorRange))
+        if (TCaBaseMaterial* row = EntryAt(i); !row->GetFloor().empty() && FloorRangeContains(row->GetFloor(), FloorRange))
             return row;
     return nullptr;
 }

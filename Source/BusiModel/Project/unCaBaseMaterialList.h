@@ -40,7 +40,8 @@ public:
                                        std::string_view Diameter, std::string_view SteelGrade,
                                        std::string_view Floor, std::string_view ConcreteLevel);
 
-    // The first row whose Floor range contains every floor of FloorRange.
+    // The first row whose Floor range contains every floor of FloorRange; empty
+    // ranges never match.
     TCaBaseMaterial* FindByFloor(std::string_view FloorRange) const;
     // The row's grade; "C30" for the concrete grade and empty texts otherwise
     // when no row covers the floors.

@@ -1,5 +1,10 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloorList.h"
+
 KVLD_DEFINE_CLASS(TCaProject, TCaBaseItemNotify, kvld::NewModelObject<TCaProject>, {})
 
 // The generator exists before the base item takes the project's own ID.
@@ -11,6 +16,7 @@ TCaProject::~TCaProject()
     // ID paths with it.
     while (!FOwnedLists.empty())
         FOwnedLists.pop_back();
+    FCompTypeList.reset();
 }
 
 void TCaProject::InitID()
@@ -32,7 +38,7 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
     for (const auto& list : FOwnedLists)
         if (TObject* found = list->FindByIDPath(rest))
             return found;
-    return nullptr;
+    return FCompTypeList ? FCompTypeList->FindByIDPath(rest) : nullptr;
 }
 
 TObject* TCaProject::FindChildByID(std::string_view ID)
@@ -40,7 +46,7 @@ TObject* TCaProject::FindChildByID(std::string_view ID)
     for (const auto& list : FOwnedLists)
         if (list->GetID() == ID)
             return list.get();
-    return nullptr;
+    return FCompTypeList && FCompTypeList->GetID() == ID ? FCompTypeList.get() : nullptr;
 }
 
 TObject* TCaProject::FindByID(std::string_view ID)
@@ -50,7 +56,7 @@ TObject* TCaProject::FindByID(std::string_view ID)
     for (const auto& list : FOwnedLists)
         if (TObject* found = list->FindByID(ID))
             return found;
-    return nullptr;
+    return FCompTypeList ? FCompTypeList->FindByID(ID) : nullptr;
 }
 
 void TCaProject::SetDirty(bool Modified)
@@ -90,3 +96,43 @@ TCaBaseItem* TCaProject::AdoptList(TCaBaseItem* List)
     List->SetOwner(this);
     return List;
 }
+
+TCaCompBusiType& TCaProject::GetCompTypeList()
+{
+    if (!FCompTypeList) {
+        FCompTypeList = kvld::MakeObject<TCaCompBusiType>();
+        FCompTypeList->SetOwner(this);
+    }
+    return *FCompTypeList;
+}
+
+int TCaProject::GetFloorCount() const { return FCompTypeList ? FCompTypeList->GetFloorList().GetFloorCount() : 0; }
+
+int TCaProject::GetBasementFloorCount() const
+{
+    return FCompTypeList ? FCompTypeList->GetFloorList().GetBasementFloorCount() : 0;
+}
+
+void TCaProject::InitNewProjectFloors()
+{
+    TCaBuildingFloorList& storeys = GetCompTypeList().GetBuildingFloorList();
+    if (storeys.GetCount() == 0) {
+        const auto addStorey = [&](std::string_view FloorNo, std::string_view Name, std::string_view Type) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(FloorNo);
+            storey->SetName(Name);
+            storey->SetFloorType(Type);
+            storey->SetHeight(3000);
+            storeys.Add(storey.get());
+            return storey.release();
+        };
+        addStorey("0", "基础层", "基础层");
+        TCaBuildingFloor* first = addStorey("1", "1层", "首层");
+        first->SetReinforce(true);
+        first->SetBotElevation(0);
+    }
+    RunFloorMediator();
+}
+
+void TCaProject::RunFloorMediator() { TCaCommFloorMediator::Execute(GetCompTypeList(), FSheetFloorRanges); }

@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+class TCaCompBusiType;
+class ICaSheetFloorRanges;
+
 class TCaProject : public TCaBaseItemNotify,
                    public ICaProject,
                    public ICaIDGeneratorOwner,
@@ -40,8 +43,9 @@ public:
     std::string GetProjectFolder() const override { return FProjectFolder; }
     std::string GetFileVersion() const override { return FFileVersion; }
     std::string GetUnit() const override { return FUnit; }
-    int GetFloorCount() const override { return 0; }
-    int GetBasementFloorCount() const override { return 0; }
+    // Of the component floors of the type list.
+    int GetFloorCount() const override;
+    int GetBasementFloorCount() const override;
     using TCaBaseItem::RegisterIDPath;
     using TCaBaseItem::UnregisterIDPath;
 
@@ -57,6 +61,16 @@ public:
     // ICaCopyMap
     void RegisterCopy(TObject* Source, TObject* Copy) override;
     TObject* FindCopy(TObject* Source) override;
+
+    // The type list, made with the project's own ID range on first use.
+    TCaCompBusiType& GetCompTypeList();
+    // A new project without building storeys gets the foundation floor and the
+    // first storey; then the floor mediator runs.
+    void InitNewProjectFloors();
+    // The floor mediator over the type list and the drawing sheets' floor ranges.
+    void RunFloorMediator();
+    // Where the drawing sheets' floor ranges come from; not owned, may be nullptr.
+    void SetSheetFloorRanges(const ICaSheetFloorRanges* Sheets) { FSheetFloorRanges = Sheets; }
 
     bool Modified() const { return FModified; }
     bool SaveFailed() const { return FSaveFailed; }
@@ -77,6 +91,8 @@ public:
 private:
     std::unique_ptr<TCaIDGenerator> FIDGenerator;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
+    std::unique_ptr<TCaCompBusiType> FCompTypeList;
+    const ICaSheetFloorRanges* FSheetFloorRanges = nullptr;
     std::unordered_map<TObject*, TObject*> FCopyMap;
     bool FModified = false;
     int FOperState = posIdle;
