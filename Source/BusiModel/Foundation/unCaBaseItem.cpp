@@ -1,5 +1,7 @@
 #include "BusiModel/Foundation/unCaBaseItem.h"
 
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "Library/BaseItem/kvldPropAccess.h"
@@ -154,12 +156,12 @@ TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
     auto* list = AsIntf<IList>(this);
     if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
-    const int count = list->GetCount();
-    for (int i = 0; i < count; ++i)
-        if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)))
-            if (TObject* found = entry->FindByIDPath(rest))
-                return found;
-    return nullptr;
+    TObject* found = nullptr;
+    kvld::FindEntry(*list, [&](TObject* e) {
+        auto* entry = dynamic_cast<TCaBaseItem*>(e);
+        return entry && (found = entry->FindByIDPath(rest)) != nullptr;
+    });
+    return found;
 }
 
 TObject* TCaBaseItem::FindChildByID(std::string_view ID)
@@ -175,11 +177,10 @@ TObject* TCaBaseItem::FindChildByIDValue(std::uint32_t ID)
     auto* list = AsIntf<IList>(this);
     if (!list)
         return nullptr;
-    const int count = list->GetCount();
-    for (int i = 0; i < count; ++i)
-        if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)); entry && entry->FID == ID)
-            return entry;
-    return nullptr;
+    return kvld::FindEntry(*list, [&](TObject* e) {
+        auto* entry = dynamic_cast<TCaBaseItem*>(e);
+        return entry && entry->FID == ID;
+    });
 }
 
 TObject* TCaBaseItem::FindByID(std::string_view ID)
@@ -189,12 +190,12 @@ TObject* TCaBaseItem::FindByID(std::string_view ID)
     auto* list = AsIntf<IList>(this);
     if (!list)
         return nullptr;
-    const int count = list->GetCount();
-    for (int i = 0; i < count; ++i)
-        if (auto* entry = dynamic_cast<TCaBaseItem*>(list->GetItem(i)))
-            if (TObject* found = entry->FindByID(ID))
-                return found;
-    return nullptr;
+    TObject* found = nullptr;
+    kvld::FindEntry(*list, [&](TObject* e) {
+        auto* entry = dynamic_cast<TCaBaseItem*>(e);
+        return entry && (found = entry->FindByID(ID)) != nullptr;
+    });
+    return found;
 }
 
 void TCaBaseItem::BeforeInsert(TObject* Sender, int)
@@ -277,9 +278,10 @@ void TCaBaseItem::SetExpandedTree(bool Expanded, bool Recursive)
     if (!Recursive)
         return;
     if (auto* list = AsIntf<IList>(this))
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (auto* entry = dynamic_cast<IBaseItem*>(list->GetItem(i)))
+        kvld::ForEachEntry(*list, [&](TObject* e) {
+            if (auto* entry = dynamic_cast<IBaseItem*>(e))
                 Expanded ? entry->Expand(true) : entry->Collapse(true);
+        });
 }
 
 bool TCaBaseItem::HasChildren()
@@ -304,9 +306,10 @@ bool TCaBaseItem::CollectByClassName(std::string_view ClassName, std::vector<TOb
     }
     bool found = false;
     if (auto* list = AsIntf<IList>(this))
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (auto* entry = dynamic_cast<ICaBaseItem*>(list->GetItem(i)))
+        kvld::ForEachEntry(*list, [&](TObject* e) {
+            if (auto* entry = dynamic_cast<ICaBaseItem*>(e))
                 found = entry->CollectByClassName(ClassName, List) || found;
+        });
     return found;
 }
 

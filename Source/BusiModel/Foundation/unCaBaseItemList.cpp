@@ -155,11 +155,17 @@ void TCaDefaultBaseItemList::CheckIndex(int Index) const
         throw kvld::EListError(kvld::FormatInt(kListIndexError, Index));
 }
 
-int TCaDefaultBaseItemList::Add(TObject* Item)
+int TCaDefaultBaseItemList::AppendEntry(TObject* Item)
 {
     FItems.push_back(Item);
-    MarkModified();
     return GetCount() - 1;
+}
+
+int TCaDefaultBaseItemList::Add(TObject* Item)
+{
+    const int index = AppendEntry(Item);
+    MarkModified();
+    return index;
 }
 
 void TCaDefaultBaseItemList::Insert(int Index, TObject* Item)

@@ -81,9 +81,14 @@ public:
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
 
+protected:
+    // Appends or frees every entry without marking the project modified, for
+    // lists whose own edits do not count as changes of the project.
+    int AppendEntry(TObject* Item);
+    void ReleaseAll();
+
 private:
     void FreeEntry(TObject* Item);
-    void ReleaseAll();
     void CheckIndex(int Index) const;
 
     // Chooses its memory by its own address, like every member of a model object.
@@ -107,6 +112,37 @@ template <class ListClass, class ItemClass> void CheckListItemClass(const TObjec
 {
     if (!Item || !Item->Is<ItemClass>())
         RaiseListItemClassError(ListClass::StaticClassInfo().Name, ItemClass::StaticClassInfo().Name);
+}
+
+} // namespace kvld
+
+namespace kvld {
+
+// The first entry of a list, in index order, for which Match answers true; nullptr
+// when none does. Lists on linked nodes are walked node by node, so a search
+// costs one pass however the entries are stored.
+template <class F> TObject* FindEntry(const IList& List, F&& Match)
+{
+    if (const auto* paged = dynamic_cast<const TCaBaseItemList*>(&List)) {
+        for (const TLinkedListItem* node = paged->Items().Head(); node; node = node->Next)
+            if (Match(node->Object))
+                return node->Object;
+        return nullptr;
+    }
+    const int count = List.GetCount();
+    for (int i = 0; i < count; ++i)
+        if (TObject* entry = List.GetItem(i); Match(entry))
+            return entry;
+    return nullptr;
+}
+
+// Visits every entry in index order.
+template <class F> void ForEachEntry(const IList& List, F&& Visit)
+{
+    FindEntry(List, [&](TObject* entry) {
+        Visit(entry);
+        return false;
+    });
 }
 
 } // namespace kvld

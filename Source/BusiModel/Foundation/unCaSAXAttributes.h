@@ -29,6 +29,12 @@ public:
             throw ECaMissingAttribute(localName);
         return value;
     }
+    // The value, or the fallback when the element has no such attribute.
+    std::string GetValueOr(std::string_view localName, std::string_view fallback) const
+    {
+        std::string value;
+        return TryGetValue(localName, value) ? value : std::string(fallback);
+    }
     bool Has(std::string_view localName) const
     {
         std::string value;

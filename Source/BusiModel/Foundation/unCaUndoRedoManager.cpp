@@ -296,6 +296,7 @@ int TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
     DestroyCreated(transaction);
     if (FRecorder->Lost())
         abandon();
+    ++FRestoreSerial;
     FRecorder->Finish([](char* page, const char* before) { std::memcpy(page, before, kPageSize); });
     space->UndoStack.pop_back();
     CloseSpace(*space);
@@ -342,6 +343,7 @@ int TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
     TInUndoRedo guard(FInUndoRedo);
     const std::string scope = from.back()->Scope;
     FHooks->PrepareUndoRedo(scope);
+    ++FRestoreSerial;
     ApplyDeltas(*from.back());
     to.push_back(std::move(from.back()));
     from.pop_back();

@@ -94,6 +94,10 @@ public:
     bool NonUndoable() const { return FNonUndoable; }
     bool Clearing() const { return FClearing; }
     bool InUndoRedo() const { return FInUndoRedo; }
+    // Counts the times pages were written back (Undo, Redo, Rollback). Caches
+    // that hold pointers to page objects compare it to know when objects may
+    // have appeared or vanished without their constructors or destructors.
+    std::uint64_t RestoreSerial() const { return FRestoreSerial; }
 
     void BeginNonUndoable();
     void EndNonUndoable();
@@ -175,6 +179,7 @@ private:
     std::uint32_t FCurrentSpace = 1;
     std::uint32_t FSpaceCounter = 0;
     int FTransactionCounter = 0;
+    std::uint64_t FRestoreSerial = 0;
 
     std::unique_ptr<kvld::TPageArena> FArena;
     std::unique_ptr<kvld::TUndoSpaceHeap> FHeap;

@@ -43,12 +43,6 @@ double EvaluateAreaText(std::string_view text)
     return 0;
 }
 
-std::string AttrOr(const TCaSAXAttributes& Attributes, std::string_view Name, std::string_view Fallback)
-{
-    std::string value;
-    return Attributes.TryGetValue(Name, value) ? value : std::string(Fallback);
-}
-
 double FloatAttr(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
     std::string value;
@@ -289,14 +283,14 @@ void TCaBaseFloor::ReadAttributes(const TCaSAXAttributes& Attributes)
         SetName(FloorNoToFloorName(FFloorNo.view()));
     }
     FHeight = FloatAttr(Attributes, "HT");
-    FFloorType = AttrOr(Attributes, "TY", kFloorTypeOther);
+    FFloorType = Attributes.GetValueOr("TY", kFloorTypeOther);
     FBotElevation = FloatAttr(Attributes, "EN");
     FTopElevation = FloatAttr(Attributes, "TEN");
-    FNum = kvld::StrToIntDef(AttrOr(Attributes, "NM", "1"), 1);
-    FAreaExpr = AttrOr(Attributes, "AA", "");
+    FNum = kvld::StrToIntDef(Attributes.GetValueOr("NM", "1"), 1);
+    FAreaExpr = Attributes.GetValueOr("AA", "");
     FAreaCalculated = false;
-    FRemark = AttrOr(Attributes, "RK", "");
-    FReinforce = XmlStrToBool(AttrOr(Attributes, "RI", ""));
+    FRemark = Attributes.GetValueOr("RK", "");
+    FReinforce = XmlStrToBool(Attributes.GetValueOr("RI", ""));
 }
 
 int TCaBaseFloor::SaveToStream(kvld::TStream* Stream)

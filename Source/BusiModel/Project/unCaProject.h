@@ -2,18 +2,31 @@
 // The root of every model item. Items reach it by walking their owners and use it
 // only through its interfaces: dirty flag, operation state, the ID generator, the
 // ID-path registry, precision and the copy map of paste.
+//
+// The ID-path registry is a cache in front of the walk through the owned lists.
+// Its pointers are trusted only while they can still be right: the cache is
+// emptied whenever the undo store has written pages back (undo, redo, rollback
+// make objects appear and vanish without constructors or destructors), and a hit
+// counts only when the object still has that path and every list above it still
+// holds it (an edit that may be undone unlinks removed objects without freeing
+// them). Anything else falls back to the walk.
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-class TCaCompBusiType;
 class ICaSheetFloorRanges;
+class TCaCompBusiType;
+class TCaCompLabelKeyBoardList;
+class TCaItemIDPathHash;
+class TCaPrecisionList;
+class TCaProjectSettingsMngrs;
 
 class TCaProject : public TCaBaseItemNotify,
                    public ICaProject,
@@ -54,15 +67,26 @@ public:
     std::uint32_t CurrentID() override { return 0; }
     TCaIDGenerator& IDGenerator() { return *FIDGenerator; }
 
-    // ICaPrecisionCtrl: no precision list yet, so no precision applies.
+    // ICaPrecisionCtrl: the digits of the project's precision list.
     int GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName) override;
+    TCaPrecisionList* GetPrecisionList() const { return FPrecisionList.get(); }
+
+    // The label toggles of the drawing board; all off for a new project.
+    TCaCompLabelKeyBoardList* GetCompLabelKeyBoardList() const { return FCompLabels.get(); }
+    bool IsLabelShown(std::string_view Category, std::string_view Subclass) const;
+
+    // The ID-path cache (1024 slots at creation).
+    TCaItemIDPathHash& IDPathHash();
     using TCaBaseItem::GetPrecision;
 
     // ICaCopyMap
     void RegisterCopy(TObject* Source, TObject* Copy) override;
     TObject* FindCopy(TObject* Source) override;
 
-    // The type list, made with the project's own ID range on first use.
+    // The project's settings manager, created with the project.
+    TCaProjectSettingsMngrs* GetProjectSettingsMngrs() const { return FProjectSettingsMngrs.get(); }
+
+    // The type list, made on first use.
     TCaCompBusiType& GetCompTypeList();
     // A new project without building storeys gets the foundation floor and the
     // first storey; then the floor mediator runs.
@@ -89,7 +113,17 @@ public:
     TCaBaseItem* OwnedList(int Index) const { return FOwnedLists.at(static_cast<std::size_t>(Index)).get(); }
 
 private:
+    // A cached object that still lies at Path in this project.
+    bool IsLiveAt(TObject* Item, std::string_view Path) const;
+    bool IsOwnChild(const TObject* Child) const;
+
+    // First: items unregister with it until the last owned object has gone.
+    std::unique_ptr<TCaItemIDPathHash> FIDPathHash;
+    std::uint64_t FIDPathRestoreSerial = 0;
     std::unique_ptr<TCaIDGenerator> FIDGenerator;
+    std::unique_ptr<TCaPrecisionList> FPrecisionList;
+    std::unique_ptr<TCaCompLabelKeyBoardList> FCompLabels;
+    std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
     std::unique_ptr<TCaCompBusiType> FCompTypeList;
     const ICaSheetFloorRanges* FSheetFloorRanges = nullptr;

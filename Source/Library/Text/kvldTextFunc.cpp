@@ -1,5 +1,14 @@
 #include "Library/Text/kvldTextFunc.h"
 
+std::string_view TrimText(std::string_view Text)
+{
+    while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
+        Text.remove_suffix(1);
+    return Text;
+}
+
 void SplitTextToList(std::string_view Text, std::string_view Separator, std::vector<std::string>& List)
 {
     if (Text.empty() || Separator.empty())

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+// The text without leading and trailing blanks and control characters, as the
+// runtime's Trim removes them.
+std::string_view TrimText(std::string_view Text);
 // Nothing when Text or Separator is empty; else the list is cleared and gets the
 // pieces between separators, then the remainder when it is not empty
 // ("a;;b" gives a, "", b; "a;b;" gives a, b).

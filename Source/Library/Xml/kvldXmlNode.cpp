@@ -216,6 +216,26 @@ std::string TXmlNode::Text() const
     return text;
 }
 
+void TXmlNode::SetText(std::string_view text)
+{
+    if (!FNode)
+        return;
+    while (xmlNode* child = FNode->children) {
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+    }
+    if (text.empty())
+        return;
+    if (text.size() > INT_MAX)
+        throw EOutOfMemory();
+    // A text node takes the characters as they are; xmlNodeSetContent would
+    // parse entity references in them.
+    xmlNode* node = xmlNewDocTextLen(FNode->doc, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+    if (!node)
+        throw EOutOfMemory();
+    xmlAddChild(FNode, node);
+}
+
 TXmlNode TXmlNode::Parent() const
 {
     if (!FNode || !FNode->parent || FNode->parent->type != XML_ELEMENT_NODE)

@@ -42,6 +42,9 @@ public:
 
     // The concatenated text below the element.
     std::string Text() const;
+    // Replaces the element's content by the text (stored as it is, escaped only
+    // when written); nothing for no node.
+    void SetText(std::string_view text);
 
     // The parent element; no node for the root element and for no node.
     TXmlNode Parent() const;

@@ -1,9 +1,8 @@
 // Undo and redo of base items and lists in the pages, checked by comparing the
 // XML the model writes before and after.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
-#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Core/kvldStream.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +68,13 @@ std::string Dump(TCaPersistentBaseItem& item)
     return stream.Text();
 }
 
-class UndoRedoXmlTest : public testing::TestWithParam<kvld::TPageRecorderKind> {
+class UndoRedoXmlTest : public kvld::test::UndoBackendTest {
 protected:
-    TCaUndoRedoManager& M = TCaUndoRedoManager::GetInstance();
     TDumpList* FList = nullptr;
 
     void SetUp() override
     {
-        ASSERT_TRUE(M.SetPageBackend(GetParam()));
-        M.ClearAll();
-        M.SetSuspended(false);
-        M.SetUndoLimit(10);
+        UndoBackendTest::SetUp();
         TCaNonUndoableScope scope;
         FList = kvld::NewObject<TDumpList>();
         ASSERT_TRUE(FList->InPages());
@@ -93,14 +88,7 @@ protected:
             TCaNonUndoableScope scope;
             delete FList;
         }
-        M.ClearAll();
-        M.SetSuspended(true);
-    }
-    template <class F> void Commit(F edit)
-    {
-        ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
-        edit();
-        ASSERT_EQ(M.CommitTransaction(1), 0);
+        UndoBackendTest::TearDown();
     }
 };
 
@@ -156,9 +144,4 @@ TEST_P(UndoRedoXmlTest, RollbackRestoresTheModelAndFreesWhatTheEditMade)
     EXPECT_EQ(FList->GetCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, UndoRedoXmlTest,
-                         testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
-                         [](const auto& info) {
-                             return info.param == kvld::TPageRecorderKind::WriteFaults ? std::string("WriteFaults")
-                                                                                      : std::string("Snapshots");
-                         });
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(UndoRedoXmlTest);

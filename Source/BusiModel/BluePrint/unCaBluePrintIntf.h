@@ -1,0 +1,25 @@
+#pragma once
+// The drawing sheet as the items lying on it see it: points, point lists and
+// shapes find it by walking up their owners and convert coordinates through it.
+// Only the operations the geometry needs so far are declared; the sheet itself
+// adds the rest when it arrives. Items that lie on no sheet use scale 1.
+class ICaBluePrint {
+public:
+    // The horizontal scale, or the vertical one when only that was set.
+    virtual double GetHorzScale() = 0;
+    // The vertical scale, or the horizontal one when only that was set.
+    virtual double GetVertScale() = 0;
+    // Horizontal scale x (X - origin X).
+    virtual double ImageToModelX(double X) = 0;
+    // Vertical scale x (Y - origin Y).
+    virtual double ImageToModelY(double Y) = 0;
+
+protected:
+    ~ICaBluePrint() = default;
+};
+
+namespace kvld {
+// The scales of the sheet an item lies on; 1 when it lies on none.
+inline double HorzScaleOf(ICaBluePrint* Sheet) { return Sheet ? Sheet->GetHorzScale() : 1.0; }
+inline double VertScaleOf(ICaBluePrint* Sheet) { return Sheet ? Sheet->GetVertScale() : 1.0; }
+} // namespace kvld

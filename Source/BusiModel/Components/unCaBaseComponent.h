@@ -1,0 +1,34 @@
+#pragma once
+// The least of a component that the quantity texts of summaries and subtotal
+// rows ask for: a quantity's expression and display text and the number of
+// identical floors it stands for. The components derive from it.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TCaBaseComponent : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaBaseComponent, TCaPersistentBaseItem)
+
+public:
+    // The quantity's expression with its adjustment terms, without the floor
+    // factor ("1" for a scaffolding bill entity); the base has none (empty).
+    virtual std::string GetQtyExprWithAdjust(std::string_view QuantityName);
+    // The quantity's display text and precision ("1" with precision 0 for a
+    // scaffolding bill entity; "错误" where it is no number); the base gives the
+    // empty text with precision 0.
+    virtual void GetQtyText(std::string_view QuantityName, std::int32_t& Precision, std::string& Text);
+    // How many identical floors the component counts for.
+    virtual std::int32_t GetFloorNum();
+    virtual std::string GetFloorName();
+};
+
+// Whether the quantity is one of the bill's scaffolding entities, which count
+// once whatever they stand on, under the current project's bill standard.
+bool IsScaffoldingBillEntity(std::string_view QuantityName);
+
+namespace kvld {
+// The same under the bill standard year Version: never under "2013".
+bool IsScaffoldingBillEntityUnder(std::string_view Version, std::string_view QuantityName);
+} // namespace kvld

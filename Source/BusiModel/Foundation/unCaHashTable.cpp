@@ -1,0 +1,113 @@
+#include "BusiModel/Foundation/unCaHashTable.h"
+
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <bit>
+
+KVLD_DEFINE_CLASS(TCaHashTable, TObject, nullptr, {})
+KVLD_DEFINE_CLASS(TCaItemIDPathHash, TCaHashTable, nullptr, {})
+
+namespace {
+
+// Calls Unit for each UTF-16 code unit of a UTF-8 text; a byte that starts no
+// valid sequence counts as one unit of its own value.
+template <class F> void ForEachUtf16Unit(std::string_view text, F&& Unit)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        bool valid = n > 0 && i + n <= text.size();
+        for (std::size_t k = 1; valid && k < n; ++k)
+            valid = (byte(i + k) & 0xC0) == 0x80;
+        if (!valid) {
+            Unit(static_cast<std::uint32_t>(lead));
+            ++i;
+            continue;
+        }
+        std::uint32_t cp = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < n; ++k)
+            cp = cp << 6 | (byte(i + k) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            Unit(0xD800 + (cp >> 10));
+            Unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            Unit(cp);
+        }
+        i += n;
+    }
+}
+
+} // namespace
+
+TCaHashTable::TCaHashTable(std::uint32_t Length) : FLength(Length) {}
+
+TCaHashTable::~TCaHashTable() = default;
+
+void TCaHashTable::Add(std::string_view Key, TObject* Item)
+{
+    const std::uint32_t index = Hash(Key);
+    if (index == 0)
+        return;
+    bool accept = true;
+    CanAdd(index, accept);
+    if (!accept)
+        return;
+    if (index >= FLength)
+        FLength = std::uint64_t(index) + 1;
+    FSlots[index].push_front({std::string(Key), Item});
+}
+
+TCaHashItem* TCaHashTable::Find(std::string_view Key)
+{
+    if (TrimText(Key).empty())
+        return nullptr;
+    const std::uint32_t index = Hash(Key);
+    if (index >= FLength)
+        return nullptr;
+    const auto slot = FSlots.find(index);
+    if (slot == FSlots.end() || slot->second.empty())
+        return nullptr;
+    TCaHashItem& newest = slot->second.front();
+    return newest.Key == Key ? &newest : nullptr;
+}
+
+TObject* TCaHashTable::FindItem(std::string_view Key)
+{
+    const TCaHashItem* record = Find(Key);
+    return record ? record->Item : nullptr;
+}
+
+int TCaHashTable::SetItem(std::string_view Key, TObject* Item)
+{
+    TCaHashItem* record = Find(Key);
+    if (!record)
+        return 0;
+    record->Item = Item;
+    return 1;
+}
+
+void TCaHashTable::ClearAll() { FSlots.clear(); }
+
+std::uint32_t TCaHashTable::Hash(std::string_view Key)
+{
+    std::uint32_t value = 0;
+    ForEachUtf16Unit(Key, [&](std::uint32_t unit) { value = std::rotl(value, 2) ^ unit; });
+    return value;
+}
+
+void TCaHashTable::CanAdd(std::uint32_t, bool&) {}
+
+std::uint32_t TCaItemIDPathHash::Hash(std::string_view Path)
+{
+    const auto separator = Path.rfind('\\');
+    const std::string_view last = separator == std::string_view::npos ? Path : Path.substr(separator + 1);
+    std::int64_t value = 0;
+    if (!kvld::TryStrToInt64(TrimText(last), value))
+        return 0;
+    return static_cast<std::uint32_t>(value);
+}
+
+void TCaItemIDPathHash::CanAdd(std::uint32_t, bool&) {}

@@ -1,0 +1,67 @@
+#pragma once
+// Text-keyed tables of objects. A key is placed in the slot its hash names, in
+// front of the records already there, and is found only when it is the newest
+// record of its slot. The slots are held sparsely: a slot index may be any 32-bit
+// value (an ID read from a file), and only slots that hold records cost memory,
+// while the table still behaves as an array of Length slots.
+#include "Platform/Core/TObject.h"
+
+#include <cstdint>
+#include <forward_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct TCaHashItem {
+    std::string Key;
+    TObject* Item = nullptr;
+};
+
+class TCaHashTable : public TObject {
+    KVLD_CLASS(TCaHashTable, TObject)
+
+public:
+    explicit TCaHashTable(std::uint32_t Length);
+    ~TCaHashTable() override;
+    TCaHashTable(const TCaHashTable&) = delete;
+    TCaHashTable& operator=(const TCaHashTable&) = delete;
+
+    // Nothing when the key hashes to slot 0 or CanAdd refuses; slots up to the
+    // index exist afterwards.
+    void Add(std::string_view Key, TObject* Item);
+    // The newest record of the key's slot when its key is exactly Key.
+    virtual TCaHashItem* Find(std::string_view Key);
+    TObject* FindItem(std::string_view Key);
+    // 1 when Find answers a record (its Item is replaced), else 0.
+    int SetItem(std::string_view Key, TObject* Item);
+    // Frees every record; the length stays.
+    void ClearAll();
+
+    // Rotates left by two bits and mixes in each UTF-16 code unit of the key.
+    virtual std::uint32_t Hash(std::string_view Key);
+    // Asked before a record is added; both classes leave Accept as it is.
+    virtual void CanAdd(std::uint32_t Index, bool& Accept);
+
+    // Number of slots: the created length, or the largest index added + 1.
+    std::uint64_t Length() const { return FLength; }
+    // Slots that hold records.
+    std::size_t UsedSlots() const { return FSlots.size(); }
+
+private:
+    std::uint64_t FLength;
+    std::unordered_map<std::uint32_t, std::forward_list<TCaHashItem>> FSlots;
+};
+
+// The table of ID paths: an object's own ID, the last number of its path, is its
+// slot, so every object has a slot of its own.
+class TCaItemIDPathHash : public TCaHashTable {
+    KVLD_CLASS(TCaItemIDPathHash, TCaHashTable)
+
+public:
+    using TCaHashTable::TCaHashTable;
+
+    // The text behind the last "\", trimmed, as a 64-bit integer (0 when it is no
+    // number) taken as an unsigned 32-bit index.
+    std::uint32_t Hash(std::string_view Path) override;
+    void CanAdd(std::uint32_t Index, bool& Accept) override;
+};

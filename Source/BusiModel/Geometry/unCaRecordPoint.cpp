@@ -1,0 +1,3 @@
+#include "BusiModel/Geometry/unCaRecordPoint.h"
+
+KVLD_DEFINE_CLASS(TCaRecordPoint, TCaPoint, kvld::NewModelObject<TCaRecordPoint>, {})

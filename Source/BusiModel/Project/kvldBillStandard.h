@@ -1,0 +1,16 @@
+#pragma once
+// The bill standard year of the open project, which chooses between the 2008 and
+// the 2013 bill rules.
+#include <string>
+
+namespace kvld {
+
+// The year the system assumes when no project tells otherwise.
+inline constexpr const char* kDefaultBillStandardVersion = "2008";
+
+// The bill standard year of the current document's project; the default year
+// while no document is open or the project names no year. No document exists
+// yet, so this answers the default.
+std::string GetBillStandardVersion();
+
+} // namespace kvld

@@ -1,0 +1,67 @@
+#pragma once
+// The earthwork base data of a project, kept in the file "土方基础数据.xml" of the
+// folder "计算设置": the earth volume parameters, the slope table, the foundation
+// construction parameters and the working-face table.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/kvldSettingsStorage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCaSetSlopeList;
+class TCaSlotConstructWorkingFaceList;
+
+// The earthwork data keep their base parameters in a list class of their own,
+// which the system names like the calculation settings' list; it lives in the
+// namespace of its unit to keep the two apart.
+namespace unCaEarthWorkBaseDataList {
+
+class TCaBaseParamSettingList : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TCaBaseParamSettingList, TCaDefaultBaseItemList)
+
+public:
+    TCaBaseParamSettingList() = default;
+
+    std::string GetElementName() override { return ElementNameOr("EarthCubage"); }
+    // <name>, one "BaseParam" per row, </name>
+    int SaveToStream(kvld::TStream* Stream) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // Ends at "EarthCubage" or "BaseConstruct", whichever comes.
+    int EndElement(std::string_view Name, int& Action) override;
+};
+
+} // namespace unCaEarthWorkBaseDataList
+
+class TCaEarthWorkBaseDataList : public TCaDefaultBaseItemList, public kvld::TSettingsStorage {
+    KVLD_CLASS(TCaEarthWorkBaseDataList, TCaDefaultBaseItemList)
+
+public:
+    using TParamList = unCaEarthWorkBaseDataList::TCaBaseParamSettingList;
+
+    TCaEarthWorkBaseDataList();
+    ~TCaEarthWorkBaseDataList() override;
+
+    std::string GetElementName() override { return ElementNameOr("EarthWorkDataList"); }
+    // <EarthWorkDataList>, EarthCubage, SetSlopeList, BaseConstruct,
+    // SlotConstructList, </EarthWorkDataList>
+    int SaveToStream(kvld::TStream* Stream) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // Clears the four tables, then the own entries.
+    void Clear() override;
+
+    // Clears the list, then reads the file: the storage operator's result.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+
+    TParamList* GetEarthCubageList() const { return FEarthCubage.get(); }
+    TCaSetSlopeList* GetSetSlopeList() const { return FSetSlopeList.get(); }
+    TParamList* GetBaseConstructList() const { return FBaseConstruct.get(); }
+    TCaSlotConstructWorkingFaceList* GetSlotConstructList() const { return FSlotConstructList.get(); }
+
+private:
+    std::unique_ptr<TParamList> FEarthCubage;
+    std::unique_ptr<TCaSetSlopeList> FSetSlopeList;
+    std::unique_ptr<TParamList> FBaseConstruct;
+    std::unique_ptr<TCaSlotConstructWorkingFaceList> FSlotConstructList;
+};

@@ -1,0 +1,171 @@
+#include "BusiModel/Project/unCaPrecisionItem.h"
+
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Rules/unCaRule.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Library/Xml/unCaXmlNodeAttr.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+KVLD_DEFINE_CLASS(TCaPrecisionItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaPrecisionItem>, {})
+
+namespace {
+
+constexpr int kStopReading = -1;
+
+std::string AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    std::string value;
+    Attributes.TryGetValue(Name, value);
+    return value;
+}
+
+} // namespace
+
+TCaPrecisionItem::TCaPrecisionItem() : FRule(std::make_unique<TCaRule>()) {}
+
+TCaPrecisionItem::~TCaPrecisionItem() = default;
+
+void TCaPrecisionItem::SetCode(std::string_view Value)
+{
+    TCaPersistentBaseItem::SetCode(Value);
+    if (FRule)
+        FRule->SetCode(Value);
+}
+
+void TCaPrecisionItem::SetName(std::string_view Value)
+{
+    TCaPersistentBaseItem::SetName(Value);
+    if (FRule)
+        FRule->SetName(Value);
+}
+
+bool TCaPrecisionItem::EvaluateRule(const TCondSet& Conditions, std::string& Text) const
+{
+    Text.clear();
+    return FRule && FRule->Evaluate(Conditions, Text);
+}
+
+void TCaPrecisionItem::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaPrecisionItem*>(Source);
+    if (!source || source == this)
+        return;
+    if (!source->FRule) {
+        FRule.reset();
+    } else {
+        if (!FRule)
+            FRule = std::make_unique<TCaRule>();
+        FRule->Assign(*source->FRule);
+    }
+    SetCode(source->GetCode());
+    SetName(source->GetName());
+}
+
+bool TCaPrecisionItem::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaPrecisionItem*>(Other);
+    if (!other || std::string_view(ClassName()) != other->ClassName() || GetCode() != other->GetCode()
+        || GetName() != other->GetName())
+        return false;
+    if (!FRule || !other->FRule)
+        return !FRule && !other->FRule;
+    return FRule->Equals(*other->FRule);
+}
+
+int TCaPrecisionItem::SaveToStream(kvld::TStream* Stream)
+{
+    std::string head = "<RULE";
+    AppendAttr(head, "CODE", GetCode());
+    AppendAttr(head, "NAME", GetName());
+    head += '>';
+    WriteText(Stream, head);
+    if (FRule && FRule->BranchCount() > 0) {
+        std::string decide = "<DECIDE";
+        AppendAttr(decide, "CONDNAME", FRule->GetBranch(0)->GetBranchName());
+        decide += '>';
+        WriteText(Stream, decide);
+        for (const auto& branch : FRule->Branches())
+            WriteChild(Stream, branch.get(), {});
+        WriteText(Stream, "</DECIDE>");
+    } else if (FRule) {
+        // A rule without branches answers its own value: it is kept as a leaf,
+        // as the precision files keep it, so that it survives the project file.
+        std::string leaf = "<DECIDE";
+        AppendAttr(leaf, "CONDNAME", "");
+        AppendAttr(leaf, "DEFARATE", FRule->GetDefValue());
+        leaf += '>';
+        leaf += XmlEscape(FRule->GetValue());
+        leaf += "</DECIDE>";
+        WriteText(Stream, leaf);
+    }
+    WriteText(Stream, "</RULE>");
+    return 0;
+}
+
+std::string& TCaPrecisionItem::PendingCondName()
+{
+    static std::string name;
+    return name;
+}
+
+int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (Name.empty()) {
+        SetCode(AttrOrEmpty(Attributes, "CODE"));
+        SetName(AttrOrEmpty(Attributes, "NAME"));
+        return saxContinue;
+    }
+    if (!FRule)
+        return saxContinue;
+    if (kvld::SameText(Name, "DECIDE")) {
+        PendingCondName() = AttrOrEmpty(Attributes, "CONDNAME");
+        if (PendingCondName().empty() && FRule->BranchCount() == 0) {
+            FRule->SetDefValue(AttrOrEmpty(Attributes, "DEFARATE"));
+            FRule->SetValue({});
+        }
+        return saxContinue;
+    }
+    if (kvld::SameText(Name, "CONDVAL")) {
+        TCaRuleBranch* branch = FRule->AddBranch(PendingCondName(), {});
+        if (!branch)
+            return kStopReading;
+        TCaRuleBranch::ResetReadStack();
+        TObject* none = nullptr;
+        branch->StartElement({}, Attributes, none);
+        Child = branch;
+    }
+    return saxContinue;
+}
+
+int TCaPrecisionItem::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "RULE"))
+        Action = saxActionPop;
+    return saxContinue;
+}
+
+int TCaPrecisionItem::Characters(std::string_view ElementName, std::string_view Text)
+{
+    // Only the leaf of a rule without branches has text at this level.
+    if (FRule && FRule->BranchCount() == 0 && PendingCondName().empty() && kvld::SameText(ElementName, "DECIDE"))
+        FRule->SetValue(FRule->GetValue() + std::string(Text));
+    return saxContinue;
+}
+
+int TCaPrecisionItem::ReadFromXmlNode(kvld::TXmlNode* Element)
+{
+    std::string code, name;
+    ReadXmlNodeAttrText(Element, "CODE", code);
+    ReadXmlNodeAttrText(Element, "NAME", name);
+    SetCode(code);
+    SetName(name);
+    return FRule ? FRule->ReadFromXmlNode(Element) : 0;
+}
+
+int TCaPrecisionItem::WriteToXmlNode(kvld::TXmlNode* Element)
+{
+    WriteXmlNodeAttrText(Element, "CODE", GetCode());
+    WriteXmlNodeAttrText(Element, "NAME", GetName());
+    return FRule ? FRule->WriteToXmlNode(Element) : 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// One precision rule of a project: a code (the value name it answers, such as
+// "ParamValue"), a name and a decision rule that maps the kind of a value and
+// its unit to a rounding position.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCaRule;
+class TCondSet;
+
+class TCaPrecisionItem : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaPrecisionItem, TCaPersistentBaseItem)
+
+public:
+    TCaPrecisionItem();
+    ~TCaPrecisionItem() override;
+
+    // The rule carries the item's code and name as well; they are kept in step.
+    void SetCode(std::string_view Value) override;
+    void SetName(std::string_view Value) override;
+
+    // The rule's answer for the case; False when the rule gives none or the
+    // item has no rule.
+    bool EvaluateRule(const TCondSet& Conditions, std::string& Text) const;
+    TCaRule* GetRule() const { return FRule.get(); }
+
+    // Code, name and a copy of the rule of another precision item; an item
+    // without rule leaves this one without rule.
+    void Assign(TObject* Source) override;
+    bool Equals(TObject* Other) override;
+
+    std::string GetElementName() override { return "RULE"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+    int Characters(std::string_view ElementName, std::string_view Text) override;
+    int ReadFromXmlNode(kvld::TXmlNode* Element) override;
+    int WriteToXmlNode(kvld::TXmlNode* Element) override;
+
+    // The condition name of the last first-level DECIDE read, which the CONDVAL
+    // elements after it take. One for the program: precision lists are read one
+    // at a time.
+    static std::string& PendingCondName();
+
+private:
+    std::unique_ptr<TCaRule> FRule;
+};

@@ -1,0 +1,49 @@
+// Finding a model object by its ID path: through the project's cache (with the
+// check that the object still lies there) against the walk through the owned
+// lists. Sizes: one list of 1,000 to 100,000 items, the last item looked up.
+// The walk grows linearly with the list; the cache's check walks the list once
+// by pointer (IndexOf), so it grows linearly too, at a far smaller rate.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/unCaProject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct TBenchProject {
+    explicit TBenchProject(int count, bool named)
+    {
+        if (named)
+            Project->SetName("工程");
+        auto* list = static_cast<TCaBaseItemList*>(Project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+        for (int i = 0; i < count; ++i) {
+            auto* item = kvld::NewObject<TCaBaseItem>();
+            item->SetOwner(list);
+            list->Add(item);
+            Last = item->GetIDPath();
+        }
+    }
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    std::string Last;
+};
+
+void Lookup(benchmark::State& state, bool named)
+{
+    TBenchProject bench(static_cast<int>(state.range(0)), named);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.Project->FindByIDPath(bench.Last));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_FindByIDPathCached(benchmark::State& state) { Lookup(state, true); }
+void BM_FindByIDPathWalk(benchmark::State& state) { Lookup(state, false); }
+
+BENCHMARK(BM_FindByIDPathCached)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+BENCHMARK(BM_FindByIDPathWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
+} // namespace
+
+BENCHMARK_MAIN();

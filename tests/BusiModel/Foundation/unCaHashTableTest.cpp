@@ -1,0 +1,87 @@
+#include "BusiModel/Foundation/unCaHashTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TObject gItemA;
+TObject gItemB;
+
+TEST(ItemIDPathHash, PathIsFoundByItsExactKeyInTheSlotOfItsLastID)
+{
+    TCaItemIDPathHash hash(1024);
+    EXPECT_EQ(hash.Hash("12\\345\\678"), 678u);
+    hash.Add("12\\345\\678", &gItemA);
+    EXPECT_EQ(hash.FindItem("12\\345\\678"), &gItemA);
+    // Same slot, other key: another prefix, or letters in another case.
+    EXPECT_EQ(hash.FindItem("99\\345\\678"), nullptr);
+    EXPECT_EQ(hash.FindItem("678"), nullptr);
+    hash.Add("a\\B\\9", &gItemB);
+    EXPECT_EQ(hash.FindItem("a\\B\\9"), &gItemB);
+    EXPECT_EQ(hash.FindItem("A\\b\\9"), nullptr);
+    EXPECT_EQ(hash.FindItem(""), nullptr);
+    EXPECT_EQ(hash.FindItem("  "), nullptr);
+}
+
+TEST(ItemIDPathHash, SlotsGrowToTheLargestIDWithoutHoldingTheGap)
+{
+    TCaItemIDPathHash hash(10);
+    hash.Add("0\\678", &gItemA);
+    EXPECT_EQ(hash.Length(), 679u);
+    // An ID near the top of the range, as a file may carry it.
+    hash.Add("0\\12\\4294967000", &gItemB);
+    EXPECT_EQ(hash.Length(), 4294967001u);
+    EXPECT_EQ(hash.UsedSlots(), 2u);
+    EXPECT_EQ(hash.FindItem("0\\12\\4294967000"), &gItemB);
+    EXPECT_EQ(hash.FindItem("0\\12\\4294967001"), nullptr);
+    hash.ClearAll();
+    EXPECT_EQ(hash.FindItem("0\\678"), nullptr);
+    EXPECT_EQ(hash.Length(), 4294967001u);
+}
+
+TEST(ItemIDPathHash, SlotIsTheLastPartAsNumber)
+{
+    TCaItemIDPathHash hash(1);
+    struct Case {
+        const char* Path;
+        std::uint32_t Slot;
+    };
+    for (const Case& c : {Case{"1\\2\\ 35 ", 35}, Case{"7", 7}, Case{"1\\x", 0}, Case{"1\\", 0}, Case{"1\\0", 0},
+                          Case{"1\\-1", 4294967295u}, Case{"1\\4294967297", 1}}) {
+        EXPECT_EQ(hash.Hash(c.Path), c.Slot) << c.Path;
+    }
+    // Slot 0 holds nothing: a path ending in 0 or in no number is never added.
+    hash.Add("1\\0", &gItemA);
+    hash.Add("1\\x", &gItemA);
+    EXPECT_EQ(hash.UsedSlots(), 0u);
+}
+
+TEST(ItemIDPathHash, NewestRecordOfASlotAnswersAndClearedItemsStayRecords)
+{
+    TCaItemIDPathHash hash(16);
+    hash.Add("0\\1\\5", &gItemA);
+    hash.Add("0\\2\\5", &gItemB);
+    EXPECT_EQ(hash.FindItem("0\\2\\5"), &gItemB);
+    EXPECT_EQ(hash.FindItem("0\\1\\5"), nullptr); // shadowed by the newer record
+    EXPECT_EQ(hash.SetItem("0\\2\\5", nullptr), 1);
+    EXPECT_EQ(hash.FindItem("0\\2\\5"), nullptr);
+    ASSERT_NE(hash.Find("0\\2\\5"), nullptr);
+    EXPECT_EQ(hash.Find("0\\2\\5")->Key, "0\\2\\5");
+    EXPECT_EQ(hash.SetItem("0\\3\\5", &gItemA), 0);
+}
+
+TEST(HashTable, BaseHashRotatesAndMixesUtf16Units)
+{
+    TCaHashTable table(4);
+    EXPECT_EQ(table.Hash(""), 0u);
+    EXPECT_EQ(table.Hash("A"), 0x41u);
+    EXPECT_EQ(table.Hash("AB"), (0x41u << 2) ^ 0x42u);
+    // One unit for a character of the basic plane, two for one beyond it.
+    EXPECT_EQ(table.Hash("柱"), 0x67F1u);
+    EXPECT_EQ(table.Hash("\xF0\x9F\x98\x80"), (0xD83Du << 2) ^ 0xDE00u);
+    table.Add("柱", &gItemA);
+    EXPECT_EQ(table.FindItem("柱"), &gItemA);
+    EXPECT_EQ(table.Length(), 0x67F2u);
+}
+
+} // namespace

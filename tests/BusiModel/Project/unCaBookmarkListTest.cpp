@@ -1,0 +1,270 @@
+#include "BusiModel/Project/unCaBookmarkList.h"
+
+#include "BusiModel/Project/unCaBookmark.h"
+#include "Platform/Core/kvldErrors.h"
+#include "StorageTestSupport.h"
+#include "support/ErrorText.h"
+#include "support/TempFolder.h"
+#include "support/TestModel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using kvld::test::FileNames;
+using kvld::test::ReadText;
+using kvld::test::TTempFolder;
+
+// A bookmark that records when it hears its removal.
+class TRecordingBookmark : public TCaBookmark {
+    KVLD_CLASS(TRecordingBookmark, TCaBookmark)
+
+public:
+    std::vector<TCaBookmark*>* Removed = nullptr;
+    void BeforeRemove(TObject* Sender) override
+    {
+        TCaBookmark::BeforeRemove(Sender);
+        Removed->push_back(this);
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TRecordingBookmark, TCaBookmark, nullptr, {})
+
+template <class T = TCaBookmark> T* AddBookmark(TCaBookmarkList& list, const char* name)
+{
+    auto* bookmark = kvld::NewObject<T>();
+    bookmark->SetOwner(&list);
+    bookmark->SetName(name);
+    list.Add(bookmark);
+    return bookmark;
+}
+
+struct BookmarkList : ::testing::Test {
+    kvld::test::TRecordingProject project;
+    TCaBookmarkList* list = nullptr;
+    TTempFolder folder;
+
+    void SetUp() override
+    {
+        list = kvld::NewObject<TCaBookmarkList>();
+        project.AdoptList(list);
+    }
+
+    // Two bookmarks with every field set, saved into the folder.
+    void SaveTwo()
+    {
+        TCaBookmark* first = AddBookmark(*list, "首层 A轴");
+        first->SetVisible(true);
+        first->SetColor(255);
+        first->SetTitle("标题");
+        first->SetSortOrder(1);
+        first->SetImageFile("/工程/书签/a.jpg");
+        first->SetBluePrintID(12);
+        first->SetTagText("备注");
+        first->SetPageNumber(3);
+        first->SetPosX(-1.5);
+        first->SetPosY(2e20);
+        first->SetOffsetHorz(120.25);
+        first->SetOffsetVert(-80.5);
+        first->SetZoom(0.125);
+        first->SetHasSnap(true);
+        TCaSnapshot& snapshot = first->GetSnapshot();
+        snapshot.Visible = true;
+        snapshot.Top = 10;
+        snapshot.Bottom = 410;
+        snapshot.Left = -20;
+        snapshot.Right = 620;
+
+        TCaBookmark* second = AddBookmark(*list, "二层 <B>");
+        second->SetBluePrintID(13);
+        second->SetOffsetHorz(7);
+        second->SetZoom(2);
+        ASSERT_EQ(list->SaveToFolder(folder.Path()), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(BookmarkList, TwoBookmarksAreSavedAsThreeFilesAndReloadInOrder)
+{
+    SaveTwo();
+    TCaBookmark* first = list->GetBookmark(0);
+    TCaBookmark* second = list->GetBookmark(1);
+    EXPECT_EQ(FileNames(folder.Path()),
+              (std::set<std::string>{list->GetFileName(), first->GetFileName(), second->GetFileName()}));
+    EXPECT_EQ(ReadText(folder.Path() / list->GetFileName()),
+              "<BookmarkList ID=\"" + list->GetID() + "\"><SData GUID=\"" + list->GetGUID()
+                  + "\" ParentID=\"\"></SData><Bookmark GUID=\"" + first->GetGUID() + "\"/><Bookmark GUID=\""
+                  + second->GetGUID() + "\"/></BookmarkList>");
+    EXPECT_EQ(ReadText(folder.Path() / first->GetFileName()),
+              "<Bookmark ID=\"" + first->GetID()
+                  + "\" NM=\"首层 A轴\" Visible=\"T\" Color=\"255\" Title=\"标题\" SortOrder=\"1\" "
+                    "ImageFile=\"/工程/书签/a.jpg\" BluePrintID=\"12\" Tag=\"备注\" PageNumber=\"3\" PosX=\"-1.5\" "
+                    "PosY=\"2E20\" OffsetHorz=\"120.25\" OffsetVert=\"-80.5\" Zoom=\"0.125\" HasSnap=\"T\"><SData GUID=\""
+                  + first->GetGUID()
+                  + "\" ParentID=\"\"></SData><Snapshot Visible=\"T\" Top=\"10\" Bottom=\"410\" Left=\"-20\" "
+                    "Right=\"620\"></Snapshot></Bookmark>");
+
+    kvld::test::TRecordingProject other;
+    auto* loaded = kvld::NewObject<TCaBookmarkList>();
+    other.AdoptList(loaded);
+    ASSERT_EQ(loaded->LoadFromFile(folder.Path() / list->GetFileName()), 0);
+    EXPECT_EQ(loaded->GetID(), list->GetID());
+    EXPECT_EQ(loaded->GetGUID(), list->GetGUID());
+    ASSERT_EQ(loaded->GetCount(), 2);
+    TCaBookmark* a = loaded->GetBookmark(0);
+    TCaBookmark* b = loaded->GetBookmark(1);
+    EXPECT_EQ(a->GetOwner(), loaded);
+    EXPECT_EQ(a->GetID(), first->GetID());
+    EXPECT_EQ(a->GetGUID(), first->GetGUID());
+    EXPECT_EQ(a->GetName(), "首层 A轴");
+    EXPECT_TRUE(a->GetVisible());
+    EXPECT_EQ(a->GetColor(), 255);
+    EXPECT_EQ(a->GetSortOrder(), 1);
+    EXPECT_EQ(a->GetImageFile(), "/工程/书签/a.jpg");
+    EXPECT_EQ(a->GetBluePrintID(), 12);
+    EXPECT_EQ(a->GetPageNumber(), 3);
+    EXPECT_EQ(a->GetPosX(), -1.5);
+    EXPECT_EQ(a->GetPosY(), 2e20);
+    EXPECT_EQ(a->GetOffsetHorz(), 120.25);
+    EXPECT_EQ(a->GetOffsetVert(), -80.5);
+    EXPECT_EQ(a->GetZoom(), 0.125);
+    EXPECT_TRUE(a->GetHasSnap());
+    EXPECT_EQ(a->GetTitle(), "") << "Title is written, not read back";
+    EXPECT_EQ(a->GetTagText(), "") << "Tag is written, not read back";
+    const TCaSnapshot& snapshot = a->GetSnapshot();
+    EXPECT_TRUE(snapshot.Visible);
+    EXPECT_EQ(snapshot.Top, 10);
+    EXPECT_EQ(snapshot.Bottom, 410);
+    EXPECT_EQ(snapshot.Left, -20);
+    EXPECT_EQ(snapshot.Right, 620);
+    EXPECT_EQ(b->GetName(), "二层 <B>");
+    EXPECT_EQ(b->GetBluePrintID(), 13);
+    EXPECT_EQ(b->GetOffsetHorz(), 7);
+    EXPECT_EQ(b->GetZoom(), 2);
+    EXPECT_FALSE(b->GetSnapshot().Visible);
+    EXPECT_EQ(other.Registry.count(b->GetIDPath()), 1u) << "the stored ID is the registered one";
+}
+
+TEST_F(BookmarkList, OnlyBookmarksOwnedByTheListAreTaken)
+{
+    auto stranger = kvld::MakeObject<TCaBookmark>();
+    const char* kNotOwned = "该参数父项不是自身,链接有问题，无法新增!";
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Add(stranger.get()); }), kNotOwned);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Insert(0, stranger.get()); }), kNotOwned);
+    EXPECT_EQ(list->GetCount(), 0);
+
+    auto item = kvld::MakeObject<TCaBaseItem>();
+    item->SetOwner(list);
+    EXPECT_EQ(list->Add(item.get()), -1);
+    list->Insert(0, item.get());
+    EXPECT_EQ(list->GetCount(), 0);
+
+    TCaBookmark* a = AddBookmark(*list, "a");
+    auto* b = kvld::NewObject<TCaBookmark>();
+    b->SetOwner(list);
+    list->Insert(0, b);
+    auto* c = kvld::NewObject<TCaBookmark>();
+    c->SetOwner(list);
+    list->Insert(99, c);
+    EXPECT_EQ(list->GetItem(0), b);
+    EXPECT_EQ(list->GetItem(1), a);
+    EXPECT_EQ(list->GetItem(2), c);
+    EXPECT_EQ(list->GetItem(3), nullptr);
+}
+
+TEST_F(BookmarkList, RemoveAndExtractTakeModelItemsOnly)
+{
+    TCaBookmark* a = AddBookmark(*list, "a");
+    TCaBookmark* b = AddBookmark(*list, "b");
+    TCaStorageOper notAnItem;
+    const char* kNotAnItem = "TCaBookmarkList的子项必须是TCaBaseItem或其派生类!";
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Remove(&notAnItem); }), kNotAnItem);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Extract(&notAnItem); }), kNotAnItem);
+
+    EXPECT_EQ(list->Extract(a), a);
+    std::unique_ptr<TCaBookmark> extracted(a);
+    EXPECT_EQ(list->Remove(b), 0);
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(list->Remove(a), -1) << "an item the list does not hold is not freed";
+}
+
+TEST_F(BookmarkList, ClearHearsEveryBookmarkLastFirst)
+{
+    std::vector<TCaBookmark*> removed;
+    std::vector<TCaBookmark*> added;
+    for (const char* name : {"a", "b", "c"}) {
+        auto* bookmark = AddBookmark<TRecordingBookmark>(*list, name);
+        bookmark->Removed = &removed;
+        added.push_back(bookmark);
+    }
+    list->Clear();
+    EXPECT_EQ(removed, (std::vector<TCaBookmark*>{added[2], added[1], added[0]}));
+    EXPECT_EQ(list->GetCount(), 0);
+}
+
+TEST_F(BookmarkList, BackupCopiesEveryFileAndRestoreBringsThemBack)
+{
+    SaveTwo();
+    const auto names = FileNames(folder.Path());
+    std::map<std::string, std::string> saved;
+    for (const auto& name : names)
+        saved[name] = ReadText(folder.Path() / name);
+    list->BackupFiles(folder.Path());
+    for (const auto& name : names)
+        EXPECT_EQ(ReadText(folder.Path() / (name + ".bak")), saved[name]) << name;
+
+    list->GetBookmark(0)->SetZoom(9);
+    list->Delete(1);
+    ASSERT_EQ(list->SaveToFolder(folder.Path()), 0);
+    list->RestoreBackupFiles(folder.Path());
+    for (const auto& name : names)
+        EXPECT_EQ(ReadText(folder.Path() / name), saved[name]) << name;
+}
+
+TEST_F(BookmarkList, AReferenceWithoutItsFileLeavesAnEmptyBookmark)
+{
+    SaveTwo();
+    std::filesystem::remove(folder.Path() / list->GetBookmark(1)->GetFileName());
+    auto loaded = kvld::MakeObject<TCaBookmarkList>();
+    ASSERT_EQ(loaded->LoadFromFile(folder.Path() / list->GetFileName()), 0);
+    ASSERT_EQ(loaded->GetCount(), 2);
+    EXPECT_EQ(loaded->GetBookmark(0)->GetName(), "首层 A轴");
+    EXPECT_EQ(loaded->GetBookmark(1)->GetName(), "");
+    EXPECT_EQ(loaded->GetBookmark(1)->GetBluePrintID(), 0);
+}
+
+TEST_F(BookmarkList, ABrokenListOrBookmarkFileFailsTheLoad)
+{
+    SaveTwo();
+    const auto listFile = folder.Path() / list->GetFileName();
+    const auto bookmarkFile = folder.Path() / list->GetBookmark(0)->GetFileName();
+    const std::string listText = ReadText(listFile);
+    const std::string bookmarkText = ReadText(bookmarkFile);
+    struct TCase {
+        const char* From;
+        const char* To;
+        bool InList;
+        const char* Reason;
+    } cases[] = {
+        {"<BookmarkList ID=", "<BookmarkList X=", true, "缺少属性\"ID\""},
+        {"<Bookmark GUID=", "<Bookmark X=", true, "缺少属性\"GUID\""},
+        {"<Bookmark GUID=\"{", "<Bookmark GUID=\"../{", true, "不是有效的GUID"},
+        {" Zoom=", " X=", false, "缺少属性\"Zoom\""},
+        {" Zoom=\"0.125\"", " Zoom=\"0,125\"", false, "'0,125' is not a valid floating point value"},
+        {" Color=\"255\"", " Color=\"红\"", false, "'红' is not a valid integer value"},
+        {" Top=", " X=", false, "缺少属性\"Top\""},
+    };
+    for (const TCase& c : cases) {
+        std::string text = c.InList ? listText : bookmarkText;
+        text.replace(text.find(c.From), std::string(c.From).size(), c.To);
+        kvld::test::WriteText(c.InList ? listFile : bookmarkFile, text);
+        auto loaded = kvld::MakeObject<TCaBookmarkList>();
+        const std::string error = kvld::test::ErrorText<kvld::EReadError>([&] { loaded->LoadFromFile(listFile); });
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << c.To << ": " << error;
+        kvld::test::WriteText(listFile, listText);
+        kvld::test::WriteText(bookmarkFile, bookmarkText);
+    }
+}

@@ -1,0 +1,292 @@
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+
+#include "BusiModel/Project/unCaBendHookSettingList.h"
+#include "BusiModel/Project/unCaCalcSettingList.h"
+#include "BusiModel/Project/unCaCalcSettingParam.h"
+#include "BusiModel/Project/unCaCalcSettingParamList.h"
+#include "BusiModel/Project/unCaConnectSettingList.h"
+#include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
+#include "BusiModel/Project/unCaHoopSettingList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSetSlopeList.h"
+#include "BusiModel/Project/unCaWallSettingList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
+#include "Platform/Core/kvldErrors.h"
+#include "support/ErrorText.h"
+#include "support/SettingsXml.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace fs = std::filesystem;
+using kvld::test::TTempFolder;
+using K = TSettingsListKind;
+
+namespace {
+
+struct TProjectFixture {
+    std::unique_ptr<TCaProject> project = kvld::MakeObject<TCaProject>();
+    TCaProjectSettingsMngrs& manager = *project->GetProjectSettingsMngrs();
+};
+
+std::uint16_t Kinds(std::initializer_list<int> kinds)
+{
+    std::uint16_t set = 0;
+    for (int kind : kinds)
+        set |= static_cast<std::uint16_t>(1u << kind);
+    return set;
+}
+
+} // namespace
+
+TEST(ProjectSettingsMngrs, ChangedKindsTextListsKindsUpTo12HighestFirst)
+{
+    struct TCase {
+        std::initializer_list<int> kinds;
+        const char* text;
+    };
+    for (const TCase& c : {TCase{{2, 7}, "7,2,"}, TCase{{0, 3, 5}, "5,3,0,"}, TCase{{}, ""}, TCase{{12, 13, 15}, "12,"}}) {
+        auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
+        for (int kind : c.kinds)
+            manager->ReportSettingChanged(static_cast<std::uint8_t>(kind));
+        EXPECT_EQ(manager->GetChangedKindsText(), c.text);
+    }
+}
+
+TEST(ProjectSettingsMngrs, ChangedKindsTextReadsBackAndKeepsWhatIsIncluded)
+{
+    struct TCase {
+        const char* text;
+        std::uint16_t kinds;
+    };
+    for (const TCase& c : {TCase{"7,2,", Kinds({2, 7})}, TCase{"", 0}, TCase{"20", 0}, TCase{"13,15", Kinds({13, 15})},
+                           TCase{" 3 , ,4", Kinds({3, 4})}}) {
+        auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
+        manager->SetChangedKindsText(c.text);
+        EXPECT_EQ(manager->GetChangedSettingKinds(), c.kinds) << c.text;
+    }
+    auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
+    manager->ReportSettingChanged(5);
+    manager->SetChangedKindsText("1,");
+    EXPECT_EQ(manager->GetChangedSettingKinds(), Kinds({1, 5}));
+    EXPECT_THROW(manager->SetChangedKindsText("2,x,"), kvld::EConvertError);
+    manager->ClearChangedKinds();
+    EXPECT_EQ(manager->GetChangedKindsText(), "");
+}
+
+TEST(ProjectSettingsMngrs, RowsReportTheirKindsAndMarkTheProjectModified)
+{
+    TProjectFixture t;
+    auto* proportion = t.manager.GetSteelProportionList()->AddProportion("20", "2.47", "2.47", "普通钢筋");
+    TCaNodeSettingList::TTexts node{"圈梁拐角节点"};
+    auto* nodeRow = t.manager.GetNodeSettingList()->AddNode(node);
+    auto* hoop = t.manager.GetHoopSettingList()->AddRow("4*4", "Pillar", "4*4");
+    auto* connect = t.manager.GetConnectSettingList()->AddRow({});
+    auto* hook = t.manager.GetBendHookSettingList()->AddRow("箍筋135", "5", "10");
+    auto* wall = t.manager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
+    auto param = kvld::MakeObject<TCaCalcSettingParam>();
+    param->SetOwner(t.manager.GetCalcSettingParamList());
+    auto* calc = param.get();
+    t.manager.GetCalcSettingParamList()->Add(param.release());
+    t.manager.ClearChangedKinds();
+
+    struct TCase {
+        std::function<void()> change;
+        int kind;
+    };
+    const std::vector<TCase> cases = {
+        {[&] { proportion->SetProportion("2.5"); }, 1},
+        {[&] { calc->SetValue("是"); }, 2},
+        {[&] { nodeRow->SetField(TNodeField::NodeFormula, "x"); }, 3},
+        {[&] { hoop->SetLimb("2*2"); }, 4},
+        {[&] { connect->SetField(TConnectField::KJL, "绑扎"); }, 5},
+        {[&] { hook->SetAnti("11.9"); }, 7},
+        {[&] { wall->SetActual("180"); }, 7},
+    };
+    for (const TCase& c : cases) {
+        t.manager.ClearChangedKinds();
+        t.project->SetDirty(false);
+        c.change();
+        EXPECT_EQ(t.manager.GetChangedSettingKinds(), Kinds({c.kind}));
+        EXPECT_TRUE(t.project->Modified());
+    }
+
+    // Values that are not reported: the shipped values and the connection group.
+    t.manager.ClearChangedKinds();
+    hoop->SetDefValue("1");
+    connect->SetField(TConnectField::DefKJL, "绑扎");
+    nodeRow->SetField(TNodeField::DispName, "x");
+    EXPECT_EQ(t.manager.GetChangedSettingKinds(), 0);
+}
+
+TEST(ProjectSettingsMngrs, AChangeWhileTheProjectIsBusyRecordsNothing)
+{
+    TProjectFixture t;
+    auto* wall = t.manager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
+    t.manager.ClearChangedKinds();
+    t.project->SetDirty(false);
+    for (int state : {posLoadingOrCalculating, posSaving}) {
+        t.project->SetOperState(state);
+        wall->SetActual("180");
+        EXPECT_EQ(wall->GetActual(), "180");
+        EXPECT_EQ(t.manager.GetChangedSettingKinds(), 0);
+        EXPECT_FALSE(t.project->Modified());
+    }
+}
+
+TEST(ProjectSettingsMngrs, ListsLiveUnderTheManagerExceptTheRuleLists)
+{
+    TProjectFixture t;
+    EXPECT_EQ(t.manager.GetOwner(), t.project.get());
+    EXPECT_EQ(t.manager.GetRoot(), t.project.get());
+    for (K kind : {K::SteelProportion, K::NodeSetting, K::HoopSetting, K::ConnectSetting, K::BendHookSetting,
+                   K::CalcSetting, K::EarthWorkBaseData, K::CalcSettingParam})
+        ASSERT_NE(t.manager.GetSettingsList(kind), nullptr) << static_cast<int>(kind);
+    EXPECT_EQ(t.manager.GetCalcSettingParamList()->GetOwner(), &t.manager);
+    // Classes of later subsystems stay out until they are registered.
+    EXPECT_EQ(t.manager.GetSettingsList(K::CADTrans), nullptr);
+    EXPECT_EQ(t.manager.GetSettingsList(K::ResvLenRule), nullptr);
+}
+
+TEST(ProjectSettingsMngrs, SavingWritesTheElementAndEveryListToItsFixedFile)
+{
+    TTempFolder folder;
+    TProjectFixture t;
+    t.project->SetProjectFolder(folder.Path().string() + "/");
+    t.manager.ReportSettingChanged(2);
+    t.manager.ReportSettingChanged(7);
+
+    EXPECT_EQ(kvld::test::WriteElement(t.manager), "<ProjectSetting ST=\"7,2,\"><SettingData /></ProjectSetting>");
+    for (const char* file : {"钢筋计算规则/钢筋比重.xml", "钢筋计算规则/节点设置.xml", "钢筋计算规则/箍筋设置.xml",
+                             "钢筋计算规则/搭接设置.xml", "钢筋计算规则/弯钩设置.xml", "计算设置/计算设置.xml",
+                             "计算设置/土方基础数据.xml", "计算设置/土建计算设置.xml"})
+        EXPECT_TRUE(fs::is_regular_file(folder.Path() / file)) << file;
+    EXPECT_EQ(kvld::test::FileText(folder.Path() / "计算设置/计算设置.xml"),
+              "<CalcSettingList><WallList><WallThickList></WallThickList><TabWallList></TabWallList></WallList>"
+              "<BaseParamList></BaseParamList></CalcSettingList>");
+}
+
+TEST(ProjectSettingsMngrs, AListThatCannotBeWrittenIsSkipped)
+{
+    TTempFolder folder;
+    TProjectFixture t;
+    t.project->SetProjectFolder(folder.Path().string() + "\\");
+    // A folder in the place of the unit-weight file makes its save fail.
+    fs::create_directories(folder.Path() / "钢筋计算规则" / "钢筋比重.xml");
+    t.manager.GetBendHookSettingList()->AddRow("箍筋135", "5", "10");
+
+    EXPECT_EQ(kvld::test::WriteElement(t.manager), "<ProjectSetting ST=\"\"><SettingData /></ProjectSetting>");
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "钢筋计算规则" / "钢筋比重.xml"));
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "钢筋计算规则" / "节点设置.xml"));
+    EXPECT_NE(kvld::test::FileText(folder.Path() / "钢筋计算规则" / "弯钩设置.xml").find("箍筋135"), std::string::npos);
+    EXPECT_FALSE(t.project->SaveFailed());
+}
+
+TEST(ProjectSettingsMngrs, WithoutAProjectFolderNoFilesAreTouched)
+{
+    TTempFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.Path());
+    auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
+    EXPECT_EQ(manager->GetProjectFolder(), "");
+    EXPECT_EQ(kvld::test::WriteElement(*manager), "<ProjectSetting ST=\"\"><SettingData /></ProjectSetting>");
+    fs::current_path(previous);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST(ProjectSettingsMngrs, ReadingTheElementReadsTheKindsAndLoadsTheSteelLists)
+{
+    TTempFolder folder;
+    const std::string projectFolder = folder.Path().string() + "/";
+    {
+        TProjectFixture t;
+        t.project->SetProjectFolder(projectFolder);
+        t.manager.GetSteelProportionList()->AddProportion("20", "2.47", "2.47", "普通钢筋");
+        t.manager.GetHoopSettingList()->AddRow("4*4", "Pillar", "4*4");
+        t.manager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
+        kvld::test::WriteElement(t.manager);
+    }
+    TProjectFixture t;
+    t.project->SetProjectFolder(projectFolder);
+    t.project->SetOperState(posLoadingOrCalculating);
+    ASSERT_TRUE(kvld::test::ReadElement("<ProjectSetting ST=\"7,2,\"><SettingData /></ProjectSetting>", t.manager));
+    EXPECT_EQ(t.manager.GetChangedSettingKinds(), Kinds({2, 7}));
+    ASSERT_EQ(t.manager.GetSteelProportionList()->GetCount(), 1);
+    EXPECT_EQ(t.manager.GetSteelProportionList()->GetRow(0)->GetProportion(), "2.47");
+    EXPECT_EQ(t.manager.GetHoopSettingList()->GetCount(), 1);
+    // The civil calculation settings are read by the project's open sequence.
+    EXPECT_EQ(t.manager.GetCalcSettingList()->GetWallThickSettingList()->GetCount(), 0);
+
+    for (const char* element : {"<ProjectSetting/>", "<ProjectSetting ST=\"2,x\"/>"}) {
+        t.manager.ReportSettingChanged(4);
+        ASSERT_TRUE(kvld::test::ReadElement(element, t.manager));
+        EXPECT_EQ(t.manager.GetChangedSettingKinds(), 0) << element;
+    }
+}
+
+TEST(ProjectSettingsMngrs, StorageInterface)
+{
+    TTempFolder folder;
+    auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
+    EXPECT_EQ(manager->GetElementName(), "ProjectSetting");
+    EXPECT_TRUE(manager->GetModified());
+    manager->SetModified(false);
+    EXPECT_FALSE(manager->GetModified());
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { manager->SaveToFolder(folder.Path()); }), "文件路径未定义");
+    EXPECT_EQ(manager->LoadFromFile(folder.Path() / "missing.xml"), -1);
+    EXPECT_EQ(manager->LoadFromFile(folder.Write("p.xml", "<ProjectSetting ST=\"3,\"/>")), 0);
+}
+
+// ---- lists of later subsystems ------------------------------------------------------
+
+namespace {
+
+// A stand-in for a list built by a later subsystem, registered under the
+// system's class name.
+class TLaterList : public TCaBaseItem, public kvld::ISettingsFile {
+    KVLD_CLASS(TLaterList, TCaBaseItem)
+
+public:
+    void LoadSettings(const fs::path& File) override { Loaded.push_back(File); }
+    void SaveSettings(const fs::path& File) override { Saved.push_back(File); }
+    std::vector<fs::path> Loaded;
+    std::vector<fs::path> Saved;
+};
+
+const kvld::TClassInfo& LaterListInfo(const char* Name)
+{
+    static std::vector<std::unique_ptr<kvld::TClassInfo>> infos;
+    infos.push_back(std::make_unique<kvld::TClassInfo>(
+        kvld::TClassInfo{Name, &TCaBaseItem::StaticClassInfo(), kvld::NewModelObject<TLaterList>, {}}));
+    return *infos.back();
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TLaterList, TCaBaseItem, nullptr, {})
+
+TEST(ProjectSettingsMngrs, ListsOfLaterSubsystemsJoinByClassName)
+{
+    for (const char* name : {"TCaCADTransList", "TCaResvLenRuleList"})
+        kvld::TClassRegistry::Instance().Register(LaterListInfo(name));
+    TTempFolder folder;
+    TProjectFixture t;
+    auto* cad = dynamic_cast<TLaterList*>(t.manager.GetSettingsList(K::CADTrans));
+    auto* rules = dynamic_cast<TLaterList*>(t.manager.GetSettingsList(K::ResvLenRule));
+    ASSERT_NE(cad, nullptr);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(cad->GetOwner(), &t.manager);
+    EXPECT_EQ(rules->GetOwner(), nullptr);
+
+    t.manager.LoadSettings(folder.Path().string() + "\\");
+    EXPECT_EQ(cad->Loaded, std::vector<fs::path>{folder.Path() / "钢筋计算规则" / "CAD符号转换表.xml"});
+    EXPECT_EQ(rules->Loaded, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
+
+    t.project->SetProjectFolder(folder.Path().string() + "/");
+    kvld::test::WriteElement(t.manager);
+    EXPECT_EQ(rules->Saved, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
+}

@@ -1,0 +1,162 @@
+#include "BusiModel/Project/unCaProject.h"
+
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaHashTable.h"
+#include "BusiModel/Project/unCaPrecisionItem.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+
+#include "../../support/TestModel.h"
+#include "../../support/UndoStoreFixture.h"
+#include "PrecisionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kvld::test;
+
+class TPagedItem : public TCaBaseItem {
+    KVLD_CLASS(TPagedItem, TCaBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+};
+KVLD_DEFINE_CLASS_INLINE(TPagedItem, TCaBaseItem, nullptr, {})
+
+struct ProjectWithList {
+    ProjectWithList()
+    {
+        Project->SetName("工程");
+        List = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
+    }
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    TPlainList* List;
+};
+
+TEST(ProjectIDPaths, RegisteredObjectsAreFoundThroughTheCache)
+{
+    ProjectWithList p;
+    auto* item = p.List->AddNew<TCaBaseItem>();
+    const std::string path = item->GetIDPath();
+    EXPECT_EQ(p.Project->IDPathHash().FindItem(path), item);
+    EXPECT_GE(p.Project->IDPathHash().Length(), 1024u);
+    EXPECT_EQ(p.Project->FindByIDPath(path), item);
+    EXPECT_EQ(p.Project->FindByIDPath("9\\" + path), nullptr);
+
+    // A part held in a field is out of reach of the walk through the lists; the
+    // cache knows it, consulted only when the project has a name.
+    auto* holder = p.List->AddNew<TCaBaseItem>();
+    auto part = kvld::MakeObject<TCaBaseItem>();
+    part->SetOwner(holder);
+    EXPECT_EQ(p.Project->FindByIDPath(part->GetIDPath()), part.get());
+    p.Project->SetName("");
+    EXPECT_EQ(p.Project->FindByIDPath(part->GetIDPath()), nullptr);
+    EXPECT_EQ(p.Project->FindByIDPath(path), item);
+}
+
+TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
+{
+    ProjectWithList p;
+    // A list's stored ID is restored after its entries were registered: the
+    // entries' paths change under them.
+    auto* inner = p.List->AddNew<TPlainList>();
+    auto* moved = inner->AddNew<TCaBaseItem>();
+    const std::string oldPath = moved->GetIDPath();
+    inner->SetID("4294967000");
+    EXPECT_EQ(p.Project->IDPathHash().FindItem(oldPath), moved);
+    EXPECT_EQ(p.Project->FindByIDPath(oldPath), nullptr);
+    EXPECT_EQ(p.Project->FindByIDPath(moved->GetIDPath()), moved);
+    EXPECT_EQ(p.Project->FindByIDPath(inner->GetIDPath()), inner);
+
+    auto* gone = p.List->AddNew<TCaBaseItem>();
+    const std::string gonePath = gone->GetIDPath();
+    p.List->Remove(gone);
+    EXPECT_EQ(p.Project->FindByIDPath(gonePath), nullptr);
+    ASSERT_NE(p.Project->IDPathHash().Find(gonePath), nullptr);
+    EXPECT_EQ(p.Project->IDPathHash().Find(gonePath)->Item, nullptr);
+
+    // Taken out of its list but alive: the cache does not answer it.
+    auto* extracted = p.List->AddNew<TCaBaseItem>();
+    const std::string extractedPath = extracted->GetIDPath();
+    std::unique_ptr<TCaBaseItem> owned(static_cast<TCaBaseItem*>(p.List->Extract(extracted)));
+    EXPECT_EQ(p.Project->FindByIDPath(extractedPath), nullptr);
+}
+
+using ProjectIDPathsWithUndo = PagesTest;
+
+TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOutOfTheModel)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    Store().BeginNonUndoable();
+    auto* list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    Store().EndNonUndoable();
+    ASSERT_TRUE(list->InPages());
+
+    ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
+    auto* item = kvld::NewObject<TPagedItem>();
+    ASSERT_TRUE(item->InPages());
+    item->SetOwner(list);
+    list->Add(item);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+    const std::string path = item->GetIDPath();
+    EXPECT_EQ(project->FindByIDPath(path), item);
+
+    // Undo takes the object out of existence: its bytes are those from before
+    // it was made, so the cache must not even look at it.
+    ASSERT_EQ(Store().Undo(1), 0);
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(project->FindByIDPath(path), nullptr);
+    ASSERT_EQ(Store().Redo(1), 0);
+    EXPECT_EQ(project->FindByIDPath(path), item);
+
+    // A deletion that may be undone unlinks the object and keeps it.
+    project->RegisterIDPath(path, item);
+    ASSERT_EQ(Store().BeginTransaction("删除", 1), 0);
+    list->Delete(0);
+    EXPECT_EQ(project->FindByIDPath(path), nullptr);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+    ASSERT_EQ(Store().Undo(1), 0);
+    EXPECT_EQ(project->FindByIDPath(path), item);
+
+    // Rolled back, a new object vanishes as well.
+    ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
+    auto* second = kvld::NewObject<TPagedItem>();
+    second->SetOwner(list);
+    list->Add(second);
+    const std::string secondPath = second->GetIDPath();
+    EXPECT_EQ(project->FindByIDPath(secondPath), second);
+    ASSERT_EQ(Store().RollbackTransaction(1), 0);
+    EXPECT_EQ(project->FindByIDPath(secondPath), nullptr);
+}
+
+TEST(ProjectPrecision, ItemsAskTheProjectsPrecisionList)
+{
+    ProjectWithList p;
+    TCaPrecisionList* precision = p.Project->GetPrecisionList();
+    ASSERT_NE(precision, nullptr);
+    EXPECT_EQ(precision->GetOwner(), p.Project.get());
+    auto* param = p.List->AddNew<TCaCompParam>();
+    // No rules yet: no item has the code.
+    EXPECT_EQ(param->GetPrecision("ParamValue", "t"), 0);
+
+    ASSERT_EQ(precision->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs"), 0);
+    EXPECT_EQ(param->GetPrecision("ParamValue", "t"), -3);
+    EXPECT_EQ(param->GetPrecision("ParamValue", "个"), 0);
+    EXPECT_EQ(p.List->AddNew<TCaBaseItem>()->GetPrecision("ParamValue", "t"), -2);
+    EXPECT_EQ(p.Project->GetPrecision(nullptr, "ParamValue", "t"), 0);
+
+    // The loaded items belong to the project like every other item.
+    TObject* rule = precision->GetItem(0);
+    const std::string rulePath = precision->GetItem(0)->GetIDPath();
+    EXPECT_EQ(p.Project->FindByIDPath(rulePath), rule);
+    p.Project->SetName("");
+    EXPECT_EQ(p.Project->FindByIDPath(rulePath), rule);
+}
+
+TEST(ProjectLabels, NewProjectShowsNoLabels)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    ASSERT_NE(project->GetCompLabelKeyBoardList(), nullptr);
+    EXPECT_FALSE(project->IsLabelShown("柱", ""));
+}
+
+} // namespace

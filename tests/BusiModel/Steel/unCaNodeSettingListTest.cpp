@@ -1,0 +1,48 @@
+#include "BusiModel/Steel/unCaNodeSettingList.h"
+
+#include "Platform/Core/kvldErrors.h"
+#include "support/SettingsXml.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using F = TNodeField;
+
+TEST(NodeSettingList, DefaultsForMissingTextsAndARoundTripOfAllTen)
+{
+    kvld::test::TTempFolder folder;
+    auto list = kvld::MakeObject<TCaNodeSettingList>();
+    const auto file = folder.Write("节点设置.xml", "<NodeSettingList><NodeSetting Node=\"圈梁拐角节点\" "
+                                                   "DispName=\"圈梁拐角节点2\" PicNo=\"1000\"/></NodeSettingList>");
+    ASSERT_EQ(list->LoadFromFile(file), 0);
+    ASSERT_EQ(list->GetCount(), 1);
+    const TCaNodeSettingParam& row = *list->GetRow(0);
+    EXPECT_EQ(row.GetField(F::DefValue), "圈梁拐角节点2");
+    EXPECT_EQ(row.GetField(F::IsEnable), "F");
+    EXPECT_EQ(row.GetField(F::NodeFormula), "");
+
+    TCaNodeSettingList::TTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = "t" + std::to_string(i);
+    list->AddNode(texts);
+    ASSERT_EQ(list->SaveToFile(file), 0);
+    EXPECT_NE(kvld::test::FileText(file).find("<NodeSetting Node=\"t0\" NodePicture=\"t1\" DispName=\"t2\" DefValue=\"t3\" "
+                                              "NodeFormula=\"t4\" NodeType=\"t5\" IsAnchor=\"t6\" IsBlended=\"t7\" "
+                                              "PicNo=\"t8\" IsEnable=\"t9\"/>"),
+              std::string::npos);
+    auto read = kvld::MakeObject<TCaNodeSettingList>();
+    ASSERT_EQ(read->LoadFromFile(file), 0);
+    ASSERT_EQ(read->GetCount(), 2);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(read->GetRow(1)->GetField(static_cast<F>(i)), texts[i]);
+}
+
+TEST(NodeSettingList, AMissingFileKeepsTheRowsAndABrokenOneRaises)
+{
+    kvld::test::TTempFolder folder;
+    auto list = kvld::MakeObject<TCaNodeSettingList>();
+    list->AddNode({"a"});
+    EXPECT_EQ(list->LoadFromFile(folder.Path() / "missing.xml"), -1);
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_THROW(list->LoadFromFile(folder.Write("bad.xml", "<NodeSettingList><NodeSetting")), kvld::EReadError);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A fixture that runs a test once per page backend of the undo store (write
+// faults and snapshots), with the history cleared before and after, recording on
+// and an undo limit of 10; Commit runs an edit as one transaction.
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kvld::test {
+
+class UndoBackendTest : public ::testing::TestWithParam<TPageRecorderKind> {
+protected:
+    TCaUndoRedoManager& M = TCaUndoRedoManager::GetInstance();
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(M.SetPageBackend(GetParam()));
+        M.ClearAll();
+        M.SetSuspended(false);
+        M.SetUndoLimit(10);
+    }
+    void TearDown() override
+    {
+        M.ClearAll();
+        M.SetSuspended(true);
+    }
+    template <class F> void Commit(F edit)
+    {
+        ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
+        edit();
+        ASSERT_EQ(M.CommitTransaction(1), 0);
+    }
+
+public:
+    // Names the instantiations after the backend.
+    static std::string BackendName(const ::testing::TestParamInfo<TPageRecorderKind>& info)
+    {
+        return info.param == TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+    }
+};
+
+} // namespace kvld::test
+
+// Instantiates a suite derived from UndoBackendTest for both backends.
+#define KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(Suite)                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                       \
+                             ::testing::Values(::kvld::TPageRecorderKind::WriteFaults,                              \
+                                               ::kvld::TPageRecorderKind::Snapshots),                               \
+                             &::kvld::test::UndoBackendTest::BackendName)
