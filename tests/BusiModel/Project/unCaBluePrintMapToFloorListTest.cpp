@@ -34,6 +34,7 @@ TEST(SheetFloorMaps, ListOperationsTakeMapItemsOnly)
 TEST(SheetFloorMaps, NewMapIsFoundThroughTheTypeListAndResolvesItsFloors)
 {
     THostProject project;
+    project.SetName("工程"); // a named project answers paths from its cache
     auto& typeList = project.GetCompTypeList();
     TCaFloor* floor = typeList.GetFloorList().AddNewFloor();
     const std::string path = typeList.GetBluePrintMapToFloorList().AddNewMap();
