@@ -3,6 +3,7 @@
 // point element); each cost grows linearly with the number of points.
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "Platform/Core/kvldStream.h"
 

@@ -3,6 +3,12 @@
 // shapes find it by walking up their owners and convert coordinates through it.
 // Only the operations the geometry needs so far are declared; the sheet itself
 // adds the rest when it arrives. Items that lie on no sheet use scale 1.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <cstdint>
+class TCaBaseFloor;
+class TObject;
+
 class ICaBluePrint {
 public:
     // The horizontal scale, or the vertical one when only that was set.
@@ -13,6 +19,16 @@ public:
     virtual double ImageToModelX(double X) = 0;
     // Vertical scale x (Y - origin Y).
     virtual double ImageToModelY(double Y) = 0;
+    // Model / scale + origin, on both axes.
+    virtual GPointF ModelToImage(const GPointF& P) = 0;
+    // The point moved by the origin of the sheet's axis net.
+    virtual GPointF AddAxisNetOrigin(const GPointF& P) = 0;
+    // The power of ten to which quantities measured on the sheet are rounded.
+    virtual std::int8_t GetRoundDigit() = 0;
+    // The sheet's sheet-to-floor map object (a map offers ICaBluePrintMapToFloor)
+    // and its floor; a sheet that maps no floors answers nullptr for both.
+    virtual TObject* GetMapToFloor() { return nullptr; }
+    virtual TCaBaseFloor* GetFloor() { return nullptr; }
 
 protected:
     ~ICaBluePrint() = default;

@@ -1,5 +1,6 @@
 #include "BusiModel/Expression/unCaCalcObj.h"
 
+#include "BusiModel/Expression/kvldIfCall.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldErrors.h"
@@ -54,57 +55,6 @@ private:
     TLookup FLookup;
 };
 
-bool HasIfCall(std::string_view t)
-{
-    for (auto p = t.find('_'); p != std::string_view::npos && p + 2 < t.size(); p = t.find('_', p + 1))
-        if ((t[p + 1] == 'I' || t[p + 1] == 'i') && (t[p + 2] == 'F' || t[p + 2] == 'f'))
-            return true;
-    return false;
-}
-
-bool Balanced(std::string_view t)
-{
-    long depth = 0;
-    for (char c : t)
-        depth += c == '(' ? 1 : (c == ')' ? -1 : 0);
-    return depth == 0;
-}
-
-// Pieces of _IF arguments: a piece holding a function call takes the pieces after
-// it until its parentheses balance, so that the call's own commas stay inside.
-std::vector<std::string> JoinCalls(std::vector<std::string> pieces)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < pieces.size();) {
-        std::string p = std::move(pieces[i++]);
-        if (p.find('_') != std::string::npos)
-            while (!Balanced(p) && i < pieces.size()) {
-                p += ',';
-                p += pieces[i++];
-            }
-        out.push_back(std::move(p));
-    }
-    return out;
-}
-
-// Whether the text after the "=" of a condition is taken as a number, which
-// makes the condition numeric (a-b compared with 0) instead of a text comparison.
-bool CountsAsNonZeroNumber(std::string_view text)
-{
-    const auto pieces = kvld::SplitPieces(text, ']');
-    if (pieces.size() != 1)
-        return true;
-    const std::string& p = pieces.front();
-    const std::size_t length = kvld::Utf8Length(p);
-    if (length > 1) {
-        double d = 0;
-        return kvld::TryStrToFloat(p, d) && d != 0;
-    }
-    if (length == 1)
-        return p[0] >= '0' && p[0] <= '9';
-    return true;
-}
-
 } // namespace
 
 // Puts a resolver in force and restores the one before it, also when a
@@ -143,7 +93,7 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     TScratch& s = level.Scratch();
     if (!Preprocess(text, s.Text))
         return -1;
-    if (HasIfCall(s.Text) && !SubstituteIf(Context, s.Text, Unit))
+    if (kvld::HasIfCall(s.Text) && !SubstituteIf(Context, s.Text, Unit))
         return -1;
     if (!kvld::HasFormulaChar(s.Text)) {
         Value = s.Text;
@@ -374,31 +324,19 @@ int TCaCalcObj::GetFieldText(std::string_view Name, std::string& Text)
 bool TCaCalcObj::SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit)
 {
     const std::string upper = kvld::UpperCaseUnicode(Text);
-    const std::size_t at = upper.find("_IF");
-    if (at == std::string::npos)
-        return true;
-    std::size_t open = 0;
-    std::size_t closed = 0;
-    std::size_t end = std::string::npos;
-    for (std::size_t k = at + 3; k < upper.size() && end == std::string::npos; ++k)
-        if (upper[k] == '(')
-            ++open;
-        else if (upper[k] == ')' && ++closed == open)
-            end = k;
-    if (end == std::string::npos)
-        return false;
-    const std::size_t first = std::min(at + 4, end);
-    const std::string args = upper.substr(first, end - first);
-    const auto pieces = JoinCalls(kvld::SplitPieces(args, ','));
-    if (pieces.size() != 3)
-        return false;
+    kvld::TIfCall call;
+    switch (kvld::FindIfCall(upper, call)) {
+    case kvld::TIfSearch::None: return true;
+    case kvld::TIfSearch::Failed: return false;
+    case kvld::TIfSearch::Found: break;
+    }
     TVariant value;
-    if (!EvaluateIf(Context, pieces[0], pieces[1], pieces[2], Unit, value))
+    if (!EvaluateIf(Context, call.Pieces[0], call.Pieces[1], call.Pieces[2], Unit, value))
         return false;
     // Upper-casing keeps byte offsets, so the call is found in the text itself.
-    const std::string call = "_IF(" + args + ")";
-    if (const auto p = upper.find(call); p != std::string::npos)
-        Text.replace(p, call.size(), value.AsString());
+    const std::string found = "_IF(" + call.Arguments + ")";
+    if (const auto p = upper.find(found); p != std::string::npos)
+        Text.replace(p, found.size(), value.AsString());
     return true;
 }
 
@@ -406,19 +344,10 @@ bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, co
                             const std::string& Else, std::string_view Unit, TVariant& Value)
 {
     TVariant v;
-    bool textMode = false;
-    if (const auto eq = Condition.find('='); eq != std::string::npos) {
-        const char before = eq > 0 ? Condition[eq - 1] : '\0';
-        const char after = eq + 1 < Condition.size() ? Condition[eq + 1] : '\0';
-        if (before != '<' && before != '>' && after != '<' && after != '>') {
-            std::string judged = Condition.substr(eq + 1);
-            if (judged.find(']') != std::string::npos) {
-                Calculate(Context, judged, v, Unit);
-                judged = v.AsString();
-            }
-            textMode = !CountsAsNonZeroNumber(judged);
-        }
-    }
+    const bool textMode = kvld::IsTextCondition(Condition, [&](const std::string& right) {
+        Calculate(Context, right, v, Unit);
+        return v.AsString();
+    });
     if (textMode) {
         SetTextMode(true);
         if (Calculate(Context, Condition, v, Unit) != 0)
@@ -429,26 +358,12 @@ bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, co
         return !FUnknownField && !kvld::HasChineseChar(Value.AsString());
     }
     // Numeric: a>=b is evaluated as a-b and its value compared with 0.
-    static constexpr std::string_view Comparisons[] = {">=", "<=", "=", ">", "<"};
     std::string difference;
     std::string_view op;
-    for (const auto c : Comparisons)
-        if (const auto p = Condition.find(c); p != std::string::npos) {
-            difference.assign(Condition, 0, p);
-            difference += '-';
-            difference.append(Condition, p + c.size());
-            op = c;
-            break;
-        }
-    if (op.empty())
-        difference = Condition;
+    kvld::SplitComparison(Condition, difference, op);
     if (Calculate(Context, difference, v, Unit) != 0 || FUnknownField)
         return false;
-    bool holds = false;
-    if (!op.empty()) {
-        const double d = v.AsDouble();
-        holds = op == ">=" ? d >= 0 : op == "<=" ? d <= 0 : op == "=" ? d == 0 : op == ">" ? d > 0 : d < 0;
-    }
+    const bool holds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
     return Calculate(Context, holds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
 }
 
@@ -466,6 +381,12 @@ TCaCalcObj& SharedCalcObj()
 {
     static TCaCalcObj shared;
     return shared;
+}
+
+TCaCalcObj& NameValueCalcObj()
+{
+    static TCaCalcObj nameValue;
+    return nameValue;
 }
 
 } // namespace kvld

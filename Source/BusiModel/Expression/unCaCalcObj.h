@@ -74,4 +74,8 @@ inline constexpr std::string_view CalcScopeSeparator = "!";
 // CalcScopeSeparator).
 TCaCalcObj& SharedCalcObj();
 
+// The evaluator of expressions that name their variables in name-value lists;
+// its separator stays ".".
+TCaCalcObj& NameValueCalcObj();
+
 } // namespace kvld

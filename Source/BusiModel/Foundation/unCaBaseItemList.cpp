@@ -245,6 +245,12 @@ void TCaDefaultBaseItemList::SortByProps(const std::vector<std::string>& PropNam
     MarkModified();
 }
 
+void TCaDefaultBaseItemList::SortEntries(TListSortCompare Compare)
+{
+    kvld::QuickSort(std::span<TObject*>(FItems), Compare);
+    MarkModified();
+}
+
 void TCaDefaultBaseItemList::Assign(TObject* Source)
 {
     TCaPersistentBaseItem::Assign(Source);

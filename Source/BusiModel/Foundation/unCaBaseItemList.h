@@ -82,6 +82,8 @@ public:
     void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
 
 protected:
+    // Orders the entries with the object lists' sort.
+    void SortEntries(TListSortCompare Compare);
     // Appends or frees every entry without marking the project modified, for
     // lists whose own edits do not count as changes of the project.
     int AppendEntry(TObject* Item);

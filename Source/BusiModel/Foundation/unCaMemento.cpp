@@ -4,7 +4,8 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "Platform/Core/kvldErrors.h"
 
-#include <algorithm>
+#include <memory>
+
 
 KVLD_DEFINE_CLASS(TCaMemenTo, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaBaseItemMemoTo, TCaMemenTo, kvld::NewOnHeap<TCaBaseItemMemoTo>, {})
@@ -52,10 +53,11 @@ void TItemListMemento::SaveState(TObject* List)
     if (!list || !dynamic_cast<TCaBaseItem*>(List))
         return;
     for (int i = 0; i < list->GetCount(); ++i) {
-        auto child = std::make_unique<TCaBaseItemMemoTo>();
+        auto owned = std::make_unique<TCaBaseItemMemoTo>();
+        TCaBaseItemMemoTo* child = owned.get();
+        Add(owned.release());
         child->SaveState(list->GetItem(i));
         child->SetOwner(this);
-        FChildren.push_back(std::move(child));
     }
 }
 
@@ -66,7 +68,7 @@ void TItemListMemento::RestoreState(TObject* List)
     if (!list || !dynamic_cast<TCaBaseItem*>(List))
         return;
     list->Clear();
-    for (const auto& child : FChildren) {
+    for (const auto& child : Children()) {
         auto item = MakeObject<TCaBaseItem>();
         item->SetOwner(List);
         // Attaching registered the item under a fresh ID; it is known by its
@@ -82,76 +84,12 @@ void TItemListMemento::RestoreState(TObject* List)
     }
 }
 
-std::unique_ptr<TCaBaseItemMemoTo> TItemListMemento::Adopt(TObject* Item) const
+TCaBaseItemMemoTo* TItemListMemento::AdoptChild(TObject* Item)
 {
     auto* memento = dynamic_cast<TCaBaseItemMemoTo*>(Item);
     if (!memento)
         RaiseListItemClassError(ClassName(), TCaBaseItemMemoTo::StaticClassInfo().Name);
-    return std::unique_ptr<TCaBaseItemMemoTo>(memento);
-}
-
-void TItemListMemento::CheckIndex(int Index, int Limit) const
-{
-    if (Index < 0 || Index > Limit)
-        throw EListError(FormatInt("List index out of bounds (%d)", Index));
-}
-
-int TItemListMemento::Add(TObject* Item)
-{
-    FChildren.push_back(Adopt(Item));
-    return GetCount() - 1;
-}
-
-void TItemListMemento::Insert(int Index, TObject* Item)
-{
-    CheckIndex(Index, GetCount());
-    FChildren.insert(FChildren.begin() + Index, Adopt(Item));
-}
-
-void TItemListMemento::Delete(int Index)
-{
-    if (Index >= 0 && Index < GetCount())
-        FChildren.erase(FChildren.begin() + Index);
-}
-
-int TItemListMemento::Remove(TObject* Item)
-{
-    const int index = IndexOf(Item);
-    Delete(index);
-    return index;
-}
-
-TObject* TItemListMemento::Extract(TObject* Item)
-{
-    const int index = IndexOf(Item);
-    if (index < 0)
-        return nullptr;
-    TObject* child = FChildren[static_cast<std::size_t>(index)].release();
-    FChildren.erase(FChildren.begin() + index);
-    return child;
-}
-
-void TItemListMemento::Move(int CurIndex, int NewIndex)
-{
-    CheckIndex(CurIndex, GetCount() - 1);
-    CheckIndex(NewIndex, GetCount() - 1);
-    auto child = std::move(FChildren[static_cast<std::size_t>(CurIndex)]);
-    FChildren.erase(FChildren.begin() + CurIndex);
-    FChildren.insert(FChildren.begin() + NewIndex, std::move(child));
-}
-
-void TItemListMemento::Clear() { FChildren.clear(); }
-
-int TItemListMemento::IndexOf(TObject* Item) const
-{
-    const auto it = std::find_if(FChildren.begin(), FChildren.end(),
-                                 [Item](const auto& child) { return child.get() == Item; });
-    return it == FChildren.end() ? -1 : static_cast<int>(it - FChildren.begin());
-}
-
-TObject* TItemListMemento::GetItem(int Index) const
-{
-    return Index >= 0 && Index < GetCount() ? FChildren[static_cast<std::size_t>(Index)].get() : nullptr;
+    return memento;
 }
 
 } // namespace kvld

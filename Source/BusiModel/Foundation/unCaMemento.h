@@ -3,13 +3,11 @@
 // model class that needs one has its own memento class; these are the base, the
 // memento of a base item and the two list mementos. A memento never owns the
 // object it saves.
-#include "Library/BaseItem/unListIntf.h"
+#include "BusiModel/Foundation/kvldMementoChildren.h"
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 class TCaMemenTo : public TObject {
     KVLD_CLASS(TCaMemenTo, TObject)
@@ -62,7 +60,7 @@ namespace kvld {
 
 // What both list mementos share: the list's own item state and one owned child
 // memento per entry, with the list operations over the children.
-class TItemListMemento : public TCaBaseItemMemoTo, public IList {
+class TItemListMemento : public TCaBaseItemMemoTo, public TMementoChildren<TCaBaseItemMemoTo> {
 public:
     ~TItemListMemento() override;
 
@@ -74,33 +72,11 @@ public:
     // with the saved IDs, codes, names and flags.
     void RestoreState(TObject* List) override;
 
-    // Children must be base-item mementos; the memento owns what it holds.
-    int Add(TObject* Item) override;
-    // Index in 0..Count, otherwise "List index out of bounds (%d)".
-    void Insert(int Index, TObject* Item) override;
-    // An index outside 0..Count-1 does nothing.
-    void Delete(int Index) override;
-    int Remove(TObject* Item) override;
-    // Hands the child back to the caller; nullptr when it is not held.
-    TObject* Extract(TObject* Item) override;
-    // Both indices must be valid ("List index out of bounds (%d)").
-    void Move(int CurIndex, int NewIndex) override;
-    void Clear() override;
-    int GetCount() const override { return static_cast<int>(FChildren.size()); }
-    int IndexOf(TObject* Item) const override;
-    // nullptr outside 0..Count-1.
-    TObject* GetItem(int Index) const override;
-    // Mementos publish no properties: the order stays.
-    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
-
 protected:
     TItemListMemento() = default;
-
-private:
-    std::unique_ptr<TCaBaseItemMemoTo> Adopt(TObject* Item) const;
-    void CheckIndex(int Index, int Limit) const;
-
-    std::vector<std::unique_ptr<TCaBaseItemMemoTo>> FChildren;
+    // Children must be base-item mementos; anything else raises the list's
+    // class error.
+    TCaBaseItemMemoTo* AdoptChild(TObject* Item) override;
 };
 
 } // namespace kvld

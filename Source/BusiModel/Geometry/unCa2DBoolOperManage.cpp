@@ -1,29 +1,9 @@
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCa2DBoolOperAdapter.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
-namespace {
-
-// Keeps the undo store's suspended flag for the duration of a call and restores
-// it however the call ends.
-class TSuspendUndo {
-public:
-    TSuspendUndo() : FManager(TCaUndoRedoManager::GetInstance()), FSaved(FManager.Suspended())
-    {
-        FManager.SetSuspended(true);
-    }
-    ~TSuspendUndo() { FManager.SetSuspended(FSaved); }
-    TSuspendUndo(const TSuspendUndo&) = delete;
-    TSuspendUndo& operator=(const TSuspendUndo&) = delete;
-
-private:
-    TCaUndoRedoManager& FManager;
-    bool FSaved;
-};
-
-} // namespace
 
 TCa2DBoolOperManage::TCa2DBoolOperManage()
     : FAdapter(std::make_unique<TCa2DBoolOperAdapter>()), FResult(std::make_unique<TCaMultiPolygonList>()),
@@ -35,7 +15,7 @@ TCa2DBoolOperManage::~TCa2DBoolOperManage() = default;
 
 double TCa2DBoolOperManage::Execute(std::uint8_t Operation, TObject* A, TObject* B)
 {
-    const TSuspendUndo suspend;
+    const kvld::TUndoSuspendScope suspend;
     Clear();
     double area = 0;
     switch (Operation) {

@@ -1,11 +1,19 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
+#include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/kvldLoopMatch.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+#include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaGeometerRules.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaSnapLine.h"
+#include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -357,7 +365,10 @@ using unCaMultiPolygon::TPoint2D;
 
 // ---- TCaMultiPolygon --------------------------------------------------------
 
-TCaMultiPolygon::TCaMultiPolygon() : FOuter(std::make_unique<TBoLoop>()) {}
+TCaMultiPolygon::TCaMultiPolygon()
+    : FOuter(std::make_unique<TBoLoop>()), FLine(kvld::MakeObject<TCaMultiPolygonLine>())
+{
+}
 
 TCaMultiPolygon::~TCaMultiPolygon() = default;
 
@@ -408,6 +419,38 @@ double TCaMultiPolygon::GetArea() const
     for (const auto& loop : FInner)
         area -= loop->GetArea();
     return area;
+}
+
+void TCaMultiPolygon::BuildMidLoop()
+{
+    if (FMid.Count() >= 2)
+        return;
+    FMid.Clear();
+    // Without a line-area graphic the reference line stays a zero segment.
+    GLineSeg reference;
+    ICaDigitizerShape* shape = FOwnerList ? FOwnerList->GetShape() : nullptr;
+    if (shape && dynamic_cast<ICaShapeLineArea*>(shape->GetShapeGraphic())) {
+        if (const TCaPointList* points = shape->GetPointList(); points && points->GetCount() > 0)
+            reference = {points->GetFirst()->GetGPointF(), points->GetLast()->GetGPointF()};
+    }
+    const int n = FOuter->Count();
+    for (int i = 0; i < n; ++i) {
+        const GLineSeg edge{(*FOuter)[i].ToGPointF(), (*FOuter)[(i + 1) % n].ToGPointF()};
+        if (!IsSegmentsParallel(edge, reference, 0.01))
+            FMid.AddPoint((edge.P0.X + edge.P1.X) / 2, (edge.P0.Y + edge.P1.Y) / 2);
+    }
+}
+
+TPoint2D* TCaMultiPolygon::GetMidStart()
+{
+    BuildMidLoop();
+    return FMid.Count() >= 2 ? FMid.GetPoint(0) : nullptr;
+}
+
+TPoint2D* TCaMultiPolygon::GetMidEnd()
+{
+    BuildMidLoop();
+    return FMid.Count() >= 2 ? FMid.GetPoint(FMid.Count() - 1) : nullptr;
 }
 
 void TCaMultiPolygon::GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const
@@ -704,6 +747,9 @@ void TCaMultiPolygonList::ClearAndMoveFrom(TCaMultiPolygonList& Other)
 void TCaMultiPolygonList::SetOwner(TObject* Owner)
 {
     FOwner = Owner;
+    // The sheet and shape above the old owner are not those above the new one.
+    FBluePrint = nullptr;
+    FShape = nullptr;
     for (const auto& polygon : FItems)
         polygon->SetOwnerList(this);
 }
@@ -743,7 +789,22 @@ double TCaMultiPolygonList::GetPerimeter() const
 
 std::int8_t TCaMultiPolygonList::GetRoundDigit() const
 {
-    return -2;
+    ICaBluePrint* sheet = GetBluePrint();
+    return sheet ? sheet->GetRoundDigit() : -2;
+}
+
+ICaBluePrint* TCaMultiPolygonList::GetBluePrint() const
+{
+    if (!FBluePrint)
+        FBluePrint = kvld::FindOwnerIntf<ICaBluePrint>(FOwner);
+    return FBluePrint;
+}
+
+ICaDigitizerShape* TCaMultiPolygonList::GetShape() const
+{
+    if (!FShape)
+        FShape = kvld::FindOwnerIntf<ICaDigitizerShape>(FOwner);
+    return FShape;
 }
 
 void TCaMultiPolygonList::GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY) const
@@ -762,6 +823,33 @@ GPointF TCaMultiPolygonList::GetCenter() const
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     GetBoundsF(minX, minY, maxX, maxY);
     return {(static_cast<double>(minX) + maxX) / 2, (static_cast<double>(minY) + maxY) / 2};
+}
+
+template <class Convert>
+void TCaMultiPolygonList::GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY, Convert convert) const
+{
+    GetBoundsF(MinX, MinY, MaxX, MaxY);
+    ICaBluePrint* sheet = GetBluePrint();
+    if (!sheet)
+        return;
+    const GPointF low = convert(*sheet, GPointF{MinX, MinY});
+    const GPointF high = convert(*sheet, GPointF{MaxX, MaxY});
+    MinX = static_cast<float>(low.X);
+    MinY = static_cast<float>(low.Y);
+    MaxX = static_cast<float>(high.X);
+    MaxY = static_cast<float>(high.Y);
+}
+
+void TCaMultiPolygonList::GetImageBounds(float& MinX, float& MinY, float& MaxX, float& MaxY) const
+{
+    GetConvertedBounds(MinX, MinY, MaxX, MaxY,
+                       [](ICaBluePrint& Sheet, const GPointF& P) { return Sheet.ModelToImage(P); });
+}
+
+void TCaMultiPolygonList::GetOffsetBounds(float& MinX, float& MinY, float& MaxX, float& MaxY) const
+{
+    GetConvertedBounds(MinX, MinY, MaxX, MaxY,
+                       [](ICaBluePrint& Sheet, const GPointF& P) { return Sheet.AddAxisNetOrigin(P); });
 }
 
 void TCaMultiPolygonList::Rotate(double Angle)
@@ -888,6 +976,44 @@ bool TCaMultiPolygonList::IsSameList(const TCaMultiPolygonList* Other, double To
         return std::any_of(Other->FItems.begin(), Other->FItems.end(),
                            [&](const auto& theirs) { return polygon->IsSamePolygon(theirs.get(), Tol); });
     });
+}
+
+void TCaMultiPolygonList::AddSnapLines(std::unique_ptr<TCaSnapLinesList>& Lines) const
+{
+    if (!Lines)
+        Lines = std::make_unique<TCaSnapLinesList>();
+    Lines->Clear();
+    for (const auto& polygon : FItems) {
+        const TBoLoop& outer = polygon->GetOuterLoop();
+        const int last = outer.Count() - 1;
+        if (last < 1)
+            continue;
+        Lines->AddLine(outer[last].ToGPointF(), outer[0].ToGPointF());
+        for (int i = 0; i < last; ++i)
+            Lines->AddLine(outer[i].ToGPointF(), outer[i + 1].ToGPointF());
+    }
+}
+
+double TCaMultiPolygonList::GetSharedEdgeLength(ICaDigitizerShape* ShapeA, ICaDigitizerShape* ShapeB,
+                                                double Perimeter) const
+{
+    if (!ShapeA || !ShapeB)
+        return 0;
+    // The perimeter does not change during the walk.
+    const bool samePerimeter = kvld::geo::SameWithin(Perimeter, GetPerimeter(), 0);
+    double length = 0;
+    TArrayGLineSeg edges;
+    for (const auto& polygon : FItems) {
+        polygon->GetOuterLoop().GetEdges(edges);
+        if (edges.size() < 3)
+            return 1;
+        if (!samePerimeter)
+            continue;
+        for (const GLineSeg& edge : edges)
+            if (ShapeA->SharesEdgeWith(edge) && ShapeB->SharesEdgeWith(edge))
+                length += GetPointDistance(edge.P0, edge.P1);
+    }
+    return length;
 }
 
 int TCaMultiPolygonList::SaveToStream(kvld::TStream* Stream)

@@ -13,7 +13,11 @@
 #include <string_view>
 #include <vector>
 
+class ICaBluePrint;
+class ICaDigitizerShape;
+class TCaMultiPolygonLine;
 class TCaMultiPolygonList;
+class TCaSnapLinesList;
 
 namespace kvld {
 
@@ -222,6 +226,8 @@ public:
     TBoLoop& AddInnerLoop();
     void ClearInnerLoops() { FInner.clear(); }
     TBoLoop& GetMidLoop() { return FMid; }
+    // The centre-line stretch the deduction calculators fill; created empty.
+    TCaMultiPolygonLine& GetLine() const { return *FLine; }
     TBoLoop& GetSideLoop1() { return FSide1; }
     TBoLoop& GetSideLoop2() { return FSide2; }
 
@@ -248,8 +254,33 @@ public:
     // Whether the two may overlap: edges that meet, or the smaller lying in the
     // larger other than wholly inside its holes.
     bool MayOverlap(const TCaMultiPolygon* Other, double Tol) const;
+    // The centre line of a linear component, when the mid loop has fewer than 2
+    // points: the midpoints of the outer edges that are not parallel to the
+    // reference line (from the first to the last point of the line-area
+    // graphic of the list's plan shape).
+    void BuildMidLoop();
+    // The mid loop's first or last point, built first when needed; nullptr while
+    // it has fewer than 2 points.
+    TPoint2D* GetMidStart();
+    TPoint2D* GetMidEnd();
     // Joins Other's outline into this one at the middle of this outer loop.
     void SpliceAtMiddle(const TCaMultiPolygon* Other);
+
+    // Fill-up of linear joints (unCaMultiPolygonFillUp.cpp): outer corners move so
+    // that the side lines of two linear components meet. Centre-line ends at most
+    // Distance apart count as meeting; an end marked IsFillUp is not done again.
+    // T joint: an end of this centre line touches Other's centre line.
+    bool FillUpTJoint(TCaMultiPolygon* Other, double Distance);
+    // End to end; Moved tells whether a corner of Other's outline moved.
+    bool FillUpLJoint(TCaMultiPolygon* Other, bool& Moved, double Distance);
+    // P1 (an end of one of this side lines, P2 its neighbour) reaches the line
+    // through Other's segment P3-P4 when the meeting point lies on that segment.
+    bool ExtendSide(TPoint2D& P1, const TPoint2D& P2, const TPoint2D& P3, const TPoint2D& P4);
+    // This side line's end P (neighbour Pn) and Other's side end Q1 (neighbour
+    // Q2) both move to where their lines meet. Continue turns false when Other's
+    // outlines hold no corner at Q1.
+    bool ExtendBoth(TCaMultiPolygon* Other, const TPoint2D& P, bool& Continue, bool& Moved, const TPoint2D& Q2,
+                    const TPoint2D& Q1, const TPoint2D& Pn);
 
     // <MP ID=".." CompID=".."><OuterPolygon>..</OuterPolygon><InnerPolygon>..
     // </InnerPolygon><MidPolygon>..</MidPolygon></MP>; side loops, the line,
@@ -261,6 +292,7 @@ public:
 private:
     std::unique_ptr<TBoLoop> FOuter;
     std::vector<std::unique_ptr<TBoLoop>> FInner;
+    std::unique_ptr<TCaMultiPolygonLine> FLine;
     TBoLoop FMid;
     TBoLoop FSide1;
     TBoLoop FSide2;
@@ -304,11 +336,19 @@ public:
     bool GetPolygonPointsByID(std::int32_t ID, TArrayGPointF& Points) const;
     double GetArea() const;
     double GetPerimeter() const;
-    // -2 (two decimals) without a drawing sheet.
+    // The drawing sheet's digit; -2 (two decimals) without a sheet.
     std::int8_t GetRoundDigit() const;
+    // The sheet and the plan shape above the list's owner: the first owner up
+    // the chain offering the interface, kept once found.
+    ICaBluePrint* GetBluePrint() const;
+    ICaDigitizerShape* GetShape() const;
     // Of all outer loops, started at +-2147483647.
     void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY) const;
     GPointF GetCenter() const;
+    // The box of GetBoundsF with both corners converted to image coordinates,
+    // or moved by the axis-net origin, by the sheet; the model box without one.
+    void GetImageBounds(float& MinX, float& MinY, float& MaxX, float& MaxY) const;
+    void GetOffsetBounds(float& MinX, float& MinY, float& MaxX, float& MaxY) const;
     void Rotate(double Angle);
     bool HitTest(double X, double Y);
     bool HitTestEdge(GPointF& Point, double Distance);
@@ -328,6 +368,13 @@ public:
     // intersection area. Replaces the boolean operations' shared results.
     bool IsOverlapping(const TCaMultiPolygonList* Other) const;
     bool IsSameList(const TCaMultiPolygonList* Other, double Tol) const;
+    // Lines := every outer edge (last -> first, 0 -> 1, ...) of every polygon of
+    // at least 2 points; the list is created when there is none.
+    void AddSnapLines(std::unique_ptr<TCaSnapLinesList>& Lines) const;
+    // The length of the outer edges that lie on the outlines of both shapes,
+    // counted while Perimeter is this list's perimeter; 0 without both shapes,
+    // 1 as soon as a polygon has fewer than 3 edges.
+    double GetSharedEdgeLength(ICaDigitizerShape* ShapeA, ICaDigitizerShape* ShapeB, double Perimeter) const;
 
     // Each polygon; the enclosing element is the owner's.
     int SaveToStream(kvld::TStream* Stream) override;
@@ -335,6 +382,13 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    // Box corners through a conversion of the sheet.
+    template <class Convert> void GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY,
+                                                     Convert convert) const;
+
     std::vector<std::unique_ptr<TCaMultiPolygon>> FItems;
     TObject* FOwner = nullptr;
+    // Found on first use; looked for again while none is found.
+    mutable ICaBluePrint* FBluePrint = nullptr;
+    mutable ICaDigitizerShape* FShape = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaGeometerRules.h"
-#include "BusiModel/Geometry/unCaPointFactory.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -24,9 +23,8 @@ constexpr int kDefaultPointSize = 4;
 double ReadRequiredFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
     const std::string text = Attributes.GetValueFromName(Name);
-    if (kvld::SameText(text, "NAN") || kvld::SameText(text, "INF") || kvld::SameText(text, "-INF"))
-        return XmlStrToFloat(text);
-    return kvld::StrToFloat(text);
+    double value = 0;
+    return TryXmlStrToFloat(text, value) ? value : kvld::StrToFloat(text);
 }
 
 IList* OwnerList(TCaBaseItem& Item) { return AsIntf<IList>(Item.GetOwner()); }
@@ -283,12 +281,5 @@ ICaBluePrint* FindOwnerBluePrint(TObject* Start)
     }
     return nullptr;
 }
-
-void RegisterPointClasses()
-{
-    GetPointFactory().RegisterPointClass(TCaPoint::StaticClassInfo(), &TCaPointMemenTo::StaticClassInfo());
-}
-
-void UnregisterPointClasses() { GetPointFactory().UnregisterPointClass(TCaPoint::StaticClassInfo()); }
 
 } // namespace kvld

@@ -151,9 +151,4 @@ namespace kvld {
 // The sheet search of points and point lists, starting at Start (an owner).
 ICaBluePrint* FindOwnerBluePrint(TObject* Start);
 
-// Registers TCaPoint with TCaPointMemenTo at the point factory; called at start-up
-// and in the set-up of tests, paired with UnregisterPointClasses.
-void RegisterPointClasses();
-void UnregisterPointClasses();
-
 } // namespace kvld

@@ -1,8 +1,15 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 
 #include "BusiModel/Foundation/unCaMemento.h"
+#include "BusiModel/Geometry/unCaDeductionPoint.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
+#include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "Platform/Core/kvldErrors.h"
+
+#include <span>
 
 KVLD_DEFINE_CLASS(TPointClassHash, kvld::TNameHashBase<TPointClassPair>, nullptr, {})
 
@@ -43,3 +50,41 @@ TCaPointFactory& GetPointFactory()
     static TCaPointFactory factory;
     return factory;
 }
+
+namespace kvld {
+
+namespace {
+
+struct TRegisteredPair {
+    const TClassInfo& Point;
+    const TClassInfo& Memento;
+};
+
+std::span<const TRegisteredPair> RegisteredPairs()
+{
+    static const TRegisteredPair pairs[] = {
+        {TCaPoint::StaticClassInfo(), TCaPointMemenTo::StaticClassInfo()},
+        {TCaMultiPolygonPoint::StaticClassInfo(), TCaMultiPolygonPointMemenTo::StaticClassInfo()},
+        {TCaDeductionPoint::StaticClassInfo(), TCaDeductionPointMemenTo::StaticClassInfo()},
+        {TCaHorzDeductionPoint::StaticClassInfo(), TCaHorzDeductionPointMemenTo::StaticClassInfo()},
+        {TCaIntersectPointInfo::StaticClassInfo(), TCaDigitizerPointMemenTo::StaticClassInfo()},
+        {TCaFillUpPoint::StaticClassInfo(), TCaFillUpPointMemoTo::StaticClassInfo()},
+    };
+    return pairs;
+}
+
+} // namespace
+
+void RegisterPointClasses()
+{
+    for (const TRegisteredPair& pair : RegisteredPairs())
+        GetPointFactory().RegisterPointClass(pair.Point, &pair.Memento);
+}
+
+void UnregisterPointClasses()
+{
+    for (const TRegisteredPair& pair : RegisteredPairs())
+        GetPointFactory().UnregisterPointClass(pair.Point);
+}
+
+} // namespace kvld

@@ -44,3 +44,14 @@ private:
 
 // The single factory, created on first use.
 TCaPointFactory& GetPointFactory();
+
+namespace kvld {
+
+// Registers the point classes of the geometry with their mementos: TCaPoint,
+// the multi-polygon, deduction and horizontal deduction points, the intersect
+// point (with the digitizer point's memento) and the fill-up point. Called at
+// start-up and in the set-up of tests, paired with UnregisterPointClasses.
+void RegisterPointClasses();
+void UnregisterPointClasses();
+
+} // namespace kvld

@@ -582,16 +582,6 @@ int TCaPointList::EndElement(std::string_view Name, int& Action)
 
 // ---- Memento ----------------------------------------------------------------
 
-TCaPointListMemenTo::TCaPointListMemenTo() = default;
-
-TCaPointListMemenTo::~TCaPointListMemenTo() { Clear(); }
-
-void TCaPointListMemenTo::CheckIndex(int Index, int Limit) const
-{
-    if (Index < 0 || Index >= Limit)
-        throw kvld::EListError(kvld::FormatInt(kListIndexError, Index));
-}
-
 void TCaPointListMemenTo::SaveState(TObject* Object)
 {
     auto* list = dynamic_cast<TCaPointList*>(Object);
@@ -619,7 +609,7 @@ void TCaPointListMemenTo::RestoreState(TObject* Object)
         return;
     list->SetIDValue(FID);
     list->Clear();
-    for (const auto& memento : FMementos) {
+    for (const auto& memento : Children()) {
         const kvld::TClassInfo* info = memento->GetPointClass();
         if (!info || !info->Factory)
             continue; // saved from nothing: there is no point to bring back
@@ -631,72 +621,10 @@ void TCaPointListMemenTo::RestoreState(TObject* Object)
     }
 }
 
-int TCaPointListMemenTo::Add(TObject* Item)
+TCaPointMemenTo* TCaPointListMemenTo::AdoptChild(TObject* Item)
 {
     auto* memento = dynamic_cast<TCaPointMemenTo*>(Item);
-    if (!memento)
-        return -1;
-    memento->SetOwner(this);
-    FMementos.emplace_back(memento);
-    return GetCount() - 1;
-}
-
-void TCaPointListMemenTo::Insert(int Index, TObject* Item)
-{
-    CheckIndex(Index, GetCount() + 1);
-    auto* memento = dynamic_cast<TCaPointMemenTo*>(Item);
-    if (!memento)
-        throw kvld::Exception("Invalid class typecast");
-    memento->SetOwner(this);
-    FMementos.emplace(FMementos.begin() + Index, memento);
-}
-
-void TCaPointListMemenTo::Delete(int Index)
-{
-    if (Index >= 0 && Index < GetCount())
-        FMementos.erase(FMementos.begin() + Index);
-}
-
-int TCaPointListMemenTo::Remove(TObject* Item)
-{
-    const int index = IndexOf(Item);
-    Delete(index);
-    return index;
-}
-
-TObject* TCaPointListMemenTo::Extract(TObject* Item)
-{
-    const int index = IndexOf(Item);
-    if (index < 0)
-        return nullptr;
-    TCaPointMemenTo* memento = FMementos[static_cast<std::size_t>(index)].release();
-    FMementos.erase(FMementos.begin() + index);
+    if (memento)
+        memento->SetOwner(this);
     return memento;
-}
-
-void TCaPointListMemenTo::Move(int CurIndex, int NewIndex)
-{
-    CheckIndex(CurIndex, GetCount());
-    CheckIndex(NewIndex, GetCount());
-    auto memento = std::move(FMementos[static_cast<std::size_t>(CurIndex)]);
-    FMementos.erase(FMementos.begin() + CurIndex);
-    FMementos.insert(FMementos.begin() + NewIndex, std::move(memento));
-}
-
-void TCaPointListMemenTo::Clear()
-{
-    while (!FMementos.empty())
-        FMementos.pop_back();
-}
-
-int TCaPointListMemenTo::IndexOf(TObject* Item) const
-{
-    const auto it = std::find_if(FMementos.begin(), FMementos.end(),
-                                 [Item](const auto& memento) { return memento.get() == Item; });
-    return it == FMementos.end() ? -1 : static_cast<int>(it - FMementos.begin());
-}
-
-TObject* TCaPointListMemenTo::GetItem(int Index) const
-{
-    return Index >= 0 && Index < GetCount() ? FMementos[static_cast<std::size_t>(Index)].get() : nullptr;
 }

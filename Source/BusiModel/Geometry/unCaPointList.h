@@ -3,6 +3,7 @@
 // of the model is made of, with the geometry shapes need as a whole (bounds,
 // centre, flips, mirrors, rotation, hit tests, sorting) and the XML form in which
 // outlines are stored.
+#include "BusiModel/Foundation/kvldMementoChildren.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -170,12 +171,11 @@ protected:
 
 // The undo memento of a point list: the list's numeric ID and one point memento
 // per point, in order, with the list operations over them.
-class TCaPointListMemenTo : public TCaMemenTo, public IList {
+class TCaPointListMemenTo : public TCaMemenTo, public kvld::TMementoChildren<TCaPointMemenTo> {
     KVLD_CLASS(TCaPointListMemenTo, TCaMemenTo)
 
 public:
-    TCaPointListMemenTo();
-    ~TCaPointListMemenTo() override;
+    TCaPointListMemenTo() = default;
 
     // The list's ID, then a memento of each point's class (from the point
     // factory; a plain point memento for a class it has no memento for), each
@@ -186,31 +186,13 @@ public:
     // coordinates.
     void RestoreState(TObject* Object) override;
 
-    // Only point mementos are taken (-1 otherwise); the memento owns what it holds.
-    int Add(TObject* Item) override;
-    // Index in 0..Count, otherwise a list error.
-    void Insert(int Index, TObject* Item) override;
-    // An index outside 0..Count-1 does nothing.
-    void Delete(int Index) override;
-    int Remove(TObject* Item) override;
-    // Hands the memento back to the caller; nullptr when it is not held.
-    TObject* Extract(TObject* Item) override;
-    // Both indices must be valid (list error).
-    void Move(int CurIndex, int NewIndex) override;
-    // From the last memento to the first.
-    void Clear() override;
-    int GetCount() const override { return static_cast<int>(FMementos.size()); }
-    int IndexOf(TObject* Item) const override;
-    // nullptr outside 0..Count-1.
-    TObject* GetItem(int Index) const override;
-    // Mementos publish no properties: the order stays.
-    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
-
     std::uint32_t GetID() const { return FID; }
 
-private:
-    void CheckIndex(int Index, int Limit) const;
+protected:
+    // Only point mementos are taken (Add answers -1 otherwise); the memento
+    // becomes their owner.
+    TCaPointMemenTo* AdoptChild(TObject* Item) override;
 
+private:
     std::uint32_t FID = 0;
-    std::vector<std::unique_ptr<TCaPointMemenTo>> FMementos;
 };

@@ -3,6 +3,8 @@
 // drawn as a line with a width); the shapes themselves implement it.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+class TObject;
+
 class ICaShapeLineArea {
 public:
     // The four corners of the line (X1, Y1)-(X2, Y2) with that width: start on
@@ -19,6 +21,12 @@ public:
     // (X1, Y1)-(X2, Y2); a Width of 0 means the shape's own width.
     virtual void GetCrossSection(TArrayGPointF& Points, double X1, double Y1, double X2, double Y2, double PX,
                                  double PY, double Width) = 0;
+
+    // The outline of one span of the shape (a span of its beam spans).
+    virtual void GetSpanOutline(TObject* Span, TArrayGPointF& Points) = 0;
+    // The shape's centre line and its two side lines, in the line's direction.
+    virtual void GetCentreLine(TArrayGPointF& Points) = 0;
+    virtual void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) = 0;
 
 protected:
     ~ICaShapeLineArea() = default;

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaProject.h"
 
 #include "BusiModel/Foundation/unCaHashTable.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
@@ -182,6 +183,12 @@ TCaBaseItem* TCaProject::AdoptList(TCaBaseItem* List)
     FOwnedLists.emplace_back(List);
     List->SetOwner(this);
     return List;
+}
+
+void TCaProject::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    std::string unit;
+    FUnit = Attributes.TryGetValue("UT", unit) ? unit : std::string("毫米");
 }
 
 TCaCompBusiType& TCaProject::GetCompTypeList()

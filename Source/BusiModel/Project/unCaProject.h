@@ -107,6 +107,9 @@ public:
     // Called with the project while it is modified, at every change.
     std::function<void(TCaProject*)> OnDataChanged;
 
+    // Its own element: the unit UT, "毫米" in files that carry none.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
     // Takes ownership of a list the project keeps; the list gets the project as owner.
     TCaBaseItem* AdoptList(TCaBaseItem* List);
     int OwnedListCount() const { return static_cast<int>(FOwnedLists.size()); }

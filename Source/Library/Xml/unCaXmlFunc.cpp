@@ -44,6 +44,15 @@ double XmlStrToFloat(std::string_view text)
     return kvld::TryStrToFloat(text, value) ? value : 0.0;
 }
 
+bool TryXmlStrToFloat(std::string_view text, double& value)
+{
+    if (kvld::SameText(text, "NAN") || kvld::SameText(text, "INF") || kvld::SameText(text, "-INF")) {
+        value = XmlStrToFloat(text);
+        return true;
+    }
+    return kvld::TryStrToFloat(text, value);
+}
+
 std::string XmlEscape(std::string_view text)
 {
     std::string out;

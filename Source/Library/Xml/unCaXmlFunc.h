@@ -27,6 +27,8 @@ std::string XmlInt64ToStr(std::int64_t value);
 std::string XmlFloatToStr(double value);
 // "NAN"/"INF"/"-INF" in any case, else a decimal number; 0 for anything else.
 double XmlStrToFloat(std::string_view text);
+// The same spellings; false (value unchanged) for any other text.
+bool TryXmlStrToFloat(std::string_view text, double& value);
 
 // Escapes the five XML specials. A NUL and the other control characters below
 // 0x20 become a blank, except CR, LF and TAB, which are written as character

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintShapeRemovalIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "PointTestSupport.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,13 @@
 namespace {
 
 // A sheet stand-in holding shapes.
-class TSheet : public kvld::test::TPlainList, public ICaBluePrint, public ICaBluePrintShapeRemoval {
+class TSheet : public kvld::test::TTestSheet, public ICaBluePrintShapeRemoval {
 public:
-    double GetHorzScale() override { return 2.0; }
-    double GetVertScale() override { return 3.0; }
-    double ImageToModelX(double X) override { return X; }
-    double ImageToModelY(double Y) override { return Y; }
+    TSheet()
+    {
+        HorzScale = 2.0;
+        VertScale = 3.0;
+    }
     void ShapeRemoving(TObject* Shape) override { Removed.push_back(Shape); }
     std::vector<TObject*> Removed;
 };

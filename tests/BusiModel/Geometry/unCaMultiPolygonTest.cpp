@@ -1,14 +1,21 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaSnapLine.h"
 #include "GeometerTestSupport.h"
+#include "LineAreaTestSupport.h"
 #include "MultiPolygonTestSupport.h"
+#include "PointTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldStream.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
+#include <vector>
 
 using kvld::test::AddRect;
 using kvld::test::FillLoop;
@@ -399,4 +406,146 @@ TEST(MultiPolygonList, LineIntersectionsMeetEveryOuterEdge)
     // Through a corner: once for each edge that meets it.
     EXPECT_TRUE(list.GetLineIntersections(GetLineEquationXY(0, 0, 100, 100), points));
     EXPECT_EQ(points.size(), 4u);
+}
+
+// ---- The sheet and the plan shape above a list ------------------------------
+
+namespace {
+
+// A line-area graphic whose drawn line runs from the first to the last point of
+// its point list.
+class TLineGraphic : public TObject, public kvld::test::TTestLineArea {
+public:
+    TLineGraphic() : TTestLineArea(200) {}
+};
+
+// A plan shape stand-in: its graphic, the graphic's points, and the outline
+// edges it reports as its own (those on the line y = EdgeY).
+class TPlanShape : public kvld::test::TPlainList, public ICaDigitizerShape {
+    KVLD_CLASS(TPlanShape, kvld::test::TPlainList)
+
+public:
+    TPlanShape() : Points(kvld::MakeObject<TCaPointList>()) {}
+    bool HasArc() override { return false; }
+    TObject* GetShapeGraphic() override { return LineArea ? &Graphic : nullptr; }
+    TCaPointList* GetPointList() override { return Points.get(); }
+    void GetExpandedPoints(TCaPointList*) override {}
+    bool SharesEdgeWith(const GLineSeg& S) override { return S.P0.Y == EdgeY && S.P1.Y == EdgeY; }
+    TObject* GetComponent() override { return nullptr; }
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
+
+    TLineGraphic Graphic;
+    std::unique_ptr<TCaPointList> Points;
+    bool LineArea = true;
+    double EdgeY = 0;
+};
+
+KVLD_DEFINE_CLASS_INLINE(TPlanShape, kvld::test::TPlainList, nullptr, {})
+
+struct ListOnShape {
+    kvld::test::SheetOnRoot place;
+    TPlanShape* shape = place.sheet->AddNew<TPlanShape>();
+    TCaMultiPolygonList list;
+
+    ListOnShape() { list.SetOwner(shape); }
+};
+
+std::vector<GPointF> LoopPoints(const TBoLoop& Loop) { return Loop.GetPointArray(); }
+
+} // namespace
+
+TEST(MultiPolygonList, RoundsAndConvertsThroughTheSheetAbove)
+{
+    TCaMultiPolygonList loose;
+    AddRect(loose, 0, 0, 100, 40);
+    EXPECT_EQ(loose.GetBluePrint(), nullptr);
+    EXPECT_EQ(loose.GetRoundDigit(), -2);
+    float box[4] = {};
+    loose.GetImageBounds(box[0], box[1], box[2], box[3]);
+    EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{0, 0, 100, 40}));
+
+    ListOnShape on;
+    on.place.sheet->HorzScale = 2;
+    on.place.sheet->VertScale = 4;
+    on.place.sheet->OriginX = 10;
+    on.place.sheet->OriginY = 20;
+    on.place.sheet->AxisOrigin = {100, 200};
+    AddRect(on.list, 0, 0, 100, 40);
+    EXPECT_EQ(on.list.GetBluePrint(), on.place.sheet);
+    EXPECT_EQ(on.list.GetShape(), on.shape);
+    EXPECT_EQ(on.list.GetRoundDigit(), -5);
+    on.list.GetImageBounds(box[0], box[1], box[2], box[3]);
+    EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{10, 20, 60, 30}));
+    on.list.GetOffsetBounds(box[0], box[1], box[2], box[3]);
+    EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{100, 200, 200, 240}));
+
+    TCaMultiPolygonList thin;
+    AddRect(thin, 0, 0, 1, 0.123456789);
+    EXPECT_DOUBLE_EQ(thin.GetArea(), 0.12);
+    thin.SetOwner(on.shape);
+    EXPECT_DOUBLE_EQ(thin.GetArea(), 0.12346);
+}
+
+TEST(MultiPolygonList, SnapLinesAreTheOuterEdges)
+{
+    TCaMultiPolygonList list;
+    list.AddNew().GetOuterLoop().AddPoint(5, 5); // a single point has no edge
+    AddRect(list, 0, 0, 10, 20);
+    std::unique_ptr<TCaSnapLinesList> lines;
+    list.AddSnapLines(lines);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->Count(), 4);
+    EXPECT_EQ(lines->GetLine(0)->P0, (GPointF{0, 20})); // last -> first comes first
+    EXPECT_EQ(lines->GetLine(0)->P1, (GPointF{0, 0}));
+    EXPECT_EQ(lines->GetLine(1)->P1, (GPointF{10, 0}));
+    TCaSnapLinesList* kept = lines.get();
+    list.AddSnapLines(lines); // cleared and refilled
+    EXPECT_EQ(lines.get(), kept);
+    EXPECT_EQ(lines->Count(), 4);
+}
+
+TEST(MultiPolygonList, SharedEdgeLengthCountsEdgesOnBothOutlines)
+{
+    ListOnShape on;
+    AddRect(on.list, 0, 0, 1000, 200);
+    auto other = kvld::MakeObject<TPlanShape>();
+    const double perimeter = on.list.GetPerimeter();
+    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, nullptr, perimeter), 0);
+    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter), 1000);
+    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter + 1), 0);
+    other->EdgeY = 200;
+    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter), 0);
+
+    FillLoop(on.list.AddNew().GetOuterLoop(), {{0, 0}, {5, 5}}); // fewer than 3 edges
+    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter), 1);
+}
+
+TEST(MultiPolygon, CentreLineFromTheEdgesAcrossTheDrawnLine)
+{
+    ListOnShape on;
+    TCaMultiPolygon& wall = AddRect(on.list, 0, 0, 1000, 200);
+    EXPECT_EQ(wall.GetLine().GetPointCount(), 0); // every polygon owns an empty stretch
+    on.shape->Points->AddXY(nullptr, 500, 0);
+    on.shape->Points->AddXY(nullptr, 500, 200);
+    ASSERT_NE(wall.GetMidStart(), nullptr);
+    EXPECT_EQ(LoopPoints(wall.GetMidLoop()), (std::vector<GPointF>{{500, 0}, {500, 200}}));
+    EXPECT_EQ(wall.GetMidEnd()->Y, 200);
+    on.shape->Points->Clear();
+    wall.BuildMidLoop(); // two points already: kept
+    EXPECT_EQ(wall.GetMidLoop().Count(), 2);
+
+    // Without a line-area graphic the reference line is a zero segment, taken
+    // as horizontal.
+    on.shape->LineArea = false;
+    wall.GetMidLoop().Clear();
+    EXPECT_EQ(wall.GetMidStart()->X, 1000);
+    EXPECT_EQ(LoopPoints(wall.GetMidLoop()), (std::vector<GPointF>{{1000, 100}, {0, 100}}));
+
+    TCaMultiPolygon triangle; // in no list: no shape either
+    FillLoop(triangle.GetOuterLoop(), {{0, 0}, {10, 0}, {10, 10}});
+    EXPECT_EQ(LoopPoints(triangle.GetMidLoop()).size(), 0u);
+    EXPECT_NE(triangle.GetMidStart(), nullptr);
+    TCaMultiPolygon flat;
+    FillLoop(flat.GetOuterLoop(), {{0, 0}, {10, 0}});
+    EXPECT_EQ(flat.GetMidStart(), nullptr); // both edges parallel to the reference
 }

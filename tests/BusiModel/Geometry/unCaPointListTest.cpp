@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+using kvld::test::PointsOf;
 using kvld::test::SavedText;
 using kvld::test::SheetOnRoot;
 
@@ -40,14 +41,6 @@ std::unique_ptr<TCaPointList> ListOf(std::initializer_list<GPointF> points)
     for (const GPointF& p : points)
         list->AddXY(nullptr, p.X, p.Y);
     return list;
-}
-
-std::vector<GPointF> PointsOf(const TCaPointList& list)
-{
-    std::vector<GPointF> points;
-    for (int i = 0; i < list.GetCount(); ++i)
-        points.push_back(list.GetPoint(i)->GetGPointF());
-    return points;
 }
 
 } // namespace

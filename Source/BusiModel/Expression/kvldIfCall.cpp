@@ -1,0 +1,134 @@
+#include "BusiModel/Expression/kvldIfCall.h"
+
+#include "BusiModel/Expression/kvldCalcText.h"
+#include "Library/Text/kvldUtf8.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+namespace {
+
+bool Balanced(std::string_view t)
+{
+    long depth = 0;
+    for (char c : t)
+        depth += c == '(' ? 1 : (c == ')' ? -1 : 0);
+    return depth == 0;
+}
+
+// Pieces of _IF arguments: a piece holding a function call takes the pieces after
+// it until its parentheses balance, so that the call's own commas stay inside.
+std::vector<std::string> JoinCalls(std::vector<std::string> pieces)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < pieces.size();) {
+        std::string p = std::move(pieces[i++]);
+        if (p.find('_') != std::string::npos)
+            while (!Balanced(p) && i < pieces.size()) {
+                p += ',';
+                p += pieces[i++];
+            }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// Whether the text after the "=" of a condition is taken as a number, which
+// makes the condition numeric (a-b compared with 0) instead of a text comparison.
+bool CountsAsNonZeroNumber(std::string_view text)
+{
+    const auto pieces = SplitPieces(text, ']');
+    if (pieces.size() != 1)
+        return true;
+    const std::string& p = pieces.front();
+    const std::size_t length = Utf8Length(p);
+    if (length > 1) {
+        double d = 0;
+        return TryStrToFloat(p, d) && d != 0;
+    }
+    if (length == 1)
+        return p[0] >= '0' && p[0] <= '9';
+    return true;
+}
+
+std::size_t FindIf(std::string_view t)
+{
+    for (auto p = t.find('_'); p != std::string_view::npos && p + 2 < t.size(); p = t.find('_', p + 1))
+        if ((t[p + 1] == 'I' || t[p + 1] == 'i') && (t[p + 2] == 'F' || t[p + 2] == 'f'))
+            return p;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+bool HasIfCall(std::string_view Text) { return FindIf(Text) != std::string_view::npos; }
+
+TIfSearch FindIfCall(std::string_view Text, TIfCall& Call)
+{
+    const std::size_t at = FindIf(Text);
+    if (at == std::string_view::npos)
+        return TIfSearch::None;
+    std::size_t open = 0;
+    std::size_t closed = 0;
+    std::size_t end = std::string_view::npos;
+    for (std::size_t k = at + 3; k < Text.size() && end == std::string_view::npos; ++k)
+        if (Text[k] == '(')
+            ++open;
+        else if (Text[k] == ')' && ++closed == open)
+            end = k;
+    if (end == std::string_view::npos)
+        return TIfSearch::Failed;
+    const std::size_t first = std::min(at + 4, end);
+    Call.Arguments.assign(Text.substr(first, end - first));
+    Call.Pieces = JoinCalls(SplitPieces(Call.Arguments, ','));
+    return Call.Pieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;
+}
+
+bool IsTextCondition(std::string_view Condition, const std::function<std::string(const std::string&)>& Evaluate)
+{
+    const auto eq = Condition.find('=');
+    if (eq == std::string_view::npos)
+        return false;
+    const char before = eq > 0 ? Condition[eq - 1] : '\0';
+    const char after = eq + 1 < Condition.size() ? Condition[eq + 1] : '\0';
+    if (before == '<' || before == '>' || after == '<' || after == '>')
+        return false;
+    std::string judged(Condition.substr(eq + 1));
+    if (judged.find(']') != std::string::npos)
+        judged = Evaluate(judged);
+    return !CountsAsNonZeroNumber(judged);
+}
+
+void SplitComparison(std::string_view Condition, std::string& Difference, std::string_view& Op)
+{
+    static constexpr std::string_view Comparisons[] = {">=", "<=", "=", ">", "<"};
+    for (const auto c : Comparisons)
+        if (const auto p = Condition.find(c); p != std::string_view::npos) {
+            Difference.assign(Condition.substr(0, p));
+            Difference += '-';
+            Difference.append(Condition.substr(p + c.size()));
+            Op = c;
+            return;
+        }
+    Difference.assign(Condition);
+    Op = {};
+}
+
+bool ComparisonHolds(std::string_view Op, double d)
+{
+    if (Op == ">=")
+        return d >= 0;
+    if (Op == "<=")
+        return d <= 0;
+    if (Op == "=")
+        return d == 0;
+    if (Op == ">")
+        return d > 0;
+    if (Op == "<")
+        return d < 0;
+    return false;
+}
+
+} // namespace kvld

@@ -1,0 +1,43 @@
+#pragma once
+// The parts of an _IF(condition,then,else) call that the evaluator and the
+// display translation read alike: finding the call and its three pieces, telling
+// a text comparison from a numeric one, and the numeric comparison.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvld {
+
+// Whether the text holds "_IF" in any case.
+bool HasIfCall(std::string_view Text);
+
+struct TIfCall {
+    std::string Arguments;           // the text between "_IF(" and its closing ")"
+    std::vector<std::string> Pieces; // condition, then, else
+};
+
+enum class TIfSearch { None, Found, Failed };
+
+// The first "_IF" (any case) of Text. Its call closes at the first ")" at which
+// the "(" and ")" counted from behind "_IF" are equal; its arguments split at
+// commas and runs of blanks, a piece holding a function call taking the pieces
+// after it until its parentheses balance. Failed when no ")" closes the call or
+// it has not exactly three pieces.
+TIfSearch FindIfCall(std::string_view Text, TIfCall& Call);
+
+// Whether a condition compares texts: it holds "=" with neither "<" nor ">" on
+// either side of its first "=", and the text behind that "=" is no non-zero
+// number. A right side that holds "]" is judged by the text Evaluate gives for it.
+bool IsTextCondition(std::string_view Condition, const std::function<std::string(const std::string&)>& Evaluate);
+
+// A numeric condition as the difference compared with 0: the first of ">=", "<=",
+// "=", ">", "<" that occurs becomes "-" (a>=b gives a-b). Op is the operator
+// found, empty when the condition holds none (the difference is then the
+// condition itself).
+void SplitComparison(std::string_view Condition, std::string& Difference, std::string_view& Op);
+// Whether the difference satisfies Op; false without an operator.
+bool ComparisonHolds(std::string_view Op, double Difference);
+
+} // namespace kvld

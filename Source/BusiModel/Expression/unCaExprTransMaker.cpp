@@ -1,0 +1,244 @@
+#include "BusiModel/Expression/unCaExprTransMaker.h"
+
+#include "BusiModel/Expression/kvldCalcText.h"
+#include "BusiModel/Expression/kvldIfCall.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
+#include "Library/BaseItem/unBaseItemIntf.h"
+#include "Library/Text/kvldTextRoutines.h"
+#include "Library/Text/kvldUtf8.h"
+
+#include <exception>
+
+KVLD_DEFINE_CLASS(TCaExprTransMaker, TObject, kvld::NewOnHeap<TCaExprTransMaker>, {})
+KVLD_DEFINE_CLASS(TCaExprTransMakerEx, TCaExprTransMaker, kvld::NewOnHeap<TCaExprTransMakerEx>, {})
+
+namespace {
+
+// The kind every reference is translated with: the display text of a parameter.
+constexpr std::uint8_t kReferenceKind = 3;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits and decimal points from i, then an optional "%"; two points make it no
+// number.
+int ReadNumber(std::string_view t, std::size_t& i)
+{
+    int points = 0;
+    while (i < t.size() && (IsDigit(t[i]) || t[i] == '.'))
+        points += t[i++] == '.';
+    if (i < t.size() && t[i] == '%')
+        ++i;
+    return points > 1 ? etkError : etkNumber;
+}
+
+// The token at byte offset i; i moves past it. Tokens never split a character.
+int ReadToken(std::string_view t, std::size_t& i, std::string_view& token)
+{
+    const std::size_t start = i;
+    int kind = etkOther;
+    if (i >= t.size()) {
+        token = {};
+        return etkError;
+    }
+    const char c = t[i];
+    switch (c) {
+    case '(': kind = etkOpen; ++i; break;
+    case ')': kind = etkClose; ++i; break;
+    case '*':
+    case '/':
+    case '^': kind = etkOperator; ++i; break;
+    case '+':
+    case '-':
+        ++i;
+        if (i < t.size() && IsDigit(t[i]) && (start == 0 || t[start - 1] == '(' || t[start - 1] == ','))
+            kind = ReadNumber(t, i);
+        else
+            kind = etkOperator;
+        break;
+    case '[': {
+        int depth = 0;
+        kind = etkError;
+        for (; i < t.size(); ++i) {
+            depth += t[i] == '[' ? 1 : (t[i] == ']' ? -1 : 0);
+            if (depth == 0) {
+                ++i;
+                kind = etkReference;
+                break;
+            }
+        }
+        break;
+    }
+    case '_':
+        i = t.find('(', i);
+        if (i == std::string_view::npos)
+            i = t.size();
+        kind = etkFunction;
+        break;
+    default:
+        if (IsDigit(c))
+            kind = ReadNumber(t, i);
+        else
+            i = kvld::Utf8Next(t, i); // blanks, commas and every other character
+        break;
+    }
+    token = t.substr(start, i - start);
+    return kind;
+}
+
+} // namespace
+
+int TCaExprTransMaker::NextToken(std::string_view Text, int& Position, std::string& Token)
+{
+    std::size_t offset = kvld::Utf8Offset(Text, Position);
+    std::string_view token;
+    const int kind = ReadToken(Text, offset, token);
+    Token.assign(token);
+    Position += static_cast<int>(kvld::Utf8Length(token));
+    return kind;
+}
+
+bool TCaExprTransMaker::HasTopLevelPlusMinus(std::string_view Text) { return HasTopLevelSign(Text); }
+
+void TCaExprTransMaker::TranslateExpr(ICaExprTransHandler* Handler, std::string_view Text, std::string& Display,
+                                      bool WithValue, std::string_view Unit)
+{
+    Display.assign(Text);
+    if (!Handler)
+        return;
+    std::string resolved(Text);
+    std::string out;
+    // A display text reports nothing: what the evaluator raises on the way also
+    // leaves the formula as stored.
+    try {
+        if (!ResolveIf(dynamic_cast<ICaScript*>(Handler), resolved, Unit)
+            || !Translate(Handler, resolved, out, WithValue, Unit, false))
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    Display = std::move(out);
+}
+
+void TCaExprTransMaker::TranslateNames(ICaExprTransHandler* Handler, std::string_view Text, std::string& Display,
+                                       bool WithValue, std::string_view Unit)
+{
+    Display.assign(Text);
+    if (!Handler)
+        return;
+    std::string out;
+    if (Translate(Handler, Text, out, WithValue, Unit, true))
+        Display = std::move(out);
+}
+
+bool TCaExprTransMaker::ResolveIf(ICaScript* Resolver, std::string& Text, std::string_view Unit)
+{
+    TCaCalcObj& calc = kvld::SharedCalcObj();
+    kvld::TVariant v;
+    for (;;) {
+        kvld::TIfCall call;
+        switch (kvld::FindIfCall(Text, call)) {
+        case kvld::TIfSearch::None: return true;
+        case kvld::TIfSearch::Failed: return false;
+        case kvld::TIfSearch::Found: break;
+        }
+        const std::string& condition = call.Pieces[0];
+        const bool textMode = kvld::IsTextCondition(condition, [&](const std::string& right) {
+            calc.SetTextMode(false);
+            calc.Calculate(Resolver, right, v, Unit);
+            return v.AsString();
+        });
+        bool first = false;
+        if (textMode) {
+            // Only an unknown reference fails a text comparison.
+            calc.SetTextMode(true);
+            calc.Calculate(Resolver, condition, v, Unit);
+            if (calc.UnknownField())
+                return false;
+            first = v.AsString() == "T";
+        } else {
+            std::string difference;
+            std::string_view op;
+            kvld::SplitComparison(condition, difference, op);
+            calc.SetTextMode(false);
+            if (calc.Calculate(Resolver, difference, v, Unit) != 0 || calc.UnknownField())
+                return false;
+            first = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
+        }
+        // The call is replaced where it is first written, in any case; a call
+        // that cannot be found again would be resolved for ever.
+        const std::string callText = kvld::UpperCaseUnicode("_IF(" + call.Arguments + ")");
+        const std::size_t at = kvld::UpperCaseUnicode(Text).find(callText);
+        if (at == std::string::npos)
+            return false;
+        Text.replace(at, callText.size(), first ? call.Pieces[1] : call.Pieces[2]);
+    }
+}
+
+bool TCaExprTransMaker::Translate(ICaExprTransHandler* Handler, std::string_view Text, std::string& Out,
+                                  bool WithValue, std::string_view Unit, bool NamesOnly)
+{
+    Out.clear();
+    for (std::size_t i = 0; i < Text.size();) {
+        const std::size_t start = i;
+        std::string_view token;
+        switch (ReadToken(Text, i, token)) {
+        case etkError: return false;
+        case etkOperator: Out += token == "*" ? std::string_view("×") : token == "/" ? std::string_view("÷") : token; break;
+        case etkReference: TranslateReference(Handler, Text, start, i, Out, WithValue, Unit, NamesOnly); break;
+        default: Out += token; break;
+        }
+    }
+    return true;
+}
+
+void TCaExprTransMaker::TranslateReference(ICaExprTransHandler* Handler, std::string_view Text, std::size_t Start,
+                                           std::size_t End, std::string& Out, bool WithValue, std::string_view Unit,
+                                           bool NamesOnly)
+{
+    const std::string_view token = Text.substr(Start, End - Start);
+    const std::string_view inner = token.substr(1, token.size() - 2);
+    const std::string& separator = kvld::SharedCalcObj().ScopeSeparator();
+    std::string text;
+    std::string valueText;
+    ICaExprTransHandler* handler = Handler;
+    std::string_view name = inner;
+    if (!separator.empty() && inner.find(separator) != std::string_view::npos) {
+        ICaScript* scope = dynamic_cast<ICaScript*>(Handler);
+        for (auto p = name.find(separator); scope && p != std::string_view::npos; p = name.find(separator)) {
+            scope = scope->GetNamespaceObject(name.substr(0, p));
+            name.remove_prefix(p + separator.size());
+        }
+        handler = dynamic_cast<ICaExprTransHandler*>(scope);
+    }
+    if (handler) {
+        handler->TranslateVar(name, kReferenceKind, text, valueText, WithValue, Unit, GetExpand());
+    } else if (NamesOnly) {
+        Out += token;
+        return;
+    } else {
+        text = "0";
+    }
+    const bool wholeFormula = Start == 0 && End == Text.size();
+    const bool enclosed = Start > 0 && Text[Start - 1] == '(' && End < Text.size() && Text[End] == ')';
+    if (HasTopLevelPlusMinus(text) && !wholeFormula && !enclosed)
+        Out += "(" + text + ")";
+    else
+        Out += text;
+    if (WithValue && !NamesOnly)
+        Out += "<" + (valueText.empty() ? std::string(inner) : valueText) + ">";
+}
+
+bool TCaExprTransMakerEx::GetExpand()
+{
+    ICaExprTransControl* control = GetControl();
+    return control && control->GetExpandAllExpr();
+}
+
+ICaExprTransControl* TCaExprTransMakerEx::GetControl()
+{
+    if (!FControl && FOwnerObject)
+        if (auto* item = dynamic_cast<IBaseItem*>(FOwnerObject))
+            FControl = dynamic_cast<ICaExprTransControl*>(item->GetRoot());
+    return FControl;
+}

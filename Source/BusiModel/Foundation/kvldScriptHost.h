@@ -1,0 +1,22 @@
+#pragma once
+// The host that runs the calculation scripts of parameters. A parameter with
+// script lines asks every object up its owner chain that offers it, until one
+// runs the script.
+#include <cstdint>
+#include <string_view>
+
+class TObject;
+
+namespace kvld {
+
+class IScriptHost {
+public:
+    // 0 when the script ran for Sender (ScriptResult: the script's own result
+    // code); anything else when the host refused or failed to run it.
+    virtual int RunScript(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult) = 0;
+
+protected:
+    ~IScriptHost() = default;
+};
+
+} // namespace kvld

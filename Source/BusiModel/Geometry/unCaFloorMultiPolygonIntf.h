@@ -1,0 +1,66 @@
+#pragma once
+// The interfaces between the per-floor polygons of a plan shape and what lies
+// inside them: the list answers its items, an item answers its spans and
+// supports.
+#include "Library/BaseItem/unBaseItemIntf.h"
+
+#include <string>
+
+class TObject;
+class TCaMultiPolygonList;
+class TCaPrjCompSpanList;
+class TCaSpanPoint;
+class TCaUpHoldSeat;
+
+namespace unCaMultiPolygon {
+class TPoint2D;
+}
+
+// What a floor item asks of its list.
+class ICaFloorMultiPolygonList {
+public:
+    // The ends of the centre line of the list's first own polygon; nullptr when
+    // there is none.
+    virtual unCaMultiPolygon::TPoint2D* GetFirstMidPoint() = 0;
+    virtual unCaMultiPolygon::TPoint2D* GetLastMidPoint() = 0;
+    // The shape's own outline.
+    virtual TCaMultiPolygonList* GetPolygons() = 0;
+
+protected:
+    ~ICaFloorMultiPolygonList() = default;
+};
+
+// What spans and supports ask of the floor item that holds them.
+class ICaFloorMultiPolygonItem {
+public:
+    // The last support within 10 of the point in X and in Y; nullptr when none.
+    virtual TCaUpHoldSeat* GetSupportAt(TCaSpanPoint* Point) = 0;
+    // At most one span starts or ends at the support.
+    virtual bool IsSupportAtEnd(TCaUpHoldSeat* Support) = 0;
+    virtual std::string GetFloor() = 0;
+    // The indexes of the first two spans that start or end at the support; -1
+    // when missing.
+    virtual void GetSpanIndexesOfSupport(TObject* Support, int& First, int& Second) = 0;
+    // The plan shape's component; nullptr when none.
+    virtual TObject* GetComponent() = 0;
+    virtual TCaPrjCompSpanList* GetSpanList() = 0;
+
+protected:
+    ~ICaFloorMultiPolygonItem() = default;
+};
+
+namespace kvld {
+
+// The first owner up the chain from Start (Start included) that offers T.
+template <class T> T* FindOwnerWith(TObject* Start)
+{
+    for (TObject* current = Start; current;) {
+        if (auto* found = dynamic_cast<T*>(current))
+            return found;
+        auto* item = dynamic_cast<IBaseItem*>(current);
+        current = item ? item->GetOwner() : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace kvld

@@ -1,0 +1,110 @@
+#pragma once
+// One floor of a plan shape's per-floor polygons: the outline polygons of that
+// floor (one per span or run of spans), a copy of them for the deductions, extra
+// polygons the deductions place during a rebuild, and the beam's spans and
+// supports on that floor, kept consistent with the beam's centre line.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ICaComponent;
+class ICaDigitizerShape;
+class TCaMultiPolygon;
+class TCaPointList;
+class TCaPrjCompSpan;
+class TCaUpHoldSeatList;
+
+class TCaFloorMultiPolygonItem : public TCaPersistentBaseItem, public ICaFloorMultiPolygonItem {
+    KVLD_CLASS(TCaFloorMultiPolygonItem, TCaPersistentBaseItem)
+
+public:
+    TCaFloorMultiPolygonItem();
+    ~TCaFloorMultiPolygonItem() override;
+
+    // The floor number the item stands for; a change forgets the floor component.
+    std::string GetFloorNo() const { return FFloor.str(); }
+    void SetFloor(std::string_view Value);
+
+    TCaMultiPolygonList* GetMPList() const { return FMPList.get(); }
+    TCaMultiPolygonList* GetInMPList() const { return FInMPList.get(); }
+    // Extra polygons of the deductions; emptied around each rebuild, not saved.
+    TCaMultiPolygonList* GetExtraList() const { return FExtraList.get(); }
+    TCaUpHoldSeatList* GetUpHoldList() const { return FUpHoldList.get(); }
+
+    virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
+    virtual void MirrorAboutHorizontal(double Y0);
+    virtual void MirrorAboutVertical(double X0);
+    virtual void MirrorAboutLine(double Slope, double Intercept);
+
+    // ICaFloorMultiPolygonItem
+    TCaUpHoldSeat* GetSupportAt(TCaSpanPoint* Point) override;
+    bool IsSupportAtEnd(TCaUpHoldSeat* Support) override;
+    std::string GetFloor() override { return FFloor.str(); }
+    void GetSpanIndexesOfSupport(TObject* Support, int& First, int& Second) override;
+    TObject* GetComponent() override;
+    TCaPrjCompSpanList* GetSpanList() override { return FSpanList.get(); }
+
+    // MPList and InMPList become copies of List.
+    void SetPolygons(TCaMultiPolygonList* List);
+    bool HitTestSpans(double X, double Y);
+    bool MarkSpanPolygons(int SpanID);
+    std::int32_t GetMarkedID() const;
+    bool MarkPolygonsCrossedBy(const GPointF& Start, const GPointF& End);
+    // The plan shape above the item (cached).
+    ICaDigitizerShape* GetShape();
+    // The floor's instance of the shape's component (cached until Floor changes).
+    TObject* GetFloorComponent();
+
+    // Spans and supports.
+    TCaPrjCompSpan* FindSpanOfSupport(TCaUpHoldSeat* Support);
+    void AddSpan(TCaPrjCompSpan* Span);
+    static TCaUpHoldSeat* FindSupportInPolygon(TCaMultiPolygon* Polygon, TCaUpHoldSeatList* Supports);
+    bool MoveSupportsAndSpans(double DX, double DY);
+    bool HasSpanShapes();
+    bool HasSpanOffset();
+    double GetSubComponentLineWidth(std::string_view ID);
+    double GetSubComponentHalfWidth(std::string_view ID);
+    std::int32_t GetSubComponentPolygonID(std::string_view ID);
+    TCaPrjCompSpan* FindSpanByPolygonID(std::string_view ID);
+    double GetSpanComponentValue(TCaPrjCompSpan* Span);
+    bool FindJoint(TCaFloorMultiPolygonItem* Other, std::int32_t& PolygonID, double& Value, int& SpanID);
+    void RebuildSpanPolygons();
+    void AddSpanPolygon(std::unique_ptr<TCaMultiPolygon> Polygon);
+    bool UpdateSupportLinks();
+    bool RebuildSpans();
+    static bool LocateSpanPoint(TCaPointList* Line, TCaSpanPoint* Point);
+
+    // Floor, deep copies of the polygon lists and spans, the supports only where
+    // the spans depend on them.
+    void Assign(TObject* Source) override;
+    void SetOwner(TObject* Owner) override;
+
+    std::string GetElementName() override { return ElementNameOr("FMPItem"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    ICaFloorMultiPolygonList* OwnerList();
+    // The sub-component of the floor component with that ID, else the floor
+    // component; nullptr without floor component.
+    TObject* SubComponentOrFloor(std::string_view ID);
+    // The sub-component of the floor component with that ID; nullptr when none.
+    ICaComponent* SubComponent(std::string_view ID);
+    void WritePolygons(kvld::TStream* Stream, std::string_view Tag, TCaMultiPolygonList* List);
+
+    kvld::PageString FFloor;
+    std::unique_ptr<TCaMultiPolygonList> FInMPList;
+    std::unique_ptr<TCaMultiPolygonList> FMPList;
+    std::unique_ptr<TCaMultiPolygonList> FExtraList;
+    std::unique_ptr<TCaPrjCompSpanList> FSpanList;
+    std::unique_ptr<TCaUpHoldSeatList> FUpHoldList;
+    ICaDigitizerShape* FShape = nullptr;
+    TObject* FFloorComponent = nullptr;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// The per-floor polygons of a plan shape: the shape's own outline plus one item
+// per floor its drawing sheet stands for, rebuilt from the sheet's floor map
+// whenever the shape rebuilds its outline. Answers per-floor and current-floor
+// questions of the shapes, the deductions and the beam commands.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ICaBluePrint;
+class ICaDigitizerShape;
+class TCaBluePrintCompSpanList;
+class TCaFloorMultiPolygonItem;
+class TCaUpHoldSeat;
+class TCaUpHoldSeatList;
+
+class TCaFloorMultiPolygonList : public TCaDefaultBaseItemList, public ICaFloorMultiPolygonList {
+    KVLD_CLASS(TCaFloorMultiPolygonList, TCaDefaultBaseItemList)
+
+public:
+    TCaFloorMultiPolygonList();
+    ~TCaFloorMultiPolygonList() override;
+
+    // nullptr out of range.
+    TCaFloorMultiPolygonItem* GetFloorItem(int Index) const;
+    // Found by walking the owners on first use, then kept.
+    ICaBluePrint* GetBluePrint();
+    ICaDigitizerShape* GetShape();
+
+    void BackupAndRebuild();
+    // Copies of the current items into the backup list.
+    void Backup();
+    TCaFloorMultiPolygonItem* FindBackupByFloor(std::string_view Floor) const;
+    int GetBackupCount() const;
+    // One item per floor of the sheet's floor map, polygons from the own ones or
+    // span by span; no map, no items.
+    void Rebuild();
+    // Deletes from the end, or appends copies of the last item.
+    void SetItemCount(int Count);
+    void SetAllPolygons();
+
+    // Floor texts compared without regard to case.
+    TCaFloorMultiPolygonItem* FindByFloor(std::string_view Floor) const;
+    TCaMultiPolygonList* GetFloorPolygons(std::string_view Floor) const;
+    TCaMultiPolygonList* GetFloorInPolygons(std::string_view Floor) const;
+    bool GetFloorPolygonPointsByID(std::string_view Floor, std::int32_t ID, TArrayGPointF& Points) const;
+    bool GetFloorInPolygonPointsByID(std::string_view Floor, std::int32_t ID, TArrayGPointF& Points) const;
+    double GetFloorArea(std::string_view Floor) const;
+    double GetArea() const;
+    double GetFloorPerimeter(std::string_view Floor) const;
+
+    // The item of the sheet's floor, compared exactly; nullptr when none.
+    TCaFloorMultiPolygonItem* GetCurrentItem();
+    TCaMultiPolygonList* GetCurrentPolygons();
+    TCaPrjCompSpanList* GetCurrentSpans();
+    TCaMultiPolygonList* GetCurrentExtraPolygons();
+    bool HitTestCurrent(double X, double Y);
+    bool HitTestEdgeCurrent(GPointF& Point, double Distance);
+    void ClassifyPointCurrent(const GPointF& Point, int& Code);
+    std::int32_t GetMarkedIDCurrent();
+
+    // Span queries of a floor's spans by index; neutral answers without item.
+    bool IsStartSupportAtGirderEnd(std::string_view Floor, int Index) const;
+    bool IsEndSupportAtGirderEnd(std::string_view Floor, int Index) const;
+    int GetSupportKind(std::string_view Floor, int Index) const;
+    double GetNetLength(std::string_view Floor, int Index) const;
+    TObject* GetStartSupportComponent(std::string_view Floor, int Index) const;
+    TObject* GetEndSupportComponent(std::string_view Floor, int Index) const;
+    TCaUpHoldSeat* GetSelectedSupport();
+    bool FindJoint(TCaFloorMultiPolygonList* Other, std::int32_t& PolygonID, double& Value, int& SpanID);
+    bool MoveSupportsAndSpans(double DX, double DY);
+    bool DeleteSupportsAt(double X, double Y);
+    bool DeleteSelectedSupport();
+    bool SetSupportKindAt(std::uint8_t Kind, double X, double Y);
+    bool SetSelectedSupportKind(std::uint8_t Kind);
+    bool HasSpanOffset() const;
+
+    virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
+    virtual void MirrorAboutHorizontal(double Y0);
+    virtual void MirrorAboutVertical(double X0);
+    virtual void MirrorAboutLine(double Slope, double Intercept);
+
+    // ICaFloorMultiPolygonList
+    unCaMultiPolygon::TPoint2D* GetFirstMidPoint() override;
+    unCaMultiPolygon::TPoint2D* GetLastMidPoint() override;
+    TCaMultiPolygonList* GetPolygons() override { return FPolygons.get(); }
+    TCaMultiPolygonList* GetPolygons() const { return FPolygons.get(); }
+
+    // Copies of the other list's items; own polygons and backups stay.
+    void Assign(TObject* Source) override;
+    void SetOwner(TObject* Owner) override;
+
+    std::string GetElementName() override { return ElementNameOr("FMPList"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    void ReadAttributes(const TCaSAXAttributes&) override {}
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    // The first selected support of the items, with the item holding it.
+    TCaUpHoldSeat* FirstSelectedSupport() const;
+
+    ICaBluePrint* FBluePrint = nullptr;
+    ICaDigitizerShape* FShape = nullptr;
+    std::unique_ptr<TCaMultiPolygonList> FPolygons;
+    std::unique_ptr<TCaDefaultBaseItemList> FBackup;
+    std::unique_ptr<TCaBluePrintCompSpanList> FOldSpanList;
+    std::unique_ptr<TCaUpHoldSeatList> FOldUpHoldList;
+};

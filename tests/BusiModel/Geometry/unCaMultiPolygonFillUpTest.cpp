@@ -1,0 +1,133 @@
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A wall outline along its centre line: side 1 on the left of the direction,
+// side 2 on the right, both running with the centre line; the outer loop is
+// side 1 start, side 1 end, side 2 end, side 2 start.
+void MakeWall(TCaMultiPolygon& Wall, double X0, double Y0, double X1, double Y1, double Width)
+{
+    const double length = std::hypot(X1 - X0, Y1 - Y0);
+    const double nx = -(Y1 - Y0) / length * Width / 2;
+    const double ny = (X1 - X0) / length * Width / 2;
+    Wall.GetMidLoop().AddPoint(X0, Y0);
+    Wall.GetMidLoop().AddPoint(X1, Y1);
+    Wall.GetSideLoop1().AddPoint(X0 + nx, Y0 + ny);
+    Wall.GetSideLoop1().AddPoint(X1 + nx, Y1 + ny);
+    Wall.GetSideLoop2().AddPoint(X0 - nx, Y0 - ny);
+    Wall.GetSideLoop2().AddPoint(X1 - nx, Y1 - ny);
+    auto& outer = Wall.GetOuterLoop();
+    outer.AddPoint(X0 + nx, Y0 + ny);
+    outer.AddPoint(X1 + nx, Y1 + ny);
+    outer.AddPoint(X1 - nx, Y1 - ny);
+    outer.AddPoint(X0 - nx, Y0 - ny);
+}
+
+std::vector<GPointF> Outline(const TCaMultiPolygon& Polygon) { return Polygon.GetOuterLoop().GetPointArray(); }
+
+void ExpectOutline(const TCaMultiPolygon& Polygon, const std::vector<GPointF>& Expected)
+{
+    const auto points = Outline(Polygon);
+    ASSERT_EQ(points.size(), Expected.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(points[i].X, Expected[i].X, 1e-6) << "corner " << i;
+        EXPECT_NEAR(points[i].Y, Expected[i].Y, 1e-6) << "corner " << i;
+    }
+}
+
+} // namespace
+
+TEST(FillUpLJoint, ARightAngledCornerMeetsOnBothSideLinesOnce)
+{
+    TCaMultiPolygon a;
+    TCaMultiPolygon b;
+    MakeWall(a, 0, 0, 1000, 0, 200);
+    MakeWall(b, 1000, 10, 1000, 1000, 200);
+
+    bool moved = false;
+    EXPECT_TRUE(a.FillUpLJoint(&b, moved, 20));
+    EXPECT_TRUE(moved);
+    // Inner side lines meet at (900, 100), outer ones at (1100, -100).
+    ExpectOutline(a, {{0, 100}, {900, 100}, {1100, -100}, {0, -100}});
+    ExpectOutline(b, {{900, 100}, {900, 1000}, {1100, 1000}, {1100, -100}});
+    EXPECT_TRUE(a.GetMidLoop()[1].IsFillUp);
+    EXPECT_TRUE(b.GetMidLoop()[0].IsFillUp);
+    EXPECT_FALSE(a.GetMidLoop()[0].IsFillUp);
+
+    EXPECT_FALSE(a.FillUpLJoint(&b, moved, 20));
+    EXPECT_FALSE(moved);
+    ExpectOutline(a, {{0, 100}, {900, 100}, {1100, -100}, {0, -100}});
+}
+
+TEST(FillUpLJoint, EndsFartherThanTheDistanceOrCollinearStayAsTheyAre)
+{
+    struct Case {
+        double X0, Y0, X1, Y1;
+    };
+    for (const Case& c : {Case{1000, 30, 1000, 1000}, Case{1010, 0, 2000, 0}}) {
+        TCaMultiPolygon a;
+        TCaMultiPolygon b;
+        MakeWall(a, 0, 0, 1000, 0, 200);
+        MakeWall(b, c.X0, c.Y0, c.X1, c.Y1, 200);
+        const auto before = Outline(b);
+        bool moved = true;
+        EXPECT_FALSE(a.FillUpLJoint(&b, moved, 20));
+        EXPECT_FALSE(moved);
+        ExpectOutline(a, {{0, 100}, {1000, 100}, {1000, -100}, {0, -100}});
+        ExpectOutline(b, before);
+        EXPECT_FALSE(a.GetMidLoop()[1].IsFillUp);
+    }
+}
+
+TEST(FillUpLJoint, TheOtherCornerMayLieInALaterPieceOfItsList)
+{
+    TCaMultiPolygonList pieces;
+    TCaMultiPolygon& first = pieces.AddNew();
+    TCaMultiPolygon& later = pieces.AddNew();
+    MakeWall(first, 1000, 10, 1000, 1000, 200);
+    // The corners at the joint belong to the later piece only.
+    first.GetOuterLoop().Clear();
+    first.GetOuterLoop().AddPoint(0, 0);
+    MakeWall(later, 1000, 10, 1000, 1000, 200);
+    TCaMultiPolygon a;
+    MakeWall(a, 0, 0, 1000, 0, 200);
+
+    bool moved = false;
+    EXPECT_TRUE(a.FillUpLJoint(&first, moved, 20));
+    EXPECT_TRUE(moved);
+    ExpectOutline(later, {{900, 100}, {900, 1000}, {1100, 1000}, {1100, -100}});
+}
+
+TEST(FillUpTJoint, AnObliqueEndIsCutBackToTheNearerSideLine)
+{
+    TCaMultiPolygon wall;
+    TCaMultiPolygon host;
+    // Runs down at 45 degrees and ends 5 above the host's centre line.
+    MakeWall(wall, 1000, 1005, 0, 5, 200);
+    MakeWall(host, -1000, 0, 3000, 0, 200);
+    const auto hostBefore = Outline(host);
+
+    EXPECT_TRUE(wall.FillUpTJoint(&host, 20));
+    const double d = 100 / std::sqrt(2.0);
+    // The side lines y = x + 5 -/+ 2d reach the host's upper side y = 100.
+    ExpectOutline(wall, {{1000 + d, 1005 - d}, {95 + 2 * d, 100}, {95 - 2 * d, 100}, {1000 - d, 1005 + d}});
+    ExpectOutline(host, hostBefore);
+    EXPECT_TRUE(wall.GetMidLoop()[1].IsFillUp);
+    EXPECT_FALSE(wall.FillUpTJoint(&host, 20));
+}
+
+TEST(FillUpTJoint, APerpendicularJointIsNotFilledUp)
+{
+    TCaMultiPolygon wall;
+    TCaMultiPolygon host;
+    MakeWall(wall, 0, 0, 1000, 0, 200);
+    MakeWall(host, 1000, -1000, 1000, 1000, 200);
+    EXPECT_FALSE(wall.FillUpTJoint(&host, 20));
+    ExpectOutline(wall, {{0, 100}, {1000, 100}, {1000, -100}, {0, -100}});
+    EXPECT_FALSE(wall.GetMidLoop()[1].IsFillUp);
+}

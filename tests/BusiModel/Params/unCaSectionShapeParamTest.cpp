@@ -1,0 +1,294 @@
+#include "BusiModel/Params/unCaSectionShapeParam.h"
+
+#include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Params/ParamTestSupport.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "support/ElementHolder.h"
+#include "support/ProgramSeparator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using kvld::TVariant;
+using kvld::test::TElementHolder;
+using kvld::test::TParamOwner;
+using kvld::test::TScriptHostOwner;
+
+namespace {
+
+class SectionShapeParam : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner.Vars = {{"W", 4}, {"V", std::numeric_limits<double>::quiet_NaN()}, {"I", INFINITY}};
+        param.SetOwner(&owner);
+    }
+
+    kvld::test::TProgramSeparator separator;
+    TParamOwner owner;
+    TCaSectionShapeParam param;
+};
+
+} // namespace
+
+TEST_F(SectionShapeParam, StartsAsATextWithTwoDigits)
+{
+    EXPECT_EQ(param.GetParamType(), ptText);
+    EXPECT_EQ(param.GetDigits(), 2);
+    EXPECT_FALSE(param.GetCalculated());
+    EXPECT_EQ(param.ParamExpr().GetOwner(), &param);
+    EXPECT_EQ(param.TransMaker().GetOwnerObject(), &param);
+}
+
+TEST_F(SectionShapeParam, CalculationStates)
+{
+    struct TCase {
+        TCaParamType Type;
+        const char* Formula;
+        int Code;
+        int State;
+        const char* Place;
+        bool Calculated;
+        const char* Result;
+    };
+    const TCase cases[] = {
+        {ptNumber, "2*[w]", 0, csCorrect, "", true, "8"},
+        {ptNumber, "[cs!w]+[参数!w]", 0, csCorrect, "", true, "8"},
+        {ptNumber, "[zz]", -1, csCannotCalculate, "ParamExpr", false, "出错"},
+        {ptNumber, "1/0", -2, csCannotCalculate, "ParamExpr", false, "出错"},
+        {ptNumber, "[v]", 0, csDivideByZero, "ParamExpr", false, "出错"},
+        {ptNumber, "[i]*2", 0, csDivideByZero, "ParamExpr", false, "出错"},
+        {ptNumber, "C30", 0, csDivideByZero, "ParamExpr", false, "出错"},
+        {ptNumber, "1+[w]=C30", -1, csCannotCalculate, "ParamExpr", false, "出错"}, // raised by the evaluator
+        {ptText, "[v]", 0, csCorrect, "", true, "[v]"},
+        {ptText, "C30", 0, csCorrect, "", true, "C30"},
+    };
+    for (const auto& c : cases) {
+        TCaSectionShapeParam p;
+        p.SetOwner(&owner);
+        p.SetParamType(c.Type);
+        p.ParamExpr().SetExpr(c.Formula);
+        EXPECT_EQ(p.Calculate(), c.Code) << c.Formula;
+        EXPECT_EQ(p.GetErrorCode(), c.State) << c.Formula;
+        EXPECT_EQ(p.GetErrorPlace(), c.Place) << c.Formula;
+        EXPECT_EQ(p.GetCalculated(), c.Calculated) << c.Formula;
+        if (c.State != csCorrect) {
+            EXPECT_EQ(p.ParamExpr().GetValue().AsString(), "0") << c.Formula;
+        }
+        EXPECT_EQ(p.GetParamResult(), c.Result) << c.Formula;
+    }
+
+    TCaSectionShapeParam text;
+    text.ParamExpr().SetExpr("C30");
+    text.SetAdjTag("+2");
+    text.Calculate();
+    EXPECT_EQ(text.GetParamResult(), "C30+2") << "a text shows the formula and the adjustment";
+}
+
+TEST_F(SectionShapeParam, CalculatesOnlyWhenNotCalculated)
+{
+    param.SetParamType(ptNumber);
+    param.ParamExpr().SetExpr("[w]");
+    ASSERT_EQ(param.Calculate(), 0);
+    param.ParamExpr().SetExpr("[zz]");
+    EXPECT_EQ(param.Calculate(), 0);
+    EXPECT_DOUBLE_EQ(param.ParamExpr().GetValue().AsDouble(), 4);
+
+    // Any change message makes it calculate again.
+    SendChangeNotify(&param, cdDownward, 1);
+    EXPECT_FALSE(param.GetCalculated());
+    EXPECT_EQ(param.Calculate(), -1);
+    EXPECT_EQ(param.GetErrorCode(), csCannotCalculate);
+    param.ParamExpr().SetExpr("[w]*2");
+    EXPECT_EQ(param.Calculate(), 0);
+    EXPECT_EQ(param.GetErrorCode(), csCorrect) << "a new calculation clears the old state";
+    EXPECT_EQ(param.GetErrorPlace(), "");
+}
+
+TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
+{
+    TScriptHostOwner lower;
+    TScriptHostOwner upper;
+    lower.SetOwner(&upper);
+    lower.Vars = {{"W", 4}};
+    param.SetOwner(&lower);
+    param.SetParamType(ptNumber);
+    param.ParamExpr().SetExpr("[w]+1");
+    param.CalcScript().Add("a=1");
+    param.CalcScript().Add("b=2");
+
+    lower.Answer = 7;
+    upper.Answer = 9;
+    EXPECT_EQ(param.Calculate(), 9);
+    EXPECT_EQ(param.GetErrorCode(), csScriptNotCompiled);
+    EXPECT_EQ(param.GetErrorPlace(), "CalcScript");
+    EXPECT_EQ(lower.Scripts.at(0), "a=1\r\nb=2\r\n");
+    EXPECT_EQ(lower.Senders.at(0), &param);
+    EXPECT_EQ(upper.Scripts.size(), 1u) << "a refusing host passes the script on";
+
+    upper.Answer = 0;
+    upper.Result = 3;
+    EXPECT_EQ(param.Calculate(), 0);
+    EXPECT_EQ(param.GetErrorCode(), csScriptRunError);
+    EXPECT_EQ(param.GetScriptResult(), 3);
+
+    upper.Result = 0;
+    EXPECT_EQ(param.Calculate(), 0);
+    EXPECT_EQ(param.GetErrorCode(), csCorrect);
+    EXPECT_DOUBLE_EQ(param.ParamExpr().GetValue().AsDouble(), 5);
+
+    // Without any host the formula is calculated as if there were no script.
+    TCaSectionShapeParam orphan;
+    orphan.SetOwner(&owner);
+    orphan.CalcScript().Add("x");
+    orphan.ParamExpr().SetExpr("[w]");
+    EXPECT_EQ(orphan.Calculate(), 0);
+    EXPECT_EQ(orphan.GetErrorCode(), csCorrect);
+}
+
+TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)
+{
+    // Declared first, so that the items it numbered leave before it.
+    TCaProject project;
+    TParamOwner owner;
+    TCaSectionShapeParam param;
+    owner.SetOwner(&project);
+    owner.Vars["W"] = 4;
+    param.SetOwner(&owner);
+    param.SetUnits("米");
+    double value = 0;
+    std::string unit = "x";
+    ASSERT_TRUE(param.GetVarValue("单位换算系数", value, unit));
+    EXPECT_DOUBLE_EQ(value, 1000);
+    EXPECT_EQ(unit, "");
+    ASSERT_TRUE(param.GetVarValue("w", value, unit));
+    EXPECT_DOUBLE_EQ(value, 4);
+    EXPECT_FALSE(param.GetVarValue("zz", value, unit));
+    EXPECT_EQ(param.GetNamespaceObject("CS"), &param);
+    EXPECT_EQ(param.GetNamespaceObject("zz"), nullptr);
+    owner.Scopes["PM"] = &owner;
+    EXPECT_EQ(param.GetNamespaceObject("pm"), &owner);
+    std::string text;
+    EXPECT_FALSE(param.GetRuleText("w", text));
+}
+
+TEST_F(SectionShapeParam, AdjustmentNumberAndValue)
+{
+    param.SetParamType(ptNumber);
+    param.ParamExpr().SetExpr("0.12345");
+    param.Calculate();
+    for (const auto& [tag, number] : std::initializer_list<std::pair<const char*, double>>{
+             {" 12.5 ", 12.5}, {"-3", -3}, {"abc", 0}, {"", 0}, {"1,5", 0}}) {
+        param.SetAdjTag(tag);
+        EXPECT_DOUBLE_EQ(param.GetAdjNumber(), number) << tag;
+    }
+    param.SetAdjTag("1");
+    EXPECT_DOUBLE_EQ(param.GetParamValue(), 1.12) << "two decimals without a precision rule";
+}
+
+TEST_F(SectionShapeParam, ReadsItsAttributesWithTheirDefaults)
+{
+    // A state and values from before the reading, which missing attributes keep.
+    param.ParamExpr().SetExpr("[zz]");
+    param.Calculate();
+    param.SetAdjTag("5");
+    param.SetDigits(4);
+    param.SetGroup("g");
+    param.SetUnits("m");
+    param.SetISLock(true);
+
+    TElementHolder holder(param, "CP");
+    std::string error;
+    ASSERT_TRUE(holder.Read(R"(<CP CA="T" DE="1" CS="a,&quot;b c&quot;" CD="宽" IS="F" PT="1">)"
+                            R"(<EXPR EX="2" VL="2" CA="T"/></CP>)",
+                            &error))
+        << error;
+    EXPECT_TRUE(param.GetCalculated());
+    EXPECT_EQ(param.GetDefExpr(), "1");
+    ASSERT_EQ(param.CalcScript().Count(), 2);
+    EXPECT_EQ(param.CalcScript().Get(1), "b c");
+    EXPECT_EQ(param.GetCode(), "宽");
+    EXPECT_EQ(param.GetName(), "宽");
+    EXPECT_EQ(param.GetParamType(), ptNumber);
+    EXPECT_EQ(param.GetDispExprType(), 0);
+    EXPECT_EQ(param.GetErrorCode(), csCannotCalculate);
+    EXPECT_EQ(param.GetErrorPlace(), "ParamExpr");
+    EXPECT_EQ(param.GetAdjTag(), "5");
+    EXPECT_EQ(param.GetDigits(), 4);
+    EXPECT_FALSE(param.GetISLock());
+    EXPECT_EQ(param.GetGroup(), "其他");
+    EXPECT_EQ(param.GetUnits(), "");
+    EXPECT_EQ(param.GetDigitizerCode(), "");
+    EXPECT_EQ(param.ParamExpr().GetExpr(), "2");
+
+    ASSERT_TRUE(holder.Read(R"(<CP CA="F" DE="" CS="" CD="c" IS="T" PT="2" DET="3" ET="0" EP="" AT="1.5" )"
+                            R"(LK="T" GP="调整" UT="米" DIT="3" DGC="Area"/>)",
+                            &error))
+        << error;
+    EXPECT_TRUE(param.GetIsSumItem());
+    EXPECT_EQ(param.GetDispExprType(), 3);
+    EXPECT_EQ(param.GetErrorCode(), csCorrect);
+    EXPECT_EQ(param.GetErrorPlace(), "");
+    EXPECT_EQ(param.GetAdjTag(), "1.5");
+    EXPECT_TRUE(param.GetISLock());
+    EXPECT_EQ(param.GetGroup(), "调整");
+    EXPECT_EQ(param.GetUnits(), "米");
+    EXPECT_EQ(param.GetDigits(), 3);
+    EXPECT_EQ(param.GetDigitizerCode(), "Area");
+
+    const char* required[] = {R"(CA="T")", R"(DE="")", R"(CS="")", R"(CD="c")", R"(IS="F")", R"(PT="1")"};
+    for (const char* missing : required) {
+        std::string element = "<CP";
+        for (const char* attr : required)
+            if (attr != missing)
+                element += std::string(" ") + attr;
+        TCaSectionShapeParam read;
+        TElementHolder h(read, "CP");
+        EXPECT_FALSE(h.Read(element + "/>")) << element;
+    }
+    TCaSectionShapeParam read;
+    TElementHolder h(read, "CP");
+    EXPECT_FALSE(h.Read(R"(<CP CA="T" DE="" CS="" CD="c" IS="F" PT="x"/>)")) << "PT must be an integer";
+}
+
+TEST_F(SectionShapeParam, AssignCopiesTheParameter)
+{
+    TCaSectionShapeParam source;
+    source.SetCode("c");
+    source.SetName("n");
+    source.ParamExpr().SetExpr("[zz]");
+    source.SetParamType(ptNumber);
+    source.Calculate(); // state 1 at "ParamExpr"
+    source.SetDefExpr("d");
+    source.CalcScript().Add("s");
+    source.SetIsSumItem(true);
+    source.SetDispExprType(2);
+    source.SetAdjTag("1");
+    source.SetISLock(true);
+    source.SetGroup("g");
+    source.SetDigits(5);
+    source.SetDigitizerCode("Area");
+    source.SetUnits("米");
+
+    param.Assign(&source);
+    EXPECT_EQ(param.GetCode(), "c");
+    EXPECT_EQ(param.GetName(), "n");
+    EXPECT_EQ(param.ParamExpr().GetExpr(), "[zz]");
+    EXPECT_EQ(param.GetDefExpr(), "d");
+    EXPECT_EQ(param.CalcScript().GetCommaText(), "s");
+    EXPECT_EQ(param.GetErrorCode(), csCannotCalculate);
+    EXPECT_EQ(param.GetErrorPlace(), "") << "the place stays the parameter's own";
+    EXPECT_TRUE(param.GetIsSumItem());
+    EXPECT_EQ(param.GetDispExprType(), 2);
+    EXPECT_EQ(param.GetParamType(), ptNumber);
+    EXPECT_EQ(param.GetAdjTag(), "1");
+    EXPECT_TRUE(param.GetISLock());
+    EXPECT_EQ(param.GetGroup(), "g");
+    EXPECT_EQ(param.GetDigits(), 5);
+    EXPECT_EQ(param.GetDigitizerCode(), "Area");
+    EXPECT_EQ(param.GetUnits(), "米");
+    EXPECT_EQ(param.GetOwner(), &owner);
+}

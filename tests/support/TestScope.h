@@ -1,0 +1,31 @@
+#pragma once
+// The variables and scopes of a resolver in tests, by upper-cased name.
+#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace kvld::test {
+
+struct TScopeTable {
+    std::map<std::string, double> Vars;
+    std::map<std::string, ICaScript*> Scopes;
+
+    bool Var(std::string_view Name, double& Value) const
+    {
+        const auto v = Vars.find(UpperCase(Name));
+        if (v == Vars.end())
+            return false;
+        Value = v->second;
+        return true;
+    }
+    ICaScript* Scope(std::string_view Name) const
+    {
+        const auto s = Scopes.find(UpperCase(Name));
+        return s == Scopes.end() ? nullptr : s->second;
+    }
+};
+
+} // namespace kvld::test
