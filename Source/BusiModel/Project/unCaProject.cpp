@@ -3,6 +3,10 @@
 #include "BusiModel/Foundation/unCaHashTable.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
@@ -33,6 +37,7 @@ TCaProject::~TCaProject()
     // ID paths with it.
     while (!FOwnedLists.empty())
         FOwnedLists.pop_back();
+    FCompTypeList.reset();
     FPrecisionList.reset();
     FProjectSettingsMngrs.reset();
 }
@@ -51,7 +56,7 @@ TCaItemIDPathHash& TCaProject::IDPathHash()
 
 bool TCaProject::IsOwnChild(const TObject* Child) const
 {
-    return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get()
+    return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get() || Child == FCompTypeList.get()
         || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), [&](const auto& list) { return list.get() == Child; });
 }
 
@@ -105,6 +110,9 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
     for (const auto& list : FOwnedLists)
         if (TObject* found = list->FindByIDPath(rest))
             return found;
+    if (FCompTypeList)
+        if (TObject* found = FCompTypeList->FindByIDPath(rest))
+            return found;
     return FPrecisionList->FindByIDPath(rest);
 }
 
@@ -113,6 +121,8 @@ TObject* TCaProject::FindChildByID(std::string_view ID)
     for (const auto& list : FOwnedLists)
         if (list->GetID() == ID)
             return list.get();
+    if (FCompTypeList && FCompTypeList->GetID() == ID)
+        return FCompTypeList.get();
     return FPrecisionList->GetID() == ID ? FPrecisionList.get() : nullptr;
 }
 
@@ -122,6 +132,9 @@ TObject* TCaProject::FindByID(std::string_view ID)
         return this;
     for (const auto& list : FOwnedLists)
         if (TObject* found = list->FindByID(ID))
+            return found;
+    if (FCompTypeList)
+        if (TObject* found = FCompTypeList->FindByID(ID))
             return found;
     return FPrecisionList->FindByID(ID);
 }
@@ -177,3 +190,43 @@ void TCaProject::ReadAttributes(const TCaSAXAttributes& Attributes)
     std::string unit;
     FUnit = Attributes.TryGetValue("UT", unit) ? unit : std::string("毫米");
 }
+
+TCaCompBusiType& TCaProject::GetCompTypeList()
+{
+    if (!FCompTypeList) {
+        FCompTypeList = kvld::MakeObject<TCaCompBusiType>();
+        FCompTypeList->SetOwner(this);
+    }
+    return *FCompTypeList;
+}
+
+int TCaProject::GetFloorCount() const { return FCompTypeList ? FCompTypeList->GetFloorList().GetFloorCount() : 0; }
+
+int TCaProject::GetBasementFloorCount() const
+{
+    return FCompTypeList ? FCompTypeList->GetFloorList().GetBasementFloorCount() : 0;
+}
+
+void TCaProject::InitNewProjectFloors()
+{
+    TCaBuildingFloorList& storeys = GetCompTypeList().GetBuildingFloorList();
+    if (storeys.GetCount() == 0) {
+        const auto addStorey = [&](std::string_view FloorNo, std::string_view Name, std::string_view Type) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(FloorNo);
+            storey->SetName(Name);
+            storey->SetFloorType(Type);
+            storey->SetHeight(3000);
+            storeys.Add(storey.get());
+            return storey.release();
+        };
+        addStorey("0", "基础层", "基础层");
+        TCaBuildingFloor* first = addStorey("1", "1层", "首层");
+        first->SetReinforce(true);
+        first->SetBotElevation(0);
+    }
+    RunFloorMediator();
+}
+
+void TCaProject::RunFloorMediator() { TCaCommFloorMediator::Execute(GetCompTypeList(), FSheetFloorRanges); }

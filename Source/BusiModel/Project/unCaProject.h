@@ -21,6 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+class ICaSheetFloorRanges;
+class TCaCompBusiType;
 class TCaCompLabelKeyBoardList;
 class TCaItemIDPathHash;
 class TCaPrecisionList;
@@ -54,8 +56,9 @@ public:
     std::string GetProjectFolder() const override { return FProjectFolder; }
     std::string GetFileVersion() const override { return FFileVersion; }
     std::string GetUnit() const override { return FUnit; }
-    int GetFloorCount() const override { return 0; }
-    int GetBasementFloorCount() const override { return 0; }
+    // Of the component floors of the type list.
+    int GetFloorCount() const override;
+    int GetBasementFloorCount() const override;
     using TCaBaseItem::RegisterIDPath;
     using TCaBaseItem::UnregisterIDPath;
 
@@ -82,6 +85,16 @@ public:
 
     // The project's settings manager, created with the project.
     TCaProjectSettingsMngrs* GetProjectSettingsMngrs() const { return FProjectSettingsMngrs.get(); }
+
+    // The type list, made on first use.
+    TCaCompBusiType& GetCompTypeList();
+    // A new project without building storeys gets the foundation floor and the
+    // first storey; then the floor mediator runs.
+    void InitNewProjectFloors();
+    // The floor mediator over the type list and the drawing sheets' floor ranges.
+    void RunFloorMediator();
+    // Where the drawing sheets' floor ranges come from; not owned, may be nullptr.
+    void SetSheetFloorRanges(const ICaSheetFloorRanges* Sheets) { FSheetFloorRanges = Sheets; }
 
     bool Modified() const { return FModified; }
     bool SaveFailed() const { return FSaveFailed; }
@@ -115,6 +128,8 @@ private:
     std::unique_ptr<TCaCompLabelKeyBoardList> FCompLabels;
     std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
+    std::unique_ptr<TCaCompBusiType> FCompTypeList;
+    const ICaSheetFloorRanges* FSheetFloorRanges = nullptr;
     std::unordered_map<TObject*, TObject*> FCopyMap;
     bool FModified = false;
     int FOperState = posIdle;
