@@ -6,6 +6,8 @@
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldStream.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,6 +55,14 @@ inline std::string FileText(const std::filesystem::path& Path)
 {
     std::ifstream in(Path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes a settings list to File through its SaveToFile, which must answer 0,
+// and answers the file's text.
+template <class List> std::string SavedFileText(List& Settings, const std::filesystem::path& File)
+{
+    EXPECT_EQ(Settings.SaveToFile(File), 0) << File;
+    return FileText(File);
 }
 
 } // namespace kvld::test

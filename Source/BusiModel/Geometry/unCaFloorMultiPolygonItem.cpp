@@ -1,5 +1,7 @@
 #include "BusiModel/Geometry/unCaFloorMultiPolygonItem.h"
 
+#include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
+
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
@@ -67,7 +69,8 @@ std::int32_t PolygonIDOf(const std::string& Text) { return kvld::StrToIntDef(Tex
 
 TCaFloorMultiPolygonItem::TCaFloorMultiPolygonItem()
     : FInMPList(NewPolygonList(this)), FMPList(NewPolygonList(this)), FExtraList(NewPolygonList(this)),
-      FSpanList(NewOwnedList<TCaPrjCompSpanList>(this)), FUpHoldList(NewOwnedList<TCaUpHoldSeatList>(this))
+      FSpanList(NewOwnedList<TCaPrjCompSpanList>(this)), FUpHoldList(NewOwnedList<TCaUpHoldSeatList>(this)),
+      FHorzDeductionPoints(NewOwnedList<TCaHorzDeductionPointList>(this))
 {
 }
 
@@ -259,6 +262,7 @@ void TCaFloorMultiPolygonItem::Assign(TObject* Source)
     FInMPList->Assign(other->FInMPList.get());
     FExtraList->Assign(other->FExtraList.get());
     FSpanList->Assign(other->FSpanList.get());
+    FHorzDeductionPoints->Assign(other->FHorzDeductionPoints.get());
     if (other->HasSpanShapes() || other->HasSpanOffset())
         FUpHoldList->Assign(other->FUpHoldList.get());
 }
@@ -272,6 +276,7 @@ void TCaFloorMultiPolygonItem::SetOwner(TObject* Owner)
     FExtraList->SetOwner(this);
     FSpanList->SetOwner(this);
     FUpHoldList->SetOwner(this);
+    FHorzDeductionPoints->SetOwner(this);
 }
 
 void TCaFloorMultiPolygonItem::WritePolygons(kvld::TStream* Stream, std::string_view Tag, TCaMultiPolygonList* List)

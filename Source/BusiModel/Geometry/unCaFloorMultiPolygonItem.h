@@ -18,6 +18,7 @@ class TCaMultiPolygon;
 class TCaPointList;
 class TCaPrjCompSpan;
 class TCaUpHoldSeatList;
+class TCaHorzDeductionPointList;
 
 class TCaFloorMultiPolygonItem : public TCaPersistentBaseItem, public ICaFloorMultiPolygonItem {
     KVLD_CLASS(TCaFloorMultiPolygonItem, TCaPersistentBaseItem)
@@ -35,6 +36,8 @@ public:
     // Extra polygons of the deductions; emptied around each rebuild, not saved.
     TCaMultiPolygonList* GetExtraList() const { return FExtraList.get(); }
     TCaUpHoldSeatList* GetUpHoldList() const { return FUpHoldList.get(); }
+    // The horizontal deduction points of the floor; not saved.
+    TCaHorzDeductionPointList* GetHorzDeductionPoints() const { return FHorzDeductionPoints.get(); }
 
     virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
     virtual void MirrorAboutHorizontal(double Y0);
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<TCaMultiPolygonList> FExtraList;
     std::unique_ptr<TCaPrjCompSpanList> FSpanList;
     std::unique_ptr<TCaUpHoldSeatList> FUpHoldList;
+    std::unique_ptr<TCaHorzDeductionPointList> FHorzDeductionPoints;
     ICaDigitizerShape* FShape = nullptr;
     TObject* FFloorComponent = nullptr;
 };

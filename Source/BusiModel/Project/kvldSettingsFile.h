@@ -43,6 +43,13 @@ protected:
 // reports Kind to it; nothing when there is none.
 void ReportSettingChanged(TObject* Item, std::uint8_t Kind);
 
+// Stores Value in the row's text, then reports Kind for the row.
+template <class Text> void SetAndReport(TObject* Row, Text& Field, std::string_view Value, std::uint8_t Kind)
+{
+    Field = Value;
+    ReportSettingChanged(Row, Kind);
+}
+
 // Reads a settings document. False when the file does not exist; raises
 // EReadError when it exists but is no well-formed XML.
 bool LoadSettingsDocument(const std::filesystem::path& File, TXmlDocument& Document);

@@ -1,12 +1,13 @@
 #include "BusiModel/Project/kvldSettingsStorage.h"
 
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "Library/Files/kvldFileFunc.h"
 
 namespace kvld {
 
-TSettingsStorage::TSettingsStorage(TCaPersistentBaseItem* List, const char* FileName)
-    : FStorageOper(List), FStorageData(MakeObject<TCaStorageData>()), FFileName(FileName)
+TSettingsStorage::TSettingsStorage(TCaDefaultBaseItemList* List, const char* FileName)
+    : FList(List), FStorageOper(List), FStorageData(MakeObject<TCaStorageData>()), FFileName(FileName)
 {
 }
 
@@ -17,8 +18,9 @@ int TSettingsStorage::SaveToFile(const std::filesystem::path& FileName)
     return FStorageOper.SaveToFile(PathWithSeparators(FileName));
 }
 
-int TSettingsStorage::LoadThroughStorage(const std::filesystem::path& FileName)
+int TSettingsStorage::LoadFromFile(const std::filesystem::path& FileName)
 {
+    FList->Clear();
     return FStorageOper.LoadFromFile(PathWithSeparators(FileName));
 }
 

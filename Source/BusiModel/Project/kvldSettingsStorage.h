@@ -2,7 +2,7 @@
 // The storage side of a settings list kept in an XML file of its own below the
 // project folder ("计算设置" and the like): a storage operator bound to the list,
 // its storage data, and the storage interface over them. The list supplies its
-// element name and its LoadFromFile (which clears it first).
+// element name.
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Project/kvldSettingsFile.h"
 
@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-class TCaPersistentBaseItem;
+class TCaDefaultBaseItemList;
 class TCaStorageData;
 
 namespace kvld {
 
 class TSettingsStorage : public ICaStorageItem, public ISettingsFile {
 public:
-    TSettingsStorage(TCaPersistentBaseItem* List, const char* FileName);
+    TSettingsStorage(TCaDefaultBaseItemList* List, const char* FileName);
     ~TSettingsStorage();
     TSettingsStorage(const TSettingsStorage&) = delete;
     TSettingsStorage& operator=(const TSettingsStorage&) = delete;
@@ -25,6 +25,8 @@ public:
     // Writes the list as XML through its storage operator: 0, or -1 when the
     // file could not be written (the old file then stays).
     int SaveToFile(const std::filesystem::path& FileName);
+    // Clears the list, then reads the file through the storage operator: its result.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
 
     // The lists always count as modified; the flag itself is kept in the storage data.
     bool GetModified() override { return true; }
@@ -39,11 +41,8 @@ public:
 
     TCaStorageData* GetStorageData() const { return FStorageData.get(); }
 
-protected:
-    // Reads the file into the list through the storage operator: its result.
-    int LoadThroughStorage(const std::filesystem::path& FileName);
-
 private:
+    TCaDefaultBaseItemList* FList;
     TCaStorageOper FStorageOper;
     std::unique_ptr<TCaStorageData> FStorageData;
     const char* FFileName;

@@ -4,4 +4,9 @@
 
 KVLD_DEFINE_CLASS(TCaBaseCalcSettingItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseCalcSettingItem>, {})
 
-void TCaBaseCalcSettingItem::ReportChanged() { kvld::ReportSettingChanged(this, skBaseCalcSetting); }
+void TCaBaseCalcSettingItem::SetReported(kvld::PageString& Field, std::string_view Value)
+{
+    kvld::SetAndReport(this, Field, Value, skBaseCalcSetting);
+}
+
+void TCaBaseCalcSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&) { Code = -1; }

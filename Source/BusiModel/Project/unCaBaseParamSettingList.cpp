@@ -1,7 +1,6 @@
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldSettingRows.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
@@ -35,88 +34,31 @@ void TCaBaseParamSettingItem::Assign(TObject* Source)
     FDefaultValue = other->FDefaultValue.view();
 }
 
-void TCaBaseParamSettingItem::SetBaseParamName(std::string_view Value)
-{
-    FBaseParamName = Value;
-    ReportChanged();
-}
+void TCaBaseParamSettingItem::SetBaseParamName(std::string_view Value) { SetReported(FBaseParamName, Value); }
 
-void TCaBaseParamSettingItem::SetBaseParamValue(std::string_view Value)
+void TCaBaseParamSettingItem::SetBaseParamValue(std::string_view Value) { SetReported(FBaseParamValue, Value); }
+
+std::array<kvld::TRowField, 4> TCaBaseParamSettingItem::Fields()
 {
-    FBaseParamValue = Value;
-    ReportChanged();
+    return {{{"ParamName", &FBaseParamName},
+             {"ParamValue", &FBaseParamValue},
+             {"DefaultValue", &FDefaultValue, &FBaseParamValue},
+             {"Memo", &FMemo}}};
 }
 
 int TCaBaseParamSettingItem::SaveToStream(kvld::TStream* Stream)
 {
-    const std::string name = GetElementName();
-    std::string text = "<" + name;
-    AppendAttr(text, "ParamName", FBaseParamName.view());
-    AppendAttr(text, "ParamValue", FBaseParamValue.view());
-    AppendAttr(text, "DefaultValue", FDefaultValue.view());
-    AppendAttr(text, "Memo", FMemo.view());
-    text += "></" + name + ">";
-    WriteText(Stream, text);
-    return 0;
+    return kvld::WriteRowElement(*this, Stream, Fields());
 }
 
 void TCaBaseParamSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FBaseParamName = kvld::AttrOr(Attributes, "ParamName");
-    FBaseParamValue = kvld::AttrOr(Attributes, "ParamValue");
-    FDefaultValue = kvld::AttrOr(Attributes, "DefaultValue", FBaseParamValue.view());
-    FMemo = kvld::AttrOr(Attributes, "Memo");
-}
-
-void TCaBaseParamSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&)
-{
-    Code = -1;
-}
-
-void TCaBaseParamSettingList::Assign(TObject* Source)
-{
-    auto* other = dynamic_cast<TCaBaseParamSettingList*>(Source);
-    if (!other || other == this)
-        return;
-    Clear();
-    for (int i = 0; i < other->GetCount(); ++i) {
-        auto row = kvld::MakeObject<TCaBaseParamSettingItem>();
-        row->Assign(other->GetItem(i));
-        row->SetOwner(this);
-        Add(row.release());
-    }
-}
-
-int TCaBaseParamSettingList::SaveToStream(kvld::TStream* Stream)
-{
-    kvld::WriteListElement(*this, Stream, "BaseParam");
-    return 0;
-}
-
-void TCaBaseParamSettingList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
-                                          TObject*& Child)
-{
-    if (TCaBaseParamSettingItem* row = kvld::ReadListRow<TCaBaseParamSettingItem>(*this, Name, "BaseParam", Attributes))
-        Child = row;
-}
-
-TCaBaseParamSettingItem* TCaBaseParamSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaBaseParamSettingItem*>(GetItem(Index));
+    kvld::ReadRowFields(Attributes, Fields());
 }
 
 double TCaBaseParamSettingList::GetValueByName(std::string_view Name) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaBaseParamSettingItem* row = GetRow(i); row && kvld::SameText(row->GetBaseParamName(), Name))
-            return kvld::StrToFloat(row->GetBaseParamValue());
-    return 0;
+    const auto* row =
+        FirstRow([Name](TCaBaseParamSettingItem& Row) { return kvld::SameText(Row.GetBaseParamName(), Name); });
+    return row ? kvld::StrToFloat(row->GetBaseParamValue()) : 0;
 }
-
-void TCaBaseParamSettingList::RestoreDefaults()
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaBaseParamSettingItem* row = GetRow(i))
-            row->RestoreDefault();
-}
-

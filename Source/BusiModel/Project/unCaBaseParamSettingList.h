@@ -2,9 +2,10 @@
 // Named base parameters of the calculation settings (a name, a value, its
 // default and a memo), such as the heights from which scaffolding or formwork
 // surcharges start; the project reads them as project variables.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,6 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Missing texts read empty; a missing DefaultValue takes the ParamValue read.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    // Rows read no elements inside their own.
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
     // BaseParamValue := DefaultValue, without reporting.
     void RestoreDefault() { FBaseParamValue = FDefaultValue.view(); }
@@ -39,29 +38,28 @@ public:
     void SetMemo(std::string_view Value) { FMemo = Value; }
 
 private:
+    // The attributes in written order with their texts.
+    std::array<kvld::TRowField, 4> Fields();
+
     kvld::PageString FBaseParamName;
     kvld::PageString FBaseParamValue;
     kvld::PageString FDefaultValue;
     kvld::PageString FMemo;
 };
 
-class TCaBaseParamSettingList : public TCaDefaultBaseItemList {
+class TCaBaseParamSettingList : public kvld::TSettingRowList<TCaBaseParamSettingItem, "BaseParam"> {
     KVLD_CLASS(TCaBaseParamSettingList, TCaDefaultBaseItemList)
 
 public:
     TCaBaseParamSettingList() = default;
 
     // From another list of this class: clears and appends copies of its rows.
-    void Assign(TObject* Source) override;
+    void Assign(TObject* Source) override { AssignRows<TCaBaseParamSettingList>(Source); }
 
     std::string GetElementName() override { return ElementNameOr("BaseParamList"); }
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
-    TCaBaseParamSettingItem* GetRow(int Index) const;
     // BaseParamValue, read as a number, of the first row whose name equals Name
     // in any ASCII case; 0 when none. A value that is no number raises the
     // conversion error.
     double GetValueByName(std::string_view Name) const;
-    void RestoreDefaults();
 };

@@ -18,14 +18,12 @@ KVLD_DEFINE_CLASS(TCaBendHookSettingList, TCaDefaultBaseItemList, kvld::NewModel
 
 void TCaBendHookSettingParam::SetNonAnti(std::string_view Value)
 {
-    FNonAnti = Value;
-    kvld::ReportSettingChanged(this, skBaseCalcSetting);
+    kvld::SetAndReport(this, FNonAnti, Value, skBaseCalcSetting);
 }
 
 void TCaBendHookSettingParam::SetAnti(std::string_view Value)
 {
-    FAnti = Value;
-    kvld::ReportSettingChanged(this, skBaseCalcSetting);
+    kvld::SetAndReport(this, FAnti, Value, skBaseCalcSetting);
 }
 
 TCaBendHookSettingParam* TCaBendHookSettingList::AddRow(std::string_view Code, std::string_view NonAnti,
@@ -35,35 +33,22 @@ TCaBendHookSettingParam* TCaBendHookSettingList::AddRow(std::string_view Code, s
     row->SetHookCode(Code);
     row->SetNonAnti(NonAnti);
     row->SetAnti(Anti);
-    Add(row.get());
-    row->SetOwner(this);
-    return row.release();
-}
-
-TCaBendHookSettingParam* TCaBendHookSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaBendHookSettingParam*>(GetItem(Index));
+    return AppendRow(std::move(row));
 }
 
 int TCaBendHookSettingList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document;
-    if (!kvld::LoadSettingsDocument(FileName, document))
-        return -1;
-    Clear();
-    for (const kvld::TXmlNode& node : document.Root().Children())
-        AddRow(kvld::SettingAttr(node, "Code"), kvld::SettingAttr(node, "NonAnti"), kvld::SettingAttr(node, "Anti"));
-    return 0;
+    return LoadRows(FileName, kvld::TClearRows::AfterReading, [this](const kvld::TXmlNode& Node) {
+        AddRow(kvld::SettingAttr(Node, "Code"), kvld::SettingAttr(Node, "NonAnti"), kvld::SettingAttr(Node, "Anti"));
+    });
 }
 
 int TCaBendHookSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    const auto fill = [](const TCaBendHookSettingParam& Row, kvld::TXmlNode& Node) {
+    return SaveRows(FileName, "BendHookSettingList", "BendHookSetting", [](const TCaBendHookSettingParam& Row,
+                                                                           kvld::TXmlNode& Node) {
         Node.SetAttribute("Code", Row.GetHookCode());
         Node.SetAttribute("NonAnti", Row.GetNonAnti());
         Node.SetAttribute("Anti", Row.GetAnti());
-    };
-    kvld::SaveSettingsDocument<TCaBendHookSettingParam>(FileName, *this, "BendHookSettingList", "BendHookSetting",
-                                                        fill);
-    return 0;
+    });
 }

@@ -2,8 +2,7 @@
 // The bend-hook settings of a project (file "弯钩设置.xml" in the folder
 // "钢筋计算规则"): the length of a hook per hook code, for seismic and
 // non-seismic components, in bar diameters.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldSettingsDocumentList.h"
 
 #include <filesystem>
 #include <string>
@@ -29,25 +28,18 @@ private:
     kvld::PageString FAnti;
 };
 
-class TCaBendHookSettingList : public TCaDefaultBaseItemList, public kvld::ISettingsFile {
+class TCaBendHookSettingList : public kvld::TSettingsDocumentList<TCaBendHookSettingParam> {
     KVLD_CLASS(TCaBendHookSettingList, TCaDefaultBaseItemList)
 
 public:
     TCaBendHookSettingList() = default;
 
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
-
     // A row with these texts, appended and then owned by the list.
     TCaBendHookSettingParam* AddRow(std::string_view Code, std::string_view NonAnti, std::string_view Anti);
-    TCaBendHookSettingParam* GetRow(int Index) const;
 
     // Nothing when the file does not exist (the rows stay; answers -1);
     // otherwise clears the list and reads the rows.
-    int LoadFromFile(const std::filesystem::path& FileName);
+    int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "BendHookSettingList", one "BendHookSetting" (Code, NonAnti, Anti) per row.
-    int SaveToFile(const std::filesystem::path& FileName);
-
-    void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    int SaveToFile(const std::filesystem::path& FileName) override;
 };

@@ -54,14 +54,6 @@ KVLD_DEFINE_CLASS(TCaConnectSettingParam, TCaBaseItem, kvld::NewModelObject<TCaC
                   kConnectSettingParamProps)
 KVLD_DEFINE_CLASS(TCaConnectSettingList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaConnectSettingList>, {})
 
-void TCaConnectSettingParam::Assign(TObject* Source)
-{
-    TCaBaseItem::Assign(Source);
-    if (auto* other = dynamic_cast<TCaConnectSettingParam*>(Source); other && other != this)
-        for (std::size_t i = 0; i < FFields.size(); ++i)
-            FFields[i] = other->FFields[i].view();
-}
-
 void TCaConnectSettingParam::SetField(TConnectField Field, std::string_view Value)
 {
     FFields[Index(Field)] = Value;
@@ -75,40 +67,26 @@ TCaConnectSettingParam* TCaConnectSettingList::AddRow(const TTexts& Texts)
     for (std::size_t i = 0; i < Texts.size(); ++i)
         row->SetField(static_cast<F>(i), Texts[i]);
     row->SetCode(Texts[At(F::Diameter)]);
-    Add(row.get());
-    row->SetOwner(this);
-    return row.release();
-}
-
-TCaConnectSettingParam* TCaConnectSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaConnectSettingParam*>(GetItem(Index));
+    return AppendRow(std::move(row));
 }
 
 int TCaConnectSettingList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document;
-    if (!kvld::LoadSettingsDocument(FileName, document))
-        return -1;
-    Clear();
-    for (const kvld::TXmlNode& node : document.Root().Children()) {
+    return LoadRows(FileName, kvld::TClearRows::AfterReading, [this](const kvld::TXmlNode& Node) {
         TTexts texts;
         // Plain attributes come before their shipped values, so a fallback reads
         // a text already filled.
         for (const TConnectAttr& attr : kConnectAttrs)
-            texts[At(attr.Field)] = kvld::SettingAttr(node, attr.Name, attr.Plain == F::Count ? std::string_view()
+            texts[At(attr.Field)] = kvld::SettingAttr(Node, attr.Name, attr.Plain == F::Count ? std::string_view()
                                                                                               : texts[At(attr.Plain)]);
         AddRow(texts);
-    }
-    return 0;
+    });
 }
 
 int TCaConnectSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    const auto fill = [](const TCaConnectSettingParam& Row, kvld::TXmlNode& Node) {
+    return SaveRows(FileName, "ConnectSettingList", "ConnectSetting", [](const TRow& Row, kvld::TXmlNode& Node) {
         for (const TConnectAttr& attr : kConnectAttrs)
             Node.SetAttribute(attr.Name, Row.GetField(attr.Field));
-    };
-    kvld::SaveSettingsDocument<TCaConnectSettingParam>(FileName, *this, "ConnectSettingList", "ConnectSetting", fill);
-    return 0;
+    });
 }

@@ -3,8 +3,7 @@
 // "钢筋计算规则"): per steel grade group and diameter range, the connection kind
 // of each component column and the stock lengths of bars, each beside the
 // shipped value the settings dialog restores.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldSettingsDocumentList.h"
 
 #include <array>
 #include <cstddef>
@@ -21,29 +20,22 @@ enum class TConnectField : std::size_t {
     Count
 };
 
-class TCaConnectSettingParam : public TCaBaseItem {
+class TCaConnectSettingParam : public kvld::TSettingTextsRow<TConnectField> {
     KVLD_CLASS(TCaConnectSettingParam, TCaBaseItem)
 
 public:
     TCaConnectSettingParam() = default;
 
-    // The base item's values and all texts.
-    void Assign(TObject* Source) override;
     int GetLevel() override { return 1; }
 
-    std::string GetField(TConnectField Field) const { return FFields[Index(Field)].str(); }
     // Stores the text; the ten columns and the diameter range report kind 5.
     void SetField(TConnectField Field, std::string_view Value);
 
     template <TConnectField F> std::string Get() const { return GetField(F); }
     template <TConnectField F> void Set(std::string_view Value) { SetField(F, Value); }
-
-private:
-    static constexpr std::size_t Index(TConnectField Field) { return static_cast<std::size_t>(Field); }
-    std::array<kvld::PageString, static_cast<std::size_t>(TConnectField::Count)> FFields;
 };
 
-class TCaConnectSettingList : public TCaDefaultBaseItemList, public kvld::ISettingsFile {
+class TCaConnectSettingList : public kvld::TSettingsDocumentList<TCaConnectSettingParam> {
     KVLD_CLASS(TCaConnectSettingList, TCaDefaultBaseItemList)
 
 public:
@@ -51,21 +43,14 @@ public:
 
     TCaConnectSettingList() = default;
 
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
-
     // A row with the texts (indexed by TConnectField) and its diameter range as
     // code, appended and then owned by the list.
     TCaConnectSettingParam* AddRow(const TTexts& Texts);
-    TCaConnectSettingParam* GetRow(int Index) const;
 
     // Nothing when the file does not exist (answers -1); otherwise clears the
     // list and reads one row per child of the root. A missing text is empty, a
     // missing shipped value takes its plain value.
-    int LoadFromFile(const std::filesystem::path& FileName);
+    int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "ConnectSettingList", one "ConnectSetting" per row.
-    int SaveToFile(const std::filesystem::path& FileName);
-
-    void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    int SaveToFile(const std::filesystem::path& FileName) override;
 };

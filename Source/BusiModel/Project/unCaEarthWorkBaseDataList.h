@@ -2,10 +2,10 @@
 // The earthwork base data of a project, kept in the file "土方基础数据.xml" of the
 // folder "计算设置": the earth volume parameters, the slope table, the foundation
 // construction parameters and the working-face table.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
+#include "BusiModel/Project/unCaBaseParamSettingList.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,23 +18,21 @@ class TCaSlotConstructWorkingFaceList;
 // namespace of its unit to keep the two apart.
 namespace unCaEarthWorkBaseDataList {
 
-class TCaBaseParamSettingList : public TCaDefaultBaseItemList {
+class TCaBaseParamSettingList : public kvld::TSettingRowList<TCaBaseParamSettingItem, "BaseParam"> {
     KVLD_CLASS(TCaBaseParamSettingList, TCaDefaultBaseItemList)
 
 public:
     TCaBaseParamSettingList() = default;
 
-    std::string GetElementName() override { return ElementNameOr("EarthCubage"); }
     // <name>, one "BaseParam" per row, </name>
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    std::string GetElementName() override { return ElementNameOr("EarthCubage"); }
     // Ends at "EarthCubage" or "BaseConstruct", whichever comes.
     int EndElement(std::string_view Name, int& Action) override;
 };
 
 } // namespace unCaEarthWorkBaseDataList
 
-class TCaEarthWorkBaseDataList : public TCaDefaultBaseItemList, public kvld::TSettingsStorage {
+class TCaEarthWorkBaseDataList : public kvld::TSettingsListOwner<4>, public kvld::TSettingsStorage {
     KVLD_CLASS(TCaEarthWorkBaseDataList, TCaDefaultBaseItemList)
 
 public:
@@ -43,16 +41,9 @@ public:
     TCaEarthWorkBaseDataList();
     ~TCaEarthWorkBaseDataList() override;
 
-    std::string GetElementName() override { return ElementNameOr("EarthWorkDataList"); }
     // <EarthWorkDataList>, EarthCubage, SetSlopeList, BaseConstruct,
-    // SlotConstructList, </EarthWorkDataList>
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
-    // Clears the four tables, then the own entries.
-    void Clear() override;
-
-    // Clears the list, then reads the file: the storage operator's result.
-    int LoadFromFile(const std::filesystem::path& FileName) override;
+    // SlotConstructList, </EarthWorkDataList>; clearing clears the four tables.
+    std::string GetElementName() override { return ElementNameOr("EarthWorkDataList"); }
 
     TParamList* GetEarthCubageList() const { return FEarthCubage.get(); }
     TCaSetSlopeList* GetSetSlopeList() const { return FSetSlopeList.get(); }

@@ -20,6 +20,8 @@ const kvld::TPropInfo kFloorProps[] = {
 
 KVLD_DEFINE_CLASS(TCaFloor, TCaBaseFloor, kvld::NewModelObject<TCaFloor>, kFloorProps)
 
+TCaFloor::TCaFloor() { FMaterialList.SetOwner(this); }
+
 void TCaFloor::SetBluePrintIDPathList(const TStrings& Paths)
 {
     FBluePrintIDPathList.Clear();
@@ -55,6 +57,7 @@ void TCaFloor::Assign(TObject* Source)
     FConcType = source->FConcType.view();
     FTempType = source->FTempType.view();
     SetBluePrintIDPathList(source->FBluePrintIDPathList);
+    FMaterialList.Assign(&source->FMaterialList);
 }
 
 bool TCaFloor::Equals(TObject* Other)
@@ -64,7 +67,16 @@ bool TCaFloor::Equals(TObject* Other)
         return false;
     return other->FZQConcrete == FZQConcrete && other->FLBConcrete == FLBConcrete && other->FConcrete == FConcrete
            && other->FStoneType == FStoneType && other->FConcType == FConcType && other->FTempType == FTempType
-           && other->FBluePrintIDPathList.Equals(FBluePrintIDPathList);
+           && other->FBluePrintIDPathList.Equals(FBluePrintIDPathList) && SameMaterials(*other);
+}
+
+// A material list equals no list when empty; two floors without materials are
+// still the same floor.
+bool TCaFloor::SameMaterials(TCaFloor& Other)
+{
+    if (FMaterialList.GetCount() == 0 && Other.FMaterialList.GetCount() == 0)
+        return true;
+    return FMaterialList.Equals(&Other.FMaterialList);
 }
 
 std::string TCaFloor::GetXmlAttributes()
@@ -98,5 +110,16 @@ void TCaFloor::ReadAttributes(const TCaSAXAttributes& Attributes)
     else
         FBluePrintIDPathList.Clear();
 }
+
+void TCaFloor::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "MATERIALLIST"))
+        return;
+    TObject* none = nullptr;
+    FMaterialList.StartElement({}, Attributes, none);
+    Child = &FMaterialList;
+}
+
+void TCaFloor::WriteChildren(kvld::TStream* Stream) { WriteChild(Stream, &FMaterialList, "MaterialList"); }
 
 bool TCaFloor::IsOwnTag(std::string_view Name) { return kvld::SameText(Name, "QS"); }

@@ -4,6 +4,7 @@
 // template texts and the ID paths of its drawing sheets.
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaMaterialList.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class TCaFloor : public TCaBaseFloor {
     KVLD_CLASS(TCaFloor, TCaBaseFloor)
 
 public:
-    TCaFloor() = default;
+    TCaFloor();
 
     std::string GetZQConcrete() const { return FZQConcrete.str(); }
     void SetZQConcrete(std::string_view Value) { FZQConcrete = Value; }
@@ -47,15 +48,25 @@ public:
     // Replaces the entries of Paths by the floor's sheet ID paths.
     bool CopyBluePrintIDPaths(TStrings& Paths) const;
 
+    // The floor's material rows; the list's owner is the floor.
+    TCaMaterialList& GetMaterialList() { return FMaterialList; }
+    const TCaMaterialList& GetMaterialList() const { return FMaterialList; }
+
     // Tells the project, after the owner check, that the floor is leaving.
     void BeforeRemove(TObject* Sender) override;
     void Assign(TObject* Source) override;
+    // Material lists count as equal when both are empty.
     bool Equals(TObject* Other) override;
     std::string GetXmlAttributes() override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // "MATERIALLIST": the material list reads it.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    void WriteChildren(kvld::TStream* Stream) override;
     bool IsOwnTag(std::string_view Name) override;
 
 private:
+    bool SameMaterials(TCaFloor& Other);
+
     kvld::PageString FZQConcrete;
     kvld::PageString FLBConcrete;
     kvld::PageString FConcrete;
@@ -63,4 +74,5 @@ private:
     kvld::PageString FConcType;
     kvld::PageString FTempType;
     TStringList FBluePrintIDPathList;
+    TCaMaterialList FMaterialList;
 };

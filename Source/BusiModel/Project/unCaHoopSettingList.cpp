@@ -27,16 +27,11 @@ void TCaHoopSettingParam::Assign(TObject* Source)
     kvld::ReportSettingChanged(this, skHoopSetting);
 }
 
-void TCaHoopSettingParam::SetLimb(std::string_view Value)
-{
-    FLimb = Value;
-    kvld::ReportSettingChanged(this, skHoopSetting);
-}
+void TCaHoopSettingParam::SetLimb(std::string_view Value) { kvld::SetAndReport(this, FLimb, Value, skHoopSetting); }
 
 void TCaHoopSettingParam::SetHoopType(std::string_view Value)
 {
-    FHoopType = Value;
-    kvld::ReportSettingChanged(this, skHoopSetting);
+    kvld::SetAndReport(this, FHoopType, Value, skHoopSetting);
 }
 
 TCaHoopSettingParam* TCaHoopSettingList::AddRow(std::string_view Limbs, std::string_view HoopType,
@@ -46,36 +41,23 @@ TCaHoopSettingParam* TCaHoopSettingList::AddRow(std::string_view Limbs, std::str
     row->SetLimb(Limbs);
     row->SetHoopType(HoopType);
     row->SetDefValue(DefValue);
-    Add(row.get());
-    row->SetOwner(this);
-    return row.release();
-}
-
-TCaHoopSettingParam* TCaHoopSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaHoopSettingParam*>(GetItem(Index));
+    return AppendRow(std::move(row));
 }
 
 int TCaHoopSettingList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    Clear();
-    kvld::TXmlDocument document;
-    if (!kvld::LoadSettingsDocument(FileName, document))
-        return -1;
-    for (const kvld::TXmlNode& node : document.Root().Children()) {
-        const std::string limbs = kvld::SettingAttr(node, "Limbs");
-        AddRow(limbs, kvld::SettingAttr(node, "Type"), kvld::SettingAttr(node, "DefValue", limbs));
-    }
-    return 0;
+    return LoadRows(FileName, kvld::TClearRows::BeforeReading, [this](const kvld::TXmlNode& Node) {
+        const std::string limbs = kvld::SettingAttr(Node, "Limbs");
+        AddRow(limbs, kvld::SettingAttr(Node, "Type"), kvld::SettingAttr(Node, "DefValue", limbs));
+    });
 }
 
 int TCaHoopSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    const auto fill = [](const TCaHoopSettingParam& Row, kvld::TXmlNode& Node) {
+    return SaveRows(FileName, "HoopSteelSettingList", "HoopSteelSetting", [](const TCaHoopSettingParam& Row,
+                                                                             kvld::TXmlNode& Node) {
         Node.SetAttribute("Limbs", Row.GetLimb());
         Node.SetAttribute("DefValue", Row.GetDefValue());
         Node.SetAttribute("Type", Row.GetHoopType());
-    };
-    kvld::SaveSettingsDocument<TCaHoopSettingParam>(FileName, *this, "HoopSteelSettingList", "HoopSteelSetting", fill);
-    return 0;
+    });
 }

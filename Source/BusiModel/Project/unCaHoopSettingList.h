@@ -1,8 +1,7 @@
 #pragma once
 // The hoop settings of a project (file "箍筋设置.xml" in the folder
 // "钢筋计算规则"): the hoop layouts by number of limbs for each hoop type.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldSettingsDocumentList.h"
 
 #include <filesystem>
 #include <string>
@@ -32,27 +31,20 @@ private:
     kvld::PageString FHoopType;
 };
 
-class TCaHoopSettingList : public TCaDefaultBaseItemList, public kvld::ISettingsFile {
+class TCaHoopSettingList : public kvld::TSettingsDocumentList<TCaHoopSettingParam> {
     KVLD_CLASS(TCaHoopSettingList, TCaDefaultBaseItemList)
 
 public:
     TCaHoopSettingList() = default;
 
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
-
     // A row with these texts (set before it has an owner, so nothing is
     // reported), appended and then owned by the list.
     TCaHoopSettingParam* AddRow(std::string_view Limbs, std::string_view HoopType, std::string_view DefValue);
-    TCaHoopSettingParam* GetRow(int Index) const;
 
     // Clears the list and reads the rows; the list stays empty when the file does
     // not exist (answers -1). A missing DefValue takes the Limbs read.
-    int LoadFromFile(const std::filesystem::path& FileName);
+    int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "HoopSteelSettingList", one "HoopSteelSetting" (Limbs, DefValue, Type)
     // per row.
-    int SaveToFile(const std::filesystem::path& FileName);
-
-    void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    int SaveToFile(const std::filesystem::path& FileName) override;
 };

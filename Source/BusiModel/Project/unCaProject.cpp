@@ -11,6 +11,10 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaBookmarkList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
@@ -85,6 +89,7 @@ TCaProject::~TCaProject()
         FOwnedLists.pop_back();
     while (!FStoredLists.empty())
         FStoredLists.pop_back();
+    FCompTypeList.reset();
     FPrecisionList.reset();
     FProjectSettingsMngrs.reset();
 }
@@ -104,7 +109,7 @@ TCaItemIDPathHash& TCaProject::IDPathHash()
 bool TCaProject::IsOwnChild(const TObject* Child) const
 {
     const auto held = [&](const auto& list) { return list.get() == Child; };
-    return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get()
+    return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get() || Child == FCompTypeList.get()
         || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), held)
         || std::any_of(FStoredLists.begin(), FStoredLists.end(), held);
 }
@@ -162,6 +167,9 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
     for (const auto& list : FStoredLists)
         if (TObject* found = list->FindByIDPath(rest))
             return found;
+    if (FCompTypeList)
+        if (TObject* found = FCompTypeList->FindByIDPath(rest))
+            return found;
     return FPrecisionList->FindByIDPath(rest);
 }
 
@@ -171,6 +179,8 @@ TObject* TCaProject::FindChildByID(std::string_view ID)
         for (const auto& list : *lists)
             if (list->GetID() == ID)
                 return list.get();
+    if (FCompTypeList && FCompTypeList->GetID() == ID)
+        return FCompTypeList.get();
     return FPrecisionList->GetID() == ID ? FPrecisionList.get() : nullptr;
 }
 
@@ -182,6 +192,9 @@ TObject* TCaProject::FindByID(std::string_view ID)
         for (const auto& list : *lists)
             if (TObject* found = list->FindByID(ID))
                 return found;
+    if (FCompTypeList)
+        if (TObject* found = FCompTypeList->FindByID(ID))
+            return found;
     return FPrecisionList->FindByID(ID);
 }
 
@@ -437,8 +450,8 @@ int TCaProject::SaveToStream(kvld::TStream* Stream)
     WriteListReference(Stream, "BluePrintFileList", *FBluePrintFileList, kBluePrintFolder);
     Step("正在保存图纸列表", 15);
     WriteListReference(Stream, "BluePrintList", *FBluePrintList, kBluePrintFolder);
-    // The type list with the floors writes its element here once the project owns it.
     Step("正在保存类型列表", 20);
+    WriteChild(Stream, &GetCompTypeList(), {});
     Step("正在保存轴网列表", 20);
     WriteChild(Stream, FAxisNetList, {});
     Step("正在保存构件列表", 25);
@@ -613,6 +626,11 @@ int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attr
         reload(FBluePrintList, "正在读取图纸列表", 3, kBluePrintFolder);
     } else if (SameText(Name, "BluePrintFileList")) {
         reload(FBluePrintFileList, "正在读取图纸文件列表", 3, kBluePrintFolder);
+    } else if (SameText(Name, "TYPELIST")) {
+        Step("正在读取类型列表", 5);
+        // A fresh type list: nothing of the new project's floors stays.
+        FCompTypeList.reset();
+        hand(&GetCompTypeList());
     } else if (SameText(Name, "QDDELIST")) {
         Step("正在读取清单定额列表", 5);
         if (FQDDEItemList)
@@ -635,8 +653,7 @@ int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attr
     } else if (SameText(Name, "COMPSTEELSUMLIST")) {
         reload(FSteelSummaryList, "正在读取钢筋汇总列表", 25, kSummaryFolder);
     } else {
-        // The frame elements and the table-input node's reference pass; so do
-        // the elements of the type list until the project owns it.
+        // The frame elements and the table-input node's reference pass.
         return TCaBaseItemNotify::StartElement(Name, Attributes, Child);
     }
     return saxContinue;
@@ -712,3 +729,43 @@ bool TCaProject::Equals(TObject* Other)
         && same(FSteelSummaryList, other->FSteelSummaryList) && same(FQDDEItemList, other->FQDDEItemList)
         && FPrecisionList->Equals(other->FPrecisionList.get());
 }
+
+TCaCompBusiType& TCaProject::GetCompTypeList()
+{
+    if (!FCompTypeList) {
+        FCompTypeList = kvld::MakeObject<TCaCompBusiType>();
+        FCompTypeList->SetOwner(this);
+    }
+    return *FCompTypeList;
+}
+
+int TCaProject::GetFloorCount() const { return FCompTypeList ? FCompTypeList->GetFloorList().GetFloorCount() : 0; }
+
+int TCaProject::GetBasementFloorCount() const
+{
+    return FCompTypeList ? FCompTypeList->GetFloorList().GetBasementFloorCount() : 0;
+}
+
+void TCaProject::InitNewProjectFloors()
+{
+    TCaBuildingFloorList& storeys = GetCompTypeList().GetBuildingFloorList();
+    if (storeys.GetCount() == 0) {
+        const auto addStorey = [&](std::string_view FloorNo, std::string_view Name, std::string_view Type) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(FloorNo);
+            storey->SetName(Name);
+            storey->SetFloorType(Type);
+            storey->SetHeight(3000);
+            storeys.Add(storey.get());
+            return storey.release();
+        };
+        addStorey("0", "基础层", "基础层");
+        TCaBuildingFloor* first = addStorey("1", "1层", "首层");
+        first->SetReinforce(true);
+        first->SetBotElevation(0);
+    }
+    RunFloorMediator();
+}
+
+void TCaProject::RunFloorMediator() { TCaCommFloorMediator::Execute(GetCompTypeList(), FSheetFloorRanges); }

@@ -29,6 +29,8 @@
 #include <unordered_map>
 #include <vector>
 
+class ICaSheetFloorRanges;
+class TCaCompBusiType;
 class TCaAxisNetList;
 class TCaBluePrintComponentList;
 class TCaBluePrintList;
@@ -92,8 +94,9 @@ public:
     std::string GetProjectFolder() const override;
     std::string GetFileVersion() const override { return FFileVersion; }
     std::string GetUnit() const override { return FUnit; }
-    int GetFloorCount() const override { return 0; }
-    int GetBasementFloorCount() const override { return 0; }
+    // Of the component floors of the type list.
+    int GetFloorCount() const override;
+    int GetBasementFloorCount() const override;
     using TCaBaseItem::RegisterIDPath;
     using TCaBaseItem::UnregisterIDPath;
 
@@ -120,6 +123,16 @@ public:
 
     // The project's settings manager, created with the project.
     TCaProjectSettingsMngrs* GetProjectSettingsMngrs() const { return FProjectSettingsMngrs.get(); }
+
+    // The type list, made on first use.
+    TCaCompBusiType& GetCompTypeList();
+    // A new project without building storeys gets the foundation floor and the
+    // first storey; then the floor mediator runs.
+    void InitNewProjectFloors();
+    // The floor mediator over the type list and the drawing sheets' floor ranges.
+    void RunFloorMediator();
+    // Where the drawing sheets' floor ranges come from; not owned, may be nullptr.
+    void SetSheetFloorRanges(const ICaSheetFloorRanges* Sheets) { FSheetFloorRanges = Sheets; }
 
     bool Modified() const { return FModified; }
     // The last save went wrong (or the state became "save failed" since): the
@@ -247,6 +260,8 @@ private:
     std::unique_ptr<TCaCompLabelKeyBoardList> FCompLabels;
     std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
+    std::unique_ptr<TCaCompBusiType> FCompTypeList;
+    const ICaSheetFloorRanges* FSheetFloorRanges = nullptr;
     // The lists of the project's element, in the order of the lookups.
     std::vector<std::unique_ptr<TCaBaseItem>> FStoredLists;
     std::unordered_map<TObject*, TObject*> FCopyMap;

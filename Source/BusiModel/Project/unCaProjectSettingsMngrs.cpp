@@ -99,45 +99,24 @@ TCaBaseItem* TCaProjectSettingsMngrs::GetSettingsList(TSettingsListKind Kind) co
     return Kind < K::Count ? FLists[At(Kind)].get() : nullptr;
 }
 
+// The typed lists: nullptr when the place stays empty.
 namespace {
-template <class T> T* ListAs(const TCaProjectSettingsMngrs& Manager, K Kind)
+template <class T> T* ListAs(const TCaProjectSettingsMngrs* Manager, K Kind)
 {
-    return dynamic_cast<T*>(Manager.GetSettingsList(Kind));
+    return dynamic_cast<T*>(Manager->GetSettingsList(Kind));
 }
 } // namespace
 
-TCaSteelProportionList* TCaProjectSettingsMngrs::GetSteelProportionList() const
-{
-    return ListAs<TCaSteelProportionList>(*this, K::SteelProportion);
-}
-TCaNodeSettingList* TCaProjectSettingsMngrs::GetNodeSettingList() const
-{
-    return ListAs<TCaNodeSettingList>(*this, K::NodeSetting);
-}
-TCaHoopSettingList* TCaProjectSettingsMngrs::GetHoopSettingList() const
-{
-    return ListAs<TCaHoopSettingList>(*this, K::HoopSetting);
-}
-TCaConnectSettingList* TCaProjectSettingsMngrs::GetConnectSettingList() const
-{
-    return ListAs<TCaConnectSettingList>(*this, K::ConnectSetting);
-}
-TCaBendHookSettingList* TCaProjectSettingsMngrs::GetBendHookSettingList() const
-{
-    return ListAs<TCaBendHookSettingList>(*this, K::BendHookSetting);
-}
-TCaCalcSettingList* TCaProjectSettingsMngrs::GetCalcSettingList() const
-{
-    return ListAs<TCaCalcSettingList>(*this, K::CalcSetting);
-}
-TCaEarthWorkBaseDataList* TCaProjectSettingsMngrs::GetEarthWorkBaseDataList() const
-{
-    return ListAs<TCaEarthWorkBaseDataList>(*this, K::EarthWorkBaseData);
-}
-TCaCalcSettingParamList* TCaProjectSettingsMngrs::GetCalcSettingParamList() const
-{
-    return ListAs<TCaCalcSettingParamList>(*this, K::CalcSettingParam);
-}
+// clang-format off
+TCaSteelProportionList* TCaProjectSettingsMngrs::GetSteelProportionList() const { return ListAs<TCaSteelProportionList>(this, K::SteelProportion); }
+TCaNodeSettingList* TCaProjectSettingsMngrs::GetNodeSettingList() const { return ListAs<TCaNodeSettingList>(this, K::NodeSetting); }
+TCaHoopSettingList* TCaProjectSettingsMngrs::GetHoopSettingList() const { return ListAs<TCaHoopSettingList>(this, K::HoopSetting); }
+TCaConnectSettingList* TCaProjectSettingsMngrs::GetConnectSettingList() const { return ListAs<TCaConnectSettingList>(this, K::ConnectSetting); }
+TCaBendHookSettingList* TCaProjectSettingsMngrs::GetBendHookSettingList() const { return ListAs<TCaBendHookSettingList>(this, K::BendHookSetting); }
+TCaCalcSettingList* TCaProjectSettingsMngrs::GetCalcSettingList() const { return ListAs<TCaCalcSettingList>(this, K::CalcSetting); }
+TCaEarthWorkBaseDataList* TCaProjectSettingsMngrs::GetEarthWorkBaseDataList() const { return ListAs<TCaEarthWorkBaseDataList>(this, K::EarthWorkBaseData); }
+TCaCalcSettingParamList* TCaProjectSettingsMngrs::GetCalcSettingParamList() const { return ListAs<TCaCalcSettingParamList>(this, K::CalcSettingParam); }
+// clang-format on
 
 std::string TCaProjectSettingsMngrs::GetProjectFolder()
 {

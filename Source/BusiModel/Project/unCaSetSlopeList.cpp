@@ -1,7 +1,6 @@
 #include "BusiModel/Project/unCaSetSlopeList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldSettingRows.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -20,44 +19,18 @@ const kvld::TPropInfo kSetSlopeItemProps[] = {
 KVLD_DEFINE_CLASS(TCaSetSlopeItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaSetSlopeItem>, kSetSlopeItemProps)
 KVLD_DEFINE_CLASS(TCaSetSlopeList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaSetSlopeList>, {})
 
-int TCaSetSlopeItem::SaveToStream(kvld::TStream* Stream)
+std::array<kvld::TRowField, 6> TCaSetSlopeItem::Fields()
 {
-    const std::string name = GetElementName();
-    std::string text = "<" + name;
-    AppendAttr(text, "ST", FSoilType.view());
-    AppendAttr(text, "SSSP", FSetSlopeStartP.view());
-    AppendAttr(text, "ME", FManpowerEx.view());
-    AppendAttr(text, "WIH", FWorkInHole.view());
-    AppendAttr(text, "WOH", FWorkOnHole.view());
-    AppendAttr(text, "GOH", FGrooveOnHole.view());
-    text += "></" + name + ">";
-    WriteText(Stream, text);
-    return 0;
+    return {{{"ST", &FSoilType}, {"SSSP", &FSetSlopeStartP}, {"ME", &FManpowerEx}, {"WIH", &FWorkInHole},
+             {"WOH", &FWorkOnHole}, {"GOH", &FGrooveOnHole}}};
 }
+
+int TCaSetSlopeItem::SaveToStream(kvld::TStream* Stream) { return kvld::WriteRowElement(*this, Stream, Fields()); }
 
 void TCaSetSlopeItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FSoilType = Attributes.GetValueFromName("ST");
-    FSetSlopeStartP = Attributes.GetValueFromName("SSSP");
-    FManpowerEx = Attributes.GetValueFromName("ME");
-    FWorkInHole = Attributes.GetValueFromName("WIH");
-    FWorkOnHole = Attributes.GetValueFromName("WOH");
-    FGrooveOnHole = Attributes.GetValueFromName("GOH");
+    kvld::ReadRequiredRowFields(Attributes, Fields());
 }
-
-int TCaSetSlopeList::SaveToStream(kvld::TStream* Stream)
-{
-    kvld::WriteListElement(*this, Stream, "SetSlope");
-    return 0;
-}
-
-void TCaSetSlopeList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
-{
-    if (auto* row = kvld::ReadListRow<TCaSetSlopeItem>(*this, Name, "SetSlope", Attributes))
-        Child = row;
-}
-
-TCaSetSlopeItem* TCaSetSlopeList::GetRow(int Index) const { return dynamic_cast<TCaSetSlopeItem*>(GetItem(Index)); }
 
 std::string TCaSetSlopeList::GetSlopeRatio(std::string_view SoilType, std::string_view DigMode) const
 {

@@ -3,8 +3,9 @@
 // which the excavation is sloped and the slope for each way of digging. Values
 // are texts as the user or the template gives them; a slope "1:k" has the
 // coefficient k.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ public:
     void SetGrooveOnHole(std::string_view Value) { FGrooveOnHole = Value; }
 
 private:
+    // The attributes in written order with their texts.
+    std::array<kvld::TRowField, 6> Fields();
+
     kvld::PageString FSoilType;
     kvld::PageString FSetSlopeStartP;
     kvld::PageString FManpowerEx;
@@ -42,17 +46,13 @@ private:
     kvld::PageString FGrooveOnHole;
 };
 
-class TCaSetSlopeList : public TCaDefaultBaseItemList {
+class TCaSetSlopeList : public kvld::TSettingRowList<TCaSetSlopeItem, "SetSlope"> {
     KVLD_CLASS(TCaSetSlopeList, TCaDefaultBaseItemList)
 
 public:
     TCaSetSlopeList() = default;
 
     std::string GetElementName() override { return ElementNameOr("SetSlopeList"); }
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
-
-    TCaSetSlopeItem* GetRow(int Index) const;
     // The slope for the soil type (exact comparison) and the way of digging
     // ("人工挖土", "机械坑内挖土", "机械坑上挖土", "顺沟槽在坑上作业"), cut to
     // the part after its first ":"; the last matching row wins; empty for

@@ -1,8 +1,9 @@
 #pragma once
 // The working-face table of the earthwork base data: per foundation material,
 // the working-face width for four ranges of the foundation width.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     void SetWidthMore2500(std::string_view Value) { FWidthMore2500 = Value; }
 
 private:
+    // The attributes in written order with their texts.
+    std::array<kvld::TRowField, 5> Fields();
+
     kvld::PageString FMaterial;
     kvld::PageString FWidthLess500;
     kvld::PageString FWidthLess1000;
@@ -37,15 +41,11 @@ private:
     kvld::PageString FWidthMore2500;
 };
 
-class TCaSlotConstructWorkingFaceList : public TCaDefaultBaseItemList {
+class TCaSlotConstructWorkingFaceList : public kvld::TSettingRowList<TCaSlotConstructWorkingFaceItem, "WFItem"> {
     KVLD_CLASS(TCaSlotConstructWorkingFaceList, TCaDefaultBaseItemList)
 
 public:
     TCaSlotConstructWorkingFaceList() = default;
 
     std::string GetElementName() override { return ElementNameOr("SlotConstructList"); }
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
-
-    TCaSlotConstructWorkingFaceItem* GetRow(int Index) const;
 };

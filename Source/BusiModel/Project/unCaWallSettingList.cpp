@@ -1,7 +1,6 @@
 #include "BusiModel/Project/unCaWallSettingList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldSettingRows.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
@@ -39,30 +38,22 @@ KVLD_DEFINE_CLASS(TCaWallSettingList, TCaDefaultBaseItemList, kvld::NewModelObje
 
 // ---- wall thickness ---------------------------------------------------------
 
+std::array<kvld::TRowField, 4> TCaWallThickSettingItem::Fields()
+{
+    return {{{"Defined", &FDefined},
+             {"Actual", &FActual},
+             {"DefaultDefinedValue", &FDefaultDefinedValue, &FDefined},
+             {"DefaultActualValue", &FDefaultActualValue, &FActual}}};
+}
+
 int TCaWallThickSettingItem::SaveToStream(kvld::TStream* Stream)
 {
-    const std::string name = GetElementName();
-    std::string text = "<" + name;
-    AppendAttr(text, "Defined", FDefined.view());
-    AppendAttr(text, "Actual", FActual.view());
-    AppendAttr(text, "DefaultDefinedValue", FDefaultDefinedValue.view());
-    AppendAttr(text, "DefaultActualValue", FDefaultActualValue.view());
-    text += "></" + name + ">";
-    WriteText(Stream, text);
-    return 0;
+    return kvld::WriteRowElement(*this, Stream, Fields());
 }
 
 void TCaWallThickSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FDefined = kvld::AttrOr(Attributes, "Defined");
-    FActual = kvld::AttrOr(Attributes, "Actual");
-    FDefaultDefinedValue = kvld::AttrOr(Attributes, "DefaultDefinedValue", FDefined.view());
-    FDefaultActualValue = kvld::AttrOr(Attributes, "DefaultActualValue", FActual.view());
-}
-
-void TCaWallThickSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&)
-{
-    Code = -1;
+    kvld::ReadRowFields(Attributes, Fields());
 }
 
 void TCaWallThickSettingItem::RestoreDefault()
@@ -71,30 +62,9 @@ void TCaWallThickSettingItem::RestoreDefault()
     FActual = FDefaultActualValue.view();
 }
 
-void TCaWallThickSettingItem::SetDefined(std::string_view Value)
-{
-    FDefined = Value;
-    ReportChanged();
-}
+void TCaWallThickSettingItem::SetDefined(std::string_view Value) { SetReported(FDefined, Value); }
 
-void TCaWallThickSettingItem::SetActual(std::string_view Value)
-{
-    FActual = Value;
-    ReportChanged();
-}
-
-int TCaWallThickSettingList::SaveToStream(kvld::TStream* Stream)
-{
-    kvld::WriteListElement(*this, Stream, "WallThick");
-    return 0;
-}
-
-void TCaWallThickSettingList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
-                                          TObject*& Child)
-{
-    if (auto* row = kvld::ReadListRow<TCaWallThickSettingItem>(*this, Name, "WallThick", Attributes))
-        Child = row;
-}
+void TCaWallThickSettingItem::SetActual(std::string_view Value) { SetReported(FActual, Value); }
 
 TCaWallThickSettingItem* TCaWallThickSettingList::AddItem(std::string_view Defined, std::string_view Actual)
 {
@@ -106,19 +76,13 @@ TCaWallThickSettingItem* TCaWallThickSettingList::AddItem(std::string_view Defin
     return row.release();
 }
 
-TCaWallThickSettingItem* TCaWallThickSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaWallThickSettingItem*>(GetItem(Index));
-}
-
 bool TCaWallThickSettingList::TryGetActual(std::string_view Defined, std::string& Actual) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaWallThickSettingItem* row = GetRow(i); row && kvld::SameText(row->GetDefined(), Defined)) {
-            Actual = row->GetActual();
-            return true;
-        }
-    return false;
+    const auto* row =
+        FirstRow([Defined](TCaWallThickSettingItem& Row) { return kvld::SameText(Row.GetDefined(), Defined); });
+    if (row)
+        Actual = row->GetActual();
+    return row != nullptr;
 }
 
 double TCaWallThickSettingList::GetActualThick(std::string_view Defined) const
@@ -127,82 +91,31 @@ double TCaWallThickSettingList::GetActualThick(std::string_view Defined) const
     return TryGetActual(Defined, actual) ? kvld::StrToFloat(actual) : 0;
 }
 
-void TCaWallThickSettingList::RestoreDefaults()
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaWallThickSettingItem* row = GetRow(i))
-            row->RestoreDefault();
-}
-
 // ---- tab wall switches ------------------------------------------------------
+
+std::array<kvld::TRowField, 3> TCaTabWallSettingItem::Fields()
+{
+    return {{{"ItemName", &FItemName}, {"ItemValue", &FItemValue}, {"DefaultValue", &FDefaultValue, &FItemValue}}};
+}
 
 int TCaTabWallSettingItem::SaveToStream(kvld::TStream* Stream)
 {
-    const std::string name = GetElementName();
-    std::string text = "<" + name;
-    AppendAttr(text, "ItemName", FItemName.view());
-    AppendAttr(text, "ItemValue", FItemValue.view());
-    AppendAttr(text, "DefaultValue", FDefaultValue.view());
-    text += "></" + name + ">";
-    WriteText(Stream, text);
-    return 0;
+    return kvld::WriteRowElement(*this, Stream, Fields());
 }
 
 void TCaTabWallSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    FItemName = kvld::AttrOr(Attributes, "ItemName");
-    FItemValue = kvld::AttrOr(Attributes, "ItemValue");
-    FDefaultValue = kvld::AttrOr(Attributes, "DefaultValue", FItemValue.view());
+    kvld::ReadRowFields(Attributes, Fields());
 }
 
-void TCaTabWallSettingItem::CreateChild(std::string_view, const TCaSAXAttributes&, int& Code, TObject*&)
-{
-    Code = -1;
-}
+void TCaTabWallSettingItem::SetItemName(std::string_view Value) { SetReported(FItemName, Value); }
 
-void TCaTabWallSettingItem::SetItemName(std::string_view Value)
-{
-    FItemName = Value;
-    ReportChanged();
-}
-
-void TCaTabWallSettingItem::SetItemValue(std::string_view Value)
-{
-    FItemValue = Value;
-    ReportChanged();
-}
-
-int TCaTabWallSettingList::SaveToStream(kvld::TStream* Stream)
-{
-    kvld::WriteListElement(*this, Stream, "TabWall");
-    return 0;
-}
-
-void TCaTabWallSettingList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
-                                        TObject*& Child)
-{
-    if (auto* row = kvld::ReadListRow<TCaTabWallSettingItem>(*this, Name, "TabWall", Attributes))
-        Child = row;
-}
-
-TCaTabWallSettingItem* TCaTabWallSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaTabWallSettingItem*>(GetItem(Index));
-}
+void TCaTabWallSettingItem::SetItemValue(std::string_view Value) { SetReported(FItemValue, Value); }
 
 bool TCaTabWallSettingList::IsSwitchOn(std::string_view Name) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaTabWallSettingItem* row = GetRow(i); row && kvld::SameText(row->GetItemName(), Name))
-            return !kvld::SameText(row->GetItemValue(), "否");
-    return true;
-}
-
-void TCaTabWallSettingList::RestoreDefaults()
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaTabWallSettingItem* row = GetRow(i))
-            row->RestoreDefault();
+    const auto* row = FirstRow([Name](TCaTabWallSettingItem& Row) { return kvld::SameText(Row.GetItemName(), Name); });
+    return !row || !kvld::SameText(row->GetItemValue(), "否");
 }
 
 // ---- wall settings ----------------------------------------------------------
@@ -211,39 +124,10 @@ TCaWallSettingList::TCaWallSettingList()
     : FWallThickSettingList(kvld::MakeObject<TCaWallThickSettingList>()),
       FTabWallSettingList(kvld::MakeObject<TCaTabWallSettingList>())
 {
-    FWallThickSettingList->SetOwner(this);
-    FTabWallSettingList->SetOwner(this);
+    OwnLists({{{"WallThickList", FWallThickSettingList.get()}, {"TabWallList", FTabWallSettingList.get()}}});
 }
 
 TCaWallSettingList::~TCaWallSettingList() = default;
-
-int TCaWallSettingList::SaveToStream(kvld::TStream* Stream)
-{
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + ">");
-    WriteChild(Stream, FWallThickSettingList.get(), "WallThickList");
-    WriteChild(Stream, FTabWallSettingList.get(), "TabWallList");
-    WriteText(Stream, "</" + name + ">");
-    return 0;
-}
-
-void TCaWallSettingList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
-                                     TObject*& Child)
-{
-    TCaDefaultBaseItemList* list = nullptr;
-    if (kvld::SameText(Name, "WallThickList"))
-        list = FWallThickSettingList.get();
-    else if (kvld::SameText(Name, "TabWallList"))
-        list = FTabWallSettingList.get();
-    kvld::ReadOwnedList(list, Attributes, Child);
-}
-
-void TCaWallSettingList::Clear()
-{
-    FWallThickSettingList->Clear();
-    FTabWallSettingList->Clear();
-    TCaDefaultBaseItemList::Clear();
-}
 
 namespace kvld {
 

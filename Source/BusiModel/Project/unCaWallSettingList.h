@@ -2,9 +2,10 @@
 // The wall settings of the civil calculation settings: the table that maps a
 // defined wall thickness to the thickness the calculations use (a 200 mm wall
 // counted as 190 mm), and the named yes/no switches for walls.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,6 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Missing values read empty; missing defaults take the values read.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
     // Both values from their defaults, without reporting.
     void RestoreDefault();
@@ -33,31 +33,30 @@ public:
     std::string GetDefaultActualValue() const { return FDefaultActualValue.str(); }
 
 private:
+    // The attributes in written order with their texts.
+    std::array<kvld::TRowField, 4> Fields();
+
     kvld::PageString FDefined;
     kvld::PageString FActual;
     kvld::PageString FDefaultDefinedValue;
     kvld::PageString FDefaultActualValue;
 };
 
-class TCaWallThickSettingList : public TCaDefaultBaseItemList {
+class TCaWallThickSettingList : public kvld::TSettingRowList<TCaWallThickSettingItem, "WallThick"> {
     KVLD_CLASS(TCaWallThickSettingList, TCaDefaultBaseItemList)
 
 public:
     TCaWallThickSettingList() = default;
 
     std::string GetElementName() override { return ElementNameOr("WallThickList"); }
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
     // A new row owned by the list; both values go through their setters.
     TCaWallThickSettingItem* AddItem(std::string_view Defined, std::string_view Actual);
-    TCaWallThickSettingItem* GetRow(int Index) const;
     // Actual, read as a number, of the first row whose Defined equals the text in
     // any ASCII case; 0 when none. An Actual that is no number raises the
     // conversion error.
     double GetActualThick(std::string_view Defined) const;
     bool TryGetActual(std::string_view Defined, std::string& Actual) const;
-    void RestoreDefaults();
 };
 
 class TCaTabWallSettingItem : public TCaBaseCalcSettingItem {
@@ -71,7 +70,6 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Missing values read empty; a missing default takes the ItemValue read.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
     // ItemValue := DefaultValue, without reporting.
     void RestoreDefault() { FItemValue = FDefaultValue.view(); }
@@ -84,29 +82,28 @@ public:
     void SetDefaultValue(std::string_view Value) { FDefaultValue = Value; }
 
 private:
+    // The attributes in written order with their texts.
+    std::array<kvld::TRowField, 3> Fields();
+
     kvld::PageString FItemName;
     kvld::PageString FItemValue;
     kvld::PageString FDefaultValue;
 };
 
-class TCaTabWallSettingList : public TCaDefaultBaseItemList {
+class TCaTabWallSettingList : public kvld::TSettingRowList<TCaTabWallSettingItem, "TabWall"> {
     KVLD_CLASS(TCaTabWallSettingList, TCaDefaultBaseItemList)
 
 public:
     TCaTabWallSettingList() = default;
 
     std::string GetElementName() override { return ElementNameOr("TabWallList"); }
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
-    TCaTabWallSettingItem* GetRow(int Index) const;
     // For the first row named Name (any ASCII case): true unless its value is
     // "否"; true when no row has that name.
     bool IsSwitchOn(std::string_view Name) const;
-    void RestoreDefaults();
 };
 
-class TCaWallSettingList : public TCaDefaultBaseItemList {
+class TCaWallSettingList : public kvld::TSettingsListOwner<2> {
     KVLD_CLASS(TCaWallSettingList, TCaDefaultBaseItemList)
 
 public:
@@ -114,12 +111,9 @@ public:
     TCaWallSettingList();
     ~TCaWallSettingList() override;
 
+    // <WallList>, the thickness table "WallThickList", the switch table
+    // "TabWallList", </WallList>; clearing clears both tables.
     std::string GetElementName() override { return ElementNameOr("WallList"); }
-    // <WallList>, the thickness table, the switch table, </WallList>
-    int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
-    // Clears both tables (and the own entries, which stay unused).
-    void Clear() override;
 
     TCaWallThickSettingList* GetWallThickSettingList() const { return FWallThickSettingList.get(); }
     TCaTabWallSettingList* GetTabWallSettingList() const { return FTabWallSettingList.get(); }

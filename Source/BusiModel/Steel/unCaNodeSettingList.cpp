@@ -30,14 +30,6 @@ constexpr std::size_t At(F Field) { return static_cast<std::size_t>(Field); }
 KVLD_DEFINE_CLASS(TCaNodeSettingParam, TCaBaseItem, kvld::NewModelObject<TCaNodeSettingParam>, kNodeSettingParamProps)
 KVLD_DEFINE_CLASS(TCaNodeSettingList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaNodeSettingList>, {})
 
-void TCaNodeSettingParam::Assign(TObject* Source)
-{
-    TCaBaseItem::Assign(Source);
-    if (auto* other = dynamic_cast<TCaNodeSettingParam*>(Source); other && other != this)
-        for (std::size_t i = 0; i < FFields.size(); ++i)
-            FFields[i] = other->FFields[i].view();
-}
-
 void TCaNodeSettingParam::SetField(TNodeField Field, std::string_view Value)
 {
     FFields[At(Field)] = Value;
@@ -50,41 +42,27 @@ TCaNodeSettingParam* TCaNodeSettingList::AddNode(const TTexts& Texts)
     auto row = kvld::MakeObject<TCaNodeSettingParam>();
     for (std::size_t i = 0; i < Texts.size(); ++i)
         row->SetField(static_cast<F>(i), Texts[i]);
-    Add(row.get());
-    row->SetOwner(this);
-    return row.release();
-}
-
-TCaNodeSettingParam* TCaNodeSettingList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaNodeSettingParam*>(GetItem(Index));
+    return AppendRow(std::move(row));
 }
 
 int TCaNodeSettingList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    kvld::TXmlDocument document;
-    if (!kvld::LoadSettingsDocument(FileName, document))
-        return -1;
-    Clear();
-    for (const kvld::TXmlNode& node : document.Root().Children()) {
+    return LoadRows(FileName, kvld::TClearRows::AfterReading, [this](const kvld::TXmlNode& Node) {
         TTexts texts;
         for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = kvld::SettingAttr(node, kNodeAttrs[i]);
-        if (!node.HasAttribute("DefValue"))
+            texts[i] = kvld::SettingAttr(Node, kNodeAttrs[i]);
+        if (!Node.HasAttribute("DefValue"))
             texts[At(F::DefValue)] = texts[At(F::DispName)];
-        if (!node.HasAttribute("IsEnable"))
+        if (!Node.HasAttribute("IsEnable"))
             texts[At(F::IsEnable)] = "F";
         AddNode(texts);
-    }
-    return 0;
+    });
 }
 
 int TCaNodeSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
-    const auto fill = [](const TCaNodeSettingParam& Row, kvld::TXmlNode& Node) {
+    return SaveRows(FileName, "NodeSettingList", "NodeSetting", [](const TRow& Row, kvld::TXmlNode& Node) {
         for (std::size_t a = 0; a < std::size(kNodeAttrs); ++a)
             Node.SetAttribute(kNodeAttrs[a], Row.GetField(static_cast<F>(a)));
-    };
-    kvld::SaveSettingsDocument<TCaNodeSettingParam>(FileName, *this, "NodeSettingList", "NodeSetting", fill);
-    return 0;
+    });
 }

@@ -2,8 +2,7 @@
 // The node settings of a project (file "节点设置.xml" in the folder
 // "钢筋计算规则"): for each construction node of the reinforcement code, the
 // construction the user chose, its formula and a few flags.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldSettingsDocumentList.h"
 
 #include <array>
 #include <cstddef>
@@ -16,26 +15,20 @@ enum class TNodeField : std::size_t {
     Node, NodePicture, DispName, DefValue, NodeFormula, NodeType, IsAnchor, IsBlended, PicNo, IsEnable, Count
 };
 
-class TCaNodeSettingParam : public TCaBaseItem {
+class TCaNodeSettingParam : public kvld::TSettingTextsRow<TNodeField> {
     KVLD_CLASS(TCaNodeSettingParam, TCaBaseItem)
 
 public:
     TCaNodeSettingParam() = default;
 
-    void Assign(TObject* Source) override;
-
-    std::string GetField(TNodeField Field) const { return FFields[static_cast<std::size_t>(Field)].str(); }
     // Stores the text; a changed picture or formula reports kind 3.
     void SetField(TNodeField Field, std::string_view Value);
 
     template <TNodeField F> std::string Get() const { return GetField(F); }
     template <TNodeField F> void Set(std::string_view Value) { SetField(F, Value); }
-
-private:
-    std::array<kvld::PageString, static_cast<std::size_t>(TNodeField::Count)> FFields;
 };
 
-class TCaNodeSettingList : public TCaDefaultBaseItemList, public kvld::ISettingsFile {
+class TCaNodeSettingList : public kvld::TSettingsDocumentList<TCaNodeSettingParam> {
     KVLD_CLASS(TCaNodeSettingList, TCaDefaultBaseItemList)
 
 public:
@@ -43,20 +36,13 @@ public:
 
     TCaNodeSettingList() = default;
 
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
-
     // A row with the texts (indexed by TNodeField), appended and then owned.
     TCaNodeSettingParam* AddNode(const TTexts& Texts);
-    TCaNodeSettingParam* GetRow(int Index) const;
 
     // When the file exists: clears the list and reads one row per child of the
     // root; a missing DefValue takes the DispName read, a missing IsEnable is
     // "F", other missing texts are empty. Answers -1 for a missing file.
-    int LoadFromFile(const std::filesystem::path& FileName);
+    int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "NodeSettingList", one "NodeSetting" with the ten texts per row.
-    int SaveToFile(const std::filesystem::path& FileName);
-
-    void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    int SaveToFile(const std::filesystem::path& FileName) override;
 };

@@ -29,20 +29,17 @@ void TCaSteelProportion::Assign(TObject* Source)
 
 void TCaSteelProportion::SetDiameter(std::string_view Value)
 {
-    FDiameter = Value;
-    kvld::ReportSettingChanged(this, skSteelProportion);
+    kvld::SetAndReport(this, FDiameter, Value, skSteelProportion);
 }
 
 void TCaSteelProportion::SetProportion(std::string_view Value)
 {
-    FProportion = Value;
-    kvld::ReportSettingChanged(this, skSteelProportion);
+    kvld::SetAndReport(this, FProportion, Value, skSteelProportion);
 }
 
 void TCaSteelProportion::SetSteelType(std::string_view Value)
 {
-    FSteelType = Value;
-    kvld::ReportSettingChanged(this, skSteelProportion);
+    kvld::SetAndReport(this, FSteelType, Value, skSteelProportion);
 }
 
 TCaSteelProportion* TCaSteelProportionList::AddProportion(std::string_view Diameter, std::string_view Proportion,
@@ -53,38 +50,25 @@ TCaSteelProportion* TCaSteelProportionList::AddProportion(std::string_view Diame
     row->SetProportion(Proportion);
     row->SetDefValue(DefValue);
     row->SetSteelType(SteelType);
-    Add(row.get());
-    row->SetOwner(this);
-    return row.release();
-}
-
-TCaSteelProportion* TCaSteelProportionList::GetRow(int Index) const
-{
-    return dynamic_cast<TCaSteelProportion*>(GetItem(Index));
+    return AppendRow(std::move(row));
 }
 
 int TCaSteelProportionList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    Clear();
-    kvld::TXmlDocument document;
-    if (!kvld::LoadSettingsDocument(FileName, document))
-        return -1;
-    for (const kvld::TXmlNode& node : document.Root().Children()) {
-        const std::string proportion = kvld::SettingAttr(node, "Proportion");
-        AddProportion(kvld::SettingAttr(node, "Diameter"), proportion, kvld::SettingAttr(node, "DefValue", proportion),
-                      kvld::SettingAttr(node, "SteelType"));
-    }
-    return 0;
+    return LoadRows(FileName, kvld::TClearRows::BeforeReading, [this](const kvld::TXmlNode& Node) {
+        const std::string proportion = kvld::SettingAttr(Node, "Proportion");
+        AddProportion(kvld::SettingAttr(Node, "Diameter"), proportion, kvld::SettingAttr(Node, "DefValue", proportion),
+                      kvld::SettingAttr(Node, "SteelType"));
+    });
 }
 
 int TCaSteelProportionList::SaveToFile(const std::filesystem::path& FileName)
 {
-    const auto fill = [](const TCaSteelProportion& Row, kvld::TXmlNode& Node) {
+    return SaveRows(FileName, "SteelProportionList", "SteelProportion", [](const TCaSteelProportion& Row,
+                                                                           kvld::TXmlNode& Node) {
         Node.SetAttribute("Diameter", Row.GetDiameter());
         Node.SetAttribute("Proportion", Row.GetProportion());
         Node.SetAttribute("DefValue", Row.GetDefValue());
         Node.SetAttribute("SteelType", Row.GetSteelType());
-    };
-    kvld::SaveSettingsDocument<TCaSteelProportion>(FileName, *this, "SteelProportionList", "SteelProportion", fill);
-    return 0;
+    });
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The steel unit weights of a project (file "钢筋比重.xml" in the folder
 // "钢筋计算规则"): the weight per metre of bar by diameter and steel kind.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldSettingsDocumentList.h"
 
 #include <filesystem>
 #include <string>
@@ -34,27 +33,20 @@ private:
     kvld::PageString FSteelType;
 };
 
-class TCaSteelProportionList : public TCaDefaultBaseItemList, public kvld::ISettingsFile {
+class TCaSteelProportionList : public kvld::TSettingsDocumentList<TCaSteelProportion> {
     KVLD_CLASS(TCaSteelProportionList, TCaDefaultBaseItemList)
 
 public:
     TCaSteelProportionList() = default;
 
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
-
     // An entry with the four texts, added and then owned by the list.
     TCaSteelProportion* AddProportion(std::string_view Diameter, std::string_view Proportion,
                                       std::string_view DefValue, std::string_view SteelType);
-    TCaSteelProportion* GetRow(int Index) const;
 
     // Clears the list and reads the entries; the list stays empty when the file
     // does not exist (answers -1). A missing DefValue takes the Proportion read.
-    int LoadFromFile(const std::filesystem::path& FileName);
+    int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "SteelProportionList", one "SteelProportion" (Diameter, Proportion,
     // DefValue, SteelType) per entry.
-    int SaveToFile(const std::filesystem::path& FileName);
-
-    void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    int SaveToFile(const std::filesystem::path& FileName) override;
 };

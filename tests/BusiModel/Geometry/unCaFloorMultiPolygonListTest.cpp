@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
 #include "FloorPolygonTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +250,18 @@ TEST(FloorSpans, TheListMovesAndResetsSupportsOnEveryFloor)
     EXPECT_TRUE(beam.List().DeleteSelectedSupport());
     EXPECT_EQ(beam.Item().GetUpHoldList()->GetCount(), 2);
     EXPECT_FALSE(beam.List().DeleteSelectedSupport());
+}
+
+TEST(FloorMultiPolygonItem, OwnsAndCopiesItsHorizontalDeductionPoints)
+{
+    auto item = kvld::MakeObject<TCaFloorMultiPolygonItem>();
+    TCaHorzDeductionPointList* points = item->GetHorzDeductionPoints();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->GetOwner(), item.get());
+    points->AddXY(&TCaHorzDeductionPoint::StaticClassInfo(), 100, 200);
+
+    auto copy = kvld::MakeObject<TCaFloorMultiPolygonItem>();
+    copy->Assign(item.get());
+    ASSERT_EQ(copy->GetHorzDeductionPoints()->GetCount(), 1);
+    EXPECT_NE(copy->GetHorzDeductionPoints()->GetItem(0), points->GetItem(0));
 }

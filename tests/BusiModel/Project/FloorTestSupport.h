@@ -62,13 +62,16 @@ public:
         return {};
     }
 
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
+    // The hosted list's element goes to the list, even where the project reads
+    // an element of that name itself.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
-        if (!kvld::SameText(Name, FTag))
-            return;
+        if (Name.empty() || !kvld::SameText(Name, FTag))
+            return TCaProject::StartElement(Name, Attributes, Child);
         TObject* none = nullptr;
         FHosted->StartElement({}, Attributes, none);
         Child = FHosted;
+        return saxContinue;
     }
 
 private:

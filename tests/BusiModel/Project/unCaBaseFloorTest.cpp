@@ -200,10 +200,16 @@ TEST(FloorXml, ComponentFloorRoundTrip)
     floor->SetZQConcrete("C35");
     floor->SetStoneType("碎石");
     floor->SetBluePrintNameStr("0\\3\\4,0\\3\\5");
+    auto material = kvld::MakeObject<TCaMaterial>();
+    material->SetOwner(&floor->GetMaterialList());
+    material->SetFloorComp("柱");
+    material->SetConcreteLevel("C40");
+    floor->GetMaterialList().Add(material.release());
     const std::string text = out.project->SaveText();
     EXPECT_NE(text.find("<QS FR=\"2-5\" ID=\""), std::string::npos) << text;
     EXPECT_NE(text.find("HT=\"3000.5\" TY=\"标准层\" EN=\"-0.05\" TEN=\"0\" NM=\"4\" AA=\"360/4\" RK=\"&lt;备注&gt;\" "
-                        "RI=\"T\" CC=\"C30\" ZQCC=\"C35\" LBCC=\"\" ST=\"碎石\" CT=\"\" TT=\"\" BPL=\"0\\3\\4,0\\3\\5\"></QS>"),
+                        "RI=\"T\" CC=\"C30\" ZQCC=\"C35\" LBCC=\"\" ST=\"碎石\" CT=\"\" TT=\"\" BPL=\"0\\3\\4,0\\3\\5\"><MaterialList><Material FC=\"柱\" CL=\"C40\" BL=\"\" ML=\"\" "
+                        "PT=\"\" IBO=\"F\" ICLC=\"F\" IBLC=\"F\" IMLC=\"F\"></Material></MaterialList></QS>"),
               std::string::npos)
         << text;
     EXPECT_EQ(text.rfind("</FloorList>"), text.size() - 12);
@@ -213,6 +219,13 @@ TEST(FloorXml, ComponentFloorRoundTrip)
     ASSERT_EQ(in.project->Read(text), "");
     EXPECT_TRUE(in.list->Equals(out.list));
     ASSERT_EQ(in.list->GetCount(), 1);
+    auto* readFloor = dynamic_cast<TCaFloor*>(in.list->FloorAt(0));
+    ASSERT_NE(readFloor, nullptr);
+    ASSERT_EQ(readFloor->GetMaterialList().GetCount(), 1);
+    EXPECT_EQ(readFloor->GetMaterialList().EntryAt(0)->GetConcreteLevel(), "C40");
+    EXPECT_EQ(readFloor->GetMaterialList().GetOwner(), readFloor);
+    readFloor->GetMaterialList().EntryAt(0)->SetMortarLevel("M5");
+    EXPECT_FALSE(in.list->Equals(out.list)); // the floors' materials differ
     EXPECT_EQ(in.list->FloorAt(0)->GetID(), floor->GetID());
     EXPECT_EQ(in.list->FloorAt(0)->GetOwner(), in.list);
 }

@@ -13,8 +13,7 @@ TEST(BendHookSettingList, FileRoundTripAndAMissingFileKeepsTheRows)
     list->AddRow("箍筋135°", "5", "10");
     list->AddRow("箍筋90°", "5", "");
     const auto file = folder.Path() / "弯钩设置.xml";
-    ASSERT_EQ(list->SaveToFile(file), 0);
-    EXPECT_EQ(kvld::test::FileText(file),
+    EXPECT_EQ(kvld::test::SavedFileText(*list, file),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<BendHookSettingList><BendHookSetting Code=\"箍筋135°\" "
               "NonAnti=\"5\" Anti=\"10\"/><BendHookSetting Code=\"箍筋90°\" NonAnti=\"5\" Anti=\"\"/>"
               "</BendHookSettingList>\r\n");

@@ -37,8 +37,7 @@ TEST(ConnectSettingList, FileRoundTripKeepsEveryTextAndAMissingFileKeepsTheRows)
         texts[i] = "v" + std::to_string(i);
     list->AddRow(texts);
     const auto file = folder.Path() / "搭接设置.xml";
-    ASSERT_EQ(list->SaveToFile(file), 0);
-    EXPECT_NE(kvld::test::FileText(file).find("<ConnectSetting Diameter=\"v10\" DefDiameter=\"v22\" JC=\"v0\" DefJC=\"v12\""),
+    EXPECT_NE(kvld::test::SavedFileText(*list, file).find("<ConnectSetting Diameter=\"v10\" DefDiameter=\"v22\" JC=\"v0\" DefJC=\"v12\""),
               std::string::npos);
 
     auto read = kvld::MakeObject<TCaConnectSettingList>();

@@ -7,6 +7,9 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
@@ -116,6 +119,7 @@ void Fill(TCaProject& p)
     p.GetComponentList()->SetCalculated(true);
     p.GetBluePrintComponentList()->SetCalculated(true);
     p.GetQDDEItemList()->SetSpecOrders({"土建", "钢筋"});
+    p.InitNewProjectFloors();
     for (int i = 0; i < 5; ++i)
         p.IDGenerator().NextID();
 }
@@ -194,9 +198,14 @@ TEST(DocumentSave, ReferencesStandForTheListFilesAndTheProjectComesBackEqual)
     EXPECT_TRUE(read == out.Options());
     EXPECT_EQ(in.GetUnitsText(), "米");
     EXPECT_EQ(in.GetID(), out.GetID());
-    EXPECT_EQ(in.IDGenerator().Counter(), out.IDGenerator().Counter());
+    // The lists read after the counter draw fresh IDs above it.
+    EXPECT_GE(in.IDGenerator().Counter(), out.IDGenerator().Counter());
     EXPECT_TRUE(in.CheckPrjPassword("秘密"));
     EXPECT_EQ(in.GetPrjSurvey()->GetBzCorp(), "编制单位");
+    ASSERT_GT(out.GetCompTypeList().GetFloorList().GetCount(), 0);
+    EXPECT_TRUE(in.GetCompTypeList().GetFloorList().Equals(&out.GetCompTypeList().GetFloorList()));
+    EXPECT_EQ(in.GetCompTypeList().GetBuildingFloorList().GetCount(), 2);
+    EXPECT_EQ(in.GetFloorCount(), out.GetFloorCount());
 
     // Written again elsewhere, every list file is the same element for element.
     TTempFolder again;

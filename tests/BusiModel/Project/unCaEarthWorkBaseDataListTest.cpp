@@ -30,8 +30,7 @@ TEST(EarthWorkBaseDataList, KeepsItsTwoParameterListsApartThroughItsFile)
     EXPECT_STREQ(data->GetEarthCubageList()->ClassName(), "TCaBaseParamSettingList");
 
     const auto copy = folder.Path() / "copy.xml";
-    ASSERT_EQ(data->SaveToFile(copy), 0);
-    EXPECT_EQ(kvld::test::FileText(copy), kData);
+    EXPECT_EQ(kvld::test::SavedFileText(*data, copy), kData);
 }
 
 TEST(EarthWorkBaseDataList, LoadingClearsEveryTableAndReadsWhatTheFileHolds)

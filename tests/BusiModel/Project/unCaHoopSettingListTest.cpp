@@ -19,9 +19,7 @@ TEST(HoopSettingList, FileRoundTripWithTheDefaultTakenFromTheLimbs)
     EXPECT_EQ(list->GetRow(1)->GetDefValue(), "3*3");
     EXPECT_EQ(list->GetRow(1)->GetOwner(), list.get());
 
-    const auto file = folder.Path() / "out.xml";
-    ASSERT_EQ(list->SaveToFile(file), 0);
-    EXPECT_EQ(kvld::test::FileText(file),
+    EXPECT_EQ(kvld::test::SavedFileText(*list, folder.Path() / "out.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<HoopSteelSettingList><HoopSteelSetting Limbs=\"4*4\" "
               "DefValue=\"4*4\" Type=\"Pillar\"/><HoopSteelSetting Limbs=\"2*2\" DefValue=\"3*3\" Type=\"\"/>"
               "</HoopSteelSettingList>\r\n");

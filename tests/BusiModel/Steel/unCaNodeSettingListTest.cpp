@@ -25,8 +25,7 @@ TEST(NodeSettingList, DefaultsForMissingTextsAndARoundTripOfAllTen)
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = "t" + std::to_string(i);
     list->AddNode(texts);
-    ASSERT_EQ(list->SaveToFile(file), 0);
-    EXPECT_NE(kvld::test::FileText(file).find("<NodeSetting Node=\"t0\" NodePicture=\"t1\" DispName=\"t2\" DefValue=\"t3\" "
+    EXPECT_NE(kvld::test::SavedFileText(*list, file).find("<NodeSetting Node=\"t0\" NodePicture=\"t1\" DispName=\"t2\" DefValue=\"t3\" "
                                               "NodeFormula=\"t4\" NodeType=\"t5\" IsAnchor=\"t6\" IsBlended=\"t7\" "
                                               "PicNo=\"t8\" IsEnable=\"t9\"/>"),
               std::string::npos);

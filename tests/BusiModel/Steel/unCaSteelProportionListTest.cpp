@@ -18,8 +18,7 @@ TEST(SteelProportionList, ReadsMissingDefaultsAsTheProportionAndWritesThemExplic
     EXPECT_EQ(list->GetRow(1)->GetSteelType(), "");
     EXPECT_EQ(list->GetRow(1)->GetOwner(), list.get());
 
-    ASSERT_EQ(list->SaveToFile(file), 0);
-    EXPECT_EQ(kvld::test::FileText(file),
+    EXPECT_EQ(kvld::test::SavedFileText(*list, file),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SteelProportionList><SteelProportion Diameter=\"20\" "
               "Proportion=\"2.47\" DefValue=\"2.47\" SteelType=\"普通钢筋\"/><SteelProportion Diameter=\"6\" "
               "Proportion=\"0.222\" DefValue=\"0.22\" SteelType=\"\"/></SteelProportionList>\r\n");

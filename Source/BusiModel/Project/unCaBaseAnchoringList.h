@@ -1,0 +1,66 @@
+#pragma once
+// The anchorage table of the steel rules: per steel kind and seismic level, the
+// basic anchorage length as a multiple of the bar diameter for each concrete
+// grade from C20 to C60 and above. The program keeps one table, the global one,
+// which the material tables ask for their default anchorage multiples.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Project/kvldEntryList.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class TCaBaseAnchoring : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaBaseAnchoring, TCaPersistentBaseItem)
+
+public:
+    // The columns C20, C25 ... C55 and the last one, C60 and above.
+    static constexpr int ColumnCount = 9;
+
+    TCaBaseAnchoring();
+
+    std::string GetSteelKinds() const { return FSteelKinds.str(); }
+    void SetSteelKinds(std::string_view Value) { FSteelKinds = Value; }
+    // The seismic grade, possibly followed by a note in parentheses.
+    std::string GetSeismicLevel() const { return FSeismicLevel.str(); }
+    void SetSeismicLevel(std::string_view Value) { FSeismicLevel = Value; }
+    // The concrete grade a column stands for ("C20" ... "C55", "C60").
+    std::string GetColumnLabel(int Column) const { return FLabels.at(Index(Column)).str(); }
+    void SetColumnLabel(int Column, std::string_view Value) { FLabels.at(Index(Column)) = Value; }
+    // The anchorage multiple of a column, an integer text.
+    std::string GetColumnValue(int Column) const { return FValues.at(Index(Column)).str(); }
+    void SetColumnValue(int Column, std::string_view Value) { FValues.at(Index(Column)) = Value; }
+
+private:
+    static std::size_t Index(int Column) { return static_cast<std::size_t>(Column); }
+
+    kvld::PageString FSteelKinds;
+    kvld::PageString FSeismicLevel;
+    std::array<kvld::PageString, ColumnCount> FLabels;
+    std::array<kvld::PageString, ColumnCount> FValues;
+};
+
+class TCaBaseAnchoringList : public TCaPersistentBaseItem, public kvld::TEntryList<TCaBaseAnchoring> {
+    KVLD_CLASS(TCaBaseAnchoringList, TCaPersistentBaseItem)
+
+public:
+    TCaBaseAnchoringList() = default;
+    ~TCaBaseAnchoringList() override { ClearEntries(); }
+
+    // The first row of the steel kind whose seismic level, cut before its first
+    // "(", is SeismicLevel (both ASCII case ignored); nullptr when none.
+    TCaBaseAnchoring* FindRow(std::string_view SteelKind, std::string_view SeismicLevel) const;
+    // The row's value in the column of the concrete grade (ASCII case ignored;
+    // "C10" and "C15" count as "C20"); any other grade takes the last column.
+    // Empty when there is no row.
+    std::string GetAnchorValue(std::string_view SteelKind, std::string_view SeismicLevel,
+                               std::string_view ConcreteGrade) const;
+
+protected:
+    void EntriesChanged() override { MarkModified(); }
+};
+
+// The program's table; nullptr while none is installed. Not owned here.
+TCaBaseAnchoringList* GlobalBaseAnchoringList();
+void SetGlobalBaseAnchoringList(TCaBaseAnchoringList* List);

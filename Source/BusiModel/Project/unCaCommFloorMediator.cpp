@@ -1,0 +1,87 @@
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaFloorRangeSplit.h"
+#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Project/unCaInterFloor.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+void CopyStoreyData(TCaBaseFloor& Target, const TCaBaseFloor& Storey)
+{
+    Target.SetHeight(Storey.GetHeight());
+    Target.SetReinforce(Storey.GetReinforce());
+    Target.SetFloorType(Storey.GetFloorType());
+}
+
+// One storey per text that names a building storey, with that storey's data;
+// the first storey's bottom in mm.
+void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Texts, TCaBuildingFloorList& Working)
+{
+    for (int i = 0; i < Texts.Count(); ++i) {
+        const TCaBuildingFloor* storey = Storeys.FindByFloorNumber(Texts.Get(i));
+        if (!storey)
+            continue;
+        auto copy = kvld::MakeObject<TCaBuildingFloor>();
+        copy->SetOwner(&Working);
+        copy->SetFloorNo(Texts.Get(i));
+        CopyStoreyData(*copy, *storey);
+        Working.Add(copy.release());
+    }
+    TCaBaseFloor* first = Working.GetFirstStorey();
+    const TCaBaseFloor* buildingFirst = Storeys.GetFirstStorey();
+    if (first && buildingFirst)
+        first->SetBotElevation(buildingFirst->GetBotElevation() * 1000);
+    Working.CalcBotElevations();
+}
+
+} // namespace
+
+void TCaCommFloorMediator::Execute(TCaCompBusiType& TypeList, const ICaSheetFloorRanges* Sheets)
+{
+    const TCaBuildingFloorList& storeys = TypeList.GetBuildingFloorList();
+
+    TStringList texts;
+    storeys.CollectFloorNos(texts);
+    TStringList sheetRanges;
+    if (Sheets)
+        Sheets->GetSheetFloorRanges(sheetRanges);
+    SplitAndExplodeFloorRanges(texts, sheetRanges);
+
+    const auto working = kvld::MakeObject<TCaBuildingFloorList>();
+    BuildWorkingStoreys(storeys, texts, *working);
+
+    TStringList cut;
+    working->CollectFloorNos(cut);
+    TStringList materialRanges;
+    TypeList.CollectMaterialFloorRanges(materialRanges);
+    SplitFloorRangesBy(cut, materialRanges);
+
+    std::vector<std::pair<std::string, const TCaBuildingFloor*>> found;
+    for (int i = 0; i < cut.Count(); ++i)
+        if (const TCaBuildingFloor* storey = working->FindByFloorNumber(cut.Get(i)))
+            found.emplace_back(cut.Get(i), storey);
+
+    TCaFloorList& floors = TypeList.GetFloorList();
+    floors.SetFloorCount(static_cast<int>(found.size()));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        TCaBaseFloor* floor = floors.FloorAt(static_cast<int>(i));
+        floor->SetFloorNo(found[i].first);
+        floor->SetName(FloorNoToFloorName(found[i].first));
+        CopyStoreyData(*floor, *found[i].second);
+    }
+    TCaBaseFloor* componentFirst = floors.GetFirstStorey();
+    const TCaBaseFloor* workingFirst = working->GetFirstStorey();
+    if (componentFirst && workingFirst)
+        componentFirst->SetBotElevation(workingFirst->GetBotElevation());
+    floors.CalcBotElevations();
+
+    TypeList.GetInterFloorList().RebuildInterFloors(storeys);
+}

@@ -1,0 +1,166 @@
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Project/kvldFloorElement.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+KVLD_DEFINE_CLASS(TCaSimpleCompBusiType, TCaPersistentBaseItem, kvld::NewModelObject<TCaSimpleCompBusiType>, {})
+
+namespace {
+
+void AddOnce(TStrings& Names, const std::string& Name)
+{
+    if (Names.IndexOf(Name) < 0)
+        Names.Add(Name);
+}
+
+} // namespace
+
+TCaSimpleCompBusiType::TCaSimpleCompBusiType()
+    : FCompSpecList(kvld::MakeObject<TCaCompSpecList>()), FOtherItem(kvld::MakeObject<TCaBaseItem>())
+{
+    FCompSpecList->SetOwner(this);
+    FOtherItem->SetCode(kOtherKind);
+}
+
+TCaSimpleCompBusiType::~TCaSimpleCompBusiType()
+{
+    FCompSpecList.reset();
+    FOtherItem.reset();
+}
+
+TCaCompSpecList& TCaSimpleCompBusiType::GetCompSpecList()
+{
+    FCompSpecList->MoveOtherLast();
+    return *FCompSpecList;
+}
+
+void TCaSimpleCompBusiType::GetCompSpecNames(TStrings& Names) const
+{
+    Names.Clear();
+    for (int i = 0; i < FCompSpecList->GetCount(); ++i)
+        if (const TCaCompSpec* spec = FCompSpecList->SpecAt(i))
+            Names.Add(spec->GetCode());
+    if (Names.Count() > 0 && Names.IndexOf(kOtherKind) < 0)
+        Names.Add(kOtherKind);
+}
+
+void TCaSimpleCompBusiType::GetCompCategoryNames(std::string_view Spec, TStrings& Names) const
+{
+    Names.Clear();
+    if (TCaCompCategoryList* categories = FCompSpecList->GetCategoryList(Spec))
+        categories->GetCategoryNames(Names);
+}
+
+void TCaSimpleCompBusiType::GetCompSubClassNames(std::string_view Category, TStrings& Names) const
+{
+    Names.Clear();
+    TStringList found;
+    for (int i = 0; i < FCompSpecList->GetCount(); ++i) {
+        const TCaCompSpec* spec = FCompSpecList->SpecAt(i);
+        TCaCompCategory* category = spec ? spec->GetCategoryList().FindCategory(Category) : nullptr;
+        if (!category)
+            continue;
+        category->GetSubClassList().GetSubClassNames(found);
+        for (int j = 0; j < found.Count(); ++j)
+            AddOnce(Names, found.Get(j));
+    }
+}
+
+void TCaSimpleCompBusiType::GetAllCategoryNames(TStrings& Names) const
+{
+    Names.Clear();
+    for (int i = 0; i < FCompSpecList->GetCount(); ++i)
+        if (const TCaCompSpec* spec = FCompSpecList->SpecAt(i))
+            for (int j = 0; j < spec->GetCategoryList().GetCount(); ++j)
+                AddOnce(Names, spec->GetCategoryList().CategoryAt(j)->GetCode());
+}
+
+void TCaSimpleCompBusiType::GetAllSubClassNames(TStrings& Names) const
+{
+    Names.Clear();
+    for (int i = 0; i < FCompSpecList->GetCount(); ++i) {
+        const TCaCompSpec* spec = FCompSpecList->SpecAt(i);
+        for (int j = 0; spec && j < spec->GetCategoryList().GetCount(); ++j) {
+            const TCaCompSubClassList& subClasses = spec->GetCategoryList().CategoryAt(j)->GetSubClassList();
+            for (int k = 0; k < subClasses.GetCount(); ++k)
+                AddOnce(Names, subClasses.SubClassAt(k)->GetCode());
+        }
+    }
+}
+
+void TCaSimpleCompBusiType::GetLevelNames(std::string_view Parent, std::string_view Level, TStrings& Names)
+{
+    if (Level == kLevelSpec)
+        GetCompSpecNames(Names);
+    else if (Level == kLevelCategory)
+        Parent.empty() ? GetAllCategoryNames(Names) : GetCompCategoryNames(Parent, Names);
+    else if (Level == kLevelSubClass)
+        Parent.empty() ? GetAllSubClassNames(Names) : GetCompSubClassNames(Parent, Names);
+}
+
+TObject* TCaSimpleCompBusiType::FindByIDPath(std::string_view Path)
+{
+    if (Path == GetID())
+        return this;
+    std::string_view rest;
+    return kvld::StripIDPathHead(Path, GetID(), rest) ? FCompSpecList->FindByIDPath(rest) : nullptr;
+}
+
+void TCaSimpleCompBusiType::SetOwner(TObject* Owner)
+{
+    TCaPersistentBaseItem::SetOwner(Owner);
+    FCompSpecList->SetOwner(this);
+}
+
+void TCaSimpleCompBusiType::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaSimpleCompBusiType*>(Source);
+    if (!source || source == this)
+        return;
+    FHiberarchyList.SetCommaText(source->FHiberarchyList.GetCommaText());
+    FCompSpecList->Assign(source->FCompSpecList.get());
+}
+
+std::string TCaSimpleCompBusiType::TypeListAttributes()
+{
+    std::string text;
+    AppendAttr(text, "HL", FHiberarchyList.GetCommaText());
+    AppendAttr(text, "ID", GetID());
+    return text;
+}
+
+void TCaSimpleCompBusiType::ReadTypeListAttributes(const TCaSAXAttributes& Attributes)
+{
+    std::string value;
+    std::uint32_t id = 0;
+    if (Attributes.TryGetValue("ID", value) && kvld::TryStrToUInt32(value, id))
+        SetID(value);
+    else
+        NewID();
+    RegisterIDPath();
+    if (Attributes.TryGetValue("HL", value))
+        FHiberarchyList.SetCommaText(value);
+    else
+        FHiberarchyList.Clear();
+}
+
+int TCaSimpleCompBusiType::SaveToStream(kvld::TStream* Stream)
+{
+    kvld::WriteFloorElement(*this, Stream, "TYPELIST", TypeListAttributes(),
+                            [&] { WriteChild(Stream, FCompSpecList.get(), "SpecList"); });
+    return 0;
+}
+
+int TCaSimpleCompBusiType::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (Name.empty()) {
+        ReadTypeListAttributes(Attributes);
+    } else if (kvld::SameText(Name, "SpecList")) {
+        TObject* none = nullptr;
+        FCompSpecList->StartElement({}, Attributes, none);
+        Child = FCompSpecList.get();
+    }
+    return saxContinue;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The steel rule tables the material tables ask for their defaults, installed as
+// the program's global tables for the time of a test.
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/unCaBaseMaterial.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+namespace kvld::test {
+
+class SteelRuleTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetGlobalAntiEarthquakeGradeList(grades.get());
+        SetGlobalBaseAnchoringList(anchoring.get());
+    }
+    void TearDown() override
+    {
+        SetGlobalAntiEarthquakeGradeList(nullptr);
+        SetGlobalBaseAnchoringList(nullptr);
+    }
+
+    // A "全部楼层" row of a component set; it follows the project unless changed.
+    void AddGrade(std::string_view CompSet, std::string_view Grade, bool IsAntiComp = false,
+                  std::string_view Floor = kAllFloors)
+    {
+        auto row = MakeObject<TCaAntiEarthquakeGradeParam>();
+        row->SetOwner(grades.get());
+        row->SetCompSet(CompSet);
+        row->SetFloor(Floor);
+        row->SetGrade(Grade);
+        row->SetIsAntiComp(IsAntiComp);
+        grades->Add(row.release());
+    }
+
+    // A row of a steel grade group; Values fill the columns C20, C25 ... in order.
+    TCaBaseAnchoring* AddAnchoring(int Group, std::string_view Level, std::initializer_list<const char*> Values)
+    {
+        auto row = MakeObject<TCaBaseAnchoring>();
+        row->SetOwner(anchoring.get());
+        row->SetSteelKinds(kSteelGradeGroups[static_cast<std::size_t>(Group)]);
+        row->SetSeismicLevel(Level);
+        int column = 0;
+        for (const char* value : Values)
+            row->SetColumnValue(column++, value);
+        anchoring->Add(row.get());
+        return row.release();
+    }
+
+    // Non-seismic rows of the four groups: C20, C25, C30, C35 and the last column.
+    void AddNonSeismicAnchoring()
+    {
+        AddAnchoring(0, "非抗震", {"20", "34", "30", "28", "", "", "", "", "21"});
+        AddAnchoring(1, "非抗震", {"38", "33", "30", "27", "", "", "", "", "22"});
+        AddAnchoring(2, "非抗震", {"40", "40", "35", "32", "", "", "", "", "25"});
+        AddAnchoring(3, "非抗震", {"50", "48", "43", "39", "", "", "", "", "30"});
+    }
+
+    std::unique_ptr<TCaAntiEarthquakeGradeList> grades = MakeObject<TCaAntiEarthquakeGradeList>();
+    std::unique_ptr<TCaBaseAnchoringList> anchoring = MakeObject<TCaBaseAnchoringList>();
+};
+
+} // namespace kvld::test

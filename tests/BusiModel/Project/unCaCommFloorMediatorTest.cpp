@@ -1,0 +1,151 @@
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaBaseMaterialList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaInterFloor.h"
+#include "BusiModel/Project/unCaPillarItemList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "FloorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using kvld::test::TLines;
+
+namespace {
+
+struct TFloorRow {
+    std::string floorNo, name, type;
+    double height, bottom;
+    bool reinforce;
+    bool operator==(const TFloorRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TFloorRow& row)
+{
+    return out << row.floorNo << "|" << row.name << "|" << row.type << "|" << row.height << "|" << row.bottom << "|"
+               << row.reinforce;
+}
+
+std::vector<TFloorRow> Rows(const TCaBaseFloorList& list)
+{
+    std::vector<TFloorRow> rows;
+    for (TCaBaseFloor* floor : list.Floors())
+        rows.push_back({floor->GetFloorNo(), floor->GetName(), floor->GetFloorType(), floor->GetHeight(),
+                        floor->GetBotElevation(), floor->GetReinforce()});
+    return rows;
+}
+
+TLines FloorNos(const TCaBaseFloorList& list)
+{
+    TLines floorNos;
+    for (TCaBaseFloor* floor : list.Floors())
+        floorNos.push_back(floor->GetFloorNo());
+    return floorNos;
+}
+
+class TSheets : public ICaSheetFloorRanges {
+public:
+    TLines Ranges;
+    void GetSheetFloorRanges(TStrings& Out) const override
+    {
+        for (const std::string& range : Ranges)
+            Out.Add(range);
+    }
+};
+
+struct Building {
+    TCaProject project;
+    TCaCompBusiType& types = project.GetCompTypeList();
+
+    TCaBuildingFloor* Storey(std::string_view floorNo, double height, std::string_view type = "")
+    {
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&types.GetBuildingFloorList());
+        storey->SetFloorType(type);
+        storey->SetFloorNo(floorNo);
+        storey->SetHeight(height);
+        types.GetBuildingFloorList().Add(storey.get());
+        return storey.release();
+    }
+};
+
+TEST(NewProject, GetsTheFoundationFloorAndTheFirstStorey)
+{
+    TCaProject project;
+    EXPECT_EQ(project.GetFloorCount(), 0);
+    project.InitNewProjectFloors();
+    TCaCompBusiType& types = project.GetCompTypeList();
+    EXPECT_EQ(Rows(types.GetBuildingFloorList()),
+              (std::vector<TFloorRow>{{"0", "基础层", "基础层", 3000, 0, false}, {"1", "1层", "首层", 3000, 0, true}}));
+    EXPECT_EQ(Rows(types.GetFloorList()), (std::vector<TFloorRow>{{"0", "基础层", "基础层", 3000, -3000, false},
+                                                                  {"1", "1层", "首层", 3000, 0, true}}));
+    EXPECT_EQ(types.GetInterFloorList().GetCount(), 2);
+    EXPECT_EQ(project.GetFloorCount(), 2);
+    EXPECT_EQ(project.GetBasementFloorCount(), 0);
+
+    project.InitNewProjectFloors(); // storeys present: none added
+    EXPECT_EQ(types.GetBuildingFloorList().GetCount(), 2);
+}
+
+TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
+{
+    Building b;
+    b.Storey("0", 2000, "基础层");
+    b.Storey("B1", 4000);
+    TCaBuildingFloor* first = b.Storey("1", 3600, "首层");
+    first->SetBotElevation(-0.05);
+    first->SetReinforce(true);
+    b.Storey("2-9", 3000);
+    b.project.RunFloorMediator();
+    TCaFloorList& floors = b.types.GetFloorList();
+    EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-8", "9"}));
+    const TCaBaseFloor* middle = floors.FloorAt(4);
+    EXPECT_EQ(middle->GetName(), "3-8层");
+    EXPECT_EQ(middle->GetNum(), 6);
+    EXPECT_EQ(middle->GetFloorType(), "标准层");
+    EXPECT_DOUBLE_EQ(middle->GetHeight(), 3000);
+    EXPECT_DOUBLE_EQ(floors.FloorAt(2)->GetBotElevation(), -50);
+    EXPECT_DOUBLE_EQ(floors.FloorAt(3)->GetBotElevation(), 3550);
+    EXPECT_DOUBLE_EQ(middle->GetBotElevation(), 6550);
+    EXPECT_DOUBLE_EQ(floors.FloorAt(1)->GetBotElevation(), -4050);
+    EXPECT_EQ(b.project.GetFloorCount(), 11);
+    EXPECT_EQ(b.project.GetBasementFloorCount(), 1);
+    const std::string keptID = floors.FloorAt(1)->GetID();
+
+    auto row = kvld::MakeObject<TCaPillarMaterial>();
+    row->SetOwner(&b.types.GetPillarMaterialList());
+    row->SetFloor("2-6");
+    b.types.GetPillarMaterialList().Add(row.release());
+    auto pillar = kvld::MakeObject<TCaPillarItem>();
+    pillar->SetOwner(&b.types.GetPillarItemList());
+    pillar->SetFloor("8");
+    b.types.GetPillarItemList().Add(pillar.release());
+    b.project.RunFloorMediator();
+    EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-6", "7", "8", "9"}));
+    EXPECT_EQ(floors.FloorAt(1)->GetID(), keptID); // the floors are kept, only renumbered
+
+    TSheets sheets;
+    sheets.Ranges = {"4"};
+    b.project.SetSheetFloorRanges(&sheets);
+    b.project.RunFloorMediator();
+    EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 11);
+}
+
+TEST(FloorMediator, StoreysWithoutAFirstStoreyKeepTheirBottoms)
+{
+    Building b;
+    b.Storey("2", 3000);
+    b.project.RunFloorMediator();
+    EXPECT_EQ(FloorNos(b.types.GetFloorList()), TLines{"2"});
+    b.types.GetBuildingFloorList().Clear();
+    b.project.RunFloorMediator();
+    EXPECT_EQ(b.types.GetFloorList().GetCount(), 0);
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 0);
+}
+
+} // namespace
