@@ -1,10 +1,14 @@
 // Saving and opening a whole project through its document, against libxml2's
-// own SAX pass over the same main file. The project holds 20,000 precision
-// rules written inline in its element (about 120 bytes each, so a main file of
-// about 2.4 MB) besides its lists in files of their own; cost grows linearly
-// with the number of items. The 20 floors join the main file with the type list
-// that holds them.
+// own SAX pass over the same main file. The project has 20 building storeys and
+// 20 component floors in its type list and 20,000 precision rules written inline
+// in its element (about 120 bytes each, so a main file of about 2.4 MB), besides
+// its lists in files of their own; cost grows linearly with the number of items
+// and floors.
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +28,23 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kItems = 20000;
+constexpr int kFloors = 20;
+
+void AddFloors(TCaProject& Project)
+{
+    TCaCompBusiType& types = Project.GetCompTypeList();
+    for (int i = 1; i <= kFloors; ++i) {
+        const std::string no = std::to_string(i);
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&types.GetBuildingFloorList());
+        storey->SetFloorNo(no);
+        storey->SetName(no + "层");
+        storey->SetFloorType(i == 1 ? "首层" : "");
+        storey->SetHeight(3000);
+        types.GetBuildingFloorList().Add(storey.release());
+        types.GetFloorList().AddNewFloor()->SetFloorNo(no);
+    }
+}
 
 std::string ReadFile(const fs::path& Path)
 {
@@ -49,6 +70,7 @@ struct TBenchProject {
             + rules + "</TCaPrecisionList></TCAPROJECT></HEADER></CALCEXPRDOC>";
         std::ofstream(Folder / kMainFileName, std::ios::binary) << main;
         Document = Open();
+        AddFloors(*Document->GetProject());
         int result = -1;
         Document->Save(result);
     }
