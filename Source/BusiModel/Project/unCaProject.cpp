@@ -588,6 +588,10 @@ void TCaProject::LoadListFile(const TCaSAXAttributes& Attributes, kvld::TGuidFil
     const fs::path file = FProjectFolder / Folder / kvld::GuidFileName(guid);
     Storage.GetStorageData().SetGUID(guid);
     Storage.LoadFromFile(file);
+    // The file's own GUID names the file next time; one that could name no file
+    // gives way to the reference's.
+    if (!kvld::IsGuidText(Storage.GetGUID()))
+        Storage.GetStorageData().SetGUID(guid);
 }
 
 int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)

@@ -311,6 +311,12 @@ TEST(DocumentLoad, ListReferencesNameFilesOnlyByTheirExactGUID)
     auto loaded = Load(temp.Write(
         "a/main.ctf", MainText(kRequired, "<COMPLIST GUID=\"" + guid + "\"/><TabCompSet GUID=\"x\"/>")));
     EXPECT_EQ(loaded->GetProject()->GetComponentList()->GetGUID(), guid);
+    // A list file whose own GUID could name no file keeps the reference's.
+    temp.Write(fs::path("a") / kComponentFolder / (guid + ".xml"),
+               R"(<COMPLIST ID="9" CA="T"><SData GUID="..\x" ParentID=""></SData></COMPLIST>)");
+    loaded = Load(temp.Path() / "a" / "main.ctf");
+    EXPECT_EQ(loaded->GetProject()->GetComponentList()->GetGUID(), guid);
+    EXPECT_TRUE(loaded->GetProject()->GetComponentList()->GetCalculated());
     for (const char* bad : {"../../outside", "{0123ABCD-0123-4567-89AB-0123456789AB}/../x", ""}) {
         const fs::path file
             = temp.Write("b/main.ctf", MainText(kRequired, "<COMPLIST GUID=\"" + std::string(bad) + "\"/>"));
