@@ -18,6 +18,10 @@ const kvld::TPropInfo kFloorProps[] = {
 
 } // namespace
 
+// The snap point lists hold ordinary heap memory; restoring undo pages would
+// leave them dangling, so a floor must never live in the pages.
+static_assert(!TCaFloor::ClassNeedUndoRedo());
+
 KVLD_DEFINE_CLASS(TCaFloor, TCaBaseFloor, kvld::NewModelObject<TCaFloor>, kFloorProps)
 
 TCaFloor::TCaFloor() { FMaterialList.SetOwner(this); }

@@ -3,6 +3,7 @@
 // placed and quantities summed. Besides the storey data it keeps concrete and
 // template texts and the ID paths of its drawing sheets.
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaMaterialList.h"
 
@@ -52,6 +53,11 @@ public:
     TCaMaterialList& GetMaterialList() { return FMaterialList; }
     const TCaMaterialList& GetMaterialList() const { return FMaterialList; }
 
+    // The drawing view's snap points on this floor: transient, never saved,
+    // copied or compared.
+    TCaSnapPointList& GetSnapPoints() { return FSnapPoints; }
+    TCaSnapPointList& GetSecondSnapPoints() { return FSecondSnapPoints; }
+
     // Tells the project, after the owner check, that the floor is leaving.
     void BeforeRemove(TObject* Sender) override;
     void Assign(TObject* Source) override;
@@ -75,4 +81,6 @@ private:
     kvld::PageString FTempType;
     TStringList FBluePrintIDPathList;
     TCaMaterialList FMaterialList;
+    TCaSnapPointList FSnapPoints;
+    TCaSnapPointList FSecondSnapPoints;
 };

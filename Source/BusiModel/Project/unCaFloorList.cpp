@@ -14,6 +14,9 @@ const kvld::TPropInfo kFloorListProps[] = {
 
 } // namespace
 
+// As for floors: the snap point lists are ordinary heap memory.
+static_assert(!TCaFloorList::ClassNeedUndoRedo());
+
 KVLD_DEFINE_CLASS(TCaFloorList, TCaBaseFloorList, kvld::NewModelObject<TCaFloorList>, kFloorListProps)
 
 TCaFloor* TCaFloorList::FindByFloorNo(std::string_view FloorNo) const
@@ -72,6 +75,26 @@ void TCaFloorList::MergeFrom(const TCaFloorList& Other)
             continue;
         AddNewFloor()->Assign(floor);
     }
+}
+
+void TCaFloorList::ClearSnapPoints()
+{
+    FSnapPoints.Clear();
+    for (TObject* item : FItems)
+        if (auto* floor = dynamic_cast<TCaFloor*>(item))
+            floor->GetSnapPoints().Clear();
+}
+
+TCaSnapPointList& TCaFloorList::GetSnapPoints(TObject* Floor)
+{
+    auto* floor = dynamic_cast<TCaFloor*>(Floor);
+    return floor ? floor->GetSnapPoints() : FSnapPoints;
+}
+
+TCaSnapPointList& TCaFloorList::GetSecondSnapPoints(TObject* Floor)
+{
+    auto* floor = dynamic_cast<TCaFloor*>(Floor);
+    return floor ? floor->GetSecondSnapPoints() : FSecondSnapPoints;
 }
 
 void TCaFloorList::Assign(TObject* Source)

@@ -1,6 +1,8 @@
 #pragma once
 // The component floors of the type list, written as "QS" elements, with two
-// concrete texts of its own (JCCC and DCCC).
+// concrete texts of its own (JCCC and DCCC) and the drawing view's snap points
+// for when no floor is current.
+#include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/Project/unCaBaseFloorList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -35,6 +37,13 @@ public:
     // all of Other when this list is empty.
     void MergeFrom(const TCaFloorList& Other);
 
+    // Empties the list's first snap point list and that of every floor.
+    void ClearSnapPoints();
+    // The floor's first (second) list when Floor is a component floor, else the
+    // list's own.
+    TCaSnapPointList& GetSnapPoints(TObject* Floor);
+    TCaSnapPointList& GetSecondSnapPoints(TObject* Floor);
+
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;
     std::string GetXmlAttributes() override;
@@ -46,4 +55,6 @@ public:
 private:
     kvld::PageString FJCConcrete;
     kvld::PageString FDCConcrete;
+    TCaSnapPointList FSnapPoints;
+    TCaSnapPointList FSecondSnapPoints;
 };

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaFloorList.h"
 
+#include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
@@ -172,4 +173,34 @@ TEST(FloorList, SetFloorCountMergeAssignAndEquals)
     EXPECT_TRUE(copy.list->Equals(other.list.get()));
     copy.list->SetFloorCount(1);
     EXPECT_FALSE(copy.list->Equals(other.list.get()));
+}
+
+TEST(FloorList, SnapPointsOfTheFloorOrOfTheListAndClearingTheFirstOnes)
+{
+    Floors f;
+    TCaFloor* one = f.Add("1");
+    TCaFloor* two = f.Add("2");
+    const auto storey = kvld::MakeObject<TCaBuildingFloor>();
+    EXPECT_EQ(&f.list->GetSnapPoints(one), &one->GetSnapPoints());
+    EXPECT_EQ(&f.list->GetSecondSnapPoints(two), &two->GetSecondSnapPoints());
+    // Without a component floor the list's own lists serve.
+    EXPECT_EQ(&f.list->GetSnapPoints(nullptr), &f.list->GetSnapPoints(storey.get()));
+    EXPECT_EQ(&f.list->GetSecondSnapPoints(nullptr), &f.list->GetSecondSnapPoints(storey.get()));
+    EXPECT_NE(&f.list->GetSnapPoints(nullptr), &f.list->GetSecondSnapPoints(nullptr));
+
+    for (TObject* owner : {static_cast<TObject*>(one), static_cast<TObject*>(two), static_cast<TObject*>(nullptr)}) {
+        f.list->GetSnapPoints(owner).AddSnapPoint("TCaCrossSnap", 1, 2);
+        f.list->GetSecondSnapPoints(owner).AddSnapPoint("TCaCrossSnap", 3, 4);
+    }
+    f.list->ClearSnapPoints();
+    for (TObject* owner : {static_cast<TObject*>(one), static_cast<TObject*>(two), static_cast<TObject*>(nullptr)}) {
+        EXPECT_EQ(f.list->GetSnapPoints(owner).Count(), 0);
+        EXPECT_EQ(f.list->GetSecondSnapPoints(owner).Count(), 1);
+    }
+
+    // Transient: neither copied nor compared.
+    const auto copy = kvld::MakeObject<TCaFloor>();
+    copy->Assign(two);
+    EXPECT_EQ(copy->GetSecondSnapPoints().Count(), 0);
+    EXPECT_TRUE(copy->Equals(two));
 }
