@@ -33,7 +33,7 @@ bool Counts(const TCaUpHoldSeat* Seat) { return Seat && Seat->GetEndType() != kK
 
 ICaFloorMultiPolygonItem* TCaPrjCompSpan::FloorItem()
 {
-    return kvld::FindOwnerWith<ICaFloorMultiPolygonItem>(GetOwner());
+    return kvld::FindOwnerIntf<ICaFloorMultiPolygonItem>(GetOwner());
 }
 
 TCaUpHoldSeat* TCaPrjCompSpan::GetStartUpHoldSeat()

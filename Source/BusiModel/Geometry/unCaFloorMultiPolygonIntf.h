@@ -2,6 +2,7 @@
 // The interfaces between the per-floor polygons of a plan shape and what lies
 // inside them: the list answers its items, an item answers its spans and
 // supports.
+#include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 
 #include <string>
@@ -48,19 +49,3 @@ public:
 protected:
     ~ICaFloorMultiPolygonItem() = default;
 };
-
-namespace kvld {
-
-// The first owner up the chain from Start (Start included) that offers T.
-template <class T> T* FindOwnerWith(TObject* Start)
-{
-    for (TObject* current = Start; current;) {
-        if (auto* found = dynamic_cast<T*>(current))
-            return found;
-        auto* item = dynamic_cast<IBaseItem*>(current);
-        current = item ? item->GetOwner() : nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace kvld

@@ -113,7 +113,7 @@ ICaFloorMultiPolygonList* TCaFloorMultiPolygonItem::OwnerList() { return AsIntf<
 ICaDigitizerShape* TCaFloorMultiPolygonItem::GetShape()
 {
     if (!FShape)
-        FShape = kvld::FindOwnerWith<ICaDigitizerShape>(GetOwner());
+        FShape = kvld::FindOwnerIntf<ICaDigitizerShape>(GetOwner());
     return FShape;
 }
 

@@ -57,7 +57,7 @@ ICaBluePrint* TCaFloorMultiPolygonList::GetBluePrint()
 ICaDigitizerShape* TCaFloorMultiPolygonList::GetShape()
 {
     if (!FShape)
-        FShape = kvld::FindOwnerWith<ICaDigitizerShape>(GetOwner());
+        FShape = kvld::FindOwnerIntf<ICaDigitizerShape>(GetOwner());
     return FShape;
 }
 
