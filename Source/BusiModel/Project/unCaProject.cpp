@@ -1,5 +1,9 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
+
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
@@ -83,6 +87,8 @@ TCaProject::TCaProject()
 
 TCaProject::~TCaProject()
 {
+    while (!FObservers.empty())
+        FObservers.pop_back();
     // Lists leave while the project is still whole: their items unregister their
     // ID paths with it.
     while (!FOwnedLists.empty())
@@ -773,3 +779,44 @@ void TCaProject::InitNewProjectFloors()
 }
 
 void TCaProject::RunFloorMediator() { TCaCommFloorMediator::Execute(GetCompTypeList(), FSheetFloorRanges); }
+
+void TCaProject::AddObserver(TObject* Form)
+{
+    if (Form && std::find(FObservers.begin(), FObservers.end(), Form) == FObservers.end())
+        FObservers.push_back(Form);
+}
+
+void TCaProject::RemoveObserver(TObject* Form)
+{
+    FObservers.erase(std::remove(FObservers.begin(), FObservers.end(), Form), FObservers.end());
+}
+
+void TCaProject::NotifyObservers(TObject* Sender)
+{
+    {
+        kvld::TUndoSuspendScope suspended;
+        // A copy: an observer may remove itself while it is told.
+        const std::vector<TObject*> observers = FObservers;
+        for (TObject* form : observers)
+            if (form != Sender)
+                if (auto* observer = dynamic_cast<ICaProjectObserver*>(form))
+                    observer->ProjectChanged(this);
+    }
+    kvld::PostMainFormMessage(WM_PROJECT_CHANGED);
+}
+
+namespace kvld {
+
+namespace {
+TMainFormPoster gMainFormPoster = nullptr;
+} // namespace
+
+void SetMainFormPoster(TMainFormPoster Poster) { gMainFormPoster = Poster; }
+
+void PostMainFormMessage(std::uint32_t Message)
+{
+    if (gMainFormPoster)
+        gMainFormPoster(Message);
+}
+
+} // namespace kvld

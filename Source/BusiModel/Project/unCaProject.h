@@ -223,12 +223,20 @@ public:
     int OwnedListCount() const { return static_cast<int>(FOwnedLists.size()); }
     TCaBaseItem* OwnedList(int Index) const { return FOwnedLists.at(static_cast<std::size_t>(Index)).get(); }
 
+    // The observing forms: a form is added once; NotifyObservers tells every
+    // observer but Sender that the project changed (undo recording suspended
+    // meanwhile), then posts message 1226 to the main form.
+    void AddObserver(TObject* Form);
+    void RemoveObserver(TObject* Form);
+    void NotifyObservers(TObject* Sender);
+
 protected:
     // Change message 2026: ignored while loading; otherwise the project and its
     // component lists lose their calculated flags and the project is modified.
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    std::vector<TObject*> FObservers;
     // A cached object that still lies at Path in this project.
     bool IsLiveAt(TObject* Item, std::string_view Path) const;
     bool IsOwnChild(const TObject* Child) const;

@@ -1,4 +1,5 @@
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
 
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
@@ -191,3 +192,38 @@ TEST(ProjectChanges, UnitsChangesAreReported)
 }
 
 } // namespace
+
+namespace {
+
+class TObserverForm : public TObject, public ICaProjectObserver {
+public:
+    void ProjectChanged(TCaProject* Project) override { Seen.push_back(Project); }
+    std::vector<TCaProject*> Seen;
+};
+
+std::vector<std::uint32_t> gPosted;
+
+} // namespace
+
+TEST(ProjectObservers, AllButTheSenderHearAndTheMainFormGetsItsMessage)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TObserverForm a;
+    TObserverForm b;
+    project->AddObserver(&a);
+    project->AddObserver(&a);
+    project->AddObserver(&b);
+    kvld::SetMainFormPoster([](std::uint32_t message) { gPosted.push_back(message); });
+    gPosted.clear();
+
+    project->NotifyObservers(&b);
+    EXPECT_EQ(a.Seen.size(), 1u);
+    EXPECT_TRUE(b.Seen.empty());
+    EXPECT_EQ(gPosted, std::vector<std::uint32_t>{WM_PROJECT_CHANGED});
+
+    project->RemoveObserver(&a);
+    project->NotifyObservers(nullptr);
+    EXPECT_EQ(a.Seen.size(), 1u);
+    EXPECT_EQ(b.Seen.size(), 1u);
+    kvld::SetMainFormPoster(nullptr);
+}
