@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 KVLD_DEFINE_CLASS(TCaBaseAnchoring, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseAnchoring>, {})
@@ -12,6 +14,11 @@ constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kDefaultLa
 
 TCaBaseAnchoringList* gAnchoringList = nullptr;
 
+constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kLabelCodes = {
+    "LC20", "LC25", "LC30", "LC35", "LC40", "LC45", "LC50", "LC55", "LC60"};
+constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kValueCodes = {
+    "CLC20", "CLC25", "CLC30", "CLC35", "CLC40", "CLC45", "CLC50", "CLC55", "CLC60"};
+
 std::string_view BeforeParenthesis(std::string_view Text) { return Text.substr(0, Text.find('(')); }
 
 } // namespace
@@ -20,6 +27,99 @@ TCaBaseAnchoring::TCaBaseAnchoring()
 {
     for (int i = 0; i < ColumnCount; ++i)
         SetColumnLabel(i, kDefaultLabels[Index(i)]);
+}
+
+void TCaBaseAnchoring::Assign(TObject* Source)
+{
+    TCaPersistentBaseItem::Assign(Source);
+    auto* other = dynamic_cast<TCaBaseAnchoring*>(Source);
+    if (!other || other == this)
+        return;
+    FSteelKinds = other->FSteelKinds.view();
+    FSeismicLevel = other->FSeismicLevel.view();
+    for (std::size_t i = 0; i < FLabels.size(); ++i) {
+        FLabels[i] = other->FLabels[i].view();
+        FValues[i] = other->FValues[i].view();
+    }
+}
+
+int TCaBaseAnchoring::SaveToStream(kvld::TStream* Stream)
+{
+    const std::string name = GetElementName();
+    std::string text = "<" + name;
+    AppendAttr(text, "SK", FSteelKinds.view());
+    AppendAttr(text, "SL", FSeismicLevel.view());
+    for (std::size_t i = 0; i < FLabels.size(); ++i)
+        AppendAttr(text, kLabelCodes[i], FLabels[i].view());
+    for (std::size_t i = 0; i < FValues.size(); ++i)
+        AppendAttr(text, kValueCodes[i], FValues[i].view());
+    text += "></" + name + ">";
+    WriteText(Stream, text);
+    return 0;
+}
+
+void TCaBaseAnchoring::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FSteelKinds = Attributes.GetValueFromName("SK");
+    FSeismicLevel = Attributes.GetValueFromName("SL");
+    for (std::size_t i = 0; i < FLabels.size(); ++i) {
+        std::string label;
+        FLabels[i] = Attributes.TryGetValue(kLabelCodes[i], label) ? std::string_view(label) : kDefaultLabels[i];
+    }
+    for (std::size_t i = 0; i < FValues.size(); ++i)
+        FValues[i] = Attributes.GetValueFromName(kValueCodes[i]);
+}
+
+void TCaBaseAnchoringList::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaBaseAnchoringList*>(Source);
+    if (!other || other == this)
+        return;
+    kvld::CopyEntries(*this, this, *other, [] { return kvld::NewObject<TCaBaseAnchoring>(); });
+}
+
+int TCaBaseAnchoringList::SaveToStream(kvld::TStream* Stream)
+{
+    const std::string name = GetElementName();
+    WriteText(Stream, "<" + name + ">");
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, EntryAt(i), "BaseAnchoring");
+    WriteText(Stream, "</" + name + ">");
+    return 0;
+}
+
+void TCaBaseAnchoringList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
+                                       TObject*& Child)
+{
+    if (kvld::SameText(Name, "BaseAnchoring"))
+        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaBaseAnchoring>(); },
+                                   &Code);
+}
+
+int TCaBaseAnchoringList::SaveToFile(const std::filesystem::path& FileName)
+{
+    return FStorageOper.SaveToFile(kvld::PathWithSeparators(FileName));
+}
+
+int TCaBaseAnchoringList::LoadFromFile(const std::filesystem::path& FileName)
+{
+    Clear();
+    return FStorageOper.LoadFromFile(kvld::PathWithSeparators(FileName));
+}
+
+int TCaBaseAnchoringList::SaveToFolder(const std::filesystem::path& Folder)
+{
+    return SaveToFile(kvld::PathWithSeparators(Folder) / GetFileName());
+}
+
+void TCaBaseAnchoringList::BackupFiles(const std::filesystem::path& Folder)
+{
+    FStorageOper.BackupFile(kvld::PathWithSeparators(Folder) / GetFileName());
+}
+
+void TCaBaseAnchoringList::RestoreBackupFiles(const std::filesystem::path& Folder)
+{
+    FStorageOper.RestoreBackupFiles(kvld::PathWithSeparators(Folder) / GetFileName());
 }
 
 TCaBaseAnchoring* TCaBaseAnchoringList::FindRow(std::string_view SteelKind, std::string_view SeismicLevel) const

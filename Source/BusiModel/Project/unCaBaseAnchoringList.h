@@ -2,12 +2,15 @@
 // The anchorage table of the steel rules: per steel kind and seismic level, the
 // basic anchorage length as a multiple of the bar diameter for each concrete
 // grade from C20 to C60 and above. The program keeps one table, the global one,
-// which the material tables ask for their default anchorage multiples.
+// which the material tables ask for their default anchorage multiples. It is
+// kept in the file "基础锚固.xml" of the project folder's "钢筋计算规则".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Project/kvldEntryList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,14 @@ public:
     static constexpr int ColumnCount = 9;
 
     TCaBaseAnchoring();
+
+    // The kind, the level and every column.
+    void Assign(TObject* Source) override;
+    std::string GetElementName() override { return ElementNameOr("BaseAnchoring"); }
+    // <BaseAnchoring SK SL LC20 ... LC60 CLC20 ... CLC60></BaseAnchoring>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // SK, SL and the values are required; a missing label takes its column's default.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
 
     std::string GetSteelKinds() const { return FSteelKinds.str(); }
     void SetSteelKinds(std::string_view Value) { FSteelKinds = Value; }
@@ -41,12 +52,36 @@ private:
     std::array<kvld::PageString, ColumnCount> FValues;
 };
 
-class TCaBaseAnchoringList : public TCaPersistentBaseItem, public kvld::TEntryList<TCaBaseAnchoring> {
+class TCaBaseAnchoringList : public TCaPersistentBaseItem,
+                             public kvld::TEntryList<TCaBaseAnchoring>,
+                             public ICaStorageItem {
     KVLD_CLASS(TCaBaseAnchoringList, TCaPersistentBaseItem)
 
 public:
     TCaBaseAnchoringList() = default;
     ~TCaBaseAnchoringList() override { ClearEntries(); }
+
+    // Clears, then appends copies of the other table's rows.
+    void Assign(TObject* Source) override;
+    std::string GetElementName() override { return ElementNameOr("BAList"); }
+    // <BAList>, one BaseAnchoring per row, </BAList>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // A BaseAnchoring child becomes a new row; other children are not read.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+    // Writes the table through its storage operator: 0, or -1 when the file could
+    // not be written (the old file then stays).
+    int SaveToFile(const std::filesystem::path& FileName);
+    // Clears, then reads the file: 0, or -1 for a missing file.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+
+    // The table always counts as modified and keeps no flag.
+    bool GetModified() override { return true; }
+    void SetModified(bool) override {}
+    std::string GetFileName() override { return "基础锚固.xml"; }
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    void BackupFiles(const std::filesystem::path& Folder) override;
+    void RestoreBackupFiles(const std::filesystem::path& Folder) override;
 
     // The first row of the steel kind whose seismic level, cut before its first
     // "(", is SeismicLevel (both ASCII case ignored); nullptr when none.
@@ -59,6 +94,9 @@ public:
 
 protected:
     void EntriesChanged() override { MarkModified(); }
+
+private:
+    TCaStorageOper FStorageOper{this};
 };
 
 // The program's table; nullptr while none is installed. Not owned here.
