@@ -1,7 +1,11 @@
 #include "BusiModel/Project/unCaDocument.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
+#include "Library/Files/kvldFileFunc.h"
 #include "Library/Cipher/EnCryption.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -320,7 +324,13 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
 
 void TCaDocument::SaveSteelSettingFiles()
 {
-    // The program-wide tables of concrete cover, seismic grades and foundation
-    // anchorage save themselves into FFolderPath + "钢筋计算规则" once the
-    // program keeps them.
+    // The program-wide steel tables travel with the project; a table the program
+    // has not installed has nothing to write.
+    const std::filesystem::path base = kvld::PathWithSeparators(FFolderPath) / "钢筋计算规则";
+    if (TCaProtectiveThickList* covers = GlobalProtectiveThickList())
+        covers->SaveToFile(base / covers->GetFileName());
+    if (TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList())
+        grades->SaveToFile(base / grades->GetFileName());
+    if (TCaBaseAnchoringList* anchoring = GlobalBaseAnchoringList())
+        anchoring->SaveToFile(base / anchoring->GetFileName());
 }

@@ -7,12 +7,15 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
@@ -171,6 +174,48 @@ TEST(DocumentSave, ANewProjectCreatesItsFolderAndTheFramedMainFile)
     EXPECT_TRUE(fs::exists(folder / kSurveyFolder / (survey + ".xml.bak")));
     const auto steel = document.GetProject()->GetSteelSummaryList()->GetGUID();
     EXPECT_FALSE(fs::exists(folder / kSummaryFolder / (steel + ".xml.bak")));
+}
+
+TEST(DocumentSave, TheInstalledSteelTablesAreWrittenIntoTheProjectsSteelRuleFolder)
+{
+    TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder((temp.Path() / "工程").string());
+    const fs::path rules = temp.Path() / "工程" / "钢筋计算规则";
+    // The three tables' files among the project's other steel rule files.
+    const auto tableFiles = [&] {
+        std::set<std::string> names;
+        for (const char* name : {"混凝土保护层.xml", "抗震等级设置.xml", "基础锚固.xml"})
+            if (fs::exists(rules / name))
+                names.insert(name);
+        return names;
+    };
+
+    // No table installed: nothing to write.
+    Save(document);
+    EXPECT_TRUE(tableFiles().empty());
+
+    auto covers = kvld::MakeObject<TCaProtectiveThickList>();
+    auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    auto anchoring = kvld::MakeObject<TCaBaseAnchoringList>();
+    auto row = kvld::MakeObject<TCaAntiEarthquakeGradeParam>();
+    row->SetCompSet("框架梁");
+    row->SetOwner(grades.get());
+    grades->Add(row.release());
+    SetGlobalProtectiveThickList(covers.get());
+    SetGlobalAntiEarthquakeGradeList(grades.get());
+    Save(document);
+    EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml"}));
+    EXPECT_NE(ReadText(rules / "抗震等级设置.xml").find(R"(CompSet="框架梁")"), std::string::npos);
+
+    SetGlobalBaseAnchoringList(anchoring.get());
+    Save(document);
+    EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml", "基础锚固.xml"}));
+    EXPECT_EQ(ReadText(rules / "基础锚固.xml"), "<BAList></BAList>");
+    EXPECT_TRUE(ReadText(rules / "混凝土保护层.xml").starts_with("<ProtectiveThickSetting ID="));
+    SetGlobalProtectiveThickList(nullptr);
+    SetGlobalAntiEarthquakeGradeList(nullptr);
+    SetGlobalBaseAnchoringList(nullptr);
 }
 
 TEST(DocumentSave, ReferencesStandForTheListFilesAndTheProjectComesBackEqual)

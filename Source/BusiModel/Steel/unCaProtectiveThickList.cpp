@@ -1,0 +1,150 @@
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
+
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "Library/Files/kvldFileFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+KVLD_DEFINE_CLASS(TCaProtectiveThickItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaProtectiveThickItem>, {})
+KVLD_DEFINE_CLASS(TCaProtectiveThickList, TCaPersistentBaseItem, kvld::NewModelObject<TCaProtectiveThickList>, {})
+
+namespace {
+
+constexpr std::string_view kDefaultThick = "30";
+constexpr std::string_view kDefaultEnvironment = "一";
+
+TCaProtectiveThickList* gCoverList = nullptr;
+
+} // namespace
+
+TCaProtectiveThickItem::TCaProtectiveThickItem()
+{
+    for (const kvld::TRowField& field : Fields())
+        *field.Text = kDefaultThick;
+    FEntironmentType = kDefaultEnvironment;
+}
+
+std::array<kvld::TRowField, 6> TCaProtectiveThickItem::Fields()
+{
+    return {{{"PillarThick", &FPillarThick},
+             {"GirderThick", &FGirderThick},
+             {"BoardThick", &FBoardThick},
+             {"WallThick", &FWallThick},
+             {"BaseCompThick", &FBaseCompThick},
+             {"EntironmentType", &FEntironmentType}}};
+}
+
+void TCaProtectiveThickItem::Assign(TObject* Source)
+{
+    TCaPersistentBaseItem::Assign(Source);
+    auto* other = dynamic_cast<TCaProtectiveThickItem*>(Source);
+    if (!other || other == this)
+        return;
+    const auto from = other->Fields();
+    const auto to = Fields();
+    for (std::size_t i = 0; i < to.size(); ++i)
+        *to[i].Text = from[i].Text->view();
+}
+
+int TCaProtectiveThickItem::SaveToStream(kvld::TStream* Stream) { return kvld::WriteRowElement(*this, Stream, Fields()); }
+
+void TCaProtectiveThickItem::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    for (const kvld::TRowField& field : Fields())
+        *field.Text = kvld::AttrOr(Attributes, field.Code,
+                                   field.Text == &FEntironmentType ? kDefaultEnvironment : kDefaultThick);
+}
+
+TCaProtectiveThickList::TCaProtectiveThickList() : FStorageData(kvld::MakeObject<TCaStorageData>())
+{
+    FEntironmentType = kDefaultEnvironment;
+}
+
+TCaProtectiveThickList::~TCaProtectiveThickList() { ClearEntries(); }
+
+void TCaProtectiveThickList::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaProtectiveThickList*>(Source);
+    if (!other || other == this)
+        return;
+    kvld::CopyEntries(*this, this, *other, [] { return kvld::NewObject<TCaProtectiveThickItem>(); });
+    FConcreteLevel = other->FConcreteLevel.view();
+    FExtendLength = other->FExtendLength.view();
+    FEntironmentType = other->FEntironmentType.view();
+}
+
+int TCaProtectiveThickList::SaveToStream(kvld::TStream* Stream)
+{
+    const std::string name = GetElementName();
+    std::string head = "<" + name;
+    AppendAttr(head, "ID", GetID());
+    WriteText(Stream, head + ">");
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, EntryAt(i), "ProtectiveThick");
+    // Escaped like every other value, so that any text reads back as written.
+    std::string extend = "<ExtendThick";
+    AppendAttr(extend, "ConcreteLevel", FConcreteLevel.view());
+    AppendAttr(extend, "ExtendLenth", FExtendLength.view());
+    AppendAttr(extend, "EntironmentType", FEntironmentType.view());
+    WriteText(Stream, extend + "></ExtendThick></" + name + ">");
+    return 0;
+}
+
+void TCaProtectiveThickList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
+                                         TObject*& Child)
+{
+    if (kvld::SameText(Name, "ProtectiveThick")) {
+        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaProtectiveThickItem>(); },
+                                   &Code);
+    } else if (kvld::SameText(Name, "ExtendThick")) {
+        FExtendLength = Attributes.GetValueFromName("ExtendLenth");
+        FConcreteLevel = Attributes.GetValueFromName("ConcreteLevel");
+        FEntironmentType = kvld::AttrOr(Attributes, "EntironmentType", kDefaultEnvironment);
+    }
+}
+
+TCaProtectiveThickItem* TCaProtectiveThickList::FindRow(std::string_view EntironmentType) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaProtectiveThickItem* row = EntryAt(i); row->GetEntironmentType() == EntironmentType)
+            return row;
+    return nullptr;
+}
+
+int TCaProtectiveThickList::SaveToFile(const std::filesystem::path& FileName)
+{
+    const auto path = kvld::PathWithSeparators(FileName);
+    FFilePath = path.string();
+    return FStorageOper.SaveToFile(path);
+}
+
+int TCaProtectiveThickList::LoadFromFile(const std::filesystem::path& FileName)
+{
+    Clear();
+    const auto path = kvld::PathWithSeparators(FileName);
+    FFilePath = path.parent_path().string();
+    return FStorageOper.LoadFromFile(path);
+}
+
+bool TCaProtectiveThickList::GetModified() { return FStorageData->GetIsModified(); }
+
+void TCaProtectiveThickList::SetModified(bool Value) { FStorageData->SetIsModified(Value); }
+
+int TCaProtectiveThickList::SaveToFolder(const std::filesystem::path& Folder)
+{
+    return SaveToFile(kvld::PathWithSeparators(Folder) / GetFileName());
+}
+
+void TCaProtectiveThickList::BackupFiles(const std::filesystem::path& Folder)
+{
+    FStorageOper.BackupFile(kvld::PathWithSeparators(Folder) / GetFileName());
+}
+
+void TCaProtectiveThickList::RestoreBackupFiles(const std::filesystem::path& Folder)
+{
+    FStorageOper.RestoreBackupFiles(kvld::PathWithSeparators(Folder) / GetFileName());
+}
+
+TCaProtectiveThickList* GlobalProtectiveThickList() { return gCoverList; }
+
+void SetGlobalProtectiveThickList(TCaProtectiveThickList* List) { gCoverList = List; }
