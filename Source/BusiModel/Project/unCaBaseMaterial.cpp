@@ -140,16 +140,31 @@ void TCaBaseMaterial::ReadIdentity(const TCaSAXAttributes& Attributes)
     SetName(Attributes.GetValueFromName("FN"));
 }
 
-std::string TCaBaseMaterial::GetXmlAttributes()
+void TCaBaseMaterial::AppendGradeAttributes(std::string& text)
 {
-    std::string text = IdentityAttributes();
-    AppendAttr(text, "FL", GetFloor());
     AppendAttr(text, "CL", GetConcreteLevel());
     AppendAttr(text, "BL", GetBrickLevel());
     AppendAttr(text, "ML", GetMortarLevel());
     AppendAttr(text, "PT", GetProtectiveThick());
     for (int i = 0; i < kvld::kSteelGradeGroupCount; ++i)
         AppendAttr(text, CellAttr("SG", i), GetSteelGrade(i));
+}
+
+void TCaBaseMaterial::ReadGradeAttributes(const TCaSAXAttributes& Attributes)
+{
+    FConcreteLevel = Attributes.GetValueFromName("CL");
+    FBrickLevel = Attributes.GetValueFromName("BL");
+    FMortarLevel = Attributes.GetValueFromName("ML");
+    FProtectiveThick = AttrOr(Attributes, "PT", "30");
+    for (int i = 0; i < kvld::kSteelGradeGroupCount; ++i)
+        SetSteelGrade(i, AttrOr(Attributes, CellAttr("SG", i), ""));
+}
+
+std::string TCaBaseMaterial::GetXmlAttributes()
+{
+    std::string text = IdentityAttributes();
+    AppendAttr(text, "FL", GetFloor());
+    AppendGradeAttributes(text);
     AppendAttr(text, "IC", XmlBoolToStr(FIsChanged));
     return text;
 }
@@ -158,12 +173,7 @@ void TCaBaseMaterial::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     ReadIdentity(Attributes);
     FFloor = Attributes.GetValueFromName("FL");
-    FConcreteLevel = Attributes.GetValueFromName("CL");
-    FBrickLevel = Attributes.GetValueFromName("BL");
-    FMortarLevel = Attributes.GetValueFromName("ML");
-    FProtectiveThick = AttrOr(Attributes, "PT", "30");
-    for (int i = 0; i < kvld::kSteelGradeGroupCount; ++i)
-        SetSteelGrade(i, AttrOr(Attributes, CellAttr("SG", i), ""));
+    ReadGradeAttributes(Attributes);
     FIsChanged = XmlStrToBool(AttrOr(Attributes, "IC", ""));
 }
 
@@ -247,12 +257,7 @@ std::string TCaBaseFloorMaterial::GetXmlAttributes()
 {
     std::string text = IdentityAttributes();
     AppendAttr(text, "CT", GetCompType());
-    AppendAttr(text, "CL", GetConcreteLevel());
-    AppendAttr(text, "BL", GetBrickLevel());
-    AppendAttr(text, "ML", GetMortarLevel());
-    AppendAttr(text, "PT", GetProtectiveThick());
-    for (int i = 0; i < kvld::kSteelGradeGroupCount; ++i)
-        AppendAttr(text, CellAttr("SG", i), GetSteelGrade(i));
+    AppendGradeAttributes(text);
     AppendAttr(text, "ICLC", XmlBoolToStr(FIsConcreteLevelChange));
     AppendAttr(text, "IBLC", XmlBoolToStr(FIsBrickLevelChange));
     AppendAttr(text, "IMLC", XmlBoolToStr(FIsMortarLevelChange));
@@ -263,12 +268,7 @@ void TCaBaseFloorMaterial::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     ReadIdentity(Attributes);
     FCompType = Attributes.GetValueFromName("CT");
-    FConcreteLevel = Attributes.GetValueFromName("CL");
-    FBrickLevel = Attributes.GetValueFromName("BL");
-    FMortarLevel = Attributes.GetValueFromName("ML");
-    FProtectiveThick = AttrOr(Attributes, "PT", "30");
-    for (int i = 0; i < kvld::kSteelGradeGroupCount; ++i)
-        SetSteelGrade(i, AttrOr(Attributes, CellAttr("SG", i), ""));
+    ReadGradeAttributes(Attributes);
     FIsConcreteLevelChange = XmlStrToBool(AttrOr(Attributes, "ICLC", ""));
     FIsBrickLevelChange = XmlStrToBool(AttrOr(Attributes, "IBLC", ""));
     FIsMortarLevelChange = XmlStrToBool(AttrOr(Attributes, "IMLC", ""));

@@ -68,6 +68,10 @@ protected:
     // ID and FN, the start of every row element.
     std::string IdentityAttributes();
     void ReadIdentity(const TCaSAXAttributes& Attributes);
+    // The grade attributes every material row writes after its first own one:
+    // CL, BL, ML, PT (read as "30" when missing) and the steel grade cells.
+    void AppendGradeAttributes(std::string& text);
+    void ReadGradeAttributes(const TCaSAXAttributes& Attributes);
 
     kvld::PageString FCompSubClass;
     kvld::PageString FFloor;
