@@ -237,6 +237,18 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     Result = 0;
 }
 
+void TCaDocument::RunAfterOpenSteps()
+{
+    TCaProject& project = *FProject;
+    project.SetOperState(posLoadingOrCalculating);
+    const int age = kvld::CompareVersion(project.GetFileVersion(), "1.00.0006");
+    if (age < 0)
+        project.UpgradeOldSummaries();
+    else if (age > 0)
+        project.RebuildInterFloors();
+    project.SetOperState(posIdle);
+}
+
 void TCaDocument::Save(int& Result)
 {
     Result = 1;

@@ -7,7 +7,9 @@
 // payload instead; opening decodes them into a private temporary copy.
 //
 // Every file is rewritten through a temporary file in its folder, so a save that
-// fails leaves the previous main file and list files as they were.
+// fails leaves the previous main file and list files as they were. A save writes
+// only this kind of main file (and its ".bak" copy): a main file of another kind
+// (".caf") that shares the folder is neither read, replaced nor deleted.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +44,10 @@ public:
     // Parses the file into the project; Result 0. Raises on any failure, with
     // Result -1.
     void LoadFromFile(const std::filesystem::path& File, int& Result);
+    // What follows a successful open, while the project is being prepared
+    // (operation state 1, then 0): files older than "1.00.0006" lose their
+    // summaries of the older form; newer ones get their inter floors rebuilt.
+    void RunAfterOpenSteps();
 
     // Saves into the folder: 0, or 1 when the save failed. Raises
     // "未设置文档保存路径！" without a folder and "上次保存工程失败，无法继续操作。"

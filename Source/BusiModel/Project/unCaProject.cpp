@@ -19,11 +19,13 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaTabCompOperatorType.h"
+#include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
@@ -41,6 +43,7 @@
 #include "Platform/Core/kvldVersion.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace fs = std::filesystem;
 
@@ -85,19 +88,74 @@ TCaProject::TCaProject()
     FProjectSettingsMngrs->SetOwner(this);
 }
 
+namespace {
+
+// One step of the teardown: a failure while one object is freed is dropped, so
+// that the next one is still freed.
+template <class Step> void Guarded(Step&& Run) noexcept
+{
+    try {
+        Run();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+template <class T> void TCaProject::FreeStoredList(T*& List)
+{
+    const TCaBaseItem* doomed = List;
+    List = nullptr;
+    const auto it = std::find_if(FStoredLists.begin(), FStoredLists.end(),
+                                 [&](const auto& held) { return held.get() == doomed; });
+    if (it == FStoredLists.end())
+        return;
+    // Out of the lookups before it goes: its items may still ask the project.
+    std::unique_ptr<TCaBaseItem> owned = std::move(*it);
+    FStoredLists.erase(it);
+    owned.reset();
+}
+
 TCaProject::~TCaProject()
 {
-    while (!FObservers.empty())
-        FObservers.pop_back();
-    // Lists leave while the project is still whole: their items unregister their
-    // ID paths with it.
-    while (!FOwnedLists.empty())
-        FOwnedLists.pop_back();
-    while (!FStoredLists.empty())
-        FStoredLists.pop_back();
-    FCompTypeList.reset();
-    FPrecisionList.reset();
-    FProjectSettingsMngrs.reset();
+    FDestroying = true;
+    // Lists adopted from elsewhere leave while the project is still whole.
+    Guarded([&] {
+        while (!FOwnedLists.empty())
+            FOwnedLists.pop_back();
+    });
+    Guarded([&] { FCopyMap.clear(); });
+    Guarded([&] { FIDGenerator.reset(); });
+    Guarded([&] {
+        while (!FObservers.empty())
+            FObservers.pop_back();
+    });
+    Guarded([&] { FreeStoredList(FPrjSurvey); });
+    Guarded([&] { FreeStoredList(FComponentList); });
+    Guarded([&] { FreeStoredList(FManualInputCompList); });
+    Guarded([&] { FreeStoredList(FBluePrintList); });
+    Guarded([&] { FreeStoredList(FBluePrintFileList); });
+    Guarded([&] { FreeStoredList(FSecondBluePrintList); });
+    Guarded([&] { FreeStoredList(FQDDEItemList); });
+    Guarded([&] { FreeStoredList(FBookmarkList); });
+    Guarded([&] { FPrecisionList.reset(); });
+    Guarded([&] { FreeStoredList(FTabCompType); });
+    Guarded([&] { FreeStoredList(FCompSummaryList); });
+    Guarded([&] { FreeStoredList(FSteelSummaryList); });
+    Guarded([&] { FOptions.DefStatNotes.clear(); });
+    Guarded([&] { FCompTypeList.reset(); });
+    Guarded([&] { FreeStoredList(FComponentSetList); });
+    Guarded([&] { FreeStoredList(FBluePrintComponentList); });
+    Guarded([&] { FProjectSettingsMngrs.reset(); });
+    Guarded([&] { FreeStoredList(FAxisNetList); });
+    Guarded([&] { FCompLabels.reset(); });
+    Guarded([&] { FreeStoredList(FFarCompSummaryList); });
+    Guarded([&] {
+        while (!FStoredLists.empty())
+            FStoredLists.pop_back();
+    });
+    // The ID-path cache goes last, with the members: items unregister their paths
+    // with it until the last of them has gone.
 }
 
 TCaItemIDPathHash& TCaProject::IDPathHash()
@@ -190,6 +248,17 @@ TObject* TCaProject::FindChildByID(std::string_view ID)
     return FPrecisionList->GetID() == ID ? FPrecisionList.get() : nullptr;
 }
 
+bool TCaProject::CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List)
+{
+    if (TCaBaseItemNotify::CollectByClassName(ClassName, List))
+        return true;
+    for (TCaBaseItem* list : std::initializer_list<TCaBaseItem*>{FComponentSetList, FComponentList, FBluePrintList,
+                                                                 FQDDEItemList})
+        if (list && list->CollectByClassName(ClassName, List))
+            return true;
+    return false;
+}
+
 TObject* TCaProject::FindByID(std::string_view ID)
 {
     if (GetID() == ID)
@@ -208,8 +277,8 @@ void TCaProject::SetDirty(bool Modified)
 {
     if (FModified != Modified) {
         FModified = Modified;
-        if (OnDirtyCheck)
-            OnDirtyCheck(Modified);
+        if (OnCheckDirty)
+            OnCheckDirty(Modified);
     }
     if (FModified && OnDataChanged)
         OnDataChanged(this);
@@ -356,8 +425,10 @@ bool TCaProject::DispatchMessage(TMessage& Message)
 {
     if (Message.Msg != CM_CHANGE)
         return TCaBaseItemNotify::DispatchMessage(Message);
-    if (FOperState == posLoadingOrCalculating)
+    if (FOperState == posLoadingOrCalculating || FDestroying)
         return true;
+    if (FRecalculatingAll)
+        FChangedWhileRecalculating = true;
     const bool downward = Message.CalcInfo && Message.CalcInfo->Direction == cdDownward;
     TCalcInfo info{this, this, cdDownward, {}};
     TMessage copy = Message;
@@ -654,6 +725,7 @@ int TCaProject::StartElement(std::string_view Name, const TCaSAXAttributes& Attr
         reload(FManualInputCompList, "正在读取单构件输入列表", 25, kManualInputFolder);
     } else if (SameText(Name, "COMPSETLIST")) {
         reload(FComponentSetList, "正在读取构件分类列表", 25, kComponentSetFolder);
+        TCaComponentSetOrder::SortComponentSets(*FComponentSetList);
     } else if (SameText(Name, "BLUEPRINTCOMPLIST")) {
         reload(FBluePrintComponentList, "正在读取图纸构件列表", 25, kBluePrintCompFolder);
     } else if (SameText(Name, "FARCOMPSUMLIST")) {
@@ -675,6 +747,12 @@ int TCaProject::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
         Step("正在处理构件相关数据", 5);
         FTimeStamp = std::chrono::steady_clock::now();
+        // Files written before the definitions were kept in their present form.
+        if (kvld::CompareVersion(FFileVersion, "1.00.0011") < 0) {
+            FComponentSetList->RebuildFoundationSets();
+            RecalculateAll();
+            NotifyObservers(nullptr);
+        }
     }
     return saxContinue;
 }
@@ -692,6 +770,76 @@ void TCaProject::ReplaceRuleFiles()
     };
     copy(data / "清单规则" / year / "默认计算规则.rul", "清单规则", "清单规则.rul");
     copy(data / "定额规则" / "默认计算规则.rul", "定额规则", "定额规则.rul");
+}
+
+// ---- upgrades and recalculation ------------------------------------------------
+
+void TCaProject::RebuildInterFloors()
+{
+    TCaCompBusiType& types = GetCompTypeList();
+    types.GetInterFloorList().RebuildInterFloors(types.GetBuildingFloorList());
+}
+
+void TCaProject::UpgradeOldSummaries()
+{
+    if (OnBeforeFarCompSumCompatible)
+        OnBeforeFarCompSumCompatible(this);
+    FCompSummaryList->Clear();
+    FFarCompSummaryList->Clear();
+    FQDDEItemList->Clear();
+    SetCalculated(false);
+    for (const auto& list : FStoredLists)
+        if (auto* calculable = dynamic_cast<kvld::TGuidFileList*>(list.get()))
+            calculable->SetCalculated(false);
+    FTabCompType->SetCalculated(false);
+    FQDDEItemList->RebuildListingCompareItems();
+    if (OnAfterFarCompSumCompatible)
+        OnAfterFarCompSumCompatible(this);
+}
+
+void TCaProject::NotifyRecalc()
+{
+    TCalcInfo info{nullptr, this, cdDownward, {}};
+    TMessage message{CM_CHANGE, 0, &info, 0};
+    Notify(message);
+}
+
+int TCaProject::RecalculateAll()
+{
+    // The recalculation is no step the user could undo.
+    TCaNonUndoableScope nonUndoable;
+    FRecalculatingAll = true;
+    try {
+        NotifyRecalc();
+    } catch (...) {
+        FRecalculatingAll = false;
+        throw;
+    }
+    FRecalculatingAll = false;
+    return 0;
+}
+
+// ---- plain reads -------------------------------------------------------------------
+
+std::string TCaProject::GetQDYear() const { return FPrjSurvey->GetQDYear(); }
+
+TCaBaseItem* TCaProject::GetResvLenRuleList() const
+{
+    return FProjectSettingsMngrs->GetSettingsList(TSettingsListKind::ResvLenRule);
+}
+
+TCaBaseItem* TCaProject::GetResvLenQDRuleList() const
+{
+    return FProjectSettingsMngrs->GetSettingsList(TSettingsListKind::ResvLenQDRule);
+}
+
+TCaFloorList* TCaProject::GetFloorList() { return &GetCompTypeList().GetFloorList(); }
+
+TCaBuildingFloorList* TCaProject::GetBuildingFloorList() { return &GetCompTypeList().GetBuildingFloorList(); }
+
+double TCaProject::GetLintelHeight(double OpeningWidth)
+{
+    return GetCompTypeList().GetLintelHeightCalcSettingList().GetLintelHeight(OpeningWidth);
 }
 
 int TCaProject::GetProp(std::string_view Name, kvld::TVariant& Value)

@@ -35,11 +35,13 @@ class TCaAxisNetList;
 class TCaBluePrintComponentList;
 class TCaBluePrintList;
 class TCaBookmarkList;
+class TCaBuildingFloorList;
 class TCaCompLabelKeyBoardList;
 class TCaCompSummaryList;
 class TCaComponentList;
 class TCaComponentSetList;
 class TCaFartherCompSummaryList;
+class TCaFloorList;
 class TCaItemIDPathHash;
 class TCaManualInputCompList;
 class TCaPrecisionList;
@@ -75,6 +77,8 @@ class TCaProject : public TCaBaseItemNotify,
 
 public:
     TCaProject();
+    // Frees what the project owns one object at a time; a failure while one is
+    // freed does not keep the others.
     ~TCaProject() override;
 
     // Takes the project's own ID from its generator.
@@ -84,6 +88,9 @@ public:
     TObject* FindByIDPath(std::string_view Path) override;
     TObject* FindChildByID(std::string_view ID) override;
     TObject* FindByID(std::string_view ID) override;
+    // Itself, else the component definitions, the components, the drawing
+    // sheets and the bill and quota items, up to the first that has any.
+    bool CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List) override;
 
     // ICaProject
     void SetDirty(bool Modified) override;
@@ -100,8 +107,8 @@ public:
     using TCaBaseItem::RegisterIDPath;
     using TCaBaseItem::UnregisterIDPath;
 
-    // ICaIDGeneratorOwner
-    std::uint32_t NextID() override { return FIDGenerator->NextID(); }
+    // ICaIDGeneratorOwner; 0 once the generator has gone with the project.
+    std::uint32_t NextID() override { return FIDGenerator ? FIDGenerator->NextID() : 0; }
     std::uint32_t CurrentID() override { return 0; }
     TCaIDGenerator& IDGenerator() { return *FIDGenerator; }
 
@@ -135,6 +142,9 @@ public:
     void SetSheetFloorRanges(const ICaSheetFloorRanges* Sheets) { FSheetFloorRanges = Sheets; }
 
     bool Modified() const { return FModified; }
+    // The project is calculated since its last change (stored).
+    bool GetCalculated() const { return FOptions.Calculated; }
+    void SetCalculated(bool Value) { FOptions.Calculated = Value; }
     // The last save went wrong (or the state became "save failed" since): the
     // ".bak" copies are not refreshed from what is on disk.
     bool SaveFailed() const { return !FLastSaveSucceeded; }
@@ -151,6 +161,41 @@ public:
     std::string GetUnitsText() const { return FUnit; }
     void SetUnitsText(std::string_view Value);
     std::string GetExeVersion() const { return FOptions.ExeVersion; }
+
+    // Plain reads of the settings and of what the owned lists keep.
+    std::string GetCurPrjSpec() const { return FOptions.CurPrjSpec; }
+    void SetCurPrjSpec(std::string_view Spec) { FOptions.CurPrjSpec = Spec; }
+    std::string GetDELibName() const { return FOptions.DELibName; }
+    std::string GetQDLibName() const { return FOptions.QDLibName; }
+    void SetQDLibName(std::string_view Name) { FOptions.QDLibName = Name; }
+    std::string GetCostPattern() const { return FOptions.CostPattern; }
+    // The survey's bill standard year.
+    std::string GetQDYear() const;
+    // The quota and the bill reserved-length rule lists of the settings
+    // managers; nullptr while their class is not installed.
+    TCaBaseItem* GetResvLenRuleList() const;
+    TCaBaseItem* GetResvLenQDRuleList() const;
+    // Of the type list.
+    TCaFloorList* GetFloorList();
+    TCaBuildingFloorList* GetBuildingFloorList();
+    // The lintel height (mm) the type list's lintel table gives an opening of
+    // that width (mm).
+    double GetLintelHeight(double OpeningWidth);
+
+    // Run-time state, not stored.
+    // The job name the main window shows and offers for copies.
+    std::string GetSaveDirName() const { return FSaveDirName; }
+    void SetSaveDirName(std::string_view Name) { FSaveDirName = Name; }
+    int GetCurFloorIndex() const { return FCurFloorIndex; }
+    void SetCurFloorIndex(int Index) { FCurFloorIndex = Index; }
+    bool GetBeingCalced() const { return FBeingCalced; }
+    bool GetRecalculatingAll() const { return FRecalculatingAll; }
+    // A change arrived while everything was recalculated.
+    bool GetChangedWhileRecalculating() const { return FChangedWhileRecalculating; }
+    bool GetIsMovingAxisNetList() const { return FIsMovingAxisNetList; }
+    void SetIsMovingAxisNetList(bool Value) { FIsMovingAxisNetList = Value; }
+    bool GetIfSnapLineInsertPoint() const { return FIfSnapLineInsertPoint; }
+    void SetIfSnapLineInsertPoint(bool Value) { FIfSnapLineInsertPoint = Value; }
 
     // The settings stored as attributes of the project's element.
     kvld::TProjectOptions& Options() { return FOptions; }
@@ -197,6 +242,20 @@ public:
     // summaries, the list files of no list of the project.
     void RemoveStaleListFiles();
 
+    // The inter floors of the type list made again from the building storeys.
+    void RebuildInterFloors();
+    // Files that kept their summaries in the older form lose them: the
+    // component and the farther summaries and the bill and quota items are
+    // emptied, the project and its lists become uncalculated and the bill
+    // correspondences are rebuilt, between OnBeforeFarCompSumCompatible and
+    // OnAfterFarCompSumCompatible.
+    void UpgradeOldSummaries();
+    // Recalculates everything outside the undo history: the change notice goes
+    // down through every list while the recalculating-all flag is up. Answers 0.
+    int RecalculateAll();
+    // Sends the change notice from the project down to every owned list.
+    void NotifyRecalc();
+
     // The published property, else the survey's.
     int GetProp(std::string_view Name, kvld::TVariant& Value) override;
 
@@ -208,7 +267,7 @@ public:
     bool Equals(TObject* Other) override;
 
     // Called with the new flag when the modified flag changes.
-    std::function<void(bool)> OnDirtyCheck;
+    std::function<void(bool)> OnCheckDirty;
     // Called with the project while it is modified, at every change.
     std::function<void(TCaProject*)> OnDataChanged;
     // Called with the password text of the file while it is read; a refusal
@@ -217,6 +276,15 @@ public:
     // Called at every step of reading and writing.
     std::function<void(TCaProject*, std::string_view Text, int Step)> OnStepSysBar;
     std::function<void(std::string_view Units)> OnUnitsChanged;
+    // Answers scripts run through the project with two values.
+    std::function<int(int, int)> OnRunScript;
+    // After a drawing sheet has been recalculated.
+    std::function<void(TCaProject*)> OnAfterBluePrintCalc;
+    std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;
+    std::function<void(TCaProject*, int Index)> OnAfterQDDEItemDelete;
+    // Around UpgradeOldSummaries.
+    std::function<void(TCaProject*)> OnBeforeFarCompSumCompatible;
+    std::function<void(TCaProject*)> OnAfterFarCompSumCompatible;
 
     // Takes ownership of a list the project keeps; the list gets the project as owner.
     TCaBaseItem* AdoptList(TCaBaseItem* List);
@@ -259,6 +327,8 @@ private:
         bool Backed; // takes part in the ".bak" copies
     };
     std::vector<TListFile> ListFiles() const;
+    // Frees one list kept in FStoredLists and forgets its field.
+    template <class T> void FreeStoredList(T*& List);
 
     // First: items unregister with it until the last owned object has gone.
     std::unique_ptr<TCaItemIDPathHash> FIDPathHash;
@@ -291,6 +361,14 @@ private:
     kvld::TProjectOptions FOptions;
     std::string FGUID;
     std::chrono::steady_clock::time_point FTimeStamp = std::chrono::steady_clock::now();
+    std::string FSaveDirName;
+    int FCurFloorIndex = -1;
+    bool FBeingCalced = false;
+    bool FRecalculatingAll = false;
+    bool FChangedWhileRecalculating = false;
+    bool FIsMovingAxisNetList = false;
+    bool FIfSnapLineInsertPoint = false;
+    bool FDestroying = false;
     bool FModified = false;
     int FOperState = posIdle;
     bool FLastSaveSucceeded = true;

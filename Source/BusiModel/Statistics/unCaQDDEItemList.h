@@ -19,6 +19,11 @@ public:
     // Same ID and orders.
     bool Equals(TObject* Other) override;
 
+    // Rebuilds the correspondences of the bill items from what the components
+    // report. The correspondences and the components' share in them are not
+    // kept yet, so there is nothing to rebuild.
+    void RebuildListingCompareItems() {}
+
     std::vector<std::string> GetSpecOrders() const;
     void SetSpecOrders(const std::vector<std::string>& Orders);
 

@@ -12,8 +12,10 @@
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -338,6 +340,80 @@ TEST(DocumentLoad, PlainPasswordsOfOlderFilesAreCheckedAndNotWrittenAgain)
         EXPECT_EQ(text.find(R"(PW="abc")"), std::string::npos);
         EXPECT_NE(text.find(R"(PW="SHA256$)"), std::string::npos);
     }
+}
+
+class TCountingObserver : public TObject, public ICaProjectObserver {
+public:
+    void ProjectChanged(TCaProject*) override { ++Told; }
+    int Told = 0;
+};
+
+TEST(DocumentLoad, OnlyFilesOlderThanThePresentDefinitionsAreAnnouncedWhenTheyEnd)
+{
+    TTempFolder temp;
+    const std::vector<std::pair<std::string, int>> cases = {{"1.00.0010", 1}, {"1.00.0011", 0}, {"1.00.0015", 0}};
+    for (const auto& [version, told] : cases) {
+        const fs::path file
+            = temp.Write(version + "/main.ctf", MainText(std::string(kRequired) + " FILEVER=\"" + version + "\""));
+        TCaDocument document;
+        TCountingObserver observer;
+        document.GetProject()->AddObserver(&observer);
+        std::vector<std::string> steps;
+        document.GetProject()->OnStepSysBar = [&](TCaProject*, std::string_view Text, int) { steps.emplace_back(Text); };
+        int result = -1;
+        document.LoadFromFile(file, result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(observer.Told, told) << version;
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), "正在处理构件相关数据");
+        // Still loading: the recalculation's notice changed nothing.
+        EXPECT_FALSE(document.GetProject()->Modified()) << version;
+        EXPECT_FALSE(document.GetProject()->GetRecalculatingAll());
+    }
+}
+
+TEST(DocumentOpen, TheAfterOpenStepsFollowTheFileVersion)
+{
+    struct TCase {
+        const char* Version;
+        bool Upgraded;
+        bool Rebuilt;
+    };
+    for (const TCase& c : {TCase{"1.00.0005", true, false}, TCase{"1.00.0006", false, false},
+                           TCase{"1.00.0007", false, true}, TCase{"1.00.0015", false, true}}) {
+        TTempFolder temp;
+        TCaDocument document;
+        document.SetFolder(temp.Path().string());
+        TCaProject& p = *document.GetProject();
+        p.InitNewProjectFloors();
+        TCaInterFloorList& inter = p.GetCompTypeList().GetInterFloorList();
+        inter.Clear();
+        p.SetFileVersion(c.Version);
+        std::vector<int> states;
+        p.OnBeforeFarCompSumCompatible = [&](TCaProject* q) { states.push_back(q->GetOperState()); };
+        document.RunAfterOpenSteps();
+        EXPECT_EQ(states, c.Upgraded ? std::vector<int>{posLoadingOrCalculating} : std::vector<int>{}) << c.Version;
+        EXPECT_EQ(inter.GetCount() > 0, c.Rebuilt) << c.Version;
+        EXPECT_EQ(p.GetOperState(), posIdle);
+        EXPECT_EQ(ReadText(temp.Path() / "TmpData" / "PrjStatus.mf"), "0\n");
+    }
+}
+
+TEST(DocumentSave, AMainFileOfAnotherKindInTheFolderIsLeftAlone)
+{
+    TTempFolder temp;
+    const fs::path sameName = temp.Write("Velcar土建工程主文件.caf", "旧格式");
+    const fs::path other = temp.Write("工程.caf", "另一个");
+    TCaDocument document;
+    document.SetFolder(temp.Path().string());
+    // An old version makes the save clean up stale list files as well.
+    document.GetProject()->SetFileVersion("1.00.0003");
+    Save(document);
+    Save(document);
+    EXPECT_EQ(ReadText(sameName), "旧格式");
+    EXPECT_EQ(ReadText(other), "另一个");
+    EXPECT_FALSE(fs::exists(sameName.string() + ".bak"));
+    EXPECT_TRUE(fs::exists(document.GetMainFilePath().string() + ".bak"));
 }
 
 TEST(DocumentSave, WithoutAFolderNothingIsWritten)

@@ -1,8 +1,16 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaComponentSetList.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
+#include "BusiModel/Project/unCaTabCompOperatorType.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Project/unCaPrecisionItem.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 
@@ -227,3 +235,112 @@ TEST(ProjectObservers, AllButTheSenderHearAndTheMainFormGetsItsMessage)
     EXPECT_EQ(b.Seen.size(), 1u);
     kvld::SetMainFormPoster(nullptr);
 }
+
+namespace {
+
+TEST(ProjectLookup, CollectByClassNameStopsAtTheFirstPlaceThatHasAny)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaQDDEItemList* items = project->GetQDDEItemList();
+    auto* plain = kvld::NewObject<TCaBaseItem>();
+    plain->SetOwner(items);
+    items->Add(plain);
+    // A stand-in that shares a class with a list asked earlier.
+    auto* lateComponents = kvld::NewObject<TCaComponentList>();
+    lateComponents->SetOwner(items);
+    items->Add(lateComponents);
+
+    struct TCase {
+        const char* Name;
+        std::vector<TObject*> Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"tcaproject", {project.get()}},
+        {"TCaComponentSetList", {project->GetComponentSetList()}},
+        {"TCaComponentList", {project->GetComponentList()}},
+        // The second sheet list is not asked.
+        {"TCaBluePrintList", {project->GetBluePrintList()}},
+        {"TCaBaseItem", {plain}},
+        {"TCaCompSummaryList", {}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<TObject*> found;
+        EXPECT_EQ(project->CollectByClassName(c.Name, found), !c.Expected.empty()) << c.Name;
+        EXPECT_EQ(found, c.Expected) << c.Name;
+    }
+}
+
+TEST(ProjectUpgrade, OldSummariesAreClearedBetweenTheTwoEvents)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetCalculated(true);
+    project->GetCompSummaryList()->SetCalculated(true);
+    project->GetFarCompSummaryList()->SetCalculated(true);
+    project->GetComponentList()->SetCalculated(true);
+    project->GetBluePrintComponentList()->SetCalculated(true);
+    project->GetTabCompType()->SetCalculated(true);
+    TCaQDDEItemList* items = project->GetQDDEItemList();
+    auto* item = kvld::NewObject<TCaBaseItem>();
+    item->SetOwner(items);
+    items->Add(item);
+
+    std::vector<std::string> events;
+    project->OnBeforeFarCompSumCompatible = [&](TCaProject* p) {
+        EXPECT_EQ(p, project.get());
+        EXPECT_EQ(items->GetCount(), 1);
+        EXPECT_TRUE(p->GetCalculated());
+        events.push_back("before");
+    };
+    project->OnAfterFarCompSumCompatible = [&](TCaProject* p) {
+        EXPECT_EQ(p, project.get());
+        EXPECT_EQ(items->GetCount(), 0);
+        EXPECT_FALSE(p->GetCalculated());
+        events.push_back("after");
+    };
+    project->UpgradeOldSummaries();
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "after"}));
+    EXPECT_FALSE(project->GetCompSummaryList()->GetCalculated());
+    EXPECT_FALSE(project->GetFarCompSummaryList()->GetCalculated());
+    EXPECT_FALSE(project->GetComponentList()->GetCalculated());
+    EXPECT_FALSE(project->GetBluePrintComponentList()->GetCalculated());
+    EXPECT_FALSE(project->GetTabCompType()->GetCalculated());
+
+    // Without handlers the same happens.
+    events.clear();
+    project->OnBeforeFarCompSumCompatible = nullptr;
+    project->OnAfterFarCompSumCompatible = nullptr;
+    project->SetCalculated(true);
+    project->UpgradeOldSummaries();
+    EXPECT_FALSE(project->GetCalculated());
+}
+
+TEST(ProjectRecalculation, RecalculateAllSendsTheNoticeDownAndNotesChangesMeanwhile)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetCalculated(true);
+    project->GetComponentList()->SetCalculated(true);
+    project->GetBluePrintComponentList()->SetCalculated(true);
+    bool flagUp = false;
+    project->OnDataChanged = [&](TCaProject* p) { flagUp = p->GetRecalculatingAll(); };
+    EXPECT_EQ(project->RecalculateAll(), 0);
+    EXPECT_TRUE(flagUp);
+    EXPECT_FALSE(project->GetRecalculatingAll());
+    EXPECT_TRUE(project->GetChangedWhileRecalculating());
+    EXPECT_FALSE(project->GetCalculated());
+    EXPECT_FALSE(project->GetComponentList()->GetCalculated());
+    EXPECT_FALSE(project->GetBluePrintComponentList()->GetCalculated());
+    EXPECT_TRUE(project->Modified());
+}
+
+TEST(ProjectState, RunTimeStateStartsAsForANewProject)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    EXPECT_EQ(project->GetCurFloorIndex(), -1);
+    EXPECT_FALSE(project->GetBeingCalced());
+    EXPECT_FALSE(project->GetRecalculatingAll());
+    EXPECT_FALSE(project->GetIsMovingAxisNetList());
+    EXPECT_FALSE(project->GetIfSnapLineInsertPoint());
+    EXPECT_EQ(project->Options().PrjPrintZeroItem, "是");
+}
+
+} // namespace
