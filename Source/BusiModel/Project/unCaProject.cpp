@@ -862,6 +862,7 @@ void TCaProject::Assign(TObject* Source)
     FOptions.CostTime = costTime;
     FIDGenerator->LoadFromString(other->FIDGenerator->SaveToString());
     FPrjSurvey->Assign(other->FPrjSurvey);
+    OnRunScript = other->OnRunScript;
 }
 
 bool TCaProject::Equals(TObject* Other)

@@ -250,8 +250,10 @@ public:
     // correspondences are rebuilt, between OnBeforeFarCompSumCompatible and
     // OnAfterFarCompSumCompatible.
     void UpgradeOldSummaries();
-    // Recalculates everything outside the undo history: the change notice goes
-    // down through every list while the recalculating-all flag is up. Answers 0.
+    // Outside the undo history, sends the change notice down through every list
+    // while the recalculating-all flag is up, so that everything is calculated
+    // anew. The project does not calculate itself yet: it stays uncalculated.
+    // Answers 0.
     int RecalculateAll();
     // Sends the change notice from the project down to every owned list.
     void NotifyRecalc();
@@ -259,7 +261,8 @@ public:
     // The published property, else the survey's.
     int GetProp(std::string_view Name, kvld::TVariant& Value) override;
 
-    // The settings, the counter of IDs and the survey of another project.
+    // The settings, the counter of IDs, the survey and the script handler of
+    // another project.
     void Assign(TObject* Source) override;
     // The calculated flag, the batch and characteristic flags, the texts, the
     // elevations and dimensions, the library names, the hanging-bar flags, the
