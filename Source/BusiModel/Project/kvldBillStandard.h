@@ -8,9 +8,9 @@ namespace kvld {
 // The year the system assumes when no project tells otherwise.
 inline constexpr const char* kDefaultBillStandardVersion = "2008";
 
-// The bill standard year of the current document's project; the default year
-// while no document is open or the project names no year. No document exists
-// yet, so this answers the default.
+// The bill standard year of the current document's project (the QDYear of its
+// survey); the default year without a context or a document, or when the
+// project names no year.
 std::string GetBillStandardVersion();
 
 } // namespace kvld

@@ -1,0 +1,50 @@
+#pragma once
+// The process-wide state of one run of the program: what start-up creates and
+// shut-down frees, in a defined order. Exactly one context exists at a time; the
+// program makes it in main() and tests make a fresh one where they need it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TADOFactory;
+class TCaDocument;
+
+namespace kvld {
+
+class TAppContext {
+public:
+    // Start-up: the ADO database factory (MaxCount 50); no document. Raises
+    // EAssertionFailed while another context exists.
+    TAppContext();
+    // Shut-down in reverse order: the document, then the ADO factory.
+    ~TAppContext();
+    TAppContext(const TAppContext&) = delete;
+    TAppContext& operator=(const TAppContext&) = delete;
+
+    TADOFactory& GetADOFactory() const { return *FADOFactory; }
+
+    // Frees the current document, then makes a new one (with an empty project)
+    // the current document.
+    TCaDocument& NewDocument();
+    // Frees the current document; none is current afterwards.
+    void CloseDocument();
+    // nullptr while no document is open.
+    TCaDocument* GetDocument() const { return FDocument.get(); }
+
+    // The file each kind of standard-version library file was loaded from last
+    // (the name within its folder); empty before the first load of the kind.
+    const std::string& GetStandardVersionFile(std::uint8_t Kind) const;
+    void SetStandardVersionFile(std::uint8_t Kind, std::string_view Name);
+
+private:
+    std::unique_ptr<TADOFactory> FADOFactory;
+    std::unique_ptr<TCaDocument> FDocument;
+    std::map<std::uint8_t, std::string> FStandardVersionFiles;
+};
+
+// The current context, nullptr when none exists.
+TAppContext* AppContext();
+
+} // namespace kvld
