@@ -19,6 +19,10 @@ std::int32_t TCaBaseComponent::GetFloorNum() { return 1; }
 
 std::string TCaBaseComponent::GetFloorName() { return {}; }
 
+std::string TCaBaseComponent::GetCompSubClass() { return {}; }
+
+double TCaBaseComponent::GetQtyValue(std::string_view) { return 0; }
+
 bool IsScaffoldingBillEntity(std::string_view QuantityName)
 {
     return kvld::IsScaffoldingBillEntityUnder(kvld::GetBillStandardVersion(), QuantityName);

@@ -1,7 +1,7 @@
 #pragma once
-// The least of a component that the quantity texts of summaries and subtotal
-// rows ask for: a quantity's expression and display text and the number of
-// identical floors it stands for. The components derive from it.
+// The least of a component that the summaries and subtotal rows ask for: a
+// quantity's expression, display text and value, the number of identical floors
+// it stands for, its floor and its sub-class. The components derive from it.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
 #include <cstdint>
@@ -22,6 +22,10 @@ public:
     // How many identical floors the component counts for.
     virtual std::int32_t GetFloorNum();
     virtual std::string GetFloorName();
+    // The component sub-class (构件小类); the base has none (empty).
+    virtual std::string GetCompSubClass();
+    // The quantity's value; the base has none (0).
+    virtual double GetQtyValue(std::string_view QuantityName);
 };
 
 // Whether the quantity is one of the bill's scaffolding entities, which count

@@ -1,0 +1,62 @@
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+
+#include "BusiModel/Project/unCaProject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCaBluePrint* AddSheet(TCaBluePrintList& list, double x1, double y1, double x2, double y2)
+{
+    auto* sheet = kvld::NewObject<TCaBluePrint>();
+    sheet->SetOwner(&list);
+    list.Add(sheet);
+    TCaWorkspaceData& area = sheet->GetWorkspaceData();
+    area.BeginPoint().X = x1;
+    area.BeginPoint().Y = y1;
+    area.EndPoint().X = x2;
+    area.EndPoint().Y = y2;
+    return sheet;
+}
+
+TEST(BluePrintList, AWorkAreaCountsWhenItsCornersDifferByMoreThanAHundredthBothWays)
+{
+    struct TCase {
+        double X1, Y1, X2, Y2;
+        bool Skewed;
+    };
+    const TCase cases[] = {
+        {0, 0, 1000, 500, true},     {1000, 500, 0, 0, true},    {0, 0, 0.01, 500, false},
+        {0, 0, 1000, 0.005, false},  {0, 0, 0.011, -0.011, true}, {0, 0, 0, 0, false},
+    };
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    int skewed = 0;
+    for (const TCase& c : cases) {
+        const TCaBluePrint* sheet = AddSheet(list, c.X1, c.Y1, c.X2, c.Y2);
+        EXPECT_EQ(kvld::IsSkewedWorkArea(sheet->GetWorkspaceData()), c.Skewed) << c.X2 << "," << c.Y2;
+        skewed += c.Skewed;
+    }
+    EXPECT_EQ(kvld::CountSkewedWorkAreas(list), skewed);
+}
+
+TEST(BluePrintList, TheCurrentSheetIsFoundByItsStoredID)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    EXPECT_EQ(list.GetCurrentBluePrint(), nullptr);
+    AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* second = AddSheet(list, 0, 0, 0, 0);
+    ASSERT_NE(second->GetID(), "0");
+    list.SetCurrentBluePrintID(second->GetID());
+    EXPECT_EQ(list.GetCurrentBluePrint(), second);
+    list.SetCurrentBluePrintID("");
+    EXPECT_EQ(list.GetCurrentBluePrint(), nullptr);
+
+    list.SetCurrentBluePrintID(second->GetID());
+    list.Clear();
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetCurrentBluePrint(), nullptr) << "a freed sheet is never answered";
+}
+
+} // namespace

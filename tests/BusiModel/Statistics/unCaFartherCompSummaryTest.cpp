@@ -1,0 +1,107 @@
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "Platform/Core/kvldVariant.h"
+
+#include "../../support/TestComponent.h"
+#include "../../support/TestModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvld::test::TTestComponent;
+
+// A project with components in a list of their own, component summaries and
+// one secondary summary over them.
+struct TSummaries {
+    TSummaries()
+    {
+        Project->SetName("工程");
+        Components = static_cast<kvld::test::TPlainList*>(Project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+        Far = NewEntry<TCaFartherCompSummary>(*Project->GetFarCompSummaryList());
+    }
+
+    template <class T, class List> T* NewEntry(List& list)
+    {
+        T* entry = kvld::NewObject<T>();
+        entry->SetOwner(&list);
+        list.Add(entry);
+        return entry;
+    }
+
+    TCaCompSummary* Summary(std::initializer_list<const char*> conds, std::initializer_list<double> values)
+    {
+        auto* summary = NewEntry<TCaCompSummary>(*Project->GetCompSummaryList());
+        for (const char* cond : conds)
+            summary->AddSumCond(cond);
+        for (double value : values) {
+            auto* component = Components->AddNew<TTestComponent>();
+            component->Quantities["清单实体"] = value;
+            summary->AddRelatedComp(component);
+        }
+        Far->AddCompSummary(summary);
+        return summary;
+    }
+
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    kvld::test::TPlainList* Components;
+    TCaFartherCompSummary* Far;
+};
+
+TEST(FartherCompSummary, DisplayNameIsTheNameElseTheSubClass)
+{
+    auto summary = kvld::MakeObject<TCaFartherCompSummary>();
+    summary->SetCompSubClass("砖墙");
+    kvld::TVariant value;
+    summary->GetProp("DisplayName", value);
+    EXPECT_EQ(value.AsString(), "砖墙");
+    summary->SetName("M5砖墙");
+    EXPECT_EQ(summary->GetDisplayName(), "M5砖墙");
+    summary->GetProp("DisplayName", value);
+    EXPECT_EQ(value.AsString(), "M5砖墙");
+}
+
+TEST(FartherCompSummary, AQuantityIsTheRoundedSumOverItsComponentSummariesOrOne)
+{
+    TSummaries s;
+    EXPECT_EQ(s.Far->GetCondQtyValue("清单实体"), 1) << "no component summary";
+
+    TCaCompSummary* summary = s.Summary({"清单实体", "Qty"}, {1.0000004, 2.0000004});
+    EXPECT_TRUE(summary->HasSumCond("QTY")) << "names compare without case";
+    EXPECT_DOUBLE_EQ(summary->GetCondQtyValue("清单实体"), 3.000001);
+    // A summary that does not name the quantity still adds what its components give.
+    s.Summary({}, {0.5});
+    EXPECT_EQ(s.Far->CountCompSummaries(), 2);
+    EXPECT_DOUBLE_EQ(s.Far->GetCondQtyValue("清单实体"), 3.500001);
+    EXPECT_EQ(s.Far->GetCondQtyValue("砖基础清单实体"), 1) << "no component summary sums it";
+}
+
+TEST(FartherCompSummary, FreedComponentsAndSummariesAreNoLongerReached)
+{
+    TSummaries s;
+    TCaCompSummary* first = s.Summary({"清单实体"}, {2, 3});
+    s.Summary({"清单实体"}, {4});
+    ASSERT_EQ(first->CountRelatedComps(), 2);
+    EXPECT_EQ(first->GetRelatedComp(1), s.Components->GetItem(1));
+    EXPECT_EQ(first->GetRelatedComp(2), nullptr);
+
+    s.Components->Delete(0);
+    EXPECT_EQ(first->GetRelatedComp(0), nullptr) << "the freed component's path resolves no more";
+    EXPECT_EQ(first->GetCondQtyValue("清单实体"), 3);
+
+    s.Project->GetCompSummaryList()->Delete(0);
+    EXPECT_EQ(s.Far->GetCompSummary(0), nullptr);
+    EXPECT_EQ(s.Far->GetCondQtyValue("清单实体"), 4);
+
+    first = s.Summary({}, {});
+    first->RemoveRelatedComp(nullptr);
+    s.Far->RemoveCompSummary(first);
+    EXPECT_EQ(s.Far->CountCompSummaries(), 2);
+    s.Project->GetFarCompSummaryList()->Clear();
+    EXPECT_EQ(s.Project->GetFarCompSummaryList()->GetCount(), 0);
+}
+
+} // namespace
