@@ -1,10 +1,23 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaBluePrint, TCaPersistentBaseItem, kvld::NewModelObject<TCaBluePrint>, {})
 
-TCaBluePrint::TCaBluePrint() { FWorkspaceData.SetOwner(this); }
+TCaBluePrint::TCaBluePrint()
+{
+    FWorkspaceData.SetOwner(this);
+    FMapToFloor.SetOwner(this);
+}
+
+TCaBaseFloor* TCaBluePrint::GetFloor()
+{
+    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    if (!root || GetRoot() == this || FFloorIDPath.empty())
+        return nullptr;
+    return dynamic_cast<TCaBaseFloor*>(root->FindByIDPath(FFloorIDPath.str()));
+}
 
 namespace kvld {
 

@@ -1,8 +1,14 @@
 #pragma once
-// One drawing sheet of the project. So far it holds its work area only, and
-// lives in memory only.
+// One drawing sheet of the project. So far it holds its work area, its floor
+// mapping and the ID path of its floor, and lives in memory only.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Project/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaWorkspaceData.h"
+
+#include <string>
+#include <string_view>
+
+class TCaBaseFloor;
 
 class TCaBluePrint : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
@@ -14,8 +20,18 @@ public:
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
     const TCaWorkspaceData& GetWorkspaceData() const { return FWorkspaceData; }
 
+    // The floors the sheet is mapped to.
+    TCaBluePrintMapToFloor& GetMapToFloor() { return FMapToFloor; }
+    // The ID path of the sheet's floor (BPFIP), and that floor as the project
+    // resolves it now; nullptr when the project no longer holds it.
+    std::string GetFloorIDPath() const { return FFloorIDPath.str(); }
+    void SetFloorIDPath(std::string_view Path) { FFloorIDPath = Path; }
+    TCaBaseFloor* GetFloor();
+
 private:
     TCaWorkspaceData FWorkspaceData;
+    TCaBluePrintMapToFloor FMapToFloor;
+    kvld::PageString FFloorIDPath;
 };
 
 namespace kvld {

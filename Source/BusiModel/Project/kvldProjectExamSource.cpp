@@ -6,7 +6,9 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaGradeContent.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaFloorText.h"
@@ -133,4 +135,14 @@ int BuildGradeContent(TCaLoadOrSavePrjResultData* Data, bool WriteNDC, bool Temp
 {
     const kvld::TProjectExamSource source(Project);
     return BuildGradeContent(Data, WriteNDC, Template, source, Grading);
+}
+
+int BuildGradeContent(TCaLoadOrSavePrjResultData* Data, bool WriteNDC, bool Template,
+                      const TCaLoadOrSavePrjResultData* Grading)
+{
+    const kvld::TAppContext* context = kvld::AppContext();
+    TCaDocument* document = context ? context->GetDocument() : nullptr;
+    if (!Data || !document)
+        return 0;
+    return BuildGradeContent(Data, WriteNDC, Template, *document->GetProject(), Grading);
 }

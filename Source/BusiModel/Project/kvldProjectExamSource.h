@@ -45,3 +45,7 @@ private:
 // The exam-answer writer over the project.
 int BuildGradeContent(TCaLoadOrSavePrjResultData* Data, bool WriteNDC, bool Template, TCaProject& Project,
                       const TCaLoadOrSavePrjResultData* Grading);
+// The same over the project of the open document; 0 (nothing written) when no
+// document is open.
+int BuildGradeContent(TCaLoadOrSavePrjResultData* Data, bool WriteNDC, bool Template,
+                      const TCaLoadOrSavePrjResultData* Grading);

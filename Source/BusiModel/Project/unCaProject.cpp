@@ -842,6 +842,43 @@ double TCaProject::GetLintelHeight(double OpeningWidth)
     return GetCompTypeList().GetLintelHeightCalcSettingList().GetLintelHeight(OpeningWidth);
 }
 
+TCaBluePrint* TCaProject::GetCurBluePrint() const
+{
+    return FBluePrintList ? FBluePrintList->GetCurrentBluePrint() : nullptr;
+}
+
+TCaBluePrintMapToFloor* TCaProject::GetCurMapToFloor() const
+{
+    TCaBluePrint* sheet = GetCurBluePrint();
+    return sheet ? &sheet->GetMapToFloor() : nullptr;
+}
+
+std::string TCaProject::GetCurBluePrintIDPath() const
+{
+    TCaBluePrint* sheet = GetCurBluePrint();
+    return sheet ? sheet->GetIDPath() : std::string();
+}
+
+TCaBaseFloor* TCaProject::GetCurFloor()
+{
+    if (TCaBluePrint* sheet = GetCurBluePrint())
+        if (TCaBaseFloor* floor = sheet->GetFloor())
+            return floor;
+    return GetFloorList()->FloorAt(FCurFloorIndex);
+}
+
+TCaBaseFloor* TCaProject::GetBluePrintFloor(std::string_view FloorIDPath)
+{
+    if (FBluePrintList)
+        for (int i = 0; i < FBluePrintList->GetCount(); ++i) {
+            TCaBluePrint* sheet = FBluePrintList->EntryAt(i);
+            if (sheet->GetFloorIDPath() == FloorIDPath)
+                if (TCaBaseFloor* floor = sheet->GetFloor())
+                    return floor;
+        }
+    return GetFloorList()->FloorAt(FCurFloorIndex);
+}
+
 int TCaProject::GetProp(std::string_view Name, kvld::TVariant& Value)
 {
     const int result = TCaBaseItemNotify::GetProp(Name, Value);

@@ -33,7 +33,10 @@ class ICaSheetFloorRanges;
 class TCaCompBusiType;
 class TCaAxisNetList;
 class TCaBluePrintComponentList;
+class TCaBaseFloor;
+class TCaBluePrint;
 class TCaBluePrintList;
+class TCaBluePrintMapToFloor;
 class TCaBookmarkList;
 class TCaBuildingFloorList;
 class TCaCompLabelKeyBoardList;
@@ -181,6 +184,16 @@ public:
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).
     double GetLintelHeight(double OpeningWidth);
+    // The current drawing sheet and its floor mapping; nullptr when none.
+    TCaBluePrint* GetCurBluePrint() const;
+    TCaBluePrintMapToFloor* GetCurMapToFloor() const;
+    // The ID path of the current sheet; empty when none.
+    std::string GetCurBluePrintIDPath() const;
+    // The current sheet's floor, else the floor at CurFloorIndex, else nullptr.
+    TCaBaseFloor* GetCurFloor();
+    // The floor of the sheet whose floor ID path is FloorIDPath, else the floor
+    // at CurFloorIndex.
+    TCaBaseFloor* GetBluePrintFloor(std::string_view FloorIDPath);
 
     // Run-time state, not stored.
     // The job name the main window shows and offers for copies.

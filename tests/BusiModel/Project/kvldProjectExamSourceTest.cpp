@@ -6,6 +6,8 @@
 #include "BusiModel/Foundation/unCaLoadOrSavePrjResultData.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -140,6 +142,23 @@ TEST(ProjectExamSource, TheStandardAnswerOfAProjectCarriesItsKeyFigures)
 
     EXPECT_EQ(Values(find("FarCompSumList"), "NM"), (std::vector<std::string>{"框架柱"}));
     EXPECT_EQ(Attr(find("FarCompSum", "框架柱"), "Value"), "1.28");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProjectExamSource, TheWriterReadsTheProjectOfTheOpenDocument)
+{
+    kvld::TAppContext context;
+    TCaLoadOrSavePrjResultData data;
+    data.SetWritePoints(true);
+    EXPECT_EQ(BuildGradeContent(&data, false, true, nullptr), 0);
+
+    context.NewDocument().GetProject()->SetName("住宅楼");
+    ASSERT_EQ(BuildGradeContent(&data, false, true, nullptr), 1);
+    EXPECT_EQ(Attr(data.Document().Root(), "PrjType"), "住宅楼");
+    EXPECT_EQ(BuildGradeContent(nullptr, false, true, nullptr), 0);
 }
 
 } // namespace

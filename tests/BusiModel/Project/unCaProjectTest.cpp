@@ -7,6 +7,9 @@
 #include "BusiModel/Components/unCaComponentSetList.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaTabCompOperatorType.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -330,6 +333,40 @@ TEST(ProjectRecalculation, RecalculateAllSendsTheNoticeDownAndNotesChangesMeanwh
     EXPECT_FALSE(project->GetComponentList()->GetCalculated());
     EXPECT_FALSE(project->GetBluePrintComponentList()->GetCalculated());
     EXPECT_TRUE(project->Modified());
+}
+
+TEST(ProjectState, CurrentFloorComesFromTheCurrentSheetElseFromTheFloorIndex)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    TCaFloorList& floors = project->GetCompTypeList().GetFloorList();
+    TCaFloor* first = floors.AddNewFloor();
+    TCaFloor* second = floors.AddNewFloor();
+    EXPECT_EQ(project->GetCurFloor(), nullptr);
+    EXPECT_EQ(project->GetCurMapToFloor(), nullptr);
+    EXPECT_EQ(project->GetCurBluePrintIDPath(), "");
+    project->SetCurFloorIndex(0);
+    EXPECT_EQ(project->GetCurFloor(), first);
+
+    auto* sheet = kvld::NewObject<TCaBluePrint>();
+    sheet->SetOwner(project->GetBluePrintList());
+    project->GetBluePrintList()->Add(sheet);
+    sheet->SetFloorIDPath(second->GetIDPath());
+    EXPECT_EQ(project->GetBluePrintFloor(second->GetIDPath()), second);
+    EXPECT_EQ(project->GetBluePrintFloor("no such path"), first);
+    EXPECT_EQ(project->GetCurFloor(), first); // no current sheet yet
+
+    project->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    EXPECT_EQ(project->GetCurBluePrint(), sheet);
+    EXPECT_EQ(project->GetCurMapToFloor(), &sheet->GetMapToFloor());
+    EXPECT_EQ(project->GetCurBluePrintIDPath(), sheet->GetIDPath());
+    EXPECT_EQ(project->GetCurFloor(), second);
+
+    // A sheet whose floor has gone falls back to the floor index.
+    floors.Remove(second);
+    EXPECT_EQ(project->GetCurFloor(), first);
+    project->SetCurFloorIndex(5);
+    EXPECT_EQ(project->GetCurFloor(), nullptr);
 }
 
 TEST(ProjectState, RunTimeStateStartsAsForANewProject)
