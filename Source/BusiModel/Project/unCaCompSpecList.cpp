@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldEntryList.h"
 #include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -99,6 +100,67 @@ void ReadIDAndCode(TCaBaseItem& Item, const TCaSAXAttributes& Attributes)
     Item.SetCode(Attributes.GetValueFromName("Code"));
 }
 
+template <class Entry> void DeleteCode(TCaDefaultBaseItemList& List, std::string_view Code, bool IgnoreCase)
+{
+    const int index = IndexOfCode(List, Code, true);
+    if (index >= 0)
+        List.Delete(index);
+    if (IndexOfCode(List, kOtherKind, IgnoreCase) < 0)
+        AddCode<Entry>(List, kOtherKind, IgnoreCase);
+}
+
+// The code of the first owner above Item of the class Owner; empty when none.
+template <class Owner> std::string OwnerCode(const TCaBaseItem& Item)
+{
+    for (TObject* owner = const_cast<TCaBaseItem&>(Item).GetOwner(); owner;) {
+        if (auto* found = dynamic_cast<Owner*>(owner))
+            return found->GetCode();
+        auto* item = dynamic_cast<TCaBaseItem*>(owner);
+        owner = item ? item->GetOwner() : nullptr;
+    }
+    return {};
+}
+
+// The catalogue of the project, nullptr when it offers none.
+TCaSimpleCompBusiType* CatalogOf(TObject* Project)
+{
+    auto* owner = dynamic_cast<ICaCompKindCatalogOwner*>(Project);
+    return owner ? owner->GetCompKindCatalog() : nullptr;
+}
+
+// A copy of Entry in the target project: the counterpart found there, else a
+// new entry of the same code that Entry's owner chain places there (the
+// owner's copy takes it into its list). The new entry is dropped when no
+// owner places it.
+template <class Entry> TObject* CopyEntryFor(Entry& Source, TObject* TargetProject, TObject* Context)
+{
+    if (TObject* counterpart = Source.FindCopyIn(TargetProject))
+        return counterpart;
+    auto copy = kvld::MakeObject<Entry>();
+    copy->SetCode(Source.GetCode());
+    auto* owner = dynamic_cast<ICaCopyPaste*>(Source.GetOwner());
+    if (!owner || !owner->CreateCopyFor(TargetProject, Context, copy.get()))
+        return nullptr;
+    Source.RegisterCopyIn(TargetProject, copy.get());
+    return copy.release();
+}
+
+// Places Child into the child list of Parent's copy in the target project;
+// answers Child, or nullptr when Parent has no copy there.
+template <class Parent, class ChildList>
+TObject* PlaceInCopy(Parent& Source, TObject* TargetProject, TObject* Context, TCaBaseItem& Child,
+                     ChildList& (Parent::*List)() const, bool IgnoreCase)
+{
+    auto* copy = dynamic_cast<Parent*>(Source.CreateCopyFor(TargetProject, Context, nullptr));
+    if (!copy)
+        return nullptr;
+    ChildList& list = (copy->*List)();
+    Child.SetOwner(&list);
+    list.Add(&Child);
+    MoveCodeLast(list, kOtherKind, IgnoreCase);
+    return &Child;
+}
+
 void WriteEntries(TCaPersistentBaseItem& Owner, kvld::TStream* Stream, const TCaDefaultBaseItemList& List,
                   std::string_view ElementName)
 {
@@ -123,6 +185,23 @@ int TCaCompSubClass::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
+std::string TCaCompSubClass::GetCategoryCode() const { return OwnerCode<TCaCompCategory>(*this); }
+
+std::string TCaCompSubClass::GetSpecCode() const { return OwnerCode<TCaCompSpec>(*this); }
+
+TObject* TCaCompSubClass::FindCopyIn(TObject* Project)
+{
+    TCaSimpleCompBusiType* catalog = CatalogOf(Project);
+    return catalog ? catalog->FindCompSubClass(GetSpecCode(), GetCategoryCode(), GetCode()) : nullptr;
+}
+
+TObject* TCaCompSubClass::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
+{
+    if (Item)
+        return TCaPersistentBaseItem::CreateCopyFor(TargetProject, Context, Item);
+    return CopyEntryFor(*this, TargetProject, Context);
+}
+
 // ---- TCaCompSubClassList ----------------------------------------------------
 
 int TCaCompSubClassList::IndexOfSubClass(std::string_view Code) const { return IndexOfCode(*this, Code, true); }
@@ -141,6 +220,8 @@ TCaCompSubClass* TCaCompSubClassList::FindOrAddSubClass(std::string_view Code)
 {
     return FindOrAddCode<TCaCompSubClass>(*this, Code, true);
 }
+
+void TCaCompSubClassList::DeleteSubClass(std::string_view Code) { DeleteCode<TCaCompSubClass>(*this, Code, true); }
 
 void TCaCompSubClassList::MoveOtherLast() { MoveCodeLast(*this, kOtherKind, true); }
 
@@ -170,6 +251,27 @@ void TCaCompSubClassList::Assign(TObject* Source)
         kvld::CopyEntries(*this, this, *source, [] { return kvld::NewObject<TCaCompSubClass>(); });
 }
 
+std::string TCaCompSubClassList::GetXmlAttributes() { return CodeAttribute(*this); }
+
+void TCaCompSubClassList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    SetCode(Attributes.GetValueFromName("Code"));
+}
+
+void TCaCompSubClassList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
+                                      TObject*& Child)
+{
+    if (kvld::SameText(Name, "SubClass"))
+        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaCompSubClass>(); });
+}
+
+int TCaCompSubClassList::SaveToStream(kvld::TStream* Stream)
+{
+    kvld::WriteFloorElement(*this, Stream, GetElementName(), GetXmlAttributes(),
+                            [&] { WriteEntries(*this, Stream, *this, "SubClass"); });
+    return 0;
+}
+
 // ---- TCaCompCategory --------------------------------------------------------
 
 TCaCompCategory::TCaCompCategory() : FSubClassList(kvld::MakeObject<TCaCompSubClassList>())
@@ -178,6 +280,23 @@ TCaCompCategory::TCaCompCategory() : FSubClassList(kvld::MakeObject<TCaCompSubCl
 }
 
 TCaCompCategory::~TCaCompCategory() { FSubClassList.reset(); }
+
+std::string TCaCompCategory::GetSpecCode() const { return OwnerCode<TCaCompSpec>(*this); }
+
+TObject* TCaCompCategory::FindCopyIn(TObject* Project)
+{
+    TCaSimpleCompBusiType* catalog = CatalogOf(Project);
+    return catalog ? catalog->FindCompCategory(GetSpecCode(), GetCode()) : nullptr;
+}
+
+TObject* TCaCompCategory::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
+{
+    if (!Item)
+        return CopyEntryFor(*this, TargetProject, Context);
+    if (auto* subClass = dynamic_cast<TCaCompSubClass*>(Item))
+        return PlaceInCopy(*this, TargetProject, Context, *subClass, &TCaCompCategory::GetSubClassList, true);
+    return TCaPersistentBaseItem::CreateCopyFor(TargetProject, Context, Item);
+}
 
 void TCaCompCategory::SetOwner(TObject* Owner)
 {
@@ -233,7 +352,15 @@ TCaCompCategory* TCaCompCategoryList::FindOrAddCategory(std::string_view Code)
     return FindOrAddCode<TCaCompCategory>(*this, Code, false);
 }
 
+void TCaCompCategoryList::DeleteCategory(std::string_view Code) { DeleteCode<TCaCompCategory>(*this, Code, false); }
+
 void TCaCompCategoryList::MoveOtherLast() { MoveCodeLast(*this, kOtherKind, false); }
+
+TCaCompSubClassList* TCaCompCategoryList::GetSubClassList(std::string_view CategoryCode) const
+{
+    TCaCompCategory* category = FindCategory(CategoryCode);
+    return category ? &category->GetSubClassList() : nullptr;
+}
 
 bool TCaCompCategoryList::GetCategoryNames(TStrings& Names)
 {
@@ -273,6 +400,21 @@ TObject* TCaCompSpec::FindByIDPath(std::string_view Path)
         return this;
     std::string_view rest;
     return kvld::StripIDPathHead(Path, GetID(), rest) ? FCategoryList->FindByIDPath(rest) : nullptr;
+}
+
+TObject* TCaCompSpec::FindCopyIn(TObject* Project)
+{
+    TCaSimpleCompBusiType* catalog = CatalogOf(Project);
+    return catalog ? catalog->FindCompSpec(GetCode()) : nullptr;
+}
+
+TObject* TCaCompSpec::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
+{
+    if (!Item)
+        return CopyEntryFor(*this, TargetProject, Context);
+    if (auto* category = dynamic_cast<TCaCompCategory*>(Item))
+        return PlaceInCopy(*this, TargetProject, Context, *category, &TCaCompSpec::GetCategoryList, false);
+    return TCaPersistentBaseItem::CreateCopyFor(TargetProject, Context, Item);
 }
 
 void TCaCompSpec::SetOwner(TObject* Owner)

@@ -4,6 +4,7 @@
 // Code. Every level keeps an entry "其它" at its end, the fallback for names the
 // catalogue does not hold.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,17 @@ class TCaCompSubClass : public TCaPersistentBaseItem {
 
 public:
     TCaCompSubClass() = default;
+
+    // The codes of the category and the discipline above it; empty when there
+    // is none.
+    std::string GetCategoryCode() const;
+    std::string GetSpecCode() const;
+
+    // Copies into another project: the target catalogue's sub-class of the same
+    // discipline, category and code, else a new sub-class placed there by the
+    // category's copy; nullptr when that cannot be made.
+    TObject* FindCopyIn(TObject* Project) override;
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
 
     std::string GetElementName() override { return "SubClass"; }
     std::string GetXmlAttributes() override;
@@ -41,6 +53,9 @@ public:
     // The entry of the code ("其它" for an empty one), added when missing; then
     // "其它" is added when the list lacks it.
     TCaCompSubClass* FindOrAddSubClass(std::string_view Code);
+    // Deletes the first entry of the code (ASCII case ignored); then adds "其它"
+    // when the list lacks it.
+    void DeleteSubClass(std::string_view Code);
     void MoveOtherLast();
     // Moves "其它" last, then fills Names with the codes, each once.
     bool GetSubClassNames(TStrings& Names);
@@ -51,6 +66,13 @@ public:
     void SetOwner(TObject* Owner) override;
     // Clears, then appends copies of Other's entries.
     void Assign(TObject* Source) override;
+
+    // Written on its own: <SubClassList Code=".."> with one SubClass per entry.
+    std::string GetElementName() override { return ElementNameOr("SubClassList"); }
+    std::string GetXmlAttributes() override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int SaveToStream(kvld::TStream* Stream) override;
 };
 
 class TCaCompCategory : public TCaPersistentBaseItem {
@@ -61,6 +83,21 @@ public:
     ~TCaCompCategory() override;
 
     TCaCompSubClassList& GetSubClassList() const { return *FSubClassList; }
+    int GetSubClassCount() const { return FSubClassList->GetCount(); }
+    // nullptr outside the list.
+    TCaCompSubClass* GetSubClass(int Index) const { return FSubClassList->SubClassAt(Index); }
+    TCaCompSubClass* FindSubClass(std::string_view Code) const { return FSubClassList->FindSubClass(Code); }
+    TCaCompSubClass* FindOrAddSubClass(std::string_view Code) { return FSubClassList->FindOrAddSubClass(Code); }
+    void DeleteSubClass(std::string_view Code) { FSubClassList->DeleteSubClass(Code); }
+    // The code of the discipline above; empty when there is none.
+    std::string GetSpecCode() const;
+
+    // Copies into another project: the target catalogue's category of the same
+    // discipline and code, else a new category placed there by the
+    // discipline's copy. Asked to place a sub-class (Item), the category's own
+    // copy takes it into its sub-class list.
+    TObject* FindCopyIn(TObject* Project) override;
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
 
     // Only re-points the owner.
     void SetOwner(TObject* Owner) override;
@@ -87,8 +124,13 @@ public:
     TCaCompCategory* FindCategory(std::string_view Code) const;
     TCaCompCategory* AddCategory(std::string_view Code);
     TCaCompCategory* FindOrAddCategory(std::string_view Code);
+    // Deletes the first entry of the code (ASCII case ignored); then adds "其它"
+    // when the list lacks it.
+    void DeleteCategory(std::string_view Code);
     void MoveOtherLast();
     bool GetCategoryNames(TStrings& Names);
+    // The sub-class list of the category found by code; nullptr when none.
+    TCaCompSubClassList* GetSubClassList(std::string_view CategoryCode) const;
     // Every category of Other is found or added here and merges its sub-classes.
     void MergeFrom(const TCaCompCategoryList& Other);
 
@@ -105,6 +147,19 @@ public:
     ~TCaCompSpec() override;
 
     TCaCompCategoryList& GetCategoryList() const { return *FCategoryList; }
+    int GetCategoryCount() const { return FCategoryList->GetCount(); }
+    // nullptr outside the list.
+    TCaCompCategory* GetCategory(int Index) const { return FCategoryList->CategoryAt(Index); }
+    TCaCompCategory* FindCategory(std::string_view Code) const { return FCategoryList->FindCategory(Code); }
+    TCaCompCategory* FindOrAddCategory(std::string_view Code) { return FCategoryList->FindOrAddCategory(Code); }
+    void DeleteCategory(std::string_view Code) { FCategoryList->DeleteCategory(Code); }
+
+    // Copies into another project: the target catalogue's discipline of the
+    // same code, else a new discipline placed there by the catalogue's owner.
+    // Asked to place a category (Item), the discipline's own copy takes it into
+    // its category list.
+    TObject* FindCopyIn(TObject* Project) override;
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
 
     // Itself for its own ID, else the rest of the path in its category list.
     TObject* FindByIDPath(std::string_view Path) override;

@@ -842,6 +842,21 @@ double TCaProject::GetLintelHeight(double OpeningWidth)
     return GetCompTypeList().GetLintelHeightCalcSettingList().GetLintelHeight(OpeningWidth);
 }
 
+TCaSimpleCompBusiType* TCaProject::GetCompKindCatalog() { return &GetCompTypeList(); }
+
+TCaCompSpec* TCaProject::FindCompSpec(std::string_view Spec) { return GetCompTypeList().FindCompSpec(Spec); }
+
+TCaCompCategory* TCaProject::FindCompCategory(std::string_view Spec, std::string_view Category)
+{
+    return GetCompTypeList().FindCompCategory(Spec, Category);
+}
+
+TCaCompSubClass* TCaProject::FindCompSubClass(std::string_view Spec, std::string_view Category,
+                                              std::string_view SubClass)
+{
+    return GetCompTypeList().FindCompSubClass(Spec, Category, SubClass);
+}
+
 TCaBluePrint* TCaProject::GetCurBluePrint() const
 {
     return FBluePrintList ? FBluePrintList->GetCurrentBluePrint() : nullptr;

@@ -18,6 +18,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Project/kvldProjectOptions.h"
+#include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,6 +32,9 @@
 
 class ICaSheetFloorRanges;
 class TCaCompBusiType;
+class TCaCompCategory;
+class TCaCompSpec;
+class TCaCompSubClass;
 class TCaAxisNetList;
 class TCaBluePrintComponentList;
 class TCaBaseFloor;
@@ -75,7 +79,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaProject,
                    public ICaIDGeneratorOwner,
                    public ICaPrecisionCtrl,
-                   public ICaCopyMap {
+                   public ICaCopyMap,
+                   public ICaCompKindCatalogOwner {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -136,6 +141,13 @@ public:
 
     // The type list, made on first use.
     TCaCompBusiType& GetCompTypeList();
+    // ICaCompKindCatalogOwner: the type list's catalogue.
+    TCaSimpleCompBusiType* GetCompKindCatalog() override;
+    // The kinds of the type list's catalogue by name (ASCII case ignored);
+    // nullptr when missing.
+    TCaCompSpec* FindCompSpec(std::string_view Spec);
+    TCaCompCategory* FindCompCategory(std::string_view Spec, std::string_view Category);
+    TCaCompSubClass* FindCompSubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
     // A new project without building storeys gets the foundation floor and the
     // first storey; then the floor mediator runs.
     void InitNewProjectFloors();

@@ -45,6 +45,39 @@ public:
     // the parent category, or of all. Other levels leave Names unchanged.
     virtual void GetLevelNames(std::string_view Parent, std::string_view Level, TStrings& Names);
     void ClearCompSpecs() { FCompSpecList->Clear(); }
+    // The sub-class codes of the category of the discipline; empty when either
+    // is missing.
+    void GetCompSubClassNamesIn(std::string_view Spec, std::string_view Category, TStrings& Names) const;
+
+    // Adding and deleting kinds. A discipline is added only when no discipline
+    // has exactly its code; a category (not for an empty discipline) and a
+    // sub-class are found or added below the found or added discipline.
+    void AddCompSpec(std::string_view Spec);
+    void AddCompCategory(std::string_view Spec, std::string_view Category);
+    void AddCompSubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
+    // Deletes the discipline of exactly this code ("其它" is not re-created).
+    void DeleteCompSpec(std::string_view Spec);
+    void DeleteCompCategory(std::string_view Spec, std::string_view Category);
+    // In the first discipline that has the category.
+    void DeleteCompSubClass(std::string_view Category, std::string_view SubClass);
+
+    // Lookups ignoring ASCII case; nullptr when missing.
+    TCaCompSpec* FindCompSpec(std::string_view Spec) const;
+    TCaCompCategory* FindCompCategory(std::string_view Spec, std::string_view Category) const;
+    TCaCompSubClass* FindCompSubClass(std::string_view Spec, std::string_view Category,
+                                      std::string_view SubClass) const;
+    // The entries of a kind, never nullptr: a name the catalogue does not hold
+    // falls back to the entry "其它" of its level (found or added there).
+    void ResolveCompType(std::string_view Spec, std::string_view Category, std::string_view SubClass,
+                         TCaCompSpec*& SpecItem, TCaCompCategory*& CategoryItem, TCaCompSubClass*& SubClassItem);
+    // The item of a level by name (level names ignoring ASCII case): "楼层" the
+    // item "其它"; "专业", "构件大类", "构件小类" the first entry of that name, else
+    // the entry "其它" of that level (found or added); nullptr for other levels.
+    TCaBaseItem* FindLevelItem(std::string_view Level, std::string_view Name);
+    // The sort text of a kind: the discipline's position "NN", then ".NN" for
+    // the category's and ".NN" for the sub-class's, ".1" for a sub-class the
+    // category lacks; it stops at a discipline or category not in the catalogue.
+    std::string GetHierarchyCode(std::string_view Spec, std::string_view Category, std::string_view SubClass) const;
 
     // Itself for its own ID, else the rest of the path in the discipline list.
     TObject* FindByIDPath(std::string_view Path) override;
@@ -53,6 +86,8 @@ public:
     // The level names and the disciplines.
     void Assign(TObject* Source) override;
     bool Equals(TObject*) override { return false; }
+    // Places a copied discipline (Item) through the owner; nothing else.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
 
     std::string GetElementName() override { return "TYPELIST"; }
     int SaveToStream(kvld::TStream* Stream) override;

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the floor tests: string lists as vectors and back, and a project
 // that hosts one list for writing and reading it as XML.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
@@ -22,6 +23,15 @@ inline TLines Lines(const TStrings& list)
     for (int i = 0; i < list.Count(); ++i)
         lines.push_back(list.Get(i));
     return lines;
+}
+
+// The codes of a list's entries, in order.
+inline TLines Codes(const TCaDefaultBaseItemList& list)
+{
+    TLines codes;
+    for (int i = 0; i < list.GetCount(); ++i)
+        codes.push_back(dynamic_cast<TCaBaseItem*>(list.GetItem(i))->GetCode());
+    return codes;
 }
 
 inline void Fill(TStrings& list, std::initializer_list<const char*> lines)

@@ -5,18 +5,11 @@
 
 #include <gtest/gtest.h>
 
+using kvld::test::Codes;
 using kvld::test::Lines;
 using kvld::test::TLines;
 
 namespace {
-
-TLines Codes(const TCaDefaultBaseItemList& list)
-{
-    TLines codes;
-    for (int i = 0; i < list.GetCount(); ++i)
-        codes.push_back(dynamic_cast<TCaBaseItem*>(list.GetItem(i))->GetCode());
-    return codes;
-}
 
 TEST(CompSpecList, OtherStaysLastAndNamesCompareAsEachLevelDoes)
 {
