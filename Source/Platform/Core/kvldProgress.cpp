@@ -56,6 +56,38 @@ void TProgressState::StepProgress(int delta)
     TickWorking();
 }
 
+void TProgressState::ShowProgress(std::string_view text, bool cancel, bool disableOthers)
+{
+    if (disableOthers)
+        View_.OthersDisabled = true;
+    Create();
+    View_.Text = text;
+    View_.Visible = true;
+    View_.BarVisible = true;
+    View_.Maximum = 100;
+    View_.Position = 0;
+    View_.WorkingTimer = true;
+    View_.CloseVisible = false;
+    View_.CancelVisible = cancel;
+}
+
+void TProgressState::StepProgressText(std::string_view text, int step)
+{
+    if (!View_.Exists || !View_.Visible)
+        return;
+    View_.Text = text;
+    const int p = View_.Position;
+    // Late steps of a long operation creep forward and stop short of the end.
+    const int advance = p < 30 ? step : p < 50 ? step / 2 + 1 : p < 70 ? step / 4 + 1 : p < 95 ? 1 : 0;
+    View_.Position = std::clamp(p + advance, 0, std::max(View_.Maximum, 0));
+}
+
+void TProgressState::SetProgressMax(int maximum)
+{
+    if (View_.Exists)
+        View_.Maximum = maximum;
+}
+
 void TProgressState::TickWorking()
 {
     if (++View_.Working >= WorkingMaximum)
@@ -84,6 +116,24 @@ void TRecordingProgress::StepProgress(int delta)
 {
     Calls.push_back({TCall::StepProgress, {}, delta, 0});
     State.StepProgress(delta);
+}
+
+void TRecordingProgress::ShowProgress(std::string_view text, bool cancel, bool disableOthers)
+{
+    Calls.push_back({TCall::ShowProgress, std::string(text), cancel ? 1 : 0, disableOthers ? 1 : 0});
+    State.ShowProgress(text, cancel, disableOthers);
+}
+
+void TRecordingProgress::StepProgressText(std::string_view text, int step)
+{
+    Calls.push_back({TCall::StepProgressText, std::string(text), step, 0});
+    State.StepProgressText(text, step);
+}
+
+void TRecordingProgress::SetProgressMax(int maximum)
+{
+    Calls.push_back({TCall::SetProgressMax, {}, maximum, 0});
+    State.SetProgressMax(maximum);
 }
 
 namespace {

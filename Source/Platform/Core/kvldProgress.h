@@ -19,6 +19,8 @@ struct TProgressView {
     int Working = 0;            // position of the "working" indicator
     bool WorkingTimer = false;  // runs from creation until the form is hidden
     bool OthersDisabled = false;
+    bool CancelVisible = false;  // the link that ends the operation
+    bool CloseVisible = false;   // the link that closes the form
 };
 
 class TProgressState {
@@ -32,6 +34,15 @@ public:
     void HideProgressMessage(bool enableOthers);
     // When the form exists: the bar advances by Delta (within 0..Maximum) and the indicator moves one place.
     void StepProgress(int delta);
+    // The form of a long operation: Text, the bar at 0 of 100, the working timer
+    // running, the close link hidden and the cancel link shown when Cancel is
+    // allowed; the other windows disabled first when asked.
+    void ShowProgress(std::string_view text, bool cancel, bool disableOthers);
+    // Only while the form is shown: Text, and the bar advances by a step that
+    // shrinks as the bar fills (Step, Step/2 + 1, Step/4 + 1, then 1 until 95).
+    void StepProgressText(std::string_view text, int step);
+    // When the form exists.
+    void SetProgressMax(int maximum);
     // One tick of the working indicator: wraps to 0 on reaching its maximum.
     void TickWorking();
     // The working timer runs again, as a new long operation starts it.
@@ -53,22 +64,36 @@ public:
     virtual void ShowMessageText(std::string_view text, int position, bool disableOthers) = 0;
     virtual void HideProgressMessage(bool enableOthers) = 0;
     virtual void StepProgress(int delta) = 0;
+    virtual void ShowProgress(std::string_view text, bool cancel, bool disableOthers) = 0;
+    virtual void StepProgressText(std::string_view text, int step) = 0;
+    virtual void SetProgressMax(int maximum) = 0;
 };
 
 // Keeps every call and the view the form would show.
 class TRecordingProgress : public IProgress {
 public:
-    enum class TCall { ShowProgressMessage, ShowMessageText, HideProgressMessage, StepProgress };
+    enum class TCall {
+        ShowProgressMessage,
+        ShowMessageText,
+        HideProgressMessage,
+        StepProgress,
+        ShowProgress,
+        StepProgressText,
+        SetProgressMax
+    };
     struct TEntry {
         TCall Call;
         std::string Text;
-        int Value = 0;    // position or delta
+        int Value = 0;    // position, delta, step or maximum; the cancel flag of ShowProgress
         int Maximum = 0;  // maximum, or the flag of the show, hide calls
     };
     void ShowProgressMessage(std::string_view text, int position, int maximum) override;
     void ShowMessageText(std::string_view text, int position, bool disableOthers) override;
     void HideProgressMessage(bool enableOthers) override;
     void StepProgress(int delta) override;
+    void ShowProgress(std::string_view text, bool cancel, bool disableOthers) override;
+    void StepProgressText(std::string_view text, int step) override;
+    void SetProgressMax(int maximum) override;
 
     std::vector<TEntry> Calls;
     TProgressState State;

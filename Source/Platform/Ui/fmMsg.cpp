@@ -230,6 +230,40 @@ void ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
     form.setEnabled(true);
 }
 
+void ShowProgressForm(std::string_view Text, bool Cancel, bool DisableOthers)
+{
+    if (DisableOthers)
+        SetScreenFormsEnabled(false);
+    TfrmMsg& form = ProgressForm();
+    form.CheckCancelled();
+    form.State.ShowProgress(Text, Cancel, DisableOthers);
+    form.UpdateControls();
+    form.lblClose->setVisible(form.State.View().CloseVisible);
+    form.lblCancel->setVisible(form.State.View().CancelVisible);
+    form.show();
+    form.setEnabled(true);
+    form.repaint();
+}
+
+void StepProgressFormText(std::string_view Text, int Step)
+{
+    TfrmMsg* form = FindProgressForm();
+    if (!form || !form->isVisible())
+        return;
+    form->CheckCancelled();
+    form->State.StepProgressText(Text, Step);
+    form->UpdateControls();
+    form->repaint();
+}
+
+void SetProgressFormMax(int Maximum)
+{
+    if (TfrmMsg* form = FindProgressForm()) {
+        form->State.SetProgressMax(Maximum);
+        form->UpdateControls();
+    }
+}
+
 void HideProgressMessage(bool EnableOthers)
 {
     if (EnableOthers)

@@ -61,6 +61,11 @@ TfrmMsg* FindProgressForm();
 void ShowProgressMessage(std::string_view Text, int Position, int Maximum);
 void ShowMessageText(std::string_view Text, int Position, bool DisableOthers);
 void HideProgressMessage(bool EnableOthers);
+// The form of a long operation (bar at 0 of 100, cancel link when allowed, close
+// link hidden); its text and shrinking step; the bar's maximum.
+void ShowProgressForm(std::string_view Text, bool Cancel, bool DisableOthers);
+void StepProgressFormText(std::string_view Text, int Step);
+void SetProgressFormMax(int Maximum);
 // Only the focused modal window when there is one, else every window of the application.
 void SetScreenFormsEnabled(bool Enabled);
 QWidget* FindFocusedModalForm();

@@ -22,4 +22,13 @@ void TFormProgress::StepProgress(int delta)
         form->StepProgress(delta);
 }
 
+void TFormProgress::ShowProgress(std::string_view text, bool cancel, bool disableOthers)
+{
+    ::ShowProgressForm(text, cancel, disableOthers);
+}
+
+void TFormProgress::StepProgressText(std::string_view text, int step) { ::StepProgressFormText(text, step); }
+
+void TFormProgress::SetProgressMax(int maximum) { ::SetProgressFormMax(maximum); }
+
 } // namespace kvld

@@ -11,6 +11,10 @@ public:
     void HideProgressMessage(bool enableOthers) override;
     // Nothing until the form exists.
     void StepProgress(int delta) override;
+    void ShowProgress(std::string_view text, bool cancel, bool disableOthers) override;
+    // Nothing while the form is missing or hidden.
+    void StepProgressText(std::string_view text, int step) override;
+    void SetProgressMax(int maximum) override;
 };
 
 } // namespace kvld

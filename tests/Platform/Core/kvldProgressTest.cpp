@@ -1,4 +1,5 @@
 #include "Platform/Core/kvldProgress.h"
+#include "Platform/Core/kvldProgressDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +74,60 @@ TEST(RecordingProgress, RecordsCallsAndIsInstalledInstead)
     Progress().ShowProgressMessage("正在保存工程，请稍候....", 3, 10);
     Progress().StepProgress(2);
     Progress().HideProgressMessage(true);
+    // The program's free functions drive the installed progress.
+    ShowProgress("正在打开工程，请稍候....", false, true);
+    SetProgressMax(40);
+    StepProgressText("正在读取工程参数", 1);
+    StepProgress(1);
+    HideProgress(true);
     SetProgress(previous);
 
-    ASSERT_EQ(recorder.Calls.size(), 3u);
+    ASSERT_EQ(recorder.Calls.size(), 8u);
+    EXPECT_EQ(recorder.Calls[3].Call, TRecordingProgress::TCall::ShowProgress);
+    EXPECT_EQ(recorder.Calls[4].Call, TRecordingProgress::TCall::SetProgressMax);
+    EXPECT_EQ(recorder.Calls[5].Call, TRecordingProgress::TCall::StepProgressText);
+    EXPECT_EQ(recorder.Calls[7].Call, TRecordingProgress::TCall::HideProgressMessage);
     EXPECT_EQ(recorder.Calls[0].Call, TRecordingProgress::TCall::ShowProgressMessage);
     EXPECT_EQ(recorder.Calls[0].Text, "正在保存工程，请稍候....");
     EXPECT_EQ(recorder.Calls[1].Value, 2);
     EXPECT_EQ(recorder.Calls[2].Maximum, 1);
-    EXPECT_EQ(recorder.State.View().Position, 5);
+    EXPECT_EQ(recorder.State.View().Position, 2);
+    EXPECT_EQ(recorder.State.View().Maximum, 40);
     EXPECT_FALSE(recorder.State.View().Visible);
     EXPECT_NE(&Progress(), &recorder);
+}
+
+TEST(ProgressState, ALongOperationsBarCreepsAndStopsShortOfTheEnd)
+{
+    TProgressState s;
+    s.StepProgressText("未显示", 10);  // no form yet: nothing
+    EXPECT_FALSE(s.View().Exists);
+
+    s.ShowProgress("正在计算工程，请稍候....", true, true);
+    const TProgressView& v = s.View();
+    EXPECT_TRUE(v.Visible && v.BarVisible && v.WorkingTimer && v.OthersDisabled && v.CancelVisible);
+    EXPECT_FALSE(v.CloseVisible);
+    EXPECT_EQ(v.Position, 0);
+    EXPECT_EQ(v.Maximum, 100);
+
+    const struct {
+        int from, step, to;
+    } cases[] = {{0, 10, 10}, {29, 10, 39}, {40, 10, 46}, {60, 10, 63}, {80, 10, 81}, {94, 10, 95}, {95, 10, 95}};
+    for (const auto& c : cases) {
+        s.ShowProgress("x", false, false);
+        s.StepProgress(c.from);
+        s.StepProgressText("正在读取构件列表", c.step);
+        EXPECT_EQ(s.View().Position, c.to) << c.from;
+        EXPECT_EQ(s.View().Text, "正在读取构件列表");
+    }
+    EXPECT_FALSE(s.View().CancelVisible);
+
+    s.SetProgressMax(50);
+    s.StepProgressText("y", 10);
+    EXPECT_EQ(s.View().Position, 50);  // never beyond the maximum
+
+    s.HideProgressMessage(false);
+    s.StepProgressText("隐藏后", 10);  // hidden: nothing changes
+    EXPECT_EQ(s.View().Text, "y");
+    EXPECT_TRUE(s.View().OthersDisabled);
 }

@@ -164,3 +164,24 @@ TEST_F(ProgressFormTest, CancelLinkEndsTheOperationAtItsNextStep)
     form.lblCancel->hide();  // the links stay as shown for the next operation
     form.lblClose->hide();
 }
+
+TEST_F(ProgressFormTest, ALongOperationShowsItsCancelLinkOnlyWhenAllowed)
+{
+    ShowProgressForm("正在保存工程，请稍候....", true, true);
+    TfrmMsg& form = Form();
+    EXPECT_TRUE(form.lblCancel->isVisible());
+    EXPECT_FALSE(form.lblClose->isVisible());
+    EXPECT_TRUE(form.ProgressBar1->isVisible());
+    EXPECT_EQ(form.ProgressBar1->maximum(), 100);
+    EXPECT_FALSE(Main.isEnabled());
+    StepProgressFormText("正在保存构件列表", 10);
+    EXPECT_EQ(form.LabMsg->text(), QString::fromUtf8("正在保存构件列表"));
+    EXPECT_EQ(form.ProgressBar1->value(), 10);
+
+    ShowProgressForm("正在打开工程，请稍候....", false, false);
+    EXPECT_FALSE(form.lblCancel->isVisible());
+    HideProgressMessage(false);
+    StepProgressFormText("隐藏后", 10);  // hidden: nothing changes
+    EXPECT_EQ(form.LabMsg->text(), QString::fromUtf8("正在打开工程，请稍候...."));
+    EXPECT_FALSE(Main.isEnabled());  // left disabled when not asked
+}
