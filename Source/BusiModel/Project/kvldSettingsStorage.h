@@ -35,6 +35,9 @@ public:
     int SaveToFolder(const std::filesystem::path& Folder) override;
     void BackupFiles(const std::filesystem::path& Folder) override;
     void RestoreBackupFiles(const std::filesystem::path& Folder) override;
+    // The ".bak" copy of folder + file name, and restoring the copies of that folder.
+    void BackupFile(const std::filesystem::path& Folder) { BackupFiles(Folder); }
+    void RestoreBackup(const std::filesystem::path& Folder) { RestoreBackupFiles(Folder); }
 
     void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
     void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }

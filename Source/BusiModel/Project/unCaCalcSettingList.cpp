@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaCalcSettingList.h"
 
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
 
 KVLD_DEFINE_CLASS(TCaCalcSettingList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaCalcSettingList>, {})
@@ -22,4 +23,10 @@ TCaWallThickSettingList* TCaCalcSettingList::GetWallThickSettingList() const
 TCaTabWallSettingList* TCaCalcSettingList::GetTabWallSettingList() const
 {
     return FWallSettingList->GetTabWallSettingList();
+}
+
+TCaCalcSettingList* GetCurCalcSettingList()
+{
+    TCaProjectSettingsMngrs* manager = kvld::CurProjectSettingsMngrs();
+    return manager ? manager->GetCalcSettingList() : nullptr;
 }

@@ -32,3 +32,7 @@ private:
     std::unique_ptr<TCaWallSettingList> FWallSettingList;
     std::unique_ptr<TCaBaseParamSettingList> FBaseParamSettingList;
 };
+
+// The quantity calculation settings of the current document's project;
+// nullptr without a current document or project.
+TCaCalcSettingList* GetCurCalcSettingList();

@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaCalcSettingParam.h"
 
 #include <string>
+#include <string_view>
 
 class TCaCalcSettingParamList : public kvld::TSettingRowList<TCaCalcSettingParam, "CalSetting">,
                                 public kvld::TSettingsStorage {
@@ -20,4 +21,14 @@ public:
 
     // <CalSettingList>, one "CalSetting" per row, </CalSettingList>
     std::string GetElementName() override { return ElementNameOr("CalSettingList"); }
+
+    // The first row whose code equals Code exactly (letter case counts);
+    // nullptr when none.
+    TCaCalcSettingParam* FindByCode(std::string_view Code) const;
+    // The value of FindByCode; empty when there is no such row.
+    std::string GetValueByCode(std::string_view Code) const;
 };
+
+// The civil calculation setting parameters of the current document's project;
+// nullptr without a current document or project.
+TCaCalcSettingParamList* GetCurCalcSettingParamList();

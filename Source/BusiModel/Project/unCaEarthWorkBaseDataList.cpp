@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
 
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaSetSlopeList.h"
 #include "BusiModel/Project/unCaSlotConstructWorkingFaceList.h"
 
@@ -30,3 +31,9 @@ TCaEarthWorkBaseDataList::TCaEarthWorkBaseDataList()
 }
 
 TCaEarthWorkBaseDataList::~TCaEarthWorkBaseDataList() = default;
+
+TCaEarthWorkBaseDataList* GetCurEarthWorkBaseDataList()
+{
+    TCaProjectSettingsMngrs* manager = kvld::CurProjectSettingsMngrs();
+    return manager ? manager->GetEarthWorkBaseDataList() : nullptr;
+}

@@ -56,3 +56,7 @@ private:
     std::unique_ptr<TParamList> FBaseConstruct;
     std::unique_ptr<TCaSlotConstructWorkingFaceList> FSlotConstructList;
 };
+
+// The earthwork base data of the current document's project; nullptr without a
+// current document or project.
+TCaEarthWorkBaseDataList* GetCurEarthWorkBaseDataList();

@@ -3,12 +3,15 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
 #include "BusiModel/Project/unCaConnectSettingList.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
 #include "BusiModel/Project/unCaHoopSettingList.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -253,3 +256,17 @@ int TCaProjectSettingsMngrs::LoadFromFile(const fs::path& FileName)
 {
     return FStorageOper->LoadFromFile(kvld::PathWithSeparators(FileName));
 }
+
+// ---- the current project's manager -----------------------------------------------
+
+namespace kvld {
+
+TCaProjectSettingsMngrs* CurProjectSettingsMngrs()
+{
+    const TAppContext* context = AppContext();
+    const TCaDocument* document = context ? context->GetDocument() : nullptr;
+    const TCaProject* project = document ? document->GetProject() : nullptr;
+    return project ? project->GetProjectSettingsMngrs() : nullptr;
+}
+
+} // namespace kvld

@@ -131,3 +131,12 @@ private:
     std::unique_ptr<TCaStorageData> FStorageData;
     std::array<std::unique_ptr<TCaBaseItem>, static_cast<std::size_t>(TSettingsListKind::Count)> FLists;
 };
+
+namespace kvld {
+
+// The settings manager of the current document's project; nullptr without a
+// current document or project. The accessors of the project's settings lists
+// go through it.
+TCaProjectSettingsMngrs* CurProjectSettingsMngrs();
+
+} // namespace kvld

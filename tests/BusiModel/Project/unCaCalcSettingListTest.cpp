@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(CalcSettingList, KeepsWallSettingsAndBaseParametersApartThroughItsFile)
 {
     kvld::test::TTempFolder folder;
@@ -30,4 +32,37 @@ TEST(CalcSettingList, KeepsWallSettingsAndBaseParametersApartThroughItsFile)
     EXPECT_EQ(read->LoadFromFile(folder.Path() / "missing.xml"), -1);
     EXPECT_EQ(read->GetBaseParamSettingList()->GetCount(), 0);
     EXPECT_EQ(read->GetWallThickSettingList()->GetCount(), 0);
+}
+
+TEST(CalcSettingList, WritesWallSettingsBeforeBaseParametersInTheFileForm)
+{
+    const std::string xml = "<CalcSettingList><WallList><WallThickList><WallThick Defined=\"200\" Actual=\"190\" "
+                            "DefaultDefinedValue=\"200\" DefaultActualValue=\"180\"></WallThick></WallThickList>"
+                            "<TabWallList><TabWall ItemName=\"a\" ItemValue=\"是\" DefaultValue=\"否\"></TabWall>"
+                            "</TabWallList></WallList><BaseParamList><BaseParam ParamName=\"H\" ParamValue=\"3.6\" "
+                            "DefaultValue=\"3\" Memo=\"m\"></BaseParam></BaseParamList></CalcSettingList>";
+    kvld::test::TTempFolder folder;
+    auto list = kvld::MakeObject<TCaCalcSettingList>();
+    EXPECT_EQ(list->GetFileName(), "计算设置.xml");
+    EXPECT_EQ(list->GetElementName(), "CalcSettingList");
+    ASSERT_EQ(list->LoadFromFile(folder.Write("in.xml", xml)), 0);
+    EXPECT_EQ(kvld::test::SavedFileText(*list, folder.Path() / "out.xml"), xml);
+}
+
+TEST(CalcSettingList, BackupAndRestoreWorkOnTheFileInTheFolder)
+{
+    kvld::test::TTempFolder folder;
+    auto list = kvld::MakeObject<TCaCalcSettingList>();
+    list->GetWallThickSettingList()->AddItem("200", "190");
+    ASSERT_EQ(list->SaveToFolder(folder.Path()), 0);
+    const auto file = folder.Path() / "计算设置.xml";
+    const std::string saved = kvld::test::FileText(file);
+    list->BackupFile(folder.Path());
+    EXPECT_EQ(kvld::test::FileText(folder.Path() / "计算设置.xml.bak"), saved);
+
+    list->Clear();
+    ASSERT_EQ(list->SaveToFolder(folder.Path()), 0);
+    EXPECT_NE(kvld::test::FileText(file), saved);
+    list->RestoreBackup(folder.Path());
+    EXPECT_EQ(kvld::test::FileText(file), saved);
 }

@@ -49,3 +49,22 @@ TEST(CalcSettingParamList, AssignCopiesTheRows)
     EXPECT_EQ(copy->GetRow(0)->GetCode(), "A");
     EXPECT_NE(copy->GetRow(0), list->GetRow(0));
 }
+
+TEST(CalcSettingParamList, LookupsByCodeMatchExactlyAndTakeTheFirstRow)
+{
+    auto list = kvld::MakeObject<TCaCalcSettingParamList>();
+    for (auto [code, value] : {std::pair{"墙Abc", "1"}, std::pair{"墙Abc", "2"}, std::pair{"x", ""}}) {
+        auto row = kvld::MakeObject<TCaCalcSettingParam>();
+        row->SetCode(code);
+        row->SetValue(value);
+        row->SetOwner(list.get());
+        list->Add(row.release());
+    }
+    EXPECT_EQ(list->FindByCode("墙Abc"), list->GetRow(0));
+    EXPECT_EQ(list->GetValueByCode("墙Abc"), "1");
+    EXPECT_EQ(list->FindByCode("x"), list->GetRow(2));
+    for (const char* other : {"墙abc", "墙ABC", "墙Abc ", ""}) {
+        EXPECT_EQ(list->FindByCode(other), nullptr) << other;
+        EXPECT_EQ(list->GetValueByCode(other), "") << other;
+    }
+}

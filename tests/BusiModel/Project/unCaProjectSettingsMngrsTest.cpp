@@ -1,10 +1,12 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 
+#include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingParam.h"
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
 #include "BusiModel/Project/unCaConnectSettingList.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -289,4 +291,25 @@ TEST(ProjectSettingsMngrs, ListsOfLaterSubsystemsJoinByClassName)
     t.project->SetProjectFolder(folder.Path().string() + "/");
     kvld::test::WriteElement(t.manager);
     EXPECT_EQ(rules->Saved, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
+}
+
+TEST(ProjectSettingsMngrs, TheCurrentListsAreThoseOfTheOpenDocumentsProject)
+{
+    const auto none = [] {
+        EXPECT_EQ(kvld::CurProjectSettingsMngrs(), nullptr);
+        EXPECT_EQ(GetCurCalcSettingList(), nullptr);
+        EXPECT_EQ(GetCurCalcSettingParamList(), nullptr);
+        EXPECT_EQ(GetCurEarthWorkBaseDataList(), nullptr);
+    };
+    none();
+    kvld::TAppContext context;
+    none();
+    TCaProjectSettingsMngrs* manager = context.NewDocument().GetProject()->GetProjectSettingsMngrs();
+    EXPECT_EQ(kvld::CurProjectSettingsMngrs(), manager);
+    EXPECT_EQ(GetCurCalcSettingList(), manager->GetCalcSettingList());
+    EXPECT_EQ(GetCurCalcSettingParamList(), manager->GetCalcSettingParamList());
+    EXPECT_EQ(GetCurEarthWorkBaseDataList(), manager->GetEarthWorkBaseDataList());
+    EXPECT_NE(GetCurEarthWorkBaseDataList(), nullptr);
+    context.CloseDocument();
+    none();
 }

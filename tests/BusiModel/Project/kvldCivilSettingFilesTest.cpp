@@ -1,0 +1,131 @@
+#include "BusiModel/Project/kvldCivilSettingFiles.h"
+
+#include "BusiModel/Project/unCaBaseParamSettingList.h"
+#include "BusiModel/Project/unCaCalcSettingList.h"
+#include "BusiModel/Project/unCaCalcSettingParamList.h"
+#include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Project/unCaSetSlopeList.h"
+#include "BusiModel/Project/unCaWallSettingList.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "support/SettingsXml.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fs = std::filesystem;
+using kvld::test::FileText;
+
+namespace {
+
+// Calculation settings with the given base parameters and tab-wall switches.
+std::string CalcSettings(int BaseParams, int TabWalls)
+{
+    std::string xml = "<CalcSettingList><WallList><WallThickList></WallThickList><TabWallList>";
+    for (int i = 0; i < TabWalls; ++i)
+        xml += "<TabWall ItemName=\"t" + std::to_string(i) + "\" ItemValue=\"是\" DefaultValue=\"是\"></TabWall>";
+    xml += "</TabWallList></WallList><BaseParamList>";
+    for (int i = 0; i < BaseParams; ++i)
+        xml += "<BaseParam ParamName=\"b" + std::to_string(i) + "\" ParamValue=\"1\" DefaultValue=\"1\" Memo=\"\">"
+               "</BaseParam>";
+    return xml + "</BaseParamList></CalcSettingList>";
+}
+
+const char* const kParams = "<CalSettingList><CalSetting Code=\"c\" Value=\"v\" DefValue=\"v\" Group=\"全部\" "
+                            "Type=\"\" IsEnable=\"T\"></CalSetting></CalSettingList>";
+const char* const kEarthWork = "<EarthWorkDataList><SetSlopeList><SetSlope ST=\"一类土\" SSSP=\"1.2\" ME=\"1:0.5\" "
+                               "WIH=\"\" WOH=\"\" GOH=\"\"></SetSlope></SetSlopeList></EarthWorkDataList>";
+
+struct TFolders {
+    kvld::test::TTempFolder root;
+    fs::path templates = root.Path() / "系统数据" / "计算设置";
+    fs::path project = root.Path() / "工程";
+    fs::path settings = project / "计算设置";
+    std::unique_ptr<TCaCalcSettingList> calc = kvld::MakeObject<TCaCalcSettingList>();
+    std::unique_ptr<TCaCalcSettingParamList> params = kvld::MakeObject<TCaCalcSettingParamList>();
+
+    TFolders()
+    {
+        root.Write("系统数据/计算设置/计算设置.xml", CalcSettings(2, 3));
+        root.Write("系统数据/计算设置/土建计算设置.xml", kParams);
+        root.Write("系统数据/计算设置/土方基础数据.xml", kEarthWork);
+        fs::create_directories(project);
+    }
+    void Open() { kvld::OpenCalcSettingFiles(*calc, *params, project, templates); }
+};
+
+} // namespace
+
+TEST(CivilSettingFiles, AProjectWithoutTheFolderGetsBothTemplates)
+{
+    TFolders f;
+    f.Open();
+    EXPECT_EQ(FileText(f.settings / "计算设置.xml"), CalcSettings(2, 3));
+    EXPECT_EQ(FileText(f.settings / "土建计算设置.xml"), kParams);
+    EXPECT_EQ(f.calc->GetBaseParamSettingList()->GetCount(), 2);
+    EXPECT_EQ(f.calc->GetTabWallSettingList()->GetCount(), 3);
+    EXPECT_EQ(f.params->GetValueByCode("c"), "v");
+}
+
+TEST(CivilSettingFiles, TheProjectsOwnFilesAreReadAndIncompleteSettingsTakeTheTemplate)
+{
+    struct TCase {
+        int baseParams, tabWalls;
+        bool replaced;
+    };
+    for (const TCase c : {TCase{1, 3, false}, TCase{0, 5, true}, TCase{4, 2, true}, TCase{0, 0, true}}) {
+        TFolders f;
+        const std::string own = CalcSettings(c.baseParams, c.tabWalls);
+        f.root.Write("工程/计算设置/计算设置.xml", own);
+        f.root.Write("工程/计算设置/土建计算设置.xml", "<CalSettingList></CalSettingList>");
+        f.Open();
+        EXPECT_EQ(FileText(f.settings / "计算设置.xml"), c.replaced ? CalcSettings(2, 3) : own) << c.baseParams;
+        EXPECT_EQ(f.calc->GetBaseParamSettingList()->GetCount(), c.replaced ? 2 : c.baseParams);
+        EXPECT_EQ(f.params->GetCount(), 0) << "the project's own parameters stay";
+    }
+}
+
+TEST(CivilSettingFiles, AFolderWithoutTheSettingsFileIsRepairedAndTheParametersCopied)
+{
+    TFolders f;
+    fs::create_directories(f.settings);
+    f.Open();
+    EXPECT_EQ(FileText(f.settings / "计算设置.xml"), CalcSettings(2, 3));
+    EXPECT_EQ(f.params->GetCount(), 1);
+}
+
+TEST(CivilSettingFiles, WithoutTemplatesTheFolderIsMadeAndTheListsStayEmpty)
+{
+    TFolders f;
+    f.templates = f.root.Path() / "none";
+    f.Open();
+    EXPECT_TRUE(fs::is_directory(f.settings));
+    EXPECT_EQ(f.calc->GetBaseParamSettingList()->GetCount(), 0);
+    EXPECT_EQ(f.params->GetCount(), 0);
+}
+
+TEST(CivilSettingFiles, EarthWorkDataAreCopiedOnlyWhenMissing)
+{
+    TFolders f;
+    auto data = kvld::MakeObject<TCaEarthWorkBaseDataList>();
+    kvld::OpenEarthWorkBaseDataFile(*data, f.project, f.templates);
+    EXPECT_EQ(FileText(f.settings / "土方基础数据.xml"), kEarthWork);
+    EXPECT_EQ(data->GetSetSlopeList()->GetSlopeStart("一类土"), "1.2");
+
+    f.root.Write("工程/计算设置/土方基础数据.xml", "<EarthWorkDataList></EarthWorkDataList>");
+    kvld::OpenEarthWorkBaseDataFile(*data, f.project, f.templates);
+    EXPECT_EQ(data->GetSetSlopeList()->GetCount(), 0);
+}
+
+TEST(CivilSettingFiles, TheManagerOpensItsThreeListsFromTheProgramsTemplates)
+{
+    EXPECT_EQ(kvld::CivilSettingTemplateFolder(), kvld::ProgramFolder() / "系统数据" / "计算设置");
+    TFolders f;
+    auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
+    kvld::OpenCivilSettingFiles(*manager, f.project.string() + "\\", f.templates);
+    EXPECT_EQ(manager->GetCalcSettingList()->GetTabWallSettingList()->GetCount(), 3);
+    EXPECT_EQ(manager->GetCalcSettingParamList()->GetCount(), 1);
+    EXPECT_EQ(manager->GetEarthWorkBaseDataList()->GetSetSlopeList()->GetCount(), 1);
+}
