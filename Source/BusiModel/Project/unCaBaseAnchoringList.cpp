@@ -1,7 +1,6 @@
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 KVLD_DEFINE_CLASS(TCaBaseAnchoring, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseAnchoring>, {})
@@ -94,32 +93,6 @@ void TCaBaseAnchoringList::CreateChild(std::string_view Name, const TCaSAXAttrib
     if (kvld::SameText(Name, "BaseAnchoring"))
         Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaBaseAnchoring>(); },
                                    &Code);
-}
-
-int TCaBaseAnchoringList::SaveToFile(const std::filesystem::path& FileName)
-{
-    return FStorageOper.SaveToFile(kvld::PathWithSeparators(FileName));
-}
-
-int TCaBaseAnchoringList::LoadFromFile(const std::filesystem::path& FileName)
-{
-    Clear();
-    return FStorageOper.LoadFromFile(kvld::PathWithSeparators(FileName));
-}
-
-int TCaBaseAnchoringList::SaveToFolder(const std::filesystem::path& Folder)
-{
-    return SaveToFile(kvld::PathWithSeparators(Folder) / GetFileName());
-}
-
-void TCaBaseAnchoringList::BackupFiles(const std::filesystem::path& Folder)
-{
-    FStorageOper.BackupFile(kvld::PathWithSeparators(Folder) / GetFileName());
-}
-
-void TCaBaseAnchoringList::RestoreBackupFiles(const std::filesystem::path& Folder)
-{
-    FStorageOper.RestoreBackupFiles(kvld::PathWithSeparators(Folder) / GetFileName());
 }
 
 TCaBaseAnchoring* TCaBaseAnchoringList::FindRow(std::string_view SteelKind, std::string_view SeismicLevel) const
