@@ -1,12 +1,16 @@
 #pragma once
-// The storage side of a model list kept in an XML file of its own that keeps no
-// modified flag (the anchorage table, the overlap findings): a storage operator
-// bound to the list and the storage interface over it. The list supplies its
-// element name.
+// A model list kept in an XML file of its own that keeps no modified flag (the
+// anchorage table, the overlap findings): its storage side (a storage operator
+// bound to the list and the storage interface over it) and the list of entries
+// of one class, each written as a child element of the list's element.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Project/kvldSettingRows.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 class IList;
 
@@ -44,6 +48,44 @@ private:
     IList& FEntries;
     TCaStorageOper FStorageOper;
     const char* FFileName;
+};
+
+// Entries of one class, each stored as a child element RowElement of the list's
+// element; other children are not read. The list supplies its element name and
+// frees its entries in its own destructor (ClearEntries).
+template <class Entry, TElementName RowElement>
+class TStoredEntryList : public TCaPersistentBaseItem, public TEntryList<Entry>, public TEntryListStorage {
+public:
+    explicit TStoredEntryList(const char* FileName) : TEntryListStorage(this, *this, FileName) {}
+
+    // The list's element, which is also its storage element.
+    std::string GetElementName() override = 0;
+
+    // <name>, one RowElement per entry, </name>
+    int SaveToStream(TStream* Stream) override
+    {
+        const std::string name = GetElementName();
+        WriteText(Stream, "<" + name + ">");
+        for (int i = 0; i < this->GetCount(); ++i)
+            WriteChild(Stream, this->EntryAt(i), RowElement.View());
+        WriteText(Stream, "</" + name + ">");
+        return 0;
+    }
+    // A RowElement child (any ASCII case) becomes a new entry, appended before it reads.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override
+    {
+        if (SameText(Name, RowElement.View()))
+            Child = ReadNewEntry(*this, this, Attributes, [] { return NewObject<Entry>(); }, &Code);
+    }
+
+protected:
+    // From another list of class Self: clears, then appends copies of its entries.
+    template <class Self> void AssignEntries(TObject* Source)
+    {
+        auto* other = dynamic_cast<Self*>(Source);
+        if (other && other != this)
+            CopyEntries(*this, this, *other, [] { return NewObject<Entry>(); });
+    }
 };
 
 } // namespace kvld

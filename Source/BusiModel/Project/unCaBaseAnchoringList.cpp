@@ -69,32 +69,6 @@ void TCaBaseAnchoring::ReadAttributes(const TCaSAXAttributes& Attributes)
         FValues[i] = Attributes.GetValueFromName(kValueCodes[i]);
 }
 
-void TCaBaseAnchoringList::Assign(TObject* Source)
-{
-    auto* other = dynamic_cast<TCaBaseAnchoringList*>(Source);
-    if (!other || other == this)
-        return;
-    kvld::CopyEntries(*this, this, *other, [] { return kvld::NewObject<TCaBaseAnchoring>(); });
-}
-
-int TCaBaseAnchoringList::SaveToStream(kvld::TStream* Stream)
-{
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + ">");
-    for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, EntryAt(i), "BaseAnchoring");
-    WriteText(Stream, "</" + name + ">");
-    return 0;
-}
-
-void TCaBaseAnchoringList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
-                                       TObject*& Child)
-{
-    if (kvld::SameText(Name, "BaseAnchoring"))
-        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaBaseAnchoring>(); },
-                                   &Code);
-}
-
 TCaBaseAnchoring* TCaBaseAnchoringList::FindRow(std::string_view SteelKind, std::string_view SeismicLevel) const
 {
     for (int i = 0; i < GetCount(); ++i) {

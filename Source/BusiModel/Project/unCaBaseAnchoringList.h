@@ -5,7 +5,6 @@
 // which the material tables ask for their default anchorage multiples. It is
 // kept in the file "基础锚固.xml" of the project folder's "钢筋计算规则".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/kvldEntryList.h"
 #include "BusiModel/Project/kvldEntryListStorage.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -52,22 +51,17 @@ private:
     std::array<kvld::PageString, ColumnCount> FValues;
 };
 
-class TCaBaseAnchoringList : public TCaPersistentBaseItem,
-                             public kvld::TEntryList<TCaBaseAnchoring>,
-                             public kvld::TEntryListStorage {
+// <BAList>, one BaseAnchoring per row, </BAList>
+class TCaBaseAnchoringList : public kvld::TStoredEntryList<TCaBaseAnchoring, "BaseAnchoring"> {
     KVLD_CLASS(TCaBaseAnchoringList, TCaPersistentBaseItem)
 
 public:
-    TCaBaseAnchoringList() : kvld::TEntryListStorage(this, *this, "基础锚固.xml") {}
+    TCaBaseAnchoringList() : TStoredEntryList("基础锚固.xml") {}
     ~TCaBaseAnchoringList() override { ClearEntries(); }
 
     // Clears, then appends copies of the other table's rows.
-    void Assign(TObject* Source) override;
+    void Assign(TObject* Source) override { AssignEntries<TCaBaseAnchoringList>(Source); }
     std::string GetElementName() override { return ElementNameOr("BAList"); }
-    // <BAList>, one BaseAnchoring per row, </BAList>
-    int SaveToStream(kvld::TStream* Stream) override;
-    // A BaseAnchoring child becomes a new row; other children are not read.
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
     // The first row of the steel kind whose seismic level, cut before its first
     // "(", is SeismicLevel (both ASCII case ignored); nullptr when none.

@@ -1,7 +1,5 @@
 #include "BusiModel/Project/unCaOverlapList.h"
 
-#include "Platform/Core/kvldAsciiCase.h"
-
 KVLD_DEFINE_CLASS(TCaOverlapList, TCaPersistentBaseItem, kvld::NewModelObject<TCaOverlapList>, {})
 
 namespace {
@@ -16,31 +14,6 @@ bool SamePair(const TCaOverlapItem& A, const TCaOverlapItem& B)
 }
 
 } // namespace
-
-void TCaOverlapList::Assign(TObject* Source)
-{
-    auto* other = dynamic_cast<TCaOverlapList*>(Source);
-    if (!other || other == this)
-        return;
-    kvld::CopyEntries(*this, this, *other, [] { return kvld::NewObject<TCaOverlapItem>(); });
-}
-
-int TCaOverlapList::SaveToStream(kvld::TStream* Stream)
-{
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + ">");
-    for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, EntryAt(i), "OLInfo");
-    WriteText(Stream, "</" + name + ">");
-    return 0;
-}
-
-void TCaOverlapList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
-                                 TObject*& Child)
-{
-    if (kvld::SameText(Name, "OLInfo"))
-        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaOverlapItem>(); }, &Code);
-}
 
 void TCaOverlapList::RemoveDuplicatePairs()
 {

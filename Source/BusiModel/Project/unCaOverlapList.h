@@ -2,30 +2,23 @@
 // The findings of the project's overlap check, one entry per pair of components
 // of a floor that lie on top of each other; the overlap check window shows them.
 // The list can be kept in the file "OverlapInfo.xml".
-#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/kvldEntryList.h"
 #include "BusiModel/Project/kvldEntryListStorage.h"
 #include "BusiModel/Shapes/unCaOverlapItem.h"
 
 #include <string>
 #include <string_view>
 
-class TCaOverlapList : public TCaPersistentBaseItem,
-                       public kvld::TEntryList<TCaOverlapItem>,
-                       public kvld::TEntryListStorage {
+// <OIList>, one OLInfo per finding, </OIList>
+class TCaOverlapList : public kvld::TStoredEntryList<TCaOverlapItem, "OLInfo"> {
     KVLD_CLASS(TCaOverlapList, TCaPersistentBaseItem)
 
 public:
-    TCaOverlapList() : kvld::TEntryListStorage(this, *this, "OverlapInfo.xml") {}
+    TCaOverlapList() : TStoredEntryList("OverlapInfo.xml") {}
     ~TCaOverlapList() override { ClearEntries(); }
 
     // Clears, then appends copies of the other list's findings.
-    void Assign(TObject* Source) override;
+    void Assign(TObject* Source) override { AssignEntries<TCaOverlapList>(Source); }
     std::string GetElementName() override { return ElementNameOr("OIList"); }
-    // <OIList>, one OLInfo per finding, </OIList>
-    int SaveToStream(kvld::TStream* Stream) override;
-    // An OLInfo child becomes a new finding; other children are not read.
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
     // The check reports every pair from both of its components: each finding in
     // order removes the last later finding that names the same two components
