@@ -69,6 +69,17 @@ void TCaBaseAnchoring::ReadAttributes(const TCaSAXAttributes& Attributes)
         FValues[i] = Attributes.GetValueFromName(kValueCodes[i]);
 }
 
+void TCaBaseAnchoringList::Insert(int Index, TObject* Item)
+{
+    auto* row = dynamic_cast<TCaBaseAnchoring*>(Item);
+    if (!row)
+        return;
+    const int at = Index < 0 || Index > GetCount() ? GetCount() : Index;
+    row->BeforeInsert(this, at);
+    TStoredEntryList::Insert(at, row);
+    row->AfterInsert(this, at);
+}
+
 TCaBaseAnchoring* TCaBaseAnchoringList::FindRow(std::string_view SteelKind, std::string_view SeismicLevel) const
 {
     for (int i = 0; i < GetCount(); ++i) {

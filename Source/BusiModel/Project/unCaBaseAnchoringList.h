@@ -62,6 +62,10 @@ public:
     // Clears, then appends copies of the other table's rows.
     void Assign(TObject* Source) override { AssignEntries<TCaBaseAnchoringList>(Source); }
     std::string GetElementName() override { return ElementNameOr("BAList"); }
+    // Between the row's before-insert and after-insert notifications, so a row
+    // the table does not own is refused with the notification's error; an index
+    // outside the table appends.
+    void Insert(int Index, TObject* Item) override;
 
     // The first row of the steel kind whose seismic level, cut before its first
     // "(", is SeismicLevel (both ASCII case ignored); nullptr when none.
