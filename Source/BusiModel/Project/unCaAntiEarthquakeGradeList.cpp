@@ -1,7 +1,10 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorText.h"
+#include "Library/Files/kvldFileFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -60,6 +63,14 @@ void TCaAntiEarthquakeGradeParam::ReadAttributes(const TCaSAXAttributes& Attribu
     FIsChanged = XmlStrToBool(Attributes.GetValueFromName("IC"));
 }
 
+void TCaAntiEarthquakeGradeParam::ResetToDefault(std::string_view ProjectGrade)
+{
+    FIsChanged = false;
+    FFloor = FDefaultFloor.view();
+    FCompSet = FDefaultCompSet.view();
+    FGrade = FIsAntiComp ? ProjectGrade : FDefaultGrade.view();
+}
+
 std::string TCaAntiEarthquakeGradeList::GetGrade(std::string_view DefaultGrade, std::string_view ComponentSet,
                                                  std::string_view FloorRange) const
 {
@@ -76,6 +87,34 @@ std::string TCaAntiEarthquakeGradeList::GetGrade(std::string_view DefaultGrade, 
             return row->GetGrade();
     }
     return {};
+}
+
+void TCaAntiEarthquakeGradeList::ResetAll(std::string_view ProjectGrade)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaAntiEarthquakeGradeParam* row = GetRow(i))
+            row->ResetToDefault(ProjectGrade);
+}
+
+void TCaAntiEarthquakeGradeList::ApplyProjectGrade(std::string_view ProjectGrade)
+{
+    if (ProjectGrade.empty())
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaAntiEarthquakeGradeParam* row = GetRow(i); row && row->GetIsAntiComp() && !row->GetIsChanged())
+            row->SetGrade(ProjectGrade);
+    // A document whose project has no folder yet would write into the working
+    // folder; the table reaches the project folder with the next save instead.
+    const TCaDocument* document = GetDocument();
+    if (!document || document->GetFolderPath().empty())
+        return;
+    SaveToFile(kvld::PathWithSeparators(document->GetFolderPath()) / "钢筋计算规则" / GetFileName());
+}
+
+TCaDocument* TCaAntiEarthquakeGradeList::GetDocument()
+{
+    const kvld::TAppContext* context = kvld::AppContext();
+    return context ? context->GetDocument() : nullptr;
 }
 
 TCaAntiEarthquakeGradeList* GlobalAntiEarthquakeGradeList() { return gGradeList; }

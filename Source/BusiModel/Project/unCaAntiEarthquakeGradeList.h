@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+class TCaDocument;
+
 inline constexpr std::string_view kAllFloors = "全部楼层";
 
 class TCaAntiEarthquakeGradeParam : public TCaPersistentBaseItem {
@@ -28,6 +30,10 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Every attribute must be present.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
+    // Back to the shipped floors and component set, no longer changed; the grade
+    // becomes ProjectGrade when the row follows the project, else the shipped one.
+    void ResetToDefault(std::string_view ProjectGrade);
 
     // A floor range text, floor names allowed, or "全部楼层".
     std::string GetFloor() const { return FFloor.str(); }
@@ -83,6 +89,17 @@ public:
     // row matches; an empty FloorRange matches "全部楼层" rows only.
     std::string GetGrade(std::string_view DefaultGrade, std::string_view ComponentSet,
                          std::string_view FloorRange) const;
+
+    // Every row back to its shipped values (ResetToDefault).
+    void ResetAll(std::string_view ProjectGrade);
+    // The project's seismic grade changed: every row that follows the project and
+    // was not changed by the user takes it, and the table is written to the
+    // current document's "钢筋计算规则" folder. Nothing for an empty grade; no
+    // file without a current document or while its folder is not yet known.
+    void ApplyProjectGrade(std::string_view ProjectGrade);
+
+    // The current document; nullptr when none is open.
+    static TCaDocument* GetDocument();
 };
 
 // The program's table; nullptr while none is installed. Not owned here.

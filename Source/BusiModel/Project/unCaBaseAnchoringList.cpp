@@ -1,7 +1,6 @@
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 KVLD_DEFINE_CLASS(TCaBaseAnchoring, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseAnchoring>, {})
@@ -70,56 +69,15 @@ void TCaBaseAnchoring::ReadAttributes(const TCaSAXAttributes& Attributes)
         FValues[i] = Attributes.GetValueFromName(kValueCodes[i]);
 }
 
-void TCaBaseAnchoringList::Assign(TObject* Source)
+void TCaBaseAnchoringList::Insert(int Index, TObject* Item)
 {
-    auto* other = dynamic_cast<TCaBaseAnchoringList*>(Source);
-    if (!other || other == this)
+    auto* row = dynamic_cast<TCaBaseAnchoring*>(Item);
+    if (!row)
         return;
-    kvld::CopyEntries(*this, this, *other, [] { return kvld::NewObject<TCaBaseAnchoring>(); });
-}
-
-int TCaBaseAnchoringList::SaveToStream(kvld::TStream* Stream)
-{
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + ">");
-    for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, EntryAt(i), "BaseAnchoring");
-    WriteText(Stream, "</" + name + ">");
-    return 0;
-}
-
-void TCaBaseAnchoringList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
-                                       TObject*& Child)
-{
-    if (kvld::SameText(Name, "BaseAnchoring"))
-        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaBaseAnchoring>(); },
-                                   &Code);
-}
-
-int TCaBaseAnchoringList::SaveToFile(const std::filesystem::path& FileName)
-{
-    return FStorageOper.SaveToFile(kvld::PathWithSeparators(FileName));
-}
-
-int TCaBaseAnchoringList::LoadFromFile(const std::filesystem::path& FileName)
-{
-    Clear();
-    return FStorageOper.LoadFromFile(kvld::PathWithSeparators(FileName));
-}
-
-int TCaBaseAnchoringList::SaveToFolder(const std::filesystem::path& Folder)
-{
-    return SaveToFile(kvld::PathWithSeparators(Folder) / GetFileName());
-}
-
-void TCaBaseAnchoringList::BackupFiles(const std::filesystem::path& Folder)
-{
-    FStorageOper.BackupFile(kvld::PathWithSeparators(Folder) / GetFileName());
-}
-
-void TCaBaseAnchoringList::RestoreBackupFiles(const std::filesystem::path& Folder)
-{
-    FStorageOper.RestoreBackupFiles(kvld::PathWithSeparators(Folder) / GetFileName());
+    const int at = Index < 0 || Index > GetCount() ? GetCount() : Index;
+    row->BeforeInsert(this, at);
+    TStoredEntryList::Insert(at, row);
+    row->AfterInsert(this, at);
 }
 
 TCaBaseAnchoring* TCaBaseAnchoringList::FindRow(std::string_view SteelKind, std::string_view SeismicLevel) const

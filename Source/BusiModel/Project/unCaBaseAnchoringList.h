@@ -5,8 +5,7 @@
 // which the material tables ask for their default anchorage multiples. It is
 // kept in the file "基础锚固.xml" of the project folder's "钢筋计算规则".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Project/kvldEntryListStorage.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <array>
@@ -52,36 +51,21 @@ private:
     std::array<kvld::PageString, ColumnCount> FValues;
 };
 
-class TCaBaseAnchoringList : public TCaPersistentBaseItem,
-                             public kvld::TEntryList<TCaBaseAnchoring>,
-                             public ICaStorageItem {
+// <BAList>, one BaseAnchoring per row, </BAList>
+class TCaBaseAnchoringList : public kvld::TStoredEntryList<TCaBaseAnchoring, "BaseAnchoring"> {
     KVLD_CLASS(TCaBaseAnchoringList, TCaPersistentBaseItem)
 
 public:
-    TCaBaseAnchoringList() = default;
+    TCaBaseAnchoringList() : TStoredEntryList("基础锚固.xml") {}
     ~TCaBaseAnchoringList() override { ClearEntries(); }
 
     // Clears, then appends copies of the other table's rows.
-    void Assign(TObject* Source) override;
+    void Assign(TObject* Source) override { AssignEntries<TCaBaseAnchoringList>(Source); }
     std::string GetElementName() override { return ElementNameOr("BAList"); }
-    // <BAList>, one BaseAnchoring per row, </BAList>
-    int SaveToStream(kvld::TStream* Stream) override;
-    // A BaseAnchoring child becomes a new row; other children are not read.
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
-
-    // Writes the table through its storage operator: 0, or -1 when the file could
-    // not be written (the old file then stays).
-    int SaveToFile(const std::filesystem::path& FileName);
-    // Clears, then reads the file: 0, or -1 for a missing file.
-    int LoadFromFile(const std::filesystem::path& FileName) override;
-
-    // The table always counts as modified and keeps no flag.
-    bool GetModified() override { return true; }
-    void SetModified(bool) override {}
-    std::string GetFileName() override { return "基础锚固.xml"; }
-    int SaveToFolder(const std::filesystem::path& Folder) override;
-    void BackupFiles(const std::filesystem::path& Folder) override;
-    void RestoreBackupFiles(const std::filesystem::path& Folder) override;
+    // Between the row's before-insert and after-insert notifications, so a row
+    // the table does not own is refused with the notification's error; an index
+    // outside the table appends.
+    void Insert(int Index, TObject* Item) override;
 
     // The first row of the steel kind whose seismic level, cut before its first
     // "(", is SeismicLevel (both ASCII case ignored); nullptr when none.
@@ -94,9 +78,6 @@ public:
 
 protected:
     void EntriesChanged() override { MarkModified(); }
-
-private:
-    TCaStorageOper FStorageOper{this};
 };
 
 // The program's table; nullptr while none is installed. Not owned here.

@@ -1,6 +1,8 @@
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 
+#include "BusiModel/Project/kvldCurrentSettings.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -51,4 +53,33 @@ int TCaBendHookSettingList::SaveToFile(const std::filesystem::path& FileName)
         Node.SetAttribute("NonAnti", Row.GetNonAnti());
         Node.SetAttribute("Anti", Row.GetAnti());
     });
+}
+
+const TCaBendHookSettingParam* TCaBendHookSettingList::FindHook(std::string_view Angle, std::string_view Prefix) const
+{
+    const std::string key = std::string(Prefix) + std::string(Angle.substr(0, Angle.find("°")));
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (const TCaBendHookSettingParam* row = GetRow(i); row && row->GetHookCode().find(key) != std::string::npos)
+            return row;
+    return nullptr;
+}
+
+std::string TCaBendHookSettingList::GetHookValue(std::string_view Angle, bool Seismic, std::string_view Prefix) const
+{
+    const TCaBendHookSettingParam* row = FindHook(Angle, Prefix);
+    if (!row)
+        return {};
+    return Seismic ? row->GetAnti() : row->GetNonAnti();
+}
+
+std::string TCaBendHookSettingList::GetHookLength(std::string_view Angle, bool Seismic, std::string_view Prefix) const
+{
+    // A matching row always gives the factor, even with an empty value.
+    return FindHook(Angle, Prefix) ? GetHookValue(Angle, Seismic, Prefix) + "*[gd]" : std::string();
+}
+
+TCaBendHookSettingList* GetCurBendHookSettingList()
+{
+    const TCaProjectSettingsMngrs* settings = kvld::CurrentProjectSettingsMngrs();
+    return settings ? settings->GetBendHookSettingList() : nullptr;
 }

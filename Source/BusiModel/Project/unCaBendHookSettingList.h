@@ -42,4 +42,18 @@ public:
     int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "BendHookSettingList", one "BendHookSetting" (Code, NonAnti, Anti) per row.
     int SaveToFile(const std::filesystem::path& FileName) override;
+
+    // The hook of the last row whose code contains Prefix + Angle (the angle cut
+    // before its "°"): its seismic or non-seismic value followed by "*[gd]" (times
+    // the bar diameter); empty when no row matches.
+    std::string GetHookLength(std::string_view Angle, bool Seismic, std::string_view Prefix) const;
+    // The same without "*[gd]".
+    std::string GetHookValue(std::string_view Angle, bool Seismic, std::string_view Prefix) const;
+
+private:
+    // The last row whose code contains the key; nullptr when none.
+    const TCaBendHookSettingParam* FindHook(std::string_view Angle, std::string_view Prefix) const;
 };
+
+// The bend hook settings of the current document's project; nullptr when none is open.
+TCaBendHookSettingList* GetCurBendHookSettingList();

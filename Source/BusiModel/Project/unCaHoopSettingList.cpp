@@ -1,6 +1,8 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 
+#include "BusiModel/Project/kvldCurrentSettings.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -60,4 +62,10 @@ int TCaHoopSettingList::SaveToFile(const std::filesystem::path& FileName)
         Node.SetAttribute("DefValue", Row.GetDefValue());
         Node.SetAttribute("Type", Row.GetHoopType());
     });
+}
+
+TCaHoopSettingList* GetCurHoopSettingList()
+{
+    const TCaProjectSettingsMngrs* settings = kvld::CurrentProjectSettingsMngrs();
+    return settings ? settings->GetHoopSettingList() : nullptr;
 }

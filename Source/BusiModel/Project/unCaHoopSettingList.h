@@ -48,3 +48,6 @@ public:
     // per row.
     int SaveToFile(const std::filesystem::path& FileName) override;
 };
+
+// The hoop settings of the current document's project; nullptr when none is open.
+TCaHoopSettingList* GetCurHoopSettingList();

@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "MaterialTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/SettingsXml.h"
@@ -32,6 +34,61 @@ TEST_F(GradeTable, AChangedSeismicRowKeepsItsOwnGrade)
     AddGrade("框架梁", "三级抗震", true);
     dynamic_cast<TCaAntiEarthquakeGradeParam*>(grades->GetItem(0))->SetIsChanged(true);
     EXPECT_EQ(grades->GetGrade("一级抗震", "框架梁", ""), "三级抗震");
+}
+
+// Rows that follow the project (IsAntiComp), the user's changed row among them,
+// and one with a grade of its own.
+class GradeDefaults : public GradeTable {
+protected:
+    void SetUp() override
+    {
+        GradeTable::SetUp();
+        AddGrade("框架梁", "三级抗震", true);
+        AddGrade("砼柱", "一级抗震", true);
+        AddGrade("砼墙", "非抗震", false, "1-3");
+        for (int i = 0; i < grades->GetCount(); ++i) {
+            TCaAntiEarthquakeGradeParam* row = grades->GetRow(i);
+            row->SetDefaultFloor("全部楼层");
+            row->SetDefaultCompSet("默认" + row->GetCompSet());
+            row->SetDefaultGrade("四级抗震");
+        }
+        grades->GetRow(1)->SetIsChanged(true);
+    }
+    std::string Grade(int Row) const { return grades->GetRow(Row)->GetGrade(); }
+};
+
+TEST_F(GradeDefaults, ResetAllReturnsToTheShippedRowsAndTheProjectGrade)
+{
+    grades->ResetAll("二级抗震");
+    EXPECT_EQ(Grade(0), "二级抗震");
+    EXPECT_EQ(Grade(1), "二级抗震");
+    EXPECT_EQ(Grade(2), "四级抗震");
+    for (int i = 0; i < 3; ++i) {
+        const TCaAntiEarthquakeGradeParam* row = grades->GetRow(i);
+        EXPECT_FALSE(row->GetIsChanged()) << i;
+        EXPECT_EQ(row->GetFloor(), "全部楼层") << i;
+        EXPECT_EQ(row->GetCompSet(), row->GetDefaultCompSet()) << i;
+    }
+}
+
+TEST_F(GradeDefaults, AProjectGradeReachesTheFollowingRowsAndTheProjectFolder)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TAppContext context;
+    context.NewDocument().SetFolder(folder.Path().string() + "/");
+    const auto file = folder.Path() / "钢筋计算规则" / "抗震等级设置.xml";
+
+    grades->ApplyProjectGrade("");
+    EXPECT_EQ(Grade(0), "三级抗震");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    grades->ApplyProjectGrade("二级抗震");
+    EXPECT_EQ(Grade(0), "二级抗震");
+    EXPECT_EQ(Grade(1), "一级抗震"); // changed by the user
+    EXPECT_EQ(Grade(2), "非抗震");   // a grade of its own
+    auto read = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    ASSERT_EQ(read->LoadFromFile(file), 0);
+    EXPECT_EQ(read->GetRow(0)->GetGrade(), "二级抗震");
 }
 
 constexpr std::string_view kGradeFile =
@@ -70,10 +127,13 @@ TEST(GradeTableFile, EveryAttributeIsRequiredAndAMissingFileAnswersMinusOne)
     kvld::test::TTempFolder folder;
     auto table = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
     EXPECT_EQ(table->LoadFromFile(folder.Path() / "none.xml"), -1);
-    const auto file = folder.Write("short.xml", "<AntiEearthquakeGradeList><AntiEearthquakeGrade Floor=\"\" "
-                                                "DefaultFloor=\"\" CompSet=\"\" DefaultCompSet=\"\" Grade=\"\" "
-                                                "DefaultGrade=\"\" IsAnti=\"T\"/></AntiEearthquakeGradeList>");
-    EXPECT_THROW(table->LoadFromFile(file), kvld::EReadError);
+    // The first row is whole, the second lacks IC: reading stops there. The rows
+    // stay, the broken one too, as it is appended before it reads.
+    std::string text(kGradeFile);
+    text.replace(text.rfind(" IC=\"T\""), 7, "");
+    EXPECT_THROW(table->LoadFromFile(folder.Write("short.xml", text)), kvld::EReadError);
+    ASSERT_EQ(table->GetCount(), 2);
+    EXPECT_EQ(table->GetRow(0)->GetCompSet(), "框架梁");
 }
 
 } // namespace

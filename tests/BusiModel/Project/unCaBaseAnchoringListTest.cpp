@@ -35,12 +35,24 @@ TEST_F(AnchoringTable, ColumnLabelsDecideTheColumn)
     EXPECT_EQ(anchoring->GetAnchorValue(kvld::kSteelGradeGroups[0], "非抗震", "C25"), ""); // last column, empty
 }
 
-TEST(AnchoringList, AcceptsAnchorageRowsOnly)
+TEST(AnchoringList, AcceptsAnchorageRowsOnlyAndInsertsRowsItOwns)
 {
     auto list = kvld::MakeObject<TCaBaseAnchoringList>();
     auto other = kvld::MakeObject<TCaBaseMaterial>();
     EXPECT_EQ(list->Add(other.get()), -1);
     EXPECT_EQ(list->GetCount(), 0);
+
+    auto stranger = kvld::MakeObject<TCaBaseAnchoring>();
+    EXPECT_THROW(list->Insert(0, stranger.get()), kvld::EAssertionFailed);
+    EXPECT_EQ(list->GetCount(), 0);
+    for (const char* kind : {"a", "b", "c"}) {
+        auto row = kvld::MakeObject<TCaBaseAnchoring>();
+        row->SetOwner(list.get());
+        row->SetSteelKinds(kind);
+        list->Insert(kind[0] == 'c' ? 0 : 7, row.release());
+    }
+    EXPECT_EQ(list->EntryAt(0)->GetSteelKinds(), "c");
+    EXPECT_EQ(list->EntryAt(2)->GetSteelKinds(), "b");
 }
 
 constexpr std::string_view kAnchoringFile =
