@@ -1,8 +1,7 @@
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 
-#include "BusiModel/Project/kvldCurrentSettings.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -80,6 +79,6 @@ std::string TCaBendHookSettingList::GetHookLength(std::string_view Angle, bool S
 
 TCaBendHookSettingList* GetCurBendHookSettingList()
 {
-    const TCaProjectSettingsMngrs* settings = kvld::CurrentProjectSettingsMngrs();
+    const TCaProjectSettingsMngrs* settings = kvld::CurProjectSettingsMngrs();
     return settings ? settings->GetBendHookSettingList() : nullptr;
 }

@@ -1,8 +1,7 @@
 #include "BusiModel/Project/unCaConnectSettingList.h"
 
-#include "BusiModel/Project/kvldCurrentSettings.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -370,12 +369,12 @@ const TCaSteelProportionList* TCaConnectSettingList::GetSteelProportionList() co
 {
     const auto* settings = dynamic_cast<const TCaProjectSettingsMngrs*>(GetOwner());
     if (!settings)
-        settings = kvld::CurrentProjectSettingsMngrs();
+        settings = kvld::CurProjectSettingsMngrs();
     return settings ? settings->GetSteelProportionList() : nullptr;
 }
 
 TCaConnectSettingList* GetCurConnectSettingList()
 {
-    const TCaProjectSettingsMngrs* settings = kvld::CurrentProjectSettingsMngrs();
+    const TCaProjectSettingsMngrs* settings = kvld::CurProjectSettingsMngrs();
     return settings ? settings->GetConnectSettingList() : nullptr;
 }

@@ -1,8 +1,7 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 
-#include "BusiModel/Project/kvldCurrentSettings.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -66,6 +65,6 @@ int TCaHoopSettingList::SaveToFile(const std::filesystem::path& FileName)
 
 TCaHoopSettingList* GetCurHoopSettingList()
 {
-    const TCaProjectSettingsMngrs* settings = kvld::CurrentProjectSettingsMngrs();
+    const TCaProjectSettingsMngrs* settings = kvld::CurProjectSettingsMngrs();
     return settings ? settings->GetHoopSettingList() : nullptr;
 }
