@@ -1,8 +1,9 @@
 #pragma once
-// A model list kept in an XML file of its own that keeps no modified flag (the
-// anchorage table, the overlap findings): its storage side (a storage operator
-// bound to the list and the storage interface over it) and the list of entries
-// of one class, each written as a child element of the list's element.
+// A model list kept in an XML file of its own (the anchorage table, the overlap
+// findings, and below them the settings lists): its storage side (a storage
+// operator bound to the list and the storage interface over it, keeping no
+// modified flag of its own) and the list of entries of one class, each written
+// as a child element of the list's element.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Project/kvldEntryList.h"
