@@ -9,6 +9,12 @@
 
 KVLD_DEFINE_CLASS(TCaBaseComponent, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseComponent>, {})
 
+TCaBaseComponent::~TCaBaseComponent()
+{
+    // The sub-components leave while their owner is still whole.
+    FChildren.Clear();
+}
+
 int TCaBaseComponent::AddChild(TCaBaseComponent* Child)
 {
     Child->SetOwner(this);

@@ -17,6 +17,7 @@ class TCaBaseComponent : public TCaPersistentBaseItem {
 
 public:
     TCaBaseComponent() = default;
+    ~TCaBaseComponent() override;
 
     // Sub-components, owned: AddChild makes the component their owner and
     // answers the index.
