@@ -1,11 +1,47 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
+#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Expression/unCaScriptIntf.h"
 #include "BusiModel/Project/kvldBillStandard.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaBaseComponent, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseComponent>, {})
+
+TCaBaseComponent::~TCaBaseComponent()
+{
+    // The sub-components leave while their owner is still whole.
+    FChildren.Clear();
+}
+
+int TCaBaseComponent::AddChild(TCaBaseComponent* Child)
+{
+    Child->SetOwner(this);
+    return FChildren.Add(Child);
+}
+
+TCaBaseComponent* TCaBaseComponent::GetChild(int Index) const
+{
+    return static_cast<TCaBaseComponent*>(FChildren.GetItem(Index));
+}
+
+ICaScript* TCaBaseComponent::FindChildByIDPath(std::string_view Path)
+{
+    const std::size_t slash = Path.find('\\');
+    const std::string_view head = Path.substr(0, slash);
+    for (TObject* entry : FChildren) {
+        auto* child = static_cast<TCaBaseComponent*>(entry);
+        if (child->GetID() != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return dynamic_cast<ICaScript*>(child);
+        return child->FindChildByIDPath(Path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+int TCaBaseComponent::AddToCalcPool(TObject* Object) { return kvld::AddToOwnerCalcPool(this, Object); }
 
 std::string TCaBaseComponent::GetQtyExprWithAdjust(std::string_view) { return {}; }
 

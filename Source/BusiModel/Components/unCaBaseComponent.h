@@ -1,17 +1,39 @@
 #pragma once
 // The least of a component that the summaries and subtotal rows ask for: a
 // quantity's expression, display text and value, the number of identical floors
-// it stands for, its floor and its sub-class. The components derive from it.
+// it stands for, its floor and its sub-class; its owned sub-components and the
+// hand-over to the calculation pool above it. The components derive from it.
+#include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+class ICaScript;
+
 class TCaBaseComponent : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaBaseComponent, TCaPersistentBaseItem)
 
 public:
+    TCaBaseComponent() = default;
+    ~TCaBaseComponent() override;
+
+    // Sub-components, owned: AddChild makes the component their owner and
+    // answers the index.
+    int AddChild(TCaBaseComponent* Child);
+    int GetChildCount() const { return FChildren.Count(); }
+    // nullptr outside 0..Count-1.
+    TCaBaseComponent* GetChild(int Index) const;
+    // The script scope of the sub-component at an ID path below this component
+    // ("12" or "12\13"); nullptr when none is there or it offers none.
+    virtual ICaScript* FindChildByIDPath(std::string_view Path);
+
+    // Hands Object to the calculation pool of the first owner up the chain
+    // that offers one: its index there, -1 when Object is nil or there is no
+    // pool.
+    int AddToCalcPool(TObject* Object);
+
     // The quantity's expression with its adjustment terms, without the floor
     // factor ("1" for a scaffolding bill entity); the base has none (empty).
     virtual std::string GetQtyExprWithAdjust(std::string_view QuantityName);
@@ -26,6 +48,9 @@ public:
     virtual std::string GetCompSubClass();
     // The quantity's value; the base has none (0).
     virtual double GetQtyValue(std::string_view QuantityName);
+
+private:
+    TObjectList FChildren{true};
 };
 
 // Whether the quantity is one of the bill's scaffolding entities, which count

@@ -1,3 +1,3 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
-KVLD_DEFINE_CLASS(TCaComponentList, kvld::TGuidFileList, kvld::NewModelObject<TCaComponentList>, {})
+KVLD_DEFINE_CLASS(TCaComponentList, TCaBaseComponentList, kvld::NewModelObject<TCaComponentList>, {})

@@ -1,15 +1,15 @@
 #pragma once
 // The project's components, kept in a file of their own; the list carries its
 // calculated flag.
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Components/unCaBaseComponentList.h"
 
-class TCaComponentList : public kvld::TGuidFileList {
-    KVLD_CLASS(TCaComponentList, kvld::TGuidFileList)
+class TCaComponentList : public TCaBaseComponentList {
+    KVLD_CLASS(TCaComponentList, TCaBaseComponentList)
 
 public:
-    TCaComponentList() : kvld::TGuidFileList("COMPLIST", true) {}
+    TCaComponentList() : TCaBaseComponentList("COMPLIST") {}
 
 protected:
     // For the lists of components of other kinds, stored under their own element.
-    explicit TCaComponentList(const char* ElementName) : kvld::TGuidFileList(ElementName, true) {}
+    explicit TCaComponentList(const char* ElementName) : TCaBaseComponentList(ElementName) {}
 };

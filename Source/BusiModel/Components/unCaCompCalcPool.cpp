@@ -1,0 +1,126 @@
+#include "BusiModel/Components/unCaCompCalcPool.h"
+
+#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <algorithm>
+
+KVLD_DEFINE_CLASS(TCaCompCalcPool, TObject, kvld::NewOnHeap<TCaCompCalcPool>, {})
+
+void TCaCompCalcPool::CheckIndex(int Index, int Limit) const
+{
+    if (Index < 0 || Index > Limit)
+        throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
+}
+
+int TCaCompCalcPool::Add(TObject* Object)
+{
+    if (const int held = IndexOf(Object); held >= 0)
+        return held;
+    FItems.push_back(Object);
+    FAdded = true;
+    return GetCount() - 1;
+}
+
+void TCaCompCalcPool::Insert(int Index, TObject* Object)
+{
+    CheckIndex(Index, GetCount());
+    FItems.insert(FItems.begin() + Index, Object);
+}
+
+void TCaCompCalcPool::Delete(int Index)
+{
+    CheckIndex(Index, GetCount() - 1);
+    FItems.erase(FItems.begin() + Index);
+}
+
+int TCaCompCalcPool::Remove(TObject* Object)
+{
+    const int index = IndexOf(Object);
+    if (index >= 0)
+        FItems.erase(FItems.begin() + index);
+    return index;
+}
+
+TObject* TCaCompCalcPool::Extract(TObject* Object) { return Remove(Object) >= 0 ? Object : nullptr; }
+
+void TCaCompCalcPool::Move(int CurIndex, int NewIndex)
+{
+    if (CurIndex == NewIndex)
+        return;
+    CheckIndex(CurIndex, GetCount() - 1);
+    CheckIndex(NewIndex, GetCount() - 1);
+    TObject* object = FItems[static_cast<std::size_t>(CurIndex)];
+    FItems.erase(FItems.begin() + CurIndex);
+    FItems.insert(FItems.begin() + NewIndex, object);
+}
+
+void TCaCompCalcPool::Clear()
+{
+    while (!FItems.empty())
+        FItems.pop_back();
+}
+
+int TCaCompCalcPool::IndexOf(TObject* Object) const
+{
+    const auto it = std::find(FItems.begin(), FItems.end(), Object);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+TObject* TCaCompCalcPool::GetItem(int Index) const
+{
+    return Index >= 0 && Index < GetCount() ? FItems[static_cast<std::size_t>(Index)] : nullptr;
+}
+
+int TCaCompCalcPool::CalculatePool()
+{
+    if (FItems.empty())
+        return 0;
+    int start = 0;
+    do {
+        start = GetCount();
+        FAdded = false;
+        // An entry's calculation may take out others: every index is asked
+        // again, and one beyond the end gives nothing.
+        for (int i = start - 1; i >= 0; --i) {
+            TObject* object = GetItem(i);
+            auto* calculable = dynamic_cast<ICaCalculable*>(object);
+            if (!calculable)
+                continue;
+            calculable->Calculate();
+            if (calculable->GetIsCalculated())
+                Remove(object);
+        }
+    } while (FAdded || (!FItems.empty() && GetCount() != start));
+    if (FItems.empty())
+        return 0;
+    Clear();
+    return -1;
+}
+
+// ---- finding the pool -------------------------------------------------------
+
+namespace kvld {
+
+ICaCalcPool* FindOwnerCalcPool(const TObject* From)
+{
+    const auto ownerOf = [](const TObject* Object) -> TObject* {
+        const auto* item = dynamic_cast<const ICaBaseItem*>(Object);
+        return item ? item->GetOwner() : nullptr;
+    };
+    for (TObject* owner = ownerOf(From); owner; owner = ownerOf(owner))
+        if (auto* pool = dynamic_cast<ICaCalcPool*>(owner))
+            return pool;
+    return nullptr;
+}
+
+int AddToOwnerCalcPool(const TObject* From, TObject* Object)
+{
+    if (!Object)
+        return -1;
+    ICaCalcPool* pool = FindOwnerCalcPool(From);
+    return pool ? pool->AddToCalcPool(Object) : -1;
+}
+
+} // namespace kvld

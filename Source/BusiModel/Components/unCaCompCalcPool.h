@@ -1,0 +1,57 @@
+#pragma once
+// The objects of one run of a component list that could not finish calculating
+// when they were asked. The pool does not own them; the list works it off at the
+// end of the run, pass after pass, while passes make progress.
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+class TCaCompCalcPool : public TObject, public IList {
+    KVLD_CLASS(TCaCompCalcPool, TObject)
+
+public:
+    TCaCompCalcPool() = default;
+    TCaCompCalcPool(const TCaCompCalcPool&) = delete;
+    TCaCompCalcPool& operator=(const TCaCompCalcPool&) = delete;
+
+    // Appends Object and notes that something was added; answers its index.
+    // An object already held stays where it is and counts as no addition, so
+    // that an object handing itself in again while it fails cannot keep the
+    // passes going for ever.
+    int Add(TObject* Object) override;
+    // Puts Object at Index (0..Count); not counted as an addition.
+    void Insert(int Index, TObject* Object) override;
+    // Index errors raise "List index out of bounds (%d)".
+    void Delete(int Index) override;
+    // Takes out the first entry of Object: its former index, -1 when absent.
+    int Remove(TObject* Object) override;
+    // Takes out the first entry of Object: Object, nullptr when absent.
+    TObject* Extract(TObject* Object) override;
+    // Both indexes must be valid ("List index out of bounds (%d)").
+    void Move(int CurIndex, int NewIndex) override;
+    // Last entry first; the objects themselves are left alone.
+    void Clear() override;
+    int GetCount() const override { return static_cast<int>(FItems.size()); }
+    int IndexOf(TObject* Object) const override;
+    // nullptr outside 0..Count-1.
+    TObject* GetItem(int Index) const override;
+    // The order of a pool is its order of work: it is never sorted.
+    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
+
+    // Works the pool off. Each pass visits the entries it starts with, last
+    // first, calculates those that answer ICaCalculable and takes out the ones
+    // that are calculated afterwards; entries added during a pass wait for the
+    // next. Passes go on while they add or take out something. 0 when the pool
+    // ends empty; -1 when a pass changed nothing: the rest is dropped
+    // uncalculated. The pool is empty afterwards either way.
+    int CalculatePool();
+
+    // Whether something was added since the current pass began.
+    bool GetAdded() const { return FAdded; }
+
+private:
+    void CheckIndex(int Index, int Limit) const;
+
+    kvld::PageVector<TObject*> FItems;
+    bool FAdded = false;
+};

@@ -1,0 +1,259 @@
+#include "BusiModel/Components/unCaBaseComponentList.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "Platform/Core/kvldErrors.h"
+#include "support/ErrorText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A component that calculates when Ready says so and otherwise hands itself to
+// the pool above it, as a component waiting for another one does. It answers
+// as a script scope, so that ID-path lookups can find it.
+class TCalcComponent : public TCaBaseComponent, public ICaCalculable, public ICaScript {
+    KVLD_CLASS(TCalcComponent, TCaBaseComponent)
+
+public:
+    std::function<bool()> Ready = [] { return true; };
+    std::string* Log = nullptr;
+
+    bool GetIsCalculated() override { return FCalculated; }
+    int Calculate() override
+    {
+        if (Log)
+            *Log += GetName();
+        FCalculated = Ready();
+        if (!FCalculated)
+            AddToCalcPool(this);
+        return 0;
+    }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
+
+private:
+    bool FCalculated = false;
+};
+KVLD_DEFINE_CLASS_INLINE(TCalcComponent, TCaBaseComponent, kvld::NewModelObject<TCalcComponent>, {})
+
+TCalcComponent* NewComponent(const char* Name)
+{
+    auto* component = kvld::NewObject<TCalcComponent>();
+    component->SetName(Name);
+    return component;
+}
+
+class BaseComponentList : public ::testing::Test {
+protected:
+    TCalcComponent* Add(const char* Name, std::uint32_t ID = 0)
+    {
+        TCalcComponent* component = NewComponent(Name);
+        component->SetOwner(list.get()); // takes a new ID
+        component->SetIDValue(ID);
+        list->Add(component);
+        return component;
+    }
+    TCalcComponent* AddSub(TCaBaseComponent* Parent, const char* Name, std::uint32_t ID = 0)
+    {
+        TCalcComponent* sub = NewComponent(Name);
+        Parent->AddChild(sub);
+        sub->SetIDValue(ID);
+        return sub;
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < list->GetCount(); ++i)
+            names.push_back(static_cast<TCaBaseItem*>(list->GetItem(i))->GetName());
+        return names;
+    }
+
+    std::unique_ptr<TCaComponentList> list = kvld::MakeObject<TCaComponentList>();
+    std::string log;
+};
+
+} // namespace
+
+TEST_F(BaseComponentList, CalculatesInListOrderThenWhatWaitedAndOnlyOnceUntilAChange)
+{
+    TCalcComponent* a = Add("A");
+    TCalcComponent* b = Add("B");
+    TCalcComponent* c = Add("C");
+    for (TCalcComponent* component : {a, b, c})
+        component->Log = &log;
+    b->Ready = [&] { return c->GetIsCalculated(); };
+
+    EXPECT_EQ(list->Calculate(), 0);
+    EXPECT_EQ(log, "ABCB");
+    EXPECT_TRUE(b->GetIsCalculated());
+    EXPECT_TRUE(list->GetIsCalculated());
+
+    b->SetIsCalculated(false);
+    EXPECT_EQ(list->Calculate(), 0);
+    EXPECT_EQ(log, "ABCB");
+
+    // Once the list's flag is dropped only what is not calculated runs again.
+    list->SetIsCalculated(false);
+    EXPECT_EQ(list->Calculate(), 0);
+    EXPECT_EQ(log, "ABCBB");
+}
+
+TEST_F(BaseComponentList, IsCalculatedEvenWhenThePoolHadToDropAComponent)
+{
+    TCalcComponent* never = Add("N");
+    never->Log = &log;
+    never->Ready = [] { return false; };
+
+    EXPECT_EQ(list->Calculate(), -1);
+    EXPECT_EQ(log, "NN");
+    EXPECT_FALSE(never->GetIsCalculated());
+    EXPECT_TRUE(list->GetCalculated());
+    EXPECT_EQ(list->GetCalcPool().GetCount(), 0);
+}
+
+TEST_F(BaseComponentList, ComponentsBelowTheListReachItsPool)
+{
+    TCalcComponent* top = Add("top");
+    TCalcComponent* sub = AddSub(top, "sub");
+    TObject waiting;
+    EXPECT_EQ(sub->AddToCalcPool(&waiting), 0);
+    EXPECT_EQ(top->AddToCalcPool(nullptr), -1);
+    EXPECT_EQ(list->GetCalcPool().GetItem(0), &waiting);
+
+    auto loose = kvld::MakeObject<TCaBaseComponent>();
+    EXPECT_EQ(loose->AddToCalcPool(&waiting), -1);
+}
+
+TEST_F(BaseComponentList, TakesOnlyComponentsAndAppendsOutsideItsRange)
+{
+    auto item = kvld::MakeObject<TCaBaseItem>();
+    item->SetOwner(list.get());
+    EXPECT_EQ(list->Add(item.get()), -1);
+    EXPECT_EQ(list->Add(nullptr), -1);
+    list->Insert(0, item.get());
+    EXPECT_EQ(list->GetCount(), 0);
+
+    Add("a");
+    for (const auto& [index, name] : {std::pair{1, "at count"}, {5, "beyond"}, {-1, "below"}}) {
+        TCalcComponent* component = NewComponent(name);
+        component->SetOwner(list.get());
+        list->Insert(index, component);
+    }
+    TCalcComponent* first = NewComponent("first");
+    first->SetOwner(list.get());
+    list->Insert(0, first);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"first", "a", "at count", "beyond", "below"}));
+}
+
+TEST_F(BaseComponentList, RemoveAndExtractTakeOnlyItems)
+{
+    TObject plain;
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Remove(&plain); }),
+              "TCaBaseComponentList的子项必须是TCaBaseItem或其派生类!");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Extract(nullptr); }),
+              "TCaComponentList的子项必须是TCaBaseItem或其派生类!");
+
+    Add("a");
+    TCalcComponent* b = Add("b");
+    Add("c");
+    std::unique_ptr<TObject> extracted(list->Extract(b));
+    EXPECT_EQ(extracted.get(), b);
+    EXPECT_EQ(list->Remove(list->GetItem(1)), 1);
+    list->Delete(7);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(BaseComponentList, SortsByPublishedProperties)
+{
+    struct TCase {
+        std::vector<std::string> Props;
+        std::vector<bool> Descending;
+        std::vector<std::string> Expected;
+    };
+    const TCase cases[] = {
+        {{"Name"}, {false}, {"B", "a", "ab", "b"}}, // ordinal, case-sensitive
+        {{"Name"}, {true}, {"b", "ab", "a", "B"}},
+        {{"Tag", "Name"}, {true, false}, {"a", "b", "B", "ab"}},
+    };
+    for (const TCase& c : cases) {
+        list->Clear();
+        for (const auto& [name, tag] : {std::pair{"b", 2}, {"B", 1}, {"ab", 1}, {"a", 2}})
+            Add(name)->SetTag(tag);
+        list->SortByProps(c.Props, c.Descending);
+        EXPECT_EQ(Names(), c.Expected) << c.Props.size() << c.Descending[0];
+    }
+}
+
+TEST_F(BaseComponentList, FindsAComponentByNameOneLevelDeep)
+{
+    TCalcComponent* host = Add("宿主");
+    AddSub(host, "other");
+    TCalcComponent* sub = AddSub(host, "Beam");
+    AddSub(sub, "deep");
+    Add("BEAM");
+
+    EXPECT_EQ(list->FindComponentByName("beam"), sub);
+    EXPECT_EQ(list->FindComponentByName("宿主"), host);
+    EXPECT_EQ(list->FindComponentByName("deep"), nullptr);
+}
+
+TEST_F(BaseComponentList, FindsTheScriptScopeAtAnIDPath)
+{
+    TCalcComponent* first = Add("first", 5);
+    TCalcComponent* second = Add("second", 5);
+    TCalcComponent* sub = AddSub(second, "sub", 7);
+    TCalcComponent* deep = AddSub(sub, "deep", 11);
+    Add("other", 6);
+
+    struct TCase {
+        const char* Path;
+        ICaScript* Expected;
+    };
+    const TCase cases[] = {
+        {"5", first}, {"5\\7", sub}, {"5\\7\\11", deep}, {"5\\8", nullptr}, {"6\\7", nullptr}, {"9", nullptr}, {"", nullptr},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(list->FindScriptByIDPath(c.Path), c.Expected) << c.Path;
+}
+
+TEST_F(BaseComponentList, AssignCopiesTheChildrenAsPlainComponentsThatCompareEqual)
+{
+    Add("a")->SetCode("1");
+    Add("b")->SetCode("2");
+    auto copy = kvld::MakeObject<TCaComponentList>();
+    copy->Assign(list.get());
+    ASSERT_EQ(copy->GetCount(), 2);
+    auto* child = static_cast<TCaBaseComponent*>(copy->GetItem(1));
+    EXPECT_EQ(&child->ClassInfo(), &TCaBaseComponent::StaticClassInfo());
+    EXPECT_EQ(child->GetOwner(), copy.get());
+    EXPECT_EQ(child->GetCode(), "2");
+
+    copy->SetGUID(list->GetGUID());
+    EXPECT_TRUE(copy->Equals(list.get()));
+    child->SetName("c");
+    EXPECT_FALSE(copy->Equals(list.get()));
+    copy->Delete(1);
+    EXPECT_FALSE(copy->Equals(list.get()));
+}
+
+TEST_F(BaseComponentList, ClearEmptiesTheListForReading)
+{
+    Add("a");
+    Add("b");
+    list->SetCalculated(true);
+    list->Clear();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_FALSE(list->GetCalculated());
+}
