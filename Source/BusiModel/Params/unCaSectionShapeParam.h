@@ -8,26 +8,13 @@
 #include "BusiModel/Expression/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/unCaCalcErrorInfoIntf.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-enum TCaParamType : std::int32_t {
-    ptNone = 0,
-    ptNumber = 1,
-    ptText = 2,
-};
-
-// Calculation states (the texts of CalcStateToText).
-enum : std::uint8_t {
-    csCorrect = 0,
-    csCannotCalculate = 1,
-    csDivideByZero = 2,
-    csScriptNotCompiled = 3,
-    csScriptRunError = 4,
-};
 
 class TCaSectionShapeParam : public TCaBaseItemNotify, public ICaScript {
     KVLD_CLASS(TCaSectionShapeParam, TCaBaseItemNotify)

@@ -1,0 +1,851 @@
+#include "BusiModel/Params/unCaCompParam.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Expression/kvldCalcText.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Foundation/kvldScriptHost.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "Library/BaseItem/unBaseItemIntf.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr std::string_view kPlaceScript = "CalcScript";
+constexpr std::string_view kPlaceExpr = "ParamExpr";
+
+// Parameters stay out of the undo pages: they are undone through their mementos.
+TObject* NewCompParam()
+{
+    kvld::TUndoSuspendScope suspended;
+    return kvld::NewObject<TCaCompParam>();
+}
+
+std::string WithoutBrackets(std::string Text)
+{
+    std::erase_if(Text, [](char c) { return c == '[' || c == ']'; });
+    return Text;
+}
+
+bool IsQtyGroup(std::string_view Group) { return Group == kvld::kGroupBillQty || Group == kvld::kGroupQuotaQty; }
+
+bool HasConditional(std::string_view Expr) { return kvld::UpperCase(Expr).find("_IF") != std::string::npos; }
+
+// A value that reads as a real (a text counts when it converts).
+bool TryValueToFloat(const kvld::TVariant& Value, double& Number)
+{
+    if (Value.IsText())
+        return kvld::TryStrToFloat(Value.StringRef(), Number);
+    if (Value.IsNumeric()) {
+        Number = Value.AsDouble();
+        return true;
+    }
+    return false;
+}
+
+ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
+
+// The attribute readers of the element: required ones raise when missing (and
+// numbers when they do not convert); optional ones fall back.
+struct TCPReader {
+    const TCaSAXAttributes& Attributes;
+
+    std::string Text(std::string_view Name) const { return Attributes.GetValueFromName(Name); }
+    bool Bool(std::string_view Name) const { return XmlStrToBool(Text(Name)); }
+    std::int32_t Int(std::string_view Name) const { return kvld::StrToInt(Text(Name)); }
+    std::string Text(std::string_view Name, std::string_view Fallback) const
+    {
+        return Attributes.GetValueOr(Name, Fallback);
+    }
+    bool Bool(std::string_view Name, bool Fallback) const
+    {
+        std::string value;
+        return Attributes.TryGetValue(Name, value) ? XmlStrToBool(value) : Fallback;
+    }
+    std::int32_t Int(std::string_view Name, std::int32_t Fallback) const
+    {
+        std::string value;
+        std::int32_t number = 0;
+        return Attributes.TryGetValue(Name, value) && kvld::TryStrToInt(value, number) ? number : Fallback;
+    }
+};
+
+const kvld::TPropInfo kCompParamProps[] = {
+    kvld::Prop<&TCaCompParam::GetGroup, &TCaCompParam::SetGroup>("Group"),
+    kvld::Prop<&TCaCompParam::GetParamType, &TCaCompParam::SetParamType>("ParamType"),
+    kvld::Prop<&TCaCompParam::GetChsParamType, &TCaCompParam::SetChsParamType>("ChsParamType"),
+    kvld::Prop<&TCaCompParam::GetParamExpr, &TCaCompParam::SetParamExpr>("ParamExpr"),
+    kvld::Prop<&TCaCompParam::GetParamSimExpr>("ParamSimExpr"),
+    kvld::Prop<&TCaCompParam::GetParamChsExpr, &TCaCompParam::SetParamChsExpr>("ParamChsExpr"),
+    kvld::Prop<&TCaCompParam::GetParamMathExpr>("ParamMathExpr"),
+    kvld::Prop<&TCaCompParam::GetParamResult>("ParamResult"),
+    kvld::Prop<&TCaCompParam::GetParamValue>("ParamValue"),
+    kvld::Prop<&TCaCompParam::GetDefExpr, &TCaCompParam::SetDefExpr>("DefExpr"),
+    kvld::Prop<&TCaCompParam::GetDefSimExpr>("DefSimExpr"),
+    kvld::Prop<&TCaCompParam::GetParamError>("ParamError"),
+    kvld::Prop<&TCaCompParam::GetIsSumItem, &TCaCompParam::SetIsSumItem>("IsSumItem"),
+    kvld::Prop<&TCaCompParam::GetDispExprType, &TCaCompParam::SetDispExprType>("DispExprType"),
+    kvld::Prop<&TCaCompParam::GetCalcScript, &TCaCompParam::SetCalcScript>("CalcScript"),
+    kvld::Prop<&TCaCompParam::GetAdjTag, &TCaCompParam::SetAdjTag>("AdjTag"),
+    kvld::Prop<&TCaCompParam::GetISLock, &TCaCompParam::SetISLock>("ISLock"),
+    kvld::Prop<&TCaCompParam::GetDigits, &TCaCompParam::SetDigits>("Digits"),
+    kvld::Prop<&TCaCompParam::GetUnits, &TCaCompParam::SetUnits>("Units"),
+    kvld::Prop<&TCaCompParam::GetIsSimpleItem, &TCaCompParam::SetIsSimpleItem>("IsSimpleItem"),
+    kvld::Prop<&TCaCompParam::GetState, &TCaCompParam::SetState>("State"),
+    kvld::Prop<&TCaCompParam::GetCalcIndex, &TCaCompParam::SetCalcIndex>("CalcIndex"),
+    kvld::Prop<&TCaCompParam::GetIsCompParamChanged, &TCaCompParam::SetIsCompParamChanged>("IsCompParamChanged"),
+    kvld::Prop<&TCaCompParam::GetIsChecked, &TCaCompParam::SetIsChecked>("IsChecked"),
+    kvld::Prop<&TCaCompParam::GetDisposeTypeParamExpr, &TCaCompParam::SetDisposeTypeParamExpr>(
+        "DisposeTypeParamExpr"),
+    kvld::Prop<&TCaCompParam::GetInCalc>("InCalc"),
+    kvld::Prop<&TCaCompParam::GetScriptResult, &TCaCompParam::SetScriptResult>("ScriptResult"),
+    kvld::Prop<&TCaCompParam::GetNotes, &TCaCompParam::SetNotes>("Notes"),
+    kvld::Prop<&TCaCompParam::GetDigitizerCode, &TCaCompParam::SetDigitizerCode>("DigitizerCode"),
+    kvld::Prop<&TCaCompParam::GetParamEditType, &TCaCompParam::SetParamEditType>("ParamEditType"),
+    kvld::Prop<&TCaCompParam::GetChsParamEditType, &TCaCompParam::SetChsParamEditType>("ChsParamEditType"),
+    kvld::Prop<&TCaCompParam::GetParamInputType, &TCaCompParam::SetParamInputType>("ParamInputType"),
+    kvld::Prop<&TCaCompParam::GetChsParamInputType, &TCaCompParam::SetChsParamInputType>("ChsParamInputType"),
+    kvld::Prop<&TCaCompParam::GetParamBelong, &TCaCompParam::SetParamBelong>("ParamBelong"),
+    kvld::Prop<&TCaCompParam::GetChsParamBelong, &TCaCompParam::SetChsParamBelong>("ChsParamBelong"),
+    kvld::Prop<&TCaCompParam::GetIsSumCharacter, &TCaCompParam::SetIsSumCharacter>("IsSumCharacter"),
+    kvld::Prop<&TCaCompParam::GetDropDownItem, &TCaCompParam::SetDropDownItem>("DropDownItem"),
+    kvld::Prop<&TCaCompParam::GetIsTransitValue, &TCaCompParam::SetIsTransitValue>("IsTransitValue"),
+    kvld::Prop<&TCaCompParam::GetParamReceiveType, &TCaCompParam::SetParamReceiveType>("ParamReceiveType"),
+    kvld::Prop<&TCaCompParam::GetIsAddUpItem, &TCaCompParam::SetIsAddUpItem>("IsAddUpItem"),
+    kvld::Prop<&TCaCompParam::GetSynType, &TCaCompParam::SetSynType>("SynType"),
+    kvld::Prop<&TCaCompParam::GetIsDisplay, &TCaCompParam::SetIsDisplay>("IsDisplay"),
+    kvld::Prop<&TCaCompParam::GetPRI, &TCaCompParam::SetPRI>("PRI"),
+    kvld::Prop<&TCaCompParam::GetCollectInfo, &TCaCompParam::SetCollectInfo>("CollectInfo"),
+    kvld::Prop<&TCaCompParam::GetIsCombinParam, &TCaCompParam::SetIsCombinParam>("IsCombinParam"),
+    kvld::Prop<&TCaCompParam::GetSource, &TCaCompParam::SetSource>("Source"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaCompParam, TCaBaseItemNotify, NewCompParam, kCompParamProps)
+KVLD_DEFINE_CLASS(TCaCompParamMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaCompParamMemenTo>, {})
+
+namespace kvld {
+
+void RegisterCompParamClasses() { TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompParam::StaticClassInfo()); }
+
+void UnregisterCompParamClasses()
+{
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompParam::StaticClassInfo());
+}
+
+} // namespace kvld
+
+TCaCompParam::TCaCompParam()
+{
+    FParamExpr.SetOwner(this);
+    FTransMaker.SetOwnerObject(this);
+    FTransMaker.SetExpand(true);
+}
+
+TCaCompParam::~TCaCompParam() = default;
+
+// ---- Owner ----------------------------------------------------------------------
+
+kvld::ICompParamOwnerList* TCaCompParam::GetOwnerList() const
+{
+    return dynamic_cast<kvld::ICompParamOwnerList*>(FOwner);
+}
+
+TCaBaseComponent* TCaCompParam::GetOwnerComponent() const
+{
+    auto* list = GetOwnerList();
+    return list ? list->GetOwnerComponent() : nullptr;
+}
+
+void TCaCompParam::NotifyOwnerIfRelevant(bool) {}
+
+void TCaCompParam::SendChange(int Kind) { SendChangeNotify(this, cdUpward, Kind); }
+
+void TCaCompParam::SetOwner(TObject* Owner)
+{
+    FOwner = Owner;
+    FRoot = nullptr;
+}
+
+// ---- Simple setters with effects --------------------------------------------------
+
+void TCaCompParam::SetGroup(std::string_view Value)
+{
+    if (kvld::SameText(Value, FGroup.view()))
+        return;
+    const bool qty = IsQtyGroup(FGroup.view()) || IsQtyGroup(Value);
+    FGroup = Value;
+    if (qty)
+        NotifyOwnerIfRelevant(true);
+}
+
+void TCaCompParam::SetParamType(TCaParamType Value)
+{
+    if (Value == FParamType)
+        return;
+    FParamType = Value;
+    SendChange(ckParamTypeChanged);
+}
+
+std::string TCaCompParam::GetChsParamType() const { return kvld::OrdinalName(kvld::kParamTypeNames, FParamType); }
+
+void TCaCompParam::SetChsParamType(std::string_view Value)
+{
+    const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamTypeNames, Value);
+    if (ordinal >= 0)
+        SetParamType(static_cast<TCaParamType>(ordinal));
+}
+
+std::string TCaCompParam::GetChsParamEditType() const
+{
+    return kvld::OrdinalName(kvld::kParamEditTypeNames, FParamEditType);
+}
+
+void TCaCompParam::SetChsParamEditType(std::string_view Value)
+{
+    const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamEditTypeNames, Value);
+    if (ordinal >= 0)
+        FParamEditType = static_cast<TCaParamEditType>(ordinal);
+}
+
+std::string TCaCompParam::GetChsParamInputType() const
+{
+    return kvld::OrdinalName(kvld::kParamInputTypeNames, FParamInputType);
+}
+
+void TCaCompParam::SetChsParamInputType(std::string_view Value)
+{
+    const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamInputTypeNames, Value);
+    if (ordinal >= 0)
+        FParamInputType = static_cast<TCaParamInputType>(ordinal);
+}
+
+std::string TCaCompParam::GetChsParamBelong() const { return kvld::OrdinalName(kvld::kParamBelongNames, FParamBelong); }
+
+void TCaCompParam::SetChsParamBelong(std::string_view Value)
+{
+    const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamBelongNames, Value);
+    if (ordinal >= 0)
+        FParamBelong = static_cast<TCaSoftwareType>(ordinal);
+}
+
+void TCaCompParam::SetDispExprType(TCaDispExprType Value)
+{
+    FDispExprType = Value;
+    FTransMaker.SetExpand(Value == deDisp);
+}
+
+void TCaCompParam::SetCalcScript(std::string_view Value)
+{
+    if (!kvld::SameText(Value, FCalcScript.GetText()))
+        FCalcScript.SetText(Value);
+}
+
+void TCaCompParam::SetAdjTag(std::string_view Value)
+{
+    if (Value == FAdjTag.view())
+        return;
+    FAdjTag = Value;
+    // Only a drawing-sheet component takes the notice; there is none yet.
+}
+
+void TCaCompParam::SetUnits(std::string_view Value)
+{
+    if (Value == FUnits.view())
+        return;
+    FUnits = Value;
+    NotifyOwnerIfRelevant(false);
+}
+
+void TCaCompParam::ApplyChangedFlag(bool) {}
+
+// ---- Expression forms ----------------------------------------------------------------
+
+std::string TCaCompParam::GetParamExpr() { return FParamExpr.GetExpr(); }
+
+void TCaCompParam::SetParamExpr(std::string_view Value) { FParamExpr.SetExpr(Value); }
+
+std::string TCaCompParam::GetParamSimExpr() { return WithoutBrackets(FParamExpr.GetExpr()); }
+
+std::string TCaCompParam::GetParamChsExpr() { return GetParamExpr(); }
+
+void TCaCompParam::SetParamChsExpr(std::string_view) {}
+
+std::string TCaCompParam::GetParamMathExpr() { return GetParamExpr(); }
+
+std::string TCaCompParam::GetDefSimExpr() const { return WithoutBrackets(FDefExpr.str()); }
+
+void TCaCompParam::SetParamValue(const kvld::TVariant& Value)
+{
+    FParamExpr.SetExpr(Value.AsString());
+    SendChange(ckParamValueSet);
+}
+
+void TCaCompParam::GetDisplayText(std::string& Text, std::string_view, bool ForceExpr)
+{
+    if (ForceExpr || FDispExprType == deDisp)
+        Text = GetParamMathExpr();
+    else
+        Text = GetParamValue().AsString();
+}
+
+bool TCaCompParam::GetIsReadOnly() { return FIsTransitValue || FParamReceiveType == rcAutomatic; }
+
+bool TCaCompParam::GetIfAdjTagValueCanEdit() { return true; }
+
+// ---- Values ------------------------------------------------------------------------
+
+double TCaCompParam::GetAdjTagValue()
+{
+    double number = 0;
+    if (!kvld::TryStrToFloat(kvld::TrimControl(FAdjTag.view()), number) || number == 0)
+        return 0;
+    return RoundToDigit(number, static_cast<std::int8_t>(GetPrecision("ParamValue", GetUnits())));
+}
+
+void TCaCompParam::UpdateParamValue()
+{
+    kvld::TVariant value = FParamExpr.GetValue();
+    if (FParamType == ptNumber) {
+        double number = 0;
+        if (!value.IsEmpty() && !value.IsNull() && !TryValueToFloat(value, number)) {
+            number = 0;
+            FErrorCode = csCannotCalculate;
+        }
+        number += GetAdjTagValue();
+        value = RoundToDigit(number, static_cast<std::int8_t>(GetPrecision("ParamValue", GetUnits())));
+    }
+    FParamValue = value;
+}
+
+kvld::TVariant TCaCompParam::GetParamValue()
+{
+    if (FValueStale) {
+        UpdateParamValue();
+        if (FCalculated)
+            FValueStale = false;
+    }
+    return FParamValue.Get();
+}
+
+std::string TCaCompParam::GetParamResult()
+{
+    if (FErrorCode != 0) {
+        const kvld::TVariant value = FParamType == ptNumber ? GetParamValue() : kvld::TVariant();
+        return value.Type() == kvld::TVarType::Double ? kvld::FloatToStr(value.AsDouble()) : "错误";
+    }
+    if (FParamType == ptNumber)
+        return kvld::FloatToStr(GetParamValue().AsDouble());
+    if (HasConditional(FParamExpr.GetExpr()))
+        return FParamExpr.GetValue().AsString() + GetAdjTag();
+    return GetParamExpr() + GetAdjTag();
+}
+
+void TCaCompParam::SetParamResult(std::string_view) {}
+
+std::string TCaCompParam::GetErrorText()
+{
+    std::string text;
+    CalcStateToText(FErrorCode, text);
+    return text;
+}
+
+// ---- Calculation -------------------------------------------------------------------
+
+void TCaCompParam::Fail(std::uint8_t Code, std::string_view Place)
+{
+    FErrorCode = Code;
+    FErrorPlace = Place;
+}
+
+bool TCaCompParam::RunScript(int& Code)
+{
+    const std::string script = FCalcScript.GetText();
+    bool refused = false;
+    for (TObject* current = this; current;) {
+        if (auto* host = dynamic_cast<kvld::IScriptHost*>(current)) {
+            Code = host->RunScript(this, script, FScriptResult);
+            if (Code == 0)
+                return true;
+            refused = true;
+        }
+        auto* item = dynamic_cast<IBaseItem*>(current);
+        current = item ? item->GetOwner() : nullptr;
+    }
+    return !refused;
+}
+
+int TCaCompParam::Calculate()
+{
+    FErrorCode = csCorrect;
+    FErrorPlace.clear();
+    if (FParamType != ptNumber && !FCalculated && !HasConditional(FParamExpr.GetExpr()))
+        FCalculated = true;
+    if (FCalculated)
+        return 0;
+
+    FInCalc = true;
+    FScriptResult = 0;
+    // However the run ends, the value is rebuilt on the next read.
+    struct TEndOfRun {
+        TCaCompParam& Param;
+        ~TEndOfRun()
+        {
+            Param.FValueStale = true;
+            Param.FInCalc = false;
+        }
+    } endOfRun{*this};
+
+    int code = 0;
+    if (FCalcScript.Count() > 0) {
+        if (!RunScript(code)) {
+            Fail(csScriptNotCompiled, kPlaceScript);
+            return code;
+        }
+        if (FScriptResult != 0) {
+            Fail(csScriptRunError, kPlaceScript);
+            return code;
+        }
+    }
+
+    try {
+        code = FParamExpr.Calculate(this, GetUnits());
+        if (code != 0 || FParamExpr.GetHasErrField()) {
+            FErrorCode = csCannotCalculate;
+        } else {
+            FCalculated = true;
+            if (FParamType == ptNumber) {
+                try {
+                    double number = 0;
+                    if (!TryValueToFloat(FParamExpr.GetValue(), number)) {
+                        FErrorCode = csCannotCalculate;
+                        FCalculated = false;
+                    } else if (!std::isfinite(number)) {
+                        FErrorCode = csDivideByZero;
+                    }
+                } catch (const std::exception&) {
+                    FErrorCode = csDivideByZero;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        // Functions the evaluator cannot call and texts used as numbers.
+        FErrorCode = csCannotCalculate;
+        if (code == 0)
+            code = -1;
+    }
+    if (FErrorCode != csCorrect) {
+        FErrorPlace = kPlaceExpr;
+        FParamExpr.SetValue(kvld::TVariant(std::string("0")));
+        SetParamResult("出错");
+    }
+    return code;
+}
+
+// ---- ICaScript -----------------------------------------------------------------------
+
+bool TCaCompParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    auto* owner = OwnerScript(FOwner);
+    return owner && owner->GetVarValue(Name, Value, Unit);
+}
+
+bool TCaCompParam::GetRuleText(std::string_view Name, std::string& Text)
+{
+    auto* owner = OwnerScript(FOwner);
+    return owner && owner->GetRuleText(Name, Text);
+}
+
+ICaScript* TCaCompParam::GetNamespaceObject(std::string_view Name)
+{
+    if (kvld::SameText(Name, "cs") || Name == "参数")
+        return this;
+    auto* owner = OwnerScript(FOwner);
+    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+// ---- Base item overrides -----------------------------------------------------------------
+
+void TCaCompParam::SetCode(std::string_view Value)
+{
+    if (Value == FCode.view())
+        return;
+    auto* list = GetOwnerList();
+    if (!list)
+        return;
+    if (list->IndexOfCode(Value) >= 0)
+        throw kvld::Exception("参数编号重复!");
+    const std::string old = FCode.str();
+    FCode = Value;
+    SendChange(ckParamCodeChanged);
+    if (!old.empty())
+        list->ParamCodeChanged(this, old);
+}
+
+void TCaCompParam::BeforeInsert(TObject*, int) {}
+
+void TCaCompParam::AfterInsert(TObject* Sender, int Index)
+{
+    TCaBaseItemNotify::AfterInsert(Sender, Index);
+    // A project that is loading or preparing recalculates everything anyway.
+    // Component stores will take the same notice once they report being loaded.
+    if (auto* project = AsIntf<ICaProject>(GetRoot()); project && project->GetOperState() != posLoadingOrCalculating)
+        NotifyOwnerIfRelevant(false);
+}
+
+void TCaCompParam::BeforeRemove(TObject* Sender)
+{
+    TCaBaseItemNotify::BeforeRemove(Sender);
+    SendChange(ckParamRemoving);
+}
+
+void TCaCompParam::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaCompParam*>(Source);
+    if (!source)
+        return;
+    TCaBaseItemNotify::Assign(Source);
+    FParamExpr.Assign(&source->FParamExpr);
+    FParamExpr.SetExpr(source->GetParamExpr());
+    FParamExpr.SetValue(source->GetParamValue());
+    FDefExpr = source->FDefExpr.view();
+    FCalcScript.Assign(source->FCalcScript);
+    FErrorCode = source->FErrorCode;
+    FIsSumItem = source->FIsSumItem;
+    FDispExprType = source->FDispExprType;
+    FParamType = source->FParamType;
+    FAdjTag = source->FAdjTag.view();
+    FISLock = source->FISLock;
+    FIsSimpleItem = source->FIsSimpleItem;
+    FSynType = source->FSynType;
+    FIsDisplay = source->FIsDisplay;
+    FPRI = source->FPRI.view();
+    FGroup = source->FGroup.view();
+    FDigits = source->FDigits;
+    FDigitizerCode = source->FDigitizerCode.view();
+    FUnits = source->FUnits.view();
+    FNotes = source->FNotes.view();
+    FParamEditType = source->FParamEditType;
+    FParamInputType = source->FParamInputType;
+    FParamBelong = source->FParamBelong;
+    FDisposeTypeParamExpr = source->FDisposeTypeParamExpr.view();
+    FDropDownItem = source->FDropDownItem.view();
+    FIsSumCharacter = source->FIsSumCharacter;
+    FIsCompParamChanged = source->FIsCompParamChanged;
+    FIsChecked = source->FIsChecked;
+    FIsTransitValue = source->FIsTransitValue;
+    FIsAddUpItem = source->FIsAddUpItem;
+    FParamReceiveType = source->FParamReceiveType;
+    FParamValue = source->FParamValue;
+    FCollectInfo = source->FCollectInfo.view();
+    FIsCombinParam = source->FIsCombinParam;
+    FSource = source->FSource;
+    FValueStale = true;
+}
+
+bool TCaCompParam::AssignFrom(TObject* Source)
+{
+    Assign(Source);
+    return true;
+}
+
+void TCaCompParam::CopyExprAndChangedFlag(TCaCompParam* Other)
+{
+    if (!Other)
+        return;
+    FParamExpr.Assign(&Other->FParamExpr);
+    FIsCompParamChanged = Other->FIsCompParamChanged;
+}
+
+// The asking item decides what the caller gets: none, the copy itself; another
+// parameter, the copy too, after that parameter was moved to the copy's owner;
+// anything else, nothing (and a copy made for it here is freed again).
+TObject* TCaCompParam::CreateCopyFor(TObject* TargetProject, TObject*, TObject* Item)
+{
+    auto* copy = dynamic_cast<TCaCompParam*>(FindCopyIn(TargetProject));
+    std::unique_ptr<TCaCompParam> made;
+    if (!copy) {
+        made.reset(static_cast<TCaCompParam*>(NewCompParam()));
+        made->Assign(this);
+        copy = made.get();
+    }
+    if (Item && !dynamic_cast<TCaCompParam*>(Item))
+        return nullptr;
+    if (auto* asking = dynamic_cast<TCaCompParam*>(Item))
+        asking->SetOwner(copy->GetOwner());
+    if (made)
+        copy = made.release();
+    return copy;
+}
+
+bool TCaCompParam::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaCompParam*>(Other);
+    return other && TCaBaseItemNotify::Equals(Other) && other->GetParamExpr() == GetParamExpr() &&
+           other->FDefExpr == FDefExpr && other->FCalcScript.Equals(FCalcScript) &&
+           other->FIsSumItem == FIsSumItem && other->FDispExprType == FDispExprType &&
+           other->FParamType == FParamType && other->FAdjTag == FAdjTag && other->FDigits == FDigits &&
+           other->FParamReceiveType == FParamReceiveType && other->FIsAddUpItem == FIsAddUpItem &&
+           other->FGroup == FGroup;
+}
+
+// ---- Element CP ----------------------------------------------------------------------------
+
+int TCaCompParam::SaveToStream(kvld::TStream* Stream)
+{
+    std::string element = "<CP";
+    AppendAttr(element, "CA", XmlBoolToStr(FCalculated));
+    AppendAttr(element, "ParamType", ClassName());
+    AppendAttr(element, "DE", FDefExpr.view());
+    AppendAttr(element, "CS", FCalcScript.GetCommaText());
+    AppendAttr(element, "CD", FCode.view());
+    AppendAttr(element, "IS", XmlBoolToStr(FIsSumItem));
+    AppendAttr(element, "DET", XmlIntToStr(FDispExprType));
+    AppendAttr(element, "PT", XmlIntToStr(FParamType));
+    AppendAttr(element, "PET", XmlIntToStr(FParamEditType));
+    AppendAttr(element, "PIT", XmlIntToStr(FParamInputType));
+    AppendAttr(element, "PB", XmlIntToStr(FParamBelong));
+    AppendAttr(element, "DTPE", FDisposeTypeParamExpr.view());
+    AppendAttr(element, "ET", XmlIntToStr(FErrorCode));
+    AppendAttr(element, "EP", FErrorPlace.view());
+    AppendAttr(element, "AT", FAdjTag.view());
+    AppendAttr(element, "LK", XmlBoolToStr(FISLock));
+    AppendAttr(element, "GP", FGroup.view());
+    AppendAttr(element, "UT", FUnits.view());
+    AppendAttr(element, "DIT", XmlIntToStr(FDigits));
+    AppendAttr(element, "DGC", FDigitizerCode.view());
+    AppendAttr(element, "NT", FNotes.view());
+    AppendAttr(element, "DDI", FDropDownItem.view());
+    AppendAttr(element, "ISC", XmlBoolToStr(FIsSumCharacter));
+    AppendAttr(element, "ICSPC", XmlBoolToStr(FIsCompParamChanged));
+    AppendAttr(element, "ICPC", XmlBoolToStr(FIsCompParamChanged));
+    AppendAttr(element, "ICK", XmlBoolToStr(FIsChecked));
+    AppendAttr(element, "ITV", XmlBoolToStr(FIsTransitValue));
+    AppendAttr(element, "PRT", XmlIntToStr(FParamReceiveType));
+    AppendAttr(element, "IAUI", XmlBoolToStr(FIsAddUpItem));
+    AppendAttr(element, "ISI", XmlBoolToStr(FIsSimpleItem));
+    AppendAttr(element, "ST", XmlIntToStr(FSynType));
+    AppendAttr(element, "IDY", XmlBoolToStr(FIsDisplay));
+    AppendAttr(element, "PRI", FPRI.view());
+    AppendAttr(element, "CI", XmlIntToStr(FCalcIndex));
+    AppendAttr(element, "CCI", FCollectInfo.view());
+    AppendAttr(element, "ICP", XmlBoolToStr(FIsCombinParam));
+    AppendAttr(element, "SRC", XmlIntToStr(FSource));
+    element += '>';
+    WriteText(Stream, element);
+    WriteChild(Stream, &FParamExpr, "EXPR");
+    WriteText(Stream, "</CP>");
+    return 0;
+}
+
+void TCaCompParam::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    const TCPReader read{Attributes};
+    FCalculated = read.Bool("CA");
+    FDefExpr = read.Text("DE");
+    FCalcScript.SetCommaText(read.Text("CS"));
+    FCode = read.Text("CD");
+    FName = FCode.view();
+    FIsSumItem = read.Bool("IS");
+    FDispExprType = static_cast<TCaDispExprType>(read.Int("DET"));
+    FTransMaker.SetExpand(FDispExprType != deNotDisp);
+    FParamType = static_cast<TCaParamType>(read.Int("PT"));
+    FParamEditType = static_cast<TCaParamEditType>(read.Int("PET", etEditBox));
+    FParamInputType = static_cast<TCaParamInputType>(read.Int("PIT", pitCommon));
+    FParamBelong = static_cast<TCaSoftwareType>(read.Int("PB", stShare));
+    if (FParamInputType == pitDispose)
+        FDisposeTypeParamExpr = read.Text("DTPE", "");
+    FErrorCode = static_cast<std::uint8_t>(read.Int("ET"));
+    FErrorPlace = read.Text("EP");
+    FAdjTag = read.Text("AT");
+    FISLock = read.Bool("LK");
+    FIsSimpleItem = read.Bool("ISI", true);
+    FSynType = static_cast<TSynType>(read.Int("ST", stSetted));
+    FSource = static_cast<TSource>(read.Int("SRC", sSystem));
+    FIsDisplay = read.Bool("IDY", false);
+    FPRI = read.Text("PRI", "3");
+    FGroup = read.Text("GP");
+    FUnits = read.Text("UT");
+    FDigits = read.Int("DIT");
+    FDigitizerCode = read.Text("DGC");
+    FNotes = read.Text("NT", "");
+    FDropDownItem = read.Text("DDI", "");
+    FIsSumCharacter = read.Bool("ISC", false);
+    FIsCompParamChanged = read.Bool("ICSPC", false);
+    FIsCompParamChanged = read.Bool("ICPC", false);
+    FIsChecked = read.Bool("ICK", true);
+    FIsTransitValue = read.Bool("ITV", false);
+    FParamReceiveType = static_cast<TCaParamReceiveType>(read.Int("PRT", rcManual));
+    FIsAddUpItem = read.Bool("IAUI", false);
+    FCalcIndex = read.Int("CI", -1);
+    FCollectInfo = read.Text("CCI", "");
+    FIsCombinParam = read.Bool("ICP", false);
+}
+
+void TCaCompParam::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "EXPR"))
+        return;
+    TObject* none = nullptr;
+    FParamExpr.StartElement({}, Attributes, none);
+    Child = &FParamExpr;
+    if (FParamInputType == pitDispose && FDisposeTypeParamExpr.empty())
+        FDisposeTypeParamExpr = FParamExpr.GetExpr();
+}
+
+int TCaCompParam::LoadFromXmlNode(kvld::TXmlNode* Node)
+{
+    if (!Node)
+        return 0;
+    const auto text = [Node](std::string_view name) {
+        std::string value;
+        Node->GetAttribute(name, value);
+        return value;
+    };
+    const auto integer = [&text](std::string_view name) { return kvld::StrToInt(text(name)); };
+    FDefExpr = text("DE");
+    FCode = text("CD");
+    FName = FCode.view();
+    FParamType = static_cast<TCaParamType>(integer("PT"));
+    FParamInputType = static_cast<TCaParamInputType>(integer("PIT"));
+    FParamBelong = static_cast<TCaSoftwareType>(integer("PB"));
+    FAdjTag = text("AT");
+    FGroup = text("GP");
+    FISLock = XmlStrToBool(text("LK"));
+    FUnits = text("UT");
+    FDigits = integer("DIT");
+    FDigitizerCode = text("DGC");
+    FIsSimpleItem = XmlStrToBool(text("ISI"));
+    for (const kvld::TXmlNode& child : Node->Children())
+        if (child.Name() == "EXPR") {
+            std::string expr;
+            child.GetAttribute("EX", expr);
+            FParamExpr.SetExpr(expr);
+            break;
+        }
+    return 0;
+}
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+void TCaCompParamMemenTo::SaveState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Object);
+    if (!param)
+        return;
+    FIsCompParamChanged = param->FIsCompParamChanged;
+    FIsChecked = param->FIsChecked;
+    FID = param->FID;
+    FCode = param->FCode.view();
+    FName = param->FName.view();
+    FExpanded = param->FExpanded;
+    FSelected = param->FSelected;
+    FTag = param->FTag;
+    FCalculated = param->FCalculated;
+    FParamExprText = param->GetParamExpr();
+    FExprMemento.SaveState(&param->FParamExpr);
+    FDisposeTypeParamExpr = param->FDisposeTypeParamExpr.view();
+    FDefExpr = param->FDefExpr.view();
+    FCalcScript.clear();
+    for (int i = 0; i < param->FCalcScript.Count(); ++i)
+        FCalcScript.push_back(param->FCalcScript.Get(i));
+    FIsSumItem = param->FIsSumItem;
+    FDispExprType = param->FDispExprType;
+    FInCalc = param->FInCalc;
+    FScriptResult = param->FScriptResult;
+    FShowValues = param->FTransMaker.GetExpand();
+    FAdjTag = param->FAdjTag.view();
+    FUnits = param->FUnits.view();
+    FNotes = param->FNotes.view();
+    FErrorCode = param->FErrorCode;
+    FErrorPlace = param->FErrorPlace.view();
+    FISLock = param->FISLock;
+    FIsSimpleItem = param->FIsSimpleItem;
+    FSynType = param->FSynType;
+    FIsDisplay = param->FIsDisplay;
+    FPRI = param->FPRI.view();
+    FDigits = param->FDigits;
+    FDigitizerCode = param->FDigitizerCode.view();
+    FGroup = param->FGroup.view();
+    FParamType = param->FParamType;
+    FParamEditType = param->FParamEditType;
+    FParamInputType = param->FParamInputType;
+    FParamBelong = param->FParamBelong;
+    FIsSumCharacter = param->FIsSumCharacter;
+    FDropDownItem = param->FDropDownItem.view();
+    FIsTransitValue = param->FIsTransitValue;
+    FParamReceiveType = param->FParamReceiveType;
+    FIsAddUpItem = param->FIsAddUpItem;
+    FCalcIndex = param->FCalcIndex;
+    FCollectInfo = param->FCollectInfo.view();
+    FIsCombinParam = param->FIsCombinParam;
+}
+
+void TCaCompParamMemenTo::RestoreState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Object);
+    if (!param)
+        return;
+    param->FID = FID;
+    param->FCode = FCode;
+    param->FName = FName;
+    param->FExpanded = FExpanded;
+    param->FSelected = FSelected;
+    param->FTag = FTag;
+    param->FIsChecked = FIsChecked;
+    param->FCalculated = FCalculated;
+    param->FSynType = FSynType;
+    param->FIsDisplay = FIsDisplay;
+    param->FPRI = FPRI;
+    // The component's name is not the parameter's to restore.
+    if (FCode != "构件名称")
+        param->SetParamExpr(FParamExprText);
+    FExprMemento.RestoreState(&param->FParamExpr);
+    param->FDisposeTypeParamExpr = FDisposeTypeParamExpr;
+    param->FDefExpr = FDefExpr;
+    param->FIsCompParamChanged = FIsCompParamChanged;
+    param->FCalcScript.Clear();
+    for (const std::string& line : FCalcScript)
+        param->FCalcScript.Add(line);
+    param->FIsSumItem = FIsSumItem;
+    param->FDispExprType = FDispExprType;
+    param->FInCalc = FInCalc;
+    param->FScriptResult = FScriptResult;
+    param->FTransMaker.SetExpand(FShowValues);
+    param->FAdjTag = FAdjTag;
+    param->FUnits = FUnits;
+    param->FNotes = FNotes;
+    param->FErrorCode = FErrorCode;
+    param->FErrorPlace = FErrorPlace;
+    param->FISLock = FISLock;
+    param->FIsSimpleItem = FIsSimpleItem;
+    param->FDigits = FDigits;
+    param->FDigitizerCode = FDigitizerCode;
+    param->FGroup = FGroup;
+    param->FParamType = FParamType;
+    param->FParamEditType = FParamEditType;
+    param->FParamInputType = FParamInputType;
+    param->FParamBelong = FParamBelong;
+    param->FIsSumCharacter = FIsSumCharacter;
+    param->FDropDownItem = FDropDownItem;
+    param->FIsTransitValue = FIsTransitValue;
+    param->FParamReceiveType = FParamReceiveType;
+    param->FIsAddUpItem = FIsAddUpItem;
+    param->FCalcIndex = FCalcIndex;
+    param->FCollectInfo = FCollectInfo;
+    param->FIsCombinParam = FIsCombinParam;
+}

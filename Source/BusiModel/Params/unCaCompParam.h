@@ -1,0 +1,398 @@
+#pragma once
+// A component parameter: a named, typed value of a component whose content is
+// an expression text that may refer to other parameters and outside values in
+// square brackets. It lives in its component's parameter list, is stored as the
+// element "CP" and is undone through its memento; parameters are created with
+// undo recording suspended and never live in the undo pages.
+#include "BusiModel/Expression/unCaExpr.h"
+#include "BusiModel/Expression/unCaExprTransMaker.h"
+#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Foundation/unCaMemento.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/unCaCalcErrorInfoIntf.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "Platform/Core/kvldPageMemory.h"
+#include "Platform/Core/kvldPageVariant.h"
+#include "Platform/Core/kvldVariant.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaBaseComponent;
+class TCaCompParam;
+
+// Change kinds a parameter sends about itself.
+enum : int {
+    ckParamAdjTagChanged = 3, // to the owner drawing-sheet component
+    ckParamRemoving = 28,
+    ckParamTypeChanged = 30,
+    ckParamValueSet = 31,
+    ckParamCodeChanged = 34,
+};
+
+namespace kvld {
+
+// What a parameter asks of the list that holds it. The component parameter
+// list answers it; a parameter in any other owner keeps its code and has no
+// owner component.
+class ICompParamOwnerList {
+public:
+    // Index of the first parameter whose code equals Code in any case; -1 when none.
+    virtual int IndexOfCode(std::string_view Code) const = 0;
+    // Called after a parameter of the list took a new code over a non-empty one.
+    virtual void ParamCodeChanged(TCaCompParam* Param, std::string_view OldCode) = 0;
+    // The component that owns the list; nullptr when none.
+    virtual TCaBaseComponent* GetOwnerComponent() const = 0;
+
+protected:
+    ~ICompParamOwnerList() = default;
+};
+
+// Registers TCaCompParam with the base-item factory by its class name (start-up
+// and test set-up), paired with UnregisterCompParamClasses.
+void RegisterCompParamClasses();
+void UnregisterCompParamClasses();
+
+} // namespace kvld
+
+class TCaCompParam : public TCaBaseItemNotify, public ICaScript, public ICaCalcErrorInfo, public ICaCalculate {
+    KVLD_CLASS(TCaCompParam, TCaBaseItemNotify)
+
+public:
+    TCaCompParam();
+    ~TCaCompParam() override;
+
+    TObject* GetSelfObject() override { return this; }
+
+    // ---- Virtual operations, in their slot order ----
+    virtual std::string GetGroup() const { return FGroup.str(); }
+    // A group change into or out of a quantity group invalidates the owner
+    // component's quantities.
+    virtual void SetGroup(std::string_view Value);
+    virtual TCaParamType GetParamType() const { return FParamType; }
+    // A changed type is reported with change kind 30.
+    virtual void SetParamType(TCaParamType Value);
+    virtual std::string GetChsParamType() const;
+    virtual void SetChsParamType(std::string_view Value);
+    // The expression text.
+    virtual std::string GetParamExpr();
+    // Stores an expression text.
+    virtual void SetParamExpr(std::string_view Value);
+    // The expression text without "[" and "]".
+    virtual std::string GetParamSimExpr();
+    // The expression in display form; outside a parameter list the text itself.
+    virtual std::string GetParamChsExpr();
+    // Back from the display form; only a parameter in a parameter list takes it.
+    virtual void SetParamChsExpr(std::string_view Value);
+    // The expression translated for display; outside a parameter list the text itself.
+    virtual std::string GetParamMathExpr();
+    // Rebuilds the cached value from the expression's value: a number parameter
+    // takes the value as a number (0 when empty or no number, which also sets
+    // error code 1) plus the adjustment, rounded to the project's precision.
+    virtual void UpdateParamValue();
+    // Sets the expression text to the value's text and reports change kind 31.
+    virtual void SetParamValue(const kvld::TVariant& Value);
+    // "错误" after a failed calculation (a number parameter whose value is a
+    // real shows that number); a number parameter's value; otherwise the
+    // expression (its value when it holds a conditional) followed by AdjTag.
+    virtual std::string GetParamResult();
+    // Nothing here; the calculation hands over "出错" on failure.
+    virtual void SetParamResult(std::string_view Value);
+    virtual std::string GetDefExpr() const { return FDefExpr.str(); }
+    virtual void SetDefExpr(std::string_view Value) { FDefExpr = Value; }
+    // DefExpr without "[" and "]".
+    virtual std::string GetDefSimExpr() const;
+    virtual bool GetIsSumItem() const { return FIsSumItem; }
+    virtual void SetIsSumItem(bool Value) { FIsSumItem = Value; }
+    virtual TCaDispExprType GetDispExprType() const { return FDispExprType; }
+    // The translator shows referenced values exactly for deDisp.
+    virtual void SetDispExprType(TCaDispExprType Value);
+    // The script lines, each followed by a line break.
+    virtual std::string GetCalcScript() const { return FCalcScript.GetText(); }
+    // Replaces the lines when the text differs in more than case.
+    virtual void SetCalcScript(std::string_view Value);
+    virtual std::string GetAdjTag() const { return FAdjTag.str(); }
+    // A changed text is reported (kind 3) to an owner drawing-sheet component.
+    virtual void SetAdjTag(std::string_view Value);
+    virtual bool GetISLock() const { return FISLock; }
+    virtual void SetISLock(bool Value) { FISLock = Value; }
+    virtual std::int32_t GetDigits() const { return FDigits; }
+    virtual void SetDigits(std::int32_t Value) { FDigits = Value; }
+    virtual std::string GetUnits() const { return FUnits.str(); }
+    // A changed unit invalidates the owner component's quantities when the
+    // parameter is quantity-relevant.
+    virtual void SetUnits(std::string_view Value);
+    // Marks the owner component changed for a changed parameter; the project
+    // components that take the mark do not exist yet, so nothing happens.
+    virtual void ApplyChangedFlag(bool Flag);
+    virtual bool GetIsSimpleItem() const { return FIsSimpleItem; }
+    virtual void SetIsSimpleItem(bool Value) { FIsSimpleItem = Value; }
+    virtual void SetState(TStateType Value) { FState = Value; }
+    // The component of the owning parameter list; nullptr outside one.
+    virtual TCaBaseComponent* GetOwnerComponent() const;
+    // Does nothing; the resolver's and the error interface's hooks reach it.
+    virtual void EmptyHook() {}
+    // The text grids show: the value's text, or with ForceExpr or deDisp the
+    // translated expression.
+    virtual void GetDisplayText(std::string& Text, std::string_view Units, bool ForceExpr);
+    // The cached value, rebuilt first when stale.
+    virtual kvld::TVariant GetParamValue();
+    // Whether the user may not edit the expression.
+    virtual bool GetIsReadOnly();
+    // Whether the adjustment may be edited.
+    virtual bool GetIfAdjTagValueCanEdit();
+
+    // ---- Overrides ----
+    // Takes a changed code (exact comparison) only inside a parameter list: a
+    // code that a parameter of the list has in any case raises "参数编号重复!"
+    // and the code stays; otherwise change kind 34 follows and the list hears
+    // of the change when the old code was not empty.
+    void SetCode(std::string_view Value) override;
+    void BeforeInsert(TObject* Sender, int Index) override;
+    // Inside a project that is not loading, the owner component's quantities
+    // are invalidated when the parameter is quantity-relevant.
+    void AfterInsert(TObject* Sender, int Index) override;
+    // The owner check, then change kind 28.
+    void BeforeRemove(TObject* Sender) override;
+    // From another parameter every stored field but the calculated flag, error
+    // place, CalcIndex, State, InCalc and ScriptResult; the value becomes stale.
+    void Assign(TObject* Source) override;
+    // Keeps the ID and drops the cached root.
+    void SetOwner(TObject* Owner) override;
+    // The copy registered in the target project, else a new parameter assigned
+    // from this one; see the source for how the asking item decides.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // Equal code, name, expression text, DefExpr, script lines, IsSumItem,
+    // DispExprType, ParamType, AdjTag, Digits, ParamReceiveType, IsAddUpItem
+    // and Group.
+    bool Equals(TObject* Other) override;
+
+    // "<CP" + every attribute + ">" + the expression as "EXPR" + "</CP>".
+    std::string GetElementName() override { return "CP"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Its own attributes; a missing required attribute or a required number
+    // that does not convert raises, optional ones take their defaults.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // "EXPR" (any case) is read by the expression.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // DE, CD, PT, PIT, PB, AT, GP, LK, UT, DIT, DGC, ISI and the text of the
+    // first child "EXPR"; PT, PIT, PB and DIT must be integers.
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
+
+    // ---- ICaScript ----
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    // "cs" (any case) and "参数" name the parameter; other scopes are the owner's.
+    ICaScript* GetNamespaceObject(std::string_view Name) override;
+
+    // ---- ICaCalcErrorInfo ----
+    void ErrorHook() override { EmptyHook(); }
+    std::uint8_t GetErrorCode() override { return FErrorCode; }
+    std::string GetErrorText() override;
+    std::string GetErrorPlace() override { return FErrorPlace.str(); }
+
+    // ---- ICaCalculate ----
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    // Runs the script through the first script host up the owners that takes
+    // it, then evaluates the expression with the parameter as resolver. Text
+    // parameters without a conditional count as calculated without evaluation.
+    // Failures leave an error code and place and raise nothing.
+    int Calculate() override;
+
+    // ---- Non-virtual operations ----
+    // Only the expression and the changed flag (upgrades of old projects).
+    void CopyExprAndChangedFlag(TCaCompParam* Other);
+    bool AssignFrom(TObject* Source);
+    std::string GetParamError() { return GetErrorText(); }
+    TCaParamInputType GetParamInputType() const { return FParamInputType; }
+    void SetParamInputType(TCaParamInputType Value) { FParamInputType = Value; }
+    bool GetIsSumCharacter() const { return FIsSumCharacter; }
+    void SetIsSumCharacter(bool Value) { FIsSumCharacter = Value; }
+    bool GetIsCompParamChanged() const { return FIsCompParamChanged; }
+    void SetIsCompParamChanged(bool Value) { FIsCompParamChanged = Value; }
+    // The adjustment as a number (0 when empty or no number), rounded to the
+    // project's precision.
+    double GetAdjTagValue();
+
+    std::string GetChsParamEditType() const;
+    void SetChsParamEditType(std::string_view Value);
+    std::string GetChsParamInputType() const;
+    void SetChsParamInputType(std::string_view Value);
+    std::string GetChsParamBelong() const;
+    void SetChsParamBelong(std::string_view Value);
+
+    TCaExpr& ParamExprObject() { return FParamExpr; }
+    TCaExprTransMaker& TransMaker() { return FTransMaker; }
+    TStringList& CalcScriptLines() { return FCalcScript; }
+
+    TStateType GetState() const { return FState; }
+    std::int32_t GetCalcIndex() const { return FCalcIndex; }
+    void SetCalcIndex(std::int32_t Value) { FCalcIndex = Value; }
+    bool GetIsChecked() const { return FIsChecked; }
+    void SetIsChecked(bool Value) { FIsChecked = Value; }
+    std::string GetDisposeTypeParamExpr() const { return FDisposeTypeParamExpr.str(); }
+    void SetDisposeTypeParamExpr(std::string_view Value) { FDisposeTypeParamExpr = Value; }
+    bool GetInCalc() const { return FInCalc; }
+    std::int32_t GetScriptResult() const { return FScriptResult; }
+    void SetScriptResult(std::int32_t Value) { FScriptResult = Value; }
+    std::string GetNotes() const { return FNotes.str(); }
+    void SetNotes(std::string_view Value) { FNotes = Value; }
+    std::string GetDigitizerCode() const { return FDigitizerCode.str(); }
+    void SetDigitizerCode(std::string_view Value) { FDigitizerCode = Value; }
+    TCaParamEditType GetParamEditType() const { return FParamEditType; }
+    void SetParamEditType(TCaParamEditType Value) { FParamEditType = Value; }
+    TCaSoftwareType GetParamBelong() const { return FParamBelong; }
+    void SetParamBelong(TCaSoftwareType Value) { FParamBelong = Value; }
+    std::string GetDropDownItem() const { return FDropDownItem.str(); }
+    void SetDropDownItem(std::string_view Value) { FDropDownItem = Value; }
+    bool GetIsTransitValue() const { return FIsTransitValue; }
+    void SetIsTransitValue(bool Value) { FIsTransitValue = Value; }
+    TCaParamReceiveType GetParamReceiveType() const { return FParamReceiveType; }
+    void SetParamReceiveType(TCaParamReceiveType Value) { FParamReceiveType = Value; }
+    bool GetIsAddUpItem() const { return FIsAddUpItem; }
+    void SetIsAddUpItem(bool Value) { FIsAddUpItem = Value; }
+    TSynType GetSynType() const { return FSynType; }
+    void SetSynType(TSynType Value) { FSynType = Value; }
+    // The stored display flag.
+    bool GetIsDisplay() const { return FIsDisplay; }
+    void SetIsDisplay(bool Value) { FIsDisplay = Value; }
+    std::string GetPRI() const { return FPRI.str(); }
+    void SetPRI(std::string_view Value) { FPRI = Value; }
+    bool GetValueStale() const { return FValueStale; }
+    void SetValueStale(bool Value) { FValueStale = Value; }
+    std::string GetCollectInfo() const { return FCollectInfo.str(); }
+    void SetCollectInfo(std::string_view Value) { FCollectInfo = Value; }
+    bool GetIsCombinParam() const { return FIsCombinParam; }
+    void SetIsCombinParam(bool Value) { FIsCombinParam = Value; }
+    TSource GetSource() const { return FSource; }
+    void SetSource(TSource Value) { FSource = Value; }
+
+protected:
+    friend class TCaCompParamMemenTo;
+
+    // The owning parameter list; nullptr in any other owner.
+    kvld::ICompParamOwnerList* GetOwnerList() const;
+    // Tells the owner component that its quantities are stale: always with
+    // Force, otherwise when the parameter is quantity-relevant. Components do
+    // not take the notice yet, so nothing is sent.
+    virtual void NotifyOwnerIfRelevant(bool Force);
+    // Change message 2026 of Kind, upward, the parameter as source and sender.
+    void SendChange(int Kind);
+
+private:
+    void Fail(std::uint8_t Code, std::string_view Place);
+    // False when script hosts were found and none ran the script.
+    bool RunScript(int& Code);
+
+    TStateType FState = stNone;
+    std::int32_t FCalcIndex = 0;
+    bool FIsCompParamChanged = false;
+    bool FIsChecked = true;
+    bool FCalculated = false;
+    TCaExpr FParamExpr;
+    kvld::PageString FDisposeTypeParamExpr;
+    kvld::PageString FDefExpr;
+    TStringList FCalcScript;
+    bool FIsSumItem = false;
+    TCaDispExprType FDispExprType = deDefDisp;
+    bool FInCalc = false;
+    std::int32_t FScriptResult = 0;
+    TCaExprTransMaker FTransMaker;
+    kvld::PageString FAdjTag;
+    kvld::PageString FUnits;
+    kvld::PageString FNotes;
+    std::uint8_t FErrorCode = 0;
+    kvld::PageString FErrorPlace;
+    bool FISLock = false;
+    std::int32_t FDigits = 2;
+    kvld::PageString FDigitizerCode;
+    kvld::PageString FGroup;
+    TCaParamType FParamType = ptText;
+    TCaParamEditType FParamEditType = etEditBox;
+    TCaParamInputType FParamInputType = pitCommon;
+    TCaSoftwareType FParamBelong = stCivilWork;
+    bool FIsSumCharacter = false;
+    kvld::PageString FDropDownItem;
+    bool FIsTransitValue = false;
+    TCaParamReceiveType FParamReceiveType = rcManual;
+    bool FIsAddUpItem = false;
+    bool FIsSimpleItem = true;
+    TSynType FSynType = stSetted;
+    bool FIsDisplay = false;
+    kvld::PageString FPRI{std::string_view("3")};
+    bool FValueStale = true;
+    kvld::PageVariant FParamValue;
+    kvld::PageString FCollectInfo;
+    bool FIsCombinParam = false;
+    TSource FSource = sSystem;
+};
+
+// The undo state of a component parameter: everything it stores but Source,
+// State, the cached value and the value-stale flag.
+class TCaCompParamMemenTo : public TCaMemenTo {
+    KVLD_CLASS(TCaCompParamMemenTo, TCaMemenTo)
+
+public:
+    TCaCompParamMemenTo() = default;
+
+    // Only component parameters are saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // The base item's state, IsChecked, calculated flag, SynType, IsDisplay and
+    // PRI; then SetParamExpr with the saved text (not for "构件名称"); then the
+    // expression's own saved state, so the saved text and value win; then the
+    // rest.
+    void RestoreState(TObject* Object) override;
+    // The base's last operation; parameter mementos answer 0.
+    virtual int MementoHook() { return 0; }
+
+private:
+    std::uint32_t FID = 0;
+    std::string FCode;
+    std::string FName;
+    bool FExpanded = true;
+    bool FSelected = false;
+    std::int32_t FTag = 0;
+    bool FIsCompParamChanged = false;
+    bool FIsChecked = true;
+    bool FCalculated = false;
+    std::string FParamExprText;
+    TCaExprMemenTo FExprMemento;
+    std::string FDisposeTypeParamExpr;
+    std::string FDefExpr;
+    std::vector<std::string> FCalcScript;
+    bool FIsSumItem = false;
+    TCaDispExprType FDispExprType = deDefDisp;
+    bool FInCalc = false;
+    std::int32_t FScriptResult = 0;
+    bool FShowValues = true;
+    std::string FAdjTag;
+    std::string FUnits;
+    std::string FNotes;
+    std::uint8_t FErrorCode = 0;
+    std::string FErrorPlace;
+    bool FISLock = false;
+    bool FIsSimpleItem = true;
+    TSynType FSynType = stSetted;
+    bool FIsDisplay = false;
+    std::string FPRI;
+    std::int32_t FDigits = 2;
+    std::string FDigitizerCode;
+    std::string FGroup;
+    TCaParamType FParamType = ptText;
+    TCaParamEditType FParamEditType = etEditBox;
+    TCaParamInputType FParamInputType = pitCommon;
+    TCaSoftwareType FParamBelong = stCivilWork;
+    bool FIsSumCharacter = false;
+    std::string FDropDownItem;
+    bool FIsTransitValue = false;
+    TCaParamReceiveType FParamReceiveType = rcManual;
+    bool FIsAddUpItem = false;
+    std::int32_t FCalcIndex = 0;
+    std::string FCollectInfo;
+    bool FIsCombinParam = false;
+};
