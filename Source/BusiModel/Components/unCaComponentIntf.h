@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TObject;
+class ICaComponentParameterizeShape;
 
 // The project component behind a plan shape.
 class ICaPrjComponent {
@@ -50,6 +52,65 @@ public:
     // A sub-component whose section parameters differ from its parent's.
     virtual bool IsSectionChanged() = 0;
 
+    // What its parameters ask while they evaluate. The defaults answer as a
+    // component that sums nothing over sub-components and has no adjustments,
+    // deductions, rule results, elevations or shape.
+    virtual std::string GetCategory() { return {}; }
+    // The text the component derives for an inherited parameter whose own text is Current.
+    virtual std::string GetInheritedParamExpr(std::string_view, std::string_view Current)
+    {
+        return std::string(Current);
+    }
+    // Whether the quantity Code is summed over the sub-components, and the sum with its expression.
+    virtual bool IsSumOverSubComponents(std::string_view) { return false; }
+    virtual double GetSumParamValue(std::string_view) { return 0; }
+    virtual std::string GetSumParamExpr(std::string_view) { return {}; }
+    // The value of Code before adjustment and deduction.
+    virtual double GetOriginalParamValue(std::string_view) { return 0; }
+    // The adjustment of Code.
+    virtual double GetQtyNumber(std::string_view) { return 0; }
+    // The deduction of Code.
+    virtual double GetDeductQty(std::string_view) { return 0; }
+    // The total deduction (m3) that the bill-rule (Quota false) or quota-rule
+    // results hold for the parameter name.
+    virtual double GetRuleDeductTotal(bool, std::string_view) { return 0; }
+    // The results of the bill-rule (Quota false) or quota-rule list: target
+    // parameter name, active flag, description and deduction text.
+    struct TRuleResult {
+        std::string TargetName;
+        bool Active = false;
+        std::string Description;
+        std::string DeductionText;
+    };
+    virtual std::vector<TRuleResult> GetRuleResults(bool) { return {}; }
+    // Foundation-top and foundation-beam-top elevations (of the top component for a sub-component).
+    virtual bool GetFoundationTopElevation(double&) { return false; }
+    virtual bool GetFoundationBeamTopElevation(double&) { return false; }
+    // 0 when both ends of the span numbered SpanNo ("1" for the first) are supported.
+    virtual int GetSpanSupportKind(std::string_view) { return 0; }
+    // The component's parameterized shape; nullptr when it has none.
+    virtual ICaComponentParameterizeShape* GetParameterizeShapeIntf() { return nullptr; }
+
 protected:
     ~ICaComponent() = default;
+};
+
+// The floor of a component, as its parameters ask for the floor height.
+class ICaComponentFloor {
+public:
+    // The floor object (a TCaBaseFloor); nullptr when the component has none.
+    virtual TObject* GetComponentFloor() = 0;
+
+protected:
+    ~ICaComponentFloor() = default;
+};
+
+// A component's parameterized shape as its parameters see it.
+class ICaComponentParameterizeShape {
+public:
+    // The section height (mm) of a rectangle section.
+    virtual double GetSectionHeight() = 0;
+
+protected:
+    ~ICaComponentParameterizeShape() = default;
 };

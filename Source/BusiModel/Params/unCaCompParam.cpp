@@ -1,13 +1,16 @@
 #include "BusiModel/Params/unCaCompParam.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
-#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Xml/kvldXmlNode.h"
@@ -131,6 +134,12 @@ const kvld::TPropInfo kCompParamProps[] = {
     kvld::Prop<&TCaCompParam::GetCollectInfo, &TCaCompParam::SetCollectInfo>("CollectInfo"),
     kvld::Prop<&TCaCompParam::GetIsCombinParam, &TCaCompParam::SetIsCombinParam>("IsCombinParam"),
     kvld::Prop<&TCaCompParam::GetSource, &TCaCompParam::SetSource>("Source"),
+    kvld::Prop<&TCaCompParam::GetOriginalValue>("OriginalValue"),
+    kvld::Prop<&TCaCompParam::GetAdjustValue>("AdjustValue"),
+    kvld::Prop<&TCaCompParam::GetDeductionValue>("DeductionValue"),
+    kvld::Prop<&TCaCompParam::GetTotalValue>("TotalValue"),
+    kvld::Prop<&TCaCompParam::GetTotalExpr>("TotalExpr"),
+    kvld::Prop<&TCaCompParam::GetParamQuotaValue>("ParamQuotaValue"),
 };
 
 } // namespace
@@ -309,25 +318,107 @@ bool TCaCompParam::GetIfAdjTagValueCanEdit() { return true; }
 
 // ---- Values ------------------------------------------------------------------------
 
+ICaComponent* TCaCompParam::OwnerComponentIntf() const { return dynamic_cast<ICaComponent*>(GetOwnerComponent()); }
+
+std::int8_t TCaCompParam::ValueDigit()
+{
+    return static_cast<std::int8_t>(GetPrecision("ParamValue", GetUnits()));
+}
+
 double TCaCompParam::GetAdjTagValue()
 {
     double number = 0;
     if (!kvld::TryStrToFloat(kvld::TrimControl(FAdjTag.view()), number) || number == 0)
         return 0;
-    return RoundToDigit(number, static_cast<std::int8_t>(GetPrecision("ParamValue", GetUnits())));
+    return RoundValue(number);
+}
+
+bool TCaCompParam::IsInheritedParamCode(std::string_view Code)
+{
+    static constexpr std::string_view kCodes[] = {"砖强度等级", "砂浆强度等级", "保护层厚度", "施工方式",
+                                                  "土壤类别",   "放坡起点",     "放坡系数",   "工作面宽",
+                                                  "支设挡土板", "挡板厚度",     "模板长度",   "随墙厚"};
+    return Code.find("砼强度等级") != std::string_view::npos || std::ranges::find(kCodes, Code) != std::end(kCodes);
+}
+
+bool TCaCompParam::IsTotalledParam()
+{
+    if (FParamType == ptNumber && FIsAddUpItem)
+        return true;
+    if (!IsQtyGroup(FGroup.view()))
+        return false;
+    // Under the 2008 bill standard the scaffolding bill quantity is no total.
+    if (FCode.view() == "清单脚手架")
+        if (auto* project = dynamic_cast<TCaProject*>(GetRoot()); project && project->GetQDYear() == "2008")
+            return false;
+    return true;
+}
+
+double TCaCompParam::ComposedNumber(const kvld::TVariant& Value)
+{
+    double number = 0;
+    if (!TryValueToFloat(Value, number))
+        number = 0;
+    return number + GetAdjTagValue() + GetDeductionValue();
+}
+
+kvld::TVariant TCaCompParam::CalcTotalValue()
+{
+    double number = 0;
+    auto* component = OwnerComponentIntf();
+    if (component && component->IsSumOverSubComponents(FCode.view()))
+        number = component->GetSumParamValue(FCode.view());
+    else
+        number = ComposedNumber(FParamExpr.GetValue());
+    number = RoundValue(number);
+    return std::isfinite(number) ? number : 0.0;
+}
+
+std::string TCaCompParam::GetTotalExpr()
+{
+    if (IsTotalledParam())
+        if (auto* component = OwnerComponentIntf())
+            return component->GetSumParamExpr(FCode.view());
+    return GetParamExpr();
+}
+
+kvld::TVariant TCaCompParam::InheritedValue(bool CorrectCover)
+{
+    auto* component = OwnerComponentIntf();
+    if (FIsCompParamChanged || !component) {
+        kvld::TVariant value = FParamExpr.GetValue();
+        double number = 0;
+        // A cover whose stored value lags behind its text takes the text's number.
+        if (CorrectCover && FCode.view() == "保护层厚度" && kvld::TryStrToFloat(FParamExpr.GetExpr(), number)) {
+            double stored = 0;
+            if (!TryValueToFloat(value, stored) || stored != number) {
+                FParamExpr.SetValue(number);
+                value = FParamExpr.GetValue();
+            }
+        }
+        return value;
+    }
+    return kvld::TVariant(component->GetInheritedParamExpr(FCode.view(), FParamExpr.GetValue().AsString()));
 }
 
 void TCaCompParam::UpdateParamValue()
 {
-    kvld::TVariant value = FParamExpr.GetValue();
+    kvld::TVariant value;
+    if (IsInheritedParam()) {
+        value = InheritedValue(true);
+    } else if (IsTotalledParam()) {
+        FParamValue = CalcTotalValue();
+        return;
+    } else {
+        value = FParamExpr.GetValue();
+    }
     if (FParamType == ptNumber) {
         double number = 0;
         if (!value.IsEmpty() && !value.IsNull() && !TryValueToFloat(value, number)) {
             number = 0;
             FErrorCode = csCannotCalculate;
         }
-        number += GetAdjTagValue();
-        value = RoundToDigit(number, static_cast<std::int8_t>(GetPrecision("ParamValue", GetUnits())));
+        value = RoundValue(number + GetAdjTagValue() + GetDeductionValue());
     }
     FParamValue = value;
 }
@@ -336,10 +427,100 @@ kvld::TVariant TCaCompParam::GetParamValue()
 {
     if (FValueStale) {
         UpdateParamValue();
-        if (FCalculated)
+        // Uncalculated and totalled values are rebuilt on every read.
+        if (FCalculated && !IsTotalledParam())
             FValueStale = false;
     }
     return FParamValue.Get();
+}
+
+double TCaCompParam::GetRoundedExprValue()
+{
+    double number = 0;
+    if (!TryValueToFloat(FParamExpr.GetValue(), number))
+        number = 0;
+    return RoundValue(number);
+}
+
+double TCaCompParam::GetOriginalValue()
+{
+    if (auto* component = OwnerComponentIntf())
+        return component->GetOriginalParamValue(FCode.view());
+    return GetRoundedExprValue();
+}
+
+double TCaCompParam::GetAdjustValue()
+{
+    if (auto* component = OwnerComponentIntf())
+        return component->GetQtyNumber(FCode.view());
+    return GetAdjTagValue();
+}
+
+double TCaCompParam::GetDeductionValue()
+{
+    if (!IsQtyGroup(FGroup.view()))
+        return 0;
+    if (auto* component = OwnerComponentIntf())
+        return component->GetDeductQty(FCode.view());
+    return GetRuleDeductionValue();
+}
+
+double TCaCompParam::GetRuleDeductionValue()
+{
+    auto* component = OwnerComponentIntf();
+    if (!component || !IsQtyGroup(FGroup.view()))
+        return 0;
+    const bool quota = FGroup.view() == kvld::kGroupQuotaQty;
+    const double value = component->GetRuleDeductTotal(quota, FName.view()) * UnitConversionFactor("m3", GetUnits());
+    return value == 0 ? 0 : RoundValue(value);
+}
+
+std::string TCaCompParam::GetRuleDeductionText()
+{
+    auto* component = OwnerComponentIntf();
+    if (!component || !IsQtyGroup(FGroup.view()))
+        return {};
+    const double factor = UnitConversionFactor("m3", GetUnits());
+    std::string text;
+    for (const auto& result : component->GetRuleResults(FGroup.view() == kvld::kGroupQuotaQty)) {
+        double deduction = 0;
+        if (!result.Active || !kvld::SameText(result.TargetName, FName.view()) ||
+            !kvld::TryStrToFloat(result.DeductionText, deduction) || deduction == 0)
+            continue;
+        if (deduction > 0)
+            text += '+';
+        text += kvld::FloatToStr(deduction * factor) + "<" + result.Description + ">";
+    }
+    if (text.starts_with('+'))
+        text.erase(0, 1);
+    return text;
+}
+
+kvld::TVariant TCaCompParam::GetRuleValue()
+{
+    const kvld::TVariant value = IsInheritedParam() ? InheritedValue(false) : FParamExpr.GetValue();
+    if (FParamType == ptNumber)
+        return RoundToDigit(ComposedNumber(value), -6);
+    if (HasConditional(FParamExpr.GetExpr()))
+        return value;
+    return kvld::TVariant(FParamExpr.GetExpr());
+}
+
+double TCaCompParam::GetParamQuotaValue() { return RoundToDigit(ComposedNumber(FParamExpr.GetValue()), -6); }
+
+std::string TCaCompParam::FormatValueText(std::string_view Text)
+{
+    double number = 0;
+    if (Text == "错误" || !kvld::TryStrToFloat(Text, number))
+        return std::string(Text);
+    return kvld::FloatToStr(RoundValue(number));
+}
+
+double TCaCompParam::GetUnitFactor()
+{
+    if (auto* project = AsIntf<ICaProject>(GetRoot()))
+        return UnitConversionFactor(GetUnits(), project->GetUnit());
+    return 1;
 }
 
 std::string TCaCompParam::GetParamResult()
@@ -422,6 +603,13 @@ int TCaCompParam::Calculate()
         }
     }
 
+    // Reading the expression takes over the definition's synchronised text.
+    if (FSynType == stGlobal) {
+        auto* component = GetOwnerComponent();
+        if (!component || !component->ClassInfo().InheritsFrom(std::string_view("TCaTemplateComponent")))
+            GetParamExpr();
+    }
+
     try {
         code = FParamExpr.Calculate(this, GetUnits());
         if (code != 0 || FParamExpr.GetHasErrField()) {
@@ -460,6 +648,28 @@ int TCaCompParam::Calculate()
 
 bool TCaCompParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
+    if (Name == "单位换算系数") {
+        Value = GetUnitFactor();
+        return true;
+    }
+    if (Name == "扣减项") {
+        Value = GetDeductionValue();
+        return true;
+    }
+    if (Name == "层高") {
+        auto* floors = dynamic_cast<ICaComponentFloor*>(GetOwnerComponent());
+        auto* floor = floors ? dynamic_cast<TCaBaseFloor*>(floors->GetComponentFloor()) : nullptr;
+        Value = floor ? floor->GetHeight() : 0;
+        return true;
+    }
+    if (Name == "基础顶标高" || Name == "基础梁顶标高") {
+        Value = 0;
+        auto* component = OwnerComponentIntf();
+        if (!component)
+            return true;
+        return Name == "基础顶标高" ? component->GetFoundationTopElevation(Value)
+                                    : component->GetFoundationBeamTopElevation(Value);
+    }
     auto* owner = OwnerScript(FOwner);
     return owner && owner->GetVarValue(Name, Value, Unit);
 }

@@ -11,8 +11,10 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Params/unCaCalcErrorInfoIntf.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldPageMemory.h"
 #include "Platform/Core/kvldPageVariant.h"
 #include "Platform/Core/kvldVariant.h"
@@ -22,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+class ICaComponent;
 class TCaBaseComponent;
 class TCaCompParam;
 
@@ -90,9 +93,11 @@ public:
     virtual void SetParamChsExpr(std::string_view Value);
     // The expression translated for display; outside a parameter list the text itself.
     virtual std::string GetParamMathExpr();
-    // Rebuilds the cached value from the expression's value: a number parameter
-    // takes the value as a number (0 when empty or no number, which also sets
-    // error code 1) plus the adjustment, rounded to the project's precision.
+    // Rebuilds the cached value: an inherited parameter starts from what its
+    // component derives, a totalled one takes CalcTotalValue; a number
+    // parameter takes the value as a number (0 when empty or no number, which
+    // also sets error code 1) plus adjustment and deduction, rounded to the
+    // project's precision.
     virtual void UpdateParamValue();
     // Sets the expression text to the value's text and reports change kind 31.
     virtual void SetParamValue(const kvld::TVariant& Value);
@@ -218,6 +223,39 @@ public:
     // The adjustment as a number (0 when empty or no number), rounded to the
     // project's precision.
     double GetAdjTagValue();
+    std::string GetAdjTagValueText() { return kvld::FloatToStr(GetAdjTagValue()); }
+
+    // ---- Evaluated values ----
+    // Material and construction parameters whose value the component derives
+    // until the user changes them.
+    static bool IsInheritedParamCode(std::string_view Code);
+    bool IsInheritedParam() const { return IsInheritedParamCode(FCode.view()); }
+    // A number parameter that adds up, or one of the bill and quota quantity
+    // groups (not "清单脚手架" under the 2008 bill standard).
+    bool IsTotalledParam();
+    // The component's sum over its sub-components when it sums the code, else
+    // the own value with adjustment and deduction; rounded (0 when that fails).
+    kvld::TVariant CalcTotalValue();
+    kvld::TVariant GetTotalValue() { return GetParamValue(); }
+    std::string GetTotalExpr();
+    // The stored value as a number, rounded to the precision of the value.
+    double GetRoundedExprValue();
+    std::string GetRoundedExprValueText() { return kvld::FloatToStr(GetRoundedExprValue()); }
+    double GetOriginalValue();
+    double GetAdjustValue();
+    // The deduction of a bill or quota quantity; 0 for any other group.
+    double GetDeductionValue();
+    // The deduction the component's rule results hold for the parameter's name, in Units.
+    double GetRuleDeductionValue();
+    // The deductions of the active rule results as "+d<description>" terms.
+    std::string GetRuleDeductionText();
+    // The value bill and quota rule items read.
+    kvld::TVariant GetRuleValue();
+    double GetParamQuotaValue();
+    // "错误" and texts that are no number unchanged; numbers rounded to the precision of the value.
+    std::string FormatValueText(std::string_view Text);
+    // The factor from Units to the project's unit; 1 outside a project.
+    double GetUnitFactor();
 
     std::string GetChsParamEditType() const;
     void SetChsParamEditType(std::string_view Value);
@@ -285,6 +323,14 @@ protected:
     void SendChange(int Kind);
 
 private:
+    // The component's parameter services; nullptr without owner component or interface.
+    ICaComponent* OwnerComponentIntf() const;
+    std::int8_t ValueDigit();
+    double RoundValue(double Value) { return RoundToDigit(Value, ValueDigit()); }
+    // The first step of composing an inherited parameter's value.
+    kvld::TVariant InheritedValue(bool CorrectCover);
+    // The stored value as a number plus adjustment and deduction.
+    double ComposedNumber(const kvld::TVariant& Value);
     void Fail(std::uint8_t Code, std::string_view Place);
     // False when script hosts were found and none ran the script.
     bool RunScript(int& Code);

@@ -1,0 +1,46 @@
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
+
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+void TKindParamCodeTable::Add(std::string_view Category, std::string_view SubClass, std::vector<std::string> Codes)
+{
+    for (TEntry& entry : FEntries)
+        if (SameText(entry.Category, Category) && SameText(entry.SubClass, SubClass)) {
+            entry.Codes = std::move(Codes);
+            return;
+        }
+    FEntries.push_back({std::string(Category), std::string(SubClass), std::move(Codes)});
+}
+
+const std::vector<std::string>* TKindParamCodeTable::FindParamCodeList(std::string_view Category,
+                                                                       std::string_view SubClass) const
+{
+    for (const TEntry& entry : FEntries)
+        if (SameText(entry.Category, Category) && SameText(entry.SubClass, SubClass))
+            return &entry.Codes;
+    return nullptr;
+}
+
+bool TKindParamCodeTable::Lists(std::string_view Category, std::string_view SubClass, std::string_view Code) const
+{
+    const auto* codes = FindParamCodeList(Category, SubClass);
+    return codes && std::ranges::any_of(*codes, [&](const std::string& c) { return SameText(c, Code); });
+}
+
+} // namespace kvld
+
+TCaOldParameterizeShapeParamList& GetOldParameterizeShapeParamList()
+{
+    static TCaOldParameterizeShapeParamList table;
+    return table;
+}
+
+TCaComponentDeductionCalcParamList& GetComponentDeductionCalcParamList()
+{
+    static TCaComponentDeductionCalcParamList table;
+    return table;
+}
