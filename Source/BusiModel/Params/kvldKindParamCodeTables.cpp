@@ -8,11 +8,11 @@ namespace kvld {
 
 void TKindParamCodeTable::Add(std::string_view Category, std::string_view SubClass, std::vector<std::string> Codes)
 {
-    for (TEntry& entry : FEntries)
-        if (SameText(entry.Category, Category) && SameText(entry.SubClass, SubClass)) {
-            entry.Codes = std::move(Codes);
-            return;
-        }
+    // The table is this object's own, so the found list may be replaced.
+    if (auto* codes = const_cast<std::vector<std::string>*>(FindParamCodeList(Category, SubClass))) {
+        *codes = std::move(Codes);
+        return;
+    }
     FEntries.push_back({std::string(Category), std::string(SubClass), std::move(Codes)});
 }
 
