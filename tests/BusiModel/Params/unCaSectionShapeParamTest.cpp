@@ -57,12 +57,12 @@ TEST_F(SectionShapeParam, CalculationStates)
     const TCase cases[] = {
         {ptNumber, "2*[w]", 0, csCorrect, "", true, "8"},
         {ptNumber, "[cs!w]+[参数!w]", 0, csCorrect, "", true, "8"},
-        {ptNumber, "[zz]", -1, csCannotCalculate, "ParamExpr", false, "出错"},
-        {ptNumber, "1/0", -2, csCannotCalculate, "ParamExpr", false, "出错"},
-        {ptNumber, "[v]", 0, csDivideByZero, "ParamExpr", false, "出错"},
-        {ptNumber, "[i]*2", 0, csDivideByZero, "ParamExpr", false, "出错"},
-        {ptNumber, "C30", 0, csDivideByZero, "ParamExpr", false, "出错"},
-        {ptNumber, "1+[w]=C30", -1, csCannotCalculate, "ParamExpr", false, "出错"}, // raised by the evaluator
+        {ptNumber, "[zz]", -1, csCannotCalculate, "ParamExpr", false, "错误"},
+        {ptNumber, "1/0", -2, csCannotCalculate, "ParamExpr", false, "错误"},
+        {ptNumber, "[v]", 0, csDivideByZero, "ParamExpr", true, "错误"},
+        {ptNumber, "[i]*2", 0, csDivideByZero, "ParamExpr", true, "错误"},
+        {ptNumber, "C30", 0, csDivideByZero, "ParamExpr", true, "错误"},
+        {ptNumber, "1+[w]=C30", -1, csCannotCalculate, "ParamExpr", false, "错误"}, // raised by the evaluator
         {ptText, "[v]", 0, csCorrect, "", true, "[v]"},
         {ptText, "C30", 0, csCorrect, "", true, "C30"},
     };
@@ -257,6 +257,7 @@ TEST_F(SectionShapeParam, ReadsItsAttributesWithTheirDefaults)
 TEST_F(SectionShapeParam, AssignCopiesTheParameter)
 {
     TCaSectionShapeParam source;
+    source.SetOwner(&owner); // a parameter without owner keeps its code
     source.SetCode("c");
     source.SetName("n");
     source.ParamExpr().SetExpr("[zz]");
@@ -265,7 +266,7 @@ TEST_F(SectionShapeParam, AssignCopiesTheParameter)
     source.SetDefExpr("d");
     source.CalcScript().Add("s");
     source.SetIsSumItem(true);
-    source.SetDispExprType(2);
+    source.SetDispExprType(deDisp);
     source.SetAdjTag("1");
     source.SetISLock(true);
     source.SetGroup("g");
