@@ -293,3 +293,86 @@ TEST_F(SectionShapeParam, AssignCopiesTheParameter)
     EXPECT_EQ(param.GetUnits(), "米");
     EXPECT_EQ(param.GetOwner(), &owner);
 }
+
+namespace {
+
+// A calculated owner, so that the parameter passes its announcements on.
+class TCalculatedOwner : public TParamOwner, public ICaCalculate {
+    KVLD_CLASS(TCalculatedOwner, TParamOwner)
+
+public:
+    bool GetIsCalculated() override { return true; }
+    int Calculate() override { return 0; }
+    void SetIsCalculated(bool) override {}
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TCalculatedOwner, TParamOwner, nullptr, {})
+
+TEST_F(SectionShapeParam, AnnouncesItsChangesWithKindsOfItsOwn)
+{
+    TCalculatedOwner calculated;
+    TCaSectionShapeParam p;
+    p.SetOwner(&calculated);
+    const auto kinds = [&] {
+        std::vector<int> result;
+        for (const auto& r : calculated.Received) {
+            EXPECT_EQ(r.Sender, &p);
+            EXPECT_EQ(r.Source, nullptr);
+            EXPECT_EQ(r.Direction, cdUpward);
+            result.push_back(r.Kind);
+        }
+        calculated.Received.clear();
+        return result;
+    };
+    p.SetParamType(ptNumber);
+    p.SetParamType(ptNumber);
+    p.SetParamValue(2.5);
+    p.SetParamExpr("[a]");
+    p.SetParamExpr("[A]");
+    p.SetCode("c");
+    p.SetCode("c");
+    p.SetCalcScript("x=1");
+    p.SetCalcScript("X=1\r\n"); // the lines as text end in a line break
+    p.BeforeRemove(&calculated);
+    EXPECT_EQ(kinds(), (std::vector<int>{36, 37, 38, 39, 40, 35}));
+    EXPECT_EQ(p.GetParamExpr(), "[a]") << "a text in other letter case is not stored";
+    EXPECT_EQ(p.GetParamSimExpr(), "a");
+
+    EXPECT_EQ(p.GetChsParamType(), "数值");
+    p.SetChsParamType("文本");
+    EXPECT_EQ(p.GetParamType(), ptText);
+    p.SetChsParamType("数字");
+    EXPECT_EQ(p.GetParamType(), ptText);
+    p.SetParamType(static_cast<TCaParamType>(7));
+    EXPECT_EQ(p.GetChsParamType(), "未知");
+}
+
+TEST_F(SectionShapeParam, EqualityAndDigitizerUnits)
+{
+    TCaSectionShapeParam a;
+    TCaSectionShapeParam b;
+    a.SetAdjTag("1");
+    EXPECT_FALSE(a.Equals(&b));
+    b.SetAdjTag("1");
+    EXPECT_TRUE(a.Equals(&b));
+    b.SetGroup("other");
+    b.SetUnits("米");
+    EXPECT_TRUE(a.Equals(&b)) << "group and units are not compared";
+    b.SetIsCalculated(true);
+    EXPECT_FALSE(a.Equals(&b));
+
+    TCaProject project;
+    TParamOwner owner;
+    owner.SetOwner(&project);
+    TCaSectionShapeDigitizerParam area;
+    area.SetOwner(&owner);
+    const std::string unit = project.GetUnit();
+    const std::string areaUnit = unit.empty() ? std::string() : unit + "2";
+    for (const auto& [code, units] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"面积", areaUnit}, {"总线长", unit}, {"线段数", "个"}, {"图形颜色", ""}}) {
+        area.SetCode(code);
+        EXPECT_EQ(area.GetUnits(), units) << code;
+    }
+}
