@@ -147,8 +147,9 @@ void TCaSectionShapeParamList::Move(int CurIndex, int NewIndex)
 {
     if (CurIndex == NewIndex)
         return;
-    if (!GetItem(CurIndex) || !GetItem(NewIndex))
-        throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", GetItem(CurIndex) ? NewIndex : CurIndex));
+    for (int index : {CurIndex, NewIndex})
+        if (!GetItem(index))
+            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", index));
     TObject* item = FItems[static_cast<std::size_t>(CurIndex)];
     FItems.erase(FItems.begin() + CurIndex);
     FItems.insert(FItems.begin() + NewIndex, item);
