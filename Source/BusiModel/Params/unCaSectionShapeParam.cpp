@@ -1,7 +1,14 @@
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/kvldCalcText.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeParamList.h"
+#include "Library/Text/kvldTextRoutines.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -9,17 +16,26 @@
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
-
-KVLD_DEFINE_CLASS(TCaSectionShapeParam, TCaBaseItemNotify, kvld::NewModelObject<TCaSectionShapeParam>, {})
 
 namespace {
 
 constexpr std::string_view kPlaceScript = "CalcScript";
 constexpr std::string_view kPlaceExpr = "ParamExpr";
+constexpr std::string_view kCompNameCode = "构件名称";
+
+// Parameters stay out of the undo pages: they are undone through their owners.
+template <class T> TObject* NewUnrecorded()
+{
+    kvld::TUndoSuspendScope suspended;
+    return kvld::NewObject<T>();
+}
 
 // Whether a calculated value is a finite number (a text counts when it reads as one).
 bool IsFiniteNumber(const kvld::TVariant& Value)
@@ -38,13 +54,216 @@ bool IsFiniteNumber(const kvld::TVariant& Value)
 
 ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
 
+std::string WithoutBrackets(std::string Text)
+{
+    std::erase_if(Text, [](char c) { return c == '[' || c == ']'; });
+    return Text;
+}
+
+// Every occurrence of What in Text (ASCII case ignored) replaced by With.
+std::string ReplaceIgnoringCase(std::string_view Text, std::string_view What, std::string_view With)
+{
+    if (What.empty())
+        return std::string(Text);
+    const std::string text = kvld::UpperCase(Text);
+    const std::string what = kvld::UpperCase(What);
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
+        result.append(Text.substr(from, at - from)).append(With);
+        from = at + what.size();
+    }
+    result.append(Text.substr(from));
+    return result;
+}
+
+bool ContainsIgnoringCase(std::string_view Text, std::string_view What)
+{
+    return kvld::UpperCase(Text).find(kvld::UpperCase(What)) != std::string::npos;
+}
+
+// The parameters that come before Param in its list's dependency order.
+std::vector<TCaSectionShapeParam*> ParamsBefore(const TCaSectionShapeParamList& List, TCaSectionShapeParam* Param)
+{
+    std::vector<TCaSectionShapeParam*> before;
+    for (int index : List.SortByDependency()) {
+        TCaSectionShapeParam* item = List.Items(index);
+        if (item == Param)
+            break;
+        if (item)
+            before.push_back(item);
+    }
+    return before;
+}
+
+std::string ProjectUnit(TCaBaseItem& Item)
+{
+    const auto* project = AsIntf<ICaProject>(Item.GetRoot());
+    return project ? project->GetUnit() : std::string();
+}
+
+// The published property Name of Object as text; empty when it has none.
+std::string PropText(TCaBaseItem* Object, std::string_view Name)
+{
+    kvld::TVariant value;
+    if (!Object || Object->GetProp(Name, value) != 0)
+        return {};
+    return value.AsString();
+}
+
+bool IsColourOrKind(std::string_view Code) { return Code == "图形颜色" || Code == "数字化类型"; }
+
+const kvld::TPropInfo kSectParamProps[] = {
+    kvld::Prop<&TCaSectionShapeParam::GetGroup, &TCaSectionShapeParam::SetGroup>("Group"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamType, &TCaSectionShapeParam::SetParamType>("ParamType"),
+    kvld::Prop<&TCaSectionShapeParam::GetChsParamType, &TCaSectionShapeParam::SetChsParamType>("ChsParamType"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamExpr, &TCaSectionShapeParam::SetParamExpr>("ParamExpr"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamSimExpr>("ParamSimExpr"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamChsExpr, &TCaSectionShapeParam::SetParamChsExpr>("ParamChsExpr"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamMathExpr>("ParamMathExpr"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamValue, &TCaSectionShapeParam::SetParamValue>("ParamValue"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamResult, &TCaSectionShapeParam::SetParamResult>("ParamResult"),
+    kvld::Prop<&TCaSectionShapeParam::GetDefExpr, &TCaSectionShapeParam::SetDefExpr>("DefExpr"),
+    kvld::Prop<&TCaSectionShapeParam::GetDefSimExpr>("DefSimExpr"),
+    kvld::Prop<&TCaSectionShapeParam::GetParamError>("ParamError"),
+    kvld::Prop<&TCaSectionShapeParam::GetIsSumItem, &TCaSectionShapeParam::SetIsSumItem>("IsSumItem"),
+    kvld::Prop<&TCaSectionShapeParam::GetDispExprType, &TCaSectionShapeParam::SetDispExprType>("DispExprType"),
+    kvld::Prop<&TCaSectionShapeParam::GetCalcScript, &TCaSectionShapeParam::SetCalcScript>("CalcScript"),
+    kvld::Prop<&TCaSectionShapeParam::GetInCalc>("InCalc"),
+    kvld::Prop<&TCaSectionShapeParam::GetScriptResult>("ScriptResult"),
+    kvld::Prop<&TCaSectionShapeParam::GetAdjTag, &TCaSectionShapeParam::SetAdjTag>("AdjTag"),
+    kvld::Prop<&TCaSectionShapeParam::GetISLock, &TCaSectionShapeParam::SetISLock>("ISLock"),
+    kvld::Prop<&TCaSectionShapeParam::GetDigits, &TCaSectionShapeParam::SetDigits>("Digits"),
+    kvld::Prop<&TCaSectionShapeParam::GetUnits, &TCaSectionShapeParam::SetUnits>("Units"),
+    kvld::Prop<&TCaSectionShapeParam::GetDigitizerCode, &TCaSectionShapeParam::SetDigitizerCode>("DigitizerCode"),
+};
+
 } // namespace
+
+KVLD_DEFINE_CLASS(TCaSectionShapeParam, TCaBaseItemNotify, NewUnrecorded<TCaSectionShapeParam>, kSectParamProps)
+KVLD_DEFINE_CLASS(TCaSectionShapeDigitizerParam, TCaSectionShapeParam, NewUnrecorded<TCaSectionShapeDigitizerParam>,
+                  {})
+
+namespace kvld {
+
+void RegisterSectionShapeParamClasses()
+{
+    auto& factory = TCaBaseItemFactory::GetInstance();
+    factory.RegisterClass(TCaSectionShapeParam::StaticClassInfo());
+    factory.RegisterClass(TCaSectionShapeDigitizerParam::StaticClassInfo());
+    factory.RegisterClass(TCaSectionShapeParamList::StaticClassInfo());
+}
+
+void UnregisterSectionShapeParamClasses()
+{
+    auto& factory = TCaBaseItemFactory::GetInstance();
+    factory.UnregisterClass(TCaSectionShapeParamList::StaticClassInfo());
+    factory.UnregisterClass(TCaSectionShapeDigitizerParam::StaticClassInfo());
+    factory.UnregisterClass(TCaSectionShapeParam::StaticClassInfo());
+}
+
+} // namespace kvld
 
 TCaSectionShapeParam::TCaSectionShapeParam()
 {
     FParamExpr.SetOwner(this);
     FTransMaker.SetOwnerObject(this);
 }
+
+TCaSectionShapeParamList* TCaSectionShapeParam::GetOwnerList() const
+{
+    return dynamic_cast<TCaSectionShapeParamList*>(FOwner);
+}
+
+void TCaSectionShapeParam::Announce(int Kind) { ForwardChangeNotify(this, this, cdUpward, nullptr, Kind); }
+
+// ---- Types and expression forms ---------------------------------------------------
+
+void TCaSectionShapeParam::SetParamType(TCaParamType Value)
+{
+    if (Value == FParamType)
+        return;
+    FParamType = Value;
+    Announce(ckSectParamTypeChanged);
+}
+
+std::string TCaSectionShapeParam::GetChsParamType() const
+{
+    return kvld::OrdinalName(kvld::kSectParamTypeNames, FParamType);
+}
+
+void TCaSectionShapeParam::SetChsParamType(std::string_view Value)
+{
+    const std::int32_t ordinal = kvld::NameOrdinal(kvld::kSectParamTypeNames, Value);
+    if (ordinal >= 0)
+        SetParamType(static_cast<TCaParamType>(ordinal));
+}
+
+std::string TCaSectionShapeParam::GetParamExpr()
+{
+    if (FCode.view() != kCompNameCode)
+        return FParamExpr.GetExpr();
+    const TCaSectionShapeParamList* list = GetOwnerList();
+    const TCaSectionShape* shape = list ? list->GetOwnerSectionShape() : nullptr;
+    return PropText(shape ? shape->GetOwnerPrjComp() : nullptr, "Name");
+}
+
+void TCaSectionShapeParam::SetParamExpr(std::string_view Value)
+{
+    if (kvld::SameText(Value, FParamExpr.GetExpr()))
+        return;
+    FParamExpr.SetExpr(Value);
+    Announce(ckSectParamExprChanged);
+}
+
+std::string TCaSectionShapeParam::GetParamSimExpr() { return WithoutBrackets(GetParamExpr()); }
+
+std::string TCaSectionShapeParam::GetDefSimExpr() const { return WithoutBrackets(FDefExpr.str()); }
+
+std::string TCaSectionShapeParam::GetParamChsExpr()
+{
+    std::string text = GetParamExpr();
+    if (const TCaSectionShapeParamList* list = GetOwnerList())
+        for (TCaSectionShapeParam* param : ParamsBefore(*list, this))
+            text = ReplaceIgnoringCase(text, "[" + param->GetCode() + "]", param->GetName());
+    return ExprToDisplayText(text);
+}
+
+void TCaSectionShapeParam::SetParamChsExpr(std::string_view Value)
+{
+    const TCaSectionShapeParamList* list = GetOwnerList();
+    if (!list)
+        return;
+    std::string text(Value);
+    for (TCaSectionShapeParam* param : ParamsBefore(*list, this)) {
+        const std::string code = param->GetCode();
+        const std::string bracketed = "[" + code + "]";
+        if (!ContainsIgnoringCase(text, bracketed))
+            text = ReplaceIgnoringCase(text, code, bracketed);
+    }
+    SetParamExpr(DisplayTextToExpr(text));
+}
+
+std::string TCaSectionShapeParam::GetParamMathExpr()
+{
+    std::string text = GetParamExpr();
+    if (TCaSectionShapeParamList* list = GetOwnerList()) {
+        std::string display;
+        FTransMaker.TranslateExpr(list, text, display, false, {});
+        return display;
+    }
+    return text;
+}
+
+void TCaSectionShapeParam::SetCalcScript(std::string_view Value)
+{
+    if (kvld::SameText(Value, FCalcScript.GetText()))
+        return;
+    FCalcScript.SetText(Value);
+    Announce(ckSectParamScriptChanged);
+}
+
+// ---- Values ---------------------------------------------------------------------------
 
 double TCaSectionShapeParam::GetAdjNumber() const
 {
@@ -58,14 +277,29 @@ double TCaSectionShapeParam::GetParamValue()
     return RoundToDigit(value, static_cast<std::int8_t>(GetPrecision("ParamValue", GetUnits())));
 }
 
+void TCaSectionShapeParam::SetParamValue(double Value)
+{
+    FParamExpr.SetExpr(kvld::FloatToStr(Value));
+    Announce(ckSectParamValueSet);
+}
+
 std::string TCaSectionShapeParam::GetParamResult()
 {
     if (FErrorCode != csCorrect)
-        return "出错";
+        return "错误";
     if (FParamType == ptNumber)
         return kvld::FloatToStr(GetParamValue());
-    return FParamExpr.GetExpr() + GetAdjTag();
+    return GetParamExpr() + GetAdjTag();
 }
+
+std::string TCaSectionShapeParam::GetErrorText()
+{
+    std::string text;
+    CalcStateToText(FErrorCode, text);
+    return text;
+}
+
+// ---- Calculation ---------------------------------------------------------------------
 
 void TCaSectionShapeParam::Fail(std::uint8_t State, std::string_view Place)
 {
@@ -95,10 +329,15 @@ bool TCaSectionShapeParam::RunScript(int& Code)
 
 int TCaSectionShapeParam::Calculate()
 {
-    if (FCalculated)
-        return 0;
     FErrorCode = csCorrect;
     FErrorPlace.clear();
+    if (FCalculated)
+        return 0;
+    FInCalc = true;
+    struct TEndOfRun {
+        bool& InCalc;
+        ~TEndOfRun() { InCalc = false; }
+    } endOfRun{FInCalc};
     FScriptResult = 0;
     int code = 0;
     if (FCalcScript.Count() > 0) {
@@ -122,19 +361,18 @@ int TCaSectionShapeParam::Calculate()
         Fail(csCannotCalculate, kPlaceExpr);
         return code;
     }
-    if (FParamType == ptNumber && !IsFiniteNumber(FParamExpr.GetValue())) {
-        Fail(csDivideByZero, kPlaceExpr);
-        return code;
-    }
     FCalculated = true;
+    if (FParamType == ptNumber && !IsFiniteNumber(FParamExpr.GetValue()))
+        Fail(csDivideByZero, kPlaceExpr);
     return code;
 }
+
+// ---- ICaScript --------------------------------------------------------------------------
 
 bool TCaSectionShapeParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
     if (Name == "单位换算系数") {
-        const auto* project = AsIntf<ICaProject>(GetRoot());
-        Value = UnitConversionFactor(GetUnits(), project ? project->GetUnit() : std::string());
+        Value = UnitConversionFactor(GetUnits(), ProjectUnit(*this));
         Unit.clear();
         return true;
     }
@@ -150,6 +388,33 @@ ICaScript* TCaSectionShapeParam::GetNamespaceObject(std::string_view Name)
         return this;
     auto* owner = OwnerScript(FOwner);
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+// ---- Base item overrides --------------------------------------------------------------
+
+void TCaSectionShapeParam::SetCode(std::string_view Value)
+{
+    if (Value == FCode.view() || !FOwner)
+        return;
+    // The list finds the parameter itself too, so a change of letter case fails.
+    if (const TCaSectionShapeParamList* list = GetOwnerList(); list && list->IndexOfCode(Value) >= 0)
+        throw kvld::Exception("参数编号重复!");
+    FCode = Value;
+    Announce(ckSectParamCodeChanged);
+}
+
+void TCaSectionShapeParam::BeforeInsert(TObject*, int) {}
+
+void TCaSectionShapeParam::BeforeRemove(TObject* Sender)
+{
+    TCaBaseItemNotify::BeforeRemove(Sender);
+    Announce(ckSectParamRemoving);
+}
+
+void TCaSectionShapeParam::SetOwner(TObject* Owner)
+{
+    FOwner = Owner;
+    FRoot = nullptr;
 }
 
 void TCaSectionShapeParam::Assign(TObject* Source)
@@ -174,6 +439,29 @@ void TCaSectionShapeParam::Assign(TObject* Source)
     FUnits = source->FUnits.view();
 }
 
+bool TCaSectionShapeParam::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaSectionShapeParam*>(Other);
+    return other && TCaBaseItem::Equals(Other) && other->FCalculated == FCalculated &&
+           other->FParamExpr.GetExpr() == FParamExpr.GetExpr() && other->FDefExpr == FDefExpr &&
+           other->FCalcScript.Equals(FCalcScript) && other->FIsSumItem == FIsSumItem &&
+           other->FDispExprType == FDispExprType && other->FParamType == FParamType && other->FAdjTag == FAdjTag &&
+           other->FDigits == FDigits;
+}
+
+// ---- Element CP -------------------------------------------------------------------------
+
+int TCaSectionShapeParam::SaveToStream(kvld::TStream* Stream)
+{
+    std::string element = "<CP";
+    AppendParamAttributes(element);
+    element += '>';
+    WriteText(Stream, element);
+    WriteChild(Stream, &FParamExpr, "EXPR");
+    WriteText(Stream, "</CP>");
+    return 0;
+}
+
 void TCaSectionShapeParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     std::string value;
@@ -182,22 +470,23 @@ void TCaSectionShapeParam::ReadAttributes(const TCaSAXAttributes& Attributes)
     FDefExpr = Attributes.GetValueFromName("DE");
     FCalcScript.SetCommaText(Attributes.GetValueFromName("CS"));
     const std::string code = Attributes.GetValueFromName("CD");
-    SetCode(code);
-    SetName(code);
+    FCode = code;
+    FName = code;
     FIsSumItem = XmlStrToBool(Attributes.GetValueFromName("IS"));
-    FDispExprType = has("DET") ? kvld::StrToIntDef(value, 0) : 0;
+    FDispExprType = static_cast<TCaDispExprType>(has("DET") ? kvld::StrToIntDef(value, deDefDisp) : deDefDisp);
     FParamType = static_cast<TCaParamType>(kvld::StrToInt(Attributes.GetValueFromName("PT")));
-    if (has("ET"))
-        FErrorCode = static_cast<std::uint8_t>(kvld::StrToIntDef(value, FErrorCode));
-    if (has("EP"))
-        FErrorPlace = value;
+    // A state is read with its place; without one both stay.
+    if (has("ET")) {
+        FErrorCode = static_cast<std::uint8_t>(kvld::StrToIntDef(value, csCorrect));
+        FErrorPlace = has("EP") ? value : std::string();
+    }
     if (has("AT"))
         FAdjTag = value;
     FISLock = has("LK") && XmlStrToBool(value);
     FGroup = has("GP") ? value : std::string("其他");
     FUnits = has("UT") ? value : std::string();
     if (has("DIT"))
-        FDigits = kvld::StrToIntDef(value, FDigits);
+        FDigits = kvld::StrToIntDef(value, 2);
     FDigitizerCode = has("DGC") ? value : std::string();
 }
 
@@ -216,6 +505,10 @@ bool TCaSectionShapeParam::DispatchMessage(TMessage& Message)
     if (Message.Msg != CM_CHANGE)
         return TCaBaseItemNotify::DispatchMessage(Message);
     FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (info && info->Direction == cdUpward && info->Sender != FOwner)
+        if (auto* owner = dynamic_cast<ICaCalculate*>(FOwner); owner && owner->GetIsCalculated())
+            ForwardChangeNotify(FOwner, this, cdUpward, nullptr, static_cast<int>(Message.WParam));
     return true;
 }
 
@@ -237,4 +530,51 @@ void TCaSectionShapeParam::AppendParamAttributes(std::string& Text)
     AppendAttr(Text, "UT", FUnits.view());
     AppendAttr(Text, "DIT", XmlIntToStr(FDigits));
     AppendAttr(Text, "DGC", FDigitizerCode.view());
+}
+
+// ---- TCaSectionShapeDigitizerParam ------------------------------------------------------
+
+std::string TCaSectionShapeDigitizerParam::GetParamExpr()
+{
+    if (GetParamType() != ptNumber)
+        return TCaSectionShapeParam::GetParamExpr();
+    const TCaSectionShapeParamList* list = GetOwnerList();
+    return PropText(list ? list->GetOwnerSectionShape() : nullptr, GetDigitizerCode());
+}
+
+void TCaSectionShapeDigitizerParam::SetParamExpr(std::string_view Value)
+{
+    if (GetParamType() != ptNumber)
+        TCaSectionShapeParam::SetParamExpr(Value);
+}
+
+double TCaSectionShapeDigitizerParam::GetParamValue()
+{
+    if (GetParamType() != ptNumber)
+        return 0;
+    double value = 0;
+    if (!kvld::TryStrToFloat(GetParamExpr(), value))
+        value = 0;
+    return IsColourOrKind(GetCode()) ? value : value + GetAdjNumber();
+}
+
+std::string TCaSectionShapeDigitizerParam::GetParamResult()
+{
+    if (GetParamType() == ptNumber)
+        return kvld::FloatToStr(GetParamValue());
+    return IsColourOrKind(GetCode()) ? GetParamExpr() : GetParamExpr() + GetAdjTag();
+}
+
+std::string TCaSectionShapeDigitizerParam::GetUnits() const
+{
+    const std::string code = GetCode();
+    if (code == "顶点数" || code == "区域个数" || code == "线段数")
+        return "个";
+    if (code != "面积" && code != "总线长")
+        return {};
+    // Reading the root caches it; the unit itself does not change the parameter.
+    const std::string unit = ProjectUnit(const_cast<TCaSectionShapeDigitizerParam&>(*this));
+    if (unit.empty())
+        return {};
+    return code == "面积" ? unit + "2" : unit;
 }

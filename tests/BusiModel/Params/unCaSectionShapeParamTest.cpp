@@ -57,12 +57,12 @@ TEST_F(SectionShapeParam, CalculationStates)
     const TCase cases[] = {
         {ptNumber, "2*[w]", 0, csCorrect, "", true, "8"},
         {ptNumber, "[cs!w]+[参数!w]", 0, csCorrect, "", true, "8"},
-        {ptNumber, "[zz]", -1, csCannotCalculate, "ParamExpr", false, "出错"},
-        {ptNumber, "1/0", -2, csCannotCalculate, "ParamExpr", false, "出错"},
-        {ptNumber, "[v]", 0, csDivideByZero, "ParamExpr", false, "出错"},
-        {ptNumber, "[i]*2", 0, csDivideByZero, "ParamExpr", false, "出错"},
-        {ptNumber, "C30", 0, csDivideByZero, "ParamExpr", false, "出错"},
-        {ptNumber, "1+[w]=C30", -1, csCannotCalculate, "ParamExpr", false, "出错"}, // raised by the evaluator
+        {ptNumber, "[zz]", -1, csCannotCalculate, "ParamExpr", false, "错误"},
+        {ptNumber, "1/0", -2, csCannotCalculate, "ParamExpr", false, "错误"},
+        {ptNumber, "[v]", 0, csDivideByZero, "ParamExpr", true, "错误"},
+        {ptNumber, "[i]*2", 0, csDivideByZero, "ParamExpr", true, "错误"},
+        {ptNumber, "C30", 0, csDivideByZero, "ParamExpr", true, "错误"},
+        {ptNumber, "1+[w]=C30", -1, csCannotCalculate, "ParamExpr", false, "错误"}, // raised by the evaluator
         {ptText, "[v]", 0, csCorrect, "", true, "[v]"},
         {ptText, "C30", 0, csCorrect, "", true, "C30"},
     };
@@ -257,6 +257,7 @@ TEST_F(SectionShapeParam, ReadsItsAttributesWithTheirDefaults)
 TEST_F(SectionShapeParam, AssignCopiesTheParameter)
 {
     TCaSectionShapeParam source;
+    source.SetOwner(&owner); // a parameter without owner keeps its code
     source.SetCode("c");
     source.SetName("n");
     source.ParamExpr().SetExpr("[zz]");
@@ -265,7 +266,7 @@ TEST_F(SectionShapeParam, AssignCopiesTheParameter)
     source.SetDefExpr("d");
     source.CalcScript().Add("s");
     source.SetIsSumItem(true);
-    source.SetDispExprType(2);
+    source.SetDispExprType(deDisp);
     source.SetAdjTag("1");
     source.SetISLock(true);
     source.SetGroup("g");
@@ -291,4 +292,87 @@ TEST_F(SectionShapeParam, AssignCopiesTheParameter)
     EXPECT_EQ(param.GetDigitizerCode(), "Area");
     EXPECT_EQ(param.GetUnits(), "米");
     EXPECT_EQ(param.GetOwner(), &owner);
+}
+
+namespace {
+
+// A calculated owner, so that the parameter passes its announcements on.
+class TCalculatedOwner : public TParamOwner, public ICaCalculate {
+    KVLD_CLASS(TCalculatedOwner, TParamOwner)
+
+public:
+    bool GetIsCalculated() override { return true; }
+    int Calculate() override { return 0; }
+    void SetIsCalculated(bool) override {}
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TCalculatedOwner, TParamOwner, nullptr, {})
+
+TEST_F(SectionShapeParam, AnnouncesItsChangesWithKindsOfItsOwn)
+{
+    TCalculatedOwner calculated;
+    TCaSectionShapeParam p;
+    p.SetOwner(&calculated);
+    const auto kinds = [&] {
+        std::vector<int> result;
+        for (const auto& r : calculated.Received) {
+            EXPECT_EQ(r.Sender, &p);
+            EXPECT_EQ(r.Source, nullptr);
+            EXPECT_EQ(r.Direction, cdUpward);
+            result.push_back(r.Kind);
+        }
+        calculated.Received.clear();
+        return result;
+    };
+    p.SetParamType(ptNumber);
+    p.SetParamType(ptNumber);
+    p.SetParamValue(2.5);
+    p.SetParamExpr("[a]");
+    p.SetParamExpr("[A]");
+    p.SetCode("c");
+    p.SetCode("c");
+    p.SetCalcScript("x=1");
+    p.SetCalcScript("X=1\r\n"); // the lines as text end in a line break
+    p.BeforeRemove(&calculated);
+    EXPECT_EQ(kinds(), (std::vector<int>{36, 37, 38, 39, 40, 35}));
+    EXPECT_EQ(p.GetParamExpr(), "[a]") << "a text in other letter case is not stored";
+    EXPECT_EQ(p.GetParamSimExpr(), "a");
+
+    EXPECT_EQ(p.GetChsParamType(), "数值");
+    p.SetChsParamType("文本");
+    EXPECT_EQ(p.GetParamType(), ptText);
+    p.SetChsParamType("数字");
+    EXPECT_EQ(p.GetParamType(), ptText);
+    p.SetParamType(static_cast<TCaParamType>(7));
+    EXPECT_EQ(p.GetChsParamType(), "未知");
+}
+
+TEST_F(SectionShapeParam, EqualityAndDigitizerUnits)
+{
+    TCaSectionShapeParam a;
+    TCaSectionShapeParam b;
+    a.SetAdjTag("1");
+    EXPECT_FALSE(a.Equals(&b));
+    b.SetAdjTag("1");
+    EXPECT_TRUE(a.Equals(&b));
+    b.SetGroup("other");
+    b.SetUnits("米");
+    EXPECT_TRUE(a.Equals(&b)) << "group and units are not compared";
+    b.SetIsCalculated(true);
+    EXPECT_FALSE(a.Equals(&b));
+
+    TCaProject project;
+    TParamOwner owner;
+    owner.SetOwner(&project);
+    TCaSectionShapeDigitizerParam area;
+    area.SetOwner(&owner);
+    const std::string unit = project.GetUnit();
+    const std::string areaUnit = unit.empty() ? std::string() : unit + "2";
+    for (const auto& [code, units] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"面积", areaUnit}, {"总线长", unit}, {"线段数", "个"}, {"图形颜色", ""}}) {
+        area.SetCode(code);
+        EXPECT_EQ(area.GetUnits(), units) << code;
+    }
 }

@@ -1,0 +1,532 @@
+#include "BusiModel/Params/unCaSectionShapeParamList.h"
+
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeParam.h"
+#include "Library/BaseItem/kvldPropSort.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldQuickSort.h"
+
+#include <memory>
+#include <span>
+
+namespace {
+
+constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
+constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
+constexpr std::uint8_t kReferenceKind = 3;
+
+TObject* NewList()
+{
+    kvld::TUndoSuspendScope suspended;
+    return kvld::NewObject<TCaSectionShapeParamList>();
+}
+
+template <class T> std::unique_ptr<T> NewParam(TCaSectionShapeParamList* Owner)
+{
+    auto param = kvld::MakeUnrecorded<T>();
+    param->SetOwner(Owner);
+    return param;
+}
+
+// A code and name for a new parameter of the list.
+void SetCodeAndName(TCaSectionShapeParam& Param, std::string_view Code)
+{
+    Param.SetCode(Code);
+    Param.SetName(Code);
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaSectionShapeParamList, TCaBaseItemNotify, NewList, {})
+
+TCaSectionShapeParamList::~TCaSectionShapeParamList() { DeleteAll(); }
+
+// Frees every item without telling it, last first.
+void TCaSectionShapeParamList::DeleteAll()
+{
+    while (!FItems.empty()) {
+        TObject* item = FItems.back();
+        FItems.pop_back();
+        delete item;
+    }
+}
+
+// ---- List operations ----------------------------------------------------------------
+
+void TCaSectionShapeParamList::CheckFreeCode(std::string_view Code) const
+{
+    if (IndexOfCode(Code) >= 0)
+        throw kvld::Exception(std::string(kCodeTaken));
+}
+
+void TCaSectionShapeParamList::CheckFreeName(std::string_view Name) const
+{
+    if (IndexOfName(Name) >= 0)
+        throw kvld::Exception(std::string(kNameTaken));
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::CheckNewParam(TObject* Item) const
+{
+    auto* param = dynamic_cast<TCaSectionShapeParam*>(Item);
+    if (!param)
+        return nullptr;
+    if (param->GetOwner() != this)
+        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
+    CheckFreeCode(param->GetCode());
+    CheckFreeName(param->GetName());
+    return param;
+}
+
+int TCaSectionShapeParamList::Add(TObject* Item)
+{
+    TCaSectionShapeParam* param = CheckNewParam(Item);
+    if (!param)
+        return -1;
+    const int index = GetCount();
+    param->BeforeInsert(this, index);
+    FItems.push_back(param);
+    param->AfterInsert(this, index);
+    return index;
+}
+
+void TCaSectionShapeParamList::Insert(int Index, TObject* Item)
+{
+    TCaSectionShapeParam* param = CheckNewParam(Item);
+    if (!param)
+        return;
+    if (Index < 0 || Index > GetCount())
+        Index = GetCount();
+    param->BeforeInsert(this, Index);
+    FItems.insert(FItems.begin() + Index, param);
+    param->AfterInsert(this, Index);
+}
+
+void TCaSectionShapeParamList::Delete(int Index)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index));
+    if (!item)
+        throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
+    item->BeforeRemove(this);
+    // The item may have moved while it heard of its removal.
+    const int at = IndexOf(item);
+    if (at >= 0)
+        FItems.erase(FItems.begin() + at);
+    delete item;
+}
+
+TObject* TCaSectionShapeParamList::Extract(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
+    if (IndexOf(item) < 0)
+        return nullptr;
+    item->BeforeRemove(this);
+    if (const int at = IndexOf(item); at >= 0)
+        FItems.erase(FItems.begin() + at);
+    return item;
+}
+
+int TCaSectionShapeParamList::Remove(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    if (TObject* extracted = Extract(Item))
+        delete extracted;
+    return index;
+}
+
+void TCaSectionShapeParamList::Move(int CurIndex, int NewIndex)
+{
+    if (CurIndex == NewIndex)
+        return;
+    for (int index : {CurIndex, NewIndex})
+        if (!GetItem(index))
+            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", index));
+    TObject* item = FItems[static_cast<std::size_t>(CurIndex)];
+    FItems.erase(FItems.begin() + CurIndex);
+    FItems.insert(FItems.begin() + NewIndex, item);
+}
+
+void TCaSectionShapeParamList::Clear()
+{
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (i < GetCount())
+            Delete(i);
+}
+
+int TCaSectionShapeParamList::IndexOf(TObject* Item) const
+{
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i] == Item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TObject* TCaSectionShapeParamList::GetItem(int Index) const
+{
+    return Index >= 0 && Index < GetCount() ? FItems[static_cast<std::size_t>(Index)] : nullptr;
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::Items(int Index) const
+{
+    return dynamic_cast<TCaSectionShapeParam*>(GetItem(Index));
+}
+
+void TCaSectionShapeParamList::SortByProps(const std::vector<std::string>& PropNames,
+                                           const std::vector<bool>& Descending)
+{
+    kvld::QuickSort(std::span<TObject*>(FItems), [&](TObject* A, TObject* B) {
+        return kvld::CompareByProps(A, B, PropNames, Descending);
+    });
+}
+
+// ---- Lookups and adders ---------------------------------------------------------------
+
+int TCaSectionShapeParamList::IndexOfCode(std::string_view Code) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSectionShapeParam* param = Items(i); param && kvld::SameText(param->GetCode(), Code))
+            return i;
+    return -1;
+}
+
+int TCaSectionShapeParamList::IndexOfName(std::string_view Name) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSectionShapeParam* param = Items(i); param && kvld::SameText(param->GetName(), Name))
+            return i;
+    return -1;
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::FindParamByCode(std::string_view Code) const
+{
+    return Items(IndexOfCode(Code));
+}
+
+void TCaSectionShapeParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
+{
+    if (TCaSectionShapeParam* param = FindParamByCode(Code))
+        param->SetParamExpr(Text);
+}
+
+void TCaSectionShapeParamList::GetParamResultByCode(std::string_view Code, std::string& Text) const
+{
+    Text.clear();
+    if (TCaSectionShapeParam* param = FindParamByCode(Code))
+        Text = param->GetParamResult();
+}
+
+TCaSectionShape* TCaSectionShapeParamList::GetOwnerSectionShape() const
+{
+    return dynamic_cast<TCaSectionShape*>(FOwner);
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::Append(TCaSectionShapeParam* Param)
+{
+    std::unique_ptr<TCaSectionShapeParam> owned(Param);
+    Add(owned.get());
+    return owned.release();
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::AddParam(std::string_view Code, std::string_view Name,
+                                                         std::string_view Expr, bool Lock, std::string_view Group,
+                                                         TCaParamType Type)
+{
+    CheckFreeCode(Code);
+    CheckFreeName(Name);
+    auto param = NewParam<TCaSectionShapeParam>(this);
+    SetCodeAndName(*param, Code);
+    param->SetDefExpr(Expr);
+    param->ParamExpr().SetExpr(Expr);
+    param->SetIsSumItem(false);
+    param->SetGroup(Group);
+    param->SetParamType(Type);
+    param->SetISLock(Lock);
+    return Append(param.release());
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::AddDigitizerParam(std::string_view Code, std::string_view Group,
+                                                                  TCaParamType Type, std::string_view DigitizerCode)
+{
+    CheckFreeCode(Code);
+    auto param = NewParam<TCaSectionShapeDigitizerParam>(this);
+    SetCodeAndName(*param, Code);
+    param->SetISLock(true);
+    param->SetGroup(Group);
+    param->SetParamType(Type);
+    param->SetDigitizerCode(DigitizerCode);
+    return Append(param.release());
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::AddFactorParam(std::string_view Code, std::string_view Name,
+                                                               std::string_view Group, TCaParamType Type)
+{
+    CheckFreeCode(Code);
+    CheckFreeName(Name);
+    auto param = NewParam<TCaSectionShapeParam>(this);
+    SetCodeAndName(*param, Code);
+    param->SetDefExpr("1");
+    param->ParamExpr().SetExpr("1");
+    param->SetIsSumItem(false);
+    param->SetISLock(false);
+    param->SetGroup(Group);
+    param->SetParamType(Type);
+    param->Calculate();
+    return Append(param.release());
+}
+
+TCaSectionShapeParam* TCaSectionShapeParamList::AddFeatureParam(std::string_view Code, std::string_view Units,
+                                                                std::string_view Expr, TCaParamType Type)
+{
+    CheckFreeCode(Code);
+    auto param = NewParam<TCaSectionShapeParam>(this);
+    SetCodeAndName(*param, Code);
+    param->SetUnits(Units);
+    param->ParamExpr().SetExpr(Expr);
+    param->SetGroup("特征参数");
+    param->SetParamType(Type);
+    param->SetIsSumItem(false);
+    param->SetISLock(false);
+    param->Calculate();
+    return Append(param.release());
+}
+
+void TCaSectionShapeParamList::AddDefaultParams()
+{
+    Clear();
+    AddParam("构件名称", "构件名称", "", true, "图形参数", ptText);
+    AddDigitizerParam("面积", "数字化项", ptNumber, "Area");
+    AddDigitizerParam("总线长", "数字化项", ptNumber, "LinearTotal");
+    AddDigitizerParam("顶点数", "数字化项", ptNumber, "PointCount");
+    AddFactorParam("面积系数", "面积系数", "数字化系数", ptNumber);
+    AddFactorParam("长度系数", "长度系数", "数字化系数", ptNumber);
+    AddFactorParam("点系数", "点系数", "数字化系数", ptNumber);
+}
+
+std::vector<int> TCaSectionShapeParamList::SortByDependency() const
+{
+    const int count = GetCount();
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(count));
+    enum : char { vsNone, vsVisiting, vsDone };
+    std::vector<char> state(static_cast<std::size_t>(count), vsNone);
+    std::vector<std::string> fields;
+    // An explicit stack: deep reference chains must not exhaust the call stack.
+    struct TFrame {
+        int Index;
+        std::vector<int> Refs;
+        std::size_t Next = 0;
+    };
+    const auto refsOf = [&](int index) {
+        std::vector<int> refs;
+        if (TCaSectionShapeParam* param = Items(index)) {
+            ExtractBracketFields(param->GetParamExpr(), fields);
+            for (const std::string& field : fields)
+                if (const int ref = IndexOfCode(field); ref >= 0)
+                    refs.push_back(ref);
+        }
+        return refs;
+    };
+    for (int start = 0; start < count; ++start) {
+        if (state[static_cast<std::size_t>(start)] != vsNone)
+            continue;
+        std::vector<TFrame> stack;
+        state[static_cast<std::size_t>(start)] = vsVisiting;
+        stack.push_back({start, refsOf(start)});
+        while (!stack.empty()) {
+            TFrame& top = stack.back();
+            if (top.Next < top.Refs.size()) {
+                const int ref = top.Refs[top.Next++];
+                if (state[static_cast<std::size_t>(ref)] == vsNone) {
+                    state[static_cast<std::size_t>(ref)] = vsVisiting;
+                    stack.push_back({ref, refsOf(ref)});
+                }
+                continue;
+            }
+            order.push_back(top.Index);
+            state[static_cast<std::size_t>(top.Index)] = vsDone;
+            stack.pop_back();
+        }
+    }
+    return order;
+}
+
+// ---- Resolver and translation -------------------------------------------------------------
+
+bool TCaSectionShapeParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    Unit.clear();
+    if (Name == "DIA") {
+        Value = 0;
+        return true;
+    }
+    TCaSectionShapeParam* param = FindParamByCode(Name);
+    if (!param || param->GetInCalc() || !param->GetIsCalculated())
+        return false;
+    Value = param->GetParamValue();
+    return true;
+}
+
+bool TCaSectionShapeParamList::GetRuleText(std::string_view, std::string&) { return false; }
+
+ICaScript* TCaSectionShapeParamList::GetNamespaceObject(std::string_view Name)
+{
+    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+void TCaSectionShapeParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                            std::string& ValueText, bool WithValue, std::string_view Unit,
+                                            bool Expand)
+{
+    if (Kind != kReferenceKind) {
+        Text = Name;
+        return;
+    }
+    if (TCaSectionShapeParam* param = FindParamByCode(Name)) {
+        const TCaDispExprType display = param->GetDispExprType();
+        if (display != deNotDisp && (Expand || display == deDisp))
+            Text = param->GetParamMathExpr();
+        else
+            Text = kvld::FloatToStr(param->GetParamValue());
+        return;
+    }
+    if (auto* owner = dynamic_cast<ICaExprTransHandler*>(FOwner))
+        owner->TranslateVar(Name, kReferenceKind, Text, ValueText, WithValue, Unit, Expand);
+    else
+        Text = "[" + std::string(Name) + "]";
+}
+
+// ---- Calculation --------------------------------------------------------------------------
+
+int TCaSectionShapeParamList::CalculateAll()
+{
+    if (FCalculated)
+        return 0;
+    const std::vector<int> order = SortByDependency();
+    FInCalc = true;
+    struct TEndOfRun {
+        bool& InCalc;
+        ~TEndOfRun() { InCalc = false; }
+    } endOfRun{FInCalc};
+    try {
+        for (int index : order)
+            if (TCaSectionShapeParam* param = Items(index))
+                param->Calculate();
+    } catch (const kvld::Exception&) {
+        // Model failures end the pass; the parameters keep their states.
+    }
+    FCalculated = true;
+    return 0;
+}
+
+bool TCaSectionShapeParamList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    FCalculated = false;
+    const int kind = static_cast<int>(Message.WParam);
+    const TCalcInfo* info = Message.CalcInfo;
+    TObject* sender = info ? info->Sender : nullptr;
+    if (!info || info->Direction == cdUpward)
+        if (auto* owner = dynamic_cast<ICaCalculate*>(FOwner); owner && FOwner != sender && owner->GetIsCalculated())
+            ForwardChangeNotify(FOwner, this, cdUpward, nullptr, kind);
+    // A parameter may leave the list while it handles the change.
+    const std::vector<TObject*> items(FItems.begin(), FItems.end());
+    for (TObject* item : items)
+        if (item != sender && IndexOf(item) >= 0 && dynamic_cast<TCaSectionShapeParam*>(item))
+            ForwardChangeNotify(item, this, cdDownward, nullptr, kind);
+    return true;
+}
+
+// ---- Copy, comparison and element ---------------------------------------------------------
+
+void TCaSectionShapeParamList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaSectionShapeParamList*>(Source);
+    if (!source)
+        return;
+    TCaBaseItemNotify::Assign(Source);
+    FInCalc = source->FInCalc;
+    DeleteAll();
+    for (int i = 0; i < source->GetCount(); ++i) {
+        TCaSectionShapeParam* from = source->Items(i);
+        if (!from)
+            continue;
+        std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
+        if (!made)
+            made.reset(from->ClassInfo().Factory());
+        auto* param = dynamic_cast<TCaSectionShapeParam*>(made.get());
+        if (!param)
+            continue;
+        param->SetOwner(this);
+        Add(param);
+        made.release();
+        param->Assign(from);
+    }
+}
+
+void TCaSectionShapeParamList::SetOwner(TObject* Owner)
+{
+    FOwner = Owner;
+    FRoot = nullptr;
+}
+
+bool TCaSectionShapeParamList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaSectionShapeParamList*>(Other);
+    if (!other || !TCaBaseItemNotify::Equals(Other) || other->FCalculated != FCalculated ||
+        other->FInCalc != FInCalc || other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaSectionShapeParam* mine = Items(i);
+        if (!mine || !mine->Equals(other->GetItem(i)))
+            return false;
+    }
+    return true;
+}
+
+int TCaSectionShapeParamList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string element = "<ParamList";
+    AppendAttr(element, "CA", XmlBoolToStr(FCalculated));
+    element += '>';
+    WriteText(Stream, element);
+    for (TObject* item : FItems)
+        WriteChild(Stream, item, "CP");
+    WriteText(Stream, "</ParamList>");
+    return 0;
+}
+
+void TCaSectionShapeParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FCalculated = XmlStrToBool(Attributes.GetValueFromName("CA"));
+}
+
+void TCaSectionShapeParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
+                                           TObject*& Child)
+{
+    if (!kvld::SameText(Name, "CP"))
+        return;
+    const std::string className = Attributes.GetValueOr("ParamType", "");
+    if (className.empty())
+        return;
+    std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(className));
+    auto* param = dynamic_cast<TCaSectionShapeParam*>(made.get());
+    if (!param)
+        return;
+    param->SetOwner(this);
+    Add(param);
+    made.release();
+    TObject* none = nullptr;
+    param->StartElement({}, Attributes, none);
+    Child = param;
+}
