@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Params/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
@@ -35,7 +36,8 @@ struct TListEntry {
 
 constexpr TListEntry kLists[] = {
     {{"TCaSteelProportionList", kSteelFolder, "钢筋比重.xml"}, kvld::NewModelObject<TCaSteelProportionList>, true},
-    {{"TCaSteelCalcSettingParamList", kSteelFolder, "计算设置.xml"}, nullptr, true},
+    {{"TCaSteelCalcSettingParamList", kSteelFolder, "计算设置.xml"},
+     kvld::NewModelObject<TCaSteelCalcSettingParamList>, true},
     {{"TCaNodeSettingList", kSteelFolder, "节点设置.xml"}, kvld::NewModelObject<TCaNodeSettingList>, true},
     {{"TCaHoopSettingList", kSteelFolder, "箍筋设置.xml"}, kvld::NewModelObject<TCaHoopSettingList>, true},
     {{"TCaConnectSettingList", kSteelFolder, "搭接设置.xml"}, kvld::NewModelObject<TCaConnectSettingList>, true},
@@ -112,6 +114,7 @@ template <class T> T* ListAs(const TCaProjectSettingsMngrs* Manager, K Kind)
 
 // clang-format off
 TCaSteelProportionList* TCaProjectSettingsMngrs::GetSteelProportionList() const { return ListAs<TCaSteelProportionList>(this, K::SteelProportion); }
+TCaSteelCalcSettingParamList* TCaProjectSettingsMngrs::GetSteelCalcSettingParamList() const { return ListAs<TCaSteelCalcSettingParamList>(this, K::SteelCalcSettingParam); }
 TCaNodeSettingList* TCaProjectSettingsMngrs::GetNodeSettingList() const { return ListAs<TCaNodeSettingList>(this, K::NodeSetting); }
 TCaHoopSettingList* TCaProjectSettingsMngrs::GetHoopSettingList() const { return ListAs<TCaHoopSettingList>(this, K::HoopSetting); }
 TCaConnectSettingList* TCaProjectSettingsMngrs::GetConnectSettingList() const { return ListAs<TCaConnectSettingList>(this, K::ConnectSetting); }

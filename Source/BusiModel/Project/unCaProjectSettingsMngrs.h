@@ -18,6 +18,7 @@
 
 class TCaStorageData;
 class TCaSteelProportionList;
+class TCaSteelCalcSettingParamList;
 class TCaNodeSettingList;
 class TCaHoopSettingList;
 class TCaConnectSettingList;
@@ -112,6 +113,7 @@ public:
     // The list of a place; nullptr when it stays empty.
     TCaBaseItem* GetSettingsList(TSettingsListKind Kind) const;
     TCaSteelProportionList* GetSteelProportionList() const;
+    TCaSteelCalcSettingParamList* GetSteelCalcSettingParamList() const;
     TCaNodeSettingList* GetNodeSettingList() const;
     TCaHoopSettingList* GetHoopSettingList() const;
     TCaConnectSettingList* GetConnectSettingList() const;
