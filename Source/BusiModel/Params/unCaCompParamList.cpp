@@ -303,10 +303,27 @@ bool TCaCompParamList::AllParamsValid() const
 
 // ---- By-code access -------------------------------------------------------------
 
+namespace {
+
+// What Read answers of the parameter of the code; the empty value when none.
+template <class TResult>
+TResult ReadByCode(const TCaCompParamList& List, std::string_view Code, TResult (TCaCompParam::*Read)())
+{
+    TCaCompParam* param = List.FindParamByCode(Code);
+    return param ? (param->*Read)() : TResult{};
+}
+template <class TResult>
+TResult ReadByCode(const TCaCompParamList& List, std::string_view Code, TResult (TCaCompParam::*Read)() const)
+{
+    TCaCompParam* param = List.FindParamByCode(Code);
+    return param ? (param->*Read)() : TResult{};
+}
+
+} // namespace
+
 std::string TCaCompParamList::GetParamExprByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetParamExpr() : std::string();
+    return ReadByCode(*this, Code, &TCaCompParam::GetParamExpr);
 }
 
 void TCaCompParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
@@ -317,8 +334,7 @@ void TCaCompParamList::SetParamExprByCode(std::string_view Code, std::string_vie
 
 std::string TCaCompParamList::GetParamResultByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetParamResult() : std::string();
+    return ReadByCode(*this, Code, &TCaCompParam::GetParamResult);
 }
 
 double TCaCompParamList::GetParamFloatByCode(std::string_view Code)
@@ -348,20 +364,17 @@ bool TCaCompParamList::SetParamValueByCode(std::string_view Code, double Value)
 
 std::string TCaCompParamList::GetUnitsByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetUnits() : std::string();
+    return ReadByCode(*this, Code, &TCaCompParam::GetUnits);
 }
 
 std::string TCaCompParamList::GetValueTextByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetRoundedExprValueText() : std::string();
+    return ReadByCode(*this, Code, &TCaCompParam::GetRoundedExprValueText);
 }
 
 double TCaCompParamList::GetRoundedValueByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetRoundedExprValue() : 0;
+    return ReadByCode(*this, Code, &TCaCompParam::GetRoundedExprValue);
 }
 
 std::string TCaCompParamList::GetParamMathExprByCode(std::string_view Code) const
@@ -373,26 +386,22 @@ std::string TCaCompParamList::GetParamMathExprByCode(std::string_view Code) cons
 
 double TCaCompParamList::GetAdjTagValueByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetAdjTagValue() : 0;
+    return ReadByCode(*this, Code, &TCaCompParam::GetAdjTagValue);
 }
 
 std::string TCaCompParamList::GetAdjTagTextByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetAdjTagValueText() : std::string();
+    return ReadByCode(*this, Code, &TCaCompParam::GetAdjTagValueText);
 }
 
 double TCaCompParamList::GetRuleDeductionByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetRuleDeductionValue() : 0;
+    return ReadByCode(*this, Code, &TCaCompParam::GetRuleDeductionValue);
 }
 
 std::string TCaCompParamList::GetRuleDeductionTextByCode(std::string_view Code) const
 {
-    TCaCompParam* param = FindParamByCode(Code);
-    return param ? param->GetRuleDeductionText() : std::string();
+    return ReadByCode(*this, Code, &TCaCompParam::GetRuleDeductionText);
 }
 
 void TCaCompParamList::SetUnitsAt(int Index, std::string_view Units)
