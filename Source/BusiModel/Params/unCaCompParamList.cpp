@@ -580,6 +580,20 @@ void TCaCompParamList::CopyNonInputParamsFrom(TCaCompParamList* Source)
 
 TCaBaseComponent* TCaCompParamList::GetOwnerComponent() const { return dynamic_cast<TCaBaseComponent*>(FOwner); }
 
+void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
+{
+    FCalculated = false;
+    const int kind = static_cast<int>(Message.WParam);
+    // A parameter may leave the list while it handles the change.
+    std::vector<TCaCompParam*> bound;
+    for (const auto& param : FParams)
+        if (param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
+            bound.push_back(param.get());
+    for (TCaCompParam* param : bound)
+        if (IndexOf(param) >= 0)
+            ForwardChangeNotify(param, this, cdUpward, nullptr, kind);
+}
+
 template <class TSkip> bool TCaCompParamList::SamePairs(TCaCompParamList& Other, TSkip Skip)
 {
     if (Other.Count() != Count())

@@ -152,6 +152,11 @@ public:
     // parameters.
     bool IsSameEditable(TCaCompParamList* Other);
 
+    // ---- Messages ----
+    // A component's change passed down: the list is no longer calculated and
+    // every digitizer parameter hears of the change (upward, the list as sender).
+    void NotifyDigitizerParams(const TMessage& Message);
+
     // ---- Overrides ----
     // Base fields, then copies of the other list's parameters, each of its own
     // class, appended without checks or hooks.

@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "CompParamEvalSupport.h"
 #include "ParamTestSupport.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
@@ -459,6 +460,16 @@ TEST_F(CompParamListRows, ElementRoundTrip)
     TCaCompParamList bare;
     TElementHolder bareHolder(bare, "CPLIST");
     EXPECT_FALSE(bareHolder.Read("<CPLIST/>"));
+
+    // The node form takes the children that name a parameter class.
+    kvld::TXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromText(R"(<CPLIST CA="F"><CP ParamType="TCaCompParam" CD="甲" PT="1" PIT="0" PB="0" )"
+                                 R"(DIT="2"><EXPR EX="1"/></CP><CP CD="乙"/></CPLIST>)"));
+    kvld::TXmlNode root = doc.Root();
+    TCaCompParamList fromNode;
+    EXPECT_EQ(fromNode.LoadFromXmlNode(&root), 0);
+    EXPECT_EQ(ListCodes(fromNode), std::vector<std::string>{"甲"});
+    EXPECT_EQ(fromNode.GetParamExprByCode("甲"), "1");
 }
 
 TEST_F(CompParamListRows, CopiesAndComparisons)
@@ -516,6 +527,10 @@ TEST_F(CompParamListRows, MementoRestoresSavedParametersByCode)
     EXPECT_EQ(f.List.GetParamExprByCode("A"), "1");
     EXPECT_EQ(f.List.Items(2)->GetOwner(), &f.List);
     EXPECT_TRUE(f.List.GetCalculated());
+
+    // A change passed down from the component makes the list uncalculated.
+    f.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
+    EXPECT_FALSE(f.List.GetCalculated());
 }
 
 } // namespace
