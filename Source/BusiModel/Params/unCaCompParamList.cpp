@@ -662,7 +662,8 @@ void TCaCompParamList::Assign(TObject* Source)
         {
             kvld::TUndoSuspendScope suspended;
             made.reset(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
-            if (!made)
+            // A class the registry does not know yet is made by its own factory.
+            if (!made && from->ClassInfo().Factory)
                 made.reset(from->ClassInfo().Factory());
         }
         auto* param = dynamic_cast<TCaCompParam*>(made.get());

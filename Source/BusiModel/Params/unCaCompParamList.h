@@ -6,11 +6,11 @@
 // suspended, like their parameters, and are undone through mementos.
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/kvldMementoChildren.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "Library/BaseItem/unListIntf.h"
-#include "BusiModel/Foundation/kvldMementoChildren.h"
 
 #include <memory>
 #include <string>
