@@ -40,19 +40,15 @@ struct TEvalFixture {
     TCaCompParam* Add(std::string_view Code, std::string_view Expr, TCaParamType Type = ptNumber,
                       std::string_view Units = "")
     {
-        TCaCompParam* param = nullptr;
-        {
-            kvld::TUndoSuspendScope suspended;
-            param = kvld::NewObject<TCaCompParam>();
-        }
+        std::unique_ptr<TCaCompParam> param = kvld::MakeUnrecorded<TCaCompParam>();
         param->SetOwner(&List);
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->SetParamType(Type);
         param->SetUnits(Units);
         param->SetParamExpr(Expr);
-        List.Add(param);
-        return param;
+        List.Add(param.get()); // a refused parameter is freed here
+        return param.release();
     }
 };
 
