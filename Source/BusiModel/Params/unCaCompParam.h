@@ -395,6 +395,8 @@ public:
     void RestoreState(TObject* Object) override;
     // The base's last operation; parameter mementos answer 0.
     virtual int MementoHook() { return 0; }
+    // The saved code, by which a list memento finds the parameter again.
+    const std::string& GetCode() const { return FCode; }
 
 private:
     std::uint32_t FID = 0;

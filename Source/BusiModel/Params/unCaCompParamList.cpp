@@ -4,6 +4,11 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
@@ -18,6 +23,9 @@
 #include <exception>
 
 namespace {
+
+constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
+constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
 
 // Lists stay out of the undo pages, like their parameters.
 TObject* NewCompParamList()
@@ -53,25 +61,138 @@ TCaWallThickSettingList* CurWallThickSettings()
 
 KVLD_DEFINE_CLASS(TCaCompParamList, TCaBaseItemNotify, NewCompParamList, {})
 
-TCaCompParamList::~TCaCompParamList() { FParams.clear(); }
+TCaCompParamList::~TCaCompParamList()
+{
+    DropCachedParams();
+    FParams.clear();
+}
 
 // ---- Entries ---------------------------------------------------------------------
 
-int TCaCompParamList::Add(TCaCompParam* Param)
+void TCaCompParamList::CheckFreeCodeAndName(std::string_view Code, std::string_view Name) const
+{
+    if (IndexOfCode(Code) >= 0)
+        throw kvld::Exception(std::string(kCodeTaken));
+    if (IndexOfName(Name) >= 0)
+        throw kvld::Exception(std::string(kNameTaken));
+}
+
+TCaCompParam* TCaCompParamList::CheckNewParam(TObject* Item) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Item);
+    if (!param)
+        return nullptr;
+    if (param->GetOwner() != this)
+        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
+    CheckFreeCodeAndName(param->GetCode(), param->GetName());
+    return param;
+}
+
+int TCaCompParamList::Add(TObject* Item)
+{
+    TCaCompParam* param = CheckNewParam(Item);
+    if (!param)
+        return -1;
+    param->BeforeInsert(this, Count());
+    FParams.emplace_back(param);
+    const int index = Count() - 1;
+    param->AfterInsert(this, index);
+    return index;
+}
+
+void TCaCompParamList::Insert(int Index, TObject* Item)
+{
+    TCaCompParam* param = CheckNewParam(Item);
+    if (!param)
+        return;
+    if (Index < 0 || Index > Count())
+        Index = Count();
+    param->BeforeInsert(this, Index);
+    FParams.emplace(FParams.begin() + Index, param);
+    param->AfterInsert(this, Index);
+}
+
+void TCaCompParamList::InsertInGroup(TCaCompParam* Param)
 {
     if (!Param)
+        return;
+    int at = 1;
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->GetGroup() == Param->GetGroup())
+            at = i + 1;
+    Insert(at, Param);
+}
+
+int TCaCompParamList::CheckedIndexOf(TObject* Item) const
+{
+    if (!dynamic_cast<TCaBaseItem*>(Item))
+        kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
+    return IndexOf(Item);
+}
+
+std::unique_ptr<TCaCompParam> TCaCompParamList::TakeOut(TCaCompParam* Param)
+{
+    Param->BeforeRemove(this);
+    if (Param == FTopElevation)
+        FTopElevation = nullptr;
+    if (Param == FBottomElevation)
+        FBottomElevation = nullptr;
+    // The parameter may have moved while it heard of its removal.
+    const int at = IndexOf(Param);
+    std::unique_ptr<TCaCompParam> owned = std::move(FParams[static_cast<std::size_t>(at)]);
+    FParams.erase(FParams.begin() + at);
+    return owned;
+}
+
+void TCaCompParamList::Delete(int Index)
+{
+    TCaCompParam* param = Items(Index);
+    if (!param)
+        kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
+    TakeOut(param).reset();
+    UpdateOwnerQty();
+}
+
+int TCaCompParamList::Remove(TObject* Item)
+{
+    const int index = CheckedIndexOf(Item);
+    if (index < 0)
         return -1;
-    if (Param->GetOwner() != this)
-        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
-    if (IndexOfCode(Param->GetCode()) >= 0)
-        throw kvld::Exception("参数代号重复,无法新增!");
-    if (IndexOfName(Param->GetName()) >= 0)
-        throw kvld::Exception("参数名称重复,无法新增!");
-    Param->BeforeInsert(this, Count());
-    FParams.emplace_back(Param);
-    const int index = Count() - 1;
-    Param->AfterInsert(this, index);
+    TakeOut(Items(index)).reset();
+    UpdateOwnerQty();
     return index;
+}
+
+TObject* TCaCompParamList::Extract(TObject* Item)
+{
+    const int index = CheckedIndexOf(Item);
+    return index < 0 ? nullptr : TakeOut(Items(index)).release();
+}
+
+void TCaCompParamList::Move(int CurIndex, int NewIndex)
+{
+    if (CurIndex == NewIndex)
+        return;
+    for (int index : {CurIndex, NewIndex})
+        if (!Items(index))
+            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", index));
+    std::unique_ptr<TCaCompParam> moved = std::move(FParams[static_cast<std::size_t>(CurIndex)]);
+    FParams.erase(FParams.begin() + CurIndex);
+    FParams.insert(FParams.begin() + NewIndex, std::move(moved));
+}
+
+void TCaCompParamList::Clear()
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (i < Count())
+            Delete(i);
+    DropCachedParams();
+}
+
+int TCaCompParamList::IndexOf(TObject* Item) const
+{
+    const auto found = std::ranges::find_if(FParams, [&](const auto& Param) { return Param.get() == Item; });
+    return found == FParams.end() ? -1 : static_cast<int>(found - FParams.begin());
 }
 
 TCaCompParam* TCaCompParamList::Items(int Index) const
@@ -93,13 +214,542 @@ int TCaCompParamList::IndexOfName(std::string_view Name) const
     return found == FParams.end() ? -1 : static_cast<int>(found - FParams.begin());
 }
 
-TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
+TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const { return FindParamByCodeExact(Code); }
+
+TCaCompParam* TCaCompParamList::FindParamByCodeExact(std::string_view Code) const
 {
     const auto found = std::ranges::find_if(FParams, [&](const auto& Param) { return Param->GetCode() == Code; });
     return found == FParams.end() ? nullptr : found->get();
 }
 
+void TCaCompParamList::DropCachedParams()
+{
+    FTopElevation = nullptr;
+    FBottomElevation = nullptr;
+}
+
+TCaCompParam* TCaCompParamList::GetTopElevationParam()
+{
+    if (!FTopElevation)
+        FTopElevation = FindParamByCode("顶标高");
+    return FTopElevation;
+}
+
+TCaCompParam* TCaCompParamList::GetBottomElevationParam()
+{
+    if (!FBottomElevation)
+        FBottomElevation = FindParamByCode("底标高");
+    return FBottomElevation;
+}
+
+bool TCaCompParamList::IsDeductionCalcParam(TCaCompParam* Param) const
+{
+    TCaBaseComponent* component = GetOwnerComponent();
+    return Param && component &&
+           GetComponentDeductionCalcParamList().Lists(CategoryOf(component), component->GetCompSubClass(),
+                                                      Param->GetCode());
+}
+
+int TCaCompParamList::CollectByGroup(std::string_view Group, std::vector<TCaCompParam*>* List) const
+{
+    if (!List)
+        return 1;
+    for (const auto& param : FParams)
+        if (param->GetGroup() == Group)
+            List->push_back(param.get());
+    return 0;
+}
+
+int TCaCompParamList::CollectFeatureParams(std::vector<TCaSimpleParam>& List) const
+{
+    for (const auto& param : FParams)
+        if (param->GetGroup() == "特征参数")
+            List.push_back({param->GetCode(), param->GetName(), param->GetUnits(), param->GetParamExpr(),
+                            param->GetParamType()});
+    return 0;
+}
+
+int TCaCompParamList::CountGroup(std::string_view Group) const
+{
+    return static_cast<int>(std::ranges::count_if(FParams, [&](const auto& p) { return p->GetGroup() == Group; }));
+}
+
+bool TCaCompParamList::HasPileCountParam() const
+{
+    return std::ranges::any_of(
+        FParams, [](const auto& p) { return p->GetParamExpr().find("承台桩总数") != std::string::npos; });
+}
+
+bool TCaCompParamList::HasCombinParam() const
+{
+    return std::ranges::any_of(FParams, [](const auto& p) { return p->GetIsCombinParam(); });
+}
+
+bool TCaCompParamList::AnyParamChanged() const
+{
+    return std::ranges::any_of(FParams, [](const auto& p) { return p->GetIsCompParamChanged(); });
+}
+
+void TCaCompParamList::ClearChangedFlags()
+{
+    for (const auto& param : FParams)
+        param->SetIsCompParamChanged(false);
+}
+
+bool TCaCompParamList::AllParamsValid() const
+{
+    return std::ranges::none_of(FParams, [](const auto& p) { return p->GetErrorCode() != 0; });
+}
+
+// ---- By-code access -------------------------------------------------------------
+
+namespace {
+
+// What Read answers of the parameter of the code; the empty value when none.
+template <class TResult>
+TResult ReadByCode(const TCaCompParamList& List, std::string_view Code, TResult (TCaCompParam::*Read)())
+{
+    TCaCompParam* param = List.FindParamByCode(Code);
+    return param ? (param->*Read)() : TResult{};
+}
+template <class TResult>
+TResult ReadByCode(const TCaCompParamList& List, std::string_view Code, TResult (TCaCompParam::*Read)() const)
+{
+    TCaCompParam* param = List.FindParamByCode(Code);
+    return param ? (param->*Read)() : TResult{};
+}
+
+} // namespace
+
+std::string TCaCompParamList::GetParamExprByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetParamExpr);
+}
+
+void TCaCompParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
+{
+    if (TCaCompParam* param = FindParamByCode(Code))
+        param->SetParamExpr(Text);
+}
+
+std::string TCaCompParamList::GetParamResultByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetParamResult);
+}
+
+double TCaCompParamList::GetParamFloatByCode(std::string_view Code)
+{
+    TCaCompParam* param = FindParamByCode(Code);
+    if (!param)
+        return 0;
+    if (Code == "线宽" && !param->GetIsCalculated())
+        param->Calculate();
+    if (param->GetName() == "支设挡土板")
+        return param->GetParamExpr() == "不支设" ? 0 : 100;
+    const kvld::TVariant value = param->GetParamValue();
+    if (value.IsNumeric())
+        return value.AsDouble();
+    double number = 0;
+    return kvld::TryStrToFloat(value.AsString(), number) ? number : 0;
+}
+
+bool TCaCompParamList::SetParamValueByCode(std::string_view Code, double Value)
+{
+    TCaCompParam* param = FindParamByCode(Code);
+    if (!param)
+        return false;
+    param->SetParamValue(kvld::TVariant(Value));
+    return true;
+}
+
+std::string TCaCompParamList::GetUnitsByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetUnits);
+}
+
+std::string TCaCompParamList::GetValueTextByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetRoundedExprValueText);
+}
+
+double TCaCompParamList::GetRoundedValueByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetRoundedExprValue);
+}
+
+std::string TCaCompParamList::GetParamMathExprByCode(std::string_view Code) const
+{
+    TCaCompParam* param = FindParamByCode(Code);
+    return param && param->GetIsChecked() && param->GetParamType() == ptNumber ? param->GetParamMathExpr()
+                                                                               : std::string();
+}
+
+double TCaCompParamList::GetAdjTagValueByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetAdjTagValue);
+}
+
+std::string TCaCompParamList::GetAdjTagTextByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetAdjTagValueText);
+}
+
+double TCaCompParamList::GetRuleDeductionByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetRuleDeductionValue);
+}
+
+std::string TCaCompParamList::GetRuleDeductionTextByCode(std::string_view Code) const
+{
+    return ReadByCode(*this, Code, &TCaCompParam::GetRuleDeductionText);
+}
+
+void TCaCompParamList::SetUnitsAt(int Index, std::string_view Units)
+{
+    if (TCaCompParam* param = Items(Index))
+        param->SetUnits(Units);
+}
+
+// ---- Default rows ----------------------------------------------------------------
+
+int TCaCompParamList::Append(std::unique_ptr<TCaCompParam> Param)
+{
+    const int index = Add(Param.get());
+    Param.release();
+    return index;
+}
+
+int TCaCompParamList::AddParam(std::string_view Code, std::string_view Name, TCaParamEditType EditType,
+                               TCaParamInputType InputType, TCaParamType ParamType, std::string_view Group,
+                               bool SumItem, std::string_view Expr)
+{
+    CheckFreeCodeAndName(Code, Name);
+    auto param = kvld::MakeUnrecorded<TCaCompParam>();
+    param->SetOwner(this);
+    param->SetCode(Code);
+    param->SetName(Code);
+    param->SetDefExpr(Expr);
+    param->SetParamExpr(Expr);
+    param->SetIsSumItem(SumItem);
+    param->SetGroup(Group);
+    param->SetParamType(ParamType);
+    param->SetISLock(false);
+    param->SetParamEditType(EditType);
+    param->SetParamInputType(InputType);
+    param->SetIsSumCharacter(param->GetParamInputType() == pitInput);
+    return Append(std::move(param));
+}
+
+int TCaCompParamList::AddShapeBoundParam(std::string_view Code, std::string_view Name,
+                                         std::string_view DigitizerCode, TCaParamType ParamType,
+                                         std::string_view Group, bool SumItem, std::string_view Expr)
+{
+    CheckFreeCodeAndName(Code, Name);
+    std::unique_ptr<TCaCompParam> param;
+    {
+        kvld::TUndoSuspendScope suspended;
+        std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem("TCaDigitizerParam"));
+        if (auto* bound = dynamic_cast<TCaCompParam*>(made.get())) {
+            made.release();
+            param.reset(bound);
+        } else {
+            param = kvld::MakeObject<TCaCompParam>();
+        }
+    }
+    param->SetOwner(this);
+    param->SetCode(Code);
+    param->SetName(Code);
+    param->SetDefExpr(Expr);
+    param->SetParamExpr(Expr);
+    param->SetIsSumItem(SumItem);
+    param->SetISLock(true);
+    param->SetGroup(Group);
+    param->SetParamType(ParamType);
+    param->SetDigitizerCode(DigitizerCode);
+    TCaCompParam* added = param.get();
+    const int index = Append(std::move(param));
+    // A shape-bound parameter computes its units from the shape.
+    added->SetUnits(added->GetUnits());
+    return index;
+}
+
+namespace {
+
+struct TShapeRow {
+    std::string_view Code;
+    TCaParamType Type;
+    std::string_view Expr;
+    std::string_view Property;
+};
+
+} // namespace
+
+void TCaCompParamList::AddDefaultParams()
+{
+    Clear();
+    AddParam("构件名称", "构件名称", etEditBox, pitInput, ptText, "描述", false, "");
+    AddParam("位置", "位置", etEditBox, pitCommon, ptText, "描述", false, "");
+    AddParam("说明", "说明", etEditBox, pitCommon, ptText, "描述", false, "");
+    AddParam("清单工程量", "清单工程量", etPopuWindow, pitCommon, ptNumber, "清单工程量", false, "");
+    AddParam("定额工程量", "定额工程量", etPopuWindow, pitCommon, ptNumber, "定额工程量", false, "");
+    static constexpr TShapeRow kRows[] = {
+        {"数字化类型", ptNone, "无", "DigitizerType"}, {"图形颜色", ptNone, "255", "DigitizerColor"},
+        {"面积", ptNumber, "", "Area"},                {"总线长", ptNumber, "", "LinearTotal"},
+        {"顶点数", ptNumber, "", "PointCount"},        {"线段数", ptNumber, "", "SegmentCount"},
+        {"线宽", ptNumber, "", "LineWidth"},
+    };
+    for (const TShapeRow& row : kRows)
+        AddShapeBoundParam(row.Code, row.Code, row.Property, row.Type, "图形信息", false, row.Expr);
+}
+
+void TCaCompParamList::AddNoteDefaultParams()
+{
+    Clear();
+    AddParam("构件名称", "构件名称", etEditBox, pitInput, ptText, "描述", false, "");
+    AddParam("位置", "位置", etEditBox, pitCommon, ptText, "描述", false, "");
+    Items(AddParam("清单工程量", "清单工程量", etPopuWindow, pitCommon, ptNumber, "清单工程量", false, ""))
+        ->SetUnits("m3");
+    Items(AddParam("定额工程量", "定额工程量", etPopuWindow, pitCommon, ptNumber, "定额工程量", false, ""))
+        ->SetUnits("m3");
+    AddShapeBoundParam("数字化类型", "数字化类型", "DigitizerType", ptNone, "图形信息", false, "便签");
+    AddShapeBoundParam("图形颜色", "图形颜色", "DigitizerColor", ptNone, "图形信息", false, "255");
+}
+
+std::string TCaCompParamList::MakeUniqueCode(std::string_view Code) const
+{
+    if (IndexOfCode(Code) < 0)
+        return std::string(Code);
+    std::size_t digits = Code.size();
+    while (digits > 0 && Code[digits - 1] >= '0' && Code[digits - 1] <= '9')
+        --digits;
+    std::string prefix(Code.substr(0, digits));
+    std::int64_t number = 0;
+    if (digits == Code.size())
+        prefix += '_';
+    else if (const auto tail = Code.substr(digits); tail.size() > 18 || !kvld::TryStrToInt64(tail, number))
+        number = 0; // a run of digits too long for a number starts again at 1
+    for (std::int64_t n = number + 1; n <= 100001; ++n)
+        if (std::string code = prefix + std::to_string(n); IndexOfCode(code) < 0)
+            return code;
+    return {};
+}
+
+// ---- Copying and comparing ------------------------------------------------------
+
+bool TCaCompParamList::AssignAllFrom(TCaCompParamList* Source)
+{
+    if (!Source || Source->Count() != Count())
+        return false;
+    for (const auto& param : FParams) {
+        TCaCompParam* from = Source->FindParamByCode(param->GetCode());
+        if (!from || !param->AssignFrom(from))
+            return false;
+    }
+    return true;
+}
+
+template <class TPick> void TCaCompParamList::CopyPicked(TCaCompParamList* Source, TPick Pick)
+{
+    if (!Source || Source == this)
+        return;
+    for (int i = 0; i < Source->Count(); ++i) {
+        TCaCompParam* from = Source->Items(i);
+        if (Pick(*from))
+            if (TCaCompParam* mine = FindParamByCode(from->GetCode()))
+                mine->AssignFrom(from);
+    }
+}
+
+void TCaCompParamList::CopyMaterialParamsFrom(TCaCompParamList* Source)
+{
+    CopyPicked(Source, [](TCaCompParam& p) { return p.GetCode() == "砼强度等级" || p.GetIsCompParamChanged(); });
+}
+
+void TCaCompParamList::CopyManualParamsFrom(TCaCompParamList* Source)
+{
+    CopyPicked(Source, [](TCaCompParam& p) {
+        const bool ruleQty = (p.GetGroup() == "清单工程量" || p.GetGroup() == "定额工程量") && p.IsTotalledParam();
+        return p.GetParamReceiveType() != rcAutomatic && !ruleQty;
+    });
+}
+
+void TCaCompParamList::CopyNonInputParamsFrom(TCaCompParamList* Source)
+{
+    CopyPicked(Source, [](TCaCompParam& p) { return p.GetParamInputType() != pitInput; });
+}
+
 TCaBaseComponent* TCaCompParamList::GetOwnerComponent() const { return dynamic_cast<TCaBaseComponent*>(FOwner); }
+
+void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
+{
+    FCalculated = false;
+    const int kind = static_cast<int>(Message.WParam);
+    // A parameter may leave the list while it handles the change.
+    std::vector<TCaCompParam*> bound;
+    for (const auto& param : FParams)
+        if (param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
+            bound.push_back(param.get());
+    for (TCaCompParam* param : bound)
+        if (IndexOf(param) >= 0)
+            ForwardChangeNotify(param, this, cdUpward, nullptr, kind);
+}
+
+template <class TSkip> bool TCaCompParamList::SamePairs(TCaCompParamList& Other, TSkip Skip)
+{
+    if (Other.Count() != Count())
+        return false;
+    for (int i = 0; i < Count(); ++i) {
+        TCaCompParam* mine = Items(i);
+        TCaCompParam* theirs = Other.Items(i);
+        if (!Skip(*mine, *theirs) && !mine->Equals(theirs))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool IsNameOrSection(const TCaCompParam& Param)
+{
+    const std::string code = Param.GetCode();
+    return code == "构件名称" || code == "截面尺寸";
+}
+
+} // namespace
+
+bool TCaCompParamList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaCompParamList*>(Other);
+    return other && TCaBaseItemNotify::Equals(Other) && SamePairs(*other, [](TCaCompParam& Mine, TCaCompParam&) {
+               return Mine.GetCode() == "截面尺寸" || (Mine.IsInheritedParam() && !Mine.GetIsCompParamChanged());
+           });
+}
+
+bool TCaCompParamList::IsSame(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaCompParamList*>(Other);
+    return other && TCaBaseItemNotify::Equals(Other) &&
+           SamePairs(*other, [](TCaCompParam& Mine, TCaCompParam&) { return IsNameOrSection(Mine); });
+}
+
+bool TCaCompParamList::IsSameChangedParams(TCaCompParamList* Other)
+{
+    return Other && SamePairs(*Other, [](TCaCompParam& Mine, TCaCompParam& Theirs) {
+               return IsNameOrSection(Mine) ||
+                      (Mine.IsInheritedParam() && !Mine.GetIsCompParamChanged() &&
+                       !Theirs.GetIsCompParamChanged()) ||
+                      Mine.GetIsReadOnly();
+           });
+}
+
+bool TCaCompParamList::IsSameEditable(TCaCompParamList* Other)
+{
+    return Other && TCaBaseItemNotify::Equals(Other) && SamePairs(*Other, [](TCaCompParam& Mine, TCaCompParam&) {
+               return IsNameOrSection(Mine) || Mine.GetIsReadOnly();
+           });
+}
+
+void TCaCompParamList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaCompParamList*>(Source);
+    if (!source || source == this)
+        return;
+    TCaBaseItemNotify::Assign(Source);
+    DropCachedParams();
+    FParams.clear();
+    for (const auto& from : source->FParams) {
+        std::unique_ptr<TObject> made;
+        {
+            kvld::TUndoSuspendScope suspended;
+            made.reset(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
+            // A class the registry does not know yet is made by its own factory.
+            if (!made && from->ClassInfo().Factory)
+                made.reset(from->ClassInfo().Factory());
+        }
+        auto* param = dynamic_cast<TCaCompParam*>(made.get());
+        if (!param)
+            continue;
+        param->SetOwner(this);
+        FParams.emplace_back(param);
+        made.release();
+        param->Assign(from.get());
+    }
+}
+
+void TCaCompParamList::SetOwner(TObject* Owner)
+{
+    FOwner = Owner;
+    FRoot = nullptr;
+}
+
+// ---- Element CPLIST ----------------------------------------------------------------
+
+int TCaCompParamList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string element = "<CPLIST";
+    AppendAttr(element, "CA", XmlBoolToStr(FCalculated));
+    element += '>';
+    WriteText(Stream, element);
+    for (const auto& param : FParams)
+        WriteChild(Stream, param.get(), "CP");
+    WriteText(Stream, "</CPLIST>");
+    return 0;
+}
+
+void TCaCompParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FCalculated = XmlStrToBool(Attributes.GetValueFromName("CA"));
+}
+
+namespace {
+
+// A new parameter of the class named; nullptr for classes that are none.
+std::unique_ptr<TCaCompParam> NewParamOfClass(std::string_view ClassName)
+{
+    if (ClassName.empty())
+        return nullptr;
+    kvld::TUndoSuspendScope suspended;
+    std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(ClassName));
+    auto* param = dynamic_cast<TCaCompParam*>(made.get());
+    if (!param)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<TCaCompParam>(param);
+}
+
+} // namespace
+
+void TCaCompParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "CP"))
+        return;
+    std::unique_ptr<TCaCompParam> param = NewParamOfClass(Attributes.GetValueOr("ParamType", ""));
+    if (!param)
+        return;
+    param->SetOwner(this);
+    TObject* none = nullptr;
+    param->StartElement({}, Attributes, none);
+    TCaCompParam* added = param.get();
+    Append(std::move(param));
+    Child = added;
+}
+
+int TCaCompParamList::LoadFromXmlNode(kvld::TXmlNode* Node)
+{
+    if (!Node)
+        return 0;
+    for (kvld::TXmlNode child : Node->Children()) {
+        std::string className;
+        child.GetAttribute("ParamType", className);
+        std::unique_ptr<TCaCompParam> param = NewParamOfClass(className);
+        if (!param)
+            continue;
+        param->SetOwner(this);
+        param->LoadFromXmlNode(&child);
+        Append(std::move(param));
+    }
+    return 0;
+}
 
 // ---- Resolver --------------------------------------------------------------------
 
@@ -330,5 +980,51 @@ void TCaCompParamList::RecalcDeductionParams()
                 CalculateOrPool(param);
     } catch (const std::exception&) {
         // As in the full pass, a failure ends the pass quietly.
+    }
+}
+
+// ---- Memento ------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaCompParamListMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaCompParamListMemenTo>, {})
+
+void TCaCompParamListMemenTo::Insert(int Index, TObject* Item)
+{
+    if (AdoptChild(Item))
+        TMementoChildren::Insert(Index, Item);
+}
+
+void TCaCompParamListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompParamList*>(Object);
+    if (!list)
+        return;
+    FItemState.SaveState(list);
+    FCalculated = list->FCalculated;
+    Clear();
+    for (const auto& param : list->FParams) {
+        auto memento = std::make_unique<TCaCompParamMemenTo>();
+        memento->SetOwner(this);
+        memento->SaveState(param.get());
+        Add(memento.release());
+    }
+}
+
+void TCaCompParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompParamList*>(Object);
+    if (!list)
+        return;
+    FItemState.RestoreState(list);
+    list->FCalculated = FCalculated;
+    list->DropCachedParams();
+    for (const auto& memento : Children()) {
+        if (TCaCompParam* param = list->FindParamByCode(memento->GetCode())) {
+            memento->RestoreState(param);
+            continue;
+        }
+        auto param = kvld::MakeUnrecorded<TCaCompParam>();
+        param->SetOwner(list);
+        memento->RestoreState(param.get());
+        list->Append(std::move(param));
     }
 }

@@ -6,16 +6,28 @@
 // suspended, like their parameters, and are undone through mementos.
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/kvldMementoChildren.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "Library/BaseItem/unListIntf.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// What CollectFeatureParams hands out of a feature parameter.
+struct TCaSimpleParam {
+    std::string Code;
+    std::string Name;
+    std::string Units;
+    std::string Expr;
+    TCaParamType ParamType = ptText;
+};
+
 class TCaCompParamList : public TCaBaseItemNotify,
+                         public IList,
                          public kvld::ICompParamOwnerList,
                          public ICaScript,
                          public ICaExprTransHandler,
@@ -28,19 +40,149 @@ public:
 
     TObject* GetSelfObject() override { return this; }
 
+    // ---- Entries ----
     // Takes ownership of a parameter whose owner is already this list and
-    // whose code and name the list does not have yet; -1 for nil.
-    virtual int Add(TCaCompParam* Param);
-    virtual int Count() const { return static_cast<int>(FParams.size()); }
+    // whose code and name (any case) the list does not have yet: raises
+    // "该参数父项不是自身,链接有问题，无法新增!", "参数代号重复,无法新增!" or
+    // "参数名称重复,无法新增!". -1 for nil and for other objects.
+    int Add(TObject* Item) override;
+    // The checks of Add; an index outside 0..Count appends.
+    void Insert(int Index, TObject* Item) override;
+    // Inserts after the last parameter of the same group (exact case), else at 1.
+    void InsertInGroup(TCaCompParam* Param);
+    // The entry hears of its removal and is freed; an index out of range raises
+    // "TCaComponentList的子项必须是TCaBaseItem或其派生类!".
+    void Delete(int Index) override;
+    // Frees the parameter and answers its former index; -1 (nothing freed) for
+    // a parameter of another list. A non-base-item raises as Delete.
+    int Remove(TObject* Item) override;
+    // As Remove, but hands the parameter back unfreed; nullptr when absent.
+    TObject* Extract(TObject* Item) override;
+    // Both indices must be valid ("List index out of bounds (%d)").
+    void Move(int CurIndex, int NewIndex) override;
+    // Last to first, each told before it is freed.
+    void Clear() override;
+    int GetCount() const override { return static_cast<int>(FParams.size()); }
+    virtual int Count() const { return GetCount(); }
+    int IndexOf(TObject* Item) const override;
+    TObject* GetItem(int Index) const override { return Items(Index); }
     // nullptr outside 0..Count-1.
     virtual TCaCompParam* Items(int Index) const;
+    // Parameters keep the order they were given.
+    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
+
+    // ---- Lookups ----
     int IndexOfName(std::string_view Name) const;
-    // The parameter whose code equals Code exactly; nullptr when none.
+    // The parameter whose code equals Code exactly; nullptr when none. The
+    // digitizer-shape parameters of an old parameterized shape will answer
+    // first once components offer them.
     TCaCompParam* FindParamByCode(std::string_view Code) const;
+    TCaCompParam* FindParamByCodeExact(std::string_view Code) const;
+    // "顶标高" and "底标高", found once and kept until a removal, Assign or restore.
+    TCaCompParam* GetTopElevationParam();
+    TCaCompParam* GetBottomElevationParam();
+    // Whether the deduction calculation of the component's kind lists the code.
+    bool IsDeductionCalcParam(TCaCompParam* Param) const;
+    // Appends the parameters of the group (exact case); 1 without a list, else 0.
+    int CollectByGroup(std::string_view Group, std::vector<TCaCompParam*>* List) const;
+    // Appends the parameters of the group "特征参数"; answers 0.
+    int CollectFeatureParams(std::vector<TCaSimpleParam>& List) const;
+    int CountGroup(std::string_view Group) const;
+    bool HasPileCountParam() const;
+    bool HasCombinParam() const;
+    bool AnyParamChanged() const;
+    void ClearChangedFlags();
+    // False when some parameter reports an error code.
+    bool AllParamsValid() const;
+
+    // ---- By-code access: a missing code answers empty, 0, false or nothing ----
+    std::string GetParamExprByCode(std::string_view Code) const;
+    void SetParamExprByCode(std::string_view Code, std::string_view Text);
+    std::string GetParamResultByCode(std::string_view Code) const;
+    // "线宽" is calculated first; a parameter named "支设挡土板" is 0 for
+    // "不支设" and 100 otherwise; else the value as a number.
+    double GetParamFloatByCode(std::string_view Code);
+    bool SetParamValueByCode(std::string_view Code, double Value);
+    std::string GetUnitsByCode(std::string_view Code) const;
+    std::string GetValueTextByCode(std::string_view Code) const;
+    double GetRoundedValueByCode(std::string_view Code) const;
+    // The translated expression of a checked number parameter.
+    std::string GetParamMathExprByCode(std::string_view Code) const;
+    double GetAdjTagValueByCode(std::string_view Code) const;
+    std::string GetAdjTagTextByCode(std::string_view Code) const;
+    double GetRuleDeductionByCode(std::string_view Code) const;
+    std::string GetRuleDeductionTextByCode(std::string_view Code) const;
+    void SetUnitsAt(int Index, std::string_view Units);
+
+    // ---- Default rows ----
+    // A parameter with code and name Code (Name only serves the duplicate
+    // check) and DefExpr and expression Expr; answers its index.
+    int AddParam(std::string_view Code, std::string_view Name, TCaParamEditType EditType,
+                 TCaParamInputType InputType, TCaParamType ParamType, std::string_view Group, bool SumItem,
+                 std::string_view Expr);
+    // A locked parameter that reads the shape property DigitizerCode; it is a
+    // "TCaDigitizerParam" once that class is registered, else a plain parameter.
+    int AddShapeBoundParam(std::string_view Code, std::string_view Name, std::string_view DigitizerCode,
+                           TCaParamType ParamType, std::string_view Group, bool SumItem, std::string_view Expr);
+    // The rows of a new component or definition (the list is cleared first).
+    void AddDefaultParams();
+    // The rows of a note component (the list is cleared first).
+    void AddNoteDefaultParams();
+    // Code when free, else its prefix with the next free number after its
+    // trailing digits (code + "_" + n without digits); empty when none is free.
+    std::string MakeUniqueCode(std::string_view Code) const;
+
+    // ---- Copying and comparing ----
+    // False unless the counts match and each own code is in Source; assigns
+    // each parameter from the namesake, stopping at the first false.
+    bool AssignAllFrom(TCaCompParamList* Source);
+    // The namesakes of Source's "砼强度等级" and changed parameters.
+    void CopyMaterialParamsFrom(TCaCompParamList* Source);
+    // The namesakes of Source's parameters that are received by hand and are no
+    // rule quantities.
+    void CopyManualParamsFrom(TCaCompParamList* Source);
+    // The namesakes of Source's parameters that are no input parameters.
+    void CopyNonInputParamsFrom(TCaCompParamList* Source);
+    // As Equals, skipping "构件名称" and "截面尺寸" only.
+    bool IsSame(TObject* Other);
+    // Same count; pairs skip "构件名称", "截面尺寸", inherited parameters changed
+    // on neither side and read-only parameters.
+    bool IsSameChangedParams(TCaCompParamList* Other);
+    // Equal base items and count; pairs skip "构件名称", "截面尺寸" and read-only
+    // parameters.
+    bool IsSameEditable(TCaCompParamList* Other);
+
+    // ---- Messages ----
+    // A component's change passed down: the list is no longer calculated and
+    // every digitizer parameter hears of the change (upward, the list as sender).
+    void NotifyDigitizerParams(const TMessage& Message);
+
+    // ---- Overrides ----
+    // Base fields, then copies of the other list's parameters, each of its own
+    // class, appended without checks or hooks.
+    void Assign(TObject* Source) override;
+    bool SameCode(TObject* Other) override { return IsSame(Other); }
+    // Equal base items, count and pairs, skipping "截面尺寸" and unchanged
+    // inherited parameters.
+    bool Equals(TObject* Other) override;
+    // Keeps the ID and drops the cached root.
+    void SetOwner(TObject* Owner) override;
+    // "<CPLIST CA=..>", each parameter's "CP", "</CPLIST>".
+    std::string GetElementName() override { return "CPLIST"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // CA, required.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // "CP" becomes a parameter of the class its ParamType names, added with the
+    // add checks; other classes are skipped with their element.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // Each child node with a ParamType naming a parameter class.
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
 
     // ---- ICompParamOwnerList ----
     int IndexOfCode(std::string_view Code) const override;
     void ParamCodeChanged(TCaCompParam*, std::string_view) override {}
+    // The elevation caches are dropped; the memento restores them by lookup.
+    void DropCachedParams();
     // The owner when it is a component.
     TCaBaseComponent* GetOwnerComponent() const override;
 
@@ -79,10 +221,53 @@ public:
     bool GetConvertedPillarHeight(double& Value);
 
 private:
+    friend class TCaCompParamListMemenTo;
+
+    // The add checks; nullptr for objects that are no parameters.
+    TCaCompParam* CheckNewParam(TObject* Item) const;
+    void CheckFreeCodeAndName(std::string_view Code, std::string_view Name) const;
+    // The entry of Item; raises the list's class error for a non-base-item.
+    int CheckedIndexOf(TObject* Item) const;
+    // Takes Param out of the list after it heard of its removal.
+    std::unique_ptr<TCaCompParam> TakeOut(TCaCompParam* Param);
+    // The owner component updates its quantities (once components take it).
+    void UpdateOwnerQty() {}
+    // Appends a parameter made for the list, after the add checks.
+    int Append(std::unique_ptr<TCaCompParam> Param);
+    // A pairwise comparison of the parameters; Skip decides which pairs count.
+    template <class TSkip> bool SamePairs(TCaCompParamList& Other, TSkip Skip);
+    // Each parameter of Source that Pick takes is assigned into its namesake here.
+    template <class TPick> void CopyPicked(TCaCompParamList* Source, TPick Pick);
+
     // The dependency order of the whole list.
     std::vector<TCaCompParam*> CalcOrder();
     void CalculateOrPool(TCaCompParam* Param);
 
     std::vector<std::unique_ptr<TCaCompParam>> FParams;
+    bool FCalculated = false;
+    TCaCompParam* FTopElevation = nullptr;
+    TCaCompParam* FBottomElevation = nullptr;
+};
+
+// The undo state of a parameter list: its own item state, the calculated flag
+// and one memento per parameter.
+class TCaCompParamListMemenTo : public TCaMemenTo, public kvld::TMementoChildren<TCaCompParamMemenTo> {
+    KVLD_CLASS(TCaCompParamListMemenTo, TCaMemenTo)
+
+public:
+    TCaCompParamListMemenTo() = default;
+
+    // Other mementos are ignored, as by Add.
+    void Insert(int Index, TObject* Item) override;
+    void SaveState(TObject* Object) override;
+    // The saved mementos go into the parameters of their codes (new ones are
+    // added for missing codes); other parameters stay as they are.
+    void RestoreState(TObject* Object) override;
+
+protected:
+    TCaCompParamMemenTo* AdoptChild(TObject* Item) override { return dynamic_cast<TCaCompParamMemenTo*>(Item); }
+
+private:
+    TCaBaseItemMemoTo FItemState;
     bool FCalculated = false;
 };

@@ -5,11 +5,14 @@
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "CompParamEvalSupport.h"
 #include "ParamTestSupport.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -37,19 +40,15 @@ struct TEvalFixture {
     TCaCompParam* Add(std::string_view Code, std::string_view Expr, TCaParamType Type = ptNumber,
                       std::string_view Units = "")
     {
-        TCaCompParam* param = nullptr;
-        {
-            kvld::TUndoSuspendScope suspended;
-            param = kvld::NewObject<TCaCompParam>();
-        }
+        std::unique_ptr<TCaCompParam> param = kvld::MakeUnrecorded<TCaCompParam>();
         param->SetOwner(&List);
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->SetParamType(Type);
         param->SetUnits(Units);
         param->SetParamExpr(Expr);
-        List.Add(param);
-        return param;
+        List.Add(param.get()); // a refused parameter is freed here
+        return param.release();
     }
 };
 
@@ -277,6 +276,257 @@ TEST(CompParamList, AddRefusesForeignAndDuplicateParameters)
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "参数代号重复,无法新增!");
     }
+}
+
+} // namespace
+
+namespace {
+
+using kvld::test::TElementHolder;
+using kvld::test::Written;
+
+std::vector<std::string> ListCodes(const TCaCompParamList& List)
+{
+    std::vector<std::string> codes;
+    for (int i = 0; i < List.Count(); ++i)
+        codes.push_back(List.Items(i)->GetCode());
+    return codes;
+}
+
+std::string Message(const std::function<void()>& Action)
+{
+    try {
+        Action();
+    } catch (const kvld::Exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+class CompParamListRows : public testing::Test {
+protected:
+    void SetUp() override { kvld::RegisterCompParamClasses(); }
+    void TearDown() override { kvld::UnregisterCompParamClasses(); }
+
+    TEvalFixture f;
+};
+
+TEST_F(CompParamListRows, DefaultAndNoteRows)
+{
+    f.Add("旧", "1");
+    f.List.AddDefaultParams();
+    EXPECT_EQ(ListCodes(f.List), (std::vector<std::string>{"构件名称", "位置", "说明", "清单工程量", "定额工程量",
+                                                           "数字化类型", "图形颜色", "面积", "总线长", "顶点数",
+                                                           "线段数", "线宽"}));
+    TCaCompParam* name = f.List.Items(0);
+    EXPECT_EQ(name->GetName(), "构件名称");
+    EXPECT_EQ(name->GetParamInputType(), pitInput);
+    EXPECT_TRUE(name->GetIsSumCharacter());
+    EXPECT_FALSE(name->GetISLock());
+    EXPECT_FALSE(f.List.Items(1)->GetIsSumCharacter());
+    TCaCompParam* bill = f.List.FindParamByCode("清单工程量");
+    EXPECT_EQ(bill->GetParamEditType(), etPopuWindow);
+    EXPECT_EQ(bill->GetParamType(), ptNumber);
+    EXPECT_EQ(bill->GetGroup(), "清单工程量");
+    TCaCompParam* kind = f.List.FindParamByCode("数字化类型");
+    EXPECT_TRUE(kind->GetISLock());
+    EXPECT_EQ(kind->GetParamType(), ptNone);
+    EXPECT_EQ(kind->GetParamExpr(), "无");
+    EXPECT_EQ(kind->GetDefExpr(), "无");
+    EXPECT_EQ(kind->GetDigitizerCode(), "DigitizerType");
+    EXPECT_EQ(f.List.FindParamByCode("线宽")->GetDigitizerCode(), "LineWidth");
+    EXPECT_EQ(f.List.GetParamExprByCode("图形颜色"), "255");
+    EXPECT_EQ(f.List.CountGroup("图形信息"), 7);
+
+    f.List.AddNoteDefaultParams();
+    EXPECT_EQ(ListCodes(f.List),
+              (std::vector<std::string>{"构件名称", "位置", "清单工程量", "定额工程量", "数字化类型", "图形颜色"}));
+    EXPECT_EQ(f.List.GetUnitsByCode("定额工程量"), "m3");
+    EXPECT_EQ(f.List.GetParamExprByCode("数字化类型"), "便签");
+
+    EXPECT_EQ(Message([&] { f.List.AddParam("位置", "x", etEditBox, pitCommon, ptText, "", false, ""); }),
+              "参数代号重复,无法新增!");
+    EXPECT_EQ(Message([&] { f.List.AddParam("新", "位置", etEditBox, pitCommon, ptText, "", false, ""); }),
+              "参数名称重复,无法新增!");
+    EXPECT_EQ(f.List.Count(), 6);
+}
+
+TEST_F(CompParamListRows, LookupsAndByCodeAccess)
+{
+    f.Add("H2", "1");
+    f.Add("H3", "2");
+    f.Add("梁高", "3");
+    // Codes are found exactly by FindParamByCode, in any case by IndexOfCode.
+    EXPECT_EQ(f.List.FindParamByCode("h2"), nullptr);
+    EXPECT_EQ(f.List.IndexOfCode("h2"), 0);
+    EXPECT_EQ(Message([&] { f.Add("h3", "1"); }), "参数代号重复,无法新增!");
+
+    const std::pair<const char*, const char*> unique[] = {{"梁高", "梁高_1"}, {"H2", "H4"}, {"宽", "宽"}, {"3", "3"}};
+    for (const auto& [code, expected] : unique)
+        EXPECT_EQ(f.List.MakeUniqueCode(code), expected) << code;
+
+    TCaCompParam* board = f.Add("挡板", "不支设");
+    board->SetName("支设挡土板");
+    EXPECT_EQ(f.List.GetParamFloatByCode("挡板"), 0);
+    board->SetParamExpr("支设");
+    EXPECT_EQ(f.List.GetParamFloatByCode("挡板"), 100);
+    f.List.CalculateAll();
+    EXPECT_EQ(f.List.GetParamFloatByCode("H3"), 2);
+    EXPECT_EQ(f.List.GetParamFloatByCode("无"), 0);
+    EXPECT_FALSE(f.List.SetParamValueByCode("无", 1));
+    EXPECT_EQ(f.List.GetParamResultByCode("无"), "");
+    EXPECT_TRUE(f.List.SetParamValueByCode("H3", 7));
+    EXPECT_EQ(f.List.GetParamExprByCode("H3"), "7");
+
+    // A group no other parameter has goes to index 1; else after its last member.
+    TCaCompParam* lone = nullptr;
+    {
+        kvld::TUndoSuspendScope suspended;
+        lone = kvld::NewObject<TCaCompParam>();
+    }
+    lone->SetOwner(&f.List);
+    lone->SetGroup("独");
+    lone->TCaBaseItem::SetCode("独");
+    f.List.InsertInGroup(lone);
+    EXPECT_EQ(f.List.IndexOf(lone), 1);
+    f.List.Items(3)->SetGroup("独");
+    TCaCompParam* second = f.Add("独二", "1");
+    TCaCompParam* extracted = static_cast<TCaCompParam*>(f.List.Extract(second));
+    ASSERT_EQ(extracted, second);
+    second->SetGroup("独");
+    f.List.InsertInGroup(second);
+    EXPECT_EQ(f.List.IndexOf(second), 4);
+}
+
+TEST_F(CompParamListRows, RemovalDropsCachesAndRefusesBadEntries)
+{
+    TCaCompParam* top = f.Add("顶标高", "3");
+    f.Add("底标高", "0");
+    EXPECT_EQ(f.List.GetTopElevationParam(), top);
+    EXPECT_EQ(f.List.Remove(top), 0);
+    EXPECT_EQ(f.List.GetTopElevationParam(), nullptr);
+    EXPECT_NE(f.List.GetBottomElevationParam(), nullptr);
+
+    const std::string classError = "TCaComponentList的子项必须是TCaBaseItem或其派生类!";
+    EXPECT_EQ(Message([&] { f.List.Delete(5); }), classError);
+    EXPECT_EQ(Message([&] { f.List.Remove(nullptr); }), classError);
+    TCaCompParam foreign;
+    EXPECT_EQ(f.List.Remove(&foreign), -1); // not ours: left alone
+    EXPECT_EQ(f.List.Add(nullptr), -1);
+    f.List.Clear();
+    EXPECT_EQ(f.List.Count(), 0);
+    EXPECT_EQ(f.List.GetBottomElevationParam(), nullptr);
+}
+
+TEST_F(CompParamListRows, ElementRoundTrip)
+{
+    f.List.AddNoteDefaultParams();
+    f.List.SetIsCalculated(true);
+    const std::string written = Written(f.List);
+    EXPECT_TRUE(written.starts_with(R"(<CPLIST CA="T"><CP CA="F" ParamType="TCaCompParam" )")) << written;
+    EXPECT_TRUE(written.ends_with("</EXPR></CP></CPLIST>")) << written;
+
+    TCaCompParamList read;
+    TElementHolder holder(read, "CPLIST");
+    std::string error;
+    ASSERT_TRUE(holder.Read(written, &error)) << error;
+    EXPECT_EQ(Written(read), written);
+    EXPECT_TRUE(read.Equals(&f.List));
+    EXPECT_EQ(read.Items(0)->GetOwner(), &read);
+
+    // A CP of no registered parameter class is skipped with its EXPR.
+    const std::string one = written.substr(std::string(R"(<CPLIST CA="T">)").size(),
+                                           written.find("</CP>") + 5 - std::string(R"(<CPLIST CA="T">)").size());
+    TCaCompParamList mixed;
+    TElementHolder mixedHolder(mixed, "cplist");
+    ASSERT_TRUE(mixedHolder.Read(R"(<cplist CA="F"><CP ParamType="TNoSuchParam"><EXPR EX="9"/></CP>)"
+                                 R"(<CP ParamType=""/><X/>)" +
+                                     one + "</cplist>",
+                                 &error))
+        << error;
+    ASSERT_EQ(mixed.Count(), 1);
+    EXPECT_EQ(mixed.Items(0)->GetCode(), "构件名称");
+    EXPECT_EQ(mixed.Items(0)->GetParamExpr(), "");
+
+    // A code twice in the file and a missing CA fail the reading.
+    TCaCompParamList twice;
+    TElementHolder twiceHolder(twice, "CPLIST");
+    EXPECT_FALSE(twiceHolder.Read(R"(<CPLIST CA="F">)" + one + one + "</CPLIST>", &error));
+    EXPECT_NE(error.find("参数代号重复,无法新增!"), std::string::npos) << error;
+    TCaCompParamList bare;
+    TElementHolder bareHolder(bare, "CPLIST");
+    EXPECT_FALSE(bareHolder.Read("<CPLIST/>"));
+
+    // The node form takes the children that name a parameter class.
+    kvld::TXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromText(R"(<CPLIST CA="F"><CP ParamType="TCaCompParam" CD="甲" PT="1" PIT="0" PB="0" )"
+                                 R"(DIT="2"><EXPR EX="1"/></CP><CP CD="乙"/></CPLIST>)"));
+    kvld::TXmlNode root = doc.Root();
+    TCaCompParamList fromNode;
+    EXPECT_EQ(fromNode.LoadFromXmlNode(&root), 0);
+    EXPECT_EQ(ListCodes(fromNode), std::vector<std::string>{"甲"});
+    EXPECT_EQ(fromNode.GetParamExprByCode("甲"), "1");
+}
+
+TEST_F(CompParamListRows, CopiesAndComparisons)
+{
+    f.Add("构件名称", "KL1", ptText);
+    TCaCompParam* grade = f.Add("砼强度等级", "C30", ptText);
+    TCaCompParamList other;
+    other.Assign(&f.List);
+    EXPECT_EQ(ListCodes(other), ListCodes(f.List));
+    EXPECT_EQ(other.Items(1)->GetOwner(), &other);
+    EXPECT_TRUE(other.Equals(&f.List));
+
+    // An unchanged inherited parameter is no difference to Equals, but to IsSame.
+    other.Items(1)->SetParamExpr("C35");
+    EXPECT_TRUE(other.Equals(&f.List));
+    EXPECT_FALSE(other.IsSame(&f.List));
+    other.Items(1)->SetIsCompParamChanged(true);
+    EXPECT_FALSE(other.Equals(&f.List));
+    EXPECT_FALSE(other.IsSameChangedParams(&f.List));
+    // The component name is no difference to IsSame.
+    other.Items(1)->Assign(grade);
+    other.Items(0)->SetParamExpr("KL2");
+    EXPECT_TRUE(other.IsSame(&f.List));
+    EXPECT_TRUE(other.IsSameEditable(&f.List));
+    EXPECT_FALSE(other.Equals(&f.List));
+
+    other.Items(1)->SetParamExpr("C40");
+    f.List.CopyMaterialParamsFrom(&other);
+    EXPECT_EQ(grade->GetParamExpr(), "C40");
+    EXPECT_TRUE(f.List.AssignAllFrom(&other));
+    EXPECT_EQ(f.List.GetParamExprByCode("构件名称"), "KL2");
+    other.Items(0)->TCaBaseItem::SetCode("别名");
+    EXPECT_FALSE(f.List.AssignAllFrom(&other));
+}
+
+TEST_F(CompParamListRows, MementoRestoresSavedParametersByCode)
+{
+    f.Add("A", "1");
+    TCaCompParam* b = f.Add("B", "2");
+    f.List.SetIsCalculated(true);
+    TCaCompParamListMemenTo memento;
+    memento.SaveState(&f.List);
+    ASSERT_EQ(memento.GetCount(), 2);
+    TObject* foreign = new TCaCompParamListMemenTo;
+    EXPECT_EQ(memento.Add(foreign), -1);
+    delete foreign;
+
+    b->SetParamExpr("20");
+    f.List.Delete(0);
+    f.Add("C", "3");
+    f.List.SetIsCalculated(false);
+    memento.RestoreState(&f.List);
+    EXPECT_EQ(ListCodes(f.List), (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(b->GetParamExpr(), "2");
+    EXPECT_EQ(f.List.GetParamExprByCode("A"), "1");
+    EXPECT_EQ(f.List.Items(2)->GetOwner(), &f.List);
+    EXPECT_TRUE(f.List.GetCalculated());
+
+    // A change passed down from the component makes the list uncalculated.
+    f.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
+    EXPECT_FALSE(f.List.GetCalculated());
 }
 
 } // namespace
