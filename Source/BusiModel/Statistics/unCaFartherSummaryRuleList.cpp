@@ -1,14 +1,24 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 
+#include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
-KVLD_DEFINE_CLASS(TCaFartherSummaryRuleList, TObject, kvld::NewOnHeap<TCaFartherSummaryRuleList>, {})
+#include <exception>
+
+KVLD_DEFINE_CLASS(TCaFartherSummaryRuleList, TCaRuleList, kvld::NewOnHeap<TCaFartherSummaryRuleList>, {})
 
 namespace {
 
 constexpr std::string_view kRootElement = "FarSummaryRuleList";
 
+void Write(kvld::TStream* Stream, std::string_view Text) { WriteXmlText(Stream, Text, XmlOutputEncoding()); }
+
 } // namespace
+
+TCaFartherSummaryRule* TCaFartherSummaryRuleList::GetItem(int Index) const
+{
+    return dynamic_cast<TCaFartherSummaryRule*>(GetRule(Index));
+}
 
 int TCaFartherSummaryRuleList::StartElement(std::string_view, const TCaSAXAttributes&, TObject*&)
 {
@@ -23,3 +33,23 @@ int TCaFartherSummaryRuleList::EndElement(std::string_view Name, int& Action)
 }
 
 int TCaFartherSummaryRuleList::Characters(std::string_view, std::string_view) { return saxContinue; }
+
+int TCaFartherSummaryRuleList::SaveToStream(kvld::TStream* Stream)
+{
+    try {
+        Write(Stream, ">");
+    } catch (const std::exception&) {
+        // The rules are written all the same.
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaFartherSummaryRule* rule = GetItem(i); // never nullptr: Add takes only these rules
+        try {
+            Write(Stream, "<RULE");
+            rule->SaveToStream(Stream);
+            Write(Stream, "</RULE>");
+        } catch (const std::exception&) {
+            // The rest of this rule is lost; the next rule starts afresh.
+        }
+    }
+    return 0;
+}

@@ -1,27 +1,26 @@
 #pragma once
 // The decision rules of the secondary summaries, one rule per component
 // sub-class, read from the rule file of the project's bill standard (root
-// element "FarSummaryRuleList"). The rules themselves are not read yet: every
-// element below the root is passed over.
-#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+// element "FarSummaryRuleList" with one "RULE" child per rule). The rules
+// themselves are not read from the file yet: every element below the root is
+// passed over.
 #include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Rules/unCaRule.h"
+#include "BusiModel/Rules/unCaRuleList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRule.h"
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
-class TCaFartherSummaryRuleList : public TObject, public ICaSAXElement {
-    KVLD_CLASS(TCaFartherSummaryRuleList, TObject)
+class TCaFartherSummaryRuleList : public TCaRuleList {
+    KVLD_CLASS(TCaFartherSummaryRuleList, TCaRuleList)
 
 public:
     TCaFartherSummaryRuleList() = default;
-    TCaFartherSummaryRuleList(const TCaFartherSummaryRuleList&) = delete;
-    TCaFartherSummaryRuleList& operator=(const TCaFartherSummaryRuleList&) = delete;
 
-    // Frees every rule.
-    virtual void Clear() { FRules.clear(); }
-    int GetCount() const { return static_cast<int>(FRules.size()); }
+    // Appends a rule; answers its index.
+    int Add(std::unique_ptr<TCaFartherSummaryRule> Rule) { return AddRule(std::move(Rule)); }
+    // nullptr out of range.
+    TCaFartherSummaryRule* GetItem(int Index) const;
 
     // Reads the file through the storage operator: 0, or -1 when it is
     // missing. A malformed file raises EReadError.
@@ -32,7 +31,12 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
     int Characters(std::string_view ElementName, std::string_view Text) override;
 
+    // The body of the list's element, from the ">" that closes its start tag to
+    // the end of the last rule: ">", then "<RULE", the rule's own text and
+    // "</RULE>" for each rule in order. A failed write of the ">" or of one
+    // rule is swallowed and the next rule is written; the answer is always 0.
+    int SaveToStream(kvld::TStream* Stream) override;
+
 private:
-    std::vector<std::unique_ptr<TCaRule>> FRules;
     TCaStorageOper FStorageOper{this};
 };

@@ -1,6 +1,10 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 
+#include "Library/Xml/kvldXmlNode.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldStream.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,4 +21,101 @@ TEST(FartherSummaryRuleList, TheRuleFileLoadsWithItsRulesPassedOver)
     EXPECT_EQ(rules.LoadFromFile(folder.Path() / "missing.xml"), -1);
     EXPECT_TRUE(notifier.Messages.empty());
     kvld::SetNotifier(previous);
+}
+
+namespace {
+
+// A rule whose own writer writes a part and then fails as a full disk does.
+class TFailingRule : public TCaFartherSummaryRule {
+public:
+    int SaveToStream(kvld::TStream* Stream) override
+    {
+        WriteXmlText(Stream, " CODE=\"bad\"", XmlOutputEncoding());
+        throw kvld::EWriteError("磁盘空间不足,保存时发生异常!");
+    }
+};
+
+// A stream that refuses its first write and takes the others.
+class TFirstWriteFails : public kvld::TMemoryStream {
+public:
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override
+    {
+        if (FFirst) {
+            FFirst = false;
+            return 0;
+        }
+        return TMemoryStream::Write(Buffer, Count);
+    }
+
+private:
+    bool FFirst = true;
+};
+
+std::unique_ptr<TCaFartherSummaryRule> LeafRule(std::string_view Code, std::string_view DefValue, std::string_view Value)
+{
+    auto rule = std::make_unique<TCaFartherSummaryRule>(Code, "名");
+    rule->SetDefValue(DefValue);
+    rule->SetValue(Value);
+    return rule;
+}
+
+} // namespace
+
+TEST(FartherSummaryRuleList, AListWithoutRulesWritesTheClosingBracketOnly)
+{
+    TCaFartherSummaryRuleList rules;
+    kvld::TMemoryStream stream;
+    EXPECT_EQ(rules.SaveToStream(&stream), 0);
+    EXPECT_EQ(stream.Text(), ">");
+}
+
+TEST(FartherSummaryRuleList, EachRuleIsWrittenBetweenItsTagsInListOrder)
+{
+    TCaFartherSummaryRuleList rules;
+    rules.Add(LeafRule("默认", "1", "[构件名称]"));
+    auto branched = std::make_unique<TCaFartherSummaryRule>("单构件", "");
+    branched->SetLX(true);
+    branched->AddBranch("材质", "C30")->SetValue("x&y");
+    rules.Add(std::move(branched));
+
+    kvld::TMemoryStream stream;
+    EXPECT_EQ(rules.SaveToStream(&stream), 0);
+    EXPECT_EQ(stream.Text(), R"(><RULE CODE="默认" NAME="名" LX="F"><DECIDE CONDNAME="">1|[构件名称]</DECIDE></RULE>)"
+                             R"(<RULE CODE="单构件" NAME="" LX="T"><DECIDE CONDNAME="材质">)"
+                             R"(<CONDVAL VAL="C30"><DECIDE CONDNAME="" DEFARATE="">x&amp;y</DECIDE></CONDVAL>)"
+                             R"(</DECIDE></RULE>)");
+}
+
+TEST(FartherSummaryRuleList, AFailedWriteLosesOnlyItsOwnPart)
+{
+    {
+        TCaFartherSummaryRuleList rules;
+        rules.Add(std::make_unique<TFailingRule>());
+        rules.Add(LeafRule("B", "", "v"));
+        kvld::TMemoryStream stream;
+        EXPECT_EQ(rules.SaveToStream(&stream), 0);
+        EXPECT_EQ(stream.Text(), R"(><RULE CODE="bad"<RULE CODE="B" NAME="名" LX="F"><DECIDE CONDNAME="">|v</DECIDE></RULE>)");
+    }
+    {
+        // The ">" of the list is lost; its rules are still written.
+        TCaFartherSummaryRuleList rules;
+        rules.Add(LeafRule("B", "", "v"));
+        TFirstWriteFails stream;
+        EXPECT_EQ(rules.SaveToStream(&stream), 0);
+        EXPECT_EQ(stream.Text(), R"(<RULE CODE="B" NAME="名" LX="F"><DECIDE CONDNAME="">|v</DECIDE></RULE>)");
+    }
+}
+
+TEST(FartherSummaryRuleList, TheDomRouteReadsAndWritesNothing)
+{
+    TCaFartherSummaryRuleList rules;
+    rules.Add(LeafRule("A", "1", "v"));
+    kvld::TXmlDocument document;
+    kvld::TXmlNode root = document.CreateRoot("FarSummaryRuleList");
+    EXPECT_EQ(rules.SaveToXmlNode(&root), 0);
+    EXPECT_EQ(rules.LoadFromXmlNode(&root), 0);
+    EXPECT_EQ(rules.ReadFromXmlNode(&root), 0);
+    EXPECT_EQ(rules.StorageHook(), 0);
+    EXPECT_EQ(root.Children().size(), 0u);
+    EXPECT_EQ(rules.GetCount(), 1);
 }

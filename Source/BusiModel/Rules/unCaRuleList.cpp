@@ -1,0 +1,3 @@
+#include "BusiModel/Rules/unCaRuleList.h"
+
+KVLD_DEFINE_CLASS(TCaRuleList, TRuleList, nullptr, {})
