@@ -36,10 +36,13 @@ int TCaFartherSummaryRuleList::Characters(std::string_view, std::string_view) { 
 
 int TCaFartherSummaryRuleList::SaveToStream(kvld::TStream* Stream)
 {
+    // A failed piece does not stop the others, but the answer says the text is
+    // incomplete: a file written from it would not read back.
+    int result = 0;
     try {
         Write(Stream, ">");
     } catch (const std::exception&) {
-        // The rules are written all the same.
+        result = -1;  // the rules are written all the same
     }
     for (int i = 0; i < GetCount(); ++i) {
         TCaFartherSummaryRule* rule = GetItem(i); // never nullptr: Add takes only these rules
@@ -48,8 +51,8 @@ int TCaFartherSummaryRuleList::SaveToStream(kvld::TStream* Stream)
             rule->SaveToStream(Stream);
             Write(Stream, "</RULE>");
         } catch (const std::exception&) {
-            // The rest of this rule is lost; the next rule starts afresh.
+            result = -1;  // the rest of this rule is lost; the next rule starts afresh
         }
     }
-    return 0;
+    return result;
 }

@@ -34,7 +34,7 @@ public:
     // The body of the list's element, from the ">" that closes its start tag to
     // the end of the last rule: ">", then "<RULE", the rule's own text and
     // "</RULE>" for each rule in order. A failed write of the ">" or of one
-    // rule is swallowed and the next rule is written; the answer is always 0.
+    // rule does not stop the next rule; the answer is then -1, else 0.
     int SaveToStream(kvld::TStream* Stream) override;
 
 private:

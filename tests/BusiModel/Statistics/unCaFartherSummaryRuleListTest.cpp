@@ -93,7 +93,7 @@ TEST(FartherSummaryRuleList, AFailedWriteLosesOnlyItsOwnPart)
         rules.Add(std::make_unique<TFailingRule>());
         rules.Add(LeafRule("B", "", "v"));
         kvld::TMemoryStream stream;
-        EXPECT_EQ(rules.SaveToStream(&stream), 0);
+        EXPECT_EQ(rules.SaveToStream(&stream), -1);  // incomplete, and said so
         EXPECT_EQ(stream.Text(), R"(><RULE CODE="bad"<RULE CODE="B" NAME="名" LX="F"><DECIDE CONDNAME="">|v</DECIDE></RULE>)");
     }
     {
@@ -101,7 +101,7 @@ TEST(FartherSummaryRuleList, AFailedWriteLosesOnlyItsOwnPart)
         TCaFartherSummaryRuleList rules;
         rules.Add(LeafRule("B", "", "v"));
         TFirstWriteFails stream;
-        EXPECT_EQ(rules.SaveToStream(&stream), 0);
+        EXPECT_EQ(rules.SaveToStream(&stream), -1);
         EXPECT_EQ(stream.Text(), R"(<RULE CODE="B" NAME="名" LX="F"><DECIDE CONDNAME="">|v</DECIDE></RULE>)");
     }
 }
