@@ -31,4 +31,12 @@ template <class T> std::unique_ptr<T> MakeUnrecorded()
     return MakeObject<T>();
 }
 
+// The same as a factory of the class registry: a new object outside the undo
+// pages, for classes that are undone through their owners or mementos.
+template <class T> TObject* NewUnrecorded()
+{
+    TUndoSuspendScope suspended;
+    return NewObject<T>();
+}
+
 } // namespace kvld

@@ -30,13 +30,6 @@ namespace {
 constexpr std::string_view kPlaceScript = "CalcScript";
 constexpr std::string_view kPlaceExpr = "ParamExpr";
 
-// Parameters stay out of the undo pages: they are undone through their mementos.
-TObject* NewCompParam()
-{
-    kvld::TUndoSuspendScope suspended;
-    return kvld::NewObject<TCaCompParam>();
-}
-
 std::string WithoutBrackets(std::string Text)
 {
     std::erase_if(Text, [](char c) { return c == '[' || c == ']'; });
@@ -144,7 +137,7 @@ const kvld::TPropInfo kCompParamProps[] = {
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaCompParam, TCaBaseItemNotify, NewCompParam, kCompParamProps)
+KVLD_DEFINE_CLASS(TCaCompParam, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompParam>, kCompParamProps)
 KVLD_DEFINE_CLASS(TCaCompParamMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaCompParamMemenTo>, {})
 
 namespace kvld {
@@ -789,7 +782,7 @@ TObject* TCaCompParam::CreateCopyFor(TObject* TargetProject, TObject*, TObject* 
     auto* copy = dynamic_cast<TCaCompParam*>(FindCopyIn(TargetProject));
     std::unique_ptr<TCaCompParam> made;
     if (!copy) {
-        made.reset(static_cast<TCaCompParam*>(NewCompParam()));
+        made.reset(static_cast<TCaCompParam*>(kvld::NewUnrecorded<TCaCompParam>()));
         made->Assign(this);
         copy = made.get();
     }

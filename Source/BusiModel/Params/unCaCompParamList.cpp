@@ -27,13 +27,6 @@ namespace {
 constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
 constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
 
-// Lists stay out of the undo pages, like their parameters.
-TObject* NewCompParamList()
-{
-    kvld::TUndoSuspendScope suspended;
-    return kvld::NewObject<TCaCompParamList>();
-}
-
 // The component at the top of Component's owner chain.
 TCaBaseComponent* TopComponent(TCaBaseComponent* Component)
 {
@@ -59,7 +52,7 @@ TCaWallThickSettingList* CurWallThickSettings()
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaCompParamList, TCaBaseItemNotify, NewCompParamList, {})
+KVLD_DEFINE_CLASS(TCaCompParamList, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompParamList>, {})
 
 TCaCompParamList::~TCaCompParamList()
 {

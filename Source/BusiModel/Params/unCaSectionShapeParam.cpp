@@ -30,13 +30,6 @@ constexpr std::string_view kPlaceScript = "CalcScript";
 constexpr std::string_view kPlaceExpr = "ParamExpr";
 constexpr std::string_view kCompNameCode = "构件名称";
 
-// Parameters stay out of the undo pages: they are undone through their owners.
-template <class T> TObject* NewUnrecorded()
-{
-    kvld::TUndoSuspendScope suspended;
-    return kvld::NewObject<T>();
-}
-
 // Whether a calculated value is a finite number (a text counts when it reads as one).
 bool IsFiniteNumber(const kvld::TVariant& Value)
 {
@@ -140,8 +133,8 @@ const kvld::TPropInfo kSectParamProps[] = {
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaSectionShapeParam, TCaBaseItemNotify, NewUnrecorded<TCaSectionShapeParam>, kSectParamProps)
-KVLD_DEFINE_CLASS(TCaSectionShapeDigitizerParam, TCaSectionShapeParam, NewUnrecorded<TCaSectionShapeDigitizerParam>,
+KVLD_DEFINE_CLASS(TCaSectionShapeParam, TCaBaseItemNotify, kvld::NewUnrecorded<TCaSectionShapeParam>, kSectParamProps)
+KVLD_DEFINE_CLASS(TCaSectionShapeDigitizerParam, TCaSectionShapeParam, kvld::NewUnrecorded<TCaSectionShapeDigitizerParam>,
                   {})
 
 namespace kvld {

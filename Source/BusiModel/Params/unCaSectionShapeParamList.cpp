@@ -23,12 +23,6 @@ constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
 constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
 constexpr std::uint8_t kReferenceKind = 3;
 
-TObject* NewList()
-{
-    kvld::TUndoSuspendScope suspended;
-    return kvld::NewObject<TCaSectionShapeParamList>();
-}
-
 template <class T> std::unique_ptr<T> NewParam(TCaSectionShapeParamList* Owner)
 {
     auto param = kvld::MakeUnrecorded<T>();
@@ -45,7 +39,7 @@ void SetCodeAndName(TCaSectionShapeParam& Param, std::string_view Code)
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaSectionShapeParamList, TCaBaseItemNotify, NewList, {})
+KVLD_DEFINE_CLASS(TCaSectionShapeParamList, TCaBaseItemNotify, kvld::NewUnrecorded<TCaSectionShapeParamList>, {})
 
 TCaSectionShapeParamList::~TCaSectionShapeParamList() { DeleteAll(); }
 
