@@ -11,6 +11,7 @@
 #include <string_view>
 
 class ICaScript;
+class TCaCompParamList;
 
 class TCaBaseComponent : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaBaseComponent, TCaPersistentBaseItem)
@@ -48,6 +49,8 @@ public:
     virtual std::string GetCompSubClass();
     // The quantity's value; the base has none (0).
     virtual double GetQtyValue(std::string_view QuantityName);
+    // The component's own parameter list; the base has none (nullptr).
+    virtual TCaCompParamList* GetParamList() { return nullptr; }
 
 private:
     TObjectList FChildren{true};
