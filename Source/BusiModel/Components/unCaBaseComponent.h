@@ -11,6 +11,7 @@
 #include <string_view>
 
 class ICaScript;
+struct TMessage;
 
 class TCaBaseComponent : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaBaseComponent, TCaPersistentBaseItem)
@@ -48,6 +49,12 @@ public:
     virtual std::string GetCompSubClass();
     // The quantity's value; the base has none (0).
     virtual double GetQtyValue(std::string_view QuantityName);
+
+    // Its quantities are stale after a change of Param; empty in the base.
+    virtual void InvalidateQty(TObject* /*Param*/, TObject* /*Other*/) {}
+    // What else must be recomputed after a parameter of its list changed
+    // (change message 2026 from the list); nothing in the base.
+    virtual void HandleParamChanged(TMessage& /*Message*/) {}
 
 private:
     TObjectList FChildren{true};

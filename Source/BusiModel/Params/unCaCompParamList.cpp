@@ -587,6 +587,100 @@ void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
             ForwardChangeNotify(param, this, cdUpward, nullptr, kind);
 }
 
+bool TCaCompParamList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    HandleChangeMessage(Message);
+    return true;
+}
+
+void TCaCompParamList::HandleChangeMessage(TMessage& Message)
+{
+    FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info)
+        return;
+    const auto kind = Message.WParam;
+    if (info->Direction == cdUpward) {
+        if (!FOwner || FOwner == info->Sender)
+            return;
+        auto* calculable = dynamic_cast<ICaCalculate*>(FOwner);
+        if ((calculable && calculable->GetIsCalculated()) || kind == 0 || kind == 3)
+            ForwardChangeNotify(FOwner, this, cdUpward, info->Source, static_cast<int>(kind));
+    } else if (info->Direction == cdDownward) {
+        // A parameter may leave the list while it handles the change.
+        std::vector<TCaCompParam*> targets;
+        for (const auto& param : FParams)
+            if (param.get() != info->Sender)
+                targets.push_back(param.get());
+        for (TCaCompParam* param : targets)
+            if (IndexOf(param) >= 0)
+                ForwardChangeNotify(param, this, cdDownward, info->Source, static_cast<int>(kind));
+    }
+}
+
+void TCaCompParamList::ForwardChangeToDependents(TMessage& Message)
+{
+    const TCalcInfo* info = Message.CalcInfo;
+    auto* changed = info ? dynamic_cast<TCaCompParam*>(info->Sender) : nullptr;
+    if (!changed)
+        return;
+    TCalcInfo next{info->Source, changed, info->Direction, {}};
+    TMessage message{CM_CHANGE, Message.WParam, &next, 0};
+    // A stale parameter is not visited again, which ends chains that close on themselves.
+    std::vector<TCaCompParam*> params;
+    for (const auto& param : FParams)
+        params.push_back(param.get());
+    for (TCaCompParam* param : params)
+        if (IndexOf(param) >= 0)
+            param->ForwardIfDependsOn(message);
+    if (TCaBaseComponent* component = GetOwnerComponent())
+        component->HandleParamChanged(message);
+}
+
+void TCaCompParamList::PropagateChange(std::string_view Code)
+{
+    TCaCompParam* changed = FindParamByCode(Code);
+    std::vector<TCaCompParam*> propagated;
+    const bool outermost = FPropagated == nullptr;
+    if (outermost) {
+        FPropagated = &propagated;
+        // The changed parameter was calculated by the caller; a chain back to it ends there.
+        if (changed)
+            propagated.push_back(changed);
+    }
+    struct TEnd {
+        TCaCompParamList& List;
+        bool Outermost;
+        ~TEnd()
+        {
+            if (Outermost)
+                List.FPropagated = nullptr;
+        }
+    } end{*this, outermost};
+
+    if (changed)
+        for (std::size_t i = 0; i < FParams.size(); ++i) {
+            TCaCompParam* param = FParams[i].get();
+            if (param == changed || std::ranges::find(*FPropagated, param) != FPropagated->end() ||
+                !param->DependsOn(changed))
+                continue;
+            FPropagated->push_back(param);
+            param->RecalcIfDependsOn(changed);
+        }
+    UpdateShapeParams(Code);
+}
+
+void TCaCompParamList::UpdateShapeParams(std::string_view Code)
+{
+    auto* component = dynamic_cast<ICaComponent*>(GetOwnerComponent());
+    ICaComponentParameterizeShape* shape = component ? component->GetParameterizeShapeIntf() : nullptr;
+    if (!shape)
+        return;
+    shape->CompParamChanged(Code == "板厚1" || Code == "板厚2" ? std::string_view("板厚") : Code);
+}
+
 template <class TSkip> bool TCaCompParamList::SamePairs(TCaCompParamList& Other, TSkip Skip)
 {
     if (Other.Count() != Count())
