@@ -406,6 +406,23 @@ private:
     TSource FSource = sSystem;
 };
 
+namespace kvld {
+
+// Holds ParamSyncInProgress set for its lifetime and gives back the former
+// value at its end, also when an exception passes.
+class TParamSyncScope {
+public:
+    TParamSyncScope() : FFormer(TCaCompParam::GetParamSyncInProgress()) { TCaCompParam::SetParamSyncInProgress(true); }
+    ~TParamSyncScope() { TCaCompParam::SetParamSyncInProgress(FFormer); }
+    TParamSyncScope(const TParamSyncScope&) = delete;
+    TParamSyncScope& operator=(const TParamSyncScope&) = delete;
+
+private:
+    bool FFormer;
+};
+
+} // namespace kvld
+
 // The undo state of a component parameter: everything it stores but Source,
 // State, the cached value and the value-stale flag.
 class TCaCompParamMemenTo : public TCaMemenTo {

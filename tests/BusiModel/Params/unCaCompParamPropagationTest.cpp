@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "Platform/Core/kvldErrors.h"
 #include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,21 @@ TEST(CompParamPropagation, ShapeHearsOfTheSlabThicknessUnderOneName)
     f.List.UpdateShapeParams("板厚1");
     f.List.UpdateShapeParams("板厚");
     EXPECT_EQ(f.Component.ShapeNames, (std::vector<std::string>{"板厚", "板厚", "板厚"}));
+}
+
+TEST(CompParamPropagation, TheSyncFlagIsClearedAlsoWhenAnExceptionPasses)
+{
+    EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
+    try {
+        kvld::TParamSyncScope sync;
+        {
+            kvld::TParamSyncScope nested;
+        }
+        EXPECT_TRUE(TCaCompParam::GetParamSyncInProgress());
+        throw kvld::Exception("x");
+    } catch (const kvld::Exception&) {
+    }
+    EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
 }
 
 } // namespace
