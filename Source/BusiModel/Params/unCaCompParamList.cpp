@@ -587,6 +587,41 @@ void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
             ForwardChangeNotify(param, this, cdUpward, nullptr, kind);
 }
 
+void TCaCompParamList::MergeFrom(TCaCompParamList* Source)
+{
+    if (!Source || Source == this)
+        return;
+    for (int i = Count() - 1; i >= 0; --i)
+        if (TCaCompParam* mine = Items(i); mine && !Source->FindParamByCode(mine->GetCode()))
+            Remove(mine);
+    const auto take = [](TCaCompParam& Mine, TCaCompParam& Theirs) {
+        Mine.Assign(&Theirs);
+        Mine.ParamExprObject().SetExpr(Theirs.GetParamExpr());
+    };
+    TCaCompParam* nameTheirs = nullptr;
+    TCaCompParam* nameMine = nullptr;
+    for (int i = 0; i < Source->Count(); ++i) {
+        TCaCompParam* theirs = Source->Items(i);
+        TCaCompParam* mine = FindParamByCode(theirs->GetCode());
+        if (!mine) {
+            std::unique_ptr<TCaCompParam> made = kvld::MakeUnrecorded<TCaCompParam>();
+            made->SetOwner(this);
+            made->Assign(theirs);
+            Append(std::move(made));
+        } else if (theirs->GetCode() == "构件名称") {
+            nameTheirs = theirs;
+            nameMine = mine;
+        } else if (!mine->Equals(theirs)) {
+            mine->Assign(theirs);
+            if (mine->GetSynType() == stGlobal)
+                take(*mine, *theirs);
+            SendParamChangeNotify(mine, mine->GetChangeKind());
+        }
+    }
+    if (nameMine)
+        take(*nameMine, *nameTheirs);
+}
+
 bool TCaCompParamList::DispatchMessage(TMessage& Message)
 {
     if (Message.Msg != CM_CHANGE)

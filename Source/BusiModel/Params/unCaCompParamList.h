@@ -143,6 +143,11 @@ public:
     void CopyManualParamsFrom(TCaCompParamList* Source);
     // The namesakes of Source's parameters that are no input parameters.
     void CopyNonInputParamsFrom(TCaCompParamList* Source);
+    // Takes over Source's parameters: own codes Source lacks are removed; a
+    // namesake that differs is assigned from Source's and announced with its
+    // change kind ("构件名称" last, without notice); codes missing here are
+    // added as new parameters assigned from Source's.
+    void MergeFrom(TCaCompParamList* Source);
     // As Equals, skipping "构件名称" and "截面尺寸" only.
     bool IsSame(TObject* Other);
     // Same count; pairs skip "构件名称", "截面尺寸", inherited parameters changed

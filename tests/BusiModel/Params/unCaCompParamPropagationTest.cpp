@@ -319,4 +319,36 @@ TEST(CompParamPropagation, TheSyncFlagIsClearedAlsoWhenAnExceptionPasses)
     EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
 }
 
+std::vector<std::pair<int, TObject*>> gParamNotices;
+
+TEST(CompParamPropagation, MergeTakesOverTheOtherListAndAnnouncesChangedParams)
+{
+    TPropFixture mine;
+    TPropFixture theirs;
+    TCaCompParam* kept = mine.Add("长度", "1");
+    TCaCompParam* same = mine.Add("宽度", "2");
+    mine.Add("高度", "3");
+    TCaCompParam* name = mine.Add("构件名称", "旧");
+    theirs.Add("构件名称", "新");
+    theirs.Add("长度", "5");
+    theirs.Add("宽度", "2");
+    theirs.Add("顶标高", "7");
+    gParamNotices.clear();
+    TCaNotifyMsgManager::GetInstance().SetParamHandler(
+        [](TMessage& M) { gParamNotices.emplace_back(static_cast<int>(M.WParam), M.CalcInfo->Source); });
+
+    mine.List.MergeFrom(&theirs.List);
+    TCaNotifyMsgManager::GetInstance().SetParamHandler(nullptr);
+
+    ASSERT_EQ(mine.List.Count(), 4);
+    EXPECT_EQ(mine.List.Items(0), kept);
+    EXPECT_EQ(mine.List.Items(1), same);
+    EXPECT_EQ(mine.List.Items(2), name);
+    EXPECT_EQ(kept->GetParamExpr(), "5");
+    EXPECT_EQ(name->GetParamExpr(), "新");
+    EXPECT_EQ(mine.List.Items(3)->GetCode(), "顶标高");
+    EXPECT_EQ(mine.List.Items(3)->GetOwner(), &mine.List);
+    EXPECT_EQ(gParamNotices, (std::vector<std::pair<int, TObject*>>{{52, kept}}));
+}
+
 } // namespace
