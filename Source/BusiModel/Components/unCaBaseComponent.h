@@ -12,6 +12,7 @@
 
 class ICaScript;
 class TCaCompParamList;
+struct TMessage;
 
 class TCaBaseComponent : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaBaseComponent, TCaPersistentBaseItem)
@@ -51,6 +52,12 @@ public:
     virtual double GetQtyValue(std::string_view QuantityName);
     // The component's own parameter list; the base has none (nullptr).
     virtual TCaCompParamList* GetParamList() { return nullptr; }
+
+    // Its quantities are stale after a change of Param; empty in the base.
+    virtual void InvalidateQty(TObject* /*Param*/, TObject* /*Other*/) {}
+    // What else must be recomputed after a parameter of its list changed
+    // (change message 2026 from the list); nothing in the base.
+    virtual void HandleParamChanged(TMessage& /*Message*/) {}
 
 private:
     TObjectList FChildren{true};

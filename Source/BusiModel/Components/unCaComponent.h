@@ -9,4 +9,18 @@ class TCaComponent : public TCaBaseComponent {
 
 public:
     TCaComponent() = default;
+
+    // Set when one of its parameters was changed away from its definition.
+    bool GetIsChanged() const { return FIsChanged; }
+    void SetIsChanged(bool Value) { FIsChanged = Value; }
+    // Ask for its construct pillars and its lintels to be generated again.
+    bool GetRegenConstructPillars() const { return FRegenConstructPillars; }
+    void SetRegenConstructPillars(bool Value) { FRegenConstructPillars = Value; }
+    bool GetRegenLintels() const { return FRegenLintels; }
+    void SetRegenLintels(bool Value) { FRegenLintels = Value; }
+
+private:
+    bool FIsChanged = false;
+    bool FRegenConstructPillars = false;
+    bool FRegenLintels = false;
 };

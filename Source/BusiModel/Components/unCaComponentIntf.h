@@ -110,6 +110,9 @@ class ICaComponentParameterizeShape {
 public:
     // The section height (mm) of a rectangle section.
     virtual double GetSectionHeight() = 0;
+    // A parameter of the component changed: the shape's own parameters that
+    // refer to Name are recalculated. Nothing by default.
+    virtual void CompParamChanged(std::string_view /*Name*/) {}
 
 protected:
     ~ICaComponentParameterizeShape() = default;

@@ -1,6 +1,7 @@
 #include "BusiModel/Params/unCaCompParam.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
@@ -9,6 +10,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -173,7 +175,136 @@ TCaBaseComponent* TCaCompParam::GetOwnerComponent() const
     return list ? list->GetOwnerComponent() : nullptr;
 }
 
-void TCaCompParam::NotifyOwnerIfRelevant(bool) {}
+void TCaCompParam::NotifyOwnerIfRelevant(bool Force)
+{
+    TCaBaseComponent* component = GetOwnerComponent();
+    if (component && (Force || IsQtyRelevant() || IsWallParam()))
+        component->InvalidateQty(this, nullptr);
+}
+
+bool TCaCompParam::IsQtyRelevant() const
+{
+    static constexpr std::string_view kCodes[] = {"墙厚汇总特征", "板厚汇总特征", "实体汇总特征",
+                                                  "墙体厚度",     "板厚",         "基础体积"};
+    return IsQtyGroup(FGroup.view()) || FIsSumCharacter || FParamInputType == pitInput ||
+           std::ranges::find(kCodes, FCode.view()) != std::end(kCodes);
+}
+
+bool TCaCompParam::IsWallParam() const
+{
+    static constexpr std::string_view kNames[] = {"墙净高", "墙体厚度",   "材质",         "构件名称",
+                                                  "墙净长", "砖强度等级", "砂浆强度等级"};
+    auto* component = OwnerComponentIntf();
+    return component && component->GetCategory() == "墙" && std::ranges::find(kNames, FName.view()) != std::end(kNames);
+}
+
+// ---- Change propagation -------------------------------------------------------------
+
+namespace {
+bool gParamSyncInProgress = false;
+
+bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Codes)
+{
+    return std::ranges::any_of(Codes, [Code](std::string_view c) { return kvld::SameText(Code, c); });
+}
+} // namespace
+
+bool TCaCompParam::GetParamSyncInProgress() { return gParamSyncInProgress; }
+void TCaCompParam::SetParamSyncInProgress(bool Value) { gParamSyncInProgress = Value; }
+
+std::uint8_t TCaCompParam::GetChangeKind() const
+{
+    const std::string_view code = FCode.view();
+    const kvld::TClassInfo& info = ClassInfo();
+    if (info.InheritsFrom("TCaCompSteelParam") || info.InheritsFrom("TCaCompHoopSteelParam"))
+        return SameAny(code, {"左弯折", "右弯折", "左标注", "右标注", "标注长度位置", "单边标注位置",
+                              "非单边标注含支座"})
+                   ? 6
+                   : 2;
+    if (info.InheritsFrom("TCaCompDigShapeParam")) {
+        if (SameAny(code, {"墙体厚度", "宽度", "散水宽度"}))
+            return 6;
+        return kvld::SameText(code, "板厚度") ? 51 : 50;
+    }
+    if (info.InheritsFrom("TCaDigitizerParam"))
+        return 45;
+    if (&info != &TCaCompParam::StaticClassInfo())
+        return 53;
+    if (code.find("标高") != std::string_view::npos || SameAny(code, {"板厚度", "垫层厚度", "洞口高度"}))
+        return 51;
+    if (SameAny(code, {"墙体厚度", "洞口宽度", "洞口面积", "条基位置", "墙位置"}))
+        return 6;
+    if (SameAny(code, {"保护层厚度", "砼强度等级", "起点为顶层暗梁", "终点为顶层暗梁"}))
+        return 2;
+    if (kvld::SameText(code, "类别"))
+        return 0;
+    return 52;
+}
+
+bool TCaCompParam::GetIsCompParamChanged()
+{
+    const bool changed = (FSynType == stSetted || FSynType == stLocal || FSynType == stGlobal) && FIsCompParamChanged;
+    ApplyChangedFlag(changed);
+    return changed;
+}
+
+void TCaCompParam::SetExprText(std::string_view Text)
+{
+    FParamExpr.SetExpr(Text);
+    NotifyOwnerIfRelevant(false);
+}
+
+bool TCaCompParam::DependsOn(const TCaBaseItem* Item)
+{
+    return Item && FParamExpr.GetExpr().find("[" + Item->GetCode() + "]") != std::string::npos;
+}
+
+void TCaCompParam::RecalcIfDependsOn(TCaCompParam* Item)
+{
+    if (Item == this || !DependsOn(Item))
+        return;
+    FCalculated = false;
+    Calculate();
+    if (auto* list = dynamic_cast<TCaCompParamList*>(FOwner))
+        list->PropagateChange(FCode.view());
+}
+
+void TCaCompParam::ForwardIfDependsOn(TMessage& Message)
+{
+    auto* changed = Message.CalcInfo ? dynamic_cast<TCaCompParam*>(Message.CalcInfo->Sender) : nullptr;
+    if (changed && changed != this && FCalculated && DependsOn(changed))
+        Notify(Message);
+}
+
+bool TCaCompParam::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    HandleChangeMessage(Message);
+    return true;
+}
+
+void TCaCompParam::HandleChangeMessage(TMessage& Message)
+{
+    FCalculated = false;
+    FValueStale = true;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info || info->Direction == cdDownward)
+        return;
+    if (info->Direction == cdUpward)
+        NotifyOwnerIfRelevant(false);
+    TCalcInfo next{dynamic_cast<TCaCompParam*>(info->Source), this, cdUpward, {}};
+    TMessage message{CM_CHANGE, Message.WParam, &next, 0};
+    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    if (!list || list == info->Sender)
+        return;
+    const auto kind = Message.WParam;
+    if (list->GetIsCalculated() || kind == 0 || kind == 3)
+        list->Notify(message);
+    // Kinds 4 to 6 change the component's geometry, not the values that refer to the parameter.
+    if (kind != 0 && (kind < 4 || kind > 6))
+        list->ForwardChangeToDependents(message);
+}
 
 void TCaCompParam::SendChange(int Kind) { SendChangeNotify(this, cdUpward, Kind); }
 
@@ -262,7 +393,10 @@ void TCaCompParam::SetAdjTag(std::string_view Value)
     if (Value == FAdjTag.view())
         return;
     FAdjTag = Value;
-    // Only a drawing-sheet component takes the notice; there is none yet.
+    // Only a drawing-sheet component takes the notice; the parameter itself stays as it is.
+    TCaBaseComponent* component = GetOwnerComponent();
+    if (component && component->ClassInfo().InheritsFrom("TCaBluePrintComponent"))
+        ForwardChangeNotify(component, this, cdUpward, nullptr, ckParamAdjTagChanged);
 }
 
 void TCaCompParam::SetUnits(std::string_view Value)
@@ -273,7 +407,20 @@ void TCaCompParam::SetUnits(std::string_view Value)
     NotifyOwnerIfRelevant(false);
 }
 
-void TCaCompParam::ApplyChangedFlag(bool) {}
+void TCaCompParam::ApplyChangedFlag(bool Flag)
+{
+    if (!Flag || FCode.view() == "截面尺寸")
+        return;
+    auto* component = dynamic_cast<TCaComponent*>(GetOwnerComponent());
+    if (!component)
+        return;
+    component->SetIsChanged(true);
+    // The drawing-sheet component's matching flags follow once components know their sheet component.
+    if (FCode.view() == "是否生成构造柱")
+        component->SetRegenConstructPillars(true);
+    else if (FCode.view() == "是否生成过梁")
+        component->SetRegenLintels(true);
+}
 
 // ---- Expression forms ----------------------------------------------------------------
 

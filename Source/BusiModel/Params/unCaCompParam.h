@@ -131,8 +131,9 @@ public:
     // A changed unit invalidates the owner component's quantities when the
     // parameter is quantity-relevant.
     virtual void SetUnits(std::string_view Value);
-    // Marks the owner component changed for a changed parameter; the project
-    // components that take the mark do not exist yet, so nothing happens.
+    // For a changed parameter (Flag) of a project component: the component is
+    // marked changed, and for "是否生成构造柱" / "是否生成过梁" asked to generate
+    // its construct pillars / lintels again. Nothing for "截面尺寸".
     virtual void ApplyChangedFlag(bool Flag);
     virtual bool GetIsSimpleItem() const { return FIsSimpleItem; }
     virtual void SetIsSimpleItem(bool Value) { FIsSimpleItem = Value; }
@@ -218,8 +219,32 @@ public:
     void SetParamInputType(TCaParamInputType Value) { FParamInputType = Value; }
     bool GetIsSumCharacter() const { return FIsSumCharacter; }
     void SetIsSumCharacter(bool Value) { FIsSumCharacter = Value; }
-    bool GetIsCompParamChanged() const { return FIsCompParamChanged; }
+    // The changed flag for the synchronised kinds (false for any other); reading
+    // it applies it to the owner component (ApplyChangedFlag).
+    bool GetIsCompParamChanged();
+    // Stores the flag, nothing else.
     void SetIsCompParamChanged(bool Value) { FIsCompParamChanged = Value; }
+
+    // ---- Change propagation ----
+    // Set while the synchroniser copies a definition's expression into placed
+    // components: expressions then arrive without marking parameters changed.
+    static bool GetParamSyncInProgress();
+    static void SetParamSyncInProgress(bool Value);
+    // The change kind sent when the expression is set, by class and code.
+    std::uint8_t GetChangeKind() const;
+    // Stores the expression text without any test; the owner component hears
+    // of it when the parameter is quantity-relevant.
+    void SetExprText(std::string_view Text);
+    // Whether the expression text refers to Item by "[" + its code + "]".
+    bool DependsOn(const TCaBaseItem* Item);
+    // A dependent other than Item itself is calculated again at once and its
+    // own dependents follow (PropagateChange of the owner list).
+    void RecalcIfDependsOn(TCaCompParam* Item);
+    // A calculated dependent other than the message's sender takes the message.
+    void ForwardIfDependsOn(TMessage& Message);
+    // Change message 2026: the parameter becomes stale; upward messages go on
+    // to the list and to the parameters that refer to this one.
+    void HandleChangeMessage(TMessage& Message);
     // The adjustment as a number (0 when empty or no number), rounded to the
     // project's precision.
     double GetAdjTagValue();
@@ -316,17 +341,20 @@ protected:
     // The owning parameter list; nullptr in any other owner.
     kvld::ICompParamOwnerList* GetOwnerList() const;
     // Tells the owner component that its quantities are stale: always with
-    // Force, otherwise when the parameter is quantity-relevant. Components do
-    // not take the notice yet, so nothing is sent.
+    // Force, otherwise when the parameter is quantity-relevant or one of the
+    // wall parameters that a wall's quantities read.
     virtual void NotifyOwnerIfRelevant(bool Force);
     // Change message 2026 of Kind, upward, the parameter as source and sender.
     void SendChange(int Kind);
+    bool DispatchMessage(TMessage& Message) override;
 
 private:
     // The component's parameter services; nullptr without owner component or interface.
     ICaComponent* OwnerComponentIntf() const;
     std::int8_t ValueDigit();
     double RoundValue(double Value) { return RoundToDigit(Value, ValueDigit()); }
+    bool IsQtyRelevant() const;
+    bool IsWallParam() const;
     // The first step of composing an inherited parameter's value.
     kvld::TVariant InheritedValue(bool CorrectCover);
     // The stored value as a number plus adjustment and deduction.
@@ -377,6 +405,23 @@ private:
     bool FIsCombinParam = false;
     TSource FSource = sSystem;
 };
+
+namespace kvld {
+
+// Holds ParamSyncInProgress set for its lifetime and gives back the former
+// value at its end, also when an exception passes.
+class TParamSyncScope {
+public:
+    TParamSyncScope() : FFormer(TCaCompParam::GetParamSyncInProgress()) { TCaCompParam::SetParamSyncInProgress(true); }
+    ~TParamSyncScope() { TCaCompParam::SetParamSyncInProgress(FFormer); }
+    TParamSyncScope(const TParamSyncScope&) = delete;
+    TParamSyncScope& operator=(const TParamSyncScope&) = delete;
+
+private:
+    bool FFormer;
+};
+
+} // namespace kvld
 
 // The undo state of a component parameter: everything it stores but Source,
 // State, the cached value and the value-stale flag.

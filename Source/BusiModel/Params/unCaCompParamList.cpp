@@ -408,7 +408,8 @@ void TCaCompParamList::SetUnitsAt(int Index, std::string_view Units)
 int TCaCompParamList::Append(std::unique_ptr<TCaCompParam> Param)
 {
     const int index = Add(Param.get());
-    Param.release();
+    if (index >= 0)
+        Param.release();  // the list holds it now; a refused parameter is freed here
     return index;
 }
 
@@ -585,6 +586,135 @@ void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
     for (TCaCompParam* param : bound)
         if (IndexOf(param) >= 0)
             ForwardChangeNotify(param, this, cdUpward, nullptr, kind);
+}
+
+void TCaCompParamList::MergeFrom(TCaCompParamList* Source)
+{
+    if (!Source || Source == this)
+        return;
+    for (int i = Count() - 1; i >= 0; --i)
+        if (TCaCompParam* mine = Items(i); mine && !Source->FindParamByCode(mine->GetCode()))
+            Remove(mine);
+    const auto take = [](TCaCompParam& Mine, TCaCompParam& Theirs) {
+        Mine.Assign(&Theirs);
+        Mine.ParamExprObject().SetExpr(Theirs.GetParamExpr());
+    };
+    TCaCompParam* nameTheirs = nullptr;
+    TCaCompParam* nameMine = nullptr;
+    for (int i = 0; i < Source->Count(); ++i) {
+        TCaCompParam* theirs = Source->Items(i);
+        TCaCompParam* mine = FindParamByCode(theirs->GetCode());
+        if (!mine) {
+            std::unique_ptr<TCaCompParam> made = kvld::MakeUnrecorded<TCaCompParam>();
+            made->SetOwner(this);
+            made->Assign(theirs);
+            Append(std::move(made));
+        } else if (theirs->GetCode() == "构件名称") {
+            nameTheirs = theirs;
+            nameMine = mine;
+        } else if (!mine->Equals(theirs)) {
+            mine->Assign(theirs);
+            if (mine->GetSynType() == stGlobal)
+                take(*mine, *theirs);
+            SendParamChangeNotify(mine, mine->GetChangeKind());
+        }
+    }
+    if (nameMine)
+        take(*nameMine, *nameTheirs);
+}
+
+bool TCaCompParamList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    HandleChangeMessage(Message);
+    return true;
+}
+
+void TCaCompParamList::HandleChangeMessage(TMessage& Message)
+{
+    FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info)
+        return;
+    const auto kind = Message.WParam;
+    if (info->Direction == cdUpward) {
+        if (!FOwner || FOwner == info->Sender)
+            return;
+        auto* calculable = dynamic_cast<ICaCalculate*>(FOwner);
+        if ((calculable && calculable->GetIsCalculated()) || kind == 0 || kind == 3)
+            ForwardChangeNotify(FOwner, this, cdUpward, info->Source, static_cast<int>(kind));
+    } else if (info->Direction == cdDownward) {
+        // A parameter may leave the list while it handles the change.
+        std::vector<TCaCompParam*> targets;
+        for (const auto& param : FParams)
+            if (param.get() != info->Sender)
+                targets.push_back(param.get());
+        for (TCaCompParam* param : targets)
+            if (IndexOf(param) >= 0)
+                ForwardChangeNotify(param, this, cdDownward, info->Source, static_cast<int>(kind));
+    }
+}
+
+void TCaCompParamList::ForwardChangeToDependents(TMessage& Message)
+{
+    const TCalcInfo* info = Message.CalcInfo;
+    auto* changed = info ? dynamic_cast<TCaCompParam*>(info->Sender) : nullptr;
+    if (!changed)
+        return;
+    TCalcInfo next{info->Source, changed, info->Direction, {}};
+    TMessage message{CM_CHANGE, Message.WParam, &next, 0};
+    // A stale parameter is not visited again, which ends chains that close on themselves.
+    std::vector<TCaCompParam*> params;
+    for (const auto& param : FParams)
+        params.push_back(param.get());
+    for (TCaCompParam* param : params)
+        if (IndexOf(param) >= 0)
+            param->ForwardIfDependsOn(message);
+    if (TCaBaseComponent* component = GetOwnerComponent())
+        component->HandleParamChanged(message);
+}
+
+void TCaCompParamList::PropagateChange(std::string_view Code)
+{
+    TCaCompParam* changed = FindParamByCode(Code);
+    std::vector<TCaCompParam*> propagated;
+    const bool outermost = FPropagated == nullptr;
+    if (outermost) {
+        FPropagated = &propagated;
+        // The changed parameter was calculated by the caller; a chain back to it ends there.
+        if (changed)
+            propagated.push_back(changed);
+    }
+    struct TEnd {
+        TCaCompParamList& List;
+        bool Outermost;
+        ~TEnd()
+        {
+            if (Outermost)
+                List.FPropagated = nullptr;
+        }
+    } end{*this, outermost};
+
+    if (changed)
+        for (std::size_t i = 0; i < FParams.size(); ++i) {
+            TCaCompParam* param = FParams[i].get();
+            if (param == changed || std::ranges::find(*FPropagated, param) != FPropagated->end() ||
+                !param->DependsOn(changed))
+                continue;
+            FPropagated->push_back(param);
+            param->RecalcIfDependsOn(changed);
+        }
+    UpdateShapeParams(Code);
+}
+
+void TCaCompParamList::UpdateShapeParams(std::string_view Code)
+{
+    auto* component = dynamic_cast<ICaComponent*>(GetOwnerComponent());
+    ICaComponentParameterizeShape* shape = component ? component->GetParameterizeShapeIntf() : nullptr;
+    if (!shape)
+        return;
+    shape->CompParamChanged(Code == "板厚1" || Code == "板厚2" ? std::string_view("板厚") : Code);
 }
 
 template <class TSkip> bool TCaCompParamList::SamePairs(TCaCompParamList& Other, TSkip Skip)

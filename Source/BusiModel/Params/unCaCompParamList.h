@@ -143,6 +143,11 @@ public:
     void CopyManualParamsFrom(TCaCompParamList* Source);
     // The namesakes of Source's parameters that are no input parameters.
     void CopyNonInputParamsFrom(TCaCompParamList* Source);
+    // Takes over Source's parameters: own codes Source lacks are removed; a
+    // namesake that differs is assigned from Source's and announced with its
+    // change kind ("构件名称" last, without notice); codes missing here are
+    // added as new parameters assigned from Source's.
+    void MergeFrom(TCaCompParamList* Source);
     // As Equals, skipping "构件名称" and "截面尺寸" only.
     bool IsSame(TObject* Other);
     // Same count; pairs skip "构件名称", "截面尺寸", inherited parameters changed
@@ -156,6 +161,20 @@ public:
     // A component's change passed down: the list is no longer calculated and
     // every digitizer parameter hears of the change (upward, the list as sender).
     void NotifyDigitizerParams(const TMessage& Message);
+    // Change message 2026: the list becomes not calculated; upward messages go
+    // on to the owner when it is calculated (always for kinds 0 and 3),
+    // downward ones to every parameter but the sender.
+    void HandleChangeMessage(TMessage& Message);
+    // A change sent by a parameter of the list reaches the calculated
+    // parameters that refer to it, then the owner component.
+    void ForwardChangeToDependents(TMessage& Message);
+    // Recalculates at once, in list order, every parameter that refers to the
+    // parameter Code, and theirs in turn, each once per propagation; then the
+    // component's parameterized shape hears of the change.
+    void PropagateChange(std::string_view Code);
+    // The owner component's parameterized shape recalculates its parameters
+    // that refer to Code ("板厚1" and "板厚2" count as "板厚").
+    void UpdateShapeParams(std::string_view Code);
 
     // ---- Overrides ----
     // Base fields, then copies of the other list's parameters, each of its own
@@ -242,6 +261,10 @@ private:
     // The dependency order of the whole list.
     std::vector<TCaCompParam*> CalcOrder();
     void CalculateOrPool(TCaCompParam* Param);
+    bool DispatchMessage(TMessage& Message) override;
+
+    // The parameters recalculated by the propagation under way; nullptr outside one.
+    std::vector<TCaCompParam*>* FPropagated = nullptr;
 
     std::vector<std::unique_ptr<TCaCompParam>> FParams;
     bool FCalculated = false;
