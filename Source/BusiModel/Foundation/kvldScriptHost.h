@@ -19,4 +19,9 @@ protected:
     ~IScriptHost() = default;
 };
 
+// Asks the script hosts from Sender up its owners; the first that runs the
+// script ends the walk (Code: its answer). False when hosts were found and none
+// ran it; true as well when there is no host at all.
+bool RunScriptUpOwners(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult, int& Code);
+
 } // namespace kvld

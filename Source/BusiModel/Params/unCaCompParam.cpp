@@ -695,19 +695,7 @@ void TCaCompParam::Fail(std::uint8_t Code, std::string_view Place)
 
 bool TCaCompParam::RunScript(int& Code)
 {
-    const std::string script = FCalcScript.GetText();
-    bool refused = false;
-    for (TObject* current = this; current;) {
-        if (auto* host = dynamic_cast<kvld::IScriptHost*>(current)) {
-            Code = host->RunScript(this, script, FScriptResult);
-            if (Code == 0)
-                return true;
-            refused = true;
-        }
-        auto* item = dynamic_cast<IBaseItem*>(current);
-        current = item ? item->GetOwner() : nullptr;
-    }
-    return !refused;
+    return kvld::RunScriptUpOwners(this, FCalcScript.GetText(), FScriptResult, Code);
 }
 
 int TCaCompParam::Calculate()

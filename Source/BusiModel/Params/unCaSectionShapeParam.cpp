@@ -305,19 +305,7 @@ void TCaSectionShapeParam::Fail(std::uint8_t State, std::string_view Place)
 // the script ends the walk. False when hosts were found and none ran it.
 bool TCaSectionShapeParam::RunScript(int& Code)
 {
-    const std::string script = FCalcScript.GetText();
-    bool refused = false;
-    for (TObject* current = this; current;) {
-        if (auto* host = dynamic_cast<kvld::IScriptHost*>(current)) {
-            Code = host->RunScript(this, script, FScriptResult);
-            if (Code == 0)
-                return true;
-            refused = true;
-        }
-        auto* item = dynamic_cast<IBaseItem*>(current);
-        current = item ? item->GetOwner() : nullptr;
-    }
-    return !refused;
+    return kvld::RunScriptUpOwners(this, FCalcScript.GetText(), FScriptResult, Code);
 }
 
 int TCaSectionShapeParam::Calculate()
