@@ -481,10 +481,10 @@ bool TCaCompParam::IsInheritedParamCode(std::string_view Code)
     return Code.find("砼强度等级") != std::string_view::npos || std::ranges::find(kCodes, Code) != std::end(kCodes);
 }
 
-bool TCaCompParam::IsTotalledParam()
+bool TCaCompParam::IsTotalledParam() { return (FParamType == ptNumber && FIsAddUpItem) || IsQuantityParam(); }
+
+bool TCaCompParam::IsQuantityParam()
 {
-    if (FParamType == ptNumber && FIsAddUpItem)
-        return true;
     if (!IsQtyGroup(FGroup.view()))
         return false;
     // Under the 2008 bill standard the scaffolding bill quantity is no total.

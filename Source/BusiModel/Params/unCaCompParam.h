@@ -255,9 +255,11 @@ public:
     // until the user changes them.
     static bool IsInheritedParamCode(std::string_view Code);
     bool IsInheritedParam() const { return IsInheritedParamCode(FCode.view()); }
-    // A number parameter that adds up, or one of the bill and quota quantity
-    // groups (not "清单脚手架" under the 2008 bill standard).
+    // A number parameter that adds up, or a bill or quota quantity.
     bool IsTotalledParam();
+    // In the bill or the quota quantity group, except "清单脚手架" under the 2008
+    // bill standard of the parameter's project.
+    bool IsQuantityParam();
     // The component's sum over its sub-components when it sums the code, else
     // the own value with adjustment and deduction; rounded (0 when that fails).
     kvld::TVariant CalcTotalValue();

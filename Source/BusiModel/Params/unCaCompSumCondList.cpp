@@ -3,30 +3,12 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
-#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <memory>
 
 KVLD_DEFINE_CLASS(TCaCompSumCondList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaCompSumCondList>, {})
-
-namespace {
-
-// A bill or quota quantity of the component. Under the 2008 bill standard the
-// scaffolding bill quantity is none; outside a project the group alone decides.
-bool IsQtyParam(TCaCompParam& Param)
-{
-    const std::string group = Param.GetGroup();
-    if (group != kvld::kGroupBillQty && group != kvld::kGroupQuotaQty)
-        return false;
-    if (Param.GetCode() == "清单脚手架")
-        if (auto* project = dynamic_cast<TCaProject*>(Param.GetRoot()); project && project->GetQDYear() == "2008")
-            return false;
-    return true;
-}
-
-} // namespace
 
 TCaCompSumCond* TCaCompSumCondList::GetCond(int Index) const
 {
@@ -50,7 +32,7 @@ int TCaCompSumCondList::BuildFromComponent(TObject* Component)
     TCaCompParamList* params = component->GetParamList();
     for (int i = 0; params && i < params->Count(); ++i) {
         TCaCompParam* param = params->Items(i);
-        if (!param || !IsQtyParam(*param) || !param->GetIsChecked() || !param->GetIsDisplay())
+        if (!param || !param->IsQuantityParam() || !param->GetIsChecked() || !param->GetIsDisplay())
             continue;
         TCaCompSumCond* cond = AppendCond();
         cond->SetName(param->GetName());
