@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Project/kvldFloorExchangeSort.h"
 #include "BusiModel/Project/unCaFloorText.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -68,28 +69,25 @@ void TCaBaseFloorList::SortByFloorNo()
     }
     // Exchange sort: every later floor with a smaller key is swapped in; a key
     // that is no integer ends the comparisons of its position.
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        for (std::size_t j = i + 1; j < items.size(); ++j) {
-            if (!keys[i])
-                continue;
-            if (!keys[j])
-                break;
-            if (*keys[j] < *keys[i]) {
-                std::swap(items[i], items[j]);
-                std::swap(keys[i], keys[j]);
-            }
-        }
-    }
+    kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(keys),
+                          [&](std::size_t i, std::size_t j) { std::swap(items[i], items[j]); });
     if (TCaBaseFloor* foundation = FindBySortFloorNo("0")) {
         const auto at = std::find(items.begin(), items.end(), foundation);
         std::rotate(items.begin(), at, at + 1);
     }
     // The objects change places among the list's nodes.
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const int index = FItems.IndexOf(items[k]);
-        if (index != static_cast<int>(k))
-            FItems.Exchange(static_cast<int>(k), index);
-    }
+    std::unordered_map<const TObject*, int> positions;
+    for (int k = 0; k < FItems.Count(); ++k)
+        positions.try_emplace(FItems.Get(k), k);
+    kvld::ApplyFloorOrder(
+        [&] {
+            std::vector<std::size_t> order;
+            order.reserve(items.size());
+            for (TObject* item : items)
+                order.push_back(static_cast<std::size_t>(positions.at(item)));
+            return order;
+        }(),
+        [&](std::size_t i, std::size_t j) { FItems.Exchange(static_cast<int>(i), static_cast<int>(j)); });
 }
 
 void TCaBaseFloorList::CalcBotElevations()

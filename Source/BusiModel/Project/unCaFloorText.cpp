@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaFloorText.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/kvldFloorExchangeSort.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldErrors.h"
@@ -258,16 +259,9 @@ void SortFloorNumbers(int count, Text text, Exchange exchange, MoveToFront moveT
         if (kvld::TryStrToInt(text(i), value))
             values[static_cast<std::size_t>(i)] = value;
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        for (std::size_t j = i + 1; j < values.size(); ++j) {
-            if (!values[i] || !values[j])
-                break;
-            if (*values[j] < *values[i]) {
-                exchange(static_cast<int>(i), static_cast<int>(j));
-                std::swap(values[i], values[j]);
-            }
-        }
-    }
+    kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(values), [&](std::size_t i, std::size_t j) {
+        exchange(static_cast<int>(i), static_cast<int>(j));
+    });
     for (int i = 0; i < count; ++i)
         if (text(i) == "0") {
             if (i > 0)
