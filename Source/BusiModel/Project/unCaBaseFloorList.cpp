@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 KVLD_DEFINE_CLASS(TCaBaseFloorList, TCaBaseItemList, kvld::NewModelObject<TCaBaseFloorList>, {})
 
@@ -75,19 +76,15 @@ void TCaBaseFloorList::SortByFloorNo()
         const auto at = std::find(items.begin(), items.end(), foundation);
         std::rotate(items.begin(), at, at + 1);
     }
-    // The objects change places among the list's nodes.
-    std::unordered_map<const TObject*, int> positions;
-    for (int k = 0; k < FItems.Count(); ++k)
-        positions.try_emplace(FItems.Get(k), k);
-    kvld::ApplyFloorOrder(
-        [&] {
-            std::vector<std::size_t> order;
-            order.reserve(items.size());
-            for (TObject* item : items)
-                order.push_back(static_cast<std::size_t>(positions.at(item)));
-            return order;
-        }(),
-        [&](std::size_t i, std::size_t j) { FItems.Exchange(static_cast<int>(i), static_cast<int>(j)); });
+    // The objects change places among the list's nodes, ordered by where the sort
+    // put them (the list is linked: no exchanges by index).
+    std::unordered_map<const TObject*, std::size_t> places;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        places.try_emplace(items[k], k);
+    FItems.Sort([&](TObject* A, TObject* B) {
+        const std::size_t a = places.at(A), b = places.at(B);
+        return a < b ? -1 : (a > b ? 1 : 0);
+    });
 }
 
 void TCaBaseFloorList::CalcBotElevations()
@@ -173,17 +170,19 @@ bool TCaBaseFloorList::IsFloorRangeUsed(std::string_view Range, const TCaBaseFlo
 {
     if (Range.empty())
         return false;
-    TStringList wanted;
-    ExpandFloorRange(Range, wanted);
+    TStringList expanded;
+    ExpandFloorRange(Range, expanded);
+    std::unordered_set<std::string> wanted;
+    for (int j = 0; j < expanded.Count(); ++j)
+        wanted.insert(expanded.Get(j));
     for (TCaBaseFloor* floor : Floors()) {
         if (floor == Ignored)
             continue;
         TStringList floors;
         ExpandFloorRange(floor->GetFloorNo(), floors);
         for (int i = 0; i < floors.Count(); ++i)
-            for (int j = 0; j < wanted.Count(); ++j)
-                if (floors.Get(i) == wanted.Get(j))
-                    return true;
+            if (wanted.contains(floors.Get(i)))
+                return true;
     }
     return false;
 }
@@ -194,6 +193,7 @@ bool TCaBaseFloorList::CollectFloorNumbers(TStrings& Numbers) const
     TStringList floors;
     for (TCaBaseFloor* floor : Floors()) {
         ExpandFloorRange(floor->GetSortFloorNo(), floors);
+        kvld::CheckFloorCount(static_cast<std::size_t>(Numbers.Count()) + static_cast<std::size_t>(floors.Count()));
         for (int i = 0; i < floors.Count(); ++i)
             Numbers.AddObject(floors.Get(i), floor);
     }
