@@ -102,6 +102,9 @@ protected:
     explicit TCalcCore(TDialect Dialect) : FDialect(Dialect) {}
     ~TCalcCore() override;
 
+    // The number of calls in progress on this instance (nested calls included).
+    std::size_t CallDepth() const { return FDepth; }
+
     // Comments between braces removed, "0" written before a "-" that opens the
     // text or follows "(", and "√" written as "_SQRT". False for an unmatched
     // brace.

@@ -7,6 +7,8 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 using kvld::TVariant;
@@ -27,14 +29,19 @@ struct TLookup {
     bool Text;
     TLookup* Outer;
     bool Cyclic;
+    std::uint64_t Id; // unique on this thread: it names the whole chain out from it
 };
 
 thread_local TLookup* InnermostLookup = nullptr;
+thread_local std::uint64_t LookupsBegun = 0;
+
+// The chain of lookups in progress, by its innermost lookup; 0 for none.
+std::uint64_t CurrentLookups() { return InnermostLookup ? InnermostLookup->Id : 0; }
 
 class TLookupScope {
 public:
     TLookupScope(const ICaScript* Resolver, std::string_view Name, bool Text)
-        : FLookup{Resolver, Name, Text, InnermostLookup, false}
+        : FLookup{Resolver, Name, Text, InnermostLookup, false, ++LookupsBegun}
     {
         for (TLookup* l = InnermostLookup; l; l = l->Outer)
             if (l->Resolver == Resolver && l->Text == Text && l->Name == Name) {
@@ -74,10 +81,87 @@ private:
     ICaScript* FSaved;
 };
 
-TCaCalcObj::TCaCalcObj() : TCalcCore(TDialect{true, true, '{', '}'}) {}
+// The outcomes of the _IF substitutions of one evaluation (a call on the
+// instance and the calls nested in it). An outcome holds for the same call text
+// with the same resolver, unit and lookups in progress (on which the refusal of
+// cyclic references depends). The call texts evaluated are counted: past a
+// budget the evaluation fails instead of running on.
+class TCaCalcObj::TIfMemo {
+public:
+    struct TOutcome {
+        bool Done = false;
+        std::string Value;
+        bool UnknownField = false;
+    };
+
+    const TOutcome* Find(const ICaScript* Context, std::string_view Unit, std::string_view Call) const
+    {
+        const auto found = FOutcomes.find(Key(Context, Unit, Call));
+        return found == FOutcomes.end() ? nullptr : &found->second;
+    }
+    void Add(const ICaScript* Context, std::string_view Unit, std::string_view Call, TOutcome Outcome)
+    {
+        FOutcomes.insert_or_assign(Key(Context, Unit, Call), std::move(Outcome));
+    }
+    // Counts a call text about to be evaluated; false once the budget is spent.
+    bool Spend(std::size_t Bytes)
+    {
+        FSpent += Bytes;
+        return FSpent <= kBudget;
+    }
+    void Clear()
+    {
+        FOutcomes.clear();
+        FSpent = 0;
+    }
+
+private:
+    // Call texts evaluated by one evaluation, at most: far beyond any formula
+    // written by hand, reached only by hostile nesting.
+    static constexpr std::size_t kBudget = std::size_t{256} << 10;
+
+    static std::string Key(const ICaScript* Context, std::string_view Unit, std::string_view Call)
+    {
+        // Resolver, lookups in progress and the length of the unit, then the
+        // unit and the call: a key names one of each.
+        std::string key;
+        const std::uintptr_t context = reinterpret_cast<std::uintptr_t>(Context);
+        const std::uint64_t lookups = CurrentLookups();
+        const std::size_t unit = Unit.size();
+        key.append(reinterpret_cast<const char*>(&context), sizeof context);
+        key.append(reinterpret_cast<const char*>(&lookups), sizeof lookups);
+        key.append(reinterpret_cast<const char*>(&unit), sizeof unit);
+        key.append(Unit);
+        key.append(Call);
+        return key;
+    }
+
+    std::unordered_map<std::string, TOutcome> FOutcomes;
+    std::size_t FSpent = 0;
+};
+
+namespace {
+
+// _IF calls nested deeper than this fail their formula, as a full stack does.
+constexpr std::size_t kMaxIfNesting = kvld::CalcStackSize;
+
+} // namespace
+
+TCaCalcObj::TCaCalcObj() : TCalcCore(TDialect{true, true, '{', '}'}), FIfMemo(std::make_unique<TIfMemo>()) {}
+
+TCaCalcObj::~TCaCalcObj() = default;
 
 int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant& Value, std::string_view Unit)
 {
+    // The memo of _IF outcomes lives as long as the outermost call.
+    struct TForget {
+        TIfMemo* Memo;
+        ~TForget()
+        {
+            if (Memo)
+                Memo->Clear();
+        }
+    } forget{CallDepth() == 0 ? FIfMemo.get() : nullptr};
     // The mode belongs to this call: a nested call must not switch it mid-way.
     const bool textMode = std::exchange(FTextMode, false);
     FUnknownField = false;
@@ -330,41 +414,82 @@ bool TCaCalcObj::SubstituteIf(ICaScript* Context, std::string& Text, std::string
     case kvld::TIfSearch::Failed: return false;
     case kvld::TIfSearch::Found: break;
     }
-    TVariant value;
-    if (!EvaluateIf(Context, call.Pieces[0], call.Pieces[1], call.Pieces[2], Unit, value))
-        return false;
-    // Upper-casing keeps byte offsets, so the call is found in the text itself.
     const std::string found = "_IF(" + call.Arguments + ")";
-    if (const auto p = upper.find(found); p != std::string::npos)
-        Text.replace(p, found.size(), value.AsString());
+    const TIfMemo::TOutcome* outcome = FIfMemo->Find(Context, Unit, found);
+    if (!outcome) {
+        if (FIfDepth >= kMaxIfNesting || !FIfMemo->Spend(found.size()))
+            return false;
+        ++FIfDepth;
+        struct TLeave {
+            std::size_t& Depth;
+            ~TLeave() { --Depth; }
+        } leave{FIfDepth};
+        TVariant value;
+        TIfMemo::TOutcome evaluated;
+        evaluated.Done = EvaluateIf(Context, call.Pieces[0], call.Pieces[1], call.Pieces[2], Unit, value);
+        if (evaluated.Done)
+            evaluated.Value = value.AsString();
+        evaluated.UnknownField = FUnknownField;
+        FIfMemo->Add(Context, Unit, found, std::move(evaluated));
+        outcome = FIfMemo->Find(Context, Unit, found);
+    }
+    FUnknownField = outcome->UnknownField;
+    if (!outcome->Done)
+        return false;
+    // Upper-casing keeps byte offsets, so the call is found in the text itself;
+    // no "_IF" stands before the one found.
+    if (const auto p = upper.find(found, call.Position); p != std::string::npos)
+        Text.replace(p, found.size(), outcome->Value);
     return true;
 }
 
 bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
                             const std::string& Else, std::string_view Unit, TVariant& Value)
 {
-    TVariant v;
-    const bool textMode = kvld::IsTextCondition(Condition, [&](const std::string& right) {
-        Calculate(Context, right, v, Unit);
-        return v.AsString();
-    });
-    if (textMode) {
-        SetTextMode(true);
-        if (Calculate(Context, Condition, v, Unit) != 0)
+    const TIfCondition condition = EvaluateIfCondition(Context, Condition, Unit);
+    if (condition.TextMode) {
+        if (condition.Code != 0)
             return false;
-        const int code = Calculate(Context, v.AsString() == "T" ? Then : Else, Value, Unit);
+        const int code = Calculate(Context, condition.Holds ? Then : Else, Value, Unit);
         if (code == -1 && !FUnknownField)
             return true;
         return !FUnknownField && !kvld::HasChineseChar(Value.AsString());
+    }
+    if (condition.Code != 0 || condition.UnknownField)
+        return false;
+    return Calculate(Context, condition.Holds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
+}
+
+TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, const std::string& Condition,
+                                                         std::string_view Unit)
+{
+    TIfCondition result;
+    TVariant v;
+    // The right side is evaluated for the judging, and again within the
+    // condition or its difference: the memo answers the _IF calls of the second
+    // time, which nesting would otherwise double at every level.
+    result.TextMode = kvld::IsTextCondition(Condition, [&](const std::string& right) {
+        SetTextMode(false);
+        Calculate(Context, right, v, Unit);
+        return v.AsString();
+    });
+    if (result.TextMode) {
+        SetTextMode(true);
+        result.Code = Calculate(Context, Condition, v, Unit);
+        result.UnknownField = FUnknownField;
+        result.Holds = v.AsString() == "T";
+        return result;
     }
     // Numeric: a>=b is evaluated as a-b and its value compared with 0.
     std::string difference;
     std::string_view op;
     kvld::SplitComparison(Condition, difference, op);
-    if (Calculate(Context, difference, v, Unit) != 0 || FUnknownField)
-        return false;
-    const bool holds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
-    return Calculate(Context, holds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
+    SetTextMode(false);
+    result.Code = Calculate(Context, difference, v, Unit);
+    result.UnknownField = FUnknownField;
+    if (result.Code == 0 && !result.UnknownField)
+        result.Holds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
+    return result;
 }
 
 void CalcStateToText(std::uint8_t State, std::string& Text)

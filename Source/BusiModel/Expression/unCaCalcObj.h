@@ -2,18 +2,20 @@
 // The expression evaluator of every parameter, quantity and steel formula: infix
 // text with numbers, [references], _FUNCTIONS(...), + - * / ^, the text
 // comparison "=" and _IF. References are resolved through an ICaScript at
-// evaluation time; every call parses its text anew.
+// evaluation time.
 #include "BusiModel/Expression/kvldCalcCore.h"
 #include "BusiModel/Expression/unCaScriptIntf.h"
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class TCaCalcObj : public kvld::TCalcCore {
 public:
     TCaCalcObj();
+    ~TCaCalcObj() override;
 
     // Evaluates Formula with Context resolving its references (may be nullptr),
     // Unit being the unit wanted for referenced values (empty: no conversion).
@@ -32,6 +34,20 @@ public:
     ICaScript* Context() const { return FContext; }
     void SetContext(ICaScript* Context) { FContext = Context; }
 
+    // How an _IF condition decides, as the evaluator and the display translation
+    // both read it.
+    struct TIfCondition {
+        bool TextMode = false;     // the condition compares texts
+        int Code = 0;              // the code of the condition (text mode) or of its difference
+        bool UnknownField = false; // that evaluation met an unknown reference
+        bool Holds = false;        // text mode: the value is "T"; numeric: the comparison holds
+    };
+    // Judges the mode of Condition (its right side evaluated first when it holds
+    // "]") and evaluates it: the condition itself in text mode, else the
+    // difference of its comparison. Within one evaluation an _IF call is
+    // evaluated once, for the judging and the condition alike.
+    TIfCondition EvaluateIfCondition(ICaScript* Context, const std::string& Condition, std::string_view Unit);
+
     // Value of a reference (upper-cased, scopes separated by ScopeSeparator())
     // from the current context, converted into Unit: 0 done (also for an unknown
     // scope, with 0), -1 for an unknown variable (UnknownField set).
@@ -41,6 +57,8 @@ public:
 
 private:
     class TContextScope;
+    class TIfMemo;
+
 
     int EvaluatePostfix(std::string_view Postfix, std::string_view Unit, bool TextMode, kvld::TVariant& Value,
                         TScratch& S);
@@ -58,6 +76,10 @@ private:
 
     ICaScript* FContext = nullptr;
     bool FTextMode = false;
+    // What the _IF substitutions of the call in progress gave, so that a call
+    // met again (a condition's right side, then the condition) is evaluated once.
+    std::unique_ptr<TIfMemo> FIfMemo;
+    std::size_t FIfDepth = 0; // _IF substitutions in progress
 };
 
 // Display text of a stored calculation state: 0 "正确", 1 "无法计算", 2 "除数为零",
