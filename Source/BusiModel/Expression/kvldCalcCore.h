@@ -3,6 +3,7 @@
 // hooks and built-ins, the unknown-field flag and scope separator, the text
 // preparation before parsing and the conversion of infix text to postfix.
 #include "BusiModel/Expression/kvldCalcText.h"
+#include "BusiModel/Expression/kvldShuntingYard.h"
 #include "Platform/Core/TObject.h"
 
 #include <array>
@@ -58,14 +59,6 @@ protected:
     enum class TPostfixResult { Done, Rejected, HandedBack };
     enum class TCallResult { Done, WrongCount, UnknownName };
 
-    // An operator-stack entry: an operator character, "(", the bottom "#", or a
-    // function name ('F') given by its place in the text being converted.
-    struct TOperator {
-        char Kind;
-        std::uint32_t Start;
-        std::uint32_t Length;
-    };
-
     // A value on the evaluation stack: a number or a text.
     struct TValue {
         double Number = 0;
@@ -80,7 +73,7 @@ protected:
         std::string Text;
         std::string Postfix;
         std::string Name;
-        std::vector<TOperator> Operators;
+        std::vector<TPostfixOperator> Operators;
         std::vector<double> Numbers;
         std::vector<TValue> Values;
     };
@@ -110,8 +103,9 @@ protected:
     // brace.
     static bool Preprocess(std::string_view Text, std::string& Out);
 
-    // Converts the text to postfix in Scratch.Postfix. HandedBack: the text holds
-    // a character the converter does not know, and is evaluated as it stands.
+    // Converts the text to postfix in Scratch.Postfix: its tokens, read up to the
+    // first "#", go through the shunting-yard. HandedBack: the text holds a
+    // character the converter does not know, and is evaluated as it stands.
     TPostfixResult ToPostfix(std::string_view Text, TScratch& Scratch);
 
     // Checks the argument count of a call and evaluates it by the hook or the
