@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kvld {
 
@@ -94,13 +95,19 @@ TCalcCore::TCallLevel::TCallLevel(TCalcCore& Core)
 
 void TCalcCore::SetScopeSeparator(std::string_view Separator) { FScopeSeparator.assign(Separator); }
 
+void TCalcCore::SetOnFunctionArity(TFunctionArityEvent Event)
+{
+    FOnFunctionArity = std::move(Event);
+    ++FArityGeneration;
+}
+
 int TCalcCore::FunctionArity(std::string_view Name)
 {
     std::string upper = UpperCase(Name);
-    if (OnFunctionArity) {
+    if (FOnFunctionArity) {
         bool handled = false;
         int count = 0;
-        OnFunctionArity(this, upper, handled, count);
+        FOnFunctionArity(this, upper, handled, count);
         if (handled)
             return count;
     }

@@ -33,7 +33,10 @@ public:
     TCalcCore(const TCalcCore&) = delete;
     TCalcCore& operator=(const TCalcCore&) = delete;
 
-    TFunctionArityEvent OnFunctionArity;
+    // The hook that declares further functions. Setting it counts as a change of
+    // the formula language: parsed forms kept by the evaluator are dropped.
+    const TFunctionArityEvent& OnFunctionArity() const { return FOnFunctionArity; }
+    void SetOnFunctionArity(TFunctionArityEvent Event);
     TFunctionCallEvent OnFunctionCall;
 
     // Set when a reference named a variable its resolver did not know; cleared
@@ -73,6 +76,7 @@ protected:
         std::string Text;
         std::string Postfix;
         std::string Name;
+        std::string Key;
         std::vector<TPostfixOperator> Operators;
         std::vector<double> Numbers;
         std::vector<TValue> Values;
@@ -97,6 +101,8 @@ protected:
 
     // The number of calls in progress on this instance (nested calls included).
     std::size_t CallDepth() const { return FDepth; }
+    // Counts the settings of the arity hook.
+    std::uint64_t ArityGeneration() const { return FArityGeneration; }
 
     // Comments between braces removed, "0" written before a "-" that opens the
     // text or follows "(", and "√" written as "_SQRT". False for an unmatched
@@ -125,6 +131,8 @@ protected:
 
 private:
     TDialect FDialect;
+    TFunctionArityEvent FOnFunctionArity;
+    std::uint64_t FArityGeneration = 0;
     std::string FScopeSeparator = ".";
     std::vector<std::unique_ptr<TScratch>> FScratch;
     std::size_t FDepth = 0;

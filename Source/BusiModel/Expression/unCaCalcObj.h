@@ -2,7 +2,8 @@
 // The expression evaluator of every parameter, quantity and steel formula: infix
 // text with numbers, [references], _FUNCTIONS(...), + - * / ^, the text
 // comparison "=" and _IF. References are resolved through an ICaScript at
-// evaluation time.
+// evaluation time. Each evaluator keeps the parsed forms of the texts it met, so
+// that a text evaluated before is not parsed again.
 #include "BusiModel/Expression/kvldCalcCore.h"
 #include "BusiModel/Expression/unCaScriptIntf.h"
 #include "Platform/Core/kvldVariant.h"
@@ -11,6 +12,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace kvld {
+class TParsedForms;
+struct TParsedForm;
+struct TPostfixStep;
+struct TPostfixProgram;
+} // namespace kvld
 
 class TCaCalcObj : public kvld::TCalcCore {
 public:
@@ -60,10 +69,22 @@ private:
     class TIfMemo;
 
 
-    int EvaluatePostfix(std::string_view Postfix, std::string_view Unit, bool TextMode, kvld::TVariant& Value,
+    // The parsed form of a trimmed formula (or, Substituted, of a text whose _IF
+    // was substituted): kept from an earlier call, else parsed now and kept.
+    const kvld::TParsedForm& ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
+    int EvaluateProgram(const kvld::TPostfixProgram& Program, std::string_view Unit, bool TextMode,
+                        kvld::TVariant& Value, TScratch& S);
+    // The same for a program whose values are all numbers, on a stack of doubles.
+    int EvaluateNumbers(const kvld::TPostfixProgram& Program, std::string_view Unit, kvld::TVariant& Value,
                         TScratch& S);
-    int EvaluateToken(std::string_view Token, std::string_view Unit, double& Number, TScratch& S);
-    int TokenText(std::string_view Token, std::string& Text, TScratch& S);
+    // The number of a literal, or of a reference from the resolver (PI without).
+    int StepNumber(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::string_view Unit,
+                   double& Number);
+    // The value of a function step on the arguments at the top of the stack,
+    // which it takes; answers the function's code (negative: failed).
+    template <class NumberAt>
+    int CallStep(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
+                 NumberAt Number, double& Result);
     bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
     bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
                     const std::string& Else, std::string_view Unit, kvld::TVariant& Value);
@@ -80,6 +101,11 @@ private:
     // met again (a condition's right side, then the condition) is evaluated once.
     std::unique_ptr<TIfMemo> FIfMemo;
     std::size_t FIfDepth = 0; // _IF substitutions in progress
+    // The parsed forms of the texts met, and the forms of the calls in progress
+    // that are not kept (one per nesting level).
+    std::unique_ptr<kvld::TParsedForms> FForms;
+    std::uint64_t FFormsGeneration = 0;
+    std::vector<std::unique_ptr<kvld::TParsedForm>> FScratchForms;
 };
 
 // Display text of a stored calculation state: 0 "正确", 1 "无法计算", 2 "除数为零",

@@ -356,13 +356,13 @@ TEST_F(CalcObj, CalcStateTexts)
 TEST_F(CalcObj, HooksDeclareAndEvaluateFurtherFunctions)
 {
     std::vector<double> seen;
-    calc.OnFunctionArity = [](TObject*, const std::string& Name, bool& Handled, int& Count) {
+    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
         static const std::map<std::string, int> arities = {{"_SUB", 2}, {"_ZERO", 0}, {"_NINE", 9}, {"_NONE", 1}};
         if (auto a = arities.find(Name); a != arities.end()) {
             Handled = true;
             Count = a->second;
         }
-    };
+    });
     calc.OnFunctionCall = [&](TObject*, const std::string& Name, int& Code, bool& Handled, double& Value,
                               const std::array<double, 8>& Args) {
         if (Name == "SUB") {
@@ -520,4 +520,44 @@ TEST_F(CalcObj, IfNestingBeyondItsBoundsFails)
     // The bounds are per evaluation: the next one starts afresh.
     ASSERT_EQ(calc.Calculate(&root, "_IF([a]>0,_IF([a]>0,3,4),5)", v), 0);
     EXPECT_EQ(Show(v), Show("3"));
+}
+
+// A text evaluated before is not parsed again, but its references are asked
+// anew, and a change of the arity hook is a change of language.
+TEST_F(CalcObj, ParsedFormsKeepNoValuesAndFollowTheArityHook)
+{
+    TVariant v;
+    ASSERT_EQ(calc.Calculate(&root, "[a]*2+[pm!a]", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 9);
+    root.Vars["A"] = {4, ""};
+    ASSERT_EQ(calc.Calculate(&root, "[a]*2+[pm!a]", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 15);
+    ASSERT_EQ(calc.Calculate(&shape, "[a]*2+[pm!a]", v), 0); // another resolver: a is 7, pm unknown
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 14);
+    calc.SetTextMode(true);
+    ASSERT_EQ(calc.Calculate(&root, "[s]=C30", v), 0);
+    EXPECT_EQ(Show(v), Show("T"));
+    EXPECT_EQ(calc.Calculate(&root, "[s]=C30", v), -1) << "numeric mode: s is no number";
+    EXPECT_TRUE(calc.UnknownField());
+
+    EXPECT_EQ(calc.Calculate(&root, "_TWICE(3)", v), -1);
+    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
+        Handled = Name == "_TWICE";
+        Count = 1;
+    });
+    calc.OnFunctionCall = [](TObject*, const std::string&, int&, bool& Handled, double& Value,
+                             const std::array<double, 8>& Args) {
+        Handled = true;
+        Value = 2 * Args[0];
+    };
+    ASSERT_EQ(calc.Calculate(&root, "_TWICE(3)", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
+    calc.SetOnFunctionArity(nullptr);
+    EXPECT_EQ(calc.Calculate(&root, "_TWICE(3)", v), -1);
+
+    // More texts than are kept: the earlier ones are parsed again.
+    for (int i = 0; i < 20'000; ++i)
+        ASSERT_EQ(calc.Calculate(&root, std::to_string(i) + "+1", v), 0);
+    ASSERT_EQ(calc.Calculate(&root, "0+1", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 1);
 }

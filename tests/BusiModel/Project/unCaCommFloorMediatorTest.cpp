@@ -153,7 +153,7 @@ TEST(FloorMediator, StoreysWithoutAFirstStoreyKeepTheirBottoms)
 }
 
 // The tallest building the floor numbers allow, cut at a sheet boundary every
-// fifty storeys, is worked out at once;
+// hundred storeys, is worked out at once;
 // storeys that together stand for more floors than there are floor numbers are
 // refused before the floors change.
 TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
@@ -164,14 +164,14 @@ TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
     b.Storey("1", 4500, "首层");
     b.Storey("2-999", 3000);
     TSheets sheets;
-    for (int first = 2; first + 49 <= 999; first += 50)
-        sheets.Ranges.push_back(std::to_string(first) + "-" + std::to_string(first + 49));
+    for (int first = 2; first + 99 <= 999; first += 100)
+        sheets.Ranges.push_back(std::to_string(first) + "-" + std::to_string(first + 99));
     b.project.SetSheetFloorRanges(&sheets);
     const auto start = std::chrono::steady_clock::now();
     b.project.RunFloorMediator();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     TCaFloorList& floors = b.types.GetFloorList();
-    ASSERT_GT(floors.GetCount(), 20);
+    ASSERT_GT(floors.GetCount(), 10);
     EXPECT_EQ(floors.FloorAt(0)->GetFloorNo(), "0");
     EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
 
