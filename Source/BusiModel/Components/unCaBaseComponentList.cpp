@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -72,6 +73,7 @@ int TCaBaseComponentList::Add(TObject* Item)
     TCaBaseComponent* component = AsComponent(Item);
     if (!component)
         return -1;
+    kvld::CheckNotHeld(*this, component);
     const int index = GetCount();
     component->BeforeInsert(this, index);
     FItems.Add(component);
@@ -84,6 +86,7 @@ void TCaBaseComponentList::Insert(int Index, TObject* Item)
     TCaBaseComponent* component = AsComponent(Item);
     if (!component)
         return;
+    kvld::CheckNotHeld(*this, component);
     const int count = GetCount();
     const int at = Index < 0 || Index > count ? count : Index;
     component->BeforeInsert(this, at);

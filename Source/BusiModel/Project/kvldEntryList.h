@@ -7,6 +7,7 @@
 // registry walk up through it.
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ public:
     {
         if (!Accepts(Item))
             return -1;
+        kvld::CheckNotHeld(*this, Item);
         FEntries.Add(Item);
         EntriesChanged();
         return FEntries.Count() - 1;
@@ -61,6 +63,7 @@ public:
     {
         if (!Accepts(Item))
             return;
+        kvld::CheckNotHeld(*this, Item);
         if (Index < 0 || Index >= FEntries.Count())
             FEntries.Add(Item);
         else

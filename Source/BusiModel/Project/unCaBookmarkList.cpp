@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBookmark.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -34,6 +35,7 @@ int TCaBookmarkList::Add(TObject* Item)
     if (!bookmark)
         return -1;
     CheckOwner(bookmark);
+    kvld::CheckNotHeld(*this, bookmark);
     const int index = GetCount();
     bookmark->BeforeInsert(this, index);
     FBookmarks.Add(bookmark);
@@ -48,6 +50,7 @@ void TCaBookmarkList::Insert(int Index, TObject* Item)
     if (!bookmark)
         return;
     CheckOwner(bookmark);
+    kvld::CheckNotHeld(*this, bookmark);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     bookmark->BeforeInsert(this, Index);

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBookmark.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShape.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -49,6 +50,7 @@ int TCaCompSteelSectionShapeList::Add(TObject* Item)
     TCaCompSteelSectionShape* shape = Accepted(Item);
     if (!shape)
         return -1;
+    kvld::CheckNotHeld(*this, shape);
     const int index = GetCount();
     shape->BeforeInsert(this, index);
     FShapes.Add(shape);
@@ -61,6 +63,7 @@ void TCaCompSteelSectionShapeList::Insert(int Index, TObject* Item)
     TCaCompSteelSectionShape* shape = Accepted(Item);
     if (!shape)
         return;
+    kvld::CheckNotHeld(*this, shape);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     shape->BeforeInsert(this, Index);
