@@ -2,8 +2,8 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -73,7 +73,7 @@ int TCaBaseComponentList::Add(TObject* Item)
     TCaBaseComponent* component = AsComponent(Item);
     if (!component)
         return -1;
-    kvld::CheckNotHeld(*this, component);
+    kvld::CheckNewEntry(*this, component);
     const int index = GetCount();
     component->BeforeInsert(this, index);
     FItems.Add(component);
@@ -86,7 +86,7 @@ void TCaBaseComponentList::Insert(int Index, TObject* Item)
     TCaBaseComponent* component = AsComponent(Item);
     if (!component)
         return;
-    kvld::CheckNotHeld(*this, component);
+    kvld::CheckNewEntry(*this, component);
     const int count = GetCount();
     const int at = Index < 0 || Index > count ? count : Index;
     component->BeforeInsert(this, at);

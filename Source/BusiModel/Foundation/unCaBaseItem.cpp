@@ -247,7 +247,12 @@ TObject* TCaBaseItem::GetRoot()
 
 void TCaBaseItem::SetOwner(TObject* Owner)
 {
-    kvld::CheckNewOwner(this, Owner);
+    // Model owners are asked through their class record, far cheaper than the
+    // interface cast the other owners need.
+    kvld::CheckNewOwner(this, Owner, [](TObject* current) {
+        return current->Is<TCaBaseItem>() ? static_cast<TCaBaseItem*>(current)->GetOwner()
+                                          : kvld::BaseItemOwner(current);
+    });
     // The old path leaves the project's registry before the item takes a new one;
     // otherwise the cache would keep answering the old path with this item.
     if (FID != 0)

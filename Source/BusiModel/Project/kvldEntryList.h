@@ -5,9 +5,9 @@
 // reported through EntriesChanged. An owner frees its entries in its own
 // destructor (ClearEntries), while it is still whole: entries leaving the ID-path
 // registry walk up through it.
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <memory>
@@ -53,7 +53,7 @@ public:
     {
         if (!Accepts(Item))
             return -1;
-        kvld::CheckNotHeld(*this, Item);
+        kvld::CheckNewEntry(*this, Item);
         FEntries.Add(Item);
         EntriesChanged();
         return FEntries.Count() - 1;
@@ -63,7 +63,7 @@ public:
     {
         if (!Accepts(Item))
             return;
-        kvld::CheckNotHeld(*this, Item);
+        kvld::CheckNewEntry(*this, Item);
         if (Index < 0 || Index >= FEntries.Count())
             FEntries.Add(Item);
         else

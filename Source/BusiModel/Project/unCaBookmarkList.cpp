@@ -1,10 +1,10 @@
 #include "BusiModel/Project/unCaBookmarkList.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBookmark.h"
-#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -36,7 +36,7 @@ int TCaBookmarkList::Add(TObject* Item)
     if (!bookmark)
         return -1;
     CheckOwner(bookmark);
-    kvld::CheckNotHeld(*this, bookmark);
+    kvld::CheckNewEntry(*this, bookmark);
     const int index = GetCount();
     bookmark->BeforeInsert(this, index);
     FBookmarks.Add(bookmark);
@@ -51,7 +51,7 @@ void TCaBookmarkList::Insert(int Index, TObject* Item)
     if (!bookmark)
         return;
     CheckOwner(bookmark);
-    kvld::CheckNotHeld(*this, bookmark);
+    kvld::CheckNewEntry(*this, bookmark);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     bookmark->BeforeInsert(this, Index);

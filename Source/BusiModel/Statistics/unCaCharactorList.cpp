@@ -1,8 +1,8 @@
 #include "BusiModel/Statistics/unCaCharactorList.h"
 
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldProps.h"
@@ -121,7 +121,7 @@ int TCaCharactorList::Add(TObject* Item)
 {
     if (!dynamic_cast<TCaCharactorItem*>(Item))
         return -1;
-    kvld::CheckNotHeld(*this, Item);
+    kvld::CheckNewEntry(*this, Item);
     return FItems.Add(Item);
 }
 
@@ -129,7 +129,7 @@ void TCaCharactorList::Insert(int Index, TObject* Item)
 {
     if (!dynamic_cast<TCaCharactorItem*>(Item))
         return;
-    kvld::CheckNotHeld(*this, Item);
+    kvld::CheckNewEntry(*this, Item);
     if (Index < 0 || Index > GetCount())
         FItems.Add(Item);
     else

@@ -1,10 +1,10 @@
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBookmark.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShape.h"
-#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -50,7 +50,7 @@ int TCaCompSteelSectionShapeList::Add(TObject* Item)
     TCaCompSteelSectionShape* shape = Accepted(Item);
     if (!shape)
         return -1;
-    kvld::CheckNotHeld(*this, shape);
+    kvld::CheckNewEntry(*this, shape);
     const int index = GetCount();
     shape->BeforeInsert(this, index);
     FShapes.Add(shape);
@@ -63,7 +63,7 @@ void TCaCompSteelSectionShapeList::Insert(int Index, TObject* Item)
     TCaCompSteelSectionShape* shape = Accepted(Item);
     if (!shape)
         return;
-    kvld::CheckNotHeld(*this, shape);
+    kvld::CheckNewEntry(*this, shape);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     shape->BeforeInsert(this, Index);

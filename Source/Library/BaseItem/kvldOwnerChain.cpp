@@ -7,21 +7,17 @@
 
 namespace kvld {
 
-void CheckNewOwner(const TObject* Item, TObject* Owner)
+void RaiseOwnerLoop() { throw EListError("不能把对象自身或它的子项设为它的父项!"); }
+
+TObject* BaseItemOwner(TObject* Current)
 {
-    for (TObject* current = Owner; current;) {
-        if (current == Item)
-            throw EListError("不能把对象自身或它的子项设为它的父项!");
-        auto* item = dynamic_cast<IBaseItem*>(current);
-        current = item ? item->GetOwner() : nullptr;
-    }
+    auto* item = dynamic_cast<IBaseItem*>(Current);
+    return item ? item->GetOwner() : nullptr;
 }
 
-void CheckNotHeld(const IList& List, TObject* Item) { CheckNotHeld(List.IndexOf(Item) >= 0); }
-
-void CheckNotHeld(bool Held)
+void CheckNotHeld(const IList& List, TObject* Item)
 {
-    if (Held)
+    if (List.IndexOf(Item) >= 0)
         throw EListError("该子项已在列表中,不能重复加入!");
 }
 

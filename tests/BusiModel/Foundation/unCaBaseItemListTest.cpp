@@ -177,6 +177,11 @@ TEST(BaseItemList, AChildItHoldsAlreadyIsRefusedAndFreedOnce)
         EXPECT_THROW(list.Add(item), kvld::EListError);
         EXPECT_EQ(list.GetCount(), 2);
         EXPECT_EQ(list.IndexOf(item), 0);
+
+        // Taken out, it may come back once.
+        EXPECT_EQ(list.Extract(item), item);
+        EXPECT_EQ(list.Add(item), 1);
+        EXPECT_THROW(list.Insert(0, item), kvld::EListError);
         list.Clear();
         EXPECT_EQ(destroyed, 1);
     });
