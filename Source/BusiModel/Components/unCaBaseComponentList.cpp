@@ -1,9 +1,9 @@
 #include "BusiModel/Components/unCaBaseComponentList.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
 #include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
