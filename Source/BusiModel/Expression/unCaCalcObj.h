@@ -5,7 +5,7 @@
 // evaluation time. Each evaluator keeps the parsed forms of the texts it met, so
 // that a text evaluated before is not parsed again.
 #include "BusiModel/Expression/kvldCalcCore.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>
