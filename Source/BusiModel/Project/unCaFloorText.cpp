@@ -319,8 +319,63 @@ bool TryExpandFloorRange(std::string_view Range, TStrings& List)
     return result;
 }
 
+namespace {
+
+// The floors of one span whose ends read as floors within the bounds, as an
+// interval of signed numbers: a..b, where 0 belongs only when a is 0 (a span
+// from the basement leaves it out), 0 down to b, or none for b < a. Its floor
+// texts are the plain decimal texts of those numbers.
+struct TSpanFloors {
+    std::int32_t Low = 0;
+    std::int32_t High = -1; // below Low: no floors
+    bool HasZero = false;
+    bool Holds(std::int32_t Floor) const { return Floor >= Low && Floor <= High && (Floor != 0 || HasZero); }
+};
+
+std::optional<TSpanFloors> SpanFloors(std::string_view span)
+{
+    const std::size_t dash = span.find('-');
+    std::int32_t a = 0, b = 0;
+    if (Contains(span, ",") || dash == std::string_view::npos || dash == 0
+        || !kvld::TryStrToInt(FloorNoToNumberText(span.substr(0, dash)), a) || !InBounds(a)
+        || !kvld::TryStrToInt(FloorNoToNumberText(span.substr(dash + 1)), b) || !InBounds(b))
+        return std::nullopt;
+    if (a == 0 && b < 0)
+        return TSpanFloors{b, 0, true};
+    if (b < a)
+        return TSpanFloors{};
+    return TSpanFloors{a, a < 0 && b == 0 ? -1 : b, a == 0};
+}
+
+// FloorRangeContains for the texts that most floors carry, a span holding a
+// span or a single floor, without listing their floors; nothing for others.
+std::optional<bool> SpanContains(std::string_view A, std::string_view B)
+{
+    const auto floorsA = SpanFloors(A);
+    if (!floorsA || Contains(B, ","))
+        return std::nullopt;
+    if (floorsA->High < floorsA->Low)
+        return false;
+    const std::size_t dash = B.find('-');
+    if (dash == std::string_view::npos || dash == 0) {
+        // One floor: its text, which must be a plain decimal number to match.
+        const std::string floor = dash == 0 ? std::string(B) : FloorNoToNumberText(B);
+        std::int32_t number = 0;
+        return kvld::TryStrToInt(floor, number) && std::to_string(number) == floor && floorsA->Holds(number);
+    }
+    const auto floorsB = SpanFloors(B);
+    if (!floorsB)
+        return std::nullopt;
+    return floorsB->Low <= floorsB->High && floorsB->Low >= floorsA->Low && floorsB->High <= floorsA->High
+        && (!floorsB->HasZero || floorsA->HasZero);
+}
+
+} // namespace
+
 bool FloorRangeContains(std::string_view A, std::string_view B)
 {
+    if (const auto contains = SpanContains(A, B))
+        return *contains;
     const TFloorTexts floorsA = TryExpanded(A);
     const TFloorTexts floorsB = TryExpanded(B);
     if (floorsA.empty() || floorsB.empty())

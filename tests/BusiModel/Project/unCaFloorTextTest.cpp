@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 using kvld::test::Fill;
@@ -291,4 +292,32 @@ TEST(FloorText, CompareFloorNames)
     }
     EXPECT_EQ(CompareFloorNames("基础层", "0"), 0);
     EXPECT_LT(CompareFloorNames("屋面", "顶层"), 0);
+}
+
+// Spans are compared by their ends, without listing their floors: the answers
+// are those of the listed floors, over texts of every kind.
+TEST(FloorText, ContainmentOfSpansAsOfTheirListedFloors)
+{
+    const char* const floors[] = {"0", "1", "2", "3", "B1", "b2", "B3", "02", "-2", "x", "1000", ""};
+    std::vector<std::string> texts;
+    for (const char* a : floors) {
+        texts.emplace_back(a);
+        for (const char* b : floors)
+            texts.push_back(std::string(a) + "-" + b);
+    }
+    texts.insert(texts.end(), {"1,2", "1-2,3", "B2-1-2", "-"});
+    const auto listed = [](std::string_view range) {
+        TStringList list;
+        TryExpandFloorRange(range, list);
+        return Lines(list);
+    };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            const TLines floorsA = listed(a), floorsB = listed(b);
+            const bool expected = !floorsA.empty() && !floorsB.empty()
+                && std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& f) {
+                       return std::find(floorsA.begin(), floorsA.end(), f) != floorsA.end();
+                   });
+            ASSERT_EQ(FloorRangeContains(a, b), expected) << a << " holds " << b;
+        }
 }
