@@ -167,9 +167,11 @@ TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
     for (int first = 2; first + 99 <= 999; first += 100)
         sheets.Ranges.push_back(std::to_string(first) + "-" + std::to_string(first + 99));
     b.project.SetSheetFloorRanges(&sheets);
+    // Some 2,000 inter floors are made and sorted: tenths of a second, also
+    // under the sanitizers on a busy machine; sorted by exchanges, seconds.
     const auto start = std::chrono::steady_clock::now();
     b.project.RunFloorMediator();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     TCaFloorList& floors = b.types.GetFloorList();
     ASSERT_GT(floors.GetCount(), 10);
     EXPECT_EQ(floors.FloorAt(0)->GetFloorNo(), "0");
