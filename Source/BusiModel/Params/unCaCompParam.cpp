@@ -1,5 +1,7 @@
 #include "BusiModel/Params/unCaCompParam.h"
 
+#include "BusiModel/Params/kvldParamsState.h"
+
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
@@ -201,7 +203,6 @@ bool TCaCompParam::IsWallParam() const
 // ---- Change propagation -------------------------------------------------------------
 
 namespace {
-bool gParamSyncInProgress = false;
 
 bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Codes)
 {
@@ -209,8 +210,8 @@ bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Code
 }
 } // namespace
 
-bool TCaCompParam::GetParamSyncInProgress() { return gParamSyncInProgress; }
-void TCaCompParam::SetParamSyncInProgress(bool Value) { gParamSyncInProgress = Value; }
+bool TCaCompParam::GetParamSyncInProgress() { return kvld::ParamsState().FParamSyncInProgress; }
+void TCaCompParam::SetParamSyncInProgress(bool Value) { kvld::ParamsState().FParamSyncInProgress = Value; }
 
 std::uint8_t TCaCompParam::GetChangeKind() const
 {

@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -1008,16 +1010,12 @@ void TCaProject::NotifyObservers(TObject* Sender)
 
 namespace kvld {
 
-namespace {
-TMainFormPoster gMainFormPoster = nullptr;
-} // namespace
-
-void SetMainFormPoster(TMainFormPoster Poster) { gMainFormPoster = Poster; }
+void SetMainFormPoster(TMainFormPoster Poster) { ProjectState().FMainFormPoster = Poster; }
 
 void PostMainFormMessage(std::uint32_t Message)
 {
-    if (gMainFormPoster)
-        gMainFormPoster(Message);
+    if (TMainFormPoster poster = ProjectState().FMainFormPoster)
+        poster(Message);
 }
 
 } // namespace kvld

@@ -204,13 +204,13 @@ TEST(DocumentSave, TheInstalledSteelTablesAreWrittenIntoTheProjectsSteelRuleFold
     row->SetCompSet("框架梁");
     row->SetOwner(grades.get());
     grades->Add(row.release());
-    SetGlobalProtectiveThickList(covers.get());
-    SetGlobalAntiEarthquakeGradeList(grades.get());
+    SetGlobalProtectiveThickList(std::move(covers));
+    SetGlobalAntiEarthquakeGradeList(std::move(grades));
     Save(document);
     EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml"}));
     EXPECT_NE(ReadText(rules / "抗震等级设置.xml").find(R"(CompSet="框架梁")"), std::string::npos);
 
-    SetGlobalBaseAnchoringList(anchoring.get());
+    SetGlobalBaseAnchoringList(std::move(anchoring));
     Save(document);
     EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml", "基础锚固.xml"}));
     EXPECT_EQ(ReadText(rules / "基础锚固.xml"), "<BAList></BAList>");
