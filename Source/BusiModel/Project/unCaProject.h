@@ -26,9 +26,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace kvld {
+template <class O> struct TAttribute;
+}
 
 class ICaSheetFloorRanges;
 class TCaCompBusiType;
@@ -339,6 +344,10 @@ private:
     template <class T> T* OwnList();
     void Step(std::string_view Text, int Step);
     void ReadProjectAttributes(const TCaSAXAttributes& Attributes, int& Result);
+    // The attributes of the project element, in their stored order; the reading
+    // steps are kFirstAttributes, then PS and PW (read together by the password
+    // check), then kAfterPassword.
+    static std::span<const kvld::TAttribute<TCaProject>> Attributes();
     // Files older than their rule settings get the program's default rules
     // (by the survey's bill year) as the project's bill and quota rule files.
     void ReplaceRuleFiles();
