@@ -58,12 +58,16 @@ auto& FieldAt(O& Object)
     return (Object.*....*Path);
 }
 
+// Enumerations and integers of up to 32 bits are stored as 32-bit numbers.
+template <class T>
+constexpr bool kSmallInteger = std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 4);
+
 template <class T>
 std::string WriteValue(const T& Value)
 {
     if constexpr (std::is_same_v<T, bool>)
         return XmlBoolToStr(Value);
-    else if constexpr (std::is_enum_v<T> || std::is_same_v<T, std::int32_t>)
+    else if constexpr (kSmallInteger<T>)
         return XmlIntToStr(static_cast<std::int32_t>(Value));
     else if constexpr (std::is_same_v<T, std::int64_t>)
         return XmlInt64ToStr(Value);
@@ -81,7 +85,7 @@ void ReadValue(T& Field, std::string_view Text, const TMissing& Missing)
     const bool strict = Missing.FKind == TMissing::Required;
     if constexpr (std::is_same_v<T, bool>) {
         Field = XmlStrToBool(Text);
-    } else if constexpr (std::is_enum_v<T> || std::is_same_v<T, std::int32_t>) {
+    } else if constexpr (kSmallInteger<T>) {
         std::int32_t value = 0;
         if (strict)
             value = StrToInt(Text);
@@ -106,7 +110,7 @@ void ReadMissing(T& Field, const TMissing& Missing)
 {
     if constexpr (std::is_same_v<T, bool>)
         Field = Missing.FFlag;
-    else if constexpr (std::is_enum_v<T> || std::is_same_v<T, std::int32_t>)
+    else if constexpr (kSmallInteger<T>)
         Field = static_cast<T>(Missing.FInteger);
     else if constexpr (std::is_same_v<T, std::int64_t>)
         Field = Missing.FInteger;
