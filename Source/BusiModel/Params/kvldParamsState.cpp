@@ -1,7 +1,6 @@
 #include "BusiModel/Params/kvldParamsState.h"
 
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
-#include "BusiModel/Params/unCaSteelCalcSettingParamList.h"
 #include "Platform/Core/kvldContextCore.h"
 
 namespace kvld {

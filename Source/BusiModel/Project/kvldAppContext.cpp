@@ -25,10 +25,10 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
     Context.AddPart<TRulesState>();
-    Context.AddPart<TExpressionState>();
-    Context.AddPart<TParamsState>();
     Context.AddPart<TComponentsState>();
+    Context.AddPart<TExpressionState>();
     Context.AddPart<TSteelState>();
+    Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();
 }
 

@@ -4,9 +4,9 @@
 // program makes it in main() and the tests make a fresh one for each suite.
 //
 // Start-up runs from the bottom layer up: the platform's state, the library's
-// (kvld::TLibraryContext), then each model subsystem's part in layer order
-// (foundation with the undo store first, geometry, rules, expressions,
-// parameters, components, steel, project), then the ADO factory. Shut-down
+// (kvld::TLibraryContext), then each model subsystem's part in the layer order
+// of Source/Layers.txt (foundation with the undo store first, geometry, rules,
+// components, expressions, steel, parameters, project), then the ADO factory. Shut-down
 // frees the document first and then everything in the reverse order.
 #include "Library/Database/kvldLibraryContext.h"
 

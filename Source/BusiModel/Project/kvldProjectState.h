@@ -1,6 +1,7 @@
 #pragma once
 // The project subsystem's part of the application context: the program-wide
-// grade, anchorage and overlap tables, the main window's message poster and the
+// grade, anchorage and overlap tables, the program-wide steel calculation
+// setting list, the main window's message poster and the
 // condition name a precision item remembers while it is read.
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 
@@ -10,6 +11,7 @@
 class TCaAntiEarthquakeGradeList;
 class TCaBaseAnchoringList;
 class TCaOverlapList;
+class TCaSteelCalcSettingParamList;
 
 namespace kvld {
 
@@ -21,6 +23,8 @@ struct TProjectState {
     std::unique_ptr<TCaAntiEarthquakeGradeList> FGradeList;
     std::unique_ptr<TCaBaseAnchoringList> FAnchoringList;
     std::unique_ptr<TCaOverlapList> FOverlapList;
+    // For use while no project is open.
+    std::unique_ptr<TCaSteelCalcSettingParamList> FSteelCalcSettings;
     TMainFormPoster FMainFormPoster = nullptr;
     // Read by one precision list at a time.
     std::string FPendingCondName;

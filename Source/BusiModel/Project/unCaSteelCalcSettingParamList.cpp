@@ -1,6 +1,6 @@
-#include "BusiModel/Params/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 
-#include "BusiModel/Params/kvldParamsState.h"
+#include "BusiModel/Project/kvldProjectState.h"
 
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -192,9 +192,9 @@ TCaSteelCalcSettingParamList* GetCurSteelCalcSettingParamList()
     return manager ? manager->GetSteelCalcSettingParamList() : nullptr;
 }
 
-TCaSteelCalcSettingParamList* GlobalSteelCalcSettingParamList() { return kvld::ParamsState().FSteelCalcSettings.get(); }
+TCaSteelCalcSettingParamList* GlobalSteelCalcSettingParamList() { return kvld::ProjectState().FSteelCalcSettings.get(); }
 
-void SetGlobalSteelCalcSettingParamList(std::unique_ptr<TCaSteelCalcSettingParamList> List) { kvld::ParamsState().FSteelCalcSettings = std::move(List); }
+void SetGlobalSteelCalcSettingParamList(std::unique_ptr<TCaSteelCalcSettingParamList> List) { kvld::ProjectState().FSteelCalcSettings = std::move(List); }
 
 // ---- opening a project ------------------------------------------------------------
 
