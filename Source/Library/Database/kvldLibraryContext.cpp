@@ -1,10 +1,15 @@
 #include "Library/Database/kvldLibraryContext.h"
 
+#include "Library/Cipher/EnCryption.h"
 #include "Library/Database/unBaseDBFactory.h"
 
 namespace kvld {
 
-TLibraryContext::TLibraryContext() { AddPart<TUniDACFactory>(); }
+TLibraryContext::TLibraryContext()
+{
+    StartSettingsCipher(*this);
+    AddPart<TUniDACFactory>();
+}
 
 TLibraryContext::~TLibraryContext() = default;
 
