@@ -6,8 +6,8 @@
 // Start-up runs from the bottom layer up: the platform's state, the library's
 // (kvld::TLibraryContext), then each model subsystem's part in the layer order
 // of Source/Layers.txt (foundation with the undo store first, geometry, rules,
-// components, expressions, steel, parameters, project), then the ADO factory. Shut-down
-// frees the document first and then everything in the reverse order.
+// components, expressions, steel, parameters, project), then the ADO factory.
+// Shut-down frees the document first and then everything in the reverse order.
 #include "Library/Database/kvldLibraryContext.h"
 
 #include <cstdint>
