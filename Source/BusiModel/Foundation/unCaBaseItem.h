@@ -14,6 +14,7 @@
 #include <vector>
 
 class ICaProject;
+class ICaIDGeneratorOwner;
 
 class TCaBaseItem : public TCaUndoRedoObject,
                     public IInterfaceRef,
@@ -103,6 +104,12 @@ public:
     virtual TObject* FindCopyIn(TObject* Project);
     virtual void RegisterCopyIn(TObject* Project, TObject* Copy);
 
+    // The project interfaces of a root item, answered by the project itself:
+    // every item asks its root for them when it takes an owner, and a virtual
+    // call costs far less than a cross cast through this class's bases.
+    virtual ICaProject* ProjectIntf() { return nullptr; }
+    virtual ICaIDGeneratorOwner* IDGeneratorIntf() { return nullptr; }
+
     // Published-property accessors.
     std::uint32_t PropIDValue() const { return FID; }
     bool PropExpanded() const { return FExpanded; }
@@ -130,6 +137,19 @@ namespace kvld {
 // level of an ID path must be followed by the separator ("0\\1234" does not
 // continue "0\\12").
 bool StripIDPathHead(std::string_view Path, std::string_view OwnID, std::string_view& Rest);
+} // namespace kvld
+
+namespace kvld {
+// The object as a base item, nullptr when it is none; by its class record,
+// which is cheaper than a dynamic_cast.
+inline TCaBaseItem* BaseItemOf(TObject* Object)
+{
+    return Object && Object->Is<TCaBaseItem>() ? static_cast<TCaBaseItem*>(Object) : nullptr;
+}
+inline const TCaBaseItem* BaseItemOf(const TObject* Object)
+{
+    return Object && Object->Is<TCaBaseItem>() ? static_cast<const TCaBaseItem*>(Object) : nullptr;
+}
 } // namespace kvld
 
 // Convenience: the interface T of an object, nullptr when it has none.
