@@ -110,6 +110,11 @@ public:
     virtual ICaProject* ProjectIntf() { return nullptr; }
     virtual ICaIDGeneratorOwner* IDGeneratorIntf() { return nullptr; }
 
+    // Whether a list ever took the item (kept once set): an item no list took
+    // is held by none, so a list adding it needs no search for it.
+    bool GetPlaced() const { return FPlaced; }
+    void SetPlaced() { FPlaced = true; }
+
     // Published-property accessors.
     std::uint32_t PropIDValue() const { return FID; }
     bool PropExpanded() const { return FExpanded; }
@@ -125,6 +130,7 @@ protected:
     bool FSelected = false;
     std::int32_t FTag = 0;
     TObject* FRoot = nullptr;
+    bool FPlaced = false;
 
 private:
     // The project at the root when it offers ICaProject, else nullptr.
