@@ -25,15 +25,29 @@ thread_local TFileTransaction* tCurrent = nullptr;
 constexpr std::string_view kJournalHead = "KVLD FILE TRANSACTION 1";
 constexpr std::string_view kJournalEnd = "END";
 
-std::string Relative(const fs::path& Path, const fs::path& Folder)
+// The path relative to Folder; empty when it does not lie inside it.
+fs::path Inside(const fs::path& Path, const fs::path& Folder)
 {
     const fs::path relative = Path.lexically_relative(Folder);
-    if (relative.empty() || *relative.begin() == "..")
-        return Path.string();
-    return relative.string();
+    if (relative.empty() || relative.is_absolute())
+        return {};
+    for (const fs::path& part : relative)
+        if (part == ".." || part == ".")
+            return {};
+    return relative;
 }
 
-fs::path Resolve(const std::string& Text, const fs::path& Folder) { return Folder / fs::path(Text); }
+// A journal comes with the folder, from wherever the folder came: an entry is
+// carried out only when both paths lie inside the folder and the temporary
+// file is the target's own, beside it.
+bool IsOwnEntry(const fs::path& Temp, const fs::path& Target)
+{
+    const std::string name = Temp.filename().string();
+    const std::string target = Target.filename().string();
+    return !Temp.empty() && !Target.empty() && Temp.parent_path() == Target.parent_path()
+        && IsTemporaryFileName(name) && name.compare(1, target.size(), target) == 0
+        && IsTemporaryFileName("." + target + name.substr(1 + target.size()));
+}
 
 fs::path Normal(const fs::path& Path)
 {
@@ -69,11 +83,11 @@ bool ReadJournal(const fs::path& Folder, std::vector<TJournalEntry>& Entries)
     if (lines.size() < 2 || lines.front() != kJournalHead || lines.back() != kJournalEnd || lines.size() % 2 != 0)
         return false;
     for (std::size_t i = 1; i + 1 < lines.size(); i += 2) {
-        const fs::path temp = Resolve(lines[i], Folder);
-        // Only files this program names temporary are ever moved.
-        if (!IsTemporaryFileName(temp.filename().string()))
+        const fs::path temp = Inside(Folder / lines[i], Folder);
+        const fs::path target = Inside(Folder / lines[i + 1], Folder);
+        if (!IsOwnEntry(temp, target))
             return false;
-        Entries.push_back({temp, Resolve(lines[i + 1], Folder)});
+        Entries.push_back({Folder / temp, Folder / target});
     }
     return true;
 }
@@ -129,13 +143,21 @@ void TFileTransaction::Commit()
 {
     if (FCommitted || FEntries.empty())
         return;
+    // Files inside the folder are journaled; one outside it (a folder given
+    // apart from the journal's) follows them without the journal's guarantee.
     std::string journal(kJournalHead);
     journal += '\n';
+    std::stable_partition(FEntries.begin(), FEntries.end(), [&](const TEntry& Entry) {
+        return IsOwnEntry(Inside(Entry.Temp, FFolder), Inside(Entry.Target, FFolder));
+    });
     for (const TEntry& entry : FEntries) {
-        for (const fs::path* path : {&entry.Temp, &entry.Target}) {
-            const std::string line = Relative(*path, FFolder);
+        const fs::path temp = Inside(entry.Temp, FFolder);
+        const fs::path target = Inside(entry.Target, FFolder);
+        if (!IsOwnEntry(temp, target))
+            break;
+        for (const std::string& line : {temp.string(), target.string()}) {
             if (line.find('\n') != std::string::npos)
-                throw EWriteError("无法创建文件 " + path->string());
+                throw EWriteError("无法创建文件 " + entry.Target.string());
             journal += line;
             journal += '\n';
         }

@@ -129,10 +129,17 @@ TEST_F(TTwoGenerations, RecoveryLeavesForeignAndIncompleteJournalsAlone)
     expected["lists/.a.xml.kvldtmp.toolong"] = "kept";
     EXPECT_EQ(Files(Folder), expected);
 
-    // A journal that names a file that is not a temporary one moves nothing.
-    Temp.Write(kvld::kFileJournalName, "KVLD FILE TRANSACTION 1\n.hidden\nmain.ctf\nEND\n");
-    kvld::RecoverFolder(Folder);
-    EXPECT_EQ(Files(Folder), expected);
+    // A journal comes with the folder: one that names a file that is not a
+    // temporary one, or a target outside the folder or beside another name,
+    // moves nothing.
+    for (const char* entry : {".hidden\nmain.ctf\n", "lists/.a.xml.kvldtmp.Qq11Ww\n../a.xml\n",
+                              "lists/.a.xml.kvldtmp.Qq11Ww\nlists/b.xml\n", "lists/.a.xml.kvldtmp.Qq11Ww\na.xml\n"}) {
+        Temp.Write("lists/.a.xml.kvldtmp.Qq11Ww", "foreign");
+        Temp.Write(kvld::kFileJournalName, std::string("KVLD FILE TRANSACTION 1\n") + entry + "END\n");
+        kvld::RecoverFolder(Folder);
+        EXPECT_EQ(Files(Folder), expected) << entry;
+        EXPECT_FALSE(fs::exists(Folder.parent_path() / "a.xml"));
+    }
 }
 
 TEST(SafeFileBuffer, WritesReachTheSystemInBlocksAndEachFileIsFlushedOnce)
