@@ -91,6 +91,15 @@ fs::path MakeCopyFile(const fs::path& MainFile)
     return name;
 }
 
+// A folder whose last save could not be finished holds parts of two saves.
+constexpr std::string_view kUnfinishedSave = "无法完成上次保存的工程文件: ";
+
+void RecoverBeforeOpen(const fs::path& Folder)
+{
+    if (!kvld::RecoverFolder(Folder))
+        throw kvld::EReadError(std::string(kUnfinishedSave) + Folder.string());
+}
+
 std::string WithDelimiter(std::string Folder)
 {
     if (!Folder.empty() && Folder.back() != '/' && Folder.back() != '\\')
@@ -176,7 +185,7 @@ void TCaDocument::PrepareLoadCopy(const fs::path& MainFile, fs::path& CopyPath)
     CopyPath.clear();
     RemovePendingCopy();
     // A save that was cut short is finished or undone before anything is read.
-    kvld::RecoverFolder(fs::absolute(MainFile).parent_path());
+    RecoverBeforeOpen(fs::absolute(MainFile).parent_path());
     kvld::TFileStream main(MainFile, kvld::TFileMode::OpenRead);
 
     std::string tag;
@@ -226,7 +235,7 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     const fs::path folder = decoded ? FPendingFolder : fs::absolute(File).parent_path();
     FFolderPath = WithDelimiter(folder.string());
     FProject->SetProjectDir(folder);
-    kvld::RecoverFolder(folder);
+    RecoverBeforeOpen(folder);
     std::string reason;
     bool parsed = false;
     {
@@ -292,8 +301,12 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
         failed();
         throw kvld::EWriteError(ec.message());
     }
-    // What a save cut short left behind is finished or swept up first.
-    kvld::RecoverFolder(path.parent_path());
+    // What a save cut short left behind is finished or swept up first; while
+    // that cannot be done, no save begins over it.
+    if (!kvld::RecoverFolder(path.parent_path())) {
+        failed();
+        throw kvld::EWriteError(std::string(kUnfinishedSave) + path.parent_path().string());
+    }
     if (project.GetLastSaveSucceeded())
         BackUpPreviousSave();
 

@@ -164,7 +164,11 @@ void TFileTransaction::Commit()
     }
     journal += kJournalEnd;
     journal += '\n';
-    // Once the journal stands under its name, the new files count.
+    // Once the journal stands under its name, the new files count; the
+    // journal of a transaction not yet finished is never written over.
+    std::error_code ec;
+    if (fs::exists(FFolder / kFileJournalName, ec) || ec)
+        throw EWriteError("无法创建文件 " + (FFolder / kFileJournalName).string());
     ReplaceFileContent(FFolder / kFileJournalName, journal, TFileJoin::Alone);
     FCommitted = true;
 
@@ -178,7 +182,7 @@ void TFileTransaction::Commit()
     ::unlink((FFolder / kFileJournalName).c_str());
 }
 
-void RecoverFolder(const fs::path& Folder)
+bool RecoverFolder(const fs::path& Folder)
 {
     std::error_code ec;
     const fs::path journal = Folder / kFileJournalName;
@@ -191,14 +195,16 @@ void RecoverFolder(const fs::path& Folder)
                 if (!fs::exists(entry.Temp, ec))
                     continue;
                 if (RenameFile(entry.Temp, entry.Target) != 0)
-                    return; // tried again at the next open or save
+                    return false; // tried again at the next open or save
                 targets.push_back(entry.Target);
             }
             SyncFolders(targets);
         }
-        fs::remove(journal, ec);
+        if (!fs::remove(journal, ec) && fs::exists(journal, ec))
+            return false;
     }
     SweepTemporaryFiles(Folder);
+    return true;
 }
 
 } // namespace kvld

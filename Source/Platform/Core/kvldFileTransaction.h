@@ -28,7 +28,8 @@ public:
     // Takes a complete temporary file that is to replace Target.
     void Add(std::filesystem::path Temp, std::filesystem::path Target);
     // Puts every waiting file in place. Raises EWriteError when the journal
-    // cannot be written (nothing changed) or a rename fails (the journal then
+    // cannot be written or a journal of an unfinished transaction is still in
+    // the folder (nothing changed), or when a rename fails (the journal then
     // stays for RecoverFolder to finish).
     void Commit();
 
@@ -48,7 +49,8 @@ inline constexpr const char* kFileJournalName = ".kvld-save.journal";
 
 // Finishes a transaction of Folder that a crash cut short after its journal,
 // then removes this program's temporary files from Folder and its
-// sub-folders. Failures leave things as they are for the next attempt.
-void RecoverFolder(const std::filesystem::path& Folder);
+// sub-folders. False when a journal remains because a rename failed: the
+// folder then holds a mix of two saves until a later attempt succeeds.
+bool RecoverFolder(const std::filesystem::path& Folder);
 
 } // namespace kvld

@@ -778,3 +778,27 @@ TEST(DocumentSaveWhole, TemporaryFilesOfACutShortSaveGoAtTheNextSave)
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(fixture.Opened(), kMarksB);
 }
+
+TEST(DocumentSaveWhole, AFolderWhoseLastSaveCannotBeFinishedNeitherSavesNorOpens)
+{
+    TSaveOverA fixture;
+    const fs::path folder = fixture.Temp.Path();
+    // A save cut short after its journal, in a folder that refuses renames.
+    const std::string temp = std::string(".") + kMainFileName + ".kvldtmp.Zz00Yy";
+    kvld::test::WriteText(folder / temp, "new main file");
+    kvld::test::WriteText(folder / kvld::kFileJournalName,
+                          "KVLD FILE TRANSACTION 1\n" + temp + "\n" + kMainFileName + "\nEND\n");
+    {
+        kvld::TFileFaultScope refuse([](kvld::TFileCall Call) { return Call == kvld::TFileCall::Rename ? EROFS : 0; });
+        EXPECT_EQ(fixture.SaveB(), 1);
+        EXPECT_EQ(fixture.Document.GetProject()->GetOperState(), posSaveFailed);
+        TCaDocument other;
+        int result = 0;
+        EXPECT_EQ(ErrorText<kvld::EReadError>([&] { other.LoadFromFile(folder / kMainFileName, result); }),
+                  "无法完成上次保存的工程文件: " + folder.string());
+    }
+    // Once renames work again, the save is finished.
+    kvld::RecoverFolder(folder);
+    EXPECT_EQ(ReadText(folder / kMainFileName), "new main file");
+    EXPECT_FALSE(fs::exists(folder / kvld::kFileJournalName));
+}

@@ -166,3 +166,33 @@ TEST(SafeFileBuffer, WritesReachTheSystemInBlocksAndEachFileIsFlushedOnce)
     EXPECT_EQ(calls[kvld::TFileCall::Sync], 2);
     EXPECT_EQ(fs::file_size(temp.Path() / "big"), 1000000u);
 }
+
+// Fails the rename of the given ordinal (1 = the first) while it lives.
+struct TFailRename {
+    int Renames = 0;
+    kvld::TFileFaultScope Scope;
+    explicit TFailRename(int Which)
+        : Scope([this, Which](kvld::TFileCall Call) {
+              return Call == kvld::TFileCall::Rename && ++Renames == Which ? EIO : 0;
+          })
+    {
+    }
+};
+
+TEST_F(TTwoGenerations, AnUnfinishedJournalIsNeverWrittenOverAndIsFinishedLater)
+{
+    {
+        // The journal's rename is the first; the commit stops at the next one.
+        TFailRename fail(2);
+        EXPECT_THROW(WriteGeneration(Folder, "new"), kvld::EWriteError);
+    }
+    ASSERT_TRUE(fs::exists(Folder / kvld::kFileJournalName));
+    // Nothing else commits over it, and a recovery that cannot rename says so.
+    EXPECT_THROW(WriteGeneration(Folder, "third"), kvld::EWriteError);
+    {
+        TFailRename fail(1);
+        EXPECT_FALSE(kvld::RecoverFolder(Folder));
+    }
+    EXPECT_TRUE(kvld::RecoverFolder(Folder));
+    EXPECT_EQ(Files(Folder), Generation("new"));
+}
