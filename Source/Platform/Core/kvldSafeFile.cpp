@@ -66,9 +66,9 @@ namespace {
 // Hidden, so that folder listings never pick up a file being written.
 std::pair<int, std::filesystem::path> MakeTemp(const std::filesystem::path& Target)
 {
-    std::string temp = (FolderOf(Target) / ("." + Target.filename().string() + std::string(kTempMark)
-                                            + std::string(kTempRandom, 'X')))
-                           .string();
+    std::string name(".");
+    name.append(Target.filename().string()).append(kTempMark).append(kTempRandom, 'X');
+    std::string temp = (FolderOf(Target) / name).string();
     const int handle = FileFault(TFileCall::Create) != 0 ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (handle < 0)
         Fail(Target, errno);
