@@ -297,7 +297,9 @@ void TCaProject::SetOperState(int State)
     try {
         const fs::path folder = FProjectFolder / "TmpData";
         fs::create_directories(folder);
-        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n");
+        // The state is told at once, also in the middle of a save whose files
+        // change together only at its end.
+        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n", kvld::TFileJoin::Alone);
     } catch (const std::exception&) {
         // A project folder that cannot take the status file still saves.
     }

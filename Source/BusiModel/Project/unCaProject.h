@@ -124,6 +124,8 @@ public:
     std::uint32_t NextID() override { return FIDGenerator ? FIDGenerator->NextID() : 0; }
     std::uint32_t CurrentID() override { return 0; }
     TCaIDGenerator& IDGenerator() { return *FIDGenerator; }
+    ICaProject* ProjectIntf() override { return this; }
+    ICaIDGeneratorOwner* IDGeneratorIntf() override { return this; }
 
     // ICaPrecisionCtrl: the digits of the project's precision list.
     int GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName) override;
