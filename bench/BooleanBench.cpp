@@ -22,7 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <time.h>
@@ -118,17 +118,21 @@ struct TRawClipper {
     ClipperLib::Clipper Clipper{TCa2DBoolOperAdapter::kClipperOptions};
     ClipperLib::PolyTree Tree;
 
-    // The tree's area and loop count (the outer contours and their holes).
-    void Run(ClipperLib::ClipType Type, double& Area, int& Loops)
+    // The tree's area and loop count (the outer contours and their holes),
+    // summed over the clip types, all on the paths added once (a split runs an
+    // intersection and a difference on the same paths, as the adapter does).
+    void Run(std::initializer_list<ClipperLib::ClipType> Types, double& Area, int& Loops)
     {
         Clipper.AddPaths(A, ClipperLib::ptSubject, true);
         Clipper.AddPaths(B, ClipperLib::ptClip, true);
-        Clipper.Execute(Type, Tree, TCa2DBoolOperAdapter::kFillType, TCa2DBoolOperAdapter::kFillType);
-        for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext()) {
-            Area += ClipperLib::Area(node->Contour);
-            ++Loops;
+        for (const ClipperLib::ClipType type : Types) {
+            Clipper.Execute(type, Tree, TCa2DBoolOperAdapter::kFillType, TCa2DBoolOperAdapter::kFillType);
+            for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext()) {
+                Area += ClipperLib::Area(node->Contour);
+                ++Loops;
+            }
+            Tree.Clear();
         }
-        Tree.Clear();
         Clipper.Clear();
     }
 };
@@ -150,14 +154,11 @@ void BM_Boolean(benchmark::State& State, void (*Build)(TScene&), std::uint8_t Op
     TCa2DBoolOperAdapter::ToPaths(scene.OperandB(), raw.B);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
     const auto runRaw = [&](double& area, int& loops) {
-        if (Operation == TCa2DBoolOperManage::opSplit) {
-            raw.Run(ClipperLib::ctIntersection, area, loops);
-            raw.Run(ClipperLib::ctDifference, area, loops);
-        } else {
-            raw.Run(Operation == TCa2DBoolOperManage::opUnion          ? ClipperLib::ctUnion
-                    : Operation == TCa2DBoolOperManage::opIntersection ? ClipperLib::ctIntersection
-                                                                       : ClipperLib::ctDifference,
-                    area, loops);
+        switch (Operation) {
+        case TCa2DBoolOperManage::opUnion: raw.Run({ClipperLib::ctUnion}, area, loops); break;
+        case TCa2DBoolOperManage::opIntersection: raw.Run({ClipperLib::ctIntersection}, area, loops); break;
+        case TCa2DBoolOperManage::opDifference: raw.Run({ClipperLib::ctDifference}, area, loops); break;
+        default: raw.Run({ClipperLib::ctIntersection, ClipperLib::ctDifference}, area, loops); break;
         }
     };
 

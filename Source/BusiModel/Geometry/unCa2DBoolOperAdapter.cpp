@@ -44,16 +44,6 @@ void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path, bool Outer)
         ClipperLib::ReversePath(Path);
 }
 
-int PathCount(const TCaMultiPolygon& Polygon)
-{
-    if (!Contributes(Polygon.GetOuterLoop()))
-        return 0;
-    int count = 1;
-    for (int i = 0; i < Polygon.GetInnerLoopCount(); ++i)
-        count += Contributes(*Polygon.GetInnerLoop(i)) ? 1 : 0;
-    return count;
-}
-
 // An outer node: one polygon with its holes, then the islands inside those holes.
 void CollectOuter(const ClipperLib::PolyNode& Node, unCa2DBoolData::TMultiPolygonList& List)
 {
@@ -142,23 +132,30 @@ bool TCa2DBoolOperAdapter::ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData
 
 bool TCa2DBoolOperAdapter::ToPaths(TObject* Operand, ClipperLib::Paths& Paths)
 {
+    // One walk over the polygons: the path set grows as paths are written and
+    // keeps the paths of an earlier call (with their storage) until the end.
     std::size_t index = 0;
     if (const auto* polygon = dynamic_cast<const TCaMultiPolygon*>(Operand)) {
-        Paths.resize(static_cast<std::size_t>(PathCount(*polygon)));
         PolygonToPaths(*polygon, Paths, index);
-        return true;
-    }
-    if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
-        std::size_t count = 0;
-        for (int i = 0; i < list->GetCount(); ++i)
-            count += static_cast<std::size_t>(PathCount(*list->GetPolygon(i)));
-        Paths.resize(count);
-        for (int i = 0; i < list->GetCount(); ++i)
+    } else if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
+        // A list's polygons, their loops and points lie apart on the heap: the
+        // next ones are fetched ahead, step by step along the chain.
+        const int count = list->GetCount();
+        for (int i = 0; i < count; ++i) {
+            if (i + 8 < count)
+                __builtin_prefetch(list->GetPolygon(i + 8));
+            if (i + 4 < count)
+                __builtin_prefetch(&list->GetPolygon(i + 4)->GetOuterLoop());
+            if (i + 2 < count)
+                __builtin_prefetch(list->GetPolygon(i + 2)->GetOuterLoop().GetPoint(0));
             PolygonToPaths(*list->GetPolygon(i), Paths, index);
-        return true;
+        }
+    } else {
+        Paths.clear();
+        return false;
     }
-    Paths.clear();
-    return false;
+    Paths.resize(index);
+    return true;
 }
 
 void TCa2DBoolOperAdapter::PolygonToPaths(const TCaMultiPolygon& Polygon, ClipperLib::Paths& Paths, std::size_t& Index)
