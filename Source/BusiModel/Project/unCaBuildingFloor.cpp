@@ -85,7 +85,7 @@ void TCaBuildingFloor::SetFloorNo(std::string_view Value)
 
 void TCaBuildingFloor::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -174,7 +174,7 @@ TCaBuildingFloor* TCaBuildingFloorList::FindByFloorNumber(std::string_view Floor
 
 void TCaBuildingFloorList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
