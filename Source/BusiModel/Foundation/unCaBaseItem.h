@@ -120,6 +120,11 @@ public:
     bool PropExpanded() const { return FExpanded; }
 
 protected:
+    // Takes Owner without taking an ID or registering an ID path, for the items
+    // that live outside the project's ID registry; refuses an owner loop as
+    // SetOwner does.
+    void RecordOwner(TObject* Owner);
+
     // Direct field access for mementos, which restore without side effects.
     friend class TCaBaseItemMemoTo;
     std::uint32_t FID = 0;

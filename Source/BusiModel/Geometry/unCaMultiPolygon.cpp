@@ -2,6 +2,7 @@
 
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/kvldLoopMatch.h"
@@ -73,6 +74,12 @@ KVLD_DEFINE_CLASS(TBoLoop, TObject, kvld::NewOnHeap<TBoLoop>, {})
 bool TPoint2D::IsSame(const TPoint2D* Other, double Tol) const
 {
     return Other && kvld::geo::SameWithin(X, Other->X, Tol) && kvld::geo::SameWithin(Y, Other->Y, Tol);
+}
+
+void TPoint2D::SetOwner(TObject* Owner)
+{
+    kvld::CheckModelOwner(this, Owner);
+    FOwner = Owner;
 }
 
 void TPoint2D::Assign(const TObject* Source)
@@ -839,6 +846,7 @@ void TCaMultiPolygonList::ClearAndMoveFrom(TCaMultiPolygonList& Other)
 
 void TCaMultiPolygonList::SetOwner(TObject* Owner)
 {
+    kvld::CheckModelOwner(this, Owner);
     FOwner = Owner;
     // The sheet and shape above the old owner are not those above the new one.
     FBluePrint = nullptr;

@@ -70,7 +70,8 @@ public:
     void RotateAbout(const GPointF& Centre, double Angle, double DX, double DY);
     GPointF ToGPointF() const { return {X, Y}; }
     TObject* GetOwner() const { return FOwner; }
-    void SetOwner(TObject* Owner) { FOwner = Owner; }
+    // An owner loop is refused.
+    void SetOwner(TObject* Owner);
 
     // <Point X=".." Y=".." IsFillUp=".."></Point>
     void AppendXml(std::string& Text) const;
@@ -356,6 +357,7 @@ public:
     void ClearAndMoveFrom(TCaMultiPolygonList& Other);
 
     TObject* GetOwner() const { return FOwner; }
+    // Drops the sheet and shape found above the old owner; an owner loop is refused.
     void SetOwner(TObject* Owner);
 
     TCaMultiPolygon* FindByID(std::int32_t ID) const;
