@@ -138,6 +138,9 @@ TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOut
     EXPECT_EQ(project->FindByIDPath(secondPath), second);
     ASSERT_EQ(Store().RollbackTransaction(1), 0);
     EXPECT_EQ(project->FindByIDPath(secondPath), nullptr);
+    // Freeing the model is a change outside any transaction.
+    TCaNonUndoableScope scope;
+    project.reset();
 }
 
 TEST(ProjectPrecision, ItemsAskTheProjectsPrecisionList)

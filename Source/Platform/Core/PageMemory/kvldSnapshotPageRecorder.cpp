@@ -16,6 +16,10 @@ void TSnapshotPageRecorder::Start()
 
 void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
 {
+    struct TClear {
+        std::vector<TRegionCopy>& Copies;
+        ~TClear() { Copies.clear(); }
+    } clear{FCopies};
     for (const auto& copy : FCopies) {
         // Regions are given back only outside recordings; a shorter one is skipped
         // where it ends.
@@ -24,7 +28,6 @@ void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const ch
             if (std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0)
                 visit(copy.Start + offset, copy.Bytes.data() + offset);
     }
-    FCopies.clear();
 }
 
 } // namespace kvld

@@ -17,6 +17,7 @@ public:
     bool Lost() const noexcept override { return false; }
     std::string Protect(bool) override { return {}; }
     void SetCopyLimit(std::size_t) noexcept override {}
+    void SetStrict(bool) noexcept override {}
     TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::Snapshots; }
 
 private:
