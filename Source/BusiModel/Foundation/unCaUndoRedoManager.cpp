@@ -818,6 +818,11 @@ std::size_t TCaUndoRedoManager::DeltaBytes() const
     return total;
 }
 
+std::size_t TCaUndoRedoManager::OpenTransactionPages() const
+{
+    return IsRecording() && OpenTransaction() ? FRecorder->Recorded() : 0;
+}
+
 std::size_t TCaUndoRedoManager::PageHeapBytes() const
 {
     std::size_t total = 0;

@@ -172,6 +172,8 @@ public:
     // builds with assertions.
     void SetStrictPages(bool value);
     bool StrictPages() const { return FStrict; }
+    // Pages the open transaction has recorded so far (0 without one).
+    std::size_t OpenTransactionPages() const;
     // Encoded bytes of the deltas held by the undo and redo stacks.
     std::size_t DeltaBytes() const;
     // Bytes of the arena the page heap holds (its regions, cached ones included).

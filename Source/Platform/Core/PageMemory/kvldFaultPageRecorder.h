@@ -7,6 +7,7 @@
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -24,6 +25,7 @@ public:
     void Start() override;
     void Finish(const std::function<void(char* page, const char* before)>& visit) override;
     bool Lost() const noexcept override { return FLost.load(std::memory_order_acquire); }
+    std::size_t Recorded() const override { return std::min(FUsed.load(std::memory_order_acquire), FLimit); }
     std::string Protect(bool readOnly) override;
     void SetCopyLimit(std::size_t pages) noexcept override { FCopyLimit = pages; }
     TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::WriteFaults; }

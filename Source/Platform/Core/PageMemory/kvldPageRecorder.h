@@ -29,6 +29,9 @@ public:
     // touched, pages that could not be protected); its copies cannot restore the
     // state at Start.
     virtual bool Lost() const noexcept = 0;
+    // Pages copied so far in this recording (the snapshot backend: pages that
+    // differ from their snapshot now).
+    virtual std::size_t Recorded() const = 0;
     // Read-only while recording, read/write otherwise; the system's error text of
     // the first failure, empty on success.
     virtual std::string Protect(bool readOnly) = 0;

@@ -14,6 +14,17 @@ void TSnapshotPageRecorder::Start()
         FCopies.push_back({start, std::vector<char>(start, start + length)});
 }
 
+std::size_t TSnapshotPageRecorder::Recorded() const
+{
+    std::size_t pages = 0;
+    for (const auto& copy : FCopies) {
+        const auto length = std::min(copy.Bytes.size(), FArena.RegionLength(copy.Start));
+        for (std::size_t offset = 0; offset < length; offset += kPageSize)
+            pages += std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0;
+    }
+    return pages;
+}
+
 void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
 {
     struct TClear {

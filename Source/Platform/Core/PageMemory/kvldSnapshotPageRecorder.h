@@ -15,6 +15,7 @@ public:
     void Start() override;
     void Finish(const std::function<void(char* page, const char* before)>& visit) override;
     bool Lost() const noexcept override { return false; }
+    std::size_t Recorded() const override;
     std::string Protect(bool) override { return {}; }
     void SetCopyLimit(std::size_t) noexcept override {}
     void SetStrict(bool) noexcept override {}
