@@ -51,15 +51,17 @@ std::uint64_t Finalize(std::uint64_t h) noexcept
 
 std::uint64_t PageDigest(const void* page) noexcept
 {
+    // Eight independent lanes, so that the multiplications overlap.
+    constexpr std::size_t kLanes = 8;
     const auto* w = static_cast<const TWord*>(page);
-    std::uint64_t a = 1, b = 2, c = 3, d = 4;
-    for (std::size_t i = 0; i < kWords; i += 4) {
-        a = Mix(a, w[i]);
-        b = Mix(b, w[i + 1]);
-        c = Mix(c, w[i + 2]);
-        d = Mix(d, w[i + 3]);
-    }
-    return Finalize(a ^ std::rotl(b, 16) ^ std::rotl(c, 32) ^ std::rotl(d, 48));
+    std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (std::size_t i = 0; i < kWords; i += kLanes)
+        for (std::size_t k = 0; k < kLanes; ++k)
+            lane[k] = Mix(lane[k], w[i + k]);
+    std::uint64_t h = 0;
+    for (std::size_t k = 0; k < kLanes; ++k)
+        h ^= std::rotl(lane[k], static_cast<int>(8 * k));
+    return Finalize(h);
 }
 
 std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out) noexcept
