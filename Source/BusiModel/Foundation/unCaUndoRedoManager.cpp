@@ -309,7 +309,8 @@ TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view caption, std::ui
 void TCaUndoRedoManager::StoreDelta(TTransaction& transaction, char* page, const char* before)
 {
     unsigned char encoded[kvld::kMaxPageDelta];
-    const std::size_t length = kvld::EncodePageDelta(before, page, encoded);
+    kvld::TPageDigests digests;
+    const std::size_t length = kvld::EncodePageDelta(before, page, encoded, &digests);
     if (length == 0)
         return; // written with what was there
     auto& data = transaction.Data;
@@ -317,7 +318,7 @@ void TCaUndoRedoManager::StoreDelta(TTransaction& transaction, char* page, const
     transaction.Pages.reserve(transaction.Pages.size() + 1);
     data.append(encoded, length);
     transaction.Pages.push_back(
-        {page, kvld::PageDigest(before), kvld::PageDigest(page), offset, static_cast<std::uint32_t>(length)});
+        {page, digests.Before, digests.After, offset, static_cast<std::uint32_t>(length)});
 }
 
 // The space whose open transaction is to be ended, or null with the code that

@@ -2,8 +2,9 @@
 // The undo/redo store: one manager per process. Objects of the classes that take
 // part in undo live in the page heap. While a transaction is open its written pages
 // are recorded with their contents from before; at commit each one is kept as the
-// zlib-compressed XOR of before and after, which Undo and Redo apply again (XOR is
-// its own inverse), restoring every byte of every object and of the heap itself.
+// XOR of before and after in a zero-run form (its cost follows the bytes changed),
+// which Undo and Redo apply again (XOR is its own inverse), restoring every byte of
+// every object and of the heap itself.
 // No edit needs undo code of its own.
 //
 // While a transaction is open the pages are read-only: never hand page memory to a

@@ -49,42 +49,78 @@ std::uint64_t Finalize(std::uint64_t h) noexcept
 
 } // namespace
 
-std::uint64_t PageDigest(const void* page) noexcept
+namespace {
+
+constexpr std::size_t kLanes = 8; // independent lanes, so that the multiplications overlap
+
+std::uint64_t Combine(const std::uint64_t (&lane)[kLanes]) noexcept
 {
-    // Eight independent lanes, so that the multiplications overlap.
-    constexpr std::size_t kLanes = 8;
-    const auto* w = static_cast<const TWord*>(page);
-    std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
-    for (std::size_t i = 0; i < kWords; i += kLanes)
-        for (std::size_t k = 0; k < kLanes; ++k)
-            lane[k] = Mix(lane[k], w[i + k]);
     std::uint64_t h = 0;
     for (std::size_t k = 0; k < kLanes; ++k)
         h ^= std::rotl(lane[k], static_cast<int>(8 * k));
     return Finalize(h);
 }
 
-std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out) noexcept
+} // namespace
+
+std::uint64_t PageDigest(const void* page) noexcept
+{
+    const auto* w = static_cast<const TWord*>(page);
+    std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (std::size_t i = 0; i < kWords; i += kLanes)
+        for (std::size_t k = 0; k < kLanes; ++k)
+            lane[k] = Mix(lane[k], w[i + k]);
+    return Combine(lane);
+}
+
+std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out, TPageDigests* digests) noexcept
 {
     const auto* x = static_cast<const TWord*>(before);
     const auto* y = static_cast<const TWord*>(after);
+    // One pass over both pages: the digests and which words changed.
+    std::uint64_t changed[kWords / 64] = {};
+    std::uint64_t laneBefore[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::uint64_t laneAfter[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (std::size_t i = 0; i < kWords; i += kLanes) {
+        std::uint64_t bits = 0;
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            const std::uint64_t a = x[i + k], b = y[i + k];
+            laneBefore[k] = Mix(laneBefore[k], a);
+            laneAfter[k] = Mix(laneAfter[k], b);
+            bits |= std::uint64_t{a != b} << k;
+        }
+        changed[i / 64] |= bits << (i % 64);
+    }
+    if (digests)
+        *digests = {Combine(laneBefore), Combine(laneAfter)};
+    // Then the records, visiting only the changed words.
     std::size_t length = 0;
     std::size_t i = 0;
-    while (i < kWords) {
-        const std::size_t runStart = i;
-        while (i < kWords && x[i] == y[i])
-            ++i;
-        if (i == kWords)
+    auto nextChanged = [&](std::size_t from) {
+        for (std::size_t block = from / 64; block < kWords / 64; ++block) {
+            std::uint64_t bits = changed[block];
+            if (block == from / 64)
+                bits &= ~std::uint64_t{0} << (from % 64);
+            if (bits)
+                return block * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        }
+        return kWords;
+    };
+    auto isChanged = [&](std::size_t word) { return (changed[word / 64] >> (word % 64)) & 1; };
+    while (true) {
+        const std::size_t changedStart = nextChanged(i);
+        if (changedStart == kWords)
             break; // unchanged words at the end need no record
-        const std::size_t changedStart = i;
         unsigned char* head = out + length;
         length += sizeof(TRun);
-        for (; i < kWords && x[i] != y[i]; ++i) {
-            const std::uint64_t word = x[i] ^ y[i];
+        std::size_t end = changedStart;
+        for (; end < kWords && isChanged(end); ++end) {
+            const std::uint64_t word = x[end] ^ y[end];
             std::memcpy(out + length, &word, sizeof word);
             length += sizeof word;
         }
-        PutRun(head, {static_cast<std::uint16_t>(changedStart - runStart), static_cast<std::uint16_t>(i - changedStart)});
+        PutRun(head, {static_cast<std::uint16_t>(changedStart - i), static_cast<std::uint16_t>(end - changedStart)});
+        i = end;
     }
     return length;
 }

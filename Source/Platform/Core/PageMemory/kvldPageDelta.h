@@ -17,9 +17,16 @@ inline constexpr std::size_t kMaxPageDelta = 4096 + 1024;
 // changes it.
 std::uint64_t PageDigest(const void* page) noexcept;
 
+struct TPageDigests {
+    std::uint64_t Before;
+    std::uint64_t After;
+};
+
 // Writes the XOR of `before` and `after` (4096 bytes each) to `out` (room for
-// kMaxPageDelta bytes) and answers its length; 0 when the pages are equal.
-std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out) noexcept;
+// kMaxPageDelta bytes) and answers its length; 0 when the pages are equal. With
+// `digests` the PageDigest of both pages comes from the same pass.
+std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out,
+                            TPageDigests* digests = nullptr) noexcept;
 
 // True when `delta` is a whole encoded delta of one page.
 bool CheckPageDelta(std::span<const unsigned char> delta) noexcept;

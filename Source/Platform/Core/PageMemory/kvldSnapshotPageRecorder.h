@@ -26,8 +26,11 @@ private:
         char* Start;
         std::vector<char> Bytes;
     };
+    void Recycle() noexcept;
+
     TPageArena& FArena;
     std::vector<TRegionCopy> FCopies;
+    std::vector<std::vector<char>> FSpare;
 };
 
 } // namespace kvld

@@ -45,8 +45,11 @@ TEST(PageDelta, RoundTripsAndCostsWhatChanged)
         for (auto offset : c.Changed)
             after.Bytes[offset] ^= 0x5A;
         unsigned char delta[kMaxPageDelta];
-        const auto length = EncodePageDelta(before.Bytes, after.Bytes, delta);
+        TPageDigests digests{};
+        const auto length = EncodePageDelta(before.Bytes, after.Bytes, delta, &digests);
         EXPECT_LE(length, c.MaxLength);
+        EXPECT_EQ(digests.Before, PageDigest(before.Bytes));
+        EXPECT_EQ(digests.After, PageDigest(after.Bytes));
         const std::span<const unsigned char> encoded(delta, length);
         ASSERT_TRUE(CheckPageDelta(encoded));
         EXPECT_EQ(PageDigest(before.Bytes) == PageDigest(after.Bytes), c.Changed.empty());

@@ -200,6 +200,8 @@ TEST_F(FaultRecorderDeathTest, StrictRecorderFaultsOnWritesBetweenRecordings)
 
 TEST_F(FaultRecorderDeathTest, OtherFaultsStillKill)
 {
+    // Installed once: a second call must not chain the handler to itself.
+    InstallWriteFaultHandler();
     FRecorder.Start();
     ASSERT_EQ(FRecorder.Protect(true), "");
     EXPECT_EXIT(*NullObjectField() = 1, testing::KilledBySignal(SIGSEGV), "");
