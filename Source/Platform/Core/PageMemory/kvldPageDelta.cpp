@@ -31,11 +31,12 @@ TRun GetRun(const unsigned char* in) noexcept
 
 constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
 
-std::uint64_t Mix(std::uint64_t lane, std::uint64_t word) noexcept
+std::uint64_t Mix(std::uint64_t lane, std::uint64_t first, std::uint64_t second) noexcept
 {
-    // Each step is a bijection of the lane, so two pages that differ in one word
-    // always end in different lanes.
-    return std::rotl((lane ^ word) * kPrime, 29);
+    // Two words per multiplication. Each step is a bijection of the lane and of
+    // either word, so two pages that differ in one word always end in different
+    // lanes.
+    return std::rotl(((lane ^ first) * kPrime) ^ second, 29);
 }
 
 std::uint64_t Finalize(std::uint64_t h) noexcept
@@ -67,9 +68,9 @@ std::uint64_t PageDigest(const void* page) noexcept
 {
     const auto* w = static_cast<const TWord*>(page);
     std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
-    for (std::size_t i = 0; i < kWords; i += kLanes)
+    for (std::size_t i = 0; i < kWords; i += 2 * kLanes)
         for (std::size_t k = 0; k < kLanes; ++k)
-            lane[k] = Mix(lane[k], w[i + k]);
+            lane[k] = Mix(lane[k], w[i + k], w[i + kLanes + k]);
     return Combine(lane);
 }
 
@@ -81,13 +82,14 @@ std::size_t EncodePageDelta(const void* before, const void* after, unsigned char
     std::uint64_t changed[kWords / 64] = {};
     std::uint64_t laneBefore[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
     std::uint64_t laneAfter[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
-    for (std::size_t i = 0; i < kWords; i += kLanes) {
+    for (std::size_t i = 0; i < kWords; i += 2 * kLanes) {
         std::uint64_t bits = 0;
         for (std::size_t k = 0; k < kLanes; ++k) {
             const std::uint64_t a = x[i + k], b = y[i + k];
-            laneBefore[k] = Mix(laneBefore[k], a);
-            laneAfter[k] = Mix(laneAfter[k], b);
-            bits |= std::uint64_t{a != b} << k;
+            const std::uint64_t c = x[i + kLanes + k], d = y[i + kLanes + k];
+            laneBefore[k] = Mix(laneBefore[k], a, c);
+            laneAfter[k] = Mix(laneAfter[k], b, d);
+            bits |= (std::uint64_t{a != b} << k) | (std::uint64_t{c != d} << (kLanes + k));
         }
         changed[i / 64] |= bits << (i % 64);
     }
