@@ -15,6 +15,7 @@
 #include <vector>
 
 class ICaProject;
+class ICaIDGeneratorOwner;
 
 class TCaBaseItem : public TCaUndoRedoObject,
                     public IInterfaceRef,
@@ -104,6 +105,17 @@ public:
     virtual TObject* FindCopyIn(TObject* Project);
     virtual void RegisterCopyIn(TObject* Project, TObject* Copy);
 
+    // The project interfaces of a root item, answered by the project itself:
+    // every item asks its root for them when it takes an owner, and a virtual
+    // call costs far less than a cross cast through this class's bases.
+    virtual ICaProject* ProjectIntf() { return nullptr; }
+    virtual ICaIDGeneratorOwner* IDGeneratorIntf() { return nullptr; }
+
+    // Whether a list ever took the item (kept once set): an item no list took
+    // is held by none, so a list adding it needs no search for it.
+    bool GetPlaced() const { return FPlaced; }
+    void SetPlaced() { FPlaced = true; }
+
     // Published-property accessors.
     std::uint32_t PropIDValue() const { return FID; }
     bool PropExpanded() const { return FExpanded; }
@@ -121,6 +133,7 @@ protected:
     // The top owner found by the last GetRoot, kept outside the pages: reading
     // the root writes nothing into the item.
     kvld::TReadCache<TObject> FRoot;
+    bool FPlaced = false;
 
 private:
     // The project at the root when it offers ICaProject, else nullptr.
@@ -133,6 +146,19 @@ namespace kvld {
 // level of an ID path must be followed by the separator ("0\\1234" does not
 // continue "0\\12").
 bool StripIDPathHead(std::string_view Path, std::string_view OwnID, std::string_view& Rest);
+} // namespace kvld
+
+namespace kvld {
+// The object as a base item, nullptr when it is none; by its class record,
+// which is cheaper than a dynamic_cast.
+inline TCaBaseItem* BaseItemOf(TObject* Object)
+{
+    return Object && Object->Is<TCaBaseItem>() ? static_cast<TCaBaseItem*>(Object) : nullptr;
+}
+inline const TCaBaseItem* BaseItemOf(const TObject* Object)
+{
+    return Object && Object->Is<TCaBaseItem>() ? static_cast<const TCaBaseItem*>(Object) : nullptr;
+}
 } // namespace kvld
 
 // Convenience: the interface T of an object, nullptr when it has none.
