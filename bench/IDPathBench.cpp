@@ -2,8 +2,9 @@
 // check that the object still lies there) against the walk through the owned
 // lists; the cached lookup reports x_walk, how many times faster than the walk
 // measured in the same run it is. Sizes: one list of 1,000 to 100,000 items, the last item looked up.
-// The walk grows linearly with the list; the cache's check walks the list once
-// by pointer (IndexOf), so it grows linearly too, at a far smaller rate.
+// The walk grows linearly with the list; the cached lookup stays flat: the
+// model's owning lists mark their entries, so the check that a hit still lies
+// in its list needs no search.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Project/unCaProject.h"
 

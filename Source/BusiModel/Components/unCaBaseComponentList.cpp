@@ -17,7 +17,10 @@ TCaBaseComponent* AsComponent(TObject* Object) { return dynamic_cast<TCaBaseComp
 
 } // namespace
 
-TCaBaseComponentList::TCaBaseComponentList(const char* ElementName) : kvld::TGuidFileList(ElementName, true) {}
+TCaBaseComponentList::TCaBaseComponentList(const char* ElementName) : kvld::TGuidFileList(ElementName, true)
+{
+    FItems.MarkEntriesFor(this);
+}
 
 TCaBaseComponentList::~TCaBaseComponentList()
 {

@@ -116,6 +116,12 @@ public:
     bool GetPlaced() const { return FPlaced; }
     void SetPlaced() { FPlaced = true; }
 
+    // The object whose owning list holds the item, when that list marks its
+    // entries (TObjectList::MarkEntriesFor); nullptr otherwise. The list sets it
+    // when it links the item and clears it when it takes the item out, so a
+    // lookup can tell without a search that the item still lies in its owner.
+    TObject* GetListedBy() const { return FListedBy; }
+
     // Published-property accessors.
     std::uint32_t PropIDValue() const { return FID; }
     bool PropExpanded() const { return FExpanded; }
@@ -141,6 +147,11 @@ protected:
     bool FPlaced = false;
 
 private:
+    friend class TLinkedList;
+    // Model state, not a read cache: written by list edits and restored with
+    // the list by undo (lists mark only items that live where they live).
+    TObject* FListedBy = nullptr;
+
     // The project at the root when it offers ICaProject, else nullptr.
     ICaProject* RootProject();
     void SetExpandedTree(bool Expanded, bool Recursive);

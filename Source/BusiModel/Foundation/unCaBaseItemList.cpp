@@ -58,7 +58,9 @@ void RaiseListItemClassError(const char* ListClass, const char* ItemClass)
 
 // ---- TCaBaseItemList --------------------------------------------------------
 
-TCaBaseItemList::TCaBaseItemList(bool OwnsObjects) { SetOwnsObjects(OwnsObjects); }
+TCaBaseItemList::TCaBaseItemList() { FItems.MarkEntriesFor(this); }
+
+TCaBaseItemList::TCaBaseItemList(bool OwnsObjects) : TCaBaseItemList() { SetOwnsObjects(OwnsObjects); }
 
 TCaBaseItemList::~TCaBaseItemList()
 {

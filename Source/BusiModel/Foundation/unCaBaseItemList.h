@@ -17,7 +17,7 @@ class TCaBaseItemList : public TCaBaseItemNotify, public IList {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    TCaBaseItemList() = default;
+    TCaBaseItemList();
     // Whether deleted and cleared entries are freed (True by default).
     explicit TCaBaseItemList(bool OwnsObjects);
     ~TCaBaseItemList() override;

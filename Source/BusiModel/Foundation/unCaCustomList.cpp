@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldQuickSort.h"
@@ -99,6 +100,22 @@ void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
     else
         FTail = Node;
     ++FCount;
+    MarkEntry(Node->Object, true);
+}
+
+void TLinkedList::MarkEntry(TObject* Object, bool Linked) const
+{
+    if (!FEntryMark)
+        return;
+    // An item and a list in different memory would not be restored together
+    // by undo; such an item stays unmarked.
+    TCaBaseItem* item = kvld::BaseItemOf(Object);
+    if (!item || item->InPages() != InPages())
+        return;
+    if (Linked)
+        item->FListedBy = FEntryMark;
+    else if (item->FListedBy == FEntryMark)
+        item->FListedBy = nullptr;
 }
 
 void TLinkedList::Unlink(TLinkedListItem* Node)
@@ -114,6 +131,7 @@ void TLinkedList::Unlink(TLinkedListItem* Node)
     Node->Next = nullptr;
     Node->Prev = nullptr;
     --FCount;
+    MarkEntry(Node->Object, false);
 }
 
 void TLinkedList::ReleaseNode(TLinkedListItem* Node)
@@ -282,6 +300,7 @@ void TLinkedList::Clear()
     for (int visited = 0; node && visited < count; ++visited) {
         auto* next = node->Next;
         TObject* object = node->Object;
+        MarkEntry(object, false);
         if (freeNodes || (!node->InPages() && !recordingEdit))
             delete node;
         // A failing notice leaves the list empty and is not passed on; the
@@ -302,6 +321,30 @@ TObjectList::~TObjectList()
 {
     // Clear here, while Notify still frees owned objects.
     Clear();
+}
+
+void TObjectList::SetOwnsObjects(bool Value)
+{
+    if (Value == FOwnsObjects)
+        return;
+    FOwnsObjects = Value;
+    if (Value) {
+        // Items held already stay unmarked.
+        SetEntryMark(FMarkFor);
+        return;
+    }
+    // Owned items are alive while held; once the list stops owning them they
+    // may be freed elsewhere, so the marks go now.
+    for (auto* node = Head(); node; node = node->Next)
+        MarkEntry(node->Object, false);
+    SetEntryMark(nullptr);
+}
+
+void TObjectList::MarkEntriesFor(TObject* Owner)
+{
+    FMarkFor = Owner;
+    if (FOwnsObjects)
+        SetEntryMark(Owner);
 }
 
 TObject* TObjectList::Extract(TObject* Object) { return TLinkedList::Extract(Object) >= 0 ? Object : nullptr; }

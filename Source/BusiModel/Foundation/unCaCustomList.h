@@ -139,6 +139,13 @@ public:
 protected:
     // Announces lnAdded, lnExtracted or lnDeleted for an object.
     virtual void Notify(TObject* Object, int Action);
+    // While set, model items linked into the list are marked as listed by
+    // Owner and unmarked when they leave it (TCaBaseItem::GetListedBy). Only a
+    // list whose entries stay alive while linked may mark them: TObjectList
+    // sets it while it owns its objects.
+    void SetEntryMark(TObject* Owner) { FEntryMark = Owner; }
+    // Marks or unmarks one object under the current mark.
+    void MarkEntry(TObject* Object, bool Linked) const;
 
 private:
     bool Same(TObject* A, TObject* B) const;
@@ -161,6 +168,7 @@ private:
     TLinkedListItem* FTail = nullptr;
     TListSortCompare FCompare = nullptr;
     bool FStopAtFirst = true;
+    TObject* FEntryMark = nullptr;
 };
 
 // The owning object list of the model: an owning list frees an object when it is
@@ -178,11 +186,18 @@ public:
     TObject* GetItem(int Index) const { return Get(Index); }
 
     bool OwnsObjects() const { return FOwnsObjects; }
-    void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
+    void SetOwnsObjects(bool Value);
+    // Marks the model items the list holds while it owns them as listed by
+    // Owner, the object whose IList answers from this list; called while the
+    // list is empty. An owning list is the one place its items leave through,
+    // so the mark is exact; items held while the list does not own them stay
+    // unmarked, and lookups then search the list.
+    void MarkEntriesFor(TObject* Owner);
 
 protected:
     void Notify(TObject* Object, int Action) override;
 
 private:
     bool FOwnsObjects;
+    TObject* FMarkFor = nullptr;
 };

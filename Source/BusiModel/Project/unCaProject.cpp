@@ -183,7 +183,7 @@ bool TCaProject::IsOwnChild(const TObject* Child) const
 
 bool TCaProject::IsLiveAt(TObject* Item, std::string_view Path) const
 {
-    auto* child = dynamic_cast<TCaBaseItem*>(Item);
+    auto* child = kvld::BaseItemOf(Item);
     if (!child || child->GetIDPath() != Path)
         return false;
     while (child != this) {
@@ -192,11 +192,13 @@ bool TCaProject::IsLiveAt(TObject* Item, std::string_view Path) const
             return false;
         if (owner == this)
             return IsOwnChild(child);
-        // Owners that are no lists hold their parts in fields, which nothing
-        // unlinks without freeing.
-        if (auto* list = AsIntf<IList>(owner); list && list->IndexOf(child) < 0)
-            return false;
-        child = dynamic_cast<TCaBaseItem*>(owner);
+        // A list that marks its entries tells at once; other lists are
+        // searched. Owners that are no lists hold their parts in fields, which
+        // nothing unlinks without freeing.
+        if (child->GetListedBy() != owner)
+            if (auto* list = AsIntf<IList>(owner); list && list->IndexOf(child) < 0)
+                return false;
+        child = kvld::BaseItemOf(owner);
         if (!child)
             return false;
     }
@@ -214,15 +216,26 @@ void TCaProject::InitID()
 
 TObject* TCaProject::FindByIDPath(std::string_view Path)
 {
-    if (!GetName().empty()) {
-        TCaItemIDPathHash& cache = IDPathHash();
-        if (TObject* hit = cache.FindItem(Path)) {
-            if (IsLiveAt(hit, Path))
-                return hit;
-            // Never looked at again: the object may be freed later.
-            cache.SetItem(Path, nullptr);
-        }
+    if (GetName().empty())
+        return WalkByIDPath(Path);
+    TCaItemIDPathHash& cache = IDPathHash();
+    if (TObject* hit = cache.FindItem(Path)) {
+        if (IsLiveAt(hit, Path))
+            return hit;
+        // Never looked at again: the object may be freed later.
+        cache.SetItem(Path, nullptr);
     }
+    TObject* found = WalkByIDPath(Path);
+    // The cache forgets everything when undo writes pages back; what the walk
+    // finds where its own path says is entered again (freed objects leave it
+    // through their destructors).
+    if (found && found != this && IsLiveAt(found, Path) && !cache.SetItem(Path, found))
+        cache.Add(Path, found);
+    return found;
+}
+
+TObject* TCaProject::WalkByIDPath(std::string_view Path)
+{
     if (Path == GetID())
         return this;
     std::string_view rest;

@@ -137,6 +137,8 @@ public:
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();
+    // The search through the owned lists, without the cache.
+    TObject* WalkByIDPath(std::string_view Path);
     using TCaBaseItem::GetPrecision;
 
     // ICaCopyMap

@@ -92,6 +92,47 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
     EXPECT_EQ(p.Project->FindByIDPath(extractedPath), nullptr);
 }
 
+// The model's owning lists mark what they hold, so a cached hit is checked
+// without searching the list; every way out of the list takes the mark away.
+TEST(ProjectIDPaths, OwningListsMarkTheirEntriesUntilTheyLeave)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    auto* list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    const auto add = [&] {
+        auto* item = kvld::NewObject<TCaBaseItem>();
+        item->SetOwner(list);
+        list->Add(item);
+        return item;
+    };
+    auto* kept = add();
+    EXPECT_EQ(kept->GetListedBy(), list);
+    EXPECT_EQ(project->FindByIDPath(kept->GetIDPath()), kept);
+
+    auto* extracted = add();
+    const std::string extractedPath = extracted->GetIDPath();
+    std::unique_ptr<TObject> owned(list->Extract(extracted));
+    EXPECT_EQ(extracted->GetListedBy(), nullptr);
+    EXPECT_EQ(project->FindByIDPath(extractedPath), nullptr);
+
+    // Moved within the list, an entry stays marked.
+    add();
+    list->Move(0, 1);
+    EXPECT_EQ(kept->GetListedBy(), list);
+    EXPECT_EQ(project->FindByIDPath(kept->GetIDPath()), kept);
+
+    // A list that stops owning its entries no longer vouches for them; the
+    // answers come from searching it.
+    list->SetOwnsObjects(false);
+    EXPECT_EQ(kept->GetListedBy(), nullptr);
+    EXPECT_EQ(project->FindByIDPath(kept->GetIDPath()), kept);
+    std::vector<std::unique_ptr<TObject>> held;
+    for (int i = 0; i < list->GetCount(); ++i)
+        held.emplace_back(list->GetItem(i));
+    list->Clear();
+    EXPECT_EQ(project->FindByIDPath(kept->GetIDPath()), nullptr);
+}
+
 using ProjectIDPathsWithUndo = PagesTest;
 
 TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOutOfTheModel)
@@ -125,7 +166,18 @@ TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOut
     ASSERT_EQ(Store().BeginTransaction("删除", 1), 0);
     list->Delete(0);
     EXPECT_EQ(project->FindByIDPath(path), nullptr);
+    EXPECT_EQ(item->GetListedBy(), nullptr);
     ASSERT_EQ(Store().CommitTransaction(1), 0);
+    ASSERT_EQ(Store().Undo(1), 0);
+    // The mark comes back with the list's pages, and the cache, emptied by
+    // the undo, takes the object again from the walk that found it.
+    EXPECT_EQ(item->GetListedBy(), list);
+    EXPECT_EQ(project->IDPathHash().FindItem(path), nullptr);
+    EXPECT_EQ(project->FindByIDPath(path), item);
+    EXPECT_EQ(project->IDPathHash().FindItem(path), item);
+    ASSERT_EQ(Store().Redo(1), 0);
+    EXPECT_EQ(item->GetListedBy(), nullptr);
+    EXPECT_EQ(project->FindByIDPath(path), nullptr);
     ASSERT_EQ(Store().Undo(1), 0);
     EXPECT_EQ(project->FindByIDPath(path), item);
 
