@@ -166,20 +166,40 @@ void TFileTransaction::Commit()
     journal += '\n';
     // Once the journal stands under its name, the new files count; the
     // journal of a transaction not yet finished is never written over.
+    const fs::path journalPath = FFolder / kFileJournalName;
     std::error_code ec;
-    if (fs::exists(FFolder / kFileJournalName, ec) || ec)
-        throw EWriteError("无法创建文件 " + (FFolder / kFileJournalName).string());
-    ReplaceFileContent(FFolder / kFileJournalName, journal, TFileJoin::Alone);
+    if (fs::exists(journalPath, ec) || ec)
+        throw EWriteError("无法创建文件 " + journalPath.string());
+    TSafeFileStream journalStream(journalPath, TFileJoin::Alone);
+    try {
+        journalStream.Write(journal.data(), static_cast<std::int64_t>(journal.size()));
+    } catch (const std::exception&) {
+        // kept by the stream: Complete raises with the path and the reason
+    }
+    const fs::path journalTemp = journalStream.Complete();
+    // The waiting files and the journal reach the medium together, in one
+    // sync per file system rather than one per file; the journal's name is on
+    // the medium before any target changes, and the renames before the
+    // journal goes.
+    std::vector<fs::path> folders{FFolder};
+    for (const TEntry& entry : FEntries)
+        folders.push_back(entry.Temp.parent_path());
+    int error = SyncFileSystems(folders);
+    if (error == 0)
+        error = RenameFile(journalTemp, journalPath);
+    if (error) {
+        ::unlink(journalTemp.c_str());
+        throw EWriteError("无法创建文件 " + journalPath.string() + ": " + std::strerror(error));
+    }
     FCommitted = true;
+    SyncFolder(FFolder);
 
-    std::vector<fs::path> targets;
     for (const TEntry& entry : FEntries) {
         if (const int error = RenameFile(entry.Temp, entry.Target))
             throw EWriteError("无法创建文件 " + entry.Target.string() + ": " + std::strerror(error));
-        targets.push_back(entry.Target);
     }
-    SyncFolders(targets);
-    ::unlink((FFolder / kFileJournalName).c_str());
+    SyncFileSystems(folders);
+    ::unlink(journalPath.c_str());
 }
 
 bool RecoverFolder(const fs::path& Folder)

@@ -61,6 +61,29 @@ void SyncFolder(const std::filesystem::path& Folder)
     }
 }
 
+int SyncFileSystems(const std::vector<std::filesystem::path>& Folders)
+{
+    std::vector<dev_t> synced;
+    for (const std::filesystem::path& folder : Folders) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0)
+            return errno;
+        if (std::find(synced.begin(), synced.end(), info.st_dev) != synced.end())
+            continue;
+        synced.push_back(info.st_dev);
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        int error = FileFault(TFileCall::Sync);
+        if (error == 0 && ::syncfs(fd) != 0)
+            error = errno;
+        ::close(fd);
+        if (error)
+            return error;
+    }
+    return 0;
+}
+
 namespace {
 
 // Hidden, so that folder listings never pick up a file being written.
@@ -160,10 +183,10 @@ std::int64_t TSafeFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
     return TFileStream::Seek(offset, origin);
 }
 
-void TSafeFileStream::Commit(TCommitPerms Mode)
+std::filesystem::path TSafeFileStream::Complete(TCommitPerms Mode)
 {
     if (FTemp.empty())
-        return;
+        throw EWriteError("无法创建文件 " + FTarget.string());
     if (!Flush())
         throw EWriteError("无法创建文件 " + FTarget.string() + ": " + FError);
     struct stat old {};
@@ -172,17 +195,27 @@ void TSafeFileStream::Commit(TCommitPerms Mode)
         mode |= S_IWUSR;
     if (::fchmod(Handle(), mode) != 0)
         Fail(FTarget, errno);
-    if (const int error = SyncFile(Handle()))
-        Fail(FTarget, error);
-    TFileTransaction* transaction = FJoin == TFileJoin::Transaction ? TFileTransaction::Current() : nullptr;
-    if (transaction) {
-        transaction->Add(FTemp, FTarget);
-    } else {
-        if (const int error = RenameFile(FTemp, FTarget))
-            Fail(FTarget, error);
-        SyncFolder(FolderOf(FTarget));
+    return std::exchange(FTemp, {});
+}
+
+void TSafeFileStream::Commit(TCommitPerms Mode)
+{
+    if (FTemp.empty())
+        return;
+    // A file of a transaction reaches the medium with the others, at its commit.
+    if (TFileTransaction* transaction = FJoin == TFileJoin::Transaction ? TFileTransaction::Current() : nullptr) {
+        transaction->Add(Complete(Mode), FTarget);
+        return;
     }
-    FTemp.clear();
+    const std::filesystem::path temp = Complete(Mode);
+    int error = SyncFile(Handle());
+    if (error == 0)
+        error = RenameFile(temp, FTarget);
+    if (error) {
+        ::unlink(temp.c_str());
+        Fail(FTarget, error);
+    }
+    SyncFolder(FolderOf(FTarget));
 }
 
 void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, TFileJoin Join)

@@ -44,10 +44,14 @@ public:
     // True once a write came short or failed: the stream can no longer commit.
     bool Failed() const { return !FError.empty(); }
     // Puts the complete file in place of the target, flushed to the medium
-    // first, or hands it to the open transaction. Raises EWriteError with the
-    // path, the target unchanged, when a write failed or the file cannot be
-    // completed.
+    // first, or hands it to the open transaction, which brings all its files
+    // to the medium together. Raises EWriteError with the path, the target
+    // unchanged, when a write failed or the file cannot be completed.
     void Commit(TCommitPerms Mode = TCommitPerms::Keep);
+    // Completes the file under its temporary name, not yet on the medium, and
+    // hands that name to the caller, who renames or removes it. Raises as
+    // Commit does.
+    std::filesystem::path Complete(TCommitPerms Mode = TCommitPerms::Keep);
 
 private:
     // The open handle and the path of the temporary file.
@@ -80,5 +84,9 @@ int RenameFile(const std::filesystem::path& From, const std::filesystem::path& T
 // Makes renames in the folder durable; a folder that cannot be synced costs
 // only that.
 void SyncFolder(const std::filesystem::path& Folder);
+// Brings everything written to the file systems that hold the folders to the
+// medium: one call per file system however many files were written. 0 or the
+// first error number.
+int SyncFileSystems(const std::vector<std::filesystem::path>& Folders);
 
 } // namespace kvld

@@ -167,6 +167,26 @@ TEST(SafeFileBuffer, WritesReachTheSystemInBlocksAndEachFileIsFlushedOnce)
     EXPECT_EQ(fs::file_size(temp.Path() / "big"), 1000000u);
 }
 
+// However many files a transaction holds, they reach the medium together: a
+// file system sync before the journal counts, one for the journal's name and
+// one after the renames.
+TEST_F(TTwoGenerations, ATransactionSyncsAFewTimesHoweverManyFilesItHolds)
+{
+    for (int count : {1, 40}) {
+        std::map<kvld::TFileCall, int> calls;
+        kvld::TFileFaultScope scope([&](kvld::TFileCall Call) {
+            ++calls[Call];
+            return 0;
+        });
+        kvld::TFileTransaction files(Folder);
+        for (int i = 0; i < count; ++i)
+            kvld::ReplaceFileContent(Folder / "lists" / ("f" + std::to_string(i) + ".xml"), "new");
+        files.Commit();
+        EXPECT_EQ(calls[kvld::TFileCall::Sync], 3) << count << " files";
+        EXPECT_EQ(calls[kvld::TFileCall::Rename], count + 1) << count << " files";
+    }
+}
+
 // Fails the rename of the given ordinal (1 = the first) while it lives.
 struct TFailRename {
     int Renames = 0;
