@@ -7,7 +7,7 @@ namespace kvld {
 
 void CheckNewEntry(const IList& List, TObject* Item)
 {
-    if (auto* item = dynamic_cast<TCaBaseItem*>(Item); item && !item->GetPlaced()) {
+    if (TCaBaseItem* item = kvld::BaseItemOf(Item); item && !item->GetPlaced()) {
         item->SetPlaced();
         return;
     }

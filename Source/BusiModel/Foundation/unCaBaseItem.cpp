@@ -257,9 +257,15 @@ bool TCaBaseItem::SameCode(TObject* Other)
 
 TObject* TCaBaseItem::GetRoot()
 {
+    // Model owners are climbed through their class record and their field
+    // (GetOwner is final here); only other owners need the interface cast.
     TObject* current = this;
-    while (auto* item = dynamic_cast<IBaseItem*>(current)) {
-        TObject* owner = item->GetOwner();
+    for (;;) {
+        TObject* owner = nullptr;
+        if (TCaBaseItem* item = kvld::BaseItemOf(current))
+            owner = item->FOwner;
+        else if (auto* other = dynamic_cast<IBaseItem*>(current))
+            owner = other->GetOwner();
         if (!owner)
             break;
         current = owner;

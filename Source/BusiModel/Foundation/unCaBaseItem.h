@@ -75,7 +75,7 @@ public:
     virtual bool SameCode(TObject* Other);
     TObject* GetRoot() override;
     void SetOwner(TObject* Owner) override;
-    TObject* GetOwner() const override { return FOwner; }
+    TObject* GetOwner() const final { return FOwner; }
     int GetLevel() override;
     bool GetExpanded() const override { return FExpanded; }
     void Expand(bool Recursive) override;
