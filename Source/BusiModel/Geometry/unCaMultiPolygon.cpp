@@ -144,7 +144,7 @@ GPointF Point2DToGPointF(const TPoint2D& Point)
 
 // ---- TBoLoop ----------------------------------------------------------------
 
-TPoint2D& TBoLoop::NewPoint(double X, double Y)
+TPoint2D& TBoLoop::NewPoint(double X, double Y, bool CheckOwner)
 {
     TPoint2D* point = nullptr;
     if (!FRemoved.empty()) {
@@ -160,7 +160,10 @@ TPoint2D& TBoLoop::NewPoint(double X, double Y)
         }
         point = &FBlocks.back()[FBlockSize - FBlockFree--];
     }
-    point->SetOwner(this);
+    if (CheckOwner)
+        point->SetOwner(this);
+    else
+        point->FOwner = this;
     point->X = X;
     point->Y = Y;
     point->IsFillUp = false;
@@ -201,16 +204,30 @@ void TBoLoop::SetPoints(const GPointF* Points, int Count)
     for (; FPoints.size() > count; FPoints.pop_back())
         FRemoved.push_back(FPoints.back());
     Reserve(Count);
+    // One walk up the owners for the whole loop rather than one per point: a
+    // result refilled on every boolean operation sets thousands of them.
+    const bool check = PointAboveSelf();
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
         TPoint2D& point = *FPoints[i];
-        point.SetOwner(this);
+        if (check)
+            point.SetOwner(this);
+        else
+            point.FOwner = this;
         point.X = Points[i].X;
         point.Y = Points[i].Y;
         point.IsFillUp = false;
         point.IsEdgeShared = false;
     }
     for (std::size_t i = FPoints.size(); i < count; ++i)
-        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y));
+        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y, check));
+}
+
+bool TBoLoop::PointAboveSelf()
+{
+    for (TObject* current = this; current; current = kvld::ModelOwnerOf(current))
+        if (current->Is<TPoint2D>())
+            return true;
+    return false;
 }
 
 void TBoLoop::InsertPoint(int Index, double X, double Y)

@@ -80,6 +80,9 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    // A loop sets its own points' owner without the loop check when no point
+    // lies above it (see TBoLoop::SetPoints).
+    friend class TBoLoop;
     TObject* FOwner = nullptr;
 
 public:
@@ -151,8 +154,12 @@ public:
 
 private:
     // A point at (X, Y) with this loop as owner and both flags false, from the
-    // removed points or the free end of the last block.
-    TPoint2D& NewPoint(double X, double Y);
+    // removed points or the free end of the last block. CheckOwner false skips
+    // the owner loop check, for callers that know no point lies above the loop.
+    TPoint2D& NewPoint(double X, double Y, bool CheckOwner = true);
+    // Whether some point is this loop or one of its owners up the chain: only
+    // then can making a point this loop's child close an owner loop.
+    bool PointAboveSelf();
 
     // The points in loop order.
     std::vector<TPoint2D*> FPoints;
