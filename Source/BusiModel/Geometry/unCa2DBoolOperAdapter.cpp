@@ -134,10 +134,13 @@ bool TCa2DBoolOperAdapter::ToPaths(TObject* Operand, ClipperLib::Paths& Paths)
 {
     // One walk over the polygons: the path set grows as paths are written and
     // keeps the paths of an earlier call (with their storage) until the end.
+    // The class record answers which of the two the operand is, without the
+    // casts' search through the class tree on every call.
     std::size_t index = 0;
-    if (const auto* polygon = dynamic_cast<const TCaMultiPolygon*>(Operand)) {
-        PolygonToPaths(*polygon, Paths, index);
-    } else if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
+    if (Operand && Operand->Is<TCaMultiPolygon>()) {
+        PolygonToPaths(*static_cast<const TCaMultiPolygon*>(Operand), Paths, index);
+    } else if (Operand && Operand->Is<TCaMultiPolygonList>()) {
+        const auto* list = static_cast<const TCaMultiPolygonList*>(Operand);
         // A list's polygons, their loops and points lie apart on the heap: the
         // next ones are fetched ahead, step by step along the chain.
         const int count = list->GetCount();

@@ -3,6 +3,8 @@
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/kvldModelOwnerCheck.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "Library/BaseItem/unBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/kvldLoopMatch.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 KVLD_DEFINE_CLASS(TCaMultiPolygon, TObject, kvld::NewOnHeap<TCaMultiPolygon>, {})
 KVLD_DEFINE_CLASS(TCaMultiPolygonList, TObject, kvld::NewOnHeap<TCaMultiPolygonList>, {})
@@ -144,7 +147,14 @@ GPointF Point2DToGPointF(const TPoint2D& Point)
 
 // ---- TBoLoop ----------------------------------------------------------------
 
-TPoint2D& TBoLoop::NewPoint(double X, double Y, bool CheckOwner)
+// A loop is no model item and answers to neither owner interface, so the
+// owner chain above it is the loop alone: a point made its child can close no
+// owner loop, and the check (a chain of casts per point, paid by every boolean
+// result refilled) is left out.
+static_assert(!std::is_base_of_v<TCaBaseItem, TBoLoop> && !std::is_base_of_v<IBaseItem, TBoLoop> &&
+              !std::is_base_of_v<ICaOwner, TBoLoop>);
+
+TPoint2D& TBoLoop::NewPoint(double X, double Y)
 {
     TPoint2D* point = nullptr;
     if (!FRemoved.empty()) {
@@ -160,10 +170,7 @@ TPoint2D& TBoLoop::NewPoint(double X, double Y, bool CheckOwner)
         }
         point = &FBlocks.back()[FBlockSize - FBlockFree--];
     }
-    if (CheckOwner)
-        point->SetOwner(this);
-    else
-        point->FOwner = this;
+    point->FOwner = this;
     point->X = X;
     point->Y = Y;
     point->IsFillUp = false;
@@ -204,30 +211,16 @@ void TBoLoop::SetPoints(const GPointF* Points, int Count)
     for (; FPoints.size() > count; FPoints.pop_back())
         FRemoved.push_back(FPoints.back());
     Reserve(Count);
-    // One walk up the owners for the whole loop rather than one per point: a
-    // result refilled on every boolean operation sets thousands of them.
-    const bool check = PointAboveSelf();
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
         TPoint2D& point = *FPoints[i];
-        if (check)
-            point.SetOwner(this);
-        else
-            point.FOwner = this;
+        point.FOwner = this;
         point.X = Points[i].X;
         point.Y = Points[i].Y;
         point.IsFillUp = false;
         point.IsEdgeShared = false;
     }
     for (std::size_t i = FPoints.size(); i < count; ++i)
-        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y, check));
-}
-
-bool TBoLoop::PointAboveSelf()
-{
-    for (TObject* current = this; current; current = kvld::ModelOwnerOf(current))
-        if (current->Is<TPoint2D>())
-            return true;
-    return false;
+        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y));
 }
 
 void TBoLoop::InsertPoint(int Index, double X, double Y)

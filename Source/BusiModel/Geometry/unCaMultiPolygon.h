@@ -80,8 +80,8 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    // A loop sets its own points' owner without the loop check when no point
-    // lies above it (see TBoLoop::SetPoints).
+    // A loop has no owner, so no point can lie above it: it sets its own
+    // points' owner without the loop check.
     friend class TBoLoop;
     TObject* FOwner = nullptr;
 
@@ -100,7 +100,7 @@ GPointF Point2DToGPointF(const TPoint2D& Point);
 // polyline for the centre and side lines. Owns its points; a point keeps its
 // address until it is removed. The points live in blocks of the loop's own
 // rather than one heap object each, so that a loop's points lie together.
-class TBoLoop : public TObject, public kvld::TPlainPersistent {
+class TBoLoop final : public TObject, public kvld::TPlainPersistent {
     KVLD_CLASS(TBoLoop, TObject)
 
 public:
@@ -154,12 +154,8 @@ public:
 
 private:
     // A point at (X, Y) with this loop as owner and both flags false, from the
-    // removed points or the free end of the last block. CheckOwner false skips
-    // the owner loop check, for callers that know no point lies above the loop.
-    TPoint2D& NewPoint(double X, double Y, bool CheckOwner = true);
-    // Whether some point is this loop or one of its owners up the chain: only
-    // then can making a point this loop's child close an owner loop.
-    bool PointAboveSelf();
+    // removed points or the free end of the last block.
+    TPoint2D& NewPoint(double X, double Y);
 
     // The points in loop order.
     std::vector<TPoint2D*> FPoints;
