@@ -32,15 +32,30 @@ ClipperLib::cInt ToWhole(double X)
     return RoundToInt(X);
 }
 
+// One term of the library's area sum, for the edge from P to Q.
+double AreaTerm(const ClipperLib::IntPoint& P, const ClipperLib::IntPoint& Q)
+{
+    return (static_cast<double>(P.X) + static_cast<double>(Q.X)) * (static_cast<double>(P.Y) - static_cast<double>(Q.Y));
+}
+
 // Outer loops counter-clockwise, holes clockwise (positive and negative area
-// with Y upwards), for the non-zero fill rule.
+// with Y upwards), for the non-zero fill rule. The orientation is summed while
+// the points are written, term by term in the library's own order (the closing
+// edge first), so that it answers exactly as ClipperLib::Orientation without a
+// second pass over the path.
 void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path, bool Outer)
 {
-    Path.clear();
-    Path.reserve(static_cast<std::size_t>(Loop.Count()));
-    for (int i = 0; i < Loop.Count(); ++i)
-        Path.emplace_back(ToWhole(Loop[i].X), ToWhole(Loop[i].Y));
-    if (ClipperLib::Orientation(Path) != Outer)
+    const int count = Loop.Count();
+    Path.resize(static_cast<std::size_t>(count));
+    ClipperLib::IntPoint* out = Path.data();
+    const auto whole = [&Loop](int i) { return ClipperLib::IntPoint(ToWhole(Loop[i].X), ToWhole(Loop[i].Y)); };
+    out[0] = whole(0);
+    double sum = AreaTerm(whole(count - 1), out[0]);
+    for (int i = 1; i < count; ++i) {
+        out[i] = whole(i);
+        sum += AreaTerm(out[i - 1], out[i]);
+    }
+    if ((-sum * 0.5 >= 0) != Outer)
         ClipperLib::ReversePath(Path);
 }
 
