@@ -15,6 +15,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -468,7 +469,7 @@ std::int8_t TCaCompParam::ValueDigit()
 double TCaCompParam::GetAdjTagValue()
 {
     double number = 0;
-    if (!kvld::TryStrToFloat(kvld::TrimControl(FAdjTag.view()), number) || number == 0)
+    if (!kvld::TryStrToFloat(TrimText(FAdjTag.view()), number) || number == 0)
         return 0;
     return RoundValue(number);
 }
