@@ -6,7 +6,7 @@
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
-#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeParamList.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldTextRoutines.h"

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
-#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/ParamTestSupport.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Platform/Core/kvldErrors.h"
