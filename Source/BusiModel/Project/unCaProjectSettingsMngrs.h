@@ -6,7 +6,7 @@
 // since the last calculation, so that the project knows what to recalculate.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 
 #include <array>
 #include <cstddef>
