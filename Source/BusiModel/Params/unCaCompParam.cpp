@@ -288,7 +288,7 @@ void TCaCompParam::SendChange(int Kind) { SendChangeNotify(this, cdUpward, Kind)
 
 void TCaCompParam::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -97,7 +97,7 @@ void TCaBuildingFloor::SetFloorNo(std::string_view Value)
 
 void TCaBuildingFloor::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -186,7 +186,7 @@ TCaBuildingFloor* TCaBuildingFloorList::FindByFloorNumber(std::string_view Floor
 
 void TCaBuildingFloorList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -26,7 +26,7 @@ KVLD_DEFINE_CLASS(TCaInterFloorList, TCaBaseFloorList, kvld::NewModelObject<TCaI
 
 void TCaInterFloor::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -183,7 +183,7 @@ bool TCaInterFloorList::CheckFloorRangeCovered(std::string_view Range, std::stri
 
 void TCaInterFloorList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
