@@ -57,17 +57,20 @@ TEST(AppContext, ANewDocumentReplacesTheOldAndClosingLeavesNone)
 
 TEST(AppContext, TheModelsProcessWideStateStartsFreshWithEachContext)
 {
-    kvld::RegisterCompParamClasses();
+    kvld::UnregisterCompParamClasses();
     TCaBaseItemNotify::SetNotificationsSuppressed(true);
     TCaCompParam::SetParamSyncInProgress(true);
-    SetGlobalAntiEarthquakeGradeList(kvld::MakeObject<TCaAntiEarthquakeGradeList>());
-    SetGlobalProtectiveThickList(kvld::MakeObject<TCaProtectiveThickList>());
+    auto row = kvld::MakeObject<TCaAntiEarthquakeGradeParam>();
+    row->SetOwner(GlobalAntiEarthquakeGradeList());
+    GlobalAntiEarthquakeGradeList()->Add(row.release());
+    SetGlobalProtectiveThickList(nullptr);
     TCaRuleBranch::ReadStack().Push("RULE");
     kvld::test::TFreshAppContext fresh;
-    EXPECT_EQ(TCaBaseItemFactory::GetInstance().FindClass("TCaCompParam"), nullptr);
+    EXPECT_NE(TCaBaseItemFactory::GetInstance().FindClass("TCaCompParam"), nullptr);
     EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
     EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
-    EXPECT_EQ(GlobalAntiEarthquakeGradeList(), nullptr);
-    EXPECT_EQ(GlobalProtectiveThickList(), nullptr);
+    ASSERT_NE(GlobalAntiEarthquakeGradeList(), nullptr);
+    EXPECT_EQ(GlobalAntiEarthquakeGradeList()->GetCount(), 0);
+    EXPECT_NE(GlobalProtectiveThickList(), nullptr);
     EXPECT_EQ(TCaRuleBranch::ReadStack().Count(), 0u);
 }
