@@ -30,9 +30,6 @@ public:
 
 class SectionShapeParamList : public testing::Test {
 protected:
-    void SetUp() override { kvld::RegisterSectionShapeParamClasses(); }
-    void TearDown() override { kvld::UnregisterSectionShapeParamClasses(); }
-
     std::vector<std::string> Codes(const TCaSectionShapeParamList& List)
     {
         std::vector<std::string> codes;
