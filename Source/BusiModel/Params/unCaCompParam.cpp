@@ -37,7 +37,7 @@ constexpr std::string_view kPlaceExpr = "ParamExpr";
 
 std::string WithoutBrackets(std::string Text)
 {
-    std::erase_if(Text, [](char c) { return c == '[' || c == ']'; });
+    std::erase_if(Text, [](char C) { return C == '[' || C == ']'; });
     return Text;
 }
 
@@ -182,7 +182,7 @@ namespace {
 
 bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Codes)
 {
-    return std::ranges::any_of(Codes, [Code](std::string_view c) { return kvld::SameText(Code, c); });
+    return std::ranges::any_of(Codes, [Code](std::string_view C) { return kvld::SameText(Code, C); });
 }
 } // namespace
 
@@ -903,25 +903,25 @@ std::span<const kvld::TAttribute<TCaCompParam>> TCaCompParam::Attributes()
     static constexpr TRow kTable[] = {
         Field<P, &P::FCalculated>("CA"),
         // The class is named by the list that makes the parameter.
-        {"ParamType", [](P& p) { return std::string(p.ClassName()); }, nullptr, TMissing::Kept()},
+        {"ParamType", [](P& P) { return std::string(P.ClassName()); }, nullptr, TMissing::Kept()},
         Field<P, &P::FData, &TData::FDefExpr>("DE"),
-        {"CS", [](P& p) { return p.FCalcScript.GetCommaText(); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FCalcScript.SetCommaText(A.GetValueFromName(Row.FName));
+        {"CS", [](P& P) { return P.FCalcScript.GetCommaText(); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FCalcScript.SetCommaText(A.GetValueFromName(Row.FName));
          },
          TMissing::Need()},
         // The code is the parameter's name too.
-        {"CD", [](P& p) { return std::string(p.FCode.view()); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FCode = A.GetValueFromName(Row.FName);
-             p.FName = p.FCode.view();
+        {"CD", [](P& P) { return std::string(P.FCode.view()); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FCode = A.GetValueFromName(Row.FName);
+             P.FName = P.FCode.view();
          },
          TMissing::Need()},
         Field<P, &P::FData, &TData::FIsSumItem>("IS"),
-        {"DET", [](P& p) { return XmlIntToStr(p.FData.FDispExprType); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FData.FDispExprType = static_cast<TCaDispExprType>(kvld::StrToInt(A.GetValueFromName(Row.FName)));
-             p.FTransMaker.SetExpand(p.FData.FDispExprType != deNotDisp);
+        {"DET", [](P& P) { return XmlIntToStr(P.FData.FDispExprType); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FData.FDispExprType = static_cast<TCaDispExprType>(kvld::StrToInt(A.GetValueFromName(Row.FName)));
+             P.FTransMaker.SetExpand(P.FData.FDispExprType != deNotDisp);
          },
          TMissing::Need()},
         Field<P, &P::FData, &TData::FParamType>("PT"),
@@ -929,10 +929,10 @@ std::span<const kvld::TAttribute<TCaCompParam>> TCaCompParam::Attributes()
         Field<P, &P::FData, &TData::FParamInputType>("PIT", TMissing::Or(pitCommon)),
         Field<P, &P::FData, &TData::FParamBelong>("PB", TMissing::Or(stShare)),
         // Only a disposed parameter reads its disposal expression.
-        {"DTPE", [](P& p) { return std::string(p.FData.FDisposeTypeParamExpr.view()); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             if (p.FData.FParamInputType == pitDispose)
-                 p.FData.FDisposeTypeParamExpr = kvld::AttributeTextOr(A, Row);
+        {"DTPE", [](P& P) { return std::string(P.FData.FDisposeTypeParamExpr.view()); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             if (P.FData.FParamInputType == pitDispose)
+                 P.FData.FDisposeTypeParamExpr = kvld::AttributeTextOr(A, Row);
          },
          TMissing::Or("")},
         Field<P, &P::FData, &TData::FErrorCode>("ET"),
@@ -993,12 +993,12 @@ int TCaCompParam::LoadFromXmlNode(kvld::TXmlNode* Node)
 {
     if (!Node)
         return 0;
-    const auto text = [Node](std::string_view name) {
+    const auto text = [Node](std::string_view Name) {
         std::string value;
-        Node->GetAttribute(name, value);
+        Node->GetAttribute(Name, value);
         return value;
     };
-    const auto integer = [&text](std::string_view name) { return kvld::StrToInt(text(name)); };
+    const auto integer = [&text](std::string_view Name) { return kvld::StrToInt(text(Name)); };
     FData.FDefExpr = text("DE");
     FCode = text("CD");
     FName = FCode.view();
