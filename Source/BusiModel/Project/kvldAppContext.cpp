@@ -10,6 +10,7 @@
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
 
 namespace kvld {
 
@@ -22,6 +23,8 @@ constexpr int kADOMaxCount = 50;
 
 void StartModel(TContextCore& Context)
 {
+    // Before the undo store: its pages fault on their first write.
+    InstallWriteFaultHandler();
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
     Context.AddPart<TRulesState>();
