@@ -176,8 +176,7 @@ TCaUndoRedoManager::TCaUndoRedoManager()
       FDeltaMemory(std::pmr::new_delete_resource()),
       FReadCaches(std::make_unique<kvld::TReadCacheTable>())
 {
-    // The handler first, once, before any recorder claims the faults.
-    kvld::InstallWriteFaultHandler();
+    // The start-up routine installed the write-fault handler before this.
     FRecorder = kvld::MakePageRecorder(BackendFromEnvironment(), *FArena);
     FRecorder->SetStrict(FStrict);
     kvld::InstallPageHeap(FResource.get());

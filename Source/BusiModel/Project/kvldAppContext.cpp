@@ -11,6 +11,7 @@
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
 
 namespace kvld {
 
@@ -23,6 +24,8 @@ constexpr int kADOMaxCount = 50;
 
 void StartModel(TContextCore& Context)
 {
+    // Before the undo store: its pages fault on their first write.
+    InstallWriteFaultHandler();
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
     Context.AddPart<TRulesState>();
