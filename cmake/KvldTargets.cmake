@@ -19,10 +19,12 @@ if(KVLD_FUZZ)
   target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kvld_library(<name> DIRS <folders...> [LINK <targets...>] [MOC])
-# MOC: the folders hold Qt classes with Q_OBJECT (moc runs for this target only).
+# kvld_library(<name> DIRS <folders...> [LINK <targets...>] [PRIVATE <targets...>] [MOC])
+# LINK: what the target's users see too. PRIVATE: what only its own sources see
+# (Qt behind the graphics layer's interface). MOC: the folders hold Qt classes with
+# Q_OBJECT (moc runs for this target only).
 function(kvld_library name)
-  cmake_parse_arguments(ARG "MOC" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "" "DIRS;LINK;PRIVATE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -37,7 +39,7 @@ function(kvld_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/Source)
-  target_link_libraries(${name} PUBLIC kvld_options ${ARG_LINK})
+  target_link_libraries(${name} PUBLIC kvld_options ${ARG_LINK} PRIVATE ${ARG_PRIVATE})
   if(ARG_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

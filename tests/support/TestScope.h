@@ -1,6 +1,6 @@
 #pragma once
 // The variables and scopes of a resolver in tests, by upper-cased name.
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <map>

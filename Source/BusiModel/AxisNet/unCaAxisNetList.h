@@ -4,7 +4,7 @@
 // list's ID alone.
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 
 class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet> {
     KVLD_CLASS(TCaAxisNetList, TCaBaseItemNotify)

@@ -1,6 +1,6 @@
 #pragma once
 // The component instances placed on the drawing sheets, kept in a file of their own.
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 
 class TCaBluePrintComponentList : public kvld::TGuidFileList {
     KVLD_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList)

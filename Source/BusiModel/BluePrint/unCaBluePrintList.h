@@ -3,8 +3,8 @@
 // The list owns its sheets and remembers the current one by its ID; the file
 // holds the list's element alone so far.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/Project/kvldEntryList.h"
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Project/kvldBillStandard.h"
 #include "Platform/Core/kvldAsciiCase.h"
 

@@ -1,7 +1,7 @@
 #include "BusiModel/Components/unCaBaseComponentList.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"

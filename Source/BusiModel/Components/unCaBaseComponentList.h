@@ -7,7 +7,7 @@
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <filesystem>

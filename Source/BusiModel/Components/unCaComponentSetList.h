@@ -1,6 +1,6 @@
 #pragma once
 // The project's component definitions, kept in a file of their own.
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 
 class TCaComponentSetList : public kvld::TGuidFileList {
     KVLD_CLASS(TCaComponentSetList, kvld::TGuidFileList)

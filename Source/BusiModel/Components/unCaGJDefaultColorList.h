@@ -3,7 +3,7 @@
 // kept in the program's settings file "构件默认颜色系.xml" (folder "系统数据"). One
 // table serves the whole program; start-up loads it and the colour editor
 // reloads and saves it.
-#include "BusiModel/Project/kvldEntryListStorage.h"
+#include "BusiModel/Foundation/kvldEntryListStorage.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <filesystem>

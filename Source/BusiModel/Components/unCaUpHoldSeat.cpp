@@ -1,11 +1,11 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
-#include "BusiModel/Geometry/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "Library/Xml/unCaXmlFunc.h"

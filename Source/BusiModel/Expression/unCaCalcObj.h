@@ -4,7 +4,7 @@
 // comparison "=" and _IF. References are resolved through an ICaScript at
 // evaluation time; every call parses its text anew.
 #include "BusiModel/Expression/kvldCalcCore.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "BusiModel/Geometry/unCaBaseShape.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
-#include "BusiModel/BluePrint/unCaBluePrintShapeRemovalIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintShapeRemovalIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "Platform/Core/kvldProps.h"

@@ -2,7 +2,7 @@
 // The vertices of the fill-up line of a line-area shape: digitizer points that
 // also remember whether a fill-up calculation has moved them (HFU). The
 // line-area data owns one list and stores it as FUPointList.
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 
 class TCaFillUpPoint : public TCaDigitizerPoint {
     KVLD_CLASS(TCaFillUpPoint, TCaDigitizerPoint)

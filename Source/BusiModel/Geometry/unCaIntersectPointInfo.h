@@ -2,7 +2,7 @@
 // The points where other shapes cross a linear shape (link beams, concrete walls,
 // hidden beams), each marked with the ID path of the crossing shape, and the
 // lengths measured between them. Rebuilt with the crossings; never part of undo.
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>

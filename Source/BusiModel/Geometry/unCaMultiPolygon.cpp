@@ -1,6 +1,6 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -13,7 +13,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
-#include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"

@@ -1,6 +1,6 @@
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
@@ -8,7 +8,7 @@
 #include "BusiModel/Geometry/unCaGeometerRules.h"
 #include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
-#include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <string>

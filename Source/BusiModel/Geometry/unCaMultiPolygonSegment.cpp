@@ -4,7 +4,7 @@
 #include "BusiModel/Geometry/unCaDeductionPoint.h"
 #include "BusiModel/Geometry/unCaGeometerRules.h"
 #include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
-#include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 
 #include <algorithm>
 

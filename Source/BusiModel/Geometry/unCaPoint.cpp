@@ -1,6 +1,6 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaGeometerRules.h"

@@ -1,6 +1,6 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"

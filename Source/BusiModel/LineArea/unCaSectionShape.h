@@ -3,7 +3,7 @@
 // it owns its parameter list with the default rows, reads its factors and lay
 // type from it, answers the quantities of its drawn shape (none can be linked
 // yet, so they are 0) and passes scope requests to its owner.
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 

@@ -3,7 +3,7 @@
 // the beam's line it lies on, the direction of that segment and the subdivision
 // angle (degrees) of the arc it bounds. Stored as one element (AP, or the name
 // its span gives: SP, AP, EP).
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // Each term is a section-shape parameter bound to one part of the shape; the
 // list sums its terms in the project's unit. Neither defines variables of its
 // own: both pass scope look-ups to their owner.
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Platform/Core/kvldPageMemory.h"

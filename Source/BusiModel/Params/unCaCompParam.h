@@ -6,7 +6,7 @@
 // undo recording suspended and never live in the undo pages.
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaMemento.h"

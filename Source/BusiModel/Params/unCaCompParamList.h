@@ -5,7 +5,7 @@
 // component's calculation pool. Lists are created with undo recording
 // suspended, like their parameters, and are undone through mementos.
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/kvldMementoChildren.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"

@@ -8,7 +8,7 @@
 // published property of the section shape.
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaNotification.h"

@@ -4,7 +4,7 @@
 // variables of its parameters, calculates them in dependency order, and on any
 // change marks every other parameter stale (no dependency analysis).
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaParamTypes.h"

@@ -3,7 +3,7 @@
 // project folder ("计算设置" and the like): a storage operator bound to the list,
 // its storage data, and the storage interface over them. The list supplies its
 // element name.
-#include "BusiModel/Project/kvldEntryListStorage.h"
+#include "BusiModel/Foundation/kvldEntryListStorage.h"
 #include "BusiModel/Project/kvldSettingsFile.h"
 
 #include <filesystem>

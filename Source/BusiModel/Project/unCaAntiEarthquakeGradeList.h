@@ -4,7 +4,7 @@
 // project's seismic grade instead of its own. The program keeps one table, the
 // global one, which the material tables ask. It is kept in the file
 // "抗震等级设置.xml" of the project folder's "钢筋计算规则".
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
 #include "Platform/Core/kvldPageMemory.h"
 

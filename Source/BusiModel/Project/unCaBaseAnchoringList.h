@@ -5,7 +5,7 @@
 // which the material tables ask for their default anchorage multiples. It is
 // kept in the file "基础锚固.xml" of the project folder's "钢筋计算规则".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/kvldEntryListStorage.h"
+#include "BusiModel/Foundation/kvldEntryListStorage.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // answers the grades of a floor and the anchorage multiple of a bar: from the
 // row that covers the floor, or computed from the seismic grade and anchorage
 // tables when no row applies. Tables keep the IDs read from the file.
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Project/unCaBaseMaterial.h"
 
 #include <array>

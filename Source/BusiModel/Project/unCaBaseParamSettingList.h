@@ -2,7 +2,7 @@
 // Named base parameters of the calculation settings (a name, a value, its
 // default and a memo), such as the heights from which scaffolding or formwork
 // surcharges start; the project reads them as project variables.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 
 #include <array>

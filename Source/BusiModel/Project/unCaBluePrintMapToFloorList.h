@@ -1,7 +1,7 @@
 #pragma once
 // The sheet-to-floor map items of the type list, one per drawing sheet; a sheet
 // refers to its item by ID path.
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloor.h"
 
 #include <string>

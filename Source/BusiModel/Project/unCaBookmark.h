@@ -4,7 +4,7 @@
 // the user gives, optionally with a picture file of the view. Each bookmark is
 // kept in a file of its own named by its GUID.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
 
 #include <cstdint>
 #include <string>

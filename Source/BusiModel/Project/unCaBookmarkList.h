@@ -4,7 +4,7 @@
 // file of its own.
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // The civil calculation settings of a project, kept in the file "计算设置.xml" of
 // the folder "计算设置": the wall settings and the base parameters.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
 
 #include <memory>

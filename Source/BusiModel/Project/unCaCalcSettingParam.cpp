@@ -2,7 +2,7 @@
 
 #include "BusiModel/Expression/unCaEditCalExprList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsFile.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Expression/unCaEditCalExprParam.h"

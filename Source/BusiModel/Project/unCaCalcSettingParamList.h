@@ -2,7 +2,7 @@
 // The civil calculation setting parameters of a project, kept in the file
 // "土建计算设置.xml" of the folder "计算设置". The settings manager owns the list,
 // so that its rows report their changes to it.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
 #include "BusiModel/Project/unCaCalcSettingParam.h"
 

@@ -2,7 +2,7 @@
 // The earthwork base data of a project, kept in the file "土方基础数据.xml" of the
 // folder "计算设置": the earth volume parameters, the slope table, the foundation
 // construction parameters and the working-face table.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 

@@ -3,7 +3,7 @@
 // of the floor. Every component floor owns one list.
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>

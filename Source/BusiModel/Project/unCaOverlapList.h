@@ -2,7 +2,7 @@
 // The findings of the project's overlap check, one entry per pair of components
 // of a floor that lie on top of each other; the overlap check window shows them.
 // The list can be kept in the file "OverlapInfo.xml".
-#include "BusiModel/Project/kvldEntryListStorage.h"
+#include "BusiModel/Foundation/kvldEntryListStorage.h"
 #include "BusiModel/Shapes/unCaOverlapItem.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // floors it is listed for. The floor texts take part in cutting the component
 // floors.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // and summary mode). The project owns one; it is kept in a file of its own
 // named by its GUID.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
 
 #include <string>
 #include <string_view>

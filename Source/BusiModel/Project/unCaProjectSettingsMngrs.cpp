@@ -3,7 +3,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
-#include "BusiModel/Params/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"

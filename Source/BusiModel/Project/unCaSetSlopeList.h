@@ -3,7 +3,7 @@
 // which the excavation is sloped and the slope for each way of digging. Values
 // are texts as the user or the template gives them; a slope "1:k" has the
 // coefficient k.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 
 #include <array>
 #include <string>

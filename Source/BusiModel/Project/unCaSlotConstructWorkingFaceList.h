@@ -1,7 +1,7 @@
 #pragma once
 // The working-face table of the earthwork base data: per foundation material,
 // the working-face width for four ranges of the foundation width.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 
 #include <array>
 #include <string>

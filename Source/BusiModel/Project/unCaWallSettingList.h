@@ -2,7 +2,7 @@
 // The wall settings of the civil calculation settings: the table that maps a
 // defined wall thickness to the thickness the calculations use (a 200 mm wall
 // counted as 190 mm), and the named yes/no switches for walls.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/unCaBaseCalcSettingItem.h"
 
 #include <array>

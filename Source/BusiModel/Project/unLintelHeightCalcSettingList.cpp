@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Project/kvldFloorElement.h"
 #include "BusiModel/Project/kvldXmlID.h"
 #include "Platform/Core/kvldAsciiCase.h"

@@ -2,7 +2,7 @@
 // What the deduction calculators leave on a component for the rule result pass:
 // one record per deduction they applied to one of its quantity parameters.
 #include "BusiModel/Foundation/unCaBaseItem.h"
-#include "BusiModel/Project/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The secondary summaries, kept in a file of their own in the summaries'
 // folder. The list owns its summaries; the file holds the list's element alone
 // so far.
-#include "BusiModel/Project/kvldEntryList.h"
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 
 class TCaFartherCompSummaryList : public kvld::TGuidFileList, public kvld::TEntryList<TCaFartherCompSummary> {

@@ -2,7 +2,7 @@
 // A parameter of a quantity indicator: a named number (code, units, value)
 // stored as the element "IP" in the indicator's parameter list. As a resolver
 // it answers nothing itself: every question goes to the list that holds it.
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "Platform/Core/kvldPageMemory.h"
 

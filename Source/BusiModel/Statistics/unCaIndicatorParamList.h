@@ -1,7 +1,7 @@
 #pragma once
 // The parameters of a quantity indicator. As a resolver it answers its
 // parameters' values by code and is the scope "项目指标".
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
 class TCaIndicatorParam;

@@ -1,6 +1,6 @@
 #pragma once
 // The steel summaries, kept in a file of their own in the summaries' folder.
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 
 class TCaSteelSummaryList : public kvld::TGuidFileList {
     KVLD_CLASS(TCaSteelSummaryList, kvld::TGuidFileList)

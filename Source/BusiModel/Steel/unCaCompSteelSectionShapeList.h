@@ -2,7 +2,7 @@
 // The drawn section shapes of one calculated bar. The bar owns the list and
 // stores it as its child SSLIST; the list builds the shapes on demand and takes
 // them along when the bar is removed from its owner.
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "Library/BaseItem/unListIntf.h"

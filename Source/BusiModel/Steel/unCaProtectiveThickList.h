@@ -6,8 +6,8 @@
 // "钢筋计算规则".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Project/kvldEntryList.h"
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "Platform/Graphics/kvldBitmap32.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,15 +24,34 @@ TColor32 Mix(TColor32 src, TColor32 dst, std::uint32_t weight255)
 
 } // namespace
 
+TBitmap32::TBitmap32() : Image_(std::make_unique<QImage>()) {}
+
+TBitmap32::TBitmap32(int width, int height) : TBitmap32() { SetSize(width, height); }
+
+TBitmap32::TBitmap32(const TBitmap32& other) : Image_(std::make_unique<QImage>(*other.Image_)) {}
+
+TBitmap32& TBitmap32::operator=(const TBitmap32& other)
+{
+    *Image_ = *other.Image_;
+    return *this;
+}
+
+TBitmap32::~TBitmap32() = default;
+
+int TBitmap32::Width() const { return Image_->width(); }
+int TBitmap32::Height() const { return Image_->height(); }
+
+TColor32* TBitmap32::Row(int y) { return reinterpret_cast<TColor32*>(Image_->scanLine(y)); }
+
 void TBitmap32::SetSize(int width, int height)
 {
-    Image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
-    Image_.fill(0);
+    *Image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
+    Image_->fill(0);
 }
 
 TColor32 TBitmap32::PixelS(int x, int y) const
 {
-    return Contains(x, y) ? reinterpret_cast<const TColor32*>(Image_.constScanLine(y))[x] : 0;
+    return Contains(x, y) ? reinterpret_cast<const TColor32*>(Image_->constScanLine(y))[x] : 0;
 }
 
 void TBitmap32::SetPixelS(int x, int y, TColor32 color)
@@ -91,6 +112,6 @@ void TBitmap32::FillRectS(int left, int top, int right, int bottom, TColor32 col
         std::fill(Row(y) + left, Row(y) + std::max(left, right), color);
 }
 
-void TBitmap32::Clear(TColor32 color) { Image_.fill(color); }
+void TBitmap32::Clear(TColor32 color) { Image_->fill(color); }
 
 } // namespace kvld

@@ -1,22 +1,30 @@
 #pragma once
 // A 32-bit ARGB bitmap over a QImage: what the raster routines of the model need
 // (plain and blended pixels, spans, fills). Pixels are TColor32 ($AARRGGBB, not
-// premultiplied); the ...S operations clip to the bitmap.
+// premultiplied); the ...S operations clip to the bitmap. The image stays behind
+// the interface, so that the model draws on bitmaps without seeing Qt; the Qt
+// layers reach it through Image().
 #include "Platform/Graphics/kvldColorConvert.h"
 
-#include <QImage>
+#include <memory>
+
+class QImage;
 
 namespace kvld {
 
 class TBitmap32 {
 public:
-    TBitmap32() = default;
-    TBitmap32(int width, int height) { SetSize(width, height); }
+    TBitmap32();
+    TBitmap32(int width, int height);
+    // Copies share the pixels until one of them writes (the image's own sharing).
+    TBitmap32(const TBitmap32& other);
+    TBitmap32& operator=(const TBitmap32& other);
+    ~TBitmap32();
 
     // New contents are transparent black.
     void SetSize(int width, int height);
-    int Width() const { return Image_.width(); }
-    int Height() const { return Image_.height(); }
+    int Width() const;
+    int Height() const;
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
 
     // 0 outside the bitmap.
@@ -37,12 +45,13 @@ public:
     void FillRectS(int left, int top, int right, int bottom, TColor32 color);
     void Clear(TColor32 color);
 
-    const QImage& Image() const { return Image_; }
-    QImage& Image() { return Image_; }
+    // For the Qt layers, which include <QImage> themselves.
+    const QImage& Image() const { return *Image_; }
+    QImage& Image() { return *Image_; }
 
 private:
-    TColor32* Row(int y) { return reinterpret_cast<TColor32*>(Image_.scanLine(y)); }
-    QImage Image_;
+    TColor32* Row(int y);
+    std::unique_ptr<QImage> Image_;
 };
 
 } // namespace kvld

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ErrorText.h"
 

@@ -2,7 +2,7 @@
 // A line-area shape stand-in: a straight wall of a given width centred on its
 // drawn line, with the outline corners and cross sections a real one gives.
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
-#include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 
 #include <cmath>
 

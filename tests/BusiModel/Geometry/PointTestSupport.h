@@ -1,11 +1,11 @@
 #pragma once
 // Stand-ins and helpers of the point tests: the point classes registered for the
 // test's lifetime, a drawing sheet with chosen scales and origin, and saving to text.
-#include "BusiModel/BluePrint/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Geometry/unCaPointList.h"
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/TestModel.h"

@@ -3,7 +3,7 @@
 #include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "PointTestSupport.h"
 #include "support/UndoStoreFixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Owners for parameter tests: a scope that resolves numeric variables and
 // scopes, records the change messages that reach it, and may host scripts.
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "support/TestScope.h"

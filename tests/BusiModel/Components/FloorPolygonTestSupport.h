@@ -6,13 +6,13 @@
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
-#include "BusiModel/Geometry/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
-#include "BusiModel/LineArea/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
-#include "PointTestSupport.h"
+#include "BusiModel/Geometry/PointTestSupport.h"
 
 #include <memory>
 #include <string>

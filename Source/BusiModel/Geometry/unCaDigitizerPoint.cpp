@@ -1,4 +1,4 @@
-#include "BusiModel/Shapes/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"

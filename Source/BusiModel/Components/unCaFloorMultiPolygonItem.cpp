@@ -1,4 +1,4 @@
-#include "BusiModel/Geometry/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 
 #include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
 

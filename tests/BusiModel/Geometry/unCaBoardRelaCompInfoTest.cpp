@@ -1,4 +1,4 @@
-#include "BusiModel/Foundation/unCaBoardRelaCompInfo.h"
+#include "BusiModel/Geometry/unCaBoardRelaCompInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // that are calculated their calculated flag, and its storage data. The entries
 // are written by the lists that know their classes.
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Project/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
 
 #include <string>
 #include <string_view>

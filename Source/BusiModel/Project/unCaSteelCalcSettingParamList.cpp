@@ -1,4 +1,4 @@
-#include "BusiModel/Params/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/Files/kvldFileFunc.h"

@@ -3,7 +3,7 @@
 // of the folder "钢筋计算规则": the options the steel calculation asks for by
 // code (and calculation type and group), and the queries that pick one of an
 // option's alternatives when its value says the number comes from them.
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 

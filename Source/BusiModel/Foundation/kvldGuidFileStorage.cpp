@@ -1,4 +1,4 @@
-#include "BusiModel/Project/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
 
 namespace fs = std::filesystem;
 

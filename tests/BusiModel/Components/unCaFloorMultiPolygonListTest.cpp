@@ -1,9 +1,9 @@
-#include "BusiModel/Geometry/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
-#include "BusiModel/Geometry/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
 #include "FloorPolygonTestSupport.h"
 

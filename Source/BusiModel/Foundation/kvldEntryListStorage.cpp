@@ -1,4 +1,4 @@
-#include "BusiModel/Project/kvldEntryListStorage.h"
+#include "BusiModel/Foundation/kvldEntryListStorage.h"
 
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Files/kvldFileFunc.h"

@@ -6,8 +6,8 @@
 // as a child element of the list's element.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Project/kvldEntryList.h"
-#include "BusiModel/Project/kvldSettingRows.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldSettingRows.h"
 
 #include <filesystem>
 #include <string>

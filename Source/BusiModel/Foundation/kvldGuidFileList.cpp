@@ -1,4 +1,4 @@
-#include "BusiModel/Project/kvldGuidFileList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
