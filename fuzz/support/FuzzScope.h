@@ -3,7 +3,7 @@
 // nested scope and a scope that resolves nothing, and display names for the
 // display translator. Names arrive upper-cased.
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
-#include "BusiModel/Expression/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Expression/unScriptIntf.h"
 #include "Platform/Core/TObject.h"
 
