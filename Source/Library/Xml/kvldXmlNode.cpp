@@ -418,7 +418,10 @@ std::string TXmlDocument::SaveToText() const
 void TXmlDocument::SaveToStream(TStream& stream) const
 {
     const bool gbk = IsChineseCodePage(FEncoding);
-    std::string text = "<?xml version=\"1.0\" encoding=\"" + FEncoding + "\"?>\r\n";
+    // Every other document is written in UTF-8, and says so: a file read in some
+    // other encoding would otherwise declare one that its bytes are not in.
+    const std::string declared = gbk || SameText(FEncoding, "UTF-8") ? FEncoding : std::string("UTF-8");
+    std::string text = "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\r\n";
     if (const xmlNode* root = xmlDocGetRootElement(FDoc.get()))
         WriteElement(root, text, gbk);
     text += "\r\n";

@@ -103,6 +103,8 @@ TEST(XmlDocument, ADocumentThatLoadsSavesAndLoadsAgain)
         // attributes do not come to share a name.
         "<a xmlns:p=\"u\" xmlns=\"d\"><p:b p:c=\"1\" c=\"2\"/></a>",
         "<p:a><b/></p:a>",
+        // Written in UTF-8, a document read in another encoding declares UTF-8.
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R a=\"\xE9\"/>",
     };
     for (const auto& text : cases) {
         TXmlDocument doc;
@@ -113,6 +115,9 @@ TEST(XmlDocument, ADocumentThatLoadsSavesAndLoadsAgain)
         ASSERT_TRUE(again.LoadFromText(saved)) << saved;
         EXPECT_EQ(again.SaveToText(), saved);
     }
+    TXmlDocument latin;
+    ASSERT_TRUE(latin.LoadFromText("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R a=\"\xE9\"/>"));
+    EXPECT_EQ(latin.SaveToText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R a=\"é\"/>\r\n");
 }
 
 TEST(XmlDocument, NamesTheCodePageCannotHoldDoNotLoadIntoAGbkDocument)
