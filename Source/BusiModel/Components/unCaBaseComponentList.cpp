@@ -1,8 +1,9 @@
 #include "BusiModel/Components/unCaBaseComponentList.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -72,6 +73,7 @@ int TCaBaseComponentList::Add(TObject* Item)
     TCaBaseComponent* component = AsComponent(Item);
     if (!component)
         return -1;
+    kvld::CheckNewEntry(*this, component);
     const int index = GetCount();
     component->BeforeInsert(this, index);
     FItems.Add(component);
@@ -84,6 +86,7 @@ void TCaBaseComponentList::Insert(int Index, TObject* Item)
     TCaBaseComponent* component = AsComponent(Item);
     if (!component)
         return;
+    kvld::CheckNewEntry(*this, component);
     const int count = GetCount();
     const int at = Index < 0 || Index > count ? count : Index;
     component->BeforeInsert(this, at);

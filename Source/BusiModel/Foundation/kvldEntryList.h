@@ -5,6 +5,7 @@
 // reported through EntriesChanged. An owner frees its entries in its own
 // destructor (ClearEntries), while it is still whole: entries leaving the ID-path
 // registry walk up through it.
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -52,6 +53,7 @@ public:
     {
         if (!Accepts(Item))
             return -1;
+        kvld::CheckNewEntry(*this, Item);
         FEntries.Add(Item);
         EntriesChanged();
         return FEntries.Count() - 1;
@@ -61,6 +63,7 @@ public:
     {
         if (!Accepts(Item))
             return;
+        kvld::CheckNewEntry(*this, Item);
         if (Index < 0 || Index >= FEntries.Count())
             FEntries.Add(Item);
         else

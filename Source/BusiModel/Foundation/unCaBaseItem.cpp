@@ -4,6 +4,7 @@
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropAccess.h"
 #include "Library/BaseItem/unEProperty.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -246,6 +247,12 @@ TObject* TCaBaseItem::GetRoot()
 
 void TCaBaseItem::SetOwner(TObject* Owner)
 {
+    // Model owners are asked through their class record, far cheaper than the
+    // interface cast the other owners need.
+    kvld::CheckNewOwner(this, Owner, [](TObject* current) {
+        return current->Is<TCaBaseItem>() ? static_cast<TCaBaseItem*>(current)->GetOwner()
+                                          : kvld::BaseItemOwner(current);
+    });
     // The old path leaves the project's registry before the item takes a new one;
     // otherwise the cache would keep answering the old path with this item.
     if (FID != 0)

@@ -103,6 +103,11 @@ public:
     virtual TObject* FindCopyIn(TObject* Project);
     virtual void RegisterCopyIn(TObject* Project, TObject* Copy);
 
+    // Whether a list ever took the item (kept once set): an item no list took
+    // is held by none, so a list adding it needs no search for it.
+    bool GetPlaced() const { return FPlaced; }
+    void SetPlaced() { FPlaced = true; }
+
     // Published-property accessors.
     std::uint32_t PropIDValue() const { return FID; }
     bool PropExpanded() const { return FExpanded; }
@@ -118,6 +123,7 @@ protected:
     bool FSelected = false;
     std::int32_t FTag = 0;
     TObject* FRoot = nullptr;
+    bool FPlaced = false;
 
 private:
     // The project at the root when it offers ICaProject, else nullptr.

@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldQuickSort.h"
@@ -73,6 +74,7 @@ void TCaBaseItemList::SetOwnsObjects(bool Value)
 
 int TCaBaseItemList::Add(TObject* Item)
 {
+    kvld::CheckNewEntry(*this, Item);
     FItems.Add(Item);
     MarkModified();
     return FItems.Count() - 1;
@@ -80,6 +82,7 @@ int TCaBaseItemList::Add(TObject* Item)
 
 void TCaBaseItemList::Insert(int Index, TObject* Item)
 {
+    kvld::CheckNewEntry(*this, Item);
     InsertWithHooks(
         this, FItems.Count(), Index, Item, [&] { FItems.Add(Item); }, [&] { FItems.Insert(Index, Item); });
     MarkModified();
@@ -163,6 +166,7 @@ int TCaDefaultBaseItemList::AppendEntry(TObject* Item)
 
 int TCaDefaultBaseItemList::Add(TObject* Item)
 {
+    kvld::CheckNewEntry(*this, Item);
     const int index = AppendEntry(Item);
     MarkModified();
     return index;
@@ -170,6 +174,7 @@ int TCaDefaultBaseItemList::Add(TObject* Item)
 
 void TCaDefaultBaseItemList::Insert(int Index, TObject* Item)
 {
+    kvld::CheckNewEntry(*this, Item);
     InsertWithHooks(
         this, GetCount(), Index, Item, [&] { FItems.push_back(Item); },
         [&] { FItems.insert(FItems.begin() + Index, Item); });

@@ -942,18 +942,25 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
 
 bool TCaCompParamList::GetRuleText(std::string_view Name, std::string& Text)
 {
+    // A list without an owner is its own root: asking the root would ask the
+    // list again, without end. Such a list knows none of these rules.
+    TObject* root = GetRoot();
     if (Name == "主梁单计") {
-        auto* root = dynamic_cast<ICaScript*>(GetRoot());
-        if (!root) {
+        if (root == this)
+            return false;
+        auto* script = dynamic_cast<ICaScript*>(root);
+        if (!script) {
             Text = "是";
             return true;
         }
-        return root->GetRuleText(Name, Text);
+        return script->GetRuleText(Name, Text);
     }
     const bool wallRule = Name == "清单墙厚规则" || Name == "定额墙厚规则";
     if (wallRule || Name == "清单构造柱截面高规则" || Name == "定额构造柱截面高规则") {
         TCaBaseComponent* component = GetOwnerComponent();
-        TObject* asked = component && component->Is<TCaComponent>() ? component : GetRoot();
+        TObject* asked = component && component->Is<TCaComponent>() ? component : root;
+        if (asked == this)
+            return false;
         if (auto* script = dynamic_cast<ICaScript*>(asked))
             script->GetRuleText(Name, Text);
         else

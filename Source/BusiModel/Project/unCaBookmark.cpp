@@ -100,6 +100,11 @@ int TCaBookmark::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
+int TCaBookmark::SaveToFolder(const std::filesystem::path& Folder)
+{
+    return FFileMissing ? 0 : TGuidFileStorage::SaveToFolder(Folder);
+}
+
 int TCaBookmark::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
     TObject* none = nullptr;

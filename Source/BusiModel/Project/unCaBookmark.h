@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,15 @@ public:
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
     TCaSnapshot& GetSnapshot() { return FSnapshot; }
+
+    // A bookmark whose file was missing when its list was read keeps the
+    // reference's GUID and nothing else; it writes no file of its own, so that
+    // the reference outlives the save unchanged and the file, once back in its
+    // folder, is read again.
+    bool GetFileMissing() const { return FFileMissing; }
+    void SetFileMissing(bool Value) { FFileMissing = Value; }
+    // Skips writing while the file is missing (answers 0).
+    int SaveToFolder(const std::filesystem::path& Folder) override;
 
     bool GetVisible() const { return FVisible; }
     void SetVisible(bool Value) { FVisible = Value; }
@@ -93,6 +103,7 @@ private:
     double FZoom = 0;
     TCaSnapshot FSnapshot;
     bool FHasSnap = false;
+    bool FFileMissing = false;
 };
 
 namespace kvld {

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaBookmarkList.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -7,6 +8,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <memory>
 
@@ -34,6 +36,7 @@ int TCaBookmarkList::Add(TObject* Item)
     if (!bookmark)
         return -1;
     CheckOwner(bookmark);
+    kvld::CheckNewEntry(*this, bookmark);
     const int index = GetCount();
     bookmark->BeforeInsert(this, index);
     FBookmarks.Add(bookmark);
@@ -48,6 +51,7 @@ void TCaBookmarkList::Insert(int Index, TObject* Item)
     if (!bookmark)
         return;
     CheckOwner(bookmark);
+    kvld::CheckNewEntry(*this, bookmark);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     bookmark->BeforeInsert(this, Index);
@@ -138,6 +142,8 @@ void TCaBookmarkList::SaveBookmarkFiles()
 int TCaBookmarkList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
     if (kvld::SameText(Name, "BookmarkList")) {
+        // The file holds the whole list: what the list held before goes.
+        Clear();
         SetID(kvld::RequiredIDAttr(Attributes));
     } else if (kvld::SameText(Name, "SData")) {
         TObject* none = nullptr;
@@ -145,12 +151,19 @@ int TCaBookmarkList::StartElement(std::string_view Name, const TCaSAXAttributes&
         Child = &FStorageData;
     } else if (kvld::SameText(Name, "Bookmark")) {
         // The name comes from the file: only an exact GUID names a file.
-        const fs::path file = GetFolder() / kvld::GuidFileName(Attributes.GetValueFromName("GUID"));
+        const std::string guid = Attributes.GetValueFromName("GUID");
+        const fs::path file = GetFolder() / kvld::GuidFileName(guid);
         auto bookmark = kvld::MakeObject<TCaBookmark>();
         bookmark->SetOwner(this);
+        // The reference's GUID, so that it survives when the file does not.
+        bookmark->GetStorageData().SetGUID(guid);
         Add(bookmark.get());
-        // A reference whose file is missing leaves the bookmark empty.
-        bookmark.release()->LoadFromFile(file);
+        TCaBookmark* added = bookmark.release();
+        if (added->LoadFromFile(file) != 0) {
+            added->SetFileMissing(true);
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "书签文件不存在,已保留对它的引用:" + file.string(),
+                                         "提示");
+        }
     }
     return saxContinue;
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Rules/unCaScaffoldDeductData.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -26,6 +27,7 @@ int TCaScaffoldDeductDataList::Add(TObject* Item)
 {
     if (!dynamic_cast<TCaScaffoldDeductDataItem*>(Item))
         return -1;
+    kvld::CheckNewEntry(*this, Item);
     return FItems.Add(Item);
 }
 
@@ -34,6 +36,7 @@ void TCaScaffoldDeductDataList::Insert(int Index, TObject* Item)
     auto* data = dynamic_cast<TCaScaffoldDeductDataItem*>(Item);
     if (!data)
         return;
+    kvld::CheckNewEntry(*this, data);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     data->BeforeInsert(this, Index);

@@ -1,6 +1,7 @@
 #include "BusiModel/Statistics/unCaCharactorList.h"
 
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -120,6 +121,7 @@ int TCaCharactorList::Add(TObject* Item)
 {
     if (!dynamic_cast<TCaCharactorItem*>(Item))
         return -1;
+    kvld::CheckNewEntry(*this, Item);
     return FItems.Add(Item);
 }
 
@@ -127,6 +129,7 @@ void TCaCharactorList::Insert(int Index, TObject* Item)
 {
     if (!dynamic_cast<TCaCharactorItem*>(Item))
         return;
+    kvld::CheckNewEntry(*this, Item);
     if (Index < 0 || Index > GetCount())
         FItems.Add(Item);
     else

@@ -1,5 +1,6 @@
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBookmark.h"
@@ -49,6 +50,7 @@ int TCaCompSteelSectionShapeList::Add(TObject* Item)
     TCaCompSteelSectionShape* shape = Accepted(Item);
     if (!shape)
         return -1;
+    kvld::CheckNewEntry(*this, shape);
     const int index = GetCount();
     shape->BeforeInsert(this, index);
     FShapes.Add(shape);
@@ -61,6 +63,7 @@ void TCaCompSteelSectionShapeList::Insert(int Index, TObject* Item)
     TCaCompSteelSectionShape* shape = Accepted(Item);
     if (!shape)
         return;
+    kvld::CheckNewEntry(*this, shape);
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     shape->BeforeInsert(this, Index);

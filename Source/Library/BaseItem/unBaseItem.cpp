@@ -1,5 +1,6 @@
 #include "Library/BaseItem/unBaseItem.h"
 
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropAccess.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Library/BaseItem/unEProperty.h"
@@ -63,6 +64,7 @@ void TBaseItem::SetOwner(TObject* Owner)
 {
     auto* owner = dynamic_cast<TBaseItem*>(Owner);
     kvld::Assert(!Owner || owner, "Owner不是TBaseItem");
+    kvld::CheckNewOwner(this, Owner);
     FOwner = owner;
 }
 
@@ -130,6 +132,7 @@ int TBaseItem::Add(TObject* Item)
     auto* item = dynamic_cast<TBaseItem*>(Item);
     if (!item)
         return -1;
+    kvld::CheckNotHeld(*this, item);
     const int index = GetCount();
     item->BeforeInsert(this, index);
     PlaceChild(index, item);
@@ -146,6 +149,7 @@ void TBaseItem::Insert(int Index, TObject* Item)
         Add(item);
         return;
     }
+    kvld::CheckNotHeld(*this, item);
     item->BeforeInsert(this, Index);
     PlaceChild(Index, item);
     item->AfterInsert(this, Index);

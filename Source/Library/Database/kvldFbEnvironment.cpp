@@ -28,6 +28,20 @@ constexpr std::string_view kFirebirdConf =
     "ServerMode = SuperClassic\n"
     "Providers = Engine12\n";
 
+// The engine's own files (its module, its message texts) stay where the package
+// installed them; the build names that folder.
+constexpr std::string_view kEngineFolder = KVLD_FIREBIRD_ENGINE_FOLDER;
+
+// With the engine's folders taken from our root (see Prepare), its module is
+// named by its full path.
+std::string PluginsConf()
+{
+    return "# Written by KVLD2010 at start-up: the module of the embedded engine.\n"
+           "Plugin = Engine12 {\n"
+           "\tModule = "
+        + std::string(kEngineFolder) + "/plugins/libEngine12\n}\n";
+}
+
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, int error)
 {
     throw Exception("无法准备数据库引擎文件夹 " + path.string() + ": " + what + " (" + std::strerror(error) + ")");
@@ -80,7 +94,14 @@ TFirebirdFolders Prepare()
     MakePrivateFolder(folders.Root);
     MakePrivateFolder(folders.Lock);
     WriteConfig(folders.Root / "firebird.conf", kFirebirdConf);
-    if (::setenv("FIREBIRD", folders.Root.c_str(), 1) != 0 || ::setenv("FIREBIRD_LOCK", folders.Lock.c_str(), 1) != 0)
+    WriteConfig(folders.Root / "plugins.conf", PluginsConf());
+    // The packaged engine writes its log into a system folder that a user
+    // cannot write. FIREBIRD_BOOT_BUILD makes it take every folder of its own
+    // from FIREBIRD instead, so the log lands in our root; the module (above)
+    // and the message texts are pointed back to the package's folder.
+    const std::string engineFolder(kEngineFolder);
+    if (::setenv("FIREBIRD", folders.Root.c_str(), 1) != 0 || ::setenv("FIREBIRD_LOCK", folders.Lock.c_str(), 1) != 0
+        || ::setenv("FIREBIRD_MSG", engineFolder.c_str(), 1) != 0 || ::setenv("FIREBIRD_BOOT_BUILD", "1", 1) != 0)
         Fail("setenv", folders.Root, errno);
     return folders;
 }

@@ -1,6 +1,7 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
 #include "Platform/Core/kvldErrors.h"
+#include "support/ErrorText.h"
 #include "support/UndoStoreFixture.h"
 #include "support/TestModel.h"
 
@@ -154,6 +155,35 @@ TEST(BaseItemList, InsertOutOfRangeAppendsAndTheHooksSeeTheOldCount)
         EXPECT_EQ(list.GetCount(), 6);
         EXPECT_EQ(list.GetItem(6), nullptr);
         EXPECT_EQ(list.GetItem(-1), nullptr);
+    });
+}
+
+TEST(BaseItemList, AChildItHoldsAlreadyIsRefusedAndFreedOnce)
+{
+    ForBothLists([](IList& list, TCaBaseItem* self) {
+        std::vector<std::string> log;
+        int destroyed = 0;
+        auto* item = kvld::NewObject<TLoggingItem>(&log, &destroyed);
+        item->SetOwner(self);
+        list.Add(item);
+        AddNew<TCaBaseItem>(list, self, "b");
+        for (int index : {-1, 0, 1, 2, 9}) {
+            log.clear();
+            EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Insert(index, item); }),
+                      "该子项已在列表中,不能重复加入!")
+                << index;
+            EXPECT_TRUE(log.empty()) << "the hooks are not called: " << index;
+        }
+        EXPECT_THROW(list.Add(item), kvld::EListError);
+        EXPECT_EQ(list.GetCount(), 2);
+        EXPECT_EQ(list.IndexOf(item), 0);
+
+        // Taken out, it may come back once.
+        EXPECT_EQ(list.Extract(item), item);
+        EXPECT_EQ(list.Add(item), 1);
+        EXPECT_THROW(list.Insert(0, item), kvld::EListError);
+        list.Clear();
+        EXPECT_EQ(destroyed, 1);
     });
 }
 

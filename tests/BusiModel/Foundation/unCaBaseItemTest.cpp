@@ -2,6 +2,7 @@
 
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldProps.h"
+#include "support/ErrorText.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,44 @@ TEST(BaseItemTree, AssignEqualsCollectAndLevels)
     t.list->Expand(false);
     EXPECT_TRUE(t.list->GetExpanded());
     EXPECT_FALSE(inner->GetExpanded());
+}
+
+TEST(BaseItemTree, SetOwnerRefusesTheItemItselfAndItsDescendants)
+{
+    // project → list → inner → deep: every walk up the owners must end.
+    PathTree t;
+    auto* inner = t.list->AddNew<TPlainList>();
+    auto* deep = inner->AddNew<TCaBaseItem>();
+    const std::string deepPath = deep->GetIDPath();
+    struct TCase {
+        TCaBaseItem* Item;
+        TCaBaseItem* Owner;
+    } cases[] = {{t.list, t.list}, {t.list, t.item}, {t.list, deep}, {inner, deep}, {t.project.get(), deep},
+                 {deep, deep}};
+    for (const TCase& c : cases) {
+        TObject* oldOwner = c.Item->GetOwner();
+        const std::string oldPath = c.Item->GetIDPath();
+        const std::size_t registered = t.project->Registry.size();
+        EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { c.Item->SetOwner(c.Owner); }),
+                  "不能把对象自身或它的子项设为它的父项!")
+            << oldPath;
+        EXPECT_EQ(c.Item->GetOwner(), oldOwner) << oldPath;
+        EXPECT_EQ(c.Item->GetIDPath(), oldPath);
+        EXPECT_EQ(t.project->Registry.size(), registered);
+    }
+    EXPECT_EQ(deep->GetRoot(), t.project.get());
+    EXPECT_EQ(deep->GetLevel(), 3);
+    EXPECT_EQ(t.project->FindByIDPath(deepPath), deep);
+
+    // Moving under a sibling, or out of the tree, is no loop.
+    inner->Extract(deep);
+    deep->SetOwner(t.list);
+    t.list->Add(deep);
+    EXPECT_EQ(deep->GetLevel(), 2);
+    t.list->Extract(inner);
+    inner->SetOwner(nullptr);
+    EXPECT_EQ(inner->GetRoot(), inner);
+    delete inner;
 }
 
 TEST(BaseItemTree, InsertionHooksAssertTheOwner)

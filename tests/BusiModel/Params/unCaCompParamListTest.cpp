@@ -257,6 +257,24 @@ TEST(CompParamList, ResolverAnswers)
     EXPECT_EQ(text, "无此");
 }
 
+TEST(CompParamList, AListWithoutOwnerKnowsNoRulesOfItsRoot)
+{
+    // The list is its own root: asking the root would ask the list again.
+    kvld::test::TProgramSeparator separator;
+    TCaCompParamList list;
+    auto param = kvld::MakeUnrecorded<TCaCompParam>();
+    param->SetOwner(&list);
+    param->TCaBaseItem::SetCode("宽");
+    list.Add(param.get());
+    TCaCompParam* held = param.release();
+    for (const char* rule : {"主梁单计", "清单墙厚规则", "定额墙厚规则", "清单构造柱截面高规则", "定额构造柱截面高规则"}) {
+        std::string text = "unchanged";
+        EXPECT_FALSE(list.GetRuleText(rule, text)) << rule;
+        EXPECT_FALSE(held->GetRuleText(rule, text)) << rule << ", asked through its parameter";
+        EXPECT_EQ(text, "unchanged") << rule;
+    }
+}
+
 TEST(CompParamList, AddRefusesForeignAndDuplicateParameters)
 {
     TEvalFixture f;

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Project/unCaBookmark.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "StorageTestSupport.h"
 #include "support/ErrorText.h"
 #include "support/TempFolder.h"
@@ -224,16 +225,57 @@ TEST_F(BookmarkList, BackupCopiesEveryFileAndRestoreBringsThemBack)
         EXPECT_EQ(ReadText(folder.Path() / name), saved[name]) << name;
 }
 
-TEST_F(BookmarkList, AReferenceWithoutItsFileLeavesAnEmptyBookmark)
+TEST_F(BookmarkList, AReferenceWithoutItsFileIsKeptReportedAndSavedUnchanged)
 {
     SaveTwo();
-    std::filesystem::remove(folder.Path() / list->GetBookmark(1)->GetFileName());
-    auto loaded = kvld::MakeObject<TCaBookmarkList>();
-    ASSERT_EQ(loaded->LoadFromFile(folder.Path() / list->GetFileName()), 0);
+    const std::string missingGuid = list->GetBookmark(1)->GetGUID();
+    const auto missingFile = folder.Path() / list->GetBookmark(1)->GetFileName();
+    const auto listFile = folder.Path() / list->GetFileName();
+    const std::string listText = ReadText(listFile);
+    const std::string missingText = ReadText(missingFile);
+    std::filesystem::remove(missingFile);
+
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    kvld::test::TRecordingProject other;
+    auto* loaded = kvld::NewObject<TCaBookmarkList>();
+    other.AdoptList(loaded);
+    const int result = loaded->LoadFromFile(listFile);
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(result, 0);
     ASSERT_EQ(loaded->GetCount(), 2);
     EXPECT_EQ(loaded->GetBookmark(0)->GetName(), "首层 A轴");
-    EXPECT_EQ(loaded->GetBookmark(1)->GetName(), "");
-    EXPECT_EQ(loaded->GetBookmark(1)->GetBluePrintID(), 0);
+    EXPECT_FALSE(loaded->GetBookmark(0)->GetFileMissing());
+    TCaBookmark* kept = loaded->GetBookmark(1);
+    EXPECT_TRUE(kept->GetFileMissing());
+    EXPECT_EQ(kept->GetGUID(), missingGuid);
+    ASSERT_EQ(notifier.Messages.size(), 1u);
+    EXPECT_NE(notifier.Messages[0].Text.find(missingFile.string()), std::string::npos) << notifier.Messages[0].Text;
+
+    // The next save writes the reference as it was and makes up no file for it.
+    ASSERT_EQ(loaded->SaveToFolder(folder.Path()), 0);
+    EXPECT_EQ(ReadText(listFile), listText);
+    EXPECT_FALSE(std::filesystem::exists(missingFile));
+
+    // Once the file is back, the reference finds it again.
+    kvld::test::WriteText(missingFile, missingText);
+    auto again = kvld::MakeObject<TCaBookmarkList>();
+    ASSERT_EQ(again->LoadFromFile(listFile), 0);
+    ASSERT_EQ(again->GetCount(), 2);
+    EXPECT_FALSE(again->GetBookmark(1)->GetFileMissing());
+    EXPECT_EQ(again->GetBookmark(1)->GetName(), "二层 <B>");
+}
+
+TEST_F(BookmarkList, ReadingTheListFileReplacesWhatTheListHeld)
+{
+    SaveTwo();
+    AddBookmark(*list, "未保存");
+    ASSERT_EQ(list->LoadFromFile(folder.Path() / list->GetFileName()), 0);
+    ASSERT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->GetBookmark(0)->GetName(), "首层 A轴");
+    EXPECT_EQ(list->GetBookmark(1)->GetName(), "二层 <B>");
+    ASSERT_EQ(list->LoadFromFile(folder.Path() / list->GetFileName()), 0);
+    EXPECT_EQ(list->GetCount(), 2);
 }
 
 TEST_F(BookmarkList, ABrokenListOrBookmarkFileFailsTheLoad)

@@ -109,6 +109,29 @@ TEST(TBaseItem, SetOwnerTakesOnlyBaseItemsAndInsertsNothing)
     EXPECT_EQ(child.GetOwner(), nullptr);
 }
 
+TEST(TBaseItem, NoItemOwnsItselfAndNoChildIsHeldTwice)
+{
+    TBaseItem parent;
+    auto* child = new TBaseItem;
+    child->SetOwner(&parent);
+    parent.Add(child);
+    TBaseItem grandchild;
+    grandchild.SetOwner(child);
+    const char* kLoop = "不能把对象自身或它的子项设为它的父项!";
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { parent.SetOwner(&parent); }), kLoop);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { parent.SetOwner(&grandchild); }), kLoop);
+    EXPECT_EQ(parent.GetOwner(), nullptr);
+    EXPECT_EQ(grandchild.GetRoot(), &parent);
+    EXPECT_EQ(grandchild.GetLevel(), 2);
+
+    const char* kHeld = "该子项已在列表中,不能重复加入!";
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { parent.Add(child); }), kHeld);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { parent.Insert(0, child); }), kHeld);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { parent.Insert(5, child); }), kHeld);
+    EXPECT_EQ(parent.GetCount(), 1);
+    grandchild.SetOwner(nullptr);
+}
+
 TEST(TBaseItem, DeletingTheLastChildFreesTheList)
 {
     std::vector<std::string> log;

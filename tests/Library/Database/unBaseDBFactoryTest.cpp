@@ -4,8 +4,10 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <firebird/Interface.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +228,26 @@ TEST(FirebirdEnvironment, PrivateFolderWithTheEngineConfiguration)
     const std::string conf{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(conf.find("ServerMode = SuperClassic\n"), std::string::npos);
     EXPECT_NE(conf.find("Providers = Engine12\n"), std::string::npos);
+}
+
+// The engine's own log routine, exported by the client library.
+extern "C" void gds__log(const char* Text, ...);
+
+TEST(FirebirdEnvironment, TheEngineLogsIntoThePrivateFolder)
+{
+    const auto& folders = kvld::PrepareFirebirdEnvironment();
+    Firebird::IConfigManager* config = Firebird::fb_get_master_interface()->getConfigManager();
+    EXPECT_EQ(std::filesystem::path(config->getDirectory(Firebird::IConfigManager::DIR_LOG)), folders.Root / "");
+
+    const std::string marker = "kvld log check " + std::to_string(::getpid());
+    gds__log("%s", marker.c_str());
+    std::string logged;
+    for (const auto& entry : std::filesystem::directory_iterator(folders.Root))
+        if (entry.path().extension() == ".log") {
+            std::ifstream in(entry.path());
+            logged += std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    EXPECT_NE(logged.find(marker), std::string::npos);
 }
 
 // The process-wide factory keeps its databases until the program ends; the

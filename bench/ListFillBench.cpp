@@ -1,0 +1,100 @@
+// The checks that keep owner chains a tree. Filling a model list the way a
+// reader does (owner first, then Add), against the same Add without the check
+// that the list does not hold the child already. Sizes: 1,000 to 50,000
+// entries in one list under a project; both grow linearly, as an item no list
+// took before needs no search.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/unCaProject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Add without the check.
+class TPagedList : public TCaBaseItemList {
+public:
+    void AppendUnchecked(TObject* Item)
+    {
+        FItems.Add(Item);
+        MarkModified();
+    }
+};
+
+class TPlainList : public TCaDefaultBaseItemList {
+public:
+    void AppendUnchecked(TObject* Item)
+    {
+        AppendEntry(Item);
+        MarkModified();
+    }
+};
+
+template <class List> void Fill(benchmark::State& state, bool checked)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto project = kvld::MakeObject<TCaProject>();
+        auto* list = static_cast<List*>(project->AdoptList(kvld::NewObject<List>()));
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            auto* item = kvld::NewObject<TCaBaseItem>();
+            item->SetOwner(list);
+            if (checked)
+                list->Add(item);
+            else
+                list->AppendUnchecked(item);
+        }
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// SetOwner with its loop check, one step per owner above the new owner (and its
+// walk to the root for the ID). Sizes: owner chains of 2 to 32 levels; it grows
+// linearly with the depth.
+void BM_SetOwner(benchmark::State& state)
+{
+    const int depth = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<TCaBaseItem>> chain;
+    for (int i = 0; i < depth; ++i) {
+        chain.push_back(kvld::MakeObject<TCaBaseItem>());
+        if (i > 0)
+            chain[static_cast<std::size_t>(i)]->SetOwner(chain[static_cast<std::size_t>(i - 1)].get());
+    }
+    auto item = kvld::MakeObject<TCaBaseItem>();
+    TCaBaseItem* owner = chain.back().get();
+    for (auto _ : state) {
+        // SetOwner to the same owner: the check, a fresh ID (none without a
+        // project) and no registration.
+        item->SetOwner(owner);
+    }
+    state.SetComplexityN(state.range(0));
+    // The chain is freed from its bottom up: no item outlives its owner.
+    while (!chain.empty())
+        chain.pop_back();
+}
+
+void BM_FillPagedList(benchmark::State& state) { Fill<TPagedList>(state, true); }
+void BM_FillPagedListUnchecked(benchmark::State& state) { Fill<TPagedList>(state, false); }
+void BM_FillDefaultList(benchmark::State& state) { Fill<TPlainList>(state, true); }
+void BM_FillDefaultListUnchecked(benchmark::State& state) { Fill<TPlainList>(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_SetOwner)->RangeMultiplier(4)->Range(2, 32);
+BENCHMARK(BM_FillPagedList)->RangeMultiplier(10)->Range(1000, 10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillPagedListUnchecked)->RangeMultiplier(10)->Range(1000, 10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillDefaultList)->RangeMultiplier(10)->Range(1000, 10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillDefaultListUnchecked)
+    ->RangeMultiplier(10)
+    ->Range(1000, 10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
