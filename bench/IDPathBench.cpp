@@ -1,6 +1,7 @@
 // Finding a model object by its ID path: through the project's cache (with the
 // check that the object still lies there) against the walk through the owned
-// lists. Sizes: one list of 1,000 to 100,000 items, the last item looked up.
+// lists; the cached lookup reports x_walk, how many times faster than the walk
+// measured in the same run it is. Sizes: one list of 1,000 to 100,000 items, the last item looked up.
 // The walk grows linearly with the list; the cache's check walks the list once
 // by pointer (IndexOf), so it grows linearly too, at a far smaller rate.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -30,12 +32,27 @@ struct TBenchProject {
     std::string Last;
 };
 
+using TClock = std::chrono::steady_clock;
+
 void Lookup(benchmark::State& state, bool named)
 {
     TBenchProject bench(static_cast<int>(state.range(0)), named);
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.Project->FindByIDPath(bench.Last));
     state.SetComplexityN(state.range(0));
+    if (!named)
+        return;
+    // The cached lookup against the walk, measured in the same run.
+    const auto time = [&](int Count) {
+        const auto start = TClock::now();
+        for (int i = 0; i < Count; ++i)
+            benchmark::DoNotOptimize(bench.Project->FindByIDPath(bench.Last));
+        return std::chrono::duration<double>(TClock::now() - start).count() / Count;
+    };
+    const double cached = time(200);
+    bench.Project->SetName("");
+    const double walk = time(20);
+    state.counters["x_walk"] = walk / cached;
 }
 
 void BM_FindByIDPathCached(benchmark::State& state) { Lookup(state, true); }

@@ -1,21 +1,27 @@
 // Writing and reading persistent items through the XML frame, against libxml2's
-// own SAX pass over the same bytes. Sizes: 1,000 to 100,000 items of five
+// own SAX pass over the same bytes. Sizes: 1,000 to 1,000,000 items of five
 // attributes each, one element per item under one list element (about 100 bytes
-// per item); cost grows linearly with the number of items.
+// per item); cost grows linearly with the number of items. Each reports
+// x_bare_sax: its rate over the bare SAX rate of the same bytes, measured in the
+// same run (1 = as fast).
+#include "BareSAX.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldStream.h"
 
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -111,25 +117,64 @@ std::string SavedText(int count)
     return stream.Text();
 }
 
+using kvld::bench::Seconds;
+using kvld::bench::TClock;
+
+void ReportRatio(benchmark::State& state, std::string_view Text, double Seconds)
+{
+    kvld::bench::ReportBareSAXRatio(state, Text, Seconds);
+}
+
 void BM_Write(benchmark::State& state)
 {
     const auto list = MakeList(static_cast<int>(state.range(0)));
+    double seconds = 0;
+    std::string text;
     for (auto _ : state) {
+        const auto start = TClock::now();
         kvld::TMemoryStream stream;
         list->SaveToStream(&stream);
+        seconds += Seconds(start);
         benchmark::DoNotOptimize(stream.Bytes().data());
+        if (text.empty())
+            text = stream.Text();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportRatio(state, text, seconds);
+}
+
+// Writing into a file as a save does: through the buffered safe stream, the
+// file flushed to the medium and renamed over the previous one.
+void BM_WriteFile(benchmark::State& state)
+{
+    const auto list = MakeList(static_cast<int>(state.range(0)));
+    const std::filesystem::path file
+        = std::filesystem::temp_directory_path() / ("kvld-persistencebench-" + std::to_string(::getpid()) + ".xml");
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        kvld::TSafeFileStream stream(file, kvld::TFileJoin::Alone);
+        list->SaveToStream(&stream);
+        stream.Commit();
+        seconds += Seconds(start);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportRatio(state, SavedText(static_cast<int>(state.range(0))), seconds);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
 }
 
 // Reading back into new items; freeing them is not timed.
 void BM_Read(benchmark::State& state)
 {
     const std::string text = SavedText(static_cast<int>(state.range(0)));
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = TClock::now();
         auto list = kvld::MakeObject<TBenchList>();
         if (!kvld::ParseXmlBuffer(text, list.get()))
             state.SkipWithError("parse failed");
+        seconds += Seconds(start);
         benchmark::DoNotOptimize(list->Items.data());
         state.PauseTiming();
         list.reset();
@@ -137,6 +182,7 @@ void BM_Read(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    ReportRatio(state, text, seconds);
 }
 
 // The frame and the attribute lookup alone: every element is read by one
@@ -158,55 +204,35 @@ void BM_ReadFrameOnly(benchmark::State& state)
 {
     const std::string text = SavedText(static_cast<int>(state.range(0)));
     TReuseList list;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = TClock::now();
         if (!kvld::ParseXmlBuffer(text, &list))
             state.SkipWithError("parse failed");
+        seconds += Seconds(start);
     }
+    ReportRatio(state, text, seconds);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-// libxml2 alone: the same options and input path, callbacks that do nothing.
-struct TBareInput {
-    std::string_view Rest;
-};
-
-int ReadBare(void* input, char* buffer, int length)
-{
-    auto& in = *static_cast<TBareInput*>(input);
-    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(length));
-    std::memcpy(buffer, in.Rest.data(), n);
-    in.Rest.remove_prefix(n);
-    return static_cast<int>(n);
-}
-
+// libxml2 alone.
 void BM_BareSAX(benchmark::State& state)
 {
     const std::string text = SavedText(static_cast<int>(state.range(0)));
-    xmlSAXHandler sax{};
-    sax.initialized = XML_SAX2_MAGIC;
-    sax.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
-                            int, const xmlChar**) {};
-    sax.endElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*) {};
-    sax.characters = [](void*, const xmlChar*, int) {};
-    for (auto _ : state) {
-        TBareInput input{text};
-        xmlParserCtxtPtr parser = xmlCreateIOParserCtxt(&sax, nullptr, &ReadBare, nullptr, &input, XML_CHAR_ENCODING_NONE);
-        xmlCtxtUseOptions(parser, XML_PARSE_NONET);
-        xmlParseDocument(parser);
-        if (!parser->wellFormed)
+    for (auto _ : state)
+        if (!kvld::bench::BareSAX(text))
             state.SkipWithError("parse failed");
-        xmlFreeParserCtxt(parser);
-    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 } // namespace
 
-BENCHMARK(BM_Write)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadFrameOnly)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSAX)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFile)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFrameOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSAX)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,7 +3,10 @@
 // 20 component floors in its type list and 20,000 precision rules written inline
 // in its element (about 120 bytes each, so a main file of about 2.4 MB), besides
 // its lists in files of their own; cost grows linearly with the number of items
-// and floors.
+// and floors. Saving and opening report x_bare_sax: their rate over the bare
+// SAX rate of the main file measured in the same run (1 = as fast). A save's
+// time includes flushing every file it writes to the medium.
+#include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -12,9 +15,9 @@
 #include "BusiModel/Project/unCaProject.h"
 
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -98,61 +101,70 @@ TBenchProject& Bench()
 
 std::int64_t MainFileSize() { return static_cast<std::int64_t>(fs::file_size(Bench().MainFile())); }
 
+using kvld::bench::Seconds;
+using kvld::bench::TClock;
+
+bool BareSAX(const fs::path& File) { return kvld::bench::BareSAX(ReadFile(File)); }
+
+// The reference of the same run: the best of a few bare SAX passes over the
+// main file, in seconds.
+double BareSAXSeconds()
+{
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = TClock::now();
+        BareSAX(Bench().MainFile());
+        best = std::min(best, Seconds(start));
+    }
+    return best;
+}
+
+// The rate against the bare SAX rate: the bare pass's time over ours.
+void ReportRatio(benchmark::State& state, double Seconds)
+{
+    state.counters["x_bare_sax"] = BareSAXSeconds() / (Seconds / static_cast<double>(state.iterations()));
+}
+
 void BM_SaveProject(benchmark::State& state)
 {
     TCaDocument& document = *Bench().Document;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = TClock::now();
         int result = -1;
         document.Save(result);
+        seconds += Seconds(start);
         if (result != 0)
             state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations() * kItems);
     state.SetBytesProcessed(state.iterations() * MainFileSize());
+    ReportRatio(state, seconds);
 }
 
+// Opening alone: freeing the document is not timed.
 void BM_LoadProject(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Bench().Open());
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        auto document = Bench().Open();
+        seconds += Seconds(start);
+        benchmark::DoNotOptimize(document.get());
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
     state.SetItemsProcessed(state.iterations() * kItems);
     state.SetBytesProcessed(state.iterations() * MainFileSize());
+    ReportRatio(state, seconds);
 }
 
-struct TBareInput {
-    std::string_view Rest;
-};
-
-int ReadBare(void* input, char* buffer, int length)
-{
-    auto& in = *static_cast<TBareInput*>(input);
-    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(length));
-    std::memcpy(buffer, in.Rest.data(), n);
-    in.Rest.remove_prefix(n);
-    return static_cast<int>(n);
-}
-
-// The file read and parsed with callbacks that do nothing.
 void BM_BareSAXOfMainFile(benchmark::State& state)
 {
-    const fs::path file = Bench().MainFile();
-    xmlSAXHandler sax{};
-    sax.initialized = XML_SAX2_MAGIC;
-    sax.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
-                            int, const xmlChar**) {};
-    sax.endElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*) {};
-    sax.characters = [](void*, const xmlChar*, int) {};
-    for (auto _ : state) {
-        const std::string text = ReadFile(file);
-        TBareInput input{text};
-        xmlParserCtxtPtr parser
-            = xmlCreateIOParserCtxt(&sax, nullptr, &ReadBare, nullptr, &input, XML_CHAR_ENCODING_NONE);
-        xmlCtxtUseOptions(parser, XML_PARSE_NONET);
-        xmlParseDocument(parser);
-        if (!parser->wellFormed)
+    for (auto _ : state)
+        if (!BareSAX(Bench().MainFile()))
             state.SkipWithError("parse failed");
-        xmlFreeParserCtxt(parser);
-    }
     state.SetItemsProcessed(state.iterations() * kItems);
     state.SetBytesProcessed(state.iterations() * MainFileSize());
 }

@@ -1,5 +1,7 @@
 #include "BusiModel/Components/unCaComponentFactory.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
+
 #include "BusiModel/Components/unCaComponent.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -40,8 +42,4 @@ std::unique_ptr<TCaComponent> TCaComponentFactory::CreateComponent(std::string_v
     return kvld::MakeObject<TCaComponent>();
 }
 
-TCaComponentFactory& GetComponentFactory()
-{
-    static TCaComponentFactory factory;
-    return factory;
-}
+TCaComponentFactory& GetComponentFactory() { return *kvld::ComponentsState().FComponentFactory; }

@@ -1,5 +1,7 @@
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -91,11 +93,7 @@ void TCaGJDefaultColorList::Reload(const fs::path& ProgramFolder)
 
 void TCaGJDefaultColorList::Reload() { Reload(kvld::ProgramFolder()); }
 
-TCaGJDefaultColorList& GJDefaultColorList()
-{
-    static const auto table = kvld::MakeObject<TCaGJDefaultColorList>();
-    return *table;
-}
+TCaGJDefaultColorList& GJDefaultColorList() { return *kvld::ComponentsState().FDefaultColors; }
 
 // ---- TCaColorBuild -------------------------------------------------------------
 

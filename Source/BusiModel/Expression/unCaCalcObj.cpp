@@ -1,5 +1,7 @@
 #include "BusiModel/Expression/unCaCalcObj.h"
 
+#include "BusiModel/Expression/kvldExpressionState.h"
+
 #include "BusiModel/Expression/kvldIfCall.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "Library/Text/kvldUtf8.h"
@@ -377,16 +379,8 @@ void CalcStateToText(std::uint8_t State, std::string& Text)
 
 namespace kvld {
 
-TCaCalcObj& SharedCalcObj()
-{
-    static TCaCalcObj shared;
-    return shared;
-}
+TCaCalcObj& SharedCalcObj() { return *ExpressionState().FSharedCalcObj; }
 
-TCaCalcObj& NameValueCalcObj()
-{
-    static TCaCalcObj nameValue;
-    return nameValue;
-}
+TCaCalcObj& NameValueCalcObj() { return *ExpressionState().FNameValueCalcObj; }
 
 } // namespace kvld

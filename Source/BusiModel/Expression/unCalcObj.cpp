@@ -1,5 +1,7 @@
 #include "BusiModel/Expression/unCalcObj.h"
 
+#include "BusiModel/Expression/kvldExpressionState.h"
+
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -139,10 +141,6 @@ int TCalcObj::GetFieldValue(std::string_view Name, double& Number)
 
 namespace kvld {
 
-TCalcObj& SharedNumericCalcObj()
-{
-    static TCalcObj shared;
-    return shared;
-}
+TCalcObj& SharedNumericCalcObj() { return *ExpressionState().FSharedNumericCalcObj; }
 
 } // namespace kvld

@@ -13,6 +13,10 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
+#include <charconv>
+#include <iterator>
+#include <vector>
+
 namespace kvld {
 
 bool StripIDPathHead(std::string_view Path, std::string_view OwnID, std::string_view& Rest)
@@ -69,7 +73,11 @@ void TCaBaseItem::SetName(std::string_view Value) { FName = Value; }
 std::string TCaBaseItem::GetDispCode() const { return GetCode(); }
 void TCaBaseItem::SetDispCode(std::string_view Value) { SetCode(Value); }
 
-ICaProject* TCaBaseItem::RootProject() { return AsIntf<ICaProject>(GetRoot()); }
+ICaProject* TCaBaseItem::RootProject()
+{
+    TCaBaseItem* root = kvld::BaseItemOf(GetRoot());
+    return root ? root->ProjectIntf() : nullptr;
+}
 
 void TCaBaseItem::MarkModified()
 {
@@ -124,11 +132,27 @@ std::string TCaBaseItem::GetID() const { return std::to_string(FID); }
 
 std::string TCaBaseItem::GetIDPath() const
 {
-    std::string path = GetID();
-    // Walk the owners that are base items, prepending their IDs.
-    for (auto* owner = dynamic_cast<const TCaBaseItem*>(FOwner); owner;
-         owner = dynamic_cast<const TCaBaseItem*>(owner->FOwner))
-        path.insert(0, owner->GetID() + "\\");
+    // The IDs of the owners that are base items, root first, then this one.
+    std::uint32_t ids[16];
+    std::vector<std::uint32_t> deep;
+    std::size_t count = 0;
+    for (const TCaBaseItem* item = this; item; item = kvld::BaseItemOf(item->FOwner)) {
+        if (count < std::size(ids))
+            ids[count] = item->FID;
+        else
+            deep.push_back(item->FID);
+        ++count;
+    }
+    std::string path;
+    path.reserve(count * 8);
+    char digits[16];
+    for (std::size_t i = count; i-- > 0;) {
+        const std::uint32_t id = i < std::size(ids) ? ids[i] : deep[i - std::size(ids)];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, id);
+        path.append(digits, end);
+        if (i > 0)
+            path += '\\';
+    }
     return path;
 }
 
@@ -137,10 +161,9 @@ void TCaBaseItem::NewID()
     FID = 0;
     if (!FOwner)
         return;
-    TObject* root = GetRoot();
-    auto* project = AsIntf<ICaProject>(root);
-    auto* generator = AsIntf<ICaIDGeneratorOwner>(root);
-    if (!project || !generator)
+    TCaBaseItem* root = kvld::BaseItemOf(GetRoot());
+    ICaIDGeneratorOwner* generator = root && root->ProjectIntf() ? root->IDGeneratorIntf() : nullptr;
+    if (!generator)
         return;
     FID = generator->NextID();
     if (FID == 0)

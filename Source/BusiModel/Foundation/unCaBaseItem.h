@@ -14,6 +14,7 @@
 #include <vector>
 
 class ICaProject;
+class ICaIDGeneratorOwner;
 
 class TCaBaseItem : public TCaUndoRedoObject,
                     public IInterfaceRef,
@@ -103,6 +104,12 @@ public:
     virtual TObject* FindCopyIn(TObject* Project);
     virtual void RegisterCopyIn(TObject* Project, TObject* Copy);
 
+    // The project interfaces of a root item, answered by the project itself:
+    // every item asks its root for them when it takes an owner, and a virtual
+    // call costs far less than a cross cast through this class's bases.
+    virtual ICaProject* ProjectIntf() { return nullptr; }
+    virtual ICaIDGeneratorOwner* IDGeneratorIntf() { return nullptr; }
+
     // Whether a list ever took the item (kept once set): an item no list took
     // is held by none, so a list adding it needs no search for it.
     bool GetPlaced() const { return FPlaced; }
@@ -136,6 +143,19 @@ namespace kvld {
 // level of an ID path must be followed by the separator ("0\\1234" does not
 // continue "0\\12").
 bool StripIDPathHead(std::string_view Path, std::string_view OwnID, std::string_view& Rest);
+} // namespace kvld
+
+namespace kvld {
+// The object as a base item, nullptr when it is none; by its class record,
+// which is cheaper than a dynamic_cast.
+inline TCaBaseItem* BaseItemOf(TObject* Object)
+{
+    return Object && Object->Is<TCaBaseItem>() ? static_cast<TCaBaseItem*>(Object) : nullptr;
+}
+inline const TCaBaseItem* BaseItemOf(const TObject* Object)
+{
+    return Object && Object->Is<TCaBaseItem>() ? static_cast<const TCaBaseItem*>(Object) : nullptr;
+}
 } // namespace kvld
 
 // Convenience: the interface T of an object, nullptr when it has none.

@@ -1,12 +1,10 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 
+#include "BusiModel/Foundation/kvldFoundationState.h"
+
 KVLD_DEFINE_CLASS(TCaBaseItemFactory, TObject, nullptr, {})
 
-TCaBaseItemFactory& TCaBaseItemFactory::GetInstance()
-{
-    static TCaBaseItemFactory factory;
-    return factory;
-}
+TCaBaseItemFactory& TCaBaseItemFactory::GetInstance() { return *kvld::FoundationState().FItemFactory; }
 
 int TCaBaseItemFactory::RegisterClass(const kvld::TClassInfo& Class)
 {

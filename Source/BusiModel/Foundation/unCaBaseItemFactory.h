@@ -12,7 +12,7 @@ class TCaBaseItemFactory : public TObject {
 public:
     static constexpr std::size_t BucketCount = 64;
 
-    // The process's factory.
+    // The factory of the current application context.
     static TCaBaseItemFactory& GetInstance();
 
     TCaBaseItemFactory() = default;

@@ -1,9 +1,10 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 
+#include "BusiModel/Foundation/kvldFoundationState.h"
+
 KVLD_DEFINE_CLASS(TCaBaseItemNotify, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseItemNotify>, {})
 
 namespace {
-bool gNotificationsSuppressed = false;
 
 TMessage ChangeMessage(int Kind, TCalcInfo& Info)
 {
@@ -15,8 +16,8 @@ TMessage ChangeMessage(int Kind, TCalcInfo& Info)
 }
 } // namespace
 
-bool TCaBaseItemNotify::NotificationsSuppressed() { return gNotificationsSuppressed; }
-void TCaBaseItemNotify::SetNotificationsSuppressed(bool Value) { gNotificationsSuppressed = Value; }
+bool TCaBaseItemNotify::NotificationsSuppressed() { return kvld::FoundationState().FNotifySuspended; }
+void TCaBaseItemNotify::SetNotificationsSuppressed(bool Value) { kvld::FoundationState().FNotifySuspended = Value; }
 
 void TCaBaseItemNotify::DefaultNotify(TMessage&) {}
 
@@ -26,7 +27,7 @@ bool TCaBaseItemNotify::DispatchMessage(TMessage&) { return false; }
 
 void TCaBaseItemNotify::Notify(TMessage& Message)
 {
-    if (gNotificationsSuppressed)
+    if (NotificationsSuppressed())
         return;
     if (!DispatchMessage(Message))
         DefaultHandler(Message);
@@ -76,11 +77,7 @@ void SendParamChangeNotify(TCaBaseItemNotify* Item, std::uint8_t Kind)
     TCaNotifyMsgManager::GetInstance().HandleParamMessage(message);
 }
 
-TCaNotifyMsgManager& TCaNotifyMsgManager::GetInstance()
-{
-    static TCaNotifyMsgManager manager;
-    return manager;
-}
+TCaNotifyMsgManager& TCaNotifyMsgManager::GetInstance() { return *kvld::FoundationState().FNotifyManager; }
 
 void TCaNotifyMsgManager::HandleShapeMessage(TMessage& Message)
 {

@@ -87,12 +87,10 @@ int TCaStorageOper::SaveToFile(const fs::path& FileName)
     }
     // The object records its own write failures (the project's save state)
     // and carries on; the half-written file must not replace the old one.
-    if (stream.Failed())
+    if (!stream.Flush())
         return -1;
-    stream.Commit();
     // A read-only file the object is saved over becomes writable, as it was
     // made writable before the write.
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    stream.Commit(kvld::TCommitPerms::OwnerWritable);
     return 0;
 }

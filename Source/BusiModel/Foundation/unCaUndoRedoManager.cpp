@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSpaceHeap.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
@@ -99,13 +100,9 @@ private:
     kvld::TPageArena& FArena;
 };
 
-// The store stays until the process ends: model objects freed by static
-// destructors at exit still find their pages.
-TCaUndoRedoManager& TCaUndoRedoManager::GetInstance()
-{
-    static TCaUndoRedoManager* const instance = new TCaUndoRedoManager();
-    return *instance;
-}
+// The one store lives in the application context, which frees it after every
+// model object.
+TCaUndoRedoManager& TCaUndoRedoManager::GetInstance() { return *kvld::FoundationState().FUndoStore; }
 
 TCaUndoRedoManager::TCaUndoRedoManager()
     : FArena(std::make_unique<kvld::TPageArena>()),

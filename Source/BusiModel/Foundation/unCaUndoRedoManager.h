@@ -55,7 +55,11 @@ public:
 
 class TCaUndoRedoManager {
 public:
+    // The store of the current application context, which makes and frees it.
     static TCaUndoRedoManager& GetInstance();
+
+    TCaUndoRedoManager();
+    ~TCaUndoRedoManager();
 
     TCaUndoRedoManager(const TCaUndoRedoManager&) = delete;
     TCaUndoRedoManager& operator=(const TCaUndoRedoManager&) = delete;
@@ -152,9 +156,6 @@ public:
 private:
     struct TTransaction;
     struct TSpace;
-
-    TCaUndoRedoManager();
-    ~TCaUndoRedoManager();
 
     void ResetDefaultSpace();
     TSpace* FindSpace(std::uint32_t space) const;

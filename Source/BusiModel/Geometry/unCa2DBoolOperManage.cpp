@@ -1,5 +1,7 @@
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 
+#include "BusiModel/Geometry/kvldGeometryState.h"
+
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCa2DBoolOperAdapter.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -59,8 +61,4 @@ void TCa2DBoolOperManage::CopyToCaPolygon(const unCa2DBoolData::TMultiPolygonLis
     }
 }
 
-TCa2DBoolOperManage& Get2DBoolOperManage()
-{
-    static TCa2DBoolOperManage manage;
-    return manage;
-}
+TCa2DBoolOperManage& Get2DBoolOperManage() { return *kvld::GeometryState().FBoolOperManage; }

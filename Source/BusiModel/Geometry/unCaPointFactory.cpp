@@ -1,5 +1,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 
+#include "BusiModel/Geometry/kvldGeometryState.h"
+
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Geometry/unCaDeductionPoint.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
@@ -45,11 +47,7 @@ TCaMemenTo* TCaPointFactory::CreateMemento(std::string_view Name)
     return info && info->Factory ? static_cast<TCaMemenTo*>(info->Factory()) : nullptr;
 }
 
-TCaPointFactory& GetPointFactory()
-{
-    static TCaPointFactory factory;
-    return factory;
-}
+TCaPointFactory& GetPointFactory() { return *kvld::GeometryState().FPointFactory; }
 
 namespace kvld {
 

@@ -1,5 +1,7 @@
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 
+#include "BusiModel/Params/kvldParamsState.h"
+
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -35,12 +37,10 @@ bool TKindParamCodeTable::Lists(std::string_view Category, std::string_view SubC
 
 TCaOldParameterizeShapeParamList& GetOldParameterizeShapeParamList()
 {
-    static TCaOldParameterizeShapeParamList table;
-    return table;
+    return *kvld::ParamsState().FOldParameterizeShapeParams;
 }
 
 TCaComponentDeductionCalcParamList& GetComponentDeductionCalcParamList()
 {
-    static TCaComponentDeductionCalcParamList table;
-    return table;
+    return *kvld::ParamsState().FComponentDeductionCalcParams;
 }

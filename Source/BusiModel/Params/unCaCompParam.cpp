@@ -1,5 +1,8 @@
 #include "BusiModel/Params/unCaCompParam.h"
 
+#include "BusiModel/Params/kvldParamsState.h"
+#include "BusiModel/Foundation/kvldAttributeTable.h"
+
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
@@ -55,31 +58,6 @@ bool TryValueToFloat(const kvld::TVariant& Value, double& Number)
 }
 
 ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
-
-// The attribute readers of the element: required ones raise when missing (and
-// numbers when they do not convert); optional ones fall back.
-struct TCPReader {
-    const TCaSAXAttributes& Attributes;
-
-    std::string Text(std::string_view Name) const { return Attributes.GetValueFromName(Name); }
-    bool Bool(std::string_view Name) const { return XmlStrToBool(Text(Name)); }
-    std::int32_t Int(std::string_view Name) const { return kvld::StrToInt(Text(Name)); }
-    std::string Text(std::string_view Name, std::string_view Fallback) const
-    {
-        return Attributes.GetValueOr(Name, Fallback);
-    }
-    bool Bool(std::string_view Name, bool Fallback) const
-    {
-        std::string value;
-        return Attributes.TryGetValue(Name, value) ? XmlStrToBool(value) : Fallback;
-    }
-    std::int32_t Int(std::string_view Name, std::int32_t Fallback) const
-    {
-        std::string value;
-        std::int32_t number = 0;
-        return Attributes.TryGetValue(Name, value) && kvld::TryStrToInt(value, number) ? number : Fallback;
-    }
-};
 
 const kvld::TPropInfo kCompParamProps[] = {
     kvld::Prop<&TCaCompParam::GetGroup, &TCaCompParam::SetGroup>("Group"),
@@ -186,7 +164,7 @@ bool TCaCompParam::IsQtyRelevant() const
 {
     static constexpr std::string_view kCodes[] = {"墙厚汇总特征", "板厚汇总特征", "实体汇总特征",
                                                   "墙体厚度",     "板厚",         "基础体积"};
-    return IsQtyGroup(FGroup.view()) || FIsSumCharacter || FParamInputType == pitInput ||
+    return IsQtyGroup(FData.FGroup.view()) || FData.FIsSumCharacter || FData.FParamInputType == pitInput ||
            std::ranges::find(kCodes, FCode.view()) != std::end(kCodes);
 }
 
@@ -201,7 +179,6 @@ bool TCaCompParam::IsWallParam() const
 // ---- Change propagation -------------------------------------------------------------
 
 namespace {
-bool gParamSyncInProgress = false;
 
 bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Codes)
 {
@@ -209,8 +186,8 @@ bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Code
 }
 } // namespace
 
-bool TCaCompParam::GetParamSyncInProgress() { return gParamSyncInProgress; }
-void TCaCompParam::SetParamSyncInProgress(bool Value) { gParamSyncInProgress = Value; }
+bool TCaCompParam::GetParamSyncInProgress() { return kvld::ParamsState().FParamSyncInProgress; }
+void TCaCompParam::SetParamSyncInProgress(bool Value) { kvld::ParamsState().FParamSyncInProgress = Value; }
 
 std::uint8_t TCaCompParam::GetChangeKind() const
 {
@@ -243,7 +220,7 @@ std::uint8_t TCaCompParam::GetChangeKind() const
 
 bool TCaCompParam::GetIsCompParamChanged()
 {
-    const bool changed = (FSynType == stSetted || FSynType == stLocal || FSynType == stGlobal) && FIsCompParamChanged;
+    const bool changed = (FData.FSynType == stSetted || FData.FSynType == stLocal || FData.FSynType == stGlobal) && FData.FIsCompParamChanged;
     ApplyChangedFlag(changed);
     return changed;
 }
@@ -318,23 +295,23 @@ void TCaCompParam::SetOwner(TObject* Owner)
 
 void TCaCompParam::SetGroup(std::string_view Value)
 {
-    if (kvld::SameText(Value, FGroup.view()))
+    if (kvld::SameText(Value, FData.FGroup.view()))
         return;
-    const bool qty = IsQtyGroup(FGroup.view()) || IsQtyGroup(Value);
-    FGroup = Value;
+    const bool qty = IsQtyGroup(FData.FGroup.view()) || IsQtyGroup(Value);
+    FData.FGroup = Value;
     if (qty)
         NotifyOwnerIfRelevant(true);
 }
 
 void TCaCompParam::SetParamType(TCaParamType Value)
 {
-    if (Value == FParamType)
+    if (Value == FData.FParamType)
         return;
-    FParamType = Value;
+    FData.FParamType = Value;
     SendChange(ckParamTypeChanged);
 }
 
-std::string TCaCompParam::GetChsParamType() const { return kvld::OrdinalName(kvld::kParamTypeNames, FParamType); }
+std::string TCaCompParam::GetChsParamType() const { return kvld::OrdinalName(kvld::kParamTypeNames, FData.FParamType); }
 
 void TCaCompParam::SetChsParamType(std::string_view Value)
 {
@@ -345,40 +322,40 @@ void TCaCompParam::SetChsParamType(std::string_view Value)
 
 std::string TCaCompParam::GetChsParamEditType() const
 {
-    return kvld::OrdinalName(kvld::kParamEditTypeNames, FParamEditType);
+    return kvld::OrdinalName(kvld::kParamEditTypeNames, FData.FParamEditType);
 }
 
 void TCaCompParam::SetChsParamEditType(std::string_view Value)
 {
     const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamEditTypeNames, Value);
     if (ordinal >= 0)
-        FParamEditType = static_cast<TCaParamEditType>(ordinal);
+        FData.FParamEditType = static_cast<TCaParamEditType>(ordinal);
 }
 
 std::string TCaCompParam::GetChsParamInputType() const
 {
-    return kvld::OrdinalName(kvld::kParamInputTypeNames, FParamInputType);
+    return kvld::OrdinalName(kvld::kParamInputTypeNames, FData.FParamInputType);
 }
 
 void TCaCompParam::SetChsParamInputType(std::string_view Value)
 {
     const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamInputTypeNames, Value);
     if (ordinal >= 0)
-        FParamInputType = static_cast<TCaParamInputType>(ordinal);
+        FData.FParamInputType = static_cast<TCaParamInputType>(ordinal);
 }
 
-std::string TCaCompParam::GetChsParamBelong() const { return kvld::OrdinalName(kvld::kParamBelongNames, FParamBelong); }
+std::string TCaCompParam::GetChsParamBelong() const { return kvld::OrdinalName(kvld::kParamBelongNames, FData.FParamBelong); }
 
 void TCaCompParam::SetChsParamBelong(std::string_view Value)
 {
     const std::int32_t ordinal = kvld::NameOrdinal(kvld::kParamBelongNames, Value);
     if (ordinal >= 0)
-        FParamBelong = static_cast<TCaSoftwareType>(ordinal);
+        FData.FParamBelong = static_cast<TCaSoftwareType>(ordinal);
 }
 
 void TCaCompParam::SetDispExprType(TCaDispExprType Value)
 {
-    FDispExprType = Value;
+    FData.FDispExprType = Value;
     FTransMaker.SetExpand(Value == deDisp);
 }
 
@@ -390,9 +367,9 @@ void TCaCompParam::SetCalcScript(std::string_view Value)
 
 void TCaCompParam::SetAdjTag(std::string_view Value)
 {
-    if (Value == FAdjTag.view())
+    if (Value == FData.FAdjTag.view())
         return;
-    FAdjTag = Value;
+    FData.FAdjTag = Value;
     // Only a drawing-sheet component takes the notice; the parameter itself stays as it is.
     TCaBaseComponent* component = GetOwnerComponent();
     if (component && component->ClassInfo().InheritsFrom("TCaBluePrintComponent"))
@@ -401,9 +378,9 @@ void TCaCompParam::SetAdjTag(std::string_view Value)
 
 void TCaCompParam::SetUnits(std::string_view Value)
 {
-    if (Value == FUnits.view())
+    if (Value == FData.FUnits.view())
         return;
-    FUnits = Value;
+    FData.FUnits = Value;
     NotifyOwnerIfRelevant(false);
 }
 
@@ -436,7 +413,7 @@ void TCaCompParam::SetParamChsExpr(std::string_view) {}
 
 std::string TCaCompParam::GetParamMathExpr() { return GetParamExpr(); }
 
-std::string TCaCompParam::GetDefSimExpr() const { return WithoutBrackets(FDefExpr.str()); }
+std::string TCaCompParam::GetDefSimExpr() const { return WithoutBrackets(FData.FDefExpr.str()); }
 
 void TCaCompParam::SetParamValue(const kvld::TVariant& Value)
 {
@@ -446,13 +423,13 @@ void TCaCompParam::SetParamValue(const kvld::TVariant& Value)
 
 void TCaCompParam::GetDisplayText(std::string& Text, std::string_view, bool ForceExpr)
 {
-    if (ForceExpr || FDispExprType == deDisp)
+    if (ForceExpr || FData.FDispExprType == deDisp)
         Text = GetParamMathExpr();
     else
         Text = GetParamValue().AsString();
 }
 
-bool TCaCompParam::GetIsReadOnly() { return FIsTransitValue || FParamReceiveType == rcAutomatic; }
+bool TCaCompParam::GetIsReadOnly() { return FData.FIsTransitValue || FData.FParamReceiveType == rcAutomatic; }
 
 bool TCaCompParam::GetIfAdjTagValueCanEdit() { return true; }
 
@@ -468,7 +445,7 @@ std::int8_t TCaCompParam::ValueDigit()
 double TCaCompParam::GetAdjTagValue()
 {
     double number = 0;
-    if (!kvld::TryStrToFloat(kvld::TrimControl(FAdjTag.view()), number) || number == 0)
+    if (!kvld::TryStrToFloat(kvld::TrimControl(FData.FAdjTag.view()), number) || number == 0)
         return 0;
     return RoundValue(number);
 }
@@ -481,11 +458,11 @@ bool TCaCompParam::IsInheritedParamCode(std::string_view Code)
     return Code.find("砼强度等级") != std::string_view::npos || std::ranges::find(kCodes, Code) != std::end(kCodes);
 }
 
-bool TCaCompParam::IsTotalledParam() { return (FParamType == ptNumber && FIsAddUpItem) || IsQuantityParam(); }
+bool TCaCompParam::IsTotalledParam() { return (FData.FParamType == ptNumber && FData.FIsAddUpItem) || IsQuantityParam(); }
 
 bool TCaCompParam::IsQuantityParam()
 {
-    if (!IsQtyGroup(FGroup.view()))
+    if (!IsQtyGroup(FData.FGroup.view()))
         return false;
     // Under the 2008 bill standard the scaffolding bill quantity is no total.
     if (FCode.view() == "清单脚手架")
@@ -525,7 +502,7 @@ std::string TCaCompParam::GetTotalExpr()
 kvld::TVariant TCaCompParam::InheritedValue(bool CorrectCover)
 {
     auto* component = OwnerComponentIntf();
-    if (FIsCompParamChanged || !component) {
+    if (FData.FIsCompParamChanged || !component) {
         kvld::TVariant value = FParamExpr.GetValue();
         double number = 0;
         // A cover whose stored value lags behind its text takes the text's number.
@@ -552,11 +529,11 @@ void TCaCompParam::UpdateParamValue()
     } else {
         value = FParamExpr.GetValue();
     }
-    if (FParamType == ptNumber) {
+    if (FData.FParamType == ptNumber) {
         double number = 0;
         if (!value.IsEmpty() && !value.IsNull() && !TryValueToFloat(value, number)) {
             number = 0;
-            FErrorCode = csCannotCalculate;
+            FData.FErrorCode = csCannotCalculate;
         }
         value = RoundValue(number + GetAdjTagValue() + GetDeductionValue());
     }
@@ -598,7 +575,7 @@ double TCaCompParam::GetAdjustValue()
 
 double TCaCompParam::GetDeductionValue()
 {
-    if (!IsQtyGroup(FGroup.view()))
+    if (!IsQtyGroup(FData.FGroup.view()))
         return 0;
     if (auto* component = OwnerComponentIntf())
         return component->GetDeductQty(FCode.view());
@@ -608,9 +585,9 @@ double TCaCompParam::GetDeductionValue()
 double TCaCompParam::GetRuleDeductionValue()
 {
     auto* component = OwnerComponentIntf();
-    if (!component || !IsQtyGroup(FGroup.view()))
+    if (!component || !IsQtyGroup(FData.FGroup.view()))
         return 0;
-    const bool quota = FGroup.view() == kvld::kGroupQuotaQty;
+    const bool quota = FData.FGroup.view() == kvld::kGroupQuotaQty;
     const double value = component->GetRuleDeductTotal(quota, FName.view()) * UnitConversionFactor("m3", GetUnits());
     return value == 0 ? 0 : RoundValue(value);
 }
@@ -618,11 +595,11 @@ double TCaCompParam::GetRuleDeductionValue()
 std::string TCaCompParam::GetRuleDeductionText()
 {
     auto* component = OwnerComponentIntf();
-    if (!component || !IsQtyGroup(FGroup.view()))
+    if (!component || !IsQtyGroup(FData.FGroup.view()))
         return {};
     const double factor = UnitConversionFactor("m3", GetUnits());
     std::string text;
-    for (const auto& result : component->GetRuleResults(FGroup.view() == kvld::kGroupQuotaQty)) {
+    for (const auto& result : component->GetRuleResults(FData.FGroup.view() == kvld::kGroupQuotaQty)) {
         double deduction = 0;
         if (!result.Active || !kvld::SameText(result.TargetName, FName.view()) ||
             !kvld::TryStrToFloat(result.DeductionText, deduction) || deduction == 0)
@@ -639,7 +616,7 @@ std::string TCaCompParam::GetRuleDeductionText()
 kvld::TVariant TCaCompParam::GetRuleValue()
 {
     const kvld::TVariant value = IsInheritedParam() ? InheritedValue(false) : FParamExpr.GetValue();
-    if (FParamType == ptNumber)
+    if (FData.FParamType == ptNumber)
         return RoundToDigit(ComposedNumber(value), -6);
     if (HasConditional(FParamExpr.GetExpr()))
         return value;
@@ -665,11 +642,11 @@ double TCaCompParam::GetUnitFactor()
 
 std::string TCaCompParam::GetParamResult()
 {
-    if (FErrorCode != 0) {
-        const kvld::TVariant value = FParamType == ptNumber ? GetParamValue() : kvld::TVariant();
+    if (FData.FErrorCode != 0) {
+        const kvld::TVariant value = FData.FParamType == ptNumber ? GetParamValue() : kvld::TVariant();
         return value.Type() == kvld::TVarType::Double ? kvld::FloatToStr(value.AsDouble()) : "错误";
     }
-    if (FParamType == ptNumber)
+    if (FData.FParamType == ptNumber)
         return kvld::FloatToStr(GetParamValue().AsDouble());
     if (HasConditional(FParamExpr.GetExpr()))
         return FParamExpr.GetValue().AsString() + GetAdjTag();
@@ -681,7 +658,7 @@ void TCaCompParam::SetParamResult(std::string_view) {}
 std::string TCaCompParam::GetErrorText()
 {
     std::string text;
-    CalcStateToText(FErrorCode, text);
+    CalcStateToText(FData.FErrorCode, text);
     return text;
 }
 
@@ -689,7 +666,7 @@ std::string TCaCompParam::GetErrorText()
 
 void TCaCompParam::Fail(std::uint8_t Code, std::string_view Place)
 {
-    FErrorCode = Code;
+    FData.FErrorCode = Code;
     FErrorPlace = Place;
 }
 
@@ -700,9 +677,9 @@ bool TCaCompParam::RunScript(int& Code)
 
 int TCaCompParam::Calculate()
 {
-    FErrorCode = csCorrect;
+    FData.FErrorCode = csCorrect;
     FErrorPlace.clear();
-    if (FParamType != ptNumber && !FCalculated && !HasConditional(FParamExpr.GetExpr()))
+    if (FData.FParamType != ptNumber && !FCalculated && !HasConditional(FParamExpr.GetExpr()))
         FCalculated = true;
     if (FCalculated)
         return 0;
@@ -732,7 +709,7 @@ int TCaCompParam::Calculate()
     }
 
     // Reading the expression takes over the definition's synchronised text.
-    if (FSynType == stGlobal) {
+    if (FData.FSynType == stGlobal) {
         auto* component = GetOwnerComponent();
         if (!component || !component->ClassInfo().InheritsFrom(std::string_view("TCaTemplateComponent")))
             GetParamExpr();
@@ -741,30 +718,30 @@ int TCaCompParam::Calculate()
     try {
         code = FParamExpr.Calculate(this, GetUnits());
         if (code != 0 || FParamExpr.GetHasErrField()) {
-            FErrorCode = csCannotCalculate;
+            FData.FErrorCode = csCannotCalculate;
         } else {
             FCalculated = true;
-            if (FParamType == ptNumber) {
+            if (FData.FParamType == ptNumber) {
                 try {
                     double number = 0;
                     if (!TryValueToFloat(FParamExpr.GetValue(), number)) {
-                        FErrorCode = csCannotCalculate;
+                        FData.FErrorCode = csCannotCalculate;
                         FCalculated = false;
                     } else if (!std::isfinite(number)) {
-                        FErrorCode = csDivideByZero;
+                        FData.FErrorCode = csDivideByZero;
                     }
                 } catch (const std::exception&) {
-                    FErrorCode = csDivideByZero;
+                    FData.FErrorCode = csDivideByZero;
                 }
             }
         }
     } catch (const std::exception&) {
         // Functions the evaluator cannot call and texts used as numbers.
-        FErrorCode = csCannotCalculate;
+        FData.FErrorCode = csCannotCalculate;
         if (code == 0)
             code = -1;
     }
-    if (FErrorCode != csCorrect) {
+    if (FData.FErrorCode != csCorrect) {
         FErrorPlace = kPlaceExpr;
         FParamExpr.SetValue(kvld::TVariant(std::string("0")));
         SetParamResult("出错");
@@ -860,37 +837,10 @@ void TCaCompParam::Assign(TObject* Source)
     FParamExpr.Assign(&source->FParamExpr);
     FParamExpr.SetExpr(source->GetParamExpr());
     FParamExpr.SetValue(source->GetParamValue());
-    FDefExpr = source->FDefExpr.view();
+    FData.FDefExpr = source->FData.FDefExpr.view();
     FCalcScript.Assign(source->FCalcScript);
-    FErrorCode = source->FErrorCode;
-    FIsSumItem = source->FIsSumItem;
-    FDispExprType = source->FDispExprType;
-    FParamType = source->FParamType;
-    FAdjTag = source->FAdjTag.view();
-    FISLock = source->FISLock;
-    FIsSimpleItem = source->FIsSimpleItem;
-    FSynType = source->FSynType;
-    FIsDisplay = source->FIsDisplay;
-    FPRI = source->FPRI.view();
-    FGroup = source->FGroup.view();
-    FDigits = source->FDigits;
-    FDigitizerCode = source->FDigitizerCode.view();
-    FUnits = source->FUnits.view();
-    FNotes = source->FNotes.view();
-    FParamEditType = source->FParamEditType;
-    FParamInputType = source->FParamInputType;
-    FParamBelong = source->FParamBelong;
-    FDisposeTypeParamExpr = source->FDisposeTypeParamExpr.view();
-    FDropDownItem = source->FDropDownItem.view();
-    FIsSumCharacter = source->FIsSumCharacter;
-    FIsCompParamChanged = source->FIsCompParamChanged;
-    FIsChecked = source->FIsChecked;
-    FIsTransitValue = source->FIsTransitValue;
-    FIsAddUpItem = source->FIsAddUpItem;
-    FParamReceiveType = source->FParamReceiveType;
+    FData.CopyData(source->FData);
     FParamValue = source->FParamValue;
-    FCollectInfo = source->FCollectInfo.view();
-    FIsCombinParam = source->FIsCombinParam;
     FSource = source->FSource;
     FValueStale = true;
 }
@@ -906,7 +856,7 @@ void TCaCompParam::CopyExprAndChangedFlag(TCaCompParam* Other)
     if (!Other)
         return;
     FParamExpr.Assign(&Other->FParamExpr);
-    FIsCompParamChanged = Other->FIsCompParamChanged;
+    FData.FIsCompParamChanged = Other->FData.FIsCompParamChanged;
 }
 
 // The asking item decides what the caller gets: none, the copy itself; another
@@ -934,55 +884,91 @@ bool TCaCompParam::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaCompParam*>(Other);
     return other && TCaBaseItemNotify::Equals(Other) && other->GetParamExpr() == GetParamExpr() &&
-           other->FDefExpr == FDefExpr && other->FCalcScript.Equals(FCalcScript) &&
-           other->FIsSumItem == FIsSumItem && other->FDispExprType == FDispExprType &&
-           other->FParamType == FParamType && other->FAdjTag == FAdjTag && other->FDigits == FDigits &&
-           other->FParamReceiveType == FParamReceiveType && other->FIsAddUpItem == FIsAddUpItem &&
-           other->FGroup == FGroup;
+           other->FData.FDefExpr == FData.FDefExpr && other->FCalcScript.Equals(FCalcScript) &&
+           other->FData.FIsSumItem == FData.FIsSumItem && other->FData.FDispExprType == FData.FDispExprType &&
+           other->FData.FParamType == FData.FParamType && other->FData.FAdjTag == FData.FAdjTag && other->FData.FDigits == FData.FDigits &&
+           other->FData.FParamReceiveType == FData.FParamReceiveType && other->FData.FIsAddUpItem == FData.FIsAddUpItem &&
+           other->FData.FGroup == FData.FGroup;
 }
 
 // ---- Element CP ----------------------------------------------------------------------------
 
+std::span<const kvld::TAttribute<TCaCompParam>> TCaCompParam::Attributes()
+{
+    using kvld::Field;
+    using kvld::TMissing;
+    using P = TCaCompParam;
+    using TData = kvld::TCompParamData<kvld::PageString>;
+    using TRow = kvld::TAttribute<P>;
+    static constexpr TRow kTable[] = {
+        Field<P, &P::FCalculated>("CA"),
+        // The class is named by the list that makes the parameter.
+        {"ParamType", [](P& p) { return std::string(p.ClassName()); }, nullptr, TMissing::Kept()},
+        Field<P, &P::FData, &TData::FDefExpr>("DE"),
+        {"CS", [](P& p) { return p.FCalcScript.GetCommaText(); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+             p.FCalcScript.SetCommaText(A.GetValueFromName(Row.FName));
+         },
+         TMissing::Need()},
+        // The code is the parameter's name too.
+        {"CD", [](P& p) { return std::string(p.FCode.view()); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+             p.FCode = A.GetValueFromName(Row.FName);
+             p.FName = p.FCode.view();
+         },
+         TMissing::Need()},
+        Field<P, &P::FData, &TData::FIsSumItem>("IS"),
+        {"DET", [](P& p) { return XmlIntToStr(p.FData.FDispExprType); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+             p.FData.FDispExprType = static_cast<TCaDispExprType>(kvld::StrToInt(A.GetValueFromName(Row.FName)));
+             p.FTransMaker.SetExpand(p.FData.FDispExprType != deNotDisp);
+         },
+         TMissing::Need()},
+        Field<P, &P::FData, &TData::FParamType>("PT"),
+        Field<P, &P::FData, &TData::FParamEditType>("PET", TMissing::Or(etEditBox)),
+        Field<P, &P::FData, &TData::FParamInputType>("PIT", TMissing::Or(pitCommon)),
+        Field<P, &P::FData, &TData::FParamBelong>("PB", TMissing::Or(stShare)),
+        // Only a disposed parameter reads its disposal expression.
+        {"DTPE", [](P& p) { return std::string(p.FData.FDisposeTypeParamExpr.view()); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+             if (p.FData.FParamInputType == pitDispose)
+                 p.FData.FDisposeTypeParamExpr = kvld::AttributeTextOr(A, Row);
+         },
+         TMissing::Or("")},
+        Field<P, &P::FData, &TData::FErrorCode>("ET"),
+        Field<P, &P::FErrorPlace>("EP"),
+        Field<P, &P::FData, &TData::FAdjTag>("AT"),
+        Field<P, &P::FData, &TData::FISLock>("LK"),
+        Field<P, &P::FData, &TData::FGroup>("GP"),
+        Field<P, &P::FData, &TData::FUnits>("UT"),
+        Field<P, &P::FData, &TData::FDigits>("DIT"),
+        Field<P, &P::FData, &TData::FDigitizerCode>("DGC"),
+        Field<P, &P::FData, &TData::FNotes>("NT", TMissing::Or("")),
+        Field<P, &P::FData, &TData::FDropDownItem>("DDI", TMissing::Or("")),
+        Field<P, &P::FData, &TData::FIsSumCharacter>("ISC", TMissing::Or(false)),
+        // Two spellings of one flag; the later one read wins.
+        Field<P, &P::FData, &TData::FIsCompParamChanged>("ICSPC", TMissing::Or(false)),
+        Field<P, &P::FData, &TData::FIsCompParamChanged>("ICPC", TMissing::Or(false)),
+        Field<P, &P::FData, &TData::FIsChecked>("ICK", TMissing::Or(true)),
+        Field<P, &P::FData, &TData::FIsTransitValue>("ITV", TMissing::Or(false)),
+        Field<P, &P::FData, &TData::FParamReceiveType>("PRT", TMissing::Or(rcManual)),
+        Field<P, &P::FData, &TData::FIsAddUpItem>("IAUI", TMissing::Or(false)),
+        Field<P, &P::FData, &TData::FIsSimpleItem>("ISI", TMissing::Or(true)),
+        Field<P, &P::FData, &TData::FSynType>("ST", TMissing::Or(stSetted)),
+        Field<P, &P::FData, &TData::FIsDisplay>("IDY", TMissing::Or(false)),
+        Field<P, &P::FData, &TData::FPRI>("PRI", TMissing::Or("3")),
+        Field<P, &P::FCalcIndex>("CI", TMissing::Or(-1)),
+        Field<P, &P::FData, &TData::FCollectInfo>("CCI", TMissing::Or("")),
+        Field<P, &P::FData, &TData::FIsCombinParam>("ICP", TMissing::Or(false)),
+        Field<P, &P::FSource>("SRC", TMissing::Or(sSystem)),
+    };
+    return kTable;
+}
+
 int TCaCompParam::SaveToStream(kvld::TStream* Stream)
 {
     std::string element = "<CP";
-    AppendAttr(element, "CA", XmlBoolToStr(FCalculated));
-    AppendAttr(element, "ParamType", ClassName());
-    AppendAttr(element, "DE", FDefExpr.view());
-    AppendAttr(element, "CS", FCalcScript.GetCommaText());
-    AppendAttr(element, "CD", FCode.view());
-    AppendAttr(element, "IS", XmlBoolToStr(FIsSumItem));
-    AppendAttr(element, "DET", XmlIntToStr(FDispExprType));
-    AppendAttr(element, "PT", XmlIntToStr(FParamType));
-    AppendAttr(element, "PET", XmlIntToStr(FParamEditType));
-    AppendAttr(element, "PIT", XmlIntToStr(FParamInputType));
-    AppendAttr(element, "PB", XmlIntToStr(FParamBelong));
-    AppendAttr(element, "DTPE", FDisposeTypeParamExpr.view());
-    AppendAttr(element, "ET", XmlIntToStr(FErrorCode));
-    AppendAttr(element, "EP", FErrorPlace.view());
-    AppendAttr(element, "AT", FAdjTag.view());
-    AppendAttr(element, "LK", XmlBoolToStr(FISLock));
-    AppendAttr(element, "GP", FGroup.view());
-    AppendAttr(element, "UT", FUnits.view());
-    AppendAttr(element, "DIT", XmlIntToStr(FDigits));
-    AppendAttr(element, "DGC", FDigitizerCode.view());
-    AppendAttr(element, "NT", FNotes.view());
-    AppendAttr(element, "DDI", FDropDownItem.view());
-    AppendAttr(element, "ISC", XmlBoolToStr(FIsSumCharacter));
-    AppendAttr(element, "ICSPC", XmlBoolToStr(FIsCompParamChanged));
-    AppendAttr(element, "ICPC", XmlBoolToStr(FIsCompParamChanged));
-    AppendAttr(element, "ICK", XmlBoolToStr(FIsChecked));
-    AppendAttr(element, "ITV", XmlBoolToStr(FIsTransitValue));
-    AppendAttr(element, "PRT", XmlIntToStr(FParamReceiveType));
-    AppendAttr(element, "IAUI", XmlBoolToStr(FIsAddUpItem));
-    AppendAttr(element, "ISI", XmlBoolToStr(FIsSimpleItem));
-    AppendAttr(element, "ST", XmlIntToStr(FSynType));
-    AppendAttr(element, "IDY", XmlBoolToStr(FIsDisplay));
-    AppendAttr(element, "PRI", FPRI.view());
-    AppendAttr(element, "CI", XmlIntToStr(FCalcIndex));
-    AppendAttr(element, "CCI", FCollectInfo.view());
-    AppendAttr(element, "ICP", XmlBoolToStr(FIsCombinParam));
-    AppendAttr(element, "SRC", XmlIntToStr(FSource));
+    kvld::AppendAttributes(element, *this, Attributes(), &AppendAttr);
     element += '>';
     WriteText(Stream, element);
     WriteChild(Stream, &FParamExpr, "EXPR");
@@ -990,49 +976,7 @@ int TCaCompParam::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
-void TCaCompParam::ReadAttributes(const TCaSAXAttributes& Attributes)
-{
-    const TCPReader read{Attributes};
-    FCalculated = read.Bool("CA");
-    FDefExpr = read.Text("DE");
-    FCalcScript.SetCommaText(read.Text("CS"));
-    FCode = read.Text("CD");
-    FName = FCode.view();
-    FIsSumItem = read.Bool("IS");
-    FDispExprType = static_cast<TCaDispExprType>(read.Int("DET"));
-    FTransMaker.SetExpand(FDispExprType != deNotDisp);
-    FParamType = static_cast<TCaParamType>(read.Int("PT"));
-    FParamEditType = static_cast<TCaParamEditType>(read.Int("PET", etEditBox));
-    FParamInputType = static_cast<TCaParamInputType>(read.Int("PIT", pitCommon));
-    FParamBelong = static_cast<TCaSoftwareType>(read.Int("PB", stShare));
-    if (FParamInputType == pitDispose)
-        FDisposeTypeParamExpr = read.Text("DTPE", "");
-    FErrorCode = static_cast<std::uint8_t>(read.Int("ET"));
-    FErrorPlace = read.Text("EP");
-    FAdjTag = read.Text("AT");
-    FISLock = read.Bool("LK");
-    FIsSimpleItem = read.Bool("ISI", true);
-    FSynType = static_cast<TSynType>(read.Int("ST", stSetted));
-    FSource = static_cast<TSource>(read.Int("SRC", sSystem));
-    FIsDisplay = read.Bool("IDY", false);
-    FPRI = read.Text("PRI", "3");
-    FGroup = read.Text("GP");
-    FUnits = read.Text("UT");
-    FDigits = read.Int("DIT");
-    FDigitizerCode = read.Text("DGC");
-    FNotes = read.Text("NT", "");
-    FDropDownItem = read.Text("DDI", "");
-    FIsSumCharacter = read.Bool("ISC", false);
-    FIsCompParamChanged = read.Bool("ICSPC", false);
-    FIsCompParamChanged = read.Bool("ICPC", false);
-    FIsChecked = read.Bool("ICK", true);
-    FIsTransitValue = read.Bool("ITV", false);
-    FParamReceiveType = static_cast<TCaParamReceiveType>(read.Int("PRT", rcManual));
-    FIsAddUpItem = read.Bool("IAUI", false);
-    FCalcIndex = read.Int("CI", -1);
-    FCollectInfo = read.Text("CCI", "");
-    FIsCombinParam = read.Bool("ICP", false);
-}
+void TCaCompParam::ReadAttributes(const TCaSAXAttributes& Attributes) { kvld::ReadAttributeStep(*this, Attributes, this->Attributes()); }
 
 void TCaCompParam::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
@@ -1041,8 +985,8 @@ void TCaCompParam::CreateChild(std::string_view Name, const TCaSAXAttributes& At
     TObject* none = nullptr;
     FParamExpr.StartElement({}, Attributes, none);
     Child = &FParamExpr;
-    if (FParamInputType == pitDispose && FDisposeTypeParamExpr.empty())
-        FDisposeTypeParamExpr = FParamExpr.GetExpr();
+    if (FData.FParamInputType == pitDispose && FData.FDisposeTypeParamExpr.empty())
+        FData.FDisposeTypeParamExpr = FParamExpr.GetExpr();
 }
 
 int TCaCompParam::LoadFromXmlNode(kvld::TXmlNode* Node)
@@ -1055,19 +999,19 @@ int TCaCompParam::LoadFromXmlNode(kvld::TXmlNode* Node)
         return value;
     };
     const auto integer = [&text](std::string_view name) { return kvld::StrToInt(text(name)); };
-    FDefExpr = text("DE");
+    FData.FDefExpr = text("DE");
     FCode = text("CD");
     FName = FCode.view();
-    FParamType = static_cast<TCaParamType>(integer("PT"));
-    FParamInputType = static_cast<TCaParamInputType>(integer("PIT"));
-    FParamBelong = static_cast<TCaSoftwareType>(integer("PB"));
-    FAdjTag = text("AT");
-    FGroup = text("GP");
-    FISLock = XmlStrToBool(text("LK"));
-    FUnits = text("UT");
-    FDigits = integer("DIT");
-    FDigitizerCode = text("DGC");
-    FIsSimpleItem = XmlStrToBool(text("ISI"));
+    FData.FParamType = static_cast<TCaParamType>(integer("PT"));
+    FData.FParamInputType = static_cast<TCaParamInputType>(integer("PIT"));
+    FData.FParamBelong = static_cast<TCaSoftwareType>(integer("PB"));
+    FData.FAdjTag = text("AT");
+    FData.FGroup = text("GP");
+    FData.FISLock = XmlStrToBool(text("LK"));
+    FData.FUnits = text("UT");
+    FData.FDigits = integer("DIT");
+    FData.FDigitizerCode = text("DGC");
+    FData.FIsSimpleItem = XmlStrToBool(text("ISI"));
     for (const kvld::TXmlNode& child : Node->Children())
         if (child.Name() == "EXPR") {
             std::string expr;
@@ -1085,8 +1029,7 @@ void TCaCompParamMemenTo::SaveState(TObject* Object)
     auto* param = dynamic_cast<TCaCompParam*>(Object);
     if (!param)
         return;
-    FIsCompParamChanged = param->FIsCompParamChanged;
-    FIsChecked = param->FIsChecked;
+    FData.CopyData(param->FData);
     FID = param->FID;
     FCode = param->FCode.view();
     FName = param->FName.view();
@@ -1096,41 +1039,14 @@ void TCaCompParamMemenTo::SaveState(TObject* Object)
     FCalculated = param->FCalculated;
     FParamExprText = param->GetParamExpr();
     FExprMemento.SaveState(&param->FParamExpr);
-    FDisposeTypeParamExpr = param->FDisposeTypeParamExpr.view();
-    FDefExpr = param->FDefExpr.view();
     FCalcScript.clear();
     for (int i = 0; i < param->FCalcScript.Count(); ++i)
         FCalcScript.push_back(param->FCalcScript.Get(i));
-    FIsSumItem = param->FIsSumItem;
-    FDispExprType = param->FDispExprType;
     FInCalc = param->FInCalc;
     FScriptResult = param->FScriptResult;
     FShowValues = param->FTransMaker.GetExpand();
-    FAdjTag = param->FAdjTag.view();
-    FUnits = param->FUnits.view();
-    FNotes = param->FNotes.view();
-    FErrorCode = param->FErrorCode;
     FErrorPlace = param->FErrorPlace.view();
-    FISLock = param->FISLock;
-    FIsSimpleItem = param->FIsSimpleItem;
-    FSynType = param->FSynType;
-    FIsDisplay = param->FIsDisplay;
-    FPRI = param->FPRI.view();
-    FDigits = param->FDigits;
-    FDigitizerCode = param->FDigitizerCode.view();
-    FGroup = param->FGroup.view();
-    FParamType = param->FParamType;
-    FParamEditType = param->FParamEditType;
-    FParamInputType = param->FParamInputType;
-    FParamBelong = param->FParamBelong;
-    FIsSumCharacter = param->FIsSumCharacter;
-    FDropDownItem = param->FDropDownItem.view();
-    FIsTransitValue = param->FIsTransitValue;
-    FParamReceiveType = param->FParamReceiveType;
-    FIsAddUpItem = param->FIsAddUpItem;
     FCalcIndex = param->FCalcIndex;
-    FCollectInfo = param->FCollectInfo.view();
-    FIsCombinParam = param->FIsCombinParam;
 }
 
 void TCaCompParamMemenTo::RestoreState(TObject* Object)
@@ -1144,46 +1060,23 @@ void TCaCompParamMemenTo::RestoreState(TObject* Object)
     param->FExpanded = FExpanded;
     param->FSelected = FSelected;
     param->FTag = FTag;
-    param->FIsChecked = FIsChecked;
+    param->FData.FIsChecked = FData.FIsChecked;
     param->FCalculated = FCalculated;
-    param->FSynType = FSynType;
-    param->FIsDisplay = FIsDisplay;
-    param->FPRI = FPRI;
+    param->FData.FSynType = FData.FSynType;
+    param->FData.FIsDisplay = FData.FIsDisplay;
+    param->FData.FPRI = FData.FPRI;
     // The component's name is not the parameter's to restore.
     if (FCode != "构件名称")
         param->SetParamExpr(FParamExprText);
     FExprMemento.RestoreState(&param->FParamExpr);
-    param->FDisposeTypeParamExpr = FDisposeTypeParamExpr;
-    param->FDefExpr = FDefExpr;
-    param->FIsCompParamChanged = FIsCompParamChanged;
+    // The rest of the definition, the four fields above again among it.
+    param->FData.CopyData(FData);
     param->FCalcScript.Clear();
     for (const std::string& line : FCalcScript)
         param->FCalcScript.Add(line);
-    param->FIsSumItem = FIsSumItem;
-    param->FDispExprType = FDispExprType;
     param->FInCalc = FInCalc;
     param->FScriptResult = FScriptResult;
     param->FTransMaker.SetExpand(FShowValues);
-    param->FAdjTag = FAdjTag;
-    param->FUnits = FUnits;
-    param->FNotes = FNotes;
-    param->FErrorCode = FErrorCode;
     param->FErrorPlace = FErrorPlace;
-    param->FISLock = FISLock;
-    param->FIsSimpleItem = FIsSimpleItem;
-    param->FDigits = FDigits;
-    param->FDigitizerCode = FDigitizerCode;
-    param->FGroup = FGroup;
-    param->FParamType = FParamType;
-    param->FParamEditType = FParamEditType;
-    param->FParamInputType = FParamInputType;
-    param->FParamBelong = FParamBelong;
-    param->FIsSumCharacter = FIsSumCharacter;
-    param->FDropDownItem = FDropDownItem;
-    param->FIsTransitValue = FIsTransitValue;
-    param->FParamReceiveType = FParamReceiveType;
-    param->FIsAddUpItem = FIsAddUpItem;
     param->FCalcIndex = FCalcIndex;
-    param->FCollectInfo = FCollectInfo;
-    param->FIsCombinParam = FIsCombinParam;
 }

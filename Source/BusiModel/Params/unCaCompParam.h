@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Params/kvldCompParamData.h"
 #include "BusiModel/Params/unCaCalcErrorInfoIntf.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "Platform/Core/kvldNumText.h"
@@ -20,12 +21,17 @@
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ICaComponent;
 class TCaBaseComponent;
+namespace kvld {
+template <class O> struct TAttribute;
+}
+
 class TCaCompParam;
 
 // Change kinds a parameter sends about itself.
@@ -62,7 +68,10 @@ void UnregisterCompParamClasses();
 
 } // namespace kvld
 
-class TCaCompParam : public TCaBaseItemNotify, public ICaScript, public ICaCalcErrorInfo, public ICaCalculate {
+class TCaCompParam : public TCaBaseItemNotify,
+                     public ICaScript,
+                     public ICaCalcErrorInfo,
+                     public ICaCalculate {
     KVLD_CLASS(TCaCompParam, TCaBaseItemNotify)
 
 public:
@@ -72,11 +81,11 @@ public:
     TObject* GetSelfObject() override { return this; }
 
     // ---- Virtual operations, in their slot order ----
-    virtual std::string GetGroup() const { return FGroup.str(); }
+    virtual std::string GetGroup() const { return FData.FGroup.str(); }
     // A group change into or out of a quantity group invalidates the owner
     // component's quantities.
     virtual void SetGroup(std::string_view Value);
-    virtual TCaParamType GetParamType() const { return FParamType; }
+    virtual TCaParamType GetParamType() const { return FData.FParamType; }
     // A changed type is reported with change kind 30.
     virtual void SetParamType(TCaParamType Value);
     virtual std::string GetChsParamType() const;
@@ -107,27 +116,27 @@ public:
     virtual std::string GetParamResult();
     // Nothing here; the calculation hands over "出错" on failure.
     virtual void SetParamResult(std::string_view Value);
-    virtual std::string GetDefExpr() const { return FDefExpr.str(); }
-    virtual void SetDefExpr(std::string_view Value) { FDefExpr = Value; }
+    virtual std::string GetDefExpr() const { return FData.FDefExpr.str(); }
+    virtual void SetDefExpr(std::string_view Value) { FData.FDefExpr = Value; }
     // DefExpr without "[" and "]".
     virtual std::string GetDefSimExpr() const;
-    virtual bool GetIsSumItem() const { return FIsSumItem; }
-    virtual void SetIsSumItem(bool Value) { FIsSumItem = Value; }
-    virtual TCaDispExprType GetDispExprType() const { return FDispExprType; }
+    virtual bool GetIsSumItem() const { return FData.FIsSumItem; }
+    virtual void SetIsSumItem(bool Value) { FData.FIsSumItem = Value; }
+    virtual TCaDispExprType GetDispExprType() const { return FData.FDispExprType; }
     // The translator shows referenced values exactly for deDisp.
     virtual void SetDispExprType(TCaDispExprType Value);
     // The script lines, each followed by a line break.
     virtual std::string GetCalcScript() const { return FCalcScript.GetText(); }
     // Replaces the lines when the text differs in more than case.
     virtual void SetCalcScript(std::string_view Value);
-    virtual std::string GetAdjTag() const { return FAdjTag.str(); }
+    virtual std::string GetAdjTag() const { return FData.FAdjTag.str(); }
     // A changed text is reported (kind 3) to an owner drawing-sheet component.
     virtual void SetAdjTag(std::string_view Value);
-    virtual bool GetISLock() const { return FISLock; }
-    virtual void SetISLock(bool Value) { FISLock = Value; }
-    virtual std::int32_t GetDigits() const { return FDigits; }
-    virtual void SetDigits(std::int32_t Value) { FDigits = Value; }
-    virtual std::string GetUnits() const { return FUnits.str(); }
+    virtual bool GetISLock() const { return FData.FISLock; }
+    virtual void SetISLock(bool Value) { FData.FISLock = Value; }
+    virtual std::int32_t GetDigits() const { return FData.FDigits; }
+    virtual void SetDigits(std::int32_t Value) { FData.FDigits = Value; }
+    virtual std::string GetUnits() const { return FData.FUnits.str(); }
     // A changed unit invalidates the owner component's quantities when the
     // parameter is quantity-relevant.
     virtual void SetUnits(std::string_view Value);
@@ -135,8 +144,8 @@ public:
     // marked changed, and for "是否生成构造柱" / "是否生成过梁" asked to generate
     // its construct pillars / lintels again. Nothing for "截面尺寸".
     virtual void ApplyChangedFlag(bool Flag);
-    virtual bool GetIsSimpleItem() const { return FIsSimpleItem; }
-    virtual void SetIsSimpleItem(bool Value) { FIsSimpleItem = Value; }
+    virtual bool GetIsSimpleItem() const { return FData.FIsSimpleItem; }
+    virtual void SetIsSimpleItem(bool Value) { FData.FIsSimpleItem = Value; }
     virtual void SetState(TStateType Value) { FState = Value; }
     // The component of the owning parameter list; nullptr outside one.
     virtual TCaBaseComponent* GetOwnerComponent() const;
@@ -183,6 +192,8 @@ public:
     // Its own attributes; a missing required attribute or a required number
     // that does not convert raises, optional ones take their defaults.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // The attributes of the element CP, in their stored order.
+    static std::span<const kvld::TAttribute<TCaCompParam>> Attributes();
     // "EXPR" (any case) is read by the expression.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
     // DE, CD, PT, PIT, PB, AT, GP, LK, UT, DIT, DGC, ISI and the text of the
@@ -197,7 +208,7 @@ public:
 
     // ---- ICaCalcErrorInfo ----
     void ErrorHook() override { EmptyHook(); }
-    std::uint8_t GetErrorCode() override { return FErrorCode; }
+    std::uint8_t GetErrorCode() override { return FData.FErrorCode; }
     std::string GetErrorText() override;
     std::string GetErrorPlace() override { return FErrorPlace.str(); }
 
@@ -215,15 +226,15 @@ public:
     void CopyExprAndChangedFlag(TCaCompParam* Other);
     bool AssignFrom(TObject* Source);
     std::string GetParamError() { return GetErrorText(); }
-    TCaParamInputType GetParamInputType() const { return FParamInputType; }
-    void SetParamInputType(TCaParamInputType Value) { FParamInputType = Value; }
-    bool GetIsSumCharacter() const { return FIsSumCharacter; }
-    void SetIsSumCharacter(bool Value) { FIsSumCharacter = Value; }
+    TCaParamInputType GetParamInputType() const { return FData.FParamInputType; }
+    void SetParamInputType(TCaParamInputType Value) { FData.FParamInputType = Value; }
+    bool GetIsSumCharacter() const { return FData.FIsSumCharacter; }
+    void SetIsSumCharacter(bool Value) { FData.FIsSumCharacter = Value; }
     // The changed flag for the synchronised kinds (false for any other); reading
     // it applies it to the owner component (ApplyChangedFlag).
     bool GetIsCompParamChanged();
     // Stores the flag, nothing else.
-    void SetIsCompParamChanged(bool Value) { FIsCompParamChanged = Value; }
+    void SetIsCompParamChanged(bool Value) { FData.FIsCompParamChanged = Value; }
 
     // ---- Change propagation ----
     // Set while the synchroniser copies a definition's expression into placed
@@ -298,42 +309,42 @@ public:
     TStateType GetState() const { return FState; }
     std::int32_t GetCalcIndex() const { return FCalcIndex; }
     void SetCalcIndex(std::int32_t Value) { FCalcIndex = Value; }
-    bool GetIsChecked() const { return FIsChecked; }
-    void SetIsChecked(bool Value) { FIsChecked = Value; }
-    std::string GetDisposeTypeParamExpr() const { return FDisposeTypeParamExpr.str(); }
-    void SetDisposeTypeParamExpr(std::string_view Value) { FDisposeTypeParamExpr = Value; }
+    bool GetIsChecked() const { return FData.FIsChecked; }
+    void SetIsChecked(bool Value) { FData.FIsChecked = Value; }
+    std::string GetDisposeTypeParamExpr() const { return FData.FDisposeTypeParamExpr.str(); }
+    void SetDisposeTypeParamExpr(std::string_view Value) { FData.FDisposeTypeParamExpr = Value; }
     bool GetInCalc() const { return FInCalc; }
     std::int32_t GetScriptResult() const { return FScriptResult; }
     void SetScriptResult(std::int32_t Value) { FScriptResult = Value; }
-    std::string GetNotes() const { return FNotes.str(); }
-    void SetNotes(std::string_view Value) { FNotes = Value; }
-    std::string GetDigitizerCode() const { return FDigitizerCode.str(); }
-    void SetDigitizerCode(std::string_view Value) { FDigitizerCode = Value; }
-    TCaParamEditType GetParamEditType() const { return FParamEditType; }
-    void SetParamEditType(TCaParamEditType Value) { FParamEditType = Value; }
-    TCaSoftwareType GetParamBelong() const { return FParamBelong; }
-    void SetParamBelong(TCaSoftwareType Value) { FParamBelong = Value; }
-    std::string GetDropDownItem() const { return FDropDownItem.str(); }
-    void SetDropDownItem(std::string_view Value) { FDropDownItem = Value; }
-    bool GetIsTransitValue() const { return FIsTransitValue; }
-    void SetIsTransitValue(bool Value) { FIsTransitValue = Value; }
-    TCaParamReceiveType GetParamReceiveType() const { return FParamReceiveType; }
-    void SetParamReceiveType(TCaParamReceiveType Value) { FParamReceiveType = Value; }
-    bool GetIsAddUpItem() const { return FIsAddUpItem; }
-    void SetIsAddUpItem(bool Value) { FIsAddUpItem = Value; }
-    TSynType GetSynType() const { return FSynType; }
-    void SetSynType(TSynType Value) { FSynType = Value; }
+    std::string GetNotes() const { return FData.FNotes.str(); }
+    void SetNotes(std::string_view Value) { FData.FNotes = Value; }
+    std::string GetDigitizerCode() const { return FData.FDigitizerCode.str(); }
+    void SetDigitizerCode(std::string_view Value) { FData.FDigitizerCode = Value; }
+    TCaParamEditType GetParamEditType() const { return FData.FParamEditType; }
+    void SetParamEditType(TCaParamEditType Value) { FData.FParamEditType = Value; }
+    TCaSoftwareType GetParamBelong() const { return FData.FParamBelong; }
+    void SetParamBelong(TCaSoftwareType Value) { FData.FParamBelong = Value; }
+    std::string GetDropDownItem() const { return FData.FDropDownItem.str(); }
+    void SetDropDownItem(std::string_view Value) { FData.FDropDownItem = Value; }
+    bool GetIsTransitValue() const { return FData.FIsTransitValue; }
+    void SetIsTransitValue(bool Value) { FData.FIsTransitValue = Value; }
+    TCaParamReceiveType GetParamReceiveType() const { return FData.FParamReceiveType; }
+    void SetParamReceiveType(TCaParamReceiveType Value) { FData.FParamReceiveType = Value; }
+    bool GetIsAddUpItem() const { return FData.FIsAddUpItem; }
+    void SetIsAddUpItem(bool Value) { FData.FIsAddUpItem = Value; }
+    TSynType GetSynType() const { return FData.FSynType; }
+    void SetSynType(TSynType Value) { FData.FSynType = Value; }
     // The stored display flag.
-    bool GetIsDisplay() const { return FIsDisplay; }
-    void SetIsDisplay(bool Value) { FIsDisplay = Value; }
-    std::string GetPRI() const { return FPRI.str(); }
-    void SetPRI(std::string_view Value) { FPRI = Value; }
+    bool GetIsDisplay() const { return FData.FIsDisplay; }
+    void SetIsDisplay(bool Value) { FData.FIsDisplay = Value; }
+    std::string GetPRI() const { return FData.FPRI.str(); }
+    void SetPRI(std::string_view Value) { FData.FPRI = Value; }
     bool GetValueStale() const { return FValueStale; }
     void SetValueStale(bool Value) { FValueStale = Value; }
-    std::string GetCollectInfo() const { return FCollectInfo.str(); }
-    void SetCollectInfo(std::string_view Value) { FCollectInfo = Value; }
-    bool GetIsCombinParam() const { return FIsCombinParam; }
-    void SetIsCombinParam(bool Value) { FIsCombinParam = Value; }
+    std::string GetCollectInfo() const { return FData.FCollectInfo.str(); }
+    void SetCollectInfo(std::string_view Value) { FData.FCollectInfo = Value; }
+    bool GetIsCombinParam() const { return FData.FIsCombinParam; }
+    void SetIsCombinParam(bool Value) { FData.FIsCombinParam = Value; }
     TSource GetSource() const { return FSource; }
     void SetSource(TSource Value) { FSource = Value; }
 
@@ -365,46 +376,18 @@ private:
     // False when script hosts were found and none ran the script.
     bool RunScript(int& Code);
 
+    kvld::TCompParamData<kvld::PageString> FData;
     TStateType FState = stNone;
     std::int32_t FCalcIndex = 0;
-    bool FIsCompParamChanged = false;
-    bool FIsChecked = true;
     bool FCalculated = false;
     TCaExpr FParamExpr;
-    kvld::PageString FDisposeTypeParamExpr;
-    kvld::PageString FDefExpr;
     TStringList FCalcScript;
-    bool FIsSumItem = false;
-    TCaDispExprType FDispExprType = deDefDisp;
     bool FInCalc = false;
     std::int32_t FScriptResult = 0;
     TCaExprTransMaker FTransMaker;
-    kvld::PageString FAdjTag;
-    kvld::PageString FUnits;
-    kvld::PageString FNotes;
-    std::uint8_t FErrorCode = 0;
     kvld::PageString FErrorPlace;
-    bool FISLock = false;
-    std::int32_t FDigits = 2;
-    kvld::PageString FDigitizerCode;
-    kvld::PageString FGroup;
-    TCaParamType FParamType = ptText;
-    TCaParamEditType FParamEditType = etEditBox;
-    TCaParamInputType FParamInputType = pitCommon;
-    TCaSoftwareType FParamBelong = stCivilWork;
-    bool FIsSumCharacter = false;
-    kvld::PageString FDropDownItem;
-    bool FIsTransitValue = false;
-    TCaParamReceiveType FParamReceiveType = rcManual;
-    bool FIsAddUpItem = false;
-    bool FIsSimpleItem = true;
-    TSynType FSynType = stSetted;
-    bool FIsDisplay = false;
-    kvld::PageString FPRI{std::string_view("3")};
     bool FValueStale = true;
     kvld::PageVariant FParamValue;
-    kvld::PageString FCollectInfo;
-    bool FIsCombinParam = false;
     TSource FSource = sSystem;
 };
 
@@ -446,48 +429,20 @@ public:
     const std::string& GetCode() const { return FCode; }
 
 private:
+    kvld::TCompParamData<std::string> FData;
     std::uint32_t FID = 0;
     std::string FCode;
     std::string FName;
     bool FExpanded = true;
     bool FSelected = false;
     std::int32_t FTag = 0;
-    bool FIsCompParamChanged = false;
-    bool FIsChecked = true;
     bool FCalculated = false;
     std::string FParamExprText;
     TCaExprMemenTo FExprMemento;
-    std::string FDisposeTypeParamExpr;
-    std::string FDefExpr;
     std::vector<std::string> FCalcScript;
-    bool FIsSumItem = false;
-    TCaDispExprType FDispExprType = deDefDisp;
     bool FInCalc = false;
     std::int32_t FScriptResult = 0;
     bool FShowValues = true;
-    std::string FAdjTag;
-    std::string FUnits;
-    std::string FNotes;
-    std::uint8_t FErrorCode = 0;
     std::string FErrorPlace;
-    bool FISLock = false;
-    bool FIsSimpleItem = true;
-    TSynType FSynType = stSetted;
-    bool FIsDisplay = false;
-    std::string FPRI;
-    std::int32_t FDigits = 2;
-    std::string FDigitizerCode;
-    std::string FGroup;
-    TCaParamType FParamType = ptText;
-    TCaParamEditType FParamEditType = etEditBox;
-    TCaParamInputType FParamInputType = pitCommon;
-    TCaSoftwareType FParamBelong = stCivilWork;
-    bool FIsSumCharacter = false;
-    std::string FDropDownItem;
-    bool FIsTransitValue = false;
-    TCaParamReceiveType FParamReceiveType = rcManual;
-    bool FIsAddUpItem = false;
     std::int32_t FCalcIndex = 0;
-    std::string FCollectInfo;
-    bool FIsCombinParam = false;
 };

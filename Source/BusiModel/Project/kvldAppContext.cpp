@@ -1,32 +1,47 @@
 #include "BusiModel/Project/kvldAppContext.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
+#include "BusiModel/Expression/kvldExpressionState.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Geometry/kvldGeometryState.h"
+#include "BusiModel/Params/kvldParamsState.h"
+#include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Rules/kvldRulesState.h"
+#include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
-#include "Platform/Core/kvldErrors.h"
 
 namespace kvld {
 
 namespace {
-
-TAppContext* gCurrent = nullptr;
 
 // The ADO factory never holds more databases open than this.
 constexpr int kADOMaxCount = 50;
 
 } // namespace
 
+void StartModel(TContextCore& Context)
+{
+    Context.AddPart<TFoundationState>();
+    Context.AddPart<TGeometryState>();
+    Context.AddPart<TRulesState>();
+    Context.AddPart<TComponentsState>();
+    Context.AddPart<TExpressionState>();
+    Context.AddPart<TSteelState>();
+    Context.AddPart<TParamsState>();
+    Context.AddPart<TProjectState>();
+}
+
 TAppContext::TAppContext()
 {
-    Assert(gCurrent == nullptr, "应用程序上下文已存在，不能再创建。");
+    StartModel(*this);
     FADOFactory = std::make_unique<TADOFactory>(kADOMaxCount);
-    gCurrent = this;
 }
 
 TAppContext::~TAppContext()
 {
     CloseDocument();
     FADOFactory.reset();
-    gCurrent = nullptr;
 }
 
 TCaDocument& TAppContext::NewDocument()
@@ -51,6 +66,6 @@ void TAppContext::SetStandardVersionFile(std::uint8_t Kind, std::string_view Nam
     FStandardVersionFiles[Kind] = Name;
 }
 
-TAppContext* AppContext() { return gCurrent; }
+TAppContext* AppContext() { return dynamic_cast<TAppContext*>(CurrentContextCore()); }
 
 } // namespace kvld

@@ -1,7 +1,15 @@
 #pragma once
 // The process-wide state of one run of the program: what start-up creates and
 // shut-down frees, in a defined order. Exactly one context exists at a time; the
-// program makes it in main() and tests make a fresh one where they need it.
+// program makes it in main() and the tests make a fresh one for each suite.
+//
+// Start-up runs from the bottom layer up: the platform's state, the library's
+// (kvld::TLibraryContext), then each model subsystem's part in the layer order
+// of Source/Layers.txt (foundation with the undo store first, geometry, rules,
+// components, expressions, steel, parameters, project), then the ADO factory.
+// Shut-down frees the document first and then everything in the reverse order.
+#include "Library/Database/kvldLibraryContext.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,13 +21,13 @@ class TCaDocument;
 
 namespace kvld {
 
-class TAppContext {
+class TAppContext : public TLibraryContext {
 public:
-    // Start-up: the ADO database factory (MaxCount 50); no document. Raises
-    // EAssertionFailed while another context exists.
+    // Start-up as above; the ADO database factory has MaxCount 50; no document.
+    // Raises EAssertionFailed while another context exists.
     TAppContext();
-    // Shut-down in reverse order: the document, then the ADO factory.
-    ~TAppContext();
+    // Shut-down in reverse order: the document, the ADO factory, then the parts.
+    ~TAppContext() override;
     TAppContext(const TAppContext&) = delete;
     TAppContext& operator=(const TAppContext&) = delete;
 
@@ -44,7 +52,12 @@ private:
     std::map<std::uint8_t, std::string> FStandardVersionFiles;
 };
 
-// The current context, nullptr when none exists.
+// Start-up of every model subsystem's part, in layer order; the application
+// context runs it first.
+void StartModel(TContextCore& Context);
+
+// The current context, nullptr when none exists (or the current one is only
+// a lower layer's, as in the platform and library tests).
 TAppContext* AppContext();
 
 } // namespace kvld

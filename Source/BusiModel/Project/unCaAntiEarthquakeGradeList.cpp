@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -12,12 +14,6 @@ KVLD_DEFINE_CLASS(TCaAntiEarthquakeGradeParam, TCaPersistentBaseItem,
                   kvld::NewModelObject<TCaAntiEarthquakeGradeParam>, {})
 KVLD_DEFINE_CLASS(TCaAntiEarthquakeGradeList, TCaDefaultBaseItemList,
                   kvld::NewModelObject<TCaAntiEarthquakeGradeList>, {})
-
-namespace {
-
-TCaAntiEarthquakeGradeList* gGradeList = nullptr;
-
-} // namespace
 
 std::array<kvld::TRowField, 6> TCaAntiEarthquakeGradeParam::Fields()
 {
@@ -117,6 +113,6 @@ TCaDocument* TCaAntiEarthquakeGradeList::GetDocument()
     return context ? context->GetDocument() : nullptr;
 }
 
-TCaAntiEarthquakeGradeList* GlobalAntiEarthquakeGradeList() { return gGradeList; }
+TCaAntiEarthquakeGradeList* GlobalAntiEarthquakeGradeList() { return kvld::ProjectState().FGradeList.get(); }
 
-void SetGlobalAntiEarthquakeGradeList(TCaAntiEarthquakeGradeList* List) { gGradeList = List; }
+void SetGlobalAntiEarthquakeGradeList(std::unique_ptr<TCaAntiEarthquakeGradeList> List) { kvld::ProjectState().FGradeList = std::move(List); }

@@ -8,6 +8,7 @@
 #include "BusiModel/Project/kvldSettingsStorage.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <memory>
 #include <array>
 #include <string>
 #include <string_view>
@@ -102,6 +103,8 @@ public:
     static TCaDocument* GetDocument();
 };
 
-// The program's table; nullptr while none is installed. Not owned here.
+// The program's table; nullptr while none is installed. Kept by the
+// application context.
 TCaAntiEarthquakeGradeList* GlobalAntiEarthquakeGradeList();
-void SetGlobalAntiEarthquakeGradeList(TCaAntiEarthquakeGradeList* List);
+// Installs the table (nullptr frees it) and frees the one installed before.
+void SetGlobalAntiEarthquakeGradeList(std::unique_ptr<TCaAntiEarthquakeGradeList> List);

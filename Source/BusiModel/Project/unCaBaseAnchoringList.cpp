@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -11,7 +13,6 @@ namespace {
 constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kDefaultLabels = {
     "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
 
-TCaBaseAnchoringList* gAnchoringList = nullptr;
 
 constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kLabelCodes = {
     "LC20", "LC25", "LC30", "LC35", "LC40", "LC45", "LC50", "LC55", "LC60"};
@@ -105,6 +106,6 @@ std::string TCaBaseAnchoringList::GetAnchorValue(std::string_view SteelKind, std
     return row->GetColumnValue(last);
 }
 
-TCaBaseAnchoringList* GlobalBaseAnchoringList() { return gAnchoringList; }
+TCaBaseAnchoringList* GlobalBaseAnchoringList() { return kvld::ProjectState().FAnchoringList.get(); }
 
-void SetGlobalBaseAnchoringList(TCaBaseAnchoringList* List) { gAnchoringList = List; }
+void SetGlobalBaseAnchoringList(std::unique_ptr<TCaBaseAnchoringList> List) { kvld::ProjectState().FAnchoringList = std::move(List); }

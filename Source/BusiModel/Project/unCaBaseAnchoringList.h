@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/kvldEntryListStorage.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <memory>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -80,6 +81,8 @@ protected:
     void EntriesChanged() override { MarkModified(); }
 };
 
-// The program's table; nullptr while none is installed. Not owned here.
+// The program's table; nullptr while none is installed. Kept by the
+// application context.
 TCaBaseAnchoringList* GlobalBaseAnchoringList();
-void SetGlobalBaseAnchoringList(TCaBaseAnchoringList* List);
+// Installs the table (nullptr frees it) and frees the one installed before.
+void SetGlobalBaseAnchoringList(std::unique_ptr<TCaBaseAnchoringList> List);

@@ -10,6 +10,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFileTransaction.h"
 #include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Core/kvldVersion.h"
@@ -88,6 +89,15 @@ fs::path MakeCopyFile(const fs::path& MainFile)
         throw kvld::EWriteError("无法创建文件 " + name + ": " + std::strerror(errno));
     ::close(handle);
     return name;
+}
+
+// A folder whose last save could not be finished holds parts of two saves.
+constexpr std::string_view kUnfinishedSave = "无法完成上次保存的工程文件: ";
+
+void RecoverBeforeOpen(const fs::path& Folder)
+{
+    if (!kvld::RecoverFolder(Folder))
+        throw kvld::EReadError(std::string(kUnfinishedSave) + Folder.string());
 }
 
 std::string WithDelimiter(std::string Folder)
@@ -174,6 +184,8 @@ void TCaDocument::PrepareLoadCopy(const fs::path& MainFile, fs::path& CopyPath)
 {
     CopyPath.clear();
     RemovePendingCopy();
+    // A save that was cut short is finished or undone before anything is read.
+    RecoverBeforeOpen(fs::absolute(MainFile).parent_path());
     kvld::TFileStream main(MainFile, kvld::TFileMode::OpenRead);
 
     std::string tag;
@@ -223,6 +235,7 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     const fs::path folder = decoded ? FPendingFolder : fs::absolute(File).parent_path();
     FFolderPath = WithDelimiter(folder.string());
     FProject->SetProjectDir(folder);
+    RecoverBeforeOpen(folder);
     std::string reason;
     bool parsed = false;
     {
@@ -288,13 +301,19 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
         failed();
         throw kvld::EWriteError(ec.message());
     }
-    if (project.GetLastSaveSucceeded()) {
-        if (fs::is_regular_file(path, ec))
-            kvld::CopyFileOver(path, fs::path(path.native() + ".bak"));
-        project.BackupListFiles();
+    // What a save cut short left behind is finished or swept up first; while
+    // that cannot be done, no save begins over it.
+    if (!kvld::RecoverFolder(path.parent_path())) {
+        failed();
+        throw kvld::EWriteError(std::string(kUnfinishedSave) + path.parent_path().string());
     }
+    if (project.GetLastSaveSucceeded())
+        BackUpPreviousSave();
 
     try {
+        // The main file, the list files and the steel tables change together:
+        // a save that fails or is cut short leaves the previous save whole.
+        kvld::TFileTransaction files(path.parent_path());
         kvld::TSafeFileStream stream(path);
         const auto piece = [&](std::string_view Text) {
             try {
@@ -308,15 +327,15 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
         project.SaveToStream(&stream);
         piece("</HEADER>");
         WriteXmlText(&stream, "</CALCEXPRDOC>", XmlOutputEncoding());
-        // A piece that failed leaves the old main file in place.
-        if (stream.Failed())
+        if (!stream.Flush())
             failed();
         if (project.GetOperState() != posSaveFailed) {
-            stream.Commit();
             // A read-only main file is saved over as if it had been made writable.
-            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+            stream.Commit(kvld::TCommitPerms::OwnerWritable);
+            SaveSteelSettingFiles();
         }
-        SaveSteelSettingFiles();
+        if (project.GetOperState() != posSaveFailed)
+            files.Commit();
     } catch (const std::exception&) {
         failed();
         throw;
@@ -332,6 +351,21 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
     }
     if (kvld::CompareVersion(project.GetFileVersion(), "1.00.0004") < 0)
         project.RemoveStaleListFiles();
+}
+
+void TCaDocument::BackUpPreviousSave()
+{
+    // The ".bak" copies of the main file and the list files are one set too;
+    // a copy that fails is only a copy less.
+    try {
+        kvld::TFileTransaction copies(FMainFilePath.parent_path());
+        std::error_code ec;
+        if (fs::is_regular_file(FMainFilePath, ec))
+            kvld::CopyFileOver(FMainFilePath, fs::path(FMainFilePath.native() + ".bak"));
+        FProject->BackupListFiles();
+        copies.Commit();
+    } catch (const std::exception&) {
+    }
 }
 
 void TCaDocument::SaveSteelSettingFiles()

@@ -6,8 +6,11 @@
 // header values "T" carry the element enciphered and compressed in a THEDATA
 // payload instead; opening decodes them into a private temporary copy.
 //
-// Every file is rewritten through a temporary file in its folder, so a save that
-// fails leaves the previous main file and list files as they were. A save writes
+// A save is whole or not at all: the main file, the list files and the steel
+// tables of one save replace those of the previous save in one file
+// transaction, so a save that fails or is cut short leaves the previous save as
+// it was, and what it left behind is finished or swept up by the next open or
+// save of the folder. The ".bak" copies are one such set as well. A save writes
 // only this kind of main file (and its ".bak" copy): a main file of another kind
 // (".caf") that shares the folder is neither read, replaced nor deleted.
 #include <filesystem>
@@ -65,6 +68,8 @@ public:
 
 private:
     void RemovePendingCopy();
+    // The ".bak" copies of the main file and the list files, made as one set.
+    void BackUpPreviousSave();
 
     std::unique_ptr<TCaProject> FProject;
     std::filesystem::path FMainFilePath;

@@ -1,10 +1,10 @@
 #include "BusiModel/Project/unCaOverlapList.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+
 KVLD_DEFINE_CLASS(TCaOverlapList, TCaPersistentBaseItem, kvld::NewModelObject<TCaOverlapList>, {})
 
 namespace {
-
-TCaOverlapList* gOverlapList = nullptr;
 
 bool SamePair(const TCaOverlapItem& A, const TCaOverlapItem& B)
 {
@@ -27,6 +27,6 @@ void TCaOverlapList::RemoveDuplicatePairs()
     }
 }
 
-TCaOverlapList* GlobalOverlapList() { return gOverlapList; }
+TCaOverlapList* GlobalOverlapList() { return kvld::ProjectState().FOverlapList.get(); }
 
-void SetGlobalOverlapList(TCaOverlapList* List) { gOverlapList = List; }
+void SetGlobalOverlapList(std::unique_ptr<TCaOverlapList> List) { kvld::ProjectState().FOverlapList = std::move(List); }

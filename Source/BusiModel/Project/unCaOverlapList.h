@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/kvldEntryListStorage.h"
 #include "BusiModel/Shapes/unCaOverlapItem.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     void RemoveDuplicatePairs();
 };
 
-// The program's list; nullptr while none is installed. Not owned here.
+// The program's list; nullptr while none is installed. Kept by the
+// application context.
 TCaOverlapList* GlobalOverlapList();
-void SetGlobalOverlapList(TCaOverlapList* List);
+// Installs the table (nullptr frees it) and frees the one installed before.
+void SetGlobalOverlapList(std::unique_ptr<TCaOverlapList> List);

@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaPrecisionItem.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Rules/unCaRule.h"
 #include "Library/Xml/kvldXmlNode.h"
@@ -103,11 +105,7 @@ int TCaPrecisionItem::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
-std::string& TCaPrecisionItem::PendingCondName()
-{
-    static std::string name;
-    return name;
-}
+std::string& TCaPrecisionItem::PendingCondName() { return kvld::ProjectState().FPendingCondName; }
 
 int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {

@@ -1,5 +1,8 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Foundation/kvldAttributeTable.h"
+
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -294,7 +297,9 @@ void TCaProject::SetOperState(int State)
     try {
         const fs::path folder = FProjectFolder / "TmpData";
         fs::create_directories(folder);
-        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n");
+        // The state is told at once, also in the middle of a save whose files
+        // change together only at its end.
+        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n", kvld::TFileJoin::Alone);
     } catch (const std::exception&) {
         // A project folder that cannot take the status file still saves.
     }
@@ -470,51 +475,8 @@ int TCaProject::SaveToStream(kvld::TStream* Stream)
     FTimeStamp = now;
     Step("正在保存工程参数", 5);
 
-    const kvld::TProjectOptions& o = FOptions;
     std::string head = "<TCAPROJECT";
-    AppendAttr(head, "FILEVER", kProjectFileVersion);
-    AppendAttr(head, "EXEVER", kvld::ProgramVersionText());
-    AppendAttr(head, "ID", GetID());
-    AppendAttr(head, "COSTT", XmlInt64ToStr(o.CostTime));
-    AppendAttr(head, "NM", GetName());
-    AppendAttr(head, "CA", XmlBoolToStr(o.Calculated));
-    AppendAttr(head, "BS", XmlBoolToStr(o.bBatchSpec));
-    AppendAttr(head, "BF", XmlBoolToStr(o.bBatchFloor));
-    AppendAttr(head, "BT", XmlBoolToStr(o.bBatchType));
-    AppendAttr(head, "BST", XmlBoolToStr(o.bBatchSubType));
-    AppendAttr(head, "CNA", XmlBoolToStr(o.bCharactorName));
-    AppendAttr(head, "CNO", XmlBoolToStr(o.bCharactorNo));
-    AppendAttr(head, "PW", o.PrjPassword);
-    AppendAttr(head, "PS", o.PrintScheme);
-    AppendAttr(head, "VER", "");
-    AppendAttr(head, "MX", FIDGenerator->SaveToString());
-    AppendAttr(head, "NE", XmlBoolToStr(o.NotifyExprClearScript));
-    AppendAttr(head, "DEFSTNOTE", kvld::JoinCommaText(o.DefStatNotes));
-    AppendAttr(head, "ST", o.StoneType);
-    AppendAttr(head, "ASJP", XmlBoolToStr(o.AutoSysJZAndPrjListing));
-    AppendAttr(head, "EAE", XmlBoolToStr(o.ExpandAllExpr));
-    AppendAttr(head, "AUN", XmlBoolToStr(o.AutoUpdateNotes));
-    AppendAttr(head, "NSQ", XmlBoolToStr(o.CBNotesShowQty));
-    AppendAttr(head, "AAQ", XmlBoolToStr(o.AutoAdjustQuota));
-    AppendAttr(head, "SZQS", XmlBoolToStr(o.ShowZeroQtyStat));
-    AppendAttr(head, "AGLQ", XmlBoolToStr(o.AutoGenLQ));
-    AppendAttr(head, "JJ", o.CostPattern);
-    AppendAttr(head, "UT", FUnit);
-    AppendAttr(head, "FDE", XmlFloatToStr(o.DesignElevation));
-    AppendAttr(head, "FNE", XmlFloatToStr(o.NaturalElevation));
-    AppendAttr(head, "FBE", XmlFloatToStr(o.BaseTopElevation));
-    AppendAttr(head, "FEH", XmlFloatToStr(o.EavesHeight));
-    AppendAttr(head, "FGL", XmlFloatToStr(o.GZZSectionLength));
-    AppendAttr(head, "FGD", XmlFloatToStr(o.GZZDistance));
-    AppendAttr(head, "CSPEC", o.CurPrjSpec);
-    AppendAttr(head, "DELIB", o.DELibName);
-    AppendAttr(head, "QDLIB", o.QDLibName);
-    AppendAttr(head, "BBTN", XmlFloatToStr(o.BrickBaseThickness));
-    AppendAttr(head, "BBH", XmlFloatToStr(o.BrickBaseHeight));
-    AppendAttr(head, "HSI", o.HangSteelInfo);
-    AppendAttr(head, "AHSC", o.AdditionalHoopSteelCount);
-    AppendAttr(head, "FNFHS", XmlBoolToStr(o.GenFrameAndNotFrameHangSteel));
-    AppendAttr(head, "NFNFHS", XmlBoolToStr(o.GenNotFrameAndNotFrameHangSteel));
+    kvld::AppendAttributes(head, *this, Attributes(), &AppendAttr);
     WriteText(Stream, head + ">");
 
     Step("保存工程设置", 3);
@@ -560,77 +522,99 @@ int TCaProject::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
-// ---- reading -----------------------------------------------------------------
+// ---- attributes ----------------------------------------------------------------
 
 namespace {
 
-bool ReadBool(const TCaSAXAttributes& A, std::string_view Name, bool Missing)
-{
-    std::string value;
-    return A.TryGetValue(Name, value) ? XmlStrToBool(value) : Missing;
-}
-
-// A real that is missing or malformed takes the value for missing.
-double ReadFloat(const TCaSAXAttributes& A, std::string_view Name, double Missing)
-{
-    std::string text;
-    double value = 0;
-    return A.TryGetValue(Name, text) && kvld::TryStrToFloat(text, value) ? value : Missing;
-}
-
-void ReadText(const TCaSAXAttributes& A, std::string_view Name, std::string& Field)
-{
-    std::string value;
-    if (A.TryGetValue(Name, value))
-        Field = std::move(value);
-}
+// The reading steps of the project element's attributes.
+constexpr std::uint8_t kFirstAttributes = 0;
+constexpr std::uint8_t kAfterPassword = 1;
+// Written only: PS and PW are read by the password check, VER not at all.
+constexpr std::uint8_t kNotInTable = 2;
 
 } // namespace
 
+std::span<const kvld::TAttribute<TCaProject>> TCaProject::Attributes()
+{
+    using kvld::Field;
+    using kvld::TMissing;
+    using P = TCaProject;
+    using O = kvld::TProjectOptions;
+    using TRow = kvld::TAttribute<P>;
+    // A new project's values stay those of the constructor; the missing values
+    // are what an older file without the attribute reads as (a new project's
+    // unit is "mm", a file without UT reads "毫米").
+    static constexpr TRow kTable[] = {
+        {"FILEVER", [](P&) { return std::string(kProjectFileVersion); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) { p.FFileVersion = kvld::AttributeTextOr(A, Row); },
+         TMissing::Or("1.00.0000")},
+        {"EXEVER", [](P&) { return std::string(kvld::ProgramVersionText()); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) { p.FOptions.ExeVersion = kvld::AttributeTextOr(A, Row); },
+         TMissing::Or("未知")},
+        // The project registers itself under its ID path as soon as it has its ID.
+        {"ID", [](P& p) { return p.GetID(); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+             std::int32_t id = 0;
+             if (std::string value; !A.TryGetValue(Row.FName, value) || !kvld::TryStrToInt(value, id))
+                 id = static_cast<std::int32_t>(Row.FMissing.FInteger);
+             p.SetIDValue(static_cast<std::uint32_t>(id));
+             p.TCaBaseItem::RegisterIDPath();
+         },
+         TMissing::Or(1)},
+        Field<P, &P::FOptions, &O::CostTime>("COSTT", TMissing::Or(0)),
+        {"NM", [](P& p) { return p.GetName(); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) { p.SetName(A.GetValueFromName(Row.FName)); },
+         TMissing::Need()},
+        Field<P, &P::FOptions, &O::Calculated>("CA"),
+        Field<P, &P::FOptions, &O::bBatchSpec>("BS"),
+        Field<P, &P::FOptions, &O::bBatchFloor>("BF"),
+        Field<P, &P::FOptions, &O::bBatchType>("BT"),
+        Field<P, &P::FOptions, &O::bBatchSubType>("BST"),
+        Field<P, &P::FOptions, &O::bCharactorName>("CNA", TMissing::Or(true)),
+        Field<P, &P::FOptions, &O::bCharactorNo>("CNO", TMissing::Or(true)),
+        Field<P, &P::FOptions, &O::PrjPassword>("PW", TMissing::Kept(), kNotInTable),
+        Field<P, &P::FOptions, &O::PrintScheme>("PS", TMissing::Kept(), kNotInTable),
+        {"VER", [](P&) { return std::string(); }, nullptr, TMissing::Kept(), kNotInTable},
+        {"MX", [](P& p) { return p.FIDGenerator->SaveToString(); },
+         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+             p.FIDGenerator->LoadFromString(A.GetValueFromName(Row.FName));
+         },
+         TMissing::Need()},
+        Field<P, &P::FOptions, &O::NotifyExprClearScript>("NE", TMissing::Or(true)),
+        Field<P, &P::FOptions, &O::DefStatNotes>("DEFSTNOTE", TMissing::Or("")),
+        Field<P, &P::FOptions, &O::StoneType>("ST", TMissing::Or(""), kAfterPassword),
+        Field<P, &P::FOptions, &O::AutoSysJZAndPrjListing>("ASJP", TMissing::Or(true), kAfterPassword),
+        Field<P, &P::FOptions, &O::ExpandAllExpr>("EAE", TMissing::Or(true), kAfterPassword),
+        Field<P, &P::FOptions, &O::AutoUpdateNotes>("AUN", TMissing::Kept(), kAfterPassword),
+        Field<P, &P::FOptions, &O::CBNotesShowQty>("NSQ", TMissing::Kept(), kAfterPassword),
+        Field<P, &P::FOptions, &O::AutoAdjustQuota>("AAQ", TMissing::Or(true), kAfterPassword),
+        Field<P, &P::FOptions, &O::ShowZeroQtyStat>("SZQS", TMissing::Or(true), kAfterPassword),
+        Field<P, &P::FOptions, &O::AutoGenLQ>("AGLQ", TMissing::Or(true), kAfterPassword),
+        Field<P, &P::FOptions, &O::CostPattern>("JJ", TMissing::Or("清单"), kAfterPassword),
+        Field<P, &P::FUnit>("UT", TMissing::Or("毫米"), kAfterPassword),
+        Field<P, &P::FOptions, &O::DesignElevation>("FDE", TMissing::Or(0.0)),
+        Field<P, &P::FOptions, &O::NaturalElevation>("FNE", TMissing::Or(0.0)),
+        Field<P, &P::FOptions, &O::BaseTopElevation>("FBE", TMissing::Or(0.0)),
+        Field<P, &P::FOptions, &O::EavesHeight>("FEH", TMissing::Or(0.0)),
+        Field<P, &P::FOptions, &O::GZZSectionLength>("FGL", TMissing::Or(400.0)),
+        Field<P, &P::FOptions, &O::GZZDistance>("FGD", TMissing::Or(6.0)),
+        Field<P, &P::FOptions, &O::CurPrjSpec>("CSPEC", TMissing::Or("电气工程"), kAfterPassword),
+        Field<P, &P::FOptions, &O::DELibName>("DELIB", TMissing::Kept()),
+        Field<P, &P::FOptions, &O::QDLibName>("QDLIB", TMissing::Kept()),
+        Field<P, &P::FOptions, &O::BrickBaseThickness>("BBTN", TMissing::Or(240.0)),
+        Field<P, &P::FOptions, &O::BrickBaseHeight>("BBH", TMissing::Or(1.2)),
+        Field<P, &P::FOptions, &O::HangSteelInfo>("HSI", TMissing::Or("")),
+        Field<P, &P::FOptions, &O::AdditionalHoopSteelCount>("AHSC", TMissing::Or("0")),
+        Field<P, &P::FOptions, &O::GenFrameAndNotFrameHangSteel>("FNFHS", TMissing::Or(true)),
+        Field<P, &P::FOptions, &O::GenNotFrameAndNotFrameHangSteel>("NFNFHS", TMissing::Or(false)),
+    };
+    return kTable;
+}
+
 void TCaProject::ReadProjectAttributes(const TCaSAXAttributes& A, int& Result)
 {
+    kvld::ReadAttributeStep(*this, A, Attributes(), kFirstAttributes);
     kvld::TProjectOptions& o = FOptions;
-    FFileVersion = A.GetValueOr("FILEVER", "1.00.0000");
-    o.ExeVersion = A.GetValueOr("EXEVER", "未知");
-    std::int32_t id = 1;
-    if (std::string text; A.TryGetValue("ID", text) && kvld::TryStrToInt(text, id)) {
-    } else {
-        id = 1;
-    }
-    SetIDValue(static_cast<std::uint32_t>(id));
-    TCaBaseItem::RegisterIDPath();
-    std::int64_t cost = 0;
-    if (std::string text; !A.TryGetValue("COSTT", text) || !kvld::TryStrToInt64(text, cost))
-        cost = 0;
-    o.CostTime = cost;
-    SetName(A.GetValueFromName("NM"));
-    o.Calculated = XmlStrToBool(A.GetValueFromName("CA"));
-    FIDGenerator->LoadFromString(A.GetValueFromName("MX"));
-    if (std::string text; A.TryGetValue("DEFSTNOTE", text))
-        o.DefStatNotes = kvld::SplitCommaText(text);
-    else
-        o.DefStatNotes.clear();
-    o.DesignElevation = ReadFloat(A, "FDE", 0);
-    o.NaturalElevation = ReadFloat(A, "FNE", 0);
-    o.BaseTopElevation = ReadFloat(A, "FBE", 0);
-    o.EavesHeight = ReadFloat(A, "FEH", 0);
-    o.GZZSectionLength = ReadFloat(A, "FGL", 400);
-    o.GZZDistance = ReadFloat(A, "FGD", 6);
-    o.BrickBaseThickness = ReadFloat(A, "BBTN", 240);
-    o.BrickBaseHeight = ReadFloat(A, "BBH", 1.2);
-    o.bBatchSpec = XmlStrToBool(A.GetValueFromName("BS"));
-    o.bBatchFloor = XmlStrToBool(A.GetValueFromName("BF"));
-    o.bBatchType = XmlStrToBool(A.GetValueFromName("BT"));
-    o.bBatchSubType = XmlStrToBool(A.GetValueFromName("BST"));
-    ReadText(A, "DELIB", o.DELibName);
-    ReadText(A, "QDLIB", o.QDLibName);
-    o.bCharactorName = ReadBool(A, "CNA", true);
-    o.bCharactorNo = ReadBool(A, "CNO", true);
-    o.NotifyExprClearScript = ReadBool(A, "NE", true);
-    o.HangSteelInfo = A.GetValueOr("HSI", {});
-    o.AdditionalHoopSteelCount = A.GetValueOr("AHSC", "0");
-    o.GenFrameAndNotFrameHangSteel = ReadBool(A, "FNFHS", true);
-    o.GenNotFrameAndNotFrameHangSteel = ReadBool(A, "NFNFHS", false);
     if (std::string scheme; A.TryGetValue("PS", scheme)) {
         o.PrintScheme = std::move(scheme);
         std::string password = A.GetValueOr("PW", {});
@@ -645,17 +629,7 @@ void TCaProject::ReadProjectAttributes(const TCaSAXAttributes& A, int& Result)
         // A password kept in plain text by an older file is not written so again.
         o.PrjPassword = kvld::IsPasswordDigest(password) ? password : kvld::MakePasswordDigest(password);
     }
-    o.StoneType = A.GetValueOr("ST", {});
-    o.AutoSysJZAndPrjListing = ReadBool(A, "ASJP", true);
-    o.ExpandAllExpr = ReadBool(A, "EAE", true);
-    o.AutoUpdateNotes = ReadBool(A, "AUN", o.AutoUpdateNotes);
-    o.CBNotesShowQty = ReadBool(A, "NSQ", o.CBNotesShowQty);
-    o.AutoAdjustQuota = ReadBool(A, "AAQ", true);
-    o.ShowZeroQtyStat = ReadBool(A, "SZQS", true);
-    o.AutoGenLQ = ReadBool(A, "AGLQ", true);
-    o.CostPattern = A.GetValueOr("JJ", "清单");
-    FUnit = A.GetValueOr("UT", "毫米");
-    o.CurPrjSpec = A.GetValueOr("CSPEC", "电气工程");
+    kvld::ReadAttributeStep(*this, A, Attributes(), kAfterPassword);
 }
 
 void TCaProject::LoadListFile(const TCaSAXAttributes& Attributes, kvld::TGuidFileStorage& Storage, const char* Folder)
@@ -1008,16 +982,12 @@ void TCaProject::NotifyObservers(TObject* Sender)
 
 namespace kvld {
 
-namespace {
-TMainFormPoster gMainFormPoster = nullptr;
-} // namespace
-
-void SetMainFormPoster(TMainFormPoster Poster) { gMainFormPoster = Poster; }
+void SetMainFormPoster(TMainFormPoster Poster) { ProjectState().FMainFormPoster = Poster; }
 
 void PostMainFormMessage(std::uint32_t Message)
 {
-    if (gMainFormPoster)
-        gMainFormPoster(Message);
+    if (TMainFormPoster poster = ProjectState().FMainFormPoster)
+        poster(Message);
 }
 
 } // namespace kvld

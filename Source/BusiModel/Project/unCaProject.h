@@ -26,9 +26,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace kvld {
+template <class O> struct TAttribute;
+}
 
 class ICaSheetFloorRanges;
 class TCaCompBusiType;
@@ -119,6 +124,8 @@ public:
     std::uint32_t NextID() override { return FIDGenerator ? FIDGenerator->NextID() : 0; }
     std::uint32_t CurrentID() override { return 0; }
     TCaIDGenerator& IDGenerator() { return *FIDGenerator; }
+    ICaProject* ProjectIntf() override { return this; }
+    ICaIDGeneratorOwner* IDGeneratorIntf() override { return this; }
 
     // ICaPrecisionCtrl: the digits of the project's precision list.
     int GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName) override;
@@ -339,6 +346,10 @@ private:
     template <class T> T* OwnList();
     void Step(std::string_view Text, int Step);
     void ReadProjectAttributes(const TCaSAXAttributes& Attributes, int& Result);
+    // The attributes of the project element, in their stored order; the reading
+    // steps are kFirstAttributes, then PS and PW (read together by the password
+    // check), then kAfterPassword.
+    static std::span<const kvld::TAttribute<TCaProject>> Attributes();
     // Files older than their rule settings get the program's default rules
     // (by the survey's bill year) as the project's bill and quota rule files.
     void ReplaceRuleFiles();

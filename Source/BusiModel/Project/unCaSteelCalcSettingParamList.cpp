@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 
+#include "BusiModel/Project/kvldProjectState.h"
+
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -26,7 +28,6 @@ std::string ValueOrAlternative(const TCaSteelCalcSettingParam& Setting, int Inde
     return TakesAlternative(Setting) ? Setting.GetOptionValue(Index) : Setting.GetValue();
 }
 
-TCaSteelCalcSettingParamList* gGlobalList = nullptr;
 
 } // namespace
 
@@ -191,9 +192,9 @@ TCaSteelCalcSettingParamList* GetCurSteelCalcSettingParamList()
     return manager ? manager->GetSteelCalcSettingParamList() : nullptr;
 }
 
-TCaSteelCalcSettingParamList* GlobalSteelCalcSettingParamList() { return gGlobalList; }
+TCaSteelCalcSettingParamList* GlobalSteelCalcSettingParamList() { return kvld::ProjectState().FSteelCalcSettings.get(); }
 
-void SetGlobalSteelCalcSettingParamList(TCaSteelCalcSettingParamList* List) { gGlobalList = List; }
+void SetGlobalSteelCalcSettingParamList(std::unique_ptr<TCaSteelCalcSettingParamList> List) { kvld::ProjectState().FSteelCalcSettings = std::move(List); }
 
 // ---- opening a project ------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "BusiModel/Project/kvldSettingsStorage.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -77,9 +78,11 @@ public:
 TCaSteelCalcSettingParamList* GetCurSteelCalcSettingParamList();
 
 // The program-wide list, read from the program's template, for use while no
-// project is open; nullptr while none is installed. Not owned here.
+// project is open; nullptr while none is installed. Kept by the
+// application context.
 TCaSteelCalcSettingParamList* GlobalSteelCalcSettingParamList();
-void SetGlobalSteelCalcSettingParamList(TCaSteelCalcSettingParamList* List);
+// Installs the table (nullptr frees it) and frees the one installed before.
+void SetGlobalSteelCalcSettingParamList(std::unique_ptr<TCaSteelCalcSettingParamList> List);
 
 namespace kvld {
 

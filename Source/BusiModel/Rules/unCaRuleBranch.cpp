@@ -1,5 +1,7 @@
 #include "BusiModel/Rules/unCaRuleBranch.h"
 
+#include "BusiModel/Rules/kvldRulesState.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaStringStack.h"
@@ -136,11 +138,7 @@ bool TCaRuleBranch::Equals(const TCaRuleBranch& Other) const
     return true;
 }
 
-TCaStringStack& TCaRuleBranch::ReadStack()
-{
-    static TCaStringStack stack;
-    return stack;
-}
+TCaStringStack& TCaRuleBranch::ReadStack() { return *kvld::RulesState().FReadStack; }
 
 void TCaRuleBranch::ResetReadStack() { ReadStack().Clear(); }
 

@@ -1,5 +1,7 @@
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 
+#include "BusiModel/Steel/kvldSteelState.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -13,7 +15,6 @@ namespace {
 constexpr std::string_view kDefaultThick = "30";
 constexpr std::string_view kDefaultEnvironment = "一";
 
-TCaProtectiveThickList* gCoverList = nullptr;
 
 } // namespace
 
@@ -145,6 +146,6 @@ void TCaProtectiveThickList::RestoreBackupFiles(const std::filesystem::path& Fol
     FStorageOper.RestoreBackupFiles(kvld::PathWithSeparators(Folder) / GetFileName());
 }
 
-TCaProtectiveThickList* GlobalProtectiveThickList() { return gCoverList; }
+TCaProtectiveThickList* GlobalProtectiveThickList() { return kvld::SteelState().FCoverList.get(); }
 
-void SetGlobalProtectiveThickList(TCaProtectiveThickList* List) { gCoverList = List; }
+void SetGlobalProtectiveThickList(std::unique_ptr<TCaProtectiveThickList> List) { kvld::SteelState().FCoverList = std::move(List); }

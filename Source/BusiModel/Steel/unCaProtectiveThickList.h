@@ -115,6 +115,8 @@ private:
     kvld::PageString FEntironmentType;
 };
 
-// The program's table; nullptr while none is installed. Not owned here.
+// The program's table; nullptr while none is installed. Kept by the
+// application context.
 TCaProtectiveThickList* GlobalProtectiveThickList();
-void SetGlobalProtectiveThickList(TCaProtectiveThickList* List);
+// Installs the table (nullptr frees it) and frees the one installed before.
+void SetGlobalProtectiveThickList(std::unique_ptr<TCaProtectiveThickList> List);

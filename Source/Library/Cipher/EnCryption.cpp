@@ -2,6 +2,7 @@
 
 #include "Library/Text/kvldBase64.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldProps.h"
 #include "Platform/Core/kvldSettings.h"
@@ -94,14 +95,11 @@ std::string TEnCryption::DecryptString(std::string_view Cipher) const
 
 namespace kvld {
 
-TEnCryption& SettingsCipher()
+TEnCryption& SettingsCipher() { return ContextCore().Part<TEnCryption>(); }
+
+void StartSettingsCipher(TContextCore& Context)
 {
-    static TEnCryption* const cipher = [] {
-        static TEnCryption instance;
-        instance.InitKey(SettingValue(SettingsCipherKeySetting), kDesAlgorithm);
-        return &instance;
-    }();
-    return *cipher;
+    Context.AddPart<TEnCryption>().InitKey(SettingValue(SettingsCipherKeySetting), kDesAlgorithm);
 }
 
 } // namespace kvld

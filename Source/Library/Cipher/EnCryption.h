@@ -53,9 +53,12 @@ private:
 
 namespace kvld {
 
-// The settings cipher: deciphers the values of database settings files and
-// enciphers stored summary data. Created on first use with the key of the
-// setting SettingsCipherKey.
+class TContextCore;
+
+// The settings cipher of the current application context: deciphers the values
+// of database settings files and enciphers stored summary data. Made at the
+// library's start-up with the key of the setting SettingsCipherKey.
 TEnCryption& SettingsCipher();
+void StartSettingsCipher(TContextCore& Context);
 
 } // namespace kvld

@@ -2,6 +2,7 @@
 
 #include "Library/Database/kvldFbConnection.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldSettings.h"
@@ -92,11 +93,7 @@ void TUniDACDB::Rollback()
     Reported("无法撤销事务处理:", [&] { FConnection->Rollback(); });
 }
 
-TUniDACFactory& TUniDACFactory::GetInstance()
-{
-    static TUniDACFactory factory;
-    return factory;
-}
+TUniDACFactory& TUniDACFactory::GetInstance() { return kvld::ContextCore().Part<TUniDACFactory>(); }
 
 TBaseDB* TUniDACFactory::GetDB(std::string_view DBName)
 {

@@ -84,6 +84,7 @@ class TUniDACFactory : public TBaseDBFactory {
     KVLD_CLASS(TUniDACFactory, TBaseDBFactory)
 
 public:
+    // The factory of the current application context.
     static TUniDACFactory& GetInstance();
 
     // The open database of that name, or a newly opened one (kept by the

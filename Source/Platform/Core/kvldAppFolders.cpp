@@ -1,12 +1,10 @@
 #include "Platform/Core/kvldAppFolders.h"
 
+#include "Platform/Core/kvldContextCore.h"
+
 #include <system_error>
 
 namespace kvld {
-
-namespace {
-std::filesystem::path gLibraryRootFolder;
-} // namespace
 
 const std::filesystem::path& ProgramFolder()
 {
@@ -18,8 +16,8 @@ const std::filesystem::path& ProgramFolder()
     return folder;
 }
 
-std::filesystem::path LibraryRootFolder() { return gLibraryRootFolder; }
+std::filesystem::path LibraryRootFolder() { return ContextCore().LibraryRootFolder(); }
 
-void SetLibraryRootFolder(const std::filesystem::path& Folder) { gLibraryRootFolder = Folder; }
+void SetLibraryRootFolder(const std::filesystem::path& Folder) { ContextCore().SetLibraryRootFolder(Folder); }
 
 } // namespace kvld

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldContextCore.h"
 
 #include <algorithm>
 
@@ -71,11 +72,7 @@ const TPropInfo* TClassInfo::FindProp(std::string_view name, int* index) const
     return nullptr;
 }
 
-TClassRegistry& TClassRegistry::Instance()
-{
-    static TClassRegistry registry;
-    return registry;
-}
+TClassRegistry& TClassRegistry::Instance() { return ContextCore().ClassRegistry(); }
 
 namespace {
 bool NameLess(const TClassInfo* a, std::string_view b) { return CompareText(a->Name, b) < 0; }

@@ -69,6 +69,7 @@ struct TClassInfo {
 // names, factories). Lookups ignore ASCII case.
 class TClassRegistry {
 public:
+    // The registry of the current application context.
     static TClassRegistry& Instance();
 
     void Register(const TClassInfo& info);

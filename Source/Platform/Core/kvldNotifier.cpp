@@ -1,23 +1,11 @@
 #include "Platform/Core/kvldNotifier.h"
 
+#include "Platform/Core/kvldContextCore.h"
+
 namespace kvld {
 
-namespace {
-TRecordingNotifier& DefaultNotifier()
-{
-    static TRecordingNotifier recorder;
-    return recorder;
-}
-INotifier* gNotifier = nullptr;
-} // namespace
+INotifier& Notifier() { return ContextCore().Notifier(); }
 
-INotifier& Notifier() { return gNotifier ? *gNotifier : DefaultNotifier(); }
-
-INotifier* SetNotifier(INotifier* notifier)
-{
-    INotifier* previous = gNotifier;
-    gNotifier = notifier;
-    return previous;
-}
+INotifier* SetNotifier(INotifier* notifier) { return ContextCore().SetNotifier(notifier); }
 
 } // namespace kvld

@@ -33,7 +33,8 @@ public:
     bool Answer = true;
 };
 
-// The notifier in use: a recorder until the program installs its own.
+// The notifier of the current application context: a recorder until the
+// program installs its own.
 INotifier& Notifier();
 // Installs a notifier (nullptr restores the default recorder); answers the previous one.
 INotifier* SetNotifier(INotifier* notifier);

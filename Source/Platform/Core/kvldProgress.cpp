@@ -1,5 +1,7 @@
 #include "Platform/Core/kvldProgress.h"
 
+#include "Platform/Core/kvldContextCore.h"
+
 #include <algorithm>
 
 namespace kvld {
@@ -136,22 +138,8 @@ void TRecordingProgress::SetProgressMax(int maximum)
     State.SetProgressMax(maximum);
 }
 
-namespace {
-TRecordingProgress& DefaultProgress()
-{
-    static TRecordingProgress recorder;
-    return recorder;
-}
-IProgress* gProgress = nullptr;
-} // namespace
+IProgress& Progress() { return ContextCore().Progress(); }
 
-IProgress& Progress() { return gProgress ? *gProgress : DefaultProgress(); }
-
-IProgress* SetProgress(IProgress* progress)
-{
-    IProgress* previous = gProgress;
-    gProgress = progress;
-    return previous;
-}
+IProgress* SetProgress(IProgress* progress) { return ContextCore().SetProgress(progress); }
 
 } // namespace kvld

@@ -1,52 +1,84 @@
 #pragma once
 // Rewriting a file so that a crash or a full disk never leaves it half written:
 // the new content goes to a temporary file in the same folder, which replaces the
-// old file only once it is complete. Until then, and whenever writing fails, the
-// old file stays as it was.
+// old file only once it is complete and on the medium. Until then, and whenever
+// writing fails, the old file stays as it was. While a file transaction is open
+// (kvldFileTransaction.h) the replacement waits for the transaction, so that
+// several files change together.
 #include "Platform/Core/kvldStream.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kvld {
 
-// A file stream over the temporary file that is to replace Target.
+// Whether a stream's Commit joins the open file transaction.
+enum class TFileJoin { Transaction, Alone };
+// The permission bits a committed file gets: the old file's (0644 for a new
+// one), or those with the owner's write bit added.
+enum class TCommitPerms { Keep, OwnerWritable };
+
+// A buffered file stream over the temporary file that is to replace Target:
+// what is written reaches the system in blocks of kBlockSize bytes.
 class TSafeFileStream : public TFileStream {
 public:
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
     // Raises EWriteError with the path when the temporary file cannot be made.
-    explicit TSafeFileStream(const std::filesystem::path& Target);
+    explicit TSafeFileStream(const std::filesystem::path& Target, TFileJoin Join = TFileJoin::Transaction);
     // Removes the temporary file unless it was committed.
     ~TSafeFileStream() override;
 
-    // A short write (full disk) or an error marks the stream failed.
+    // Takes the bytes into the buffer; answers fewer than count when passing
+    // the buffer on came short (full disk) and raises EWriteError when the
+    // system reported another error. Either marks the stream failed.
     std::int64_t Write(const void* buffer, std::int64_t count) override;
+    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
+    // Passes the buffer on; false once the stream failed.
+    bool Flush();
     // True once a write came short or failed: the stream can no longer commit.
     bool Failed() const { return !FError.empty(); }
-    // Puts the complete file in place of the target, with the target's
-    // permission bits (0644 for a new file). Raises EWriteError with the path,
-    // the target unchanged, when a write failed or the file cannot be completed.
-    void Commit();
+    // Puts the complete file in place of the target, flushed to the medium
+    // first, or hands it to the open transaction. Raises EWriteError with the
+    // path, the target unchanged, when a write failed or the file cannot be
+    // completed.
+    void Commit(TCommitPerms Mode = TCommitPerms::Keep);
 
 private:
-    struct TTemp {
-        int Handle;
-        std::filesystem::path Path;
-    };
-    static TTemp MakeTemp(const std::filesystem::path& Target);
-    TSafeFileStream(const std::filesystem::path& Target, TTemp Temp);
+    // The open handle and the path of the temporary file.
+    using TTemp = std::pair<int, std::filesystem::path>;
+    TSafeFileStream(const std::filesystem::path& Target, TTemp Temp, TFileJoin Join);
 
     std::filesystem::path FTarget;
     std::filesystem::path FTemp;
+    TFileJoin FJoin;
+    std::vector<char> FBuffer;
     std::string FError; // why the first failed write failed
 };
 
 // Replaces the file's content with bytes, as TSafeFileStream does.
-void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                        TFileJoin Join = TFileJoin::Transaction);
 
 // Copies Source over Target through a temporary file; false, with Target
 // unchanged, when anything fails.
 bool CopyFileOver(const std::filesystem::path& Source, const std::filesystem::path& Target);
+
+// The temporary files of this program: hidden, named after their target with
+// a mark and six random characters. Only such names are ever swept up.
+bool IsTemporaryFileName(std::string_view Name);
+
+// The system calls behind a replacement, each announced to the fault point
+// (kvldFileFault.h): 0 or an error number.
+int SyncFile(int Handle);
+int RenameFile(const std::filesystem::path& From, const std::filesystem::path& To);
+// Makes renames in the folder durable; a folder that cannot be synced costs
+// only that.
+void SyncFolder(const std::filesystem::path& Folder);
 
 } // namespace kvld

@@ -1,6 +1,7 @@
 #include "Platform/Core/kvldStream.h"
 
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFileFault.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,7 +66,9 @@ TFileStream::TFileStream(const std::filesystem::path& path, TFileMode mode)
         flags = O_RDWR | O_CREAT | O_TRUNC;
     else if (mode == TFileMode::OpenReadWrite)
         flags = O_RDWR;
-    FHandle = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    FHandle = mode != TFileMode::OpenRead && FileFault(TFileCall::Create) != 0
+        ? -1
+        : ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (FHandle < 0) {
         const std::string reason = std::strerror(errno);
         if (mode == TFileMode::OpenRead)
@@ -100,7 +103,9 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
     std::int64_t total = 0;
     const auto* in = static_cast<const char*>(buffer);
     while (total < count) {
-        const auto n = ::write(FHandle, in + total, static_cast<std::size_t>(count - total));
+        const auto n = FileFault(TFileCall::Write) != 0
+            ? -1
+            : ::write(FHandle, in + total, static_cast<std::size_t>(count - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

@@ -483,3 +483,15 @@ TEST(CompParam, CalculatesItsExpression)
         }
     }
 }
+
+TEST(CompParam, WritesEveryFilledAttributeEscaped)
+{
+    TCaCompParam p;
+    FillEveryField(p);
+    EXPECT_EQ(Written(p),
+              R"(<CP CA="F" ParamType="TCaCompParam" DE="[宽]*2" CS="a,&quot;b c&quot;" CD="长度" IS="T" DET="2" PT="1")"
+              R"( PET="3" PIT="2" PB="1" DTPE="[布置]" ET="0" EP="" AT="1.5" LK="T" GP="计算参数" UT="m" DIT="3")"
+              R"( DGC="Len" NT="说明 &quot;x&quot; &lt;y&gt;" DDI="1,2" ISC="T" ICSPC="T" ICPC="T" ICK="F" ITV="T")"
+              R"( PRT="1" IAUI="T" ISI="F" ST="2" IDY="T" PRI="1" CI="7" CCI="ci" ICP="T" SRC="1">)"
+              R"(<EXPR EX="[宽]+1" VL="0" CA="F"></EXPR></CP>)");
+}

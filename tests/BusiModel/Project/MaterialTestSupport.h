@@ -1,6 +1,6 @@
 #pragma once
 // The steel rule tables the material tables ask for their defaults, installed as
-// the program's global tables for the time of a test.
+// the program's global tables for the time of a test (the context owns them).
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaBaseMaterial.h"
@@ -17,8 +17,10 @@ class SteelRuleTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetGlobalAntiEarthquakeGradeList(grades.get());
-        SetGlobalBaseAnchoringList(anchoring.get());
+        SetGlobalAntiEarthquakeGradeList(MakeObject<TCaAntiEarthquakeGradeList>());
+        SetGlobalBaseAnchoringList(MakeObject<TCaBaseAnchoringList>());
+        grades = GlobalAntiEarthquakeGradeList();
+        anchoring = GlobalBaseAnchoringList();
     }
     void TearDown() override
     {
@@ -31,7 +33,7 @@ protected:
                   std::string_view Floor = kAllFloors)
     {
         auto row = MakeObject<TCaAntiEarthquakeGradeParam>();
-        row->SetOwner(grades.get());
+        row->SetOwner(grades);
         row->SetCompSet(CompSet);
         row->SetFloor(Floor);
         row->SetGrade(Grade);
@@ -43,7 +45,7 @@ protected:
     TCaBaseAnchoring* AddAnchoring(int Group, std::string_view Level, std::initializer_list<const char*> Values)
     {
         auto row = MakeObject<TCaBaseAnchoring>();
-        row->SetOwner(anchoring.get());
+        row->SetOwner(anchoring);
         row->SetSteelKinds(kSteelGradeGroups[static_cast<std::size_t>(Group)]);
         row->SetSeismicLevel(Level);
         int column = 0;
@@ -62,8 +64,8 @@ protected:
         AddAnchoring(3, "非抗震", {"50", "48", "43", "39", "", "", "", "", "30"});
     }
 
-    std::unique_ptr<TCaAntiEarthquakeGradeList> grades = MakeObject<TCaAntiEarthquakeGradeList>();
-    std::unique_ptr<TCaBaseAnchoringList> anchoring = MakeObject<TCaBaseAnchoringList>();
+    TCaAntiEarthquakeGradeList* grades = nullptr;
+    TCaBaseAnchoringList* anchoring = nullptr;
 };
 
 } // namespace kvld::test

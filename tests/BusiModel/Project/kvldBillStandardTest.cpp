@@ -4,13 +4,14 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
 TEST(BillStandard, TheOpenProjectsSurveyYearElse2008)
 {
     EXPECT_EQ(kvld::GetBillStandardVersion(), "2008");
-    kvld::TAppContext context;
+    kvld::test::TFreshAppContext context;
     EXPECT_EQ(kvld::GetBillStandardVersion(), "2008");
     TCaPrjSurvey& survey = *context.NewDocument().GetProject()->GetPrjSurvey();
     const std::pair<const char*, const char*> cases[] = {

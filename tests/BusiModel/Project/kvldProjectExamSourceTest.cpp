@@ -16,6 +16,7 @@
 
 #include "../../support/TestComponent.h"
 #include "../../support/TestModel.h"
+#include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ namespace {
 
 TEST(ProjectExamSource, TheWriterReadsTheProjectOfTheOpenDocument)
 {
-    kvld::TAppContext context;
+    kvld::test::TFreshAppContext context;
     TCaLoadOrSavePrjResultData data;
     data.SetWritePoints(true);
     EXPECT_EQ(BuildGradeContent(&data, false, true, nullptr), 0);

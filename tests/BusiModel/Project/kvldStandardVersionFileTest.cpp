@@ -11,6 +11,7 @@
 #include "Library/Database/FbTestDatabase.h"
 #include "Library/Database/unBaseDBFactory.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ protected:
         EXPECT_EQ(Context.GetStandardVersionFile(Kind), File08);
     }
 
-    kvld::TAppContext Context;
+    kvld::test::TFreshAppContext Context;
     TCaPrjSurvey& Survey;
     kvld::test::TTempFolder Folder;
 };
@@ -134,6 +135,11 @@ TEST_F(StandardVersionFile, ATargetOfAnotherClassIsLeftAloneAndDoesNotUseUpTheFi
 
 TEST(StandardVersionFileWithoutContext, LoadsTheDefaultYearsFileEveryTime)
 {
+    // The model's parts without the application context's own.
+    struct TModelOnlyContext : kvld::TLibraryContext {
+        TModelOnlyContext() { kvld::StartModel(*this); }
+    };
+    kvld::test::TFreshContext<TModelOnlyContext> context;
     kvld::test::TTempFolder folder;
     folder.Write("构件库08.xml", "<ComponentStore><Mark V=\"08\"/></ComponentStore>");
     // The system's own spelling of the folder.

@@ -74,7 +74,7 @@ TEST_F(GradeDefaults, ResetAllReturnsToTheShippedRowsAndTheProjectGrade)
 TEST_F(GradeDefaults, AProjectGradeReachesTheFollowingRowsAndTheProjectFolder)
 {
     kvld::test::TTempFolder folder;
-    kvld::TAppContext context;
+    kvld::TAppContext& context = *kvld::AppContext();
     context.NewDocument().SetFolder(folder.Path().string() + "/");
     const auto file = folder.Path() / "钢筋计算规则" / "抗震等级设置.xml";
 

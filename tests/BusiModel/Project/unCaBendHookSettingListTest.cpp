@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/SuiteContext.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
@@ -60,7 +61,7 @@ TEST(BendHookSettingList, TheCurrentProjectsLists)
 {
     EXPECT_EQ(GetCurBendHookSettingList(), nullptr);
     EXPECT_EQ(GetCurHoopSettingList(), nullptr);
-    kvld::TAppContext context;
+    kvld::test::TFreshAppContext context;
     const TCaProjectSettingsMngrs* settings = context.NewDocument().GetProject()->GetProjectSettingsMngrs();
     EXPECT_EQ(GetCurBendHookSettingList(), settings->GetBendHookSettingList());
     EXPECT_EQ(GetCurHoopSettingList(), settings->GetHoopSettingList());

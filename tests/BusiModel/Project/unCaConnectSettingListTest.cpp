@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/SuiteContext.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
@@ -276,7 +277,7 @@ TEST(ConnectSettingList, FileRoundTripKeepsEveryTextAndAMissingFileLeavesTheList
 TEST(ConnectSettingList, TheCurrentProjectsListsAndUnitWeights)
 {
     EXPECT_EQ(GetCurConnectSettingList(), nullptr);
-    kvld::TAppContext context;
+    kvld::test::TFreshAppContext context;
     EXPECT_EQ(GetCurConnectSettingList(), nullptr);
     TCaProjectSettingsMngrs* settings = context.NewDocument().GetProject()->GetProjectSettingsMngrs();
     EXPECT_EQ(GetCurConnectSettingList(), settings->GetConnectSettingList());

@@ -25,8 +25,11 @@
 #include "Library/Cipher/kvldPasswordDigest.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFileTransaction.h"
+#include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "StorageTestSupport.h"
+#include "support/FileFaultRun.h"
 #include "support/ErrorText.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +38,8 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -204,13 +209,13 @@ TEST(DocumentSave, TheInstalledSteelTablesAreWrittenIntoTheProjectsSteelRuleFold
     row->SetCompSet("框架梁");
     row->SetOwner(grades.get());
     grades->Add(row.release());
-    SetGlobalProtectiveThickList(covers.get());
-    SetGlobalAntiEarthquakeGradeList(grades.get());
+    SetGlobalProtectiveThickList(std::move(covers));
+    SetGlobalAntiEarthquakeGradeList(std::move(grades));
     Save(document);
     EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml"}));
     EXPECT_NE(ReadText(rules / "抗震等级设置.xml").find(R"(CompSet="框架梁")"), std::string::npos);
 
-    SetGlobalBaseAnchoringList(anchoring.get());
+    SetGlobalBaseAnchoringList(std::move(anchoring));
     Save(document);
     EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml", "基础锚固.xml"}));
     EXPECT_EQ(ReadText(rules / "基础锚固.xml"), "<BAList></BAList>");
@@ -645,3 +650,155 @@ TEST(DocumentLoad, APayloadThatDoesNotInflateToItsLengthFailsTheOpen)
 }
 
 } // namespace
+
+// ---- a save is whole or not at all ----------------------------------------------
+
+// What tells one save from another: a text in the main file and in the survey's
+// file, flags in the files of the components and of the blueprint components.
+void Mark(TCaProject& p, const std::string& Text)
+{
+    p.SetName(Text);
+    p.GetPrjSurvey()->SetBzCorp(Text);
+    p.GetComponentList()->SetCalculated(Text == "B");
+    p.GetBluePrintComponentList()->SetCalculated(Text == "B");
+    p.SetDirty(true);
+}
+
+std::string MarksOf(TCaProject& p)
+{
+    return p.GetName() + "|" + p.GetPrjSurvey()->GetBzCorp() + "|" + (p.GetComponentList()->GetCalculated() ? "B" : "A")
+        + "|" + (p.GetBluePrintComponentList()->GetCalculated() ? "B" : "A");
+}
+
+// A folder in memory where the system has one, as these tests save hundreds
+// of times and what they show does not depend on the medium.
+struct TMemoryFolder {
+    fs::path Folder;
+    TMemoryFolder()
+    {
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string name = (base / "kvld-save-XXXXXX").string();
+        Folder = ::mkdtemp(name.data()) ? fs::path(name) : fs::path();
+    }
+    ~TMemoryFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(Folder, ec);
+    }
+    const fs::path& Path() const { return Folder; }
+};
+
+// A folder holding save "A" and a document about to save "B" over it.
+struct TSaveOverA {
+    TMemoryFolder Temp;
+    TCaDocument Document;
+    TSaveOverA()
+    {
+        Document.SetFolder(Temp.Path().string());
+        Fill(*Document.GetProject());
+        Mark(*Document.GetProject(), "A");
+        int result = -1;
+        Document.Save(result);
+        EXPECT_EQ(result, 0);
+        Mark(*Document.GetProject(), "B");
+    }
+    int SaveB()
+    {
+        int result = -1;
+        Document.Save(result);
+        return result;
+    }
+    // How the folder opens; no temporary file or journal stays after it.
+    std::string Opened() const
+    {
+        auto document = Load(Temp.Path() / kMainFileName);
+        for (const auto& entry : fs::recursive_directory_iterator(Temp.Path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(kvld::IsTemporaryFileName(name) || name == kvld::kFileJournalName) << entry.path();
+        }
+        return MarksOf(*document->GetProject());
+    }
+};
+
+constexpr std::string_view kMarksA = "A|A|A|A";
+constexpr std::string_view kMarksB = "B|B|B|B";
+
+TEST(DocumentSaveWhole, AFailureAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
+{
+    const int calls = [] {
+        TSaveOverA fixture;
+        return kvld::test::CountFileCalls([&] { EXPECT_EQ(fixture.SaveB(), 0); });
+    }();
+    ASSERT_GT(calls, 30);
+    int failed = 0;
+    for (int error : {ENOSPC, EIO}) {
+        for (int i = 0; i < calls; ++i) {
+            TSaveOverA fixture;
+            int result = -1;
+            kvld::test::RunFailingAt(i, error, [&] { result = fixture.SaveB(); });
+            const std::string opened = fixture.Opened();
+            // A failure is reported; a save that answers 0 is whole.
+            if (result == 0) {
+                EXPECT_EQ(opened, kMarksB) << "call " << i;
+            } else {
+                EXPECT_TRUE(opened == kMarksA || opened == kMarksB) << "call " << i << ": " << opened;
+                EXPECT_EQ(fixture.Document.GetProject()->GetOperState(), posSaveFailed);
+                ++failed;
+            }
+        }
+    }
+    EXPECT_GT(failed, calls / 2);
+}
+
+TEST(DocumentSaveWhole, AKillAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
+{
+    const int calls = [] {
+        TSaveOverA fixture;
+        return kvld::test::CountFileCalls([&] { fixture.SaveB(); });
+    }();
+    int newer = 0;
+    for (int i = 0; i < calls; ++i) {
+        TSaveOverA fixture;
+        ASSERT_TRUE(kvld::test::RunKilledAt(i, [&] { fixture.SaveB(); })) << "call " << i;
+        const std::string opened = fixture.Opened();
+        EXPECT_TRUE(opened == kMarksA || opened == kMarksB) << "call " << i << ": " << opened;
+        newer += opened == kMarksB;
+    }
+    EXPECT_GT(newer, 0);
+    EXPECT_LT(newer, calls);
+}
+
+TEST(DocumentSaveWhole, TemporaryFilesOfACutShortSaveGoAtTheNextSave)
+{
+    TSaveOverA fixture;
+    const fs::path stale = fixture.Temp.Path() / kComponentFolder / ".x.xml.kvldtmp.AbC123";
+    kvld::test::WriteText(stale, "half");
+    EXPECT_EQ(fixture.SaveB(), 0);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(fixture.Opened(), kMarksB);
+}
+
+TEST(DocumentSaveWhole, AFolderWhoseLastSaveCannotBeFinishedNeitherSavesNorOpens)
+{
+    TSaveOverA fixture;
+    const fs::path folder = fixture.Temp.Path();
+    // A save cut short after its journal, in a folder that refuses renames.
+    const std::string temp = std::string(".") + kMainFileName + ".kvldtmp.Zz00Yy";
+    kvld::test::WriteText(folder / temp, "new main file");
+    kvld::test::WriteText(folder / kvld::kFileJournalName,
+                          "KVLD FILE TRANSACTION 1\n" + temp + "\n" + kMainFileName + "\nEND\n");
+    {
+        kvld::TFileFaultScope refuse([](kvld::TFileCall Call) { return Call == kvld::TFileCall::Rename ? EROFS : 0; });
+        EXPECT_EQ(fixture.SaveB(), 1);
+        EXPECT_EQ(fixture.Document.GetProject()->GetOperState(), posSaveFailed);
+        TCaDocument other;
+        int result = 0;
+        EXPECT_EQ(ErrorText<kvld::EReadError>([&] { other.LoadFromFile(folder / kMainFileName, result); }),
+                  "无法完成上次保存的工程文件: " + folder.string());
+    }
+    // Once renames work again, the save is finished.
+    kvld::RecoverFolder(folder);
+    EXPECT_EQ(ReadText(folder / kMainFileName), "new main file");
+    EXPECT_FALSE(fs::exists(folder / kvld::kFileJournalName));
+}

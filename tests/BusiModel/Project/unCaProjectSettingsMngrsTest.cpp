@@ -15,6 +15,7 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/SuiteContext.h"
 #include "support/ErrorText.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
@@ -302,7 +303,7 @@ TEST(ProjectSettingsMngrs, TheCurrentListsAreThoseOfTheOpenDocumentsProject)
         EXPECT_EQ(GetCurEarthWorkBaseDataList(), nullptr);
     };
     none();
-    kvld::TAppContext context;
+    kvld::test::TFreshAppContext context;
     none();
     TCaProjectSettingsMngrs* manager = context.NewDocument().GetProject()->GetProjectSettingsMngrs();
     EXPECT_EQ(kvld::CurProjectSettingsMngrs(), manager);

@@ -8,6 +8,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/SuiteContext.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
@@ -266,7 +267,7 @@ TEST(SteelCalcSettingParamList, DistributionBarsByThickness)
 TEST(SteelCalcSettingParamList, TheCurrentListIsThatOfTheOpenProjectsSettingsManager)
 {
     EXPECT_EQ(GetCurSteelCalcSettingParamList(), nullptr);
-    kvld::TAppContext context;
+    kvld::test::TFreshAppContext context;
     EXPECT_EQ(GetCurSteelCalcSettingParamList(), nullptr);
     TCaProjectSettingsMngrs* manager = context.NewDocument().GetProject()->GetProjectSettingsMngrs();
     TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();

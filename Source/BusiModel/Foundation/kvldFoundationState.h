@@ -1,0 +1,27 @@
+#pragma once
+// The foundation's part of the application context. The undo store comes
+// first: every model object of a tracked class lives in its pages, so it is made
+// before and freed after everything else of the model.
+#include <memory>
+
+class TCaBaseItemFactory;
+class TCaNotifyMsgManager;
+class TCaUndoRedoManager;
+
+namespace kvld {
+
+struct TFoundationState {
+    TFoundationState();
+    ~TFoundationState();
+
+    std::unique_ptr<TCaUndoRedoManager> FUndoStore;
+    std::unique_ptr<TCaBaseItemFactory> FItemFactory;
+    std::unique_ptr<TCaNotifyMsgManager> FNotifyManager;
+    // `NotifySuspended`: no change notice is delivered while set.
+    bool FNotifySuspended = false;
+};
+
+// The part of the current context (added by StartModel).
+TFoundationState& FoundationState();
+
+} // namespace kvld

@@ -1,0 +1,18 @@
+#include "BusiModel/Params/kvldParamsState.h"
+
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "Platform/Core/kvldContextCore.h"
+
+namespace kvld {
+
+TParamsState::TParamsState()
+    : FOldParameterizeShapeParams(std::make_unique<TCaOldParameterizeShapeParamList>()),
+      FComponentDeductionCalcParams(std::make_unique<TCaComponentDeductionCalcParamList>())
+{
+}
+
+TParamsState::~TParamsState() = default;
+
+TParamsState& ParamsState() { return ContextCore().Part<TParamsState>(); }
+
+} // namespace kvld

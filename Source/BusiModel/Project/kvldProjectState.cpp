@@ -1,0 +1,17 @@
+#include "BusiModel/Project/kvldProjectState.h"
+
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "Platform/Core/kvldContextCore.h"
+
+namespace kvld {
+
+TProjectState::TProjectState() = default;
+
+TProjectState::~TProjectState() = default;
+
+TProjectState& ProjectState() { return ContextCore().Part<TProjectState>(); }
+
+} // namespace kvld

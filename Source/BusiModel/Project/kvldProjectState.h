@@ -1,0 +1,36 @@
+#pragma once
+// The project subsystem's part of the application context: the program-wide
+// grade, anchorage and overlap tables, the program-wide steel calculation
+// setting list, the main window's message poster and the
+// condition name a precision item remembers while it is read.
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
+
+#include <memory>
+#include <string>
+
+class TCaAntiEarthquakeGradeList;
+class TCaBaseAnchoringList;
+class TCaOverlapList;
+class TCaSteelCalcSettingParamList;
+
+namespace kvld {
+
+struct TProjectState {
+    TProjectState();
+    ~TProjectState();
+
+    // The program-wide tables; none until start-up or a test installs one.
+    std::unique_ptr<TCaAntiEarthquakeGradeList> FGradeList;
+    std::unique_ptr<TCaBaseAnchoringList> FAnchoringList;
+    std::unique_ptr<TCaOverlapList> FOverlapList;
+    // For use while no project is open.
+    std::unique_ptr<TCaSteelCalcSettingParamList> FSteelCalcSettings;
+    TMainFormPoster FMainFormPoster = nullptr;
+    // Read by one precision list at a time.
+    std::string FPendingCondName;
+};
+
+// The part of the current context (added by StartModel).
+TProjectState& ProjectState();
+
+} // namespace kvld

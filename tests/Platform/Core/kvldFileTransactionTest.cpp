@@ -1,0 +1,198 @@
+#include "Platform/Core/kvldFileTransaction.h"
+
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldSafeFile.h"
+#include "support/FileFaultRun.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace fs = std::filesystem;
+using kvld::test::TTempFolder;
+
+namespace {
+
+// Every file below the folder with its content.
+std::map<std::string, std::string> Files(const fs::path& Folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().lexically_relative(Folder).string()]
+                = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+    return files;
+}
+
+// Three files in two folders, all of one generation.
+const std::vector<std::string> kNames{"main.ctf", "lists/a.xml", "lists/b.xml"};
+
+void WriteGeneration(const fs::path& Folder, const std::string& Text)
+{
+    kvld::TFileTransaction files(Folder);
+    for (const std::string& name : kNames)
+        kvld::ReplaceFileContent(Folder / name, Text + " of " + name);
+    files.Commit();
+}
+
+std::map<std::string, std::string> Generation(const std::string& Text)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string& name : kNames)
+        files[fs::path(name).string()] = Text + " of " + name;
+    return files;
+}
+
+struct TTwoGenerations : ::testing::Test {
+    TTempFolder Temp;
+    fs::path Folder = Temp.Path();
+    TTwoGenerations()
+    {
+        fs::create_directories(Folder / "lists");
+        WriteGeneration(Folder, "old");
+    }
+};
+
+} // namespace
+
+TEST_F(TTwoGenerations, FilesWaitForTheCommitAndGoWithoutIt)
+{
+    {
+        kvld::TFileTransaction files(Folder);
+        kvld::ReplaceFileContent(Folder / "main.ctf", "new");
+        // Written and complete, but not yet in place.
+        EXPECT_EQ(Files(Folder).size(), 4u);
+        EXPECT_EQ(Files(Folder)["main.ctf"], "old of main.ctf");
+        // The status of a save is told at once.
+        kvld::ReplaceFileContent(Folder / "state", "2", kvld::TFileJoin::Alone);
+        EXPECT_EQ(Files(Folder)["state"], "2");
+    }
+    fs::remove(Folder / "state");
+    EXPECT_EQ(Files(Folder), Generation("old"));
+
+    WriteGeneration(Folder, "new");
+    EXPECT_EQ(Files(Folder), Generation("new"));
+}
+
+TEST_F(TTwoGenerations, EveryFailedCallLeavesOneWholeGeneration)
+{
+    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(Folder, "new"); });
+    ASSERT_GT(calls, 12);
+    for (int error : {EIO, ENOSPC}) {
+        for (int i = 0; i < calls; ++i) {
+            WriteGeneration(Folder, "old");
+            try {
+                kvld::test::RunFailingAt(i, error, [&] { WriteGeneration(Folder, "new"); });
+            } catch (const kvld::EWriteError&) {
+            }
+            kvld::RecoverFolder(Folder);
+            const auto files = Files(Folder);
+            EXPECT_TRUE(files == Generation("old") || files == Generation("new")) << "call " << i;
+        }
+    }
+}
+
+TEST_F(TTwoGenerations, AKillAtEveryCallLeavesOneWholeGenerationAndNoTemporaryFile)
+{
+    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(Folder, "new"); });
+    int newer = 0;
+    for (int i = 0; i < calls; ++i) {
+        WriteGeneration(Folder, "old");
+        ASSERT_TRUE(kvld::test::RunKilledAt(i, [&] { WriteGeneration(Folder, "new"); })) << "call " << i;
+        kvld::RecoverFolder(Folder);
+        const auto files = Files(Folder);
+        EXPECT_TRUE(files == Generation("old") || files == Generation("new")) << "call " << i;
+        newer += files == Generation("new");
+    }
+    // Both outcomes occur: the commit point lies inside the sequence.
+    EXPECT_GT(newer, 0);
+    EXPECT_LT(newer, calls);
+}
+
+TEST_F(TTwoGenerations, RecoveryLeavesForeignAndIncompleteJournalsAlone)
+{
+    // A temporary file of this program without a journal goes; look-alikes stay.
+    Temp.Write("lists/.a.xml.kvldtmp.Ab12Cd", "stale");
+    Temp.Write(".hidden", "kept");
+    Temp.Write("lists/.a.xml.kvldtmp.toolong", "kept");
+    // A journal cut short before its last line is no commit.
+    Temp.Write(kvld::kFileJournalName, "KVLD FILE TRANSACTION 1\nlists/.b.xml.kvldtmp.Zz99Yy\nlists/b.xml\n");
+    Temp.Write("lists/.b.xml.kvldtmp.Zz99Yy", "half");
+    kvld::RecoverFolder(Folder);
+    auto expected = Generation("old");
+    expected[".hidden"] = "kept";
+    expected["lists/.a.xml.kvldtmp.toolong"] = "kept";
+    EXPECT_EQ(Files(Folder), expected);
+
+    // A journal comes with the folder: one that names a file that is not a
+    // temporary one, or a target outside the folder or beside another name,
+    // moves nothing.
+    for (const char* entry : {".hidden\nmain.ctf\n", "lists/.a.xml.kvldtmp.Qq11Ww\n../a.xml\n",
+                              "lists/.a.xml.kvldtmp.Qq11Ww\nlists/b.xml\n", "lists/.a.xml.kvldtmp.Qq11Ww\na.xml\n"}) {
+        Temp.Write("lists/.a.xml.kvldtmp.Qq11Ww", "foreign");
+        Temp.Write(kvld::kFileJournalName, std::string("KVLD FILE TRANSACTION 1\n") + entry + "END\n");
+        kvld::RecoverFolder(Folder);
+        EXPECT_EQ(Files(Folder), expected) << entry;
+        EXPECT_FALSE(fs::exists(Folder.parent_path() / "a.xml"));
+    }
+}
+
+TEST(SafeFileBuffer, WritesReachTheSystemInBlocksAndEachFileIsFlushedOnce)
+{
+    TTempFolder temp;
+    const std::string line(100, 'x');
+    std::map<kvld::TFileCall, int> calls;
+    {
+        kvld::TFileFaultScope scope([&](kvld::TFileCall Call) {
+            ++calls[Call];
+            return 0;
+        });
+        kvld::TSafeFileStream stream(temp.Path() / "big");
+        for (int i = 0; i < 10000; ++i)
+            ASSERT_EQ(stream.Write(line.data(), static_cast<std::int64_t>(line.size())), 100);
+        // Asking for the position writes nothing.
+        EXPECT_EQ(stream.Position(), 1000000);
+        stream.Commit();
+    }
+    // 1,000,000 bytes: 16 blocks of 64 KB.
+    EXPECT_EQ(calls[kvld::TFileCall::Write], 16);
+    EXPECT_EQ(calls[kvld::TFileCall::Rename], 1);
+    // The file, then its folder.
+    EXPECT_EQ(calls[kvld::TFileCall::Sync], 2);
+    EXPECT_EQ(fs::file_size(temp.Path() / "big"), 1000000u);
+}
+
+// Fails the rename of the given ordinal (1 = the first) while it lives.
+struct TFailRename {
+    int Renames = 0;
+    kvld::TFileFaultScope Scope;
+    explicit TFailRename(int Which)
+        : Scope([this, Which](kvld::TFileCall Call) {
+              return Call == kvld::TFileCall::Rename && ++Renames == Which ? EIO : 0;
+          })
+    {
+    }
+};
+
+TEST_F(TTwoGenerations, AnUnfinishedJournalIsNeverWrittenOverAndIsFinishedLater)
+{
+    {
+        // The journal's rename is the first; the commit stops at the next one.
+        TFailRename fail(2);
+        EXPECT_THROW(WriteGeneration(Folder, "new"), kvld::EWriteError);
+    }
+    ASSERT_TRUE(fs::exists(Folder / kvld::kFileJournalName));
+    // Nothing else commits over it, and a recovery that cannot rename says so.
+    EXPECT_THROW(WriteGeneration(Folder, "third"), kvld::EWriteError);
+    {
+        TFailRename fail(1);
+        EXPECT_FALSE(kvld::RecoverFolder(Folder));
+    }
+    EXPECT_TRUE(kvld::RecoverFolder(Folder));
+    EXPECT_EQ(Files(Folder), Generation("new"));
+}
