@@ -8,6 +8,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size);
+// Makes the application context and silences the notifier (FuzzContext.cpp).
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv);
 
 namespace kvld::fuzz {
 
@@ -27,7 +29,8 @@ std::string_view TakeFirstLine(std::string_view& Rest);
 // An empty folder of this process, emptied again by every call; removed at exit.
 const std::filesystem::path& FreshScratchFolder();
 
-// Installs a notifier that drops every message (the default one keeps them).
+// Installs a notifier that drops every message (the default one keeps them);
+// LLVMFuzzerInitialize does it for every entry point.
 void SilenceNotifier();
 
 } // namespace kvld::fuzz

@@ -9,8 +9,6 @@ using namespace kvld;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static const bool silenced = (fuzz::SilenceNotifier(), true);
-    (void)silenced;
     if (Size == 0)
         return 0;
     static fuzz::TFuzzNumberScope scope;

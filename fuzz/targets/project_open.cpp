@@ -58,8 +58,6 @@ void Unpack(std::string_view Input, const fs::path& Folder)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static const bool silenced = (fuzz::SilenceNotifier(), true);
-    (void)silenced;
     const fs::path folder = fuzz::FreshScratchFolder() / "工程";
     Unpack(fuzz::AsText(Data, Size), folder);
     TCaDocument document;

@@ -45,8 +45,6 @@ std::string SaveInto(ISettingsFile& List, const fs::path& Folder, const char* Fi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static const bool silenced = (fuzz::SilenceNotifier(), true);
-    (void)silenced;
     std::string_view text = fuzz::AsText(Data, Size);
     const auto kind = KindOf(fuzz::TakeFirstLine(text));
     if (!kind)

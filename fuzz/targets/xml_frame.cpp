@@ -41,8 +41,6 @@ struct TInProject {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static const bool silenced = (fuzz::SilenceNotifier(), true);
-    (void)silenced;
     std::string_view xml = fuzz::AsText(Data, Size);
     const TClassInfo* info = fuzz::FindPersistentClass(fuzz::TakeFirstLine(xml));
     if (!info)
