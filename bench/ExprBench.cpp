@@ -1,8 +1,11 @@
 // Evaluations per second of the expression evaluator on five shapes of formula,
-// 1,000,000 evaluations each over a pool of distinct texts (every call parses
-// its text anew, as the evaluator does not cache). The pure arithmetic shape is
-// also run through muparser, parsing each text (as we do) and, for reference,
-// evaluating texts it parsed beforehand.
+// 1,000,000 evaluations each over a pool of 4,096 distinct texts (16 for one
+// run of the arithmetic shape): after the
+// first round every text was evaluated before, so the evaluator's parsed forms
+// answer and only references, _IF substitutions and arithmetic remain. The
+// arithmetic shape also runs parsed anew at every call (the arity hook is set
+// again before each, which drops the parsed forms), and through muparser,
+// parsing each text and, for reference, evaluating texts it parsed beforehand.
 #include "BusiModel/Expression/unCaCalcObj.h"
 
 #include <benchmark/benchmark.h>
@@ -67,9 +70,11 @@ std::vector<std::string> Pool(const char* pattern)
 
 const char* const Arithmetic = "(%d+%d.5)*%d-%d/(3+1)^2";
 
-void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, const char* unit)
+void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, const char* unit,
+              std::size_t texts = PoolSize)
 {
-    const auto pool = Pool(pattern);
+    auto pool = Pool(pattern);
+    pool.resize(texts);
     TBenchScope root, component, shape;
     root.Component = &component;
     root.Shape = &shape;
@@ -91,6 +96,25 @@ void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, c
 }
 
 void BM_Arithmetic(benchmark::State& s) { Evaluate(s, Arithmetic, false, ""); }
+// The same shape over 16 texts, which stay in the processor's caches.
+void BM_ArithmeticFewTexts(benchmark::State& s) { Evaluate(s, Arithmetic, false, "", 16); }
+
+void BM_ArithmeticParsedEachTime(benchmark::State& state)
+{
+    const auto pool = Pool(Arithmetic);
+    TCaCalcObj calc;
+    kvld::TVariant value;
+    std::size_t i = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        calc.SetOnFunctionArity(nullptr);
+        calc.Calculate(nullptr, pool[i], value);
+        sum += value.AsDouble();
+        i = (i + 1) % pool.size();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
 void BM_Functions(benchmark::State& s) { Evaluate(s, "_MAX(%d,%d.5)+_SQRT(%d)*_MIN(%d,3)", false, ""); }
 void BM_If(benchmark::State& s) { Evaluate(s, "_IF(%d>=%d,%d*2,%d+1)+1", false, ""); }
 void BM_References(benchmark::State& s) { Evaluate(s, "[构件!板厚]*%d+[pm!L]-[a]/%d+%d-%d", true, ""); }
@@ -133,6 +157,8 @@ void BM_MuparserPreParsed(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Arithmetic)->Iterations(Evaluations);
+BENCHMARK(BM_ArithmeticFewTexts)->Iterations(Evaluations);
+BENCHMARK(BM_ArithmeticParsedEachTime)->Iterations(Evaluations);
 BENCHMARK(BM_Functions)->Iterations(Evaluations);
 BENCHMARK(BM_If)->Iterations(Evaluations);
 BENCHMARK(BM_References)->Iterations(Evaluations);

@@ -70,6 +70,24 @@ void BM_SplitAndExplodeFloorRanges(benchmark::State& state)
 }
 BENCHMARK(BM_SplitAndExplodeFloorRanges)->Arg(4)->Arg(32)->Arg(256);
 
+void BM_SortFloorNumberList(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TStringList descending;
+    for (int k = 0; k < n; ++k)
+        descending.Add(std::to_string(999 - k % 1998));
+    TStringList numbers;
+    for (auto _ : state) {
+        state.PauseTiming();
+        numbers.Assign(descending);
+        state.ResumeTiming();
+        SortFloorNumberList(numbers);
+        benchmark::DoNotOptimize(numbers.Count());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_SortFloorNumberList)->Arg(256)->Arg(1998)->Arg(19980)->Complexity();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 // entries in one list under a project; both grow linearly, as an item no list
 // took before needs no search.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaProject.h"
 
 #include <benchmark/benchmark.h>
@@ -57,8 +58,9 @@ template <class List> void Fill(benchmark::State& state, bool checked)
 
 // SetOwner with its loop check, one step per owner above the new owner (and its
 // walk to the root for the ID). Sizes: owner chains of 2 to 32 levels; it grows
-// linearly with the depth.
-void BM_SetOwner(benchmark::State& state)
+// linearly with the depth. Item is the base item, or a parameter, whose
+// SetOwner only records the owner after the same check.
+template <class Item> void SetOwnerAtDepth(benchmark::State& state)
 {
     const int depth = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<TCaBaseItem>> chain;
@@ -67,18 +69,22 @@ void BM_SetOwner(benchmark::State& state)
         if (i > 0)
             chain[static_cast<std::size_t>(i)]->SetOwner(chain[static_cast<std::size_t>(i - 1)].get());
     }
-    auto item = kvld::MakeObject<TCaBaseItem>();
+    auto item = kvld::MakeObject<Item>();
     TCaBaseItem* owner = chain.back().get();
     for (auto _ : state) {
-        // SetOwner to the same owner: the check, a fresh ID (none without a
-        // project) and no registration.
+        // SetOwner to the same owner: the check, and for the base item a fresh
+        // ID (none without a project) and no registration.
         item->SetOwner(owner);
     }
     state.SetComplexityN(state.range(0));
     // The chain is freed from its bottom up: no item outlives its owner.
+    item.reset();
     while (!chain.empty())
         chain.pop_back();
 }
+
+void BM_SetOwner(benchmark::State& state) { SetOwnerAtDepth<TCaBaseItem>(state); }
+void BM_SetOwnerOfParam(benchmark::State& state) { SetOwnerAtDepth<TCaCompParam>(state); }
 
 void BM_FillPagedList(benchmark::State& state) { Fill<TPagedList>(state, true); }
 void BM_FillPagedListUnchecked(benchmark::State& state) { Fill<TPagedList>(state, false); }
@@ -88,6 +94,7 @@ void BM_FillDefaultListUnchecked(benchmark::State& state) { Fill<TPlainList>(sta
 } // namespace
 
 BENCHMARK(BM_SetOwner)->RangeMultiplier(4)->Range(2, 32);
+BENCHMARK(BM_SetOwnerOfParam)->RangeMultiplier(4)->Range(2, 32);
 BENCHMARK(BM_FillPagedList)->RangeMultiplier(10)->Range(1000, 10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillPagedListUnchecked)->RangeMultiplier(10)->Range(1000, 10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillDefaultList)->RangeMultiplier(10)->Range(1000, 10000)->Arg(50000)->Unit(benchmark::kMillisecond);

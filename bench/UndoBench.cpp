@@ -1,16 +1,23 @@
 // One transaction that edits 10,000 page objects (a number, a 24-character text
-// and a vector element each): the edit under recording, commit, undo and redo,
-// for both page backends (0 write faults, 1 snapshots). Counters: delta bytes
-// and pages written per transaction.
+// and a vector element each): commit, undo and redo on both page backends
+// (argument 0 write faults, 1 snapshots), each timed beside re-reading the same
+// 10,000 objects from XML (libxml2's SAX2 into new objects) in the same run.
+// Counters: ratio (the phase's time over the re-read's), pages written, delta
+// bytes, and the digests' share of the phase (digest_ns: the digests the phase
+// computes, timed alone on the same pages).
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
+#include "Platform/Core/PageMemory/kvldPageDelta.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,7 +57,86 @@ struct TModel {
             item->Values[1] += 0.5;
         }
     }
+    // The pages of the items, their texts and vectors.
+    std::vector<const char*> Pages() const
+    {
+        std::set<std::uintptr_t> written;
+        for (const auto* item : Items)
+            for (const void* p : {static_cast<const void*>(item), static_cast<const void*>(item->Name.data()),
+                                  static_cast<const void*>(item->Values.data())})
+                written.insert(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{kvld::kPageSize - 1});
+        std::vector<const char*> pages;
+        for (auto page : written)
+            pages.push_back(reinterpret_cast<const char*>(page));
+        return pages;
+    }
 };
+
+TModel& Model()
+{
+    static TModel model;
+    return model;
+}
+
+// The same objects as XML, and reading them into new objects.
+const std::string& ItemsXml()
+{
+    static const std::string text = [] {
+        std::string xml = "<ITEMS>";
+        for (int i = 0; i < kItems; ++i)
+            xml += "<ITEM N=\"" + std::to_string(i) + "\" NM=\"item name of 24 letters.\" V=\"1,2,3\"/>";
+        return xml + "</ITEMS>";
+    }();
+    return text;
+}
+
+void StartItem(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**, int count,
+               int, const xmlChar** attributes)
+{
+    if (std::string_view(reinterpret_cast<const char*>(name)) != "ITEM")
+        return;
+    auto& items = *static_cast<std::vector<TBenchItem*>*>(context);
+    auto* item = kvld::NewObject<TBenchItem>();
+    for (int i = 0; i < count; ++i, attributes += 5) {
+        const std::string_view attr(reinterpret_cast<const char*>(attributes[0]));
+        const std::string value(reinterpret_cast<const char*>(attributes[3]),
+                                reinterpret_cast<const char*>(attributes[4]));
+        if (attr == "N") {
+            item->Number = std::atoi(value.c_str());
+        } else if (attr == "NM") {
+            item->Name = value;
+        } else if (attr == "V") {
+            item->Values.clear();
+            for (std::size_t at = 0; at < value.size();) {
+                const auto comma = std::min(value.find(',', at), value.size());
+                item->Values.push_back(std::strtod(value.substr(at, comma - at).c_str(), nullptr));
+                at = comma + 1;
+            }
+        }
+    }
+    items.push_back(item);
+}
+
+using TClock = std::chrono::steady_clock;
+
+double Seconds(TClock::time_point since) { return std::chrono::duration<double>(TClock::now() - since).count(); }
+
+// Re-reading the objects from XML: the reference of every phase.
+double ReadItemsFromXml()
+{
+    std::vector<TBenchItem*> items;
+    items.reserve(kItems);
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = &StartItem;
+    const auto& text = ItemsXml();
+    const auto start = TClock::now();
+    xmlSAXUserParseMemory(&sax, &items, text.data(), static_cast<int>(text.size()));
+    const double seconds = Seconds(start);
+    for (auto* item : items)
+        delete item;
+    return seconds;
+}
 
 TCaUndoRedoManager& Store(const benchmark::State& state)
 {
@@ -61,67 +147,67 @@ TCaUndoRedoManager& Store(const benchmark::State& state)
     return manager;
 }
 
-TModel& Model()
-{
-    static TModel model;
-    return model;
-}
+enum class TPhase { Commit, Undo, Redo };
 
-enum class TPhase { Edit, Commit, Undo, Redo };
+// The digests a phase computes: before and after at commit, one per page at
+// undo and redo.
+double DigestSeconds(const std::vector<const char*>& pages, int perPage)
+{
+    std::uint64_t sink = 0;
+    const auto start = TClock::now();
+    for (int n = 0; n < perPage; ++n)
+        for (const char* page : pages)
+            sink += kvld::PageDigest(page);
+    benchmark::DoNotOptimize(sink);
+    return Seconds(start);
+}
 
 void Run(benchmark::State& state, TPhase measured)
 {
     auto& manager = Store(state);
     auto& model = Model();
-    double deltaBytes = 0, pages = 0;
+    const auto pages = model.Pages();
+    double phase = 0, reference = 0, digests = 0, deltaBytes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         manager.BeginTransaction("edit", 1);
-        if (measured == TPhase::Edit)
-            state.ResumeTiming();
         model.Edit();
-        if (measured == TPhase::Edit)
-            state.PauseTiming();
-        if (measured == TPhase::Commit)
-            state.ResumeTiming();
+        auto start = TClock::now();
         manager.CommitTransaction(1);
-        if (measured == TPhase::Commit)
-            state.PauseTiming();
+        double seconds = measured == TPhase::Commit ? Seconds(start) : 0;
         deltaBytes = static_cast<double>(manager.DeltaBytes());
-        if (measured == TPhase::Undo)
-            state.ResumeTiming();
-        if (measured >= TPhase::Undo)
+        if (measured != TPhase::Commit) {
+            start = TClock::now();
             manager.Undo(1);
-        if (measured == TPhase::Undo)
-            state.PauseTiming();
+            if (measured == TPhase::Undo)
+                seconds = Seconds(start);
+        }
         if (measured == TPhase::Redo) {
-            state.ResumeTiming();
+            start = TClock::now();
             manager.Redo(1);
-            state.PauseTiming();
+            seconds = Seconds(start);
         }
         manager.ClearHistory();
-        state.ResumeTiming();
+        state.SetIterationTime(seconds);
+        phase += seconds;
+        reference += ReadItemsFromXml();
+        digests += DigestSeconds(pages, measured == TPhase::Commit ? 2 : 1);
     }
-    std::set<std::uintptr_t> written; // pages of the items, their texts and vectors
-    for (const auto* item : model.Items)
-        for (const void* p : {static_cast<const void*>(item), static_cast<const void*>(item->Name.data()),
-                              static_cast<const void*>(item->Values.data())})
-            written.insert(reinterpret_cast<std::uintptr_t>(p) / kvld::kPageSize);
-    pages = static_cast<double>(written.size());
+    state.counters["ratio"] = phase / reference;
+    state.counters["read_xml_ms"] = reference * 1000 / static_cast<double>(state.iterations());
+    state.counters["digest_share"] = digests / phase;
+    state.counters["digest_ns"] = digests * 1e9 / static_cast<double>(state.iterations());
     state.counters["delta_bytes"] = deltaBytes;
-    state.counters["pages"] = pages;
+    state.counters["pages"] = static_cast<double>(pages.size());
     state.counters["objects"] = kItems;
 }
 
-void BM_EditRecorded(benchmark::State& state) { Run(state, TPhase::Edit); }
 void BM_Commit(benchmark::State& state) { Run(state, TPhase::Commit); }
 void BM_Undo(benchmark::State& state) { Run(state, TPhase::Undo); }
 void BM_Redo(benchmark::State& state) { Run(state, TPhase::Redo); }
 
-BENCHMARK(BM_EditRecorded)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Commit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Undo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Commit)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,51 +1,15 @@
 #include "BusiModel/Expression/kvldCalcCore.h"
 
+#include "BusiModel/Expression/kvldCalcTokens.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kvld {
 
 namespace {
-
-// Index of an operator-stack entry or incoming character in the precedence table.
-int PrecedenceIndex(char c)
-{
-    switch (c) {
-    case '+': return 0;
-    case '-': return 1;
-    case '*': return 2;
-    case '/': return 3;
-    case '^': return 4;
-    case '(': return 5;
-    case 'F': return 6;
-    case '#': return 7;
-    case '=': return 8;
-    default: return 9;
-    }
-}
-
-// Rows: the operator on top; columns: the incoming one. 0 reduce the top first,
-// 1 push, 2 reject, 3 end.
-constexpr std::uint8_t PrecedenceTable[9][9] = {
-    {0, 0, 1, 1, 1, 1, 1, 0, 1}, // +
-    {0, 0, 1, 1, 1, 1, 1, 0, 1}, // -
-    {0, 0, 0, 0, 1, 1, 1, 0, 0}, // *
-    {0, 0, 0, 0, 1, 1, 1, 0, 0}, // /
-    {0, 0, 0, 0, 0, 1, 1, 0, 0}, // ^
-    {1, 1, 1, 1, 1, 1, 1, 2, 1}, // (
-    {2, 2, 2, 2, 2, 1, 2, 2, 2}, // function name
-    {1, 1, 1, 1, 1, 1, 1, 3, 1}, // #
-    {1, 1, 0, 0, 0, 0, 0, 1, 0}, // =
-};
-
-int Precedence(char top, char incoming)
-{
-    const int r = PrecedenceIndex(top);
-    const int c = PrecedenceIndex(incoming);
-    return (r == 9 || c == 9) ? 2 : PrecedenceTable[r][c];
-}
 
 // Comments, minus signs and the lead byte of "√".
 constexpr auto PreprocessChars = [] {
@@ -54,39 +18,6 @@ constexpr auto PreprocessChars = [] {
         set[c] = true;
     return set;
 }();
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsArithmetic(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
-constexpr bool IsNameChar(char c)
-{
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Position states of the conversion: what was read last.
-enum TPosition {
-    psStart,
-    psNumber,
-    psReference,
-    psAddOrEquals,
-    psMulDivPow,
-    psOpen,
-    psClose,
-    psComma,
-    psFunction,
-};
-
-// Sets of positions as bit masks.
-constexpr unsigned Set(std::initializer_list<int> positions)
-{
-    unsigned mask = 0;
-    for (int p : positions)
-        mask |= 1u << p;
-    return mask;
-}
-
-constexpr bool In(int pos, unsigned set) { return (set >> pos) & 1u; }
-
-enum class TSign { None, Operand, Plus, Minus };
 
 struct TBuiltin {
     std::string_view Name; // with its "_"
@@ -164,13 +95,19 @@ TCalcCore::TCallLevel::TCallLevel(TCalcCore& Core)
 
 void TCalcCore::SetScopeSeparator(std::string_view Separator) { FScopeSeparator.assign(Separator); }
 
+void TCalcCore::SetOnFunctionArity(TFunctionArityEvent Event)
+{
+    FOnFunctionArity = std::move(Event);
+    ++FArityGeneration;
+}
+
 int TCalcCore::FunctionArity(std::string_view Name)
 {
     std::string upper = UpperCase(Name);
-    if (OnFunctionArity) {
+    if (FOnFunctionArity) {
         bool handled = false;
         int count = 0;
-        OnFunctionArity(this, upper, handled, count);
+        FOnFunctionArity(this, upper, handled, count);
         if (handled)
             return count;
     }
@@ -245,240 +182,35 @@ bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)
 
 TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& S)
 {
-    constexpr auto Rejected = TPostfixResult::Rejected;
     const std::string_view t = TrimControl(Text);
     const std::size_t n = std::min(t.find('#'), t.size()); // reading ends at the first "#"
-    const auto at = [&](std::size_t i) { return i < n ? t[i] : '#'; };
-
-    std::string& out = S.Postfix;
-    out.clear();
-    auto& ops = S.Operators;
-    ops.clear();
-    ops.push_back({'#', 0, 0});
-    std::size_t operands = 0; // the operands are consecutive pieces of out
-    int pos = psStart;
-    TSign sign = TSign::None;
-    const auto pending = [&] { return sign == TSign::Plus || sign == TSign::Minus; };
-
-    const auto pushOperator = [&](TOperator op) {
-        if (ops.size() >= CalcStackSize)
-            return false;
-        ops.push_back(op);
-        return true;
-    };
-    const auto pushOperand = [&] { return operands < CalcStackSize ? (++operands, true) : false; };
-    const auto reduce = [&] {
-        if (operands < 2)
-            return false;
-        --operands;
-        out += ops.back().Kind;
-        ops.pop_back();
-        return true;
-    };
-    const auto precedenceStep = [&](char incoming) {
-        for (;;) {
-            switch (Precedence(ops.back().Kind, incoming)) {
-            case 0:
-                if (!reduce())
-                    return false;
-                break;
-            case 1: return pushOperator({incoming, 0, 0});
-            default: return false;
-            }
+    TShuntingYard yard(*this, {FDialect.TextForms, FDialect.NumberOpen, FDialect.NumberClose}, t, S.Postfix,
+                       S.Operators);
+    for (std::size_t i = 0; i < n;) {
+        const TCalcToken token = ReadCalcToken(t, n, i, S.Name);
+        bool accepted = false;
+        switch (token.Kind) {
+        case TCalcTokenKind::Blank: accepted = true; break;
+        case TCalcTokenKind::Open: accepted = yard.Open(); break;
+        case TCalcTokenKind::Close: accepted = yard.Close(); break;
+        case TCalcTokenKind::Comma: accepted = yard.Comma(); break;
+        case TCalcTokenKind::MulDivPow: accepted = yard.MulDivPow(token.Char); break;
+        case TCalcTokenKind::AddSub: accepted = yard.AddSub(token.Char); break;
+        case TCalcTokenKind::Reference: accepted = yard.Reference(token.Start, i); break;
+        case TCalcTokenKind::Function: accepted = yard.Function(token.Start, i); break;
+        case TCalcTokenKind::Number: accepted = yard.Number(S.Name); break;
+        case TCalcTokenKind::Equals:
+            accepted = yard.Equals(token.Start, n);
+            i = n; // everything after "=" is its literal
+            break;
+        case TCalcTokenKind::Foreign: return FDialect.TextForms ? TPostfixResult::HandedBack : TPostfixResult::Rejected;
+        case TCalcTokenKind::ClosingBracket:
+        case TCalcTokenKind::Invalid: return TPostfixResult::Rejected;
         }
-    };
-    const auto reduceToOpen = [&] {
-        while (ops.back().Kind != '(')
-            if (!IsArithmetic(ops.back().Kind) || !reduce())
-                return false;
-        return true;
-    };
-    const auto finishCall = [&] {
-        const TOperator f = ops.back();
-        const std::string_view name = t.substr(f.Start, f.Length);
-        const int arity = FunctionArity(name);
-        if (arity < 0 || operands < static_cast<std::size_t>(arity))
-            return false;
-        operands -= static_cast<std::size_t>(arity);
-        if (!pushOperand())
-            return false;
-        out += name;
-        out += '_';
-        ops.pop_back();
-        return true;
-    };
-
-    std::size_t i = 0;
-    while (i < n) {
-        const char c = t[i];
-        switch (c) {
-        case ' ': ++i; break;
-        case '(':
-            // A pending minus would be lost before "(": refuse rather than drop it.
-            if (In(pos, Set({psNumber, psReference, psClose})) || sign == TSign::Minus)
-                return Rejected;
-            sign = TSign::None;
-            if (!precedenceStep('('))
-                return Rejected;
-            pos = psOpen;
-            ++i;
-            break;
-        case '*':
-        case '/':
-        case '^':
-            if (In(pos, Set({psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction})) || pending())
-                return Rejected;
-            if (!precedenceStep(c))
-                return Rejected;
-            pos = psMulDivPow;
-            ++i;
-            break;
-        case '+':
-        case '-':
-            if (In(pos, Set({psAddOrEquals, psMulDivPow, psFunction})) || pending())
-                return Rejected;
-            if (sign == TSign::None) {
-                sign = c == '+' ? TSign::Plus : TSign::Minus;
-            } else {
-                if (!precedenceStep(c))
-                    return Rejected;
-                pos = psAddOrEquals;
-            }
-            ++i;
-            break;
-        case ')':
-            if (In(pos, Set({psStart, psAddOrEquals, psMulDivPow, psComma, psFunction})) || pending() || !reduceToOpen())
-                return Rejected;
-            ops.pop_back();
-            pos = psClose;
-            if (ops.back().Kind == 'F' && !finishCall())
-                return Rejected;
-            ++i;
-            break;
-        case ',':
-            if (In(pos, Set({psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction})) || pending()
-                || !reduceToOpen() || ops[ops.size() - 2].Kind != 'F')
-                return Rejected;
-            sign = TSign::None;
-            pos = psComma;
-            ++i;
-            break;
-        case '[': {
-            if (In(pos, Set({psNumber, psReference, psClose, psFunction})) || pending())
-                return Rejected;
-            const std::size_t close = t.find(']', i + 1);
-            if (close >= n || !pushOperand())
-                return Rejected;
-            out.append(t, i, close - i + 1);
-            sign = TSign::Operand;
-            pos = psReference;
-            i = close + 1;
-            break;
-        }
-        case '_': {
-            if (In(pos, Set({psNumber, psReference, psClose, psFunction})) || pending())
-                return Rejected;
-            std::size_t end = i + 1;
-            while (end < n && IsNameChar(t[end]))
-                ++end;
-            if (end == i + 1
-                || !pushOperator({'F', static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end - i)}))
-                return Rejected;
-            sign = TSign::Operand;
-            pos = psFunction;
-            i = end;
-            break;
-        }
-        case '=': {
-            if (!FDialect.TextForms || In(pos, Set({psAddOrEquals, psMulDivPow, psOpen, psComma})) || pending())
-                return Rejected;
-            // Everything after "=" is one literal text to compare with.
-            std::size_t literal = i + 1;
-            if (sign == TSign::Operand) {
-                switch (Precedence(ops.back().Kind, '=')) {
-                case 1:
-                    if (!pushOperator({'=', 0, 0}))
-                        return Rejected;
-                    pos = psAddOrEquals;
-                    break;
-                case 0:
-                    if (!reduce())
-                        return Rejected;
-                    literal = i;
-                    break;
-                default: return Rejected;
-                }
-            }
-            if (In(pos, Set({psReference, psClose, psFunction})) || !pushOperand())
-                return Rejected;
-            out += '{';
-            out.append(t, literal, n - literal);
-            out += '}';
-            sign = TSign::Operand;
-            pos = psNumber;
-            i = n;
-            break;
-        }
-        case ']': return Rejected;
-        default: {
-            if (!IsDigit(c))
-                return FDialect.TextForms ? TPostfixResult::HandedBack : Rejected;
-            if (In(pos, Set({psReference, psClose, psFunction})))
-                return Rejected;
-            out += FDialect.NumberOpen;
-            if (sign == TSign::Minus)
-                out += '-';
-            bool dot = false;
-            while (i < n) {
-                std::size_t run = i;
-                while (run < n && IsDigit(t[run]))
-                    ++run;
-                out.append(t, i, run - i);
-                i = run;
-                if (at(i) == '.') {
-                    if (dot)
-                        return Rejected;
-                    dot = true;
-                    out += '.';
-                } else if (at(i) != ' ') { // 1 000 reads as 1000
-                    break;
-                }
-                ++i;
-            }
-            if (at(i) == 'E' || at(i) == 'e') {
-                const char next = at(i + 1);
-                if (next == '+' || next == '-' || IsDigit(next)) {
-                    out += at(i);
-                    out += next;
-                    for (i += 2; i < n && (IsDigit(t[i]) || t[i] == ' '); ++i)
-                        if (t[i] != ' ')
-                            out += t[i];
-                } else if (static_cast<unsigned char>(next) < '0') {
-                    return Rejected;
-                } else {
-                    ++i; // the letter ends the number and is dropped
-                }
-            }
-            if (at(i) == '%') {
-                out += '%';
-                ++i;
-            }
-            out += FDialect.NumberClose;
-            if (!pushOperand())
-                return Rejected;
-            sign = TSign::Operand;
-            pos = psNumber;
-            break;
-        }
-        }
+        if (!accepted)
+            return TPostfixResult::Rejected;
     }
-    while (ops.back().Kind != '#')
-        if (!(IsArithmetic(ops.back().Kind) || ops.back().Kind == '=') || !reduce())
-            return Rejected;
-    if (operands != 1)
-        return Rejected;
-    out += '#';
-    return TPostfixResult::Done;
+    return yard.Finish() ? TPostfixResult::Done : TPostfixResult::Rejected;
 }
 
 } // namespace kvld

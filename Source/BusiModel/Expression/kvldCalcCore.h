@@ -3,6 +3,7 @@
 // hooks and built-ins, the unknown-field flag and scope separator, the text
 // preparation before parsing and the conversion of infix text to postfix.
 #include "BusiModel/Expression/kvldCalcText.h"
+#include "BusiModel/Expression/kvldShuntingYard.h"
 #include "Platform/Core/TObject.h"
 
 #include <array>
@@ -32,7 +33,10 @@ public:
     TCalcCore(const TCalcCore&) = delete;
     TCalcCore& operator=(const TCalcCore&) = delete;
 
-    TFunctionArityEvent OnFunctionArity;
+    // The hook that declares further functions. Setting it counts as a change of
+    // the formula language: parsed forms kept by the evaluator are dropped.
+    const TFunctionArityEvent& OnFunctionArity() const { return FOnFunctionArity; }
+    void SetOnFunctionArity(TFunctionArityEvent Event);
     TFunctionCallEvent OnFunctionCall;
 
     // Set when a reference named a variable its resolver did not know; cleared
@@ -58,14 +62,6 @@ protected:
     enum class TPostfixResult { Done, Rejected, HandedBack };
     enum class TCallResult { Done, WrongCount, UnknownName };
 
-    // An operator-stack entry: an operator character, "(", the bottom "#", or a
-    // function name ('F') given by its place in the text being converted.
-    struct TOperator {
-        char Kind;
-        std::uint32_t Start;
-        std::uint32_t Length;
-    };
-
     // A value on the evaluation stack: a number or a text.
     struct TValue {
         double Number = 0;
@@ -80,7 +76,8 @@ protected:
         std::string Text;
         std::string Postfix;
         std::string Name;
-        std::vector<TOperator> Operators;
+        std::string Key;
+        std::vector<TPostfixOperator> Operators;
         std::vector<double> Numbers;
         std::vector<TValue> Values;
     };
@@ -102,13 +99,19 @@ protected:
     explicit TCalcCore(TDialect Dialect) : FDialect(Dialect) {}
     ~TCalcCore() override;
 
+    // The number of calls in progress on this instance (nested calls included).
+    std::size_t CallDepth() const { return FDepth; }
+    // Counts the settings of the arity hook.
+    std::uint64_t ArityGeneration() const { return FArityGeneration; }
+
     // Comments between braces removed, "0" written before a "-" that opens the
     // text or follows "(", and "√" written as "_SQRT". False for an unmatched
     // brace.
     static bool Preprocess(std::string_view Text, std::string& Out);
 
-    // Converts the text to postfix in Scratch.Postfix. HandedBack: the text holds
-    // a character the converter does not know, and is evaluated as it stands.
+    // Converts the text to postfix in Scratch.Postfix: its tokens, read up to the
+    // first "#", go through the shunting-yard. HandedBack: the text holds a
+    // character the converter does not know, and is evaluated as it stands.
     TPostfixResult ToPostfix(std::string_view Text, TScratch& Scratch);
 
     // Checks the argument count of a call and evaluates it by the hook or the
@@ -128,6 +131,8 @@ protected:
 
 private:
     TDialect FDialect;
+    TFunctionArityEvent FOnFunctionArity;
+    std::uint64_t FArityGeneration = 0;
     std::string FScopeSeparator = ".";
     std::vector<std::unique_ptr<TScratch>> FScratch;
     std::size_t FDepth = 0;

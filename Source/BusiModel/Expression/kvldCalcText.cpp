@@ -136,35 +136,43 @@ std::vector<std::string> SplitPieces(std::string_view text, char delimiter)
     std::vector<std::string> pieces;
     std::string piece;
     std::size_t i = 0;
+    const std::size_t n = text.size();
     const auto isDelimiter = [&](char c) { return c == delimiter || c == ' '; };
-    while (i < text.size()) {
+    while (i < n) {
         piece.clear();
         if (text[i] == '"') {
-            for (++i; i < text.size(); ++i) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        piece += '"';
-                        ++i;
-                        continue;
-                    }
-                    ++i;
+            for (++i; i < n;) {
+                const std::size_t quote = text.find('"', i);
+                if (quote == std::string_view::npos) {
+                    piece.append(text, i);
+                    i = n;
                     break;
                 }
-                piece += text[i];
+                piece.append(text, i, quote - i);
+                if (quote + 1 < n && text[quote + 1] == '"') { // "" stands for one quote
+                    piece += '"';
+                    i = quote + 2;
+                    continue;
+                }
+                i = quote + 1;
+                break;
             }
         }
-        while (i < text.size() && !isDelimiter(text[i]))
-            piece += text[i++];
+        std::size_t end = i;
+        while (end < n && !isDelimiter(text[end]))
+            ++end;
+        piece.append(text, i, end - i);
+        i = end;
         pieces.push_back(piece);
-        if (i >= text.size())
+        if (i >= n)
             break;
         // One delimiter: a comma, or a whole run of blanks.
         if (text[i] == ' ')
-            while (i < text.size() && text[i] == ' ')
+            while (i < n && text[i] == ' ')
                 ++i;
         else
             ++i;
-        if (i == text.size())
+        if (i == n)
             pieces.emplace_back(); // a trailing delimiter ends an empty piece
     }
     return pieces;

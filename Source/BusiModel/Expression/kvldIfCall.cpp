@@ -10,25 +10,28 @@ namespace kvld {
 
 namespace {
 
-bool Balanced(std::string_view t)
+// The count of "(" less the count of ")".
+long Depth(std::string_view t)
 {
     long depth = 0;
     for (char c : t)
         depth += c == '(' ? 1 : (c == ')' ? -1 : 0);
-    return depth == 0;
+    return depth;
 }
 
 // Pieces of _IF arguments: a piece holding a function call takes the pieces after
 // it until its parentheses balance, so that the call's own commas stay inside.
+// The balance is carried along, so each piece is counted once.
 std::vector<std::string> JoinCalls(std::vector<std::string> pieces)
 {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < pieces.size();) {
         std::string p = std::move(pieces[i++]);
         if (p.find('_') != std::string::npos)
-            while (!Balanced(p) && i < pieces.size()) {
+            for (long depth = Depth(p); depth != 0 && i < pieces.size(); ++i) {
+                depth += Depth(pieces[i]);
                 p += ',';
-                p += pieces[i++];
+                p += pieces[i];
             }
         out.push_back(std::move(p));
     }
@@ -81,6 +84,7 @@ TIfSearch FindIfCall(std::string_view Text, TIfCall& Call)
     if (end == std::string_view::npos)
         return TIfSearch::Failed;
     const std::size_t first = std::min(at + 4, end);
+    Call.Position = at;
     Call.Arguments.assign(Text.substr(first, end - first));
     Call.Pieces = JoinCalls(SplitPieces(Call.Arguments, ','));
     return Call.Pieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;

@@ -14,6 +14,7 @@ namespace kvld {
 bool HasIfCall(std::string_view Text);
 
 struct TIfCall {
+    std::size_t Position = 0;        // where its "_IF" stands in the text searched
     std::string Arguments;           // the text between "_IF(" and its closing ")"
     std::vector<std::string> Pieces; // condition, then, else
 };

@@ -3,12 +3,15 @@
 #include "BusiModel/Expression/kvldExpressionState.h"
 
 #include "BusiModel/Expression/kvldIfCall.h"
+#include "BusiModel/Expression/kvldParsedForms.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 using kvld::TVariant;
@@ -29,14 +32,19 @@ struct TLookup {
     bool Text;
     TLookup* Outer;
     bool Cyclic;
+    std::uint64_t Id; // unique on this thread: it names the whole chain out from it
 };
 
 thread_local TLookup* InnermostLookup = nullptr;
+thread_local std::uint64_t LookupsBegun = 0;
+
+// The chain of lookups in progress, by its innermost lookup; 0 for none.
+std::uint64_t CurrentLookups() { return InnermostLookup ? InnermostLookup->Id : 0; }
 
 class TLookupScope {
 public:
     TLookupScope(const ICaScript* Resolver, std::string_view Name, bool Text)
-        : FLookup{Resolver, Name, Text, InnermostLookup, false}
+        : FLookup{Resolver, Name, Text, InnermostLookup, false, ++LookupsBegun}
     {
         for (TLookup* l = InnermostLookup; l; l = l->Outer)
             if (l->Resolver == Resolver && l->Text == Text && l->Name == Name) {
@@ -76,10 +84,91 @@ private:
     ICaScript* FSaved;
 };
 
-TCaCalcObj::TCaCalcObj() : TCalcCore(TDialect{true, true, '{', '}'}) {}
+// The outcomes of the _IF substitutions of one evaluation (a call on the
+// instance and the calls nested in it). An outcome holds for the same call text
+// with the same resolver, unit and lookups in progress (on which the refusal of
+// cyclic references depends). The call texts evaluated are counted: past a
+// budget the evaluation fails instead of running on.
+class TCaCalcObj::TIfMemo {
+public:
+    struct TOutcome {
+        bool Done = false;
+        std::string Value;
+        bool UnknownField = false;
+    };
+
+    const TOutcome* Find(const ICaScript* Context, std::string_view Unit, std::string_view Call) const
+    {
+        const auto found = FOutcomes.find(Key(Context, Unit, Call));
+        return found == FOutcomes.end() ? nullptr : &found->second;
+    }
+    void Add(const ICaScript* Context, std::string_view Unit, std::string_view Call, TOutcome Outcome)
+    {
+        FOutcomes.insert_or_assign(Key(Context, Unit, Call), std::move(Outcome));
+    }
+    // Counts a call text about to be evaluated; false once the budget is spent.
+    bool Spend(std::size_t Bytes)
+    {
+        FSpent += Bytes;
+        return FSpent <= kBudget;
+    }
+    void Clear()
+    {
+        FOutcomes.clear();
+        FSpent = 0;
+    }
+
+private:
+    // Call texts evaluated by one evaluation, at most: far beyond any formula
+    // written by hand, reached only by hostile nesting.
+    static constexpr std::size_t kBudget = std::size_t{256} << 10;
+
+    static std::string Key(const ICaScript* Context, std::string_view Unit, std::string_view Call)
+    {
+        // Resolver, lookups in progress and the length of the unit, then the
+        // unit and the call: a key names one of each.
+        std::string key;
+        const std::uintptr_t context = reinterpret_cast<std::uintptr_t>(Context);
+        const std::uint64_t lookups = CurrentLookups();
+        const std::size_t unit = Unit.size();
+        key.append(reinterpret_cast<const char*>(&context), sizeof context);
+        key.append(reinterpret_cast<const char*>(&lookups), sizeof lookups);
+        key.append(reinterpret_cast<const char*>(&unit), sizeof unit);
+        key.append(Unit);
+        key.append(Call);
+        return key;
+    }
+
+    std::unordered_map<std::string, TOutcome> FOutcomes;
+    std::size_t FSpent = 0;
+};
+
+namespace {
+
+// _IF calls nested deeper than this fail their formula, as a full stack does.
+constexpr std::size_t kMaxIfNesting = kvld::CalcStackSize;
+
+} // namespace
+
+TCaCalcObj::TCaCalcObj()
+    : TCalcCore(TDialect{true, true, '{', '}'}), FIfMemo(std::make_unique<TIfMemo>()),
+      FForms(std::make_unique<kvld::TParsedForms>())
+{
+}
+
+TCaCalcObj::~TCaCalcObj() = default;
 
 int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant& Value, std::string_view Unit)
 {
+    // The memo of _IF outcomes lives as long as the outermost call.
+    struct TForget {
+        TIfMemo* Memo;
+        ~TForget()
+        {
+            if (Memo)
+                Memo->Clear();
+        }
+    } forget{CallDepth() == 0 ? FIfMemo.get() : nullptr};
     // The mode belongs to this call: a nested call must not switch it mid-way.
     const bool textMode = std::exchange(FTextMode, false);
     FUnknownField = false;
@@ -93,27 +182,190 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     }
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
-    if (!Preprocess(text, s.Text))
-        return -1;
-    if (kvld::HasIfCall(s.Text) && !SubstituteIf(Context, s.Text, Unit))
-        return -1;
-    if (!kvld::HasFormulaChar(s.Text)) {
-        Value = s.Text;
-        return 0;
-    }
-    std::string_view postfix;
-    switch (ToPostfix(s.Text, s)) {
-    case TPostfixResult::Rejected: return -1;
-    case TPostfixResult::Done: postfix = s.Postfix; break;
-    case TPostfixResult::HandedBack: postfix = s.Text; break;
+    const kvld::TParsedForm* form = &ParsedForm(text, false, s);
+    switch (form->Kind) {
+    case kvld::TParsedForm::TKind::Rejected: return -1;
+    case kvld::TParsedForm::TKind::Text: Value = form->Text; return 0;
+    case kvld::TParsedForm::TKind::Program: break;
+    case kvld::TParsedForm::TKind::WithIf:
+        s.Text = form->Text;
+        if (!SubstituteIf(Context, s.Text, Unit))
+            return -1;
+        if (!kvld::HasFormulaChar(s.Text)) {
+            Value = s.Text;
+            return 0;
+        }
+        form = &ParsedForm(s.Text, true, s);
+        if (form->Kind == kvld::TParsedForm::TKind::Rejected)
+            return -1;
+        break;
     }
     TContextScope scope(*this, Context);
-    return EvaluatePostfix(postfix, Unit, textMode, Value, s);
+    return EvaluateProgram(form->Program, Unit, textMode, Value, s);
 }
 
-int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool TextMode, TVariant& Value,
+const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
+{
+    // Setting the arity hook changes what texts parse into; the forms are
+    // dropped when no call is using one.
+    const bool outermost = CallDepth() == 1;
+    if (FFormsGeneration != ArityGeneration() && outermost) {
+        FForms->Clear();
+        FFormsGeneration = ArityGeneration();
+    }
+    const bool keep = FFormsGeneration == ArityGeneration();
+    // Substituted texts were preprocessed before: they have a key space of their
+    // own, marked by a control character that no trimmed formula begins with.
+    std::string_view key = Text;
+    if (Substituted) {
+        S.Key.assign(1, '\x01');
+        S.Key += Text;
+        key = S.Key;
+    }
+    if (keep)
+        if (const kvld::TParsedForm* found = FForms->Find(key))
+            return *found;
+    if (FScratchForms.size() < CallDepth())
+        FScratchForms.resize(CallDepth());
+    auto& scratch = FScratchForms[CallDepth() - 1];
+    if (!scratch)
+        scratch = std::make_unique<kvld::TParsedForm>();
+    kvld::TParsedForm& form = *scratch;
+    form.Text.clear();
+    form.Program.Steps.clear();
+    form.Program.Texts.clear();
+    std::string_view source = Text;
+    if (!Substituted) {
+        if (!Preprocess(Text, S.Text)) {
+            form.Kind = kvld::TParsedForm::TKind::Rejected;
+        } else if (kvld::HasIfCall(S.Text)) {
+            form.Kind = kvld::TParsedForm::TKind::WithIf;
+            form.Text = S.Text;
+        } else if (!kvld::HasFormulaChar(S.Text)) {
+            form.Kind = kvld::TParsedForm::TKind::Text;
+            form.Text = S.Text;
+        } else {
+            form.Kind = kvld::TParsedForm::TKind::Program;
+        }
+        source = S.Text;
+    } else {
+        form.Kind = kvld::TParsedForm::TKind::Program;
+    }
+    if (form.Kind == kvld::TParsedForm::TKind::Program) {
+        switch (ToPostfix(source, S)) {
+        case TPostfixResult::Rejected: form.Kind = kvld::TParsedForm::TKind::Rejected; break;
+        case TPostfixResult::Done: kvld::CompilePostfix(*this, S.Postfix, form.Program); break;
+        case TPostfixResult::HandedBack: kvld::CompilePostfix(*this, source, form.Program); break;
+        }
+    }
+    if (keep)
+        if (const kvld::TParsedForm* kept = FForms->Keep(key, form, outermost))
+            return *kept;
+    return form;
+}
+
+template <class NumberAt>
+int TCaCalcObj::CallStep(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
+                         NumberAt Number, double& Result)
+{
+    const int arity = Step.Arity;
+    if (arity < 0 || Top < static_cast<std::size_t>(arity))
+        return -1;
+    std::array<double, 8> args{};
+    const std::size_t first = Top - static_cast<std::size_t>(arity);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(arity); ++k) {
+        const double a = kvld::RoundTo15Digits(Number(first + k));
+        if (k < args.size())
+            args[k] = a;
+    }
+    Top = first;
+    const std::string_view name = Program.Text(Step);
+    int code = 0;
+    switch (CallFunction(name, arity, args, Result, code)) {
+    case TCallResult::WrongCount: throw kvld::Exception("参数个数应为" + std::to_string(arity));
+    case TCallResult::UnknownName: throw kvld::Exception("无效的函数名:" + std::string(name));
+    case TCallResult::Done: break;
+    }
+    return code;
+}
+
+namespace {
+
+// The arithmetic of + - * /: -2 for a division by zero.
+int Arithmetic(char Operator, double Left, double Right, double& Result)
+{
+    switch (Operator) {
+    case '+': Result = Left + Right; return 0;
+    case '-': Result = Left - Right; return 0;
+    case '*': Result = Left * Right; return 0;
+    case '/':
+        if (Right == 0)
+            return -2;
+        Result = Left / Right;
+        return 0;
+    default: Result = std::pow(Left, Right); return 0;
+    }
+}
+
+} // namespace
+
+int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::string_view Unit, TVariant& Value,
                                 TScratch& S)
 {
+    using TKind = kvld::TPostfixStep::TKind;
+    auto& stack = S.Numbers;
+    if (stack.size() < kvld::CalcStackSize)
+        stack.resize(kvld::CalcStackSize);
+    double* const values = stack.data();
+    std::size_t top = 0;
+    for (const kvld::TPostfixStep& step : Program.Steps) {
+        switch (step.Kind) {
+        case TKind::Fail: return -1;
+        case TKind::Reference:
+        case TKind::Literal: {
+            if (top >= kvld::CalcStackSize)
+                return -1;
+            if (step.Kind == TKind::Literal && !step.NumberFails) {
+                values[top++] = step.Number;
+                break;
+            }
+            double found = 0;
+            if (const int code = StepNumber(Program, step, Unit, found); code < 0)
+                return code;
+            values[top++] = found;
+            break;
+        }
+        case TKind::Function: {
+            double result = 0;
+            if (const int code = CallStep(Program, step, top, [&](std::size_t k) { return values[k]; }, result);
+                code < 0)
+                return code;
+            values[top++] = result;
+            break;
+        }
+        case TKind::Operator: {
+            if (top < 2)
+                return -1;
+            const double right = values[--top];
+            if (const int code = Arithmetic(step.Operator, values[top - 1], right, values[top - 1]); code != 0)
+                return code;
+            break;
+        }
+        case TKind::HandBack: return -1; // not in a program of numbers
+        }
+    }
+    if (top != 1)
+        return -1;
+    Value = values[0];
+    return 0;
+}
+
+int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::string_view Unit, bool TextMode,
+                                TVariant& Value, TScratch& S)
+{
+    if (!TextMode && Program.NumbersOnly)
+        return EvaluateNumbers(Program, Unit, Value, S);
+    using TKind = kvld::TPostfixStep::TKind;
     // Entries above top are kept for their text buffers.
     auto& stack = S.Values;
     std::size_t top = 0;
@@ -131,64 +383,50 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
     const auto number = [](const TValue& v) { return v.IsText ? TVariant(v.Text).AsDouble() : v.Number; };
     const auto text = [](const TValue& v) { return v.IsText ? v.Text : kvld::FloatToStr(v.Number); };
 
-    std::array<double, 8> args{};
-    for (std::size_t i = 0; i < P.size() && P[i] != '#';) {
-        const char c = P[i];
-        switch (c) {
-        case '[':
-        case '{': {
-            const std::size_t close = P.find(c == '[' ? ']' : '}', i + 1);
-            if (close == std::string_view::npos || top >= kvld::CalcStackSize)
+    for (const kvld::TPostfixStep& step : Program.Steps) {
+        switch (step.Kind) {
+        case TKind::Fail: return -1;
+        case TKind::Reference:
+        case TKind::Literal: {
+            if (top >= kvld::CalcStackSize)
                 return -1;
-            const std::string_view token = P.substr(i, close - i + 1);
-            i = close + 1;
             if (TextMode) {
-                std::string found;
-                if (const int code = TokenText(token, found, S); code < 0)
-                    return code;
+                std::string& found = S.Name;
+                if (step.Kind == TKind::Reference) {
+                    if (const int code = GetFieldText(Program.Text(step), found); code < 0)
+                        return code;
+                } else {
+                    found = Program.Text(step);
+                }
                 if (found.empty()) {
                     pushNumber(0);
                 } else {
                     TValue& v = push();
                     v.IsText = true;
-                    v.Text = std::move(found);
+                    v.Text = found;
                 }
             } else {
                 double found = 0;
-                if (const int code = EvaluateToken(token, Unit, found, S); code < 0)
+                if (const int code = StepNumber(Program, step, Unit, found); code < 0)
                     return code;
                 pushNumber(found);
             }
             break;
         }
-        case '_': {
-            const int arity = TakeArguments(P, i, top, [&](std::size_t k) { return number(stack[k]); }, S.Name, args);
-            if (arity < 0)
-                return -1;
-            top -= static_cast<std::size_t>(arity);
+        case TKind::Function: {
             double result = 0;
-            int code = 0;
-            switch (CallFunction(S.Name, arity, args, result, code)) {
-            case TCallResult::WrongCount: throw kvld::Exception("参数个数应为" + std::to_string(arity));
-            case TCallResult::UnknownName: throw kvld::Exception("无效的函数名:" + S.Name);
-            case TCallResult::Done: break;
-            }
-            if (code < 0)
+            if (const int code = CallStep(Program, step, top, [&](std::size_t k) { return number(stack[k]); }, result);
+                code < 0)
                 return code;
             pushNumber(result);
             break;
         }
-        case '+':
-        case '-':
-        case '*':
-        case '/':
-        case '^':
-        case '=': {
+        case TKind::Operator: {
             if (top < 2)
                 return -1;
             const TValue& right = stack[--top];
             TValue& left = stack[top - 1];
-            if (c == '=') {
+            if (step.Operator == '=') {
                 const bool same = text(left) == text(right);
                 left.IsText = true;
                 left.Text.assign(1, same ? 'T' : 'F');
@@ -196,28 +434,20 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
                 const double r = number(right);
                 const double l = number(left);
                 double result = 0;
-                switch (c) {
-                case '+': result = l + r; break;
-                case '-': result = l - r; break;
-                case '*': result = l * r; break;
-                case '/':
-                    if (r == 0)
-                        return -2;
-                    result = l / r;
-                    break;
-                default: result = std::pow(l, r); break;
-                }
+                if (const int code = Arithmetic(step.Operator, l, r, result); code != 0)
+                    return code;
                 left.IsText = false;
                 left.Number = result;
             }
-            ++i;
             break;
         }
-        default:
+        case TKind::HandBack: {
             // Not postfix: a text that holds something the converter did not
             // know. It stands as the value; a Chinese text counts as a result.
-            Value = P;
-            return kvld::HasChineseChar(P) ? 0 : -1;
+            const std::string_view whole = Program.Text(step);
+            Value = whole;
+            return kvld::HasChineseChar(whole) ? 0 : -1;
+        }
         }
     }
     if (top != 1)
@@ -229,36 +459,25 @@ int TCaCalcObj::EvaluatePostfix(std::string_view P, std::string_view Unit, bool 
     return 0;
 }
 
-int TCaCalcObj::EvaluateToken(std::string_view Token, std::string_view Unit, double& Number, TScratch& S)
+int TCaCalcObj::StepNumber(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step,
+                           std::string_view Unit, double& Number)
 {
     Number = 0;
-    const std::string_view inner = Token.substr(1, Token.size() - 2);
-    if (Token.front() == '[') {
-        kvld::UpperCaseUnicode(inner, S.Name);
-        if (S.Name == "PI") {
-            Number = Pi;
-            return 0;
-        }
-        try {
-            return GetFieldValue(S.Name, Number, Unit);
-        } catch (const std::exception&) {
-            Number = 0;
-            return -1;
-        }
+    if (Step.Kind == kvld::TPostfixStep::TKind::Literal) {
+        // A literal that is no number raises as it did when it was read.
+        Number = Step.NumberFails ? kvld::PostfixNumber(Program.Raw(Step)) : Step.Number;
+        return 0;
     }
-    Number = kvld::PostfixNumber(inner);
-    return 0;
-}
-
-int TCaCalcObj::TokenText(std::string_view Token, std::string& Text, TScratch& S)
-{
-    kvld::UpperCaseUnicode(Token.substr(1, Token.size() - 2), S.Name);
-    if (Token.front() == '[')
-        return GetFieldText(S.Name, Text);
-    Text = S.Name;
-    if (!Text.empty() && Text.back() == '%')
-        Text.pop_back();
-    return 0;
+    if (Step.IsPi) {
+        Number = Pi;
+        return 0;
+    }
+    try {
+        return GetFieldValue(Program.Text(Step), Number, Unit);
+    } catch (const std::exception&) {
+        Number = 0;
+        return -1;
+    }
 }
 
 bool TCaCalcObj::WalkScopes(std::string_view& Name)
@@ -332,41 +551,82 @@ bool TCaCalcObj::SubstituteIf(ICaScript* Context, std::string& Text, std::string
     case kvld::TIfSearch::Failed: return false;
     case kvld::TIfSearch::Found: break;
     }
-    TVariant value;
-    if (!EvaluateIf(Context, call.Pieces[0], call.Pieces[1], call.Pieces[2], Unit, value))
-        return false;
-    // Upper-casing keeps byte offsets, so the call is found in the text itself.
     const std::string found = "_IF(" + call.Arguments + ")";
-    if (const auto p = upper.find(found); p != std::string::npos)
-        Text.replace(p, found.size(), value.AsString());
+    const TIfMemo::TOutcome* outcome = FIfMemo->Find(Context, Unit, found);
+    if (!outcome) {
+        if (FIfDepth >= kMaxIfNesting || !FIfMemo->Spend(found.size()))
+            return false;
+        ++FIfDepth;
+        struct TLeave {
+            std::size_t& Depth;
+            ~TLeave() { --Depth; }
+        } leave{FIfDepth};
+        TVariant value;
+        TIfMemo::TOutcome evaluated;
+        evaluated.Done = EvaluateIf(Context, call.Pieces[0], call.Pieces[1], call.Pieces[2], Unit, value);
+        if (evaluated.Done)
+            evaluated.Value = value.AsString();
+        evaluated.UnknownField = FUnknownField;
+        FIfMemo->Add(Context, Unit, found, std::move(evaluated));
+        outcome = FIfMemo->Find(Context, Unit, found);
+    }
+    FUnknownField = outcome->UnknownField;
+    if (!outcome->Done)
+        return false;
+    // Upper-casing keeps byte offsets, so the call is found in the text itself;
+    // no "_IF" stands before the one found.
+    if (const auto p = upper.find(found, call.Position); p != std::string::npos)
+        Text.replace(p, found.size(), outcome->Value);
     return true;
 }
 
 bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
                             const std::string& Else, std::string_view Unit, TVariant& Value)
 {
-    TVariant v;
-    const bool textMode = kvld::IsTextCondition(Condition, [&](const std::string& right) {
-        Calculate(Context, right, v, Unit);
-        return v.AsString();
-    });
-    if (textMode) {
-        SetTextMode(true);
-        if (Calculate(Context, Condition, v, Unit) != 0)
+    const TIfCondition condition = EvaluateIfCondition(Context, Condition, Unit);
+    if (condition.TextMode) {
+        if (condition.Code != 0)
             return false;
-        const int code = Calculate(Context, v.AsString() == "T" ? Then : Else, Value, Unit);
+        const int code = Calculate(Context, condition.Holds ? Then : Else, Value, Unit);
         if (code == -1 && !FUnknownField)
             return true;
         return !FUnknownField && !kvld::HasChineseChar(Value.AsString());
+    }
+    if (condition.Code != 0 || condition.UnknownField)
+        return false;
+    return Calculate(Context, condition.Holds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
+}
+
+TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, const std::string& Condition,
+                                                         std::string_view Unit)
+{
+    TIfCondition result;
+    TVariant v;
+    // The right side is evaluated for the judging, and again within the
+    // condition or its difference: the memo answers the _IF calls of the second
+    // time, which nesting would otherwise double at every level.
+    result.TextMode = kvld::IsTextCondition(Condition, [&](const std::string& right) {
+        SetTextMode(false);
+        Calculate(Context, right, v, Unit);
+        return v.AsString();
+    });
+    if (result.TextMode) {
+        SetTextMode(true);
+        result.Code = Calculate(Context, Condition, v, Unit);
+        result.UnknownField = FUnknownField;
+        result.Holds = v.AsString() == "T";
+        return result;
     }
     // Numeric: a>=b is evaluated as a-b and its value compared with 0.
     std::string difference;
     std::string_view op;
     kvld::SplitComparison(Condition, difference, op);
-    if (Calculate(Context, difference, v, Unit) != 0 || FUnknownField)
-        return false;
-    const bool holds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
-    return Calculate(Context, holds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
+    SetTextMode(false);
+    result.Code = Calculate(Context, difference, v, Unit);
+    result.UnknownField = FUnknownField;
+    if (result.Code == 0 && !result.UnknownField)
+        result.Holds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
+    return result;
 }
 
 void CalcStateToText(std::uint8_t State, std::string& Text)

@@ -2,18 +2,29 @@
 // The expression evaluator of every parameter, quantity and steel formula: infix
 // text with numbers, [references], _FUNCTIONS(...), + - * / ^, the text
 // comparison "=" and _IF. References are resolved through an ICaScript at
-// evaluation time; every call parses its text anew.
+// evaluation time. Each evaluator keeps the parsed forms of the texts it met, so
+// that a text evaluated before is not parsed again.
 #include "BusiModel/Expression/kvldCalcCore.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace kvld {
+class TParsedForms;
+struct TParsedForm;
+struct TPostfixStep;
+struct TPostfixProgram;
+} // namespace kvld
 
 class TCaCalcObj : public kvld::TCalcCore {
 public:
     TCaCalcObj();
+    ~TCaCalcObj() override;
 
     // Evaluates Formula with Context resolving its references (may be nullptr),
     // Unit being the unit wanted for referenced values (empty: no conversion).
@@ -32,6 +43,20 @@ public:
     ICaScript* Context() const { return FContext; }
     void SetContext(ICaScript* Context) { FContext = Context; }
 
+    // How an _IF condition decides, as the evaluator and the display translation
+    // both read it.
+    struct TIfCondition {
+        bool TextMode = false;     // the condition compares texts
+        int Code = 0;              // the code of the condition (text mode) or of its difference
+        bool UnknownField = false; // that evaluation met an unknown reference
+        bool Holds = false;        // text mode: the value is "T"; numeric: the comparison holds
+    };
+    // Judges the mode of Condition (its right side evaluated first when it holds
+    // "]") and evaluates it: the condition itself in text mode, else the
+    // difference of its comparison. Within one evaluation an _IF call is
+    // evaluated once, for the judging and the condition alike.
+    TIfCondition EvaluateIfCondition(ICaScript* Context, const std::string& Condition, std::string_view Unit);
+
     // Value of a reference (upper-cased, scopes separated by ScopeSeparator())
     // from the current context, converted into Unit: 0 done (also for an unknown
     // scope, with 0), -1 for an unknown variable (UnknownField set).
@@ -41,11 +66,25 @@ public:
 
 private:
     class TContextScope;
+    class TIfMemo;
 
-    int EvaluatePostfix(std::string_view Postfix, std::string_view Unit, bool TextMode, kvld::TVariant& Value,
+
+    // The parsed form of a trimmed formula (or, Substituted, of a text whose _IF
+    // was substituted): kept from an earlier call, else parsed now and kept.
+    const kvld::TParsedForm& ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
+    int EvaluateProgram(const kvld::TPostfixProgram& Program, std::string_view Unit, bool TextMode,
+                        kvld::TVariant& Value, TScratch& S);
+    // The same for a program whose values are all numbers, on a stack of doubles.
+    int EvaluateNumbers(const kvld::TPostfixProgram& Program, std::string_view Unit, kvld::TVariant& Value,
                         TScratch& S);
-    int EvaluateToken(std::string_view Token, std::string_view Unit, double& Number, TScratch& S);
-    int TokenText(std::string_view Token, std::string& Text, TScratch& S);
+    // The number of a literal, or of a reference from the resolver (PI without).
+    int StepNumber(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::string_view Unit,
+                   double& Number);
+    // The value of a function step on the arguments at the top of the stack,
+    // which it takes; answers the function's code (negative: failed).
+    template <class NumberAt>
+    int CallStep(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
+                 NumberAt Number, double& Result);
     bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
     bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
                     const std::string& Else, std::string_view Unit, kvld::TVariant& Value);
@@ -58,6 +97,15 @@ private:
 
     ICaScript* FContext = nullptr;
     bool FTextMode = false;
+    // What the _IF substitutions of the call in progress gave, so that a call
+    // met again (a condition's right side, then the condition) is evaluated once.
+    std::unique_ptr<TIfMemo> FIfMemo;
+    std::size_t FIfDepth = 0; // _IF substitutions in progress
+    // The parsed forms of the texts met, and the forms of the calls in progress
+    // that are not kept (one per nesting level).
+    std::unique_ptr<kvld::TParsedForms> FForms;
+    std::uint64_t FFormsGeneration = 0;
+    std::vector<std::unique_ptr<kvld::TParsedForm>> FScratchForms;
 };
 
 // Display text of a stored calculation state: 0 "正确", 1 "无法计算", 2 "除数为零",

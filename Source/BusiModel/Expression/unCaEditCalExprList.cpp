@@ -1,5 +1,6 @@
 #include "BusiModel/Expression/unCaEditCalExprList.h"
 
+#include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaEditCalExprList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaEditCalExprList>, {})
@@ -18,9 +19,13 @@ void TCaEditCalExprList::Assign(TObject* Source)
     }
 }
 
-void TCaEditCalExprList::SetOwner(TObject* Owner) { FOwner = Owner; }
+void TCaEditCalExprList::SetOwner(TObject* Owner) { RecordOwner(Owner); }
 
-int TCaEditCalExprList::Add(TObject* Item) { return AppendEntry(Item); }
+int TCaEditCalExprList::Add(TObject* Item)
+{
+    kvld::CheckNewEntry(*this, Item);
+    return AppendEntry(Item);
+}
 
 TCaEditCalExprParam* TCaEditCalExprList::GetItem(int Index) const
 {

@@ -17,9 +17,11 @@ public:
     // copies of the other's rows in order; the list's own code and name stay and
     // the project is not marked modified. Anything else changes nothing.
     void Assign(TObject* Source) override;
-    // Records the owner only: the list takes no ID and registers no ID path.
+    // Records the owner only (an owner loop is refused): the list takes no ID
+    // and registers no ID path.
     void SetOwner(TObject* Owner) override;
-    // Appends without marking the project modified; answers Count - 1.
+    // Appends without marking the project modified; answers Count - 1. A row
+    // the list holds already raises EListError.
     int Add(TObject* Item) override;
     // The row, nullptr outside 0..Count-1.
     TCaEditCalExprParam* GetItem(int Index) const override;

@@ -134,44 +134,33 @@ void TCaExprTransMaker::TranslateNames(ICaExprTransHandler* Handler, std::string
 bool TCaExprTransMaker::ResolveIf(ICaScript* Resolver, std::string& Text, std::string_view Unit)
 {
     TCaCalcObj& calc = kvld::SharedCalcObj();
-    kvld::TVariant v;
-    for (;;) {
+    // The upper-cased text is kept along with the text (upper-casing keeps byte
+    // offsets), and each search starts where the last call stood: no "_IF"
+    // stands before it, except one that its replacement forms with the two
+    // characters in front of it.
+    std::string upper = kvld::UpperCaseUnicode(Text);
+    for (std::size_t from = 0;;) {
         kvld::TIfCall call;
-        switch (kvld::FindIfCall(Text, call)) {
+        switch (kvld::FindIfCall(std::string_view(Text).substr(from), call)) {
         case kvld::TIfSearch::None: return true;
         case kvld::TIfSearch::Failed: return false;
         case kvld::TIfSearch::Found: break;
         }
-        const std::string& condition = call.Pieces[0];
-        const bool textMode = kvld::IsTextCondition(condition, [&](const std::string& right) {
-            calc.SetTextMode(false);
-            calc.Calculate(Resolver, right, v, Unit);
-            return v.AsString();
-        });
-        bool first = false;
-        if (textMode) {
-            // Only an unknown reference fails a text comparison.
-            calc.SetTextMode(true);
-            calc.Calculate(Resolver, condition, v, Unit);
-            if (calc.UnknownField())
-                return false;
-            first = v.AsString() == "T";
-        } else {
-            std::string difference;
-            std::string_view op;
-            kvld::SplitComparison(condition, difference, op);
-            calc.SetTextMode(false);
-            if (calc.Calculate(Resolver, difference, v, Unit) != 0 || calc.UnknownField())
-                return false;
-            first = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
-        }
+        const std::size_t position = from + call.Position;
+        // Only an unknown reference fails a text comparison.
+        const TCaCalcObj::TIfCondition condition = calc.EvaluateIfCondition(Resolver, call.Pieces[0], Unit);
+        if (condition.UnknownField || (!condition.TextMode && condition.Code != 0))
+            return false;
         // The call is replaced where it is first written, in any case; a call
         // that cannot be found again would be resolved for ever.
         const std::string callText = kvld::UpperCaseUnicode("_IF(" + call.Arguments + ")");
-        const std::size_t at = kvld::UpperCaseUnicode(Text).find(callText);
+        const std::size_t at = upper.find(callText, position);
         if (at == std::string::npos)
             return false;
-        Text.replace(at, callText.size(), first ? call.Pieces[1] : call.Pieces[2]);
+        const std::string& branch = condition.Holds ? call.Pieces[1] : call.Pieces[2];
+        Text.replace(at, callText.size(), branch);
+        upper.replace(at, callText.size(), kvld::UpperCaseUnicode(branch));
+        from = position >= 2 ? position - 2 : 0;
     }
 }
 

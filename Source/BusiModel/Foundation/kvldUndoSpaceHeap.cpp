@@ -32,6 +32,13 @@ constexpr u64 kFree = 1;
 constexpr u64 kMediumTag = 1;
 constexpr u64 kLargeTag = 2;
 constexpr u64 kMagic = 0x4B564C44'48454150ull; // "KVLDHEAP"
+// A block found for an allocation is split when at least this much is left over;
+// a smaller rest stays with the block.
+constexpr std::size_t kAllocSplitRest = 2050;
+// Realloc splits a rest or a freed tail off a medium block from this length on.
+constexpr std::size_t kReallocSplitRest = 2048;
+// A medium block shrunk below this length moves to the small heap.
+constexpr std::size_t kMediumShrinkToSmall = 2048;
 
 constexpr std::size_t kItemSizes[kSmallClasses] = {32,  64,  96,   128,  160,  192,  224,  256,
                                                    512, 768, 1024, 1280, 1536, 1792, 2048, 2304};
@@ -217,6 +224,24 @@ void TUndoSpaceHeap::FreeLocked(void* block)
     }
 }
 
+void TUndoSpaceHeap::SetRegionLog(TRegionLog* log) noexcept
+{
+    std::lock_guard lock(FMutex);
+    FLog = log;
+}
+
+std::size_t TUndoSpaceHeap::RegionBytes() const
+{
+    std::lock_guard lock(FMutex);
+    std::size_t total = FArena.RegionLength(FRec);
+    for (auto* large = FRec->Large; large; large = large->Next)
+        total += FArena.RegionLength(large);
+    for (auto* list : {FRec->Regions, FRec->Cached})
+        for (auto* region = list; region; region = region->Next)
+            total += FArena.RegionLength(region);
+    return total;
+}
+
 // Small items -------------------------------------------------------------------
 
 void* TUndoSpaceHeap::SmallAlloc(std::size_t size)
@@ -322,7 +347,11 @@ TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::NewRegion()
         FRec->Cached = region->Next;
         --FRec->CachedCount;
     } else {
+        if (FLog)
+            FLog->Committed.reserve(FLog->Committed.size() + 1);
         auto* start = static_cast<char*>(FArena.CommitRegion(kRegionSize));
+        if (FLog)
+            FLog->Committed.push_back(start);
         region = reinterpret_cast<TRegionHead*>(start);
         auto* first = region->First();
         auto* end = reinterpret_cast<TMediumBlock*>(start + kRegionSize - kHeader);
@@ -345,7 +374,7 @@ void TUndoSpaceHeap::DropRegion(TRegionHead* region)
         FRec->Regions = region->Next;
     if (region->Next)
         region->Next->Prev = region->Prev;
-    if (FRec->CachedCount >= kMaxCachedRegions) {
+    if (FRec->CachedCount >= kMaxCachedRegions && !FLog) {
         FArena.ReleaseRegion(region);
         return;
     }
@@ -384,7 +413,7 @@ void TUndoSpaceHeap::MediumSplit(TMediumBlock* block, std::size_t length)
 
 void TUndoSpaceHeap::MediumUse(TMediumBlock* block, std::size_t length)
 {
-    if (block->Size() - length >= 2050) {
+    if (block->Size() - length >= kAllocSplitRest) {
         MediumSplit(block, length);
         InsertFree(block->Next);
     }
@@ -431,7 +460,11 @@ void TUndoSpaceHeap::MediumFree(TMediumBlock* block)
 void* TUndoSpaceHeap::LargeAlloc(std::size_t size)
 {
     const std::size_t regionLength = (size + kHeader + 65536) & ~std::size_t{65535};
+    if (FLog)
+        FLog->Committed.reserve(FLog->Committed.size() + 1);
     auto* block = static_cast<TLargeBlock*>(FArena.CommitRegion(regionLength));
+    if (FLog)
+        FLog->Committed.push_back(block);
     *block = {FRec->Large, nullptr, regionLength, reinterpret_cast<u64>(FRec) | kLargeTag};
     if (block->Next)
         block->Next->Prev = block;
@@ -443,12 +476,18 @@ void TUndoSpaceHeap::LargeFree(TLargeBlock* block)
 {
     if (FArena.RegionLength(block) == 0)
         throw EInvalidPointer();
+    if (FLog)
+        FLog->Released.reserve(FLog->Released.size() + 1);
     if (block->Prev)
         block->Prev->Next = block->Next;
     else
         FRec->Large = block->Next;
     if (block->Next)
         block->Next->Prev = block->Prev;
+    if (FLog) {
+        FLog->Released.push_back(block);
+        return;
+    }
     // The arena knows the region's true extent, also after an in-place growth
     // that an undo took back in the header.
     if (!FArena.ReleaseRegion(block))
@@ -457,22 +496,29 @@ void TUndoSpaceHeap::LargeFree(TLargeBlock* block)
 
 // Realloc -----------------------------------------------------------------------
 
-void* TUndoSpaceHeap::Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, bool keepOld)
+void* TUndoSpaceHeap::Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, std::vector<void*>* kept)
 {
+    if (kept)
+        kept->reserve(kept->size() + 1); // no failure after the move
     void* moved = AllocLocked(size);
     std::memcpy(moved, block, std::min(oldUsable, static_cast<std::size_t>(size)));
-    if (!keepOld)
+    if (kept)
+        kept->push_back(block);
+    else
         FreeLocked(block);
     return moved;
 }
 
-void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, bool keepOld)
+void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, std::vector<void*>* kept)
 {
     std::lock_guard lock(FMutex);
     if (!block)
         return AllocLocked(size);
     if (size <= 0) {
-        if (!keepOld)
+        KindLocked(block); // an invalid block raises before anything is kept
+        if (kept)
+            kept->push_back(block);
+        else
             FreeLocked(block);
         return nullptr;
     }
@@ -482,9 +528,9 @@ void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, bool keepOld)
     case 0: {
         const auto itemSize = reinterpret_cast<TItemHead*>(p - kItemHeader)->SizeAndFree & ~kFree;
         if (n > itemSize)
-            return Move(block, itemSize, size + 32, keepOld);
+            return Move(block, itemSize, size + 32, kept);
         if (n + 64 < itemSize / 4)
-            return Move(block, itemSize, size, keepOld);
+            return Move(block, itemSize, size, kept);
         return block;
     }
     case 1: {
@@ -500,18 +546,18 @@ void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, bool keepOld)
                 medium->Length = current + next->Size();
                 medium->Next = next->Next;
                 medium->Next->Prev = medium;
-                if (medium->Size() - length >= 2048) {
+                if (medium->Size() - length >= kReallocSplitRest) {
                     MediumSplit(medium, length);
                     InsertFree(medium->Next);
                 }
                 return block;
             }
-            return Move(block, current - kHeader, size, keepOld);
+            return Move(block, current - kHeader, size, kept);
         }
-        if (length < 2048)
-            return Move(block, current - kHeader, size, keepOld);
+        if (length < kMediumShrinkToSmall)
+            return Move(block, current - kHeader, size, kept);
         if (length > current / 4) {
-            if (current - length >= 2048) {
+            if (current - length >= kReallocSplitRest) {
                 MediumSplit(medium, length);
                 auto* tail = medium->Next;
                 if (auto* after = tail->Next; after->IsFree()) {
@@ -524,7 +570,7 @@ void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, bool keepOld)
             }
             return block;
         }
-        return Move(block, current - kHeader, size, keepOld);
+        return Move(block, current - kHeader, size, kept);
     }
     default: {
         auto* large = reinterpret_cast<TLargeBlock*>(p - kHeader);
@@ -532,14 +578,14 @@ void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, bool keepOld)
         if (n + kHeader <= regionLength) {
             if (n + kHeader > regionLength / 2)
                 return block;
-            return Move(block, regionLength - kHeader, size + static_cast<std::ptrdiff_t>(kHeader), keepOld);
+            return Move(block, regionLength - kHeader, size + static_cast<std::ptrdiff_t>(kHeader), kept);
         }
         const std::size_t grown = (n + kHeader + 65536) & ~std::size_t{65535};
         if (FArena.ExtendRegion(large, grown)) {
             large->RegionLength = grown;
             return block;
         }
-        return Move(block, regionLength - kHeader, size, keepOld);
+        return Move(block, regionLength - kHeader, size, kept);
     }
     }
 }

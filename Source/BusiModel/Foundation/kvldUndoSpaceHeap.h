@@ -10,10 +10,22 @@
 // block's data tells its kind. Blocks are 16-byte aligned.
 #include <cstddef>
 #include <mutex>
+#include <vector>
 
 namespace kvld {
 
 class TPageArena;
+
+// What the heap does to its regions while a transaction records, kept outside the
+// pages. A region taken from the arena meanwhile is listed, so that it can be
+// given back when the transaction is undone for good; a region that would be given
+// back meanwhile stays (the transaction's undo refers to it): wholly free medium
+// regions stay cached, large regions are listed for release once the transaction
+// can no longer be undone.
+struct TRegionLog {
+    std::vector<void*> Committed;
+    std::vector<void*> Released;
+};
 
 class TUndoSpaceHeap {
 public:
@@ -33,10 +45,15 @@ public:
     // nullptr is ignored; a block that is not allocated raises EInvalidPointer.
     void Free(void* block);
     // Grows or shrinks, in place where the layout allows, else moves (contents kept
-    // up to the smaller length). With keepOld a moved block's old memory stays
-    // allocated: while an undo records, no later allocation may reuse it.
-    // nullptr block: Alloc. size <= 0: Free (unless keepOld) and nullptr.
-    void* Realloc(void* block, std::ptrdiff_t size, bool keepOld = false);
+    // up to the smaller length). With `kept` a block the call would free stays
+    // allocated and is appended there instead: while an undo records, no later
+    // allocation may reuse it. nullptr block: Alloc. size <= 0: Free and nullptr.
+    void* Realloc(void* block, std::ptrdiff_t size, std::vector<void*>* kept = nullptr);
+
+    // While a log is set the heap keeps its regions as TRegionLog says.
+    void SetRegionLog(TRegionLog* log) noexcept;
+    // Bytes the heap holds of the arena, its record and cached regions included.
+    std::size_t RegionBytes() const;
 
     TBlockKind KindOf(const void* block) const;
     // Bytes usable at the block.
@@ -53,7 +70,7 @@ private:
 
     void* AllocLocked(std::ptrdiff_t size);
     void FreeLocked(void* block);
-    void* Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, bool keepOld);
+    void* Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, std::vector<void*>* kept);
     int KindLocked(const void* block) const;
 
     void* SmallAlloc(std::size_t size);
@@ -72,7 +89,8 @@ private:
 
     TPageArena& FArena;
     TRecord* FRec = nullptr;
-    std::mutex FMutex;
+    TRegionLog* FLog = nullptr;
+    mutable std::mutex FMutex;
 };
 
 } // namespace kvld

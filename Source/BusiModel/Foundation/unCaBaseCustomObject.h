@@ -13,7 +13,7 @@ public:
 
     void SetOwner(TObject* Owner) override
     {
-        FOwner = Owner;
+        RecordOwner(Owner);
         FRoot = nullptr;
     }
 };

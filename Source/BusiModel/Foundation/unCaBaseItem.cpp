@@ -1,10 +1,10 @@
 #include "BusiModel/Foundation/unCaBaseItem.h"
 
+#include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
-#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropAccess.h"
 #include "Library/BaseItem/unEProperty.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -270,12 +270,7 @@ TObject* TCaBaseItem::GetRoot()
 
 void TCaBaseItem::SetOwner(TObject* Owner)
 {
-    // Model owners are asked through their class record, far cheaper than the
-    // interface cast the other owners need.
-    kvld::CheckNewOwner(this, Owner, [](TObject* current) {
-        return current->Is<TCaBaseItem>() ? static_cast<TCaBaseItem*>(current)->GetOwner()
-                                          : kvld::BaseItemOwner(current);
-    });
+    kvld::CheckModelOwner(this, Owner);
     // The old path leaves the project's registry before the item takes a new one;
     // otherwise the cache would keep answering the old path with this item.
     if (FID != 0)
@@ -285,6 +280,12 @@ void TCaBaseItem::SetOwner(TObject* Owner)
     NewID();
     if (FID != 0)
         RegisterIDPath();
+}
+
+void TCaBaseItem::RecordOwner(TObject* Owner)
+{
+    kvld::CheckModelOwner(this, Owner);
+    FOwner = Owner;
 }
 
 int TCaBaseItem::GetLevel()

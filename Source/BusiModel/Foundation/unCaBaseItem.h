@@ -2,6 +2,7 @@
 // Every object of the take-off model: an ID unique in its project, an owner, a
 // code and a name, the ID path by which other objects refer to it, tree state, a
 // free tag, published properties by name, and the re-linking hooks of paste.
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Library/BaseItem/unInterfaceRefIntf.h"
@@ -120,6 +121,11 @@ public:
     bool PropExpanded() const { return FExpanded; }
 
 protected:
+    // Takes Owner without taking an ID or registering an ID path, for the items
+    // that live outside the project's ID registry; refuses an owner loop as
+    // SetOwner does.
+    void RecordOwner(TObject* Owner);
+
     // Direct field access for mementos, which restore without side effects.
     friend class TCaBaseItemMemoTo;
     std::uint32_t FID = 0;
@@ -129,7 +135,9 @@ protected:
     bool FExpanded = true;
     bool FSelected = false;
     std::int32_t FTag = 0;
-    TObject* FRoot = nullptr;
+    // The top owner found by the last GetRoot, kept outside the pages: reading
+    // the root writes nothing into the item.
+    kvld::TReadCache<TObject> FRoot;
     bool FPlaced = false;
 
 private:

@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaMemento.h"
 
+#include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "Platform/Core/kvldErrors.h"
@@ -12,6 +13,12 @@ KVLD_DEFINE_CLASS(TCaBaseItemMemoTo, TCaMemenTo, kvld::NewOnHeap<TCaBaseItemMemo
 KVLD_DEFINE_CLASS(TCaBaseItemListMemenTo, kvld::TItemListMemento, kvld::NewOnHeap<TCaBaseItemListMemenTo>, {})
 KVLD_DEFINE_CLASS(TCaDefaultBaseItemListMemenTo, kvld::TItemListMemento,
                   kvld::NewOnHeap<TCaDefaultBaseItemListMemenTo>, {})
+
+void TCaMemenTo::SetOwner(TObject* Owner)
+{
+    kvld::CheckModelOwner(this, Owner);
+    FOwner = Owner;
+}
 
 void TCaBaseItemMemoTo::SaveState(TObject* Object)
 {

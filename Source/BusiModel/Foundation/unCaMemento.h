@@ -17,7 +17,8 @@ public:
     TCaMemenTo(const TCaMemenTo&) = delete;
     TCaMemenTo& operator=(const TCaMemenTo&) = delete;
 
-    virtual void SetOwner(TObject* Owner) { FOwner = Owner; }
+    // An owner loop is refused.
+    virtual void SetOwner(TObject* Owner);
     virtual TObject* GetOwner() const { return FOwner; }
     // Copies the object's state into the memento.
     virtual void SaveState(TObject* Object) = 0;

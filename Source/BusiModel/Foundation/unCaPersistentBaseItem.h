@@ -77,7 +77,13 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
     int Characters(std::string_view ElementName, std::string_view Text) override;
 
-    void SetXmlTag(std::string_view Text) { FXmlTag = Text; }
+    // Writing sets the tag of every child it writes: an unchanged tag is left
+    // alone, so that saving writes nothing into the undo pages.
+    void SetXmlTag(std::string_view Text)
+    {
+        if (FXmlTag.view() != Text)
+            FXmlTag = Text;
+    }
     std::string GetXmlTag() const { return FXmlTag.str(); }
     // Sets the project's operation state to "save failed".
     void SetSaveFailed();

@@ -3,8 +3,11 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSpaceHeap.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
+#include "Platform/Core/PageMemory/kvldPageDelta.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -13,28 +16,19 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <span>
 #include <unordered_map>
-#include <zlib.h>
 
 namespace {
 
 using kvld::kPageSize;
+using kvld::TUndoCode;
 
-// 64-bit words over page bytes that hold objects of any type.
-using TPageWord = std::uint64_t __attribute__((may_alias));
-constexpr std::size_t kPageWords = kPageSize / sizeof(TPageWord);
 constexpr std::size_t kMaxCaptions = 20;
 
 const char* const kLostMessage = "本次操作的撤销记录不完整，无法撤销，撤销历史已清除。";
-
-void XorPage(const void* a, const void* b, void* out)
-{
-    auto* x = static_cast<const TPageWord*>(a);
-    auto* y = static_cast<const TPageWord*>(b);
-    auto* z = static_cast<TPageWord*>(out);
-    for (std::size_t i = 0; i < kPageWords; ++i)
-        z[i] = x[i] ^ y[i];
-}
+const char* const kApplyFailed = "virtual protect failed in apply delta";
+const char* const kCancelFailed = "virtual protect failed in cancel backup";
 
 kvld::TPageRecorderKind BackendFromEnvironment()
 {
@@ -43,12 +37,64 @@ kvld::TPageRecorderKind BackendFromEnvironment()
                                                         : kvld::TPageRecorderKind::WriteFaults;
 }
 
+#ifdef NDEBUG
+constexpr bool kStrictByDefault = false;
+#else
+constexpr bool kStrictByDefault = true;
+#endif
+
 } // namespace
 
-// One written page: the compressed XOR of its contents before and after.
+// The encoded deltas of one transaction, one after another, in memory from the
+// store's delta resource. Bytes are copied whole (a pmr vector would construct
+// them one by one).
+class TDeltaData {
+public:
+    explicit TDeltaData(std::pmr::memory_resource* memory) : FMemory(memory) {}
+    ~TDeltaData() { clear(); }
+    TDeltaData(const TDeltaData&) = delete;
+    TDeltaData& operator=(const TDeltaData&) = delete;
+
+    void append(const unsigned char* bytes, std::size_t length)
+    {
+        if (FSize + length > FCapacity) {
+            const std::size_t capacity = std::max({FCapacity * 2, FSize + length, std::size_t{4096}});
+            auto* grown = static_cast<unsigned char*>(FMemory->allocate(capacity, 1));
+            if (FSize)
+                std::memcpy(grown, FData, FSize);
+            if (FData)
+                FMemory->deallocate(FData, FCapacity, 1);
+            FData = grown;
+            FCapacity = capacity;
+        }
+        std::memcpy(FData + FSize, bytes, length);
+        FSize += length;
+    }
+    void clear() noexcept
+    {
+        if (FData)
+            FMemory->deallocate(FData, FCapacity, 1);
+        FData = nullptr;
+        FSize = FCapacity = 0;
+    }
+    const unsigned char* data() const noexcept { return FData; }
+    std::size_t size() const noexcept { return FSize; }
+
+private:
+    std::pmr::memory_resource* FMemory;
+    unsigned char* FData = nullptr;
+    std::size_t FSize = 0;
+    std::size_t FCapacity = 0;
+};
+
+// One written page: where its encoded delta lies in the transaction's data, and
+// the digests of the page before and after the edit.
 struct TPageDelta {
     char* Page;
-    std::vector<unsigned char> Data;
+    std::uint64_t Before;
+    std::uint64_t After;
+    std::uint32_t Offset;
+    std::uint32_t Length;
 };
 
 // An object created while its transaction recorded; Object is null until the
@@ -59,14 +105,29 @@ struct TCreatedObject {
 };
 
 struct TCaUndoRedoManager::TTransaction {
+    explicit TTransaction(std::pmr::memory_resource* memory) : Data(memory) {}
+
     int Serial = 0;
     std::string Caption;
     std::string Scope;
     std::vector<TPageDelta> Pages;
+    TDeltaData Data;
     // Some writes went unrecorded: neither undoable nor revertible.
     bool Lost = false;
     std::vector<TCreatedObject> Created;
     std::unordered_map<void*, std::size_t> CreatedIndex;
+    // Blocks the edit freed: allocated still, dead once the edit is applied.
+    std::vector<void*> Freed;
+    // Blocks of older transactions freed at this one's commit: allocated again
+    // (and dead) once this one is undone.
+    std::vector<void*> Flushed;
+    // Regions the heap took and large regions it would have given back meanwhile.
+    kvld::TRegionLog Regions;
+
+    std::span<const unsigned char> DeltaOf(const TPageDelta& delta) const
+    {
+        return {Data.data() + delta.Offset, delta.Length};
+    }
 };
 
 struct TCaUndoRedoManager::TSpace {
@@ -104,13 +165,21 @@ private:
 // model object.
 TCaUndoRedoManager& TCaUndoRedoManager::GetInstance() { return *kvld::FoundationState().FUndoStore; }
 
+kvld::TReadCacheTable& kvld::ReadCacheTable() noexcept { return TCaUndoRedoManager::GetInstance().ReadCaches(); }
+
 TCaUndoRedoManager::TCaUndoRedoManager()
-    : FArena(std::make_unique<kvld::TPageArena>()),
+    : FStrict(kStrictByDefault),
+      FArena(std::make_unique<kvld::TPageArena>()),
       FHeap(std::make_unique<kvld::TUndoSpaceHeap>(*FArena)),
-      FRecorder(kvld::MakePageRecorder(BackendFromEnvironment(), *FArena)),
       FResource(std::make_unique<TPageResource>(*this)),
-      FCopyLimit(SIZE_MAX)
+      FCopyLimit(SIZE_MAX),
+      FDeltaMemory(std::pmr::new_delete_resource()),
+      FReadCaches(std::make_unique<kvld::TReadCacheTable>())
 {
+    // The handler first, once, before any recorder claims the faults.
+    kvld::InstallWriteFaultHandler();
+    FRecorder = kvld::MakePageRecorder(BackendFromEnvironment(), *FArena);
+    FRecorder->SetStrict(FStrict);
     kvld::InstallPageHeap(FResource.get());
     ResetDefaultSpace();
 }
@@ -153,7 +222,28 @@ void TCaUndoRedoManager::CloseSpace(TSpace& space)
 {
     space.Open = false;
     FRecording = false;
+    FHeap->SetRegionLog(nullptr);
     ProtectPages();
+    // Regions of transactions that left the history meanwhile: no page image
+    // refers to them any more.
+    for (void* region : FReleaseRegions)
+        FArena->ReleaseRegion(region);
+    FReleaseRegions.clear();
+}
+
+bool TCaUndoRedoManager::HistoryEmpty() const
+{
+    return std::all_of(FSpaces.begin(), FSpaces.end(), [](const auto& s) {
+        return !s.second->Open && s.second->UndoStack.empty() && s.second->RedoStack.empty();
+    });
+}
+
+bool TCaUndoRedoManager::PagesGuarded() const { return FStrict && !FRecording && !FNonUndoable && !FClearing; }
+
+void TCaUndoRedoManager::Restored()
+{
+    ++FRestoreSerial;
+    FReadCaches->Clear();
 }
 
 void TCaUndoRedoManager::ClearAll()
@@ -162,94 +252,148 @@ void TCaUndoRedoManager::ClearAll()
     try {
         const bool anyOpen = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; });
         if (!anyOpen) {
+            ProtectPages();
+            for (auto& [number, space] : FSpaces) {
+                for (auto& transaction : space->UndoStack)
+                    DropApplied(*transaction);
+                for (auto& transaction : space->RedoStack)
+                    DropUndone(*transaction);
+            }
             FSpaces.clear();
             FCaptions.clear();
+            FreePendingWithoutHistory();
+            for (void* region : FReleaseRegions)
+                FArena->ReleaseRegion(region);
+            FReleaseRegions.clear();
         }
     } catch (...) {
     }
     FClearing = false;
     ResetDefaultSpace();
+    ProtectPages();
 }
 
 // Transactions ----------------------------------------------------------------
 
-int TCaUndoRedoManager::BeginTransaction(std::string_view caption, std::uint32_t number)
+TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view caption, std::uint32_t number)
 {
     if (FNonUndoable)
-        return 0;
+        return kvld::kUndoDone;
     if (FSpaceCounter == 0 && FSpaces.empty())
         ResetDefaultSpace();
     auto* space = FindSpace(number);
     if (!space)
-        return 7;
+        return kvld::kUndoNoSpace;
     if (space->Open)
-        return 1;
+        return kvld::kUndoSpaceOpen;
     FCurrentSpace = number;
-    FRecording = true;
-    auto transaction = std::make_unique<TTransaction>();
+    auto transaction = std::make_unique<TTransaction>(FDeltaMemory);
     transaction->Serial = ++FTransactionCounter;
     transaction->Caption = caption;
     transaction->Scope = FHooks->TransactionScope();
     // While suspended nothing is recorded: the edit cannot be undone.
     transaction->Lost = FSuspended;
     space->UndoStack.push_back(std::move(transaction));
+    FRecording = true;
     space->Open = true;
+    FHeap->SetRegionLog(&space->UndoStack.back()->Regions);
     if (!FSuspended)
         FRecorder->Start();
     ProtectPages();
-    return 0;
+    return kvld::kUndoDone;
 }
 
 void TCaUndoRedoManager::StoreDelta(TTransaction& transaction, char* page, const char* before)
 {
-    alignas(16) unsigned char delta[kPageSize];
-    XorPage(before, page, delta);
-    if (std::all_of(delta, delta + kPageSize, [](unsigned char b) { return b == 0; }))
+    unsigned char encoded[kvld::kMaxPageDelta];
+    kvld::TPageDigests digests;
+    const std::size_t length = kvld::EncodePageDelta(before, page, encoded, &digests);
+    if (length == 0)
         return; // written with what was there
-    uLongf length = compressBound(kPageSize);
-    std::vector<unsigned char> data(length);
-    if (compress2(data.data(), &length, delta, kPageSize, Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw std::bad_alloc();
-    data.resize(length);
-    data.shrink_to_fit();
-    transaction.Pages.push_back({page, std::move(data)});
+    auto& data = transaction.Data;
+    const auto offset = static_cast<std::uint32_t>(data.size());
+    transaction.Pages.reserve(transaction.Pages.size() + 1);
+    data.append(encoded, length);
+    transaction.Pages.push_back(
+        {page, digests.Before, digests.After, offset, static_cast<std::uint32_t>(length)});
 }
 
 // The space whose open transaction is to be ended, or null with the code that
 // answers why not.
-TCaUndoRedoManager::TSpace* TCaUndoRedoManager::SpaceToEnd(std::uint32_t number, int& code) const
+TCaUndoRedoManager::TSpace* TCaUndoRedoManager::SpaceToEnd(std::uint32_t number, TUndoCode& code) const
 {
     auto* space = FindSpace(number);
-    code = FSuspended ? 8 : !space ? 7 : !space->Open ? 3 : space->UndoStack.empty() ? 6 : 0;
+    code = FSuspended           ? kvld::kUndoSuspended
+           : !space             ? kvld::kUndoNoSpace
+           : !space->Open       ? kvld::kUndoSpaceClosed
+           : space->UndoStack.empty() ? kvld::kUndoStackEmpty
+                                      : kvld::kUndoDone;
     return code ? nullptr : space;
 }
 
-int TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
+void TCaUndoRedoManager::FreePending(TTransaction& into)
 {
-    int code;
+    // Inside the recording: the frees are part of this transaction's pages, and
+    // undoing it makes the blocks allocated (and dead) again.
+    into.Flushed.reserve(into.Flushed.size() + FPendingFree.size());
+    while (!FPendingFree.empty()) {
+        void* block = FPendingFree.back();
+        FPendingFree.pop_back();
+        into.Flushed.push_back(block);
+        FHeap->Free(block);
+    }
+}
+
+TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
+{
+    TUndoCode code;
     auto* space = SpaceToEnd(number, code);
     if (!space)
         return code;
-    auto& transaction = *space->UndoStack.back();
-    const bool lost = transaction.Lost || FRecorder->Lost();
-    FRecorder->Finish([&](char* page, const char* before) {
+    auto& stack = space->UndoStack;
+    auto& transaction = *stack.back();
+    bool lost = transaction.Lost || FRecorder->Lost();
+    try {
+        // TrimUndoStack (one per commit), before the deltas are stored: what the
+        // trimmed transaction kept goes back inside this recording.
+        if (static_cast<int>(stack.size()) > FUndoLimit && stack.size() > 1) {
+            DropApplied(*stack.front());
+            stack.pop_front();
+        }
         if (!lost)
-            StoreDelta(transaction, page, before);
-    });
+            FreePending(transaction);
+    } catch (...) {
+        lost = true;
+    }
+    try {
+        FRecorder->Finish([&](char* page, const char* before) {
+            if (!lost)
+                StoreDelta(transaction, page, before);
+        });
+    } catch (...) {
+        lost = true; // the recorder is clean again; the deltas are incomplete
+    }
+    if (lost) {
+        transaction.Pages.clear();
+        transaction.Data.clear();
+        transaction.Lost = true;
+    }
     transaction.Created.clear();
     transaction.CreatedIndex.clear();
-    // TrimUndoStack: one per commit. Discarded transactions are freed at once:
-    // nothing can apply their deltas any more.
-    if (static_cast<int>(space->UndoStack.size()) > FUndoLimit)
-        space->UndoStack.pop_front();
     CloseSpace(*space);
     DiscardRedo(number);
+    // An undo limit of 0 keeps not even this one.
+    if (FUndoLimit <= 0 && !stack.empty()) {
+        DropApplied(*stack.front());
+        stack.pop_front();
+    }
     if (lost) {
         // Older deltas lead to states the model no longer passes through.
         DiscardUndo(number);
         FHooks->ShowMessage(kLostMessage);
     }
-    return 0;
+    FreePendingWithoutHistory();
+    return kvld::kUndoDone;
 }
 
 void TCaUndoRedoManager::DestroyCreated(TTransaction& transaction)
@@ -271,9 +415,9 @@ void TCaUndoRedoManager::DestroyCreated(TTransaction& transaction)
     transaction.CreatedIndex.clear();
 }
 
-int TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
+TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
 {
-    int code;
+    TUndoCode code;
     auto* space = SpaceToEnd(number, code);
     if (!space)
         return code;
@@ -282,6 +426,7 @@ int TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
         // The edit stays as it is: restoring only what was recorded would leave a
         // model that never existed, and its new objects may still be referred to.
         FRecorder->Finish([](char*, const char*) {});
+        DropApplied(transaction);
         space->UndoStack.pop_back();
         CloseSpace(*space);
         DiscardRedo(number);
@@ -293,26 +438,29 @@ int TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
     DestroyCreated(transaction);
     if (FRecorder->Lost())
         abandon();
-    ++FRestoreSerial;
+    Restored();
     FRecorder->Finish([](char* page, const char* before) { std::memcpy(page, before, kPageSize); });
+    // The restored heap knows nothing of the regions taken meanwhile.
+    auto committed = std::move(transaction.Regions.Committed);
     space->UndoStack.pop_back();
     CloseSpace(*space);
-    return 0;
+    for (void* region : committed)
+        FArena->ReleaseRegion(region);
+    return kvld::kUndoDone;
+}
+
+bool TCaUndoRedoManager::CheckDeltas(const TTransaction& transaction, bool undo) const
+{
+    return std::all_of(transaction.Pages.begin(), transaction.Pages.end(), [&](const TPageDelta& delta) {
+        return FArena->IsRegistered(delta.Page) && kvld::CheckPageDelta(transaction.DeltaOf(delta)) &&
+               kvld::PageDigest(delta.Page) == (undo ? delta.After : delta.Before);
+    });
 }
 
 void TCaUndoRedoManager::ApplyDeltas(const TTransaction& transaction)
 {
-    // All pages checked first: a failure leaves the model untouched.
     for (const auto& delta : transaction.Pages)
-        if (!FArena->IsRegistered(delta.Page))
-            throw kvld::Exception("virtual protect failed in apply delta");
-    alignas(16) unsigned char buffer[kPageSize];
-    for (const auto& delta : transaction.Pages) {
-        uLongf length = kPageSize;
-        if (uncompress(buffer, &length, delta.Data.data(), delta.Data.size()) != Z_OK || length != kPageSize)
-            throw kvld::Exception("virtual protect failed in apply delta");
-        XorPage(buffer, delta.Page, delta.Page);
-    }
+        kvld::ApplyPageDelta(transaction.DeltaOf(delta), delta.Page);
 }
 
 namespace {
@@ -326,33 +474,49 @@ struct TInUndoRedo {
 
 // Undo takes from the undo stack, Redo from the redo stack; the same deltas serve
 // both. Only the redo stack is trimmed.
-int TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
+TUndoCode TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
 {
     auto* space = FindSpace(number);
     if (!space)
-        return 7;
+        return kvld::kUndoNoSpace;
     if (space->Open)
-        return 1;
+        return kvld::kUndoSpaceOpen;
     auto& from = undo ? space->UndoStack : space->RedoStack;
     auto& to = undo ? space->RedoStack : space->UndoStack;
     if (from.empty())
-        return 6;
+        return kvld::kUndoStackEmpty;
     TInUndoRedo guard(FInUndoRedo);
+    auto fail = [&] {
+        ClearHistory();
+        throw kvld::Exception(kApplyFailed);
+    };
+    // Every page and every delta first: a failure leaves the model untouched.
+    if (!CheckDeltas(*from.back(), undo))
+        fail();
     const std::string scope = from.back()->Scope;
     FHooks->PrepareUndoRedo(scope);
-    ++FRestoreSerial;
+    const bool guarded = PagesGuarded();
+    if (guarded && !FRecorder->Protect(false).empty()) {
+        ProtectPages();
+        fail();
+    }
+    Restored();
     ApplyDeltas(*from.back());
+    if (guarded)
+        ProtectPages();
     to.push_back(std::move(from.back()));
     from.pop_back();
-    if (undo && static_cast<int>(to.size()) > FUndoLimit)
+    if (undo && static_cast<int>(to.size()) > FUndoLimit) {
+        DropUndone(*to.front());
         to.pop_front();
+    }
     FHooks->RefreshAfterUndoRedo(scope);
-    return 0;
+    return kvld::kUndoDone;
 }
 
-int TCaUndoRedoManager::Undo(std::uint32_t number) { return Step(number, true); }
+TUndoCode TCaUndoRedoManager::Undo(std::uint32_t number) { return Step(number, true); }
 
-int TCaUndoRedoManager::Redo(std::uint32_t number) { return Step(number, false); }
+TUndoCode TCaUndoRedoManager::Redo(std::uint32_t number) { return Step(number, false); }
 
 bool TCaUndoRedoManager::CanStep(std::uint32_t number, bool undo) const
 {
@@ -367,23 +531,71 @@ bool TCaUndoRedoManager::CanUndo(std::uint32_t number) const { return CanStep(nu
 
 bool TCaUndoRedoManager::CanRedo(std::uint32_t number) const { return CanStep(number, false); }
 
+void TCaUndoRedoManager::DropApplied(TTransaction& transaction)
+{
+    FPendingFree.insert(FPendingFree.end(), transaction.Freed.begin(), transaction.Freed.end());
+    transaction.Freed.clear();
+    FReleaseRegions.insert(FReleaseRegions.end(), transaction.Regions.Released.begin(),
+                           transaction.Regions.Released.end());
+    transaction.Regions.Released.clear();
+}
+
+void TCaUndoRedoManager::DropUndone(TTransaction& transaction)
+{
+    FPendingFree.insert(FPendingFree.end(), transaction.Flushed.begin(), transaction.Flushed.end());
+    transaction.Flushed.clear();
+    // Taken by the undone edit: the model as it is now never used them.
+    for (void* region : transaction.Regions.Committed)
+        FArena->ReleaseRegion(region);
+    transaction.Regions.Committed.clear();
+}
+
+void TCaUndoRedoManager::FreePendingWithoutHistory()
+{
+    if (!HistoryEmpty())
+        return;
+    if (!FPendingFree.empty()) {
+        const bool guarded = PagesGuarded();
+        if (guarded)
+            FRecorder->Protect(false);
+        try {
+            for (void* block : FPendingFree)
+                FHeap->Free(block);
+        } catch (...) {
+        }
+        FPendingFree.clear();
+        if (guarded)
+            ProtectPages();
+    }
+    const bool open = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; });
+    if (!open) {
+        for (void* region : FReleaseRegions)
+            FArena->ReleaseRegion(region);
+        FReleaseRegions.clear();
+    }
+}
+
 // Discarded transactions are freed at once: nothing can apply their deltas any more.
-int TCaUndoRedoManager::Discard(std::uint32_t number, bool undo)
+TUndoCode TCaUndoRedoManager::Discard(std::uint32_t number, bool undo)
 {
     auto* space = FindSpace(number);
     if (!space)
-        return 7;
+        return kvld::kUndoNoSpace;
     if (space->Open)
-        return 1;
-    (undo ? space->UndoStack : space->RedoStack).clear();
-    return 0;
+        return kvld::kUndoSpaceOpen;
+    auto& stack = undo ? space->UndoStack : space->RedoStack;
+    for (auto& transaction : stack)
+        undo ? DropApplied(*transaction) : DropUndone(*transaction);
+    stack.clear();
+    FreePendingWithoutHistory();
+    return kvld::kUndoDone;
 }
 
-int TCaUndoRedoManager::DiscardRedo(std::uint32_t number) { return Discard(number, false); }
+TUndoCode TCaUndoRedoManager::DiscardRedo(std::uint32_t number) { return Discard(number, false); }
 
-int TCaUndoRedoManager::DiscardUndo(std::uint32_t number) { return Discard(number, true); }
+TUndoCode TCaUndoRedoManager::DiscardUndo(std::uint32_t number) { return Discard(number, true); }
 
-int TCaUndoRedoManager::ClearHistory()
+TUndoCode TCaUndoRedoManager::ClearHistory()
 {
     DiscardRedo(1);
     return DiscardUndo(1);
@@ -432,12 +644,14 @@ void TCaUndoRedoManager::BeginNonUndoable()
 {
     FRecording = true;
     FNonUndoable = true;
+    ProtectPages();
 }
 
 void TCaUndoRedoManager::EndNonUndoable()
 {
     FRecording = false;
     FNonUndoable = false;
+    ProtectPages();
 }
 
 void TCaUndoRedoManager::KeepString(std::string_view) {}
@@ -451,21 +665,39 @@ void* TCaUndoRedoManager::AllocInSpace(std::size_t size, std::uint32_t space)
     return FHeap->Alloc(static_cast<std::ptrdiff_t>(size));
 }
 
+void TCaUndoRedoManager::DeferFree(void* block)
+{
+    try {
+        auto* transaction = FRecording ? OpenTransaction() : nullptr;
+        (transaction ? transaction->Freed : FPendingFree).push_back(block);
+    } catch (...) {
+        // No room to remember it: the block stays allocated for good.
+    }
+}
+
 void* TCaUndoRedoManager::ReallocInSpace(void* block, std::size_t size, std::uint32_t space)
 {
     if (!block)
         return AllocInSpace(size, space);
     if (!FindSpace(space))
         return block;
-    return FHeap->Realloc(block, static_cast<std::ptrdiff_t>(size), !(FNonUndoable || FClearing));
+    if (FNonUndoable || FClearing || HistoryEmpty())
+        return FHeap->Realloc(block, static_cast<std::ptrdiff_t>(size));
+    std::vector<void*> kept;
+    void* result = FHeap->Realloc(block, static_cast<std::ptrdiff_t>(size), &kept);
+    for (void* old : kept)
+        DeferFree(old);
+    return result;
 }
 
 void TCaUndoRedoManager::FreeInSpace(void* block, std::uint32_t space)
 {
     if (!block || !FArena->IsRegistered(block) || !FindSpace(space))
         return;
-    if (FNonUndoable || FClearing)
+    if (FNonUndoable || FClearing || HistoryEmpty())
         FHeap->Free(block);
+    else
+        DeferFree(block);
 }
 
 // Created objects ---------------------------------------------------------------
@@ -539,12 +771,14 @@ void TCaUndoRedoManager::RecordCreatedObject(TCaUndoRedoObject* object)
 
 void TCaUndoRedoManager::ProtectPages()
 {
-    const bool readOnly = IsRecording();
+    // Non-undoable changes write the pages freely; recording makes them read-only,
+    // and so do strict pages between transactions.
+    const bool readOnly = (IsRecording() && !FNonUndoable) || PagesGuarded();
     const auto error = FRecorder->Protect(readOnly);
     if (error.empty())
         return;
     FHooks->ShowMessage(error);
-    if (readOnly)
+    if (readOnly && IsRecording())
         if (auto* transaction = OpenTransaction())
             transaction->Lost = true; // its writes to the pages left open go unrecorded
 }
@@ -559,6 +793,8 @@ bool TCaUndoRedoManager::SetPageBackend(kvld::TPageRecorderKind kind)
     FArena->ProtectAll(false);
     FRecorder = kvld::MakePageRecorder(kind, *FArena);
     FRecorder->SetCopyLimit(FCopyLimit);
+    FRecorder->SetStrict(FStrict);
+    ProtectPages();
     return true;
 }
 
@@ -576,9 +812,34 @@ std::size_t TCaUndoRedoManager::DeltaBytes() const
     for (const auto& [number, space] : FSpaces)
         for (const auto* stack : {&space->UndoStack, &space->RedoStack})
             for (const auto& transaction : *stack)
-                for (const auto& delta : transaction->Pages)
-                    total += delta.Data.size();
+                total += transaction->Data.size();
     return total;
+}
+
+std::size_t TCaUndoRedoManager::OpenTransactionPages() const
+{
+    return IsRecording() && OpenTransaction() ? FRecorder->Recorded() : 0;
+}
+
+std::size_t TCaUndoRedoManager::PageHeapBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& [start, length] : FArena->Regions())
+        total += length;
+    return total;
+}
+
+void TCaUndoRedoManager::SetDeltaMemory(std::pmr::memory_resource* memory)
+{
+    FDeltaMemory = memory ? memory : std::pmr::new_delete_resource();
+}
+
+void TCaUndoRedoManager::SetStrictPages(bool value)
+{
+    FStrict = value;
+    FRecorder->SetStrict(value);
+    if (!std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; }))
+        ProtectPages();
 }
 
 void TCaUndoRedoManager::SetHooks(kvld::TUndoRedoHooks* hooks) { FHooks = hooks ? hooks : &FDefaultHooks; }

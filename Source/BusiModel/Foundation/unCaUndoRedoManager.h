@@ -2,8 +2,9 @@
 // The undo/redo store: one manager per process. Objects of the classes that take
 // part in undo live in the page heap. While a transaction is open its written pages
 // are recorded with their contents from before; at commit each one is kept as the
-// zlib-compressed XOR of before and after, which Undo and Redo apply again (XOR is
-// its own inverse), restoring every byte of every object and of the heap itself.
+// XOR of before and after in a zero-run form (its cost follows the bytes changed),
+// which Undo and Redo apply again (XOR is its own inverse), restoring every byte of
+// every object and of the heap itself.
 // No edit needs undo code of its own.
 //
 // While a transaction is open the pages are read-only: never hand page memory to a
@@ -11,14 +12,19 @@
 // instead of faulting, so the write would be lost; read into ordinary memory and
 // copy.
 //
-// Result codes of the transaction operations: 0 done (also: nothing to do in
-// non-undoable mode), 1 the space has an open transaction, 3 the space has no open
-// transaction, 6 the stack to take a transaction from is empty, 7 no space with
-// that number, 8 recording is suspended. Every caller passes space 1.
+// Each delta carries the digests of its page before and after the edit. Undo and
+// Redo check every page and every delta before they touch any page: a page that
+// was written outside a transaction (or a damaged delta) changes nothing, clears
+// the history and raises the store's message. With strict pages (the default of
+// builds with assertions) the pages also stay read-only between transactions, so
+// such a write faults where it happens.
+//
+// Every caller passes space 1.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +35,19 @@ namespace kvld {
 struct TClassInfo;
 class TPageArena;
 class TPageRecorder;
+class TReadCacheTable;
 class TUndoSpaceHeap;
 enum class TPageRecorderKind;
+
+// Result codes of the transaction operations (the values 2, 4 and 5 are not used).
+enum TUndoCode : int {
+    kUndoDone = 0,         // also: nothing to do in non-undoable mode
+    kUndoSpaceOpen = 1,    // the space has an open transaction
+    kUndoSpaceClosed = 3,  // the space has no open transaction
+    kUndoStackEmpty = 6,   // the stack to take a transaction from is empty
+    kUndoNoSpace = 7,      // no space with that number
+    kUndoSuspended = 8,    // recording is suspended
+};
 
 // What the store needs of the rest of the system. The project installs its own;
 // the default does nothing.
@@ -43,6 +60,8 @@ public:
     // Before Undo or Redo applies a transaction: collect the components affected in
     // the scope ("%ALL%" for the whole project), clear their calculated steel and
     // detach them from the quantity summaries.
+    // Both run outside any transaction: they write only what lives outside the
+    // pages (caches, summaries), never the model's page objects.
     virtual void PrepareUndoRedo(std::string_view /*scope*/) {}
     // After: collect again on the restored model and refresh the drawing sheets,
     // components and axis nets.
@@ -65,17 +84,23 @@ public:
     TCaUndoRedoManager& operator=(const TCaUndoRedoManager&) = delete;
 
     // Transactions ------------------------------------------------------------
-    int BeginTransaction(std::string_view caption, std::uint32_t space);
-    int CommitTransaction(std::uint32_t space);
-    int RollbackTransaction(std::uint32_t space);
-    int Undo(std::uint32_t space);
-    int Redo(std::uint32_t space);
+    kvld::TUndoCode BeginTransaction(std::string_view caption, std::uint32_t space);
+    // A commit whose deltas cannot be stored (or whose recording missed writes)
+    // still ends the transaction (0): the edit stands, the history is cleared and
+    // the user is told.
+    kvld::TUndoCode CommitTransaction(std::uint32_t space);
+    kvld::TUndoCode RollbackTransaction(std::uint32_t space);
+    // A page that does not hold the state the transaction's delta was made against,
+    // or a delta that cannot be read: nothing changes, the history is cleared and
+    // kvld::Exception("virtual protect failed in apply delta") is raised.
+    kvld::TUndoCode Undo(std::uint32_t space);
+    kvld::TUndoCode Redo(std::uint32_t space);
     bool CanUndo(std::uint32_t space) const;
     bool CanRedo(std::uint32_t space) const;
-    int DiscardRedo(std::uint32_t space);
-    int DiscardUndo(std::uint32_t space);
+    kvld::TUndoCode DiscardRedo(std::uint32_t space);
+    kvld::TUndoCode DiscardUndo(std::uint32_t space);
     // DiscardRedo(1), then the code of DiscardUndo(1).
-    int ClearHistory();
+    kvld::TUndoCode ClearHistory();
     // Captions of the newest 20 transactions, newest first; owned by the manager and
     // valid until the next call. nullptr when the space is open or the stack empty;
     // a missing space raises EListError.
@@ -115,8 +140,10 @@ public:
     void* AllocInSpace(std::size_t size, std::uint32_t space);
     void* ReallocInSpace(void* block, std::size_t size, std::uint32_t space);
     void* Realloc(void* block, std::size_t size) { return ReallocInSpace(block, size, 1); }
-    // Frees a block only while non-undoable or clearing; otherwise it stays for
-    // the page images.
+    // Frees a block at once only while non-undoable or clearing (or without any
+    // history); otherwise it stays allocated for the page images and returns to
+    // the heap once the transaction that freed it can no longer be undone
+    // (trimmed or discarded), inside the next recording.
     void FreeInSpace(void* block, std::uint32_t space);
     void FreeInstanceMemory(void* block) { FreeInSpace(block, 1); }
 
@@ -145,8 +172,26 @@ public:
     kvld::TPageRecorderKind PageBackend() const;
     // The most pages one transaction may record before it becomes non-undoable.
     void SetPageCopyLimit(std::size_t pages);
-    // Compressed bytes of the deltas held by the undo and redo stacks.
+    // Strict pages: read-only also between transactions (outside non-undoable
+    // mode), so that a write there faults where it happens. On by default in
+    // builds with assertions.
+    void SetStrictPages(bool value);
+    bool StrictPages() const { return FStrict; }
+    // Pages the open transaction has recorded so far (0 without one).
+    std::size_t OpenTransactionPages() const;
+    // Encoded bytes of the deltas held by the undo and redo stacks.
     std::size_t DeltaBytes() const;
+    // Bytes of the arena the page heap holds (its regions, cached ones included).
+    std::size_t PageHeapBytes() const;
+    // Where the deltas of new transactions are kept (nullptr: the ordinary heap).
+    void SetDeltaMemory(std::pmr::memory_resource* memory);
+
+    // The values read caches keep outside the pages; forgotten whenever pages are
+    // written back.
+    kvld::TReadCacheTable& ReadCaches() { return *FReadCaches; }
+
+    // Open kvld::TTransactionScope levels.
+    int& ScopeDepth() { return FScopeDepth; }
 
     void SetHooks(kvld::TUndoRedoHooks* hooks);
     // Frees every space with its history (nothing while a space is open) and
@@ -160,13 +205,28 @@ private:
     void ResetDefaultSpace();
     TSpace* FindSpace(std::uint32_t space) const;
     TTransaction* OpenTransaction() const;
-    TSpace* SpaceToEnd(std::uint32_t space, int& code) const;
+    TSpace* SpaceToEnd(std::uint32_t space, kvld::TUndoCode& code) const;
     void CloseSpace(TSpace& space);
     void StoreDelta(TTransaction& transaction, char* page, const char* before);
+    bool CheckDeltas(const TTransaction& transaction, bool undo) const;
     void ApplyDeltas(const TTransaction& transaction);
-    int Step(std::uint32_t space, bool undo);
+    kvld::TUndoCode Step(std::uint32_t space, bool undo);
     bool CanStep(std::uint32_t space, bool undo) const;
-    int Discard(std::uint32_t space, bool undo);
+    kvld::TUndoCode Discard(std::uint32_t space, bool undo);
+    // A transaction leaves the history applied (trimmed, undo discarded) or undone
+    // (redo discarded): what it kept allocated or committed for its page images
+    // goes back.
+    void DropApplied(TTransaction& transaction);
+    void DropUndone(TTransaction& transaction);
+    void DeferFree(void* block);
+    // Frees the blocks waiting for their transactions when no history is left.
+    void FreePendingWithoutHistory();
+    void FreePending(TTransaction& into);
+    bool HistoryEmpty() const;
+    // Pages read-only now although nothing records: strict pages between
+    // transactions.
+    bool PagesGuarded() const;
+    void Restored();
     void DestroyCreated(TTransaction& transaction);
     bool IsTracked(const kvld::TClassInfo& info);
     const std::vector<std::string>* Captions(std::uint32_t space, bool undo);
@@ -181,6 +241,8 @@ private:
     std::uint32_t FSpaceCounter = 0;
     int FTransactionCounter = 0;
     std::uint64_t FRestoreSerial = 0;
+    bool FStrict;
+    int FScopeDepth = 0;
 
     std::unique_ptr<kvld::TPageArena> FArena;
     std::unique_ptr<kvld::TUndoSpaceHeap> FHeap;
@@ -188,6 +250,13 @@ private:
     class TPageResource;
     std::unique_ptr<TPageResource> FResource;
     std::size_t FCopyLimit;
+    std::pmr::memory_resource* FDeltaMemory;
+    std::unique_ptr<kvld::TReadCacheTable> FReadCaches;
+    // Blocks dead in every state the history can reach, freed inside the next
+    // recording (or at once when no history is left).
+    std::vector<void*> FPendingFree;
+    // Large regions given back after the current step.
+    std::vector<void*> FReleaseRegions;
     std::map<std::uint32_t, std::unique_ptr<TSpace>> FSpaces;
     std::vector<std::string> FCaptions;
     std::vector<const kvld::TClassInfo*> FTrackedClasses;

@@ -35,20 +35,24 @@ bool TBoLoop::IsSameLoop(const TBoLoop* Other, double Tol) const
 
 TBoLoop& TMultiPolygon::AddHole()
 {
-    return FHoles.emplace_back();
+    if (FHoleCount == static_cast<int>(FHoles.size()))
+        FHoles.emplace_back();
+    TBoLoop& hole = FHoles[static_cast<std::size_t>(FHoleCount++)];
+    hole.Clear();
+    return hole;
 }
 
 void TMultiPolygon::Clear()
 {
     FOuter.Clear();
-    FHoles.clear();
+    FHoleCount = 0;
 }
 
 double TMultiPolygon::GetArea() const
 {
     double area = FOuter.GetArea();
-    for (const TBoLoop& hole : FHoles)
-        area -= hole.GetArea();
+    for (int i = 0; i < FHoleCount; ++i)
+        area -= Hole(i).GetArea();
     return area;
 }
 
@@ -58,15 +62,20 @@ bool TMultiPolygon::IsSame(const TMultiPolygon* Other, double Tol) const
         return false;
     if (!FOuter.IsSameLoop(&Other->FOuter, Tol))
         return false;
-    return std::all_of(FHoles.begin(), FHoles.end(), [&](const TBoLoop& hole) {
-        return std::any_of(Other->FHoles.begin(), Other->FHoles.end(),
-                           [&](const TBoLoop& theirs) { return hole.IsSameLoop(&theirs, Tol); });
+    const auto theirs = Other->FHoles.begin();
+    return std::all_of(FHoles.begin(), FHoles.begin() + FHoleCount, [&](const TBoLoop& hole) {
+        return std::any_of(theirs, theirs + Other->FHoleCount,
+                           [&](const TBoLoop& their) { return hole.IsSameLoop(&their, Tol); });
     });
 }
 
 TMultiPolygon& TMultiPolygonList::Add()
 {
-    return FItems.emplace_back();
+    if (FCount == static_cast<int>(FItems.size()))
+        FItems.emplace_back();
+    TMultiPolygon& polygon = FItems[static_cast<std::size_t>(FCount++)];
+    polygon.Clear();
+    return polygon;
 }
 
 const TMultiPolygon* TMultiPolygonList::GetItem(int Index) const
@@ -79,8 +88,8 @@ const TMultiPolygon* TMultiPolygonList::GetItem(int Index) const
 double TMultiPolygonList::GetArea() const
 {
     double area = 0;
-    for (const TMultiPolygon& polygon : FItems)
-        area += polygon.GetArea();
+    for (int i = 0; i < FCount; ++i)
+        area += FItems[static_cast<std::size_t>(i)].GetArea();
     return RoundToDigit(area, -6);
 }
 
@@ -88,9 +97,10 @@ bool TMultiPolygonList::IsSameList(const TMultiPolygonList* Other, double Tol) c
 {
     if (!Other || Count() != Other->Count())
         return false;
-    return std::all_of(FItems.begin(), FItems.end(), [&](const TMultiPolygon& polygon) {
-        return std::any_of(Other->FItems.begin(), Other->FItems.end(),
-                           [&](const TMultiPolygon& theirs) { return polygon.IsSame(&theirs, Tol); });
+    const auto theirs = Other->FItems.begin();
+    return std::all_of(FItems.begin(), FItems.begin() + FCount, [&](const TMultiPolygon& polygon) {
+        return std::any_of(theirs, theirs + Other->FCount,
+                           [&](const TMultiPolygon& their) { return polygon.IsSame(&their, Tol); });
     });
 }
 

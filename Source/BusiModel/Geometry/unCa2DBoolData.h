@@ -1,7 +1,8 @@
 #pragma once
 // Intermediate results of the 2D boolean operations: the polygons the clipping
 // library hands back, before they become multi-polygons. Plain values: nothing
-// refers to a single point, so loops keep their points inline.
+// refers to a single point, so loops keep their points inline. A cleared list or
+// polygon keeps its storage for the next result of the same shared adapter.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <vector>
@@ -34,9 +35,10 @@ class TMultiPolygon {
 public:
     TBoLoop& Outer() { return FOuter; }
     const TBoLoop& Outer() const { return FOuter; }
+    // A new empty hole; references to earlier ones do not survive the next AddHole.
     TBoLoop& AddHole();
     const TBoLoop& Hole(int Index) const { return FHoles[static_cast<std::size_t>(Index)]; }
-    int GetHoleCount() const { return static_cast<int>(FHoles.size()); }
+    int GetHoleCount() const { return FHoleCount; }
     void Clear();
     // Outer area minus every hole's area.
     double GetArea() const;
@@ -46,15 +48,17 @@ public:
 
 private:
     TBoLoop FOuter;
+    // The first FHoleCount are the holes; the rest are kept for reuse.
     std::vector<TBoLoop> FHoles;
+    int FHoleCount = 0;
 };
 
 class TMultiPolygonList {
 public:
-    // The new polygon; references to earlier ones do not survive the next Add.
+    // The new empty polygon; references to earlier ones do not survive the next Add.
     TMultiPolygon& Add();
-    void Clear() { FItems.clear(); }
-    int Count() const { return static_cast<int>(FItems.size()); }
+    void Clear() { FCount = 0; }
+    int Count() const { return FCount; }
     // nullptr at or beyond the count; a negative index is a list index error.
     const TMultiPolygon* GetItem(int Index) const;
     // The sum of the polygons' areas rounded to 6 decimals.
@@ -64,7 +68,9 @@ public:
     bool IsSameList(const TMultiPolygonList* Other, double Tol) const;
 
 private:
+    // The first FCount are the polygons; the rest are kept for reuse.
     std::vector<TMultiPolygon> FItems;
+    int FCount = 0;
 };
 
 } // namespace unCa2DBoolData

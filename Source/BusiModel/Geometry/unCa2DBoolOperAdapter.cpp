@@ -3,6 +3,8 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
+#include <cstdint>
+
 namespace {
 
 using unCaMultiPolygon::TBoLoop;
@@ -12,39 +14,44 @@ bool Contributes(const TBoLoop& Loop)
     return Loop.Count() >= 3;
 }
 
-void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path)
+// RoundToInt without its call where the answer is plain: whole millimetres, by
+// far the most common coordinates, and fractions clear of one half (and of its
+// tolerance); the rest goes through RoundToInt.
+ClipperLib::cInt ToWhole(double X)
+{
+    if (!(X > -2147483647.0 && X < 2147483647.0))
+        return RoundToInt(X);
+    const auto whole = static_cast<std::int32_t>(X); // towards zero
+    const double fraction = X - whole;
+    if (fraction > -0.48 && fraction < 0.48)
+        return whole;
+    if (fraction > 0.52)
+        return whole + 1;
+    if (fraction < -0.52)
+        return whole - 1;
+    return RoundToInt(X);
+}
+
+// Outer loops counter-clockwise, holes clockwise (positive and negative area
+// with Y upwards), for the non-zero fill rule.
+void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path, bool Outer)
 {
     Path.clear();
     Path.reserve(static_cast<std::size_t>(Loop.Count()));
     for (int i = 0; i < Loop.Count(); ++i)
-        Path.emplace_back(RoundToInt(Loop[i].X), RoundToInt(Loop[i].Y));
-}
-
-int PathCount(const TCaMultiPolygon& Polygon)
-{
-    if (!Contributes(Polygon.GetOuterLoop()))
-        return 0;
-    int count = 1;
-    for (int i = 0; i < Polygon.GetInnerLoopCount(); ++i)
-        count += Contributes(*Polygon.GetInnerLoop(i)) ? 1 : 0;
-    return count;
-}
-
-void ContourToLoop(const ClipperLib::Path& Contour, unCa2DBoolData::TBoLoop& Loop)
-{
-    Loop.Reserve(static_cast<int>(Contour.size()));
-    for (const ClipperLib::IntPoint& p : Contour)
-        Loop.AddPoint(static_cast<double>(p.X), static_cast<double>(p.Y));
+        Path.emplace_back(ToWhole(Loop[i].X), ToWhole(Loop[i].Y));
+    if (ClipperLib::Orientation(Path) != Outer)
+        ClipperLib::ReversePath(Path);
 }
 
 // An outer node: one polygon with its holes, then the islands inside those holes.
 void CollectOuter(const ClipperLib::PolyNode& Node, unCa2DBoolData::TMultiPolygonList& List)
 {
     unCa2DBoolData::TMultiPolygon& polygon = List.Add();
-    ContourToLoop(Node.Contour, polygon.Outer());
+    kvld::ContourToLoop(Node.Contour, polygon.Outer());
     for (const ClipperLib::PolyNode* child : Node.Childs)
         if (child->IsHole())
-            ContourToLoop(child->Contour, polygon.AddHole());
+            kvld::ContourToLoop(child->Contour, polygon.AddHole());
     // Added after this polygon is complete: List.Add may move the polygons.
     for (const ClipperLib::PolyNode* hole : Node.Childs)
         for (const ClipperLib::PolyNode* island : hole->Childs)
@@ -116,47 +123,62 @@ bool TCa2DBoolOperAdapter::AddOperands(TObject* A, TObject* B)
 
 bool TCa2DBoolOperAdapter::ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List)
 {
-    const bool done = FClipper.Execute(Type, FTree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    const bool done = FClipper.Execute(Type, FTree, kFillType, kFillType);
     if (done)
-        TreeToList(FTree, List);
+        SimpleTreeToList(FTree, List);
     FTree.Clear();
     return done;
 }
 
 bool TCa2DBoolOperAdapter::ToPaths(TObject* Operand, ClipperLib::Paths& Paths)
 {
+    // One walk over the polygons: the path set grows as paths are written and
+    // keeps the paths of an earlier call (with their storage) until the end.
     std::size_t index = 0;
     if (const auto* polygon = dynamic_cast<const TCaMultiPolygon*>(Operand)) {
-        Paths.resize(static_cast<std::size_t>(PathCount(*polygon)));
         PolygonToPaths(*polygon, Paths, index);
-        return true;
-    }
-    if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
-        std::size_t count = 0;
-        for (int i = 0; i < list->GetCount(); ++i)
-            count += static_cast<std::size_t>(PathCount(*list->GetPolygon(i)));
-        Paths.resize(count);
-        for (int i = 0; i < list->GetCount(); ++i)
+    } else if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
+        // A list's polygons, their loops and points lie apart on the heap: the
+        // next ones are fetched ahead, step by step along the chain.
+        const int count = list->GetCount();
+        for (int i = 0; i < count; ++i) {
+            if (i + 8 < count)
+                __builtin_prefetch(list->GetPolygon(i + 8));
+            if (i + 4 < count)
+                __builtin_prefetch(&list->GetPolygon(i + 4)->GetOuterLoop());
+            if (i + 2 < count)
+                __builtin_prefetch(list->GetPolygon(i + 2)->GetOuterLoop().GetPoint(0));
             PolygonToPaths(*list->GetPolygon(i), Paths, index);
-        return true;
+        }
+    } else {
+        Paths.clear();
+        return false;
     }
-    Paths.clear();
-    return false;
+    Paths.resize(index);
+    return true;
 }
 
 void TCa2DBoolOperAdapter::PolygonToPaths(const TCaMultiPolygon& Polygon, ClipperLib::Paths& Paths, std::size_t& Index)
 {
     if (!Contributes(Polygon.GetOuterLoop()))
         return;
-    auto put = [&](const TBoLoop& loop) {
+    auto put = [&](const TBoLoop& loop, bool outer) {
         if (Index >= Paths.size())
             Paths.resize(Index + 1);
-        LoopToPath(loop, Paths[Index++]);
+        LoopToPath(loop, Paths[Index++], outer);
     };
-    put(Polygon.GetOuterLoop());
+    put(Polygon.GetOuterLoop(), true);
     for (int i = 0; i < Polygon.GetInnerLoopCount(); ++i)
         if (Contributes(*Polygon.GetInnerLoop(i)))
-            put(*Polygon.GetInnerLoop(i));
+            put(*Polygon.GetInnerLoop(i), false);
+}
+
+void TCa2DBoolOperAdapter::SimpleTreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List)
+{
+    if (FSimple.NeedsRebuild(Tree))
+        FSimple.Rebuild(Tree, List);
+    else
+        TreeToList(Tree, List);
 }
 
 void TCa2DBoolOperAdapter::TreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List)

@@ -1,9 +1,10 @@
 #pragma once
 // The bridge between multi-polygons and the clipping library: operands become
 // integer paths (whole millimetres), the library's result tree becomes lists of
-// polygons. One clipper and one set of lists serve every call. Only the manager's
-// unit and tests include this header, so the library's header stays out of the
-// rest of the model.
+// strictly simple polygons. One clipper and one set of lists serve every call.
+// Only the manager's unit, tests and benchmarks include this header, so the
+// library's header stays out of the rest of the model.
+#include "BusiModel/Geometry/kvldStrictlySimple.h"
 #include "BusiModel/Geometry/unCa2DBoolData.h"
 
 #include <clipper.hpp>
@@ -13,6 +14,15 @@ class TObject;
 
 class TCa2DBoolOperAdapter {
 public:
+    // No reversed output and no collinear points kept. The library's own
+    // strictly-simple option is off: kvld::TStrictlySimplePass does that work.
+    static constexpr int kClipperOptions = 0;
+    // Outer loops go to the library counter-clockwise and holes clockwise, so a
+    // point covered by two pieces of one operand is inside it, as it is for a
+    // person reading the plan; pieces that do not overlap give the same result
+    // as with the even-odd rule.
+    static constexpr ClipperLib::PolyFillType kFillType = ClipperLib::pftNonZero;
+
     TCa2DBoolOperAdapter() = default;
     TCa2DBoolOperAdapter(const TCa2DBoolOperAdapter&) = delete;
     TCa2DBoolOperAdapter& operator=(const TCa2DBoolOperAdapter&) = delete;
@@ -34,15 +44,18 @@ public:
     void Clear();
 
     // The operand's loops as closed paths, polygon after polygon, each outer loop
-    // followed by its inner loops. Loops of fewer than 3 points have no area and
-    // are left out, and so is every loop of a polygon whose outer loop is such a
-    // loop. False for nullptr or another class.
+    // (counter-clockwise) followed by its inner loops (clockwise). Loops of fewer
+    // than 3 points have no area and are left out, and so is every loop of a
+    // polygon whose outer loop is such a loop. False for nullptr or another class.
     static bool ToPaths(TObject* Operand, ClipperLib::Paths& Paths);
     // Appends the polygon's paths at Index and moves Index past them.
     static void PolygonToPaths(const TCaMultiPolygon& Polygon, ClipperLib::Paths& Paths, std::size_t& Index);
     // Every outer contour of the tree, at any depth (islands inside holes
     // included), with the holes directly inside it.
     static void TreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List);
+    // TreeToList, or the tree rebuilt strictly simple where it has parts of zero
+    // width.
+    void SimpleTreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List);
 
 private:
     double Run(ClipperLib::ClipType Type, TObject* A, TObject* B);
@@ -50,11 +63,12 @@ private:
     bool AddOperands(TObject* A, TObject* B);
     bool ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List);
 
-    ClipperLib::Clipper FClipper;
+    ClipperLib::Clipper FClipper{kClipperOptions};
     // Reused between calls, so that paths of a similar size need no new memory.
     ClipperLib::Paths FPathsA;
     ClipperLib::Paths FPathsB;
     ClipperLib::PolyTree FTree;
+    kvld::TStrictlySimplePass FSimple;
     unCa2DBoolData::TMultiPolygonList FGeneral;
     unCa2DBoolData::TMultiPolygonList FInsideList;
     unCa2DBoolData::TMultiPolygonList FOutsideList;

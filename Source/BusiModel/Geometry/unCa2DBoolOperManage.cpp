@@ -40,24 +40,28 @@ void TCa2DBoolOperManage::Clear()
 
 void TCa2DBoolOperManage::CopyResultList(const unCa2DBoolData::TMultiPolygonList* Source, TCaMultiPolygonList& Target)
 {
-    Target.Clear();
     if (Source)
         CopyToCaPolygon(*Source, Target);
+    else
+        Target.Clear();
 }
 
+// The target's polygons, loops and points from the previous result are refilled
+// in place and only the surplus is freed: the result of a new polygon filled
+// point by point, without a heap object per point on every call.
 void TCa2DBoolOperManage::CopyToCaPolygon(const unCa2DBoolData::TMultiPolygonList& Source, TCaMultiPolygonList& Target)
 {
-    auto copyLoop = [](const unCa2DBoolData::TBoLoop& from, unCaMultiPolygon::TBoLoop& to) {
-        to.Reserve(from.Count());
-        for (const GPointF& p : from.Points())
-            to.AddPoint(p.X, p.Y);
-    };
+    while (Target.GetCount() > Source.Count())
+        Target.Delete(Target.GetCount() - 1);
     for (int i = 0; i < Source.Count(); ++i) {
         const unCa2DBoolData::TMultiPolygon& from = *Source.GetItem(i);
-        TCaMultiPolygon& to = Target.AddNew();
-        copyLoop(from.Outer(), to.GetOuterLoop());
+        TCaMultiPolygon& to = i < Target.GetCount() ? *Target.GetPolygon(i) : Target.AddNew();
+        to.ResetToNew();
+        to.SetOwnerList(&Target);
+        to.GetOuterLoop().SetPoints(from.Outer().Points().data(), from.Outer().Count());
+        to.SetInnerLoopCount(from.GetHoleCount());
         for (int h = 0; h < from.GetHoleCount(); ++h)
-            copyLoop(from.Hole(h), to.AddInnerLoop());
+            to.GetInnerLoop(h)->SetPoints(from.Hole(h).Points().data(), from.Hole(h).Count());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BusiModel/Geometry/unCaIntersectShape.h"
 
+#include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -25,6 +26,7 @@ void TCaIntersectShape::SetIDPath(std::string_view Text)
 
 void TCaIntersectShape::SetOwner(TObject* Owner)
 {
+    kvld::CheckModelOwner(this, Owner);
     FOwner = Owner;
     FRoot = nullptr;
 }

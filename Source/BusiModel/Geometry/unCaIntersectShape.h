@@ -22,7 +22,7 @@ public:
     const std::string& GetIDPath() const { return FIDPath; }
     // A different path drops the cached shape.
     void SetIDPath(std::string_view Text);
-    // Drops the cached root.
+    // Drops the cached root; an owner loop is refused.
     void SetOwner(TObject* Owner) override;
     TObject* GetOwner() const override { return FOwner; }
 

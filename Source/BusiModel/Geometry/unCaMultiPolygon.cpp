@@ -2,6 +2,7 @@
 
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/kvldLoopMatch.h"
@@ -75,6 +76,12 @@ bool TPoint2D::IsSame(const TPoint2D* Other, double Tol) const
     return Other && kvld::geo::SameWithin(X, Other->X, Tol) && kvld::geo::SameWithin(Y, Other->Y, Tol);
 }
 
+void TPoint2D::SetOwner(TObject* Owner)
+{
+    kvld::CheckModelOwner(this, Owner);
+    FOwner = Owner;
+}
+
 void TPoint2D::Assign(const TObject* Source)
 {
     if (const auto* other = dynamic_cast<const TPoint2D*>(Source)) {
@@ -137,29 +144,94 @@ GPointF Point2DToGPointF(const TPoint2D& Point)
 
 // ---- TBoLoop ----------------------------------------------------------------
 
+TPoint2D& TBoLoop::NewPoint(double X, double Y)
+{
+    TPoint2D* point = nullptr;
+    if (!FRemoved.empty()) {
+        point = FRemoved.back();
+        FRemoved.pop_back();
+    } else {
+        if (FBlockFree == 0) {
+            // Blocks grow with the loop, so that a loop built point by point
+            // takes a logarithmic number of them.
+            FBlockSize = std::max<std::size_t>(4, FPoints.size());
+            FBlocks.push_back(std::make_unique<TPoint2D[]>(FBlockSize));
+            FBlockFree = FBlockSize;
+        }
+        point = &FBlocks.back()[FBlockSize - FBlockFree--];
+    }
+    point->SetOwner(this);
+    point->X = X;
+    point->Y = Y;
+    point->IsFillUp = false;
+    point->IsEdgeShared = false;
+    return *point;
+}
+
+void TBoLoop::Reserve(int Count)
+{
+    const auto count = static_cast<std::size_t>(std::max(Count, 0));
+    FPoints.reserve(count);
+    const std::size_t wanted = count > FPoints.size() ? count - FPoints.size() : 0;
+    if (wanted <= FBlockFree + FRemoved.size())
+        return;
+    FBlockSize = wanted - FRemoved.size();
+    FBlocks.push_back(std::make_unique<TPoint2D[]>(FBlockSize));
+    FBlockFree = FBlockSize;
+}
+
+void TBoLoop::Clear()
+{
+    FPoints.clear();
+    FRemoved.clear();
+    FBlocks.clear();
+    FBlockSize = 0;
+    FBlockFree = 0;
+}
+
 int TBoLoop::AddPoint(double X, double Y)
 {
-    FPoints.push_back(std::make_unique<TPoint2D>(this, X, Y));
+    FPoints.push_back(&NewPoint(X, Y));
     return Count() - 1;
+}
+
+void TBoLoop::SetPoints(const GPointF* Points, int Count)
+{
+    const auto count = static_cast<std::size_t>(std::max(Count, 0));
+    for (; FPoints.size() > count; FPoints.pop_back())
+        FRemoved.push_back(FPoints.back());
+    Reserve(Count);
+    for (std::size_t i = 0; i < FPoints.size(); ++i) {
+        TPoint2D& point = *FPoints[i];
+        point.SetOwner(this);
+        point.X = Points[i].X;
+        point.Y = Points[i].Y;
+        point.IsFillUp = false;
+        point.IsEdgeShared = false;
+    }
+    for (std::size_t i = FPoints.size(); i < count; ++i)
+        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y));
 }
 
 void TBoLoop::InsertPoint(int Index, double X, double Y)
 {
     if (Index < 0 || Index > Count())
         RaiseIndex(Index);
-    FPoints.insert(FPoints.begin() + Index, std::make_unique<TPoint2D>(this, X, Y));
+    TPoint2D& point = NewPoint(X, Y);
+    FPoints.insert(FPoints.begin() + Index, &point);
 }
 
 void TBoLoop::Delete(int Index)
 {
     if (Index < 0 || Index >= Count())
         RaiseIndex(Index);
+    FRemoved.push_back(FPoints[static_cast<std::size_t>(Index)]);
     FPoints.erase(FPoints.begin() + Index);
 }
 
 TPoint2D* TBoLoop::GetPoint(int Index) const
 {
-    return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)].get() : nullptr;
+    return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)] : nullptr;
 }
 
 void TBoLoop::Assign(const TObject* Source)
@@ -167,13 +239,12 @@ void TBoLoop::Assign(const TObject* Source)
     const auto* other = dynamic_cast<const TBoLoop*>(Source);
     if (!other || other == this)
         return;
-    FPoints.clear();
-    FPoints.reserve(other->FPoints.size());
-    for (const auto& point : other->FPoints) {
-        auto copy = std::make_unique<TPoint2D>();
-        copy->SetOwner(this);
-        copy->Assign(point.get());
-        FPoints.push_back(std::move(copy));
+    Clear();
+    Reserve(other->Count());
+    for (const TPoint2D* point : other->FPoints) {
+        TPoint2D& copy = NewPoint(0, 0);
+        copy.Assign(point);
+        FPoints.push_back(&copy);
     }
 }
 
@@ -252,7 +323,7 @@ TArrayGPointF TBoLoop::GetPointArrayNoRepeat() const
     const TPoint2D* first = nullptr;
     const TPoint2D* last = nullptr;
     for (int i = 0; i < Count(); ++i) {
-        const TPoint2D* p = FPoints[static_cast<std::size_t>(i)].get();
+        const TPoint2D* p = FPoints[static_cast<std::size_t>(i)];
         if (last && p->IsSame(last, 0.0001))
             continue;
         if (first && i == Count() - 1 && p->IsSame(first, 0.0001))
@@ -366,7 +437,7 @@ using unCaMultiPolygon::TPoint2D;
 // ---- TCaMultiPolygon --------------------------------------------------------
 
 TCaMultiPolygon::TCaMultiPolygon()
-    : FOuter(std::make_unique<TBoLoop>()), FLine(kvld::MakeObject<TCaMultiPolygonLine>())
+    : FOuter(std::make_unique<TBoLoop>())
 {
 }
 
@@ -411,6 +482,35 @@ TBoLoop* TCaMultiPolygon::GetInnerLoop(int Index) const
 TBoLoop& TCaMultiPolygon::AddInnerLoop()
 {
     return *FInner.emplace_back(std::make_unique<TBoLoop>());
+}
+
+void TCaMultiPolygon::SetInnerLoopCount(int Count)
+{
+    const auto count = static_cast<std::size_t>(std::max(Count, 0));
+    if (FInner.size() > count)
+        FInner.resize(count);
+    FInner.reserve(count);
+    while (FInner.size() < count)
+        AddInnerLoop();
+}
+
+void TCaMultiPolygon::ResetToNew()
+{
+    FLine.reset();
+    FMid.Clear();
+    FSide1.Clear();
+    FSide2.Clear();
+    FCompID.clear();
+    FID = 0;
+    FMarked = false;
+    FHitEdge = -1;
+}
+
+TCaMultiPolygonLine& TCaMultiPolygon::GetLine() const
+{
+    if (!FLine)
+        FLine = kvld::MakeObject<TCaMultiPolygonLine>();
+    return *FLine;
 }
 
 double TCaMultiPolygon::GetArea() const
@@ -746,6 +846,7 @@ void TCaMultiPolygonList::ClearAndMoveFrom(TCaMultiPolygonList& Other)
 
 void TCaMultiPolygonList::SetOwner(TObject* Owner)
 {
+    kvld::CheckModelOwner(this, Owner);
     FOwner = Owner;
     // The sheet and shape above the old owner are not those above the new one.
     FBluePrint = nullptr;

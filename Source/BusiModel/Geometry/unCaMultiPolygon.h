@@ -70,7 +70,8 @@ public:
     void RotateAbout(const GPointF& Centre, double Angle, double DX, double DY);
     GPointF ToGPointF() const { return {X, Y}; }
     TObject* GetOwner() const { return FOwner; }
-    void SetOwner(TObject* Owner) { FOwner = Owner; }
+    // An owner loop is refused.
+    void SetOwner(TObject* Owner);
 
     // <Point X=".." Y=".." IsFillUp=".."></Point>
     void AppendXml(std::string& Text) const;
@@ -94,7 +95,8 @@ GPointF Point2DToGPointF(const TPoint2D& Point);
 
 // One closed loop (the first point is not repeated at the end), or an open
 // polyline for the centre and side lines. Owns its points; a point keeps its
-// address until it is removed.
+// address until it is removed. The points live in blocks of the loop's own
+// rather than one heap object each, so that a loop's points lie together.
 class TBoLoop : public TObject, public kvld::TPlainPersistent {
     KVLD_CLASS(TBoLoop, TObject)
 
@@ -104,11 +106,17 @@ public:
     TBoLoop& operator=(const TBoLoop&) = delete;
 
     int AddPoint(double X, double Y);
+    // The loop's points become Count new points at these positions (owner this
+    // loop, flags false). The point objects it holds are reused, so refilling a
+    // loop of a similar size allocates nothing; pointers to its old points then
+    // refer to the new ones.
+    void SetPoints(const GPointF* Points, int Count);
     // Index in 0..Count, else a list index error.
     void InsertPoint(int Index, double X, double Y);
     void Delete(int Index);
-    void Clear() { FPoints.clear(); }
-    void Reserve(int Count) { FPoints.reserve(static_cast<std::size_t>(Count)); }
+    void Clear();
+    // Room for Count points without further blocks.
+    void Reserve(int Count);
     int Count() const { return static_cast<int>(FPoints.size()); }
     // nullptr out of range.
     TPoint2D* GetPoint(int Index) const;
@@ -142,7 +150,18 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    std::vector<std::unique_ptr<TPoint2D>> FPoints;
+    // A point at (X, Y) with this loop as owner and both flags false, from the
+    // removed points or the free end of the last block.
+    TPoint2D& NewPoint(double X, double Y);
+
+    // The points in loop order.
+    std::vector<TPoint2D*> FPoints;
+    // Where they live; a block never moves.
+    std::vector<std::unique_ptr<TPoint2D[]>> FBlocks;
+    std::size_t FBlockSize = 0;
+    std::size_t FBlockFree = 0;
+    // Points taken out of the loop, whose places serve new points.
+    std::vector<TPoint2D*> FRemoved;
 };
 
 void InsertLoopPoint(TBoLoop& Loop, int Index, double X, double Y);
@@ -226,10 +245,18 @@ public:
     TBoLoop& AddInnerLoop();
     void ClearInnerLoops() { FInner.clear(); }
     TBoLoop& GetMidLoop() { return FMid; }
-    // The centre-line stretch the deduction calculators fill; created empty.
-    TCaMultiPolygonLine& GetLine() const { return *FLine; }
+    // The centre-line stretch the deduction calculators fill; created empty on
+    // first use (most polygons, boolean results among them, never need one).
+    TCaMultiPolygonLine& GetLine() const;
     TBoLoop& GetSideLoop1() { return FSide1; }
     TBoLoop& GetSideLoop2() { return FSide2; }
+
+    // Drops the inner loops beyond Count and adds empty ones up to Count; the
+    // loops kept keep their points.
+    void SetInnerLoopCount(int Count);
+    // Everything but the outer and inner loops as in a new polygon: ID, CompID,
+    // Marked, HitEdge, the mid and side loops and the line; the owner list stays.
+    void ResetToNew();
 
     // Outer area minus the inner areas, unrounded.
     double GetArea() const;
@@ -292,7 +319,7 @@ public:
 private:
     std::unique_ptr<TBoLoop> FOuter;
     std::vector<std::unique_ptr<TBoLoop>> FInner;
-    std::unique_ptr<TCaMultiPolygonLine> FLine;
+    mutable std::unique_ptr<TCaMultiPolygonLine> FLine;
     TBoLoop FMid;
     TBoLoop FSide1;
     TBoLoop FSide2;
@@ -330,6 +357,7 @@ public:
     void ClearAndMoveFrom(TCaMultiPolygonList& Other);
 
     TObject* GetOwner() const { return FOwner; }
+    // Drops the sheet and shape found above the old owner; an owner loop is refused.
     void SetOwner(TObject* Owner);
 
     TCaMultiPolygon* FindByID(std::int32_t ID) const;

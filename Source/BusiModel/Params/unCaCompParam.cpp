@@ -287,7 +287,7 @@ void TCaCompParam::SendChange(int Kind) { SendChangeNotify(this, cdUpward, Kind)
 
 void TCaCompParam::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -801,7 +801,7 @@ void TCaCompParamList::Assign(TObject* Source)
 
 void TCaCompParamList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

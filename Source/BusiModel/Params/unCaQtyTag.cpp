@@ -118,7 +118,7 @@ TObject* TQtyTag::GetData() const
 
 void TQtyTag::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -394,7 +394,7 @@ void TCaSectionShapeParam::BeforeRemove(TObject* Sender)
 
 void TCaSectionShapeParam::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

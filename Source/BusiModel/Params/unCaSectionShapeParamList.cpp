@@ -470,7 +470,7 @@ void TCaSectionShapeParamList::Assign(TObject* Source)
 
 void TCaSectionShapeParamList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -42,8 +42,8 @@ protected:
 
 template <class Row> class TSettingsDocumentList : public TCaDefaultBaseItemList, public ISettingsFile {
 public:
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
+    // Only records the owner (an owner loop is refused).
+    void SetOwner(TObject* Owner) override { RecordOwner(Owner); }
 
     Row* GetRow(int Index) const { return dynamic_cast<Row*>(GetItem(Index)); }
 

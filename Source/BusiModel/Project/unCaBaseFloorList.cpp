@@ -4,12 +4,14 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBaseFloor.h"
 #include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Project/kvldFloorExchangeSort.h"
 #include "BusiModel/Project/unCaFloorText.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 KVLD_DEFINE_CLASS(TCaBaseFloorList, TCaBaseItemList, kvld::NewModelObject<TCaBaseFloorList>, {})
 
@@ -68,28 +70,21 @@ void TCaBaseFloorList::SortByFloorNo()
     }
     // Exchange sort: every later floor with a smaller key is swapped in; a key
     // that is no integer ends the comparisons of its position.
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        for (std::size_t j = i + 1; j < items.size(); ++j) {
-            if (!keys[i])
-                continue;
-            if (!keys[j])
-                break;
-            if (*keys[j] < *keys[i]) {
-                std::swap(items[i], items[j]);
-                std::swap(keys[i], keys[j]);
-            }
-        }
-    }
+    kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(keys),
+                          [&](std::size_t i, std::size_t j) { std::swap(items[i], items[j]); });
     if (TCaBaseFloor* foundation = FindBySortFloorNo("0")) {
         const auto at = std::find(items.begin(), items.end(), foundation);
         std::rotate(items.begin(), at, at + 1);
     }
-    // The objects change places among the list's nodes.
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const int index = FItems.IndexOf(items[k]);
-        if (index != static_cast<int>(k))
-            FItems.Exchange(static_cast<int>(k), index);
-    }
+    // The objects change places among the list's nodes, ordered by where the sort
+    // put them (the list is linked: no exchanges by index).
+    std::unordered_map<const TObject*, std::size_t> places;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        places.try_emplace(items[k], k);
+    FItems.Sort([&](TObject* A, TObject* B) {
+        const std::size_t a = places.at(A), b = places.at(B);
+        return a < b ? -1 : (a > b ? 1 : 0);
+    });
 }
 
 void TCaBaseFloorList::CalcBotElevations()
@@ -175,17 +170,19 @@ bool TCaBaseFloorList::IsFloorRangeUsed(std::string_view Range, const TCaBaseFlo
 {
     if (Range.empty())
         return false;
-    TStringList wanted;
-    ExpandFloorRange(Range, wanted);
+    TStringList expanded;
+    ExpandFloorRange(Range, expanded);
+    std::unordered_set<std::string> wanted;
+    for (int j = 0; j < expanded.Count(); ++j)
+        wanted.insert(expanded.Get(j));
     for (TCaBaseFloor* floor : Floors()) {
         if (floor == Ignored)
             continue;
         TStringList floors;
         ExpandFloorRange(floor->GetFloorNo(), floors);
         for (int i = 0; i < floors.Count(); ++i)
-            for (int j = 0; j < wanted.Count(); ++j)
-                if (floors.Get(i) == wanted.Get(j))
-                    return true;
+            if (wanted.contains(floors.Get(i)))
+                return true;
     }
     return false;
 }
@@ -196,6 +193,7 @@ bool TCaBaseFloorList::CollectFloorNumbers(TStrings& Numbers) const
     TStringList floors;
     for (TCaBaseFloor* floor : Floors()) {
         ExpandFloorRange(floor->GetSortFloorNo(), floors);
+        kvld::CheckFloorCount(static_cast<std::size_t>(Numbers.Count()) + static_cast<std::size_t>(floors.Count()));
         for (int i = 0; i < floors.Count(); ++i)
             Numbers.AddObject(floors.Get(i), floor);
     }

@@ -105,7 +105,7 @@ double ReadAnchorCell(std::string_view Cell, std::string_view Diameter)
 
 void TCaBaseMaterial::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

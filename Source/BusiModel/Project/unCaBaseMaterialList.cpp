@@ -179,7 +179,7 @@ double TCaBaseMaterialList::FloorAnchorFactor(std::string_view SeismicGrade, std
 
 void TCaBaseMaterialList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

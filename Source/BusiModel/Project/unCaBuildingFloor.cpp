@@ -58,8 +58,20 @@ std::vector<std::string> SingleStoreyTexts(std::string_view FloorNo, bool Baseme
                 if (!(basement && n == 0 && a < 0))
                     write(n);
         }
+        CheckFloorCount(texts.size());
     }
     return texts;
+}
+
+std::vector<std::vector<std::string>> SplitStoreys(const TCaBuildingFloorList& Storeys, bool BasementAsB)
+{
+    std::vector<std::vector<std::string>> split;
+    std::size_t total = 0;
+    for (TCaBaseFloor* storey : Storeys.Floors()) {
+        total += split.emplace_back(SingleStoreyTexts(storey->GetFloorNo(), BasementAsB)).size();
+        CheckFloorCount(total);
+    }
+    return split;
 }
 
 } // namespace kvld
@@ -85,7 +97,7 @@ void TCaBuildingFloor::SetFloorNo(std::string_view Value)
 
 void TCaBuildingFloor::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -174,7 +186,7 @@ TCaBuildingFloor* TCaBuildingFloorList::FindByFloorNumber(std::string_view Floor
 
 void TCaBuildingFloorList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

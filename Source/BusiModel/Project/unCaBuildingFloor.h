@@ -81,7 +81,12 @@ namespace kvld {
 // Basement floors are written as signed numbers (-2) or, with BasementAsB, as
 // floor number texts (B2); single items are taken as written, except that the
 // signed form turns Bn into -n. Missing span ends count as 0; raises
-// EConvertError for a B item that is no number and for floors beyond the bounds.
+// EConvertError for a B item that is no number, for floors beyond the bounds and
+// for a text of more floors than a building has.
 std::vector<std::string> SingleStoreyTexts(std::string_view FloorNo, bool BasementAsB);
+// The single storey texts of every storey of the list, in order. Raises as
+// SingleStoreyTexts, and as CheckFloorCount when the storeys together stand for
+// more floors than a building has.
+std::vector<std::vector<std::string>> SplitStoreys(const TCaBuildingFloorList& Storeys, bool BasementAsB);
 
 } // namespace kvld

@@ -21,8 +21,8 @@ public:
     // From another parameter: the base item's values, the value (not reported),
     // group, enabled flag, type, default and a copy of the expressions.
     void Assign(TObject* Source) override;
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
+    // Only records the owner (an owner loop is refused).
+    void SetOwner(TObject* Owner) override { RecordOwner(Owner); }
     int GetLevel() override { return 1; }
 
     std::string GetElementName() override { return ElementNameOr("CalSetting"); }

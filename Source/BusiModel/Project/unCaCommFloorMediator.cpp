@@ -47,6 +47,9 @@ void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Te
 void TCaCommFloorMediator::Execute(TCaCompBusiType& TypeList, const ICaSheetFloorRanges* Sheets)
 {
     const TCaBuildingFloorList& storeys = TypeList.GetBuildingFloorList();
+    // Storeys the inter floors cannot be rebuilt from fail here, before the
+    // component floors change.
+    kvld::SplitStoreys(storeys, false);
 
     TStringList texts;
     storeys.CollectFloorNos(texts);

@@ -17,6 +17,8 @@ protected:
 
 class TCaCommFloorMediator {
 public:
-    // Sheets may be nullptr: a project without drawing sheets.
+    // Sheets may be nullptr: a project without drawing sheets. Storeys that
+    // stand for more floors than a building has raise EConvertError before
+    // anything changes.
     static void Execute(TCaCompBusiType& TypeList, const ICaSheetFloorRanges* Sheets);
 };

@@ -240,7 +240,7 @@ void TCaCompSubClassList::MergeFrom(const TCaCompSubClassList& Other)
 
 void TCaCompSubClassList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -300,7 +300,7 @@ TObject* TCaCompCategory::CreateCopyFor(TObject* TargetProject, TObject* Context
 
 void TCaCompCategory::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
     FSubClassList->SetOwner(this);
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -178,12 +180,17 @@ void ParseFloorRangeGroups(TFloorGroups& Groups, std::string_view Text)
             ExpandSpanGroup("-", Text, Groups);
         return;
     }
+    std::size_t floors = 0;
     for (const std::string& item : CommaItems(Text)) {
         std::int32_t number = 0;
         if (item.find('-') != std::string::npos)
             ExpandSpanGroup("-", item, Groups);
         else if (kvld::TryStrToInt(item, number))
             Groups.push_back({NumberTextToFloorNo(item)});
+        else
+            continue;
+        floors += Groups.back().size();
+        kvld::CheckFloorCount(floors);
     }
 }
 
@@ -260,14 +267,17 @@ void SplitFloorRangesBy(TStrings& Ranges, const TStrings& Boundaries)
             }
         }
     }
-    for (int i = Ranges.Count() - 1; i >= 1; --i) {
-        const std::string text = Ranges.Get(i);
-        for (int j = 0; j < i; ++j)
-            if (Ranges.Get(j) == text) {
-                Ranges.Delete(i);
-                break;
-            }
-    }
+    // A text equal to an earlier one goes: the first of each stays, in order.
+    std::unordered_set<std::string> seen;
+    std::vector<std::pair<std::string, TObject*>> kept;
+    for (int i = 0; i < Ranges.Count(); ++i)
+        if (std::string text = Ranges.Get(i); seen.insert(text).second)
+            kept.emplace_back(std::move(text), Ranges.GetObject(i));
+    if (static_cast<int>(kept.size()) == Ranges.Count())
+        return;
+    Ranges.Clear();
+    for (const auto& [text, object] : kept)
+        Ranges.AddObject(text, object);
 }
 
 int SplitAndExplodeFloorRanges(TStrings& Ranges, const TStrings& Boundaries)

@@ -19,7 +19,8 @@ using TFloorGroups = std::vector<std::vector<std::string>>;
 // answer 0. Raises EConvertError for ends that are no floor numbers.
 int ExpandSpanGroup(std::string_view Delimiter, std::string_view Text, TFloorGroups& Groups);
 // Appends one group per comma item; in comma lists, items that are neither
-// spans nor integers are passed over.
+// spans nor integers are passed over. Raises as CheckFloorCount when the groups
+// hold more floors than a building has.
 void ParseFloorRangeGroups(TFloorGroups& Groups, std::string_view Text);
 // Cuts every span of Ranges that holds Floor: Single stands Floor alone, AtEnd
 // lets it end a range, otherwise it starts one. Texts the cut appends are not cut

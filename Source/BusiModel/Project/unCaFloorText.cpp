@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaFloorText.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/kvldFloorExchangeSort.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldErrors.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -38,15 +40,6 @@ std::int32_t FloorNumberOfFloorNo(std::string_view FloorNo) { return kvld::Floor
 bool TryFloorInteger(std::string_view FloorNo, std::int32_t& number)
 {
     return kvld::TryStrToInt(FloorNoToNumberText(FloorNo), number);
-}
-
-// The lines of a string list, for searching without its case-blind IndexOf.
-bool HoldsExactly(const TStrings& list, std::string_view text)
-{
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.Get(i) == text)
-            return true;
-    return false;
 }
 
 // The compiled syntax of floor ranges, matched against whole texts.
@@ -95,6 +88,12 @@ std::int32_t CheckFloorBounds(std::int32_t Number)
     if (!InBounds(Number))
         throw EConvertError("楼层不合法，请输入[B999, 999]之间的数值！");
     return Number;
+}
+
+void CheckFloorCount(std::size_t Count)
+{
+    if (Count > kMaxFloorCount)
+        throw EConvertError("楼层数超过" + std::to_string(kMaxFloorCount) + "层，请输入[B999, 999]之间不重复的楼层！");
 }
 
 std::int32_t FloorNumberOf(std::string_view SignedText) { return CheckFloorBounds(StrToInt(SignedText)); }
@@ -159,10 +158,13 @@ bool SplitTextUnique(std::string_view Delimiter, std::string_view Text, TStrings
 {
     if (Trim(Delimiter).empty() || Text.empty())
         return false;
+    std::unordered_set<std::string> held;
+    for (int i = 0; i < List.Count(); ++i)
+        held.insert(List.Get(i));
     for (std::size_t start = 0; start < Text.size();) {
         const std::size_t end = std::min(Text.find(Delimiter, start), Text.size());
         const std::string_view piece = Text.substr(start, end - start);
-        if (HoldsExactly(List, piece))
+        if (!held.emplace(piece).second)
             return false;
         List.Add(piece);
         start = end == Text.size() ? end : end + Delimiter.size();
@@ -174,10 +176,16 @@ namespace {
 
 using TFloorTexts = std::vector<std::string>;
 
-bool Holds(const TFloorTexts& floors, std::string_view floor)
-{
-    return std::find(floors.begin(), floors.end(), floor) != floors.end();
-}
+// The floors of an expansion, for asking whether it holds a floor in constant
+// time: two ranges are compared in time linear in their floors.
+class TFloorSet {
+public:
+    explicit TFloorSet(const TFloorTexts& floors) : FFloors(floors.begin(), floors.end()) {}
+    bool Holds(std::string_view floor) const { return FFloors.contains(floor); }
+
+private:
+    std::unordered_set<std::string_view> FFloors;
+};
 
 void AppendAll(const TFloorTexts& floors, TStrings& List)
 {
@@ -225,8 +233,14 @@ void RangeInto(std::string_view Range, bool singleSpanNeedsLength, TFloorTexts& 
         ItemInto(Range, span, out);
         return;
     }
-    for (const std::string_view item : kvld::FloorRangeItems(Range))
+    const std::size_t before = out.size();
+    for (const std::string_view item : kvld::FloorRangeItems(Range)) {
         ItemInto(item, Contains(item, "-"), out);
+        const std::size_t count = out.size() - before;
+        if (count > kvld::kMaxFloorCount)
+            out.resize(before); // refused as a whole, not expanded in part
+        kvld::CheckFloorCount(count);
+    }
 }
 
 bool TryRangeInto(std::string_view Range, TFloorTexts& out)
@@ -258,16 +272,9 @@ void SortFloorNumbers(int count, Text text, Exchange exchange, MoveToFront moveT
         if (kvld::TryStrToInt(text(i), value))
             values[static_cast<std::size_t>(i)] = value;
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        for (std::size_t j = i + 1; j < values.size(); ++j) {
-            if (!values[i] || !values[j])
-                break;
-            if (*values[j] < *values[i]) {
-                exchange(static_cast<int>(i), static_cast<int>(j));
-                std::swap(values[i], values[j]);
-            }
-        }
-    }
+    kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(values), [&](std::size_t i, std::size_t j) {
+        exchange(static_cast<int>(i), static_cast<int>(j));
+    });
     for (int i = 0; i < count; ++i)
         if (text(i) == "0") {
             if (i > 0)
@@ -312,13 +319,69 @@ bool TryExpandFloorRange(std::string_view Range, TStrings& List)
     return result;
 }
 
+namespace {
+
+// The floors of one span whose ends read as floors within the bounds, as an
+// interval of signed numbers: a..b, where 0 belongs only when a is 0 (a span
+// from the basement leaves it out), 0 down to b, or none for b < a. Its floor
+// texts are the plain decimal texts of those numbers.
+struct TSpanFloors {
+    std::int32_t Low = 0;
+    std::int32_t High = -1; // below Low: no floors
+    bool HasZero = false;
+    bool Holds(std::int32_t Floor) const { return Floor >= Low && Floor <= High && (Floor != 0 || HasZero); }
+};
+
+std::optional<TSpanFloors> SpanFloors(std::string_view span)
+{
+    const std::size_t dash = span.find('-');
+    std::int32_t a = 0, b = 0;
+    if (Contains(span, ",") || dash == std::string_view::npos || dash == 0
+        || !kvld::TryStrToInt(FloorNoToNumberText(span.substr(0, dash)), a) || !InBounds(a)
+        || !kvld::TryStrToInt(FloorNoToNumberText(span.substr(dash + 1)), b) || !InBounds(b))
+        return std::nullopt;
+    if (a == 0 && b < 0)
+        return TSpanFloors{b, 0, true};
+    if (b < a)
+        return TSpanFloors{};
+    return TSpanFloors{a, a < 0 && b == 0 ? -1 : b, a == 0};
+}
+
+// FloorRangeContains for the texts that most floors carry, a span holding a
+// span or a single floor, without listing their floors; nothing for others.
+std::optional<bool> SpanContains(std::string_view A, std::string_view B)
+{
+    const auto floorsA = SpanFloors(A);
+    if (!floorsA || Contains(B, ","))
+        return std::nullopt;
+    if (floorsA->High < floorsA->Low)
+        return false;
+    const std::size_t dash = B.find('-');
+    if (dash == std::string_view::npos || dash == 0) {
+        // One floor: its text, which must be a plain decimal number to match.
+        const std::string floor = dash == 0 ? std::string(B) : FloorNoToNumberText(B);
+        std::int32_t number = 0;
+        return kvld::TryStrToInt(floor, number) && std::to_string(number) == floor && floorsA->Holds(number);
+    }
+    const auto floorsB = SpanFloors(B);
+    if (!floorsB)
+        return std::nullopt;
+    return floorsB->Low <= floorsB->High && floorsB->Low >= floorsA->Low && floorsB->High <= floorsA->High
+        && (!floorsB->HasZero || floorsA->HasZero);
+}
+
+} // namespace
+
 bool FloorRangeContains(std::string_view A, std::string_view B)
 {
+    if (const auto contains = SpanContains(A, B))
+        return *contains;
     const TFloorTexts floorsA = TryExpanded(A);
     const TFloorTexts floorsB = TryExpanded(B);
     if (floorsA.empty() || floorsB.empty())
         return false;
-    return std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return Holds(floorsA, floor); });
+    const TFloorSet setA(floorsA);
+    return std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return setA.Holds(floor); });
 }
 
 bool FloorRangesOverlap(std::string_view A, std::string_view B)
@@ -331,8 +394,9 @@ bool FloorRangesOverlap(std::string_view A, std::string_view B)
     std::int32_t lowestOther = 0;
     const bool foundationRule =
         floorsB.size() > 1 && floorsB[0] == "0" && kvld::TryStrToInt(floorsB[1], lowestOther);
+    const TFloorSet setB(floorsB);
     for (const std::string& floor : floorsA) {
-        if (Holds(floorsB, floor))
+        if (setB.Holds(floor))
             return true;
         std::int32_t number = 0;
         if (foundationRule && kvld::TryStrToInt(floor, number) && number < 0 && number <= lowestOther)
@@ -365,7 +429,8 @@ bool FloorRangesAdjoin(const TStrings& Ranges, std::string_view A, std::string_v
         widened.push_back(after);
     }
     const TFloorTexts floorsB = TryExpanded(B);
-    return std::any_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return Holds(widened, floor); });
+    const TFloorSet setWidened(widened);
+    return std::any_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return setWidened.Holds(floor); });
 }
 
 bool IsValidFloorSpan(std::string_view Span)

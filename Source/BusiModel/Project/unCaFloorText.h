@@ -4,6 +4,7 @@
 // integer, minus n for Bn. A range is a comma list of floors and spans such as
 // 1-5,7 or B2-3. Lists of floors are string lists of signed numbers. A lower-case
 // "b" is read as "B". Texts compare case-sensitively.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ std::vector<std::string_view> FloorRangeItems(std::string_view Range);
 
 // The number itself; raises as FloorNumberOf for a floor beyond the bounds.
 std::int32_t CheckFloorBounds(std::int32_t Number);
+
+// As many floors as there are floor numbers within the bounds. One range text,
+// or the floors of one list, that stands for more floors than a building can
+// have (by repeating its spans) is refused rather than expanded.
+constexpr std::size_t kMaxFloorCount = kMaxFloorNumber - kMinFloorNumber + 1;
+// Raises EConvertError when Count exceeds kMaxFloorCount.
+void CheckFloorCount(std::size_t Count);
 
 } // namespace kvld
 
@@ -53,7 +61,8 @@ bool SplitTextUnique(std::string_view Delimiter, std::string_view Text, TStrings
 // (False). Raises EConvertError for ends that are no floor numbers.
 bool ExpandFloorSpan(std::string_view Delimiter, std::string_view Span, TStrings& List);
 // Clears List and fills it with the signed numbers of the range, in the order
-// written, repeats kept. Raises as ExpandFloorSpan.
+// written, repeats kept. Raises as ExpandFloorSpan, and as CheckFloorCount for a
+// range of more floors than a building has.
 bool ExpandFloorRange(std::string_view Range, TStrings& List);
 // The same expansion appended to List; False instead of raising.
 bool TryExpandFloorRange(std::string_view Range, TStrings& List);

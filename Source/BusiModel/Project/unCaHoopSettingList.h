@@ -15,8 +15,8 @@ public:
 
     // From another hoop row: the three texts, then one report of kind 4.
     void Assign(TObject* Source) override;
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
+    // Only records the owner (an owner loop is refused).
+    void SetOwner(TObject* Owner) override { RecordOwner(Owner); }
 
     std::string GetLimb() const { return FLimb.str(); }
     void SetLimb(std::string_view Value);

@@ -9,6 +9,8 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
+#include <vector>
+
 namespace {
 
 const kvld::TPropInfo kInterFloorProps[] = {
@@ -24,7 +26,7 @@ KVLD_DEFINE_CLASS(TCaInterFloorList, TCaBaseFloorList, kvld::NewModelObject<TCaI
 
 void TCaInterFloor::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -63,9 +65,14 @@ bool TCaInterFloor::IsOwnTag(std::string_view Name) { return kvld::SameText(Name
 
 void TCaInterFloorList::RebuildInterFloors(const TCaBuildingFloorList& Storeys)
 {
+    // The storeys are split before the list changes: storeys standing for more
+    // floors than a building has leave it as it was.
+    const auto split = kvld::SplitStoreys(Storeys, false);
     Clear();
-    for (TCaBaseFloor* storey : Storeys.Floors()) {
-        for (const std::string& text : kvld::SingleStoreyTexts(storey->GetFloorNo(), false)) {
+    const auto storeys = Storeys.Floors();
+    for (std::size_t s = 0; s < storeys.size(); ++s) {
+        TCaBaseFloor* storey = storeys[s];
+        for (const std::string& text : split[s]) {
             auto floor = kvld::MakeObject<TCaInterFloor>();
             floor->SetOwner(this);
             floor->SetFloorSeqNo(kvld::StrToInt(text));
@@ -176,7 +183,7 @@ bool TCaInterFloorList::CheckFloorRangeCovered(std::string_view Range, std::stri
 
 void TCaInterFloorList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -42,7 +42,9 @@ public:
     TCaInterFloorList() = default;
 
     // One inter floor per single storey of the building storeys, with the
-    // storey's height and type; then the bottom elevations.
+    // storey's height and type; then the bottom elevations. Storeys that stand
+    // for more floors than a building has raise EConvertError (CheckFloorCount)
+    // and leave the list unchanged.
     void RebuildInterFloors(const TCaBuildingFloorList& Storeys);
     TCaInterFloor* GetFirstFloor() const;
     TCaInterFloor* GetSecondFloor() const;

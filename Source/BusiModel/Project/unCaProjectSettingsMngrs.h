@@ -65,8 +65,8 @@ public:
     TCaProjectSettingsMngrs();
     ~TCaProjectSettingsMngrs() override;
 
-    // Only records the owner.
-    void SetOwner(TObject* Owner) override { FOwner = Owner; }
+    // Only records the owner (an owner loop is refused).
+    void SetOwner(TObject* Owner) override { RecordOwner(Owner); }
 
     std::string GetElementName() override { return "ProjectSetting"; }
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;

@@ -123,7 +123,7 @@ double TLintelHeightCalcSettingList::GetLintelHeight(double OpeningWidth)
 
 void TLintelHeightCalcSettingList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

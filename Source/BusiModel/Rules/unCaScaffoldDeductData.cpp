@@ -55,6 +55,8 @@ void TCaScaffoldDeductDataList::Assign(TObject* Source)
     for (int i = 0; i < source->GetCount(); ++i) {
         auto* data = kvld::NewObject<TCaScaffoldDeductDataItem>();
         data->SetOwner(this);
+        // Through the entry check, so that adding the copy once more is refused.
+        kvld::CheckNewEntry(*this, data);
         FItems.Add(data);
         data->TCaBaseItem::Assign(source->GetItem(i));
     }

@@ -14,7 +14,7 @@ KVLD_DEFINE_CLASS(TCaQuotaAdjustList, TCaDefaultBaseItemList, kvld::NewModelObje
 
 void TCaBaseQuotaAdjust::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 
@@ -25,7 +25,7 @@ TCaBaseQuotaAdjust* TCaQuotaAdjustList::GetAdjust(int Index) const
 
 void TCaQuotaAdjustList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

@@ -113,7 +113,7 @@ TCaCharactorList::~TCaCharactorList()
 
 void TCaCharactorList::SetOwner(TObject* Owner)
 {
-    FOwner = Owner;
+    RecordOwner(Owner);
     FRoot = nullptr;
 }
 

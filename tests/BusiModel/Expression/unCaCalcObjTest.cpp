@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -355,13 +356,13 @@ TEST_F(CalcObj, CalcStateTexts)
 TEST_F(CalcObj, HooksDeclareAndEvaluateFurtherFunctions)
 {
     std::vector<double> seen;
-    calc.OnFunctionArity = [](TObject*, const std::string& Name, bool& Handled, int& Count) {
+    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
         static const std::map<std::string, int> arities = {{"_SUB", 2}, {"_ZERO", 0}, {"_NINE", 9}, {"_NONE", 1}};
         if (auto a = arities.find(Name); a != arities.end()) {
             Handled = true;
             Count = a->second;
         }
-    };
+    });
     calc.OnFunctionCall = [&](TObject*, const std::string& Name, int& Code, bool& Handled, double& Value,
                               const std::array<double, 8>& Args) {
         if (Name == "SUB") {
@@ -456,4 +457,107 @@ TEST_F(CalcObj, SharedEvaluatorStartsWithTheDotSeparator)
     ASSERT_EQ(fresh.Calculate(&root, "[pm.a]", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
     ASSERT_EQ(fresh.Calculate(&root, "[pm!a]", v), -1) << "\"PM!A\" is a name there";
+}
+
+namespace {
+
+std::string Repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+using TClock = std::chrono::steady_clock;
+
+} // namespace
+
+// A condition's right side that holds "]" is evaluated to judge the mode and
+// again with the condition: nested, that doubled at every level. Each _IF call is
+// evaluated once per evaluation, so a hundred levels ask each reference a few
+// times and answer at once.
+TEST_F(CalcObj, NestedIfCallsAreEvaluatedOnceEach)
+{
+    std::string text = "[a]";                   // numeric conditions: [a]=[a], [a]=1 ...
+    std::string compare = "_IF([a]>0,C30,C40)"; // text conditions: [s]=C30 ...
+    std::string branches = "1";
+    // Calls in conditions: the comparison of the outer condition is the first
+    // ">" of the inner one, so the formula fails; it does so at once.
+    std::string calls = "1";
+    for (int level = 0; level < 100; ++level) {
+        text = "_IF([a]=" + text + ",1,2)";
+        compare = "_IF([s]=" + compare + ",C30,C40)";
+        branches = "_IF([a]>0," + branches + ",2)";
+        calls = "_IF(_MAX(1," + calls + ")>0,1,2)";
+    }
+    const auto start = TClock::now();
+    ExpectCases(calc, &root, {{text.c_str(), 0, "1"}, {branches.c_str(), 0, "1"}, {calls.c_str(), -1, 0}});
+    EXPECT_LE(root.Asked.size(), 3u * 100 + 10);
+    ExpectCases(calc, &root, {{compare.c_str(), 0, "C30"}});
+    EXPECT_LT(TClock::now() - start, std::chrono::seconds(1));
+
+    // A call's parts are joined once: an argument list of thousands of pieces.
+    const std::string joined = "_IF(_MIN(1" + Repeated(",1", 3000) + ")>0,1,2)";
+    TVariant v;
+    EXPECT_EQ(calc.Calculate(&root, joined, v), -1); // _MIN takes two arguments
+    EXPECT_LT(TClock::now() - start, std::chrono::seconds(1));
+}
+
+// Nesting without end in sight is refused with -1 as a full stack is, before it
+// runs long: beyond a thousand levels, or 256 KB of call texts evaluated.
+TEST_F(CalcObj, IfNestingBeyondItsBoundsFails)
+{
+    TVariant v = 1;
+    const auto start = TClock::now();
+    EXPECT_EQ(calc.Calculate(&root, Repeated("_IF([a]>0,", 1500) + "1" + Repeated(",2)", 1500), v), -1);
+    EXPECT_EQ(Show(v), Show(0));
+    std::string text = "[s]";
+    for (int level = 0; level < 600; ++level)
+        text = "_IF([s]=" + text + ",C30,C40)";
+    EXPECT_EQ(calc.Calculate(&root, text, v), -1);
+    EXPECT_LT(TClock::now() - start, std::chrono::seconds(1));
+    // The bounds are per evaluation: the next one starts afresh.
+    ASSERT_EQ(calc.Calculate(&root, "_IF([a]>0,_IF([a]>0,3,4),5)", v), 0);
+    EXPECT_EQ(Show(v), Show("3"));
+}
+
+// A text evaluated before is not parsed again, but its references are asked
+// anew, and a change of the arity hook is a change of language.
+TEST_F(CalcObj, ParsedFormsKeepNoValuesAndFollowTheArityHook)
+{
+    TVariant v;
+    ASSERT_EQ(calc.Calculate(&root, "[a]*2+[pm!a]", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 9);
+    root.Vars["A"] = {4, ""};
+    ASSERT_EQ(calc.Calculate(&root, "[a]*2+[pm!a]", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 15);
+    ASSERT_EQ(calc.Calculate(&shape, "[a]*2+[pm!a]", v), 0); // another resolver: a is 7, pm unknown
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 14);
+    calc.SetTextMode(true);
+    ASSERT_EQ(calc.Calculate(&root, "[s]=C30", v), 0);
+    EXPECT_EQ(Show(v), Show("T"));
+    EXPECT_EQ(calc.Calculate(&root, "[s]=C30", v), -1) << "numeric mode: s is no number";
+    EXPECT_TRUE(calc.UnknownField());
+
+    EXPECT_EQ(calc.Calculate(&root, "_TWICE(3)", v), -1);
+    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
+        Handled = Name == "_TWICE";
+        Count = 1;
+    });
+    calc.OnFunctionCall = [](TObject*, const std::string&, int&, bool& Handled, double& Value,
+                             const std::array<double, 8>& Args) {
+        Handled = true;
+        Value = 2 * Args[0];
+    };
+    ASSERT_EQ(calc.Calculate(&root, "_TWICE(3)", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
+    calc.SetOnFunctionArity(nullptr);
+    EXPECT_EQ(calc.Calculate(&root, "_TWICE(3)", v), -1);
+
+    // More texts than are kept: the earlier ones are parsed again.
+    for (int i = 0; i < 20'000; ++i)
+        ASSERT_EQ(calc.Calculate(&root, std::to_string(i) + "+1", v), 0);
+    ASSERT_EQ(calc.Calculate(&root, "0+1", v), 0);
+    EXPECT_DOUBLE_EQ(v.AsDouble(), 1);
 }

@@ -1,6 +1,7 @@
 #include "BusiModel/Expression/unCaEditCalExprList.h"
 
 #include "Platform/Core/kvldErrors.h"
+#include "support/ErrorText.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,14 @@ TEST(EditCalExprList, OwnerIsOnlyRecordedAndEditsLeaveTheProjectUnmodified)
     EXPECT_FALSE(project.Modified());
     list->Delete(0); // the base list's edits count as before
     EXPECT_TRUE(project.Modified());
+}
+
+TEST(EditCalExprList, ARowIsHeldOnce)
+{
+    auto list = ListOf({{"1", "a"}});
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list->Add(list->GetItem(0)); }),
+              "该子项已在列表中,不能重复加入!");
+    list->Assign(ListOf({{"5", "e"}}).get());
+    EXPECT_THROW(list->Add(list->GetItem(0)), kvld::EListError);
+    EXPECT_EQ(list->GetCount(), 1);
 }

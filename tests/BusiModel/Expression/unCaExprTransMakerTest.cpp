@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
@@ -233,4 +234,22 @@ TEST_F(ExprTransMaker, TokensAndTopLevelSigns)
         EXPECT_TRUE(TCaExprTransMaker::HasTopLevelPlusMinus(t)) << t;
     for (const char* t : {"(a+b)", "_MAX(a-b,1)", "a*b", ""})
         EXPECT_FALSE(TCaExprTransMaker::HasTopLevelPlusMinus(t)) << t;
+}
+
+// Showing a formula resolves its _IF calls in time that grows with the text: a
+// condition nested a hundred deep, and a thousand calls in a row.
+TEST_F(ExprTransMaker, LongAndDeepIfFormulasShowAtOnce)
+{
+    std::string nested = "_IF([a]>0,C30,C40)";
+    for (int level = 0; level < 100; ++level)
+        nested = "_IF([s]=" + nested + ",C30,C40)";
+    std::string row, shown;
+    for (int call = 0; call < 1000; ++call) {
+        row += "_IF([a]>1,[b],[c])+";
+        shown += "乙+";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Expr(nested), "C30");
+    EXPECT_EQ(Expr(row + "1"), shown + "1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }

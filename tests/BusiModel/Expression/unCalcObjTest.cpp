@@ -87,12 +87,12 @@ TEST(CalcObjNumeric, FunctionErrorsAreShownNotRaised)
 {
     TNotifierScope notifier;
     TCalcObj calc;
-    calc.OnFunctionArity = [](TObject*, const std::string& Name, bool& Handled, int& Count) {
+    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
         if (Name == "_FOO" || Name == "_ZERO") {
             Handled = true;
             Count = Name == "_FOO" ? 1 : 0;
         }
-    };
+    });
     double v = 1;
     EXPECT_EQ(calc.Calculate(nullptr, "_foo(2)", v), -1);
     EXPECT_EQ(v, 0);

@@ -113,13 +113,42 @@ TEST_F(UndoSpaceHeapTest, ReallocKeepsContentsAcrossClasses)
     FHeap.Free(block);
 }
 
-TEST_F(UndoSpaceHeapTest, ReallocWithKeepOldLeavesTheOldBlockAllocated)
+TEST_F(UndoSpaceHeapTest, ReallocWithKeptBlocksLeavesTheOldBlockAllocatedAndListsIt)
 {
+    std::vector<void*> kept;
     auto* block = static_cast<char*>(FHeap.Alloc(40));
-    auto* moved = static_cast<char*>(FHeap.Realloc(block, 4000, true));
+    auto* moved = static_cast<char*>(FHeap.Realloc(block, 4000, &kept));
     ASSERT_NE(moved, block);
-    FHeap.Free(block); // still allocated: no error
-    FHeap.Free(moved);
+    EXPECT_EQ(FHeap.Realloc(moved, 0, &kept), nullptr);
+    EXPECT_EQ(kept, (std::vector<void*>{block, moved}));
+    for (void* p : kept)
+        FHeap.Free(p); // still allocated: no error
+}
+
+// While a transaction records, regions stay: their release waits in the log.
+TEST_F(UndoSpaceHeapTest, RegionLogKeepsRegionsAndListsWhatChanged)
+{
+    TRegionLog log;
+    FHeap.SetRegionLog(&log);
+    auto* large = FHeap.Alloc(3000000);
+    std::vector<void*> medium;
+    for (int i = 0; i < 40; ++i)
+        medium.push_back(FHeap.Alloc(900000)); // a region each
+    ASSERT_EQ(log.Committed.size(), 41u);
+    EXPECT_EQ(log.Committed.front(), static_cast<char*>(large) - 32);
+    for (void* p : medium)
+        FHeap.Free(p);
+    FHeap.Free(large);
+    ASSERT_EQ(log.Released.size(), 1u);
+    EXPECT_TRUE(FArena.IsRegistered(large)) << "released only when the log's owner says so";
+    for (void* region : log.Committed)
+        EXPECT_TRUE(FArena.IsRegistered(region)) << "free medium regions stay cached";
+    FHeap.SetRegionLog(nullptr);
+    EXPECT_TRUE(FArena.ReleaseRegion(log.Released.front()));
+    // Cached regions are taken again before new ones.
+    const auto bytes = FHeap.RegionBytes();
+    FHeap.Free(FHeap.Alloc(900000));
+    EXPECT_LE(FHeap.RegionBytes(), bytes);
 }
 
 TEST_F(UndoSpaceHeapTest, LargeBlockGrowsInPlaceAndRegistersTheAddedPages)

@@ -361,12 +361,15 @@ TEST_F(PagedBaseItemList, ListsOnTheOrdinaryHeapFreeAtOnce)
     auto list = kvld::MakeObject<TCaBaseItemList>();
     Store().BeginNonUndoable();
     auto* item = kvld::NewObject<TLoggingItem>(nullptr, &destroyed);
-    Store().EndNonUndoable();
     ASSERT_TRUE(item->InPages());
     ASSERT_FALSE(list->Items().InPages());
     item->SetOwner(list.get());
     list->Add(item);
+    Store().EndNonUndoable();
     EXPECT_FALSE(list->Items().Head()->InPages());
+    // The item's page is written by its removal: a change outside any
+    // transaction is a non-undoable one.
+    TCaNonUndoableScope change;
     list->Remove(item);
     EXPECT_EQ(destroyed, 1);
 }

@@ -112,6 +112,9 @@ template <class TList, class TMemento> void CheckListRoundTrip()
     }
     // No path of the IDs taken while attaching is left behind.
     EXPECT_EQ(project->Registry.size(), 4u); // the list and its three items
+    // A restored item is held once: adding it again is refused.
+    EXPECT_THROW(items->Add(items->GetItem(2)), kvld::EListError);
+    EXPECT_EQ(items->GetCount(), 3);
 }
 
 TEST(ListMemento, RestoresPlainItemsWithTheSavedStateIntoEitherList)

@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
@@ -13,6 +14,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <memory_resource>
+#include <stdexcept>
 #include <string>
 #include <sys/mman.h>
 #include <vector>
@@ -169,6 +172,21 @@ protected:
     void SetNumber(int number)
     {
         Commit("number " + std::to_string(number), [&] { FModel->Items[0]->Number = number; });
+    }
+    // A write the store does not see: with strict pages it would fault, so they
+    // are switched off for it, as in a build without assertions.
+    template <class F> void WriteUnseen(F write)
+    {
+        const bool strict = M.StrictPages();
+        M.SetStrictPages(false);
+        write();
+        M.SetStrictPages(strict);
+    }
+    void ExpectHistoryCleared()
+    {
+        EXPECT_FALSE(M.CanUndo(1));
+        EXPECT_FALSE(M.CanRedo(1));
+        EXPECT_EQ(M.Undo(1), kvld::kUndoStackEmpty);
     }
 };
 
@@ -365,6 +383,167 @@ TEST_P(UndoRedoTest, UndoRefreshesTheTransactionsScopeAlsoWhenNothingWasWritten)
     EXPECT_TRUE(FHooks.Messages.empty());
 }
 
+// A page written between transactions no longer holds the state the deltas were
+// made against: Undo and Redo refuse it whole instead of XORing onto it.
+TEST_P(UndoRedoTest, WriteBetweenTransactionsMakesUndoAndRedoRefuseAndClearTheHistory)
+{
+    struct TCase {
+        const char* Name;
+        bool Redo;
+    };
+    for (const TCase c : {TCase{"undo", false}, TCase{"redo", true}}) {
+        SCOPED_TRACE(c.Name);
+        auto* a = FModel->Items[0];
+        auto* b = FModel->Items[1];
+        Commit("zero", [&] { a->Number = 0; });
+        Commit("two pages", [&] {
+            a->Number = 5;
+            b->Values.assign(2000, 1); // a block of its own, on other pages
+        });
+        if (c.Redo) {
+            ASSERT_EQ(M.Undo(1), 0);
+        }
+        const auto before = Dump(*FModel);
+        WriteUnseen([&] { a->Number = 6; });
+        const auto written = Dump(*FModel);
+        try {
+            c.Redo ? M.Redo(1) : M.Undo(1);
+            ADD_FAILURE() << "no exception";
+        } catch (const kvld::Exception& e) {
+            EXPECT_STREQ(e.what(), "virtual protect failed in apply delta");
+        }
+        EXPECT_EQ(Dump(*FModel), written) << "no page changed, the other one neither";
+        EXPECT_NE(Dump(*FModel), before);
+        ExpectHistoryCleared();
+        TCaNonUndoableScope scope;
+        b->Values.clear();
+    }
+}
+
+TEST_P(UndoRedoTest, EmptyCommitTakesAnUndoSlotAndEndsTheRedoHistory)
+{
+    SetNumber(1);
+    SetNumber(2);
+    ASSERT_EQ(M.Undo(1), 0);
+    Commit("nothing", [] {});
+    EXPECT_EQ(M.Redo(1), kvld::kUndoStackEmpty);
+    ASSERT_EQ(M.Undo(1), 0) << "the empty one";
+    EXPECT_EQ(FModel->Items[0]->Number, 1);
+    ASSERT_EQ(M.Undo(1), 0);
+    EXPECT_EQ(FModel->Items[0]->Number, 0);
+}
+
+// A resource that refuses every allocation.
+class TRefusingMemory : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t, std::size_t) override { throw std::bad_alloc(); }
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+TEST_P(UndoRedoTest, CommitWhoseDeltasCannotBeStoredEndsCleanAndClearsTheHistory)
+{
+    SetNumber(1);
+    TRefusingMemory refusing;
+    M.SetDeltaMemory(&refusing);
+    Commit("refused", [&] {
+        FModel->Items[0]->Number = 2;
+        FModel->Items[1]->Name = "b2";
+    });
+    M.SetDeltaMemory(nullptr);
+    EXPECT_EQ(FModel->Items[0]->Number, 2) << "the edit stands";
+    ExpectHistoryCleared();
+    ASSERT_EQ(FHooks.Messages.size(), 1u);
+    // The same pages again: each one is recorded, so the undo restores them all.
+    const auto before = Dump(*FModel);
+    Commit("again", [&] {
+        FModel->Items[0]->Number = 3;
+        FModel->Items[1]->Name = "b3";
+    });
+    ASSERT_EQ(M.Undo(1), 0);
+    EXPECT_EQ(Dump(*FModel), before);
+}
+
+// Blocks freed while undo is on stay for the page images only as long as an undo
+// can reach them.
+TEST_P(UndoRedoTest, FreedBlocksReturnWhenTheirTransactionLeavesTheHistory)
+{
+    auto session = [&](int transactions) {
+        for (int t = 0; t < transactions; ++t)
+            Commit("replace", [&] {
+                for (std::size_t i = 2; i < FModel->Items.size(); ++i)
+                    delete FModel->Items[i];
+                FModel->Items.resize(2);
+                for (int i = 0; i < 1000; ++i) {
+                    auto* item = kvld::NewObject<TTestItem>(std::string(40, 'n'));
+                    item->Values.assign(20, i);
+                    FModel->Items.push_back(item);
+                }
+            });
+    };
+    session(10);
+    const auto bytes = M.PageHeapBytes();
+    session(90);
+    EXPECT_LE(M.PageHeapBytes(), bytes + (std::size_t{2} << 20)) << "100 transactions of 1,000 objects";
+    // Undone and redone, discarded and cleared: still bounded.
+    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(M.Redo(1), 0);
+    session(20);
+    M.ClearHistory();
+    session(5);
+    EXPECT_LE(M.PageHeapBytes(), bytes + (std::size_t{2} << 20));
+    TCaNonUndoableScope scope;
+    for (std::size_t i = 2; i < FModel->Items.size(); ++i)
+        delete FModel->Items[i];
+    FModel->Items.resize(2);
+}
+
+template <class T>
+concept HeapAllocatable = requires { new T("x"); };
+static_assert(!HeapAllocatable<kvld::TTransactionScope>, "transaction scopes live on the stack");
+
+TEST_P(UndoRedoTest, TransactionScopeCommitsRollsBackAndNests)
+{
+    {
+        kvld::TTransactionScope outer("outer");
+        EXPECT_TRUE(outer.Owns());
+        FModel->Items[0]->Number = 1;
+        {
+            kvld::TTransactionScope inner("inner");
+            EXPECT_FALSE(inner.Owns());
+            FModel->Items[0]->Number = 2;
+        }
+        EXPECT_NE(M.GetOpenTransactionSerial(1), 0) << "the inner scope ends nothing";
+    }
+    EXPECT_EQ(M.GetOpenTransactionSerial(1), 0);
+    ASSERT_NE(M.GetUndoCaptions(1), nullptr);
+    EXPECT_EQ(M.GetUndoCaptions(1)->front(), "outer");
+
+    const int destroyed = gDestroyed;
+    EXPECT_THROW(
+        {
+            kvld::TTransactionScope scope("fails");
+            FModel->Items[0]->Number = 3;
+            FModel->Items.push_back(kvld::NewObject<TTestItem>("new"));
+            kvld::TTransactionScope inner("inner");
+            throw std::runtime_error("cancelled");
+        },
+        std::runtime_error);
+    EXPECT_EQ(gDestroyed - destroyed, 1) << "what the edit created is freed";
+    EXPECT_EQ(FModel->Items.size(), 2u);
+    EXPECT_EQ(FModel->Items[0]->Number, 2);
+    EXPECT_EQ(M.GetUndoCaptions(1)->size(), 1u);
+    ASSERT_EQ(M.Undo(1), 0);
+    EXPECT_EQ(FModel->Items[0]->Number, 0);
+
+    M.BeginNonUndoable();
+    {
+        kvld::TTransactionScope scope("non-undoable");
+        EXPECT_FALSE(scope.Owns());
+    }
+    M.EndNonUndoable();
+}
+
 std::string BackendName(const testing::TestParamInfo<kvld::TPageRecorderKind>& info)
 {
     return info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
@@ -432,6 +611,18 @@ TEST_P(UndoRedoFaultTest, LostTransactionCannotBeRolledBack)
 }
 
 using UndoRedoFaultDeathTest = UndoRedoFaultTest;
+
+TEST_P(UndoRedoFaultDeathTest, StrictPagesCatchAWriteBetweenTransactionsWhereItHappens)
+{
+    M.SetStrictPages(true); // the default of builds with assertions
+    SetNumber(1);
+    EXPECT_DEATH(FModel->Items[0]->Number = 2, "write to an undo page outside a transaction");
+    {
+        TCaNonUndoableScope scope;
+        FModel->Items[0]->Number = 3; // non-undoable changes write freely
+    }
+    EXPECT_EQ(FModel->Items[0]->Number, 3);
+}
 
 TEST_P(UndoRedoFaultDeathTest, NullWriteInsideATransactionStillKills)
 {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -151,14 +153,34 @@ TEST(BoolOperManage, DifferenceWithARingKeepsTheIslandInItsHole)
     EXPECT_DOUBLE_EQ(manage.GetResult()->GetPolygon(1)->GetArea(), 160000);
 }
 
+// Formwork areas are made from perimeters: a result must not run along a stretch
+// of edge and back. The library joins the two pieces left of a bar minus three
+// teeth (their bottoms on the bar's bottom edge) by such a bridge.
+TEST(BoolOperManage, BarMinusThreeTeethGivesTwoPiecesWithoutABridge)
+{
+    TCaMultiPolygon bar;
+    FillRect(bar.GetOuterLoop(), 0, 0, 500, 100);
+    TCaMultiPolygonList teeth;
+    for (const double x : {0, 200, 400})
+        AddRect(teeth, x, 0, x + 100, 200);
+    TCa2DBoolOperManage& manage = Get2DBoolOperManage();
+    EXPECT_DOUBLE_EQ(manage.Execute(opDifference, &bar, &teeth), 20000);
+    const TCaMultiPolygonList& pieces = *manage.GetResult();
+    ASSERT_EQ(pieces.GetCount(), 2);
+    EXPECT_EQ(pieces.GetPolygon(0)->GetOuterLoop().Count(), 4);
+    EXPECT_EQ(pieces.GetPolygon(1)->GetOuterLoop().Count(), 4);
+    EXPECT_DOUBLE_EQ(pieces.GetPerimeter(), 800);
+    EXPECT_DOUBLE_EQ(pieces.GetArea(), 20000);
+}
+
 TEST(BoolOperAdapter, CoordinatesBecomeWholeMillimetresWithNearHalvesAwayFromZero)
 {
     TCaMultiPolygon polygon;
-    kvld::test::FillLoop(polygon.GetOuterLoop(), {{0.495, -0.495}, {0.485, -0.485}, {10.5, 2.48}});
+    kvld::test::FillLoop(polygon.GetOuterLoop(), {{0.495, -0.495}, {10.5, 2.48}, {0.485, -0.485}});
     ClipperLib::Paths paths;
     ASSERT_TRUE(TCa2DBoolOperAdapter::ToPaths(&polygon, paths));
     ASSERT_EQ(paths.size(), 1u);
-    const ClipperLib::Path expected{{1, -1}, {0, 0}, {11, 2}};
+    const ClipperLib::Path expected{{1, -1}, {11, 2}, {0, 0}};
     EXPECT_EQ(paths[0], expected);
 }
 
@@ -172,19 +194,71 @@ TEST(BoolOperAdapter, ListPathsRunPolygonAfterPolygonWithTheirHoles)
     ClipperLib::Paths paths;
     ASSERT_TRUE(TCa2DBoolOperAdapter::ToPaths(&list, paths));
     ASSERT_EQ(paths.size(), 3u);
-    EXPECT_EQ(paths[1][0], ClipperLib::IntPoint(10, 10));
+    EXPECT_EQ(paths[0][0], ClipperLib::IntPoint(0, 0));
+    EXPECT_EQ(paths[1][0], ClipperLib::IntPoint(10, 20)); // turned clockwise
     EXPECT_EQ(paths[2][0], ClipperLib::IntPoint(200, 0));
+}
+
+// The non-zero rule sees a point inside an operand by the loops' directions, so
+// every outer loop must run counter-clockwise and every hole clockwise, however
+// they were drawn.
+TEST(BoolOperAdapter, OuterLoopsRunCounterClockwiseAndHolesClockwise)
+{
+    TCaMultiPolygon polygon;
+    kvld::test::FillLoop(polygon.GetOuterLoop(), {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+    FillRect(polygon.AddInnerLoop(), 10, 10, 20, 20);
+    kvld::test::FillLoop(polygon.AddInnerLoop(), {{30, 30}, {30, 40}, {40, 40}, {40, 30}});
+    ClipperLib::Paths paths;
+    ASSERT_TRUE(TCa2DBoolOperAdapter::ToPaths(&polygon, paths));
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_GT(ClipperLib::Area(paths[0]), 0);
+    EXPECT_LT(ClipperLib::Area(paths[1]), 0);
+    EXPECT_LT(ClipperLib::Area(paths[2]), 0);
+    TCa2DBoolOperManage& manage = Get2DBoolOperManage();
+    TCaMultiPolygonList none;
+    EXPECT_DOUBLE_EQ(manage.Execute(opUnion, &polygon, &none), 10000 - 200);
+}
+
+// Pieces of one operand that overlap cover the overlap once: it is inside the
+// operand. Pieces that do not overlap answer as before.
+TEST(BoolOperManage, OverlappingPiecesOfOneOperandCountTheirOverlapOnce)
+{
+    struct TCase {
+        const char* Name;
+        std::uint8_t Operation;
+        std::vector<std::array<double, 4>> A;
+        std::vector<std::array<double, 4>> B;
+        double Area;
+        int Polygons;
+    };
+    const TCase cases[] = {
+        {"two overlapping slabs", opUnion, {{0, 0, 1000, 1000}, {500, 500, 1500, 1500}}, {}, 1750000, 1},
+        {"two slabs side by side", opUnion, {{0, 0, 1000, 1000}, {2000, 0, 3000, 1000}}, {}, 2000000, 2},
+        {"minus two overlapping deductors", opDifference, {{0, 0, 3000, 1000}},
+         {{500, 0, 1500, 1000}, {1000, 0, 2000, 1000}}, 1500000, 2},
+        {"minus two separate deductors", opDifference, {{0, 0, 3000, 1000}},
+         {{500, 0, 1000, 1000}, {1500, 0, 2000, 1000}}, 2000000, 3},
+        {"overlapping slabs by a strip", opIntersection, {{0, 0, 1000, 1000}, {500, 0, 1500, 1000}},
+         {{0, 400, 1500, 600}}, 300000, 1},
+    };
+    TCa2DBoolOperManage& manage = Get2DBoolOperManage();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCaMultiPolygonList a;
+        TCaMultiPolygonList b;
+        for (const auto& r : c.A)
+            AddRect(a, r[0], r[1], r[2], r[3]);
+        for (const auto& r : c.B)
+            AddRect(b, r[0], r[1], r[2], r[3]);
+        EXPECT_DOUBLE_EQ(manage.Execute(c.Operation, &a, &b), c.Area);
+        EXPECT_EQ(manage.GetResult()->GetCount(), c.Polygons);
+        EXPECT_EQ(HoleCount(*manage.GetResult()), 0);
+    }
 }
 
 // ---- Table of polygon pairs (tests/data/boolean_cases.txt) ------------------
 
 namespace {
-
-struct TExpected {
-    std::string Area;
-    std::string Polygons;
-    std::string Holes;
-};
 
 struct TBoolCase {
     std::string Name;
@@ -262,9 +336,7 @@ std::vector<std::unique_ptr<TBoolCase>> ReadCases()
 
 void ExpectCount(const std::string& Expected, int Actual, const char* What)
 {
-    if (Expected != "*") {
-        EXPECT_EQ(std::stoi(Expected), Actual) << What;
-    }
+    EXPECT_EQ(std::stoi(Expected), Actual) << What;
 }
 
 } // namespace
@@ -301,5 +373,156 @@ TEST(BoolOperTable, EveryCaseGivesItsAreasAndCounts)
             for (int i = 0; i < manage.GetResult()->GetCount(); ++i)
                 EXPECT_GT(SignedArea(manage.GetResult()->GetPolygon(i)->GetOuterLoop()), 0);
         }
+    }
+}
+
+// ---- Random rectangles against a raster of the same region --------------------
+//
+// Rectangles on a 50 mm grid: the cells a result must cover follow from the
+// operands cell by cell, and so do its area, the length of its outline (cell
+// sides between the region and the rest) and its pieces (cells joined by a
+// side). Every result must match: a bridge or a stretch of edge shared by two
+// polygons would lengthen the outline, a loop touching itself would merge pieces.
+// The scenes are also turned by 90 degrees, by 45 degrees (scaled by the root of
+// 2) and by the angle of (3, 4) (scaled by 5), which keep every corner and every
+// crossing on whole millimetres.
+
+namespace {
+
+constexpr int kCell = 50;
+constexpr int kCells = 32;
+
+using TCells = std::array<std::array<bool, kCells>, kCells>;
+
+struct TRegion {
+    TCells In{};
+    int Cells = 0;
+    int Sides = 0;
+    int Pieces = 0;
+};
+
+TRegion MakeRegion(const TCells& In)
+{
+    TRegion region;
+    region.In = In;
+    const auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < kCells && j < kCells && In[i][j]; };
+    TCells seen{};
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j) {
+            if (!In[i][j])
+                continue;
+            ++region.Cells;
+            region.Sides += !at(i - 1, j) + !at(i + 1, j) + !at(i, j - 1) + !at(i, j + 1);
+            if (seen[i][j])
+                continue;
+            ++region.Pieces;
+            std::vector<std::pair<int, int>> todo{{i, j}};
+            seen[i][j] = true;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (at(x + dx, y + dy) && !seen[x + dx][y + dy]) {
+                        seen[x + dx][y + dy] = true;
+                        todo.emplace_back(x + dx, y + dy);
+                    }
+            }
+        }
+    return region;
+}
+
+bool PassesAVertexTwice(const unCaMultiPolygon::TBoLoop& Loop)
+{
+    for (int i = 0; i < Loop.Count(); ++i)
+        for (int j = i + 1; j < Loop.Count(); ++j)
+            if (Loop[i].X == Loop[j].X && Loop[i].Y == Loop[j].Y)
+                return true;
+    return false;
+}
+
+// (X, Y) -> (A X - B Y, B X + A Y): a turn, scaled by the root of A^2 + B^2.
+struct TTurn {
+    int A;
+    int B;
+    double Scale2() const { return A * A + B * B; }
+};
+
+void ExpectRegion(const TCaMultiPolygonList& List, const TRegion& Region, const TTurn& Turn)
+{
+    EXPECT_NEAR(List.GetArea(), Region.Cells * double(kCell * kCell) * Turn.Scale2(), 1e-6);
+    double outline = 0;
+    for (int p = 0; p < List.GetCount(); ++p) {
+        const TCaMultiPolygon& polygon = *List.GetPolygon(p);
+        outline += polygon.GetPerimeter();
+        EXPECT_FALSE(PassesAVertexTwice(polygon.GetOuterLoop()));
+        for (int h = 0; h < polygon.GetInnerLoopCount(); ++h) {
+            outline += polygon.GetInnerLoop(h)->GetPerimeter();
+            EXPECT_FALSE(PassesAVertexTwice(*polygon.GetInnerLoop(h)));
+        }
+    }
+    EXPECT_NEAR(outline, Region.Sides * double(kCell) * std::sqrt(Turn.Scale2()), 0.05);
+    EXPECT_EQ(List.GetCount(), Region.Pieces);
+}
+
+} // namespace
+
+TEST(BoolOperRaster, RandomRectanglesGiveTheRegionsCellsOutlineAndPieces)
+{
+    std::uint64_t seed = 0x2545F4914F6CDD1Dull;
+    const auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+    };
+    TCa2DBoolOperManage& manage = Get2DBoolOperManage();
+    for (int scene = 0; scene < 200; ++scene) {
+        struct TRect {
+            int X0, Y0, X1, Y1;
+        };
+        std::vector<TRect> rects[2];
+        TCells cells[2]{};
+        for (int k = 0; k < 2; ++k) {
+            const int count = 1 + next(k == 0 ? 3 : 5);
+            for (int r = 0; r < count; ++r) {
+                const int x = next(20);
+                const int y = next(20);
+                const int w = 1 + next(10);
+                const int h = 1 + next(10);
+                rects[k].push_back({x, y, x + w, y + h});
+                for (int i = x; i < x + w; ++i)
+                    for (int j = y; j < y + h; ++j)
+                        cells[k][i][j] = true;
+            }
+        }
+        TCells both{};
+        TCells either{};
+        TCells onlyA{};
+        for (int i = 0; i < kCells; ++i)
+            for (int j = 0; j < kCells; ++j) {
+                both[i][j] = cells[0][i][j] && cells[1][i][j];
+                either[i][j] = cells[0][i][j] || cells[1][i][j];
+                onlyA[i][j] = cells[0][i][j] && !cells[1][i][j];
+            }
+        for (const TTurn turn : {TTurn{1, 0}, TTurn{0, 1}, TTurn{1, 1}, TTurn{3, 4}}) {
+            SCOPED_TRACE("scene " + std::to_string(scene) + " turn " + std::to_string(turn.A) + "," +
+                         std::to_string(turn.B));
+            TCaMultiPolygonList lists[2];
+            for (int k = 0; k < 2; ++k)
+                for (const TRect& r : rects[k]) {
+                    auto& loop = lists[k].AddNew().GetOuterLoop();
+                    for (const auto& [x, y] : {std::pair{r.X0, r.Y0}, {r.X1, r.Y0}, {r.X1, r.Y1}, {r.X0, r.Y1}})
+                        loop.AddPoint((turn.A * x - turn.B * y) * kCell, (turn.B * x + turn.A * y) * kCell);
+                }
+            manage.Execute(opUnion, &lists[0], &lists[1]);
+            ExpectRegion(*manage.GetResult(), MakeRegion(either), turn);
+            manage.Execute(opIntersection, &lists[0], &lists[1]);
+            ExpectRegion(*manage.GetResult(), MakeRegion(both), turn);
+            manage.Execute(opDifference, &lists[0], &lists[1]);
+            ExpectRegion(*manage.GetResult(), MakeRegion(onlyA), turn);
+            manage.Execute(opSplit, &lists[0], &lists[1]);
+            ExpectRegion(*manage.GetInsidePart(), MakeRegion(both), turn);
+            ExpectRegion(*manage.GetOutsidePart(), MakeRegion(onlyA), turn);
+        }
+        if (HasFailure())
+            break;
     }
 }

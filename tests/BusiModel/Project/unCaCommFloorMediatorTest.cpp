@@ -9,9 +9,13 @@
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaFloorText.h"
+#include "Platform/Core/kvldErrors.h"
 #include "FloorTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using kvld::test::TLines;
 
@@ -146,6 +150,53 @@ TEST(FloorMediator, StoreysWithoutAFirstStoreyKeepTheirBottoms)
     b.project.RunFloorMediator();
     EXPECT_EQ(b.types.GetFloorList().GetCount(), 0);
     EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 0);
+}
+
+// The tallest building the floor numbers allow, cut at a sheet boundary every
+// hundred storeys, is worked out at once;
+// storeys that together stand for more floors than there are floor numbers are
+// refused before the floors change.
+TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
+{
+    Building b;
+    b.Storey("B999-B1", 3000);
+    b.Storey("0", 2000);
+    b.Storey("1", 4500, "首层");
+    b.Storey("2-999", 3000);
+    TSheets sheets;
+    for (int first = 2; first + 99 <= 999; first += 100)
+        sheets.Ranges.push_back(std::to_string(first) + "-" + std::to_string(first + 99));
+    b.project.SetSheetFloorRanges(&sheets);
+    // Some 2,000 inter floors are made and sorted: tenths of a second, also
+    // under the sanitizers on a busy machine; sorted by exchanges, seconds.
+    const auto start = std::chrono::steady_clock::now();
+    b.project.RunFloorMediator();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    TCaFloorList& floors = b.types.GetFloorList();
+    ASSERT_GT(floors.GetCount(), 10);
+    EXPECT_EQ(floors.FloorAt(0)->GetFloorNo(), "0");
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
+
+    const TLines before = FloorNos(floors);
+    TCaBuildingFloor* twice = b.Storey("B999-999", 3000);
+    const auto again = std::chrono::steady_clock::now();
+    try {
+        b.project.RunFloorMediator();
+        FAIL() << "rebuilt";
+    } catch (const kvld::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(1));
+    EXPECT_EQ(FloorNos(floors), before);
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
+
+    // A storey that repeats its span cannot even be numbered so.
+    std::string repeated = "B999-999";
+    for (int i = 0; i < 20'000; ++i)
+        repeated += ",B999-999";
+    const auto refused = std::chrono::steady_clock::now();
+    EXPECT_THROW(twice->SetFloorNo(repeated), kvld::EConvertError);
+    EXPECT_LT(std::chrono::steady_clock::now() - refused, std::chrono::seconds(1));
 }
 
 } // namespace

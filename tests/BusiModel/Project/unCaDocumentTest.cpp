@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -647,6 +649,39 @@ TEST(DocumentLoad, APayloadThatDoesNotInflateToItsLengthFailsTheOpen)
     TCaDocument document;
     fs::path copy;
     EXPECT_THROW(document.PrepareLoadCopy(f.Main, copy), kvld::Exception);
+}
+
+// A short main file can name storeys that stand for any number of floors, and
+// formulas nested deep: opening it answers at once, refusing the floors with a
+// message, and the formulas evaluate at once.
+TEST(DocumentOpen, StoreysOfEndlessFloorsAreRefusedAndDeepFormulasAnswerAtOnce)
+{
+    std::string repeated = "B999-999";
+    for (int i = 0; i < 28; ++i)
+        repeated += ",B999-999";
+    std::string nested = "5";
+    for (int level = 0; level < 100; ++level)
+        nested = "_IF(1&gt;0," + nested + ",2)";
+    const std::string storeys = R"(<TYPELIST><BFList><BF FR=")" + repeated + R"(" TY="首层" HT="3000"/><BF FR="1000" HT="3000" AA=")"
+        + nested + R"("/></BFList></TYPELIST>)";
+    TTempFolder temp;
+    const auto start = std::chrono::steady_clock::now();
+    auto document = Load(temp.Write("Velcar土建工程主文件.ctf",
+                                    MainText(std::string(kRequired) + R"( FILEVER="1.00.0015")", storeys)));
+    TCaProject& p = *document->GetProject();
+    ASSERT_EQ(p.GetBuildingFloorList()->GetCount(), 2);
+    try {
+        document->RunAfterOpenSteps();
+        ADD_FAILURE() << "the inter floors were rebuilt";
+    } catch (const kvld::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
+    }
+    EXPECT_EQ(p.GetCompTypeList().GetInterFloorList().GetCount(), 0);
+    // The stored area formula, as the evaluator reads it.
+    kvld::TVariant area;
+    ASSERT_EQ(kvld::SharedCalcObj().Calculate(nullptr, p.GetBuildingFloorList()->FloorAt(1)->GetAreaExpr(), area), 0);
+    EXPECT_EQ(area.AsString(), "5");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 } // namespace

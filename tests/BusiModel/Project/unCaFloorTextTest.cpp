@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 using kvld::test::Fill;
 using kvld::test::Lines;
 using kvld::test::TLines;
@@ -96,6 +99,60 @@ TEST(FloorText, HugeSpansAreRefused)
     EXPECT_TRUE(IsValidFloorRangeText("B999-999"));
     EXPECT_THROW(kvld::FloorNumberOf("-1000"), kvld::EConvertError);
     EXPECT_EQ(kvld::FloorNumberOf("-999"), -999);
+}
+
+// Repeating spans within the bounds would make a short text stand for any number
+// of floors: a range of more floors than the bounds hold is refused with a
+// message, whatever its length.
+TEST(FloorText, RangesOfMoreFloorsThanABuildingHasAreRefused)
+{
+    std::string twice = "B999-999,0";
+    EXPECT_EQ(Expand(twice).size(), kvld::kMaxFloorCount);
+    twice += ",1";
+    try {
+        Expand(twice);
+        FAIL() << "expanded";
+    } catch (const kvld::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
+    }
+    std::string repeated = "B999-999";
+    for (int i = 0; i < 20'000; ++i)
+        repeated += ",B999-999";
+    const auto start = std::chrono::steady_clock::now();
+    TStringList list;
+    EXPECT_FALSE(TryExpandFloorRange(repeated, list));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(FloorRangeContains(repeated, "5"));
+    EXPECT_FALSE(FloorRangesOverlap("5", repeated));
+    EXPECT_FALSE(FloorRangesOverlap(repeated, "5"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// The comparisons of ranges and the sort of floor numbers grow with the floors,
+// not with their square: the largest ranges the bounds allow, compared and sorted.
+TEST(FloorText, LargestRangesCompareAndSortAtOnce)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(FloorRangeContains("B999-999", "1-999"));
+    EXPECT_TRUE(FloorRangeContains("B999-999", "B999-999"));
+    EXPECT_FALSE(FloorRangesOverlap("B999-B500", "1-999"));
+    TStringList ranges;
+    for (int i = 0; i < 100; ++i)
+        ranges.Add(std::to_string(i * 9 + 1) + "-" + std::to_string(i * 9 + 9));
+    EXPECT_TRUE(FloorRangesAdjoin(ranges, "1-999", "B999-1"));
+    TStringList floors;
+    for (const char* range : {"B999-999", "B999-999"}) {
+        TStringList part;
+        ExpandFloorRange(range, part);
+        for (int i = part.Count() - 1; i >= 0; --i)
+            floors.Add(part.Get(i));
+    }
+    SortFloorNumberList(floors);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(floors.Count(), 2 * 1998);
+    EXPECT_EQ(floors.Get(0), "-999");
+    EXPECT_EQ(floors.Get(1), "-999");
+    EXPECT_EQ(floors.Get(floors.Count() - 1), "999");
 }
 
 TEST(FloorText, SplitTextUnique)
@@ -197,6 +254,16 @@ TEST(FloorText, SortFloorNumberListMovesObjectsAndFoundationFirst)
     Fill(list, {"2", "x", "1"});
     SortFloorNumberList(list);
     EXPECT_EQ(Lines(list), (TLines{"2", "x", "1"}));
+
+    // Equal numbers end in the exchange sort's order: here the second 2 before
+    // the first.
+    Fill(list, {"2", "1", "2", "1"});
+    for (int i = 0; i < list.Count(); ++i)
+        list.PutObject(i, reinterpret_cast<TObject*>(&tags[i]));
+    SortFloorNumberList(list);
+    EXPECT_EQ(Lines(list), (TLines{"1", "1", "2", "2"}));
+    EXPECT_EQ(list.GetObject(2), reinterpret_cast<TObject*>(&tags[2]));
+    EXPECT_EQ(list.GetObject(3), reinterpret_cast<TObject*>(&tags[0]));
 }
 
 TEST(FloorText, TrimZeros)
@@ -225,4 +292,32 @@ TEST(FloorText, CompareFloorNames)
     }
     EXPECT_EQ(CompareFloorNames("基础层", "0"), 0);
     EXPECT_LT(CompareFloorNames("屋面", "顶层"), 0);
+}
+
+// Spans are compared by their ends, without listing their floors: the answers
+// are those of the listed floors, over texts of every kind.
+TEST(FloorText, ContainmentOfSpansAsOfTheirListedFloors)
+{
+    const char* const floors[] = {"0", "1", "2", "3", "B1", "b2", "B3", "02", "-2", "x", "1000", ""};
+    std::vector<std::string> texts;
+    for (const char* a : floors) {
+        texts.emplace_back(a);
+        for (const char* b : floors)
+            texts.push_back(std::string(a) + "-" + b);
+    }
+    texts.insert(texts.end(), {"1,2", "1-2,3", "B2-1-2", "-"});
+    const auto listed = [](std::string_view range) {
+        TStringList list;
+        TryExpandFloorRange(range, list);
+        return Lines(list);
+    };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            const TLines floorsA = listed(a), floorsB = listed(b);
+            const bool expected = !floorsA.empty() && !floorsB.empty()
+                && std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& f) {
+                       return std::find(floorsA.begin(), floorsA.end(), f) != floorsA.end();
+                   });
+            ASSERT_EQ(FloorRangeContains(a, b), expected) << a << " holds " << b;
+        }
 }

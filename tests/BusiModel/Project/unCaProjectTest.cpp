@@ -138,6 +138,44 @@ TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOut
     EXPECT_EQ(project->FindByIDPath(secondPath), second);
     ASSERT_EQ(Store().RollbackTransaction(1), 0);
     EXPECT_EQ(project->FindByIDPath(secondPath), nullptr);
+    // Freeing the model is a change outside any transaction.
+    TCaNonUndoableScope scope;
+    project.reset();
+}
+
+// Reading the model writes nothing into the undo pages: a read-only walk inside a
+// transaction records no page.
+TEST_F(ProjectIDPathsWithUndo, ReadingTheItemApiRecordsNoPage)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    std::vector<TCaBaseItem*> items;
+    TCaBaseItemList* list = nullptr;
+    {
+        TCaNonUndoableScope scope;
+        list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+        for (int i = 0; i < 50; ++i) {
+            auto* item = kvld::NewObject<TPagedItem>();
+            item->SetOwner(list);
+            list->Add(item);
+            item->SetCode("Q-" + std::to_string(i));
+            items.push_back(item);
+        }
+    }
+    ASSERT_TRUE(items.front()->InPages());
+    ASSERT_EQ(Store().BeginTransaction("read", 1), 0);
+    for (auto* item : items) {
+        EXPECT_EQ(item->GetRoot(), project.get());
+        EXPECT_EQ(project->FindByIDPath(item->GetIDPath()), item);
+        EXPECT_EQ(list->FindByID(item->GetID()), item);
+        EXPECT_EQ(item->GetLevel(), 2);
+        item->GetPrecision("ParamValue", "t");
+        item->GetProjectState();
+    }
+    EXPECT_EQ(Store().OpenTransactionPages(), 0u);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+    TCaNonUndoableScope scope;
+    project.reset();
 }
 
 TEST(ProjectPrecision, ItemsAskTheProjectsPrecisionList)

@@ -1,5 +1,7 @@
 #include "BusiModel/Rules/unCaScaffoldDeductData.h"
 
+#include "Platform/Core/kvldErrors.h"
+
 #include <gtest/gtest.h>
 
 TEST(ScaffoldDeductDataList, TakesOnlyItsDataAndAppendsOutOfRangeInserts)
@@ -43,6 +45,9 @@ TEST(ScaffoldDeductDataList, AssignCopiesTheItemsButNotTheirData)
     ASSERT_EQ(copy->GetCount(), 1);
     TCaScaffoldDeductDataItem* copied = copy->GetData(0);
     EXPECT_EQ(copied->GetOwner(), copy.get());
+    // A copy is held once: adding it again is refused.
+    EXPECT_THROW(copy->Add(copied), kvld::EListError);
+    EXPECT_EQ(copy->GetCount(), 1);
     EXPECT_EQ(copied->GetCode(), "Q1");
     EXPECT_EQ(copied->GetName(), "外墙");
     EXPECT_EQ(copied->GetCompObj(), nullptr);

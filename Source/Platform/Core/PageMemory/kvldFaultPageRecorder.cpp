@@ -68,12 +68,15 @@ TFaultPageRecorder::TFaultPageRecorder(TPageArena& arena, std::size_t capacityPa
     FKeys = reinterpret_cast<std::atomic<std::uintptr_t>*>(FPool + poolBytes + orderBytes);
     FCopies = reinterpret_cast<std::atomic<char*>*>(FKeys + FTableSize);
     UpdateBudget();
-    SetWriteFaultSink(this);
+    if (!ClaimWriteFaults(*this)) {
+        ::munmap(FPool, FMappedBytes);
+        throw Exception("write faults already have a recorder");
+    }
 }
 
 TFaultPageRecorder::~TFaultPageRecorder()
 {
-    SetWriteFaultSink(nullptr);
+    ReleaseWriteFaults(*this);
     ::munmap(FPool, FMappedBytes);
 }
 
@@ -88,7 +91,10 @@ void TFaultPageRecorder::UpdateBudget()
 
 void TFaultPageRecorder::Start()
 {
-    UpdateBudget();
+    // Reading the memory map costs a system call per 16 KiB of it: only when the
+    // last recording came near the budget can the room have run short.
+    if (FLastAlone * 2 >= FMapBudget)
+        UpdateBudget();
     FLimit = std::min({FCapacity, FCopyLimit, FMapBudget});
     FUsed.store(0, std::memory_order_relaxed);
     FLost.store(false, std::memory_order_relaxed);
@@ -105,8 +111,20 @@ void TFaultPageRecorder::Finish(const std::function<void(char* page, const char*
 {
     FOpen.store(false, std::memory_order_release);
     const std::size_t used = std::min(FUsed.load(std::memory_order_acquire), FLimit);
+    FLastAlone = FAlone.load(std::memory_order_relaxed);
+    // The table is cleared however the visits end: a key left behind would make
+    // the next recording skip the copy of its page.
+    struct TClear {
+        TFaultPageRecorder& Recorder;
+        std::size_t Used;
+        ~TClear() { Recorder.ClearTable(Used); }
+    } clear{*this, used};
     for (std::size_t i = 0; i < used; ++i)
         visit(reinterpret_cast<char*>(FOrder[i].load(std::memory_order_relaxed)), FPool + i * kPageSize);
+}
+
+void TFaultPageRecorder::ClearTable(std::size_t used) noexcept
+{
     if (Lost()) {
         std::memset(static_cast<void*>(FKeys), 0, FTableSize * (sizeof(std::uintptr_t) + sizeof(char*)));
     } else {
@@ -160,8 +178,16 @@ bool TFaultPageRecorder::OnWriteFault(void* address) noexcept
     auto* page = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(address) & ~(std::uintptr_t{kPageSize} - 1));
     if (!FArena.IsRegistered(page))
         return false;
-    if (!FOpen.load(std::memory_order_acquire) || Lost())
+    if (!FOpen.load(std::memory_order_acquire)) {
+        if (FStrict.load(std::memory_order_acquire)) {
+            static const char kText[] = "kvld: write to an undo page outside a transaction\n";
+            [[maybe_unused]] auto n = ::write(STDERR_FILENO, kText, sizeof kText - 1);
+            return false;
+        }
         return MakeWritable(page); // outside a recording: nothing to keep
+    }
+    if (Lost())
+        return MakeWritable(page);
     bool inserted = false;
     const auto slot = Lookup(reinterpret_cast<std::uintptr_t>(page), inserted);
     if (inserted) {

@@ -2,10 +2,12 @@
 // The write-fault backend: while recording, every registered page is read-only;
 // the first write to a page copies it into a buffer reserved beforehand and makes
 // it writable. Copy buffers and the page table are mapped once at construction,
-// so the fault handler never allocates.
+// so the fault handler never allocates. There is one fault sink per process: a
+// second recorder while one lives is refused.
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -13,7 +15,8 @@ namespace kvld {
 
 class TFaultPageRecorder final : public TPageRecorder, private TWriteFaultSink {
 public:
-    // Makes itself the process's write-fault sink.
+    // Makes itself the process's write-fault sink; raises kvld::Exception when
+    // another recorder holds it.
     explicit TFaultPageRecorder(TPageArena& arena, std::size_t capacityPages = 16384);
     ~TFaultPageRecorder() override;
     TFaultPageRecorder(const TFaultPageRecorder&) = delete;
@@ -22,9 +25,11 @@ public:
     void Start() override;
     void Finish(const std::function<void(char* page, const char* before)>& visit) override;
     bool Lost() const noexcept override { return FLost.load(std::memory_order_acquire); }
+    std::size_t Recorded() const override { return std::min(FUsed.load(std::memory_order_acquire), FLimit); }
     std::string Protect(bool readOnly) override;
     void SetCopyLimit(std::size_t pages) noexcept override { FCopyLimit = pages; }
     TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::WriteFaults; }
+    void SetStrict(bool value) noexcept override { FStrict.store(value, std::memory_order_release); }
 
 private:
     bool OnWriteFault(void* address) noexcept override;
@@ -33,6 +38,7 @@ private:
     bool MakeWritable(char* page) noexcept;
     bool MakeRegionWritable(char* page) noexcept;
     void UpdateBudget();
+    void ClearTable(std::size_t used) noexcept;
 
     TPageArena& FArena;
     std::size_t FCapacity;
@@ -50,6 +56,11 @@ private:
     std::size_t FCopyLimit = SIZE_MAX;
     std::atomic<bool> FOpen{false};
     std::atomic<bool> FLost{false};
+    // Writes outside a recording to pages kept read-only are faults.
+    std::atomic<bool> FStrict{false};
+    // Pages made writable alone in the last recording: the memory map is read
+    // again only when they came near the budget.
+    std::size_t FLastAlone = 0;
 };
 
 } // namespace kvld

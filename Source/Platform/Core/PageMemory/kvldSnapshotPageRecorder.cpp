@@ -7,15 +7,50 @@
 
 namespace kvld {
 
+void TSnapshotPageRecorder::Recycle() noexcept
+{
+    // The buffers are kept for the next Start: taking fresh memory for every
+    // region at every transaction costs more than the copy.
+    for (auto& copy : FCopies)
+        try {
+            FSpare.push_back(std::move(copy.Bytes));
+        } catch (...) {
+        }
+    FCopies.clear();
+}
+
 void TSnapshotPageRecorder::Start()
 {
-    FCopies.clear();
-    for (const auto& [start, length] : FArena.Regions())
-        FCopies.push_back({start, std::vector<char>(start, start + length)});
+    Recycle();
+    for (const auto& [start, length] : FArena.Regions()) {
+        std::vector<char> bytes;
+        if (!FSpare.empty()) {
+            bytes = std::move(FSpare.back());
+            FSpare.pop_back();
+        }
+        bytes.assign(start, start + length);
+        FCopies.push_back({start, std::move(bytes)});
+    }
+    FSpare.clear();
+}
+
+std::size_t TSnapshotPageRecorder::Recorded() const
+{
+    std::size_t pages = 0;
+    for (const auto& copy : FCopies) {
+        const auto length = std::min(copy.Bytes.size(), FArena.RegionLength(copy.Start));
+        for (std::size_t offset = 0; offset < length; offset += kPageSize)
+            pages += std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0;
+    }
+    return pages;
 }
 
 void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
 {
+    struct TClear {
+        TSnapshotPageRecorder& Recorder;
+        ~TClear() { Recorder.Recycle(); }
+    } clear{*this};
     for (const auto& copy : FCopies) {
         // Regions are given back only outside recordings; a shorter one is skipped
         // where it ends.
@@ -24,7 +59,6 @@ void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const ch
             if (std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0)
                 visit(copy.Start + offset, copy.Bytes.data() + offset);
     }
-    FCopies.clear();
 }
 
 } // namespace kvld

@@ -15,8 +15,10 @@ public:
     void Start() override;
     void Finish(const std::function<void(char* page, const char* before)>& visit) override;
     bool Lost() const noexcept override { return false; }
+    std::size_t Recorded() const override;
     std::string Protect(bool) override { return {}; }
     void SetCopyLimit(std::size_t) noexcept override {}
+    void SetStrict(bool) noexcept override {}
     TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::Snapshots; }
 
 private:
@@ -24,8 +26,11 @@ private:
         char* Start;
         std::vector<char> Bytes;
     };
+    void Recycle() noexcept;
+
     TPageArena& FArena;
     std::vector<TRegionCopy> FCopies;
+    std::vector<std::vector<char>> FSpare;
 };
 
 } // namespace kvld

@@ -71,10 +71,19 @@ void Install()
 
 } // namespace
 
-void SetWriteFaultSink(TWriteFaultSink* sink)
+void InstallWriteFaultHandler() { std::call_once(gInstalled, Install); }
+
+bool ClaimWriteFaults(TWriteFaultSink& sink)
 {
-    std::call_once(gInstalled, Install);
-    gSink.store(sink, std::memory_order_release);
+    InstallWriteFaultHandler();
+    TWriteFaultSink* none = nullptr;
+    return gSink.compare_exchange_strong(none, &sink, std::memory_order_acq_rel) || none == &sink;
+}
+
+void ReleaseWriteFaults(TWriteFaultSink& sink) noexcept
+{
+    TWriteFaultSink* owner = &sink;
+    gSink.compare_exchange_strong(owner, nullptr, std::memory_order_acq_rel);
 }
 
 } // namespace kvld

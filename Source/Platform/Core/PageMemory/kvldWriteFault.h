@@ -1,8 +1,8 @@
 #pragma once
-// The process-wide write-fault handler of the undo pages. It is installed once and
-// never removed; it hands write faults on pages to one sink and passes every other
-// fault on to the handler that was there before, so genuine crashes, death tests
-// and sanitizers keep working.
+// The process-wide write-fault handler of the undo pages. It is installed once at
+// start-up and never removed; it hands write faults on pages to one sink and
+// passes every other fault on to the handler that was there before, so genuine
+// crashes, death tests and sanitizers keep working.
 namespace kvld {
 
 class TWriteFaultSink {
@@ -16,8 +16,14 @@ protected:
     ~TWriteFaultSink() = default;
 };
 
-// Installs the handler on first use and makes `sink` the one that receives write
-// faults (nullptr: none; every fault is passed on).
-void SetWriteFaultSink(TWriteFaultSink* sink);
+// Installs the handler; later calls change nothing.
+void InstallWriteFaultHandler();
+
+// Makes `sink` the one receiver of write faults (installing the handler when that
+// has not happened yet). False when another sink holds it: there is one owner at
+// a time.
+bool ClaimWriteFaults(TWriteFaultSink& sink);
+// Gives the faults up; a sink that does not hold them changes nothing.
+void ReleaseWriteFaults(TWriteFaultSink& sink) noexcept;
 
 } // namespace kvld

@@ -1,6 +1,8 @@
 #include "Platform/Core/PageMemory/kvldFaultPageRecorder.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 #include "Platform/Core/PageMemory/kvldSnapshotPageRecorder.h"
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -148,10 +150,58 @@ TEST_F(FaultRecorderTest, SnapshotsConfirmWhatWriteFaultsRecorded)
     }
 }
 
+// One fault sink with one owner.
+TEST_F(FaultRecorderTest, SecondRecorderIsRefusedAndAStrangersReleaseChangesNothing)
+{
+    EXPECT_THROW(TFaultPageRecorder(FArena, 4), Exception);
+    struct TStranger final : TWriteFaultSink {
+        bool OnWriteFault(void*) noexcept override { return false; }
+    } stranger;
+    EXPECT_FALSE(ClaimWriteFaults(stranger));
+    ReleaseWriteFaults(stranger);
+    // The recorder still receives its faults.
+    FRecorder.Start();
+    ASSERT_EQ(FRecorder.Protect(true), "");
+    FRegion[5] = 'r';
+    EXPECT_EQ(Finish(FRecorder).size(), 1u);
+    FRecorder.Protect(false);
+}
+
+// A visit that raises leaves the recorder clean: the next recording copies every
+// page it writes, those of the failed one included.
+TEST_F(FaultRecorderTest, VisitThatRaisesLeavesTheRecorderClean)
+{
+    FRecorder.Start();
+    ASSERT_EQ(FRecorder.Protect(true), "");
+    FRegion[0] = 'a';
+    FRegion[kPageSize] = 'b';
+    EXPECT_THROW(FRecorder.Finish([](char*, const char*) { throw std::bad_alloc(); }), std::bad_alloc);
+    FRecorder.Start();
+    ASSERT_EQ(FRecorder.Protect(true), "");
+    FRegion[0] = 'c';
+    FRegion[kPageSize] = 'd';
+    const auto changes = Finish(FRecorder);
+    FRecorder.Protect(false);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes.at(FRegion)[0], 'a');
+    EXPECT_EQ(changes.at(FRegion + kPageSize)[0], 'b');
+}
+
 using FaultRecorderDeathTest = FaultRecorderTest;
+
+TEST_F(FaultRecorderDeathTest, StrictRecorderFaultsOnWritesBetweenRecordings)
+{
+    FRecorder.SetStrict(true);
+    ASSERT_EQ(FRecorder.Protect(true), "");
+    EXPECT_DEATH(FRegion[100] = 'x', "write to an undo page outside a transaction");
+    FRecorder.SetStrict(false);
+    FRecorder.Protect(false);
+}
 
 TEST_F(FaultRecorderDeathTest, OtherFaultsStillKill)
 {
+    // Installed once: a second call must not chain the handler to itself.
+    InstallWriteFaultHandler();
     FRecorder.Start();
     ASSERT_EQ(FRecorder.Protect(true), "");
     EXPECT_EXIT(*NullObjectField() = 1, testing::KilledBySignal(SIGSEGV), "");

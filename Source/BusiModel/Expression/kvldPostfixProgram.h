@@ -1,0 +1,60 @@
+#pragma once
+// A postfix string read once into steps, as the evaluation reads it token by
+// token: references with their upper-cased names, literals with their numbers,
+// functions with their arities, operators; a text that is no postfix ends in a
+// step that hands it back. Evaluating the steps gives what evaluating the string
+// gives, without reading numbers and names again.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvld {
+
+class TCalcCore;
+
+struct TPostfixStep {
+    enum class TKind : std::uint8_t {
+        Reference, // [name]
+        Literal,   // {text}
+        Function,  // _NAME_
+        Operator,  // + - * / ^ =
+        Fail,      // a token without its end: the evaluation gives -1 here
+        HandBack,  // a character that is no postfix: the whole text is the value
+    };
+    TKind Kind = TKind::Fail;
+    char Operator = 0;
+    bool IsPi = false;        // Reference: [PI]
+    bool NumberFails = false; // Literal: its text is no number
+    std::int32_t Arity = -1;  // Function: the arity of its name, -1 for none
+    // Reference: the upper-cased name; Literal: the upper-cased text without a
+    // final "%"; Function: the upper-cased name without "_"; HandBack: the text.
+    std::uint32_t TextStart = 0;
+    std::uint32_t TextLength = 0;
+    // Literal that is no number: its text, which raises again.
+    std::uint32_t RawStart = 0;
+    std::uint32_t RawLength = 0;
+    double Number = 0; // Literal: its number
+};
+
+struct TPostfixProgram {
+    std::vector<TPostfixStep> Steps;
+    std::string Texts; // the texts of the steps, one after another
+    // No "=" and nothing handed back: every value on the stack is a number
+    // unless references and literals are taken as texts.
+    bool NumbersOnly = false;
+
+    std::string_view Text(const TPostfixStep& Step) const
+    {
+        return std::string_view(Texts).substr(Step.TextStart, Step.TextLength);
+    }
+    std::string_view Raw(const TPostfixStep& Step) const
+    {
+        return std::string_view(Texts).substr(Step.RawStart, Step.RawLength);
+    }
+};
+
+// Reads Postfix up to "#" into Program; function arities come from Core.
+void CompilePostfix(TCalcCore& Core, std::string_view Postfix, TPostfixProgram& Program);
+
+} // namespace kvld

@@ -1,0 +1,34 @@
+#pragma once
+// One edit as one transaction of space 1, ended however the scope ends: committed
+// when the scope is left normally, rolled back when an exception passes it.
+// Scopes nest by count: an inner scope joins the transaction of the outermost one,
+// which alone ends it. Nothing is opened in non-undoable mode, while the store is
+// suspended, or when a transaction is open already without a scope. Lives on the
+// stack only.
+#include <cstddef>
+#include <string_view>
+
+class TCaUndoRedoManager;
+
+namespace kvld {
+
+class TTransactionScope {
+public:
+    explicit TTransactionScope(std::string_view Caption);
+    ~TTransactionScope();
+
+    TTransactionScope(const TTransactionScope&) = delete;
+    TTransactionScope& operator=(const TTransactionScope&) = delete;
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
+
+    // True for the scope that opened the transaction.
+    bool Owns() const noexcept { return FOwns; }
+
+private:
+    TCaUndoRedoManager& FManager;
+    int FExceptions;
+    bool FOwns = false;
+};
+
+} // namespace kvld

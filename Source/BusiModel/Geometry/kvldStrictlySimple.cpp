@@ -1,0 +1,516 @@
+#include "BusiModel/Geometry/kvldStrictlySimple.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+#include <numeric>
+#include <utility>
+
+namespace kvld {
+
+namespace {
+
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+
+std::uint64_t Mix(std::uint64_t H)
+{
+    H ^= H >> 33;
+    H *= 0xff51afd7ed558ccdull;
+    H ^= H >> 33;
+    H *= 0xc4ceb9fe1a85ec53ull;
+    H ^= H >> 33;
+    return H;
+}
+
+// Sums of the parts times odd constants, mixed: unlike exclusive or, a sum does
+// not answer the same for a point and its mirror image through the origin.
+std::uint64_t PointHash(const IntPoint& P, std::uint64_t Contour)
+{
+    return Mix(static_cast<std::uint64_t>(P.X) * 0x9e3779b97f4a7c15ull +
+               static_cast<std::uint64_t>(P.Y) * 0xc2b2ae3d27d4eb4full + Contour * 0x165667b19e3779f9ull);
+}
+
+__int128 Cross(const IntPoint& U, const IntPoint& V)
+{
+    return static_cast<__int128>(U.X) * V.Y - static_cast<__int128>(U.Y) * V.X;
+}
+
+__int128 Dot(const IntPoint& U, const IntPoint& V)
+{
+    return static_cast<__int128>(U.X) * V.X + static_cast<__int128>(U.Y) * V.Y;
+}
+
+IntPoint Minus(const IntPoint& A, const IntPoint& B)
+{
+    return {A.X - B.X, A.Y - B.Y};
+}
+
+bool PointLess(const IntPoint& A, const IntPoint& B)
+{
+    return A.X < B.X || (A.X == B.X && A.Y < B.Y);
+}
+
+// Whether W turns further left than V, both leaving the vertex that R points
+// back from: the counter-clockwise angle from R is larger. Leaving back along R
+// itself counts least.
+bool TurnsFurtherLeft(const IntPoint& R, const IntPoint& W, const IntPoint& V)
+{
+    const auto half = [&R](const IntPoint& D) {
+        const __int128 c = Cross(R, D);
+        return c > 0 || (c == 0 && Dot(R, D) > 0) ? 0 : 1;
+    };
+    const int hw = half(W);
+    const int hv = half(V);
+    if (hw != hv)
+        return hw > hv;
+    return Cross(V, W) > 0;
+}
+
+// Drops vertices where the outline goes straight on or turns back on its line
+// (zero-width spikes), and repeated points.
+void RemoveStraightVertices(Path& Loop)
+{
+    const auto straight = [](const IntPoint& a, const IntPoint& b, const IntPoint& c) {
+        return Cross(Minus(b, a), Minus(c, b)) == 0;
+    };
+    Path kept;
+    kept.reserve(Loop.size());
+    for (const IntPoint& p : Loop) {
+        kept.push_back(p);
+        while (kept.size() >= 3 && straight(kept[kept.size() - 3], kept[kept.size() - 2], kept.back()))
+            kept.erase(kept.end() - 2);
+    }
+    // Across the closing point.
+    std::size_t first = 0;
+    for (bool changed = true; changed && kept.size() - first >= 3;) {
+        changed = false;
+        if (straight(kept[kept.size() - 2], kept.back(), kept[first])) {
+            kept.pop_back();
+            changed = true;
+        } else if (straight(kept.back(), kept[first], kept[first + 1])) {
+            ++first;
+            changed = true;
+        }
+    }
+    Loop.assign(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end());
+    if (Loop.size() < 3)
+        Loop.clear();
+}
+
+// Splits a closed walk at every vertex it passes more than once.
+void SplitAtRepeatedVertices(const Path& Walk, std::vector<Path>& Loops)
+{
+    const auto less = [](const IntPoint& a, const IntPoint& b) { return PointLess(a, b); };
+    std::map<IntPoint, std::size_t, decltype(less)> at(less);
+    Path stack;
+    for (const IntPoint& p : Walk) {
+        if (const auto found = at.find(p); found != at.end()) {
+            const auto start = stack.begin() + static_cast<std::ptrdiff_t>(found->second);
+            Loops.emplace_back(start, stack.end());
+            for (auto it = start + 1; it != stack.end(); ++it)
+                at.erase(*it);
+            stack.erase(start + 1, stack.end());
+            continue;
+        }
+        at.emplace(p, stack.size());
+        stack.push_back(p);
+    }
+    Loops.push_back(std::move(stack));
+}
+
+struct TRing {
+    Path Points;
+    double Area;
+    IntPoint Min;
+    IntPoint Max;
+};
+
+TRing MakeRing(Path&& Points)
+{
+    TRing ring{std::move(Points), 0, {}, {}};
+    ring.Area = ClipperLib::Area(ring.Points);
+    ring.Min = ring.Max = ring.Points.front();
+    for (const IntPoint& p : ring.Points) {
+        ring.Min = {std::min(ring.Min.X, p.X), std::min(ring.Min.Y, p.Y)};
+        ring.Max = {std::max(ring.Max.X, p.X), std::max(ring.Max.Y, p.Y)};
+    }
+    return ring;
+}
+
+bool BoxWithin(const TRing& Inner, const TRing& Outer)
+{
+    return Inner.Min.X >= Outer.Min.X && Inner.Min.Y >= Outer.Min.Y && Inner.Max.X <= Outer.Max.X &&
+           Inner.Max.Y <= Outer.Max.Y;
+}
+
+// A hole lies in an outer contour when its first vertex off that contour's
+// outline is inside; a hole touching the outline at every vertex counts as in.
+bool RingWithin(const TRing& Hole, const TRing& Outer)
+{
+    if (!BoxWithin(Hole, Outer))
+        return false;
+    for (const IntPoint& p : Hole.Points) {
+        const int where = ClipperLib::PointInPolygon(p, Outer.Points);
+        if (where >= 0)
+            return where == 1;
+    }
+    return true;
+}
+
+// Directions with both components below 64, by far the most common slanted ones
+// (short chords of arcs), in lowest terms without a division.
+constexpr int kSmall = 64;
+constexpr auto kSmallLowestTerms = [] {
+    std::array<std::array<std::uint8_t, 2>, kSmall * kSmall> terms{};
+    for (int x = 1; x < kSmall; ++x)
+        for (int y = 1; y < kSmall; ++y) {
+            const int g = std::gcd(x, y);
+            terms[static_cast<std::size_t>(x * kSmall + y)] = {static_cast<std::uint8_t>(x / g),
+                                                                static_cast<std::uint8_t>(y / g)};
+        }
+    return terms;
+}();
+
+// D (pointing to growing X, or growing Y when upright) in lowest terms, as X
+// and Y.
+inline void LowestTerms(ClipperLib::cInt& X, ClipperLib::cInt& Y)
+{
+    if (Y == 0) {
+        X = 1;
+    } else if (X == 0) {
+        Y = 1;
+    } else if (const ClipperLib::cInt y = Y < 0 ? -Y : Y; X < kSmall && y < kSmall) {
+        const auto& terms = kSmallLowestTerms[static_cast<std::size_t>(X * kSmall + y)];
+        X = terms[0];
+        Y = Y < 0 ? -ClipperLib::cInt{terms[1]} : ClipperLib::cInt{terms[1]};
+    } else {
+        const ClipperLib::cInt g = std::gcd(X, Y);
+        X /= g;
+        Y /= g;
+    }
+}
+
+bool LineLess(const TLineKey& A, const TLineKey& B)
+{
+    if (A.Dir.X != B.Dir.X)
+        return A.Dir.X < B.Dir.X;
+    if (A.Dir.Y != B.Dir.Y)
+        return A.Dir.Y < B.Dir.Y;
+    return A.C < B.C;
+}
+
+// The line of the edge A -> B (not of zero length); Forward tells whether the
+// edge runs along Dir.
+TLineKey LineOf(const IntPoint& A, const IntPoint& B, bool& Forward)
+{
+    IntPoint d = Minus(B, A);
+    Forward = d.X > 0 || (d.X == 0 && d.Y > 0);
+    if (!Forward)
+        d = {-d.X, -d.Y};
+    LowestTerms(d.X, d.Y);
+    return {d, Cross(d, A)};
+}
+
+std::uint64_t LineHash(const TLineKey& Line)
+{
+    return Mix(static_cast<std::uint64_t>(Line.Dir.X) * 0x9e3779b97f4a7c15ull +
+               static_cast<std::uint64_t>(Line.Dir.Y) * 0xc2b2ae3d27d4eb4full +
+               static_cast<std::uint64_t>(Line.C) * 0x165667b19e3779f9ull +
+               static_cast<std::uint64_t>(Line.C >> 64) * 0x27d4eb2f165667c5ull);
+}
+
+} // namespace
+
+void ContourToLoop(const ClipperLib::Path& Contour, unCa2DBoolData::TBoLoop& Loop)
+{
+    Loop.Reserve(static_cast<int>(Contour.size()));
+    for (const IntPoint& p : Contour)
+        Loop.AddPoint(static_cast<double>(p.X), static_cast<double>(p.Y));
+}
+
+TStrictlySimplePass::TSpan TStrictlySimplePass::SpanOf(const IntPoint& A, const IntPoint& B)
+{
+    bool forward = false;
+    const TLineKey line = LineOf(A, B, forward);
+    const __int128 a = Dot(line.Dir, A);
+    const __int128 b = Dot(line.Dir, B);
+    return forward ? TSpan{line, a, b, A, B, true, 0} : TSpan{line, b, a, B, A, false, 0};
+}
+
+template <class TVisit> void TStrictlySimplePass::ForEachEdge(const ClipperLib::PolyTree& Tree, TVisit Visit)
+{
+    for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext()) {
+        const Path& points = node->Contour;
+        if (node->IsOpen())
+            continue;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            Visit(points[i], points[i + 1 < points.size() ? i + 1 : 0]);
+    }
+}
+
+void TStrictlySimplePass::SortSpans(std::vector<TSpan>& Spans)
+{
+    std::sort(Spans.begin(), Spans.end(), [](const TSpan& x, const TSpan& y) {
+        if (!(x.Line == y.Line))
+            return LineLess(x.Line, y.Line);
+        return x.Lo < y.Lo;
+    });
+}
+
+template <class TVisit> void TStrictlySimplePass::ForEachLine(std::vector<TSpan>& Spans, TVisit Visit)
+{
+    for (auto first = Spans.begin(); first != Spans.end();) {
+        auto last = first;
+        while (last != Spans.end() && last->Line == first->Line)
+            ++last;
+        Visit(first, last);
+        first = last;
+    }
+}
+
+// Spans of one line, by start: does a forward one overlap a backward one?
+bool TStrictlySimplePass::LineHasOverlap(TSpanIt First, TSpanIt Last)
+{
+    bool seen[2] = {false, false};
+    __int128 reach[2] = {0, 0};
+    for (auto span = First; span != Last; ++span) {
+        const int mine = span->Forward ? 1 : 0;
+        const int other = 1 - mine;
+        if (seen[other] && reach[other] > span->Lo)
+            return true;
+        reach[mine] = seen[mine] ? std::max(reach[mine], span->Hi) : span->Hi;
+        seen[mine] = true;
+    }
+    return false;
+}
+
+// The pieces of the line that its spans cover more often forward than backward
+// (as forward edges) or the other way round (as backward edges), as often as
+// the difference says.
+void TStrictlySimplePass::CancelOnLine(TSpanIt First, TSpanIt Last, std::vector<TEdge>& Edges)
+{
+    struct TStop {
+        __int128 T;
+        IntPoint P;
+        int Step;
+    };
+    std::vector<TStop> stops;
+    std::size_t order = First->Order;
+    for (auto span = First; span != Last; ++span) {
+        const int step = span->Forward ? 1 : -1;
+        stops.push_back({span->Lo, span->From, step});
+        stops.push_back({span->Hi, span->To, -step});
+        order = std::min(order, span->Order);
+    }
+    std::sort(stops.begin(), stops.end(), [](const TStop& x, const TStop& y) { return x.T < y.T; });
+    int runs = 0;
+    for (std::size_t i = 0; i < stops.size();) {
+        const TStop& here = stops[i];
+        for (; i < stops.size() && stops[i].T == here.T; ++i)
+            runs += stops[i].Step;
+        if (i == stops.size())
+            break;
+        const TStop& there = stops[i];
+        for (int k = 0; k < std::abs(runs); ++k)
+            Edges.push_back(runs > 0 ? TEdge{here.P, there.P, order} : TEdge{there.P, here.P, order});
+    }
+}
+
+bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
+{
+    std::size_t edges = 0;
+    for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext())
+        if (!node->IsOpen())
+            edges += node->Contour.size();
+    // Tables of 32-bit entries, at most two thirds full: short probes, and small
+    // enough to stay in the cache next to the library's own data. An entry is
+    // the upper half of a key's hash (never 0); its home is given by the lower.
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(edges + edges / 2, 16));
+    const std::uint64_t mask = slots - 1;
+    FLineSlots.assign(slots, 0);
+    FPointSlots.assign(slots, 0);
+    FMixed.clear();
+    FEdgeLines.resize(edges);
+    std::size_t edge = 0;
+
+    // Every line with the directions seen on it (bit 0 forward, bit 1 backward),
+    // and every vertex with its contour. Two keys that share an entry cost at
+    // most a closer look, or a rebuild that was not needed. The hashes of a few
+    // edges are taken first and their entries fetched ahead, so that the waits
+    // for the cache overlap.
+    bool repeated = false;
+    constexpr std::size_t kAhead = 8;
+    std::uint64_t lineHashes[kAhead];
+    std::uint64_t vertexHashes[kAhead];
+    std::uint32_t seen[kAhead];
+    std::uint64_t contour = 0;
+    for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext(), ++contour) {
+        const Path& points = node->Contour;
+        if (node->IsOpen())
+            continue;
+        for (std::size_t first = 0; first < points.size(); first += kAhead) {
+            const std::size_t count = std::min(kAhead, points.size() - first);
+            for (std::size_t j = 0; j < count; ++j) {
+                const std::size_t i = first + j;
+                const IntPoint& a = points[i];
+                const IntPoint& b = points[i + 1 < points.size() ? i + 1 : 0];
+                repeated = repeated || a == b;
+                bool forward = false;
+                lineHashes[j] = LineHash(LineOf(a, b, forward));
+                FEdgeLines[edge++] = lineHashes[j];
+                seen[j] = forward ? 1u : 2u;
+                vertexHashes[j] = PointHash(a, contour);
+                __builtin_prefetch(&FLineSlots[lineHashes[j] & mask], 1);
+                __builtin_prefetch(&FPointSlots[vertexHashes[j] & mask], 1);
+            }
+            for (std::size_t j = 0; j < count; ++j) {
+                const std::uint32_t line = (static_cast<std::uint32_t>(lineHashes[j] >> 32) | 4u) & ~3u;
+                for (std::uint64_t k = lineHashes[j] & mask;; k = (k + 1) & mask) {
+                    std::uint32_t& slot = FLineSlots[k];
+                    if (slot == 0) {
+                        slot = line | seen[j];
+                        break;
+                    }
+                    if ((slot & ~3u) == line) {
+                        if ((slot & 3u) != 3u && ((slot | seen[j]) & 3u) == 3u)
+                            FMixed.push_back(lineHashes[j]);
+                        slot |= seen[j];
+                        break;
+                    }
+                }
+                const std::uint32_t vertex = static_cast<std::uint32_t>(vertexHashes[j] >> 32) | 1u;
+                for (std::uint64_t k = vertexHashes[j] & mask;; k = (k + 1) & mask) {
+                    std::uint32_t& slot = FPointSlots[k];
+                    if (slot == 0) {
+                        slot = vertex;
+                        break;
+                    }
+                    if (slot == vertex) {
+                        repeated = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (repeated)
+        return true;
+    if (FMixed.empty())
+        return false;
+
+    // Lines run both ways: do two of their edges overlap? A bit per mixed line's
+    // hash passes most other edges over without a search.
+    std::sort(FMixed.begin(), FMixed.end());
+    std::uint64_t bits = 0;
+    for (const std::uint64_t line : FMixed)
+        bits |= std::uint64_t{1} << (line & 63);
+    FSpans.clear();
+    edge = 0;
+    ForEachEdge(Tree, [&](const IntPoint& A, const IntPoint& B) {
+        const std::uint64_t lineHash = FEdgeLines[edge++];
+        if (A != B && bits >> (lineHash & 63) & 1 && std::binary_search(FMixed.begin(), FMixed.end(), lineHash))
+            FSpans.push_back(SpanOf(A, B));
+    });
+    SortSpans(FSpans);
+    bool overlap = false;
+    ForEachLine(FSpans, [&](TSpanIt First, TSpanIt Last) { overlap = overlap || LineHasOverlap(First, Last); });
+    return overlap;
+}
+
+void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List)
+{
+    // Every edge, in the tree's order; the edges on lines where stretches run
+    // both ways are replaced by what is left once those cancel.
+    std::vector<TEdge> edges;
+    FSpans.clear();
+    ForEachEdge(Tree, [&](const IntPoint& A, const IntPoint& B) {
+        if (A == B)
+            return;
+        FSpans.push_back(SpanOf(A, B));
+        FSpans.back().Order = FSpans.size();
+    });
+    SortSpans(FSpans);
+    ForEachLine(FSpans, [&](TSpanIt First, TSpanIt Last) {
+        if (LineHasOverlap(First, Last)) {
+            CancelOnLine(First, Last, edges);
+            return;
+        }
+        for (auto span = First; span != Last; ++span)
+            edges.push_back(span->Forward ? TEdge{span->From, span->To, span->Order}
+                                          : TEdge{span->To, span->From, span->Order});
+    });
+    // Back in the tree's order, so that the pieces come out in it.
+    std::stable_sort(edges.begin(), edges.end(), [](const TEdge& x, const TEdge& y) { return x.Order < y.Order; });
+    const std::size_t n = edges.size();
+
+    // Where the outline meets itself at a vertex, each arriving edge goes on by
+    // the tightest left turn, which keeps the walk around one face of the region.
+    std::vector<std::size_t> byStart(n);
+    std::iota(byStart.begin(), byStart.end(), std::size_t{0});
+    std::sort(byStart.begin(), byStart.end(),
+              [&](std::size_t a, std::size_t b) { return PointLess(edges[a].A, edges[b].A); });
+    std::vector<std::ptrdiff_t> next(n, -1);
+    for (std::size_t e = 0; e < n; ++e) {
+        const IntPoint& v = edges[e].B;
+        const auto first = std::lower_bound(byStart.begin(), byStart.end(), v, [&](std::size_t x, const IntPoint& p) {
+            return PointLess(edges[x].A, p);
+        });
+        const auto last = std::upper_bound(first, byStart.end(), v, [&](const IntPoint& p, std::size_t x) {
+            return PointLess(p, edges[x].A);
+        });
+        const IntPoint back = Minus(edges[e].A, v);
+        for (auto it = first; it != last; ++it) {
+            const IntPoint way = Minus(edges[*it].B, v);
+            if (next[e] < 0 || TurnsFurtherLeft(back, way, Minus(edges[static_cast<std::size_t>(next[e])].B, v)))
+                next[e] = static_cast<std::ptrdiff_t>(*it);
+        }
+    }
+
+    std::vector<Path> loops;
+    std::vector<bool> walked(n, false);
+    Path walk;
+    for (std::size_t start = 0; start < n; ++start) {
+        walk.clear();
+        for (std::ptrdiff_t e = static_cast<std::ptrdiff_t>(start); e >= 0 && !walked[static_cast<std::size_t>(e)];
+             e = next[static_cast<std::size_t>(e)]) {
+            walked[static_cast<std::size_t>(e)] = true;
+            walk.push_back(edges[static_cast<std::size_t>(e)].A);
+        }
+        if (!walk.empty())
+            SplitAtRepeatedVertices(walk, loops);
+    }
+
+    std::vector<TRing> outers;
+    std::vector<TRing> holes;
+    for (Path& loop : loops) {
+        RemoveStraightVertices(loop);
+        if (loop.empty())
+            continue;
+        TRing ring = MakeRing(std::move(loop));
+        if (ring.Area > 0)
+            outers.push_back(std::move(ring));
+        else if (ring.Area < 0)
+            holes.push_back(std::move(ring));
+    }
+    // Each hole belongs to the smallest outer contour around it.
+    std::vector<std::vector<const TRing*>> holesOf(outers.size());
+    for (const TRing& hole : holes) {
+        std::ptrdiff_t best = -1;
+        for (std::size_t o = 0; o < outers.size(); ++o)
+            if ((best < 0 || outers[o].Area < outers[static_cast<std::size_t>(best)].Area) &&
+                RingWithin(hole, outers[o]))
+                best = static_cast<std::ptrdiff_t>(o);
+        if (best >= 0)
+            holesOf[static_cast<std::size_t>(best)].push_back(&hole);
+    }
+    for (std::size_t o = 0; o < outers.size(); ++o) {
+        unCa2DBoolData::TMultiPolygon& polygon = List.Add();
+        ContourToLoop(outers[o].Points, polygon.Outer());
+        for (const TRing* hole : holesOf[o])
+            ContourToLoop(hole->Points, polygon.AddHole());
+    }
+}
+
+} // namespace kvld

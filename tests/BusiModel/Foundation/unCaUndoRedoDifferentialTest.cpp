@@ -1,0 +1,246 @@
+// Random edit scripts against the undo store, on both page backends: after every
+// step the model's text equals the copy of the state the history should have
+// brought it to (a stack of texts taken at each commit). The seed is printed on
+// failure; KVLD_UNDO_SEED repeats a run.
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "Platform/Core/kvldPageMemory.h"
+#include "support/UndoBackendFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TDiffItem : public TCaUndoRedoObject {
+    KVLD_CLASS(TDiffItem, TCaUndoRedoObject)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    int Number = 0;
+    kvld::PageString Name;
+    kvld::PageVector<int> Values;
+    kvld::PageVector<kvld::PageString> Tags;
+};
+
+class TDiffModel : public TCaUndoRedoObject {
+    KVLD_CLASS(TDiffModel, TCaUndoRedoObject)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    kvld::PageVector<TDiffItem*> Items;
+};
+
+// A deep copy of the model as bytes: each number, then each text and list with
+// its length first.
+std::string Dump(const TDiffModel& model)
+{
+    std::string bytes;
+    auto put = [&](const void* data, std::size_t size) { bytes.append(static_cast<const char*>(data), size); };
+    auto putSize = [&](std::size_t size) { put(&size, sizeof size); };
+    putSize(model.Items.size());
+    for (const auto* item : model.Items) {
+        put(&item->Number, sizeof item->Number);
+        putSize(item->Name.size());
+        put(item->Name.data(), item->Name.size());
+        putSize(item->Values.size());
+        put(item->Values.data(), item->Values.size() * sizeof(int));
+        putSize(item->Tags.size());
+        for (const auto& tag : item->Tags) {
+            putSize(tag.size());
+            put(tag.data(), tag.size());
+        }
+    }
+    return bytes;
+}
+
+unsigned RunSeed()
+{
+    static const unsigned seed = [] {
+        if (const char* text = std::getenv("KVLD_UNDO_SEED"))
+            return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
+        return std::random_device{}();
+    }();
+    return seed;
+}
+
+// The history as the store should keep it: texts of the states before each
+// undoable transaction and after each undone one.
+struct TOracle {
+    std::deque<std::string> Undo, Redo;
+    std::string Current;
+    int Limit = 3;
+
+    void Committed(std::string after)
+    {
+        Undo.push_back(std::move(Current));
+        if (static_cast<int>(Undo.size()) > Limit)
+            Undo.pop_front();
+        Redo.clear();
+        Current = std::move(after);
+    }
+    void Stepped(bool undo)
+    {
+        auto& from = undo ? Undo : Redo;
+        auto& to = undo ? Redo : Undo;
+        to.push_back(std::move(Current));
+        Current = std::move(from.back());
+        from.pop_back();
+        if (undo && static_cast<int>(to.size()) > Limit)
+            to.pop_front();
+    }
+};
+
+class UndoRedoDifferentialTest : public kvld::test::UndoBackendTest {
+protected:
+    TDiffModel* FModel = nullptr;
+    std::mt19937 FRandom{RunSeed()};
+    TOracle FOracle;
+
+    void SetUp() override
+    {
+        UndoBackendTest::SetUp();
+        M.SetUndoLimit(FOracle.Limit);
+        TCaNonUndoableScope scope;
+        FModel = kvld::NewObject<TDiffModel>();
+        ASSERT_TRUE(FModel->InPages());
+        FOracle.Current = Dump(*FModel);
+    }
+    void TearDown() override
+    {
+        {
+            TCaNonUndoableScope scope;
+            for (auto* item : FModel->Items)
+                delete item;
+            delete FModel;
+        }
+        UndoBackendTest::TearDown();
+    }
+
+    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(FRandom); }
+    TDiffItem* AnyItem() { return FModel->Items[static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->Items.size()) - 1))]; }
+
+    void Edit()
+    {
+        // A model of at most 24 objects, so that its text stays short.
+        int kind = FModel->Items.empty() ? 0 : Pick(0, 9);
+        if (kind < 2 && FModel->Items.size() >= 24)
+            kind = 2;
+        switch (kind) {
+        case 0:
+        case 1: {
+            auto* item = kvld::NewObject<TDiffItem>();
+            item->Number = Pick(0, 1000);
+            item->Name = std::string(static_cast<std::size_t>(Pick(0, 40)), 'n');
+            FModel->Items.insert(FModel->Items.begin() + Pick(0, static_cast<int>(FModel->Items.size())), item);
+            break;
+        }
+        case 2: {
+            const auto at = static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->Items.size()) - 1));
+            delete FModel->Items[at];
+            FModel->Items.erase(FModel->Items.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        }
+        case 3: AnyItem()->Number = Pick(-5, 5000); break;
+        case 4: AnyItem()->Name = std::string(static_cast<std::size_t>(Pick(0, 300)), static_cast<char>('a' + Pick(0, 25))); break;
+        case 5: {
+            auto& values = AnyItem()->Values;
+            if (values.size() > 600)
+                values.clear();
+            for (int n = Pick(1, 400); n > 0; --n)
+                values.push_back(Pick(0, 99));
+            break;
+        }
+        case 6: {
+            auto& values = AnyItem()->Values;
+            values.resize(static_cast<std::size_t>(Pick(0, static_cast<int>(values.size()))));
+            if (Pick(0, 1))
+                values.shrink_to_fit();
+            break;
+        }
+        case 7:
+            if (AnyItem()->Tags.size() > 8)
+                AnyItem()->Tags.clear();
+            AnyItem()->Tags.emplace_back(std::string(static_cast<std::size_t>(Pick(0, 60)), 't')); break;
+        case 8: {
+            auto& tags = AnyItem()->Tags;
+            if (!tags.empty())
+                tags.erase(tags.begin() + Pick(0, static_cast<int>(tags.size()) - 1));
+            break;
+        }
+        default:
+            if (FModel->Items.size() > 1)
+                std::swap(FModel->Items.front(), FModel->Items.back());
+            break;
+        }
+    }
+    void Edits()
+    {
+        for (int n = Pick(1, 4); n > 0; --n)
+            Edit();
+    }
+
+    void Step()
+    {
+        const int kind = Pick(0, 99);
+        if (kind < 40) {
+            ASSERT_EQ(M.BeginTransaction("edit", 1), kvld::kUndoDone);
+            Edits();
+            ASSERT_EQ(M.CommitTransaction(1), kvld::kUndoDone);
+            FOracle.Committed(Dump(*FModel));
+        } else if (kind < 50) {
+            ASSERT_EQ(M.BeginTransaction("cancelled", 1), kvld::kUndoDone);
+            Edits();
+            ASSERT_EQ(M.RollbackTransaction(1), kvld::kUndoDone);
+        } else if (kind < 90) {
+            const bool undo = kind < 72;
+            const bool empty = (undo ? FOracle.Undo : FOracle.Redo).empty();
+            ASSERT_EQ(undo ? M.Undo(1) : M.Redo(1), empty ? kvld::kUndoStackEmpty : kvld::kUndoDone);
+            if (!empty)
+                FOracle.Stepped(undo);
+        } else if (kind < 94) {
+            {
+                TCaNonUndoableScope scope;
+                Edits();
+            }
+            FOracle = {{}, {}, Dump(*FModel), FOracle.Limit};
+        } else if (kind < 97) {
+            // Trimming past a lower limit, one transaction per commit.
+            FOracle.Limit = Pick(1, 5);
+            M.SetUndoLimit(FOracle.Limit);
+        } else {
+            M.ClearHistory();
+            FOracle.Undo.clear();
+            FOracle.Redo.clear();
+        }
+        ASSERT_EQ(Dump(*FModel), FOracle.Current);
+        ASSERT_EQ(M.CanUndo(1), !FOracle.Undo.empty());
+        ASSERT_EQ(M.CanRedo(1), !FOracle.Redo.empty());
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TDiffItem, TCaUndoRedoObject, nullptr, {})
+KVLD_DEFINE_CLASS(TDiffModel, TCaUndoRedoObject, nullptr, {})
+
+// 6,000 steps on each backend.
+TEST_P(UndoRedoDifferentialTest, RandomScriptsMatchTheCopiesOfEveryState)
+{
+    SCOPED_TRACE("seed " + std::to_string(RunSeed()) + " (KVLD_UNDO_SEED repeats it)");
+    M.RegisterTrackedClass(TDiffItem::StaticClassInfo());
+    for (int step = 0; step < 6000; ++step) {
+        Step();
+        if (HasFatalFailure()) {
+            ADD_FAILURE() << "at step " << step;
+            return;
+        }
+    }
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(UndoRedoDifferentialTest);

@@ -1,0 +1,100 @@
+#include "BusiModel/Geometry/kvldStrictlySimple.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+Path Rect(ClipperLib::cInt X0, ClipperLib::cInt Y0, ClipperLib::cInt X1, ClipperLib::cInt Y1)
+{
+    return {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}};
+}
+
+void Clip(ClipperLib::ClipType Type, const Paths& Subject, const Paths& Clip, ClipperLib::PolyTree& Tree)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(Subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(Clip, ClipperLib::ptClip, true);
+    ASSERT_TRUE(clipper.Execute(Type, Tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero));
+}
+
+double Length(const unCa2DBoolData::TBoLoop& Loop)
+{
+    double length = 0;
+    for (int i = 0; i < Loop.Count(); ++i) {
+        const auto& a = Loop[i];
+        const auto& b = Loop[(i + 1) % Loop.Count()];
+        length += std::hypot(b.X - a.X, b.Y - a.Y);
+    }
+    return length;
+}
+
+} // namespace
+
+TEST(StrictlySimplePass, LeavesAnOrdinaryResultAlone)
+{
+    ClipperLib::PolyTree tree;
+    Clip(ClipperLib::ctDifference, {Rect(0, 0, 1000, 1000), Rect(2000, 0, 3000, 1000)}, {Rect(200, 200, 400, 400)},
+         tree);
+    kvld::TStrictlySimplePass pass;
+    EXPECT_FALSE(pass.NeedsRebuild(tree));
+}
+
+// Results of the library with parts of zero width, each rebuilt into the pieces a
+// person sees: the outline length counts every stretch of edge once.
+TEST(StrictlySimplePass, RebuildsZeroWidthPartsIntoTheirPieces)
+{
+    struct TCase {
+        const char* Name;
+        ClipperLib::ClipType Type;
+        Paths Subject;
+        Paths Clip;
+        int Polygons;
+        int Holes;
+        double Outline;
+        double Area;
+    };
+    const TCase cases[] = {
+        // The two pieces are joined by a bridge along the bar's bottom edge.
+        {"bar minus three teeth", ClipperLib::ctDifference, {Rect(0, 0, 500, 100)},
+         {Rect(0, 0, 100, 200), Rect(200, 0, 300, 200), Rect(400, 0, 500, 200)}, 2, 0, 800, 20000},
+        // One contour passes (500, 700), where the pieces touch, twice.
+        {"pieces touching at a corner", ClipperLib::ctDifference, {Rect(300, 500, 500, 700), Rect(500, 400, 800, 800)},
+         {Rect(500, 300, 800, 700)}, 2, 0, 800 + 800, 40000 + 30000},
+        // A hole lies on the outer contour's bottom edge: it is a notch.
+        {"hole on the outer edge", ClipperLib::ctDifference, {Rect(300, 0, 400, 300), Rect(300, 100, 700, 400)},
+         {Rect(500, 100, 600, 300)}, 1, 0, 2000, 110000},
+        // Two result polygons share a stretch of edge: they are one.
+        {"union in two polygons", ClipperLib::ctUnion, {Rect(500, 1000, 550, 1350), Rect(400, 50, 700, 450)},
+         {Rect(350, 500, 600, 600), Rect(0, 0, 350, 350), Rect(900, 50, 1300, 450), Rect(100, 0, 500, 50)}, 4, 0,
+         800 + 1600 + 700 + 2900, 17500 + 160000 + 25000 + 250000},
+    };
+    kvld::TStrictlySimplePass pass;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClipperLib::PolyTree tree;
+        Clip(c.Type, c.Subject, c.Clip, tree);
+        ASSERT_TRUE(pass.NeedsRebuild(tree));
+        unCa2DBoolData::TMultiPolygonList list;
+        pass.Rebuild(tree, list);
+        EXPECT_EQ(list.Count(), c.Polygons);
+        int holes = 0;
+        double outline = 0;
+        for (int i = 0; i < list.Count(); ++i) {
+            const unCa2DBoolData::TMultiPolygon& polygon = *list.GetItem(i);
+            holes += polygon.GetHoleCount();
+            outline += Length(polygon.Outer());
+            for (int h = 0; h < polygon.GetHoleCount(); ++h)
+                outline += Length(polygon.Hole(h));
+        }
+        EXPECT_EQ(holes, c.Holes);
+        EXPECT_DOUBLE_EQ(outline, c.Outline);
+        EXPECT_DOUBLE_EQ(list.GetArea(), c.Area);
+    }
+}
