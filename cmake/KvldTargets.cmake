@@ -62,4 +62,19 @@ function(kvld_test name)
   target_compile_definitions(${name} PRIVATE KVLD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                              KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  kvld_precompile_test_headers(${name})
+endfunction()
+
+# GoogleTest's header is read by every test file and costs more than most of them:
+# each test program reads it once, precompiled. ccache keeps caching those files
+# when it may trust the precompiled header's macros and times.
+function(kvld_precompile_test_headers name)
+  if(NOT KVLD_PRECOMPILED_TEST_HEADERS)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  if(CCACHE_PROGRAM)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  endif()
 endfunction()

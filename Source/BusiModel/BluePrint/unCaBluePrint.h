@@ -1,9 +1,9 @@
 #pragma once
 // One drawing sheet of the project. So far it holds its work area, its floor
 // mapping and the ID path of its floor, and lives in memory only.
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloor.h"
-#include "BusiModel/Project/unCaWorkspaceData.h"
 
 #include <string>
 #include <string_view>

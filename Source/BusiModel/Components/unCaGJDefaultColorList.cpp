@@ -91,7 +91,7 @@ void TCaGJDefaultColorList::Reload(const fs::path& ProgramFolder)
     LoadFromFile(ProgramFolder / "系统数据" / kFileName);
 }
 
-void TCaGJDefaultColorList::Reload() { Reload(kvld::ProgramFolder()); }
+void TCaGJDefaultColorList::Reload() { Reload(kvld::ProgramDataFolder()); }
 
 TCaGJDefaultColorList& GJDefaultColorList() { return *kvld::ComponentsState().FDefaultColors; }
 

@@ -74,15 +74,6 @@ void Encode(char32_t c, std::size_t n, char* at)
 
 } // namespace
 
-std::string_view TrimControl(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 bool HasFormulaChar(std::string_view text)
 {
     for (unsigned char c : text)

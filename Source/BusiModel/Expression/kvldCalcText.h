@@ -1,13 +1,15 @@
 #pragma once
 // Text routines of the formula evaluators.
+#include "Library/Text/kvldTextFunc.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kvld {
 
-// Without blanks and control characters at both ends.
-std::string_view TrimControl(std::string_view text);
+// Without blanks and control characters at both ends: the tree's one trim.
+inline std::string_view TrimControl(std::string_view text) { return TrimText(text); }
 
 // Whether the text holds any of the characters that make it a formula:
 // # ( * + - / = [ ] ^ _

@@ -10,9 +10,11 @@ namespace kvld {
 
 void TKindParamCodeTable::Add(std::string_view Category, std::string_view SubClass, std::vector<std::string> Codes)
 {
-    // The table is this object's own, so the found list may be replaced.
-    if (auto* codes = const_cast<std::vector<std::string>*>(FindParamCodeList(Category, SubClass))) {
-        *codes = std::move(Codes);
+    const auto same = [&](const TEntry& Entry) {
+        return SameText(Entry.Category, Category) && SameText(Entry.SubClass, SubClass);
+    };
+    if (const auto it = std::ranges::find_if(FEntries, same); it != FEntries.end()) {
+        it->Codes = std::move(Codes);
         return;
     }
     FEntries.push_back({std::string(Category), std::string(SubClass), std::move(Codes)});
@@ -22,7 +24,7 @@ const std::vector<std::string>* TKindParamCodeTable::FindParamCodeList(std::stri
                                                                        std::string_view SubClass) const
 {
     for (const TEntry& entry : FEntries)
-        if (SameText(entry.Category, Category) && SameText(entry.SubClass, SubClass))
+        if (SameText(entry.Category, Category) && (entry.SubClass.empty() || SameText(entry.SubClass, SubClass)))
             return &entry.Codes;
     return nullptr;
 }

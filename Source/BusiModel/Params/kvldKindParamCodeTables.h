@@ -14,7 +14,9 @@ public:
     // Adds (or replaces) the codes of a kind.
     void Add(std::string_view Category, std::string_view SubClass, std::vector<std::string> Codes);
     void Clear() { FEntries.clear(); }
-    // The codes of the kind; nullptr when the table has no entry for it.
+    // The codes of the kind: of the first entry of its category whose sub-class
+    // is the kind's or empty (an entry for the whole category); nullptr when the
+    // table has no entry for it.
     const std::vector<std::string>* FindParamCodeList(std::string_view Category, std::string_view SubClass) const;
     // Whether the kind has an entry that lists Code.
     bool Lists(std::string_view Category, std::string_view SubClass, std::string_view Code) const;

@@ -18,6 +18,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -445,7 +446,7 @@ std::int8_t TCaCompParam::ValueDigit()
 double TCaCompParam::GetAdjTagValue()
 {
     double number = 0;
-    if (!kvld::TryStrToFloat(kvld::TrimControl(FData.FAdjTag.view()), number) || number == 0)
+    if (!kvld::TryStrToFloat(TrimText(FData.FAdjTag.view()), number) || number == 0)
         return 0;
     return RoundValue(number);
 }

@@ -1,6 +1,7 @@
 #include "BusiModel/Params/unCaQtyValueSet.h"
 
 #include "BusiModel/Params/unCaQtyTag.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -16,18 +17,7 @@ namespace {
 // Changes below this size do not reach the subtotals.
 constexpr double kNegligible = 1e-10;
 
-std::vector<std::string_view> SplitPath(std::string_view Path)
-{
-    std::vector<std::string_view> segments;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = Path.find('\\', start);
-        segments.push_back(Path.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos)
-            return segments;
-        start = at + 1;
-    }
-}
+std::vector<std::string_view> SplitPath(std::string_view Path) { return kvld::SplitKeepingEmptyParts(Path, '\\'); }
 
 // X rounded to a multiple of 10^Digits, halves to even; scaling by an exact
 // power of ten keeps 0.125 at -2 a tie.

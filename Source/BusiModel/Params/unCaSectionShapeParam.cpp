@@ -6,8 +6,9 @@
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
-#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeParamList.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldTextRoutines.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
@@ -261,7 +262,7 @@ void TCaSectionShapeParam::SetCalcScript(std::string_view Value)
 double TCaSectionShapeParam::GetAdjNumber() const
 {
     double number = 0;
-    return kvld::TryStrToFloat(kvld::TrimControl(FAdjTag.view()), number) ? number : 0;
+    return kvld::TryStrToFloat(TrimText(FAdjTag.view()), number) ? number : 0;
 }
 
 double TCaSectionShapeParam::GetParamValue()

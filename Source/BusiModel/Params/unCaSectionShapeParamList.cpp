@@ -4,7 +4,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Library/Text/kvldTextFunc.h"

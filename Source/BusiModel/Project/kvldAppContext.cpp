@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Geometry/kvldGeometryState.h"
 #include "BusiModel/Params/kvldParamsState.h"
+#include "BusiModel/Project/kvldProgramTables.h"
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Rules/kvldRulesState.h"
@@ -30,10 +31,12 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TSteelState>();
     Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();
+    StartProgramTables();
 }
 
-TAppContext::TAppContext()
+TAppContext::TAppContext(const std::filesystem::path& ProgramDataFolder)
 {
+    SetProgramDataFolder(ProgramDataFolder);
     StartModel(*this);
     FADOFactory = std::make_unique<TADOFactory>(kADOMaxCount);
 }

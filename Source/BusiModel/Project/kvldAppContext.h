@@ -6,11 +6,13 @@
 // Start-up runs from the bottom layer up: the platform's state, the library's
 // (kvld::TLibraryContext), then each model subsystem's part in the layer order
 // of Source/Layers.txt (foundation with the undo store first, geometry, rules,
-// components, expressions, steel, parameters, project), then the ADO factory.
+// components, expressions, steel, parameters, project), then the program-wide
+// tables and registrations (kvld::StartProgramTables), then the ADO factory.
 // Shut-down frees the document first and then everything in the reverse order.
 #include "Library/Database/kvldLibraryContext.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +26,9 @@ namespace kvld {
 class TAppContext : public TLibraryContext {
 public:
     // Start-up as above; the ADO database factory has MaxCount 50; no document.
-    // Raises EAssertionFailed while another context exists.
-    TAppContext();
+    // The shipped "系统数据" is read from ProgramDataFolder (empty: the program's
+    // own folder). Raises EAssertionFailed while another context exists.
+    explicit TAppContext(const std::filesystem::path& ProgramDataFolder = {});
     // Shut-down in reverse order: the document, the ADO factory, then the parts.
     ~TAppContext() override;
     TAppContext(const TAppContext&) = delete;
@@ -52,8 +55,8 @@ private:
     std::map<std::uint8_t, std::string> FStandardVersionFiles;
 };
 
-// Start-up of every model subsystem's part, in layer order; the application
-// context runs it first.
+// Start-up of every model subsystem's part, in layer order, then of the
+// program-wide tables; the application context runs it first.
 void StartModel(TContextCore& Context);
 
 // The current context, nullptr when none exists (or the current one is only

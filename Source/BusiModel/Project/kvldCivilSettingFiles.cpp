@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldCivilSettingFiles.h"
 
+#include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
@@ -8,7 +9,6 @@
 #include "BusiModel/Project/unCaWallSettingList.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
-#include "Platform/Core/kvldSafeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -24,18 +24,6 @@ bool FileExists(const fs::path& File)
     return fs::is_regular_file(File, ec);
 }
 
-// Copies the template of the same name over the project's file; nothing when
-// the template is missing.
-void CopyTemplate(const fs::path& TemplateFolder, const fs::path& Folder, const std::string& FileName)
-{
-    const fs::path source = PathWithSeparators(TemplateFolder) / FileName;
-    if (!FileExists(source))
-        return;
-    std::error_code ec;
-    fs::create_directories(Folder, ec);
-    CopyFileOver(source, Folder / FileName);
-}
-
 // Calculation settings a template would never give.
 bool LacksSettings(const TCaCalcSettingList& Settings)
 {
@@ -44,48 +32,55 @@ bool LacksSettings(const TCaCalcSettingList& Settings)
 
 } // namespace
 
-fs::path CivilSettingTemplateFolder() { return ProgramFolder() / "系统数据" / kCalcFolder; }
+fs::path CivilSettingTemplateFolder() { return ProgramDataFolder() / "系统数据" / kCalcFolder; }
 
 void OpenCalcSettingFiles(TCaCalcSettingList& Settings, TCaCalcSettingParamList& Params, const fs::path& ProjectFolder,
-                          const fs::path& TemplateFolder)
+                          const fs::path& TemplateFolder, const TSettingsFileReader* Reader)
 {
     const fs::path folder = PathWithSeparators(ProjectFolder) / kCalcFolder;
+    const fs::path templates = PathWithSeparators(TemplateFolder);
     const std::string settingsName = Settings.GetFileName();
     const std::string paramsName = Params.GetFileName();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
-        CopyTemplate(TemplateFolder, folder, settingsName);
+        CopyTemplateFile(templates, folder, settingsName);
     }
     if (!FileExists(folder / paramsName))
-        CopyTemplate(TemplateFolder, folder, paramsName);
-    Settings.LoadFromFile(folder / settingsName);
-    Params.LoadFromFile(folder / paramsName);
-    if (LacksSettings(Settings)) {
-        CopyTemplate(TemplateFolder, folder, settingsName);
-        Settings.LoadFromFile(folder / settingsName);
+        CopyTemplateFile(templates, folder, paramsName);
+    const auto readSettings = [&](const fs::path& File) { Settings.LoadFromFile(File); };
+    const bool settingsRead =
+        TSettingsFileReader::Read(Reader, folder / settingsName, templates / settingsName, readSettings);
+    TSettingsFileReader::Read(Reader, folder / paramsName, templates / paramsName,
+                              [&](const fs::path& File) { Params.LoadFromFile(File); });
+    // A file the user keeps is not replaced, even when what took its place lacks settings.
+    if (settingsRead && LacksSettings(Settings)) {
+        CopyTemplateFile(templates, folder, settingsName);
+        readSettings(folder / settingsName);
     }
 }
 
 void OpenEarthWorkBaseDataFile(TCaEarthWorkBaseDataList& Data, const fs::path& ProjectFolder,
-                               const fs::path& TemplateFolder)
+                               const fs::path& TemplateFolder, const TSettingsFileReader* Reader)
 {
     const fs::path folder = PathWithSeparators(ProjectFolder) / kCalcFolder;
+    const fs::path templates = PathWithSeparators(TemplateFolder);
     const std::string name = Data.GetFileName();
     if (!FileExists(folder / name))
-        CopyTemplate(TemplateFolder, folder, name);
-    Data.LoadFromFile(folder / name);
+        CopyTemplateFile(templates, folder, name);
+    TSettingsFileReader::Read(Reader, folder / name, templates / name,
+                              [&](const fs::path& File) { Data.LoadFromFile(File); });
 }
 
 void OpenCivilSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& ProjectFolder,
-                           const fs::path& TemplateFolder)
+                           const fs::path& TemplateFolder, const TSettingsFileReader* Reader)
 {
     TCaCalcSettingList* settings = Manager.GetCalcSettingList();
     TCaCalcSettingParamList* params = Manager.GetCalcSettingParamList();
     if (settings && params)
-        OpenCalcSettingFiles(*settings, *params, ProjectFolder, TemplateFolder);
+        OpenCalcSettingFiles(*settings, *params, ProjectFolder, TemplateFolder, Reader);
     if (TCaEarthWorkBaseDataList* data = Manager.GetEarthWorkBaseDataList())
-        OpenEarthWorkBaseDataFile(*data, ProjectFolder, TemplateFolder);
+        OpenEarthWorkBaseDataFile(*data, ProjectFolder, TemplateFolder, Reader);
 }
 
 } // namespace kvld

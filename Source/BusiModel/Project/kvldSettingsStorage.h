@@ -4,7 +4,7 @@
 // its storage data, and the storage interface over them. The list supplies its
 // element name.
 #include "BusiModel/Foundation/kvldEntryListStorage.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 
 #include <filesystem>
 #include <memory>

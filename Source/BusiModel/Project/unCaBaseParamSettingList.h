@@ -3,7 +3,7 @@
 // default and a memo), such as the heights from which scaffolding or formwork
 // surcharges start; the project reads them as project variables.
 #include "BusiModel/Foundation/kvldSettingRows.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The bend-hook settings of a project (file "弯钩设置.xml" in the folder
 // "钢筋计算规则"): the length of a hook per hook code, for seismic and
 // non-seismic components, in bar diameters.
-#include "BusiModel/Project/kvldSettingsDocumentList.h"
+#include "BusiModel/Foundation/kvldSettingsDocumentList.h"
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -22,18 +23,6 @@ constexpr std::string_view kBuiltInRows =
     "<Item Category=\"门窗洞口\" Subclass=\"\" DisName=\"门窗\" Key=\"77\"/>"
     "<Item Category=\"基础工程\" Subclass=\"独立基础,桩承台,设备基础\" DisName=\"基础\" Key=\"74\"/>"
     "</Key>";
-
-// The parts between separators; an empty text is one empty part.
-std::vector<std::string_view> Split(std::string_view Text, char Separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t at = Text.find(Separator); at != std::string_view::npos; at = Text.find(Separator)) {
-        parts.push_back(Text.substr(0, at));
-        Text.remove_prefix(at + 1);
-    }
-    parts.push_back(Text);
-    return parts;
-}
 
 std::string Attr(kvld::TXmlNode& Node, std::string_view Name)
 {
@@ -79,8 +68,8 @@ TCaCompLabelKeyBoardItem* TCaCompLabelKeyBoardList::FindByKey(std::uint16_t Key)
 bool TCaCompLabelKeyBoardList::IsLabelShown(std::string_view Category, std::string_view Subclass) const
 {
     for (const auto& item : FItems) {
-        const auto categories = Split(item->Category, '|');
-        const auto groups = Split(item->Subclass, '|');
+        const auto categories = kvld::SplitKeepingEmptyParts(item->Category, '|');
+        const auto groups = kvld::SplitKeepingEmptyParts(item->Subclass, '|');
         for (std::size_t i = 0; i < categories.size(); ++i) {
             if (categories[i] != Category)
                 continue;
@@ -88,7 +77,7 @@ bool TCaCompLabelKeyBoardList::IsLabelShown(std::string_view Category, std::stri
             const std::string_view group = i < groups.size() ? groups[i] : std::string_view();
             if (group.empty())
                 return item->Shown;
-            for (const std::string_view name : Split(group, ','))
+            for (const std::string_view name : kvld::SplitKeepingEmptyParts(group, ','))
                 if (name == Subclass)
                     return item->Shown;
         }

@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaConnectSettingList.h"
 
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"

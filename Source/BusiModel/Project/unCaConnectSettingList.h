@@ -3,7 +3,7 @@
 // "钢筋计算规则"): per steel grade group and diameter range, the connection kind
 // of each component column and the stock lengths of bars, each beside the
 // shipped value the settings dialog restores.
-#include "BusiModel/Project/kvldSettingsDocumentList.h"
+#include "BusiModel/Foundation/kvldSettingsDocumentList.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,11 @@
 #include "BusiModel/Project/unCaDocument.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/Project/kvldProjectSettingFiles.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Cipher/EnCryption.h"
@@ -247,6 +249,12 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
         RemovePendingCopy();
     if (!parsed)
         throw kvld::EReadError(reason.empty() ? "工程文件读取失败: " + File.string() : reason);
+    if (TCaProjectSettingsMngrs* settings = FProject->GetProjectSettingsMngrs()) {
+        // Reading the settings is part of opening: it leaves the project as unmodified as it was.
+        const bool modified = FProject->Modified();
+        kvld::OpenProjectSettingFiles(*settings, folder, FProject->GetFileVersion(), kvld::ProgramSettingTemplates());
+        FProject->SetDirty(modified);
+    }
     Result = 0;
 }
 
@@ -372,11 +380,17 @@ void TCaDocument::SaveSteelSettingFiles()
 {
     // The program-wide steel tables travel with the project; a table the program
     // has not installed has nothing to write.
+    // A file that could not be read when the project was opened keeps what the user had.
     const std::filesystem::path base = kvld::PathWithSeparators(FFolderPath) / "钢筋计算规则";
-    if (TCaProtectiveThickList* covers = GlobalProtectiveThickList())
-        covers->SaveToFile(base / covers->GetFileName());
-    if (TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList())
-        grades->SaveToFile(base / grades->GetFileName());
-    if (TCaBaseAnchoringList* anchoring = GlobalBaseAnchoringList())
-        anchoring->SaveToFile(base / anchoring->GetFileName());
+    const TCaProjectSettingsMngrs* settings = FProject->GetProjectSettingsMngrs();
+    const auto save = [&](auto* Table) {
+        if (!Table)
+            return;
+        const std::filesystem::path file = base / Table->GetFileName();
+        if (!settings || !settings->KeepsFileUnwritten(file))
+            Table->SaveToFile(file);
+    };
+    save(GlobalProtectiveThickList());
+    save(GlobalAntiEarthquakeGradeList());
+    save(GlobalBaseAnchoringList());
 }

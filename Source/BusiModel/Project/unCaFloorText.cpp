@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/kvldFloorExchangeSort.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldErrors.h"
@@ -20,15 +21,6 @@ namespace {
 
 constexpr std::string_view kFoundationName = "基础层";
 constexpr std::string_view kFloorSuffix = "层";
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -102,7 +94,7 @@ std::int32_t FloorNumberOf(std::string_view SignedText) { return CheckFloorBound
 
 std::string FloorNoToFloorName(std::string_view FloorNo)
 {
-    const std::string_view text = Trim(FloorNo);
+    const std::string_view text = TrimText(FloorNo);
     if (text.empty())
         return "其它楼层";
     if (text.ends_with(kFloorSuffix))
@@ -156,7 +148,7 @@ std::string FloorNumbersToFloorNoText(const TStrings& Numbers)
 
 bool SplitTextUnique(std::string_view Delimiter, std::string_view Text, TStrings& List)
 {
-    if (Trim(Delimiter).empty() || Text.empty())
+    if (TrimText(Delimiter).empty() || Text.empty())
         return false;
     std::unordered_set<std::string> held;
     for (int i = 0; i < List.Count(); ++i)
@@ -196,7 +188,7 @@ void AppendAll(const TFloorTexts& floors, TStrings& List)
 // The expansions work on plain vectors; the string-list forms append them.
 bool SpanInto(std::string_view Delimiter, std::string_view Span, TFloorTexts& out)
 {
-    if (Trim(Delimiter).empty() || Span.empty())
+    if (TrimText(Delimiter).empty() || Span.empty())
         return false;
     const std::size_t at = Span.find(Delimiter);
     if (at == std::string_view::npos)
@@ -469,7 +461,7 @@ bool IsFloorSpanBefore(std::string_view X, std::string_view Y)
 
 bool IsValidFloorRangeText(std::string_view Range)
 {
-    if (Trim(Range).empty())
+    if (TrimText(Range).empty())
         return true;
     if (!Contains(Range, ","))
         return IsValidFloorSpan(Range);

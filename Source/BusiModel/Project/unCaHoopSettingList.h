@@ -1,7 +1,7 @@
 #pragma once
 // The hoop settings of a project (file "箍筋设置.xml" in the folder
 // "钢筋计算规则"): the hoop layouts by number of limbs for each hoop type.
-#include "BusiModel/Project/kvldSettingsDocumentList.h"
+#include "BusiModel/Foundation/kvldSettingsDocumentList.h"
 
 #include <filesystem>
 #include <string>

@@ -733,7 +733,7 @@ int TCaProject::EndElement(std::string_view Name, int& Action)
 
 void TCaProject::ReplaceRuleFiles()
 {
-    const fs::path data = kvld::ProgramFolder() / "系统数据";
+    const fs::path data = kvld::ProgramDataFolder() / "系统数据";
     const char* year = FPrjSurvey->GetQDYear() == "2013" ? "13清单" : "08清单";
     const auto copy = [&](const fs::path& Source, const char* Folder, const char* Name) {
         std::error_code ec;

@@ -20,6 +20,8 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 using K = TSettingsListKind;
 
@@ -134,8 +136,35 @@ std::string TCaProjectSettingsMngrs::GetProjectFolder()
 
 void TCaProjectSettingsMngrs::LoadList(K Kind, const fs::path& Folder)
 {
-    if (auto* list = dynamic_cast<kvld::ISettingsFile*>(FLists[At(Kind)].get()))
+    auto* list = dynamic_cast<kvld::ISettingsFile*>(FLists[At(Kind)].get());
+    if (!list)
+        return;
+    try {
         list->LoadSettings(PlacePath(Folder, Kind));
+    } catch (const kvld::EReadError&) {
+        // Told and mended by the project's opening steps.
+    }
+}
+
+namespace {
+// The form two spellings of one file share.
+fs::path KeptForm(const fs::path& File)
+{
+    std::error_code ec;
+    const fs::path path = fs::weakly_canonical(File, ec);
+    return ec ? File.lexically_normal() : path;
+}
+} // namespace
+
+void TCaProjectSettingsMngrs::KeepFileUnwritten(const fs::path& File)
+{
+    if (!KeepsFileUnwritten(File))
+        FKeptFiles.push_back(KeptForm(File));
+}
+
+bool TCaProjectSettingsMngrs::KeepsFileUnwritten(const fs::path& File) const
+{
+    return std::find(FKeptFiles.begin(), FKeptFiles.end(), KeptForm(File)) != FKeptFiles.end();
 }
 
 void TCaProjectSettingsMngrs::LoadSettings(const fs::path& Folder)
@@ -183,7 +212,7 @@ int TCaProjectSettingsMngrs::StartElement(std::string_view Name, const TCaSAXAtt
 void TCaProjectSettingsMngrs::SaveList(K Kind, const fs::path& Folder)
 {
     auto* list = dynamic_cast<kvld::ISettingsFile*>(FLists[At(Kind)].get());
-    if (!list)
+    if (!list || KeepsFileUnwritten(PlacePath(Folder, Kind)))
         return;
     try {
         list->SaveSettings(PlacePath(Folder, Kind));

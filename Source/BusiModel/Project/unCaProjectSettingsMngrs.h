@@ -6,7 +6,7 @@
 // since the last calculation, so that the project knows what to recalculate.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 
 #include <array>
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaStorageData;
 class TCaSteelProportionList;
@@ -81,8 +82,14 @@ public:
     // The root project's folder; empty without one.
     std::string GetProjectFolder();
     // Reads the lists from their files below Folder, steel lists first, then the
-    // bill and the quota rules. Exceptions of the lists pass to the caller.
+    // bill and the quota rules. A file that cannot be read is skipped: the
+    // opening steps that follow tell the user and fall back to the template.
     void LoadSettings(const std::filesystem::path& Folder);
+
+    // The file could not be read this session and holds what the user had:
+    // saving writes neither a list nor a program-wide table over it.
+    void KeepFileUnwritten(const std::filesystem::path& File);
+    bool KeepsFileUnwritten(const std::filesystem::path& File) const;
 
     // The kinds from 0 to 12, highest first, each followed by ",": {0, 3, 5}
     // gives "5,3,0,".
@@ -132,6 +139,7 @@ private:
     std::unique_ptr<TCaStorageOper> FStorageOper;
     std::unique_ptr<TCaStorageData> FStorageData;
     std::array<std::unique_ptr<TCaBaseItem>, static_cast<std::size_t>(TSettingsListKind::Count)> FLists;
+    std::vector<std::filesystem::path> FKeptFiles;
 };
 
 namespace kvld {

@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 
 #include "BusiModel/Project/kvldProjectState.h"
-
+#include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -200,20 +200,15 @@ void SetGlobalSteelCalcSettingParamList(std::unique_ptr<TCaSteelCalcSettingParam
 
 namespace kvld {
 
-fs::path SteelSettingTemplateFolder() { return ProgramFolder() / "系统数据" / "钢筋数据"; }
+fs::path SteelSettingTemplateFolder() { return ProgramDataFolder() / "系统数据" / "钢筋数据"; }
 
 int OpenSteelCalcSettingFile(TCaSteelCalcSettingParamList& List, const fs::path& ProjectFolder,
                              const fs::path& TemplateFolder, std::string_view FileVersion)
 {
     const std::string name = List.GetFileName();
     const fs::path folder = PathWithSeparators(ProjectFolder) / "钢筋计算规则";
-    const fs::path source = PathWithSeparators(TemplateFolder) / name;
-    std::error_code ec;
-    const bool stale = !fs::is_regular_file(folder / name, ec) || CompareVersion(FileVersion, "1.00.0015") < 0;
-    if (stale && fs::is_regular_file(source, ec)) {
-        fs::create_directories(folder, ec);
-        CopyFileOver(source, folder / name);
-    }
+    if (SteelTemplateDue(folder / name, FileVersion))
+        CopyTemplateFile(TemplateFolder, folder, name);
     return List.LoadFromFile(folder / name);
 }
 

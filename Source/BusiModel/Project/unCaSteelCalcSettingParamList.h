@@ -86,7 +86,7 @@ void SetGlobalSteelCalcSettingParamList(std::unique_ptr<TCaSteelCalcSettingParam
 
 namespace kvld {
 
-// The program's steel templates: program folder + "系统数据" + "钢筋数据".
+// The program's steel templates: program data folder + "系统数据" + "钢筋数据".
 std::filesystem::path SteelSettingTemplateFolder();
 
 // An opened project's steel calculation settings: the template "计算设置.xml"

@@ -3,7 +3,7 @@
 // defined wall thickness to the thickness the calculations use (a 200 mm wall
 // counted as 190 mm), and the named yes/no switches for walls.
 #include "BusiModel/Foundation/kvldSettingRows.h"
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {

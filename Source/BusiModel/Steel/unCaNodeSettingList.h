@@ -2,7 +2,7 @@
 // The node settings of a project (file "节点设置.xml" in the folder
 // "钢筋计算规则"): for each construction node of the reinforcement code, the
 // construction the user chose, its formula and a few flags.
-#include "BusiModel/Project/kvldSettingsDocumentList.h"
+#include "BusiModel/Foundation/kvldSettingsDocumentList.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // The steel unit weights of a project (file "钢筋比重.xml" in the folder
 // "钢筋计算规则"): the weight per metre of bar by diameter and steel kind.
-#include "BusiModel/Project/kvldSettingsDocumentList.h"
+#include "BusiModel/Foundation/kvldSettingsDocumentList.h"
 
 #include <filesystem>
 #include <string>

@@ -22,6 +22,17 @@ void SplitTextToList(std::string_view Text, std::string_view Separator, std::vec
         List.emplace_back(Text);
 }
 
+std::vector<std::string_view> kvld::SplitKeepingEmptyParts(std::string_view Text, char Separator)
+{
+    std::vector<std::string_view> parts;
+    for (auto at = Text.find(Separator); at != std::string_view::npos; at = Text.find(Separator)) {
+        parts.push_back(Text.substr(0, at));
+        Text.remove_prefix(at + 1);
+    }
+    parts.push_back(Text);
+    return parts;
+}
+
 void ExtractBracketFields(std::string_view Text, std::vector<std::string>& List)
 {
     List.clear();

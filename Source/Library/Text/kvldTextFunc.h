@@ -6,7 +6,7 @@
 #include <vector>
 
 // The text without leading and trailing blanks and control characters, as the
-// runtime's Trim removes them.
+// runtime's Trim removes them: the one trim of the tree.
 std::string_view TrimText(std::string_view Text);
 // Nothing when Text or Separator is empty; else the list is cleared and gets the
 // pieces between separators, then the remainder when it is not empty
@@ -18,3 +18,11 @@ void ExtractBracketFields(std::string_view Text, std::vector<std::string>& List)
 // The text without its braced parts; a "{" inside braces is ignored and the first
 // "}" closes. False when a "}" has no "{" (copying stops there) or a "{" stays open.
 bool StripBraces(std::string_view Text, std::string& Result);
+
+namespace kvld {
+
+// Every part between the separators, empty parts included: n separators give n + 1
+// parts, and an empty text one empty part ("a||b" gives a, "", b). The parts view Text.
+std::vector<std::string_view> SplitKeepingEmptyParts(std::string_view Text, char Separator);
+
+} // namespace kvld

@@ -20,4 +20,12 @@ std::filesystem::path LibraryRootFolder() { return ContextCore().LibraryRootFold
 
 void SetLibraryRootFolder(const std::filesystem::path& Folder) { ContextCore().SetLibraryRootFolder(Folder); }
 
+std::filesystem::path ProgramDataFolder()
+{
+    const std::filesystem::path& folder = ContextCore().ProgramDataFolder();
+    return folder.empty() ? ProgramFolder() : folder;
+}
+
+void SetProgramDataFolder(const std::filesystem::path& Folder) { ContextCore().SetProgramDataFolder(Folder); }
+
 } // namespace kvld

@@ -1,6 +1,8 @@
 #pragma once
-// The folders the program finds its shipped files in: its own folder, and the
-// library root folder that holds the bill and quota libraries (set at start-up).
+// The folders the program finds its shipped files in: its own folder, the
+// program data folder whose "系统数据" holds the shipped settings and tables, and
+// the library root folder that holds the bill and quota libraries (both set at
+// start-up).
 #include <filesystem>
 
 namespace kvld {
@@ -11,5 +13,10 @@ const std::filesystem::path& ProgramFolder();
 // The library root folder; empty until start-up sets it.
 std::filesystem::path LibraryRootFolder();
 void SetLibraryRootFolder(const std::filesystem::path& Folder);
+
+// The folder that holds the shipped "系统数据": the program folder unless
+// start-up was given another one.
+std::filesystem::path ProgramDataFolder();
+void SetProgramDataFolder(const std::filesystem::path& Folder);
 
 } // namespace kvld

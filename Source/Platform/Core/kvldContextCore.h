@@ -1,8 +1,8 @@
 #pragma once
 // The part of the application context that every layer reaches: the state of
 // the platform layer itself (class registry, notifier, progress, library root
-// folder) and the parts that the layers above add at start-up, each a state
-// object of one subsystem. Exactly one context exists at a time; a layer's
+// and program data folders) and the parts that the layers above add at
+// start-up, each a state object of one subsystem. Exactly one context exists at a time; a layer's
 // context class derives from this one, so that start-up runs from the bottom
 // layer up and shut-down the other way round.
 #include <filesystem>
@@ -40,6 +40,8 @@ public:
 
     const std::filesystem::path& LibraryRootFolder() const { return FLibraryRootFolder; }
     void SetLibraryRootFolder(const std::filesystem::path& Folder) { FLibraryRootFolder = Folder; }
+    const std::filesystem::path& ProgramDataFolder() const { return FProgramDataFolder; }
+    void SetProgramDataFolder(const std::filesystem::path& Folder) { FProgramDataFolder = Folder; }
 
     // Adds the state object of a subsystem, made from Args; a part of each type
     // is added once, at start-up.
@@ -87,6 +89,7 @@ private:
     INotifier* FNotifier = nullptr;
     IProgress* FProgress = nullptr;
     std::filesystem::path FLibraryRootFolder;
+    std::filesystem::path FProgramDataFolder;
     std::vector<std::pair<const void*, std::unique_ptr<TPartBase>>> FParts;
 };
 

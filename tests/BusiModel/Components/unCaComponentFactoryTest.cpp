@@ -15,9 +15,6 @@ KVLD_DEFINE_CLASS_INLINE(TBeamComponent, TCaComponent, kvld::NewModelObject<TBea
 
 class ComponentFactory : public ::testing::Test {
 protected:
-    void SetUp() override { kvld::RegisterBoardSteelComponentClasses(); }
-    void TearDown() override { kvld::UnregisterBoardSteelComponentClasses(); }
-
     static const char* ClassOf(const char* Category, const char* SubClass)
     {
         return GetComponentFactory().CreateComponent(Category, SubClass)->ClassName();

@@ -12,9 +12,10 @@
 
 namespace {
 
-// The program's table, emptied again after each test.
+// The program's table (start-up read the shipped one), empty in each test.
 class DefaultColors : public testing::Test {
 protected:
+    void SetUp() override { GJDefaultColorList().Clear(); }
     void TearDown() override { GJDefaultColorList().Clear(); }
 
     static void AddEntry(std::string_view Name, std::string_view Color)

@@ -43,19 +43,9 @@ public:
 
 KVLD_DEFINE_CLASS_INLINE(TTestSheet, TPlainList, nullptr, {})
 
-// Registers the point classes for each test, as start-up does.
-class PointClassesTest : public ::testing::Test {
-protected:
-    PointClassesTest() { RegisterPointClasses(); }
-    ~PointClassesTest() override { UnregisterPointClasses(); }
-};
-
-// Also the plan vertices, for tests of points derived from them.
-class PlanPointClassesTest : public PointClassesTest {
-protected:
-    PlanPointClassesTest() { RegisterDigitizerPointClasses(); }
-    ~PlanPointClassesTest() override { UnregisterDigitizerPointClasses(); }
-};
+// The point classes and the plan vertices are registered by start-up.
+using PointClassesTest = ::testing::Test;
+using PlanPointClassesTest = ::testing::Test;
 
 inline std::vector<GPointF> PointsOf(const TCaPointList& List)
 {

@@ -166,14 +166,12 @@ TEST(PointList, SelectingTogglesAndTheCurrentPointLeavesWithItsPoint)
 
 TEST(PointList, AssignCopiesEachPointInItsOwnClass)
 {
-    kvld::RegisterPointClasses();
     auto source = ListOf({{1, 2}});
     source->SetName("outline");
     source->AddXY(&TCaPointMid::StaticClassInfo(), 3, 4); // not registered: copied by its class
     static_cast<TCaPointMid*>(source->GetLast())->SetAPT(1);
     auto target = ListOf({{9, 9}, {8, 8}, {7, 7}});
     target->Assign(source.get());
-    kvld::UnregisterPointClasses();
 
     EXPECT_EQ(target->GetName(), "outline");
     ASSERT_EQ(target->GetCount(), 2);

@@ -323,9 +323,6 @@ std::string Message(const std::function<void()>& Action)
 
 class CompParamListRows : public testing::Test {
 protected:
-    void SetUp() override { kvld::RegisterCompParamClasses(); }
-    void TearDown() override { kvld::UnregisterCompParamClasses(); }
-
     TEvalFixture f;
 };
 

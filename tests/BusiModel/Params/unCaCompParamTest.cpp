@@ -430,13 +430,13 @@ TEST(CompParam, CopyForAnotherProject)
     EXPECT_EQ(p.CreateCopyFor(nullptr, nullptr, &other), nullptr); // the copy made for it is freed
 }
 
-TEST(CompParam, RegisteredByClassName)
+TEST(CompParam, RegisteredByClassNameAtStartUp)
 {
-    kvld::RegisterCompParamClasses();
     std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem("TCaCompParam"));
-    kvld::UnregisterCompParamClasses();
     ASSERT_NE(dynamic_cast<TCaCompParam*>(made.get()), nullptr);
+    kvld::UnregisterCompParamClasses();
     EXPECT_EQ(TCaBaseItemFactory::GetInstance().CreateItem("TCaCompParam"), nullptr);
+    kvld::RegisterCompParamClasses();
 }
 
 TEST(CompParam, RemovingAndSettingAValueReportTheirKinds)

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
-#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/ParamTestSupport.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Platform/Core/kvldErrors.h"
@@ -30,9 +30,6 @@ public:
 
 class SectionShapeParamList : public testing::Test {
 protected:
-    void SetUp() override { kvld::RegisterSectionShapeParamClasses(); }
-    void TearDown() override { kvld::UnregisterSectionShapeParamClasses(); }
-
     std::vector<std::string> Codes(const TCaSectionShapeParamList& List)
     {
         std::vector<std::string> codes;

@@ -15,17 +15,18 @@ namespace kvld::test {
 
 class SteelRuleTables : public ::testing::Test {
 protected:
+    // The program-wide tables that start-up made, empty in each test.
     void SetUp() override
     {
-        SetGlobalAntiEarthquakeGradeList(MakeObject<TCaAntiEarthquakeGradeList>());
-        SetGlobalBaseAnchoringList(MakeObject<TCaBaseAnchoringList>());
         grades = GlobalAntiEarthquakeGradeList();
         anchoring = GlobalBaseAnchoringList();
+        grades->Clear();
+        anchoring->Clear();
     }
     void TearDown() override
     {
-        SetGlobalAntiEarthquakeGradeList(nullptr);
-        SetGlobalBaseAnchoringList(nullptr);
+        grades->Clear();
+        anchoring->Clear();
     }
 
     // A "全部楼层" row of a component set; it follows the project unless changed.

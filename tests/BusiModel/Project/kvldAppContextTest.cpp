@@ -1,19 +1,29 @@
 #include "BusiModel/Project/kvldAppContext.h"
 
+#include "BusiModel/Components/unCaComponentFactory.h"
+#include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Rules/unCaRuleBranch.h"
+#include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Library/Database/unDBFactory.h"
 #include "Library/Xml/unCaStringStack.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include "support/SuiteContext.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +67,49 @@ TEST(AppContext, ANewDocumentReplacesTheOldAndClosingLeavesNone)
 
 TEST(AppContext, TheModelsProcessWideStateStartsFreshWithEachContext)
 {
-    kvld::RegisterCompParamClasses();
+    kvld::UnregisterCompParamClasses();
     TCaBaseItemNotify::SetNotificationsSuppressed(true);
     TCaCompParam::SetParamSyncInProgress(true);
-    SetGlobalAntiEarthquakeGradeList(kvld::MakeObject<TCaAntiEarthquakeGradeList>());
-    SetGlobalProtectiveThickList(kvld::MakeObject<TCaProtectiveThickList>());
+    auto row = kvld::MakeObject<TCaAntiEarthquakeGradeParam>();
+    row->SetOwner(GlobalAntiEarthquakeGradeList());
+    GlobalAntiEarthquakeGradeList()->Add(row.release());
+    SetGlobalProtectiveThickList(nullptr);
     TCaRuleBranch::ReadStack().Push("RULE");
     kvld::test::TFreshAppContext fresh;
-    EXPECT_EQ(TCaBaseItemFactory::GetInstance().FindClass("TCaCompParam"), nullptr);
+    EXPECT_NE(TCaBaseItemFactory::GetInstance().FindClass("TCaCompParam"), nullptr);
     EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
     EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
-    EXPECT_EQ(GlobalAntiEarthquakeGradeList(), nullptr);
-    EXPECT_EQ(GlobalProtectiveThickList(), nullptr);
+    ASSERT_NE(GlobalAntiEarthquakeGradeList(), nullptr);
+    EXPECT_EQ(GlobalAntiEarthquakeGradeList()->GetCount(), 0);
+    EXPECT_NE(GlobalProtectiveThickList(), nullptr);
     EXPECT_EQ(TCaRuleBranch::ReadStack().Count(), 0u);
+}
+
+TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
+{
+    // The suite's context was started on the shipped "系统数据".
+    ASSERT_NE(GlobalSteelCalcSettingParamList(), nullptr);
+    EXPECT_NE(GlobalSteelCalcSettingParamList()->GetValueByCodeAndCalcType("箍筋加密长度", "KJL"), "");
+    ASSERT_NE(GlobalAntiEarthquakeGradeList(), nullptr);
+    ASSERT_NE(GlobalBaseAnchoringList(), nullptr);
+    ASSERT_NE(GlobalProtectiveThickList(), nullptr);
+    ASSERT_NE(GlobalOverlapList(), nullptr);
+    EXPECT_EQ(GlobalAntiEarthquakeGradeList()->GetCount(), 0); // filled when a project is opened
+    EXPECT_GT(GJDefaultColorList().GetCount(), 0);
+    EXPECT_TRUE(GetComponentDeductionCalcParamList().Lists("板", "现浇板", "板厚"));
+    EXPECT_NE(dynamic_cast<TCaBoardSteelComponent*>(GetComponentFactory().CreateComponent("板", "板受力筋").get()),
+              nullptr);
+
+    // Without shipped files the tables exist empty, and a broken one is named.
+    kvld::test::TTempFolder folder;
+    const auto broken = folder.Write("系统数据/钢筋数据/计算设置.xml", "<SteelCalSettingList><");
+    kvld::test::TWithoutSuiteContext without;
+    kvld::TAppContext context(folder.Path());
+    ASSERT_NE(GlobalSteelCalcSettingParamList(), nullptr);
+    EXPECT_EQ(GlobalSteelCalcSettingParamList()->GetCount(), 0);
+    EXPECT_EQ(GJDefaultColorList().GetCount(), 0);
+    EXPECT_EQ(GetComponentDeductionCalcParamList().FindParamCodeList("板", "现浇板"), nullptr);
+    const auto& messages = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).Messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, kvld::UnreadableSettingsFileText(broken));
 }

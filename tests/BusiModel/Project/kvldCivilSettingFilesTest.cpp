@@ -121,7 +121,7 @@ TEST(CivilSettingFiles, EarthWorkDataAreCopiedOnlyWhenMissing)
 
 TEST(CivilSettingFiles, TheManagerOpensItsThreeListsFromTheProgramsTemplates)
 {
-    EXPECT_EQ(kvld::CivilSettingTemplateFolder(), kvld::ProgramFolder() / "系统数据" / "计算设置");
+    EXPECT_EQ(kvld::CivilSettingTemplateFolder(), kvld::ProgramDataFolder() / "系统数据" / "计算设置");
     TFolders f;
     auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
     kvld::OpenCivilSettingFiles(*manager, f.project.string() + "\\", f.templates);

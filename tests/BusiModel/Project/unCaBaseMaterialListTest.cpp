@@ -74,6 +74,8 @@ TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
               (TAnchorCells{"", "", "35/39", ""}));
     SetGlobalBaseAnchoringList(nullptr);
     EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors("非抗震", "C30"), TAnchorCells{});
+    SetGlobalBaseAnchoringList(kvld::MakeObject<TCaBaseAnchoringList>());
+    anchoring = GlobalBaseAnchoringList();
 }
 
 TEST_F(DefaultAnchorage, SeismicGradeOfTheRowsSubClass)

@@ -237,8 +237,8 @@ TEST(ConnectSettingList, MissingShippedValuesTakeTheirPlainValues)
     kvld::test::TTempFolder folder;
     auto list = kvld::MakeObject<TCaConnectSettingList>();
     ASSERT_EQ(list->LoadFromFile(folder.Write("搭接设置.xml",
-                                              "<ConnectSettingList><ConnectSetting Diameter=\"6~10\" JC=\"绑扎\" KJL=\"绑扎\" "
-                                              "DefKJL=\"单面焊\" QTFJDC=\"9000\" Group=\"HPB235,HPB300\"/>"
+                                              "<ConnectSettingList><ConnectSetting Diameter=\"6~10\" JC=\"绑扎\" KJL=\"单面焊\" "
+                                              "DefZHU=\"绑扎\" QTFJDC=\"9000\" Group=\"HPB235,HPB300\"/>"
                                               "</ConnectSettingList>")),
               0);
     ASSERT_EQ(list->GetCount(), 1);
@@ -247,6 +247,7 @@ TEST(ConnectSettingList, MissingShippedValuesTakeTheirPlainValues)
     EXPECT_EQ(row.GetField(F::DefDiameter), "6~10");
     EXPECT_EQ(row.GetField(F::DefJC), "绑扎");
     EXPECT_EQ(row.GetField(F::DefKJL), "单面焊");
+    EXPECT_EQ(row.GetField(F::DefZHU), "绑扎"); // a shipped value present stays
     EXPECT_EQ(row.GetField(F::QYGJDC), "9000");
     EXPECT_EQ(row.GetField(F::DefQYGJDC), "9000");
     EXPECT_EQ(row.GetField(F::ZHU), "");

@@ -30,6 +30,7 @@
 #include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "StorageTestSupport.h"
+#include "support/ProgramDataScope.h"
 #include "support/FileFaultRun.h"
 #include "support/ErrorText.h"
 #include "support/TempFolder.h"
@@ -185,7 +186,7 @@ TEST(DocumentSave, ANewProjectCreatesItsFolderAndTheFramedMainFile)
     EXPECT_FALSE(fs::exists(folder / kSummaryFolder / (steel + ".xml.bak")));
 }
 
-TEST(DocumentSave, TheInstalledSteelTablesAreWrittenIntoTheProjectsSteelRuleFolder)
+TEST(DocumentSave, TheProgramWideSteelTablesAreWrittenIntoTheProjectsSteelRuleFolder)
 {
     TTempFolder temp;
     TCaDocument document;
@@ -200,31 +201,22 @@ TEST(DocumentSave, TheInstalledSteelTablesAreWrittenIntoTheProjectsSteelRuleFold
         return names;
     };
 
-    // No table installed: nothing to write.
-    Save(document);
-    EXPECT_TRUE(tableFiles().empty());
-
-    auto covers = kvld::MakeObject<TCaProtectiveThickList>();
-    auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
-    auto anchoring = kvld::MakeObject<TCaBaseAnchoringList>();
+    // Start-up made the three tables.
     auto row = kvld::MakeObject<TCaAntiEarthquakeGradeParam>();
     row->SetCompSet("框架梁");
-    row->SetOwner(grades.get());
-    grades->Add(row.release());
-    SetGlobalProtectiveThickList(std::move(covers));
-    SetGlobalAntiEarthquakeGradeList(std::move(grades));
-    Save(document);
-    EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml"}));
-    EXPECT_NE(ReadText(rules / "抗震等级设置.xml").find(R"(CompSet="框架梁")"), std::string::npos);
-
-    SetGlobalBaseAnchoringList(std::move(anchoring));
+    row->SetOwner(GlobalAntiEarthquakeGradeList());
+    GlobalAntiEarthquakeGradeList()->Add(row.release());
     Save(document);
     EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml", "基础锚固.xml"}));
+    EXPECT_NE(ReadText(rules / "抗震等级设置.xml").find(R"(CompSet="框架梁")"), std::string::npos);
     EXPECT_EQ(ReadText(rules / "基础锚固.xml"), "<BAList></BAList>");
     EXPECT_TRUE(ReadText(rules / "混凝土保护层.xml").starts_with("<ProtectiveThickSetting ID="));
-    SetGlobalProtectiveThickList(nullptr);
-    SetGlobalAntiEarthquakeGradeList(nullptr);
+
+    // A table the program does not hold has nothing to write.
+    fs::remove_all(rules);
     SetGlobalBaseAnchoringList(nullptr);
+    Save(document);
+    EXPECT_EQ(tableFiles(), (std::set<std::string>{"混凝土保护层.xml", "抗震等级设置.xml"}));
 }
 
 TEST(DocumentSave, ReferencesStandForTheListFilesAndTheProjectComesBackEqual)
@@ -283,6 +275,8 @@ std::string MainText(std::string_view Attributes, std::string_view Children = {}
 TEST(DocumentLoad, MissingOptionalAttributesReadTheirDefaults)
 {
     TTempFolder temp;
+    // Without templates the opening steps add no setting rows, which would take IDs.
+    const kvld::test::TProgramDataScope noTemplates(temp.Path() / "none");
     auto loaded = Load(temp.Write("Velcar土建工程主文件.ctf", MainText(kRequired)));
     TCaProject& p = *loaded->GetProject();
     EXPECT_EQ(p.GetUnitsText(), "毫米");
@@ -490,7 +484,9 @@ TEST(DocumentSave, AReadOnlyMainFileIsSavedOverAndStaysWritable)
 TEST(DocumentLoad, OldFilesGetTheDefaultRulesForTheirBillYearBeforeTheirSettings)
 {
     TTempFolder temp;
-    const fs::path data = kvld::ProgramFolder() / "系统数据";
+    TTempFolder program;
+    const kvld::test::TProgramDataScope shipped(program.Path());
+    const fs::path data = program.Path() / "系统数据";
     const fs::path bill13 = data / "清单规则" / "13清单" / "默认计算规则.rul";
     const fs::path quota = data / "定额规则" / "默认计算规则.rul";
     for (const auto& [path, text] : {std::pair{bill13, "13"}, std::pair{quota, "定额"}}) {
@@ -517,7 +513,6 @@ TEST(DocumentLoad, OldFilesGetTheDefaultRulesForTheirBillYearBeforeTheirSettings
         kvld::TVariant year;
         EXPECT_EQ(loaded->GetProject()->GetProp("QDYear", year), 0);
     }
-    fs::remove_all(data);
 }
 
 // Files of the process may grow only to Limit bytes while it lives.

@@ -319,5 +319,5 @@ TEST(SteelCalcSettingParamList, OpeningAProjectTakesTheTemplateWhenTheFileIsMiss
     auto list = MakeList({{"a", "kept", ""}});
     EXPECT_EQ(kvld::OpenSteelCalcSettingFile(*list, folder.Path() / "other", folder.Path() / "none", "1.00.0000"), 1);
     EXPECT_EQ(list->GetValueByCode("a"), "kept");
-    EXPECT_EQ(kvld::SteelSettingTemplateFolder(), kvld::ProgramFolder() / "系统数据" / "钢筋数据");
+    EXPECT_EQ(kvld::SteelSettingTemplateFolder(), kvld::ProgramDataFolder() / "系统数据" / "钢筋数据");
 }

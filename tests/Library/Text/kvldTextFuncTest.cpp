@@ -67,3 +67,30 @@ TEST(TextFunc, StripBraces)
         EXPECT_EQ(result, c.result) << c.text;
     }
 }
+
+TEST(TextFunc, TrimText)
+{
+    EXPECT_EQ(TrimText(" \t\r\n a b \x01\x1f "), "a b");
+    EXPECT_EQ(TrimText("\x7f" "a"), "\x7f" "a");  // DEL is no control character here
+    EXPECT_EQ(TrimText("  "), "");
+    EXPECT_EQ(TrimText("　甲　"), "　甲　");      // the ideographic space is kept
+}
+
+TEST(TextFunc, SplitKeepingEmptyParts)
+{
+    using Parts = std::vector<std::string_view>;
+    const struct {
+        const char* text;
+        char separator;
+        Parts parts;
+    } cases[] = {
+        {"a||b", '|', {"a", "", "b"}},
+        {"|a|", '|', {"", "a", ""}},
+        {"", '|', {""}},
+        {"a", '|', {"a"}},
+        {"梁|基础梁", '|', {"梁", "基础梁"}},
+        {"a\\b\\", '\\', {"a", "b", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvld::SplitKeepingEmptyParts(c.text, c.separator), c.parts) << c.text;
+}

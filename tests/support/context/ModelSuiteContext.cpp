@@ -2,4 +2,8 @@
 
 #include "BusiModel/Project/kvldAppContext.h"
 
-std::unique_ptr<kvld::TContextCore> kvld::test::MakeSuiteContext() { return std::make_unique<TAppContext>(); }
+// The model tests read the shipped "系统数据" from the source tree.
+std::unique_ptr<kvld::TContextCore> kvld::test::MakeSuiteContext()
+{
+    return std::make_unique<TAppContext>(KVLD_RESOURCES);
+}

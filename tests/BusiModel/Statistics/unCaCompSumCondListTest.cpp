@@ -1,4 +1,4 @@
-#include "BusiModel/Params/unCaCompSumCondList.h"
+#include "BusiModel/Statistics/unCaCompSumCondList.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/LineArea/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaWorkspaceData.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"

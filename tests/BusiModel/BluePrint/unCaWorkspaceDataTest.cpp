@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaWorkspaceData.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldAsciiCase.h"

@@ -1,6 +1,6 @@
-#include "BusiModel/Project/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 
 KVLD_DEFINE_CLASS(TCaBaseCalcSettingItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseCalcSettingItem>, {})
 

@@ -3,7 +3,7 @@
 // steel calculation rules): the list reads and writes its file itself, owns its
 // rows and only records its owner.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Files/kvldFileFunc.h"

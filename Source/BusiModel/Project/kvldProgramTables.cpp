@@ -1,0 +1,72 @@
+#include "BusiModel/Project/kvldProgramTables.h"
+
+#include "BusiModel/Components/unCaGJDefaultColorList.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaPointFactory.h"
+#include "BusiModel/Params/kvldDeductionCalcParamFile.h"
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaSectionShapeParam.h"
+#include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace kvld {
+
+namespace {
+
+void RegisterClasses()
+{
+    RegisterPointClasses();
+    RegisterDigitizerPointClasses();
+    RegisterCompParamClasses();
+    RegisterSectionShapeParamClasses();
+    RegisterBoardSteelComponentClasses();
+}
+
+// Reads a shipped file; one that cannot be read is named and skipped.
+void ReadShipped(const fs::path& File, const std::function<void(const fs::path&)>& Read)
+{
+    try {
+        Read(File);
+    } catch (const EReadError&) {
+        Notifier().ShowMessage(TMessageKind::Warning, UnreadableSettingsFileText(File), "提示");
+    }
+}
+
+} // namespace
+
+void StartProgramTables()
+{
+    RegisterClasses();
+    SetGlobalAntiEarthquakeGradeList(MakeObject<TCaAntiEarthquakeGradeList>());
+    SetGlobalBaseAnchoringList(MakeObject<TCaBaseAnchoringList>());
+    SetGlobalProtectiveThickList(MakeObject<TCaProtectiveThickList>());
+    SetGlobalOverlapList(MakeObject<TCaOverlapList>());
+
+    auto steel = MakeObject<TCaSteelCalcSettingParamList>();
+    ReadShipped(SteelSettingTemplateFolder() / steel->GetFileName(),
+                [&](const fs::path& File) { steel->LoadFromFile(File); });
+    SetGlobalSteelCalcSettingParamList(std::move(steel));
+
+    const fs::path data = ProgramDataFolder() / "系统数据";
+    ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });
+    ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
+        LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
+    });
+}
+
+} // namespace kvld

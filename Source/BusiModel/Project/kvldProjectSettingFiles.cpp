@@ -1,0 +1,81 @@
+#include "BusiModel/Project/kvldProjectSettingFiles.h"
+
+#include "BusiModel/Project/kvldCivilSettingFiles.h"
+#include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/unCaBendHookSettingList.h"
+#include "BusiModel/Project/unCaConnectSettingList.h"
+#include "BusiModel/Project/unCaHoopSettingList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "Library/Files/kvldFileFunc.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace kvld {
+
+namespace {
+
+// One steel settings file: its name, whether it follows the program's template
+// on old projects, and how it is read; Read is empty for a list that is missing.
+struct TSteelFile {
+    std::string Name;
+    bool FollowsTemplate;
+    TSettingsFileReader::TRead Read;
+};
+
+template <class List> TSteelFile SteelFile(List* Target, std::string Name, bool FollowsTemplate)
+{
+    if (!Target)
+        return {{}, FollowsTemplate, {}};
+    return {std::move(Name), FollowsTemplate, [Target](const fs::path& File) { Target->LoadFromFile(File); }};
+}
+
+template <class List> TSteelFile TableFile(List* Target)
+{
+    return SteelFile(Target, Target ? Target->GetFileName() : std::string(), false);
+}
+
+template <class List> TSteelFile ManagerFile(List* Target, TSettingsListKind Kind)
+{
+    return SteelFile(Target, SettingsListPlace(Kind).FileName, true);
+}
+
+} // namespace
+
+TSettingTemplateFolders ProgramSettingTemplates() { return {SteelSettingTemplateFolder(), CivilSettingTemplateFolder()}; }
+
+void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& ProjectFolder,
+                             std::string_view FileVersion, const TSettingTemplateFolders& Templates)
+{
+    const fs::path folder = PathWithSeparators(ProjectFolder) / "钢筋计算规则";
+    const fs::path templates = PathWithSeparators(Templates.Steel);
+    // The grade and anchorage tables are the project's own once copied in.
+    using K = TSettingsListKind;
+    const TSteelFile files[] = {
+        TableFile(GlobalAntiEarthquakeGradeList()),
+        TableFile(GlobalBaseAnchoringList()),
+        ManagerFile(Manager.GetConnectSettingList(), K::ConnectSetting),
+        ManagerFile(Manager.GetBendHookSettingList(), K::BendHookSetting),
+        ManagerFile(Manager.GetHoopSettingList(), K::HoopSetting),
+        ManagerFile(Manager.GetSteelCalcSettingParamList(), K::SteelCalcSettingParam),
+    };
+    const TSettingsFileReader reader(&Manager);
+    for (const TSteelFile& file : files) {
+        if (!file.Read)
+            continue;
+        const fs::path path = folder / file.Name;
+        std::error_code ec;
+        if (file.FollowsTemplate ? SteelTemplateDue(path, FileVersion) : !fs::is_regular_file(path, ec))
+            CopyTemplateFile(templates, folder, file.Name);
+        reader.Read(path, templates / file.Name, file.Read);
+    }
+    OpenCivilSettingFiles(Manager, ProjectFolder, Templates.Civil, &reader);
+}
+
+} // namespace kvld
