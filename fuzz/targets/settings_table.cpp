@@ -3,7 +3,7 @@
 // the saved file loads into a new manager's list that saves the same bytes.
 #include "FuzzTarget.h"
 
-#include "BusiModel/Project/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
