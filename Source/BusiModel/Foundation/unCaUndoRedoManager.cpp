@@ -28,7 +28,6 @@ constexpr std::size_t kMaxCaptions = 20;
 
 const char* const kLostMessage = "本次操作的撤销记录不完整，无法撤销，撤销历史已清除。";
 const char* const kApplyFailed = "virtual protect failed in apply delta";
-const char* const kCancelFailed = "virtual protect failed in cancel backup";
 
 kvld::TPageRecorderKind BackendFromEnvironment()
 {

@@ -13,8 +13,6 @@ namespace kvld {
 
 namespace {
 
-constexpr TColor kSystemColor = static_cast<TColor>(0xFF000000U);
-
 // Default desktop colours as $00BBGGRR, so that drawings do not depend on a theme.
 constexpr std::array<TColor, 31> kSysColors{
     0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
