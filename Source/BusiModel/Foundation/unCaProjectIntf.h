@@ -33,9 +33,34 @@ public:
     virtual std::string GetUnit() const = 0;
     virtual int GetFloorCount() const = 0;
     virtual int GetBasementFloorCount() const = 0;
+    // The bill standard year of the project's survey ("2008", "2013"); empty
+    // when it names none.
+    virtual std::string GetQDYear() const = 0;
 
 protected:
     ~ICaProject() = default;
+};
+
+// What a component's parameters ask of the floor the component stands on.
+class ICaProjectFloor {
+public:
+    // The floor height in mm.
+    virtual double GetHeight() const = 0;
+
+protected:
+    ~ICaProjectFloor() = default;
+};
+
+// The document context of a run: the application context answers the project
+// of the current document through it, so that the layers below the project
+// reach that project without knowing the document.
+class ICaCurrentProjectSource {
+public:
+    // nullptr while no document (or no project) is open.
+    virtual ICaProject* GetCurrentProject() const = 0;
+
+protected:
+    ~ICaCurrentProjectSource() = default;
 };
 
 class ICaIDGeneratorOwner {

@@ -795,7 +795,7 @@ int TCaProject::RecalculateAll()
 
 // ---- plain reads -------------------------------------------------------------------
 
-std::string TCaProject::GetQDYear() const { return FPrjSurvey->GetQDYear(); }
+std::string TCaProject::GetQDYear() const { return FPrjSurvey ? FPrjSurvey->GetQDYear() : std::string(); }
 
 TCaBaseItem* TCaProject::GetResvLenRuleList() const
 {
