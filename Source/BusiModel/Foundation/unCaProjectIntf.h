@@ -18,6 +18,18 @@ enum TCaProjectOperState : int {
     posImportingIfc = 5,
 };
 
+// The table of a project's calculation settings that maps defined wall
+// thicknesses to the actual ones.
+class ICaWallThickTable {
+public:
+    // The actual thickness text of the first row whose defined thickness is the
+    // text in any ASCII case; false when none is.
+    virtual bool TryGetActual(std::string_view Defined, std::string& Actual) const = 0;
+
+protected:
+    ~ICaWallThickTable() = default;
+};
+
 class ICaProject : public virtual ICaIDItem {
 public:
     virtual void SetDirty(bool Modified) = 0;
@@ -36,6 +48,9 @@ public:
     // The bill standard year of the project's survey ("2008", "2013"); empty
     // when it names none.
     virtual std::string GetQDYear() const = 0;
+    // The wall thickness table of the calculation settings; nullptr while the
+    // settings are not there.
+    virtual const ICaWallThickTable* GetWallThickTable() const = 0;
 
 protected:
     ~ICaProject() = default;
