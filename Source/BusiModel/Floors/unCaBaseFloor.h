@@ -6,7 +6,7 @@
 // expression and a reinforcement flag.
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
-#include "BusiModel/Project/unCaMaterialQueryIntf.h"
+#include "BusiModel/Floors/unCaMaterialQueryIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>
