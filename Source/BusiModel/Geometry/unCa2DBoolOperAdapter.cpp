@@ -32,15 +32,30 @@ ClipperLib::cInt ToWhole(double X)
     return RoundToInt(X);
 }
 
+// One term of the library's area sum, for the edge from P to Q.
+double AreaTerm(const ClipperLib::IntPoint& P, const ClipperLib::IntPoint& Q)
+{
+    return (static_cast<double>(P.X) + static_cast<double>(Q.X)) * (static_cast<double>(P.Y) - static_cast<double>(Q.Y));
+}
+
 // Outer loops counter-clockwise, holes clockwise (positive and negative area
-// with Y upwards), for the non-zero fill rule.
+// with Y upwards), for the non-zero fill rule. The orientation is summed while
+// the points are written, term by term in the library's own order (the closing
+// edge first), so that it answers exactly as ClipperLib::Orientation without a
+// second pass over the path.
 void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path, bool Outer)
 {
-    Path.clear();
-    Path.reserve(static_cast<std::size_t>(Loop.Count()));
-    for (int i = 0; i < Loop.Count(); ++i)
-        Path.emplace_back(ToWhole(Loop[i].X), ToWhole(Loop[i].Y));
-    if (ClipperLib::Orientation(Path) != Outer)
+    const int count = Loop.Count();
+    Path.resize(static_cast<std::size_t>(count));
+    ClipperLib::IntPoint* out = Path.data();
+    const auto whole = [&Loop](int i) { return ClipperLib::IntPoint(ToWhole(Loop[i].X), ToWhole(Loop[i].Y)); };
+    out[0] = whole(0);
+    double sum = AreaTerm(whole(count - 1), out[0]);
+    for (int i = 1; i < count; ++i) {
+        out[i] = whole(i);
+        sum += AreaTerm(out[i - 1], out[i]);
+    }
+    if ((-sum * 0.5 >= 0) != Outer)
         ClipperLib::ReversePath(Path);
 }
 
@@ -134,10 +149,13 @@ bool TCa2DBoolOperAdapter::ToPaths(TObject* Operand, ClipperLib::Paths& Paths)
 {
     // One walk over the polygons: the path set grows as paths are written and
     // keeps the paths of an earlier call (with their storage) until the end.
+    // The class record answers which of the two the operand is, without the
+    // casts' search through the class tree on every call.
     std::size_t index = 0;
-    if (const auto* polygon = dynamic_cast<const TCaMultiPolygon*>(Operand)) {
-        PolygonToPaths(*polygon, Paths, index);
-    } else if (const auto* list = dynamic_cast<const TCaMultiPolygonList*>(Operand)) {
+    if (Operand && Operand->Is<TCaMultiPolygon>()) {
+        PolygonToPaths(*static_cast<const TCaMultiPolygon*>(Operand), Paths, index);
+    } else if (Operand && Operand->Is<TCaMultiPolygonList>()) {
+        const auto* list = static_cast<const TCaMultiPolygonList*>(Operand);
         // A list's polygons, their loops and points lie apart on the heap: the
         // next ones are fetched ahead, step by step along the chain.
         const int count = list->GetCount();

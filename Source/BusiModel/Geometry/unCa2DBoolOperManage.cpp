@@ -18,14 +18,14 @@ TCa2DBoolOperManage::~TCa2DBoolOperManage() = default;
 double TCa2DBoolOperManage::Execute(std::uint8_t Operation, TObject* A, TObject* B)
 {
     const kvld::TUndoSuspendScope suspend;
-    Clear();
+    // Each operation of the adapter empties its lists first.
     double area = 0;
     switch (Operation) {
     case opUnion: area = FAdapter->Union(A, B); break;
     case opIntersection: area = FAdapter->Intersect(A, B); break;
     case opDifference: area = FAdapter->Difference(A, B); break;
     case opSplit: area = FAdapter->Split(A, B); break;
-    default: break;
+    default: Clear(); break;
     }
     CopyResultList(FAdapter->GetResultList(), *FResult);
     CopyResultList(FAdapter->GetInsideList(), *FInside);

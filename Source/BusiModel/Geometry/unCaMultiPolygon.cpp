@@ -3,6 +3,8 @@
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/kvldModelOwnerCheck.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "Library/BaseItem/unBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/kvldLoopMatch.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 KVLD_DEFINE_CLASS(TCaMultiPolygon, TObject, kvld::NewOnHeap<TCaMultiPolygon>, {})
 KVLD_DEFINE_CLASS(TCaMultiPolygonList, TObject, kvld::NewOnHeap<TCaMultiPolygonList>, {})
@@ -144,6 +147,13 @@ GPointF Point2DToGPointF(const TPoint2D& Point)
 
 // ---- TBoLoop ----------------------------------------------------------------
 
+// A loop is no model item and answers to neither owner interface, so the
+// owner chain above it is the loop alone: a point made its child can close no
+// owner loop, and the check (a chain of casts per point, paid by every boolean
+// result refilled) is left out.
+static_assert(!std::is_base_of_v<TCaBaseItem, TBoLoop> && !std::is_base_of_v<IBaseItem, TBoLoop> &&
+              !std::is_base_of_v<ICaOwner, TBoLoop>);
+
 TPoint2D& TBoLoop::NewPoint(double X, double Y)
 {
     TPoint2D* point = nullptr;
@@ -160,7 +170,7 @@ TPoint2D& TBoLoop::NewPoint(double X, double Y)
         }
         point = &FBlocks.back()[FBlockSize - FBlockFree--];
     }
-    point->SetOwner(this);
+    point->FOwner = this;
     point->X = X;
     point->Y = Y;
     point->IsFillUp = false;
@@ -203,7 +213,7 @@ void TBoLoop::SetPoints(const GPointF* Points, int Count)
     Reserve(Count);
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
         TPoint2D& point = *FPoints[i];
-        point.SetOwner(this);
+        point.FOwner = this;
         point.X = Points[i].X;
         point.Y = Points[i].Y;
         point.IsFillUp = false;

@@ -80,6 +80,9 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    // A loop has no owner, so no point can lie above it: it sets its own
+    // points' owner without the loop check.
+    friend class TBoLoop;
     TObject* FOwner = nullptr;
 
 public:
@@ -97,7 +100,7 @@ GPointF Point2DToGPointF(const TPoint2D& Point);
 // polyline for the centre and side lines. Owns its points; a point keeps its
 // address until it is removed. The points live in blocks of the loop's own
 // rather than one heap object each, so that a loop's points lie together.
-class TBoLoop : public TObject, public kvld::TPlainPersistent {
+class TBoLoop final : public TObject, public kvld::TPlainPersistent {
     KVLD_CLASS(TBoLoop, TObject)
 
 public:

@@ -219,6 +219,38 @@ TEST(BoolOperAdapter, OuterLoopsRunCounterClockwiseAndHolesClockwise)
     EXPECT_DOUBLE_EQ(manage.Execute(opUnion, &polygon, &none), 10000 - 200);
 }
 
+// The direction is found while the points are converted; it must answer as the
+// library's own orientation does, also for slivers of almost no area, loops of
+// none, and coordinates so far out that the area's terms are rounded.
+TEST(BoolOperAdapter, LoopDirectionAgreesWithTheLibraryOnSliversAndFarCoordinates)
+{
+    const std::vector<std::vector<GPointF>> loops{
+        {{0, 0}, {100, 0}, {100, 100}},
+        {{0, 0}, {1000000, 1}, {2000000, 3}, {1000000, 2}},
+        {{0, 0}, {1000000, 2}, {2000000, 3}, {1000000, 1}},
+        {{2000000000, 2000000000}, {-2000000000, 2000000001}, {2000000000, 2000000002}},
+        {{2000000000, -2000000000}, {-1999999999, 1999999999}, {-2000000000, 2000000000}, {1, 3}},
+        {{0, 0}, {10, 0}, {20, 0}, {10, 0}},
+    };
+    for (const auto& points : loops)
+        for (const bool hole : {false, true}) {
+            TCaMultiPolygon polygon;
+            FillRect(polygon.GetOuterLoop(), -2100000000, -2100000000, 2100000000, 2100000000);
+            auto& loop = hole ? polygon.AddInnerLoop() : polygon.GetOuterLoop();
+            loop.Clear();
+            for (const GPointF& p : points)
+                loop.AddPoint(p.X, p.Y);
+            ClipperLib::Path drawn;
+            for (const GPointF& p : points)
+                drawn.emplace_back(static_cast<ClipperLib::cInt>(p.X), static_cast<ClipperLib::cInt>(p.Y));
+            ClipperLib::Paths paths;
+            ASSERT_TRUE(TCa2DBoolOperAdapter::ToPaths(&polygon, paths));
+            const ClipperLib::Path& converted = paths.back();
+            const bool turned = converted != drawn;
+            EXPECT_EQ(turned, ClipperLib::Orientation(drawn) == hole) << points[1].X << (hole ? " hole" : " outer");
+        }
+}
+
 // Pieces of one operand that overlap cover the overlap once: it is inside the
 // operand. Pieces that do not overlap answer as before.
 TEST(BoolOperManage, OverlappingPiecesOfOneOperandCountTheirOverlapOnce)
