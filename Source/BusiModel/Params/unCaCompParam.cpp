@@ -14,8 +14,6 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/unCaCompParamList.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
-#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -467,7 +465,7 @@ bool TCaCompParam::IsQuantityParam()
         return false;
     // Under the 2008 bill standard the scaffolding bill quantity is no total.
     if (FCode.view() == "清单脚手架")
-        if (auto* project = dynamic_cast<TCaProject*>(GetRoot()); project && project->GetQDYear() == "2008")
+        if (auto* project = AsIntf<ICaProject>(GetRoot()); project && project->GetQDYear() == "2008")
             return false;
     return true;
 }
@@ -764,7 +762,7 @@ bool TCaCompParam::GetVarValue(std::string_view Name, double& Value, std::string
     }
     if (Name == "层高") {
         auto* floors = dynamic_cast<ICaComponentFloor*>(GetOwnerComponent());
-        auto* floor = floors ? dynamic_cast<TCaBaseFloor*>(floors->GetComponentFloor()) : nullptr;
+        auto* floor = floors ? dynamic_cast<ICaProjectFloor*>(floors->GetComponentFloor()) : nullptr;
         Value = floor ? floor->GetHeight() : 0;
         return true;
     }

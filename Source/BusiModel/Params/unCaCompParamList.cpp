@@ -3,7 +3,10 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/kvldWallThickness.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -11,8 +14,6 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
-#include "BusiModel/Project/unCaCalcSettingList.h"
-#include "BusiModel/Project/unCaWallSettingList.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -44,10 +45,10 @@ std::string CategoryOf(TCaBaseComponent* Component)
     return intf ? intf->GetCategory() : std::string();
 }
 
-TCaWallThickSettingList* CurWallThickSettings()
+const ICaWallThickTable* CurWallThickSettings()
 {
-    auto* settings = GetCurCalcSettingList();
-    return settings ? settings->GetWallThickSettingList() : nullptr;
+    const ICaProject* project = kvld::CurrentProject();
+    return project ? project->GetWallThickTable() : nullptr;
 }
 
 } // namespace

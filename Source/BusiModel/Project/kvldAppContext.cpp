@@ -8,6 +8,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
@@ -49,6 +50,8 @@ TAppContext::~TAppContext()
     CloseDocument();
     FADOFactory.reset();
 }
+
+ICaProject* TAppContext::GetCurrentProject() const { return FDocument ? FDocument->GetProject() : nullptr; }
 
 TCaDocument& TAppContext::NewDocument()
 {

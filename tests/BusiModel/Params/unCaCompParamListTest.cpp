@@ -2,7 +2,7 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "CompParamEvalSupport.h"
 #include "ParamTestSupport.h"
 #include "Library/Xml/kvldXmlNode.h"

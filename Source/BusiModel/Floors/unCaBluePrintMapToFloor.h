@@ -4,7 +4,7 @@
 // resolved through the project whenever the floors are asked for, so that a
 // floor removed meanwhile is simply missing.
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 
 #include <string_view>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldFloorElement.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldNumText.h"

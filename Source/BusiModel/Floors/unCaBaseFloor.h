@@ -5,7 +5,8 @@
 // height in mm, elevations in the unit of its list, a type, a remark, an area
 // expression and a reinforcement flag.
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Project/unCaMaterialQueryIntf.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Floors/unCaMaterialQueryIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ inline constexpr std::string_view kFloorTypeOrdinary = "普通层";
 inline constexpr std::string_view kFloorTypeStandard = "标准层";
 inline constexpr std::string_view kFloorTypeOther = "其他层";
 
-class TCaBaseFloor : public TCaBaseItemNotify, public ICaMaterialQuery {
+class TCaBaseFloor : public TCaBaseItemNotify, public ICaMaterialQuery, public ICaProjectFloor {
     KVLD_CLASS(TCaBaseFloor, TCaBaseItemNotify)
 
 public:
@@ -35,7 +36,7 @@ public:
     virtual std::string GetFloorNo() const { return FFloorNo.str(); }
     // Stores a changed text and recounts the storeys (RecalcNum).
     virtual void SetFloorNo(std::string_view Value);
-    virtual double GetHeight() const { return FHeight; }
+    double GetHeight() const override { return FHeight; }
     virtual void SetHeight(double Value);
     virtual bool GetReinforce() const { return FReinforce; }
     virtual void SetReinforce(bool Value) { FReinforce = Value; }

@@ -1,7 +1,7 @@
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "BusiModel/Project/kvldFloorExchangeSort.h"
+#include "BusiModel/Floors/kvldFloorExchangeSort.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldCommaText.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaCalcSettingParam.h"
+#include "BusiModel/Params/unCaCalcSettingParam.h"
 
 #include "BusiModel/Expression/unCaEditCalExprList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
