@@ -6,7 +6,7 @@
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaFloorRangeSplit.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <vector>
