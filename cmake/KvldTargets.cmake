@@ -12,6 +12,12 @@ if(KVLD_SANITIZE)
                          -fno-sanitize-recover=undefined)
   target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KVLD_FUZZ)
+  # Coverage for libFuzzer everywhere; only the entry points link its main.
+  target_compile_options(kvld_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # kvld_library(<name> DIRS <folders...> [LINK <targets...>] [PRIVATE <targets...>] [MOC])
 # LINK: what the target's users see too. PRIVATE: what only its own sources see

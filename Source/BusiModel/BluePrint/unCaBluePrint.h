@@ -3,7 +3,7 @@
 // mapping and the ID path of its floor, and lives in memory only.
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Project/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
-#include "BusiModel/Project/kvldBillStandard.h"
+#include "BusiModel/Foundation/kvldBillStandard.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"

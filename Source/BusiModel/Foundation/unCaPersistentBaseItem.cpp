@@ -5,6 +5,31 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
+namespace kvld {
+
+namespace {
+// The innermost open scope of the writing thread.
+thread_local const TXmlTagScope* gInnermostTag = nullptr;
+} // namespace
+
+TXmlTagScope::TXmlTagScope(const TCaPersistentBaseItem& Item, std::string_view Tag) noexcept
+    : FItem(Item), FTag(Tag), FOuter(gInnermostTag)
+{
+    gInnermostTag = this;
+}
+
+TXmlTagScope::~TXmlTagScope() { gInnermostTag = FOuter; }
+
+const std::string_view* TXmlTagScope::Find(const TCaPersistentBaseItem& Item) noexcept
+{
+    for (const TXmlTagScope* scope = gInnermostTag; scope; scope = scope->FOuter)
+        if (&scope->FItem == &Item)
+            return &scope->FTag;
+    return nullptr;
+}
+
+} // namespace kvld
+
 KVLD_DEFINE_CLASS(TCaPersistentBaseItem, TCaBaseItem, kvld::NewModelObject<TCaPersistentBaseItem>, {})
 
 std::string TCaPersistentBaseItem::GetXmlAttributes() { return {}; }
@@ -30,7 +55,7 @@ void TCaPersistentBaseItem::WriteChild(kvld::TStream* Stream, TObject* Child, st
         return;
     try {
         if (auto* item = dynamic_cast<TCaPersistentBaseItem*>(Child)) {
-            item->SetXmlTag(ElementName);
+            const kvld::TXmlTagScope tag(*item, ElementName);
             item->SaveToStream(Stream);
         } else if (auto* persistent = dynamic_cast<ICaPersistent*>(Child)) {
             persistent->SaveToStream(Stream);
@@ -73,9 +98,17 @@ void TCaPersistentBaseItem::SetSaveFailed()
         project->SetOperState(posSaveFailed);
 }
 
+std::string TCaPersistentBaseItem::GetXmlTag() const
+{
+    if (const std::string_view* tag = kvld::TXmlTagScope::Find(*this))
+        return std::string(*tag);
+    return FXmlTag.str();
+}
+
 std::string TCaPersistentBaseItem::ElementNameOr(std::string_view Name) const
 {
-    return FXmlTag.empty() ? std::string(Name) : FXmlTag.str();
+    std::string tag = GetXmlTag();
+    return tag.empty() ? std::string(Name) : tag;
 }
 
 void TCaPersistentBaseItem::AppendAttr(std::string& Text, std::string_view Code, std::string_view Value)

@@ -77,14 +77,16 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
     int Characters(std::string_view ElementName, std::string_view Text) override;
 
-    // Writing sets the tag of every child it writes: an unchanged tag is left
-    // alone, so that saving writes nothing into the undo pages.
+    // The element name the object was read under (set while loading). The name
+    // a writer gives a child lasts only for that child's write, through
+    // kvld::TXmlTagScope, and takes precedence: saving is a read of the model
+    // and writes nothing into the undo pages.
     void SetXmlTag(std::string_view Text)
     {
         if (FXmlTag.view() != Text)
             FXmlTag = Text;
     }
-    std::string GetXmlTag() const { return FXmlTag.str(); }
+    std::string GetXmlTag() const;
     // Sets the project's operation state to "save failed".
     void SetSaveFailed();
 
@@ -97,3 +99,27 @@ protected:
 
     kvld::PageString FXmlTag;
 };
+
+namespace kvld {
+
+// Gives Item the element name Tag while it writes itself: GetXmlTag and
+// ElementNameOr answer Tag for Item until the scope ends. Scopes nest as the
+// writing descends the model; they live on the writing thread's stack, outside
+// the undo pages. Tag must outlive the scope.
+class TXmlTagScope {
+public:
+    TXmlTagScope(const TCaPersistentBaseItem& Item, std::string_view Tag) noexcept;
+    ~TXmlTagScope();
+    TXmlTagScope(const TXmlTagScope&) = delete;
+    TXmlTagScope& operator=(const TXmlTagScope&) = delete;
+
+    // The tag of the innermost scope of Item; nullptr when none is open.
+    static const std::string_view* Find(const TCaPersistentBaseItem& Item) noexcept;
+
+private:
+    const TCaPersistentBaseItem& FItem;
+    std::string_view FTag;
+    const TXmlTagScope* FOuter;
+};
+
+} // namespace kvld

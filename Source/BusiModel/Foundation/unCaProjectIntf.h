@@ -18,6 +18,18 @@ enum TCaProjectOperState : int {
     posImportingIfc = 5,
 };
 
+// The table of a project's calculation settings that maps defined wall
+// thicknesses to the actual ones.
+class ICaWallThickTable {
+public:
+    // The actual thickness text of the first row whose defined thickness is the
+    // text in any ASCII case; false when none is.
+    virtual bool TryGetActual(std::string_view Defined, std::string& Actual) const = 0;
+
+protected:
+    ~ICaWallThickTable() = default;
+};
+
 class ICaProject : public virtual ICaIDItem {
 public:
     virtual void SetDirty(bool Modified) = 0;
@@ -33,9 +45,37 @@ public:
     virtual std::string GetUnit() const = 0;
     virtual int GetFloorCount() const = 0;
     virtual int GetBasementFloorCount() const = 0;
+    // The bill standard year of the project's survey ("2008", "2013"); empty
+    // when it names none.
+    virtual std::string GetQDYear() const = 0;
+    // The wall thickness table of the calculation settings; nullptr while the
+    // settings are not there.
+    virtual const ICaWallThickTable* GetWallThickTable() const = 0;
 
 protected:
     ~ICaProject() = default;
+};
+
+// What a component's parameters ask of the floor the component stands on.
+class ICaProjectFloor {
+public:
+    // The floor height in mm.
+    virtual double GetHeight() const = 0;
+
+protected:
+    ~ICaProjectFloor() = default;
+};
+
+// The document context of a run: the application context answers the project
+// of the current document through it, so that the layers below the project
+// reach that project without knowing the document.
+class ICaCurrentProjectSource {
+public:
+    // nullptr while no document (or no project) is open.
+    virtual ICaProject* GetCurrentProject() const = 0;
+
+protected:
+    ~ICaCurrentProjectSource() = default;
 };
 
 class ICaIDGeneratorOwner {

@@ -80,7 +80,7 @@ int TCaStorageOper::SaveToFile(const fs::path& FileName)
     const fs::path path = PrepareFile(FileName);
     kvld::TSafeFileStream stream(path);
     if (item) {
-        item->SetXmlTag(element);
+        const kvld::TXmlTagScope tag(*item, element);
         item->SaveToStream(&stream);
     } else {
         persistent->SaveToStream(&stream);

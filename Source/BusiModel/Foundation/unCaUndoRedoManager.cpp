@@ -28,7 +28,6 @@ constexpr std::size_t kMaxCaptions = 20;
 
 const char* const kLostMessage = "本次操作的撤销记录不完整，无法撤销，撤销历史已清除。";
 const char* const kApplyFailed = "virtual protect failed in apply delta";
-const char* const kCancelFailed = "virtual protect failed in cancel backup";
 
 kvld::TPageRecorderKind BackendFromEnvironment()
 {
@@ -176,8 +175,7 @@ TCaUndoRedoManager::TCaUndoRedoManager()
       FDeltaMemory(std::pmr::new_delete_resource()),
       FReadCaches(std::make_unique<kvld::TReadCacheTable>())
 {
-    // The handler first, once, before any recorder claims the faults.
-    kvld::InstallWriteFaultHandler();
+    // The start-up routine installed the write-fault handler before this.
     FRecorder = kvld::MakePageRecorder(BackendFromEnvironment(), *FArena);
     FRecorder->SetStrict(FStrict);
     kvld::InstallPageHeap(FResource.get());

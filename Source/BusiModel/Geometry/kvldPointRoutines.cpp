@@ -69,7 +69,7 @@ bool FindParallelMidlines(const TCaPointList* Points, std::vector<std::unique_pt
     }
     if (Result->size() > 3) {
         kvld::StableSortCompare(Result->begin(), Result->end(),
-                                [](const auto& a, const auto& b) { return ComparePointsXY(*a, *b); });
+                                [](const auto& A, const auto& B) { return ComparePointsXY(*A, *B); });
         // From the end, so that each point is held against its neighbour as sorted.
         for (std::size_t k = Result->size() - 1; k > 0; --k) {
             const TCaPoint& p = *(*Result)[k];

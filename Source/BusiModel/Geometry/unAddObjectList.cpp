@@ -18,12 +18,12 @@ TObject* TAddObjectList::FindItem(const TObject* Object) const
 
 TObject* TAddObjectList::FindObject(const TObject* Item) const
 {
-    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Item](const TPair& p) { return p.Item == Item; });
+    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Item](const TPair& P) { return P.Item == Item; });
     return it != FPairs.end() ? it->Object : nullptr;
 }
 
 int TAddObjectList::IndexOfObject(const TObject* Object) const
 {
-    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& p) { return p.Object == Object; });
+    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& P) { return P.Object == Object; });
     return it != FPairs.end() ? static_cast<int>(it - FPairs.begin()) : -1;
 }

@@ -108,11 +108,11 @@ bool PointInConvexPolygon(const GPointF* Points, int N, const GPointF& Pt, doubl
 }
 
 namespace {
-template <class EdgeTest> bool AnyEdge(const TArrayGPointF& Points, EdgeTest test)
+template <class EdgeTest> bool AnyEdge(const TArrayGPointF& Points, EdgeTest Test)
 {
     const std::size_t n = Points.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (test(GLineSeg{Points[i], Points[(i + 1) % n]}))
+        if (Test(GLineSeg{Points[i], Points[(i + 1) % n]}))
             return true;
     return false;
 }
@@ -125,7 +125,7 @@ bool IsSegmentEnterPolygon(const GLineSeg& Seg, const TArrayGPointF& Points, dou
     const int n = static_cast<int>(Points.size());
     if (PointInPolygon(Points.data(), n, Seg.P0, Tol, 0) == 0 || PointInPolygon(Points.data(), n, Seg.P1, Tol, 0) == 0)
         return true;
-    return AnyEdge(Points, [&](const GLineSeg& edge) { return IsSegmentsCross(Seg, edge, Tol, EndTol); });
+    return AnyEdge(Points, [&](const GLineSeg& Edge) { return IsSegmentsCross(Seg, Edge, Tol, EndTol); });
 }
 
 bool IsSegmentTouchPolygon(const GLineSeg& Seg, const TArrayGPointF& Points, double Tol)
@@ -135,7 +135,7 @@ bool IsSegmentTouchPolygon(const GLineSeg& Seg, const TArrayGPointF& Points, dou
     const int n = static_cast<int>(Points.size());
     if (PointInPolygon(Points.data(), n, Seg.P0, Tol, 0) != 2 || PointInPolygon(Points.data(), n, Seg.P1, Tol, 0) != 2)
         return true;
-    return AnyEdge(Points, [&](const GLineSeg& edge) { return IsSegmentsIntersect(Seg, edge, Tol); });
+    return AnyEdge(Points, [&](const GLineSeg& Edge) { return IsSegmentsIntersect(Seg, Edge, Tol); });
 }
 
 GPointF GetPolygonCentroid(const GPointF* Points, int N, double Tol)
@@ -172,7 +172,7 @@ bool IsRotatedPolygon(const TArrayGPointF& A, const TArrayGPointF& B, double& An
         return false;
     const GPointF ma = VertexMean(A.data(), n);
     const GPointF mb = VertexMean(B.data(), n);
-    const auto shiftedB = [&](int j) { return GPointF{B[j].X - mb.X + ma.X, B[j].Y - mb.Y + ma.Y}; };
+    const auto shiftedB = [&](int J) { return GPointF{B[J].X - mb.X + ma.X, B[J].Y - mb.Y + ma.Y}; };
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const double ang = GetVectorAngleAt(ma, shiftedB(j), A[i], AngleTol);

@@ -13,26 +13,28 @@ inline constexpr double DefaultTol = 1e-6;
 
 inline double TolOrDefault(double Tol) noexcept { return Tol == 0 ? DefaultTol : Tol; }
 
-// |A - B| <= E; E 0 means max(min(|A|, |B|) * Resolution, Resolution).
-template <double Resolution> inline bool SameWithinRes(double A, double B, double E) noexcept
+// |A - B| <= E; E 0 means max(min(|A|, |B|) * Resolution, Resolution). The resolution
+// is an argument rather than a template parameter (clang 14 takes no floating-point
+// template parameters); inlined with a constant it folds the same way.
+inline bool SameWithinRes(double A, double B, double E, double Resolution) noexcept
 {
     if (E == 0)
         E = std::max(std::min(std::fabs(A), std::fabs(B)) * Resolution, Resolution);
     return std::fabs(A - B) <= E;
 }
 
-template <double Resolution> inline int CompareWithinRes(double A, double B, double E) noexcept
+inline int CompareWithinRes(double A, double B, double E, double Resolution) noexcept
 {
-    if (SameWithinRes<Resolution>(A, B, E))
+    if (SameWithinRes(A, B, E, Resolution))
         return 0;
     return A < B ? -1 : 1;
 }
 
 // The plain rule (relative default 1e-12) and the fine one (1e-16).
-inline bool SameWithin(double A, double B, double E) noexcept { return SameWithinRes<1e-12>(A, B, E); }
-inline int CompareWithin(double A, double B, double E) noexcept { return CompareWithinRes<1e-12>(A, B, E); }
-inline bool SameWithinFine(double A, double B, double E) noexcept { return SameWithinRes<1e-16>(A, B, E); }
-inline int CompareWithinFine(double A, double B, double E) noexcept { return CompareWithinRes<1e-16>(A, B, E); }
+inline bool SameWithin(double A, double B, double E) noexcept { return SameWithinRes(A, B, E, 1e-12); }
+inline int CompareWithin(double A, double B, double E) noexcept { return CompareWithinRes(A, B, E, 1e-12); }
+inline bool SameWithinFine(double A, double B, double E) noexcept { return SameWithinRes(A, B, E, 1e-16); }
+inline int CompareWithinFine(double A, double B, double E) noexcept { return CompareWithinRes(A, B, E, 1e-16); }
 
 // The automatic rule: Tol 0 means 10 * max(min(|A|, |B|) * 1e-12, 1e-6).
 inline bool SameAuto(double A, double B, double Tol) noexcept

@@ -483,7 +483,7 @@ double TCaPointList::GetSlope() const
 int TCaPointList::GetSelectedCount() const
 {
     return static_cast<int>(
-        std::count_if(FPoints.begin(), FPoints.end(), [](const TCaPoint* p) { return p->GetSelected(); }));
+        std::count_if(FPoints.begin(), FPoints.end(), [](const TCaPoint* P) { return P->GetSelected(); }));
 }
 
 TCaPoint* TCaPointList::FindNearestPoint(const GPointF& P) const
@@ -575,7 +575,7 @@ int TCaPointList::StartElement(std::string_view Name, const TCaSAXAttributes& At
 
 int TCaPointList::EndElement(std::string_view Name, int& Action)
 {
-    if (std::any_of(kListTags.begin(), kListTags.end(), [&](std::string_view tag) { return kvld::SameText(Name, tag); }))
+    if (std::any_of(kListTags.begin(), kListTags.end(), [&](std::string_view Tag) { return kvld::SameText(Name, Tag); }))
         Action = saxActionPop;
     return saxContinue;
 }

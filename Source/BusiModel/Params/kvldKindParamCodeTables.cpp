@@ -32,7 +32,7 @@ const std::vector<std::string>* TKindParamCodeTable::FindParamCodeList(std::stri
 bool TKindParamCodeTable::Lists(std::string_view Category, std::string_view SubClass, std::string_view Code) const
 {
     const auto* codes = FindParamCodeList(Category, SubClass);
-    return codes && std::ranges::any_of(*codes, [&](const std::string& c) { return SameText(c, Code); });
+    return codes && std::ranges::any_of(*codes, [&](const std::string& C) { return SameText(C, Code); });
 }
 
 } // namespace kvld

@@ -14,8 +14,6 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/unCaCompParamList.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
-#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -38,7 +36,7 @@ constexpr std::string_view kPlaceExpr = "ParamExpr";
 
 std::string WithoutBrackets(std::string Text)
 {
-    std::erase_if(Text, [](char c) { return c == '[' || c == ']'; });
+    std::erase_if(Text, [](char C) { return C == '[' || C == ']'; });
     return Text;
 }
 
@@ -183,7 +181,7 @@ namespace {
 
 bool SameAny(std::string_view Code, std::initializer_list<std::string_view> Codes)
 {
-    return std::ranges::any_of(Codes, [Code](std::string_view c) { return kvld::SameText(Code, c); });
+    return std::ranges::any_of(Codes, [Code](std::string_view C) { return kvld::SameText(Code, C); });
 }
 } // namespace
 
@@ -467,7 +465,7 @@ bool TCaCompParam::IsQuantityParam()
         return false;
     // Under the 2008 bill standard the scaffolding bill quantity is no total.
     if (FCode.view() == "清单脚手架")
-        if (auto* project = dynamic_cast<TCaProject*>(GetRoot()); project && project->GetQDYear() == "2008")
+        if (auto* project = AsIntf<ICaProject>(GetRoot()); project && project->GetQDYear() == "2008")
             return false;
     return true;
 }
@@ -764,7 +762,7 @@ bool TCaCompParam::GetVarValue(std::string_view Name, double& Value, std::string
     }
     if (Name == "层高") {
         auto* floors = dynamic_cast<ICaComponentFloor*>(GetOwnerComponent());
-        auto* floor = floors ? dynamic_cast<TCaBaseFloor*>(floors->GetComponentFloor()) : nullptr;
+        auto* floor = floors ? dynamic_cast<ICaProjectFloor*>(floors->GetComponentFloor()) : nullptr;
         Value = floor ? floor->GetHeight() : 0;
         return true;
     }
@@ -904,25 +902,25 @@ std::span<const kvld::TAttribute<TCaCompParam>> TCaCompParam::Attributes()
     static constexpr TRow kTable[] = {
         Field<P, &P::FCalculated>("CA"),
         // The class is named by the list that makes the parameter.
-        {"ParamType", [](P& p) { return std::string(p.ClassName()); }, nullptr, TMissing::Kept()},
+        {"ParamType", [](P& P) { return std::string(P.ClassName()); }, nullptr, TMissing::Kept()},
         Field<P, &P::FData, &TData::FDefExpr>("DE"),
-        {"CS", [](P& p) { return p.FCalcScript.GetCommaText(); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FCalcScript.SetCommaText(A.GetValueFromName(Row.FName));
+        {"CS", [](P& P) { return P.FCalcScript.GetCommaText(); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FCalcScript.SetCommaText(A.GetValueFromName(Row.FName));
          },
          TMissing::Need()},
         // The code is the parameter's name too.
-        {"CD", [](P& p) { return std::string(p.FCode.view()); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FCode = A.GetValueFromName(Row.FName);
-             p.FName = p.FCode.view();
+        {"CD", [](P& P) { return std::string(P.FCode.view()); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FCode = A.GetValueFromName(Row.FName);
+             P.FName = P.FCode.view();
          },
          TMissing::Need()},
         Field<P, &P::FData, &TData::FIsSumItem>("IS"),
-        {"DET", [](P& p) { return XmlIntToStr(p.FData.FDispExprType); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FData.FDispExprType = static_cast<TCaDispExprType>(kvld::StrToInt(A.GetValueFromName(Row.FName)));
-             p.FTransMaker.SetExpand(p.FData.FDispExprType != deNotDisp);
+        {"DET", [](P& P) { return XmlIntToStr(P.FData.FDispExprType); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FData.FDispExprType = static_cast<TCaDispExprType>(kvld::StrToInt(A.GetValueFromName(Row.FName)));
+             P.FTransMaker.SetExpand(P.FData.FDispExprType != deNotDisp);
          },
          TMissing::Need()},
         Field<P, &P::FData, &TData::FParamType>("PT"),
@@ -930,10 +928,10 @@ std::span<const kvld::TAttribute<TCaCompParam>> TCaCompParam::Attributes()
         Field<P, &P::FData, &TData::FParamInputType>("PIT", TMissing::Or(pitCommon)),
         Field<P, &P::FData, &TData::FParamBelong>("PB", TMissing::Or(stShare)),
         // Only a disposed parameter reads its disposal expression.
-        {"DTPE", [](P& p) { return std::string(p.FData.FDisposeTypeParamExpr.view()); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             if (p.FData.FParamInputType == pitDispose)
-                 p.FData.FDisposeTypeParamExpr = kvld::AttributeTextOr(A, Row);
+        {"DTPE", [](P& P) { return std::string(P.FData.FDisposeTypeParamExpr.view()); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             if (P.FData.FParamInputType == pitDispose)
+                 P.FData.FDisposeTypeParamExpr = kvld::AttributeTextOr(A, Row);
          },
          TMissing::Or("")},
         Field<P, &P::FData, &TData::FErrorCode>("ET"),
@@ -994,12 +992,12 @@ int TCaCompParam::LoadFromXmlNode(kvld::TXmlNode* Node)
 {
     if (!Node)
         return 0;
-    const auto text = [Node](std::string_view name) {
+    const auto text = [Node](std::string_view Name) {
         std::string value;
-        Node->GetAttribute(name, value);
+        Node->GetAttribute(Name, value);
         return value;
     };
-    const auto integer = [&text](std::string_view name) { return kvld::StrToInt(text(name)); };
+    const auto integer = [&text](std::string_view Name) { return kvld::StrToInt(text(Name)); };
     FData.FDefExpr = text("DE");
     FCode = text("CD");
     FName = FCode.view();

@@ -3,7 +3,10 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/kvldWallThickness.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -11,8 +14,6 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
-#include "BusiModel/Project/unCaCalcSettingList.h"
-#include "BusiModel/Project/unCaWallSettingList.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -44,10 +45,10 @@ std::string CategoryOf(TCaBaseComponent* Component)
     return intf ? intf->GetCategory() : std::string();
 }
 
-TCaWallThickSettingList* CurWallThickSettings()
+const ICaWallThickTable* CurWallThickSettings()
 {
-    auto* settings = GetCurCalcSettingList();
-    return settings ? settings->GetWallThickSettingList() : nullptr;
+    const ICaProject* project = kvld::CurrentProject();
+    return project ? project->GetWallThickTable() : nullptr;
 }
 
 } // namespace
@@ -264,23 +265,23 @@ int TCaCompParamList::CollectFeatureParams(std::vector<TCaSimpleParam>& List) co
 
 int TCaCompParamList::CountGroup(std::string_view Group) const
 {
-    return static_cast<int>(std::ranges::count_if(FParams, [&](const auto& p) { return p->GetGroup() == Group; }));
+    return static_cast<int>(std::ranges::count_if(FParams, [&](const auto& P) { return P->GetGroup() == Group; }));
 }
 
 bool TCaCompParamList::HasPileCountParam() const
 {
     return std::ranges::any_of(
-        FParams, [](const auto& p) { return p->GetParamExpr().find("承台桩总数") != std::string::npos; });
+        FParams, [](const auto& P) { return P->GetParamExpr().find("承台桩总数") != std::string::npos; });
 }
 
 bool TCaCompParamList::HasCombinParam() const
 {
-    return std::ranges::any_of(FParams, [](const auto& p) { return p->GetIsCombinParam(); });
+    return std::ranges::any_of(FParams, [](const auto& P) { return P->GetIsCombinParam(); });
 }
 
 bool TCaCompParamList::AnyParamChanged() const
 {
-    return std::ranges::any_of(FParams, [](const auto& p) { return p->GetIsCompParamChanged(); });
+    return std::ranges::any_of(FParams, [](const auto& P) { return P->GetIsCompParamChanged(); });
 }
 
 void TCaCompParamList::ClearChangedFlags()
@@ -291,7 +292,7 @@ void TCaCompParamList::ClearChangedFlags()
 
 bool TCaCompParamList::AllParamsValid() const
 {
-    return std::ranges::none_of(FParams, [](const auto& p) { return p->GetErrorCode() != 0; });
+    return std::ranges::none_of(FParams, [](const auto& P) { return P->GetErrorCode() != 0; });
 }
 
 // ---- By-code access -------------------------------------------------------------
@@ -556,20 +557,20 @@ template <class TPick> void TCaCompParamList::CopyPicked(TCaCompParamList* Sourc
 
 void TCaCompParamList::CopyMaterialParamsFrom(TCaCompParamList* Source)
 {
-    CopyPicked(Source, [](TCaCompParam& p) { return p.GetCode() == "砼强度等级" || p.GetIsCompParamChanged(); });
+    CopyPicked(Source, [](TCaCompParam& P) { return P.GetCode() == "砼强度等级" || P.GetIsCompParamChanged(); });
 }
 
 void TCaCompParamList::CopyManualParamsFrom(TCaCompParamList* Source)
 {
-    CopyPicked(Source, [](TCaCompParam& p) {
-        const bool ruleQty = (p.GetGroup() == "清单工程量" || p.GetGroup() == "定额工程量") && p.IsTotalledParam();
-        return p.GetParamReceiveType() != rcAutomatic && !ruleQty;
+    CopyPicked(Source, [](TCaCompParam& P) {
+        const bool ruleQty = (P.GetGroup() == "清单工程量" || P.GetGroup() == "定额工程量") && P.IsTotalledParam();
+        return P.GetParamReceiveType() != rcAutomatic && !ruleQty;
     });
 }
 
 void TCaCompParamList::CopyNonInputParamsFrom(TCaCompParamList* Source)
 {
-    CopyPicked(Source, [](TCaCompParam& p) { return p.GetParamInputType() != pitInput; });
+    CopyPicked(Source, [](TCaCompParam& P) { return P.GetParamInputType() != pitInput; });
 }
 
 TCaBaseComponent* TCaCompParamList::GetOwnerComponent() const { return dynamic_cast<TCaBaseComponent*>(FOwner); }
@@ -1028,19 +1029,19 @@ void TCaCompParamList::ComputeCalcOrder(std::vector<TCaCompParam*>& Order)
     enum class TMark { None, InProgress, Done };
     std::vector<TMark> marks(FParams.size(), TMark::None);
     std::size_t filled = 0;
-    const auto visit = [&](auto& self, std::size_t index) -> void {
-        marks[index] = TMark::InProgress;
-        TCaCompParam* param = FParams[index].get();
+    const auto visit = [&](auto& Self, std::size_t Index) -> void {
+        marks[Index] = TMark::InProgress;
+        TCaCompParam* param = FParams[Index].get();
         std::vector<std::string> refs;
         ExtractBracketFields(param->GetParamExpr(), refs);
         for (const std::string& ref : refs) {
             const int target = IndexOfCode(ref);
             if (target >= 0 && marks[static_cast<std::size_t>(target)] == TMark::None)
-                self(self, static_cast<std::size_t>(target));
+                Self(Self, static_cast<std::size_t>(target));
         }
         Order[filled++] = param;
         param->SetCalcIndex(static_cast<std::int32_t>(filled));
-        marks[index] = TMark::Done;
+        marks[Index] = TMark::Done;
     };
     for (std::size_t i = 0; i < FParams.size(); ++i)
         if (marks[i] == TMark::None)
@@ -1106,7 +1107,7 @@ void TCaCompParamList::RecalcDeductionParams()
         if (!codes)
             return;
         for (TCaCompParam* param : order)
-            if (std::ranges::any_of(*codes, [&](const std::string& c) { return kvld::SameText(c, param->GetCode()); }))
+            if (std::ranges::any_of(*codes, [&](const std::string& C) { return kvld::SameText(C, param->GetCode()); }))
                 CalculateOrPool(param);
     } catch (const std::exception&) {
         // As in the full pass, a failure ends the pass quietly.

@@ -50,7 +50,7 @@ ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner);
 
 std::string WithoutBrackets(std::string Text)
 {
-    std::erase_if(Text, [](char c) { return c == '[' || c == ']'; });
+    std::erase_if(Text, [](char C) { return C == '[' || C == ']'; });
     return Text;
 }
 
@@ -447,7 +447,7 @@ int TCaSectionShapeParam::SaveToStream(kvld::TStream* Stream)
 void TCaSectionShapeParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     std::string value;
-    const auto has = [&](std::string_view name) { return Attributes.TryGetValue(name, value); };
+    const auto has = [&](std::string_view Name) { return Attributes.TryGetValue(Name, value); };
     FCalculated = XmlStrToBool(Attributes.GetValueFromName("CA"));
     FDefExpr = Attributes.GetValueFromName("DE");
     FCalcScript.SetCommaText(Attributes.GetValueFromName("CS"));

@@ -319,9 +319,9 @@ std::vector<int> TCaSectionShapeParamList::SortByDependency() const
         std::vector<int> Refs;
         std::size_t Next = 0;
     };
-    const auto refsOf = [&](int index) {
+    const auto refsOf = [&](int Index) {
         std::vector<int> refs;
-        if (TCaSectionShapeParam* param = Items(index)) {
+        if (TCaSectionShapeParam* param = Items(Index)) {
             ExtractBracketFields(param->GetParamExpr(), fields);
             for (const std::string& field : fields)
                 if (const int ref = IndexOfCode(field); ref >= 0)

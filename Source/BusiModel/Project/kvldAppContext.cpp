@@ -8,9 +8,11 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
+#include "Platform/Core/PageMemory/kvldWriteFault.h"
 
 namespace kvld {
 
@@ -23,6 +25,8 @@ constexpr int kADOMaxCount = 50;
 
 void StartModel(TContextCore& Context)
 {
+    // Before the undo store: its pages fault on their first write.
+    InstallWriteFaultHandler();
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
     Context.AddPart<TRulesState>();
@@ -46,6 +50,8 @@ TAppContext::~TAppContext()
     CloseDocument();
     FADOFactory.reset();
 }
+
+ICaProject* TAppContext::GetCurrentProject() const { return FDocument ? FDocument->GetProject() : nullptr; }
 
 TCaDocument& TAppContext::NewDocument()
 {

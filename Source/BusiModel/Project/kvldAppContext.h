@@ -9,6 +9,7 @@
 // components, expressions, steel, parameters, project), then the program-wide
 // tables and registrations (kvld::StartProgramTables), then the ADO factory.
 // Shut-down frees the document first and then everything in the reverse order.
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Library/Database/kvldLibraryContext.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class TCaDocument;
 
 namespace kvld {
 
-class TAppContext : public TLibraryContext {
+class TAppContext : public TLibraryContext, public ICaCurrentProjectSource {
 public:
     // Start-up as above; the ADO database factory has MaxCount 50; no document.
     // The shipped "系统数据" is read from ProgramDataFolder (empty: the program's
@@ -43,6 +44,8 @@ public:
     void CloseDocument();
     // nullptr while no document is open.
     TCaDocument* GetDocument() const { return FDocument.get(); }
+    // The current document's project; nullptr without a document.
+    ICaProject* GetCurrentProject() const override;
 
     // The file each kind of standard-version library file was loaded from last
     // (the name within its folder); empty before the first load of the kind.

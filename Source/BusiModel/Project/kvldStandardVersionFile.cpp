@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaComponentStore.h"
 #include "BusiModel/Project/kvldAppContext.h"
-#include "BusiModel/Project/kvldBillStandard.h"
+#include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "Library/Database/unBaseDBFactory.h"

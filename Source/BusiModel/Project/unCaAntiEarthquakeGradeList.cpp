@@ -5,7 +5,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"

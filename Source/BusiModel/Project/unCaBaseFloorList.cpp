@@ -2,10 +2,10 @@
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
-#include "BusiModel/Project/kvldFloorElement.h"
-#include "BusiModel/Project/kvldFloorExchangeSort.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorExchangeSort.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaBaseMaterial.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "BusiModel/Project/kvldXmlID.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"

@@ -2,11 +2,11 @@
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "BusiModel/Project/kvldXmlID.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldDecimal.h"
 #include "Platform/Core/kvldErrors.h"

@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
 
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "BusiModel/Project/kvldXmlID.h"
 #include "Platform/Core/kvldAsciiCase.h"
 

@@ -2,7 +2,7 @@
 // The sheet-to-floor map items of the type list, one per drawing sheet; a sheet
 // refers to its item by ID path.
 #include "BusiModel/Foundation/kvldEntryList.h"
-#include "BusiModel/Project/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 // kept in a file of its own named by its GUID.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldRequiredAttrs.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -105,15 +106,3 @@ private:
     bool FHasSnap = false;
     bool FFileMissing = false;
 };
-
-namespace kvld {
-
-// The number attributes of bookmark files are required and must be numbers:
-// a missing one raises ECaMissingAttribute, any other text EConvertError.
-std::int32_t RequiredIntAttr(const TCaSAXAttributes& Attributes, std::string_view Name);
-// The item ID: an unsigned 32-bit decimal text, as TCaBaseItem::SetID takes it.
-std::string RequiredIDAttr(const TCaSAXAttributes& Attributes);
-// As written: decimal, "NAN", "INF" or "-INF".
-double RequiredFloatAttr(const TCaSAXAttributes& Attributes, std::string_view Name);
-
-} // namespace kvld

@@ -4,7 +4,7 @@
 // elevations (m). The component floors and the inter floors are derived from
 // them. Storeys and their list keep the IDs read from the file: setting their
 // owner takes no new ID and registers no ID path.
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaBaseFloorList.h"
 
 #include <string>

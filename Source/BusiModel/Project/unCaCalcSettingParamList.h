@@ -4,7 +4,7 @@
 // so that its rows report their changes to it.
 #include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Project/kvldSettingsStorage.h"
-#include "BusiModel/Project/unCaCalcSettingParam.h"
+#include "BusiModel/Params/unCaCalcSettingParam.h"
 
 #include <string>
 #include <string_view>

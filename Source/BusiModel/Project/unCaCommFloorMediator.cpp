@@ -6,7 +6,7 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaFloorRangeSplit.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Project/unCaInterFloor.h"
 
 #include <utility>

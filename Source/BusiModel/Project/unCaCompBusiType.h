@@ -3,7 +3,7 @@
 // floor or by component kind (component floors, building storeys, inter floors,
 // sheet-to-floor maps, the per-kind material tables, the lintel heights and the
 // pillar table). It answers the material grade questions floors pass up to it.
-#include "BusiModel/Project/unCaMaterialQueryIntf.h"
+#include "BusiModel/Floors/unCaMaterialQueryIntf.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"

@@ -4,7 +4,7 @@
 // template texts and the ID paths of its drawing sheets.
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Geometry/unCaSnapPoint.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaMaterialList.h"
 
 #include <string>

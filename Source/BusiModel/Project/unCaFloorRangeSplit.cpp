@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaFloorRangeSplit.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>

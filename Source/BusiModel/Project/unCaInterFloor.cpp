@@ -3,7 +3,7 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"

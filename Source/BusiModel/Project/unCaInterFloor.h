@@ -3,7 +3,7 @@
 // by the storey's signed number, with elevations in mm measured from the bottom
 // of the first storey. Components ask them for the bottom, middle and top storey
 // and for their neighbours. Like the storeys they keep the IDs read from the file.
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaBaseFloorList.h"
 
 #include <cstdint>

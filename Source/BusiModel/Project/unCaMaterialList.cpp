@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaMaterialList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldProps.h"

@@ -26,7 +26,9 @@
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Project/unCaWallSettingList.h"
 #include "BusiModel/Project/unCaTabCompOperatorType.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
@@ -808,7 +810,13 @@ int TCaProject::RecalculateAll()
 
 // ---- plain reads -------------------------------------------------------------------
 
-std::string TCaProject::GetQDYear() const { return FPrjSurvey->GetQDYear(); }
+std::string TCaProject::GetQDYear() const { return FPrjSurvey ? FPrjSurvey->GetQDYear() : std::string(); }
+
+const ICaWallThickTable* TCaProject::GetWallThickTable() const
+{
+    const TCaCalcSettingList* settings = FProjectSettingsMngrs ? FProjectSettingsMngrs->GetCalcSettingList() : nullptr;
+    return settings ? settings->GetWallThickSettingList() : nullptr;
+}
 
 TCaBaseItem* TCaProject::GetResvLenRuleList() const
 {

@@ -193,8 +193,10 @@ public:
     std::string GetQDLibName() const { return FOptions.QDLibName; }
     void SetQDLibName(std::string_view Name) { FOptions.QDLibName = Name; }
     std::string GetCostPattern() const { return FOptions.CostPattern; }
-    // The survey's bill standard year.
-    std::string GetQDYear() const;
+    // The survey's bill standard year; empty without a survey.
+    std::string GetQDYear() const override;
+    // Of the calculation settings of the settings managers.
+    const ICaWallThickTable* GetWallThickTable() const override;
     // The quota and the bill reserved-length rule lists of the settings
     // managers; nullptr while their class is not installed.
     TCaBaseItem* GetResvLenRuleList() const;

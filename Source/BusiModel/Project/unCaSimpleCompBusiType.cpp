@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 

@@ -128,15 +128,3 @@ TCaWallSettingList::TCaWallSettingList()
 }
 
 TCaWallSettingList::~TCaWallSettingList() = default;
-
-namespace kvld {
-
-double CalcWallThickness(const TCaWallThickSettingList* List, double DefinedMm)
-{
-    std::string actual;
-    if (List && List->TryGetActual(FloatToStr(DefinedMm), actual))
-        return StrToFloat(actual) / 1000;
-    return DefinedMm / 1000;
-}
-
-} // namespace kvld

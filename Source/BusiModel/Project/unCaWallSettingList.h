@@ -4,6 +4,8 @@
 // counted as 190 mm), and the named yes/no switches for walls.
 #include "BusiModel/Foundation/kvldSettingRows.h"
 #include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/kvldWallThickness.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 
 #include <array>
 #include <memory>
@@ -42,7 +44,8 @@ private:
     kvld::PageString FDefaultActualValue;
 };
 
-class TCaWallThickSettingList : public kvld::TSettingRowList<TCaWallThickSettingItem, "WallThick"> {
+class TCaWallThickSettingList : public kvld::TSettingRowList<TCaWallThickSettingItem, "WallThick">,
+                                public ICaWallThickTable {
     KVLD_CLASS(TCaWallThickSettingList, TCaDefaultBaseItemList)
 
 public:
@@ -56,7 +59,7 @@ public:
     // any ASCII case; 0 when none. An Actual that is no number raises the
     // conversion error.
     double GetActualThick(std::string_view Defined) const;
-    bool TryGetActual(std::string_view Defined, std::string& Actual) const;
+    bool TryGetActual(std::string_view Defined, std::string& Actual) const override;
 };
 
 class TCaTabWallSettingItem : public TCaBaseCalcSettingItem {
@@ -122,13 +125,3 @@ private:
     std::unique_ptr<TCaWallThickSettingList> FWallThickSettingList;
     std::unique_ptr<TCaTabWallSettingList> FTabWallSettingList;
 };
-
-namespace kvld {
-
-// The thickness in m that a component calculates with for a defined wall
-// thickness in mm: the table's actual thickness for the defined value in its
-// shortest decimal text, else the defined thickness itself. Raises the
-// conversion error for an actual thickness that is no number.
-double CalcWallThickness(const TCaWallThickSettingList* List, double DefinedMm);
-
-} // namespace kvld

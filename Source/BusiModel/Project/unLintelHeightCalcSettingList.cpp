@@ -2,7 +2,7 @@
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
-#include "BusiModel/Project/kvldFloorElement.h"
+#include "BusiModel/Floors/kvldFloorElement.h"
 #include "BusiModel/Project/kvldXmlID.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"

@@ -34,7 +34,7 @@ void TCaCompSummary::AddSumCond(std::string_view Name)
 bool TCaCompSummary::HasSumCond(std::string_view Name) const
 {
     return std::any_of(FSumCondNames.begin(), FSumCondNames.end(),
-                       [&](const kvld::PageString& held) { return kvld::SameText(held.view(), Name); });
+                       [&](const kvld::PageString& Held) { return kvld::SameText(Held.view(), Name); });
 }
 
 double TCaCompSummary::GetCondQtyValue(std::string_view Name)

@@ -1,9 +1,9 @@
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
 
 #include "BusiModel/Foundation/kvldListEntryCheck.h"
+#include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Project/unCaBookmark.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"

@@ -3,7 +3,7 @@
 // calculation type, enabled flag and alternatives as a civil calculation
 // setting, stored as "SteelCalSetting". Its value changes are reported as
 // kind 2 like the civil ones.
-#include "BusiModel/Project/unCaCalcSettingParam.h"
+#include "BusiModel/Params/unCaCalcSettingParam.h"
 
 #include <string>
 #include <string_view>

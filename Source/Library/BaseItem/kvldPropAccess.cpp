@@ -6,72 +6,72 @@
 
 namespace kvld {
 
-bool IsBooleanProp(const TPropInfo& prop)
+bool IsBooleanProp(const TPropInfo& Prop)
 {
-    if (prop.Kind != tkEnumeration)
+    if (Prop.Kind != tkEnumeration)
         return false;
-    const char* type = PropTypeName(prop);
+    const char* type = PropTypeName(Prop);
     return SameText(type, "BOOLEAN") || SameText(type, "WORDBOOL");
 }
 
-void FillFieldInfo(const TObject& object, std::string_view name, TFieldInfo& info)
+void FillFieldInfo(const TObject& Object, std::string_view Name, TFieldInfo& Info)
 {
     int index = 0;
-    const TPropInfo* prop = object.ClassInfo().FindProp(name, &index);
+    const TPropInfo* prop = Object.ClassInfo().FindProp(Name, &index);
     if (!prop) {
-        info.Name.clear();
+        Info.Name.clear();
         return;
     }
-    info.Index = static_cast<std::int16_t>(index);
-    info.Name = prop->Name;
-    info.Kind = prop->Kind;
-    info.TypeName = PropTypeName(*prop);
-    info.ReadOnly = prop->Set == nullptr;
+    Info.Index = static_cast<std::int16_t>(index);
+    Info.Name = prop->Name;
+    Info.Kind = prop->Kind;
+    Info.TypeName = PropTypeName(*prop);
+    Info.ReadOnly = prop->Set == nullptr;
 }
 
-int ReadPublishedProp(const TObject& object, std::string_view name, TVariant& value, double (*roundFloat)(double))
+int ReadPublishedProp(const TObject& Object, std::string_view Name, TVariant& Value, double (*RoundFloat)(double))
 {
-    value = TVariant();
-    const TPropInfo* prop = object.ClassInfo().FindProp(name);
+    Value = TVariant();
+    const TPropInfo* prop = Object.ClassInfo().FindProp(Name);
     if (!prop || !prop->Get)
         return 1;
     try {
-        const TVariant raw = prop->Get(object);
+        const TVariant raw = prop->Get(Object);
         switch (prop->Kind) {
         case tkInteger:
         case tkChar:
         case tkWChar:
-        case tkInt64: value = TVariant(static_cast<int>(raw.AsInt64())); return 0;
+        case tkInt64: Value = TVariant(static_cast<int>(raw.AsInt64())); return 0;
         case tkEnumeration:
             if (IsBooleanProp(*prop))
-                value = TVariant(raw.AsBoolean());
+                Value = TVariant(raw.AsBoolean());
             else
-                value = TVariant(static_cast<int>(raw.AsInt64()));
+                Value = TVariant(static_cast<int>(raw.AsInt64()));
             return 0;
         case tkFloat: {
             const double d = raw.AsDouble();
-            value = TVariant(roundFloat ? roundFloat(d) : d);
+            Value = TVariant(RoundFloat ? RoundFloat(d) : d);
             return 0;
         }
         case tkString:
         case tkLString:
         case tkWString:
-        case tkUString: value = TVariant(raw.AsString()); return 0;
+        case tkUString: Value = TVariant(raw.AsString()); return 0;
         // The reference stays typed as an object: it reads as its address when asked
         // for an integer, and can be written back without trusting a bare number.
-        case tkClass: value = TVariant(raw.AsObject()); return 0;
-        case tkVariant: value = raw; return 0;
+        case tkClass: Value = TVariant(raw.AsObject()); return 0;
+        case tkVariant: Value = raw; return 0;
         default: return 1;
         }
     } catch (const std::exception&) {
-        value = TVariant();
+        Value = TVariant();
         return 1;
     }
 }
 
-int WritePublishedProp(TObject& object, std::string_view name, const TVariant& value)
+int WritePublishedProp(TObject& Object, std::string_view Name, const TVariant& Value)
 {
-    const TPropInfo* prop = object.ClassInfo().FindProp(name);
+    const TPropInfo* prop = Object.ClassInfo().FindProp(Name);
     if (!prop || !prop->Set)
         return 1;
     try {
@@ -80,25 +80,25 @@ int WritePublishedProp(TObject& object, std::string_view name, const TVariant& v
         case tkInteger:
         case tkChar:
         case tkWChar:
-        case tkInt64: converted = TVariant(static_cast<long long>(value.AsInt64())); break;
+        case tkInt64: converted = TVariant(static_cast<long long>(Value.AsInt64())); break;
         case tkEnumeration:
-            converted = IsBooleanProp(*prop) ? TVariant(value.AsBoolean()) : TVariant(value.AsInteger());
+            converted = IsBooleanProp(*prop) ? TVariant(Value.AsBoolean()) : TVariant(Value.AsInteger());
             break;
-        case tkFloat: converted = TVariant(value.AsDouble()); break;
+        case tkFloat: converted = TVariant(Value.AsDouble()); break;
         case tkString:
         case tkLString:
         case tkWString:
-        case tkUString: converted = TVariant(value.AsString()); break;
+        case tkUString: converted = TVariant(Value.AsString()); break;
         case tkClass: {
             // Only references that are known objects are stored: a bare integer could
             // point anywhere, so anything but an object, empty or 0 is refused.
             TObject* target = nullptr;
-            if (value.Type() == TVarType::Object)
-                target = value.AsObject();
-            else if (!value.IsEmpty()) {
+            if (Value.Type() == TVarType::Object)
+                target = Value.AsObject();
+            else if (!Value.IsEmpty()) {
                 std::int64_t address = -1;
                 try {
-                    address = value.AsInt64();
+                    address = Value.AsInt64();
                 } catch (const std::exception&) {
                     address = 0; // cannot be read as an integer: no object
                 }
@@ -110,10 +110,10 @@ int WritePublishedProp(TObject& object, std::string_view name, const TVariant& v
             converted = TVariant(target);
             break;
         }
-        case tkVariant: converted = value; break;
+        case tkVariant: converted = Value; break;
         default: return 1;
         }
-        return prop->Set(object, converted) ? 0 : 1;
+        return prop->Set(Object, converted) ? 0 : 1;
     } catch (const std::exception&) {
         return 1;
     }

@@ -11,17 +11,17 @@ class TObject;
 namespace kvld {
 
 // True for the enumerations whose type is named Boolean or WordBool.
-bool IsBooleanProp(const TPropInfo& prop);
+bool IsBooleanProp(const TPropInfo& Prop);
 
-void FillFieldInfo(const TObject& object, std::string_view name, TFieldInfo& info);
+void FillFieldInfo(const TObject& Object, std::string_view Name, TFieldInfo& Info);
 
 // 0 on success, 1 when the property is missing or of a kind that is not read.
 // RoundFloat, when given, is applied to floating-point values.
-int ReadPublishedProp(const TObject& object, std::string_view name, TVariant& value,
-                      double (*roundFloat)(double) = nullptr);
+int ReadPublishedProp(const TObject& Object, std::string_view Name, TVariant& Value,
+                      double (*RoundFloat)(double) = nullptr);
 
 // 0 when the value was set, 1 when the property is missing, read-only, of a kind
 // that is not written, or the setter failed.
-int WritePublishedProp(TObject& object, std::string_view name, const TVariant& value);
+int WritePublishedProp(TObject& Object, std::string_view Name, const TVariant& Value);
 
 } // namespace kvld

@@ -8,16 +8,16 @@ namespace kvld {
 
 namespace {
 
-int CompareOne(IObjOperate& a, IObjOperate& b, const std::string& name)
+int CompareOne(IObjOperate& A, IObjOperate& B, const std::string& Name)
 {
     TFieldInfo info;
-    a.GetPropInfo(name, info);
+    A.GetPropInfo(Name, info);
     if (info.Name.empty())
         return 0;
     TVariant va;
     TVariant vb;
-    a.GetProp(name, va);
-    b.GetProp(name, vb);
+    A.GetProp(Name, va);
+    B.GetProp(Name, vb);
     switch (info.Kind) {
     case tkInteger:
     case tkChar:

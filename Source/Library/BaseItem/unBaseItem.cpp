@@ -212,7 +212,7 @@ int TBaseItem::IndexOf(TObject* Item) const
     if (!FChildren || !Item)
         return -1;
     const auto it = std::find_if(FChildren->begin(), FChildren->end(),
-                                 [Item](const auto& child) { return child.get() == Item; });
+                                 [Item](const auto& Child) { return Child.get() == Item; });
     return it == FChildren->end() ? -1 : static_cast<int>(it - FChildren->begin());
 }
 
@@ -228,7 +228,7 @@ void TBaseItem::SortByProps(const std::vector<std::string>& PropNames, const std
     if (GetCount() < 2)
         return;
     kvld::StableSortCompare(FChildren->begin(), FChildren->end(),
-                            [&](const std::unique_ptr<TBaseItem>& a, const std::unique_ptr<TBaseItem>& b) {
-                                return kvld::CompareByProps(a.get(), b.get(), PropNames, Descending);
+                            [&](const std::unique_ptr<TBaseItem>& A, const std::unique_ptr<TBaseItem>& B) {
+                                return kvld::CompareByProps(A.get(), B.get(), PropNames, Descending);
                             });
 }

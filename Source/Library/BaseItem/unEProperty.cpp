@@ -22,9 +22,9 @@ enum : std::uint16_t {
     ekTableName = 14, ekLookup = 15
 };
 
-bool Listed(TTypeKind kind)
+bool Listed(TTypeKind Kind)
 {
-    switch (kind) {
+    switch (Kind) {
     case tkInteger:
     case tkChar:
     case tkEnumeration:
@@ -39,20 +39,20 @@ bool Listed(TTypeKind kind)
     }
 }
 
-bool Contains(std::string_view text, std::string_view part) { return UpperCase(text).find(part) != std::string::npos; }
+bool Contains(std::string_view Text, std::string_view Part) { return UpperCase(Text).find(Part) != std::string::npos; }
 
 // The name of an enumeration value or set element; its number when the type
 // declares no name for it.
-std::string ElementName(const TPropInfo& prop, std::int64_t ordinal)
+std::string ElementName(const TPropInfo& Prop, std::int64_t Ordinal)
 {
-    if (ordinal >= 0 && static_cast<std::size_t>(ordinal) < prop.EnumNames.size())
-        return prop.EnumNames[static_cast<std::size_t>(ordinal)];
-    return IntToStr(ordinal);
+    if (Ordinal >= 0 && static_cast<std::size_t>(Ordinal) < Prop.EnumNames.size())
+        return Prop.EnumNames[static_cast<std::size_t>(Ordinal)];
+    return IntToStr(Ordinal);
 }
 
-std::uint16_t IntegerWidth(TOrdType type)
+std::uint16_t IntegerWidth(TOrdType Type)
 {
-    switch (type) {
+    switch (Type) {
     case TOrdType::SByte: return 4;
     case TOrdType::UByte: return 3;
     case TOrdType::SWord: return 6;
@@ -63,9 +63,9 @@ std::uint16_t IntegerWidth(TOrdType type)
     return 0;
 }
 
-int FloatDigits(TFloatType type)
+int FloatDigits(TFloatType Type)
 {
-    switch (type) {
+    switch (Type) {
     case TFloatType::Single: return 8;
     case TFloatType::Double: return 16;
     case TFloatType::Extended: return 20;
@@ -74,124 +74,124 @@ int FloatDigits(TFloatType type)
 }
 
 // The published Name of an object: a font's face name, a component's name.
-std::string NameOf(const TObject* object)
+std::string NameOf(const TObject* Object)
 {
     std::string name;
-    GetStrPropByName(object, "Name", name);
+    GetStrPropByName(Object, "Name", name);
     return name;
 }
 
-void FillInteger(const TPropInfo& prop, const TVariant& raw, TEProperty& entry)
+void FillInteger(const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
-    const auto value = static_cast<std::int32_t>(raw.AsInt64());
-    if (Contains(prop.Name, "COLOR")) {
-        entry.Kind = ekColor;
-        entry.Text = ColorToString(value);
-    } else if (Contains(prop.Name, "CURSOR")) {
-        entry.Kind = ekCursor;
-        entry.Text = CursorToString(value);
+    const auto value = static_cast<std::int32_t>(Raw.AsInt64());
+    if (Contains(Prop.Name, "COLOR")) {
+        Entry.Kind = ekColor;
+        Entry.Text = ColorToString(value);
+    } else if (Contains(Prop.Name, "CURSOR")) {
+        Entry.Kind = ekCursor;
+        Entry.Text = CursorToString(value);
     } else {
-        entry.Kind = ekInteger;
-        entry.Text = IntToStr(raw.AsInt64());
-        entry.MinValue = static_cast<std::int32_t>(prop.MinValue);
-        entry.MaxValue = static_cast<std::int32_t>(prop.MaxValue);
-        entry.Width = IntegerWidth(prop.OrdType);
+        Entry.Kind = ekInteger;
+        Entry.Text = IntToStr(Raw.AsInt64());
+        Entry.MinValue = static_cast<std::int32_t>(Prop.MinValue);
+        Entry.MaxValue = static_cast<std::int32_t>(Prop.MaxValue);
+        Entry.Width = IntegerWidth(Prop.OrdType);
     }
 }
 
-void FillText(const TObject& object, const TPropInfo& prop, const TVariant& raw, TEProperty& entry)
+void FillText(const TObject& Object, const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
-    entry.Kind = ekText;
-    entry.Text = raw.AsString();
-    if (prop.MaxLength > 0)
-        entry.Width = static_cast<std::uint16_t>(prop.MaxLength);
-    else if (std::string_view(prop.Name) == "Name")
-        entry.Width = 63;
-    if (object.ClassInfo().InheritsFrom("TDataSet")) {
-        if (SameText(prop.Name, "DATABASENAME"))
-            entry.Kind = ekDatabaseName;
-        else if (SameText(prop.Name, "INDEXNAME"))
-            entry.Kind = ekIndexName;
-        else if (SameText(prop.Name, "TABLENAME"))
-            entry.Kind = ekTableName;
-    } else if (SameText(prop.Name, "LOOKUPFIELD") || SameText(prop.Name, "LOOKUPDISPLAY")) {
-        entry.Kind = ekLookup;
+    Entry.Kind = ekText;
+    Entry.Text = Raw.AsString();
+    if (Prop.MaxLength > 0)
+        Entry.Width = static_cast<std::uint16_t>(Prop.MaxLength);
+    else if (std::string_view(Prop.Name) == "Name")
+        Entry.Width = 63;
+    if (Object.ClassInfo().InheritsFrom("TDataSet")) {
+        if (SameText(Prop.Name, "DATABASENAME"))
+            Entry.Kind = ekDatabaseName;
+        else if (SameText(Prop.Name, "INDEXNAME"))
+            Entry.Kind = ekIndexName;
+        else if (SameText(Prop.Name, "TABLENAME"))
+            Entry.Kind = ekTableName;
+    } else if (SameText(Prop.Name, "LOOKUPFIELD") || SameText(Prop.Name, "LOOKUPDISPLAY")) {
+        Entry.Kind = ekLookup;
     }
 }
 
-void FillSet(const TPropInfo& prop, const TVariant& raw, TEProperty& entry)
+void FillSet(const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
-    entry.Kind = ekSet;
-    entry.MinValue = static_cast<std::int32_t>(prop.MinValue);
-    entry.MaxValue = static_cast<std::int32_t>(prop.MaxValue);
+    Entry.Kind = ekSet;
+    Entry.MinValue = static_cast<std::int32_t>(Prop.MinValue);
+    Entry.MaxValue = static_cast<std::int32_t>(Prop.MaxValue);
     // Element n is bit n of the value.
-    const auto mask = static_cast<std::uint64_t>(raw.AsInt64());
+    const auto mask = static_cast<std::uint64_t>(Raw.AsInt64());
     std::string text = "[";
-    for (std::int64_t n = std::max<std::int64_t>(prop.MinValue, 0); n <= prop.MaxValue && n < 64; ++n) {
+    for (std::int64_t n = std::max<std::int64_t>(Prop.MinValue, 0); n <= Prop.MaxValue && n < 64; ++n) {
         if (!(mask >> n & 1U))
             continue;
         if (text.size() > 1)
             text += ',';
-        text += ElementName(prop, n);
+        text += ElementName(Prop, n);
     }
-    entry.Text = text + "]";
+    Entry.Text = text + "]";
 }
 
-void FillObject(const TPropInfo& prop, const TVariant& raw, TEProperty& entry)
+void FillObject(const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
-    TObject* value = raw.AsObject();
-    const std::string typeName = PropTypeName(prop);
+    TObject* value = Raw.AsObject();
+    const std::string typeName = PropTypeName(Prop);
     const std::string upper = UpperCase(typeName);
     const std::string placeholder = "(" + typeName + ")";
-    entry.ObjectRef = value;
-    entry.Kind = ekObject;
+    Entry.ObjectRef = value;
+    Entry.Kind = ekObject;
     if (upper == "TFONT") {
-        entry.ObjectKind = 1;
-        entry.Text = value ? NameOf(value) : placeholder;
+        Entry.ObjectKind = 1;
+        Entry.Text = value ? NameOf(value) : placeholder;
     } else if (upper == "TICON" || upper == "TBITMAP" || upper == "TSTRINGS") {
-        entry.ObjectKind = upper == "TICON" ? 2 : upper == "TBITMAP" ? 3 : 4;
-        entry.Text = placeholder;
+        Entry.ObjectKind = upper == "TICON" ? 2 : upper == "TBITMAP" ? 3 : 4;
+        Entry.Text = placeholder;
     } else if (upper == "TDATASET" || upper == "TTABLE" || upper == "TDATASOURCE") {
-        entry.ObjectKind = upper == "TDATASOURCE" ? 6 : 5;
-        entry.Text = value ? NameOf(value) : std::string();
+        Entry.ObjectKind = upper == "TDATASOURCE" ? 6 : 5;
+        Entry.Text = value ? NameOf(value) : std::string();
     } else if (value && value->ClassInfo().PropCount() > 0) {
-        entry.Text = placeholder;
+        Entry.Text = placeholder;
     } else {
-        entry.Kind = ekNone;
-        entry.Text = "*" + typeName + "*";
+        Entry.Kind = ekNone;
+        Entry.Text = "*" + typeName + "*";
     }
 }
 
-void Fill(const TObject& object, const TPropInfo& prop, const TVariant& raw, TEProperty& entry)
+void Fill(const TObject& Object, const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
-    switch (prop.Kind) {
-    case tkInteger: FillInteger(prop, raw, entry); break;
+    switch (Prop.Kind) {
+    case tkInteger: FillInteger(Prop, Raw, Entry); break;
     case tkChar: {
-        const auto code = static_cast<unsigned char>(raw.AsInt64());
-        entry.Kind = ekChar;
-        entry.Text = code < 32 || code > 127 ? "#" + std::to_string(code) : std::string(1, static_cast<char>(code));
-        entry.Width = 4;
+        const auto code = static_cast<unsigned char>(Raw.AsInt64());
+        Entry.Kind = ekChar;
+        Entry.Text = code < 32 || code > 127 ? "#" + std::to_string(code) : std::string(1, static_cast<char>(code));
+        Entry.Width = 4;
         break;
     }
     case tkEnumeration:
-        if (IsBooleanProp(prop)) {
-            entry.Kind = ekBoolean;
-            entry.Text = raw.AsBoolean() ? "True" : "False";
+        if (IsBooleanProp(Prop)) {
+            Entry.Kind = ekBoolean;
+            Entry.Text = Raw.AsBoolean() ? "True" : "False";
         } else {
-            entry.Kind = ekEnum;
-            entry.Text = ElementName(prop, raw.AsInt64());
-            entry.MinValue = static_cast<std::int32_t>(prop.MinValue);
-            entry.MaxValue = static_cast<std::int32_t>(prop.MaxValue);
+            Entry.Kind = ekEnum;
+            Entry.Text = ElementName(Prop, Raw.AsInt64());
+            Entry.MinValue = static_cast<std::int32_t>(Prop.MinValue);
+            Entry.MaxValue = static_cast<std::int32_t>(Prop.MaxValue);
         }
         break;
     case tkFloat:
-        entry.Kind = ekFloat;
-        entry.Text = FloatToStrG(raw.AsDouble(), FloatDigits(prop.FloatType));
-        entry.Width = 22;
+        Entry.Kind = ekFloat;
+        Entry.Text = FloatToStrG(Raw.AsDouble(), FloatDigits(Prop.FloatType));
+        Entry.Width = 22;
         break;
-    case tkSet: FillSet(prop, raw, entry); break;
-    case tkClass: FillObject(prop, raw, entry); break;
-    default: FillText(object, prop, raw, entry); break;
+    case tkSet: FillSet(Prop, Raw, Entry); break;
+    case tkClass: FillObject(Prop, Raw, Entry); break;
+    default: FillText(Object, Prop, Raw, Entry); break;
     }
 }
 

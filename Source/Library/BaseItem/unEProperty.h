@@ -26,13 +26,13 @@ public:
 // Owns its entries.
 class TEPropertyList {
 public:
-    void Add(std::string name, std::unique_ptr<TEProperty> property)
+    void Add(std::string Name, std::unique_ptr<TEProperty> Property)
     {
-        FLines.emplace_back(std::move(name), std::move(property));
+        FLines.emplace_back(std::move(Name), std::move(Property));
     }
     int Count() const { return static_cast<int>(FLines.size()); }
-    const std::string& Name(int index) const { return FLines.at(static_cast<std::size_t>(index)).first; }
-    TEProperty* Object(int index) const { return FLines.at(static_cast<std::size_t>(index)).second.get(); }
+    const std::string& Name(int Index) const { return FLines.at(static_cast<std::size_t>(Index)).first; }
+    TEProperty* Object(int Index) const { return FLines.at(static_cast<std::size_t>(Index)).second.get(); }
     void Clear() { FLines.clear(); }
 
 private:

@@ -13,7 +13,7 @@ protected:
 };
 
 // The interface T of an object, or nullptr (the query that answers E_NOINTERFACE).
-template <class T, class U> T* Supports(U* object)
+template <class T, class U> T* Supports(U* Object)
 {
-    return object ? dynamic_cast<T*>(object) : nullptr;
+    return Object ? dynamic_cast<T*>(Object) : nullptr;
 }

@@ -12,13 +12,13 @@ using kvld::TVariant;
 
 // The property's value as the class answers it; nullptr when there is none or
 // the getter failed.
-const TPropInfo* ReadRaw(const TObject* instance, std::string_view name, TVariant& raw)
+const TPropInfo* ReadRaw(const TObject* Instance, std::string_view Name, TVariant& Raw)
 {
     const TPropInfo* prop = nullptr;
-    if (!GetPropInfoByName(instance, name, prop) || !prop->Get)
+    if (!GetPropInfoByName(Instance, Name, prop) || !prop->Get)
         return nullptr;
     try {
-        raw = prop->Get(*instance);
+        Raw = prop->Get(*Instance);
         return prop;
     } catch (const std::exception&) {
         return nullptr;
@@ -27,42 +27,42 @@ const TPropInfo* ReadRaw(const TObject* instance, std::string_view name, TVarian
 
 // Reads a value through Convert; the output keeps its default when the property
 // is missing, is an object reference, or does not convert.
-template <class T, class Convert>
-bool ReadAs(const TObject* instance, std::string_view name, T& value, Convert convert)
+template <class T, class TConvert>
+bool ReadAs(const TObject* Instance, std::string_view Name, T& Value, TConvert Convert)
 {
-    value = T{};
+    Value = T{};
     TVariant raw;
-    const TPropInfo* prop = ReadRaw(instance, name, raw);
+    const TPropInfo* prop = ReadRaw(Instance, Name, raw);
     if (!prop || prop->Kind == kvld::tkClass)
         return false;
     try {
-        value = convert(raw);
+        Value = Convert(raw);
         return true;
     } catch (const std::exception&) {
-        value = T{};
+        Value = T{};
         return false;
     }
 }
 
-std::int32_t Ordinal(const TVariant& raw)
+std::int32_t Ordinal(const TVariant& Raw)
 {
-    if (raw.Type() == kvld::TVarType::Boolean)
-        return raw.AsBoolean() ? 1 : 0;
-    return static_cast<std::int32_t>(raw.AsInt64());
+    if (Raw.Type() == kvld::TVarType::Boolean)
+        return Raw.AsBoolean() ? 1 : 0;
+    return static_cast<std::int32_t>(Raw.AsInt64());
 }
 
-bool Write(TObject* instance, std::string_view name, const TVariant& value)
+bool Write(TObject* Instance, std::string_view Name, const TVariant& Value)
 {
     const TPropInfo* prop = nullptr;
-    if (!GetPropInfoByName(instance, name, prop))
+    if (!GetPropInfoByName(Instance, Name, prop))
         return false;
     if (prop->Kind != kvld::tkSet)
-        return kvld::WritePublishedProp(*instance, name, value) == 0;
+        return kvld::WritePublishedProp(*Instance, Name, Value) == 0;
     // Sets are written as their ordinal (the bit mask of the members present).
     if (!prop->Set)
         return false;
     try {
-        return prop->Set(*instance, TVariant(value.AsInteger()));
+        return prop->Set(*Instance, TVariant(Value.AsInteger()));
     } catch (const std::exception&) {
         return false;
     }
@@ -91,7 +91,7 @@ bool HasPublishedProp(const TObject* Instance, std::string_view PropName)
 
 bool GetStrPropByName(const TObject* Instance, std::string_view PropName, std::string& Value)
 {
-    return ReadAs(Instance, PropName, Value, [](const TVariant& raw) { return raw.AsString(); });
+    return ReadAs(Instance, PropName, Value, [](const TVariant& Raw) { return Raw.AsString(); });
 }
 
 bool GetOrdPropByName(const TObject* Instance, std::string_view PropName, std::int32_t& Value)
@@ -102,12 +102,12 @@ bool GetOrdPropByName(const TObject* Instance, std::string_view PropName, std::i
 bool GetBoolPropByName(const TObject* Instance, std::string_view PropName, bool& Value)
 {
     return ReadAs(Instance, PropName, Value,
-                  [](const TVariant& raw) { return static_cast<std::uint8_t>(Ordinal(raw)) != 0; });
+                  [](const TVariant& Raw) { return static_cast<std::uint8_t>(Ordinal(Raw)) != 0; });
 }
 
 bool GetFloatPropByName(const TObject* Instance, std::string_view PropName, double& Value)
 {
-    return ReadAs(Instance, PropName, Value, [](const TVariant& raw) { return raw.AsDouble(); });
+    return ReadAs(Instance, PropName, Value, [](const TVariant& Raw) { return Raw.AsDouble(); });
 }
 
 bool GetVariantPropByName(const TObject* Instance, std::string_view PropName, kvld::TVariant& Value)

@@ -22,9 +22,9 @@ const kvld::TPropInfo kEnCryptionProps[] = {
     kvld::Prop<&TEnCryption::GetContext, &TEnCryption::SetContext>("Context"),
 };
 
-void DesBlock(const void* ctx, std::size_t length, std::uint8_t* dst, const std::uint8_t* src)
+void DesBlock(const void* Ctx, std::size_t Length, std::uint8_t* Dst, const std::uint8_t* Src)
 {
-    des_encrypt(static_cast<const des_ctx*>(ctx), length, dst, src);
+    des_encrypt(static_cast<const des_ctx*>(Ctx), Length, Dst, Src);
 }
 
 } // namespace
@@ -39,13 +39,13 @@ struct TEnCryption::TManager {
     std::array<std::uint8_t, DES_BLOCK_SIZE> IV{};
     bool Keyed = false;
 
-    void SetKey(std::string_view key)
+    void SetKey(std::string_view Key)
     {
         // Hashing turns a key text of any length into the 8 key bytes and the IV.
         std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
         sha256_ctx hash;
         sha256_init(&hash);
-        sha256_update(&hash, key.size(), reinterpret_cast<const std::uint8_t*>(key.data()));
+        sha256_update(&hash, Key.size(), reinterpret_cast<const std::uint8_t*>(Key.data()));
         sha256_digest(&hash, digest.size(), digest.data());
         // A weak key (1 in 2^52) still gives a working, if weak, schedule.
         des_set_key(&Cipher, digest.data());
@@ -53,18 +53,18 @@ struct TEnCryption::TManager {
         Keyed = true;
     }
 
-    std::string Run(std::string_view input, bool encrypt) const
+    std::string Run(std::string_view Input, bool Encrypt) const
     {
         if (!Keyed)
             throw kvld::Exception("Cipher is not initialized.");
-        std::string out(input.size(), '\0');
+        std::string out(Input.size(), '\0');
         auto iv = IV;
         auto* dst = reinterpret_cast<std::uint8_t*>(out.data());
-        const auto* src = reinterpret_cast<const std::uint8_t*>(input.data());
-        if (encrypt)
-            cfb_encrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), input.size(), dst, src);
+        const auto* src = reinterpret_cast<const std::uint8_t*>(Input.data());
+        if (Encrypt)
+            cfb_encrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), Input.size(), dst, src);
         else
-            cfb_decrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), input.size(), dst, src);
+            cfb_decrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), Input.size(), dst, src);
         return out;
     }
 };

@@ -46,7 +46,7 @@ const std::string& TDataSet::FieldName(int Index) const
 int TDataSet::FieldIndex(std::string_view Name) const
 {
     const auto it = std::find_if(FRows.Names.begin(), FRows.Names.end(),
-                                 [&](const std::string& n) { return SameText(n, Name); });
+                                 [&](const std::string& N) { return SameText(N, Name); });
     return it == FRows.Names.end() ? -1 : static_cast<int>(it - FRows.Names.begin());
 }
 

@@ -56,14 +56,14 @@ private:
 // success (commit, free, close, detach) release it themselves, so the holder
 // lets go of it right after such a call succeeds.
 template <class T> struct TReleaser {
-    void operator()(T* p) const { p->release(); }
+    void operator()(T* P) const { P->release(); }
 };
 template <class T> using TRef = std::unique_ptr<T, TReleaser<T>>;
 
-template <class F> auto Guarded(F&& body)
+template <class F> auto Guarded(F&& Body)
 {
     try {
-        return body();
+        return Body();
     } catch (const fb::FbException& e) {
         char text[2048];
         Master()->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
@@ -95,11 +95,11 @@ private:
     locale_t FPrevious = nullptr;
 };
 
-template <class T> void Store(unsigned char* at, T value) { std::memcpy(at, &value, sizeof value); }
-template <class T> T Load(const unsigned char* at)
+template <class T> void Store(unsigned char* At, T Value) { std::memcpy(At, &Value, sizeof Value); }
+template <class T> T Load(const unsigned char* At)
 {
     T value;
-    std::memcpy(&value, at, sizeof value);
+    std::memcpy(&value, At, sizeof value);
     return value;
 }
 
@@ -108,45 +108,45 @@ struct TMessage {
     TRef<fb::IMessageMetadata> Meta;
     std::unique_ptr<unsigned char[]> Buffer;
 
-    void Allocate(fb::ThrowStatusWrapper* s) { Buffer = std::make_unique<unsigned char[]>(Meta->getMessageLength(s)); }
+    void Allocate(fb::ThrowStatusWrapper* S) { Buffer = std::make_unique<unsigned char[]>(Meta->getMessageLength(S)); }
 };
 
 // Metadata of our own for the parameters, typed by the values: the engine
 // converts each to the type the statement expects.
-TMessage BindParams(fb::ThrowStatusWrapper* s, const TDBParams& params)
+TMessage BindParams(fb::ThrowStatusWrapper* S, const TDBParams& Params)
 {
     TMessage msg;
-    if (params.empty())
+    if (Params.empty())
         return msg;
-    TRef<fb::IMetadataBuilder> builder(Master()->getMetadataBuilder(s, static_cast<unsigned>(params.size())));
-    for (unsigned i = 0; i < params.size(); ++i) {
-        const TVariant& v = params[i];
+    TRef<fb::IMetadataBuilder> builder(Master()->getMetadataBuilder(S, static_cast<unsigned>(Params.size())));
+    for (unsigned i = 0; i < Params.size(); ++i) {
+        const TVariant& v = Params[i];
         switch (v.Type()) {
-        case TVarType::Boolean: builder->setType(s, i, SQL_BOOLEAN + 1); builder->setLength(s, i, 1); break;
-        case TVarType::Integer: builder->setType(s, i, SQL_LONG + 1); builder->setLength(s, i, 4); break;
-        case TVarType::Int64: builder->setType(s, i, SQL_INT64 + 1); builder->setLength(s, i, 8); break;
-        case TVarType::Double: builder->setType(s, i, SQL_DOUBLE + 1); builder->setLength(s, i, 8); break;
+        case TVarType::Boolean: builder->setType(S, i, SQL_BOOLEAN + 1); builder->setLength(S, i, 1); break;
+        case TVarType::Integer: builder->setType(S, i, SQL_LONG + 1); builder->setLength(S, i, 4); break;
+        case TVarType::Int64: builder->setType(S, i, SQL_INT64 + 1); builder->setLength(S, i, 8); break;
+        case TVarType::Double: builder->setType(S, i, SQL_DOUBLE + 1); builder->setLength(S, i, 8); break;
         case TVarType::Empty:
         case TVarType::Null:
         case TVarType::String: {
             const std::size_t size = v.IsText() ? v.StringRef().size() : 0;
             if (size > std::numeric_limits<std::uint16_t>::max())
                 throw EDatabaseError("Parameter " + std::to_string(i + 1) + " is too long");
-            builder->setType(s, i, SQL_VARYING + 1);
-            builder->setLength(s, i, static_cast<unsigned>(size == 0 ? 1 : size));
-            builder->setCharSet(s, i, kCharSetUtf8);
+            builder->setType(S, i, SQL_VARYING + 1);
+            builder->setLength(S, i, static_cast<unsigned>(size == 0 ? 1 : size));
+            builder->setCharSet(S, i, kCharSetUtf8);
             break;
         }
         case TVarType::Object: throw EDatabaseError("Parameter " + std::to_string(i + 1) + " can not be bound");
         }
-        builder->setScale(s, i, 0);
+        builder->setScale(S, i, 0);
     }
-    msg.Meta.reset(builder->getMetadata(s));
-    msg.Allocate(s);
-    for (unsigned i = 0; i < params.size(); ++i) {
-        const TVariant& v = params[i];
-        unsigned char* at = msg.Buffer.get() + msg.Meta->getOffset(s, i);
-        Store<std::int16_t>(msg.Buffer.get() + msg.Meta->getNullOffset(s, i), v.IsNull() || v.IsEmpty() ? -1 : 0);
+    msg.Meta.reset(builder->getMetadata(S));
+    msg.Allocate(S);
+    for (unsigned i = 0; i < Params.size(); ++i) {
+        const TVariant& v = Params[i];
+        unsigned char* at = msg.Buffer.get() + msg.Meta->getOffset(S, i);
+        Store<std::int16_t>(msg.Buffer.get() + msg.Meta->getNullOffset(S, i), v.IsNull() || v.IsEmpty() ? -1 : 0);
         switch (v.Type()) {
         case TVarType::Boolean: Store<std::uint8_t>(at, v.AsBoolean() ? 1 : 0); break;
         case TVarType::Integer: Store<std::int32_t>(at, v.AsInteger()); break;
@@ -164,59 +164,59 @@ TMessage BindParams(fb::ThrowStatusWrapper* s, const TDBParams& params)
 
 // The statement's result layout, with scaled and floating numbers read as
 // doubles and dates and times as the engine's text.
-TMessage ResultLayout(fb::ThrowStatusWrapper* s, fb::IStatement* statement)
+TMessage ResultLayout(fb::ThrowStatusWrapper* S, fb::IStatement* Statement)
 {
-    TRef<fb::IMessageMetadata> native(statement->getOutputMetadata(s));
-    TRef<fb::IMetadataBuilder> builder(native->getBuilder(s));
-    const unsigned count = native->getCount(s);
+    TRef<fb::IMessageMetadata> native(Statement->getOutputMetadata(S));
+    TRef<fb::IMetadataBuilder> builder(native->getBuilder(S));
+    const unsigned count = native->getCount(S);
     for (unsigned i = 0; i < count; ++i) {
-        const unsigned type = native->getType(s, i) & ~1u;
-        const bool scaled = native->getScale(s, i) < 0;
+        const unsigned type = native->getType(S, i) & ~1u;
+        const bool scaled = native->getScale(S, i) < 0;
         if (type == SQL_FLOAT || type == SQL_D_FLOAT
             || (scaled && (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64))) {
-            builder->setType(s, i, SQL_DOUBLE + 1);
-            builder->setLength(s, i, 8);
-            builder->setScale(s, i, 0);
+            builder->setType(S, i, SQL_DOUBLE + 1);
+            builder->setLength(S, i, 8);
+            builder->setScale(S, i, 0);
         } else if (type == SQL_TYPE_DATE || type == SQL_TYPE_TIME || type == SQL_TIMESTAMP) {
-            builder->setType(s, i, SQL_VARYING + 1);
-            builder->setLength(s, i, kDateTextLength);
-            builder->setCharSet(s, i, kCharSetNone);
+            builder->setType(S, i, SQL_VARYING + 1);
+            builder->setLength(S, i, kDateTextLength);
+            builder->setCharSet(S, i, kCharSetNone);
         }
     }
     TMessage msg;
-    msg.Meta.reset(builder->getMetadata(s));
-    msg.Allocate(s);
+    msg.Meta.reset(builder->getMetadata(S));
+    msg.Allocate(S);
     return msg;
 }
 
-std::string ReadBlob(fb::ThrowStatusWrapper* s, fb::IAttachment* attachment, fb::ITransaction* transaction,
-                     ISC_QUAD id)
+std::string ReadBlob(fb::ThrowStatusWrapper* S, fb::IAttachment* Attachment, fb::ITransaction* Transaction,
+                     ISC_QUAD Id)
 {
-    TRef<fb::IBlob> blob(attachment->openBlob(s, transaction, &id, 0, nullptr));
+    TRef<fb::IBlob> blob(Attachment->openBlob(S, Transaction, &Id, 0, nullptr));
     std::string text;
     char chunk[16384];
     for (;;) {
         unsigned got = 0;
-        const int result = blob->getSegment(s, sizeof chunk, chunk, &got);
+        const int result = blob->getSegment(S, sizeof chunk, chunk, &got);
         if (result != fb::IStatus::RESULT_OK && result != fb::IStatus::RESULT_SEGMENT)
             break;
         text.append(chunk, got);
     }
-    blob->close(s);
+    blob->close(S);
     blob.release();
     return text;
 }
 
-TVariant ReadField(fb::ThrowStatusWrapper* s, fb::IMessageMetadata* meta, const unsigned char* buffer, unsigned i,
-                   fb::IAttachment* attachment, fb::ITransaction* transaction)
+TVariant ReadField(fb::ThrowStatusWrapper* S, fb::IMessageMetadata* Meta, const unsigned char* Buffer, unsigned I,
+                   fb::IAttachment* Attachment, fb::ITransaction* Transaction)
 {
-    if (Load<std::int16_t>(buffer + meta->getNullOffset(s, i)) != 0)
+    if (Load<std::int16_t>(Buffer + Meta->getNullOffset(S, I)) != 0)
         return TVariant::Null();
-    const unsigned char* at = buffer + meta->getOffset(s, i);
-    switch (meta->getType(s, i) & ~1u) {
+    const unsigned char* at = Buffer + Meta->getOffset(S, I);
+    switch (Meta->getType(S, I) & ~1u) {
     case SQL_TEXT: {
         // CHAR fields come padded with blanks to their full byte length.
-        std::string text(reinterpret_cast<const char*>(at), meta->getLength(s, i));
+        std::string text(reinterpret_cast<const char*>(at), Meta->getLength(S, I));
         text.erase(text.find_last_not_of(' ') + 1);
         return TVariant(std::move(text));
     }
@@ -227,7 +227,7 @@ TVariant ReadField(fb::ThrowStatusWrapper* s, fb::IMessageMetadata* meta, const 
     case SQL_INT64: return TVariant(static_cast<long long>(Load<std::int64_t>(at)));
     case SQL_DOUBLE: return TVariant(Load<double>(at));
     case SQL_BOOLEAN: return TVariant(Load<std::uint8_t>(at) != 0);
-    case SQL_BLOB: return TVariant(ReadBlob(s, attachment, transaction, Load<ISC_QUAD>(at)));
+    case SQL_BLOB: return TVariant(ReadBlob(S, Attachment, Transaction, Load<ISC_QUAD>(at)));
     default: return TVariant::Null(); // arrays have no variant form
     }
 }
@@ -254,10 +254,10 @@ struct TTransaction {
             }
         }
     }
-    void Finish(fb::ThrowStatusWrapper* s)
+    void Finish(fb::ThrowStatusWrapper* S)
     {
         if (Own) {
-            Own->commit(s);
+            Own->commit(S);
             Own.release();
         }
     }
@@ -275,13 +275,13 @@ struct TFbConnection::TImpl {
             throw EDatabaseError("Database is not connected");
     }
 
-    void EndExplicit(bool commit)
+    void EndExplicit(bool Commit)
     {
         if (!Explicit)
             throw EDatabaseError("Transaction is not active");
         Guarded([&] {
             TStatus status;
-            if (commit)
+            if (Commit)
                 Explicit->commit(status.Get());
             else
                 Explicit->rollback(status.Get());
@@ -290,28 +290,28 @@ struct TFbConnection::TImpl {
     }
 
     // The explicit transaction when there is one, else a new one of our own.
-    TTransaction Begin(fb::ThrowStatusWrapper* s, bool write)
+    TTransaction Begin(fb::ThrowStatusWrapper* S, bool Write)
     {
         RequireConnected();
         TTransaction t;
         if (Explicit) {
             t.Use = Explicit.get();
         } else {
-            const auto& tpb = write ? kWriteTpb : kReadTpb;
-            t.Own.reset(Attachment->startTransaction(s, sizeof tpb, tpb));
+            const auto& tpb = Write ? kWriteTpb : kReadTpb;
+            t.Own.reset(Attachment->startTransaction(S, sizeof tpb, tpb));
             t.Use = t.Own.get();
         }
         return t;
     }
 };
 
-TFbConnection::TFbConnection() : F(std::make_unique<TImpl>()) {}
+TFbConnection::TFbConnection() : FImpl(std::make_unique<TImpl>()) {}
 
 TFbConnection::~TFbConnection() { Disconnect(); }
 
-bool TFbConnection::Connected() const { return F->Attachment != nullptr; }
+bool TFbConnection::Connected() const { return FImpl->Attachment != nullptr; }
 
-bool TFbConnection::InTransaction() const { return F->Explicit != nullptr; }
+bool TFbConnection::InTransaction() const { return FImpl->Explicit != nullptr; }
 
 void TFbConnection::Connect(const std::string& Path, const std::string& User, const std::string& Password)
 {
@@ -321,35 +321,35 @@ void TFbConnection::Connect(const std::string& Path, const std::string& User, co
         auto* s = status.Get();
         fb::IUtil* util = Master()->getUtilInterface();
         std::unique_ptr<fb::IXpbBuilder, void (*)(fb::IXpbBuilder*)> dpb(
-            util->getXpbBuilder(s, fb::IXpbBuilder::DPB, nullptr, 0), [](fb::IXpbBuilder* b) { b->dispose(); });
+            util->getXpbBuilder(s, fb::IXpbBuilder::DPB, nullptr, 0), [](fb::IXpbBuilder* B) { B->dispose(); });
         dpb->insertString(s, isc_dpb_user_name, User.c_str());
         dpb->insertString(s, isc_dpb_password, Password.c_str());
         dpb->insertString(s, isc_dpb_lc_ctype, "UTF8");
         dpb->insertTag(s, isc_dpb_utf8_filename);
         TRef<fb::IProvider> provider(Master()->getDispatcher());
         const TUtf8CType utf8;
-        F->Attachment.reset(
+        FImpl->Attachment.reset(
             provider->attachDatabase(s, Path.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s)));
     });
 }
 
 void TFbConnection::Disconnect() noexcept
 {
-    if (!F->Attachment)
+    if (!FImpl->Attachment)
         return;
     try {
         TStatus status;
-        if (F->Explicit) {
-            F->Explicit->rollback(status.Get());
-            F->Explicit.release();
+        if (FImpl->Explicit) {
+            FImpl->Explicit->rollback(status.Get());
+            FImpl->Explicit.release();
         }
-        F->Attachment->detach(status.Get());
-        F->Attachment.release();
+        FImpl->Attachment->detach(status.Get());
+        FImpl->Attachment.release();
     } catch (const fb::FbException&) {
         // Releasing the interfaces ends the transaction and the attachment.
     }
-    F->Explicit.reset();
-    F->Attachment.reset();
+    FImpl->Explicit.reset();
+    FImpl->Attachment.reset();
 }
 
 TDBRows TFbConnection::Select(std::string_view Sql, const TDBParams& Params)
@@ -357,9 +357,9 @@ TDBRows TFbConnection::Select(std::string_view Sql, const TDBParams& Params)
     return Guarded([&] {
         TStatus status;
         auto* s = status.Get();
-        TTransaction t = F->Begin(s, false);
+        TTransaction t = FImpl->Begin(s, false);
         const std::string sql(Sql);
-        TRef<fb::IStatement> statement(F->Attachment->prepare(s, t.Use, 0, sql.c_str(), kDialect,
+        TRef<fb::IStatement> statement(FImpl->Attachment->prepare(s, t.Use, 0, sql.c_str(), kDialect,
                                                                fb::IStatement::PREPARE_PREFETCH_METADATA));
         const TMessage in = BindParams(s, Params);
         TMessage out = ResultLayout(s, statement.get());
@@ -373,7 +373,7 @@ TDBRows TFbConnection::Select(std::string_view Sql, const TDBParams& Params)
             auto& row = rows.Rows.emplace_back();
             row.reserve(count);
             for (unsigned i = 0; i < count; ++i)
-                row.push_back(ReadField(s, out.Meta.get(), out.Buffer.get(), i, F->Attachment.get(), t.Use));
+                row.push_back(ReadField(s, out.Meta.get(), out.Buffer.get(), i, FImpl->Attachment.get(), t.Use));
         }
         cursor->close(s);
         cursor.release();
@@ -389,9 +389,9 @@ void TFbConnection::Execute(std::string_view Sql, const TDBParams& Params)
     Guarded([&] {
         TStatus status;
         auto* s = status.Get();
-        TTransaction t = F->Begin(s, true);
+        TTransaction t = FImpl->Begin(s, true);
         const std::string sql(Sql);
-        TRef<fb::IStatement> statement(F->Attachment->prepare(s, t.Use, 0, sql.c_str(), kDialect, 0));
+        TRef<fb::IStatement> statement(FImpl->Attachment->prepare(s, t.Use, 0, sql.c_str(), kDialect, 0));
         const TMessage in = BindParams(s, Params);
         // Results of EXECUTE PROCEDURE or RETURNING are not wanted, but need room.
         TMessage out = ResultLayout(s, statement.get());
@@ -404,17 +404,17 @@ void TFbConnection::Execute(std::string_view Sql, const TDBParams& Params)
 
 void TFbConnection::StartTransaction()
 {
-    F->RequireConnected();
-    if (F->Explicit)
+    FImpl->RequireConnected();
+    if (FImpl->Explicit)
         return;
     Guarded([&] {
         TStatus status;
-        F->Explicit.reset(F->Attachment->startTransaction(status.Get(), sizeof kWriteTpb, kWriteTpb));
+        FImpl->Explicit.reset(FImpl->Attachment->startTransaction(status.Get(), sizeof kWriteTpb, kWriteTpb));
     });
 }
 
-void TFbConnection::Commit() { F->EndExplicit(true); }
+void TFbConnection::Commit() { FImpl->EndExplicit(true); }
 
-void TFbConnection::Rollback() { F->EndExplicit(false); }
+void TFbConnection::Rollback() { FImpl->EndExplicit(false); }
 
 } // namespace kvld

@@ -36,7 +36,7 @@ public:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    std::unique_ptr<TImpl> FImpl;
 };
 
 } // namespace kvld

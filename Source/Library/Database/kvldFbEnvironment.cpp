@@ -42,24 +42,24 @@ std::string PluginsConf()
         + std::string(kEngineFolder) + "/plugins/libEngine12\n}\n";
 }
 
-[[noreturn]] void Fail(const std::string& what, const fs::path& path, int error)
+[[noreturn]] void Fail(const std::string& What, const fs::path& Path, int Error)
 {
-    throw Exception("无法准备数据库引擎文件夹 " + path.string() + ": " + what + " (" + std::strerror(error) + ")");
+    throw Exception("无法准备数据库引擎文件夹 " + Path.string() + ": " + What + " (" + std::strerror(Error) + ")");
 }
 
 // A folder only this user can enter: made when missing, never followed through
 // a symbolic link, refused when another user owns it.
-void MakePrivateFolder(const fs::path& path)
+void MakePrivateFolder(const fs::path& Path)
 {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        Fail("mkdir", path, errno);
+    if (::mkdir(Path.c_str(), 0700) != 0 && errno != EEXIST)
+        Fail("mkdir", Path, errno);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        Fail("lstat", path, errno);
+    if (::lstat(Path.c_str(), &st) != 0)
+        Fail("lstat", Path, errno);
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        Fail("not a folder of this user", path, EPERM);
-    if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0)
-        Fail("chmod", path, errno);
+        Fail("not a folder of this user", Path, EPERM);
+    if ((st.st_mode & 077) != 0 && ::chmod(Path.c_str(), 0700) != 0)
+        Fail("chmod", Path, errno);
 }
 
 fs::path BaseFolder()
@@ -76,14 +76,14 @@ fs::path BaseFolder()
 // Rewrites the file only when its content differs, through a temporary file
 // renamed over it, so that an instance starting at the same time never reads a
 // half-written configuration.
-void WriteConfig(const fs::path& path, std::string_view content)
+void WriteConfig(const fs::path& Path, std::string_view Content)
 {
     {
-        std::ifstream in(path, std::ios::binary);
-        if (in && std::string(std::istreambuf_iterator<char>(in), {}) == content)
+        std::ifstream in(Path, std::ios::binary);
+        if (in && std::string(std::istreambuf_iterator<char>(in), {}) == Content)
             return;
     }
-    ReplaceFileContent(path, content);
+    ReplaceFileContent(Path, Content);
 }
 
 TFirebirdFolders Prepare()

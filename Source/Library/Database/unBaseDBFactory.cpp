@@ -23,13 +23,13 @@ void ShowDBError(std::string_view Text) { Notifier().ShowMessage(TMessageKind::E
 namespace {
 
 // Runs a database call; a failure is shown with the prefix and answers false.
-template <class F> bool Reported(std::string_view prefix, F&& call)
+template <class F> bool Reported(std::string_view Prefix, F&& Call)
 {
     try {
-        call();
+        Call();
         return true;
     } catch (const std::exception& e) {
-        kvld::ShowDBError(std::string(prefix) + e.what());
+        kvld::ShowDBError(std::string(Prefix) + e.what());
         return false;
     }
 }
@@ -39,7 +39,7 @@ template <class F> bool Reported(std::string_view prefix, F&& call)
 TBaseDB* TBaseDBFactory::FindDB(std::string_view DBName) const
 {
     const auto it = std::find_if(FDatabases.begin(), FDatabases.end(),
-                                 [&](const auto& db) { return kvld::SameText(db->GetDBName(), DBName); });
+                                 [&](const auto& Db) { return kvld::SameText(Db->GetDBName(), DBName); });
     return it == FDatabases.end() ? nullptr : it->get();
 }
 

@@ -20,7 +20,7 @@ void TDB::Release()
 TDB* TDBFactory::FindDB(std::string_view DBName) const
 {
     const auto it = std::find_if(FDatabases.begin(), FDatabases.end(),
-                                 [&](const auto& db) { return kvld::SameText(db->GetDBName(), DBName); });
+                                 [&](const auto& Db) { return kvld::SameText(Db->GetDBName(), DBName); });
     return it == FDatabases.end() ? nullptr : it->get();
 }
 

@@ -14,27 +14,27 @@ namespace {
 
 constexpr std::size_t kDefaultChunk = 64u << 20;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char C) { return C == '\\' || C == '/'; }
 
 } // namespace
 
 namespace kvld {
 
-std::vector<fs::directory_entry> SortedEntries(const fs::path& folder)
+std::vector<fs::directory_entry> SortedEntries(const fs::path& Folder)
 {
     std::vector<fs::directory_entry> entries;
     std::error_code ec;
-    for (fs::directory_iterator it(kvld::PathWithSeparators(folder), ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(kvld::PathWithSeparators(Folder), ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(*it);
     std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+              [](const auto& A, const auto& B) { return A.path().filename() < B.path().filename(); });
     return entries;
 }
 
-bool IsFolder(const fs::directory_entry& entry)
+bool IsFolder(const fs::directory_entry& Entry)
 {
     std::error_code ec;
-    return entry.is_directory(ec);
+    return Entry.is_directory(ec);
 }
 
 fs::path PathWithSeparators(const fs::path& Path)

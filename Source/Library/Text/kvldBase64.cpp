@@ -8,31 +8,31 @@ namespace kvld {
 
 namespace {
 
-int Sextet(char c)
+int Sextet(char C)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
+    if (C >= 'A' && C <= 'Z')
+        return C - 'A';
+    if (C >= 'a' && C <= 'z')
+        return C - 'a' + 26;
+    if (C >= '0' && C <= '9')
+        return C - '0' + 52;
+    if (C == '+')
         return 62;
-    if (c == '/')
+    if (C == '/')
         return 63;
     return -1;
 }
 
 // nettle's decoder skips white space and accepts unpadded input; the cipher
 // texts we store never have either, so anything else is a damaged text.
-bool IsStrictBase64(std::string_view text)
+bool IsStrictBase64(std::string_view Text)
 {
-    if (text.size() % 4 != 0)
+    if (Text.size() % 4 != 0)
         return false;
     std::size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
+    while (padding < 2 && padding < Text.size() && Text[Text.size() - 1 - padding] == '=')
         ++padding;
-    const std::string_view body = text.substr(0, text.size() - padding);
+    const std::string_view body = Text.substr(0, Text.size() - padding);
     for (char c : body)
         if (Sextet(c) < 0)
             return false;

@@ -41,14 +41,14 @@ std::string WithoutCrLf(std::string_view T)
 
 // The code point of the character at byte i; a byte that starts no well-formed
 // sequence stands for itself and is no number.
-char32_t CodePointAt(std::string_view T, std::size_t i, std::size_t size)
+char32_t CodePointAt(std::string_view T, std::size_t I, std::size_t Size)
 {
-    const auto b = static_cast<unsigned char>(T[i]);
-    if (size == 1)
+    const auto b = static_cast<unsigned char>(T[I]);
+    if (Size == 1)
         return b < 0x80 ? b : 0xFFFD;
-    char32_t c = b & (0x7F >> size);
-    for (std::size_t k = 1; k < size; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(T[i + k]) & 0x3F);
+    char32_t c = b & (0x7F >> Size);
+    for (std::size_t k = 1; k < Size; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(T[I + k]) & 0x3F);
     return c;
 }
 

@@ -52,11 +52,11 @@ constexpr TRange kNumberRanges[] = {
 
 } // namespace
 
-bool IsUnicodeNumber(char32_t c)
+bool IsUnicodeNumber(char32_t C)
 {
-    const auto* it = std::upper_bound(std::begin(kNumberRanges), std::end(kNumberRanges), c,
-                                      [](char32_t value, const TRange& r) { return value < r.First; });
-    return it != std::begin(kNumberRanges) && c <= std::prev(it)->Last;
+    const auto* it = std::upper_bound(std::begin(kNumberRanges), std::end(kNumberRanges), C,
+                                      [](char32_t Value, const TRange& R) { return Value < R.First; });
+    return it != std::begin(kNumberRanges) && C <= std::prev(it)->Last;
 }
 
 } // namespace kvld

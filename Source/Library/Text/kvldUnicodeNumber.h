@@ -3,6 +3,6 @@
 // digit (Nd), letter number (Nl) and other number (No).
 namespace kvld {
 
-bool IsUnicodeNumber(char32_t c);
+bool IsUnicodeNumber(char32_t C);
 
 } // namespace kvld

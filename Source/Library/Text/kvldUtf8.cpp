@@ -2,90 +2,90 @@
 
 namespace kvld {
 
-std::size_t Utf8Length(std::string_view text)
+std::size_t Utf8Length(std::string_view Text)
 {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); i = Utf8Next(text, i))
+    for (std::size_t i = 0; i < Text.size(); i = Utf8Next(Text, i))
         ++n;
     return n;
 }
 
-std::size_t Utf8Offset(std::string_view text, std::ptrdiff_t pos)
+std::size_t Utf8Offset(std::string_view Text, std::ptrdiff_t Pos)
 {
     std::size_t i = 0;
-    for (std::ptrdiff_t p = 1; p < pos && i < text.size(); ++p)
-        i = Utf8Next(text, i);
+    for (std::ptrdiff_t p = 1; p < Pos && i < Text.size(); ++p)
+        i = Utf8Next(Text, i);
     return i;
 }
 
-std::string_view Utf8Copy(std::string_view text, std::ptrdiff_t pos, std::ptrdiff_t count)
+std::string_view Utf8Copy(std::string_view Text, std::ptrdiff_t Pos, std::ptrdiff_t Count)
 {
-    if (count < 1)
+    if (Count < 1)
         return {};
-    const std::size_t start = Utf8Offset(text, pos);
+    const std::size_t start = Utf8Offset(Text, Pos);
     std::size_t end = start;
-    for (std::ptrdiff_t n = 0; n < count && end < text.size(); ++n)
-        end = Utf8Next(text, end);
-    return text.substr(start, end - start);
+    for (std::ptrdiff_t n = 0; n < Count && end < Text.size(); ++n)
+        end = Utf8Next(Text, end);
+    return Text.substr(start, end - start);
 }
 
-std::string_view Utf8CharAt(std::string_view text, std::ptrdiff_t pos)
+std::string_view Utf8CharAt(std::string_view Text, std::ptrdiff_t Pos)
 {
-    return pos < 1 ? std::string_view() : Utf8Copy(text, pos, 1);
+    return Pos < 1 ? std::string_view() : Utf8Copy(Text, Pos, 1);
 }
 
-std::size_t Utf8Pos(std::string_view sub, std::string_view text, std::ptrdiff_t from)
+std::size_t Utf8Pos(std::string_view Sub, std::string_view Text, std::ptrdiff_t From)
 {
-    if (sub.empty())
+    if (Sub.empty())
         return 0;
     std::size_t pos = 1;
-    for (std::size_t i = 0; i < text.size(); i = Utf8Next(text, i), ++pos) {
-        if (static_cast<std::ptrdiff_t>(pos) < from || text.compare(i, sub.size(), sub) != 0)
+    for (std::size_t i = 0; i < Text.size(); i = Utf8Next(Text, i), ++pos) {
+        if (static_cast<std::ptrdiff_t>(pos) < From || Text.compare(i, Sub.size(), Sub) != 0)
             continue;
         // The match must end between characters too (sub may hold a stray byte).
         std::size_t end = i;
-        while (end < i + sub.size())
-            end = Utf8Next(text, end);
-        if (end == i + sub.size())
+        while (end < i + Sub.size())
+            end = Utf8Next(Text, end);
+        if (end == i + Sub.size())
             return pos;
     }
     return 0;
 }
 
-void Utf8Delete(std::string& text, std::ptrdiff_t pos, std::ptrdiff_t count)
+void Utf8Delete(std::string& Text, std::ptrdiff_t Pos, std::ptrdiff_t Count)
 {
-    if (pos < 1 || count < 1)
+    if (Pos < 1 || Count < 1)
         return;
-    const auto part = Utf8Copy(text, pos, count);
+    const auto part = Utf8Copy(Text, Pos, Count);
     if (!part.empty())
-        text.erase(static_cast<std::size_t>(part.data() - text.data()), part.size());
+        Text.erase(static_cast<std::size_t>(part.data() - Text.data()), part.size());
 }
 
-void Utf8Insert(std::string_view sub, std::string& text, std::ptrdiff_t pos)
+void Utf8Insert(std::string_view Sub, std::string& Text, std::ptrdiff_t Pos)
 {
-    text.insert(Utf8Offset(text, pos), sub);
+    Text.insert(Utf8Offset(Text, Pos), Sub);
 }
 
 namespace {
 
-std::string Padding(std::string_view text, std::size_t width, std::string_view pad)
+std::string Padding(std::string_view Text, std::size_t Width, std::string_view Pad)
 {
     std::string out;
-    for (std::size_t n = Utf8Length(text); n < width; ++n)
-        out += pad;
+    for (std::size_t n = Utf8Length(Text); n < Width; ++n)
+        out += Pad;
     return out;
 }
 
 } // namespace
 
-std::string Utf8PadLeft(std::string_view text, std::size_t width, std::string_view pad)
+std::string Utf8PadLeft(std::string_view Text, std::size_t Width, std::string_view Pad)
 {
-    return Padding(text, width, pad).append(text);
+    return Padding(Text, Width, Pad).append(Text);
 }
 
-std::string Utf8PadRight(std::string_view text, std::size_t width, std::string_view pad)
+std::string Utf8PadRight(std::string_view Text, std::size_t Width, std::string_view Pad)
 {
-    return std::string(text).append(Padding(text, width, pad));
+    return std::string(Text).append(Padding(Text, Width, Pad));
 }
 
 } // namespace kvld

@@ -1,5 +1,6 @@
 #include "Library/Xml/kvldXmlNode.h"
 
+#include "Library/Xml/kvldXmlName.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -80,11 +81,50 @@ const xmlAttr* FindAttr(const xmlNode* node, std::string_view name)
     return nullptr;
 }
 
-void CheckName(std::string_view name)
+// The name as written: with its namespace prefix, when it has one.
+std::string QualifiedName(const xmlNs* ns, const xmlChar* name)
 {
-    const std::string text(name);
-    if (name.empty() || xmlValidateName(X(text), 0) != 0)
-        throw EWriteError("无效的XML名称\"" + text + "\"");
+    std::string text;
+    if (ns && ns->prefix) {
+        text = S(ns->prefix);
+        text += ':';
+    }
+    text += S(name);
+    return text;
+}
+
+// The shared name rule, and for a document written in GBK also a name the code
+// page holds (a name cannot take character references).
+bool IsWritableName(std::string_view name, bool gbk)
+{
+    return IsXmlName(name) && (!gbk || GbkToUtf8(Utf8ToGbk(name)) == name);
+}
+
+void CheckName(std::string_view name, bool gbk)
+{
+    if (!IsWritableName(name, gbk))
+        throw EWriteError("无效的XML名称\"" + std::string(name) + "\"");
+}
+
+// Whether every element and attribute name below and including the node keeps
+// the rule of the writer, so that the document can be saved again.
+bool HasWritableNames(const xmlNode* node, bool gbk)
+{
+    for (; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        if (!IsWritableName(QualifiedName(node->ns, node->name), gbk))
+            return false;
+        for (const xmlAttr* attr = node->properties; attr; attr = attr->next)
+            if (!IsWritableName(QualifiedName(attr->ns, attr->name), gbk))
+                return false;
+        for (const xmlNs* ns = node->nsDef; ns; ns = ns->next)
+            if (ns->prefix && !IsWritableName(S(ns->prefix), gbk))
+                return false;
+        if (!HasWritableNames(node->children, gbk))
+            return false;
+    }
+    return true;
 }
 
 char32_t CodePoint(std::string_view ch)
@@ -126,16 +166,30 @@ std::string Escape(std::string_view text, bool gbk)
 
 void WriteElement(const xmlNode* node, std::string& out, bool gbk)
 {
-    const std::string_view name = S(node->name);
-    CheckName(name);
+    // Names are written as read, prefixes and the namespace declarations with
+    // them, so that no two attributes come to share a name.
+    const std::string name = QualifiedName(node->ns, node->name);
+    CheckName(name, gbk);
     out += '<';
     out += name;
+    for (const xmlNs* ns = node->nsDef; ns; ns = ns->next) {
+        out += " xmlns";
+        if (ns->prefix) {
+            CheckName(S(ns->prefix), gbk);
+            out += ':';
+            out += S(ns->prefix);
+        }
+        out += "=\"";
+        out += Escape(S(ns->href), gbk);
+        out += '"';
+    }
     for (const xmlAttr* attr = node->properties; attr; attr = attr->next) {
-        CheckName(S(attr->name));
+        const std::string attrName = QualifiedName(attr->ns, attr->name);
+        CheckName(attrName, gbk);
         std::string value;
         AppendText(attr->children, value);
         out += ' ';
-        out += S(attr->name);
+        out += attrName;
         out += "=\"";
         out += Escape(value, gbk);
         out += '"';
@@ -322,6 +376,11 @@ bool TXmlDocument::LoadFromText(std::string_view bytes)
     }
     if (!doc)
         return false;
+    // A name outside the shared rule would load but never save again.
+    if (!HasWritableNames(xmlDocGetRootElement(doc), IsChineseCodePage(encoding))) {
+        xmlFreeDoc(doc);
+        return false;
+    }
     // Settings documents declare no entities; a document that does is refused
     // rather than trusted with their expansion.
     if (const xmlDtd* dtd = doc->intSubset; dtd
@@ -359,7 +418,10 @@ std::string TXmlDocument::SaveToText() const
 void TXmlDocument::SaveToStream(TStream& stream) const
 {
     const bool gbk = IsChineseCodePage(FEncoding);
-    std::string text = "<?xml version=\"1.0\" encoding=\"" + FEncoding + "\"?>\r\n";
+    // Every other document is written in UTF-8, and says so: a file read in some
+    // other encoding would otherwise declare one that its bytes are not in.
+    const std::string declared = gbk || SameText(FEncoding, "UTF-8") ? FEncoding : std::string("UTF-8");
+    std::string text = "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\r\n";
     if (const xmlNode* root = xmlDocGetRootElement(FDoc.get()))
         WriteElement(root, text, gbk);
     text += "\r\n";

@@ -9,109 +9,109 @@ namespace kvld {
 
 namespace {
 
-std::uint32_t MixChannel(std::uint32_t src, std::uint32_t dst, std::uint32_t weight255)
+std::uint32_t MixChannel(std::uint32_t Src, std::uint32_t Dst, std::uint32_t Weight255)
 {
-    return (src * weight255 + dst * (255 - weight255) + 127) / 255;
+    return (Src * Weight255 + Dst * (255 - Weight255) + 127) / 255;
 }
 
-TColor32 Mix(TColor32 src, TColor32 dst, std::uint32_t weight255)
+TColor32 Mix(TColor32 Src, TColor32 Dst, std::uint32_t Weight255)
 {
     TColor32 result = 0;
     for (int shift = 0; shift < 32; shift += 8)
-        result |= MixChannel((src >> shift) & 0xFF, (dst >> shift) & 0xFF, weight255) << shift;
+        result |= MixChannel((Src >> shift) & 0xFF, (Dst >> shift) & 0xFF, Weight255) << shift;
     return result;
 }
 
 } // namespace
 
-TBitmap32::TBitmap32() : Image_(std::make_unique<QImage>()) {}
+TBitmap32::TBitmap32() : FImage(std::make_unique<QImage>()) {}
 
-TBitmap32::TBitmap32(int width, int height) : TBitmap32() { SetSize(width, height); }
+TBitmap32::TBitmap32(int Width, int Height) : TBitmap32() { SetSize(Width, Height); }
 
-TBitmap32::TBitmap32(const TBitmap32& other) : Image_(std::make_unique<QImage>(*other.Image_)) {}
+TBitmap32::TBitmap32(const TBitmap32& Other) : FImage(std::make_unique<QImage>(*Other.FImage)) {}
 
-TBitmap32& TBitmap32::operator=(const TBitmap32& other)
+TBitmap32& TBitmap32::operator=(const TBitmap32& Other)
 {
-    *Image_ = *other.Image_;
+    *FImage = *Other.FImage;
     return *this;
 }
 
 TBitmap32::~TBitmap32() = default;
 
-int TBitmap32::Width() const { return Image_->width(); }
-int TBitmap32::Height() const { return Image_->height(); }
+int TBitmap32::Width() const { return FImage->width(); }
+int TBitmap32::Height() const { return FImage->height(); }
 
-TColor32* TBitmap32::Row(int y) { return reinterpret_cast<TColor32*>(Image_->scanLine(y)); }
+TColor32* TBitmap32::Row(int Y) { return reinterpret_cast<TColor32*>(FImage->scanLine(Y)); }
 
-void TBitmap32::SetSize(int width, int height)
+void TBitmap32::SetSize(int Width, int Height)
 {
-    *Image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
-    Image_->fill(0);
+    *FImage = QImage(std::max(Width, 0), std::max(Height, 0), QImage::Format_ARGB32);
+    FImage->fill(0);
 }
 
-TColor32 TBitmap32::PixelS(int x, int y) const
+TColor32 TBitmap32::PixelS(int X, int Y) const
 {
-    return Contains(x, y) ? reinterpret_cast<const TColor32*>(Image_->constScanLine(y))[x] : 0;
+    return Contains(X, Y) ? reinterpret_cast<const TColor32*>(FImage->constScanLine(Y))[X] : 0;
 }
 
-void TBitmap32::SetPixelS(int x, int y, TColor32 color)
+void TBitmap32::SetPixelS(int X, int Y, TColor32 Color)
 {
-    if (Contains(x, y))
-        Row(y)[x] = color;
+    if (Contains(X, Y))
+        Row(Y)[X] = Color;
 }
 
-void TBitmap32::BlendPixelS(int x, int y, TColor32 color, int weight)
+void TBitmap32::BlendPixelS(int X, int Y, TColor32 Color, int Weight)
 {
-    if (!Contains(x, y) || weight <= 0)
+    if (!Contains(X, Y) || Weight <= 0)
         return;
-    const auto w = AlphaComponent(color) * static_cast<std::uint32_t>(std::min(weight, 256)) / 256;
+    const auto w = AlphaComponent(Color) * static_cast<std::uint32_t>(std::min(Weight, 256)) / 256;
     if (w == 0)
         return;
-    TColor32& pixel = Row(y)[x];
-    pixel = Mix(color, pixel, w);
+    TColor32& pixel = Row(Y)[X];
+    pixel = Mix(Color, pixel, w);
 }
 
-void TBitmap32::SetPixelT256S(int x256, int y256, TColor32 color)
+void TBitmap32::SetPixelT256S(int X256, int Y256, TColor32 Color)
 {
-    const int x = x256 >> 8, y = y256 >> 8;  // floor, also for negative positions
-    const int fx = x256 & 0xFF, fy = y256 & 0xFF;
+    const int x = X256 >> 8, y = Y256 >> 8;  // floor, also for negative positions
+    const int fx = X256 & 0xFF, fy = Y256 & 0xFF;
     // Shares of the point's area in 1/65536, scaled to the weight range 0..256.
-    BlendPixelS(x, y, color, ((256 - fx) * (256 - fy)) >> 8);
-    BlendPixelS(x + 1, y, color, (fx * (256 - fy)) >> 8);
-    BlendPixelS(x, y + 1, color, ((256 - fx) * fy) >> 8);
-    BlendPixelS(x + 1, y + 1, color, (fx * fy) >> 8);
+    BlendPixelS(x, y, Color, ((256 - fx) * (256 - fy)) >> 8);
+    BlendPixelS(x + 1, y, Color, (fx * (256 - fy)) >> 8);
+    BlendPixelS(x, y + 1, Color, ((256 - fx) * fy) >> 8);
+    BlendPixelS(x + 1, y + 1, Color, (fx * fy) >> 8);
 }
 
-void TBitmap32::SetPixelFS(double x, double y, TColor32 color)
+void TBitmap32::SetPixelFS(double X, double Y, TColor32 Color)
 {
     constexpr double kLimit = 1 << 22;  // keeps 1/256 units inside int
-    if (!(std::abs(x) < kLimit && std::abs(y) < kLimit))
+    if (!(std::abs(X) < kLimit && std::abs(Y) < kLimit))
         return;
-    SetPixelT256S(static_cast<int>(std::lround(x * 256)), static_cast<int>(std::lround(y * 256)), color);
+    SetPixelT256S(static_cast<int>(std::lround(X * 256)), static_cast<int>(std::lround(Y * 256)), Color);
 }
 
-void TBitmap32::HorzLineS(int x1, int y, int x2, TColor32 color)
+void TBitmap32::HorzLineS(int X1, int Y, int X2, TColor32 Color)
 {
-    if (x1 <= x2 && y >= 0 && y < Height())
-        FillRectS(x1, y, std::min(x2, Width()) + 1, y + 1, color);
+    if (X1 <= X2 && Y >= 0 && Y < Height())
+        FillRectS(X1, Y, std::min(X2, Width()) + 1, Y + 1, Color);
 }
 
-void TBitmap32::VertLineS(int x, int y1, int y2, TColor32 color)
+void TBitmap32::VertLineS(int X, int Y1, int Y2, TColor32 Color)
 {
-    if (y1 <= y2 && x >= 0 && x < Width())
-        FillRectS(x, y1, x + 1, std::min(y2, Height()) + 1, color);
+    if (Y1 <= Y2 && X >= 0 && X < Width())
+        FillRectS(X, Y1, X + 1, std::min(Y2, Height()) + 1, Color);
 }
 
-void TBitmap32::FillRectS(int left, int top, int right, int bottom, TColor32 color)
+void TBitmap32::FillRectS(int Left, int Top, int Right, int Bottom, TColor32 Color)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, Width());
-    bottom = std::min(bottom, Height());
-    for (int y = top; y < bottom; ++y)
-        std::fill(Row(y) + left, Row(y) + std::max(left, right), color);
+    Left = std::max(Left, 0);
+    Top = std::max(Top, 0);
+    Right = std::min(Right, Width());
+    Bottom = std::min(Bottom, Height());
+    for (int y = Top; y < Bottom; ++y)
+        std::fill(Row(y) + Left, Row(y) + std::max(Left, Right), Color);
 }
 
-void TBitmap32::Clear(TColor32 color) { Image_->fill(color); }
+void TBitmap32::Clear(TColor32 Color) { FImage->fill(Color); }
 
 } // namespace kvld

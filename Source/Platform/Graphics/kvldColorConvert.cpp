@@ -13,8 +13,6 @@ namespace kvld {
 
 namespace {
 
-constexpr TColor kSystemColor = static_cast<TColor>(0xFF000000U);
-
 // Default desktop colours as $00BBGGRR, so that drawings do not depend on a theme.
 constexpr std::array<TColor, 31> kSysColors{
     0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
@@ -23,52 +21,52 @@ constexpr std::array<TColor, 31> kSysColors{
     0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xFF9933, 0xF0F0F0,
 };
 
-bool TryHexToColor(std::string_view digits, TColor& color)
+bool TryHexToColor(std::string_view Digits, TColor& Color)
 {
     std::uint32_t value = 0;
-    if (digits.empty() || digits.size() > 8)
+    if (Digits.empty() || Digits.size() > 8)
         return false;
-    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (res.ec != std::errc() || res.ptr != digits.data() + digits.size())
+    auto res = std::from_chars(Digits.data(), Digits.data() + Digits.size(), value, 16);
+    if (res.ec != std::errc() || res.ptr != Digits.data() + Digits.size())
         return false;
-    color = static_cast<TColor>(value);
+    Color = static_cast<TColor>(value);
     return true;
 }
 
 } // namespace
 
-TColor SysColor(int index)
+TColor SysColor(int Index)
 {
-    return index >= 0 && index < static_cast<int>(kSysColors.size()) ? kSysColors[index] : 0;
+    return Index >= 0 && Index < static_cast<int>(kSysColors.size()) ? kSysColors[Index] : 0;
 }
 
-TColor ColorToRGB(TColor color) { return color < 0 ? SysColor(color & 0xFF) : color; }
+TColor ColorToRGB(TColor Color) { return Color < 0 ? SysColor(Color & 0xFF) : Color; }
 
-TColor32 Color32(TColor color)
+TColor32 Color32(TColor Color)
 {
-    const auto c = static_cast<std::uint32_t>(ColorToRGB(color));
+    const auto c = static_cast<std::uint32_t>(ColorToRGB(Color));
     return Color32(std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16));
 }
 
-TColor WinColor(TColor32 color32)
+TColor WinColor(TColor32 Color32)
 {
-    return TColor(BlueComponent(color32)) << 16 | TColor(GreenComponent(color32)) << 8 | RedComponent(color32);
+    return TColor(BlueComponent(Color32)) << 16 | TColor(GreenComponent(Color32)) << 8 | RedComponent(Color32);
 }
 
-bool TryStringToColor(std::string_view text, TColor& color)
+bool TryStringToColor(std::string_view Text, TColor& Color)
 {
-    if (ColorByName(text, color))
+    if (ColorByName(Text, Color))
         return true;
-    if (!text.empty() && text.front() == '$')
-        return TryHexToColor(text.substr(1), color);
-    return TryStrToInt(text, color);
+    if (!Text.empty() && Text.front() == '$')
+        return TryHexToColor(Text.substr(1), Color);
+    return TryStrToInt(Text, Color);
 }
 
-TColor StringToColor(std::string_view text)
+TColor StringToColor(std::string_view Text)
 {
     TColor color = 0;
-    if (!TryStringToColor(text, color))
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStringToColor(Text, color))
+        throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
     return color;
 }
 

@@ -12,28 +12,28 @@ using TColor = std::int32_t;
 using TColor32 = std::uint32_t;
 
 // The fixed system colour table (index 0..30); 0 for any other index.
-TColor SysColor(int index);
+TColor SysColor(int Index);
 // A system colour resolved through the table; other values unchanged.
-TColor ColorToRGB(TColor color);
+TColor ColorToRGB(TColor Color);
 
 // System colours resolved, red and blue exchanged, opaque.
-TColor32 Color32(TColor color);
+TColor32 Color32(TColor Color);
 // Red and blue exchanged, alpha dropped.
-TColor WinColor(TColor32 color32);
+TColor WinColor(TColor32 Color32);
 
-constexpr TColor32 Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 0xFF)
+constexpr TColor32 Color32(std::uint8_t R, std::uint8_t G, std::uint8_t B, std::uint8_t A = 0xFF)
 {
-    return TColor32(a) << 24 | TColor32(r) << 16 | TColor32(g) << 8 | b;
+    return TColor32(A) << 24 | TColor32(R) << 16 | TColor32(G) << 8 | B;
 }
-constexpr std::uint8_t AlphaComponent(TColor32 c) { return std::uint8_t(c >> 24); }
-constexpr std::uint8_t RedComponent(TColor32 c) { return std::uint8_t(c >> 16); }
-constexpr std::uint8_t GreenComponent(TColor32 c) { return std::uint8_t(c >> 8); }
-constexpr std::uint8_t BlueComponent(TColor32 c) { return std::uint8_t(c); }
+constexpr std::uint8_t AlphaComponent(TColor32 C) { return std::uint8_t(C >> 24); }
+constexpr std::uint8_t RedComponent(TColor32 C) { return std::uint8_t(C >> 16); }
+constexpr std::uint8_t GreenComponent(TColor32 C) { return std::uint8_t(C >> 8); }
+constexpr std::uint8_t BlueComponent(TColor32 C) { return std::uint8_t(C); }
 
 // A colour text as stored: a colour name ("clRed", "clBtnFace", any case), "$" with
 // hexadecimal digits, or a decimal number.
-bool TryStringToColor(std::string_view text, TColor& color);
+bool TryStringToColor(std::string_view Text, TColor& Color);
 // Raises EConvertError "'<text>' is not a valid integer value".
-TColor StringToColor(std::string_view text);
+TColor StringToColor(std::string_view Text);
 
 } // namespace kvld

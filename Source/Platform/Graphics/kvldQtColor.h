@@ -6,11 +6,11 @@
 
 namespace kvld {
 
-inline QColor ToQColor(TColor32 color32) { return QColor::fromRgba(color32); }
-inline TColor32 FromQColor(const QColor& color) { return color.rgba(); }
+inline QColor ToQColor(TColor32 Color32) { return QColor::fromRgba(Color32); }
+inline TColor32 FromQColor(const QColor& Color) { return Color.rgba(); }
 
 // Platform colours: system colours resolved, opaque.
-inline QColor WinColorToQColor(TColor color) { return ToQColor(Color32(color)); }
-inline TColor QColorToWinColor(const QColor& color) { return WinColor(FromQColor(color)); }
+inline QColor WinColorToQColor(TColor Color) { return ToQColor(Color32(Color)); }
+inline TColor QColorToWinColor(const QColor& Color) { return WinColor(FromQColor(Color)); }
 
 } // namespace kvld

@@ -7,10 +7,10 @@
 
 namespace kvld {
 
-inline QString ToQString(std::string_view text)
+inline QString ToQString(std::string_view Text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
-inline std::string FromQString(const QString& text) { return text.toStdString(); }
+inline std::string FromQString(const QString& Text) { return Text.toStdString(); }
 
 } // namespace kvld

@@ -34,16 +34,16 @@ TfrmMsg& ProgressForm()
     return *gForm;
 }
 
-TLinkLabel* MakeLink(QWidget* parent, const char* name, const char* caption, const char* hint, Qt::GlobalColor colour)
+TLinkLabel* MakeLink(QWidget* Parent, const char* Name, const char* Caption, const char* Hint, Qt::GlobalColor Colour)
 {
-    auto* label = new TLinkLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setToolTip(QString::fromUtf8(hint));
+    auto* label = new TLinkLabel(QString::fromUtf8(Caption), Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->setToolTip(QString::fromUtf8(Hint));
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, Colour);
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->adjustSize();
@@ -51,9 +51,9 @@ TLinkLabel* MakeLink(QWidget* parent, const char* name, const char* caption, con
     return label;
 }
 
-bool IsInput(QEvent::Type type)
+bool IsInput(QEvent::Type Type)
 {
-    switch (type) {
+    switch (Type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -71,20 +71,20 @@ bool IsInput(QEvent::Type type)
 // Swallows keyboard and mouse input meant for any window but the form.
 class TInputDropper : public QObject {
 public:
-    explicit TInputDropper(const QWidget* form) : Form_(form) {}
-    bool eventFilter(QObject* receiver, QEvent* event) override
+    explicit TInputDropper(const QWidget* Form) : FForm(Form) {}
+    bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
-        if (!IsInput(event->type()))
+        if (!IsInput(Event->type()))
             return false;
-        if (auto* widget = qobject_cast<QWidget*>(receiver))
-            return widget->window() != Form_;
-        if (auto* window = qobject_cast<QWindow*>(receiver))
-            return window != Form_->windowHandle();
+        if (auto* widget = qobject_cast<QWidget*>(Receiver))
+            return widget->window() != FForm;
+        if (auto* window = qobject_cast<QWindow*>(Receiver))
+            return window != FForm->windowHandle();
         return false;
     }
 
 private:
-    const QWidget* Form_;
+    const QWidget* FForm;
 };
 
 QWidget* MainWindow()
@@ -97,10 +97,10 @@ QWidget* MainWindow()
 
 } // namespace
 
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event)
 {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+    QLabel::mouseReleaseEvent(Event);
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
         OnClick();
 }
 
@@ -169,19 +169,19 @@ void TfrmMsg::UpdateControls()
         tmrWorking->stop();
 }
 
-void TfrmMsg::StepProgress(int delta)
+void TfrmMsg::StepProgress(int Delta)
 {
     CheckCancelled();
-    State.StepProgress(delta);
+    State.StepProgress(Delta);
     UpdateControls();
     repaint();
 }
 
 void TfrmMsg::CheckCancelled()
 {
-    if (!CancelRequested_)
+    if (!FCancelRequested)
         return;
-    CancelRequested_ = false;
+    FCancelRequested = false;
     Abort();
 }
 
@@ -193,13 +193,13 @@ void TfrmMsg::CancelClicked()
     SetScreenFormsEnabled(true);
     // An exception must not cross Qt's event dispatch: the operation ends with the
     // silent abort at its next progress call.
-    CancelRequested_ = true;
+    FCancelRequested = true;
 }
 
-void TfrmMsg::closeEvent(QCloseEvent* event)
+void TfrmMsg::closeEvent(QCloseEvent* Event)
 {
     State.Closed();
-    QWidget::closeEvent(event);
+    QWidget::closeEvent(Event);
 }
 
 TfrmMsg* FindProgressForm() { return gForm; }

@@ -22,7 +22,7 @@ public:
     std::function<void()> OnClick;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
 };
 } // namespace kvld
 
@@ -43,16 +43,16 @@ public:
     // Puts the state on the controls and the timer.
     void UpdateControls();
     // The bar advances by Delta and the indicator moves; repainted.
-    void StepProgress(int delta);
+    void StepProgress(int Delta);
     // Raises the silent abort once after the user confirmed ending the operation.
     void CheckCancelled();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CancelClicked();
-    bool CancelRequested_ = false;
+    bool FCancelRequested = false;
 };
 
 // The form when it was created, else nullptr.

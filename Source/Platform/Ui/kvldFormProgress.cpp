@@ -4,31 +4,31 @@
 
 namespace kvld {
 
-void TFormProgress::ShowProgressMessage(std::string_view text, int position, int maximum)
+void TFormProgress::ShowProgressMessage(std::string_view Text, int Position, int Maximum)
 {
-    ::ShowProgressMessage(text, position, maximum);
+    ::ShowProgressMessage(Text, Position, Maximum);
 }
 
-void TFormProgress::ShowMessageText(std::string_view text, int position, bool disableOthers)
+void TFormProgress::ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
 {
-    ::ShowMessageText(text, position, disableOthers);
+    ::ShowMessageText(Text, Position, DisableOthers);
 }
 
-void TFormProgress::HideProgressMessage(bool enableOthers) { ::HideProgressMessage(enableOthers); }
+void TFormProgress::HideProgressMessage(bool EnableOthers) { ::HideProgressMessage(EnableOthers); }
 
-void TFormProgress::StepProgress(int delta)
+void TFormProgress::StepProgress(int Delta)
 {
     if (TfrmMsg* form = FindProgressForm())
-        form->StepProgress(delta);
+        form->StepProgress(Delta);
 }
 
-void TFormProgress::ShowProgress(std::string_view text, bool cancel, bool disableOthers)
+void TFormProgress::ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers)
 {
-    ::ShowProgressForm(text, cancel, disableOthers);
+    ::ShowProgressForm(Text, Cancel, DisableOthers);
 }
 
-void TFormProgress::StepProgressText(std::string_view text, int step) { ::StepProgressFormText(text, step); }
+void TFormProgress::StepProgressText(std::string_view Text, int Step) { ::StepProgressFormText(Text, Step); }
 
-void TFormProgress::SetProgressMax(int maximum) { ::SetProgressFormMax(maximum); }
+void TFormProgress::SetProgressMax(int Maximum) { ::SetProgressFormMax(Maximum); }
 
 } // namespace kvld

@@ -6,15 +6,15 @@ namespace kvld {
 
 class TFormProgress : public IProgress {
 public:
-    void ShowProgressMessage(std::string_view text, int position, int maximum) override;
-    void ShowMessageText(std::string_view text, int position, bool disableOthers) override;
-    void HideProgressMessage(bool enableOthers) override;
+    void ShowProgressMessage(std::string_view Text, int Position, int Maximum) override;
+    void ShowMessageText(std::string_view Text, int Position, bool DisableOthers) override;
+    void HideProgressMessage(bool EnableOthers) override;
     // Nothing until the form exists.
-    void StepProgress(int delta) override;
-    void ShowProgress(std::string_view text, bool cancel, bool disableOthers) override;
+    void StepProgress(int Delta) override;
+    void ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers) override;
     // Nothing while the form is missing or hidden.
-    void StepProgressText(std::string_view text, int step) override;
-    void SetProgressMax(int maximum) override;
+    void StepProgressText(std::string_view Text, int Step) override;
+    void SetProgressMax(int Maximum) override;
 };
 
 } // namespace kvld

@@ -25,62 +25,62 @@ constexpr int kIconSize = 32;
 
 } // namespace
 
-const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn button) { return kButtons[static_cast<int>(button)]; }
+const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn Button) { return kButtons[static_cast<int>(Button)]; }
 
-std::string MsgDlgCaption(TMsgDlgType type, std::string_view applicationTitle)
+std::string MsgDlgCaption(TMsgDlgType Type, std::string_view ApplicationTitle)
 {
-    switch (type) {
+    switch (Type) {
     case TMsgDlgType::mtWarning: return "Warning";
     case TMsgDlgType::mtError: return "Error";
     case TMsgDlgType::mtInformation: return "Information";
     case TMsgDlgType::mtConfirmation: return "Confirm";
     case TMsgDlgType::mtCustom: break;
     }
-    return std::string(applicationTitle);
+    return std::string(ApplicationTitle);
 }
 
-bool MsgDlgHasIcon(TMsgDlgType type) { return type != TMsgDlgType::mtCustom; }
+bool MsgDlgHasIcon(TMsgDlgType Type) { return Type != TMsgDlgType::mtCustom; }
 
-std::string StripAccelerators(std::string_view caption)
+std::string StripAccelerators(std::string_view Caption)
 {
     std::string result;
-    std::copy_if(caption.begin(), caption.end(), std::back_inserter(result), [](char c) { return c != '&'; });
+    std::copy_if(Caption.begin(), Caption.end(), std::back_inserter(result), [](char C) { return C != '&'; });
     return result;
 }
 
-int MulDiv(int a, int b, int c)
+int MulDiv(int A, int B, int C)
 {
-    const long long p = static_cast<long long>(a) * b;
-    const long long q = (p >= 0) == (c >= 0) ? (p + c / 2) / c : (p - c / 2) / c;
+    const long long p = static_cast<long long>(A) * B;
+    const long long q = (p >= 0) == (C >= 0) ? (p + C / 2) / C : (p - C / 2) / C;
     return static_cast<int>(q);
 }
 
-TMessageFormPlan PlanMessageForm(const TMessageFormInput& input, const IMessageMeasure& measure, TCaptionWidths& captionWidths)
+TMessageFormPlan PlanMessageForm(const TMessageFormInput& Input, const IMessageMeasure& Measure, TCaptionWidths& CaptionWidths)
 {
     // Dialog units: the average width of the 52 letters and the font height.
-    const int x = measure.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
-    const int y = measure.LineHeight();
+    const int x = Measure.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
+    const int y = Measure.LineHeight();
     const int horzMargin = MulDiv(8, x, 4), vertMargin = MulDiv(8, y, 8);
     const int horzSpacing = MulDiv(10, x, 4), vertSpacing = MulDiv(10, y, 8);
     const int buttonHeight = MulDiv(14, y, 8), buttonSpacing = MulDiv(4, x, 4);
     int buttonWidth = MulDiv(50, x, 4);
 
     TMessageFormPlan plan;
-    plan.Caption = MsgDlgCaption(input.Type, input.ApplicationTitle);
-    plan.HasIcon = MsgDlgHasIcon(input.Type);
+    plan.Caption = MsgDlgCaption(Input.Type, Input.ApplicationTitle);
+    plan.HasIcon = MsgDlgHasIcon(Input.Type);
 
     std::vector<TMsgDlgBtn> kinds;
     for (int i = 0; i < kMsgDlgBtnCount; ++i) {
         const auto kind = static_cast<TMsgDlgBtn>(i);
-        if (!input.Buttons.Contains(kind))
+        if (!Input.Buttons.Contains(kind))
             continue;
         kinds.push_back(kind);
-        if (captionWidths[i] == 0)
-            captionWidths[i] = measure.TextWidth(StripAccelerators(kButtons[i].Caption));
-        buttonWidth = std::max(buttonWidth, captionWidths[i] + 8);
+        if (CaptionWidths[i] == 0)
+            CaptionWidths[i] = Measure.TextWidth(StripAccelerators(kButtons[i].Caption));
+        buttonWidth = std::max(buttonWidth, CaptionWidths[i] + 8);
     }
 
-    const auto [textWidth, textHeight] = measure.WrappedSize(input.Message, input.ScreenWidth / 2);
+    const auto [textWidth, textHeight] = Measure.WrappedSize(Input.Message, Input.ScreenWidth / 2);
     int iconTextWidth = textWidth, iconTextHeight = textHeight;
     if (plan.HasIcon) {
         iconTextWidth += kIconSize + horzSpacing;
@@ -91,8 +91,8 @@ TMessageFormPlan PlanMessageForm(const TMessageFormInput& input, const IMessageM
 
     plan.ClientWidth = std::max(iconTextWidth, groupWidth) + horzMargin * 2;
     plan.ClientHeight = iconTextHeight + buttonHeight + vertSpacing + vertMargin * 2;
-    plan.Left = input.ScreenWidth / 2 - plan.ClientWidth / 2;
-    plan.Top = input.ScreenHeight / 2 - plan.ClientHeight / 2;
+    plan.Left = Input.ScreenWidth / 2 - plan.ClientWidth / 2;
+    plan.Top = Input.ScreenHeight / 2 - plan.ClientHeight / 2;
     if (plan.HasIcon)
         plan.Icon = {horzMargin, vertMargin, kIconSize, kIconSize};
     plan.Text = {iconTextWidth - textWidth + horzMargin, vertMargin, textWidth, textHeight};
@@ -103,24 +103,24 @@ TMessageFormPlan PlanMessageForm(const TMessageFormInput& input, const IMessageM
         plan.Buttons.push_back({kind, {left, top, buttonWidth, buttonHeight}});
         left += buttonWidth + buttonSpacing;
     }
-    if (input.Buttons.Contains(input.DefaultButton))
-        plan.DefaultButton = input.DefaultButton;
+    if (Input.Buttons.Contains(Input.DefaultButton))
+        plan.DefaultButton = Input.DefaultButton;
     for (TMsgDlgBtn cancel : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK})
-        if (input.Buttons.Contains(cancel)) {
+        if (Input.Buttons.Contains(cancel)) {
             plan.CancelButton = cancel;
             break;
         }
     return plan;
 }
 
-std::string MessageCopyText(const TMessageFormPlan& plan, std::string_view message)
+std::string MessageCopyText(const TMessageFormPlan& Plan, std::string_view Message)
 {
     const std::string dashes(27, '-');
     std::string buttons;
-    for (const auto& b : plan.Buttons)
+    for (const auto& b : Plan.Buttons)
         buttons += StripAccelerators(MsgDlgButtonInfo(b.Kind).Caption) + "   ";
     std::string text;
-    for (std::string_view line : {std::string_view(dashes), std::string_view(plan.Caption), std::string_view(dashes), message,
+    for (std::string_view line : {std::string_view(dashes), std::string_view(Plan.Caption), std::string_view(dashes), Message,
                                   std::string_view(dashes), std::string_view(buttons), std::string_view(dashes)}) {
         text += line;
         text += '\n';

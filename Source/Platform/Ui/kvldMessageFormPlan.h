@@ -20,16 +20,16 @@ constexpr int kMsgDlgBtnCount = 12;
 class TMsgDlgButtons {
 public:
     constexpr TMsgDlgButtons() = default;
-    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)
+    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> Buttons)
     {
-        for (TMsgDlgBtn b : buttons)
-            Bits_ |= Bit(b);
+        for (TMsgDlgBtn b : Buttons)
+            FBits |= Bit(b);
     }
-    constexpr bool Contains(TMsgDlgBtn b) const { return (Bits_ & Bit(b)) != 0; }
+    constexpr bool Contains(TMsgDlgBtn B) const { return (FBits & Bit(B)) != 0; }
 
 private:
-    static constexpr std::uint16_t Bit(TMsgDlgBtn b) { return std::uint16_t(1u << static_cast<int>(b)); }
-    std::uint16_t Bits_ = 0;
+    static constexpr std::uint16_t Bit(TMsgDlgBtn B) { return std::uint16_t(1u << static_cast<int>(B)); }
+    std::uint16_t FBits = 0;
 };
 
 // Results of the buttons and of the modal loop.
@@ -41,29 +41,29 @@ struct TMsgDlgButtonInfo {
     const char* Caption;  // "&" marks the accelerator
     int Result;
 };
-const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn button);
+const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn Button);
 
 // "Warning", "Error", "Information", "Confirm"; the application's title for custom.
-std::string MsgDlgCaption(TMsgDlgType type, std::string_view applicationTitle);
-bool MsgDlgHasIcon(TMsgDlgType type);
+std::string MsgDlgCaption(TMsgDlgType Type, std::string_view ApplicationTitle);
+bool MsgDlgHasIcon(TMsgDlgType Type);
 // The caption without its accelerator marks.
-std::string StripAccelerators(std::string_view caption);
+std::string StripAccelerators(std::string_view Caption);
 
 // Text measurement in the dialog's font.
 class IMessageMeasure {
 public:
     virtual ~IMessageMeasure() = default;
-    virtual int TextWidth(std::string_view text) const = 0;  // one line
+    virtual int TextWidth(std::string_view Text) const = 0;  // one line
     virtual int LineHeight() const = 0;
     // Width and height of the text wrapped at words (tabs expanded) within Width.
-    virtual std::pair<int, int> WrappedSize(std::string_view text, int width) const = 0;
+    virtual std::pair<int, int> WrappedSize(std::string_view Text, int Width) const = 0;
 };
 
 // Caption widths per button kind, measured once and kept (0 = not yet measured).
 using TCaptionWidths = std::array<int, kMsgDlgBtnCount>;
 
 // Rounded a * b / c, as dialog units are scaled.
-int MulDiv(int a, int b, int c);
+int MulDiv(int A, int B, int C);
 
 struct TPlanRect {
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -95,9 +95,9 @@ struct TMessageFormInput {
     std::string_view ApplicationTitle;
 };
 
-TMessageFormPlan PlanMessageForm(const TMessageFormInput& input, const IMessageMeasure& measure, TCaptionWidths& captionWidths);
+TMessageFormPlan PlanMessageForm(const TMessageFormInput& Input, const IMessageMeasure& Measure, TCaptionWidths& CaptionWidths);
 
 // Dashed lines around the caption, the message and the button captions; every line ends with a line break.
-std::string MessageCopyText(const TMessageFormPlan& plan, std::string_view message);
+std::string MessageCopyText(const TMessageFormPlan& Plan, std::string_view Message);
 
 } // namespace kvld

@@ -18,22 +18,22 @@ namespace {
 
 class TQtMeasure : public IMessageMeasure {
 public:
-    explicit TQtMeasure(const QFont& font) : Metrics_(font) {}
-    int TextWidth(std::string_view text) const override { return Metrics_.horizontalAdvance(ToQString(text)); }
-    int LineHeight() const override { return Metrics_.height(); }
-    std::pair<int, int> WrappedSize(std::string_view text, int width) const override
+    explicit TQtMeasure(const QFont& Font) : FMetrics(Font) {}
+    int TextWidth(std::string_view Text) const override { return FMetrics.horizontalAdvance(ToQString(Text)); }
+    int LineHeight() const override { return FMetrics.height(); }
+    std::pair<int, int> WrappedSize(std::string_view Text, int Width) const override
     {
-        const QRect r = Metrics_.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap | Qt::TextExpandTabs, ToQString(text));
+        const QRect r = FMetrics.boundingRect(QRect(0, 0, Width, 0), Qt::TextWordWrap | Qt::TextExpandTabs, ToQString(Text));
         return {r.width(), r.height()};
     }
 
 private:
-    QFontMetrics Metrics_;
+    QFontMetrics FMetrics;
 };
 
-QStyle::StandardPixmap IconOf(TMsgDlgType type)
+QStyle::StandardPixmap IconOf(TMsgDlgType Type)
 {
-    switch (type) {
+    switch (Type) {
     case TMsgDlgType::mtWarning: return QStyle::SP_MessageBoxWarning;
     case TMsgDlgType::mtError: return QStyle::SP_MessageBoxCritical;
     case TMsgDlgType::mtInformation: return QStyle::SP_MessageBoxInformation;
@@ -41,7 +41,7 @@ QStyle::StandardPixmap IconOf(TMsgDlgType type)
     }
 }
 
-QRect ToQRect(const TPlanRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QRect ToQRect(const TPlanRect& R) { return {R.Left, R.Top, R.Width, R.Height}; }
 
 // Caption widths stay measured for the rest of the run.
 TCaptionWidths& CaptionWidths()
@@ -52,80 +52,80 @@ TCaptionWidths& CaptionWidths()
 
 } // namespace
 
-TMessageFormEx::TMessageFormEx(QWidget* owner) : Owner_(owner)
+TMessageFormEx::TMessageFormEx(QWidget* Owner) : FOwner(Owner)
 {
     setFont(QApplication::font("QMessageBox"));
     setWindowFlags(Qt::Dialog);
 }
 
-QPushButton* TMessageFormEx::Button(TMsgDlgBtn kind) const
+QPushButton* TMessageFormEx::Button(TMsgDlgBtn Kind) const
 {
-    return findChild<QPushButton*>(QString::fromLatin1(MsgDlgButtonInfo(kind).Name), Qt::FindDirectChildrenOnly);
+    return findChild<QPushButton*>(QString::fromLatin1(MsgDlgButtonInfo(Kind).Name), Qt::FindDirectChildrenOnly);
 }
 
 int TMessageFormEx::ShowModal()
 {
-    if (isVisible() || !isEnabled() || InModalLoop_)
+    if (isVisible() || !isEnabled() || FInModalLoop)
         throw Exception("Cannot make a visible window modal");
-    InModalLoop_ = true;
-    ModalResult_ = mrNone;
-    WasActive_ = false;
+    FInModalLoop = true;
+    FModalResult = mrNone;
+    FWasActive = false;
     setWindowModality(Qt::ApplicationModal);
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     exec();
     QGuiApplication::restoreOverrideCursor();
-    InModalLoop_ = false;
+    FInModalLoop = false;
     // The owner, not whichever window was active before, gets the activation back.
-    if (WasActive_ && Owner_) {
-        Owner_->window()->raise();
-        Owner_->window()->activateWindow();
+    if (FWasActive && FOwner) {
+        FOwner->window()->raise();
+        FOwner->window()->activateWindow();
     }
     // Closed without a button, or the application ended the loop.
-    if (ModalResult_ == mrNone)
-        ModalResult_ = mrCancel;
-    return ModalResult_;
+    if (FModalResult == mrNone)
+        FModalResult = mrCancel;
+    return FModalResult;
 }
 
-void TMessageFormEx::ButtonClicked(int result)
+void TMessageFormEx::ButtonClicked(int Result)
 {
-    if (result == mrNone)
+    if (Result == mrNone)
         return;  // Help: there is no help system to open; the dialog stays
-    ModalResult_ = result;
-    done(result);
+    FModalResult = Result;
+    done(Result);
 }
 
-void TMessageFormEx::done(int result)
+void TMessageFormEx::done(int Result)
 {
-    WasActive_ = isActiveWindow();
-    QDialog::done(result);
+    FWasActive = isActiveWindow();
+    QDialog::done(Result);
 }
 
-void TMessageFormEx::keyPressEvent(QKeyEvent* event)
+void TMessageFormEx::keyPressEvent(QKeyEvent* Event)
 {
-    if (event->matches(QKeySequence::Copy)) {
+    if (Event->matches(QKeySequence::Copy)) {
         QApplication::beep();
         QGuiApplication::clipboard()->setText(ToQString(CopyText()));
         return;
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (Plan_.CancelButton)
-            Button(*Plan_.CancelButton)->click();
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        if (FPlan.CancelButton)
+            Button(*FPlan.CancelButton)->click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    QDialog::keyPressEvent(Event);
 }
 
 std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, TMsgDlgType DialogType,
                                                     TMsgDlgButtons Buttons, QWidget* Owner, TMsgDlgBtn DefaultButton)
 {
     auto form = std::make_unique<TMessageFormEx>(Owner);
-    form->MessageText_ = Message;
+    form->FMessageText = Message;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 800, 600);
     const std::string title = FromQString(QGuiApplication::applicationDisplayName());
     const TMessageFormInput input{Message, DialogType, Buttons, DefaultButton, desktop.width(), desktop.height(), title};
-    form->Plan_ = PlanMessageForm(input, TQtMeasure(form->font()), CaptionWidths());
-    const TMessageFormPlan& plan = form->Plan_;
+    form->FPlan = PlanMessageForm(input, TQtMeasure(form->font()), CaptionWidths());
+    const TMessageFormPlan& plan = form->FPlan;
 
     form->setWindowTitle(ToQString(plan.Caption));
     form->setFixedSize(plan.ClientWidth, plan.ClientHeight);
@@ -136,12 +136,12 @@ std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, TM
         image->setGeometry(ToQRect(plan.Icon));
         image->setPixmap(form->style()->standardIcon(IconOf(DialogType), nullptr, form.get()).pixmap(32, 32));
     }
-    form->Message_ = new QLabel(ToQString(Message), form.get());
-    form->Message_->setObjectName(QStringLiteral("Message"));
-    form->Message_->setTextFormat(Qt::PlainText);
-    form->Message_->setWordWrap(true);
-    form->Message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    form->Message_->setGeometry(ToQRect(plan.Text));
+    form->FMessage = new QLabel(ToQString(Message), form.get());
+    form->FMessage->setObjectName(QStringLiteral("Message"));
+    form->FMessage->setTextFormat(Qt::PlainText);
+    form->FMessage->setWordWrap(true);
+    form->FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->FMessage->setGeometry(ToQRect(plan.Text));
 
     for (const auto& b : plan.Buttons) {
         const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(b.Kind);

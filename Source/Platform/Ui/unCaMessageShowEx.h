@@ -18,37 +18,37 @@ class TMessageFormEx : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TMessageFormEx(QWidget* owner);
+    explicit TMessageFormEx(QWidget* Owner);
 
     // Runs the dialog modally and answers the result of the button pressed (mrCancel
     // when it was closed otherwise). Raises kvld::Exception for a form that is
     // visible, disabled or already modal.
     int ShowModal();
 
-    QWidget* OwnerWindow() const { return Owner_; }
-    QLabel* MessageLabel() const { return Message_; }
-    QPushButton* Button(kvld::TMsgDlgBtn kind) const;
-    const kvld::TMessageFormPlan& Plan() const { return Plan_; }
-    int ModalResult() const { return ModalResult_; }
-    std::string CopyText() const { return kvld::MessageCopyText(Plan_, MessageText_); }
+    QWidget* OwnerWindow() const { return FOwner; }
+    QLabel* MessageLabel() const { return FMessage; }
+    QPushButton* Button(kvld::TMsgDlgBtn Kind) const;
+    const kvld::TMessageFormPlan& Plan() const { return FPlan; }
+    int ModalResult() const { return FModalResult; }
+    std::string CopyText() const { return kvld::MessageCopyText(FPlan, FMessageText); }
 
     friend std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view, kvld::TMsgDlgType, kvld::TMsgDlgButtons,
                                                                QWidget*, kvld::TMsgDlgBtn);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void done(int result) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void done(int Result) override;
 
 private:
-    void ButtonClicked(int result);
+    void ButtonClicked(int Result);
 
-    QPointer<QWidget> Owner_;
-    QLabel* Message_ = nullptr;
-    kvld::TMessageFormPlan Plan_;
-    std::string MessageText_;
-    int ModalResult_ = kvld::mrNone;
-    bool InModalLoop_ = false;
-    bool WasActive_ = false;
+    QPointer<QWidget> FOwner;
+    QLabel* FMessage = nullptr;
+    kvld::TMessageFormPlan FPlan;
+    std::string FMessageText;
+    int FModalResult = kvld::mrNone;
+    bool FInModalLoop = false;
+    bool FWasActive = false;
 };
 
 // Builds the dialog for the message, its type and buttons; DefaultButton becomes

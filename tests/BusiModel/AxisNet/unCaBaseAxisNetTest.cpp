@@ -12,12 +12,12 @@
 
 namespace {
 
-TCaBaseAxis* AddAxis(TCaAxisList& list, double interval)
+TCaBaseAxis* AddAxis(TCaAxisList& List, double Interval)
 {
     auto* axis = kvld::NewObject<TCaBaseAxis>();
-    axis->SetOwner(&list);
-    list.Add(axis);
-    axis->SetAxisInterVal(interval);
+    axis->SetOwner(&List);
+    List.Add(axis);
+    axis->SetAxisInterVal(Interval);
     return axis;
 }
 

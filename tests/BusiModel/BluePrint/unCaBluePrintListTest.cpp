@@ -6,16 +6,16 @@
 
 namespace {
 
-TCaBluePrint* AddSheet(TCaBluePrintList& list, double x1, double y1, double x2, double y2)
+TCaBluePrint* AddSheet(TCaBluePrintList& List, double X1, double Y1, double X2, double Y2)
 {
     auto* sheet = kvld::NewObject<TCaBluePrint>();
-    sheet->SetOwner(&list);
-    list.Add(sheet);
+    sheet->SetOwner(&List);
+    List.Add(sheet);
     TCaWorkspaceData& area = sheet->GetWorkspaceData();
-    area.BeginPoint().X = x1;
-    area.BeginPoint().Y = y1;
-    area.EndPoint().X = x2;
-    area.EndPoint().Y = y2;
+    area.BeginPoint().X = X1;
+    area.BeginPoint().Y = Y1;
+    area.EndPoint().X = X2;
+    area.EndPoint().Y = Y2;
     return sheet;
 }
 

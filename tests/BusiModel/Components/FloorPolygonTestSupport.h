@@ -11,7 +11,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/PointTestSupport.h"
 
 #include <memory>

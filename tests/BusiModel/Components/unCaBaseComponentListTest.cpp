@@ -60,9 +60,9 @@ protected:
     TCalcComponent* Add(const char* Name, std::uint32_t ID = 0)
     {
         TCalcComponent* component = NewComponent(Name);
-        component->SetOwner(list.get()); // takes a new ID
+        component->SetOwner(FList.get()); // takes a new ID
         component->SetIDValue(ID);
-        list->Add(component);
+        FList->Add(component);
         return component;
     }
     TCalcComponent* AddSub(TCaBaseComponent* Parent, const char* Name, std::uint32_t ID = 0)
@@ -75,13 +75,13 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (int i = 0; i < list->GetCount(); ++i)
-            names.push_back(static_cast<TCaBaseItem*>(list->GetItem(i))->GetName());
+        for (int i = 0; i < FList->GetCount(); ++i)
+            names.push_back(static_cast<TCaBaseItem*>(FList->GetItem(i))->GetName());
         return names;
     }
 
-    std::unique_ptr<TCaComponentList> list = kvld::MakeObject<TCaComponentList>();
-    std::string log;
+    std::unique_ptr<TCaComponentList> FList = kvld::MakeObject<TCaComponentList>();
+    std::string FLog;
 };
 
 } // namespace
@@ -92,35 +92,35 @@ TEST_F(BaseComponentList, CalculatesInListOrderThenWhatWaitedAndOnlyOnceUntilACh
     TCalcComponent* b = Add("B");
     TCalcComponent* c = Add("C");
     for (TCalcComponent* component : {a, b, c})
-        component->Log = &log;
+        component->Log = &FLog;
     b->Ready = [&] { return c->GetIsCalculated(); };
 
-    EXPECT_EQ(list->Calculate(), 0);
-    EXPECT_EQ(log, "ABCB");
+    EXPECT_EQ(FList->Calculate(), 0);
+    EXPECT_EQ(FLog, "ABCB");
     EXPECT_TRUE(b->GetIsCalculated());
-    EXPECT_TRUE(list->GetIsCalculated());
+    EXPECT_TRUE(FList->GetIsCalculated());
 
     b->SetIsCalculated(false);
-    EXPECT_EQ(list->Calculate(), 0);
-    EXPECT_EQ(log, "ABCB");
+    EXPECT_EQ(FList->Calculate(), 0);
+    EXPECT_EQ(FLog, "ABCB");
 
     // Once the list's flag is dropped only what is not calculated runs again.
-    list->SetIsCalculated(false);
-    EXPECT_EQ(list->Calculate(), 0);
-    EXPECT_EQ(log, "ABCBB");
+    FList->SetIsCalculated(false);
+    EXPECT_EQ(FList->Calculate(), 0);
+    EXPECT_EQ(FLog, "ABCBB");
 }
 
 TEST_F(BaseComponentList, IsCalculatedEvenWhenThePoolHadToDropAComponent)
 {
     TCalcComponent* never = Add("N");
-    never->Log = &log;
+    never->Log = &FLog;
     never->Ready = [] { return false; };
 
-    EXPECT_EQ(list->Calculate(), -1);
-    EXPECT_EQ(log, "NN");
+    EXPECT_EQ(FList->Calculate(), -1);
+    EXPECT_EQ(FLog, "NN");
     EXPECT_FALSE(never->GetIsCalculated());
-    EXPECT_TRUE(list->GetCalculated());
-    EXPECT_EQ(list->GetCalcPool().GetCount(), 0);
+    EXPECT_TRUE(FList->GetCalculated());
+    EXPECT_EQ(FList->GetCalcPool().GetCount(), 0);
 }
 
 TEST_F(BaseComponentList, ComponentsBelowTheListReachItsPool)
@@ -130,7 +130,7 @@ TEST_F(BaseComponentList, ComponentsBelowTheListReachItsPool)
     TObject waiting;
     EXPECT_EQ(sub->AddToCalcPool(&waiting), 0);
     EXPECT_EQ(top->AddToCalcPool(nullptr), -1);
-    EXPECT_EQ(list->GetCalcPool().GetItem(0), &waiting);
+    EXPECT_EQ(FList->GetCalcPool().GetItem(0), &waiting);
 
     auto loose = kvld::MakeObject<TCaBaseComponent>();
     EXPECT_EQ(loose->AddToCalcPool(&waiting), -1);
@@ -139,39 +139,39 @@ TEST_F(BaseComponentList, ComponentsBelowTheListReachItsPool)
 TEST_F(BaseComponentList, TakesOnlyComponentsAndAppendsOutsideItsRange)
 {
     auto item = kvld::MakeObject<TCaBaseItem>();
-    item->SetOwner(list.get());
-    EXPECT_EQ(list->Add(item.get()), -1);
-    EXPECT_EQ(list->Add(nullptr), -1);
-    list->Insert(0, item.get());
-    EXPECT_EQ(list->GetCount(), 0);
+    item->SetOwner(FList.get());
+    EXPECT_EQ(FList->Add(item.get()), -1);
+    EXPECT_EQ(FList->Add(nullptr), -1);
+    FList->Insert(0, item.get());
+    EXPECT_EQ(FList->GetCount(), 0);
 
     Add("a");
     for (const auto& [index, name] : {std::pair{1, "at count"}, {5, "beyond"}, {-1, "below"}}) {
         TCalcComponent* component = NewComponent(name);
-        component->SetOwner(list.get());
-        list->Insert(index, component);
+        component->SetOwner(FList.get());
+        FList->Insert(index, component);
     }
     TCalcComponent* first = NewComponent("first");
-    first->SetOwner(list.get());
-    list->Insert(0, first);
+    first->SetOwner(FList.get());
+    FList->Insert(0, first);
     EXPECT_EQ(Names(), (std::vector<std::string>{"first", "a", "at count", "beyond", "below"}));
 }
 
 TEST_F(BaseComponentList, RemoveAndExtractTakeOnlyItems)
 {
     TObject plain;
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Remove(&plain); }),
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { FList->Remove(&plain); }),
               "TCaBaseComponentList的子项必须是TCaBaseItem或其派生类!");
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Extract(nullptr); }),
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { FList->Extract(nullptr); }),
               "TCaComponentList的子项必须是TCaBaseItem或其派生类!");
 
     Add("a");
     TCalcComponent* b = Add("b");
     Add("c");
-    std::unique_ptr<TObject> extracted(list->Extract(b));
+    std::unique_ptr<TObject> extracted(FList->Extract(b));
     EXPECT_EQ(extracted.get(), b);
-    EXPECT_EQ(list->Remove(list->GetItem(1)), 1);
-    list->Delete(7);
+    EXPECT_EQ(FList->Remove(FList->GetItem(1)), 1);
+    FList->Delete(7);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a"}));
 }
 
@@ -188,10 +188,10 @@ TEST_F(BaseComponentList, SortsByPublishedProperties)
         {{"Tag", "Name"}, {true, false}, {"a", "b", "B", "ab"}},
     };
     for (const TCase& c : cases) {
-        list->Clear();
+        FList->Clear();
         for (const auto& [name, tag] : {std::pair{"b", 2}, {"B", 1}, {"ab", 1}, {"a", 2}})
             Add(name)->SetTag(tag);
-        list->SortByProps(c.Props, c.Descending);
+        FList->SortByProps(c.Props, c.Descending);
         EXPECT_EQ(Names(), c.Expected) << c.Props.size() << c.Descending[0];
     }
 }
@@ -204,9 +204,9 @@ TEST_F(BaseComponentList, FindsAComponentByNameOneLevelDeep)
     AddSub(sub, "deep");
     Add("BEAM");
 
-    EXPECT_EQ(list->FindComponentByName("beam"), sub);
-    EXPECT_EQ(list->FindComponentByName("宿主"), host);
-    EXPECT_EQ(list->FindComponentByName("deep"), nullptr);
+    EXPECT_EQ(FList->FindComponentByName("beam"), sub);
+    EXPECT_EQ(FList->FindComponentByName("宿主"), host);
+    EXPECT_EQ(FList->FindComponentByName("deep"), nullptr);
 }
 
 TEST_F(BaseComponentList, FindsTheScriptScopeAtAnIDPath)
@@ -225,7 +225,7 @@ TEST_F(BaseComponentList, FindsTheScriptScopeAtAnIDPath)
         {"5", first}, {"5\\7", sub}, {"5\\7\\11", deep}, {"5\\8", nullptr}, {"6\\7", nullptr}, {"9", nullptr}, {"", nullptr},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(list->FindScriptByIDPath(c.Path), c.Expected) << c.Path;
+        EXPECT_EQ(FList->FindScriptByIDPath(c.Path), c.Expected) << c.Path;
 }
 
 TEST_F(BaseComponentList, AssignCopiesTheChildrenAsPlainComponentsThatCompareEqual)
@@ -233,27 +233,27 @@ TEST_F(BaseComponentList, AssignCopiesTheChildrenAsPlainComponentsThatCompareEqu
     Add("a")->SetCode("1");
     Add("b")->SetCode("2");
     auto copy = kvld::MakeObject<TCaComponentList>();
-    copy->Assign(list.get());
+    copy->Assign(FList.get());
     ASSERT_EQ(copy->GetCount(), 2);
     auto* child = static_cast<TCaBaseComponent*>(copy->GetItem(1));
     EXPECT_EQ(&child->ClassInfo(), &TCaBaseComponent::StaticClassInfo());
     EXPECT_EQ(child->GetOwner(), copy.get());
     EXPECT_EQ(child->GetCode(), "2");
 
-    copy->SetGUID(list->GetGUID());
-    EXPECT_TRUE(copy->Equals(list.get()));
+    copy->SetGUID(FList->GetGUID());
+    EXPECT_TRUE(copy->Equals(FList.get()));
     child->SetName("c");
-    EXPECT_FALSE(copy->Equals(list.get()));
+    EXPECT_FALSE(copy->Equals(FList.get()));
     copy->Delete(1);
-    EXPECT_FALSE(copy->Equals(list.get()));
+    EXPECT_FALSE(copy->Equals(FList.get()));
 }
 
 TEST_F(BaseComponentList, ClearEmptiesTheListForReading)
 {
     Add("a");
     Add("b");
-    list->SetCalculated(true);
-    list->Clear();
-    EXPECT_EQ(list->GetCount(), 0);
-    EXPECT_FALSE(list->GetCalculated());
+    FList->SetCalculated(true);
+    FList->Clear();
+    EXPECT_EQ(FList->GetCount(), 0);
+    EXPECT_FALSE(FList->GetCalculated());
 }

@@ -1,6 +1,6 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
-#include "BusiModel/Project/kvldBillStandard.h"
+#include "BusiModel/Foundation/kvldBillStandard.h"
 
 #include <gtest/gtest.h>
 

@@ -38,66 +38,66 @@ private:
 
 class CalcPool : public ::testing::Test {
 protected:
-    TCaCompCalcPool pool;
-    std::string log;
+    TCaCompCalcPool FPool;
+    std::string FLog;
 };
 
 } // namespace
 
-TEST_F(CalcPool, AnEmptyPoolSucceedsAtOnce) { EXPECT_EQ(pool.CalculatePool(), 0); }
+TEST_F(CalcPool, AnEmptyPoolSucceedsAtOnce) { EXPECT_EQ(FPool.CalculatePool(), 0); }
 
 TEST_F(CalcPool, WorksLastEntryFirstAndRetriesWhatWaitsForAnotherEntry)
 {
-    TStep a("A", log), b("B", log), c("C", log);
+    TStep a("A", FLog), b("B", FLog), c("C", FLog);
     c.Ready = [&] { return a.GetIsCalculated(); }; // C reads A, which comes later in this pass
-    pool.Add(&a);
-    pool.Add(&b);
-    pool.Add(&c);
+    FPool.Add(&a);
+    FPool.Add(&b);
+    FPool.Add(&c);
 
-    EXPECT_EQ(pool.CalculatePool(), 0);
-    EXPECT_EQ(log, "CBAC");
+    EXPECT_EQ(FPool.CalculatePool(), 0);
+    EXPECT_EQ(FLog, "CBAC");
     EXPECT_TRUE(c.GetIsCalculated());
-    EXPECT_EQ(pool.GetCount(), 0);
+    EXPECT_EQ(FPool.GetCount(), 0);
 }
 
 TEST_F(CalcPool, APassWithoutProgressDropsTheRestUncalculated)
 {
-    TStep never("N", log), fine("F", log);
+    TStep never("N", FLog), fine("F", FLog);
     never.Ready = [] { return false; };
-    pool.Add(&never);
-    pool.Add(&fine);
+    FPool.Add(&never);
+    FPool.Add(&fine);
 
     // Pass 1 takes out F; pass 2 changes nothing.
-    EXPECT_EQ(pool.CalculatePool(), -1);
-    EXPECT_EQ(log, "FNN");
+    EXPECT_EQ(FPool.CalculatePool(), -1);
+    EXPECT_EQ(FLog, "FNN");
     EXPECT_FALSE(never.GetIsCalculated());
-    EXPECT_EQ(pool.GetCount(), 0);
+    EXPECT_EQ(FPool.GetCount(), 0);
 }
 
 TEST_F(CalcPool, AnObjectHandingItselfInAgainEndsAfterOnePass)
 {
-    TStep never("N", log);
+    TStep never("N", FLog);
     never.Ready = [] { return false; };
-    never.OnCalculate = [&] { EXPECT_EQ(pool.Add(&never), 0); };
-    pool.Add(&never);
+    never.OnCalculate = [&] { EXPECT_EQ(FPool.Add(&never), 0); };
+    FPool.Add(&never);
 
-    EXPECT_EQ(pool.CalculatePool(), -1);
-    EXPECT_EQ(log, "N");
+    EXPECT_EQ(FPool.CalculatePool(), -1);
+    EXPECT_EQ(FLog, "N");
 }
 
 TEST_F(CalcPool, AnAdditionDuringAPassForcesAnotherPassAndWaitsForIt)
 {
-    TStep host("H", log), added("a", log);
+    TStep host("H", FLog), added("a", FLog);
     host.Ready = [] { return false; };
     host.OnCalculate = [&] {
         if (!added.GetIsCalculated())
-            pool.Add(&added);
+            FPool.Add(&added);
     };
-    pool.Add(&host);
+    FPool.Add(&host);
 
     // Pass 1 removes nothing but adds; the new entry is first calculated in pass 2.
-    EXPECT_EQ(pool.CalculatePool(), -1);
-    EXPECT_EQ(log, "HaHH");
+    EXPECT_EQ(FPool.CalculatePool(), -1);
+    EXPECT_EQ(FLog, "HaHH");
     EXPECT_TRUE(added.GetIsCalculated());
 }
 
@@ -115,48 +115,48 @@ TEST_F(CalcPool, AnInsertionIsNoAddition)
         TStep first("X", caseLog), second("y", caseLog);
         first.OnCalculate = [&] {
             if (c.Insert)
-                pool.Insert(0, &second);
+                FPool.Insert(0, &second);
             else
-                pool.Add(&second);
+                FPool.Add(&second);
         };
-        pool.Add(&first);
-        EXPECT_EQ(pool.CalculatePool(), c.Result) << c.Insert;
+        FPool.Add(&first);
+        EXPECT_EQ(FPool.CalculatePool(), c.Result) << c.Insert;
         EXPECT_EQ(caseLog, c.Log) << c.Insert;
-        EXPECT_EQ(pool.GetCount(), 0);
+        EXPECT_EQ(FPool.GetCount(), 0);
     }
 }
 
 TEST_F(CalcPool, AnObjectThatCannotCalculateStaysUntilThePoolIsDropped)
 {
     TObject plain;
-    TStep fine("F", log);
-    pool.Add(&plain);
-    pool.Add(&fine);
+    TStep fine("F", FLog);
+    FPool.Add(&plain);
+    FPool.Add(&fine);
 
-    EXPECT_EQ(pool.CalculatePool(), -1);
-    EXPECT_EQ(log, "F");
-    EXPECT_EQ(pool.GetCount(), 0);
+    EXPECT_EQ(FPool.CalculatePool(), -1);
+    EXPECT_EQ(FLog, "F");
+    EXPECT_EQ(FPool.GetCount(), 0);
 }
 
 TEST_F(CalcPool, HoldsWithoutOwning)
 {
     TObject a, b, c;
-    EXPECT_EQ(pool.Add(&a), 0);
-    EXPECT_TRUE(pool.GetAdded());
-    pool.Insert(0, &b);
-    pool.Insert(2, &c);
-    EXPECT_EQ(pool.IndexOf(&b), 0);
-    EXPECT_EQ(pool.IndexOf(&c), 2);
-    EXPECT_EQ(pool.GetItem(-1), nullptr);
-    EXPECT_EQ(pool.GetItem(3), nullptr);
-    EXPECT_THROW(pool.Insert(4, &c), kvld::EListError);
+    EXPECT_EQ(FPool.Add(&a), 0);
+    EXPECT_TRUE(FPool.GetAdded());
+    FPool.Insert(0, &b);
+    FPool.Insert(2, &c);
+    EXPECT_EQ(FPool.IndexOf(&b), 0);
+    EXPECT_EQ(FPool.IndexOf(&c), 2);
+    EXPECT_EQ(FPool.GetItem(-1), nullptr);
+    EXPECT_EQ(FPool.GetItem(3), nullptr);
+    EXPECT_THROW(FPool.Insert(4, &c), kvld::EListError);
 
-    pool.Move(0, 2); // a c b
-    EXPECT_EQ(pool.GetItem(2), &b);
-    EXPECT_EQ(pool.Remove(&c), 1);
-    EXPECT_EQ(pool.Remove(&c), -1);
-    EXPECT_EQ(pool.Extract(&a), &a);
-    EXPECT_EQ(pool.Extract(&a), nullptr);
-    pool.Clear();
-    EXPECT_EQ(pool.GetCount(), 0);
+    FPool.Move(0, 2); // a c b
+    EXPECT_EQ(FPool.GetItem(2), &b);
+    EXPECT_EQ(FPool.Remove(&c), 1);
+    EXPECT_EQ(FPool.Remove(&c), -1);
+    EXPECT_EQ(FPool.Extract(&a), &a);
+    EXPECT_EQ(FPool.Extract(&a), nullptr);
+    FPool.Clear();
+    EXPECT_EQ(FPool.GetCount(), 0);
 }

@@ -14,7 +14,7 @@ using kvld::TXmlNode;
 
 namespace {
 
-struct TSummary : kvld::IExamSummary {
+struct TSummary final : kvld::IExamSummary {
     TSummary(std::string display, std::string kind, std::map<std::string, double> quantities)
         : Display(std::move(display)), Kind(std::move(kind)), Quantities(std::move(quantities))
     {

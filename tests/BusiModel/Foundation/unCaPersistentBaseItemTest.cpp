@@ -105,7 +105,8 @@ TEST(PersistentBaseItemWriting, WriteChildNamesTheChildAndSkipsWhatCannotWrite)
     tree.WriteChild(&stream, child, "OTHER");
     EXPECT_EQ(stream.Text().rfind("<OTHER ID=", 0), 0u);
     EXPECT_EQ(stream.Text().substr(stream.Text().size() - 8), "</OTHER>");
-    EXPECT_EQ(child->GetXmlTag(), "OTHER"); // the name stays set after the write
+    // The name lasts for that write only: writing is a read of the model.
+    EXPECT_EQ(child->GetXmlTag(), "");
 
     stream.Clear();
     TObject plain;

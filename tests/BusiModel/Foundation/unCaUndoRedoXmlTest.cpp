@@ -19,9 +19,11 @@ public:
     kvld::PageString Note;
     kvld::PageVector<int> Numbers;
 
+    std::string GetElementName() override { return ElementNameOr("ITEM"); }
     int SaveToStream(kvld::TStream* Stream) override
     {
-        std::string text = "<ITEM";
+        const std::string element = GetElementName();
+        std::string text = "<" + element;
         AppendAttr(text, "ID", GetID());
         AppendAttr(text, "CD", GetCode());
         AppendAttr(text, "NM", GetName());
@@ -30,7 +32,7 @@ public:
         for (int n : Numbers)
             numbers += std::to_string(n) + ",";
         AppendAttr(text, "NUMS", numbers);
-        text += "></ITEM>";
+        text += "></" + element + ">";
         WriteText(Stream, text);
         return 0;
     }
@@ -46,7 +48,7 @@ public:
         AppendAttr(head, "NM", GetName());
         WriteText(Stream, head + ">");
         for (int i = 0; i < GetCount(); ++i)
-            WriteChild(Stream, GetItem(i), "");
+            WriteChild(Stream, GetItem(i), "ROW");
         WriteText(Stream, "</LIST>");
         return 0;
     }
@@ -142,6 +144,31 @@ TEST_P(UndoRedoXmlTest, RollbackRestoresTheModelAndFreesWhatTheEditMade)
     ASSERT_EQ(M.RollbackTransaction(1), 0);
     EXPECT_EQ(Dump(*FList), before);
     EXPECT_EQ(FList->GetCount(), 3);
+}
+
+// Writing names each child by its place in the list; objects created in a
+// transaction and then saved between transactions must leave their pages as the
+// commit stored them, or the next undo finds pages it never recorded.
+TEST_P(UndoRedoXmlTest, SavingBetweenTransactionsLeavesThePagesAsCommitted)
+{
+    std::vector<std::string> states{Dump(*FList)};
+    Commit([&] {
+        for (const char* code : {"N-1", "N-2"})
+            FList->AddItem(code)->Note = "新建";
+    });
+    states.push_back(Dump(*FList));
+    EXPECT_NE(states.back().find("<ROW ID="), std::string::npos);
+    EXPECT_EQ(states.back().find("<ITEM"), std::string::npos);
+    // The name a writer gives lasts only for that write.
+    EXPECT_EQ(FList->At(4)->GetXmlTag(), "");
+    EXPECT_EQ(Dump(*FList), states.back());
+
+    ASSERT_EQ(M.Undo(1), 0);
+    EXPECT_EQ(Dump(*FList), states[0]);
+    ASSERT_EQ(M.Redo(1), 0);
+    EXPECT_EQ(Dump(*FList), states[1]);
+    ASSERT_EQ(M.Undo(1), 0);
+    EXPECT_EQ(Dump(*FList), states[0]);
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(UndoRedoXmlTest);

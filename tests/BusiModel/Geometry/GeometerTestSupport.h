@@ -5,24 +5,24 @@
 
 #include <ostream>
 
-inline std::ostream& operator<<(std::ostream& os, const GPointF& p)
+inline std::ostream& operator<<(std::ostream& Os, const GPointF& P)
 {
-    return os << '(' << p.X << ", " << p.Y << ')';
+    return Os << '(' << P.X << ", " << P.Y << ')';
 }
 
-inline std::ostream& operator<<(std::ostream& os, const GLineSeg& s)
+inline std::ostream& operator<<(std::ostream& Os, const GLineSeg& S)
 {
-    return os << s.P0 << '-' << s.P1;
+    return Os << S.P0 << '-' << S.P1;
 }
 
-inline testing::AssertionResult PointNear(const GPointF& actual, const GPointF& expected, double eps = 1e-9)
+inline testing::AssertionResult PointNear(const GPointF& Actual, const GPointF& Expected, double Eps = 1e-9)
 {
-    if (std::abs(actual.X - expected.X) <= eps && std::abs(actual.Y - expected.Y) <= eps)
+    if (std::abs(Actual.X - Expected.X) <= Eps && std::abs(Actual.Y - Expected.Y) <= Eps)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual << " is not " << expected;
+    return testing::AssertionFailure() << Actual << " is not " << Expected;
 }
 
-inline GLineSeg Seg(double x0, double y0, double x1, double y1)
+inline GLineSeg Seg(double X0, double Y0, double X1, double Y1)
 {
-    return {{x0, y0}, {x1, y1}};
+    return {{X0, Y0}, {X1, Y1}};
 }

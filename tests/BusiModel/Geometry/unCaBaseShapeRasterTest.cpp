@@ -19,21 +19,21 @@ constexpr TColor32 kBlack = 0xFF000000;
 constexpr TColor32 kOutline = 0xFFFF0000;
 constexpr TColor32 kFill = 0xFF00FF00;
 
-TBitmap32 WhiteBitmap(int w, int h)
+TBitmap32 WhiteBitmap(int W, int H)
 {
-    TBitmap32 bitmap(w, h);
+    TBitmap32 bitmap(W, H);
     bitmap.Clear(kWhite);
     return bitmap;
 }
 
 // '#' outline, 'o' fill, '.' untouched.
-std::vector<std::string> Picture(const TBitmap32& bitmap)
+std::vector<std::string> Picture(const TBitmap32& Bitmap)
 {
     std::vector<std::string> rows;
-    for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int y = 0; y < Bitmap.Height(); ++y) {
         std::string row;
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            const TColor32 c = bitmap.PixelS(x, y);
+        for (int x = 0; x < Bitmap.Width(); ++x) {
+            const TColor32 c = Bitmap.PixelS(x, y);
             row += c == kOutline ? '#' : c == kFill ? 'o' : c == kWhite ? '.' : '?';
         }
         rows.push_back(row);
@@ -41,22 +41,22 @@ std::vector<std::string> Picture(const TBitmap32& bitmap)
     return rows;
 }
 
-std::vector<std::string> Ellipse(int w, int h, const TRect& rect, bool filled = false)
+std::vector<std::string> Ellipse(int W, int H, const TRect& Rect, bool Filled = false)
 {
-    TBitmap32 bitmap = WhiteBitmap(w, h);
-    DrawEllipse32(bitmap, rect, false, filled, kOutline, kFill);
+    TBitmap32 bitmap = WhiteBitmap(W, H);
+    DrawEllipse32(bitmap, Rect, false, Filled, kOutline, kFill);
     return Picture(bitmap);
 }
 
-std::vector<std::string> Arc(int w, int h, const TRect& rect, int angle1, int angle2)
+std::vector<std::string> Arc(int W, int H, const TRect& Rect, int Angle1, int Angle2)
 {
-    TBitmap32 bitmap = WhiteBitmap(w, h);
-    DrawArc32(bitmap, rect, angle1, angle2, false, kOutline);
+    TBitmap32 bitmap = WhiteBitmap(W, H);
+    DrawArc32(bitmap, Rect, Angle1, Angle2, false, kOutline);
     return Picture(bitmap);
 }
 
 // Darkness of a pixel drawn black on white: 0 untouched .. 255 black.
-int Ink(const TBitmap32& bitmap, int x, int y) { return 255 - kvld::RedComponent(bitmap.PixelS(x, y)); }
+int Ink(const TBitmap32& Bitmap, int X, int Y) { return 255 - kvld::RedComponent(Bitmap.PixelS(X, Y)); }
 
 const std::vector<std::string> kCircle9{
     "...###...", //

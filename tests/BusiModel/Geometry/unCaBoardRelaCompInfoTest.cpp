@@ -4,19 +4,19 @@
 
 namespace {
 
-kvld::TBoardRelaCompRaw Raw(double y, double width, std::string text = {})
+kvld::TBoardRelaCompRaw Raw(double Y, double Width, std::string Text = {})
 {
     kvld::TBoardRelaCompRaw raw;
-    raw.Line = {{0, y}, {1000, y}};
-    raw.Width = width;
-    raw.Text1 = std::move(text);
+    raw.Line = {{0, Y}, {1000, Y}};
+    raw.Width = Width;
+    raw.Text1 = std::move(Text);
     return raw;
 }
 
-TCaBoardRelaCompInfoList Build(const std::vector<kvld::TBoardRelaCompRaw>& raw)
+TCaBoardRelaCompInfoList Build(const std::vector<kvld::TBoardRelaCompRaw>& Raw)
 {
     TCaBoardRelaCompInfoList list;
-    EXPECT_EQ(BuildRelaCompInfos(list, raw), 1);
+    EXPECT_EQ(BuildRelaCompInfos(list, Raw), 1);
     return list;
 }
 

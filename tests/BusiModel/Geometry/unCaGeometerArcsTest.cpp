@@ -10,11 +10,11 @@ const GPointF S{5, 0};
 const GPointF M{0, 5};
 const GPointF E{-5, 0};
 
-void ExpectPoints(const TArrayGPointF& got, const TArrayGPointF& expected)
+void ExpectPoints(const TArrayGPointF& Got, const TArrayGPointF& Expected)
 {
-    ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_TRUE(PointNear(got[i], expected[i], 1e-9)) << i;
+    ASSERT_EQ(Got.size(), Expected.size());
+    for (std::size_t i = 0; i < Got.size(); ++i)
+        EXPECT_TRUE(PointNear(Got[i], Expected[i], 1e-9)) << i;
 }
 } // namespace
 

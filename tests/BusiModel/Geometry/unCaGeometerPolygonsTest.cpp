@@ -8,9 +8,9 @@
 namespace {
 const TArrayGPointF Square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
-int Locate(const TArrayGPointF& poly, GPointF pt)
+int Locate(const TArrayGPointF& Poly, GPointF Pt)
 {
-    return PointInPolygon(poly.data(), static_cast<int>(poly.size()), pt);
+    return PointInPolygon(Poly.data(), static_cast<int>(Poly.size()), Pt);
 }
 
 struct LocateCase {
@@ -18,10 +18,10 @@ struct LocateCase {
     int expected;
 };
 
-void ExpectLocations(const TArrayGPointF& poly, std::initializer_list<LocateCase> cases)
+void ExpectLocations(const TArrayGPointF& Poly, std::initializer_list<LocateCase> Cases)
 {
-    for (const auto& c : cases)
-        EXPECT_EQ(Locate(poly, c.pt), c.expected) << c.pt;
+    for (const auto& c : Cases)
+        EXPECT_EQ(Locate(Poly, c.pt), c.expected) << c.pt;
 }
 } // namespace
 

@@ -10,25 +10,25 @@ struct MeetCase {
     GPointF at;
 };
 
-template <class Meet> void ExpectMeetings(Meet meet, std::initializer_list<MeetCase> cases)
+template <class TMeet> void ExpectMeetings(TMeet Meet, std::initializer_list<MeetCase> Cases)
 {
-    for (const auto& c : cases) {
+    for (const auto& c : Cases) {
         GPointF out;
-        ASSERT_EQ(meet(c.s1, c.s2, out), c.met) << c.name;
+        ASSERT_EQ(Meet(c.s1, c.s2, out), c.met) << c.name;
         if (c.met) {
             EXPECT_TRUE(PointNear(out, c.at, 1e-9)) << c.name;
         }
     }
 }
 
-bool SegmentsIntersection(const GLineSeg& s1, const GLineSeg& s2, GPointF& out)
+bool SegmentsIntersection(const GLineSeg& S1, const GLineSeg& S2, GPointF& Out)
 {
-    return GetSegmentsIntersection(s1, s2, out);
+    return GetSegmentsIntersection(S1, S2, Out);
 }
 
-bool SegmentsCrossPoint(const GLineSeg& s1, const GLineSeg& s2, GPointF& out)
+bool SegmentsCrossPoint(const GLineSeg& S1, const GLineSeg& S2, GPointF& Out)
 {
-    return GetSegmentsCrossPoint(s1, s2, out);
+    return GetSegmentsCrossPoint(S1, S2, Out);
 }
 } // namespace
 

@@ -35,10 +35,10 @@ protected:
     ~PointListXml() override { GetPointFactory().UnregisterPointClass(TPegPoint::StaticClassInfo()); }
 };
 
-std::unique_ptr<TCaPointList> ListOf(std::initializer_list<GPointF> points)
+std::unique_ptr<TCaPointList> ListOf(std::initializer_list<GPointF> Points)
 {
     auto list = kvld::MakeObject<TCaPointList>();
-    for (const GPointF& p : points)
+    for (const GPointF& p : Points)
         list->AddXY(nullptr, p.X, p.Y);
     return list;
 }

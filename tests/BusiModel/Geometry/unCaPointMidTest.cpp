@@ -43,17 +43,17 @@ struct MidView {
     GPointF at;
     int prev, next, apt;
     friend bool operator==(const MidView&, const MidView&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const MidView& m)
+    friend std::ostream& operator<<(std::ostream& Os, const MidView& M)
     {
-        return os << m.at << ' ' << m.prev << "->" << m.next << " apt " << m.apt;
+        return Os << M.at << ' ' << M.prev << "->" << M.next << " apt " << M.apt;
     }
 };
 
-std::vector<MidView> MidsOf(const TCaPointList& list)
+std::vector<MidView> MidsOf(const TCaPointList& List)
 {
     std::vector<MidView> mids;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const auto* m = static_cast<const TCaPointMid*>(list.GetPoint(i));
+    for (int i = 0; i < List.GetCount(); ++i) {
+        const auto* m = static_cast<const TCaPointMid*>(List.GetPoint(i));
         mids.push_back({m->GetGPointF(), m->GetPrevI(), m->GetNextI(), m->GetAPT()});
     }
     return mids;

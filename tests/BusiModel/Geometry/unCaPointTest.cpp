@@ -34,8 +34,8 @@ struct ReadPoint {
     std::unique_ptr<TCaPointList> list = kvld::MakeObject<TCaPointList>();
     std::string error;
     bool ok;
-    explicit ReadPoint(const std::string& element)
-        : ok(kvld::ParseXmlBuffer("<PointList>" + element + "</PointList>", list.get(), &error))
+    explicit ReadPoint(const std::string& Element)
+        : ok(kvld::ParseXmlBuffer("<PointList>" + Element + "</PointList>", list.get(), &error))
     {
     }
     TCaPoint* Point() const { return list->GetFirst(); }

@@ -10,11 +10,11 @@
 
 namespace {
 
-std::vector<GPointF> Positions(const TCaSnapPointList& list)
+std::vector<GPointF> Positions(const TCaSnapPointList& List)
 {
     std::vector<GPointF> points;
-    for (int i = 0; i < list.Count(); ++i)
-        points.push_back({list.GetPoint(i)->X, list.GetPoint(i)->Y});
+    for (int i = 0; i < List.Count(); ++i)
+        points.push_back({List.GetPoint(i)->X, List.GetPoint(i)->Y});
     return points;
 }
 

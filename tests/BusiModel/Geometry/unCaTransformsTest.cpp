@@ -11,19 +11,19 @@
 
 namespace {
 
-std::vector<GPointF> Apply(const TCaTransforms& t, const std::vector<GPointF>& points)
+std::vector<GPointF> Apply(const TCaTransforms& T, const std::vector<GPointF>& Points)
 {
     std::vector<GPointF> out;
-    for (const GPointF& p : points)
-        out.push_back(t.Apply(p));
+    for (const GPointF& p : Points)
+        out.push_back(T.Apply(p));
     return out;
 }
 
-void ExpectNear(const std::vector<GPointF>& actual, const std::vector<GPointF>& expected)
+void ExpectNear(const std::vector<GPointF>& Actual, const std::vector<GPointF>& Expected)
 {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        EXPECT_TRUE(PointNear(actual[i], expected[i])) << "at " << i;
+    ASSERT_EQ(Actual.size(), Expected.size());
+    for (std::size_t i = 0; i < Actual.size(); ++i)
+        EXPECT_TRUE(PointNear(Actual[i], Expected[i])) << "at " << i;
 }
 
 } // namespace

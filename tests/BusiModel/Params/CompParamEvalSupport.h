@@ -20,6 +20,7 @@ public:
     int Digit = -2;
     std::vector<TObject*> Pool;
 
+    using TCaBaseItemNotify::GetPrecision;
     int GetPrecision(TObject*, std::string_view, std::string_view) override { return Digit; }
     int AddToCalcPool(TObject* Object) override
     {

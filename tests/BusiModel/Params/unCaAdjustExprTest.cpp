@@ -27,23 +27,23 @@ class AdjustExpr : public testing::Test {
 protected:
     void SetUp() override
     {
-        project.AdoptList(shape);
-        list->SetOwner(shape);
+        FProject.AdoptList(FShape);
+        FList->SetOwner(FShape);
     }
 
-    TCaAdjustExpr* Add(int type, std::string_view code, std::string_view formula, std::string_view adj = {})
+    TCaAdjustExpr* Add(int Type, std::string_view Code, std::string_view Formula, std::string_view Adj = {})
     {
-        TCaAdjustExpr* term = list->GetTerm(list->AddAdjust(type));
-        term->SetCode(code);
-        term->ParamExpr().SetExpr(formula);
-        term->SetAdjTag(adj);
+        TCaAdjustExpr* term = FList->GetTerm(FList->AddAdjust(Type));
+        term->SetCode(Code);
+        term->ParamExpr().SetExpr(Formula);
+        term->SetAdjTag(Adj);
         return term;
     }
 
-    kvld::test::TProgramSeparator separator;
-    TCaProject project;
-    TParamOwner* shape = kvld::NewObject<TParamOwner>();
-    std::unique_ptr<TCaAdjustExprList> list = kvld::MakeObject<TCaAdjustExprList>();
+    kvld::test::TProgramSeparator FSeparator;
+    TCaProject FProject;
+    TParamOwner* FShape = kvld::NewObject<TParamOwner>();
+    std::unique_ptr<TCaAdjustExprList> FList = kvld::MakeObject<TCaAdjustExprList>();
 };
 
 } // namespace
@@ -63,10 +63,10 @@ TEST_F(AdjustExpr, NewTermsByDigitizerType)
         EXPECT_EQ(term->GetUnits(), units) << type;
         EXPECT_EQ(term->GetOwner(), own.get());
     }
-    EXPECT_FALSE(list->NeedUndoRedo());
+    EXPECT_FALSE(FList->NeedUndoRedo());
 
-    list->AddAdjust(4);
-    TCaAdjustExpr* area = list->GetTerm(0);
+    FList->AddAdjust(4);
+    TCaAdjustExpr* area = FList->GetTerm(0);
     area->SetAdjTag("1.5");
     area->Calculate();
     EXPECT_DOUBLE_EQ(area->GetParamValue(), 1.5);
@@ -74,22 +74,22 @@ TEST_F(AdjustExpr, NewTermsByDigitizerType)
 
 TEST_F(AdjustExpr, CodesAreUniqueInTheirList)
 {
-    list->AddAdjust(2);
-    EXPECT_EQ(ErrorText<kvld::EAssertionFailed>([&] { list->AddAdjust(2); }), "参数编号重复!");
-    EXPECT_EQ(list->GetCount(), 1) << "the refused term is not kept";
+    FList->AddAdjust(2);
+    EXPECT_EQ(ErrorText<kvld::EAssertionFailed>([&] { FList->AddAdjust(2); }), "参数编号重复!");
+    EXPECT_EQ(FList->GetCount(), 1) << "the refused term is not kept";
 
-    TCaAdjustExpr* first = list->GetTerm(0);
+    TCaAdjustExpr* first = FList->GetTerm(0);
     first->SetCode("A1");
-    list->AddAdjust(2);
-    TCaAdjustExpr* second = list->GetTerm(1);
+    FList->AddAdjust(2);
+    TCaAdjustExpr* second = FList->GetTerm(1);
     EXPECT_EQ(ErrorText<kvld::EAssertionFailed>([&] { second->SetCode("a1"); }), "参数编号重复!");
     EXPECT_EQ(second->GetCode(), "调整值");
     EXPECT_EQ(ErrorText<kvld::EAssertionFailed>([&] { first->SetCode("a1"); }), "参数编号重复!")
         << "another case of its own code is found in the list too";
     first->SetCode("A1"); // unchanged: nothing to check
-    EXPECT_EQ(list->IndexOfCode("调整值"), 1);
-    EXPECT_EQ(list->IndexOfCode("a1"), 0);
-    EXPECT_EQ(list->IndexOfCode("b"), -1);
+    EXPECT_EQ(FList->IndexOfCode("调整值"), 1);
+    EXPECT_EQ(FList->IndexOfCode("a1"), 0);
+    EXPECT_EQ(FList->IndexOfCode("b"), -1);
 
     TCaAdjustExpr loose;
     loose.SetCode("x");
@@ -107,29 +107,29 @@ TEST_F(AdjustExpr, ValuesHaveThreeDecimals)
 
 TEST_F(AdjustExpr, TotalsInTheProjectsUnit)
 {
-    EXPECT_DOUBLE_EQ(list->GetTotal(), 0);
+    EXPECT_DOUBLE_EQ(FList->GetTotal(), 0);
 
     // A project element with its required attributes only.
-    ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TCAPROJECT NM="p" CA="F" MX="1" BS="F" BF="F" BT="F" BST="T"/>)", &project));
-    ASSERT_EQ(project.GetUnit(), "毫米") << "files without a unit are in millimetres";
+    ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TCAPROJECT NM="p" CA="F" MX="1" BS="F" BF="F" BT="F" BST="T"/>)", &FProject));
+    ASSERT_EQ(FProject.GetUnit(), "毫米") << "files without a unit are in millimetres";
 
-    shape->Scopes["PM"] = shape;
-    shape->Vars["L"] = 0.5;
+    FShape->Scopes["PM"] = FShape;
+    FShape->Vars["L"] = 0.5;
     Add(2, "a", "2");
     Add(4, "b", "1", "0.5");
     Add(1, "c", "3");
     Add(0, "d", "[pm!l]");
-    list->GetTerm(list->AddAdjust(2))->SetCode("e"); // formula 0
+    FList->GetTerm(FList->AddAdjust(2))->SetCode("e"); // formula 0
     Add(2, "f", "[zz]", "0.25");                    // fails: only its adjustment counts
-    list->GetTerm(5)->SetUnits("");
-    list->GetTerm(4)->SetUnits("毫米");
-    list->GetTerm(4)->SetAdjTag("7");
-    EXPECT_DOUBLE_EQ(list->GetTotal(), 2000 + 1.5e6 + 3 + 0.5 + 7 + 0.25);
-    EXPECT_EQ(list->GetTerm(5)->GetErrorCode(), csCannotCalculate);
-    EXPECT_TRUE(list->GetTerm(0)->GetCalculated());
+    FList->GetTerm(5)->SetUnits("");
+    FList->GetTerm(4)->SetUnits("毫米");
+    FList->GetTerm(4)->SetAdjTag("7");
+    EXPECT_DOUBLE_EQ(FList->GetTotal(), 2000 + 1.5e6 + 3 + 0.5 + 7 + 0.25);
+    EXPECT_EQ(FList->GetTerm(5)->GetErrorCode(), csCannotCalculate);
+    EXPECT_TRUE(FList->GetTerm(0)->GetCalculated());
 
-    project.SetUnit("米");
-    EXPECT_DOUBLE_EQ(list->GetTotal(), 2 + 1.5 + 3 + 0.5 + 0.007 + 0.25);
+    FProject.SetUnit("米");
+    EXPECT_DOUBLE_EQ(FList->GetTotal(), 2 + 1.5 + 3 + 0.5 + 0.007 + 0.25);
 
     // Without a project nothing is converted.
     auto loose = kvld::MakeObject<TCaAdjustExprList>();
@@ -145,28 +145,28 @@ TEST_F(AdjustExpr, PendingTermsAndChangeMessages)
     TCaAdjustExpr* c = Add(2, "c", "3");
     a->Calculate();
     a->ParamExpr().SetExpr("10");
-    list->CalculatePending();
+    FList->CalculatePending();
     EXPECT_DOUBLE_EQ(a->GetParamValue(), 1) << "calculated terms are left alone";
     EXPECT_DOUBLE_EQ(b->GetParamValue(), 2);
     EXPECT_TRUE(c->GetCalculated());
 
     // Going down: every term but the one it came from calculates again.
-    ForwardChangeNotify(list.get(), b, cdDownward, nullptr, 7);
+    ForwardChangeNotify(FList.get(), b, cdDownward, nullptr, 7);
     EXPECT_FALSE(a->GetCalculated());
     EXPECT_TRUE(b->GetCalculated());
     EXPECT_FALSE(c->GetCalculated());
-    EXPECT_TRUE(shape->Received.empty());
-    list->CalculatePending();
+    EXPECT_TRUE(FShape->Received.empty());
+    FList->CalculatePending();
     EXPECT_DOUBLE_EQ(a->GetParamValue(), 10);
 
     // Going up: the owner hears it from the list, without a source.
     SendChangeNotify(a, cdUpward, 9);
-    ForwardChangeNotify(list.get(), a, cdUpward, a, 8);
-    ASSERT_EQ(shape->Received.size(), 1u) << "a term keeps its own changes";
-    EXPECT_EQ(shape->Received[0].Kind, 8);
-    EXPECT_EQ(shape->Received[0].Sender, list.get());
-    EXPECT_EQ(shape->Received[0].Source, nullptr);
-    EXPECT_EQ(shape->Received[0].Direction, cdUpward);
+    ForwardChangeNotify(FList.get(), a, cdUpward, a, 8);
+    ASSERT_EQ(FShape->Received.size(), 1u) << "a term keeps its own changes";
+    EXPECT_EQ(FShape->Received[0].Kind, 8);
+    EXPECT_EQ(FShape->Received[0].Sender, FList.get());
+    EXPECT_EQ(FShape->Received[0].Source, nullptr);
+    EXPECT_EQ(FShape->Received[0].Direction, cdUpward);
 }
 
 TEST_F(AdjustExpr, PartsOfTheShape)
@@ -174,27 +174,27 @@ TEST_F(AdjustExpr, PartsOfTheShape)
     Add(2, "a", "1")->SetPartsID("{P1}");
     Add(2, "b", "2")->SetPartsID("{p2}");
     Add(2, "c", "3")->SetPartsID("{P2}");
-    EXPECT_EQ(list->FindByPartsID("{P2}"), list->GetTerm(1));
-    EXPECT_EQ(list->FindByPartsID("{P3}"), nullptr);
+    EXPECT_EQ(FList->FindByPartsID("{P2}"), FList->GetTerm(1));
+    EXPECT_EQ(FList->FindByPartsID("{P3}"), nullptr);
 
-    list->RemoveByPartsID("{P3}");
-    EXPECT_TRUE(shape->Received.empty());
-    list->RemoveByPartsID("{P2}");
-    ASSERT_EQ(list->GetCount(), 2);
-    EXPECT_EQ(list->GetTerm(1)->GetCode(), "c");
-    ASSERT_EQ(shape->Received.size(), 1u);
-    EXPECT_EQ(shape->Received[0].Kind, 41);
-    EXPECT_EQ(shape->Received[0].Sender, list.get());
+    FList->RemoveByPartsID("{P3}");
+    EXPECT_TRUE(FShape->Received.empty());
+    FList->RemoveByPartsID("{P2}");
+    ASSERT_EQ(FList->GetCount(), 2);
+    EXPECT_EQ(FList->GetTerm(1)->GetCode(), "c");
+    ASSERT_EQ(FShape->Received.size(), 1u);
+    EXPECT_EQ(FShape->Received[0].Kind, 41);
+    EXPECT_EQ(FShape->Received[0].Sender, FList.get());
 
     kvld::TVariant v;
-    ASSERT_EQ(list->GetTerm(0)->GetProp("PartsID", v), 0);
+    ASSERT_EQ(FList->GetTerm(0)->GetProp("PartsID", v), 0);
     EXPECT_EQ(v.AsString(), "{P1}");
 }
 
 TEST_F(AdjustExpr, TermsResolveOnlyThroughTheShapesScopes)
 {
-    shape->Scopes["PM"] = shape;
-    shape->Vars["A"] = 5;
+    FShape->Scopes["PM"] = FShape;
+    FShape->Vars["A"] = 5;
     TCaAdjustExpr* scoped = Add(2, "a", "[pm!a]*2");
     TCaAdjustExpr* plain = Add(2, "b", "[a]");
     EXPECT_EQ(scoped->Calculate(), 0);
@@ -205,9 +205,9 @@ TEST_F(AdjustExpr, TermsResolveOnlyThroughTheShapesScopes)
     double value = 0;
     std::string unit;
     std::string text;
-    EXPECT_FALSE(list->GetVarValue("a", value, unit));
-    EXPECT_FALSE(list->GetRuleText("a", text));
-    EXPECT_EQ(list->GetNamespaceObject("pm"), shape);
+    EXPECT_FALSE(FList->GetVarValue("a", value, unit));
+    EXPECT_FALSE(FList->GetRuleText("a", text));
+    EXPECT_EQ(FList->GetNamespaceObject("pm"), FShape);
     EXPECT_EQ(scoped->GetNamespaceObject("cs"), nullptr) << "a term names no scope of its own";
     auto loose = kvld::MakeObject<TCaAdjustExprList>();
     EXPECT_EQ(loose->GetNamespaceObject("pm"), nullptr);
@@ -220,8 +220,8 @@ TEST_F(AdjustExpr, WritesAndReadsItsElements)
     term->SetPartsID("{P1}");
     term->SetGroup("g");
     Add(2, "k2", "[zz]")->Calculate();
-    const std::string id = list->GetID();
-    const std::string xml = Written(*list);
+    const std::string id = FList->GetID();
+    const std::string xml = Written(*FList);
     EXPECT_EQ(xml, "<AdjustExprList ID=\"" + id + "\">"
                    R"(<AdjustExpr NM="名&amp;称" PID="{P1}" CA="F" ParamType="TCaAdjustExpr" DE="" CS="" CD="k1" )"
                    R"(IS="F" DET="0" PT="1" ET="0" EP="" AT="0.5" LK="F" GP="g" UT="平方米" DIT="2" DGC="">)"
@@ -232,7 +232,7 @@ TEST_F(AdjustExpr, WritesAndReadsItsElements)
                    "</AdjustExprList>");
 
     auto read = kvld::MakeObject<TCaAdjustExprList>();
-    read->SetOwner(shape);
+    read->SetOwner(FShape);
     TElementHolder holder(*read, "AdjustExprList");
     std::string error;
     ASSERT_TRUE(holder.Read(xml, &error)) << error;
@@ -257,14 +257,14 @@ TEST_F(AdjustExpr, AssignCopiesEveryTerm)
 {
     Add(2, "a", "1", "2")->SetPartsID("{P}");
     Add(4, "b", "3");
-    list->SetCode("L");
+    FList->SetCode("L");
     auto copy = kvld::MakeObject<TCaAdjustExprList>();
     copy->AddAdjust(1);
-    copy->Assign(list.get());
+    copy->Assign(FList.get());
     EXPECT_EQ(copy->GetCode(), "L");
     ASSERT_EQ(copy->GetCount(), 2);
     for (int i = 0; i < 2; ++i) {
-        TCaAdjustExpr* from = list->GetTerm(i);
+        TCaAdjustExpr* from = FList->GetTerm(i);
         TCaAdjustExpr* to = copy->GetTerm(i);
         EXPECT_NE(from, to);
         EXPECT_EQ(to->GetOwner(), copy.get());
@@ -274,7 +274,7 @@ TEST_F(AdjustExpr, AssignCopiesEveryTerm)
         EXPECT_EQ(to->ParamExpr().GetExpr(), from->ParamExpr().GetExpr());
         EXPECT_EQ(to->GetAdjTag(), from->GetAdjTag());
     }
-    EXPECT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(FList->GetCount(), 2);
 
     TCaSectionShapeParam plain;
     TCaAdjustExpr term;

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "CompParamEvalSupport.h"
 #include "ParamTestSupport.h"
 #include "Library/Xml/kvldXmlNode.h"
@@ -323,75 +323,75 @@ std::string Message(const std::function<void()>& Action)
 
 class CompParamListRows : public testing::Test {
 protected:
-    TEvalFixture f;
+    TEvalFixture F;
 };
 
 TEST_F(CompParamListRows, DefaultAndNoteRows)
 {
-    f.Add("旧", "1");
-    f.List.AddDefaultParams();
-    EXPECT_EQ(ListCodes(f.List), (std::vector<std::string>{"构件名称", "位置", "说明", "清单工程量", "定额工程量",
+    F.Add("旧", "1");
+    F.List.AddDefaultParams();
+    EXPECT_EQ(ListCodes(F.List), (std::vector<std::string>{"构件名称", "位置", "说明", "清单工程量", "定额工程量",
                                                            "数字化类型", "图形颜色", "面积", "总线长", "顶点数",
                                                            "线段数", "线宽"}));
-    TCaCompParam* name = f.List.Items(0);
+    TCaCompParam* name = F.List.Items(0);
     EXPECT_EQ(name->GetName(), "构件名称");
     EXPECT_EQ(name->GetParamInputType(), pitInput);
     EXPECT_TRUE(name->GetIsSumCharacter());
     EXPECT_FALSE(name->GetISLock());
-    EXPECT_FALSE(f.List.Items(1)->GetIsSumCharacter());
-    TCaCompParam* bill = f.List.FindParamByCode("清单工程量");
+    EXPECT_FALSE(F.List.Items(1)->GetIsSumCharacter());
+    TCaCompParam* bill = F.List.FindParamByCode("清单工程量");
     EXPECT_EQ(bill->GetParamEditType(), etPopuWindow);
     EXPECT_EQ(bill->GetParamType(), ptNumber);
     EXPECT_EQ(bill->GetGroup(), "清单工程量");
-    TCaCompParam* kind = f.List.FindParamByCode("数字化类型");
+    TCaCompParam* kind = F.List.FindParamByCode("数字化类型");
     EXPECT_TRUE(kind->GetISLock());
     EXPECT_EQ(kind->GetParamType(), ptNone);
     EXPECT_EQ(kind->GetParamExpr(), "无");
     EXPECT_EQ(kind->GetDefExpr(), "无");
     EXPECT_EQ(kind->GetDigitizerCode(), "DigitizerType");
-    EXPECT_EQ(f.List.FindParamByCode("线宽")->GetDigitizerCode(), "LineWidth");
-    EXPECT_EQ(f.List.GetParamExprByCode("图形颜色"), "255");
-    EXPECT_EQ(f.List.CountGroup("图形信息"), 7);
+    EXPECT_EQ(F.List.FindParamByCode("线宽")->GetDigitizerCode(), "LineWidth");
+    EXPECT_EQ(F.List.GetParamExprByCode("图形颜色"), "255");
+    EXPECT_EQ(F.List.CountGroup("图形信息"), 7);
 
-    f.List.AddNoteDefaultParams();
-    EXPECT_EQ(ListCodes(f.List),
+    F.List.AddNoteDefaultParams();
+    EXPECT_EQ(ListCodes(F.List),
               (std::vector<std::string>{"构件名称", "位置", "清单工程量", "定额工程量", "数字化类型", "图形颜色"}));
-    EXPECT_EQ(f.List.GetUnitsByCode("定额工程量"), "m3");
-    EXPECT_EQ(f.List.GetParamExprByCode("数字化类型"), "便签");
+    EXPECT_EQ(F.List.GetUnitsByCode("定额工程量"), "m3");
+    EXPECT_EQ(F.List.GetParamExprByCode("数字化类型"), "便签");
 
-    EXPECT_EQ(Message([&] { f.List.AddParam("位置", "x", etEditBox, pitCommon, ptText, "", false, ""); }),
+    EXPECT_EQ(Message([&] { F.List.AddParam("位置", "x", etEditBox, pitCommon, ptText, "", false, ""); }),
               "参数代号重复,无法新增!");
-    EXPECT_EQ(Message([&] { f.List.AddParam("新", "位置", etEditBox, pitCommon, ptText, "", false, ""); }),
+    EXPECT_EQ(Message([&] { F.List.AddParam("新", "位置", etEditBox, pitCommon, ptText, "", false, ""); }),
               "参数名称重复,无法新增!");
-    EXPECT_EQ(f.List.Count(), 6);
+    EXPECT_EQ(F.List.Count(), 6);
 }
 
 TEST_F(CompParamListRows, LookupsAndByCodeAccess)
 {
-    f.Add("H2", "1");
-    f.Add("H3", "2");
-    f.Add("梁高", "3");
+    F.Add("H2", "1");
+    F.Add("H3", "2");
+    F.Add("梁高", "3");
     // Codes are found exactly by FindParamByCode, in any case by IndexOfCode.
-    EXPECT_EQ(f.List.FindParamByCode("h2"), nullptr);
-    EXPECT_EQ(f.List.IndexOfCode("h2"), 0);
-    EXPECT_EQ(Message([&] { f.Add("h3", "1"); }), "参数代号重复,无法新增!");
+    EXPECT_EQ(F.List.FindParamByCode("h2"), nullptr);
+    EXPECT_EQ(F.List.IndexOfCode("h2"), 0);
+    EXPECT_EQ(Message([&] { F.Add("h3", "1"); }), "参数代号重复,无法新增!");
 
     const std::pair<const char*, const char*> unique[] = {{"梁高", "梁高_1"}, {"H2", "H4"}, {"宽", "宽"}, {"3", "3"}};
     for (const auto& [code, expected] : unique)
-        EXPECT_EQ(f.List.MakeUniqueCode(code), expected) << code;
+        EXPECT_EQ(F.List.MakeUniqueCode(code), expected) << code;
 
-    TCaCompParam* board = f.Add("挡板", "不支设");
+    TCaCompParam* board = F.Add("挡板", "不支设");
     board->SetName("支设挡土板");
-    EXPECT_EQ(f.List.GetParamFloatByCode("挡板"), 0);
+    EXPECT_EQ(F.List.GetParamFloatByCode("挡板"), 0);
     board->SetParamExpr("支设");
-    EXPECT_EQ(f.List.GetParamFloatByCode("挡板"), 100);
-    f.List.CalculateAll();
-    EXPECT_EQ(f.List.GetParamFloatByCode("H3"), 2);
-    EXPECT_EQ(f.List.GetParamFloatByCode("无"), 0);
-    EXPECT_FALSE(f.List.SetParamValueByCode("无", 1));
-    EXPECT_EQ(f.List.GetParamResultByCode("无"), "");
-    EXPECT_TRUE(f.List.SetParamValueByCode("H3", 7));
-    EXPECT_EQ(f.List.GetParamExprByCode("H3"), "7");
+    EXPECT_EQ(F.List.GetParamFloatByCode("挡板"), 100);
+    F.List.CalculateAll();
+    EXPECT_EQ(F.List.GetParamFloatByCode("H3"), 2);
+    EXPECT_EQ(F.List.GetParamFloatByCode("无"), 0);
+    EXPECT_FALSE(F.List.SetParamValueByCode("无", 1));
+    EXPECT_EQ(F.List.GetParamResultByCode("无"), "");
+    EXPECT_TRUE(F.List.SetParamValueByCode("H3", 7));
+    EXPECT_EQ(F.List.GetParamExprByCode("H3"), "7");
 
     // A group no other parameter has goes to index 1; else after its last member.
     TCaCompParam* lone = nullptr;
@@ -399,45 +399,45 @@ TEST_F(CompParamListRows, LookupsAndByCodeAccess)
         kvld::TUndoSuspendScope suspended;
         lone = kvld::NewObject<TCaCompParam>();
     }
-    lone->SetOwner(&f.List);
+    lone->SetOwner(&F.List);
     lone->SetGroup("独");
     lone->TCaBaseItem::SetCode("独");
-    f.List.InsertInGroup(lone);
-    EXPECT_EQ(f.List.IndexOf(lone), 1);
-    f.List.Items(3)->SetGroup("独");
-    TCaCompParam* second = f.Add("独二", "1");
-    TCaCompParam* extracted = static_cast<TCaCompParam*>(f.List.Extract(second));
+    F.List.InsertInGroup(lone);
+    EXPECT_EQ(F.List.IndexOf(lone), 1);
+    F.List.Items(3)->SetGroup("独");
+    TCaCompParam* second = F.Add("独二", "1");
+    TCaCompParam* extracted = static_cast<TCaCompParam*>(F.List.Extract(second));
     ASSERT_EQ(extracted, second);
     second->SetGroup("独");
-    f.List.InsertInGroup(second);
-    EXPECT_EQ(f.List.IndexOf(second), 4);
+    F.List.InsertInGroup(second);
+    EXPECT_EQ(F.List.IndexOf(second), 4);
 }
 
 TEST_F(CompParamListRows, RemovalDropsCachesAndRefusesBadEntries)
 {
-    TCaCompParam* top = f.Add("顶标高", "3");
-    f.Add("底标高", "0");
-    EXPECT_EQ(f.List.GetTopElevationParam(), top);
-    EXPECT_EQ(f.List.Remove(top), 0);
-    EXPECT_EQ(f.List.GetTopElevationParam(), nullptr);
-    EXPECT_NE(f.List.GetBottomElevationParam(), nullptr);
+    TCaCompParam* top = F.Add("顶标高", "3");
+    F.Add("底标高", "0");
+    EXPECT_EQ(F.List.GetTopElevationParam(), top);
+    EXPECT_EQ(F.List.Remove(top), 0);
+    EXPECT_EQ(F.List.GetTopElevationParam(), nullptr);
+    EXPECT_NE(F.List.GetBottomElevationParam(), nullptr);
 
     const std::string classError = "TCaComponentList的子项必须是TCaBaseItem或其派生类!";
-    EXPECT_EQ(Message([&] { f.List.Delete(5); }), classError);
-    EXPECT_EQ(Message([&] { f.List.Remove(nullptr); }), classError);
+    EXPECT_EQ(Message([&] { F.List.Delete(5); }), classError);
+    EXPECT_EQ(Message([&] { F.List.Remove(nullptr); }), classError);
     TCaCompParam foreign;
-    EXPECT_EQ(f.List.Remove(&foreign), -1); // not ours: left alone
-    EXPECT_EQ(f.List.Add(nullptr), -1);
-    f.List.Clear();
-    EXPECT_EQ(f.List.Count(), 0);
-    EXPECT_EQ(f.List.GetBottomElevationParam(), nullptr);
+    EXPECT_EQ(F.List.Remove(&foreign), -1); // not ours: left alone
+    EXPECT_EQ(F.List.Add(nullptr), -1);
+    F.List.Clear();
+    EXPECT_EQ(F.List.Count(), 0);
+    EXPECT_EQ(F.List.GetBottomElevationParam(), nullptr);
 }
 
 TEST_F(CompParamListRows, ElementRoundTrip)
 {
-    f.List.AddNoteDefaultParams();
-    f.List.SetIsCalculated(true);
-    const std::string written = Written(f.List);
+    F.List.AddNoteDefaultParams();
+    F.List.SetIsCalculated(true);
+    const std::string written = Written(F.List);
     EXPECT_TRUE(written.starts_with(R"(<CPLIST CA="T"><CP CA="F" ParamType="TCaCompParam" )")) << written;
     EXPECT_TRUE(written.ends_with("</EXPR></CP></CPLIST>")) << written;
 
@@ -446,7 +446,7 @@ TEST_F(CompParamListRows, ElementRoundTrip)
     std::string error;
     ASSERT_TRUE(holder.Read(written, &error)) << error;
     EXPECT_EQ(Written(read), written);
-    EXPECT_TRUE(read.Equals(&f.List));
+    EXPECT_TRUE(read.Equals(&F.List));
     EXPECT_EQ(read.Items(0)->GetOwner(), &read);
 
     // A CP of no registered parameter class is skipped with its EXPR.
@@ -485,63 +485,63 @@ TEST_F(CompParamListRows, ElementRoundTrip)
 
 TEST_F(CompParamListRows, CopiesAndComparisons)
 {
-    f.Add("构件名称", "KL1", ptText);
-    TCaCompParam* grade = f.Add("砼强度等级", "C30", ptText);
+    F.Add("构件名称", "KL1", ptText);
+    TCaCompParam* grade = F.Add("砼强度等级", "C30", ptText);
     TCaCompParamList other;
-    other.Assign(&f.List);
-    EXPECT_EQ(ListCodes(other), ListCodes(f.List));
+    other.Assign(&F.List);
+    EXPECT_EQ(ListCodes(other), ListCodes(F.List));
     EXPECT_EQ(other.Items(1)->GetOwner(), &other);
-    EXPECT_TRUE(other.Equals(&f.List));
+    EXPECT_TRUE(other.Equals(&F.List));
 
     // An unchanged inherited parameter is no difference to Equals, but to IsSame.
     other.Items(1)->SetParamExpr("C35");
-    EXPECT_TRUE(other.Equals(&f.List));
-    EXPECT_FALSE(other.IsSame(&f.List));
+    EXPECT_TRUE(other.Equals(&F.List));
+    EXPECT_FALSE(other.IsSame(&F.List));
     other.Items(1)->SetIsCompParamChanged(true);
-    EXPECT_FALSE(other.Equals(&f.List));
-    EXPECT_FALSE(other.IsSameChangedParams(&f.List));
+    EXPECT_FALSE(other.Equals(&F.List));
+    EXPECT_FALSE(other.IsSameChangedParams(&F.List));
     // The component name is no difference to IsSame.
     other.Items(1)->Assign(grade);
     other.Items(0)->SetParamExpr("KL2");
-    EXPECT_TRUE(other.IsSame(&f.List));
-    EXPECT_TRUE(other.IsSameEditable(&f.List));
-    EXPECT_FALSE(other.Equals(&f.List));
+    EXPECT_TRUE(other.IsSame(&F.List));
+    EXPECT_TRUE(other.IsSameEditable(&F.List));
+    EXPECT_FALSE(other.Equals(&F.List));
 
     other.Items(1)->SetParamExpr("C40");
-    f.List.CopyMaterialParamsFrom(&other);
+    F.List.CopyMaterialParamsFrom(&other);
     EXPECT_EQ(grade->GetParamExpr(), "C40");
-    EXPECT_TRUE(f.List.AssignAllFrom(&other));
-    EXPECT_EQ(f.List.GetParamExprByCode("构件名称"), "KL2");
+    EXPECT_TRUE(F.List.AssignAllFrom(&other));
+    EXPECT_EQ(F.List.GetParamExprByCode("构件名称"), "KL2");
     other.Items(0)->TCaBaseItem::SetCode("别名");
-    EXPECT_FALSE(f.List.AssignAllFrom(&other));
+    EXPECT_FALSE(F.List.AssignAllFrom(&other));
 }
 
 TEST_F(CompParamListRows, MementoRestoresSavedParametersByCode)
 {
-    f.Add("A", "1");
-    TCaCompParam* b = f.Add("B", "2");
-    f.List.SetIsCalculated(true);
+    F.Add("A", "1");
+    TCaCompParam* b = F.Add("B", "2");
+    F.List.SetIsCalculated(true);
     TCaCompParamListMemenTo memento;
-    memento.SaveState(&f.List);
+    memento.SaveState(&F.List);
     ASSERT_EQ(memento.GetCount(), 2);
     TObject* foreign = new TCaCompParamListMemenTo;
     EXPECT_EQ(memento.Add(foreign), -1);
     delete foreign;
 
     b->SetParamExpr("20");
-    f.List.Delete(0);
-    f.Add("C", "3");
-    f.List.SetIsCalculated(false);
-    memento.RestoreState(&f.List);
-    EXPECT_EQ(ListCodes(f.List), (std::vector<std::string>{"B", "C", "A"}));
+    F.List.Delete(0);
+    F.Add("C", "3");
+    F.List.SetIsCalculated(false);
+    memento.RestoreState(&F.List);
+    EXPECT_EQ(ListCodes(F.List), (std::vector<std::string>{"B", "C", "A"}));
     EXPECT_EQ(b->GetParamExpr(), "2");
-    EXPECT_EQ(f.List.GetParamExprByCode("A"), "1");
-    EXPECT_EQ(f.List.Items(2)->GetOwner(), &f.List);
-    EXPECT_TRUE(f.List.GetCalculated());
+    EXPECT_EQ(F.List.GetParamExprByCode("A"), "1");
+    EXPECT_EQ(F.List.Items(2)->GetOwner(), &F.List);
+    EXPECT_TRUE(F.List.GetCalculated());
 
     // A change passed down from the component makes the list uncalculated.
-    f.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
-    EXPECT_FALSE(f.List.GetCalculated());
+    F.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
+    EXPECT_FALSE(F.List.GetCalculated());
 }
 
 } // namespace

@@ -55,59 +55,59 @@ public:
 };
 
 // A parameter with a value other than its default in every stored field.
-void FillEveryField(TCaCompParam& p)
+void FillEveryField(TCaCompParam& P)
 {
-    p.SetIsCalculated(true);
-    p.SetDefExpr("[宽]*2");
-    p.CalcScriptLines().SetCommaText("a,\"b c\"");
-    p.TCaBaseItem::SetCode("长度"); // outside a list the parameter keeps its code
-    p.SetName("长度");
-    p.SetIsSumItem(true);
-    p.SetDispExprType(deDisp);
-    p.SetParamType(ptNumber);
-    p.SetParamEditType(etPopuWindow);
-    p.SetParamInputType(pitDispose);
-    p.SetParamBelong(stSteelWork);
-    p.SetDisposeTypeParamExpr("[布置]");
-    p.SetAdjTag("1.5");
-    p.SetISLock(true);
-    p.SetGroup("计算参数");
-    p.SetUnits("m");
-    p.SetDigits(3);
-    p.SetDigitizerCode("Len");
-    p.SetNotes("说明 \"x\" <y>");
-    p.SetDropDownItem("1,2");
-    p.SetIsSumCharacter(true);
-    p.SetIsCompParamChanged(true);
-    p.SetIsChecked(false);
-    p.SetIsTransitValue(true);
-    p.SetParamReceiveType(rcAutomatic);
-    p.SetIsAddUpItem(true);
-    p.SetIsSimpleItem(false);
-    p.SetSynType(stGlobal);
-    p.SetIsDisplay(true);
-    p.SetPRI("1");
-    p.SetCalcIndex(7);
-    p.SetCollectInfo("ci");
-    p.SetIsCombinParam(true);
-    p.SetSource(sCustom);
-    p.ParamExprObject().SetExpr("[宽]+1");
+    P.SetIsCalculated(true);
+    P.SetDefExpr("[宽]*2");
+    P.CalcScriptLines().SetCommaText("a,\"b c\"");
+    P.TCaBaseItem::SetCode("长度"); // outside a list the parameter keeps its code
+    P.SetName("长度");
+    P.SetIsSumItem(true);
+    P.SetDispExprType(deDisp);
+    P.SetParamType(ptNumber);
+    P.SetParamEditType(etPopuWindow);
+    P.SetParamInputType(pitDispose);
+    P.SetParamBelong(stSteelWork);
+    P.SetDisposeTypeParamExpr("[布置]");
+    P.SetAdjTag("1.5");
+    P.SetISLock(true);
+    P.SetGroup("计算参数");
+    P.SetUnits("m");
+    P.SetDigits(3);
+    P.SetDigitizerCode("Len");
+    P.SetNotes("说明 \"x\" <y>");
+    P.SetDropDownItem("1,2");
+    P.SetIsSumCharacter(true);
+    P.SetIsCompParamChanged(true);
+    P.SetIsChecked(false);
+    P.SetIsTransitValue(true);
+    P.SetParamReceiveType(rcAutomatic);
+    P.SetIsAddUpItem(true);
+    P.SetIsSimpleItem(false);
+    P.SetSynType(stGlobal);
+    P.SetIsDisplay(true);
+    P.SetPRI("1");
+    P.SetCalcIndex(7);
+    P.SetCollectInfo("ci");
+    P.SetIsCombinParam(true);
+    P.SetSource(sCustom);
+    P.ParamExprObject().SetExpr("[宽]+1");
 }
 
 // The stored fields, as text, for comparing two parameters.
-std::vector<std::string> StoredFields(TCaCompParam& p)
+std::vector<std::string> StoredFields(TCaCompParam& P)
 {
-    const auto b = [](bool v) { return std::string(v ? "T" : "F"); };
-    const auto i = [](long long v) { return std::to_string(v); };
-    return {b(p.GetIsCalculated()), p.GetDefExpr(), p.CalcScriptLines().GetCommaText(), p.GetCode(), p.GetName(),
-            b(p.GetIsSumItem()), i(p.GetDispExprType()), i(p.GetParamType()), i(p.GetParamEditType()),
-            i(p.GetParamInputType()), i(p.GetParamBelong()), p.GetDisposeTypeParamExpr(), i(p.GetErrorCode()),
-            p.GetErrorPlace(), p.GetAdjTag(), b(p.GetISLock()), p.GetGroup(), p.GetUnits(), i(p.GetDigits()),
-            p.GetDigitizerCode(), p.GetNotes(), p.GetDropDownItem(), b(p.GetIsSumCharacter()),
-            b(p.GetIsCompParamChanged()), b(p.GetIsChecked()), b(p.GetIsTransitValue()),
-            i(p.GetParamReceiveType()), b(p.GetIsAddUpItem()), b(p.GetIsSimpleItem()), i(p.GetSynType()),
-            b(p.GetIsDisplay()), p.GetPRI(), i(p.GetCalcIndex()), p.GetCollectInfo(), b(p.GetIsCombinParam()),
-            i(p.GetSource()), p.GetParamExpr(), b(p.TransMaker().GetExpand())};
+    const auto b = [](bool V) { return std::string(V ? "T" : "F"); };
+    const auto i = [](long long V) { return std::to_string(V); };
+    return {b(P.GetIsCalculated()), P.GetDefExpr(), P.CalcScriptLines().GetCommaText(), P.GetCode(), P.GetName(),
+            b(P.GetIsSumItem()), i(P.GetDispExprType()), i(P.GetParamType()), i(P.GetParamEditType()),
+            i(P.GetParamInputType()), i(P.GetParamBelong()), P.GetDisposeTypeParamExpr(), i(P.GetErrorCode()),
+            P.GetErrorPlace(), P.GetAdjTag(), b(P.GetISLock()), P.GetGroup(), P.GetUnits(), i(P.GetDigits()),
+            P.GetDigitizerCode(), P.GetNotes(), P.GetDropDownItem(), b(P.GetIsSumCharacter()),
+            b(P.GetIsCompParamChanged()), b(P.GetIsChecked()), b(P.GetIsTransitValue()),
+            i(P.GetParamReceiveType()), b(P.GetIsAddUpItem()), b(P.GetIsSimpleItem()), i(P.GetSynType()),
+            b(P.GetIsDisplay()), P.GetPRI(), i(P.GetCalcIndex()), P.GetCollectInfo(), b(P.GetIsCombinParam()),
+            i(P.GetSource()), P.GetParamExpr(), b(P.TransMaker().GetExpand())};
 }
 
 // The required attributes of a CP element with the given extra attributes.
@@ -118,9 +118,9 @@ std::string MinimalCP(std::string_view Extra, std::string_view Expr = "<EXPR EX=
            std::string(Extra) + ">" + std::string(Expr) + "</CP>";
 }
 
-bool Read(TCaCompParam& p, std::string_view Xml, std::string* Error = nullptr)
+bool Read(TCaCompParam& P, std::string_view Xml, std::string* Error = nullptr)
 {
-    TElementHolder holder(p, "CP");
+    TElementHolder holder(P, "CP");
     return holder.Read(Xml, Error);
 }
 

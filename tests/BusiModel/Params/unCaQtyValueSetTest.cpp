@@ -24,19 +24,19 @@ namespace {
 std::unique_ptr<TCaQtyValueSet> NewSet() { return kvld::MakeObject<TCaQtyValueSet>(); }
 
 // The leaves in leaf order as "path=value".
-std::vector<std::string> Leaves(TCaQtyValueSet& set)
+std::vector<std::string> Leaves(TCaQtyValueSet& Set)
 {
     std::vector<std::string> leaves;
-    for (int i = 0; i < set.GetCount(); ++i)
-        leaves.push_back(set.GetPathByIndex(i) + "=" + kvld::FloatToStr(set.GetValueByIndex(i)));
+    for (int i = 0; i < Set.GetCount(); ++i)
+        leaves.push_back(Set.GetPathByIndex(i) + "=" + kvld::FloatToStr(Set.GetValueByIndex(i)));
     return leaves;
 }
 
 // Reads a QTSET element into the set; false when the reader refused it.
-bool Read(TCaQtyValueSet& set, std::string_view xml, std::string* error = nullptr)
+bool Read(TCaQtyValueSet& Set, std::string_view Xml, std::string* Error = nullptr)
 {
-    TElementHolder holder(set, "QTSET");
-    return holder.Read(xml, error);
+    TElementHolder holder(Set, "QTSET");
+    return holder.Read(Xml, Error);
 }
 
 // 1\3\7 = 2.5, 1\3\8 = 1.5, 1\4\9 = 1.
@@ -44,11 +44,11 @@ class QtyValueSet : public testing::Test {
 protected:
     void SetUp() override
     {
-        set->AddValue("1\\3\\7", 2.5);
-        set->AddValue("1\\3\\8", 1.5);
-        set->AddValue("1\\4\\9", 1);
+        FSet->AddValue("1\\3\\7", 2.5);
+        FSet->AddValue("1\\3\\8", 1.5);
+        FSet->AddValue("1\\4\\9", 1);
     }
-    std::unique_ptr<TCaQtyValueSet> set = NewSet();
+    std::unique_ptr<TCaQtyValueSet> FSet = NewSet();
 };
 
 } // namespace
@@ -68,39 +68,39 @@ TEST(QtyValueSetBasics, FreshSetIsEmpty)
 
 TEST_F(QtyValueSet, AddingKeepsSubtotalsAndLeafOrder)
 {
-    EXPECT_EQ(set->GetCount(), 3);
-    EXPECT_EQ(set->GetTotal(), 5);
-    EXPECT_EQ(set->GetValue("1\\3"), 4);
-    EXPECT_EQ(set->GetValue("1\\3\\*"), 4);
-    EXPECT_EQ(set->GetValue("1"), 5);
-    EXPECT_EQ(set->GetValue("1\\3\\9"), 0);
-    EXPECT_EQ(set->GetValue("2\\3"), 0);
-    EXPECT_EQ(Leaves(*set), (std::vector<std::string>{"1\\3\\7=2.5", "1\\3\\8=1.5", "1\\4\\9=1"}));
-    EXPECT_EQ(set->GetValueByIndex(-1), 0);
-    EXPECT_EQ(set->GetPathByIndex(3), "");
+    EXPECT_EQ(FSet->GetCount(), 3);
+    EXPECT_EQ(FSet->GetTotal(), 5);
+    EXPECT_EQ(FSet->GetValue("1\\3"), 4);
+    EXPECT_EQ(FSet->GetValue("1\\3\\*"), 4);
+    EXPECT_EQ(FSet->GetValue("1"), 5);
+    EXPECT_EQ(FSet->GetValue("1\\3\\9"), 0);
+    EXPECT_EQ(FSet->GetValue("2\\3"), 0);
+    EXPECT_EQ(Leaves(*FSet), (std::vector<std::string>{"1\\3\\7=2.5", "1\\3\\8=1.5", "1\\4\\9=1"}));
+    EXPECT_EQ(FSet->GetValueByIndex(-1), 0);
+    EXPECT_EQ(FSet->GetPathByIndex(3), "");
 
-    TQtyTag* three = set->GetRootTag()->GetChild(0);
+    TQtyTag* three = FSet->GetRootTag()->GetChild(0);
     EXPECT_EQ(three->GetFlagCount(), 2);
     EXPECT_TRUE(three->GetCalced());
-    EXPECT_EQ(three->GetOwner(), set->GetRootTag());
+    EXPECT_EQ(three->GetOwner(), FSet->GetRootTag());
 
-    set->AddValue("1\\3\\7", 1);
-    EXPECT_EQ(set->GetCount(), 3) << "an existing leaf adds no leaf";
-    EXPECT_EQ(set->GetValue("1\\3\\7"), 3.5);
-    EXPECT_EQ(set->GetValue("1\\3"), 5);
-    EXPECT_EQ(set->GetTotal(), 6);
+    FSet->AddValue("1\\3\\7", 1);
+    EXPECT_EQ(FSet->GetCount(), 3) << "an existing leaf adds no leaf";
+    EXPECT_EQ(FSet->GetValue("1\\3\\7"), 3.5);
+    EXPECT_EQ(FSet->GetValue("1\\3"), 5);
+    EXPECT_EQ(FSet->GetTotal(), 6);
 }
 
 TEST_F(QtyValueSet, NegligibleChangesStayInTheLeaf)
 {
-    set->AddValue("1\\3\\7", 1e-11);
-    EXPECT_EQ(set->GetValue("1\\3\\7"), 2.5 + 1e-11);
-    EXPECT_EQ(set->GetValue("1\\3"), 4);
-    EXPECT_EQ(set->GetValue("1"), 5);
+    FSet->AddValue("1\\3\\7", 1e-11);
+    EXPECT_EQ(FSet->GetValue("1\\3\\7"), 2.5 + 1e-11);
+    EXPECT_EQ(FSet->GetValue("1\\3"), 4);
+    EXPECT_EQ(FSet->GetValue("1"), 5);
 
-    set->AddValue("1\\3\\6", 0);
-    EXPECT_EQ(set->GetCount(), 4) << "a new leaf counts even without a value";
-    EXPECT_EQ(set->GetRootTag()->GetChild(0)->GetFlagCount(), 3);
+    FSet->AddValue("1\\3\\6", 0);
+    EXPECT_EQ(FSet->GetCount(), 4) << "a new leaf counts even without a value";
+    EXPECT_EQ(FSet->GetRootTag()->GetChild(0)->GetFlagCount(), 3);
 }
 
 TEST(QtyValueSetBasics, ChildrenSortByIDText)
@@ -131,16 +131,16 @@ TEST(QtyValueSetBasics, PathsOutsideTheTreeChangeNothing)
 
 TEST_F(QtyValueSet, SettingPassesTheDifferenceUp)
 {
-    set->SetValue("1\\3\\7", 0.5);
-    EXPECT_EQ(set->GetValue("1\\3\\7"), 0.5);
-    EXPECT_EQ(set->GetValue("1\\3"), 2);
-    EXPECT_EQ(set->GetTotal(), 3);
-    EXPECT_EQ(set->GetCount(), 3);
+    FSet->SetValue("1\\3\\7", 0.5);
+    EXPECT_EQ(FSet->GetValue("1\\3\\7"), 0.5);
+    EXPECT_EQ(FSet->GetValue("1\\3"), 2);
+    EXPECT_EQ(FSet->GetTotal(), 3);
+    EXPECT_EQ(FSet->GetCount(), 3);
 
-    set->SetValue("1\\5\\1", 7);
-    EXPECT_EQ(set->GetCount(), 4);
-    EXPECT_EQ(set->GetValue("1\\5"), 7);
-    EXPECT_EQ(set->GetTotal(), 10);
+    FSet->SetValue("1\\5\\1", 7);
+    EXPECT_EQ(FSet->GetCount(), 4);
+    EXPECT_EQ(FSet->GetValue("1\\5"), 7);
+    EXPECT_EQ(FSet->GetTotal(), 10);
 }
 
 TEST(QtyValueSetBasics, SettingLeavesTheRootsStateAlone)
@@ -178,7 +178,7 @@ TEST_F(QtyValueSet, RemovingLeavesAndSubtrees)
     };
     for (const Case& c : cases) {
         auto one = NewSet();
-        one->Assign(set.get());
+        one->Assign(FSet.get());
         one->RemoveValue(c.Path);
         EXPECT_EQ(Leaves(*one), c.Left) << c.Path;
         EXPECT_EQ(one->GetTotal(), c.Total) << c.Path;
@@ -188,24 +188,24 @@ TEST_F(QtyValueSet, RemovingLeavesAndSubtrees)
 
 TEST_F(QtyValueSet, RemovingTheLastLeafOfANodeRemovesTheNode)
 {
-    set->RemoveValue("1\\4\\9");
-    EXPECT_EQ(set->GetRootTag()->GetCount(), 1);
-    set->RemoveValue("1\\3\\7");
-    set->RemoveValue("1\\3\\8");
-    EXPECT_EQ(set->GetCount(), 0);
-    EXPECT_EQ(set->GetRootTag()->GetCount(), 0);
-    EXPECT_EQ(set->GetTotal(), 0);
+    FSet->RemoveValue("1\\4\\9");
+    EXPECT_EQ(FSet->GetRootTag()->GetCount(), 1);
+    FSet->RemoveValue("1\\3\\7");
+    FSet->RemoveValue("1\\3\\8");
+    EXPECT_EQ(FSet->GetCount(), 0);
+    EXPECT_EQ(FSet->GetRootTag()->GetCount(), 0);
+    EXPECT_EQ(FSet->GetTotal(), 0);
 }
 
 TEST_F(QtyValueSet, ClearEmptiesTheRoot)
 {
-    set->Clear();
-    EXPECT_EQ(Written(*set), R"(<QTSET><QT ID="1" C="T" V="0" FC="0"></QT></QTSET>)");
+    FSet->Clear();
+    EXPECT_EQ(Written(*FSet), R"(<QTSET><QT ID="1" C="T" V="0" FC="0"></QT></QTSET>)");
 }
 
 TEST_F(QtyValueSet, IndexOfIsNotOffered)
 {
-    EXPECT_EQ(ErrorText<kvld::Exception>([&] { set->IndexOf("1\\3\\7"); }), "未实现：TCaQtyValueSet.IndexOf ");
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { FSet->IndexOf("1\\3\\7"); }), "未实现：TCaQtyValueSet.IndexOf ");
 }
 
 TEST_F(QtyValueSet, AddingAnotherSetScalesItsLeaves)
@@ -213,16 +213,16 @@ TEST_F(QtyValueSet, AddingAnotherSetScalesItsLeaves)
     auto other = NewSet();
     other->AddValue("1\\3\\7", 1);
     other->AddValue("1\\6\\2", 4);
-    set->AddValueSet(other.get(), 2);
-    EXPECT_EQ(Leaves(*set), (std::vector<std::string>{"1\\3\\7=4.5", "1\\3\\8=1.5", "1\\4\\9=1", "1\\6\\2=8"}));
-    EXPECT_EQ(set->GetTotal(), 15);
+    FSet->AddValueSet(other.get(), 2);
+    EXPECT_EQ(Leaves(*FSet), (std::vector<std::string>{"1\\3\\7=4.5", "1\\3\\8=1.5", "1\\4\\9=1", "1\\6\\2=8"}));
+    EXPECT_EQ(FSet->GetTotal(), 15);
 
     for (double factor : {0.0, -1.0}) {
-        set->AddValueSet(other.get(), factor);
-        EXPECT_EQ(set->GetTotal(), 15) << factor;
+        FSet->AddValueSet(other.get(), factor);
+        EXPECT_EQ(FSet->GetTotal(), 15) << factor;
     }
-    set->AddValueSet(nullptr, 1);
-    EXPECT_EQ(set->GetTotal(), 15);
+    FSet->AddValueSet(nullptr, 1);
+    EXPECT_EQ(FSet->GetTotal(), 15);
 }
 
 TEST(QtyValueSetBasics, TotalRecomputesWhatIsOutOfDate)
@@ -264,31 +264,31 @@ TEST_F(QtyValueSet, AssignCopiesTheTree)
 {
     auto copy = NewSet();
     copy->AddValue("1\\8\\8", 9);
-    copy->Assign(set.get());
-    EXPECT_EQ(Written(*copy), Written(*set)) << "a copy replaces what the set held";
+    copy->Assign(FSet.get());
+    EXPECT_EQ(Written(*copy), Written(*FSet)) << "a copy replaces what the set held";
     EXPECT_EQ(copy->GetRootTag()->GetChild(0)->GetOwner(), copy->GetRootTag());
 
-    set->AddValue("1\\3\\7", 1);
+    FSet->AddValue("1\\3\\7", 1);
     EXPECT_EQ(copy->GetValue("1\\3\\7"), 2.5);
 }
 
 TEST_F(QtyValueSet, StoredForm)
 {
-    set->RemoveValue("1\\4\\9");
+    FSet->RemoveValue("1\\4\\9");
     const std::string xml = R"(<QTSET><QT ID="1" C="T" V="4" FC="2">)"
                             R"(<QT ID="3" C="T" V="4" FC="2">)"
                             R"(<QT ID="7" C="T" V="2.5" FC="1"></QT><QT ID="8" C="T" V="1.5" FC="1"></QT>)"
                             R"(</QT></QT></QTSET>)";
-    EXPECT_EQ(Written(*set), xml);
+    EXPECT_EQ(Written(*FSet), xml);
 
     auto read = NewSet();
     ASSERT_TRUE(Read(*read, xml));
     EXPECT_EQ(Written(*read), xml);
     EXPECT_EQ(read->GetPathByIndex(1), "1\\3\\8");
 
-    set->SetXmlTag("QS");
-    EXPECT_EQ(Written(*set).substr(0, 4), "<QS>");
-    EXPECT_EQ(Written(*set).substr(Written(*set).size() - 5), "</QS>");
+    FSet->SetXmlTag("QS");
+    EXPECT_EQ(Written(*FSet).substr(0, 4), "<QS>");
+    EXPECT_EQ(Written(*FSet).substr(Written(*FSet).size() - 5), "</QS>");
 }
 
 TEST(QtyValueSetBasics, ReadingValuesAndFlags)
@@ -351,26 +351,26 @@ TEST_F(QtyValueSet, DataObjectsFollowTheSource)
     auto* seven = three->AddNew<TCaBaseItem>();
     seven->SetIDValue(7);
 
-    EXPECT_EQ(set->GetDataByPath("1"), nullptr) << "no source yet";
-    set->SetDataSource(source.get());
-    EXPECT_EQ(set->GetDataByPath("1"), source.get());
-    EXPECT_EQ(set->GetDataByPath("1\\3"), three);
-    EXPECT_EQ(set->GetDataByPath("1\\3\\7"), seven);
-    EXPECT_EQ(set->GetDataByPath("1\\3\\8"), nullptr);
-    EXPECT_EQ(set->GetDataByPath("1\\4\\9"), nullptr);
-    EXPECT_EQ(set->GetDataByPath("1\\3\\6"), nullptr) << "no node";
+    EXPECT_EQ(FSet->GetDataByPath("1"), nullptr) << "no source yet";
+    FSet->SetDataSource(source.get());
+    EXPECT_EQ(FSet->GetDataByPath("1"), source.get());
+    EXPECT_EQ(FSet->GetDataByPath("1\\3"), three);
+    EXPECT_EQ(FSet->GetDataByPath("1\\3\\7"), seven);
+    EXPECT_EQ(FSet->GetDataByPath("1\\3\\8"), nullptr);
+    EXPECT_EQ(FSet->GetDataByPath("1\\4\\9"), nullptr);
+    EXPECT_EQ(FSet->GetDataByPath("1\\3\\6"), nullptr) << "no node";
 
     three->Remove(seven);
-    EXPECT_EQ(set->GetDataByPath("1\\3\\7"), nullptr) << "a freed object is not answered";
+    EXPECT_EQ(FSet->GetDataByPath("1\\3\\7"), nullptr) << "a freed object is not answered";
 
     TObject plain;
-    set->SetDataSource(&plain);
-    EXPECT_EQ(set->GetDataSource(), nullptr);
+    FSet->SetDataSource(&plain);
+    EXPECT_EQ(FSet->GetDataSource(), nullptr);
 }
 
 TEST_F(QtyValueSet, TagsPublishTheirState)
 {
-    TQtyTag* three = set->GetRootTag()->GetChild(0);
+    TQtyTag* three = FSet->GetRootTag()->GetChild(0);
     kvld::TVariant value;
     ASSERT_EQ(three->GetProp("Value", value), 0);
     EXPECT_EQ(value.AsDouble(), 4);
@@ -381,6 +381,6 @@ TEST_F(QtyValueSet, TagsPublishTheirState)
     ASSERT_EQ(three->GetProp("Calced", value), 0);
     EXPECT_TRUE(value.AsBoolean());
     ASSERT_EQ(three->GetProp("Owner", value), 0);
-    EXPECT_EQ(value.AsObject(), set->GetRootTag());
+    EXPECT_EQ(value.AsObject(), FSet->GetRootTag());
     EXPECT_EQ(three->SaveToFile("x.xml"), -1);
 }

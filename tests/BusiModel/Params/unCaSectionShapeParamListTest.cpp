@@ -38,7 +38,7 @@ protected:
         return codes;
     }
 
-    kvld::test::TProgramSeparator separator;
+    kvld::test::TProgramSeparator FSeparator;
 };
 
 } // namespace
@@ -81,14 +81,14 @@ TEST_F(SectionShapeParamList, AddChecksOwnerCodeAndName)
 {
     TCaSectionShapeParamList list;
     list.AddDefaultParams();
-    const auto raises = [](auto&& call, std::string_view message) {
+    const auto raises = [](auto&& Call, std::string_view Message) {
         try {
-            call();
+            Call();
         } catch (const kvld::Exception& e) {
-            EXPECT_STREQ(e.what(), std::string(message).c_str());
+            EXPECT_STREQ(e.what(), std::string(Message).c_str());
             return;
         }
-        ADD_FAILURE() << "no exception: " << message;
+        ADD_FAILURE() << "no exception: " << Message;
     };
     raises([&] { list.AddParam("面积系数", "x", "", false, "", ptNumber); }, "参数代号重复,无法新增!");
     raises([&] { list.AddParam("x", "面积", "", false, "", ptNumber); }, "参数名称重复,无法新增!");

@@ -23,24 +23,24 @@ class SectionShapeParam : public testing::Test {
 protected:
     void SetUp() override
     {
-        owner.Vars = {{"W", 4}, {"V", std::numeric_limits<double>::quiet_NaN()}, {"I", INFINITY}};
-        param.SetOwner(&owner);
+        FOwner.Vars = {{"W", 4}, {"V", std::numeric_limits<double>::quiet_NaN()}, {"I", INFINITY}};
+        FParam.SetOwner(&FOwner);
     }
 
-    kvld::test::TProgramSeparator separator;
-    TParamOwner owner;
-    TCaSectionShapeParam param;
+    kvld::test::TProgramSeparator FSeparator;
+    TParamOwner FOwner;
+    TCaSectionShapeParam FParam;
 };
 
 } // namespace
 
 TEST_F(SectionShapeParam, StartsAsATextWithTwoDigits)
 {
-    EXPECT_EQ(param.GetParamType(), ptText);
-    EXPECT_EQ(param.GetDigits(), 2);
-    EXPECT_FALSE(param.GetCalculated());
-    EXPECT_EQ(param.ParamExpr().GetOwner(), &param);
-    EXPECT_EQ(param.TransMaker().GetOwnerObject(), &param);
+    EXPECT_EQ(FParam.GetParamType(), ptText);
+    EXPECT_EQ(FParam.GetDigits(), 2);
+    EXPECT_FALSE(FParam.GetCalculated());
+    EXPECT_EQ(FParam.ParamExpr().GetOwner(), &FParam);
+    EXPECT_EQ(FParam.TransMaker().GetOwnerObject(), &FParam);
 }
 
 TEST_F(SectionShapeParam, CalculationStates)
@@ -68,7 +68,7 @@ TEST_F(SectionShapeParam, CalculationStates)
     };
     for (const auto& c : cases) {
         TCaSectionShapeParam p;
-        p.SetOwner(&owner);
+        p.SetOwner(&FOwner);
         p.SetParamType(c.Type);
         p.ParamExpr().SetExpr(c.Formula);
         EXPECT_EQ(p.Calculate(), c.Code) << c.Formula;
@@ -90,22 +90,22 @@ TEST_F(SectionShapeParam, CalculationStates)
 
 TEST_F(SectionShapeParam, CalculatesOnlyWhenNotCalculated)
 {
-    param.SetParamType(ptNumber);
-    param.ParamExpr().SetExpr("[w]");
-    ASSERT_EQ(param.Calculate(), 0);
-    param.ParamExpr().SetExpr("[zz]");
-    EXPECT_EQ(param.Calculate(), 0);
-    EXPECT_DOUBLE_EQ(param.ParamExpr().GetValue().AsDouble(), 4);
+    FParam.SetParamType(ptNumber);
+    FParam.ParamExpr().SetExpr("[w]");
+    ASSERT_EQ(FParam.Calculate(), 0);
+    FParam.ParamExpr().SetExpr("[zz]");
+    EXPECT_EQ(FParam.Calculate(), 0);
+    EXPECT_DOUBLE_EQ(FParam.ParamExpr().GetValue().AsDouble(), 4);
 
     // Any change message makes it calculate again.
-    SendChangeNotify(&param, cdDownward, 1);
-    EXPECT_FALSE(param.GetCalculated());
-    EXPECT_EQ(param.Calculate(), -1);
-    EXPECT_EQ(param.GetErrorCode(), csCannotCalculate);
-    param.ParamExpr().SetExpr("[w]*2");
-    EXPECT_EQ(param.Calculate(), 0);
-    EXPECT_EQ(param.GetErrorCode(), csCorrect) << "a new calculation clears the old state";
-    EXPECT_EQ(param.GetErrorPlace(), "");
+    SendChangeNotify(&FParam, cdDownward, 1);
+    EXPECT_FALSE(FParam.GetCalculated());
+    EXPECT_EQ(FParam.Calculate(), -1);
+    EXPECT_EQ(FParam.GetErrorCode(), csCannotCalculate);
+    FParam.ParamExpr().SetExpr("[w]*2");
+    EXPECT_EQ(FParam.Calculate(), 0);
+    EXPECT_EQ(FParam.GetErrorCode(), csCorrect) << "a new calculation clears the old state";
+    EXPECT_EQ(FParam.GetErrorPlace(), "");
 }
 
 TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
@@ -114,35 +114,35 @@ TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
     TScriptHostOwner upper;
     lower.SetOwner(&upper);
     lower.Vars = {{"W", 4}};
-    param.SetOwner(&lower);
-    param.SetParamType(ptNumber);
-    param.ParamExpr().SetExpr("[w]+1");
-    param.CalcScript().Add("a=1");
-    param.CalcScript().Add("b=2");
+    FParam.SetOwner(&lower);
+    FParam.SetParamType(ptNumber);
+    FParam.ParamExpr().SetExpr("[w]+1");
+    FParam.CalcScript().Add("a=1");
+    FParam.CalcScript().Add("b=2");
 
     lower.Answer = 7;
     upper.Answer = 9;
-    EXPECT_EQ(param.Calculate(), 9);
-    EXPECT_EQ(param.GetErrorCode(), csScriptNotCompiled);
-    EXPECT_EQ(param.GetErrorPlace(), "CalcScript");
+    EXPECT_EQ(FParam.Calculate(), 9);
+    EXPECT_EQ(FParam.GetErrorCode(), csScriptNotCompiled);
+    EXPECT_EQ(FParam.GetErrorPlace(), "CalcScript");
     EXPECT_EQ(lower.Scripts.at(0), "a=1\r\nb=2\r\n");
-    EXPECT_EQ(lower.Senders.at(0), &param);
+    EXPECT_EQ(lower.Senders.at(0), &FParam);
     EXPECT_EQ(upper.Scripts.size(), 1u) << "a refusing host passes the script on";
 
     upper.Answer = 0;
     upper.Result = 3;
-    EXPECT_EQ(param.Calculate(), 0);
-    EXPECT_EQ(param.GetErrorCode(), csScriptRunError);
-    EXPECT_EQ(param.GetScriptResult(), 3);
+    EXPECT_EQ(FParam.Calculate(), 0);
+    EXPECT_EQ(FParam.GetErrorCode(), csScriptRunError);
+    EXPECT_EQ(FParam.GetScriptResult(), 3);
 
     upper.Result = 0;
-    EXPECT_EQ(param.Calculate(), 0);
-    EXPECT_EQ(param.GetErrorCode(), csCorrect);
-    EXPECT_DOUBLE_EQ(param.ParamExpr().GetValue().AsDouble(), 5);
+    EXPECT_EQ(FParam.Calculate(), 0);
+    EXPECT_EQ(FParam.GetErrorCode(), csCorrect);
+    EXPECT_DOUBLE_EQ(FParam.ParamExpr().GetValue().AsDouble(), 5);
 
     // Without any host the formula is calculated as if there were no script.
     TCaSectionShapeParam orphan;
-    orphan.SetOwner(&owner);
+    orphan.SetOwner(&FOwner);
     orphan.CalcScript().Add("x");
     orphan.ParamExpr().SetExpr("[w]");
     EXPECT_EQ(orphan.Calculate(), 0);
@@ -177,67 +177,67 @@ TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)
 
 TEST_F(SectionShapeParam, AdjustmentNumberAndValue)
 {
-    param.SetParamType(ptNumber);
-    param.ParamExpr().SetExpr("0.12345");
-    param.Calculate();
+    FParam.SetParamType(ptNumber);
+    FParam.ParamExpr().SetExpr("0.12345");
+    FParam.Calculate();
     for (const auto& [tag, number] : std::initializer_list<std::pair<const char*, double>>{
              {" 12.5 ", 12.5}, {"-3", -3}, {"abc", 0}, {"", 0}, {"1,5", 0}}) {
-        param.SetAdjTag(tag);
-        EXPECT_DOUBLE_EQ(param.GetAdjNumber(), number) << tag;
+        FParam.SetAdjTag(tag);
+        EXPECT_DOUBLE_EQ(FParam.GetAdjNumber(), number) << tag;
     }
-    param.SetAdjTag("1");
-    EXPECT_DOUBLE_EQ(param.GetParamValue(), 1.12) << "two decimals without a precision rule";
+    FParam.SetAdjTag("1");
+    EXPECT_DOUBLE_EQ(FParam.GetParamValue(), 1.12) << "two decimals without a precision rule";
 }
 
 TEST_F(SectionShapeParam, ReadsItsAttributesWithTheirDefaults)
 {
     // A state and values from before the reading, which missing attributes keep.
-    param.ParamExpr().SetExpr("[zz]");
-    param.Calculate();
-    param.SetAdjTag("5");
-    param.SetDigits(4);
-    param.SetGroup("g");
-    param.SetUnits("m");
-    param.SetISLock(true);
+    FParam.ParamExpr().SetExpr("[zz]");
+    FParam.Calculate();
+    FParam.SetAdjTag("5");
+    FParam.SetDigits(4);
+    FParam.SetGroup("g");
+    FParam.SetUnits("m");
+    FParam.SetISLock(true);
 
-    TElementHolder holder(param, "CP");
+    TElementHolder holder(FParam, "CP");
     std::string error;
     ASSERT_TRUE(holder.Read(R"(<CP CA="T" DE="1" CS="a,&quot;b c&quot;" CD="宽" IS="F" PT="1">)"
                             R"(<EXPR EX="2" VL="2" CA="T"/></CP>)",
                             &error))
         << error;
-    EXPECT_TRUE(param.GetCalculated());
-    EXPECT_EQ(param.GetDefExpr(), "1");
-    ASSERT_EQ(param.CalcScript().Count(), 2);
-    EXPECT_EQ(param.CalcScript().Get(1), "b c");
-    EXPECT_EQ(param.GetCode(), "宽");
-    EXPECT_EQ(param.GetName(), "宽");
-    EXPECT_EQ(param.GetParamType(), ptNumber);
-    EXPECT_EQ(param.GetDispExprType(), 0);
-    EXPECT_EQ(param.GetErrorCode(), csCannotCalculate);
-    EXPECT_EQ(param.GetErrorPlace(), "ParamExpr");
-    EXPECT_EQ(param.GetAdjTag(), "5");
-    EXPECT_EQ(param.GetDigits(), 4);
-    EXPECT_FALSE(param.GetISLock());
-    EXPECT_EQ(param.GetGroup(), "其他");
-    EXPECT_EQ(param.GetUnits(), "");
-    EXPECT_EQ(param.GetDigitizerCode(), "");
-    EXPECT_EQ(param.ParamExpr().GetExpr(), "2");
+    EXPECT_TRUE(FParam.GetCalculated());
+    EXPECT_EQ(FParam.GetDefExpr(), "1");
+    ASSERT_EQ(FParam.CalcScript().Count(), 2);
+    EXPECT_EQ(FParam.CalcScript().Get(1), "b c");
+    EXPECT_EQ(FParam.GetCode(), "宽");
+    EXPECT_EQ(FParam.GetName(), "宽");
+    EXPECT_EQ(FParam.GetParamType(), ptNumber);
+    EXPECT_EQ(FParam.GetDispExprType(), 0);
+    EXPECT_EQ(FParam.GetErrorCode(), csCannotCalculate);
+    EXPECT_EQ(FParam.GetErrorPlace(), "ParamExpr");
+    EXPECT_EQ(FParam.GetAdjTag(), "5");
+    EXPECT_EQ(FParam.GetDigits(), 4);
+    EXPECT_FALSE(FParam.GetISLock());
+    EXPECT_EQ(FParam.GetGroup(), "其他");
+    EXPECT_EQ(FParam.GetUnits(), "");
+    EXPECT_EQ(FParam.GetDigitizerCode(), "");
+    EXPECT_EQ(FParam.ParamExpr().GetExpr(), "2");
 
     ASSERT_TRUE(holder.Read(R"(<CP CA="F" DE="" CS="" CD="c" IS="T" PT="2" DET="3" ET="0" EP="" AT="1.5" )"
                             R"(LK="T" GP="调整" UT="米" DIT="3" DGC="Area"/>)",
                             &error))
         << error;
-    EXPECT_TRUE(param.GetIsSumItem());
-    EXPECT_EQ(param.GetDispExprType(), 3);
-    EXPECT_EQ(param.GetErrorCode(), csCorrect);
-    EXPECT_EQ(param.GetErrorPlace(), "");
-    EXPECT_EQ(param.GetAdjTag(), "1.5");
-    EXPECT_TRUE(param.GetISLock());
-    EXPECT_EQ(param.GetGroup(), "调整");
-    EXPECT_EQ(param.GetUnits(), "米");
-    EXPECT_EQ(param.GetDigits(), 3);
-    EXPECT_EQ(param.GetDigitizerCode(), "Area");
+    EXPECT_TRUE(FParam.GetIsSumItem());
+    EXPECT_EQ(FParam.GetDispExprType(), 3);
+    EXPECT_EQ(FParam.GetErrorCode(), csCorrect);
+    EXPECT_EQ(FParam.GetErrorPlace(), "");
+    EXPECT_EQ(FParam.GetAdjTag(), "1.5");
+    EXPECT_TRUE(FParam.GetISLock());
+    EXPECT_EQ(FParam.GetGroup(), "调整");
+    EXPECT_EQ(FParam.GetUnits(), "米");
+    EXPECT_EQ(FParam.GetDigits(), 3);
+    EXPECT_EQ(FParam.GetDigitizerCode(), "Area");
 
     const char* required[] = {R"(CA="T")", R"(DE="")", R"(CS="")", R"(CD="c")", R"(IS="F")", R"(PT="1")"};
     for (const char* missing : required) {
@@ -257,7 +257,7 @@ TEST_F(SectionShapeParam, ReadsItsAttributesWithTheirDefaults)
 TEST_F(SectionShapeParam, AssignCopiesTheParameter)
 {
     TCaSectionShapeParam source;
-    source.SetOwner(&owner); // a parameter without owner keeps its code
+    source.SetOwner(&FOwner); // a parameter without owner keeps its code
     source.SetCode("c");
     source.SetName("n");
     source.ParamExpr().SetExpr("[zz]");
@@ -274,24 +274,24 @@ TEST_F(SectionShapeParam, AssignCopiesTheParameter)
     source.SetDigitizerCode("Area");
     source.SetUnits("米");
 
-    param.Assign(&source);
-    EXPECT_EQ(param.GetCode(), "c");
-    EXPECT_EQ(param.GetName(), "n");
-    EXPECT_EQ(param.ParamExpr().GetExpr(), "[zz]");
-    EXPECT_EQ(param.GetDefExpr(), "d");
-    EXPECT_EQ(param.CalcScript().GetCommaText(), "s");
-    EXPECT_EQ(param.GetErrorCode(), csCannotCalculate);
-    EXPECT_EQ(param.GetErrorPlace(), "") << "the place stays the parameter's own";
-    EXPECT_TRUE(param.GetIsSumItem());
-    EXPECT_EQ(param.GetDispExprType(), 2);
-    EXPECT_EQ(param.GetParamType(), ptNumber);
-    EXPECT_EQ(param.GetAdjTag(), "1");
-    EXPECT_TRUE(param.GetISLock());
-    EXPECT_EQ(param.GetGroup(), "g");
-    EXPECT_EQ(param.GetDigits(), 5);
-    EXPECT_EQ(param.GetDigitizerCode(), "Area");
-    EXPECT_EQ(param.GetUnits(), "米");
-    EXPECT_EQ(param.GetOwner(), &owner);
+    FParam.Assign(&source);
+    EXPECT_EQ(FParam.GetCode(), "c");
+    EXPECT_EQ(FParam.GetName(), "n");
+    EXPECT_EQ(FParam.ParamExpr().GetExpr(), "[zz]");
+    EXPECT_EQ(FParam.GetDefExpr(), "d");
+    EXPECT_EQ(FParam.CalcScript().GetCommaText(), "s");
+    EXPECT_EQ(FParam.GetErrorCode(), csCannotCalculate);
+    EXPECT_EQ(FParam.GetErrorPlace(), "") << "the place stays the parameter's own";
+    EXPECT_TRUE(FParam.GetIsSumItem());
+    EXPECT_EQ(FParam.GetDispExprType(), 2);
+    EXPECT_EQ(FParam.GetParamType(), ptNumber);
+    EXPECT_EQ(FParam.GetAdjTag(), "1");
+    EXPECT_TRUE(FParam.GetISLock());
+    EXPECT_EQ(FParam.GetGroup(), "g");
+    EXPECT_EQ(FParam.GetDigits(), 5);
+    EXPECT_EQ(FParam.GetDigitizerCode(), "Area");
+    EXPECT_EQ(FParam.GetUnits(), "米");
+    EXPECT_EQ(FParam.GetOwner(), &FOwner);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/kvldBillStandard.h"
+#include "BusiModel/Foundation/kvldBillStandard.h"
 
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"

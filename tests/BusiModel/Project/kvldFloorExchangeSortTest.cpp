@@ -1,4 +1,4 @@
-#include "BusiModel/Project/kvldFloorExchangeSort.h"
+#include "BusiModel/Floors/kvldFloorExchangeSort.h"
 
 #include <gtest/gtest.h>
 

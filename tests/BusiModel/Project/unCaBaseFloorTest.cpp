@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"

@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
 
-#include "BusiModel/Project/unCaCalcSettingParam.h"
+#include "BusiModel/Params/unCaCalcSettingParam.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 

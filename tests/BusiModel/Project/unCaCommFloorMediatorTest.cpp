@@ -9,7 +9,7 @@
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldErrors.h"
 #include "FloorTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaFloorText.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 
 #include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"

@@ -3,7 +3,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
-#include "BusiModel/Project/unCaCalcSettingParam.h"
+#include "BusiModel/Params/unCaCalcSettingParam.h"
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
 #include "BusiModel/Project/unCaConnectSettingList.h"
 #include "BusiModel/Project/unCaDocument.h"

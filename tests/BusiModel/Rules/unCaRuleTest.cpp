@@ -27,13 +27,13 @@ std::unique_ptr<TCaRule> MakePrecisionRule()
     return rule;
 }
 
-std::pair<bool, std::string> Ask(const TCaRule& rule, const TConds& conds)
+std::pair<bool, std::string> Ask(const TCaRule& Rule, const TConds& Conds)
 {
     TCondSet set("", "");
-    for (const auto& [name, value] : conds)
+    for (const auto& [name, value] : Conds)
         set.AddCond(name, value);
     std::string answer = "stale";
-    const bool found = rule.Evaluate(set, answer);
+    const bool found = Rule.Evaluate(set, answer);
     return {found, answer};
 }
 
@@ -126,14 +126,14 @@ TEST(CaRule, AssignCopiesTheTreeAndEqualsComparesItButNotTheOwnValue)
 }
 
 // Writes the rule as the document form, reads the text back into a new rule.
-std::unique_ptr<TCaRule> ThroughDocument(TCaRule& rule, std::string* text = nullptr)
+std::unique_ptr<TCaRule> ThroughDocument(TCaRule& Rule, std::string* Text = nullptr)
 {
     kvld::TXmlDocument out("GB2312");
     kvld::TXmlNode node = out.CreateRoot("RULE");
-    rule.WriteToXmlNode(&node);
+    Rule.WriteToXmlNode(&node);
     const std::string bytes = out.SaveToText();
-    if (text)
-        *text = bytes;
+    if (Text)
+        *Text = bytes;
     kvld::TXmlDocument in;
     EXPECT_TRUE(in.LoadFromText(bytes));
     auto read = std::make_unique<TCaRule>();

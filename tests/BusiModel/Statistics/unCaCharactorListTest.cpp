@@ -12,35 +12,35 @@
 
 namespace {
 
-std::string Saved(TCaPersistentBaseItem& item)
+std::string Saved(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
-std::vector<std::string> Lines(const TStringList& list)
+std::vector<std::string> Lines(const TStringList& List)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.GetCount(); ++i)
-        lines.push_back(list.Get(i));
+    for (int i = 0; i < List.GetCount(); ++i)
+        lines.push_back(List.Get(i));
     return lines;
 }
 
-TCaCharactorItem* AddWithContent(TCaCharactorList& list, std::string_view name, std::string_view content)
+TCaCharactorItem* AddWithContent(TCaCharactorList& List, std::string_view Name, std::string_view Content)
 {
-    TCaCharactorItem* item = list.AddCharactor(name);
-    if (!content.empty())
-        item->SetContent(content);
+    TCaCharactorItem* item = List.AddCharactor(Name);
+    if (!Content.empty())
+        item->SetContent(Content);
     return item;
 }
 
 // 砼强度等级 = C30, an entry without content, 截面尺寸 = 400*400.
-void FillThree(TCaCharactorList& list)
+void FillThree(TCaCharactorList& List)
 {
-    AddWithContent(list, "砼强度等级", "C30");
-    AddWithContent(list, "部位", "");
-    AddWithContent(list, "截面尺寸", "400*400");
+    AddWithContent(List, "砼强度等级", "C30");
+    AddWithContent(List, "部位", "");
+    AddWithContent(List, "截面尺寸", "400*400");
 }
 
 } // namespace

@@ -84,8 +84,8 @@ std::vector<std::string> Names(const TCaCompSumCondList& List)
 
 class CompSumCondList : public testing::Test {
 protected:
-    kvld::test::TProgramSeparator Separator;
-    std::unique_ptr<TCaCompSumCondList> List = kvld::MakeObject<TCaCompSumCondList>();
+    kvld::test::TProgramSeparator FSeparator;
+    std::unique_ptr<TCaCompSumCondList> FList = kvld::MakeObject<TCaCompSumCondList>();
 };
 
 } // namespace
@@ -99,27 +99,27 @@ TEST_F(CompSumCondList, BuildsFromCheckedDisplayedQuantityParamsInOrder)
                           {"未勾选", "清单工程量", false, true},
                           {"不显示", "定额工程量", true, false},
                           {"清单脚手架", "清单工程量"}});
-    AddCond(*List, "旧条件");
+    AddCond(*FList, "旧条件");
 
-    EXPECT_EQ(List->BuildFromComponent(&component), 1);
-    EXPECT_EQ(Names(*List), (std::vector<std::string>{"体积", "模板面积", "清单脚手架"}));
-    const TCaCompSumCond* formwork = List->GetCond(1);
+    EXPECT_EQ(FList->BuildFromComponent(&component), 1);
+    EXPECT_EQ(Names(*FList), (std::vector<std::string>{"体积", "模板面积", "清单脚手架"}));
+    const TCaCompSumCond* formwork = FList->GetCond(1);
     EXPECT_EQ(formwork->GetUnits(), "m2");
     EXPECT_EQ(formwork->GetGroup(), "定额工程量");
-    EXPECT_EQ(formwork->GetOwner(), List.get());
+    EXPECT_EQ(formwork->GetOwner(), FList.get());
 
     // Nothing checked and displayed: empty, and still built.
     TParamComponent none;
     AddParams(none, {{"体积", "清单工程量", false, true}, {"模板面积", "定额工程量", true, false}});
-    EXPECT_EQ(List->BuildFromComponent(&none), 1);
-    EXPECT_EQ(List->GetCount(), 0);
+    EXPECT_EQ(FList->BuildFromComponent(&none), 1);
+    EXPECT_EQ(FList->GetCount(), 0);
 
     // No component: the list stays as it is.
-    AddCond(*List, "保留");
+    AddCond(*FList, "保留");
     TCaCompSumCondList notAComponent;
-    EXPECT_EQ(List->BuildFromComponent(&notAComponent), 0);
-    EXPECT_EQ(List->BuildFromComponent(nullptr), 0);
-    EXPECT_EQ(Names(*List), (std::vector<std::string>{"保留"}));
+    EXPECT_EQ(FList->BuildFromComponent(&notAComponent), 0);
+    EXPECT_EQ(FList->BuildFromComponent(nullptr), 0);
+    EXPECT_EQ(Names(*FList), (std::vector<std::string>{"保留"}));
 }
 
 TEST_F(CompSumCondList, ScaffoldingBillQuantityIsNoConditionUnderThe2008Standard)
@@ -131,30 +131,30 @@ TEST_F(CompSumCondList, ScaffoldingBillQuantityIsNoConditionUnderThe2008Standard
         auto component = kvld::MakeObject<TParamComponent>();
         component->SetOwner(&project);
         AddParams(*component, {{"清单脚手架", "清单工程量"}, {"体积", "清单工程量"}});
-        EXPECT_EQ(List->BuildFromComponent(component.get()), 1);
+        EXPECT_EQ(FList->BuildFromComponent(component.get()), 1);
         const std::vector<std::string> expected = std::string(year) == "2008"
                                                       ? std::vector<std::string>{"体积"}
                                                       : std::vector<std::string>{"清单脚手架", "体积"};
-        EXPECT_EQ(Names(*List), expected);
-        List->Clear();
+        EXPECT_EQ(Names(*FList), expected);
+        FList->Clear();
     }
 }
 
 TEST_F(CompSumCondList, QtyCondNameAndFindByName)
 {
-    AddCond(*List, "模板面积", "m2", "定额工程量");
-    AddCond(*List, "其它", "m", "几何信息");
-    AddCond(*List, "Volume", "m3", "清单工程量");
-    AddCond(*List, "体积2", "m3", "清单工程量");
+    AddCond(*FList, "模板面积", "m2", "定额工程量");
+    AddCond(*FList, "其它", "m", "几何信息");
+    AddCond(*FList, "Volume", "m3", "清单工程量");
+    AddCond(*FList, "体积2", "m3", "清单工程量");
 
     std::string name = "stale";
-    List->GetQtyCondName(true, name);
+    FList->GetQtyCondName(true, name);
     EXPECT_EQ(name, "Volume");
-    List->GetQtyCondName(false, name);
+    FList->GetQtyCondName(false, name);
     EXPECT_EQ(name, "模板面积");
 
-    EXPECT_EQ(List->FindCondByName("vOLUME"), List->GetCond(2));
-    EXPECT_EQ(List->FindCondByName("体积"), nullptr);
+    EXPECT_EQ(FList->FindCondByName("vOLUME"), FList->GetCond(2));
+    EXPECT_EQ(FList->FindCondByName("体积"), nullptr);
 
     TCaCompSumCondList empty;
     empty.GetQtyCondName(true, name);
@@ -164,33 +164,33 @@ TEST_F(CompSumCondList, QtyCondNameAndFindByName)
 TEST_F(CompSumCondList, SortByNameIsOrdinalAscending)
 {
     for (const char* n : {"b", "B", "a", "体积", "A", "a"})
-        AddCond(*List, n);
-    List->SortByName();
-    EXPECT_EQ(Names(*List), (std::vector<std::string>{"A", "B", "a", "a", "b", "体积"}));
+        AddCond(*FList, n);
+    FList->SortByName();
+    EXPECT_EQ(Names(*FList), (std::vector<std::string>{"A", "B", "a", "a", "b", "体积"}));
 }
 
 TEST_F(CompSumCondList, EqualsSortsBothListsAndComparesNamesAndUnits)
 {
     TCaCompSumCondList other;
     for (const char* n : {"c", "a", "b"})
-        AddCond(*List, n);
+        AddCond(*FList, n);
     for (const char* n : {"b", "c", "a"})
         AddCond(other, n, "m3", "定额工程量"); // groups do not count
 
-    EXPECT_TRUE(List->Equals(&other));
-    EXPECT_EQ(Names(*List), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(FList->Equals(&other));
+    EXPECT_EQ(Names(*FList), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(Names(other), (std::vector<std::string>{"a", "b", "c"}));
 
     other.GetCond(1)->SetUnits("m2");
-    EXPECT_FALSE(List->Equals(&other));
+    EXPECT_FALSE(FList->Equals(&other));
     other.GetCond(1)->SetUnits("m3");
     other.GetCond(1)->SetName("B"); // names compare exactly
-    EXPECT_FALSE(List->Equals(&other));
+    EXPECT_FALSE(FList->Equals(&other));
 
     AddCond(other, "d");
-    EXPECT_FALSE(List->Equals(&other));
+    EXPECT_FALSE(FList->Equals(&other));
     TCaCompSumCond notAList;
-    EXPECT_FALSE(List->Equals(&notAList));
+    EXPECT_FALSE(FList->Equals(&notAList));
 }
 
 TEST_F(CompSumCondList, AssignCopiesTheConditions)
@@ -198,26 +198,26 @@ TEST_F(CompSumCondList, AssignCopiesTheConditions)
     TCaCompSumCondList source;
     AddCond(source, "体积", "m3", "定额工程量");
     AddCond(source, "面积", "m2");
-    AddCond(*List, "旧");
+    AddCond(*FList, "旧");
 
-    List->Assign(&source);
-    ASSERT_EQ(Names(*List), (std::vector<std::string>{"体积", "面积"}));
-    EXPECT_NE(List->GetCond(0), source.GetCond(0));
-    EXPECT_EQ(List->GetCond(0)->GetOwner(), List.get());
-    EXPECT_EQ(List->GetCond(1)->GetUnits(), "m2");
+    FList->Assign(&source);
+    ASSERT_EQ(Names(*FList), (std::vector<std::string>{"体积", "面积"}));
+    EXPECT_NE(FList->GetCond(0), source.GetCond(0));
+    EXPECT_EQ(FList->GetCond(0)->GetOwner(), FList.get());
+    EXPECT_EQ(FList->GetCond(1)->GetUnits(), "m2");
 
-    List->Assign(List.get());
-    EXPECT_EQ(List->GetCount(), 2);
+    FList->Assign(FList.get());
+    EXPECT_EQ(FList->GetCount(), 2);
 }
 
 TEST_F(CompSumCondList, StoredForm)
 {
-    EXPECT_EQ(Written(*List), "<CSCL></CSCL>");
-    AddCond(*List, "体积", "m3");
-    AddCond(*List, "a<b", "\"m\"", "定额工程量");
+    EXPECT_EQ(Written(*FList), "<CSCL></CSCL>");
+    AddCond(*FList, "体积", "m3");
+    AddCond(*FList, "a<b", "\"m\"", "定额工程量");
     const std::string xml = "<CSCL><CSC NM=\"体积\" Units=\"m3\" GP=\"清单工程量\"></CSC>"
                             "<CSC NM=\"a&lt;b\" Units=\"&quot;m&quot;\" GP=\"定额工程量\"></CSC></CSCL>";
-    EXPECT_EQ(Written(*List), xml);
+    EXPECT_EQ(Written(*FList), xml);
 
     // Read back; other children are skipped, a condition without GP is of the bill group.
     auto read = kvld::MakeObject<TCaCompSumCondList>();

@@ -24,20 +24,20 @@ struct TSummaries {
         Far = NewEntry<TCaFartherCompSummary>(*Project->GetFarCompSummaryList());
     }
 
-    template <class T, class List> T* NewEntry(List& list)
+    template <class T, class TList> T* NewEntry(TList& List)
     {
         T* entry = kvld::NewObject<T>();
-        entry->SetOwner(&list);
-        list.Add(entry);
+        entry->SetOwner(&List);
+        List.Add(entry);
         return entry;
     }
 
-    TCaCompSummary* Summary(std::initializer_list<const char*> conds, std::initializer_list<double> values)
+    TCaCompSummary* Summary(std::initializer_list<const char*> Conds, std::initializer_list<double> Values)
     {
         auto* summary = NewEntry<TCaCompSummary>(*Project->GetCompSummaryList());
-        for (const char* cond : conds)
+        for (const char* cond : Conds)
             summary->AddSumCond(cond);
-        for (double value : values) {
+        for (double value : Values) {
             auto* component = Components->AddNew<TTestComponent>();
             component->Quantities["清单实体"] = value;
             summary->AddRelatedComp(component);

@@ -13,17 +13,17 @@ const kvld::TPropInfo kFontProps[] = {
     Prop<&TTestFont::GetName, &TTestFont::SetName>("Name"),
 };
 
-kvld::TPropInfo Extended(kvld::TPropInfo info)
+kvld::TPropInfo Extended(kvld::TPropInfo Info)
 {
-    info.FloatType = kvld::TFloatType::Extended;
-    return info;
+    Info.FloatType = kvld::TFloatType::Extended;
+    return Info;
 }
 
-kvld::TPropInfo ShortString(kvld::TPropInfo info, int maxLength)
+kvld::TPropInfo ShortString(kvld::TPropInfo Info, int MaxLength)
 {
-    info = kvld::Kind(info, kvld::tkString, "String20");
-    info.MaxLength = maxLength;
-    return info;
+    Info = kvld::Kind(Info, kvld::tkString, "String20");
+    Info.MaxLength = MaxLength;
+    return Info;
 }
 
 const kvld::TPropInfo kItemProps[] = {

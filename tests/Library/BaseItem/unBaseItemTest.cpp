@@ -52,9 +52,9 @@ public:
 };
 
 // Owner first, then add: the order the hooks demand.
-template <class T = TBaseItem, class... Args> T* AddChild(TBaseItem& Parent, Args&&... args)
+template <class T = TBaseItem, class... TArgs> T* AddChild(TBaseItem& Parent, TArgs&&... Args)
 {
-    auto child = std::make_unique<T>(std::forward<Args>(args)...);
+    auto child = std::make_unique<T>(std::forward<TArgs>(Args)...);
     child->SetOwner(&Parent);
     T* raw = child.get();
     Parent.Add(child.release());
@@ -163,11 +163,11 @@ TEST(TBaseItem, InsertOutsideTheRangeAppends)
     TBaseItem parent;
     AddTagged(parent, 1);
     AddTagged(parent, 2);
-    auto insert = [&](int index, int tag) {
-        auto child = std::make_unique<TLoggingItem>(log, std::to_string(tag));
+    auto insert = [&](int Index, int Tag) {
+        auto child = std::make_unique<TLoggingItem>(log, std::to_string(Tag));
         child->SetOwner(&parent);
-        child->SetTag(tag);
-        parent.Insert(index, child.release());
+        child->SetTag(Tag);
+        parent.Insert(Index, child.release());
     };
     insert(-1, 3);
     insert(parent.GetCount() + 5, 4);

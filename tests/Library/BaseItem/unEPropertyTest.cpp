@@ -9,11 +9,11 @@
 
 namespace {
 
-const TEProperty* Find(const TEPropertyList& list, std::string_view name)
+const TEProperty* Find(const TEPropertyList& List, std::string_view Name)
 {
-    for (int i = 0; i < list.Count(); ++i)
-        if (list.Name(i) == name)
-            return list.Object(i);
+    for (int i = 0; i < List.Count(); ++i)
+        if (List.Name(i) == Name)
+            return List.Object(i);
     return nullptr;
 }
 

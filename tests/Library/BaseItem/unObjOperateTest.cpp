@@ -18,16 +18,16 @@ class ObjOperate : public ::testing::Test {
 protected:
     ObjOperate()
     {
-        item.FWidth = 42;
-        item.FShape = TShape::Square;
-        item.FRatio = 2.5;
-        item.FCaption = kLongText;
-        item.FStyles = 0b101;
-        item.FLink = &other;
-        item.SetSelected(true);
+        FItem.FWidth = 42;
+        FItem.FShape = TShape::Square;
+        FItem.FRatio = 2.5;
+        FItem.FCaption = kLongText;
+        FItem.FStyles = 0b101;
+        FItem.FLink = &FOther;
+        FItem.SetSelected(true);
     }
-    TBaseItem other;
-    TPropTestItem item;
+    TBaseItem FOther;
+    TPropTestItem FItem;
 };
 
 } // namespace
@@ -35,15 +35,15 @@ protected:
 TEST_F(ObjOperate, LookupIgnoresCaseAndFailsForNoObjectOrName)
 {
     const kvld::TPropInfo* info = nullptr;
-    EXPECT_TRUE(GetPropInfoByName(&item, "wIdTh", info));
+    EXPECT_TRUE(GetPropInfoByName(&FItem, "wIdTh", info));
     ASSERT_NE(info, nullptr);
     EXPECT_STREQ(info->Name, "Width");
-    EXPECT_TRUE(GetPropInfoByName(&item, "tag", info)); // inherited
+    EXPECT_TRUE(GetPropInfoByName(&FItem, "tag", info)); // inherited
     EXPECT_FALSE(GetPropInfoByName(nullptr, "Width", info));
     EXPECT_EQ(info, nullptr);
-    EXPECT_FALSE(HasPublishedProp(&item, ""));
-    EXPECT_FALSE(HasPublishedProp(&item, "Undeclared"));
-    EXPECT_TRUE(HasPublishedProp(&item, "Styles"));
+    EXPECT_FALSE(HasPublishedProp(&FItem, ""));
+    EXPECT_FALSE(HasPublishedProp(&FItem, "Undeclared"));
+    EXPECT_TRUE(HasPublishedProp(&FItem, "Styles"));
 }
 
 TEST_F(ObjOperate, TypedReadersConvertOrGiveTheirDefault)
@@ -71,11 +71,11 @@ TEST_F(ObjOperate, TypedReadersConvertOrGiveTheirDefault)
         std::string str = "stale";
         std::int32_t ord = 99;
         double real = 99;
-        EXPECT_EQ(GetStrPropByName(&item, c.name, str), c.strOk) << c.name;
+        EXPECT_EQ(GetStrPropByName(&FItem, c.name, str), c.strOk) << c.name;
         EXPECT_EQ(str, c.str) << c.name;
-        EXPECT_EQ(GetOrdPropByName(&item, c.name, ord), c.ordOk) << c.name;
+        EXPECT_EQ(GetOrdPropByName(&FItem, c.name, ord), c.ordOk) << c.name;
         EXPECT_EQ(ord, c.ord) << c.name;
-        EXPECT_EQ(GetFloatPropByName(&item, c.name, real), c.floatOk) << c.name;
+        EXPECT_EQ(GetFloatPropByName(&FItem, c.name, real), c.floatOk) << c.name;
         EXPECT_DOUBLE_EQ(real, c.real) << c.name;
     }
 }
@@ -83,22 +83,22 @@ TEST_F(ObjOperate, TypedReadersConvertOrGiveTheirDefault)
 TEST_F(ObjOperate, FlagsObjectsAndVariants)
 {
     bool flag = false;
-    EXPECT_TRUE(GetBoolPropByName(&item, "Selected", flag));
+    EXPECT_TRUE(GetBoolPropByName(&FItem, "Selected", flag));
     EXPECT_TRUE(flag);
-    item.FWidth = 256; // only the ordinal's low byte counts
-    EXPECT_TRUE(GetBoolPropByName(&item, "Width", flag));
+    FItem.FWidth = 256; // only the ordinal's low byte counts
+    EXPECT_TRUE(GetBoolPropByName(&FItem, "Width", flag));
     EXPECT_FALSE(flag);
 
-    TObject* object = &item;
-    EXPECT_TRUE(GetObjectPropByName(&item, "Link", object));
-    EXPECT_EQ(object, &other);
-    EXPECT_FALSE(GetObjectPropByName(&item, "Width", object)); // an integer is no reference
+    TObject* object = &FItem;
+    EXPECT_TRUE(GetObjectPropByName(&FItem, "Link", object));
+    EXPECT_EQ(object, &FOther);
+    EXPECT_FALSE(GetObjectPropByName(&FItem, "Width", object)); // an integer is no reference
     EXPECT_EQ(object, nullptr);
 
     TVariant value(1);
-    EXPECT_TRUE(GetVariantPropByName(&item, "Link", value));
+    EXPECT_TRUE(GetVariantPropByName(&FItem, "Link", value));
     EXPECT_EQ(value.Type(), TVarType::Object);
-    EXPECT_TRUE(GetVariantPropByName(&item, "Styles", value));
+    EXPECT_TRUE(GetVariantPropByName(&FItem, "Styles", value));
     EXPECT_EQ(value.AsInteger(), 5);
     EXPECT_FALSE(GetVariantPropByName(nullptr, "Styles", value));
     EXPECT_TRUE(value.IsEmpty());
@@ -113,43 +113,43 @@ TEST_F(ObjOperate, WritersConvertToTheKindAndRefuseWhatDoesNotFit)
         bool ok;
         std::function<bool(const TPropTestItem&)> holds;
     } cases[] = {
-        {"ord integer", [](TObject* o) { return SetOrdPropByName(o, "Width", 7); }, true,
-         [](const TPropTestItem& i) { return i.FWidth == 7; }},
-        {"ord enumeration", [](TObject* o) { return SetOrdPropByName(o, "shape", 2); }, true,
-         [](const TPropTestItem& i) { return i.FShape == TShape::Triangle; }},
-        {"ord set", [](TObject* o) { return SetOrdPropByName(o, "Styles", 3); }, true,
-         [](const TPropTestItem& i) { return i.FStyles == 3; }},
-        {"ord read-only", [](TObject* o) { return SetOrdPropByName(o, "Small", 1); }, false,
-         [](const TPropTestItem& i) { return i.FSmall == -8; }},
-        {"ord as address", [](TObject* o) { return SetOrdPropByName(o, "Link", 12345); }, false,
-         [&](const TPropTestItem& i) { return i.FLink == &other; }},
-        {"bool", [](TObject* o) { return SetBoolPropByName(o, "Selected", false); }, true,
-         [](const TPropTestItem& i) { return !i.GetSelected(); }},
-        {"float", [](TObject* o) { return SetFloatPropByName(o, "Ratio", 1.25); }, true,
-         [](const TPropTestItem& i) { return i.FRatio == 1.25; }},
-        {"text", [](TObject* o) { return SetStrPropByName(o, "Caption", std::string(80, 'x')); }, true,
-         [](const TPropTestItem& i) { return i.FCaption == std::string(80, 'x'); }},
-        {"text to integer", [](TObject* o) { return SetStrPropByName(o, "Width", "12"); }, true,
-         [](const TPropTestItem& i) { return i.FWidth == 12; }},
-        {"text not a number", [](TObject* o) { return SetStrPropByName(o, "Width", "abc"); }, false,
-         [](const TPropTestItem& i) { return i.FWidth == 42; }},
-        {"variant", [](TObject* o) { return SetVariantPropByName(o, "Shape", TVariant(0)); }, true,
-         [](const TPropTestItem& i) { return i.FShape == TShape::Circle; }},
-        {"object", [&](TObject* o) { return SetObjectPropByName(o, "Link", &item); }, true,
-         [&](const TPropTestItem& i) { return i.FLink == &item; }},
-        {"object of another class", [&](TObject* o) { return SetObjectPropByName(o, "Link", &plain); }, false,
-         [&](const TPropTestItem& i) { return i.FLink == &other; }},
-        {"no object", [](TObject* o) { return SetObjectPropByName(o, "Link", nullptr); }, true,
-         [](const TPropTestItem& i) { return i.FLink == nullptr; }},
-        {"object into integer", [&](TObject* o) { return SetObjectPropByName(o, "Width", &other); }, false,
-         [](const TPropTestItem& i) { return i.FWidth == 42; }},
-        {"undeclared", [](TObject* o) { return SetOrdPropByName(o, "Undeclared", 1); }, false,
+        {"ord integer", [](TObject* O) { return SetOrdPropByName(O, "Width", 7); }, true,
+         [](const TPropTestItem& I) { return I.FWidth == 7; }},
+        {"ord enumeration", [](TObject* O) { return SetOrdPropByName(O, "shape", 2); }, true,
+         [](const TPropTestItem& I) { return I.FShape == TShape::Triangle; }},
+        {"ord set", [](TObject* O) { return SetOrdPropByName(O, "Styles", 3); }, true,
+         [](const TPropTestItem& I) { return I.FStyles == 3; }},
+        {"ord read-only", [](TObject* O) { return SetOrdPropByName(O, "Small", 1); }, false,
+         [](const TPropTestItem& I) { return I.FSmall == -8; }},
+        {"ord as address", [](TObject* O) { return SetOrdPropByName(O, "Link", 12345); }, false,
+         [&](const TPropTestItem& I) { return I.FLink == &FOther; }},
+        {"bool", [](TObject* O) { return SetBoolPropByName(O, "Selected", false); }, true,
+         [](const TPropTestItem& I) { return !I.GetSelected(); }},
+        {"float", [](TObject* O) { return SetFloatPropByName(O, "Ratio", 1.25); }, true,
+         [](const TPropTestItem& I) { return I.FRatio == 1.25; }},
+        {"text", [](TObject* O) { return SetStrPropByName(O, "Caption", std::string(80, 'x')); }, true,
+         [](const TPropTestItem& I) { return I.FCaption == std::string(80, 'x'); }},
+        {"text to integer", [](TObject* O) { return SetStrPropByName(O, "Width", "12"); }, true,
+         [](const TPropTestItem& I) { return I.FWidth == 12; }},
+        {"text not a number", [](TObject* O) { return SetStrPropByName(O, "Width", "abc"); }, false,
+         [](const TPropTestItem& I) { return I.FWidth == 42; }},
+        {"variant", [](TObject* O) { return SetVariantPropByName(O, "Shape", TVariant(0)); }, true,
+         [](const TPropTestItem& I) { return I.FShape == TShape::Circle; }},
+        {"object", [&](TObject* O) { return SetObjectPropByName(O, "Link", &FItem); }, true,
+         [&](const TPropTestItem& I) { return I.FLink == &FItem; }},
+        {"object of another class", [&](TObject* O) { return SetObjectPropByName(O, "Link", &plain); }, false,
+         [&](const TPropTestItem& I) { return I.FLink == &FOther; }},
+        {"no object", [](TObject* O) { return SetObjectPropByName(O, "Link", nullptr); }, true,
+         [](const TPropTestItem& I) { return I.FLink == nullptr; }},
+        {"object into integer", [&](TObject* O) { return SetObjectPropByName(O, "Width", &FOther); }, false,
+         [](const TPropTestItem& I) { return I.FWidth == 42; }},
+        {"undeclared", [](TObject* O) { return SetOrdPropByName(O, "Undeclared", 1); }, false,
          [](const TPropTestItem&) { return true; }},
     };
     for (const auto& c : cases) {
         TPropTestItem target;
         target.FWidth = 42;
-        target.FLink = &other;
+        target.FLink = &FOther;
         target.SetSelected(true);
         EXPECT_EQ(c.write(&target), c.ok) << c.what;
         EXPECT_TRUE(c.holds(target)) << c.what;

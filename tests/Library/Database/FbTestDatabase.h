@@ -39,11 +39,11 @@ struct TIsqlResult {
 };
 
 // Runs the script with isql-fb in the same engine environment as the program.
-inline TIsqlResult RunIsql(const std::filesystem::path& folder, const std::string& script)
+inline TIsqlResult RunIsql(const std::filesystem::path& Folder, const std::string& Script)
 {
     PrepareFirebirdEnvironment();
-    const auto file = folder / "script.sql";
-    std::ofstream(file, std::ios::binary) << script;
+    const auto file = Folder / "script.sql";
+    std::ofstream(file, std::ios::binary) << Script;
     TIsqlResult result;
     // isql-fb reads file names in its locale's character set; ours are UTF-8.
     const std::string command = "LC_ALL=C.UTF-8 isql-fb -q -b -i '" + file.string() + "' 2>&1";
@@ -60,12 +60,12 @@ inline TIsqlResult RunIsql(const std::filesystem::path& folder, const std::strin
 }
 
 // Creates a UTF-8 database at path and runs the statements in it.
-inline void CreateDatabase(const std::filesystem::path& path, const std::string& statements)
+inline void CreateDatabase(const std::filesystem::path& Path, const std::string& Statements)
 {
-    const TIsqlResult r = RunIsql(path.parent_path(),
-                                  "CREATE DATABASE '" + path.string()
+    const TIsqlResult r = RunIsql(Path.parent_path(),
+                                  "CREATE DATABASE '" + Path.string()
                                       + "' USER 'SYSDBA' PASSWORD 'plodvinec' DEFAULT CHARACTER SET UTF8;\n"
-                                      + statements + "\nCOMMIT;\n");
+                                      + Statements + "\nCOMMIT;\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Output;
 }
 

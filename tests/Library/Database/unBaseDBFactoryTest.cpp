@@ -22,9 +22,9 @@ class UniDACFactory : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FPrevious = kvld::SetNotifier(&Notifier);
-        Path = Folder.Path() / "清单数据库.FDB";
-        ASSERT_NO_FATAL_FAILURE(CreateDatabase(Path, R"(
+        FPrevious = kvld::SetNotifier(&FNotifier);
+        FPath = FFolder.Path() / "清单数据库.FDB";
+        ASSERT_NO_FATAL_FAILURE(CreateDatabase(FPath, R"(
             CREATE TABLE QD (ID INTEGER NOT NULL, CODE VARCHAR(20), NAME VARCHAR(100));
             INSERT INTO QD VALUES (1, '010101', '平整场地');
             INSERT INTO QD VALUES (2, '010102', 'O''Brien''s 土方');)"));
@@ -33,33 +33,33 @@ protected:
 
     TBaseDB& OpenDB()
     {
-        TBaseDB* db = Factory.GetDB(Path.string());
+        TBaseDB* db = FFactory.GetDB(FPath.string());
         if (!db)
-            throw std::runtime_error(Notifier.Messages.empty() ? "no database" : Notifier.Messages.back().Text);
+            throw std::runtime_error(FNotifier.Messages.empty() ? "no database" : FNotifier.Messages.back().Text);
         return *db;
     }
     // The IDs the query finds, in order.
-    static std::vector<int> IDs(std::unique_ptr<kvld::TDataSet> ds)
+    static std::vector<int> IDs(std::unique_ptr<kvld::TDataSet> Ds)
     {
         std::vector<int> ids;
-        for (; ds && !ds->Eof(); ds->Next())
-            ids.push_back(ds->FieldByName("id").AsInteger());
+        for (; Ds && !Ds->Eof(); Ds->Next())
+            ids.push_back(Ds->FieldByName("id").AsInteger());
         return ids;
     }
-    void ExpectOneError(std::string_view prefix)
+    void ExpectOneError(std::string_view Prefix)
     {
-        ASSERT_EQ(Notifier.Messages.size(), 1u);
-        EXPECT_EQ(Notifier.Messages[0].Caption, "系统错误");
-        EXPECT_EQ(Notifier.Messages[0].Kind, kvld::TMessageKind::Error);
-        EXPECT_EQ(Notifier.Messages[0].Text.substr(0, prefix.size()), prefix) << Notifier.Messages[0].Text;
-        EXPECT_GT(Notifier.Messages[0].Text.size(), prefix.size()) << "the engine's error text follows";
-        Notifier.Messages.clear();
+        ASSERT_EQ(FNotifier.Messages.size(), 1u);
+        EXPECT_EQ(FNotifier.Messages[0].Caption, "系统错误");
+        EXPECT_EQ(FNotifier.Messages[0].Kind, kvld::TMessageKind::Error);
+        EXPECT_EQ(FNotifier.Messages[0].Text.substr(0, Prefix.size()), Prefix) << FNotifier.Messages[0].Text;
+        EXPECT_GT(FNotifier.Messages[0].Text.size(), Prefix.size()) << "the engine's error text follows";
+        FNotifier.Messages.clear();
     }
 
-    kvld::TRecordingNotifier Notifier;
-    kvld::test::TFbTestFolder Folder; // outlives the factory, which closes the files first
-    std::filesystem::path Path;
-    TUniDACFactory Factory;
+    kvld::TRecordingNotifier FNotifier;
+    kvld::test::TFbTestFolder FFolder; // outlives the factory, which closes the files first
+    std::filesystem::path FPath;
+    TUniDACFactory FFactory;
 
 private:
     kvld::INotifier* FPrevious = nullptr;
@@ -70,34 +70,34 @@ private:
 TEST_F(UniDACFactory, KeepsEachDatabaseOpenOnceWhateverTheLetterCase)
 {
     TBaseDB& db = OpenDB();
-    std::string upper = Path.string();
+    std::string upper = FPath.string();
     upper.replace(upper.size() - 3, 3, "fdb");
-    EXPECT_EQ(Factory.GetDB(upper), &db);
-    EXPECT_EQ(Factory.FindDB(upper), &db);
-    EXPECT_EQ(Factory.Databases().size(), 1u);
-    EXPECT_EQ(db.GetDBName(), Path.string());
-    EXPECT_TRUE(Notifier.Messages.empty());
+    EXPECT_EQ(FFactory.GetDB(upper), &db);
+    EXPECT_EQ(FFactory.FindDB(upper), &db);
+    EXPECT_EQ(FFactory.Databases().size(), 1u);
+    EXPECT_EQ(db.GetDBName(), FPath.string());
+    EXPECT_TRUE(FNotifier.Messages.empty());
 }
 
 TEST_F(UniDACFactory, AFileThatCannotBeOpenedGivesOneMessageAndNil)
 {
-    const auto garbage = Folder.Path() / "garbage.FDB";
+    const auto garbage = FFolder.Path() / "garbage.FDB";
     std::ofstream(garbage) << std::string(20000, 'x');
-    for (const auto& path : {garbage, Folder.Path() / "missing.FDB"}) {
-        EXPECT_EQ(Factory.GetDB(path.string()), nullptr);
+    for (const auto& path : {garbage, FFolder.Path() / "missing.FDB"}) {
+        EXPECT_EQ(FFactory.GetDB(path.string()), nullptr);
         ExpectOneError("uniDAC连接失败:");
-        EXPECT_TRUE(Factory.Databases().empty());
-        EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "missing.FDB"));
+        EXPECT_TRUE(FFactory.Databases().empty());
+        EXPECT_FALSE(std::filesystem::exists(FFolder.Path() / "missing.FDB"));
     }
 }
 
 TEST_F(UniDACFactory, QueryReadsEveryKindOfValue)
 {
-    ASSERT_NO_FATAL_FAILURE(CreateDatabase(Folder.Path() / "values.fdb", R"(
+    ASSERT_NO_FATAL_FAILURE(CreateDatabase(FFolder.Path() / "values.fdb", R"(
         CREATE TABLE V (I INTEGER, S SMALLINT, B BIGINT, N NUMERIC(10,2), D DOUBLE PRECISION, F FLOAT,
                         C CHAR(6), T VARCHAR(20), M BLOB SUB_TYPE TEXT, L BOOLEAN, DT DATE, Z INTEGER);
         INSERT INTO V VALUES (7, -3, 9000000000, 12.35, 0.1, 1.5, '甲', '乙丙', '长文本 blob', TRUE, '2013-07-01', NULL);)"));
-    TBaseDB* db = Factory.GetDB((Folder.Path() / "values.fdb").string());
+    TBaseDB* db = FFactory.GetDB((FFolder.Path() / "values.fdb").string());
     ASSERT_TRUE(db);
     auto ds = db->Query("SELECT V.*, COUNT(*) OVER () AS N2 FROM V");
     ASSERT_TRUE(ds);
@@ -147,7 +147,7 @@ TEST_F(UniDACFactory, TextParametersAreBoundNotSpliced)
     EXPECT_EQ(IDs(db.Query(select, {"' OR '' = '"})), std::vector<int>{});
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE CODE = ? AND ID > ?", {"010101", 0})), std::vector<int>{1});
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE ? IS NULL", {kvld::TVariant::Null()})), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(Notifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.Messages.empty());
 }
 
 TEST_F(UniDACFactory, ExecSQLAndTransactions)
@@ -164,7 +164,7 @@ TEST_F(UniDACFactory, ExecSQLAndTransactions)
     db.ExecSQL(insert, {5, "提交"});
     db.Commit();
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE ID > 2 ORDER BY ID")), (std::vector<int>{3, 5}));
-    EXPECT_TRUE(Notifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.Messages.empty());
 
     db.ExecSQL("INSERT INTO QD (ID) VALUES (NULL)");
     ExpectOneError("无法执行sql语句:INSERT INTO QD (ID) VALUES (NULL)\r");
@@ -179,7 +179,7 @@ TEST_F(UniDACFactory, DataSetsAreClosedButNeverFreedBehindTheirOwners)
     std::unique_ptr<kvld::TDataSet> survivor;
     {
         TUniDACFactory factory;
-        auto& db = dynamic_cast<TUniDACDB&>(*factory.GetDB(Path.string()));
+        auto& db = dynamic_cast<TUniDACDB&>(*factory.GetDB(FPath.string()));
         auto first = db.Query("SELECT ID FROM QD");
         auto second = db.Query("SELECT NAME FROM QD");
         ASSERT_TRUE(first && second);
@@ -202,13 +202,13 @@ TEST_F(UniDACFactory, ASecondProcessUsesTheSameDatabaseAtTheSameTime)
 {
     TBaseDB& db = OpenDB();
     ASSERT_EQ(IDs(db.Query("SELECT ID FROM QD ORDER BY ID")), (std::vector<int>{1, 2}));
-    const auto other = RunIsql(Folder.Path(), "CONNECT '" + Path.string() + "' USER 'SYSDBA';\n"
+    const auto other = RunIsql(FFolder.Path(), "CONNECT '" + FPath.string() + "' USER 'SYSDBA';\n"
                                                   "SELECT NAME FROM QD WHERE ID = 1;\n"
                                                   "INSERT INTO QD (ID, NAME) VALUES (9, '另一进程');\nCOMMIT;\n");
     EXPECT_EQ(other.ExitCode, 0) << other.Output;
     EXPECT_NE(other.Output.find("平整场地"), std::string::npos) << other.Output;
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD ORDER BY ID")), (std::vector<int>{1, 2, 9}));
-    EXPECT_TRUE(Notifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.Messages.empty());
 }
 
 TEST(FirebirdEnvironment, PrivateFolderWithTheEngineConfiguration)
@@ -256,8 +256,8 @@ TEST_F(UniDACFactory, TheProcessFactoryKeepsDatabasesUntilTheEnd)
 {
     TUniDACFactory& factory = TUniDACFactory::GetInstance();
     EXPECT_EQ(&factory, &TUniDACFactory::GetInstance());
-    TBaseDB* db = factory.GetDB(Path.string());
+    TBaseDB* db = factory.GetDB(FPath.string());
     ASSERT_TRUE(db);
-    EXPECT_EQ(factory.GetDB(Path.string()), db);
+    EXPECT_EQ(factory.GetDB(FPath.string()), db);
     EXPECT_EQ(IDs(db->Query("SELECT ID FROM QD WHERE ID = ?", {1})), std::vector<int>{1});
 }

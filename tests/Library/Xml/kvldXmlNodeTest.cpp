@@ -92,6 +92,46 @@ TEST(XmlDocument, NamesThatWouldBreakTheFileAreNotWritten)
     EXPECT_THROW(doc.SaveToText(), kvld::EWriteError);
 }
 
+// What loads saves, and loads again to the same document.
+TEST(XmlDocument, ADocumentThatLoadsSavesAndLoadsAgain)
+{
+    const std::string cases[] = {
+        // A file that declares GB2312 but holds UTF-8: "名䡻" reads as "鍚嶄』",
+        // whose "』" the writer takes too.
+        "<?xml version=\"1.0\" encoding=\"GB2312\"?><名䡻 a=\"1\"/>",
+        // Prefixed names keep their prefixes and declarations, so that two
+        // attributes do not come to share a name.
+        "<a xmlns:p=\"u\" xmlns=\"d\"><p:b p:c=\"1\" c=\"2\"/></a>",
+        "<p:a><b/></p:a>",
+        // Written in UTF-8, a document read in another encoding declares UTF-8.
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R a=\"\xE9\"/>",
+    };
+    for (const auto& text : cases) {
+        TXmlDocument doc;
+        ASSERT_TRUE(doc.LoadFromText(text)) << text;
+        std::string saved;
+        ASSERT_NO_THROW(saved = doc.SaveToText()) << text;
+        TXmlDocument again;
+        ASSERT_TRUE(again.LoadFromText(saved)) << saved;
+        EXPECT_EQ(again.SaveToText(), saved);
+    }
+    TXmlDocument latin;
+    ASSERT_TRUE(latin.LoadFromText("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R a=\"\xE9\"/>"));
+    EXPECT_EQ(latin.SaveToText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R a=\"é\"/>\r\n");
+}
+
+TEST(XmlDocument, NamesTheCodePageCannotHoldDoNotLoadIntoAGbkDocument)
+{
+    // "Ā" (GB18030 81 30 8B 38) is no GBK character: in GBK the name would turn
+    // into "?", and the document could never be saved.
+    TXmlDocument doc;
+    EXPECT_FALSE(doc.LoadFromText("<?xml version=\"1.0\" encoding=\"GB2312\"?><\x81\x30\x8B\x38/>"));
+    EXPECT_TRUE(doc.LoadFromText("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Ā/>"));
+    TXmlDocument gbk("GB2312");
+    gbk.CreateRoot("\xF0\x9F\x98\x80");
+    EXPECT_THROW(gbk.SaveToText(), kvld::EWriteError);
+}
+
 TEST(XmlNode, EditsTheTreeInPlace)
 {
     TXmlDocument doc;

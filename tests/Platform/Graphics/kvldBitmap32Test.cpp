@@ -10,7 +10,7 @@ constexpr TColor32 kWhite = 0xFFFFFFFF;
 constexpr TColor32 kBlack = 0xFF000000;
 constexpr TColor32 kRed = 0xFFFF0000;
 
-int Ink(const TBitmap32& b, int x, int y) { return 255 - kvld::GreenComponent(b.PixelS(x, y)); }
+int Ink(const TBitmap32& B, int X, int Y) { return 255 - kvld::GreenComponent(B.PixelS(X, Y)); }
 } // namespace
 
 TEST(Bitmap32, PlainPixelsAndClipping)

@@ -14,15 +14,15 @@ public:
     void SetUp() override
     {
         kvld::InstallFontSubstitutes();
-        App_ = std::make_unique<QApplication>(Argc_, Argv_);
+        FApp = std::make_unique<QApplication>(FArgc, FArgv);
     }
-    void TearDown() override { App_.reset(); }
+    void TearDown() override { FApp.reset(); }
 
 private:
-    int Argc_ = 1;
-    char Name_[14] = "test_Platform";
-    char* Argv_[2] = {Name_, nullptr};
-    std::unique_ptr<QApplication> App_;
+    int FArgc = 1;
+    char FName[14] = "test_Platform";
+    char* FArgv[2] = {FName, nullptr};
+    std::unique_ptr<QApplication> FApp;
 };
 
 [[maybe_unused]] testing::Environment* const gQtEnvironment = testing::AddGlobalTestEnvironment(new TQtEnvironment);

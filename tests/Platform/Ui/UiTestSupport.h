@@ -6,14 +6,14 @@
 #include <functional>
 
 // Runs Action on the modal window as soon as one runs (from inside its loop).
-inline void OnNextModal(std::function<void(QWidget*)> action, int triesLeft = 200)
+inline void OnNextModal(std::function<void(QWidget*)> Action, int TriesLeft = 200)
 {
-    QTimer::singleShot(5, qApp, [action = std::move(action), triesLeft]() mutable {
+    QTimer::singleShot(5, qApp, [action = std::move(Action), TriesLeft]() mutable {
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
             action(modal);
-        else if (triesLeft > 0)
-            OnNextModal(std::move(action), triesLeft - 1);
+        else if (TriesLeft > 0)
+            OnNextModal(std::move(action), TriesLeft - 1);
     });
 }
 
-inline QWidget* FocusOf(QWidget* window) { return window->focusWidget() ? window->focusWidget() : window; }
+inline QWidget* FocusOf(QWidget* Window) { return Window->focusWidget() ? Window->focusWidget() : Window; }

@@ -21,9 +21,9 @@ class ProgressFormTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Main.setCentralWidget(Button);
-        QObject::connect(Button, &QPushButton::clicked, [this] { ++Clicks; });
-        Main.show();
+        FMain.setCentralWidget(FButton);
+        QObject::connect(FButton, &QPushButton::clicked, [this] { ++FClicks; });
+        FMain.show();
     }
     void TearDown() override { HideProgressMessage(true); }
 
@@ -34,17 +34,17 @@ protected:
         return *form;
     }
 
-    QMainWindow Main;
-    QPushButton* Button = new QPushButton("保存");
-    int Clicks = 0;
+    QMainWindow FMain;
+    QPushButton* FButton = new QPushButton("保存");
+    int FClicks = 0;
 };
 
-void PostClick(QWidget* widget)
+void PostClick(QWidget* Widget)
 {
     const QPointF at(5, 5);
-    const QPointF global = widget->mapToGlobal(at);
+    const QPointF global = Widget->mapToGlobal(at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(widget, new QMouseEvent(type, at, global, Qt::LeftButton,
+        QCoreApplication::postEvent(Widget, new QMouseEvent(type, at, global, Qt::LeftButton,
                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                                             Qt::NoModifier));
 }
@@ -75,7 +75,7 @@ TEST_F(ProgressFormTest, FormAndControls)
     EXPECT_FALSE(form.lblClose->isVisible());
     EXPECT_FALSE(form.ProgressBar1->isVisible());  // position -1: the text alone
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(Main.isEnabled());  // not asked to disable the others
+    EXPECT_TRUE(FMain.isEnabled());  // not asked to disable the others
 }
 
 TEST_F(ProgressFormTest, BarPositionAndDisabledWindows)
@@ -84,27 +84,27 @@ TEST_F(ProgressFormTest, BarPositionAndDisabledWindows)
     TfrmMsg& form = Form();
     EXPECT_TRUE(form.ProgressBar1->isVisible());
     EXPECT_EQ(form.ProgressBar1->value(), 100);
-    EXPECT_FALSE(Main.isEnabled());
+    EXPECT_FALSE(FMain.isEnabled());
     EXPECT_TRUE(form.isEnabled());
     ShowProgressMessage("正在计算工程，请稍候....", -5, 100);
     EXPECT_EQ(form.ProgressBar1->value(), 0);
 
     HideProgressMessage(false);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(Main.isEnabled());  // left disabled when not asked
+    EXPECT_FALSE(FMain.isEnabled());  // left disabled when not asked
     HideProgressMessage(true);
-    EXPECT_TRUE(Main.isEnabled());
+    EXPECT_TRUE(FMain.isEnabled());
 }
 
 TEST_F(ProgressFormTest, ClicksMadeMeanwhileAreDropped)
 {
     ShowMessageText("正在保存工程，请稍候....", 10, false);
-    PostClick(Button);
+    PostClick(FButton);
     HideProgressMessage(true);
-    EXPECT_EQ(Clicks, 0);
-    PostClick(Button);
+    EXPECT_EQ(FClicks, 0);
+    PostClick(FButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Clicks, 1);  // afterwards clicks act again
+    EXPECT_EQ(FClicks, 1);  // afterwards clicks act again
 }
 
 TEST_F(ProgressFormTest, WorkingIndicatorRunsUntilHidden)
@@ -131,12 +131,12 @@ TEST_F(ProgressFormTest, FocusedModalFormAloneIsSwitched)
     EXPECT_EQ(FindFocusedModalForm(), &modal);
     SetScreenFormsEnabled(false);
     EXPECT_FALSE(modal.isEnabled());
-    EXPECT_TRUE(Main.isEnabled());
+    EXPECT_TRUE(FMain.isEnabled());
     SetScreenFormsEnabled(true);
     modal.hide();
     EXPECT_EQ(FindFocusedModalForm(), nullptr);
     SetScreenFormsEnabled(false);
-    EXPECT_FALSE(Main.isEnabled());
+    EXPECT_FALSE(FMain.isEnabled());
 }
 
 TEST_F(ProgressFormTest, CancelLinkEndsTheOperationAtItsNextStep)
@@ -144,17 +144,17 @@ TEST_F(ProgressFormTest, CancelLinkEndsTheOperationAtItsNextStep)
     ShowProgressMessage("正在计算", 0, 100);
     TfrmMsg& form = Form();
     form.lblCancel->show();
-    OnNextModal([](QWidget* modal) {
-        EXPECT_EQ(static_cast<TMessageFormEx*>(modal)->MessageLabel()->text(), QString::fromUtf8("确定要结束当前操作吗？"));
-        static_cast<TMessageFormEx*>(modal)->Button(kvld::TMsgDlgBtn::mbYes)->click();
+    OnNextModal([](QWidget* Modal) {
+        EXPECT_EQ(static_cast<TMessageFormEx*>(Modal)->MessageLabel()->text(), QString::fromUtf8("确定要结束当前操作吗？"));
+        static_cast<TMessageFormEx*>(Modal)->Button(kvld::TMsgDlgBtn::mbYes)->click();
     });
     QTest::mouseClick(form.lblCancel, Qt::LeftButton);
-    EXPECT_TRUE(Main.isEnabled());
+    EXPECT_TRUE(FMain.isEnabled());
     EXPECT_THROW(form.StepProgress(1), kvld::EAbort);
     EXPECT_NO_THROW(form.StepProgress(1));  // once only
 
     // No: the operation goes on.
-    OnNextModal([](QWidget* modal) { static_cast<TMessageFormEx*>(modal)->Button(kvld::TMsgDlgBtn::mbNo)->click(); });
+    OnNextModal([](QWidget* Modal) { static_cast<TMessageFormEx*>(Modal)->Button(kvld::TMsgDlgBtn::mbNo)->click(); });
     QTest::mouseClick(form.lblCancel, Qt::LeftButton);
     EXPECT_NO_THROW(ShowProgressMessage("正在计算", 5, 100));
 
@@ -173,7 +173,7 @@ TEST_F(ProgressFormTest, ALongOperationShowsItsCancelLinkOnlyWhenAllowed)
     EXPECT_FALSE(form.lblClose->isVisible());
     EXPECT_TRUE(form.ProgressBar1->isVisible());
     EXPECT_EQ(form.ProgressBar1->maximum(), 100);
-    EXPECT_FALSE(Main.isEnabled());
+    EXPECT_FALSE(FMain.isEnabled());
     StepProgressFormText("正在保存构件列表", 10);
     EXPECT_EQ(form.LabMsg->text(), QString::fromUtf8("正在保存构件列表"));
     EXPECT_EQ(form.ProgressBar1->value(), 10);
@@ -183,5 +183,5 @@ TEST_F(ProgressFormTest, ALongOperationShowsItsCancelLinkOnlyWhenAllowed)
     HideProgressMessage(false);
     StepProgressFormText("隐藏后", 10);  // hidden: nothing changes
     EXPECT_EQ(form.LabMsg->text(), QString::fromUtf8("正在打开工程，请稍候...."));
-    EXPECT_FALSE(Main.isEnabled());  // left disabled when not asked
+    EXPECT_FALSE(FMain.isEnabled());  // left disabled when not asked
 }

@@ -10,30 +10,30 @@ namespace {
 // unit, which measure 52 * UnitWidth; lines 12 pixels high.
 class TFakeMeasure : public IMessageMeasure {
 public:
-    explicit TFakeMeasure(int unitWidth, int charWidth = 6) : Unit_(unitWidth), Char_(charWidth) {}
-    int TextWidth(std::string_view text) const override
+    explicit TFakeMeasure(int UnitWidth, int CharWidth = 6) : FUnit(UnitWidth), FChar(CharWidth) {}
+    int TextWidth(std::string_view Text) const override
     {
         ++Calls;
-        return text.size() == 52 ? 52 * Unit_ : static_cast<int>(text.size()) * Char_;
+        return Text.size() == 52 ? 52 * FUnit : static_cast<int>(Text.size()) * FChar;
     }
     int LineHeight() const override { return 12; }
-    std::pair<int, int> WrappedSize(std::string_view text, int width) const override
+    std::pair<int, int> WrappedSize(std::string_view Text, int Width) const override
     {
-        const int w = static_cast<int>(text.size()) * Char_;
-        const int lines = w == 0 ? 1 : (w + width - 1) / width;
-        return {std::min(w, width), lines * 12};
+        const int w = static_cast<int>(Text.size()) * FChar;
+        const int lines = w == 0 ? 1 : (w + Width - 1) / Width;
+        return {std::min(w, Width), lines * 12};
     }
     mutable int Calls = 0;
 
 private:
-    int Unit_, Char_;
+    int FUnit, FChar;
 };
 
-TMessageFormPlan Plan(std::string_view message, TMsgDlgType type, TMsgDlgButtons buttons,
-                      TMsgDlgBtn defaultButton = TMsgDlgBtn::mbOK, int unit = 6)
+TMessageFormPlan Plan(std::string_view Message, TMsgDlgType Type, TMsgDlgButtons Buttons,
+                      TMsgDlgBtn DefaultButton = TMsgDlgBtn::mbOK, int Unit = 6)
 {
     TCaptionWidths widths{};
-    return PlanMessageForm({message, type, buttons, defaultButton, 800, 600, "KVLD2010"}, TFakeMeasure(unit), widths);
+    return PlanMessageForm({Message, Type, Buttons, DefaultButton, 800, 600, "KVLD2010"}, TFakeMeasure(Unit), widths);
 }
 
 using enum TMsgDlgBtn;

@@ -13,12 +13,12 @@
 using namespace kvld;
 
 namespace {
-void Press(TMsgDlgBtn button, QString* title = nullptr)
+void Press(TMsgDlgBtn Button, QString* Title = nullptr)
 {
-    OnNextModal([button, title](QWidget* modal) {
-        if (title)
-            *title = modal->windowTitle();
-        static_cast<TMessageFormEx*>(modal)->Button(button)->click();
+    OnNextModal([Button, Title](QWidget* Modal) {
+        if (Title)
+            *Title = Modal->windowTitle();
+        static_cast<TMessageFormEx*>(Modal)->Button(Button)->click();
     });
 }
 } // namespace

@@ -49,15 +49,15 @@ TEST(MessageFormEx, EscapeAnswersTheCancelButton)
     };
     for (const auto& c : cases) {
         auto form = CreateMessageFormEx("确定吗？", TMsgDlgType::mtConfirmation, c.buttons, nullptr, mbYes);
-        OnNextModal([](QWidget* modal) { QTest::keyClick(FocusOf(modal), Qt::Key_Escape); });
+        OnNextModal([](QWidget* Modal) { QTest::keyClick(FocusOf(Modal), Qt::Key_Escape); });
         EXPECT_EQ(form->ShowModal(), c.result);
     }
 
     // Without such a button Escape does nothing; the dialog waits for a button.
     auto form = CreateMessageFormEx("出错了", TMsgDlgType::mtError, {mbAbort, mbRetry, mbIgnore}, nullptr, mbRetry);
-    OnNextModal([&](QWidget* modal) {
-        QTest::keyClick(FocusOf(modal), Qt::Key_Escape);
-        EXPECT_TRUE(modal->isVisible());
+    OnNextModal([&](QWidget* Modal) {
+        QTest::keyClick(FocusOf(Modal), Qt::Key_Escape);
+        EXPECT_TRUE(Modal->isVisible());
         form->Button(mbIgnore)->click();
     });
     EXPECT_EQ(form->ShowModal(), mrIgnore);
@@ -66,16 +66,16 @@ TEST(MessageFormEx, EscapeAnswersTheCancelButton)
 TEST(MessageFormEx, ButtonsAnswerTheirResultsAndHelpStays)
 {
     auto form = CreateMessageFormEx("?", TMsgDlgType::mtInformation, {mbRetry, mbHelp}, nullptr, mbRetry);
-    OnNextModal([&](QWidget* modal) {
+    OnNextModal([&](QWidget* Modal) {
         form->Button(mbHelp)->click();
-        EXPECT_TRUE(modal->isVisible());
-        QTest::keyClick(FocusOf(modal), Qt::Key_Return);  // the default button
+        EXPECT_TRUE(Modal->isVisible());
+        QTest::keyClick(FocusOf(Modal), Qt::Key_Return);  // the default button
     });
     EXPECT_EQ(form->ShowModal(), mrRetry);
 
     // Closed by the window's close box: Cancel.
     auto closed = CreateMessageFormEx("?", TMsgDlgType::mtInformation, {mbOK}, nullptr, mbOK);
-    OnNextModal([](QWidget* modal) { modal->close(); });
+    OnNextModal([](QWidget* Modal) { Modal->close(); });
     EXPECT_EQ(closed->ShowModal(), mrCancel);
 }
 
@@ -97,10 +97,10 @@ TEST(MessageFormEx, OwnerIsActivatedAgain)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     auto form = CreateMessageFormEx("?", TMsgDlgType::mtInformation, {mbOK}, &owner, mbOK);
-    OnNextModal([](QWidget* modal) {
-        modal->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-        QTest::keyClick(FocusOf(modal), Qt::Key_Return);
+    OnNextModal([](QWidget* Modal) {
+        Modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Modal));
+        QTest::keyClick(FocusOf(Modal), Qt::Key_Return);
     });
     EXPECT_EQ(form->ShowModal(), mrOk);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));

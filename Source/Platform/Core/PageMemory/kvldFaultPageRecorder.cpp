@@ -18,8 +18,10 @@ namespace {
 
 // Marks a table entry whose page got no copy (the recording was lost).
 char* const kNoCopy = reinterpret_cast<char*>(1);
-// Copy buffers kept resident between recordings; the rest go back to the system.
-constexpr std::size_t kResidentCopies = 256;
+// Copy buffers kept resident between recordings (8 MiB); the rest go back to
+// the system. Buffers given back fault in again, zero-filled, on the next
+// recording that reaches them.
+constexpr std::size_t kResidentCopies = 2048;
 // Mappings left to the rest of the process when the budget is set.
 constexpr long kMapReserve = 1024;
 

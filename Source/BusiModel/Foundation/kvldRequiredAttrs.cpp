@@ -1,0 +1,33 @@
+#include "BusiModel/Foundation/kvldRequiredAttrs.h"
+
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+
+namespace kvld {
+
+std::int32_t RequiredIntAttr(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    return StrToInt(Attributes.GetValueFromName(Name));
+}
+
+std::string RequiredIDAttr(const TCaSAXAttributes& Attributes)
+{
+    std::string text = Attributes.GetValueFromName("ID");
+    std::uint32_t value = 0;
+    if (!TryStrToUInt32(text, value))
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    return text;
+}
+
+double RequiredFloatAttr(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    const std::string text = Attributes.GetValueFromName(Name);
+    if (SameText(text, "NAN") || SameText(text, "INF") || SameText(text, "-INF"))
+        return XmlStrToFloat(text);
+    return StrToFloat(text);
+}
+
+} // namespace kvld
