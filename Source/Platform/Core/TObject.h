@@ -14,7 +14,7 @@ public:
     virtual const kvld::TClassInfo& ClassInfo() const { return StaticClassInfo(); }
 
     const char* ClassName() const { return ClassInfo().Name; }
-    bool InheritsFrom(const kvld::TClassInfo& info) const { return ClassInfo().InheritsFrom(info); }
+    bool InheritsFrom(const kvld::TClassInfo& Info) const { return ClassInfo().InheritsFrom(Info); }
     template <class T> bool Is() const { return InheritsFrom(T::StaticClassInfo()); }
 };
 

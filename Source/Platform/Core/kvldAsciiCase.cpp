@@ -4,46 +4,46 @@
 
 namespace kvld {
 
-std::string UpperCase(std::string_view text)
+std::string UpperCase(std::string_view Text)
 {
-    std::string out(text);
+    std::string out(Text);
     std::transform(out.begin(), out.end(), out.begin(), AsciiUpper);
     return out;
 }
 
-std::string LowerCase(std::string_view text)
+std::string LowerCase(std::string_view Text)
 {
-    std::string out(text);
+    std::string out(Text);
     std::transform(out.begin(), out.end(), out.begin(), AsciiLower);
     return out;
 }
 
-bool SameText(std::string_view a, std::string_view b)
+bool SameText(std::string_view A, std::string_view B)
 {
-    return a.size() == b.size() && CompareText(a, b) == 0;
+    return A.size() == B.size() && CompareText(A, B) == 0;
 }
 
-int CompareText(std::string_view a, std::string_view b)
+int CompareText(std::string_view A, std::string_view B)
 {
-    const auto n = std::min(a.size(), b.size());
+    const auto n = std::min(A.size(), B.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(AsciiUpper(a[i]));
-        const auto cb = static_cast<unsigned char>(AsciiUpper(b[i]));
+        const auto ca = static_cast<unsigned char>(AsciiUpper(A[i]));
+        const auto cb = static_cast<unsigned char>(AsciiUpper(B[i]));
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
 }
 
-int CompareStr(std::string_view a, std::string_view b)
+int CompareStr(std::string_view A, std::string_view B)
 {
-    const int c = a.compare(b);
+    const int c = A.compare(B);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool StartsText(std::string_view prefix, std::string_view text)
+bool StartsText(std::string_view Prefix, std::string_view Text)
 {
-    return text.size() >= prefix.size() && SameText(prefix, text.substr(0, prefix.size()));
+    return Text.size() >= Prefix.size() && SameText(Prefix, Text.substr(0, Prefix.size()));
 }
 
 } // namespace kvld

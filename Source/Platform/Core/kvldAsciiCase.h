@@ -6,19 +6,19 @@
 
 namespace kvld {
 
-constexpr char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char AsciiUpper(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; }
+constexpr char AsciiLower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + 32) : C; }
 
-std::string UpperCase(std::string_view text);
-std::string LowerCase(std::string_view text);
+std::string UpperCase(std::string_view Text);
+std::string LowerCase(std::string_view Text);
 
 // Equal ignoring ASCII case.
-bool SameText(std::string_view a, std::string_view b);
+bool SameText(std::string_view A, std::string_view B);
 // Ordinal comparison ignoring ASCII case: <0, 0, >0.
-int CompareText(std::string_view a, std::string_view b);
+int CompareText(std::string_view A, std::string_view B);
 // Ordinal comparison by bytes (UTF-8 bytes order as code points).
-int CompareStr(std::string_view a, std::string_view b);
+int CompareStr(std::string_view A, std::string_view B);
 
-bool StartsText(std::string_view prefix, std::string_view text);
+bool StartsText(std::string_view Prefix, std::string_view Text);
 
 } // namespace kvld

@@ -14,18 +14,18 @@ const kvld::TClassInfo& TObject::StaticClassInfo()
 
 namespace kvld {
 
-bool TClassInfo::InheritsFrom(const TClassInfo& other) const
+bool TClassInfo::InheritsFrom(const TClassInfo& Other) const
 {
     for (auto* c = this; c; c = c->Parent)
-        if (c == &other)
+        if (c == &Other)
             return true;
     return false;
 }
 
-bool TClassInfo::InheritsFrom(std::string_view className) const
+bool TClassInfo::InheritsFrom(std::string_view ClassName) const
 {
     for (auto* c = this; c; c = c->Parent)
-        if (SameText(c->Name, className))
+        if (SameText(c->Name, ClassName))
             return true;
     return false;
 }
@@ -38,9 +38,9 @@ int TClassInfo::PropCount() const
     return n;
 }
 
-const TPropInfo* TClassInfo::PropAt(int index) const
+const TPropInfo* TClassInfo::PropAt(int Index) const
 {
-    if (index < 0)
+    if (Index < 0)
         return nullptr;
     // Ancestors come first: collect the chain root-first.
     const TClassInfo* chain[64];
@@ -49,23 +49,23 @@ const TPropInfo* TClassInfo::PropAt(int index) const
         chain[depth++] = c;
     for (int i = depth - 1; i >= 0; --i) {
         const auto n = static_cast<int>(chain[i]->OwnProps.size());
-        if (index < n)
-            return &chain[i]->OwnProps[static_cast<std::size_t>(index)];
-        index -= n;
+        if (Index < n)
+            return &chain[i]->OwnProps[static_cast<std::size_t>(Index)];
+        Index -= n;
     }
     return nullptr;
 }
 
-const TPropInfo* TClassInfo::FindProp(std::string_view name, int* index) const
+const TPropInfo* TClassInfo::FindProp(std::string_view Name, int* Index) const
 {
-    if (name.empty())
+    if (Name.empty())
         return nullptr;
     const int count = PropCount();
     for (int i = 0; i < count; ++i) {
         const TPropInfo* p = PropAt(i);
-        if (SameText(p->Name, name)) {
-            if (index)
-                *index = i;
+        if (SameText(p->Name, Name)) {
+            if (Index)
+                *Index = i;
             return p;
         }
     }
@@ -75,30 +75,30 @@ const TPropInfo* TClassInfo::FindProp(std::string_view name, int* index) const
 TClassRegistry& TClassRegistry::Instance() { return ContextCore().ClassRegistry(); }
 
 namespace {
-bool NameLess(const TClassInfo* a, std::string_view b) { return CompareText(a->Name, b) < 0; }
+bool NameLess(const TClassInfo* A, std::string_view B) { return CompareText(A->Name, B) < 0; }
 } // namespace
 
-void TClassRegistry::Register(const TClassInfo& info)
+void TClassRegistry::Register(const TClassInfo& Info)
 {
-    auto it = std::lower_bound(FClasses.begin(), FClasses.end(), std::string_view(info.Name), NameLess);
-    if (it != FClasses.end() && SameText((*it)->Name, info.Name)) {
-        *it = &info;
+    auto it = std::lower_bound(FClasses.begin(), FClasses.end(), std::string_view(Info.Name), NameLess);
+    if (it != FClasses.end() && SameText((*it)->Name, Info.Name)) {
+        *it = &Info;
         return;
     }
-    FClasses.insert(it, &info);
+    FClasses.insert(it, &Info);
 }
 
-const TClassInfo* TClassRegistry::Find(std::string_view className) const
+const TClassInfo* TClassRegistry::Find(std::string_view ClassName) const
 {
-    auto it = std::lower_bound(FClasses.begin(), FClasses.end(), className, NameLess);
-    if (it != FClasses.end() && SameText((*it)->Name, className))
+    auto it = std::lower_bound(FClasses.begin(), FClasses.end(), ClassName, NameLess);
+    if (it != FClasses.end() && SameText((*it)->Name, ClassName))
         return *it;
     return nullptr;
 }
 
-TObject* TClassRegistry::Create(std::string_view className) const
+TObject* TClassRegistry::Create(std::string_view ClassName) const
 {
-    const TClassInfo* info = Find(className);
+    const TClassInfo* info = Find(ClassName);
     return info && info->Factory ? info->Factory() : nullptr;
 }
 

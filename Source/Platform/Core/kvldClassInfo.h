@@ -54,15 +54,15 @@ struct TClassInfo {
     TObject* (*Factory)();                       // null for abstract classes
     std::span<const TPropInfo> OwnProps;
 
-    bool InheritsFrom(const TClassInfo& other) const;
-    bool InheritsFrom(std::string_view className) const; // ASCII case ignored
+    bool InheritsFrom(const TClassInfo& Other) const;
+    bool InheritsFrom(std::string_view ClassName) const; // ASCII case ignored
 
     // Published properties, ancestors' first, in declaration order.
     int PropCount() const;
-    const TPropInfo* PropAt(int index) const;
+    const TPropInfo* PropAt(int Index) const;
     // Case-insensitive lookup; nullptr for an empty or unknown name. Index gets
     // the property's position in PropAt order.
-    const TPropInfo* FindProp(std::string_view name, int* index = nullptr) const;
+    const TPropInfo* FindProp(std::string_view Name, int* Index = nullptr) const;
 };
 
 // Registry of the classes that are created by name (readers of stored class
@@ -72,10 +72,10 @@ public:
     // The registry of the current application context.
     static TClassRegistry& Instance();
 
-    void Register(const TClassInfo& info);
-    const TClassInfo* Find(std::string_view className) const;
+    void Register(const TClassInfo& Info);
+    const TClassInfo* Find(std::string_view ClassName) const;
     // nullptr when the class is unknown or abstract.
-    TObject* Create(std::string_view className) const;
+    TObject* Create(std::string_view ClassName) const;
 
 private:
     std::vector<const TClassInfo*> FClasses; // sorted by upper-cased name

@@ -12,7 +12,7 @@ namespace {
 
 using TNamedValue = std::pair<std::int32_t, const char*>;
 
-constexpr std::int32_t Sys(int index) { return static_cast<std::int32_t>(0xFF000000U) | index; }
+constexpr std::int32_t Sys(int Index) { return static_cast<std::int32_t>(0xFF000000U) | Index; }
 
 // The named colours: the standard ones, then the system colours (negative values
 // naming a desktop colour by their low byte).
@@ -43,40 +43,40 @@ constexpr std::array<TNamedValue, 22> kCursors{{
     {-21, "crHandPoint"}, {-22, "crSizeAll"},
 }};
 
-template <std::size_t N> const char* NameOf(const std::array<TNamedValue, N>& table, std::int32_t value)
+template <std::size_t N> const char* NameOf(const std::array<TNamedValue, N>& Table, std::int32_t Value)
 {
-    for (const auto& [v, name] : table)
-        if (v == value)
+    for (const auto& [v, name] : Table)
+        if (v == Value)
             return name;
     return nullptr;
 }
 
 } // namespace
 
-std::string ColorToString(std::int32_t color)
+std::string ColorToString(std::int32_t Color)
 {
-    if (const char* name = NameOf(kColors, color))
+    if (const char* name = NameOf(kColors, Color))
         return name;
     char buf[16];
-    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(color));
+    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(Color));
     return buf;
 }
 
-bool ColorByName(std::string_view name, std::int32_t& color)
+bool ColorByName(std::string_view Name, std::int32_t& Color)
 {
     for (const auto& [value, text] : kColors)
-        if (SameText(name, text)) {
-            color = value;
+        if (SameText(Name, text)) {
+            Color = value;
             return true;
         }
     return false;
 }
 
-std::string CursorToString(std::int32_t cursor)
+std::string CursorToString(std::int32_t Cursor)
 {
-    if (const char* name = NameOf(kCursors, cursor))
+    if (const char* name = NameOf(kCursors, Cursor))
         return name;
-    return std::to_string(cursor);
+    return std::to_string(Cursor);
 }
 
 } // namespace kvld

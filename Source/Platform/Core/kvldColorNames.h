@@ -8,12 +8,12 @@
 namespace kvld {
 
 // "clRed" for a named colour, otherwise "$" and eight hexadecimal digits.
-std::string ColorToString(std::int32_t color);
+std::string ColorToString(std::int32_t Color);
 
 // The value of a colour name ("clRed", "clBtnFace"; any ASCII case).
-bool ColorByName(std::string_view name, std::int32_t& color);
+bool ColorByName(std::string_view Name, std::int32_t& Color);
 
 // "crDefault", "crArrow" ... for the standard cursors, otherwise the number.
-std::string CursorToString(std::int32_t cursor);
+std::string CursorToString(std::int32_t Cursor);
 
 } // namespace kvld

@@ -5,94 +5,94 @@ namespace kvld {
 namespace {
 
 // Blanks and control characters; bytes of multi-byte UTF-8 characters are none.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
-bool NeedsQuotes(std::string_view field, char delimiter, char quote, bool strict)
+bool NeedsQuotes(std::string_view Field, char Delimiter, char Quote, bool Strict)
 {
-    for (const char c : field)
-        if (c == '\0' || c == quote || c == delimiter || (!strict && IsBlank(c)))
+    for (const char c : Field)
+        if (c == '\0' || c == Quote || c == Delimiter || (!Strict && IsBlank(c)))
             return true;
     return false;
 }
 
 } // namespace
 
-std::string QuotedStr(std::string_view text, char quote)
+std::string QuotedStr(std::string_view Text, char Quote)
 {
     std::string result;
-    result.reserve(text.size() + 2);
-    result += quote;
-    for (const char c : text) {
-        if (c == quote)
-            result += quote;
+    result.reserve(Text.size() + 2);
+    result += Quote;
+    for (const char c : Text) {
+        if (c == Quote)
+            result += Quote;
         result += c;
     }
-    result += quote;
+    result += Quote;
     return result;
 }
 
-std::string ExtractQuotedStr(std::string_view text, std::size_t& pos, char quote)
+std::string ExtractQuotedStr(std::string_view Text, std::size_t& Pos, char Quote)
 {
     std::string result;
-    if (pos >= text.size() || text[pos] != quote)
+    if (Pos >= Text.size() || Text[Pos] != Quote)
         return result;
-    std::size_t i = pos + 1;
-    while (i < text.size()) {
-        if (text[i] == quote) {
-            if (i + 1 < text.size() && text[i + 1] == quote) {
-                result += quote;
+    std::size_t i = Pos + 1;
+    while (i < Text.size()) {
+        if (Text[i] == Quote) {
+            if (i + 1 < Text.size() && Text[i + 1] == Quote) {
+                result += Quote;
                 i += 2;
                 continue;
             }
             ++i; // the closing quote
             break;
         }
-        result += text[i++];
+        result += Text[i++];
     }
-    pos = i;
+    Pos = i;
     return result;
 }
 
-std::string JoinDelimited(const std::vector<std::string>& fields, char delimiter, char quote, bool strictDelimiter)
+std::string JoinDelimited(const std::vector<std::string>& Fields, char Delimiter, char Quote, bool StrictDelimiter)
 {
-    if (fields.size() == 1 && fields.front().empty())
-        return std::string(2, quote);
+    if (Fields.size() == 1 && Fields.front().empty())
+        return std::string(2, Quote);
     std::string result;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
         if (i > 0)
-            result += delimiter;
-        if (NeedsQuotes(fields[i], delimiter, quote, strictDelimiter))
-            result += QuotedStr(fields[i], quote);
+            result += Delimiter;
+        if (NeedsQuotes(Fields[i], Delimiter, Quote, StrictDelimiter))
+            result += QuotedStr(Fields[i], Quote);
         else
-            result += fields[i];
+            result += Fields[i];
     }
     return result;
 }
 
-std::vector<std::string> SplitDelimited(std::string_view text, char delimiter, char quote, bool strictDelimiter)
+std::vector<std::string> SplitDelimited(std::string_view Text, char Delimiter, char Quote, bool strictDelimiter)
 {
     // A NUL ends the text.
-    text = text.substr(0, text.find('\0'));
+    Text = Text.substr(0, Text.find('\0'));
     std::vector<std::string> fields;
-    const std::size_t n = text.size();
+    const std::size_t n = Text.size();
     std::size_t p = 0;
     auto skipBlanks = [&] {
         if (!strictDelimiter)
-            while (p < n && IsBlank(text[p]))
+            while (p < n && IsBlank(Text[p]))
                 ++p;
     };
     skipBlanks();
     while (p < n) {
-        if (text[p] == quote) {
-            fields.push_back(ExtractQuotedStr(text, p, quote));
+        if (Text[p] == Quote) {
+            fields.push_back(ExtractQuotedStr(Text, p, Quote));
         } else {
             const std::size_t start = p;
-            while (p < n && text[p] != delimiter && (strictDelimiter || !IsBlank(text[p])))
+            while (p < n && Text[p] != Delimiter && (strictDelimiter || !IsBlank(Text[p])))
                 ++p;
-            fields.emplace_back(text.substr(start, p - start));
+            fields.emplace_back(Text.substr(start, p - start));
         }
         skipBlanks();
-        if (p < n && text[p] == delimiter) {
+        if (p < n && Text[p] == Delimiter) {
             if (p + 1 == n)
                 fields.emplace_back();
             ++p;

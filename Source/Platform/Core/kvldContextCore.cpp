@@ -40,7 +40,7 @@ IProgress* TContextCore::SetProgress(IProgress* Progress) { return std::exchange
 
 void TContextCore::AssertNoPart(const void* Key) const
 {
-    Assert(std::ranges::none_of(FParts, [Key](const auto& part) { return part.first == Key; }),
+    Assert(std::ranges::none_of(FParts, [Key](const auto& Part) { return Part.first == Key; }),
            "应用程序上下文的组成部分已存在。");
 }
 

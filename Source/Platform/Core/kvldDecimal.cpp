@@ -20,9 +20,9 @@ struct TDecimal {
 };
 
 // Reads the 15-digit text of FloatToStr ("-12.5", "1.1E-5", "1E20").
-TDecimal ToDecimal(double value)
+TDecimal ToDecimal(double Value)
 {
-    const std::string text = FloatToStr(value);
+    const std::string text = FloatToStr(Value);
     TDecimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
@@ -44,20 +44,20 @@ TDecimal ToDecimal(double value)
     return d;
 }
 
-UInt128 Pow10(int n)
+UInt128 Pow10(int N)
 {
     UInt128 p = 1;
-    while (n-- > 0)
+    while (N-- > 0)
         p *= 10;
     return p;
 }
 
 } // namespace
 
-double RoundUpProduct(std::initializer_list<double> factors)
+double RoundUpProduct(std::initializer_list<double> Factors)
 {
     double plain = 1;
-    for (const double f : factors)
+    for (const double f : Factors)
         plain *= f;
     if (!std::isfinite(plain))
         return std::ceil(plain);
@@ -67,7 +67,7 @@ double RoundUpProduct(std::initializer_list<double> factors)
     int exponent = 0;
     bool negative = false;
     bool dropped = false; // nonzero digits were dropped below the kept ones
-    for (const double f : factors) {
+    for (const double f : Factors) {
         const TDecimal d = ToDecimal(f);
         if (d.mantissa == 0)
             return 0;

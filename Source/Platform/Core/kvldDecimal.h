@@ -12,8 +12,8 @@ namespace kvld {
 // (1 for no factors). A non-finite factor gives the ceiling of the double product.
 // Exact up to 38 significant digits of the product; digits beyond that only count
 // as a fraction above.
-double RoundUpProduct(std::initializer_list<double> factors);
+double RoundUpProduct(std::initializer_list<double> Factors);
 
-inline double RoundUpProduct(double a, double b) { return RoundUpProduct({a, b}); }
+inline double RoundUpProduct(double A, double B) { return RoundUpProduct({A, B}); }
 
 } // namespace kvld

@@ -2,16 +2,16 @@
 
 namespace kvld {
 
-std::string FormatInt(const std::string& pattern, long long value)
+std::string FormatInt(const std::string& Pattern, long long Value)
 {
     std::string result;
-    const auto pos = pattern.find("%d");
+    const auto pos = Pattern.find("%d");
     if (pos == std::string::npos)
-        return pattern;
-    result.reserve(pattern.size() + 20);
-    result.append(pattern, 0, pos);
-    result += std::to_string(value);
-    result.append(pattern, pos + 2, std::string::npos);
+        return Pattern;
+    result.reserve(Pattern.size() + 20);
+    result.append(Pattern, 0, pos);
+    result += std::to_string(Value);
+    result.append(Pattern, pos + 2, std::string::npos);
     return result;
 }
 

@@ -9,7 +9,7 @@ namespace kvld {
 // Root of all failures the system raises; what() is the message shown to the user.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
 };
 
 // A text or variant that cannot be converted to the asked type.
@@ -73,16 +73,16 @@ public:
 };
 
 // Raises EAssertionFailed with the message when the condition does not hold.
-inline void Assert(bool condition, const char* message)
+inline void Assert(bool Condition, const char* Message)
 {
-    if (!condition)
-        throw EAssertionFailed(message);
+    if (!Condition)
+        throw EAssertionFailed(Message);
 }
 
 // Raises the silent abort.
 [[noreturn]] inline void Abort() { throw EAbort(); }
 
 // Formats a message with one integer the way the list errors do ("... (%d)").
-std::string FormatInt(const std::string& pattern, long long value);
+std::string FormatInt(const std::string& Pattern, long long Value);
 
 } // namespace kvld

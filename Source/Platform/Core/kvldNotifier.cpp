@@ -6,6 +6,6 @@ namespace kvld {
 
 INotifier& Notifier() { return ContextCore().Notifier(); }
 
-INotifier* SetNotifier(INotifier* notifier) { return ContextCore().SetNotifier(notifier); }
+INotifier* SetNotifier(INotifier* Notifier) { return ContextCore().SetNotifier(Notifier); }
 
 } // namespace kvld

@@ -37,10 +37,10 @@ public:
 // program installs its own.
 INotifier& Notifier();
 // Installs a notifier (nullptr restores the default recorder); answers the previous one.
-INotifier* SetNotifier(INotifier* notifier);
+INotifier* SetNotifier(INotifier* Notifier);
 
 // Shortcuts for the common boxes.
-inline void ShowInformation(std::string_view text) { Notifier().ShowMessage(TMessageKind::Information, text, "提示"); }
-inline void ShowError(std::string_view text) { Notifier().ShowMessage(TMessageKind::Error, text, "错误"); }
+inline void ShowInformation(std::string_view Text) { Notifier().ShowMessage(TMessageKind::Information, Text, "提示"); }
+inline void ShowError(std::string_view Text) { Notifier().ShowMessage(TMessageKind::Error, Text, "错误"); }
 
 } // namespace kvld

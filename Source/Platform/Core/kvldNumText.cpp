@@ -9,20 +9,20 @@
 
 namespace kvld {
 
-std::string FloatToStr(double value) { return FloatToStrG(value, 15); }
+std::string FloatToStr(double Value) { return FloatToStrG(Value, 15); }
 
-std::string FloatToStrG(double value, int precision)
+std::string FloatToStrG(double Value, int Precision)
 {
-    if (std::isnan(value))
+    if (std::isnan(Value))
         return "NAN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
-    if (value == 0.0)
+    if (std::isinf(Value))
+        return Value > 0 ? "INF" : "-INF";
+    if (Value == 0.0)
         return "0";
 
-    precision = std::clamp(precision, 1, 20);
+    Precision = std::clamp(Precision, 1, 20);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+    auto res = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::scientific, Precision - 1);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
 
     bool negative = false;
@@ -44,7 +44,7 @@ std::string FloatToStrG(double value, int precision)
     std::string out;
     if (negative)
         out += '-';
-    if (e >= -3 && e <= precision) {
+    if (e >= -3 && e <= Precision) {
         if (e <= 0) {
             out += "0.";
             out.append(static_cast<std::size_t>(-e), '0');
@@ -71,56 +71,56 @@ std::string FloatToStrG(double value, int precision)
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view TrimBlanks(std::string_view Text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
+    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
+        Text.remove_prefix(1);
+    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t'))
+        Text.remove_suffix(1);
+    return Text;
 }
 
 // Checks the shape [sign] digits [. digits] [(e|E) [sign] digits] with at least
 // one mantissa digit.
-bool IsDecimalNumber(std::string_view t)
+bool IsDecimalNumber(std::string_view T)
 {
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+    if (i < T.size() && (T[i] == '+' || T[i] == '-'))
         ++i;
     std::size_t mantissa = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    while (i < T.size() && T[i] >= '0' && T[i] <= '9') {
         ++i;
         ++mantissa;
     }
-    if (i < t.size() && t[i] == '.') {
+    if (i < T.size() && T[i] == '.') {
         ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        while (i < T.size() && T[i] >= '0' && T[i] <= '9') {
             ++i;
             ++mantissa;
         }
     }
     if (mantissa == 0)
         return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    if (i < T.size() && (T[i] == 'e' || T[i] == 'E')) {
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        if (i < T.size() && (T[i] == '+' || T[i] == '-'))
             ++i;
         std::size_t expDigits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        while (i < T.size() && T[i] >= '0' && T[i] <= '9') {
             ++i;
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
     }
-    return i == t.size();
+    return i == T.size();
 }
 
 } // namespace
 
-bool TryStrToFloat(std::string_view text, double& value)
+bool TryStrToFloat(std::string_view Text, double& Value)
 {
-    auto t = TrimBlanks(text);
+    auto t = TrimBlanks(Text);
     if (!IsDecimalNumber(t))
         return false;
     if (t.front() == '+')
@@ -130,28 +130,28 @@ bool TryStrToFloat(std::string_view text, double& value)
     if (res.ec == std::errc::result_out_of_range) {
         // Underflow reads as 0, overflow fails as the runtime does.
         if (std::fabs(result) < 1.0) {
-            value = 0.0;
+            Value = 0.0;
             return true;
         }
         return false;
     }
     if (res.ec != std::errc() || res.ptr != t.data() + t.size())
         return false;
-    value = result;
+    Value = result;
     return true;
 }
 
-double StrToFloat(std::string_view text)
+double StrToFloat(std::string_view Text)
 {
     double value = 0;
-    if (!TryStrToFloat(text, value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    if (!TryStrToFloat(Text, value))
+        throw EConvertError("'" + std::string(Text) + "' is not a valid floating point value");
     return value;
 }
 
-bool TryStrToInt64(std::string_view text, std::int64_t& value)
+bool TryStrToInt64(std::string_view Text, std::int64_t& Value)
 {
-    auto t = TrimBlanks(text);
+    auto t = TrimBlanks(Text);
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);
     if (t.empty())
@@ -160,54 +160,54 @@ bool TryStrToInt64(std::string_view text, std::int64_t& value)
     auto res = std::from_chars(t.data(), t.data() + t.size(), result);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size())
         return false;
-    value = result;
+    Value = result;
     return true;
 }
 
-bool TryStrToInt(std::string_view text, std::int32_t& value)
+bool TryStrToInt(std::string_view Text, std::int32_t& Value)
 {
     std::int64_t wide = 0;
-    if (!TryStrToInt64(text, wide) || wide < std::numeric_limits<std::int32_t>::min()
+    if (!TryStrToInt64(Text, wide) || wide < std::numeric_limits<std::int32_t>::min()
         || wide > std::numeric_limits<std::int32_t>::max())
         return false;
-    value = static_cast<std::int32_t>(wide);
+    Value = static_cast<std::int32_t>(wide);
     return true;
 }
 
-bool TryStrToUInt32(std::string_view text, std::uint32_t& value)
+bool TryStrToUInt32(std::string_view Text, std::uint32_t& Value)
 {
-    auto t = TrimBlanks(text);
+    auto t = TrimBlanks(Text);
     if (t.empty() || t.front() < '0' || t.front() > '9')
         return false;
     std::uint64_t result = 0;
     auto res = std::from_chars(t.data(), t.data() + t.size(), result);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size() || result > 0xFFFFFFFFull)
         return false;
-    value = static_cast<std::uint32_t>(result);
+    Value = static_cast<std::uint32_t>(result);
     return true;
 }
 
-std::int32_t StrToInt(std::string_view text)
+std::int32_t StrToInt(std::string_view Text)
 {
     std::int32_t value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(Text, value))
+        throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
     return value;
 }
 
-std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback)
+std::int32_t StrToIntDef(std::string_view Text, std::int32_t Fallback)
 {
     std::int32_t value = 0;
-    return TryStrToInt(text, value) ? value : fallback;
+    return TryStrToInt(Text, value) ? value : Fallback;
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long Value) { return std::to_string(Value); }
 
-std::int64_t Round(double value)
+std::int64_t Round(double Value)
 {
-    return static_cast<std::int64_t>(std::nearbyint(value)); // default mode: ties to even
+    return static_cast<std::int64_t>(std::nearbyint(Value)); // default mode: ties to even
 }
 
-std::int64_t Trunc(double value) { return static_cast<std::int64_t>(std::trunc(value)); }
+std::int64_t Trunc(double Value) { return static_cast<std::int64_t>(std::trunc(Value)); }
 
 } // namespace kvld

@@ -8,20 +8,20 @@ namespace {
 std::atomic<TPageHeapResource*> gPageHeap{nullptr};
 } // namespace
 
-void InstallPageHeap(TPageHeapResource* heap) noexcept { gPageHeap.store(heap, std::memory_order_release); }
+void InstallPageHeap(TPageHeapResource* Heap) noexcept { gPageHeap.store(Heap, std::memory_order_release); }
 
 TPageHeapResource* PageHeap() noexcept { return gPageHeap.load(std::memory_order_acquire); }
 
-bool IsPageAddress(const void* address) noexcept
+bool IsPageAddress(const void* Address) noexcept
 {
     const auto* heap = PageHeap();
-    return heap && heap->Contains(address);
+    return heap && heap->Contains(Address);
 }
 
-std::pmr::memory_resource* ResourceFor(const void* address) noexcept
+std::pmr::memory_resource* ResourceFor(const void* Address) noexcept
 {
     auto* heap = PageHeap();
-    if (heap && heap->Contains(address))
+    if (heap && heap->Contains(Address))
         return heap;
     return std::pmr::new_delete_resource();
 }

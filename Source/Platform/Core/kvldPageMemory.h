@@ -16,17 +16,17 @@ namespace kvld {
 // one of its pages.
 class TPageHeapResource : public std::pmr::memory_resource {
 public:
-    virtual bool Contains(const void* address) const noexcept = 0;
+    virtual bool Contains(const void* Address) const noexcept = 0;
 };
 
 // The undo store installs its heap at start and removes it (nullptr) at the end.
-void InstallPageHeap(TPageHeapResource* heap) noexcept;
+void InstallPageHeap(TPageHeapResource* Heap) noexcept;
 TPageHeapResource* PageHeap() noexcept;
 
-bool IsPageAddress(const void* address) noexcept;
+bool IsPageAddress(const void* Address) noexcept;
 
 // The page heap for an address inside a page, the ordinary heap otherwise.
-std::pmr::memory_resource* ResourceFor(const void* address) noexcept;
+std::pmr::memory_resource* ResourceFor(const void* Address) noexcept;
 
 // A text member whose buffer follows the object it lies in.
 class PageString : public std::pmr::string {
@@ -39,29 +39,29 @@ public:
     using allocator_type = NoAllocator;
 
     PageString() : Base(ResourceFor(this)) {}
-    PageString(std::string_view text) : Base(text, ResourceFor(this)) {}
-    PageString(const char* text) : Base(text, ResourceFor(this)) {}
-    PageString(const std::string& text) : Base(text.data(), text.size(), ResourceFor(this)) {}
-    PageString(const PageString& other) : Base(other, ResourceFor(this)) {}
-    PageString(PageString&& other) : Base(std::move(other), ResourceFor(this)) {}
+    PageString(std::string_view Text) : Base(Text, ResourceFor(this)) {}
+    PageString(const char* Text) : Base(Text, ResourceFor(this)) {}
+    PageString(const std::string& Text) : Base(Text.data(), Text.size(), ResourceFor(this)) {}
+    PageString(const PageString& Other) : Base(Other, ResourceFor(this)) {}
+    PageString(PageString&& Other) : Base(std::move(Other), ResourceFor(this)) {}
 
-    PageString& operator=(const PageString& other) = default;
-    PageString& operator=(PageString&& other) = default;
-    PageString& operator=(std::string_view text)
+    PageString& operator=(const PageString& Other) = default;
+    PageString& operator=(PageString&& Other) = default;
+    PageString& operator=(std::string_view Text)
     {
-        assign(text.data(), text.size());
+        assign(Text.data(), Text.size());
         return *this;
     }
-    PageString& operator=(const char* text) { return *this = std::string_view(text); }
-    PageString& operator=(const std::string& text) { return *this = std::string_view(text); }
+    PageString& operator=(const char* Text) { return *this = std::string_view(Text); }
+    PageString& operator=(const std::string& Text) { return *this = std::string_view(Text); }
 
     std::string str() const { return std::string(data(), size()); }
     std::string_view view() const noexcept { return std::string_view(data(), size()); }
 
-    friend bool operator==(const PageString& a, const PageString& b) noexcept { return a.view() == b.view(); }
-    friend bool operator==(const PageString& a, std::string_view b) noexcept { return a.view() == b; }
-    friend bool operator==(const PageString& a, const std::string& b) noexcept { return a.view() == b; }
-    friend bool operator==(const PageString& a, const char* b) noexcept { return a.view() == b; }
+    friend bool operator==(const PageString& A, const PageString& B) noexcept { return A.view() == B.view(); }
+    friend bool operator==(const PageString& A, std::string_view B) noexcept { return A.view() == B; }
+    friend bool operator==(const PageString& A, const std::string& B) noexcept { return A.view() == B; }
+    friend bool operator==(const PageString& A, const char* B) noexcept { return A.view() == B; }
 };
 
 // A vector member whose buffer follows the object it lies in.
@@ -73,11 +73,11 @@ public:
     using allocator_type = NoAllocator;
 
     PageVector() : Base(ResourceFor(this)) {}
-    PageVector(std::initializer_list<T> items) : Base(items, ResourceFor(this)) {}
-    PageVector(const PageVector& other) : Base(other, ResourceFor(this)) {}
-    PageVector(PageVector&& other) : Base(std::move(other), ResourceFor(this)) {}
-    PageVector& operator=(const PageVector& other) = default;
-    PageVector& operator=(PageVector&& other) = default;
+    PageVector(std::initializer_list<T> Items) : Base(Items, ResourceFor(this)) {}
+    PageVector(const PageVector& Other) : Base(Other, ResourceFor(this)) {}
+    PageVector(PageVector&& Other) : Base(std::move(Other), ResourceFor(this)) {}
+    PageVector& operator=(const PageVector& Other) = default;
+    PageVector& operator=(PageVector&& Other) = default;
 };
 
 } // namespace kvld

@@ -20,7 +20,7 @@ public:
     TVariant Get() const;
     TVarType Type() const { return FType; }
 
-    friend bool operator==(const PageVariant& a, const TVariant& b) { return a.Get() == b; }
+    friend bool operator==(const PageVariant& A, const TVariant& B) { return A.Get() == B; }
 
 private:
     TVarType FType = TVarType::Empty;

@@ -8,138 +8,138 @@ namespace kvld {
 
 void TProgressState::Create()
 {
-    if (View_.Exists)
+    if (FView.Exists)
         return;
-    View_.Exists = true;
-    View_.WorkingTimer = true;
+    FView.Exists = true;
+    FView.WorkingTimer = true;
 }
 
-void TProgressState::ShowProgressMessage(std::string_view text, int position, int maximum)
+void TProgressState::ShowProgressMessage(std::string_view Text, int Position, int Maximum)
 {
     Create();
-    View_.Text = text;
-    View_.Maximum = maximum;
-    View_.BarVisible = true;
-    View_.Position = position > maximum ? maximum : (position < 0 ? 0 : position);
-    View_.Visible = true;
-    View_.OthersDisabled = true;
+    FView.Text = Text;
+    FView.Maximum = Maximum;
+    FView.BarVisible = true;
+    FView.Position = Position > Maximum ? Maximum : (Position < 0 ? 0 : Position);
+    FView.Visible = true;
+    FView.OthersDisabled = true;
 }
 
-void TProgressState::ShowMessageText(std::string_view text, int position, bool disableOthers)
+void TProgressState::ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
 {
     Create();
-    View_.Text = text;
-    if (position < 0) {
-        View_.BarVisible = false;
+    FView.Text = Text;
+    if (Position < 0) {
+        FView.BarVisible = false;
     } else {
-        View_.BarVisible = true;
-        View_.Position = std::min(position, View_.Maximum);
+        FView.BarVisible = true;
+        FView.Position = std::min(Position, FView.Maximum);
     }
-    if (disableOthers)
-        View_.OthersDisabled = true;
-    View_.Visible = true;
+    if (DisableOthers)
+        FView.OthersDisabled = true;
+    FView.Visible = true;
 }
 
-void TProgressState::HideProgressMessage(bool enableOthers)
+void TProgressState::HideProgressMessage(bool EnableOthers)
 {
-    if (enableOthers)
-        View_.OthersDisabled = false;
-    if (!View_.Exists)
+    if (EnableOthers)
+        FView.OthersDisabled = false;
+    if (!FView.Exists)
         return;
-    View_.WorkingTimer = false;
-    View_.Visible = false;
+    FView.WorkingTimer = false;
+    FView.Visible = false;
 }
 
-void TProgressState::StepProgress(int delta)
+void TProgressState::StepProgress(int Delta)
 {
-    if (!View_.Exists)
+    if (!FView.Exists)
         return;
-    View_.Position = std::clamp(View_.Position + delta, 0, std::max(View_.Maximum, 0));
+    FView.Position = std::clamp(FView.Position + Delta, 0, std::max(FView.Maximum, 0));
     TickWorking();
 }
 
-void TProgressState::ShowProgress(std::string_view text, bool cancel, bool disableOthers)
+void TProgressState::ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers)
 {
-    if (disableOthers)
-        View_.OthersDisabled = true;
+    if (DisableOthers)
+        FView.OthersDisabled = true;
     Create();
-    View_.Text = text;
-    View_.Visible = true;
-    View_.BarVisible = true;
-    View_.Maximum = 100;
-    View_.Position = 0;
-    View_.WorkingTimer = true;
-    View_.CloseVisible = false;
-    View_.CancelVisible = cancel;
+    FView.Text = Text;
+    FView.Visible = true;
+    FView.BarVisible = true;
+    FView.Maximum = 100;
+    FView.Position = 0;
+    FView.WorkingTimer = true;
+    FView.CloseVisible = false;
+    FView.CancelVisible = Cancel;
 }
 
-void TProgressState::StepProgressText(std::string_view text, int step)
+void TProgressState::StepProgressText(std::string_view Text, int Step)
 {
-    if (!View_.Exists || !View_.Visible)
+    if (!FView.Exists || !FView.Visible)
         return;
-    View_.Text = text;
-    const int p = View_.Position;
+    FView.Text = Text;
+    const int p = FView.Position;
     // Late steps of a long operation creep forward and stop short of the end.
-    const int advance = p < 30 ? step : p < 50 ? step / 2 + 1 : p < 70 ? step / 4 + 1 : p < 95 ? 1 : 0;
-    View_.Position = std::clamp(p + advance, 0, std::max(View_.Maximum, 0));
+    const int advance = p < 30 ? Step : p < 50 ? Step / 2 + 1 : p < 70 ? Step / 4 + 1 : p < 95 ? 1 : 0;
+    FView.Position = std::clamp(p + advance, 0, std::max(FView.Maximum, 0));
 }
 
-void TProgressState::SetProgressMax(int maximum)
+void TProgressState::SetProgressMax(int Maximum)
 {
-    if (View_.Exists)
-        View_.Maximum = maximum;
+    if (FView.Exists)
+        FView.Maximum = Maximum;
 }
 
 void TProgressState::TickWorking()
 {
-    if (++View_.Working >= WorkingMaximum)
-        View_.Working = 0;
+    if (++FView.Working >= WorkingMaximum)
+        FView.Working = 0;
 }
 
-void TRecordingProgress::ShowProgressMessage(std::string_view text, int position, int maximum)
+void TRecordingProgress::ShowProgressMessage(std::string_view Text, int Position, int Maximum)
 {
-    Calls.push_back({TCall::ShowProgressMessage, std::string(text), position, maximum});
-    State.ShowProgressMessage(text, position, maximum);
+    Calls.push_back({TCall::ShowProgressMessage, std::string(Text), Position, Maximum});
+    State.ShowProgressMessage(Text, Position, Maximum);
 }
 
-void TRecordingProgress::ShowMessageText(std::string_view text, int position, bool disableOthers)
+void TRecordingProgress::ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
 {
-    Calls.push_back({TCall::ShowMessageText, std::string(text), position, disableOthers ? 1 : 0});
-    State.ShowMessageText(text, position, disableOthers);
+    Calls.push_back({TCall::ShowMessageText, std::string(Text), Position, DisableOthers ? 1 : 0});
+    State.ShowMessageText(Text, Position, DisableOthers);
 }
 
-void TRecordingProgress::HideProgressMessage(bool enableOthers)
+void TRecordingProgress::HideProgressMessage(bool EnableOthers)
 {
-    Calls.push_back({TCall::HideProgressMessage, {}, 0, enableOthers ? 1 : 0});
-    State.HideProgressMessage(enableOthers);
+    Calls.push_back({TCall::HideProgressMessage, {}, 0, EnableOthers ? 1 : 0});
+    State.HideProgressMessage(EnableOthers);
 }
 
-void TRecordingProgress::StepProgress(int delta)
+void TRecordingProgress::StepProgress(int Delta)
 {
-    Calls.push_back({TCall::StepProgress, {}, delta, 0});
-    State.StepProgress(delta);
+    Calls.push_back({TCall::StepProgress, {}, Delta, 0});
+    State.StepProgress(Delta);
 }
 
-void TRecordingProgress::ShowProgress(std::string_view text, bool cancel, bool disableOthers)
+void TRecordingProgress::ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers)
 {
-    Calls.push_back({TCall::ShowProgress, std::string(text), cancel ? 1 : 0, disableOthers ? 1 : 0});
-    State.ShowProgress(text, cancel, disableOthers);
+    Calls.push_back({TCall::ShowProgress, std::string(Text), Cancel ? 1 : 0, DisableOthers ? 1 : 0});
+    State.ShowProgress(Text, Cancel, DisableOthers);
 }
 
-void TRecordingProgress::StepProgressText(std::string_view text, int step)
+void TRecordingProgress::StepProgressText(std::string_view Text, int Step)
 {
-    Calls.push_back({TCall::StepProgressText, std::string(text), step, 0});
-    State.StepProgressText(text, step);
+    Calls.push_back({TCall::StepProgressText, std::string(Text), Step, 0});
+    State.StepProgressText(Text, Step);
 }
 
-void TRecordingProgress::SetProgressMax(int maximum)
+void TRecordingProgress::SetProgressMax(int Maximum)
 {
-    Calls.push_back({TCall::SetProgressMax, {}, maximum, 0});
-    State.SetProgressMax(maximum);
+    Calls.push_back({TCall::SetProgressMax, {}, Maximum, 0});
+    State.SetProgressMax(Maximum);
 }
 
 IProgress& Progress() { return ContextCore().Progress(); }
 
-IProgress* SetProgress(IProgress* progress) { return ContextCore().SetProgress(progress); }
+IProgress* SetProgress(IProgress* Progress) { return ContextCore().SetProgress(Progress); }
 
 } // namespace kvld

@@ -28,45 +28,45 @@ public:
     static constexpr int WorkingMaximum = 20;
 
     // Text with the bar at Position of Maximum (clamped to 0..Maximum); disables the other windows.
-    void ShowProgressMessage(std::string_view text, int position, int maximum);
+    void ShowProgressMessage(std::string_view Text, int Position, int Maximum);
     // Text only; a negative Position hides the bar, otherwise shows it at Position (at most its maximum).
-    void ShowMessageText(std::string_view text, int position, bool disableOthers);
-    void HideProgressMessage(bool enableOthers);
+    void ShowMessageText(std::string_view Text, int Position, bool DisableOthers);
+    void HideProgressMessage(bool EnableOthers);
     // When the form exists: the bar advances by Delta (within 0..Maximum) and the indicator moves one place.
-    void StepProgress(int delta);
+    void StepProgress(int Delta);
     // The form of a long operation: Text, the bar at 0 of 100, the working timer
     // running, the close link hidden and the cancel link shown when Cancel is
     // allowed; the other windows disabled first when asked.
-    void ShowProgress(std::string_view text, bool cancel, bool disableOthers);
+    void ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers);
     // Only while the form is shown: Text, and the bar advances by a step that
     // shrinks as the bar fills (Step, Step/2 + 1, Step/4 + 1, then 1 until 95).
-    void StepProgressText(std::string_view text, int step);
+    void StepProgressText(std::string_view Text, int Step);
     // When the form exists.
-    void SetProgressMax(int maximum);
+    void SetProgressMax(int Maximum);
     // One tick of the working indicator: wraps to 0 on reaching its maximum.
     void TickWorking();
     // The working timer runs again, as a new long operation starts it.
-    void StartWorking() { View_.WorkingTimer = View_.Exists; }
+    void StartWorking() { FView.WorkingTimer = FView.Exists; }
     // The user closed the form: hidden, nothing else changes.
-    void Closed() { View_.Visible = false; }
+    void Closed() { FView.Visible = false; }
 
-    const TProgressView& View() const { return View_; }
+    const TProgressView& View() const { return FView; }
 
 private:
     void Create();
-    TProgressView View_;
+    TProgressView FView;
 };
 
 class IProgress {
 public:
     virtual ~IProgress() = default;
-    virtual void ShowProgressMessage(std::string_view text, int position, int maximum) = 0;
-    virtual void ShowMessageText(std::string_view text, int position, bool disableOthers) = 0;
-    virtual void HideProgressMessage(bool enableOthers) = 0;
-    virtual void StepProgress(int delta) = 0;
-    virtual void ShowProgress(std::string_view text, bool cancel, bool disableOthers) = 0;
-    virtual void StepProgressText(std::string_view text, int step) = 0;
-    virtual void SetProgressMax(int maximum) = 0;
+    virtual void ShowProgressMessage(std::string_view Text, int Position, int Maximum) = 0;
+    virtual void ShowMessageText(std::string_view Text, int Position, bool DisableOthers) = 0;
+    virtual void HideProgressMessage(bool EnableOthers) = 0;
+    virtual void StepProgress(int Delta) = 0;
+    virtual void ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers) = 0;
+    virtual void StepProgressText(std::string_view Text, int Step) = 0;
+    virtual void SetProgressMax(int Maximum) = 0;
 };
 
 // Keeps every call and the view the form would show.
@@ -87,13 +87,13 @@ public:
         int Value = 0;    // position, delta, step or maximum; the cancel flag of ShowProgress
         int Maximum = 0;  // maximum, or the flag of the show, hide calls
     };
-    void ShowProgressMessage(std::string_view text, int position, int maximum) override;
-    void ShowMessageText(std::string_view text, int position, bool disableOthers) override;
-    void HideProgressMessage(bool enableOthers) override;
-    void StepProgress(int delta) override;
-    void ShowProgress(std::string_view text, bool cancel, bool disableOthers) override;
-    void StepProgressText(std::string_view text, int step) override;
-    void SetProgressMax(int maximum) override;
+    void ShowProgressMessage(std::string_view Text, int Position, int Maximum) override;
+    void ShowMessageText(std::string_view Text, int Position, bool DisableOthers) override;
+    void HideProgressMessage(bool EnableOthers) override;
+    void StepProgress(int Delta) override;
+    void ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers) override;
+    void StepProgressText(std::string_view Text, int Step) override;
+    void SetProgressMax(int Maximum) override;
 
     std::vector<TEntry> Calls;
     TProgressState State;
@@ -102,6 +102,6 @@ public:
 // The progress in use: a recorder until the program installs its own.
 IProgress& Progress();
 // Installs a progress (nullptr restores the default recorder); answers the previous one.
-IProgress* SetProgress(IProgress* progress);
+IProgress* SetProgress(IProgress* Progress);
 
 } // namespace kvld

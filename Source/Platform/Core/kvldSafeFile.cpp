@@ -20,14 +20,14 @@ namespace {
 constexpr std::string_view kTempMark = ".kvldtmp.";
 constexpr std::size_t kTempRandom = 6;
 
-[[noreturn]] void Fail(const std::filesystem::path& path, int error)
+[[noreturn]] void Fail(const std::filesystem::path& Path, int Error)
 {
-    throw EWriteError("无法创建文件 " + path.string() + ": " + std::strerror(error));
+    throw EWriteError("无法创建文件 " + Path.string() + ": " + std::strerror(Error));
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& path)
+std::filesystem::path FolderOf(const std::filesystem::path& Path)
 {
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return Path.has_parent_path() ? Path.parent_path() : std::filesystem::path(".");
 }
 
 } // namespace
@@ -137,14 +137,14 @@ bool TSafeFileStream::Flush()
     return !Failed();
 }
 
-std::int64_t TSafeFileStream::Write(const void* buffer, std::int64_t count)
+std::int64_t TSafeFileStream::Write(const void* Buffer, std::int64_t Count)
 {
     if (Failed())
         return 0;
-    if (count <= 0)
+    if (Count <= 0)
         return 0;
-    const auto* bytes = static_cast<const char*>(buffer);
-    const auto size = static_cast<std::size_t>(count);
+    const auto* bytes = static_cast<const char*>(Buffer);
+    const auto size = static_cast<std::size_t>(Count);
     // A block that fills the buffer goes on at once; so does one too large for
     // it, in a single call.
     if (FBuffer.size() + size > kBlockSize) {
@@ -152,8 +152,8 @@ std::int64_t TSafeFileStream::Write(const void* buffer, std::int64_t count)
             return 0;
         if (size >= kBlockSize) {
             try {
-                const std::int64_t written = TFileStream::Write(bytes, count);
-                if (written < count)
+                const std::int64_t written = TFileStream::Write(bytes, Count);
+                if (written < Count)
                     FError = std::strerror(ENOSPC);
                 return written;
             } catch (const std::exception& e) {
@@ -165,22 +165,22 @@ std::int64_t TSafeFileStream::Write(const void* buffer, std::int64_t count)
     FBuffer.insert(FBuffer.end(), bytes, bytes + size);
     if (FBuffer.size() == kBlockSize && !Flush())
         return 0;
-    return count;
+    return Count;
 }
 
-std::int64_t TSafeFileStream::Read(void* buffer, std::int64_t count)
+std::int64_t TSafeFileStream::Read(void* Buffer, std::int64_t Count)
 {
     Flush();
-    return TFileStream::Read(buffer, count);
+    return TFileStream::Read(Buffer, Count);
 }
 
-std::int64_t TSafeFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
+std::int64_t TSafeFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin)
 {
     // Asking for the position costs no write.
-    if (offset == 0 && origin == TSeekOrigin::Current)
-        return TFileStream::Seek(0, origin) + static_cast<std::int64_t>(FBuffer.size());
+    if (Offset == 0 && Origin == TSeekOrigin::Current)
+        return TFileStream::Seek(0, Origin) + static_cast<std::int64_t>(FBuffer.size());
     Flush();
-    return TFileStream::Seek(offset, origin);
+    return TFileStream::Seek(Offset, Origin);
 }
 
 std::filesystem::path TSafeFileStream::Complete(TCommitPerms Mode)
@@ -218,11 +218,11 @@ void TSafeFileStream::Commit(TCommitPerms Mode)
     SyncFolder(FolderOf(FTarget));
 }
 
-void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, TFileJoin Join)
+void ReplaceFileContent(const std::filesystem::path& Path, std::string_view Bytes, TFileJoin Join)
 {
-    TSafeFileStream stream(path, Join);
+    TSafeFileStream stream(Path, Join);
     try {
-        stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+        stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     } catch (const std::exception&) {
         // kept by the stream: Commit raises with the path and the reason
     }

@@ -35,9 +35,9 @@ public:
     // Takes the bytes into the buffer; answers fewer than count when passing
     // the buffer on came short (full disk) and raises EWriteError when the
     // system reported another error. Either marks the stream failed.
-    std::int64_t Write(const void* buffer, std::int64_t count) override;
-    std::int64_t Read(void* buffer, std::int64_t count) override;
-    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override;
+    std::int64_t Read(void* Buffer, std::int64_t Count) override;
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
 
     // Passes the buffer on; false once the stream failed.
     bool Flush();
@@ -66,7 +66,7 @@ private:
 };
 
 // Replaces the file's content with bytes, as TSafeFileStream does.
-void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+void ReplaceFileContent(const std::filesystem::path& Path, std::string_view Bytes,
                         TFileJoin Join = TFileJoin::Transaction);
 
 // Copies Source over Target through a temporary file; false, with Target

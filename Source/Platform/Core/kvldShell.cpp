@@ -10,10 +10,10 @@ extern char** environ;
 
 namespace kvld {
 
-bool OpenWithDefaultProgram(const std::filesystem::path& file)
+bool OpenWithDefaultProgram(const std::filesystem::path& File)
 {
     std::string program = "xdg-open";
-    std::string argument = file.string();
+    std::string argument = File.string();
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)

@@ -6,6 +6,6 @@ namespace kvld {
 
 // Starts the desktop's opener (xdg-open) for the file with an argument vector,
 // never through a shell, and does not wait for it. False when it cannot be started.
-bool OpenWithDefaultProgram(const std::filesystem::path& file);
+bool OpenWithDefaultProgram(const std::filesystem::path& File);
 
 } // namespace kvld

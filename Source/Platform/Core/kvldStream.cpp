@@ -19,37 +19,37 @@ std::int64_t TStream::Size()
     return end;
 }
 
-std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count)
+std::int64_t TMemoryStream::Read(void* Buffer, std::int64_t Count)
 {
     const auto size = static_cast<std::int64_t>(FData.size());
-    const auto n = std::max<std::int64_t>(0, std::min(count, size - FPosition));
+    const auto n = std::max<std::int64_t>(0, std::min(Count, size - FPosition));
     if (n > 0)
-        std::memcpy(buffer, FData.data() + FPosition, static_cast<std::size_t>(n));
+        std::memcpy(Buffer, FData.data() + FPosition, static_cast<std::size_t>(n));
     FPosition += n;
     return n;
 }
 
-std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count)
+std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count)
 {
-    if (count <= 0)
+    if (Count <= 0)
         return 0;
-    const auto end = FPosition + count;
+    const auto end = FPosition + Count;
     if (end > static_cast<std::int64_t>(FData.size()))
         FData.resize(static_cast<std::size_t>(end));
-    std::memcpy(FData.data() + FPosition, buffer, static_cast<std::size_t>(count));
+    std::memcpy(FData.data() + FPosition, Buffer, static_cast<std::size_t>(Count));
     FPosition = end;
-    return count;
+    return Count;
 }
 
-std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin)
+std::int64_t TMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin)
 {
     const auto size = static_cast<std::int64_t>(FData.size());
     std::int64_t base = 0;
-    if (origin == TSeekOrigin::Current)
+    if (Origin == TSeekOrigin::Current)
         base = FPosition;
-    else if (origin == TSeekOrigin::End)
+    else if (Origin == TSeekOrigin::End)
         base = size;
-    FPosition = std::max<std::int64_t>(0, base + offset);
+    FPosition = std::max<std::int64_t>(0, base + Offset);
     return FPosition;
 }
 
@@ -59,21 +59,21 @@ void TMemoryStream::Clear()
     FPosition = 0;
 }
 
-TFileStream::TFileStream(const std::filesystem::path& path, TFileMode mode)
+TFileStream::TFileStream(const std::filesystem::path& Path, TFileMode Mode)
 {
     int flags = O_RDONLY;
-    if (mode == TFileMode::Create)
+    if (Mode == TFileMode::Create)
         flags = O_RDWR | O_CREAT | O_TRUNC;
-    else if (mode == TFileMode::OpenReadWrite)
+    else if (Mode == TFileMode::OpenReadWrite)
         flags = O_RDWR;
-    FHandle = mode != TFileMode::OpenRead && FileFault(TFileCall::Create) != 0
+    FHandle = Mode != TFileMode::OpenRead && FileFault(TFileCall::Create) != 0
         ? -1
-        : ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+        : ::open(Path.c_str(), flags | O_CLOEXEC, 0644);
     if (FHandle < 0) {
         const std::string reason = std::strerror(errno);
-        if (mode == TFileMode::OpenRead)
-            throw EReadError("无法打开文件 " + path.string() + ": " + reason);
-        throw EWriteError("无法创建文件 " + path.string() + ": " + reason);
+        if (Mode == TFileMode::OpenRead)
+            throw EReadError("无法打开文件 " + Path.string() + ": " + reason);
+        throw EWriteError("无法创建文件 " + Path.string() + ": " + reason);
     }
 }
 
@@ -83,12 +83,12 @@ TFileStream::~TFileStream()
         ::close(FHandle);
 }
 
-std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
+std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count)
 {
     std::int64_t total = 0;
-    auto* out = static_cast<char*>(buffer);
-    while (total < count) {
-        const auto n = ::read(FHandle, out + total, static_cast<std::size_t>(count - total));
+    auto* out = static_cast<char*>(Buffer);
+    while (total < Count) {
+        const auto n = ::read(FHandle, out + total, static_cast<std::size_t>(Count - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -98,14 +98,14 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
     return total;
 }
 
-std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
+std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count)
 {
     std::int64_t total = 0;
-    const auto* in = static_cast<const char*>(buffer);
-    while (total < count) {
+    const auto* in = static_cast<const char*>(Buffer);
+    while (total < Count) {
         const auto n = FileFault(TFileCall::Write) != 0
             ? -1
-            : ::write(FHandle, in + total, static_cast<std::size_t>(count - total));
+            : ::write(FHandle, in + total, static_cast<std::size_t>(Count - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -120,10 +120,10 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
     return total;
 }
 
-std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
+std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin)
 {
-    const int whence = origin == TSeekOrigin::Begin ? SEEK_SET : (origin == TSeekOrigin::Current ? SEEK_CUR : SEEK_END);
-    return ::lseek(FHandle, offset, whence);
+    const int whence = Origin == TSeekOrigin::Begin ? SEEK_SET : (Origin == TSeekOrigin::Current ? SEEK_CUR : SEEK_END);
+    return ::lseek(FHandle, Offset, whence);
 }
 
 } // namespace kvld

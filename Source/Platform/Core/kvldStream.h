@@ -15,21 +15,21 @@ class TStream {
 public:
     virtual ~TStream() = default;
 
-    virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
-    virtual std::int64_t Write(const void* buffer, std::int64_t count) = 0;
-    virtual std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) = 0;
+    virtual std::int64_t Read(void* Buffer, std::int64_t Count) = 0;
+    virtual std::int64_t Write(const void* Buffer, std::int64_t Count) = 0;
+    virtual std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) = 0;
 
     std::int64_t Position() { return Seek(0, TSeekOrigin::Current); }
-    void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::Begin); }
+    void SetPosition(std::int64_t Position) { Seek(Position, TSeekOrigin::Begin); }
     std::int64_t Size();
 };
 
 // A stream over a growable byte buffer.
 class TMemoryStream : public TStream {
 public:
-    std::int64_t Read(void* buffer, std::int64_t count) override;
-    std::int64_t Write(const void* buffer, std::int64_t count) override;
-    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t Read(void* Buffer, std::int64_t Count) override;
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override;
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
 
     const std::vector<char>& Bytes() const { return FData; }
     std::string Text() const { return std::string(FData.begin(), FData.end()); }
@@ -46,19 +46,19 @@ enum class TFileMode { Create, OpenRead, OpenReadWrite };
 // when the file cannot be opened.
 class TFileStream : public TStream {
 public:
-    TFileStream(const std::filesystem::path& path, TFileMode mode);
+    TFileStream(const std::filesystem::path& Path, TFileMode Mode);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
 
-    std::int64_t Read(void* buffer, std::int64_t count) override;
+    std::int64_t Read(void* Buffer, std::int64_t Count) override;
     // Raises EWriteError when the system reports an error other than a short write.
-    std::int64_t Write(const void* buffer, std::int64_t count) override;
-    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override;
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
 
 protected:
     // Takes over an open file handle, which the stream closes.
-    explicit TFileStream(int handle) : FHandle(handle) {}
+    explicit TFileStream(int Handle) : FHandle(Handle) {}
     int Handle() const { return FHandle; }
 
 private:

@@ -15,11 +15,11 @@ namespace {
 
 // The path as the trash note spells it: URI escaping of every byte other than
 // the unreserved characters and "/".
-std::string EscapePath(const std::string& path)
+std::string EscapePath(const std::string& Path)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string text;
-    for (const char c : path) {
+    for (const char c : Path) {
         const auto b = static_cast<unsigned char>(c);
         const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')
             || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
@@ -34,21 +34,21 @@ std::string EscapePath(const std::string& path)
     return text;
 }
 
-std::string TrashNote(const std::filesystem::path& path)
+std::string TrashNote(const std::filesystem::path& Path)
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     char date[32] = {};
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-    return "[Trash Info]\nPath=" + EscapePath(path.string()) + "\nDeletionDate=" + date + "\n";
+    return "[Trash Info]\nPath=" + EscapePath(Path.string()) + "\nDeletionDate=" + date + "\n";
 }
 
-bool WriteNote(int fd, const std::string& note)
+bool WriteNote(int Fd, const std::string& Note)
 {
     std::size_t done = 0;
-    while (done < note.size()) {
-        const auto n = ::write(fd, note.data() + done, note.size() - done);
+    while (done < Note.size()) {
+        const auto n = ::write(Fd, Note.data() + done, Note.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -11,18 +11,18 @@ namespace {
 
 // The variable's value when it names an absolute path; relative values are to
 // be ignored.
-std::filesystem::path AbsoluteFromEnv(const char* name)
+std::filesystem::path AbsoluteFromEnv(const char* Name)
 {
-    const char* value = std::getenv(name);
+    const char* value = std::getenv(Name);
     return value && value[0] == '/' ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-std::filesystem::path XdgFolder(const char* variable, const char* underHome)
+std::filesystem::path XdgFolder(const char* Variable, const char* UnderHome)
 {
-    if (auto folder = AbsoluteFromEnv(variable); !folder.empty())
+    if (auto folder = AbsoluteFromEnv(Variable); !folder.empty())
         return folder;
     const auto home = HomeFolder();
-    return home.empty() ? home : home / underHome;
+    return home.empty() ? home : home / UnderHome;
 }
 
 } // namespace

@@ -6,9 +6,9 @@ std::u16string Utf8ToUtf16(std::string_view Text)
 {
     std::u16string out;
     for (std::size_t i = 0; i < Text.size();) {
-        const auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(Text[i + k])); };
-        const auto follows = [&](std::size_t n) {
-            for (std::size_t k = 1; k < n; ++k)
+        const auto b = [&](std::size_t K) { return static_cast<char32_t>(static_cast<unsigned char>(Text[i + K])); };
+        const auto follows = [&](std::size_t N) {
+            for (std::size_t k = 1; k < N; ++k)
                 if (i + k >= Text.size() || (b(k) & 0xC0) != 0x80)
                     return false;
             return true;

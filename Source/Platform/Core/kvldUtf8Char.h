@@ -16,11 +16,11 @@ constexpr std::size_t Utf8CharSize(std::string_view s, std::size_t i)
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80)
         return 1;
-    auto cont = [&](std::size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        if (i + k >= s.size())
+    auto cont = [&](std::size_t K, unsigned char Lo = 0x80, unsigned char Hi = 0xBF) {
+        if (i + K >= s.size())
             return false;
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        return c >= lo && c <= hi;
+        const auto c = static_cast<unsigned char>(s[i + K]);
+        return c >= Lo && c <= Hi;
     };
     if (b >= 0xC2 && b <= 0xDF)
         return cont(1) ? 2 : 1;
@@ -39,16 +39,16 @@ constexpr std::size_t Utf8CharSize(std::string_view s, std::size_t i)
 // Byte index of the character that ends at byte index i (i itself at 0). Agrees
 // with stepping forward by Utf8CharSize: a lead byte is never part of another
 // sequence, so the only multi-byte character that can end at i starts at a lead.
-constexpr std::size_t Utf8PrevChar(std::string_view s, std::size_t i)
+constexpr std::size_t Utf8PrevChar(std::string_view S, std::size_t I)
 {
-    if (i == 0)
+    if (I == 0)
         return 0;
-    if (i > s.size())
-        i = s.size();
-    for (std::size_t k = 2; k <= 4 && k <= i; ++k)
-        if (Utf8CharSize(s, i - k) == k)
-            return i - k;
-    return i - 1;
+    if (I > S.size())
+        I = S.size();
+    for (std::size_t k = 2; k <= 4 && k <= I; ++k)
+        if (Utf8CharSize(S, I - k) == k)
+            return I - k;
+    return I - 1;
 }
 
 } // namespace kvld

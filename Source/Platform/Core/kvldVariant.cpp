@@ -12,9 +12,9 @@ namespace kvld {
 
 namespace {
 
-const char* TypeName(TVarType t)
+const char* TypeName(TVarType T)
 {
-    switch (t) {
+    switch (T) {
     case TVarType::Empty: return "Empty";
     case TVarType::Null: return "Null";
     case TVarType::Boolean: return "Boolean";
@@ -27,9 +27,9 @@ const char* TypeName(TVarType t)
     return "Unknown";
 }
 
-[[noreturn]] void CastError(TVarType from, const char* to)
+[[noreturn]] void CastError(TVarType From, const char* To)
 {
-    throw EConvertError(std::string("Could not convert variant of type (") + TypeName(from) + ") into type (" + to
+    throw EConvertError(std::string("Could not convert variant of type (") + TypeName(From) + ") into type (" + To
                         + ")");
 }
 
@@ -152,25 +152,25 @@ TObject* TVariant::AsObject() const
     }
 }
 
-int TVariant::Compare(const TVariant& other) const
+int TVariant::Compare(const TVariant& Other) const
 {
-    const auto sign = [](double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); };
-    if (IsText() && other.IsText())
-        return CompareStr(StringRef(), other.StringRef());
-    if (IsEmpty() && other.IsEmpty())
+    const auto sign = [](double D) { return D < 0 ? -1 : (D > 0 ? 1 : 0); };
+    if (IsText() && Other.IsText())
+        return CompareStr(StringRef(), Other.StringRef());
+    if (IsEmpty() && Other.IsEmpty())
         return 0;
-    if (IsNull() || other.IsNull())
+    if (IsNull() || Other.IsNull())
         throw EConvertError("Invalid variant operation");
-    if (Type() == TVarType::Int64 || other.Type() == TVarType::Int64) {
-        if (Type() != TVarType::Double && other.Type() != TVarType::Double) {
+    if (Type() == TVarType::Int64 || Other.Type() == TVarType::Int64) {
+        if (Type() != TVarType::Double && Other.Type() != TVarType::Double) {
             const auto a = AsInt64();
-            const auto b = other.AsInt64();
+            const auto b = Other.AsInt64();
             return a < b ? -1 : (a > b ? 1 : 0);
         }
     }
-    return sign(AsDouble() - other.AsDouble());
+    return sign(AsDouble() - Other.AsDouble());
 }
 
-bool TVariant::operator==(const TVariant& other) const { return FValue == other.FValue; }
+bool TVariant::operator==(const TVariant& Other) const { return FValue == Other.FValue; }
 
 } // namespace kvld

@@ -20,16 +20,16 @@ struct TVarNull {
 class TVariant {
 public:
     TVariant() = default;
-    TVariant(bool value) : FValue(value) {}
-    TVariant(int value) : FValue(static_cast<std::int32_t>(value)) {}
-    TVariant(unsigned value) : FValue(static_cast<std::int64_t>(value)) {}
-    TVariant(long value) : FValue(static_cast<std::int64_t>(value)) {}
-    TVariant(long long value) : FValue(static_cast<std::int64_t>(value)) {}
-    TVariant(double value) : FValue(value) {}
-    TVariant(const char* value) : FValue(std::string(value)) {}
-    TVariant(std::string value) : FValue(std::move(value)) {}
-    TVariant(std::string_view value) : FValue(std::string(value)) {}
-    TVariant(TObject* value) : FValue(value) {}
+    TVariant(bool Value) : FValue(Value) {}
+    TVariant(int Value) : FValue(static_cast<std::int32_t>(Value)) {}
+    TVariant(unsigned Value) : FValue(static_cast<std::int64_t>(Value)) {}
+    TVariant(long Value) : FValue(static_cast<std::int64_t>(Value)) {}
+    TVariant(long long Value) : FValue(static_cast<std::int64_t>(Value)) {}
+    TVariant(double Value) : FValue(Value) {}
+    TVariant(const char* Value) : FValue(std::string(Value)) {}
+    TVariant(std::string Value) : FValue(std::move(Value)) {}
+    TVariant(std::string_view Value) : FValue(std::string(Value)) {}
+    TVariant(TObject* Value) : FValue(Value) {}
     TVariant(TVarNull) : FValue(TVarNull{}) {}
 
     static TVariant Null() { return TVariant(TVarNull{}); }
@@ -54,9 +54,9 @@ public:
     // Compares as numbers when both sides are numeric (or texts that read as
     // numbers against numbers), else as texts by code units. Answers -1, 0, 1.
     // Raises EConvertError when the two cannot be compared.
-    int Compare(const TVariant& other) const;
+    int Compare(const TVariant& Other) const;
 
-    bool operator==(const TVariant& other) const;
+    bool operator==(const TVariant& Other) const;
 
 private:
     std::variant<std::monostate, TVarNull, bool, std::int32_t, std::int64_t, double, std::string, TObject*> FValue;

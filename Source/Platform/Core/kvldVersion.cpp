@@ -4,6 +4,6 @@
 
 namespace kvld {
 
-int CompareVersion(std::string_view a, std::string_view b) { return CompareStr(a, b); }
+int CompareVersion(std::string_view A, std::string_view B) { return CompareStr(A, B); }
 
 } // namespace kvld

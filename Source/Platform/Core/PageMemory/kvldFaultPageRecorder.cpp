@@ -25,15 +25,15 @@ constexpr std::size_t kResidentCopies = 2048;
 // Mappings left to the rest of the process when the budget is set.
 constexpr long kMapReserve = 1024;
 
-long ReadNumber(const char* path, long fallback)
+long ReadNumber(const char* Path, long Fallback)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(Path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return fallback;
+        return Fallback;
     char text[32] = {};
     const auto n = ::read(fd, text, sizeof text - 1);
     ::close(fd);
-    return n > 0 ? std::strtol(text, nullptr, 10) : fallback;
+    return n > 0 ? std::strtol(text, nullptr, 10) : Fallback;
 }
 
 long CountMappings()
@@ -49,12 +49,12 @@ long CountMappings()
     return lines;
 }
 
-std::size_t Hash(std::uintptr_t page) noexcept { return static_cast<std::size_t>((page >> 12) * 0x9E3779B97F4A7C15ull); }
+std::size_t Hash(std::uintptr_t Page) noexcept { return static_cast<std::size_t>((Page >> 12) * 0x9E3779B97F4A7C15ull); }
 
 } // namespace
 
-TFaultPageRecorder::TFaultPageRecorder(TPageArena& arena, std::size_t capacityPages)
-    : FArena(arena), FCapacity(std::max<std::size_t>(capacityPages, 1))
+TFaultPageRecorder::TFaultPageRecorder(TPageArena& Arena, std::size_t CapacityPages)
+    : FArena(Arena), FCapacity(std::max<std::size_t>(CapacityPages, 1))
 {
     FTableSize = std::bit_ceil(FCapacity * 2);
     const std::size_t poolBytes = FCapacity * kPageSize;
@@ -103,13 +103,13 @@ void TFaultPageRecorder::Start()
     FOpen.store(true, std::memory_order_release);
 }
 
-std::string TFaultPageRecorder::Protect(bool readOnly)
+std::string TFaultPageRecorder::Protect(bool ReadOnly)
 {
     FAlone.store(0, std::memory_order_relaxed);
-    return FArena.ProtectAll(readOnly);
+    return FArena.ProtectAll(ReadOnly);
 }
 
-void TFaultPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
+void TFaultPageRecorder::Finish(const std::function<void(char* Page, const char* Before)>& Visit)
 {
     FOpen.store(false, std::memory_order_release);
     const std::size_t used = std::min(FUsed.load(std::memory_order_acquire), FLimit);
@@ -122,62 +122,62 @@ void TFaultPageRecorder::Finish(const std::function<void(char* page, const char*
         ~TClear() { Recorder.ClearTable(Used); }
     } clear{*this, used};
     for (std::size_t i = 0; i < used; ++i)
-        visit(reinterpret_cast<char*>(FOrder[i].load(std::memory_order_relaxed)), FPool + i * kPageSize);
+        Visit(reinterpret_cast<char*>(FOrder[i].load(std::memory_order_relaxed)), FPool + i * kPageSize);
 }
 
-void TFaultPageRecorder::ClearTable(std::size_t used) noexcept
+void TFaultPageRecorder::ClearTable(std::size_t Used) noexcept
 {
     if (Lost()) {
         std::memset(static_cast<void*>(FKeys), 0, FTableSize * (sizeof(std::uintptr_t) + sizeof(char*)));
     } else {
         // Slots first, then clearing: a cleared slot would cut the probe chains
         // of the keys still to be found.
-        for (std::size_t i = 0; i < used; ++i) {
+        for (std::size_t i = 0; i < Used; ++i) {
             bool inserted = false;
             FOrder[i].store(Lookup(FOrder[i].load(std::memory_order_relaxed), inserted), std::memory_order_relaxed);
         }
-        for (std::size_t i = 0; i < used; ++i) {
+        for (std::size_t i = 0; i < Used; ++i) {
             const auto slot = FOrder[i].load(std::memory_order_relaxed);
             FKeys[slot].store(0, std::memory_order_relaxed);
             FCopies[slot].store(nullptr, std::memory_order_relaxed);
         }
     }
-    if (used > kResidentCopies)
-        ::madvise(FPool + kResidentCopies * kPageSize, (used - kResidentCopies) * kPageSize, MADV_DONTNEED);
+    if (Used > kResidentCopies)
+        ::madvise(FPool + kResidentCopies * kPageSize, (Used - kResidentCopies) * kPageSize, MADV_DONTNEED);
     FUsed.store(0, std::memory_order_relaxed);
 }
 
-std::size_t TFaultPageRecorder::Lookup(std::uintptr_t page, bool& inserted) noexcept
+std::size_t TFaultPageRecorder::Lookup(std::uintptr_t Page, bool& Inserted) noexcept
 {
-    inserted = false;
-    for (std::size_t slot = Hash(page) & (FTableSize - 1);; slot = (slot + 1) & (FTableSize - 1)) {
+    Inserted = false;
+    for (std::size_t slot = Hash(Page) & (FTableSize - 1);; slot = (slot + 1) & (FTableSize - 1)) {
         auto key = FKeys[slot].load(std::memory_order_acquire);
-        if (key == 0 && FKeys[slot].compare_exchange_strong(key, page, std::memory_order_acq_rel)) {
-            inserted = true;
+        if (key == 0 && FKeys[slot].compare_exchange_strong(key, Page, std::memory_order_acq_rel)) {
+            Inserted = true;
             return slot;
         }
-        if (key == page)
+        if (key == Page)
             return slot;
     }
 }
 
-bool TFaultPageRecorder::MakeRegionWritable(char* page) noexcept
+bool TFaultPageRecorder::MakeRegionWritable(char* Page) noexcept
 {
-    const auto [start, length] = FArena.FindRegion(page);
+    const auto [start, length] = FArena.FindRegion(Page);
     return start && FArena.Protect(start, length, false) == 0;
 }
 
-bool TFaultPageRecorder::MakeWritable(char* page) noexcept
+bool TFaultPageRecorder::MakeWritable(char* Page) noexcept
 {
     // Beyond the budget whole regions open up: fewer mappings, nothing recorded.
     if (Lost() || FAlone.fetch_add(1, std::memory_order_relaxed) >= FMapBudget)
-        return MakeRegionWritable(page);
-    return FArena.Protect(page, kPageSize, false) == 0;
+        return MakeRegionWritable(Page);
+    return FArena.Protect(Page, kPageSize, false) == 0;
 }
 
-bool TFaultPageRecorder::OnWriteFault(void* address) noexcept
+bool TFaultPageRecorder::OnWriteFault(void* Address) noexcept
 {
-    auto* page = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(address) & ~(std::uintptr_t{kPageSize} - 1));
+    auto* page = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(Address) & ~(std::uintptr_t{kPageSize} - 1));
     if (!FArena.IsRegistered(page))
         return false;
     if (!FOpen.load(std::memory_order_acquire)) {

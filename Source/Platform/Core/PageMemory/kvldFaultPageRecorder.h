@@ -17,28 +17,28 @@ class TFaultPageRecorder final : public TPageRecorder, private TWriteFaultSink {
 public:
     // Makes itself the process's write-fault sink; raises kvld::Exception when
     // another recorder holds it.
-    explicit TFaultPageRecorder(TPageArena& arena, std::size_t capacityPages = 16384);
+    explicit TFaultPageRecorder(TPageArena& Arena, std::size_t CapacityPages = 16384);
     ~TFaultPageRecorder() override;
     TFaultPageRecorder(const TFaultPageRecorder&) = delete;
     TFaultPageRecorder& operator=(const TFaultPageRecorder&) = delete;
 
     void Start() override;
-    void Finish(const std::function<void(char* page, const char* before)>& visit) override;
+    void Finish(const std::function<void(char* Page, const char* Before)>& Visit) override;
     bool Lost() const noexcept override { return FLost.load(std::memory_order_acquire); }
     std::size_t Recorded() const override { return std::min(FUsed.load(std::memory_order_acquire), FLimit); }
-    std::string Protect(bool readOnly) override;
-    void SetCopyLimit(std::size_t pages) noexcept override { FCopyLimit = pages; }
+    std::string Protect(bool ReadOnly) override;
+    void SetCopyLimit(std::size_t Pages) noexcept override { FCopyLimit = Pages; }
     TPageRecorderKind Kind() const noexcept override { return TPageRecorderKind::WriteFaults; }
-    void SetStrict(bool value) noexcept override { FStrict.store(value, std::memory_order_release); }
+    void SetStrict(bool Value) noexcept override { FStrict.store(Value, std::memory_order_release); }
 
 private:
-    bool OnWriteFault(void* address) noexcept override;
+    bool OnWriteFault(void* Address) noexcept override;
     // Slot of `page` in the table; `inserted` when this call entered it.
-    std::size_t Lookup(std::uintptr_t page, bool& inserted) noexcept;
-    bool MakeWritable(char* page) noexcept;
-    bool MakeRegionWritable(char* page) noexcept;
+    std::size_t Lookup(std::uintptr_t Page, bool& Inserted) noexcept;
+    bool MakeWritable(char* Page) noexcept;
+    bool MakeRegionWritable(char* Page) noexcept;
     void UpdateBudget();
-    void ClearTable(std::size_t used) noexcept;
+    void ClearTable(std::size_t Used) noexcept;
 
     TPageArena& FArena;
     std::size_t FCapacity;

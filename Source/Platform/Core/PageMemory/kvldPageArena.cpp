@@ -12,22 +12,22 @@ namespace {
 
 constexpr int kReserveFlags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
 
-void* MapTable(std::size_t bytes)
+void* MapTable(std::size_t Bytes)
 {
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, kReserveFlags, -1, 0);
+    void* p = ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, kReserveFlags, -1, 0);
     if (p == MAP_FAILED)
         throw EOutOfMemory();
     return p;
 }
 
-std::uint32_t GranulesFor(std::size_t length) { return static_cast<std::uint32_t>((length + kGranule - 1) / kGranule); }
+std::uint32_t GranulesFor(std::size_t Length) { return static_cast<std::uint32_t>((Length + kGranule - 1) / kGranule); }
 
 } // namespace
 
-TPageArena::TPageArena(std::size_t reserveBytes) : FProtect(&::mprotect)
+TPageArena::TPageArena(std::size_t ReserveBytes) : FProtect(&::mprotect)
 {
     // Valgrind and small address spaces refuse large reservations: take less.
-    for (std::size_t size = reserveBytes; size >= kGranule * 16; size /= 2) {
+    for (std::size_t size = ReserveBytes; size >= kGranule * 16; size /= 2) {
         void* p = ::mmap(nullptr, size + kGranule, PROT_NONE, kReserveFlags, -1, 0);
         if (p == MAP_FAILED)
             continue;
@@ -59,54 +59,54 @@ TPageArena::~TPageArena()
     ::munmap(FLength, FTableBytes);
 }
 
-void TPageArena::Publish(std::uint32_t start, std::uint32_t from, std::uint32_t count, std::uint32_t total) noexcept
+void TPageArena::Publish(std::uint32_t Start, std::uint32_t From, std::uint32_t Count, std::uint32_t Total) noexcept
 {
-    FLength[start].store(total, std::memory_order_release);
-    for (std::uint32_t g = from; g < from + count; ++g)
-        FOwner[g].store(start + 1, std::memory_order_release);
+    FLength[Start].store(Total, std::memory_order_release);
+    for (std::uint32_t g = From; g < From + Count; ++g)
+        FOwner[g].store(Start + 1, std::memory_order_release);
 }
 
-void TPageArena::TakeGap(std::uint32_t start, std::uint32_t count)
+void TPageArena::TakeGap(std::uint32_t Start, std::uint32_t Count)
 {
-    auto it = FGaps.upper_bound(start);
+    auto it = FGaps.upper_bound(Start);
     --it;
     const auto gapStart = it->first;
     const auto gapCount = it->second;
     FGaps.erase(it);
-    if (start > gapStart)
-        FGaps.emplace(gapStart, start - gapStart);
-    if (gapStart + gapCount > start + count)
-        FGaps.emplace(start + count, gapStart + gapCount - start - count);
+    if (Start > gapStart)
+        FGaps.emplace(gapStart, Start - gapStart);
+    if (gapStart + gapCount > Start + Count)
+        FGaps.emplace(Start + Count, gapStart + gapCount - Start - Count);
 }
 
-void TPageArena::AddGap(std::uint32_t start, std::uint32_t count)
+void TPageArena::AddGap(std::uint32_t Start, std::uint32_t Count)
 {
-    auto next = FGaps.lower_bound(start);
-    if (next != FGaps.end() && next->first == start + count) {
-        count += next->second;
+    auto next = FGaps.lower_bound(Start);
+    if (next != FGaps.end() && next->first == Start + Count) {
+        Count += next->second;
         next = FGaps.erase(next);
     }
     if (next != FGaps.begin()) {
         auto prev = std::prev(next);
-        if (prev->first + prev->second == start) {
-            prev->second += count;
+        if (prev->first + prev->second == Start) {
+            prev->second += Count;
             return;
         }
     }
-    FGaps.emplace(start, count);
+    FGaps.emplace(Start, Count);
 }
 
-std::map<std::uint32_t, std::uint32_t>::iterator TPageArena::RegionAt(const void* start)
+std::map<std::uint32_t, std::uint32_t>::iterator TPageArena::RegionAt(const void* Start)
 {
-    auto* p = static_cast<const char*>(start);
+    auto* p = static_cast<const char*>(Start);
     if (p < FBase || p >= FBase + FSize || (p - FBase) % kGranule != 0)
         return FRegions.end();
-    return FRegions.find(GranuleOf(start));
+    return FRegions.find(GranuleOf(Start));
 }
 
-void* TPageArena::CommitRegion(std::size_t length)
+void* TPageArena::CommitRegion(std::size_t Length)
 {
-    const auto count = GranulesFor(length == 0 ? 1 : length);
+    const auto count = GranulesFor(Length == 0 ? 1 : Length);
     std::lock_guard lock(FMutex);
     auto gap = FGaps.begin();
     while (gap != FGaps.end() && gap->second < count)
@@ -126,14 +126,14 @@ void* TPageArena::CommitRegion(std::size_t length)
     return address;
 }
 
-bool TPageArena::ExtendRegion(void* start, std::size_t length)
+bool TPageArena::ExtendRegion(void* Start, std::size_t Length)
 {
     std::lock_guard lock(FMutex);
-    auto region = RegionAt(start);
+    auto region = RegionAt(Start);
     if (region == FRegions.end())
         return false;
     const auto first = region->first;
-    const auto wanted = GranulesFor(length);
+    const auto wanted = GranulesFor(Length);
     if (wanted <= region->second)
         return true;
     const auto end = first + region->second;
@@ -150,10 +150,10 @@ bool TPageArena::ExtendRegion(void* start, std::size_t length)
     return true;
 }
 
-bool TPageArena::ReleaseRegion(void* start)
+bool TPageArena::ReleaseRegion(void* Start)
 {
     std::lock_guard lock(FMutex);
-    auto region = RegionAt(start);
+    auto region = RegionAt(Start);
     if (region == FRegions.end())
         return false;
     const auto first = region->first;
@@ -168,21 +168,21 @@ bool TPageArena::ReleaseRegion(void* start)
     return true;
 }
 
-std::size_t TPageArena::RegionLength(const void* start) const noexcept
+std::size_t TPageArena::RegionLength(const void* Start) const noexcept
 {
-    if (!IsRegistered(start))
+    if (!IsRegistered(Start))
         return 0;
-    const auto g = GranuleOf(start);
-    if (FOwner[g].load(std::memory_order_acquire) != g + 1 || AddressOf(g) != start)
+    const auto g = GranuleOf(Start);
+    if (FOwner[g].load(std::memory_order_acquire) != g + 1 || AddressOf(g) != Start)
         return 0;
     return std::size_t{FLength[g].load(std::memory_order_acquire)} * kGranule;
 }
 
-std::pair<char*, std::size_t> TPageArena::FindRegion(const void* address) const noexcept
+std::pair<char*, std::size_t> TPageArena::FindRegion(const void* Address) const noexcept
 {
-    if (!IsRegistered(address))
+    if (!IsRegistered(Address))
         return {nullptr, 0};
-    const auto owner = FOwner[GranuleOf(address)].load(std::memory_order_acquire);
+    const auto owner = FOwner[GranuleOf(Address)].load(std::memory_order_acquire);
     if (owner == 0)
         return {nullptr, 0};
     return {AddressOf(owner - 1), std::size_t{FLength[owner - 1].load(std::memory_order_acquire)} * kGranule};
@@ -198,17 +198,17 @@ std::vector<std::pair<char*, std::size_t>> TPageArena::Regions() const
     return result;
 }
 
-int TPageArena::Protect(void* start, std::size_t length, bool readOnly) const noexcept
+int TPageArena::Protect(void* Start, std::size_t Length, bool ReadOnly) const noexcept
 {
-    return FProtect.load(std::memory_order_relaxed)(start, length, readOnly ? PROT_READ : PROT_READ | PROT_WRITE);
+    return FProtect.load(std::memory_order_relaxed)(Start, Length, ReadOnly ? PROT_READ : PROT_READ | PROT_WRITE);
 }
 
-std::string TPageArena::ProtectAll(bool readOnly)
+std::string TPageArena::ProtectAll(bool ReadOnly)
 {
     std::lock_guard lock(FMutex);
     std::string error;
-    auto protectRun = [&](std::uint32_t start, std::uint32_t count) {
-        if (count && Protect(AddressOf(start), std::size_t{count} * kGranule, readOnly) != 0 && error.empty())
+    auto protectRun = [&](std::uint32_t Start, std::uint32_t Count) {
+        if (Count && Protect(AddressOf(Start), std::size_t{Count} * kGranule, ReadOnly) != 0 && error.empty())
             error = std::strerror(errno);
     };
     std::uint32_t runStart = 0, runCount = 0;
@@ -225,9 +225,9 @@ std::string TPageArena::ProtectAll(bool readOnly)
     return error;
 }
 
-void TPageArena::SetProtectFunction(TProtectFn fn) noexcept
+void TPageArena::SetProtectFunction(TProtectFn Fn) noexcept
 {
-    FProtect.store(fn ? fn : &::mprotect, std::memory_order_relaxed);
+    FProtect.store(Fn ? Fn : &::mprotect, std::memory_order_relaxed);
 }
 
 } // namespace kvld

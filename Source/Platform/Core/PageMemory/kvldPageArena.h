@@ -22,30 +22,30 @@ inline constexpr std::size_t kGranule = 65536;
 class TPageArena {
 public:
     // Reserves `reserveBytes` (less when the system refuses that much).
-    explicit TPageArena(std::size_t reserveBytes = std::size_t{32} << 30);
+    explicit TPageArena(std::size_t ReserveBytes = std::size_t{32} << 30);
     ~TPageArena();
     TPageArena(const TPageArena&) = delete;
     TPageArena& operator=(const TPageArena&) = delete;
 
     // A zero-filled read/write region of at least `length` bytes (whole granules),
     // registered. Raises EOutOfMemory when the range is full or the system refuses.
-    void* CommitRegion(std::size_t length);
+    void* CommitRegion(std::size_t Length);
     // Grows the region starting at `start` in place to at least `length` bytes;
     // false when the range after it is taken.
-    bool ExtendRegion(void* start, std::size_t length);
+    bool ExtendRegion(void* Start, std::size_t Length);
     // Unregisters the region starting at `start` and gives its memory back; false
     // when no region starts there.
-    bool ReleaseRegion(void* start);
+    bool ReleaseRegion(void* Start);
 
     // Length of the region starting at `start`, 0 when none starts there.
-    std::size_t RegionLength(const void* start) const noexcept;
+    std::size_t RegionLength(const void* Start) const noexcept;
     // The region holding `address`: start and length, {nullptr, 0} when none.
     // Lock-free and async-signal-safe.
-    std::pair<char*, std::size_t> FindRegion(const void* address) const noexcept;
+    std::pair<char*, std::size_t> FindRegion(const void* Address) const noexcept;
     // Lock-free and async-signal-safe.
-    bool IsRegistered(const void* address) const noexcept
+    bool IsRegistered(const void* Address) const noexcept
     {
-        const auto offset = static_cast<std::uintptr_t>(reinterpret_cast<const char*>(address) - FBase);
+        const auto offset = static_cast<std::uintptr_t>(reinterpret_cast<const char*>(Address) - FBase);
         return offset < FSize && FOwner[offset / kGranule].load(std::memory_order_acquire) != 0;
     }
 
@@ -55,25 +55,25 @@ public:
     // Makes every region read-only or read/write, one system call per run of
     // adjacent regions. Answers the system's error text of the first failure, empty
     // when all succeeded; a failing run does not stop the others.
-    std::string ProtectAll(bool readOnly);
+    std::string ProtectAll(bool ReadOnly);
     // One range; 0 on success. Async-signal-safe.
-    int Protect(void* start, std::size_t length, bool readOnly) const noexcept;
+    int Protect(void* Start, std::size_t Length, bool ReadOnly) const noexcept;
 
     // The call that changes protections (mprotect); tests put a failing one here.
     using TProtectFn = int (*)(void*, std::size_t, int);
-    void SetProtectFunction(TProtectFn fn) noexcept;
+    void SetProtectFunction(TProtectFn Fn) noexcept;
 
 private:
-    std::uint32_t GranuleOf(const void* address) const noexcept
+    std::uint32_t GranuleOf(const void* Address) const noexcept
     {
-        return static_cast<std::uint32_t>((reinterpret_cast<const char*>(address) - FBase) / kGranule);
+        return static_cast<std::uint32_t>((reinterpret_cast<const char*>(Address) - FBase) / kGranule);
     }
-    char* AddressOf(std::uint32_t granule) const noexcept { return FBase + std::size_t{granule} * kGranule; }
+    char* AddressOf(std::uint32_t Granule) const noexcept { return FBase + std::size_t{Granule} * kGranule; }
     // The region starting exactly at `start`, or end().
-    std::map<std::uint32_t, std::uint32_t>::iterator RegionAt(const void* start);
-    void Publish(std::uint32_t start, std::uint32_t from, std::uint32_t count, std::uint32_t total) noexcept;
-    void TakeGap(std::uint32_t start, std::uint32_t count);
-    void AddGap(std::uint32_t start, std::uint32_t count);
+    std::map<std::uint32_t, std::uint32_t>::iterator RegionAt(const void* Start);
+    void Publish(std::uint32_t Start, std::uint32_t From, std::uint32_t Count, std::uint32_t Total) noexcept;
+    void TakeGap(std::uint32_t Start, std::uint32_t Count);
+    void AddGap(std::uint32_t Start, std::uint32_t Count);
 
     char* FBase = nullptr;
     std::size_t FSize = 0;

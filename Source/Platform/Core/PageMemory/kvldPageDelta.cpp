@@ -20,32 +20,32 @@ struct TRun {
     std::uint16_t Changed;
 };
 
-void PutRun(unsigned char* out, TRun run) noexcept { std::memcpy(out, &run, sizeof run); }
+void PutRun(unsigned char* Out, TRun Run) noexcept { std::memcpy(Out, &Run, sizeof Run); }
 
-TRun GetRun(const unsigned char* in) noexcept
+TRun GetRun(const unsigned char* In) noexcept
 {
     TRun run;
-    std::memcpy(&run, in, sizeof run);
+    std::memcpy(&run, In, sizeof run);
     return run;
 }
 
 constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
 
-std::uint64_t Mix(std::uint64_t lane, std::uint64_t first, std::uint64_t second) noexcept
+std::uint64_t Mix(std::uint64_t Lane, std::uint64_t First, std::uint64_t Second) noexcept
 {
     // Two words per multiplication. Each step is a bijection of the lane and of
     // either word, so two pages that differ in one word always end in different
     // lanes.
-    return std::rotl(((lane ^ first) * kPrime) ^ second, 29);
+    return std::rotl(((Lane ^ First) * kPrime) ^ Second, 29);
 }
 
-std::uint64_t Finalize(std::uint64_t h) noexcept
+std::uint64_t Finalize(std::uint64_t H) noexcept
 {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
+    H ^= H >> 33;
+    H *= 0xFF51AFD7ED558CCDull;
+    H ^= H >> 33;
+    H *= 0xC4CEB9FE1A85EC53ull;
+    return H ^ (H >> 33);
 }
 
 } // namespace
@@ -54,19 +54,19 @@ namespace {
 
 constexpr std::size_t kLanes = 8; // independent lanes, so that the multiplications overlap
 
-std::uint64_t Combine(const std::uint64_t (&lane)[kLanes]) noexcept
+std::uint64_t Combine(const std::uint64_t (&Lane)[kLanes]) noexcept
 {
     std::uint64_t h = 0;
     for (std::size_t k = 0; k < kLanes; ++k)
-        h ^= std::rotl(lane[k], static_cast<int>(8 * k));
+        h ^= std::rotl(Lane[k], static_cast<int>(8 * k));
     return Finalize(h);
 }
 
 } // namespace
 
-std::uint64_t PageDigest(const void* page) noexcept
+std::uint64_t PageDigest(const void* Page) noexcept
 {
-    const auto* w = static_cast<const TWord*>(page);
+    const auto* w = static_cast<const TWord*>(Page);
     std::uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
     for (std::size_t i = 0; i < kWords; i += 2 * kLanes)
         for (std::size_t k = 0; k < kLanes; ++k)
@@ -74,10 +74,10 @@ std::uint64_t PageDigest(const void* page) noexcept
     return Combine(lane);
 }
 
-std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out, TPageDigests* digests) noexcept
+std::size_t EncodePageDelta(const void* Before, const void* After, unsigned char* Out, TPageDigests* Digests) noexcept
 {
-    const auto* x = static_cast<const TWord*>(before);
-    const auto* y = static_cast<const TWord*>(after);
+    const auto* x = static_cast<const TWord*>(Before);
+    const auto* y = static_cast<const TWord*>(After);
     // One pass over both pages: the digests and which words changed.
     std::uint64_t changed[kWords / 64] = {};
     std::uint64_t laneBefore[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -93,32 +93,32 @@ std::size_t EncodePageDelta(const void* before, const void* after, unsigned char
         }
         changed[i / 64] |= bits << (i % 64);
     }
-    if (digests)
-        *digests = {Combine(laneBefore), Combine(laneAfter)};
+    if (Digests)
+        *Digests = {Combine(laneBefore), Combine(laneAfter)};
     // Then the records, visiting only the changed words.
     std::size_t length = 0;
     std::size_t i = 0;
-    auto nextChanged = [&](std::size_t from) {
-        for (std::size_t block = from / 64; block < kWords / 64; ++block) {
+    auto nextChanged = [&](std::size_t From) {
+        for (std::size_t block = From / 64; block < kWords / 64; ++block) {
             std::uint64_t bits = changed[block];
-            if (block == from / 64)
-                bits &= ~std::uint64_t{0} << (from % 64);
+            if (block == From / 64)
+                bits &= ~std::uint64_t{0} << (From % 64);
             if (bits)
                 return block * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         }
         return kWords;
     };
-    auto isChanged = [&](std::size_t word) { return (changed[word / 64] >> (word % 64)) & 1; };
+    auto isChanged = [&](std::size_t Word) { return (changed[Word / 64] >> (Word % 64)) & 1; };
     while (true) {
         const std::size_t changedStart = nextChanged(i);
         if (changedStart == kWords)
             break; // unchanged words at the end need no record
-        unsigned char* head = out + length;
+        unsigned char* head = Out + length;
         length += sizeof(TRun);
         std::size_t end = changedStart;
         for (; end < kWords && isChanged(end); ++end) {
             const std::uint64_t word = x[end] ^ y[end];
-            std::memcpy(out + length, &word, sizeof word);
+            std::memcpy(Out + length, &word, sizeof word);
             length += sizeof word;
         }
         PutRun(head, {static_cast<std::uint16_t>(changedStart - i), static_cast<std::uint16_t>(end - changedStart)});
@@ -127,33 +127,33 @@ std::size_t EncodePageDelta(const void* before, const void* after, unsigned char
     return length;
 }
 
-bool CheckPageDelta(std::span<const unsigned char> delta) noexcept
+bool CheckPageDelta(std::span<const unsigned char> Delta) noexcept
 {
     std::size_t at = 0, words = 0;
-    while (at < delta.size()) {
-        if (delta.size() - at < sizeof(TRun))
+    while (at < Delta.size()) {
+        if (Delta.size() - at < sizeof(TRun))
             return false;
-        const TRun run = GetRun(delta.data() + at);
+        const TRun run = GetRun(Delta.data() + at);
         at += sizeof(TRun);
         words += std::size_t{run.Skip} + run.Changed;
-        if (run.Changed == 0 || words > kWords || delta.size() - at < std::size_t{run.Changed} * sizeof(TWord))
+        if (run.Changed == 0 || words > kWords || Delta.size() - at < std::size_t{run.Changed} * sizeof(TWord))
             return false;
         at += std::size_t{run.Changed} * sizeof(TWord);
     }
     return true;
 }
 
-void ApplyPageDelta(std::span<const unsigned char> delta, void* page) noexcept
+void ApplyPageDelta(std::span<const unsigned char> Delta, void* Page) noexcept
 {
-    auto* w = static_cast<TWord*>(page);
+    auto* w = static_cast<TWord*>(Page);
     std::size_t at = 0, word = 0;
-    while (at < delta.size()) {
-        const TRun run = GetRun(delta.data() + at);
+    while (at < Delta.size()) {
+        const TRun run = GetRun(Delta.data() + at);
         at += sizeof(TRun);
         word += run.Skip;
         for (std::size_t k = 0; k < run.Changed; ++k, ++word, at += sizeof(std::uint64_t)) {
             std::uint64_t change;
-            std::memcpy(&change, delta.data() + at, sizeof change);
+            std::memcpy(&change, Delta.data() + at, sizeof change);
             w[word] ^= change;
         }
     }

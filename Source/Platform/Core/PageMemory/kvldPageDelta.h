@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxPageDelta = 4096 + 1024;
 
 // A 64-bit digest of the 4096 bytes at `page`; a change of one word always
 // changes it.
-std::uint64_t PageDigest(const void* page) noexcept;
+std::uint64_t PageDigest(const void* Page) noexcept;
 
 struct TPageDigests {
     std::uint64_t Before;
@@ -25,13 +25,13 @@ struct TPageDigests {
 // Writes the XOR of `before` and `after` (4096 bytes each) to `out` (room for
 // kMaxPageDelta bytes) and answers its length; 0 when the pages are equal. With
 // `digests` the PageDigest of both pages comes from the same pass.
-std::size_t EncodePageDelta(const void* before, const void* after, unsigned char* out,
-                            TPageDigests* digests = nullptr) noexcept;
+std::size_t EncodePageDelta(const void* Before, const void* After, unsigned char* Out,
+                            TPageDigests* Digests = nullptr) noexcept;
 
 // True when `delta` is a whole encoded delta of one page.
-bool CheckPageDelta(std::span<const unsigned char> delta) noexcept;
+bool CheckPageDelta(std::span<const unsigned char> Delta) noexcept;
 
 // XORs a checked delta into the 4096 bytes at `page`.
-void ApplyPageDelta(std::span<const unsigned char> delta, void* page) noexcept;
+void ApplyPageDelta(std::span<const unsigned char> Delta, void* Page) noexcept;
 
 } // namespace kvld

@@ -5,11 +5,11 @@
 
 namespace kvld {
 
-std::unique_ptr<TPageRecorder> MakePageRecorder(TPageRecorderKind kind, TPageArena& arena)
+std::unique_ptr<TPageRecorder> MakePageRecorder(TPageRecorderKind Kind, TPageArena& Arena)
 {
-    if (kind == TPageRecorderKind::Snapshots)
-        return std::make_unique<TSnapshotPageRecorder>(arena);
-    return std::make_unique<TFaultPageRecorder>(arena);
+    if (Kind == TPageRecorderKind::Snapshots)
+        return std::make_unique<TSnapshotPageRecorder>(Arena);
+    return std::make_unique<TFaultPageRecorder>(Arena);
 }
 
 } // namespace kvld

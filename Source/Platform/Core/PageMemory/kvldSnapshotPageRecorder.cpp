@@ -45,7 +45,7 @@ std::size_t TSnapshotPageRecorder::Recorded() const
     return pages;
 }
 
-void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const char* before)>& visit)
+void TSnapshotPageRecorder::Finish(const std::function<void(char* Page, const char* Before)>& Visit)
 {
     struct TClear {
         TSnapshotPageRecorder& Recorder;
@@ -57,7 +57,7 @@ void TSnapshotPageRecorder::Finish(const std::function<void(char* page, const ch
         const auto length = std::min(copy.Bytes.size(), FArena.RegionLength(copy.Start));
         for (std::size_t offset = 0; offset < length; offset += kPageSize)
             if (std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0)
-                visit(copy.Start + offset, copy.Bytes.data() + offset);
+                Visit(copy.Start + offset, copy.Bytes.data() + offset);
     }
 }
 

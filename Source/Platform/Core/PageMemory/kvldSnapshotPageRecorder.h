@@ -10,10 +10,10 @@ namespace kvld {
 
 class TSnapshotPageRecorder final : public TPageRecorder {
 public:
-    explicit TSnapshotPageRecorder(TPageArena& arena) : FArena(arena) {}
+    explicit TSnapshotPageRecorder(TPageArena& Arena) : FArena(Arena) {}
 
     void Start() override;
-    void Finish(const std::function<void(char* page, const char* before)>& visit) override;
+    void Finish(const std::function<void(char* Page, const char* Before)>& Visit) override;
     bool Lost() const noexcept override { return false; }
     std::size_t Recorded() const override;
     std::string Protect(bool) override { return {}; }

@@ -15,13 +15,13 @@ std::atomic<TWriteFaultSink*> gSink{nullptr};
 std::once_flag gInstalled;
 
 // A write to a mapped page whose protection forbids it.
-bool IsWriteFault(const siginfo_t* info, const void* context) noexcept
+bool IsWriteFault(const siginfo_t* Info, const void* Context) noexcept
 {
-    if (info->si_code != SEGV_ACCERR)
+    if (Info->si_code != SEGV_ACCERR)
         return false;
 #if defined(__x86_64__)
     // Bit 1 of the page-fault error code: the access was a write.
-    const auto* uc = static_cast<const ucontext_t*>(context);
+    const auto* uc = static_cast<const ucontext_t*>(Context);
     return (uc->uc_mcontext.gregs[REG_ERR] & 2) != 0;
 #else
     (void)context;
@@ -29,17 +29,17 @@ bool IsWriteFault(const siginfo_t* info, const void* context) noexcept
 #endif
 }
 
-void PassOn(int sig, siginfo_t* info, void* context) noexcept
+void PassOn(int Sig, siginfo_t* Info, void* Context) noexcept
 {
     if (gPrevious.sa_flags & SA_SIGINFO) {
         auto* handler = gPrevious.sa_sigaction;
         if (reinterpret_cast<void*>(handler) != reinterpret_cast<void*>(SIG_DFL) &&
             reinterpret_cast<void*>(handler) != reinterpret_cast<void*>(SIG_IGN)) {
-            handler(sig, info, context);
+            handler(Sig, Info, Context);
             return;
         }
     } else if (gPrevious.sa_handler != SIG_DFL && gPrevious.sa_handler != SIG_IGN) {
-        gPrevious.sa_handler(sig);
+        gPrevious.sa_handler(Sig);
         return;
     }
     // The default action: restore it and return, so the faulting instruction runs
@@ -47,17 +47,17 @@ void PassOn(int sig, siginfo_t* info, void* context) noexcept
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
-    ::sigaction(sig, &standard, nullptr);
+    ::sigaction(Sig, &standard, nullptr);
 }
 
-void OnSegv(int sig, siginfo_t* info, void* context)
+void OnSegv(int Sig, siginfo_t* Info, void* Context)
 {
     const int savedErrno = errno;
     auto* sink = gSink.load(std::memory_order_acquire);
-    const bool handled = sink && IsWriteFault(info, context) && sink->OnWriteFault(info->si_addr);
+    const bool handled = sink && IsWriteFault(Info, Context) && sink->OnWriteFault(Info->si_addr);
     errno = savedErrno;
     if (!handled)
-        PassOn(sig, info, context);
+        PassOn(Sig, Info, Context);
 }
 
 void Install()
@@ -73,16 +73,16 @@ void Install()
 
 void InstallWriteFaultHandler() { std::call_once(gInstalled, Install); }
 
-bool ClaimWriteFaults(TWriteFaultSink& sink)
+bool ClaimWriteFaults(TWriteFaultSink& Sink)
 {
     InstallWriteFaultHandler();
     TWriteFaultSink* none = nullptr;
-    return gSink.compare_exchange_strong(none, &sink, std::memory_order_acq_rel) || none == &sink;
+    return gSink.compare_exchange_strong(none, &Sink, std::memory_order_acq_rel) || none == &Sink;
 }
 
-void ReleaseWriteFaults(TWriteFaultSink& sink) noexcept
+void ReleaseWriteFaults(TWriteFaultSink& Sink) noexcept
 {
-    TWriteFaultSink* owner = &sink;
+    TWriteFaultSink* owner = &Sink;
     gSink.compare_exchange_strong(owner, nullptr, std::memory_order_acq_rel);
 }
 

@@ -10,7 +10,7 @@ public:
     // Runs inside the signal handler for a write to a page that is not writable:
     // only async-signal-safe work (no allocation, no locks). True when the write
     // may be retried, false to let the fault take its course.
-    virtual bool OnWriteFault(void* address) noexcept = 0;
+    virtual bool OnWriteFault(void* Address) noexcept = 0;
 
 protected:
     ~TWriteFaultSink() = default;
@@ -22,8 +22,8 @@ void InstallWriteFaultHandler();
 // Makes `sink` the one receiver of write faults (installing the handler when that
 // has not happened yet). False when another sink holds it: there is one owner at
 // a time.
-bool ClaimWriteFaults(TWriteFaultSink& sink);
+bool ClaimWriteFaults(TWriteFaultSink& Sink);
 // Gives the faults up; a sink that does not hold them changes nothing.
-void ReleaseWriteFaults(TWriteFaultSink& sink) noexcept;
+void ReleaseWriteFaults(TWriteFaultSink& Sink) noexcept;
 
 } // namespace kvld
