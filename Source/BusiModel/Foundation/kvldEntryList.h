@@ -18,11 +18,11 @@ namespace kvld {
 
 // Empties List and appends, for every entry of Source, a new entry from MakeEntry
 // owned by Owner and assigned from it.
-template <class MakeEntry> void CopyEntries(IList& List, TObject* Owner, const IList& Source, MakeEntry makeEntry)
+template <class TMakeEntry> void CopyEntries(IList& List, TObject* Owner, const IList& Source, TMakeEntry MakeEntry)
 {
     List.Clear();
     for (int i = 0; i < Source.GetCount(); ++i) {
-        std::unique_ptr<TCaBaseItem> entry(makeEntry());
+        std::unique_ptr<TCaBaseItem> entry(MakeEntry());
         entry->SetOwner(Owner);
         entry->Assign(Source.GetItem(i));
         List.Add(entry.get());
@@ -33,11 +33,11 @@ template <class MakeEntry> void CopyEntries(IList& List, TObject* Owner, const I
 // A new entry from MakeEntry, owned by Owner, reads its own element and is
 // appended to List; answers it, to become the reader. Code receives the answer
 // of its reading. An entry whose reading raises is freed.
-template <class MakeEntry>
-TObject* ReadNewEntry(IList& List, TObject* Owner, const TCaSAXAttributes& Attributes, MakeEntry makeEntry,
+template <class TMakeEntry>
+TObject* ReadNewEntry(IList& List, TObject* Owner, const TCaSAXAttributes& Attributes, TMakeEntry MakeEntry,
                       int* Code = nullptr)
 {
-    std::unique_ptr<TCaPersistentBaseItem> entry(makeEntry());
+    std::unique_ptr<TCaPersistentBaseItem> entry(MakeEntry());
     entry->SetOwner(Owner);
     TObject* none = nullptr;
     const int code = entry->StartElement({}, Attributes, none);
@@ -120,9 +120,9 @@ protected:
     void ClearEntries() { FEntries.Clear(); }
     // Empties the list and appends, for every entry of Source, a new entry from
     // MakeEntry owned by Owner and assigned from it.
-    template <class MakeEntry> void CopyEntriesFrom(const TEntryList& Source, TObject* Owner, MakeEntry makeEntry)
+    template <class TMakeEntry> void CopyEntriesFrom(const TEntryList& Source, TObject* Owner, TMakeEntry MakeEntry)
     {
-        CopyEntries(*this, Owner, Source, makeEntry);
+        CopyEntries(*this, Owner, Source, MakeEntry);
     }
     // The same number of entries, at least one, each Equals the other's at its
     // index: two empty lists are not the same.

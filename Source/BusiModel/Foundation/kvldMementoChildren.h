@@ -76,7 +76,7 @@ public:
     int IndexOf(TObject* Item) const override
     {
         const auto it = std::find_if(FChildren.begin(), FChildren.end(),
-                                     [Item](const auto& child) { return child.get() == Item; });
+                                     [Item](const auto& Child) { return Child.get() == Item; });
         return it == FChildren.end() ? -1 : static_cast<int>(it - FChildren.begin());
     }
     // nullptr outside 0..Count-1.

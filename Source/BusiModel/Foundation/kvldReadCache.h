@@ -15,17 +15,17 @@ namespace kvld {
 
 class TReadCacheTable {
 public:
-    const void* Find(const void* key) const noexcept
+    const void* Find(const void* Key) const noexcept
     {
-        const auto& slot = FSlots[IndexOf(key)];
-        return slot.Key == key ? slot.Value : nullptr;
+        const auto& slot = FSlots[IndexOf(Key)];
+        return slot.Key == Key ? slot.Value : nullptr;
     }
-    void Store(const void* key, const void* value) noexcept
+    void Store(const void* Key, const void* Value) noexcept
     {
-        auto& slot = FSlots[IndexOf(key)];
-        if (value) {
-            slot = {key, value};
-        } else if (slot.Key == key) {
+        auto& slot = FSlots[IndexOf(Key)];
+        if (Value) {
+            slot = {Key, Value};
+        } else if (slot.Key == Key) {
             slot = {};
         }
     }
@@ -37,9 +37,9 @@ public:
 
 private:
     static constexpr std::size_t kSlots = 4096;
-    static std::size_t IndexOf(const void* key) noexcept
+    static std::size_t IndexOf(const void* Key) noexcept
     {
-        const auto a = reinterpret_cast<std::uintptr_t>(key);
+        const auto a = reinterpret_cast<std::uintptr_t>(Key);
         return static_cast<std::size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1);
     }
     struct TSlot {
@@ -64,9 +64,9 @@ public:
     }
     ~TReadCache() { ReadCacheTable().Store(this, nullptr); }
 
-    TReadCache& operator=(T* value) noexcept
+    TReadCache& operator=(T* Value) noexcept
     {
-        ReadCacheTable().Store(this, value);
+        ReadCacheTable().Store(this, Value);
         return *this;
     }
     T* Get() const noexcept { return static_cast<T*>(const_cast<void*>(ReadCacheTable().Find(this))); }

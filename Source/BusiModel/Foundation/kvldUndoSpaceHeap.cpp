@@ -43,26 +43,26 @@ constexpr std::size_t kMediumShrinkToSmall = 2048;
 constexpr std::size_t kItemSizes[kSmallClasses] = {32,  64,  96,   128,  160,  192,  224,  256,
                                                    512, 768, 1024, 1280, 1536, 1792, 2048, 2304};
 
-unsigned SmallClassOf(std::size_t n)
+unsigned SmallClassOf(std::size_t N)
 {
-    return n + 7 < 224 ? static_cast<unsigned>((n + 7) / 32) : static_cast<unsigned>(7 + (n + 7) / 256);
+    return N + 7 < 224 ? static_cast<unsigned>((N + 7) / 32) : static_cast<unsigned>(7 + (N + 7) / 256);
 }
 
-std::size_t RoundUp16(std::size_t n) { return (n + 15) & ~std::size_t{15}; }
+std::size_t RoundUp16(std::size_t N) { return (N + 15) & ~std::size_t{15}; }
 
-std::size_t MediumLength(std::size_t n) { return std::clamp(RoundUp16(n + kHeader), kMinMedium, kWholeBlock); }
+std::size_t MediumLength(std::size_t N) { return std::clamp(RoundUp16(N + kHeader), kMinMedium, kWholeBlock); }
 
-unsigned ListOf(std::size_t length)
+unsigned ListOf(std::size_t Length)
 {
-    if (length >= kWholeBlock)
+    if (Length >= kWholeBlock)
         return 16;
-    return std::min(15u, static_cast<unsigned>(std::bit_width(length / 16) - 1));
+    return std::min(15u, static_cast<unsigned>(std::bit_width(Length / 16) - 1));
 }
 
-u64 WordBefore(const void* block)
+u64 WordBefore(const void* Block)
 {
     u64 word;
-    std::memcpy(&word, static_cast<const char*>(block) - sizeof word, sizeof word);
+    std::memcpy(&word, static_cast<const char*>(Block) - sizeof word, sizeof word);
     return word;
 }
 
@@ -131,7 +131,7 @@ struct TItemHead {
 };
 } // namespace
 
-TUndoSpaceHeap::TUndoSpaceHeap(TPageArena& arena) : FArena(arena)
+TUndoSpaceHeap::TUndoSpaceHeap(TPageArena& Arena) : FArena(Arena)
 {
     static_assert(sizeof(TSmallPage) <= kSmallPageHeader);
     // The record lives in a region of its own, registered like every other.
@@ -155,36 +155,36 @@ TUndoSpaceHeap::~TUndoSpaceHeap()
     FArena.ReleaseRegion(FRec);
 }
 
-void* TUndoSpaceHeap::Alloc(std::ptrdiff_t size)
+void* TUndoSpaceHeap::Alloc(std::ptrdiff_t Size)
 {
     std::lock_guard lock(FMutex);
-    return AllocLocked(size);
+    return AllocLocked(Size);
 }
 
-void TUndoSpaceHeap::Free(void* block)
+void TUndoSpaceHeap::Free(void* Block)
 {
     std::lock_guard lock(FMutex);
-    FreeLocked(block);
+    FreeLocked(Block);
 }
 
-void* TUndoSpaceHeap::AllocLocked(std::ptrdiff_t size)
+void* TUndoSpaceHeap::AllocLocked(std::ptrdiff_t Size)
 {
-    if (size <= 0)
+    if (Size <= 0)
         return nullptr;
-    const auto n = static_cast<std::size_t>(size);
-    if (size <= kMaxSmall)
+    const auto n = static_cast<std::size_t>(Size);
+    if (Size <= kMaxSmall)
         return SmallAlloc(n);
-    if (size <= kMaxMedium)
+    if (Size <= kMaxMedium)
         return MediumAlloc(n);
     return LargeAlloc(n);
 }
 
-int TUndoSpaceHeap::KindLocked(const void* block) const
+int TUndoSpaceHeap::KindLocked(const void* Block) const
 {
-    auto* p = static_cast<const char*>(block);
+    auto* p = static_cast<const char*>(Block);
     if (reinterpret_cast<std::uintptr_t>(p) % 16 != 0 || !FArena.IsRegistered(p - kItemHeader))
         throw EInvalidPointer();
-    const u64 word = WordBefore(block);
+    const u64 word = WordBefore(Block);
     const u64 tag = word & 3;
     if (tag == 0)
         return 0;
@@ -193,41 +193,41 @@ int TUndoSpaceHeap::KindLocked(const void* block) const
     return static_cast<int>(tag);
 }
 
-TUndoSpaceHeap::TBlockKind TUndoSpaceHeap::KindOf(const void* block) const
+TUndoSpaceHeap::TBlockKind TUndoSpaceHeap::KindOf(const void* Block) const
 {
-    switch (KindLocked(block)) {
+    switch (KindLocked(Block)) {
     case 0: return TBlockKind::Small;
     case 1: return TBlockKind::Medium;
     default: return TBlockKind::Large;
     }
 }
 
-std::size_t TUndoSpaceHeap::UsableSize(const void* block) const
+std::size_t TUndoSpaceHeap::UsableSize(const void* Block) const
 {
-    auto* p = const_cast<char*>(static_cast<const char*>(block));
-    switch (KindLocked(block)) {
+    auto* p = const_cast<char*>(static_cast<const char*>(Block));
+    switch (KindLocked(Block)) {
     case 0: return reinterpret_cast<TItemHead*>(p - kItemHeader)->SizeAndFree & ~kFree;
     case 1: return reinterpret_cast<TMediumBlock*>(p - kHeader)->Size() - kHeader;
     default: return FArena.RegionLength(p - kHeader) - kHeader;
     }
 }
 
-void TUndoSpaceHeap::FreeLocked(void* block)
+void TUndoSpaceHeap::FreeLocked(void* Block)
 {
-    if (!block)
+    if (!Block)
         return;
-    auto* p = static_cast<char*>(block);
-    switch (KindLocked(block)) {
-    case 0: SmallFree(block); break;
+    auto* p = static_cast<char*>(Block);
+    switch (KindLocked(Block)) {
+    case 0: SmallFree(Block); break;
     case 1: MediumFree(reinterpret_cast<TMediumBlock*>(p - kHeader)); break;
     default: LargeFree(reinterpret_cast<TLargeBlock*>(p - kHeader)); break;
     }
 }
 
-void TUndoSpaceHeap::SetRegionLog(TRegionLog* log) noexcept
+void TUndoSpaceHeap::SetRegionLog(TRegionLog* Log) noexcept
 {
     std::lock_guard lock(FMutex);
-    FLog = log;
+    FLog = Log;
 }
 
 std::size_t TUndoSpaceHeap::RegionBytes() const
@@ -244,9 +244,9 @@ std::size_t TUndoSpaceHeap::RegionBytes() const
 
 // Small items -------------------------------------------------------------------
 
-void* TUndoSpaceHeap::SmallAlloc(std::size_t size)
+void* TUndoSpaceHeap::SmallAlloc(std::size_t Size)
 {
-    const unsigned cls = SmallClassOf(size);
+    const unsigned cls = SmallClassOf(Size);
     const std::size_t itemSize = kItemSizes[cls];
     TSmallPage* page = FRec->SmallFree[cls];
     if (!page) {
@@ -275,9 +275,9 @@ void* TUndoSpaceHeap::SmallAlloc(std::size_t size)
     return item + kItemHeader;
 }
 
-void TUndoSpaceHeap::SmallFree(void* block)
+void TUndoSpaceHeap::SmallFree(void* Block)
 {
-    auto* item = static_cast<char*>(block) - kItemHeader;
+    auto* item = static_cast<char*>(Block) - kItemHeader;
     auto* head = reinterpret_cast<TItemHead*>(item);
     auto* page = static_cast<TSmallPage*>(head->Page);
     if ((head->SizeAndFree & kFree) || !FArena.IsRegistered(page) || page->ItemSize != head->SizeAndFree)
@@ -312,23 +312,23 @@ void TUndoSpaceHeap::SmallFree(void* block)
 
 // Medium blocks -----------------------------------------------------------------
 
-void TUndoSpaceHeap::InsertFree(TMediumBlock* block)
+void TUndoSpaceHeap::InsertFree(TMediumBlock* Block)
 {
-    const unsigned list = ListOf(block->Size());
-    auto& links = block->Links();
+    const unsigned list = ListOf(Block->Size());
+    auto& links = Block->Links();
     links.List = list;
     links.PrevFree = nullptr;
     links.NextFree = FRec->FreeLists[list];
     if (links.NextFree)
-        links.NextFree->Links().PrevFree = block;
-    FRec->FreeLists[list] = block;
+        links.NextFree->Links().PrevFree = Block;
+    FRec->FreeLists[list] = Block;
     FRec->Mask |= 1u << list;
-    block->Length = block->Size() | kFree;
+    Block->Length = Block->Size() | kFree;
 }
 
-void TUndoSpaceHeap::UnlinkFree(TMediumBlock* block)
+void TUndoSpaceHeap::UnlinkFree(TMediumBlock* Block)
 {
-    auto& links = block->Links();
+    auto& links = Block->Links();
     const auto list = static_cast<unsigned>(links.List);
     if (links.PrevFree)
         links.PrevFree->Links().NextFree = links.NextFree;
@@ -366,30 +366,30 @@ TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::NewRegion()
     return region->First();
 }
 
-void TUndoSpaceHeap::DropRegion(TRegionHead* region)
+void TUndoSpaceHeap::DropRegion(TRegionHead* Region)
 {
-    if (region->Prev)
-        region->Prev->Next = region->Next;
+    if (Region->Prev)
+        Region->Prev->Next = Region->Next;
     else
-        FRec->Regions = region->Next;
-    if (region->Next)
-        region->Next->Prev = region->Prev;
+        FRec->Regions = Region->Next;
+    if (Region->Next)
+        Region->Next->Prev = Region->Prev;
     if (FRec->CachedCount >= kMaxCachedRegions && !FLog) {
-        FArena.ReleaseRegion(region);
+        FArena.ReleaseRegion(Region);
         return;
     }
-    region->Next = FRec->Cached;
-    region->Prev = nullptr;
-    FRec->Cached = region;
+    Region->Next = FRec->Cached;
+    Region->Prev = nullptr;
+    FRec->Cached = Region;
     ++FRec->CachedCount;
 }
 
-TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::MediumTake(std::size_t length)
+TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::MediumTake(std::size_t Length)
 {
-    const unsigned list = ListOf(length);
+    const unsigned list = ListOf(Length);
     unsigned depth = 0;
     for (auto* block = FRec->FreeLists[list]; block && depth < kSearchDepth; block = block->Links().NextFree, ++depth)
-        if (block->Size() >= length) {
+        if (block->Size() >= Length) {
             UnlinkFree(block);
             return block;
         }
@@ -402,64 +402,64 @@ TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::MediumTake(std::size_t length)
     return NewRegion();
 }
 
-void TUndoSpaceHeap::MediumSplit(TMediumBlock* block, std::size_t length)
+void TUndoSpaceHeap::MediumSplit(TMediumBlock* Block, std::size_t Length)
 {
-    auto* rest = reinterpret_cast<TMediumBlock*>(reinterpret_cast<char*>(block) + length);
-    *rest = {block->Next, block, block->Size() - length, block->Owner};
-    block->Next->Prev = rest;
-    block->Next = rest;
-    block->Length = length | (block->Length & kFree);
+    auto* rest = reinterpret_cast<TMediumBlock*>(reinterpret_cast<char*>(Block) + Length);
+    *rest = {Block->Next, Block, Block->Size() - Length, Block->Owner};
+    Block->Next->Prev = rest;
+    Block->Next = rest;
+    Block->Length = Length | (Block->Length & kFree);
 }
 
-void TUndoSpaceHeap::MediumUse(TMediumBlock* block, std::size_t length)
+void TUndoSpaceHeap::MediumUse(TMediumBlock* Block, std::size_t Length)
 {
-    if (block->Size() - length >= kAllocSplitRest) {
-        MediumSplit(block, length);
-        InsertFree(block->Next);
+    if (Block->Size() - Length >= kAllocSplitRest) {
+        MediumSplit(Block, Length);
+        InsertFree(Block->Next);
     }
-    block->Length = block->Size();
+    Block->Length = Block->Size();
 }
 
-void* TUndoSpaceHeap::MediumAlloc(std::size_t size)
+void* TUndoSpaceHeap::MediumAlloc(std::size_t Size)
 {
-    const auto length = MediumLength(size);
+    const auto length = MediumLength(Size);
     auto* block = MediumTake(length);
     MediumUse(block, length);
     return block->Data();
 }
 
-void TUndoSpaceHeap::MediumFree(TMediumBlock* block)
+void TUndoSpaceHeap::MediumFree(TMediumBlock* Block)
 {
-    if (block->IsFree())
+    if (Block->IsFree())
         throw EInvalidPointer();
     // Marked first, so that a second free of a block merged into its neighbour
     // still finds its header marked.
-    block->Length |= kFree;
-    if (auto* next = block->Next; next->IsFree()) {
+    Block->Length |= kFree;
+    if (auto* next = Block->Next; next->IsFree()) {
         UnlinkFree(next);
-        block->Length = (block->Size() + next->Size()) | kFree;
-        block->Next = next->Next;
-        block->Next->Prev = block;
+        Block->Length = (Block->Size() + next->Size()) | kFree;
+        Block->Next = next->Next;
+        Block->Next->Prev = Block;
     }
-    if (auto* prev = block->Prev; prev && prev->IsFree()) {
+    if (auto* prev = Block->Prev; prev && prev->IsFree()) {
         UnlinkFree(prev);
-        prev->Length = (prev->Size() + block->Size()) | kFree;
-        prev->Next = block->Next;
+        prev->Length = (prev->Size() + Block->Size()) | kFree;
+        prev->Next = Block->Next;
         prev->Next->Prev = prev;
-        block = prev;
+        Block = prev;
     }
-    if (!block->Prev && block->Next->Size() == 0) {
-        DropRegion(reinterpret_cast<TRegionHead*>(reinterpret_cast<char*>(block) - kRegionHead));
+    if (!Block->Prev && Block->Next->Size() == 0) {
+        DropRegion(reinterpret_cast<TRegionHead*>(reinterpret_cast<char*>(Block) - kRegionHead));
         return;
     }
-    InsertFree(block);
+    InsertFree(Block);
 }
 
 // Large blocks ------------------------------------------------------------------
 
-void* TUndoSpaceHeap::LargeAlloc(std::size_t size)
+void* TUndoSpaceHeap::LargeAlloc(std::size_t Size)
 {
-    const std::size_t regionLength = (size + kHeader + 65536) & ~std::size_t{65535};
+    const std::size_t regionLength = (Size + kHeader + 65536) & ~std::size_t{65535};
     if (FLog)
         FLog->Committed.reserve(FLog->Committed.size() + 1);
     auto* block = static_cast<TLargeBlock*>(FArena.CommitRegion(regionLength));
@@ -472,73 +472,73 @@ void* TUndoSpaceHeap::LargeAlloc(std::size_t size)
     return reinterpret_cast<char*>(block) + kHeader;
 }
 
-void TUndoSpaceHeap::LargeFree(TLargeBlock* block)
+void TUndoSpaceHeap::LargeFree(TLargeBlock* Block)
 {
-    if (FArena.RegionLength(block) == 0)
+    if (FArena.RegionLength(Block) == 0)
         throw EInvalidPointer();
     if (FLog)
         FLog->Released.reserve(FLog->Released.size() + 1);
-    if (block->Prev)
-        block->Prev->Next = block->Next;
+    if (Block->Prev)
+        Block->Prev->Next = Block->Next;
     else
-        FRec->Large = block->Next;
-    if (block->Next)
-        block->Next->Prev = block->Prev;
+        FRec->Large = Block->Next;
+    if (Block->Next)
+        Block->Next->Prev = Block->Prev;
     if (FLog) {
-        FLog->Released.push_back(block);
+        FLog->Released.push_back(Block);
         return;
     }
     // The arena knows the region's true extent, also after an in-place growth
     // that an undo took back in the header.
-    if (!FArena.ReleaseRegion(block))
+    if (!FArena.ReleaseRegion(Block))
         throw EInvalidPointer();
 }
 
 // Realloc -----------------------------------------------------------------------
 
-void* TUndoSpaceHeap::Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, std::vector<void*>* kept)
+void* TUndoSpaceHeap::Move(void* Block, std::size_t OldUsable, std::ptrdiff_t Size, std::vector<void*>* Kept)
 {
-    if (kept)
-        kept->reserve(kept->size() + 1); // no failure after the move
-    void* moved = AllocLocked(size);
-    std::memcpy(moved, block, std::min(oldUsable, static_cast<std::size_t>(size)));
-    if (kept)
-        kept->push_back(block);
+    if (Kept)
+        Kept->reserve(Kept->size() + 1); // no failure after the move
+    void* moved = AllocLocked(Size);
+    std::memcpy(moved, Block, std::min(OldUsable, static_cast<std::size_t>(Size)));
+    if (Kept)
+        Kept->push_back(Block);
     else
-        FreeLocked(block);
+        FreeLocked(Block);
     return moved;
 }
 
-void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, std::vector<void*>* kept)
+void* TUndoSpaceHeap::Realloc(void* Block, std::ptrdiff_t Size, std::vector<void*>* Kept)
 {
     std::lock_guard lock(FMutex);
-    if (!block)
-        return AllocLocked(size);
-    if (size <= 0) {
-        KindLocked(block); // an invalid block raises before anything is kept
-        if (kept)
-            kept->push_back(block);
+    if (!Block)
+        return AllocLocked(Size);
+    if (Size <= 0) {
+        KindLocked(Block); // an invalid block raises before anything is kept
+        if (Kept)
+            Kept->push_back(Block);
         else
-            FreeLocked(block);
+            FreeLocked(Block);
         return nullptr;
     }
-    const auto n = static_cast<std::size_t>(size);
-    auto* p = static_cast<char*>(block);
-    switch (KindLocked(block)) {
+    const auto n = static_cast<std::size_t>(Size);
+    auto* p = static_cast<char*>(Block);
+    switch (KindLocked(Block)) {
     case 0: {
         const auto itemSize = reinterpret_cast<TItemHead*>(p - kItemHeader)->SizeAndFree & ~kFree;
         if (n > itemSize)
-            return Move(block, itemSize, size + 32, kept);
+            return Move(Block, itemSize, Size + 32, Kept);
         if (n + 64 < itemSize / 4)
-            return Move(block, itemSize, size, kept);
-        return block;
+            return Move(Block, itemSize, Size, Kept);
+        return Block;
     }
     case 1: {
         auto* medium = reinterpret_cast<TMediumBlock*>(p - kHeader);
         const auto length = MediumLength(n);
         const auto current = medium->Size();
         if (length == current)
-            return block;
+            return Block;
         if (length > current) {
             auto* next = medium->Next;
             if (next->IsFree() && current + next->Size() >= length) {
@@ -550,12 +550,12 @@ void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, std::vector<void
                     MediumSplit(medium, length);
                     InsertFree(medium->Next);
                 }
-                return block;
+                return Block;
             }
-            return Move(block, current - kHeader, size, kept);
+            return Move(Block, current - kHeader, Size, Kept);
         }
         if (length < kMediumShrinkToSmall)
-            return Move(block, current - kHeader, size, kept);
+            return Move(Block, current - kHeader, Size, Kept);
         if (length > current / 4) {
             if (current - length >= kReallocSplitRest) {
                 MediumSplit(medium, length);
@@ -568,24 +568,24 @@ void* TUndoSpaceHeap::Realloc(void* block, std::ptrdiff_t size, std::vector<void
                 }
                 InsertFree(tail);
             }
-            return block;
+            return Block;
         }
-        return Move(block, current - kHeader, size, kept);
+        return Move(Block, current - kHeader, Size, Kept);
     }
     default: {
         auto* large = reinterpret_cast<TLargeBlock*>(p - kHeader);
         const auto regionLength = static_cast<std::size_t>(large->RegionLength);
         if (n + kHeader <= regionLength) {
             if (n + kHeader > regionLength / 2)
-                return block;
-            return Move(block, regionLength - kHeader, size + static_cast<std::ptrdiff_t>(kHeader), kept);
+                return Block;
+            return Move(Block, regionLength - kHeader, Size + static_cast<std::ptrdiff_t>(kHeader), Kept);
         }
         const std::size_t grown = (n + kHeader + 65536) & ~std::size_t{65535};
         if (FArena.ExtendRegion(large, grown)) {
             large->RegionLength = grown;
-            return block;
+            return Block;
         }
-        return Move(block, regionLength - kHeader, size, kept);
+        return Move(Block, regionLength - kHeader, Size, Kept);
     }
     }
 }

@@ -34,30 +34,30 @@ public:
 
     enum class TBlockKind { Small, Medium, Large };
 
-    explicit TUndoSpaceHeap(TPageArena& arena);
+    explicit TUndoSpaceHeap(TPageArena& Arena);
     // Gives every region back to the arena.
     ~TUndoSpaceHeap();
     TUndoSpaceHeap(const TUndoSpaceHeap&) = delete;
     TUndoSpaceHeap& operator=(const TUndoSpaceHeap&) = delete;
 
     // nullptr for size <= 0. Raises EOutOfMemory when the arena is exhausted.
-    void* Alloc(std::ptrdiff_t size);
+    void* Alloc(std::ptrdiff_t Size);
     // nullptr is ignored; a block that is not allocated raises EInvalidPointer.
-    void Free(void* block);
+    void Free(void* Block);
     // Grows or shrinks, in place where the layout allows, else moves (contents kept
     // up to the smaller length). With `kept` a block the call would free stays
     // allocated and is appended there instead: while an undo records, no later
     // allocation may reuse it. nullptr block: Alloc. size <= 0: Free and nullptr.
-    void* Realloc(void* block, std::ptrdiff_t size, std::vector<void*>* kept = nullptr);
+    void* Realloc(void* Block, std::ptrdiff_t Size, std::vector<void*>* Kept = nullptr);
 
     // While a log is set the heap keeps its regions as TRegionLog says.
-    void SetRegionLog(TRegionLog* log) noexcept;
+    void SetRegionLog(TRegionLog* Log) noexcept;
     // Bytes the heap holds of the arena, its record and cached regions included.
     std::size_t RegionBytes() const;
 
-    TBlockKind KindOf(const void* block) const;
+    TBlockKind KindOf(const void* Block) const;
     // Bytes usable at the block.
-    std::size_t UsableSize(const void* block) const;
+    std::size_t UsableSize(const void* Block) const;
     // The heap record, for checks that it lies in registered pages.
     const void* Record() const noexcept { return FRec; }
 
@@ -68,24 +68,24 @@ private:
     struct TRegionHead;
     struct TLargeBlock;
 
-    void* AllocLocked(std::ptrdiff_t size);
-    void FreeLocked(void* block);
-    void* Move(void* block, std::size_t oldUsable, std::ptrdiff_t size, std::vector<void*>* kept);
-    int KindLocked(const void* block) const;
+    void* AllocLocked(std::ptrdiff_t Size);
+    void FreeLocked(void* Block);
+    void* Move(void* Block, std::size_t OldUsable, std::ptrdiff_t Size, std::vector<void*>* Kept);
+    int KindLocked(const void* Block) const;
 
-    void* SmallAlloc(std::size_t size);
-    void SmallFree(void* block);
-    void* MediumAlloc(std::size_t size);
-    TMediumBlock* MediumTake(std::size_t length);
-    void MediumUse(TMediumBlock* block, std::size_t length);
-    void MediumFree(TMediumBlock* block);
-    void MediumSplit(TMediumBlock* block, std::size_t length);
-    void InsertFree(TMediumBlock* block);
-    void UnlinkFree(TMediumBlock* block);
+    void* SmallAlloc(std::size_t Size);
+    void SmallFree(void* Block);
+    void* MediumAlloc(std::size_t Size);
+    TMediumBlock* MediumTake(std::size_t Length);
+    void MediumUse(TMediumBlock* Block, std::size_t Length);
+    void MediumFree(TMediumBlock* Block);
+    void MediumSplit(TMediumBlock* Block, std::size_t Length);
+    void InsertFree(TMediumBlock* Block);
+    void UnlinkFree(TMediumBlock* Block);
     TMediumBlock* NewRegion();
-    void DropRegion(TRegionHead* region);
-    void* LargeAlloc(std::size_t size);
-    void LargeFree(TLargeBlock* block);
+    void DropRegion(TRegionHead* Region);
+    void* LargeAlloc(std::size_t Size);
+    void LargeFree(TLargeBlock* Block);
 
     TPageArena& FArena;
     TRecord* FRec = nullptr;

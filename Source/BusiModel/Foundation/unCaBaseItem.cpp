@@ -43,7 +43,7 @@ const kvld::TPropInfo kBaseItemProps[] = {
     kvld::Prop<&TCaBaseItem::GetDispCode, &TCaBaseItem::SetDispCode>("DispCode"),
 };
 
-double RoundTo10Decimals(double value) { return RoundToDigit(value, -10); }
+double RoundTo10Decimals(double Value) { return RoundToDigit(Value, -10); }
 
 } // namespace
 
@@ -181,8 +181,8 @@ TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
     if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
     TObject* found = nullptr;
-    kvld::FindEntry(*list, [&](TObject* e) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(e);
+    kvld::FindEntry(*list, [&](TObject* E) {
+        auto* entry = dynamic_cast<TCaBaseItem*>(E);
         return entry && (found = entry->FindByIDPath(rest)) != nullptr;
     });
     return found;
@@ -201,8 +201,8 @@ TObject* TCaBaseItem::FindChildByIDValue(std::uint32_t ID)
     auto* list = AsIntf<IList>(this);
     if (!list)
         return nullptr;
-    return kvld::FindEntry(*list, [&](TObject* e) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(e);
+    return kvld::FindEntry(*list, [&](TObject* E) {
+        auto* entry = dynamic_cast<TCaBaseItem*>(E);
         return entry && entry->FID == ID;
     });
 }
@@ -215,8 +215,8 @@ TObject* TCaBaseItem::FindByID(std::string_view ID)
     if (!list)
         return nullptr;
     TObject* found = nullptr;
-    kvld::FindEntry(*list, [&](TObject* e) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(e);
+    kvld::FindEntry(*list, [&](TObject* E) {
+        auto* entry = dynamic_cast<TCaBaseItem*>(E);
         return entry && (found = entry->FindByID(ID)) != nullptr;
     });
     return found;
@@ -315,8 +315,8 @@ void TCaBaseItem::SetExpandedTree(bool Expanded, bool Recursive)
     if (!Recursive)
         return;
     if (auto* list = AsIntf<IList>(this))
-        kvld::ForEachEntry(*list, [&](TObject* e) {
-            if (auto* entry = dynamic_cast<IBaseItem*>(e))
+        kvld::ForEachEntry(*list, [&](TObject* E) {
+            if (auto* entry = dynamic_cast<IBaseItem*>(E))
                 Expanded ? entry->Expand(true) : entry->Collapse(true);
         });
 }
@@ -343,8 +343,8 @@ bool TCaBaseItem::CollectByClassName(std::string_view ClassName, std::vector<TOb
     }
     bool found = false;
     if (auto* list = AsIntf<IList>(this))
-        kvld::ForEachEntry(*list, [&](TObject* e) {
-            if (auto* entry = dynamic_cast<ICaBaseItem*>(e))
+        kvld::ForEachEntry(*list, [&](TObject* E) {
+            if (auto* entry = dynamic_cast<ICaBaseItem*>(E))
                 found = entry->CollectByClassName(ClassName, List) || found;
         });
     return found;

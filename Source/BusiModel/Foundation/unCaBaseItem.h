@@ -178,4 +178,4 @@ inline const TCaBaseItem* BaseItemOf(const TObject* Object)
 } // namespace kvld
 
 // Convenience: the interface T of an object, nullptr when it has none.
-template <class T> T* AsIntf(TObject* object) { return dynamic_cast<T*>(object); }
+template <class T> T* AsIntf(TObject* Object) { return dynamic_cast<T*>(Object); }

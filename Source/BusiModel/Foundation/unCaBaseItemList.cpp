@@ -22,17 +22,17 @@ TCaBaseItem& AsBaseItem(TObject* Item)
 
 // The hooks around an insertion: out of range appends, and the hooks see the
 // old Count.
-template <class Append, class InsertAt>
-void InsertWithHooks(TObject* List, int Count, int Index, TObject* Item, Append append, InsertAt insertAt)
+template <class TAppend, class TInsertAt>
+void InsertWithHooks(TObject* List, int Count, int Index, TObject* Item, TAppend Append, TInsertAt InsertAt)
 {
     TCaBaseItem& item = AsBaseItem(Item);
     if (Index < 0 || Index > Count) {
         item.BeforeInsert(List, Count);
-        append();
+        Append();
         item.AfterInsert(List, Count);
     } else {
         item.BeforeInsert(List, Index);
-        insertAt();
+        InsertAt();
         item.AfterInsert(List, Index);
     }
 }

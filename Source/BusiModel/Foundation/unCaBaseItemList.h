@@ -141,8 +141,8 @@ template <class F> TObject* FindEntry(const IList& List, F&& Match)
 // Visits every entry in index order.
 template <class F> void ForEachEntry(const IList& List, F&& Visit)
 {
-    FindEntry(List, [&](TObject* entry) {
-        Visit(entry);
+    FindEntry(List, [&](TObject* Entry) {
+        Visit(Entry);
         return false;
     });
 }

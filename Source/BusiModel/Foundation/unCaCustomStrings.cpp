@@ -607,9 +607,9 @@ void TStringList::Sort()
     if (FSorted || GetCount() < 2)
         return;
     Changing();
-    QuickSort(0, GetCount() - 1, [this](int a, int b) {
-        return CompareStrings(FList[static_cast<std::size_t>(a)].FString.view(),
-                              FList[static_cast<std::size_t>(b)].FString.view());
+    QuickSort(0, GetCount() - 1, [this](int A, int B) {
+        return CompareStrings(FList[static_cast<std::size_t>(A)].FString.view(),
+                              FList[static_cast<std::size_t>(B)].FString.view());
     });
     Changed();
 }
@@ -619,7 +619,7 @@ void TStringList::CustomSort(TStringListSortCompare Compare)
     if (FSorted || GetCount() < 2 || !Compare)
         return;
     Changing();
-    QuickSort(0, GetCount() - 1, [this, Compare](int a, int b) { return Compare(this, a, b); });
+    QuickSort(0, GetCount() - 1, [this, Compare](int A, int B) { return Compare(this, A, B); });
     Changed();
 }
 

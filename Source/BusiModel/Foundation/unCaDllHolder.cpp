@@ -17,10 +17,10 @@ template <class F> F Proc(const TCaBaseDllHolder& Holder, const char* Name)
 }
 
 // Runs a call into the library; any failure gives Fallback.
-template <class R, class Call> R Guarded(R Fallback, Call&& call)
+template <class R, class TCall> R Guarded(R Fallback, TCall&& Call)
 {
     try {
-        return call();
+        return Call();
     } catch (...) {
         return Fallback;
     }

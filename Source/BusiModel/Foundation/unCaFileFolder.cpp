@@ -17,7 +17,7 @@ constexpr auto kCopyOptions =
 
 bool IsHidden(const fs::path& Name) { return Name.native().starts_with('.'); }
 
-char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Fold(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
 
 // Wildcard match in the way of the system's file search: "*" any run, "?" one
 // byte, letters in any ASCII case; "*.*" matches every name.
@@ -63,7 +63,7 @@ std::vector<std::string> SearchPatterns(std::string_view Extensions)
             return {"*.*"};
         std::string pattern = "*" + std::string(extension);
         if (std::none_of(patterns.begin(), patterns.end(),
-                         [&](const std::string& known) { return kvld::SameText(known, pattern); }))
+                         [&](const std::string& Known) { return kvld::SameText(Known, pattern); }))
             patterns.push_back(std::move(pattern));
     }
     return patterns;

@@ -12,13 +12,13 @@ namespace {
 
 // Calls Unit for each UTF-16 code unit of a UTF-8 text; a byte that starts no
 // valid sequence counts as one unit of its own value.
-template <class F> void ForEachUtf16Unit(std::string_view text, F&& Unit)
+template <class F> void ForEachUtf16Unit(std::string_view Text, F&& Unit)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    for (std::size_t i = 0; i < text.size();) {
+    const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+    for (std::size_t i = 0; i < Text.size();) {
         const unsigned char lead = byte(i);
         std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        bool valid = n > 0 && i + n <= text.size();
+        bool valid = n > 0 && i + n <= Text.size();
         for (std::size_t k = 1; valid && k < n; ++k)
             valid = (byte(i + k) & 0xC0) == 0x80;
         if (!valid) {
@@ -94,7 +94,7 @@ void TCaHashTable::ClearAll() { FSlots.clear(); }
 std::uint32_t TCaHashTable::Hash(std::string_view Key)
 {
     std::uint32_t value = 0;
-    ForEachUtf16Unit(Key, [&](std::uint32_t unit) { value = std::rotl(value, 2) ^ unit; });
+    ForEachUtf16Unit(Key, [&](std::uint32_t Unit) { value = std::rotl(value, 2) ^ Unit; });
     return value;
 }
 

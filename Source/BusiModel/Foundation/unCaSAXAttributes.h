@@ -8,36 +8,36 @@
 // Raised when a class reads an attribute its element does not carry.
 class ECaMissingAttribute : public kvld::Exception {
 public:
-    explicit ECaMissingAttribute(std::string_view name)
-        : kvld::Exception("缺少属性\"" + std::string(name) + "\"") {}
+    explicit ECaMissingAttribute(std::string_view Name)
+        : kvld::Exception("缺少属性\"" + std::string(Name) + "\"") {}
 };
 
 class TCaSAXAttributes {
 public:
     virtual ~TCaSAXAttributes() = default;
     virtual int GetLength() const = 0;
-    virtual std::string GetLocalName(int index) const = 0;
-    virtual std::string GetValue(int index) const = 0;
+    virtual std::string GetLocalName(int Index) const = 0;
+    virtual std::string GetValue(int Index) const = 0;
     // False when the element has no such attribute.
-    virtual bool TryGetValue(std::string_view localName, std::string& value) const = 0;
+    virtual bool TryGetValue(std::string_view LocalName, std::string& Value) const = 0;
 
     // The value; raises ECaMissingAttribute when the element has no such attribute.
-    std::string GetValueFromName(std::string_view localName) const
+    std::string GetValueFromName(std::string_view LocalName) const
     {
         std::string value;
-        if (!TryGetValue(localName, value))
-            throw ECaMissingAttribute(localName);
+        if (!TryGetValue(LocalName, value))
+            throw ECaMissingAttribute(LocalName);
         return value;
     }
     // The value, or the fallback when the element has no such attribute.
-    std::string GetValueOr(std::string_view localName, std::string_view fallback) const
+    std::string GetValueOr(std::string_view LocalName, std::string_view Fallback) const
     {
         std::string value;
-        return TryGetValue(localName, value) ? value : std::string(fallback);
+        return TryGetValue(LocalName, value) ? value : std::string(Fallback);
     }
-    bool Has(std::string_view localName) const
+    bool Has(std::string_view LocalName) const
     {
         std::string value;
-        return TryGetValue(localName, value);
+        return TryGetValue(LocalName, value);
     }
 };

@@ -24,24 +24,24 @@ constexpr const char* kEndOnEmptyStack =
 constexpr const char* kTextOnEmptyStack =
     "代码编写错误\r位置：调用TCaSAXHandler.characters处;\r说明：文档尚未解析完，对象栈就变空了，可能有问题;";
 
-std::string_view View(const xmlChar* text)
+std::string_view View(const xmlChar* Text)
 {
-    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+    return Text ? std::string_view(reinterpret_cast<const char*>(Text)) : std::string_view();
 }
 
-std::string& AppendPosition(std::string& text, int Line, int Column)
+std::string& AppendPosition(std::string& Text, int Line, int Column)
 {
-    text += "\r错误位置: 第";
-    text += std::to_string(Line);
-    text += "行, 第";
-    text += std::to_string(Column);
-    text += "列";
-    return text;
+    Text += "\r错误位置: 第";
+    Text += std::to_string(Line);
+    Text += "行, 第";
+    Text += std::to_string(Column);
+    Text += "列";
+    return Text;
 }
 
-std::string ReaderMessage(std::string_view kind, int Line, int Column, std::string_view Message, int Code)
+std::string ReaderMessage(std::string_view Kind, int Line, int Column, std::string_view Message, int Code)
 {
-    std::string text(kind);
+    std::string text(Kind);
     text += std::to_string(Code);
     text += ')';
     text += Message;
@@ -55,22 +55,22 @@ std::string ReaderMessage(std::string_view kind, int Line, int Column, std::stri
 // sequence a value needs decoded.
 class TSAX2Attributes final : public TCaSAXAttributes {
 public:
-    TSAX2Attributes(const xmlChar** attributes, int count) : FAttributes(attributes), FCount(count) {}
+    TSAX2Attributes(const xmlChar** Attributes, int Count) : FAttributes(Attributes), FCount(Count) {}
 
     int GetLength() const override { return FCount; }
-    std::string GetLocalName(int index) const override { return std::string(View(Field(index, 0))); }
-    std::string GetValue(int index) const override
+    std::string GetLocalName(int Index) const override { return std::string(View(Field(Index, 0))); }
+    std::string GetValue(int Index) const override
     {
         std::string value;
-        Decode(Value(index), value);
+        Decode(Value(Index), value);
         return value;
     }
-    bool TryGetValue(std::string_view localName, std::string& value) const override
+    bool TryGetValue(std::string_view LocalName, std::string& Value) const override
     {
         for (int i = 0; i < FCount; ++i) {
             // Looked up with the empty namespace: prefixed attributes do not match.
-            if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], localName)) {
-                Decode(Value(i), value);
+            if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], LocalName)) {
+                Decode(this->Value(i), Value);
                 return true;
             }
         }
@@ -79,44 +79,44 @@ public:
 
 private:
     // Compares a NUL-terminated name with a view without measuring the name first.
-    static bool SameName(const xmlChar* name, std::string_view wanted)
+    static bool SameName(const xmlChar* Name, std::string_view Wanted)
     {
-        for (const char c : wanted)
-            if (*name++ != static_cast<xmlChar>(c))
+        for (const char c : Wanted)
+            if (*Name++ != static_cast<xmlChar>(c))
                 return false;
-        return *name == 0;
+        return *Name == 0;
     }
-    const xmlChar* Field(int index, int field) const
+    const xmlChar* Field(int Index, int Field) const
     {
-        if (index < 0 || index >= FCount)
-            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", index));
-        return FAttributes[index * 5 + field];
+        if (Index < 0 || Index >= FCount)
+            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
+        return FAttributes[Index * 5 + Field];
     }
-    std::string_view Value(int index) const
+    std::string_view Value(int Index) const
     {
-        const auto* begin = reinterpret_cast<const char*>(Field(index, 3));
-        const auto* end = reinterpret_cast<const char*>(FAttributes[index * 5 + 4]);
+        const auto* begin = reinterpret_cast<const char*>(Field(Index, 3));
+        const auto* end = reinterpret_cast<const char*>(FAttributes[Index * 5 + 4]);
         return {begin, static_cast<std::size_t>(end - begin)};
     }
-    static void Decode(std::string_view raw, std::string& out)
+    static void Decode(std::string_view Raw, std::string& Out)
     {
         constexpr std::string_view amp = "&#38;";
-        std::size_t pos = raw.find('&');
+        std::size_t pos = Raw.find('&');
         if (pos == std::string_view::npos) {
-            out.assign(raw);
+            Out.assign(Raw);
             return;
         }
-        out.clear();
+        Out.clear();
         std::size_t run = 0;
-        for (; pos != std::string_view::npos; pos = raw.find('&', pos + 1)) {
-            if (raw.substr(pos, amp.size()) != amp)
+        for (; pos != std::string_view::npos; pos = Raw.find('&', pos + 1)) {
+            if (Raw.substr(pos, amp.size()) != amp)
                 continue;
-            out.append(raw.substr(run, pos - run));
-            out += '&';
+            Out.append(Raw.substr(run, pos - run));
+            Out += '&';
             run = pos + amp.size();
             pos = run - 1;
         }
-        out.append(raw.substr(run));
+        Out.append(Raw.substr(run));
     }
 
     const xmlChar** FAttributes;
@@ -138,19 +138,19 @@ struct TBufferInput {
     std::string_view Rest;
 };
 
-int ReadBuffer(void* input, char* buffer, int length)
+int ReadBuffer(void* Input, char* Buffer, int Length)
 {
-    auto& in = *static_cast<TBufferInput*>(input);
-    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(std::max(length, 0)));
-    std::memcpy(buffer, in.Rest.data(), n);
+    auto& in = *static_cast<TBufferInput*>(Input);
+    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(std::max(Length, 0)));
+    std::memcpy(Buffer, in.Rest.data(), n);
     in.Rest.remove_prefix(n);
     return static_cast<int>(n);
 }
 
-int ReadFile(void* input, char* buffer, int length)
+int ReadFile(void* Input, char* Buffer, int Length)
 {
     try {
-        return static_cast<int>(static_cast<kvld::TFileStream*>(input)->Read(buffer, length));
+        return static_cast<int>(static_cast<kvld::TFileStream*>(Input)->Read(Buffer, Length));
     } catch (...) {
         return -1;
     }
@@ -161,13 +161,13 @@ int ReadFile(void* input, char* buffer, int length)
 // The C callbacks of libxml2. No exception may cross libxml2: every failure in
 // an object or in the frame stops the parser and is kept as the parse's reason.
 struct kvld::detail::TSAXBridge {
-    static TCaSAXHandler& Handler(void* context) { return *static_cast<TCaSAXHandler*>(context); }
+    static TCaSAXHandler& Handler(void* Context) { return *static_cast<TCaSAXHandler*>(Context); }
 
-    template <class F> static void Guard(void* context, F&& call)
+    template <class F> static void Guard(void* Context, F&& Call)
     {
-        TCaSAXHandler& handler = Handler(context);
+        TCaSAXHandler& handler = Handler(Context);
         try {
-            call(handler);
+            Call(handler);
         } catch (const std::exception& e) {
             Stop(handler, e.what());
         } catch (...) {
@@ -175,77 +175,77 @@ struct kvld::detail::TSAXBridge {
         }
     }
 
-    static void Stop(TCaSAXHandler& handler, std::string_view reason)
+    static void Stop(TCaSAXHandler& Handler, std::string_view Reason)
     {
-        handler.Fail(reason);
-        if (handler.FParser)
-            xmlStopParser(static_cast<xmlParserCtxtPtr>(handler.FParser));
+        Handler.Fail(Reason);
+        if (Handler.FParser)
+            xmlStopParser(static_cast<xmlParserCtxtPtr>(Handler.FParser));
     }
 
-    static void StartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
-                             int, const xmlChar**, int attributeCount, int, const xmlChar** attributes)
+    static void StartElement(void* Context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                             int, const xmlChar**, int AttributeCount, int, const xmlChar** attributes)
     {
-        Guard(context, [&](TCaSAXHandler& handler) {
-            const TSAX2Attributes list(attributes, attributeCount);
+        Guard(Context, [&](TCaSAXHandler& Handler) {
+            const TSAX2Attributes list(attributes, AttributeCount);
             const std::string_view name = View(localName);
             if (prefix) {
                 std::string qname(View(prefix));
                 qname += ':';
                 qname += name;
-                handler.startElement(View(uri), name, qname, list);
+                Handler.startElement(View(uri), name, qname, list);
             } else {
-                handler.startElement(View(uri), name, name, list);
+                Handler.startElement(View(uri), name, name, list);
             }
         });
     }
 
-    static void EndElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri)
+    static void EndElement(void* Context, const xmlChar* LocalName, const xmlChar*, const xmlChar* uri)
     {
         // The qualified name is not looked at by the frame.
-        Guard(context, [&](TCaSAXHandler& handler) { handler.endElement(View(uri), View(localName), View(localName)); });
+        Guard(Context, [&](TCaSAXHandler& Handler) { Handler.endElement(View(uri), View(LocalName), View(LocalName)); });
     }
 
-    static void Characters(void* context, const xmlChar* text, int length)
+    static void Characters(void* Context, const xmlChar* text, int Length)
     {
-        Guard(context, [&](TCaSAXHandler& handler) {
-            handler.characters({reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)});
+        Guard(Context, [&](TCaSAXHandler& Handler) {
+            Handler.characters({reinterpret_cast<const char*>(text), static_cast<std::size_t>(Length)});
         });
     }
 
-    static void Error(void* context, xmlErrorPtr error)
+    static void Error(void* Context, xmlErrorPtr Error)
     {
-        if (!context || !error)
+        if (!Context || !Error)
             return;
-        Guard(context, [&](TCaSAXHandler& handler) {
-            std::string_view message = error->message ? std::string_view(error->message) : std::string_view();
+        Guard(Context, [&](TCaSAXHandler& Handler) {
+            std::string_view message = Error->message ? std::string_view(Error->message) : std::string_view();
             while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
                 message.remove_suffix(1);
-            switch (error->level) {
-            case XML_ERR_WARNING: handler.ignorableWarning(error->line, error->int2, message, error->code); break;
-            case XML_ERR_ERROR: handler.error(error->line, error->int2, message, error->code); break;
-            default: handler.fatalError(error->line, error->int2, message, error->code); break;
+            switch (Error->level) {
+            case XML_ERR_WARNING: Handler.ignorableWarning(Error->line, Error->int2, message, Error->code); break;
+            case XML_ERR_ERROR: Handler.error(Error->line, Error->int2, message, Error->code); break;
+            default: Handler.fatalError(Error->line, Error->int2, message, Error->code); break;
             }
         });
     }
 
     // A declared entity could pull in outside files or expand without bound:
     // documents that declare any are refused.
-    static void RefuseEntity(void* context)
+    static void RefuseEntity(void* Context)
     {
-        TCaSAXHandler& handler = Handler(context);
+        TCaSAXHandler& handler = Handler(Context);
         auto* parser = static_cast<xmlParserCtxtPtr>(handler.FParser);
         const int line = parser && parser->input ? parser->input->line : 0;
         const int column = parser && parser->input ? parser->input->col : 0;
         std::string text = "文件声明了实体，不予读取";
         Stop(handler, AppendPosition(text, line, column));
     }
-    static void EntityDecl(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+    static void EntityDecl(void* Context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
     {
-        RefuseEntity(context);
+        RefuseEntity(Context);
     }
-    static void UnparsedEntityDecl(void* context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*)
+    static void UnparsedEntityDecl(void* Context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*)
     {
-        RefuseEntity(context);
+        RefuseEntity(Context);
     }
 };
 
@@ -429,7 +429,7 @@ std::string_view CleanSAXText(std::string_view Text, std::string& Buffer)
         const std::string_view rest = std::string_view(Buffer).substr(in);
         const auto* hit = rest.front() == '&'
             ? std::find_if(std::begin(entities), std::end(entities),
-                           [&](const TEntity& e) { return rest.starts_with(e.Text); })
+                           [&](const TEntity& E) { return rest.starts_with(E.Text); })
             : std::end(entities);
         if (hit != std::end(entities)) {
             Buffer[out++] = hit->Character;

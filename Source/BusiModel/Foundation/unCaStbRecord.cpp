@@ -29,14 +29,14 @@ constexpr const char* kFieldElement = "字段";
 constexpr const char* kRecordElement = "数据";
 
 // Empty after trimming blanks and control characters.
-bool IsBlankText(std::string_view text)
+bool IsBlankText(std::string_view Text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) <= ' '; });
 }
 
-void AppendAttr(std::string& text, std::string_view code, std::string_view value) { AppendXmlAttr(text, code, value); }
+void AppendAttr(std::string& Text, std::string_view Code, std::string_view Value) { AppendXmlAttr(Text, Code, Value); }
 
-void WriteStream(kvld::TStream* stream, std::string_view text) { WriteXmlText(stream, text, XmlOutputEncoding()); }
+void WriteStream(kvld::TStream* Stream, std::string_view Text) { WriteXmlText(Stream, Text, XmlOutputEncoding()); }
 
 const kvld::TPropInfo kFieldProps[] = {
     kvld::Prop<&TCaStbField::GetName, &TCaStbField::SetName>("Name"),
@@ -321,9 +321,9 @@ void TCaStbRecordSet::SwapRecords(int First, int Second)
 int TCaStbRecordSet::SortByField(std::string_view Name)
 {
     const int field = IndexOfField(Name);
-    auto greater = [field](const TCaStbRecord* a, const TCaStbRecord* b) {
-        const std::string x = a->GetValue(field);
-        const std::string y = b->GetValue(field);
+    auto greater = [field](const TCaStbRecord* A, const TCaStbRecord* B) {
+        const std::string x = A->GetValue(field);
+        const std::string y = B->GetValue(field);
         double dx = 0, dy = 0;
         if (kvld::TryStrToFloat(x, dx) && kvld::TryStrToFloat(y, dy))
             return dx > dy;

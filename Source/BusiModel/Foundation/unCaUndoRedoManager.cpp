@@ -49,15 +49,15 @@ constexpr bool kStrictByDefault = true;
 // them one by one).
 class TDeltaData {
 public:
-    explicit TDeltaData(std::pmr::memory_resource* memory) : FMemory(memory) {}
+    explicit TDeltaData(std::pmr::memory_resource* Memory) : FMemory(Memory) {}
     ~TDeltaData() { clear(); }
     TDeltaData(const TDeltaData&) = delete;
     TDeltaData& operator=(const TDeltaData&) = delete;
 
-    void append(const unsigned char* bytes, std::size_t length)
+    void append(const unsigned char* Bytes, std::size_t Length)
     {
-        if (FSize + length > FCapacity) {
-            const std::size_t capacity = std::max({FCapacity * 2, FSize + length, std::size_t{4096}});
+        if (FSize + Length > FCapacity) {
+            const std::size_t capacity = std::max({FCapacity * 2, FSize + Length, std::size_t{4096}});
             auto* grown = static_cast<unsigned char*>(FMemory->allocate(capacity, 1));
             if (FSize)
                 std::memcpy(grown, FData, FSize);
@@ -66,8 +66,8 @@ public:
             FData = grown;
             FCapacity = capacity;
         }
-        std::memcpy(FData + FSize, bytes, length);
-        FSize += length;
+        std::memcpy(FData + FSize, Bytes, Length);
+        FSize += Length;
     }
     void clear() noexcept
     {
@@ -104,7 +104,7 @@ struct TCreatedObject {
 };
 
 struct TCaUndoRedoManager::TTransaction {
-    explicit TTransaction(std::pmr::memory_resource* memory) : Data(memory) {}
+    explicit TTransaction(std::pmr::memory_resource* Memory) : Data(Memory) {}
 
     int Serial = 0;
     std::string Caption;
@@ -123,9 +123,9 @@ struct TCaUndoRedoManager::TTransaction {
     // Regions the heap took and large regions it would have given back meanwhile.
     kvld::TRegionLog Regions;
 
-    std::span<const unsigned char> DeltaOf(const TPageDelta& delta) const
+    std::span<const unsigned char> DeltaOf(const TPageDelta& Delta) const
     {
-        return {Data.data() + delta.Offset, delta.Length};
+        return {Data.data() + Delta.Offset, Delta.Length};
     }
 };
 
@@ -140,21 +140,21 @@ struct TCaUndoRedoManager::TSpace {
 // The page heap as the memory resource of the page containers.
 class TCaUndoRedoManager::TPageResource final : public kvld::TPageHeapResource {
 public:
-    explicit TPageResource(TCaUndoRedoManager& manager) : FManager(manager), FArena(*manager.FArena) {}
-    bool Contains(const void* address) const noexcept override { return FArena.IsRegistered(address); }
+    explicit TPageResource(TCaUndoRedoManager& Manager) : FManager(Manager), FArena(*Manager.FArena) {}
+    bool Contains(const void* Address) const noexcept override { return FArena.IsRegistered(Address); }
 
 private:
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    void* do_allocate(std::size_t Bytes, std::size_t Alignment) override
     {
-        if (alignment > 16)
+        if (Alignment > 16)
             throw std::bad_alloc();
-        void* block = FManager.AllocInSpace(bytes ? bytes : 1, 1);
+        void* block = FManager.AllocInSpace(Bytes ? Bytes : 1, 1);
         if (!block)
             throw std::bad_alloc();
         return block;
     }
-    void do_deallocate(void* block, std::size_t, std::size_t) override { FManager.FreeInSpace(block, 1); }
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    void do_deallocate(void* Block, std::size_t, std::size_t) override { FManager.FreeInSpace(Block, 1); }
+    bool do_is_equal(const std::pmr::memory_resource& Other) const noexcept override { return this == &Other; }
 
     TCaUndoRedoManager& FManager;
     kvld::TPageArena& FArena;
@@ -202,9 +202,9 @@ void TCaUndoRedoManager::ResetDefaultSpace()
     FCurrentSpace = 1;
 }
 
-TCaUndoRedoManager::TSpace* TCaUndoRedoManager::FindSpace(std::uint32_t space) const
+TCaUndoRedoManager::TSpace* TCaUndoRedoManager::FindSpace(std::uint32_t Space) const
 {
-    auto it = FSpaces.find(space);
+    auto it = FSpaces.find(Space);
     return it == FSpaces.end() ? nullptr : it->second.get();
 }
 
@@ -216,9 +216,9 @@ TCaUndoRedoManager::TTransaction* TCaUndoRedoManager::OpenTransaction() const
     return space->UndoStack.back().get();
 }
 
-void TCaUndoRedoManager::CloseSpace(TSpace& space)
+void TCaUndoRedoManager::CloseSpace(TSpace& Space)
 {
-    space.Open = false;
+    Space.Open = false;
     FRecording = false;
     FHeap->SetRegionLog(nullptr);
     ProtectPages();
@@ -231,8 +231,8 @@ void TCaUndoRedoManager::CloseSpace(TSpace& space)
 
 bool TCaUndoRedoManager::HistoryEmpty() const
 {
-    return std::all_of(FSpaces.begin(), FSpaces.end(), [](const auto& s) {
-        return !s.second->Open && s.second->UndoStack.empty() && s.second->RedoStack.empty();
+    return std::all_of(FSpaces.begin(), FSpaces.end(), [](const auto& S) {
+        return !S.second->Open && S.second->UndoStack.empty() && S.second->RedoStack.empty();
     });
 }
 
@@ -248,7 +248,7 @@ void TCaUndoRedoManager::ClearAll()
 {
     FClearing = true;
     try {
-        const bool anyOpen = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; });
+        const bool anyOpen = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; });
         if (!anyOpen) {
             ProtectPages();
             for (auto& [number, space] : FSpaces) {
@@ -273,21 +273,21 @@ void TCaUndoRedoManager::ClearAll()
 
 // Transactions ----------------------------------------------------------------
 
-TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view caption, std::uint32_t number)
+TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view Caption, std::uint32_t Number)
 {
     if (FNonUndoable)
         return kvld::kUndoDone;
     if (FSpaceCounter == 0 && FSpaces.empty())
         ResetDefaultSpace();
-    auto* space = FindSpace(number);
+    auto* space = FindSpace(Number);
     if (!space)
         return kvld::kUndoNoSpace;
     if (space->Open)
         return kvld::kUndoSpaceOpen;
-    FCurrentSpace = number;
+    FCurrentSpace = Number;
     auto transaction = std::make_unique<TTransaction>(FDeltaMemory);
     transaction->Serial = ++FTransactionCounter;
-    transaction->Caption = caption;
+    transaction->Caption = Caption;
     transaction->Scope = FHooks->TransactionScope();
     // While suspended nothing is recorded: the edit cannot be undone.
     transaction->Lost = FSuspended;
@@ -301,51 +301,51 @@ TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view caption, std::ui
     return kvld::kUndoDone;
 }
 
-void TCaUndoRedoManager::StoreDelta(TTransaction& transaction, char* page, const char* before)
+void TCaUndoRedoManager::StoreDelta(TTransaction& Transaction, char* Page, const char* Before)
 {
     unsigned char encoded[kvld::kMaxPageDelta];
     kvld::TPageDigests digests;
-    const std::size_t length = kvld::EncodePageDelta(before, page, encoded, &digests);
+    const std::size_t length = kvld::EncodePageDelta(Before, Page, encoded, &digests);
     if (length == 0)
         return; // written with what was there
-    auto& data = transaction.Data;
+    auto& data = Transaction.Data;
     const auto offset = static_cast<std::uint32_t>(data.size());
-    transaction.Pages.reserve(transaction.Pages.size() + 1);
+    Transaction.Pages.reserve(Transaction.Pages.size() + 1);
     data.append(encoded, length);
-    transaction.Pages.push_back(
-        {page, digests.Before, digests.After, offset, static_cast<std::uint32_t>(length)});
+    Transaction.Pages.push_back(
+        {Page, digests.Before, digests.After, offset, static_cast<std::uint32_t>(length)});
 }
 
 // The space whose open transaction is to be ended, or null with the code that
 // answers why not.
-TCaUndoRedoManager::TSpace* TCaUndoRedoManager::SpaceToEnd(std::uint32_t number, TUndoCode& code) const
+TCaUndoRedoManager::TSpace* TCaUndoRedoManager::SpaceToEnd(std::uint32_t Number, TUndoCode& Code) const
 {
-    auto* space = FindSpace(number);
-    code = FSuspended           ? kvld::kUndoSuspended
+    auto* space = FindSpace(Number);
+    Code = FSuspended           ? kvld::kUndoSuspended
            : !space             ? kvld::kUndoNoSpace
            : !space->Open       ? kvld::kUndoSpaceClosed
            : space->UndoStack.empty() ? kvld::kUndoStackEmpty
                                       : kvld::kUndoDone;
-    return code ? nullptr : space;
+    return Code ? nullptr : space;
 }
 
-void TCaUndoRedoManager::FreePending(TTransaction& into)
+void TCaUndoRedoManager::FreePending(TTransaction& Into)
 {
     // Inside the recording: the frees are part of this transaction's pages, and
     // undoing it makes the blocks allocated (and dead) again.
-    into.Flushed.reserve(into.Flushed.size() + FPendingFree.size());
+    Into.Flushed.reserve(Into.Flushed.size() + FPendingFree.size());
     while (!FPendingFree.empty()) {
         void* block = FPendingFree.back();
         FPendingFree.pop_back();
-        into.Flushed.push_back(block);
+        Into.Flushed.push_back(block);
         FHeap->Free(block);
     }
 }
 
-TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
+TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t Number)
 {
     TUndoCode code;
-    auto* space = SpaceToEnd(number, code);
+    auto* space = SpaceToEnd(Number, code);
     if (!space)
         return code;
     auto& stack = space->UndoStack;
@@ -364,9 +364,9 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
         lost = true;
     }
     try {
-        FRecorder->Finish([&](char* page, const char* before) {
+        FRecorder->Finish([&](char* Page, const char* Before) {
             if (!lost)
-                StoreDelta(transaction, page, before);
+                StoreDelta(transaction, Page, Before);
         });
     } catch (...) {
         lost = true; // the recorder is clean again; the deltas are incomplete
@@ -379,7 +379,7 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
     transaction.Created.clear();
     transaction.CreatedIndex.clear();
     CloseSpace(*space);
-    DiscardRedo(number);
+    DiscardRedo(Number);
     // An undo limit of 0 keeps not even this one.
     if (FUndoLimit <= 0 && !stack.empty()) {
         DropApplied(*stack.front());
@@ -387,36 +387,36 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t number)
     }
     if (lost) {
         // Older deltas lead to states the model no longer passes through.
-        DiscardUndo(number);
+        DiscardUndo(Number);
         FHooks->ShowMessage(kLostMessage);
     }
     FreePendingWithoutHistory();
     return kvld::kUndoDone;
 }
 
-void TCaUndoRedoManager::DestroyCreated(TTransaction& transaction)
+void TCaUndoRedoManager::DestroyCreated(TTransaction& Transaction)
 {
     // Oldest first; owners come before what they created, and whatever an owner
     // frees is forgotten on the way, so each object is destroyed once.
-    for (std::size_t i = 0; i < transaction.Created.size(); ++i) {
-        const auto entry = transaction.Created[i];
+    for (std::size_t i = 0; i < Transaction.Created.size(); ++i) {
+        const auto entry = Transaction.Created[i];
         if (!entry.Object)
             continue;
-        transaction.Created[i].Object = nullptr;
-        transaction.CreatedIndex.erase(entry.Memory);
+        Transaction.Created[i].Object = nullptr;
+        Transaction.CreatedIndex.erase(entry.Memory);
         try {
             delete entry.Object;
         } catch (...) {
         }
     }
-    transaction.Created.clear();
-    transaction.CreatedIndex.clear();
+    Transaction.Created.clear();
+    Transaction.CreatedIndex.clear();
 }
 
-TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
+TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
 {
     TUndoCode code;
-    auto* space = SpaceToEnd(number, code);
+    auto* space = SpaceToEnd(Number, code);
     if (!space)
         return code;
     auto& transaction = *space->UndoStack.back();
@@ -427,8 +427,8 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
         DropApplied(transaction);
         space->UndoStack.pop_back();
         CloseSpace(*space);
-        DiscardRedo(number);
-        DiscardUndo(number);
+        DiscardRedo(Number);
+        DiscardUndo(Number);
         throw kvld::Exception("undo pages lost in cancel backup");
     };
     if (transaction.Lost || FRecorder->Lost())
@@ -437,7 +437,7 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
     if (FRecorder->Lost())
         abandon();
     Restored();
-    FRecorder->Finish([](char* page, const char* before) { std::memcpy(page, before, kPageSize); });
+    FRecorder->Finish([](char* Page, const char* Before) { std::memcpy(Page, Before, kPageSize); });
     // The restored heap knows nothing of the regions taken meanwhile.
     auto committed = std::move(transaction.Regions.Committed);
     space->UndoStack.pop_back();
@@ -447,40 +447,40 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t number)
     return kvld::kUndoDone;
 }
 
-bool TCaUndoRedoManager::CheckDeltas(const TTransaction& transaction, bool undo) const
+bool TCaUndoRedoManager::CheckDeltas(const TTransaction& Transaction, bool undo) const
 {
-    return std::all_of(transaction.Pages.begin(), transaction.Pages.end(), [&](const TPageDelta& delta) {
-        return FArena->IsRegistered(delta.Page) && kvld::CheckPageDelta(transaction.DeltaOf(delta)) &&
-               kvld::PageDigest(delta.Page) == (undo ? delta.After : delta.Before);
+    return std::all_of(Transaction.Pages.begin(), Transaction.Pages.end(), [&](const TPageDelta& Delta) {
+        return FArena->IsRegistered(Delta.Page) && kvld::CheckPageDelta(Transaction.DeltaOf(Delta)) &&
+               kvld::PageDigest(Delta.Page) == (undo ? Delta.After : Delta.Before);
     });
 }
 
-void TCaUndoRedoManager::ApplyDeltas(const TTransaction& transaction)
+void TCaUndoRedoManager::ApplyDeltas(const TTransaction& Transaction)
 {
-    for (const auto& delta : transaction.Pages)
-        kvld::ApplyPageDelta(transaction.DeltaOf(delta), delta.Page);
+    for (const auto& delta : Transaction.Pages)
+        kvld::ApplyPageDelta(Transaction.DeltaOf(delta), delta.Page);
 }
 
 namespace {
 // InUndoRedo is set while a transaction is applied, also when it fails.
 struct TInUndoRedo {
     bool& Flag;
-    explicit TInUndoRedo(bool& flag) : Flag(flag) { Flag = true; }
+    explicit TInUndoRedo(bool& Flag) : Flag(Flag) { Flag = true; }
     ~TInUndoRedo() { Flag = false; }
 };
 } // namespace
 
 // Undo takes from the undo stack, Redo from the redo stack; the same deltas serve
 // both. Only the redo stack is trimmed.
-TUndoCode TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
+TUndoCode TCaUndoRedoManager::Step(std::uint32_t Number, bool Undo)
 {
-    auto* space = FindSpace(number);
+    auto* space = FindSpace(Number);
     if (!space)
         return kvld::kUndoNoSpace;
     if (space->Open)
         return kvld::kUndoSpaceOpen;
-    auto& from = undo ? space->UndoStack : space->RedoStack;
-    auto& to = undo ? space->RedoStack : space->UndoStack;
+    auto& from = Undo ? space->UndoStack : space->RedoStack;
+    auto& to = Undo ? space->RedoStack : space->UndoStack;
     if (from.empty())
         return kvld::kUndoStackEmpty;
     TInUndoRedo guard(FInUndoRedo);
@@ -489,7 +489,7 @@ TUndoCode TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
         throw kvld::Exception(kApplyFailed);
     };
     // Every page and every delta first: a failure leaves the model untouched.
-    if (!CheckDeltas(*from.back(), undo))
+    if (!CheckDeltas(*from.back(), Undo))
         fail();
     const std::string scope = from.back()->Scope;
     FHooks->PrepareUndoRedo(scope);
@@ -504,7 +504,7 @@ TUndoCode TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
         ProtectPages();
     to.push_back(std::move(from.back()));
     from.pop_back();
-    if (undo && static_cast<int>(to.size()) > FUndoLimit) {
+    if (Undo && static_cast<int>(to.size()) > FUndoLimit) {
         DropUndone(*to.front());
         to.pop_front();
     }
@@ -512,40 +512,40 @@ TUndoCode TCaUndoRedoManager::Step(std::uint32_t number, bool undo)
     return kvld::kUndoDone;
 }
 
-TUndoCode TCaUndoRedoManager::Undo(std::uint32_t number) { return Step(number, true); }
+TUndoCode TCaUndoRedoManager::Undo(std::uint32_t Number) { return Step(Number, true); }
 
-TUndoCode TCaUndoRedoManager::Redo(std::uint32_t number) { return Step(number, false); }
+TUndoCode TCaUndoRedoManager::Redo(std::uint32_t Number) { return Step(Number, false); }
 
-bool TCaUndoRedoManager::CanStep(std::uint32_t number, bool undo) const
+bool TCaUndoRedoManager::CanStep(std::uint32_t Number, bool Undo) const
 {
-    auto* space = FindSpace(number);
+    auto* space = FindSpace(Number);
     if (FSuspended || !space)
         return false;
-    const auto& stack = undo ? space->UndoStack : space->RedoStack;
+    const auto& stack = Undo ? space->UndoStack : space->RedoStack;
     return stack.size() > 1 || (stack.size() == 1 && !space->Open);
 }
 
-bool TCaUndoRedoManager::CanUndo(std::uint32_t number) const { return CanStep(number, true); }
+bool TCaUndoRedoManager::CanUndo(std::uint32_t Number) const { return CanStep(Number, true); }
 
-bool TCaUndoRedoManager::CanRedo(std::uint32_t number) const { return CanStep(number, false); }
+bool TCaUndoRedoManager::CanRedo(std::uint32_t Number) const { return CanStep(Number, false); }
 
-void TCaUndoRedoManager::DropApplied(TTransaction& transaction)
+void TCaUndoRedoManager::DropApplied(TTransaction& Transaction)
 {
-    FPendingFree.insert(FPendingFree.end(), transaction.Freed.begin(), transaction.Freed.end());
-    transaction.Freed.clear();
-    FReleaseRegions.insert(FReleaseRegions.end(), transaction.Regions.Released.begin(),
-                           transaction.Regions.Released.end());
-    transaction.Regions.Released.clear();
+    FPendingFree.insert(FPendingFree.end(), Transaction.Freed.begin(), Transaction.Freed.end());
+    Transaction.Freed.clear();
+    FReleaseRegions.insert(FReleaseRegions.end(), Transaction.Regions.Released.begin(),
+                           Transaction.Regions.Released.end());
+    Transaction.Regions.Released.clear();
 }
 
-void TCaUndoRedoManager::DropUndone(TTransaction& transaction)
+void TCaUndoRedoManager::DropUndone(TTransaction& Transaction)
 {
-    FPendingFree.insert(FPendingFree.end(), transaction.Flushed.begin(), transaction.Flushed.end());
-    transaction.Flushed.clear();
+    FPendingFree.insert(FPendingFree.end(), Transaction.Flushed.begin(), Transaction.Flushed.end());
+    Transaction.Flushed.clear();
     // Taken by the undone edit: the model as it is now never used them.
-    for (void* region : transaction.Regions.Committed)
+    for (void* region : Transaction.Regions.Committed)
         FArena->ReleaseRegion(region);
-    transaction.Regions.Committed.clear();
+    Transaction.Regions.Committed.clear();
 }
 
 void TCaUndoRedoManager::FreePendingWithoutHistory()
@@ -565,7 +565,7 @@ void TCaUndoRedoManager::FreePendingWithoutHistory()
         if (guarded)
             ProtectPages();
     }
-    const bool open = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; });
+    const bool open = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; });
     if (!open) {
         for (void* region : FReleaseRegions)
             FArena->ReleaseRegion(region);
@@ -574,24 +574,24 @@ void TCaUndoRedoManager::FreePendingWithoutHistory()
 }
 
 // Discarded transactions are freed at once: nothing can apply their deltas any more.
-TUndoCode TCaUndoRedoManager::Discard(std::uint32_t number, bool undo)
+TUndoCode TCaUndoRedoManager::Discard(std::uint32_t Number, bool Undo)
 {
-    auto* space = FindSpace(number);
+    auto* space = FindSpace(Number);
     if (!space)
         return kvld::kUndoNoSpace;
     if (space->Open)
         return kvld::kUndoSpaceOpen;
-    auto& stack = undo ? space->UndoStack : space->RedoStack;
+    auto& stack = Undo ? space->UndoStack : space->RedoStack;
     for (auto& transaction : stack)
-        undo ? DropApplied(*transaction) : DropUndone(*transaction);
+        Undo ? DropApplied(*transaction) : DropUndone(*transaction);
     stack.clear();
     FreePendingWithoutHistory();
     return kvld::kUndoDone;
 }
 
-TUndoCode TCaUndoRedoManager::DiscardRedo(std::uint32_t number) { return Discard(number, false); }
+TUndoCode TCaUndoRedoManager::DiscardRedo(std::uint32_t Number) { return Discard(Number, false); }
 
-TUndoCode TCaUndoRedoManager::DiscardUndo(std::uint32_t number) { return Discard(number, true); }
+TUndoCode TCaUndoRedoManager::DiscardUndo(std::uint32_t Number) { return Discard(Number, true); }
 
 TUndoCode TCaUndoRedoManager::ClearHistory()
 {
@@ -599,12 +599,12 @@ TUndoCode TCaUndoRedoManager::ClearHistory()
     return DiscardUndo(1);
 }
 
-const std::vector<std::string>* TCaUndoRedoManager::Captions(std::uint32_t number, bool undo)
+const std::vector<std::string>* TCaUndoRedoManager::Captions(std::uint32_t Number, bool Undo)
 {
-    auto* space = FindSpace(number);
+    auto* space = FindSpace(Number);
     if (!space)
         throw kvld::EListError("Item not found");
-    const auto& stack = undo ? space->UndoStack : space->RedoStack;
+    const auto& stack = Undo ? space->UndoStack : space->RedoStack;
     if (space->Open || stack.empty())
         return nullptr;
     FCaptions.clear();
@@ -613,27 +613,27 @@ const std::vector<std::string>* TCaUndoRedoManager::Captions(std::uint32_t numbe
     return &FCaptions;
 }
 
-const std::vector<std::string>* TCaUndoRedoManager::GetUndoCaptions(std::uint32_t space) { return Captions(space, true); }
+const std::vector<std::string>* TCaUndoRedoManager::GetUndoCaptions(std::uint32_t Space) { return Captions(Space, true); }
 
-const std::vector<std::string>* TCaUndoRedoManager::GetRedoCaptions(std::uint32_t space) { return Captions(space, false); }
+const std::vector<std::string>* TCaUndoRedoManager::GetRedoCaptions(std::uint32_t Space) { return Captions(Space, false); }
 
-void TCaUndoRedoManager::SetTransactionScope(std::string_view scope)
+void TCaUndoRedoManager::SetTransactionScope(std::string_view Scope)
 {
     auto* space = FindSpace(FCurrentSpace);
     if (space && !space->UndoStack.empty())
-        space->UndoStack.back()->Scope = scope;
+        space->UndoStack.back()->Scope = Scope;
 }
 
-int TCaUndoRedoManager::GetLastTransactionSerial(std::uint32_t number) const
+int TCaUndoRedoManager::GetLastTransactionSerial(std::uint32_t Number) const
 {
-    auto* space = FindSpace(number);
+    auto* space = FindSpace(Number);
     return space && !space->UndoStack.empty() ? space->UndoStack.back()->Serial : 0;
 }
 
-int TCaUndoRedoManager::GetOpenTransactionSerial(std::uint32_t number) const
+int TCaUndoRedoManager::GetOpenTransactionSerial(std::uint32_t Number) const
 {
-    auto* space = FindSpace(number);
-    return space && space->Open ? GetLastTransactionSerial(number) : 0;
+    auto* space = FindSpace(Number);
+    return space && space->Open ? GetLastTransactionSerial(Number) : 0;
 }
 
 // Flags -------------------------------------------------------------------------
@@ -656,67 +656,67 @@ void TCaUndoRedoManager::KeepString(std::string_view) {}
 
 // Page heap -------------------------------------------------------------------
 
-void* TCaUndoRedoManager::AllocInSpace(std::size_t size, std::uint32_t space)
+void* TCaUndoRedoManager::AllocInSpace(std::size_t Size, std::uint32_t Space)
 {
-    if (!FindSpace(space))
+    if (!FindSpace(Space))
         return nullptr;
-    return FHeap->Alloc(static_cast<std::ptrdiff_t>(size));
+    return FHeap->Alloc(static_cast<std::ptrdiff_t>(Size));
 }
 
-void TCaUndoRedoManager::DeferFree(void* block)
+void TCaUndoRedoManager::DeferFree(void* Block)
 {
     try {
         auto* transaction = FRecording ? OpenTransaction() : nullptr;
-        (transaction ? transaction->Freed : FPendingFree).push_back(block);
+        (transaction ? transaction->Freed : FPendingFree).push_back(Block);
     } catch (...) {
         // No room to remember it: the block stays allocated for good.
     }
 }
 
-void* TCaUndoRedoManager::ReallocInSpace(void* block, std::size_t size, std::uint32_t space)
+void* TCaUndoRedoManager::ReallocInSpace(void* Block, std::size_t Size, std::uint32_t Space)
 {
-    if (!block)
-        return AllocInSpace(size, space);
-    if (!FindSpace(space))
-        return block;
+    if (!Block)
+        return AllocInSpace(Size, Space);
+    if (!FindSpace(Space))
+        return Block;
     if (FNonUndoable || FClearing || HistoryEmpty())
-        return FHeap->Realloc(block, static_cast<std::ptrdiff_t>(size));
+        return FHeap->Realloc(Block, static_cast<std::ptrdiff_t>(Size));
     std::vector<void*> kept;
-    void* result = FHeap->Realloc(block, static_cast<std::ptrdiff_t>(size), &kept);
+    void* result = FHeap->Realloc(Block, static_cast<std::ptrdiff_t>(Size), &kept);
     for (void* old : kept)
         DeferFree(old);
     return result;
 }
 
-void TCaUndoRedoManager::FreeInSpace(void* block, std::uint32_t space)
+void TCaUndoRedoManager::FreeInSpace(void* Block, std::uint32_t Space)
 {
-    if (!block || !FArena->IsRegistered(block) || !FindSpace(space))
+    if (!Block || !FArena->IsRegistered(Block) || !FindSpace(Space))
         return;
     if (FNonUndoable || FClearing || HistoryEmpty())
-        FHeap->Free(block);
+        FHeap->Free(Block);
     else
-        DeferFree(block);
+        DeferFree(Block);
 }
 
 // Created objects ---------------------------------------------------------------
 
-void TCaUndoRedoManager::RegisterTrackedClass(const kvld::TClassInfo& info)
+void TCaUndoRedoManager::RegisterTrackedClass(const kvld::TClassInfo& Info)
 {
-    if (std::find(FTrackedClasses.begin(), FTrackedClasses.end(), &info) == FTrackedClasses.end())
-        FTrackedClasses.push_back(&info);
+    if (std::find(FTrackedClasses.begin(), FTrackedClasses.end(), &Info) == FTrackedClasses.end())
+        FTrackedClasses.push_back(&Info);
     FTrackedCache.clear();
 }
 
-bool TCaUndoRedoManager::IsTracked(const kvld::TClassInfo& info)
+bool TCaUndoRedoManager::IsTracked(const kvld::TClassInfo& Info)
 {
-    auto [it, inserted] = FTrackedCache.emplace(&info, false);
+    auto [it, inserted] = FTrackedCache.emplace(&Info, false);
     if (inserted)
         it->second = std::any_of(FTrackedClasses.begin(), FTrackedClasses.end(),
-                                 [&](const kvld::TClassInfo* tracked) { return info.InheritsFrom(*tracked); });
+                                 [&](const kvld::TClassInfo* Tracked) { return Info.InheritsFrom(*Tracked); });
     return it->second;
 }
 
-void TCaUndoRedoManager::NoteCreating(void* memory, const kvld::TClassInfo& info) noexcept
+void TCaUndoRedoManager::NoteCreating(void* Memory, const kvld::TClassInfo& Info) noexcept
 {
     // Nothing accumulates while suspended or non-undoable.
     if (!FRecording || FNonUndoable || FSuspended)
@@ -725,44 +725,44 @@ void TCaUndoRedoManager::NoteCreating(void* memory, const kvld::TClassInfo& info
     if (!transaction)
         return;
     try {
-        if (!IsTracked(info))
+        if (!IsTracked(Info))
             return;
-        transaction->CreatedIndex[memory] = transaction->Created.size();
-        transaction->Created.push_back({memory, nullptr});
+        transaction->CreatedIndex[Memory] = transaction->Created.size();
+        transaction->Created.push_back({Memory, nullptr});
     } catch (...) {
         transaction->Lost = true; // a rollback could not free it
     }
 }
 
-void TCaUndoRedoManager::NoteCreated(void* memory, TCaUndoRedoObject* object) noexcept
+void TCaUndoRedoManager::NoteCreated(void* Memory, TCaUndoRedoObject* Object) noexcept
 {
     auto* transaction = FRecording ? OpenTransaction() : nullptr;
     if (!transaction)
         return;
-    auto it = transaction->CreatedIndex.find(memory);
+    auto it = transaction->CreatedIndex.find(Memory);
     if (it != transaction->CreatedIndex.end())
-        transaction->Created[it->second].Object = object;
+        transaction->Created[it->second].Object = Object;
 }
 
-void TCaUndoRedoManager::ForgetCreated(void* memory) noexcept
+void TCaUndoRedoManager::ForgetCreated(void* Memory) noexcept
 {
     auto* transaction = FRecording ? OpenTransaction() : nullptr;
     if (!transaction || transaction->CreatedIndex.empty())
         return;
-    auto it = transaction->CreatedIndex.find(memory);
+    auto it = transaction->CreatedIndex.find(Memory);
     if (it == transaction->CreatedIndex.end())
         return;
     transaction->Created[it->second] = {nullptr, nullptr};
     transaction->CreatedIndex.erase(it);
 }
 
-void TCaUndoRedoManager::RecordCreatedObject(TCaUndoRedoObject* object)
+void TCaUndoRedoManager::RecordCreatedObject(TCaUndoRedoObject* Object)
 {
-    if (!object)
+    if (!Object)
         return;
-    void* memory = dynamic_cast<void*>(object);
-    NoteCreating(memory, object->ClassInfo());
-    NoteCreated(memory, object);
+    void* memory = dynamic_cast<void*>(Object);
+    NoteCreating(memory, Object->ClassInfo());
+    NoteCreated(memory, Object);
 }
 
 // Pages -------------------------------------------------------------------------
@@ -781,15 +781,15 @@ void TCaUndoRedoManager::ProtectPages()
             transaction->Lost = true; // its writes to the pages left open go unrecorded
 }
 
-bool TCaUndoRedoManager::SetPageBackend(kvld::TPageRecorderKind kind)
+bool TCaUndoRedoManager::SetPageBackend(kvld::TPageRecorderKind Kind)
 {
-    if (std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; }))
+    if (std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; }))
         return false;
-    if (FRecorder->Kind() == kind)
+    if (FRecorder->Kind() == Kind)
         return true;
     FRecorder.reset();
     FArena->ProtectAll(false);
-    FRecorder = kvld::MakePageRecorder(kind, *FArena);
+    FRecorder = kvld::MakePageRecorder(Kind, *FArena);
     FRecorder->SetCopyLimit(FCopyLimit);
     FRecorder->SetStrict(FStrict);
     ProtectPages();
@@ -798,10 +798,10 @@ bool TCaUndoRedoManager::SetPageBackend(kvld::TPageRecorderKind kind)
 
 kvld::TPageRecorderKind TCaUndoRedoManager::PageBackend() const { return FRecorder->Kind(); }
 
-void TCaUndoRedoManager::SetPageCopyLimit(std::size_t pages)
+void TCaUndoRedoManager::SetPageCopyLimit(std::size_t Pages)
 {
-    FCopyLimit = pages;
-    FRecorder->SetCopyLimit(pages);
+    FCopyLimit = Pages;
+    FRecorder->SetCopyLimit(Pages);
 }
 
 std::size_t TCaUndoRedoManager::DeltaBytes() const
@@ -827,20 +827,20 @@ std::size_t TCaUndoRedoManager::PageHeapBytes() const
     return total;
 }
 
-void TCaUndoRedoManager::SetDeltaMemory(std::pmr::memory_resource* memory)
+void TCaUndoRedoManager::SetDeltaMemory(std::pmr::memory_resource* Memory)
 {
-    FDeltaMemory = memory ? memory : std::pmr::new_delete_resource();
+    FDeltaMemory = Memory ? Memory : std::pmr::new_delete_resource();
 }
 
-void TCaUndoRedoManager::SetStrictPages(bool value)
+void TCaUndoRedoManager::SetStrictPages(bool Value)
 {
-    FStrict = value;
-    FRecorder->SetStrict(value);
-    if (!std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& s) { return s.second->Open; }))
+    FStrict = Value;
+    FRecorder->SetStrict(Value);
+    if (!std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; }))
         ProtectPages();
 }
 
-void TCaUndoRedoManager::SetHooks(kvld::TUndoRedoHooks* hooks) { FHooks = hooks ? hooks : &FDefaultHooks; }
+void TCaUndoRedoManager::SetHooks(kvld::TUndoRedoHooks* Hooks) { FHooks = Hooks ? Hooks : &FDefaultHooks; }
 
 // Non-undoable scope ------------------------------------------------------------
 

@@ -84,42 +84,42 @@ public:
     TCaUndoRedoManager& operator=(const TCaUndoRedoManager&) = delete;
 
     // Transactions ------------------------------------------------------------
-    kvld::TUndoCode BeginTransaction(std::string_view caption, std::uint32_t space);
+    kvld::TUndoCode BeginTransaction(std::string_view Caption, std::uint32_t Space);
     // A commit whose deltas cannot be stored (or whose recording missed writes)
     // still ends the transaction (0): the edit stands, the history is cleared and
     // the user is told.
-    kvld::TUndoCode CommitTransaction(std::uint32_t space);
-    kvld::TUndoCode RollbackTransaction(std::uint32_t space);
+    kvld::TUndoCode CommitTransaction(std::uint32_t Space);
+    kvld::TUndoCode RollbackTransaction(std::uint32_t Space);
     // A page that does not hold the state the transaction's delta was made against,
     // or a delta that cannot be read: nothing changes, the history is cleared and
     // kvld::Exception("virtual protect failed in apply delta") is raised.
-    kvld::TUndoCode Undo(std::uint32_t space);
-    kvld::TUndoCode Redo(std::uint32_t space);
-    bool CanUndo(std::uint32_t space) const;
-    bool CanRedo(std::uint32_t space) const;
-    kvld::TUndoCode DiscardRedo(std::uint32_t space);
-    kvld::TUndoCode DiscardUndo(std::uint32_t space);
+    kvld::TUndoCode Undo(std::uint32_t Space);
+    kvld::TUndoCode Redo(std::uint32_t Space);
+    bool CanUndo(std::uint32_t Space) const;
+    bool CanRedo(std::uint32_t Space) const;
+    kvld::TUndoCode DiscardRedo(std::uint32_t Space);
+    kvld::TUndoCode DiscardUndo(std::uint32_t Space);
     // DiscardRedo(1), then the code of DiscardUndo(1).
     kvld::TUndoCode ClearHistory();
     // Captions of the newest 20 transactions, newest first; owned by the manager and
     // valid until the next call. nullptr when the space is open or the stack empty;
     // a missing space raises EListError.
-    const std::vector<std::string>* GetUndoCaptions(std::uint32_t space);
-    const std::vector<std::string>* GetRedoCaptions(std::uint32_t space);
+    const std::vector<std::string>* GetUndoCaptions(std::uint32_t Space);
+    const std::vector<std::string>* GetRedoCaptions(std::uint32_t Space);
     // Scope of the top transaction of the current space ("%ALL%": the whole project).
-    void SetTransactionScope(std::string_view scope);
+    void SetTransactionScope(std::string_view Scope);
     // Serial of the top of the undo stack; 0 when the space is missing or the stack
     // empty. GetOpenTransactionSerial: 0 as well unless the space is open.
-    int GetLastTransactionSerial(std::uint32_t space) const;
-    int GetOpenTransactionSerial(std::uint32_t space) const;
+    int GetLastTransactionSerial(std::uint32_t Space) const;
+    int GetOpenTransactionSerial(std::uint32_t Space) const;
 
     // Flags --------------------------------------------------------------------
     // Recording and not suspended.
     bool IsRecording() const { return FRecording && !FSuspended; }
     bool Suspended() const { return FSuspended; }
-    void SetSuspended(bool value) { FSuspended = value; }
+    void SetSuspended(bool Value) { FSuspended = Value; }
     int UndoLimit() const { return FUndoLimit; }
-    void SetUndoLimit(int value) { FUndoLimit = value; }
+    void SetUndoLimit(int Value) { FUndoLimit = Value; }
     bool NonUndoable() const { return FNonUndoable; }
     bool Clearing() const { return FClearing; }
     bool InUndoRedo() const { return FInUndoRedo; }
@@ -133,32 +133,32 @@ public:
 
     // Old text values stay alive while a page image may still refer to them.
     // Texts of page objects live in the pages themselves, so nothing is kept.
-    void KeepString(std::string_view text);
+    void KeepString(std::string_view Text);
 
     // Page heap ----------------------------------------------------------------
     // Every caller passes space 1. nullptr for a missing space.
-    void* AllocInSpace(std::size_t size, std::uint32_t space);
-    void* ReallocInSpace(void* block, std::size_t size, std::uint32_t space);
-    void* Realloc(void* block, std::size_t size) { return ReallocInSpace(block, size, 1); }
+    void* AllocInSpace(std::size_t Size, std::uint32_t Space);
+    void* ReallocInSpace(void* Block, std::size_t Size, std::uint32_t Space);
+    void* Realloc(void* Block, std::size_t Size) { return ReallocInSpace(Block, Size, 1); }
     // Frees a block at once only while non-undoable or clearing (or without any
     // history); otherwise it stays allocated for the page images and returns to
     // the heap once the transaction that freed it can no longer be undone
     // (trimmed or discarded), inside the next recording.
-    void FreeInSpace(void* block, std::uint32_t space);
-    void FreeInstanceMemory(void* block) { FreeInSpace(block, 1); }
+    void FreeInSpace(void* Block, std::uint32_t Space);
+    void FreeInstanceMemory(void* Block) { FreeInSpace(Block, 1); }
 
     // Created objects ----------------------------------------------------------
     // Objects of the tracked classes (and their descendants) created while a
     // transaction records are destroyed when it is rolled back. The subsystems
     // register their classes at start-up.
-    void RegisterTrackedClass(const kvld::TClassInfo& info);
-    void RecordCreatedObject(TCaUndoRedoObject* object);
+    void RegisterTrackedClass(const kvld::TClassInfo& Info);
+    void RecordCreatedObject(TCaUndoRedoObject* Object);
     // kvld::NewObject notes the memory before construction (owners are older than
     // what their constructors create), the object after; every model object's
     // memory is forgotten when it is freed, so no object is destroyed twice.
-    void NoteCreating(void* memory, const kvld::TClassInfo& info) noexcept;
-    void NoteCreated(void* memory, TCaUndoRedoObject* object) noexcept;
-    void ForgetCreated(void* memory) noexcept;
+    void NoteCreating(void* Memory, const kvld::TClassInfo& Info) noexcept;
+    void NoteCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
+    void ForgetCreated(void* Memory) noexcept;
 
     // Pages --------------------------------------------------------------------
     // Read-only while recording, else read/write. A failure is shown to the user;
@@ -168,14 +168,14 @@ public:
     // Write faults (default) or snapshots (for valgrind and debuggers; also chosen
     // by the environment variable KVLD_UNDO_PAGES=snapshot). Only while no space
     // is open; false otherwise.
-    bool SetPageBackend(kvld::TPageRecorderKind kind);
+    bool SetPageBackend(kvld::TPageRecorderKind Kind);
     kvld::TPageRecorderKind PageBackend() const;
     // The most pages one transaction may record before it becomes non-undoable.
-    void SetPageCopyLimit(std::size_t pages);
+    void SetPageCopyLimit(std::size_t Pages);
     // Strict pages: read-only also between transactions (outside non-undoable
     // mode), so that a write there faults where it happens. On by default in
     // builds with assertions.
-    void SetStrictPages(bool value);
+    void SetStrictPages(bool Value);
     bool StrictPages() const { return FStrict; }
     // Pages the open transaction has recorded so far (0 without one).
     std::size_t OpenTransactionPages() const;
@@ -184,7 +184,7 @@ public:
     // Bytes of the arena the page heap holds (its regions, cached ones included).
     std::size_t PageHeapBytes() const;
     // Where the deltas of new transactions are kept (nullptr: the ordinary heap).
-    void SetDeltaMemory(std::pmr::memory_resource* memory);
+    void SetDeltaMemory(std::pmr::memory_resource* Memory);
 
     // The values read caches keep outside the pages; forgotten whenever pages are
     // written back.
@@ -193,7 +193,7 @@ public:
     // Open kvld::TTransactionScope levels.
     int& ScopeDepth() { return FScopeDepth; }
 
-    void SetHooks(kvld::TUndoRedoHooks* hooks);
+    void SetHooks(kvld::TUndoRedoHooks* Hooks);
     // Frees every space with its history (nothing while a space is open) and
     // starts again with space 1.
     void ClearAll();
@@ -203,33 +203,33 @@ private:
     struct TSpace;
 
     void ResetDefaultSpace();
-    TSpace* FindSpace(std::uint32_t space) const;
+    TSpace* FindSpace(std::uint32_t Space) const;
     TTransaction* OpenTransaction() const;
-    TSpace* SpaceToEnd(std::uint32_t space, kvld::TUndoCode& code) const;
-    void CloseSpace(TSpace& space);
-    void StoreDelta(TTransaction& transaction, char* page, const char* before);
-    bool CheckDeltas(const TTransaction& transaction, bool undo) const;
-    void ApplyDeltas(const TTransaction& transaction);
-    kvld::TUndoCode Step(std::uint32_t space, bool undo);
-    bool CanStep(std::uint32_t space, bool undo) const;
-    kvld::TUndoCode Discard(std::uint32_t space, bool undo);
+    TSpace* SpaceToEnd(std::uint32_t Space, kvld::TUndoCode& Code) const;
+    void CloseSpace(TSpace& Space);
+    void StoreDelta(TTransaction& Transaction, char* Page, const char* Before);
+    bool CheckDeltas(const TTransaction& Transaction, bool Undo) const;
+    void ApplyDeltas(const TTransaction& Transaction);
+    kvld::TUndoCode Step(std::uint32_t Space, bool Undo);
+    bool CanStep(std::uint32_t Space, bool Undo) const;
+    kvld::TUndoCode Discard(std::uint32_t Space, bool Undo);
     // A transaction leaves the history applied (trimmed, undo discarded) or undone
     // (redo discarded): what it kept allocated or committed for its page images
     // goes back.
-    void DropApplied(TTransaction& transaction);
-    void DropUndone(TTransaction& transaction);
-    void DeferFree(void* block);
+    void DropApplied(TTransaction& Transaction);
+    void DropUndone(TTransaction& Transaction);
+    void DeferFree(void* Block);
     // Frees the blocks waiting for their transactions when no history is left.
     void FreePendingWithoutHistory();
-    void FreePending(TTransaction& into);
+    void FreePending(TTransaction& Into);
     bool HistoryEmpty() const;
     // Pages read-only now although nothing records: strict pages between
     // transactions.
     bool PagesGuarded() const;
     void Restored();
-    void DestroyCreated(TTransaction& transaction);
-    bool IsTracked(const kvld::TClassInfo& info);
-    const std::vector<std::string>* Captions(std::uint32_t space, bool undo);
+    void DestroyCreated(TTransaction& Transaction);
+    bool IsTracked(const kvld::TClassInfo& Info);
+    const std::vector<std::string>* Captions(std::uint32_t Space, bool Undo);
 
     bool FSuspended = true;
     bool FRecording = false;

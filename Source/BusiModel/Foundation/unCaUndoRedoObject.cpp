@@ -9,44 +9,44 @@ TCaUndoRedoObject::TCaUndoRedoObject() : FInPages(kvld::IsPageAddress(this)) {}
 
 TCaUndoRedoObject::TCaUndoRedoObject(const TCaUndoRedoObject&) : TObject(), FInPages(kvld::IsPageAddress(this)) {}
 
-void TCaUndoRedoObject::operator delete(void* memory) noexcept { kvld::detail::FreeModelObject(memory); }
+void TCaUndoRedoObject::operator delete(void* Memory) noexcept { kvld::detail::FreeModelObject(Memory); }
 
 namespace kvld::detail {
 
-void* AllocModelObject(std::size_t size, bool needUndoRedo, bool& inPages)
+void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, bool& InPages)
 {
     auto& manager = TCaUndoRedoManager::GetInstance();
-    if (needUndoRedo && manager.IsRecording()) {
-        if (void* block = manager.AllocInSpace(size, 1)) {
-            inPages = true;
+    if (NeedUndoRedo && manager.IsRecording()) {
+        if (void* block = manager.AllocInSpace(Size, 1)) {
+            InPages = true;
             return block;
         }
     }
-    inPages = false;
-    return ::operator new(size);
+    InPages = false;
+    return ::operator new(Size);
 }
 
-void FreeModelObject(void* memory) noexcept
+void FreeModelObject(void* Memory) noexcept
 {
-    if (!memory)
+    if (!Memory)
         return;
     auto& manager = TCaUndoRedoManager::GetInstance();
-    manager.ForgetCreated(memory);
-    if (IsPageAddress(memory)) {
-        manager.FreeInstanceMemory(memory);
+    manager.ForgetCreated(Memory);
+    if (IsPageAddress(Memory)) {
+        manager.FreeInstanceMemory(Memory);
         return;
     }
-    ::operator delete(memory);
+    ::operator delete(Memory);
 }
 
-void NoteCreating(void* memory, const TClassInfo& info) noexcept
+void NoteCreating(void* Memory, const TClassInfo& Info) noexcept
 {
-    TCaUndoRedoManager::GetInstance().NoteCreating(memory, info);
+    TCaUndoRedoManager::GetInstance().NoteCreating(Memory, Info);
 }
 
-void RecordCreated(void* memory, TCaUndoRedoObject* object) noexcept
+void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept
 {
-    TCaUndoRedoManager::GetInstance().NoteCreated(memory, object);
+    TCaUndoRedoManager::GetInstance().NoteCreated(Memory, Object);
 }
 
 } // namespace kvld::detail

@@ -36,7 +36,7 @@ public:
     // to the heap it came from.
     static void* operator new(std::size_t) = delete;
     static void* operator new[](std::size_t) = delete;
-    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* Memory) noexcept;
 
 private:
     bool FInPages;
@@ -45,14 +45,14 @@ private:
 namespace kvld {
 
 namespace detail {
-void* AllocModelObject(std::size_t size, bool needUndoRedo, bool& inPages);
-void FreeModelObject(void* memory) noexcept;
-void NoteCreating(void* memory, const TClassInfo& info) noexcept;
-void RecordCreated(void* memory, TCaUndoRedoObject* object) noexcept;
+void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, bool& InPages);
+void FreeModelObject(void* Memory) noexcept;
+void NoteCreating(void* Memory, const TClassInfo& Info) noexcept;
+void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
 } // namespace detail
 
 // Creates a model object where the undo store wants it.
-template <class T, class... Args> T* NewObject(Args&&... args)
+template <class T, class... TArgs> T* NewObject(TArgs&&... Args)
 {
     static_assert(alignof(T) <= alignof(std::max_align_t));
     bool inPages = false;
@@ -62,7 +62,7 @@ template <class T, class... Args> T* NewObject(Args&&... args)
     detail::NoteCreating(memory, T::StaticClassInfo());
     T* object = nullptr;
     try {
-        object = ::new (memory) T(std::forward<Args>(args)...);
+        object = ::new (memory) T(std::forward<TArgs>(Args)...);
     } catch (...) {
         detail::FreeModelObject(memory);
         throw;
@@ -71,9 +71,9 @@ template <class T, class... Args> T* NewObject(Args&&... args)
     return object;
 }
 
-template <class T, class... Args> std::unique_ptr<T> MakeObject(Args&&... args)
+template <class T, class... TArgs> std::unique_ptr<T> MakeObject(TArgs&&... Args)
 {
-    return std::unique_ptr<T>(NewObject<T>(std::forward<Args>(args)...));
+    return std::unique_ptr<T>(NewObject<T>(std::forward<TArgs>(Args)...));
 }
 
 // Factory for class-information records of model classes.

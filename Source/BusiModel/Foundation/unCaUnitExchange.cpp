@@ -16,10 +16,10 @@ const kvld::TPropInfo kUnitItemProps[] = {
     kvld::Prop<&TCaUnitItem::GetStandardUnit, &TCaUnitItem::SetStandardUnit>("StandardUnit"),
 };
 
-std::string FieldText(TCaStbRecord& record, const char* field)
+std::string FieldText(TCaStbRecord& Record, const char* Field)
 {
     kvld::TVariant value;
-    record.GetProp(field, value);
+    Record.GetProp(Field, value);
     return value.AsString();
 }
 

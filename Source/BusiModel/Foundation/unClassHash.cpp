@@ -13,7 +13,7 @@ namespace {
 // starts no well-formed character stands for U+FFFD.
 std::uint32_t CodePoint(std::string_view Text, std::size_t Size)
 {
-    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(Text[i])); };
+    const auto b = [&](std::size_t I) { return static_cast<std::uint32_t>(static_cast<unsigned char>(Text[I])); };
     switch (Size) {
     case 1: return b(0) < 0x80 ? b(0) : 0xFFFD;
     case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
@@ -27,7 +27,7 @@ std::uint32_t CodePoint(std::string_view Text, std::size_t Size)
 std::uint32_t NameHashOf(std::string_view Name)
 {
     std::uint32_t h = 0;
-    const auto mix = [&h](std::uint32_t unit) { h = ((h << 2) | (h >> 30)) ^ unit; };
+    const auto mix = [&h](std::uint32_t Unit) { h = ((h << 2) | (h >> 30)) ^ Unit; };
     for (std::size_t i = 0; i < Name.size();) {
         const std::size_t size = Utf8CharSize(Name, i);
         const std::uint32_t cp = CodePoint(Name.substr(i, size), size);

@@ -92,10 +92,10 @@ private:
             return nullptr;
         return &FBuckets[HashOf(Name) % FBuckets.size()];
     }
-    static TLink Unlink(TLink& link)
+    static TLink Unlink(TLink& Link)
     {
-        TLink entry = std::move(link);
-        link = std::move(entry->Next);
+        TLink entry = std::move(Link);
+        Link = std::move(entry->Next);
         return entry;
     }
 };
