@@ -13,7 +13,7 @@ constexpr char32_t kBad = 0xFFFFFFFF;
 // The code point of the UTF-8 sequence at At, moving At past it.
 char32_t NextCodePoint(std::string_view Text, std::size_t& At)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(Text[i]); };
+    const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
     const unsigned char lead = byte(At);
     std::size_t count = 0;
     char32_t c = 0;
@@ -45,19 +45,19 @@ char32_t NextCodePoint(std::string_view Text, std::size_t& At)
     return c;
 }
 
-bool IsNameStartChar(char32_t c)
+bool IsNameStartChar(char32_t C)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (c >= 0xC0 && c <= 0xD6)
-        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
-        || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
-        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
-        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' || C == ':' || (C >= 0xC0 && C <= 0xD6)
+        || (C >= 0xD8 && C <= 0xF6) || (C >= 0xF8 && C <= 0x2FF) || (C >= 0x370 && C <= 0x37D)
+        || (C >= 0x37F && C <= 0x1FFF) || (C >= 0x200C && C <= 0x200D) || (C >= 0x2070 && C <= 0x218F)
+        || (C >= 0x2C00 && C <= 0x2FEF) || (C >= 0x3001 && C <= 0xD7FF) || (C >= 0xF900 && C <= 0xFDCF)
+        || (C >= 0xFDF0 && C <= 0xFFFD) || (C >= 0x10000 && C <= 0xEFFFF);
 }
 
-bool IsNameChar(char32_t c)
+bool IsNameChar(char32_t C)
 {
-    return IsNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
-        || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+    return IsNameStartChar(C) || C == '-' || C == '.' || (C >= '0' && C <= '9') || C == 0xB7
+        || (C >= 0x300 && C <= 0x36F) || (C >= 0x203F && C <= 0x2040);
 }
 
 } // namespace

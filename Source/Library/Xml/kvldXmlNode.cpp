@@ -26,27 +26,27 @@ namespace {
 // Any value other than UTF-8 makes WriteXmlText write the system code page.
 constexpr int kXmlEncodingGbk = 0;
 
-const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
-std::string_view S(const xmlChar* text)
+const xmlChar* X(const std::string& Text) { return reinterpret_cast<const xmlChar*>(Text.c_str()); }
+std::string_view S(const xmlChar* Text)
 {
-    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+    return Text ? std::string_view(reinterpret_cast<const char*>(Text)) : std::string_view();
 }
 
-bool IsChineseCodePage(std::string_view encoding)
+bool IsChineseCodePage(std::string_view Encoding)
 {
-    return SameText(encoding, "GB2312") || SameText(encoding, "GBK") || SameText(encoding, "GB18030");
+    return SameText(Encoding, "GB2312") || SameText(Encoding, "GBK") || SameText(Encoding, "GB18030");
 }
 
 // The encoding named in the XML declaration at the start of the bytes; empty
 // when there is none.
-std::string DeclaredEncoding(std::string_view bytes)
+std::string DeclaredEncoding(std::string_view Bytes)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    if (!bytes.starts_with("<?xml"))
+    if (Bytes.starts_with("\xEF\xBB\xBF"))
+        Bytes.remove_prefix(3);
+    if (!Bytes.starts_with("<?xml"))
         return {};
-    const auto end = bytes.find("?>");
-    const std::string_view decl = bytes.substr(0, end);
+    const auto end = Bytes.find("?>");
+    const std::string_view decl = Bytes.substr(0, end);
     auto at = decl.find("encoding");
     if (at == std::string_view::npos)
         return {};
@@ -63,74 +63,74 @@ std::string DeclaredEncoding(std::string_view bytes)
 
 // Text below a node. References to declared entities are left out rather than
 // expanded: settings files declare none, and a hostile file gains nothing.
-void AppendText(const xmlNode* node, std::string& out)
+void AppendText(const xmlNode* Node, std::string& Out)
 {
-    for (const xmlNode* child = node; child; child = child->next) {
+    for (const xmlNode* child = Node; child; child = child->next) {
         if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
-            out += S(child->content);
+            Out += S(child->content);
         else if (child->type == XML_ELEMENT_NODE)
-            AppendText(child->children, out);
+            AppendText(child->children, Out);
     }
 }
 
-const xmlAttr* FindAttr(const xmlNode* node, std::string_view name)
+const xmlAttr* FindAttr(const xmlNode* Node, std::string_view Name)
 {
-    for (const xmlAttr* attr = node->properties; attr; attr = attr->next)
-        if (S(attr->name) == name)
+    for (const xmlAttr* attr = Node->properties; attr; attr = attr->next)
+        if (S(attr->name) == Name)
             return attr;
     return nullptr;
 }
 
 // The name as written: with its namespace prefix, when it has one.
-std::string QualifiedName(const xmlNs* ns, const xmlChar* name)
+std::string QualifiedName(const xmlNs* Ns, const xmlChar* Name)
 {
     std::string text;
-    if (ns && ns->prefix) {
-        text = S(ns->prefix);
+    if (Ns && Ns->prefix) {
+        text = S(Ns->prefix);
         text += ':';
     }
-    text += S(name);
+    text += S(Name);
     return text;
 }
 
 // The shared name rule, and for a document written in GBK also a name the code
 // page holds (a name cannot take character references).
-bool IsWritableName(std::string_view name, bool gbk)
+bool IsWritableName(std::string_view Name, bool Gbk)
 {
-    return IsXmlName(name) && (!gbk || GbkToUtf8(Utf8ToGbk(name)) == name);
+    return IsXmlName(Name) && (!Gbk || GbkToUtf8(Utf8ToGbk(Name)) == Name);
 }
 
-void CheckName(std::string_view name, bool gbk)
+void CheckName(std::string_view Name, bool Gbk)
 {
-    if (!IsWritableName(name, gbk))
-        throw EWriteError("无效的XML名称\"" + std::string(name) + "\"");
+    if (!IsWritableName(Name, Gbk))
+        throw EWriteError("无效的XML名称\"" + std::string(Name) + "\"");
 }
 
 // Whether every element and attribute name below and including the node keeps
 // the rule of the writer, so that the document can be saved again.
-bool HasWritableNames(const xmlNode* node, bool gbk)
+bool HasWritableNames(const xmlNode* Node, bool Gbk)
 {
-    for (; node; node = node->next) {
-        if (node->type != XML_ELEMENT_NODE)
+    for (; Node; Node = Node->next) {
+        if (Node->type != XML_ELEMENT_NODE)
             continue;
-        if (!IsWritableName(QualifiedName(node->ns, node->name), gbk))
+        if (!IsWritableName(QualifiedName(Node->ns, Node->name), Gbk))
             return false;
-        for (const xmlAttr* attr = node->properties; attr; attr = attr->next)
-            if (!IsWritableName(QualifiedName(attr->ns, attr->name), gbk))
+        for (const xmlAttr* attr = Node->properties; attr; attr = attr->next)
+            if (!IsWritableName(QualifiedName(attr->ns, attr->name), Gbk))
                 return false;
-        for (const xmlNs* ns = node->nsDef; ns; ns = ns->next)
-            if (ns->prefix && !IsWritableName(S(ns->prefix), gbk))
+        for (const xmlNs* ns = Node->nsDef; ns; ns = ns->next)
+            if (ns->prefix && !IsWritableName(S(ns->prefix), Gbk))
                 return false;
-        if (!HasWritableNames(node->children, gbk))
+        if (!HasWritableNames(Node->children, Gbk))
             return false;
     }
     return true;
 }
 
-char32_t CodePoint(std::string_view ch)
+char32_t CodePoint(std::string_view Ch)
 {
-    const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(ch[i])); };
-    switch (ch.size()) {
+    const auto b = [&](std::size_t I) { return static_cast<char32_t>(static_cast<unsigned char>(Ch[I])); };
+    switch (Ch.size()) {
     case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
     case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
     case 4: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
@@ -140,15 +140,15 @@ char32_t CodePoint(std::string_view ch)
 
 // Characters the code page cannot hold are written as character references, so
 // that they read back instead of becoming "?".
-std::string KeepOutsideGbk(std::string text)
+std::string KeepOutsideGbk(std::string Text)
 {
-    const auto marks = [](std::string_view t) { return std::count(t.begin(), t.end(), '?'); };
-    if (marks(Utf8ToGbk(text)) == marks(text))
-        return text;
+    const auto marks = [](std::string_view T) { return std::count(T.begin(), T.end(), '?'); };
+    if (marks(Utf8ToGbk(Text)) == marks(Text))
+        return Text;
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = Utf8CharSize(text, i);
-        const std::string_view ch = std::string_view(text).substr(i, n);
+    for (std::size_t i = 0; i < Text.size();) {
+        const std::size_t n = Utf8CharSize(Text, i);
+        const std::string_view ch = std::string_view(Text).substr(i, n);
         if (n > 1 && Utf8ToGbk(ch) == "?")
             out += "&#" + std::to_string(static_cast<std::uint32_t>(CodePoint(ch))) + ";";
         else
@@ -159,60 +159,60 @@ std::string KeepOutsideGbk(std::string text)
 }
 
 // XML-escaped text, kept whole through the code page when writing GBK.
-std::string Escape(std::string_view text, bool gbk)
+std::string Escape(std::string_view Text, bool Gbk)
 {
-    return gbk ? KeepOutsideGbk(XmlEscape(text)) : XmlEscape(text);
+    return Gbk ? KeepOutsideGbk(XmlEscape(Text)) : XmlEscape(Text);
 }
 
-void WriteElement(const xmlNode* node, std::string& out, bool gbk)
+void WriteElement(const xmlNode* Node, std::string& Out, bool Gbk)
 {
     // Names are written as read, prefixes and the namespace declarations with
     // them, so that no two attributes come to share a name.
-    const std::string name = QualifiedName(node->ns, node->name);
-    CheckName(name, gbk);
-    out += '<';
-    out += name;
-    for (const xmlNs* ns = node->nsDef; ns; ns = ns->next) {
-        out += " xmlns";
+    const std::string name = QualifiedName(Node->ns, Node->name);
+    CheckName(name, Gbk);
+    Out += '<';
+    Out += name;
+    for (const xmlNs* ns = Node->nsDef; ns; ns = ns->next) {
+        Out += " xmlns";
         if (ns->prefix) {
-            CheckName(S(ns->prefix), gbk);
-            out += ':';
-            out += S(ns->prefix);
+            CheckName(S(ns->prefix), Gbk);
+            Out += ':';
+            Out += S(ns->prefix);
         }
-        out += "=\"";
-        out += Escape(S(ns->href), gbk);
-        out += '"';
+        Out += "=\"";
+        Out += Escape(S(ns->href), Gbk);
+        Out += '"';
     }
-    for (const xmlAttr* attr = node->properties; attr; attr = attr->next) {
+    for (const xmlAttr* attr = Node->properties; attr; attr = attr->next) {
         const std::string attrName = QualifiedName(attr->ns, attr->name);
-        CheckName(attrName, gbk);
+        CheckName(attrName, Gbk);
         std::string value;
         AppendText(attr->children, value);
-        out += ' ';
-        out += attrName;
-        out += "=\"";
-        out += Escape(value, gbk);
-        out += '"';
+        Out += ' ';
+        Out += attrName;
+        Out += "=\"";
+        Out += Escape(value, Gbk);
+        Out += '"';
     }
     bool open = false;
-    for (const xmlNode* child = node->children; child; child = child->next) {
+    for (const xmlNode* child = Node->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE && child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE)
             continue;
         if (!open) {
-            out += '>';
+            Out += '>';
             open = true;
         }
         if (child->type == XML_ELEMENT_NODE)
-            WriteElement(child, out, gbk);
+            WriteElement(child, Out, Gbk);
         else
-            out += Escape(S(child->content), gbk);
+            Out += Escape(S(child->content), Gbk);
     }
     if (open) {
-        out += "</";
-        out += name;
-        out += '>';
+        Out += "</";
+        Out += name;
+        Out += '>';
     } else {
-        out += "/>";
+        Out += "/>";
     }
 }
 
@@ -222,24 +222,24 @@ void WriteElement(const xmlNode* node, std::string& out, bool gbk)
 
 std::string TXmlNode::Name() const { return FNode ? std::string(S(FNode->name)) : std::string(); }
 
-bool TXmlNode::GetAttribute(std::string_view name, std::string& value) const
+bool TXmlNode::GetAttribute(std::string_view Name, std::string& Value) const
 {
-    const xmlAttr* attr = FNode ? FindAttr(FNode, name) : nullptr;
+    const xmlAttr* attr = FNode ? FindAttr(FNode, Name) : nullptr;
     if (!attr)
         return false;
-    value.clear();
-    AppendText(attr->children, value);
+    Value.clear();
+    AppendText(attr->children, Value);
     return true;
 }
 
-bool TXmlNode::HasAttribute(std::string_view name) const { return FNode && FindAttr(FNode, name); }
+bool TXmlNode::HasAttribute(std::string_view Name) const { return FNode && FindAttr(FNode, Name); }
 
-void TXmlNode::SetAttribute(std::string_view name, std::string_view value)
+void TXmlNode::SetAttribute(std::string_view Name, std::string_view Value)
 {
     if (!FNode)
         return;
     // xmlSetProp stores the value as plain text; it parses no references.
-    xmlSetProp(FNode, X(std::string(name)), X(std::string(value)));
+    xmlSetProp(FNode, X(std::string(Name)), X(std::string(Value)));
 }
 
 std::vector<TXmlNode> TXmlNode::Children() const
@@ -252,11 +252,11 @@ std::vector<TXmlNode> TXmlNode::Children() const
     return children;
 }
 
-TXmlNode TXmlNode::AddChild(std::string_view name)
+TXmlNode TXmlNode::AddChild(std::string_view Name)
 {
     if (!FNode)
         return {};
-    xmlNode* child = xmlNewDocNode(FNode->doc, nullptr, X(std::string(name)), nullptr);
+    xmlNode* child = xmlNewDocNode(FNode->doc, nullptr, X(std::string(Name)), nullptr);
     if (!child)
         throw EOutOfMemory();
     return TXmlNode(xmlAddChild(FNode, child));
@@ -270,7 +270,7 @@ std::string TXmlNode::Text() const
     return text;
 }
 
-void TXmlNode::SetText(std::string_view text)
+void TXmlNode::SetText(std::string_view Text)
 {
     if (!FNode)
         return;
@@ -278,13 +278,13 @@ void TXmlNode::SetText(std::string_view text)
         xmlUnlinkNode(child);
         xmlFreeNode(child);
     }
-    if (text.empty())
+    if (Text.empty())
         return;
-    if (text.size() > INT_MAX)
+    if (Text.size() > INT_MAX)
         throw EOutOfMemory();
     // A text node takes the characters as they are; xmlNodeSetContent would
     // parse entity references in them.
-    xmlNode* node = xmlNewDocTextLen(FNode->doc, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+    xmlNode* node = xmlNewDocTextLen(FNode->doc, reinterpret_cast<const xmlChar*>(Text.data()), static_cast<int>(Text.size()));
     if (!node)
         throw EOutOfMemory();
     xmlAddChild(FNode, node);
@@ -297,10 +297,10 @@ TXmlNode TXmlNode::Parent() const
     return TXmlNode(FNode->parent);
 }
 
-void TXmlNode::SetName(std::string_view name)
+void TXmlNode::SetName(std::string_view Name)
 {
     if (FNode)
-        xmlNodeSetName(FNode, X(std::string(name)));
+        xmlNodeSetName(FNode, X(std::string(Name)));
 }
 
 void TXmlNode::Clear()
@@ -324,20 +324,20 @@ void TXmlNode::Remove()
     FNode = nullptr;
 }
 
-void TXmlNode::MoveBefore(TXmlNode sibling)
+void TXmlNode::MoveBefore(TXmlNode Sibling)
 {
-    if (FNode && sibling.FNode && sibling.FNode != FNode && sibling.FNode->parent == FNode->parent) {
+    if (FNode && Sibling.FNode && Sibling.FNode != FNode && Sibling.FNode->parent == FNode->parent) {
         xmlUnlinkNode(FNode);
-        xmlAddPrevSibling(sibling.FNode, FNode);
+        xmlAddPrevSibling(Sibling.FNode, FNode);
     }
 }
 
 // ---- TXmlDocument ---------------------------------------------------------
 
-void TXmlDocument::TDocFree::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
+void TXmlDocument::TDocFree::operator()(_xmlDoc* Doc) const { xmlFreeDoc(Doc); }
 
-TXmlDocument::TXmlDocument(std::string_view encoding)
-    : FDoc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))), FEncoding(encoding)
+TXmlDocument::TXmlDocument(std::string_view Encoding)
+    : FDoc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))), FEncoding(Encoding)
 {
     if (!FDoc)
         throw EOutOfMemory();
@@ -345,9 +345,9 @@ TXmlDocument::TXmlDocument(std::string_view encoding)
 
 TXmlDocument::~TXmlDocument() = default;
 
-bool TXmlDocument::LoadFromFile(const std::filesystem::path& path)
+bool TXmlDocument::LoadFromFile(const std::filesystem::path& Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     if (!in)
         return false;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -356,23 +356,23 @@ bool TXmlDocument::LoadFromFile(const std::filesystem::path& path)
     return LoadFromText(bytes);
 }
 
-bool TXmlDocument::LoadFromText(std::string_view bytes)
+bool TXmlDocument::LoadFromText(std::string_view Bytes)
 {
     // No XML_PARSE_NOENT (entities stay references), no DTD loading, no network,
     // and no XML_PARSE_HUGE, so libxml2's limits on depth and expansion hold.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    std::string encoding = DeclaredEncoding(bytes);
+    std::string encoding = DeclaredEncoding(Bytes);
     xmlDoc* doc = nullptr;
     if (IsChineseCodePage(encoding)) {
-        const std::string text = GbkToUtf8(bytes);
+        const std::string text = GbkToUtf8(Bytes);
         if (text.size() > INT_MAX)
             return false;
         doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                             options | XML_PARSE_IGNORE_ENC);
     } else {
-        if (bytes.size() > INT_MAX)
+        if (Bytes.size() > INT_MAX)
             return false;
-        doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
+        doc = xmlReadMemory(Bytes.data(), static_cast<int>(Bytes.size()), nullptr, nullptr, options);
     }
     if (!doc)
         return false;
@@ -396,9 +396,9 @@ bool TXmlDocument::LoadFromText(std::string_view bytes)
 
 TXmlNode TXmlDocument::Root() const { return TXmlNode(xmlDocGetRootElement(FDoc.get())); }
 
-TXmlNode TXmlDocument::CreateRoot(std::string_view name)
+TXmlNode TXmlDocument::CreateRoot(std::string_view Name)
 {
-    xmlNode* root = xmlNewDocNode(FDoc.get(), nullptr, X(std::string(name)), nullptr);
+    xmlNode* root = xmlNewDocNode(FDoc.get(), nullptr, X(std::string(Name)), nullptr);
     if (!root)
         throw EOutOfMemory();
     if (xmlNode* old = xmlDocSetRootElement(FDoc.get(), root)) {
@@ -415,7 +415,7 @@ std::string TXmlDocument::SaveToText() const
     return stream.Text();
 }
 
-void TXmlDocument::SaveToStream(TStream& stream) const
+void TXmlDocument::SaveToStream(TStream& Stream) const
 {
     const bool gbk = IsChineseCodePage(FEncoding);
     // Every other document is written in UTF-8, and says so: a file read in some
@@ -425,9 +425,9 @@ void TXmlDocument::SaveToStream(TStream& stream) const
     if (const xmlNode* root = xmlDocGetRootElement(FDoc.get()))
         WriteElement(root, text, gbk);
     text += "\r\n";
-    WriteXmlText(&stream, text, gbk ? kXmlEncodingGbk : kXmlEncodingUtf8);
+    WriteXmlText(&Stream, text, gbk ? kXmlEncodingGbk : kXmlEncodingUtf8);
 }
 
-void TXmlDocument::SaveToFile(const std::filesystem::path& path) const { ReplaceFileContent(path, SaveToText()); }
+void TXmlDocument::SaveToFile(const std::filesystem::path& Path) const { ReplaceFileContent(Path, SaveToText()); }
 
 } // namespace kvld

@@ -4,7 +4,7 @@
 
 KVLD_DEFINE_CLASS(TCaStringStack, TObject, &kvld::NewOnHeap<TCaStringStack>, {})
 
-const std::string& TCaStringStack::Push(std::string_view text) { return FItems.emplace_back(text); }
+const std::string& TCaStringStack::Push(std::string_view Text) { return FItems.emplace_back(Text); }
 
 std::string TCaStringStack::Pop()
 {

@@ -9,7 +9,7 @@
 class TCaStringStack : public TObject {
     KVLD_CLASS(TCaStringStack, TObject)
 
-    const std::string& Push(std::string_view text);
+    const std::string& Push(std::string_view Text);
     // The top text, removed; empty when the stack is empty.
     std::string Pop();
     // The top text; raises the silent abort on an empty stack.

@@ -13,55 +13,55 @@
 
 int XmlOutputEncoding() { return kXmlEncodingUtf8; }
 
-kvld::TVariant TextToVariant(std::string_view text) { return kvld::TVariant(text); }
+kvld::TVariant TextToVariant(std::string_view Text) { return kvld::TVariant(Text); }
 
-std::string VariantToText(const kvld::TVariant& value) { return value.AsString(); }
+std::string VariantToText(const kvld::TVariant& Value) { return Value.AsString(); }
 
-bool XmlStrToBool(std::string_view text) { return kvld::SameText(text, "T") || kvld::SameText(text, "TRUE"); }
+bool XmlStrToBool(std::string_view Text) { return kvld::SameText(Text, "T") || kvld::SameText(Text, "TRUE"); }
 
-const char* XmlBoolToStr(bool value) { return value ? "T" : "F"; }
+const char* XmlBoolToStr(bool Value) { return Value ? "T" : "F"; }
 
-std::string XmlIntToStr(std::int32_t value) { return std::to_string(value); }
+std::string XmlIntToStr(std::int32_t Value) { return std::to_string(Value); }
 
-std::string XmlInt64ToStr(std::int64_t value) { return std::to_string(value); }
+std::string XmlInt64ToStr(std::int64_t Value) { return std::to_string(Value); }
 
-std::string XmlFloatToStr(double value) { return kvld::FloatToStr(value); }
+std::string XmlFloatToStr(double Value) { return kvld::FloatToStr(Value); }
 
-double XmlStrToFloat(std::string_view text)
+double XmlStrToFloat(std::string_view Text)
 {
-    if (kvld::SameText(text, "NAN")) {
+    if (kvld::SameText(Text, "NAN")) {
         // The quiet NaN with the sign bit set, as the stored files carry it.
         constexpr std::uint64_t bits = 0xFFF8000000000000ull;
         double nan = 0;
         std::memcpy(&nan, &bits, sizeof nan);
         return nan;
     }
-    if (kvld::SameText(text, "INF"))
+    if (kvld::SameText(Text, "INF"))
         return std::numeric_limits<double>::infinity();
-    if (kvld::SameText(text, "-INF"))
+    if (kvld::SameText(Text, "-INF"))
         return -std::numeric_limits<double>::infinity();
     double value = 0;
-    return kvld::TryStrToFloat(text, value) ? value : 0.0;
+    return kvld::TryStrToFloat(Text, value) ? value : 0.0;
 }
 
-bool TryXmlStrToFloat(std::string_view text, double& value)
+bool TryXmlStrToFloat(std::string_view Text, double& Value)
 {
-    if (kvld::SameText(text, "NAN") || kvld::SameText(text, "INF") || kvld::SameText(text, "-INF")) {
-        value = XmlStrToFloat(text);
+    if (kvld::SameText(Text, "NAN") || kvld::SameText(Text, "INF") || kvld::SameText(Text, "-INF")) {
+        Value = XmlStrToFloat(Text);
         return true;
     }
-    return kvld::TryStrToFloat(text, value);
+    return kvld::TryStrToFloat(Text, Value);
 }
 
-std::string XmlEscape(std::string_view text)
+std::string XmlEscape(std::string_view Text)
 {
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(Text.size() + Text.size() / 8);
     std::size_t run = 0; // start of the current run of unchanged bytes
-    auto flush = [&](std::size_t end) { out.append(text.substr(run, end - run)); };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    auto flush = [&](std::size_t End) { out.append(Text.substr(run, End - run)); };
+    for (std::size_t i = 0; i < Text.size(); ++i) {
         const char* entity = nullptr;
-        switch (text[i]) {
+        switch (Text[i]) {
         case '&': entity = "&amp;"; break;
         case '<': entity = "&lt;"; break;
         case '>': entity = "&gt;"; break;
@@ -71,7 +71,7 @@ std::string XmlEscape(std::string_view text)
         case '\n': entity = "&#10;"; break;
         case '\t': entity = "&#9;"; break;
         default:
-            if (static_cast<unsigned char>(text[i]) < 0x20)
+            if (static_cast<unsigned char>(Text[i]) < 0x20)
                 entity = " ";
             break;
         }
@@ -81,7 +81,7 @@ std::string XmlEscape(std::string_view text)
             run = i + 1;
         }
     }
-    flush(text.size());
+    flush(Text.size());
     return out;
 }
 
@@ -94,31 +94,31 @@ void AppendXmlAttr(std::string& Text, std::string_view Code, std::string_view Va
     Text += '"';
 }
 
-void WriteAnsiToStream(kvld::TStream* stream, std::string_view bytes)
+void WriteAnsiToStream(kvld::TStream* Stream, std::string_view Bytes)
 {
-    if (bytes.empty())
+    if (Bytes.empty())
         return;
-    if (!stream)
+    if (!Stream)
         throw kvld::EWriteError("传入参数Stream不能为空指针!");
     std::int64_t written = 0;
     try {
-        written = stream->Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+        written = Stream->Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     } catch (...) {
         throw kvld::EWriteError("保存时发生异常,请检查系统盘磁盘空间是否足够!");
     }
-    if (written < static_cast<std::int64_t>(bytes.size()))
+    if (written < static_cast<std::int64_t>(Bytes.size()))
         throw kvld::EWriteError("磁盘空间不足,保存时发生异常!");
-    if (written > static_cast<std::int64_t>(bytes.size()))
+    if (written > static_cast<std::int64_t>(Bytes.size()))
         throw kvld::EWriteError("保存时发生异常,请保证存储媒介能正常使用!");
 }
 
-void WriteXmlText(kvld::TStream* stream, std::string_view text, int encoding)
+void WriteXmlText(kvld::TStream* Stream, std::string_view Text, int Encoding)
 {
     // Model text is UTF-8 already; the code page is made only at this boundary.
-    if (encoding == kXmlEncodingUtf8)
-        WriteAnsiToStream(stream, text);
+    if (Encoding == kXmlEncodingUtf8)
+        WriteAnsiToStream(Stream, Text);
     else
-        WriteAnsiToStream(stream, kvld::Utf8ToGbk(text));
+        WriteAnsiToStream(Stream, kvld::Utf8ToGbk(Text));
 }
 
 namespace {
@@ -128,7 +128,7 @@ constexpr std::int64_t kChunk = 1024;
 // Restores a stream's position when it goes out of scope.
 class TKeepPosition {
 public:
-    explicit TKeepPosition(kvld::TStream& stream) : FStream(stream), FPosition(stream.Position()) {}
+    explicit TKeepPosition(kvld::TStream& Stream) : FStream(Stream), FPosition(Stream.Position()) {}
     ~TKeepPosition() { FStream.SetPosition(FPosition); }
     TKeepPosition(const TKeepPosition&) = delete;
     TKeepPosition& operator=(const TKeepPosition&) = delete;
@@ -140,93 +140,93 @@ private:
 
 // The offset just behind the first occurrence of text at or after from; -1 when
 // absent. Leaves the position at from.
-std::int64_t FindBehind(kvld::TStream& stream, std::int64_t from, std::string_view text)
+std::int64_t FindBehind(kvld::TStream& Stream, std::int64_t From, std::string_view Text)
 {
-    stream.SetPosition(from);
-    const auto at = FindTextInStream(stream, text);
-    return at < 0 ? -1 : at + static_cast<std::int64_t>(text.size());
+    Stream.SetPosition(From);
+    const auto at = FindTextInStream(Stream, Text);
+    return at < 0 ? -1 : at + static_cast<std::int64_t>(Text.size());
 }
 
 } // namespace
 
-std::int64_t FindTextInStream(kvld::TStream& stream, std::string_view text)
+std::int64_t FindTextInStream(kvld::TStream& Stream, std::string_view Text)
 {
-    if (text.empty())
+    if (Text.empty())
         return -1;
-    TKeepPosition keep(stream);
-    const auto length = static_cast<std::int64_t>(text.size());
-    const auto size = stream.Size();
+    TKeepPosition keep(Stream);
+    const auto length = static_cast<std::int64_t>(Text.size());
+    const auto size = Stream.Size();
     // A chunk holds at least two lengths of the text, so that stepping back to
     // catch a match across the chunk boundary always moves on.
     std::vector<char> buffer(static_cast<std::size_t>(std::max(kChunk, 2 * length)));
     while (true) {
-        const auto chunkStart = stream.Position();
-        const auto n = stream.Read(buffer.data(), static_cast<std::int64_t>(buffer.size()));
+        const auto chunkStart = Stream.Position();
+        const auto n = Stream.Read(buffer.data(), static_cast<std::int64_t>(buffer.size()));
         if (n <= 0)
             return -1;
-        const auto at = std::string_view(buffer.data(), static_cast<std::size_t>(n)).find(text);
+        const auto at = std::string_view(buffer.data(), static_cast<std::size_t>(n)).find(Text);
         if (at != std::string_view::npos)
             return chunkStart + static_cast<std::int64_t>(at);
-        const auto here = stream.Position();
+        const auto here = Stream.Position();
         if (here > length - 1 && here < size)
-            stream.Seek(-(length - 1), kvld::TSeekOrigin::Current);
+            Stream.Seek(-(length - 1), kvld::TSeekOrigin::Current);
     }
 }
 
-int CopyStreamRange(kvld::TStream& source, kvld::TStream& target, std::int64_t end, std::int64_t start)
+int CopyStreamRange(kvld::TStream& Source, kvld::TStream& Target, std::int64_t End, std::int64_t Start)
 {
-    TKeepPosition keep(source);
-    source.SetPosition(start);
+    TKeepPosition keep(Source);
+    Source.SetPosition(Start);
     char buffer[kChunk];
-    for (auto left = end - start; left > 0;) {
-        const auto n = source.Read(buffer, std::min(left, kChunk));
+    for (auto left = End - Start; left > 0;) {
+        const auto n = Source.Read(buffer, std::min(left, kChunk));
         if (n <= 0)
             break;
-        WriteAnsiToStream(&target, std::string_view(buffer, static_cast<std::size_t>(n)));
+        WriteAnsiToStream(&Target, std::string_view(buffer, static_cast<std::size_t>(n)));
         left -= n;
     }
     return 0;
 }
 
-std::string ReadStreamAttr(kvld::TStream& stream, std::string_view name)
+std::string ReadStreamAttr(kvld::TStream& Stream, std::string_view Name)
 {
-    TKeepPosition keep(stream);
-    const auto start = FindBehind(stream, stream.Position(), std::string(name) + "=\"");
+    TKeepPosition keep(Stream);
+    const auto start = FindBehind(Stream, Stream.Position(), std::string(Name) + "=\"");
     if (start < 0)
         return {};
-    const auto end = FindBehind(stream, start, "\"");
+    const auto end = FindBehind(Stream, start, "\"");
     if (end < 0)
         return {};
     std::string value(static_cast<std::size_t>(end - 1 - start), '\0');
-    stream.SetPosition(start);
-    value.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, stream.Read(value.data(), end - 1 - start))));
+    Stream.SetPosition(start);
+    value.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, Stream.Read(value.data(), end - 1 - start))));
     return value;
 }
 
-bool ReadStreamAttrBool(kvld::TStream& stream, std::string_view name)
+bool ReadStreamAttrBool(kvld::TStream& Stream, std::string_view Name)
 {
-    return kvld::SameText(ReadStreamAttr(stream, name), "T");
+    return kvld::SameText(ReadStreamAttr(Stream, Name), "T");
 }
 
-int ExtractStreamElement(kvld::TStream& source, kvld::TStream& target, std::string_view name)
+int ExtractStreamElement(kvld::TStream& Source, kvld::TStream& Target, std::string_view Name)
 {
-    TKeepPosition keepSource(source);
-    const auto start = FindBehind(source, source.Position(), "<" + std::string(name));
+    TKeepPosition keepSource(Source);
+    const auto start = FindBehind(Source, Source.Position(), "<" + std::string(Name));
     if (start < 0)
         return 0;
-    const auto end = FindBehind(source, start, ">");
+    const auto end = FindBehind(Source, start, ">");
     if (end < 0)
         return 0;
-    TKeepPosition keepTarget(target);
-    CopyStreamRange(source, target, end - 1, start);
+    TKeepPosition keepTarget(Target);
+    CopyStreamRange(Source, Target, end - 1, start);
     return 0;
 }
 
-void WriteStreamAttrBool(kvld::TStream& stream, std::string_view marker, bool flag)
+void WriteStreamAttrBool(kvld::TStream& Stream, std::string_view Marker, bool Flag)
 {
-    const auto at = FindBehind(stream, stream.Position(), marker);
+    const auto at = FindBehind(Stream, Stream.Position(), Marker);
     if (at < 0)
         return;
-    stream.SetPosition(at);
-    WriteAnsiToStream(&stream, XmlBoolToStr(flag));
+    Stream.SetPosition(at);
+    WriteAnsiToStream(&Stream, XmlBoolToStr(Flag));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Present(const kvld::TXmlNode* node) { return node && !node->IsNull(); }
+bool Present(const kvld::TXmlNode* Node) { return Node && !Node->IsNull(); }
 
 } // namespace
 
