@@ -31,50 +31,50 @@ constexpr TBuiltin Builtins[] = {
     {"_LOGN", 2, false}, {"_EXP", 1, false},  {"_MAX3", 3, true},  {"_MIN3", 3, true}, {"_IF", 3, true},
 };
 
-double Max2(double a, double b) { return a > b ? a : b; }
-double Min2(double a, double b) { return a >= b ? b : a; }
+double Max2(double A, double B) { return A > B ? A : B; }
+double Min2(double A, double B) { return A >= B ? B : A; }
 
 // Evaluates a built-in by its name without "_"; false when there is none.
 // Arithmetic failures (overflow, logarithm of 0, cotangent of 0) give code -2.
-bool CallBuiltin(std::string_view name, const std::array<double, 8>& a, bool extended, double& value, int& code)
+bool CallBuiltin(std::string_view Name, const std::array<double, 8>& A, bool Extended, double& Value, int& Code)
 {
     double v = 0;
-    if (name == "MAX")
-        v = Max2(a[0], a[1]);
-    else if (name == "MIN")
-        v = Min2(a[0], a[1]);
-    else if (extended && name == "MAX3")
-        v = Max2(Max2(a[0], a[1]), a[2]);
-    else if (extended && name == "MIN3")
-        v = Min2(Min2(a[0], a[1]), a[2]);
-    else if (name == "SIN")
-        v = std::sin(a[0]);
-    else if (name == "COS")
-        v = std::cos(a[0]);
-    else if (name == "TAN")
-        v = std::tan(a[0]);
-    else if (name == "COTAN")
-        v = 1.0 / std::tan(a[0]);
-    else if (name == "SQR")
-        v = a[0] * a[0];
-    else if (name == "SQRT")
-        v = a[0] < 0 ? NAN : std::sqrt(a[0]);
-    else if (name == "CUBE")
-        v = a[0] * a[0] * a[0];
-    else if (name == "LN")
-        v = std::log(a[0]);
-    else if (name == "LOGN") // in extended precision, so that _LOGN(10,1000) is 3
-        v = static_cast<double>(std::log2(static_cast<long double>(a[1])) / std::log2(static_cast<long double>(a[0])));
-    else if (name == "EXP")
-        v = std::exp(a[0]);
+    if (Name == "MAX")
+        v = Max2(A[0], A[1]);
+    else if (Name == "MIN")
+        v = Min2(A[0], A[1]);
+    else if (Extended && Name == "MAX3")
+        v = Max2(Max2(A[0], A[1]), A[2]);
+    else if (Extended && Name == "MIN3")
+        v = Min2(Min2(A[0], A[1]), A[2]);
+    else if (Name == "SIN")
+        v = std::sin(A[0]);
+    else if (Name == "COS")
+        v = std::cos(A[0]);
+    else if (Name == "TAN")
+        v = std::tan(A[0]);
+    else if (Name == "COTAN")
+        v = 1.0 / std::tan(A[0]);
+    else if (Name == "SQR")
+        v = A[0] * A[0];
+    else if (Name == "SQRT")
+        v = A[0] < 0 ? NAN : std::sqrt(A[0]);
+    else if (Name == "CUBE")
+        v = A[0] * A[0] * A[0];
+    else if (Name == "LN")
+        v = std::log(A[0]);
+    else if (Name == "LOGN") // in extended precision, so that _LOGN(10,1000) is 3
+        v = static_cast<double>(std::log2(static_cast<long double>(A[1])) / std::log2(static_cast<long double>(A[0])));
+    else if (Name == "EXP")
+        v = std::exp(A[0]);
     else
         return false;
     if (std::isfinite(v)) {
-        value = v;
-        code = 0;
+        Value = v;
+        Code = 0;
     } else {
-        value = 0;
-        code = -2;
+        Value = 0;
+        Code = -2;
     }
     return true;
 }

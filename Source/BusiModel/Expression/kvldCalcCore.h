@@ -124,7 +124,7 @@ protected:
     // numbers of 15 significant digits; i moves past the token. Answers the arity,
     // -1 when the name is unknown or the stack too short.
     template <class NumberAt>
-    int TakeArguments(std::string_view Postfix, std::size_t& i, std::size_t Available, NumberAt Number,
+    int TakeArguments(std::string_view Postfix, std::size_t& I, std::size_t Available, NumberAt Number,
                       std::string& Name, std::array<double, 8>& Args);
 
     bool FUnknownField = false;
@@ -139,14 +139,14 @@ private:
 };
 
 template <class NumberAt>
-int TCalcCore::TakeArguments(std::string_view Postfix, std::size_t& i, std::size_t Available, NumberAt Number,
+int TCalcCore::TakeArguments(std::string_view Postfix, std::size_t& I, std::size_t Available, NumberAt Number,
                              std::string& Name, std::array<double, 8>& Args)
 {
-    const std::size_t close = Postfix.find('_', i + 1);
+    const std::size_t close = Postfix.find('_', I + 1);
     if (close == std::string_view::npos)
         return -1;
-    const std::string_view token = Postfix.substr(i, close - i);
-    i = close + 1;
+    const std::string_view token = Postfix.substr(I, close - I);
+    I = close + 1;
     const int arity = FunctionArity(token);
     if (arity < 0 || Available < static_cast<std::size_t>(arity))
         return -1;

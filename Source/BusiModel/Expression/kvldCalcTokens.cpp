@@ -4,51 +4,51 @@ namespace kvld {
 
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsNameChar(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+constexpr bool IsNameChar(char C) { return IsDigit(C) || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
 // Digits, "." and blanks (1 000 reads as 1000; a second "." is no number), then
 // "E" or "e" with "+", "-" or a digit and the digits and blanks after it (the
 // letter followed by anything below "0" is no number, followed by anything else
 // it is dropped), then a "%". Past the end every character reads as "#".
-bool ReadNumber(std::string_view t, std::size_t n, std::size_t& i, std::string& number)
+bool ReadNumber(std::string_view T, std::size_t n, std::size_t& I, std::string& Number)
 {
-    const auto at = [&](std::size_t k) { return k < n ? t[k] : '#'; };
-    number.clear();
+    const auto at = [&](std::size_t K) { return K < n ? T[K] : '#'; };
+    Number.clear();
     bool dot = false;
-    while (i < n) {
-        std::size_t run = i;
-        while (run < n && IsDigit(t[run]))
+    while (I < n) {
+        std::size_t run = I;
+        while (run < n && IsDigit(T[run]))
             ++run;
-        number.append(t, i, run - i);
-        i = run;
-        if (at(i) == '.') {
+        Number.append(T, I, run - I);
+        I = run;
+        if (at(I) == '.') {
             if (dot)
                 return false;
             dot = true;
-            number += '.';
-        } else if (at(i) != ' ') {
+            Number += '.';
+        } else if (at(I) != ' ') {
             break;
         }
-        ++i;
+        ++I;
     }
-    if (at(i) == 'E' || at(i) == 'e') {
-        const char next = at(i + 1);
+    if (at(I) == 'E' || at(I) == 'e') {
+        const char next = at(I + 1);
         if (next == '+' || next == '-' || IsDigit(next)) {
-            number += at(i);
-            number += next;
-            for (i += 2; i < n && (IsDigit(t[i]) || t[i] == ' '); ++i)
-                if (t[i] != ' ')
-                    number += t[i];
+            Number += at(I);
+            Number += next;
+            for (I += 2; I < n && (IsDigit(T[I]) || T[I] == ' '); ++I)
+                if (T[I] != ' ')
+                    Number += T[I];
         } else if (static_cast<unsigned char>(next) < '0') {
             return false;
         } else {
-            ++i;
+            ++I;
         }
     }
-    if (at(i) == '%') {
-        number += '%';
-        ++i;
+    if (at(I) == '%') {
+        Number += '%';
+        ++I;
     }
     return true;
 }
@@ -59,9 +59,9 @@ TCalcToken ReadCalcToken(std::string_view Text, std::size_t End, std::size_t& At
 {
     const std::size_t start = At;
     const char c = Text[start];
-    const auto token = [&](TCalcTokenKind kind, std::size_t next) {
-        At = next;
-        return TCalcToken{kind, c, start};
+    const auto token = [&](TCalcTokenKind Kind, std::size_t Next) {
+        At = Next;
+        return TCalcToken{Kind, c, start};
     };
     switch (c) {
     case ' ': return token(TCalcTokenKind::Blank, start + 1);

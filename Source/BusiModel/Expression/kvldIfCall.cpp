@@ -11,10 +11,10 @@ namespace kvld {
 namespace {
 
 // The count of "(" less the count of ")".
-long Depth(std::string_view t)
+long Depth(std::string_view T)
 {
     long depth = 0;
-    for (char c : t)
+    for (char c : T)
         depth += c == '(' ? 1 : (c == ')' ? -1 : 0);
     return depth;
 }
@@ -22,16 +22,16 @@ long Depth(std::string_view t)
 // Pieces of _IF arguments: a piece holding a function call takes the pieces after
 // it until its parentheses balance, so that the call's own commas stay inside.
 // The balance is carried along, so each piece is counted once.
-std::vector<std::string> JoinCalls(std::vector<std::string> pieces)
+std::vector<std::string> JoinCalls(std::vector<std::string> Pieces)
 {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < pieces.size();) {
-        std::string p = std::move(pieces[i++]);
+    for (std::size_t i = 0; i < Pieces.size();) {
+        std::string p = std::move(Pieces[i++]);
         if (p.find('_') != std::string::npos)
-            for (long depth = Depth(p); depth != 0 && i < pieces.size(); ++i) {
-                depth += Depth(pieces[i]);
+            for (long depth = Depth(p); depth != 0 && i < Pieces.size(); ++i) {
+                depth += Depth(Pieces[i]);
                 p += ',';
-                p += pieces[i];
+                p += Pieces[i];
             }
         out.push_back(std::move(p));
     }
@@ -40,9 +40,9 @@ std::vector<std::string> JoinCalls(std::vector<std::string> pieces)
 
 // Whether the text after the "=" of a condition is taken as a number, which
 // makes the condition numeric (a-b compared with 0) instead of a text comparison.
-bool CountsAsNonZeroNumber(std::string_view text)
+bool CountsAsNonZeroNumber(std::string_view Text)
 {
-    const auto pieces = SplitPieces(text, ']');
+    const auto pieces = SplitPieces(Text, ']');
     if (pieces.size() != 1)
         return true;
     const std::string& p = pieces.front();
@@ -56,10 +56,10 @@ bool CountsAsNonZeroNumber(std::string_view text)
     return true;
 }
 
-std::size_t FindIf(std::string_view t)
+std::size_t FindIf(std::string_view T)
 {
-    for (auto p = t.find('_'); p != std::string_view::npos && p + 2 < t.size(); p = t.find('_', p + 1))
-        if ((t[p + 1] == 'I' || t[p + 1] == 'i') && (t[p + 2] == 'F' || t[p + 2] == 'f'))
+    for (auto p = T.find('_'); p != std::string_view::npos && p + 2 < T.size(); p = T.find('_', p + 1))
+        if ((T[p + 1] == 'I' || T[p + 1] == 'i') && (T[p + 2] == 'F' || T[p + 2] == 'f'))
             return p;
     return std::string_view::npos;
 }
@@ -120,18 +120,18 @@ void SplitComparison(std::string_view Condition, std::string& Difference, std::s
     Op = {};
 }
 
-bool ComparisonHolds(std::string_view Op, double d)
+bool ComparisonHolds(std::string_view Op, double D)
 {
     if (Op == ">=")
-        return d >= 0;
+        return D >= 0;
     if (Op == "<=")
-        return d <= 0;
+        return D <= 0;
     if (Op == "=")
-        return d == 0;
+        return D == 0;
     if (Op == ">")
-        return d > 0;
+        return D > 0;
     if (Op == "<")
-        return d < 0;
+        return D < 0;
     return false;
 }
 

@@ -26,9 +26,9 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
     Program.Texts.clear();
     Program.NumbersOnly = true;
     std::string upper;
-    const auto add = [&](TKind kind) -> TPostfixStep& {
+    const auto add = [&](TKind Kind) -> TPostfixStep& {
         TPostfixStep& step = Program.Steps.emplace_back();
-        step.Kind = kind;
+        step.Kind = Kind;
         return step;
     };
     for (std::size_t i = 0; i < P.size() && P[i] != '#';) {

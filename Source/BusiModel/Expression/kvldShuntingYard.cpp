@@ -7,9 +7,9 @@ namespace kvld {
 namespace {
 
 // Index of an operator-stack entry or incoming character in the precedence table.
-int PrecedenceIndex(char c)
+int PrecedenceIndex(char C)
 {
-    switch (c) {
+    switch (C) {
     case '+': return 0;
     case '-': return 1;
     case '*': return 2;
@@ -37,14 +37,14 @@ constexpr std::uint8_t PrecedenceTable[9][9] = {
     {1, 1, 0, 0, 0, 0, 0, 1, 0}, // =
 };
 
-int Precedence(char top, char incoming)
+int Precedence(char Top, char Incoming)
 {
-    const int r = PrecedenceIndex(top);
-    const int c = PrecedenceIndex(incoming);
+    const int r = PrecedenceIndex(Top);
+    const int c = PrecedenceIndex(Incoming);
     return (r == 9 || c == 9) ? 2 : PrecedenceTable[r][c];
 }
 
-constexpr bool IsArithmetic(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
+constexpr bool IsArithmetic(char C) { return C == '+' || C == '-' || C == '*' || C == '/' || C == '^'; }
 
 } // namespace
 

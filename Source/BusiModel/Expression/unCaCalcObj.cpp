@@ -337,7 +337,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::strin
         }
         case TKind::Function: {
             double result = 0;
-            if (const int code = CallStep(Program, step, top, [&](std::size_t k) { return values[k]; }, result);
+            if (const int code = CallStep(Program, step, top, [&](std::size_t K) { return values[K]; }, result);
                 code < 0)
                 return code;
             values[top++] = result;
@@ -374,14 +374,14 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::strin
             stack.emplace_back();
         return stack[top++];
     };
-    const auto pushNumber = [&](double number) {
+    const auto pushNumber = [&](double Number) {
         TValue& v = push();
         v.IsText = false;
-        v.Number = number;
+        v.Number = Number;
     };
     // A text that holds a number counts as that number; any other raises.
-    const auto number = [](const TValue& v) { return v.IsText ? TVariant(v.Text).AsDouble() : v.Number; };
-    const auto text = [](const TValue& v) { return v.IsText ? v.Text : kvld::FloatToStr(v.Number); };
+    const auto number = [](const TValue& V) { return V.IsText ? TVariant(V.Text).AsDouble() : V.Number; };
+    const auto text = [](const TValue& V) { return V.IsText ? V.Text : kvld::FloatToStr(V.Number); };
 
     for (const kvld::TPostfixStep& step : Program.Steps) {
         switch (step.Kind) {
@@ -415,7 +415,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::strin
         }
         case TKind::Function: {
             double result = 0;
-            if (const int code = CallStep(Program, step, top, [&](std::size_t k) { return number(stack[k]); }, result);
+            if (const int code = CallStep(Program, step, top, [&](std::size_t K) { return number(stack[K]); }, result);
                 code < 0)
                 return code;
             pushNumber(result);
@@ -521,7 +521,7 @@ int TCaCalcObj::GetFieldValue(std::string_view Name, double& Number, std::string
     Number = 0;
     std::string unit;
     const int code
-        = Lookup(Name, false, [&](ICaScript& r, std::string_view last) { return r.GetVarValue(last, Number, unit); });
+        = Lookup(Name, false, [&](ICaScript& R, std::string_view Last) { return R.GetVarValue(Last, Number, unit); });
     if (code != 0)
         Number = 0;
     else if (!unit.empty() && !Unit.empty() && unit != Unit)
@@ -533,7 +533,7 @@ int TCaCalcObj::GetFieldText(std::string_view Name, std::string& Text)
 {
     Text.clear();
     const int code
-        = Lookup(Name, true, [&](ICaScript& r, std::string_view last) { return r.GetRuleText(last, Text); });
+        = Lookup(Name, true, [&](ICaScript& R, std::string_view Last) { return R.GetRuleText(Last, Text); });
     if (code != 0)
         Text.clear();
     return code;
@@ -605,9 +605,9 @@ TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, con
     // The right side is evaluated for the judging, and again within the
     // condition or its difference: the memo answers the _IF calls of the second
     // time, which nesting would otherwise double at every level.
-    result.TextMode = kvld::IsTextCondition(Condition, [&](const std::string& right) {
+    result.TextMode = kvld::IsTextCondition(Condition, [&](const std::string& Right) {
         SetTextMode(false);
-        Calculate(Context, right, v, Unit);
+        Calculate(Context, Right, v, Unit);
         return v.AsString();
     });
     if (result.TextMode) {

@@ -18,51 +18,51 @@ namespace {
 // The kind every reference is translated with: the display text of a parameter.
 constexpr std::uint8_t kReferenceKind = 3;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
 // Digits and decimal points from i, then an optional "%"; two points make it no
 // number.
-int ReadNumber(std::string_view t, std::size_t& i)
+int ReadNumber(std::string_view T, std::size_t& I)
 {
     int points = 0;
-    while (i < t.size() && (IsDigit(t[i]) || t[i] == '.'))
-        points += t[i++] == '.';
-    if (i < t.size() && t[i] == '%')
-        ++i;
+    while (I < T.size() && (IsDigit(T[I]) || T[I] == '.'))
+        points += T[I++] == '.';
+    if (I < T.size() && T[I] == '%')
+        ++I;
     return points > 1 ? etkError : etkNumber;
 }
 
 // The token at byte offset i; i moves past it. Tokens never split a character.
-int ReadToken(std::string_view t, std::size_t& i, std::string_view& token)
+int ReadToken(std::string_view T, std::size_t& I, std::string_view& Token)
 {
-    const std::size_t start = i;
+    const std::size_t start = I;
     int kind = etkOther;
-    if (i >= t.size()) {
-        token = {};
+    if (I >= T.size()) {
+        Token = {};
         return etkError;
     }
-    const char c = t[i];
+    const char c = T[I];
     switch (c) {
-    case '(': kind = etkOpen; ++i; break;
-    case ')': kind = etkClose; ++i; break;
+    case '(': kind = etkOpen; ++I; break;
+    case ')': kind = etkClose; ++I; break;
     case '*':
     case '/':
-    case '^': kind = etkOperator; ++i; break;
+    case '^': kind = etkOperator; ++I; break;
     case '+':
     case '-':
-        ++i;
-        if (i < t.size() && IsDigit(t[i]) && (start == 0 || t[start - 1] == '(' || t[start - 1] == ','))
-            kind = ReadNumber(t, i);
+        ++I;
+        if (I < T.size() && IsDigit(T[I]) && (start == 0 || T[start - 1] == '(' || T[start - 1] == ','))
+            kind = ReadNumber(T, I);
         else
             kind = etkOperator;
         break;
     case '[': {
         int depth = 0;
         kind = etkError;
-        for (; i < t.size(); ++i) {
-            depth += t[i] == '[' ? 1 : (t[i] == ']' ? -1 : 0);
+        for (; I < T.size(); ++I) {
+            depth += T[I] == '[' ? 1 : (T[I] == ']' ? -1 : 0);
             if (depth == 0) {
-                ++i;
+                ++I;
                 kind = etkReference;
                 break;
             }
@@ -70,19 +70,19 @@ int ReadToken(std::string_view t, std::size_t& i, std::string_view& token)
         break;
     }
     case '_':
-        i = t.find('(', i);
-        if (i == std::string_view::npos)
-            i = t.size();
+        I = T.find('(', I);
+        if (I == std::string_view::npos)
+            I = T.size();
         kind = etkFunction;
         break;
     default:
         if (IsDigit(c))
-            kind = ReadNumber(t, i);
+            kind = ReadNumber(T, I);
         else
-            i = kvld::Utf8Next(t, i); // blanks, commas and every other character
+            I = kvld::Utf8Next(T, I); // blanks, commas and every other character
         break;
     }
-    token = t.substr(start, i - start);
+    Token = T.substr(start, I - start);
     return kind;
 }
 

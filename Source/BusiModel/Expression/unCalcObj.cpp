@@ -69,7 +69,7 @@ int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
             break;
         }
         case '_': {
-            const int arity = TakeArguments(P, i, stack.size(), [&](std::size_t k) { return stack[k]; }, S.Name, args);
+            const int arity = TakeArguments(P, i, stack.size(), [&](std::size_t K) { return stack[K]; }, S.Name, args);
             if (arity < 0)
                 return -1;
             stack.resize(stack.size() - static_cast<std::size_t>(arity));
