@@ -19,10 +19,10 @@ namespace {
 
 // The sort key of a floor: the first entry of the expansion of its sort floor
 // number, when that is an integer.
-std::optional<std::int32_t> SortKey(const TCaBaseFloor& floor)
+std::optional<std::int32_t> SortKey(const TCaBaseFloor& Floor)
 {
     TStringList floors;
-    ExpandFloorRange(floor.GetSortFloorNo(), floors);
+    ExpandFloorRange(Floor.GetSortFloorNo(), floors);
     std::int32_t key = 0;
     if (floors.Count() == 0 || !kvld::TryStrToInt(floors.Get(0), key))
         return std::nullopt;
@@ -71,7 +71,7 @@ void TCaBaseFloorList::SortByFloorNo()
     // Exchange sort: every later floor with a smaller key is swapped in; a key
     // that is no integer ends the comparisons of its position.
     kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(keys),
-                          [&](std::size_t i, std::size_t j) { std::swap(items[i], items[j]); });
+                          [&](std::size_t I, std::size_t J) { std::swap(items[I], items[J]); });
     if (TCaBaseFloor* foundation = FindBySortFloorNo("0")) {
         const auto at = std::find(items.begin(), items.end(), foundation);
         std::rotate(items.begin(), at, at + 1);

@@ -140,14 +140,14 @@ void TCaBaseMaterial::ReadIdentity(const TCaSAXAttributes& Attributes)
     SetName(Attributes.GetValueFromName("FN"));
 }
 
-void TCaBaseMaterial::AppendGradeAttributes(std::string& text)
+void TCaBaseMaterial::AppendGradeAttributes(std::string& Text)
 {
-    AppendAttr(text, "CL", GetConcreteLevel());
-    AppendAttr(text, "BL", GetBrickLevel());
-    AppendAttr(text, "ML", GetMortarLevel());
-    AppendAttr(text, "PT", GetProtectiveThick());
+    AppendAttr(Text, "CL", GetConcreteLevel());
+    AppendAttr(Text, "BL", GetBrickLevel());
+    AppendAttr(Text, "ML", GetMortarLevel());
+    AppendAttr(Text, "PT", GetProtectiveThick());
     for (int i = 0; i < kvld::kSteelGradeGroupCount; ++i)
-        AppendAttr(text, CellAttr("SG", i), GetSteelGrade(i));
+        AppendAttr(Text, CellAttr("SG", i), GetSteelGrade(i));
 }
 
 void TCaBaseMaterial::ReadGradeAttributes(const TCaSAXAttributes& Attributes)

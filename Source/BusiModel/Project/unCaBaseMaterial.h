@@ -70,7 +70,7 @@ protected:
     void ReadIdentity(const TCaSAXAttributes& Attributes);
     // The grade attributes every material row writes after its first own one:
     // CL, BL, ML, PT (read as "30" when missing) and the steel grade cells.
-    void AppendGradeAttributes(std::string& text);
+    void AppendGradeAttributes(std::string& Text);
     void ReadGradeAttributes(const TCaSAXAttributes& Attributes);
 
     kvld::PageString FCompSubClass;

@@ -17,10 +17,10 @@ const kvld::TPropInfo kBuildingFloorProps[] = {
 };
 
 // A span end as a signed floor number; one that cannot be read counts as 0.
-std::int32_t SpanEnd(std::string_view text, bool basementForm)
+std::int32_t SpanEnd(std::string_view Text, bool BasementForm)
 {
     std::int32_t number = 0;
-    if (!kvld::TryStrToInt(basementForm ? FloorNoToNumberText(text) : std::string(text), number))
+    if (!kvld::TryStrToInt(BasementForm ? FloorNoToNumberText(Text) : std::string(Text), number))
         number = 0;
     return kvld::CheckFloorBounds(number);
 }
@@ -35,8 +35,8 @@ namespace kvld {
 std::vector<std::string> SingleStoreyTexts(std::string_view FloorNo, bool BasementAsB)
 {
     std::vector<std::string> texts;
-    const auto write = [&](std::int32_t n) {
-        texts.push_back(BasementAsB ? NumberTextToFloorNo(std::to_string(n)) : std::to_string(n));
+    const auto write = [&](std::int32_t N) {
+        texts.push_back(BasementAsB ? NumberTextToFloorNo(std::to_string(N)) : std::to_string(N));
     };
     for (const std::string& item : SplitCommaText(UpperCaseBasementMark(FloorNo))) {
         const std::size_t dash = item.find('-');

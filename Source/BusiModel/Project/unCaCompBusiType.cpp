@@ -69,24 +69,24 @@ TCaCompBusiType::~TCaCompBusiType()
     FPillarItemList.reset();
 }
 
-template <class Visit> void TCaCompBusiType::ForEachChild(Visit visit) const
+template <class TVisit> void TCaCompBusiType::ForEachChild(TVisit Visit) const
 {
-    visit("FloorList", FFloorList.get());
-    visit("SpecList", FCompSpecList.get());
-    visit("BFList", FBuildingFloorList.get());
-    visit("BPFList", FBluePrintMapToFloorList.get());
-    visit("INTERLIST", FInterFloorList.get());
-    visit("PIList", FPillarItemList.get());
-    visit("BFMList", FBaseFloorMaterialList.get());
-    visit("ZBMList", FPillarMaterialList.get());
-    visit("LBMList", FGirderMaterialList.get());
-    visit("BBMList", FBoardMaterialList.get());
-    visit("WBMList", FWallMaterialList.get());
-    visit("GZZMList", FGZZMaterialList.get());
-    visit("QLMList", FQLMaterialList.get());
-    visit("GLMList", FGLMaterialList.get());
-    visit("GLHEIGHTList", FLintelHeightCalcSettingList.get());
-    visit("DBMList", FDefaultMaterialList.get());
+    Visit("FloorList", FFloorList.get());
+    Visit("SpecList", FCompSpecList.get());
+    Visit("BFList", FBuildingFloorList.get());
+    Visit("BPFList", FBluePrintMapToFloorList.get());
+    Visit("INTERLIST", FInterFloorList.get());
+    Visit("PIList", FPillarItemList.get());
+    Visit("BFMList", FBaseFloorMaterialList.get());
+    Visit("ZBMList", FPillarMaterialList.get());
+    Visit("LBMList", FGirderMaterialList.get());
+    Visit("BBMList", FBoardMaterialList.get());
+    Visit("WBMList", FWallMaterialList.get());
+    Visit("GZZMList", FGZZMaterialList.get());
+    Visit("QLMList", FQLMaterialList.get());
+    Visit("GLMList", FGLMaterialList.get());
+    Visit("GLHEIGHTList", FLintelHeightCalcSettingList.get());
+    Visit("DBMList", FDefaultMaterialList.get());
 }
 
 // ---- the material question --------------------------------------------------

@@ -92,7 +92,7 @@ private:
     // Whether the question goes to the foundation table.
     static bool AsksFoundation(std::string_view Category, std::string_view FloorNo);
     // The child lists with their element names, in the order they are written.
-    template <class Visit> void ForEachChild(Visit visit) const;
+    template <class TVisit> void ForEachChild(TVisit Visit) const;
 
     std::unique_ptr<TCaFloorList> FFloorList;
     std::unique_ptr<TCaBuildingFloorList> FBuildingFloorList;

@@ -11,13 +11,13 @@
 
 namespace {
 
-std::int32_t SignedNumber(std::string_view floorNo) { return kvld::FloorNumberOf(FloorNoToNumberText(floorNo)); }
+std::int32_t SignedNumber(std::string_view FloorNo) { return kvld::FloorNumberOf(FloorNoToNumberText(FloorNo)); }
 
-std::string Span(std::string_view first, std::string_view last) { return std::string(first) + "-" + std::string(last); }
+std::string Span(std::string_view First, std::string_view Last) { return std::string(First) + "-" + std::string(Last); }
 
-std::vector<std::string> CommaItems(std::string_view text)
+std::vector<std::string> CommaItems(std::string_view Text)
 {
-    const auto items = kvld::FloorRangeItems(text);
+    const auto items = kvld::FloorRangeItems(Text);
     return {items.begin(), items.end()};
 }
 
@@ -30,11 +30,11 @@ struct TCut {
 
 // Cuts the floors G at position k. The floors next to the cut are taken from G
 // itself, so a range across the foundation floor (B2-3) never gains it.
-std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t k, bool Single, bool AtEnd)
+std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t K, bool Single, bool AtEnd)
 {
     const std::size_t n = G.size();
-    const std::string& F = G[k];
-    const bool first = k == 0, second = k == 1, last = k == n - 1 && n > 2, secondLast = k == n - 2 && n > 3;
+    const std::string& F = G[K];
+    const bool first = K == 0, second = K == 1, last = K == n - 1 && n > 2, secondLast = K == n - 2 && n > 3;
     // F standing alone: the rest of the range before and after it.
     const auto alone = [&]() -> TCut {
         TCut cut{F, {}};
@@ -47,13 +47,13 @@ std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t k, b
             else if (n > 3)
                 cut.Added.push_back(Span(G[2], G[n - 1]));
         } else if (last) {
-            cut.Added.push_back(Span(G[0], G[k - 1]));
+            cut.Added.push_back(Span(G[0], G[K - 1]));
         } else if (secondLast) {
             cut.Added.push_back(G[n - 1]);
-            cut.Added.push_back(Span(G[0], G[k - 1]));
+            cut.Added.push_back(Span(G[0], G[K - 1]));
         } else {
-            cut.Added.push_back(Span(G[0], G[k - 1]));
-            cut.Added.push_back(Span(G[k + 1], G[n - 1]));
+            cut.Added.push_back(Span(G[0], G[K - 1]));
+            cut.Added.push_back(Span(G[K + 1], G[n - 1]));
         }
         return cut;
     };
@@ -66,7 +66,7 @@ std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t k, b
             return TCut{G[0], {n == 2 ? F : Span(F, G[n - 1])}};
         if (last)
             return alone();
-        return TCut{Span(G[0], G[k - 1]), {Span(F, G[n - 1])}};
+        return TCut{Span(G[0], G[K - 1]), {Span(F, G[n - 1])}};
     }
     // F ends a range
     if (first)
@@ -83,26 +83,26 @@ std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t k, b
         return std::nullopt;
     if (secondLast)
         return TCut{G[n - 1], {Span(G[0], F)}};
-    return TCut{Span(G[0], F), {Span(G[k + 1], G[n - 1])}};
+    return TCut{Span(G[0], F), {Span(G[K + 1], G[n - 1])}};
 }
 
 // The first group of a range text and the position of Floor in it, when the
 // group is a span (two floors or more) that holds Floor.
-std::optional<std::pair<std::vector<std::string>, std::size_t>> SpanHolding(std::string_view text,
+std::optional<std::pair<std::vector<std::string>, std::size_t>> SpanHolding(std::string_view Text,
                                                                             std::string_view Floor)
 {
     // A span whose ends do not enclose the floor cannot hold it: no need to list
     // its floors.
-    const std::size_t dash = text.find('-');
+    const std::size_t dash = Text.find('-');
     if (dash == std::string_view::npos)
         return std::nullopt;
     std::int32_t floor = 0, a = 0, b = 0;
-    if (text.find(',') == std::string_view::npos && dash > 0 && kvld::TryStrToInt(FloorNoToNumberText(Floor), floor)
-        && kvld::TryStrToInt(FloorNoToNumberText(text.substr(0, dash)), a)
-        && kvld::TryStrToInt(FloorNoToNumberText(text.substr(dash + 1)), b) && (floor < a || floor > b))
+    if (Text.find(',') == std::string_view::npos && dash > 0 && kvld::TryStrToInt(FloorNoToNumberText(Floor), floor)
+        && kvld::TryStrToInt(FloorNoToNumberText(Text.substr(0, dash)), a)
+        && kvld::TryStrToInt(FloorNoToNumberText(Text.substr(dash + 1)), b) && (floor < a || floor > b))
         return std::nullopt;
     TFloorGroups groups;
-    ParseFloorRangeGroups(groups, text);
+    ParseFloorRangeGroups(groups, Text);
     if (groups.empty() || groups.front().size() < 2)
         return std::nullopt;
     auto& G = groups.front();
@@ -115,37 +115,37 @@ std::optional<std::pair<std::vector<std::string>, std::size_t>> SpanHolding(std:
 
 // The floors of one span in the order ExpandFloorSpan lists them, stood alone at
 // both ends: first, the middle (one floor or a span), last.
-void ExplodeSpan(std::string_view text, std::vector<std::string>& out)
+void ExplodeSpan(std::string_view Text, std::vector<std::string>& Out)
 {
     TStringList floors;
-    ExpandFloorSpan("-", text, floors);
+    ExpandFloorSpan("-", Text, floors);
     const int n = floors.Count();
     if (n == 0) { // reversed ends: the last floor alone
-        out.push_back(NumberTextToFloorNo(std::to_string(SignedNumber(text.substr(text.find('-', 1) + 1)))));
+        Out.push_back(NumberTextToFloorNo(std::to_string(SignedNumber(Text.substr(Text.find('-', 1) + 1)))));
         return;
     }
-    const auto floorNo = [&](int i) { return NumberTextToFloorNo(floors.Get(i)); };
-    out.push_back(floorNo(0));
+    const auto floorNo = [&](int I) { return NumberTextToFloorNo(floors.Get(I)); };
+    Out.push_back(floorNo(0));
     if (n == 3)
-        out.push_back(floorNo(1));
+        Out.push_back(floorNo(1));
     else if (n > 3)
-        out.push_back(Span(floorNo(1), floorNo(n - 2)));
+        Out.push_back(Span(floorNo(1), floorNo(n - 2)));
     if (n > 1)
-        out.push_back(floorNo(n - 1));
+        Out.push_back(floorNo(n - 1));
 }
 
 // Explodes one text without commas; answers whether it was a span.
-bool ExplodeText(std::string_view text, std::vector<std::string>& out)
+bool ExplodeText(std::string_view Text, std::vector<std::string>& Out)
 {
-    if (!text.empty() && text.front() == '-') {
-        out.push_back(NumberTextToFloorNo(text));
+    if (!Text.empty() && Text.front() == '-') {
+        Out.push_back(NumberTextToFloorNo(Text));
         return false;
     }
-    if (text.find('-', 1) == std::string_view::npos) {
-        out.push_back(NumberTextToFloorNo(text));
+    if (Text.find('-', 1) == std::string_view::npos) {
+        Out.push_back(NumberTextToFloorNo(Text));
         return false;
     }
-    ExplodeSpan(text, out);
+    ExplodeSpan(Text, Out);
     return true;
 }
 
@@ -251,9 +251,9 @@ bool ExplodeFloorSpans(TStrings& Ranges)
 
 void SplitFloorRangesBy(TStrings& Ranges, const TStrings& Boundaries)
 {
-    const auto cutAt = [&](const std::string& floor, bool single, bool atEnd) {
-        if (!SplitFloorRangesAt(floor, Ranges, single, atEnd))
-            Ranges.Add(floor);
+    const auto cutAt = [&](const std::string& Floor, bool Single, bool AtEnd) {
+        if (!SplitFloorRangesAt(Floor, Ranges, Single, AtEnd))
+            Ranges.Add(Floor);
     };
     for (int b = 0; b < Boundaries.Count(); ++b) {
         TFloorGroups groups;

@@ -142,7 +142,7 @@ int TCaPrecisionList::GetDigits(TObject* Object, std::string_view Code, std::str
     if (FCache.Find(key, digits))
         return digits;
     const auto found = std::find_if(FItems.begin(), FItems.end(),
-                                    [&](const auto& item) { return kvld::SameText(TrimText(item->GetCode()), code); });
+                                    [&](const auto& Item) { return kvld::SameText(TrimText(Item->GetCode()), code); });
     if (found == FItems.end())
         return 0;
     TCondSet conditions("PreCond", "精度条件");

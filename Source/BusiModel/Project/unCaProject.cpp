@@ -112,7 +112,7 @@ template <class T> void TCaProject::FreeStoredList(T*& List)
     const TCaBaseItem* doomed = List;
     List = nullptr;
     const auto it = std::find_if(FStoredLists.begin(), FStoredLists.end(),
-                                 [&](const auto& held) { return held.get() == doomed; });
+                                 [&](const auto& Held) { return Held.get() == doomed; });
     if (it == FStoredLists.end())
         return;
     // Out of the lookups before it goes: its items may still ask the project.
@@ -177,7 +177,7 @@ TCaItemIDPathHash& TCaProject::IDPathHash()
 
 bool TCaProject::IsOwnChild(const TObject* Child) const
 {
-    const auto held = [&](const auto& list) { return list.get() == Child; };
+    const auto held = [&](const auto& List) { return List.get() == Child; };
     return Child == FPrecisionList.get() || Child == FProjectSettingsMngrs.get() || Child == FCompTypeList.get()
         || std::any_of(FOwnedLists.begin(), FOwnedLists.end(), held)
         || std::any_of(FStoredLists.begin(), FStoredLists.end(), held);
@@ -404,7 +404,7 @@ void TCaProject::RemoveStaleListFiles()
             const std::string stem = path.stem().string();
             if (!kvld::SameText(path.extension().string(), ".xml") || !kvld::IsGuidText(stem))
                 continue;
-            if (std::none_of(guids.begin(), guids.end(), [&](const std::string& g) { return kvld::SameText(g, stem); }))
+            if (std::none_of(guids.begin(), guids.end(), [&](const std::string& G) { return kvld::SameText(G, stem); }))
                 fs::remove(path, ec);
         }
     }
@@ -561,24 +561,24 @@ std::span<const kvld::TAttribute<TCaProject>> TCaProject::Attributes()
     // unit is "mm", a file without UT reads "毫米").
     static constexpr TRow kTable[] = {
         {"FILEVER", [](P&) { return std::string(kProjectFileVersion); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) { p.FFileVersion = kvld::AttributeTextOr(A, Row); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) { P.FFileVersion = kvld::AttributeTextOr(A, Row); },
          TMissing::Or("1.00.0000")},
         {"EXEVER", [](P&) { return std::string(kvld::ProgramVersionText()); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) { p.FOptions.ExeVersion = kvld::AttributeTextOr(A, Row); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) { P.FOptions.ExeVersion = kvld::AttributeTextOr(A, Row); },
          TMissing::Or("未知")},
         // The project registers itself under its ID path as soon as it has its ID.
-        {"ID", [](P& p) { return p.GetID(); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
+        {"ID", [](P& P) { return P.GetID(); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
              std::int32_t id = 0;
              if (std::string value; !A.TryGetValue(Row.FName, value) || !kvld::TryStrToInt(value, id))
                  id = static_cast<std::int32_t>(Row.FMissing.FInteger);
-             p.SetIDValue(static_cast<std::uint32_t>(id));
-             p.TCaBaseItem::RegisterIDPath();
+             P.SetIDValue(static_cast<std::uint32_t>(id));
+             P.TCaBaseItem::RegisterIDPath();
          },
          TMissing::Or(1)},
         Field<P, &P::FOptions, &O::CostTime>("COSTT", TMissing::Or(0)),
-        {"NM", [](P& p) { return p.GetName(); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) { p.SetName(A.GetValueFromName(Row.FName)); },
+        {"NM", [](P& P) { return P.GetName(); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) { P.SetName(A.GetValueFromName(Row.FName)); },
          TMissing::Need()},
         Field<P, &P::FOptions, &O::Calculated>("CA"),
         Field<P, &P::FOptions, &O::bBatchSpec>("BS"),
@@ -590,9 +590,9 @@ std::span<const kvld::TAttribute<TCaProject>> TCaProject::Attributes()
         Field<P, &P::FOptions, &O::PrjPassword>("PW", TMissing::Kept(), kNotInTable),
         Field<P, &P::FOptions, &O::PrintScheme>("PS", TMissing::Kept(), kNotInTable),
         {"VER", [](P&) { return std::string(); }, nullptr, TMissing::Kept(), kNotInTable},
-        {"MX", [](P& p) { return p.FIDGenerator->SaveToString(); },
-         [](P& p, const TCaSAXAttributes& A, const TRow& Row) {
-             p.FIDGenerator->LoadFromString(A.GetValueFromName(Row.FName));
+        {"MX", [](P& P) { return P.FIDGenerator->SaveToString(); },
+         [](P& P, const TCaSAXAttributes& A, const TRow& Row) {
+             P.FIDGenerator->LoadFromString(A.GetValueFromName(Row.FName));
          },
          TMissing::Need()},
         Field<P, &P::FOptions, &O::NotifyExprClearScript>("NE", TMissing::Or(true)),
@@ -924,7 +924,7 @@ bool TCaProject::Equals(TObject* Other)
     mine.ExeVersion = theirs.ExeVersion;
     mine.CostTime = theirs.CostTime;
     mine.PrjPrintZeroItem = theirs.PrjPrintZeroItem;
-    const auto same = [](TCaBaseItem* a, TCaBaseItem* b) { return a == b || (a && b && a->Equals(b)); };
+    const auto same = [](TCaBaseItem* A, TCaBaseItem* B) { return A == B || (A && B && A->Equals(B)); };
     return mine == theirs && FUnit == other->FUnit && same(FPrjSurvey, other->FPrjSurvey)
         && same(FBluePrintList, other->FBluePrintList) && same(FBluePrintFileList, other->FBluePrintFileList)
         && same(FAxisNetList, other->FAxisNetList) && same(FComponentList, other->FComponentList)

@@ -11,7 +11,7 @@ KVLD_DEFINE_CLASS(TCaSingleFloorList, TCaBuildingFloorList, kvld::NewModelObject
 
 namespace {
 
-bool IsBasementText(std::string_view floorNo) { return floorNo.find('B') != std::string_view::npos; }
+bool IsBasementText(std::string_view FloorNo) { return FloorNo.find('B') != std::string_view::npos; }
 
 } // namespace
 

@@ -12,9 +12,9 @@ int TCaWallThickSettingView::DataBind()
     if (!owner)
         return -1;
     if (auto* list = dynamic_cast<IList*>(owner))
-        kvld::ForEachEntry(*list, [&](TObject* entry) {
-            if (Accepts(entry) && dynamic_cast<TCaWallThickSettingItem*>(entry))
-                FRows.push_back(entry);
+        kvld::ForEachEntry(*list, [&](TObject* Entry) {
+            if (Accepts(Entry) && dynamic_cast<TCaWallThickSettingItem*>(Entry))
+                FRows.push_back(Entry);
         });
     return 0;
 }
