@@ -8,13 +8,13 @@ namespace kvld {
 namespace {
 
 // Moves the first k entries to the back, one at a time.
-void Rotate(std::deque<std::size_t>& queue, std::size_t k)
+void Rotate(std::deque<std::size_t>& Queue, std::size_t K)
 {
-    if (queue.empty())
+    if (Queue.empty())
         return;
-    for (k %= queue.size(); k > 0; --k) {
-        queue.push_back(queue.front());
-        queue.pop_front();
+    for (K %= Queue.size(); K > 0; --K) {
+        Queue.push_back(Queue.front());
+        Queue.pop_front();
     }
 }
 

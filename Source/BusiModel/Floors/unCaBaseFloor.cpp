@@ -30,15 +30,15 @@ const kvld::TPropInfo kBaseFloorProps[] = {
 
 // The value of an area expression. Floors write their areas as a number or as a
 // total divided among the storeys ("360/3"); other formulas count as 0.
-double EvaluateAreaText(std::string_view text)
+double EvaluateAreaText(std::string_view Text)
 {
     double value = 0;
-    if (text.empty() || kvld::TryStrToFloat(text, value))
+    if (Text.empty() || kvld::TryStrToFloat(Text, value))
         return value;
-    const std::size_t slash = text.find('/');
+    const std::size_t slash = Text.find('/');
     double divisor = 0;
-    if (slash != std::string_view::npos && kvld::TryStrToFloat(text.substr(0, slash), value)
-        && kvld::TryStrToFloat(text.substr(slash + 1), divisor) && divisor != 0)
+    if (slash != std::string_view::npos && kvld::TryStrToFloat(Text.substr(0, slash), value)
+        && kvld::TryStrToFloat(Text.substr(slash + 1), divisor) && divisor != 0)
         return value / divisor;
     return 0;
 }

@@ -22,16 +22,16 @@ namespace {
 constexpr std::string_view kFoundationName = "基础层";
 constexpr std::string_view kFloorSuffix = "层";
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
 
-bool InBounds(std::int32_t number) { return number >= kvld::kMinFloorNumber && number <= kvld::kMaxFloorNumber; }
+bool InBounds(std::int32_t Number) { return Number >= kvld::kMinFloorNumber && Number <= kvld::kMaxFloorNumber; }
 
 // The signed integer of a floor number text, raising as FloorNumberOf does.
 std::int32_t FloorNumberOfFloorNo(std::string_view FloorNo) { return kvld::FloorNumberOf(FloorNoToNumberText(FloorNo)); }
 
-bool TryFloorInteger(std::string_view FloorNo, std::int32_t& number)
+bool TryFloorInteger(std::string_view FloorNo, std::int32_t& Number)
 {
-    return kvld::TryStrToInt(FloorNoToNumberText(FloorNo), number);
+    return kvld::TryStrToInt(FloorNoToNumberText(FloorNo), Number);
 }
 
 // The compiled syntax of floor ranges, matched against whole texts.
@@ -47,11 +47,11 @@ public:
         kvld::Assert(FCode != nullptr, "楼层范围的正则表达式无法编译");
     }
 
-    bool Matches(std::string_view text) const
+    bool Matches(std::string_view Text) const
     {
         const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(
             pcre2_match_data_create_from_pattern(FCode.get(), nullptr), &pcre2_match_data_free);
-        return match && pcre2_match(FCode.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
+        return match && pcre2_match(FCode.get(), reinterpret_cast<PCRE2_SPTR>(Text.data()), Text.size(), 0, 0,
                                     match.get(), nullptr) >= 0;
     }
 
@@ -172,21 +172,21 @@ using TFloorTexts = std::vector<std::string>;
 // time: two ranges are compared in time linear in their floors.
 class TFloorSet {
 public:
-    explicit TFloorSet(const TFloorTexts& floors) : FFloors(floors.begin(), floors.end()) {}
-    bool Holds(std::string_view floor) const { return FFloors.contains(floor); }
+    explicit TFloorSet(const TFloorTexts& Floors) : FFloors(Floors.begin(), Floors.end()) {}
+    bool Holds(std::string_view Floor) const { return FFloors.contains(Floor); }
 
 private:
     std::unordered_set<std::string_view> FFloors;
 };
 
-void AppendAll(const TFloorTexts& floors, TStrings& List)
+void AppendAll(const TFloorTexts& Floors, TStrings& List)
 {
-    for (const std::string& floor : floors)
+    for (const std::string& floor : Floors)
         List.Add(floor);
 }
 
 // The expansions work on plain vectors; the string-list forms append them.
-bool SpanInto(std::string_view Delimiter, std::string_view Span, TFloorTexts& out)
+bool SpanInto(std::string_view Delimiter, std::string_view Span, TFloorTexts& Out)
 {
     if (TrimText(Delimiter).empty() || Span.empty())
         return false;
@@ -194,51 +194,51 @@ bool SpanInto(std::string_view Delimiter, std::string_view Span, TFloorTexts& ou
     if (at == std::string_view::npos)
         return false;
     if (at == 0) {
-        out.emplace_back(Span);
+        Out.emplace_back(Span);
         return false;
     }
     const std::int32_t a = FloorNumberOfFloorNo(Span.substr(0, at));
     const std::int32_t b = FloorNumberOfFloorNo(Span.substr(at + Delimiter.size()));
     if (a == 0 && b < 0) {
         for (std::int32_t n = 0; n >= b; --n)
-            out.push_back(std::to_string(n));
+            Out.push_back(std::to_string(n));
     } else {
         for (std::int32_t n = a; n <= b; ++n)
             if (n != 0 || a >= 0)
-                out.push_back(std::to_string(n));
+                Out.push_back(std::to_string(n));
     }
     return true;
 }
 
-void ItemInto(std::string_view item, bool asSpan, TFloorTexts& out)
+void ItemInto(std::string_view Item, bool AsSpan, TFloorTexts& Out)
 {
-    if (asSpan)
-        SpanInto("-", item, out);
+    if (AsSpan)
+        SpanInto("-", Item, Out);
     else
-        out.push_back(FloorNoToNumberText(item));
+        Out.push_back(FloorNoToNumberText(Item));
 }
 
-void RangeInto(std::string_view Range, bool singleSpanNeedsLength, TFloorTexts& out)
+void RangeInto(std::string_view Range, bool SingleSpanNeedsLength, TFloorTexts& Out)
 {
     if (!Contains(Range, ",")) {
-        const bool span = Contains(Range, "-") && (!singleSpanNeedsLength || kvld::Utf8Length(Range) > 2);
-        ItemInto(Range, span, out);
+        const bool span = Contains(Range, "-") && (!SingleSpanNeedsLength || kvld::Utf8Length(Range) > 2);
+        ItemInto(Range, span, Out);
         return;
     }
-    const std::size_t before = out.size();
+    const std::size_t before = Out.size();
     for (const std::string_view item : kvld::FloorRangeItems(Range)) {
-        ItemInto(item, Contains(item, "-"), out);
-        const std::size_t count = out.size() - before;
+        ItemInto(item, Contains(item, "-"), Out);
+        const std::size_t count = Out.size() - before;
         if (count > kvld::kMaxFloorCount)
-            out.resize(before); // refused as a whole, not expanded in part
+            Out.resize(before); // refused as a whole, not expanded in part
         kvld::CheckFloorCount(count);
     }
 }
 
-bool TryRangeInto(std::string_view Range, TFloorTexts& out)
+bool TryRangeInto(std::string_view Range, TFloorTexts& Out)
 {
     try {
-        RangeInto(Range, false, out);
+        RangeInto(Range, false, Out);
         return true;
     } catch (const kvld::EConvertError&) {
         return false;
@@ -255,32 +255,32 @@ TFloorTexts TryExpanded(std::string_view Range)
 // The exchange sort of signed numbers: for each position every later smaller
 // entry is swapped in; the comparisons of a position end at the first entry
 // that is no integer. Then "0" goes to the front. Text(i) reads an entry.
-template <class Text, class Exchange, class MoveToFront>
-void SortFloorNumbers(int count, Text text, Exchange exchange, MoveToFront moveToFront)
+template <class TText, class TExchange, class TMoveToFront>
+void SortFloorNumbers(int Count, TText Text, TExchange Exchange, TMoveToFront MoveToFront)
 {
-    std::vector<std::optional<std::int32_t>> values(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    std::vector<std::optional<std::int32_t>> values(static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i) {
         std::int32_t value = 0;
-        if (kvld::TryStrToInt(text(i), value))
+        if (kvld::TryStrToInt(Text(i), value))
             values[static_cast<std::size_t>(i)] = value;
     }
-    kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(values), [&](std::size_t i, std::size_t j) {
-        exchange(static_cast<int>(i), static_cast<int>(j));
+    kvld::ApplyFloorOrder(kvld::FloorExchangeSortOrder(values), [&](std::size_t I, std::size_t J) {
+        Exchange(static_cast<int>(I), static_cast<int>(J));
     });
-    for (int i = 0; i < count; ++i)
-        if (text(i) == "0") {
+    for (int i = 0; i < Count; ++i)
+        if (Text(i) == "0") {
             if (i > 0)
-                moveToFront(i);
+                MoveToFront(i);
             return;
         }
 }
 
-void SortFloorNumbers(TFloorTexts& floors)
+void SortFloorNumbers(TFloorTexts& Floors)
 {
     SortFloorNumbers(
-        static_cast<int>(floors.size()), [&](int i) -> std::string_view { return floors[static_cast<std::size_t>(i)]; },
-        [&](int i, int j) { std::swap(floors[static_cast<std::size_t>(i)], floors[static_cast<std::size_t>(j)]); },
-        [&](int i) { std::rotate(floors.begin(), floors.begin() + i, floors.begin() + i + 1); });
+        static_cast<int>(Floors.size()), [&](int I) -> std::string_view { return Floors[static_cast<std::size_t>(I)]; },
+        [&](int I, int J) { std::swap(Floors[static_cast<std::size_t>(I)], Floors[static_cast<std::size_t>(J)]); },
+        [&](int I) { std::rotate(Floors.begin(), Floors.begin() + I, Floors.begin() + I + 1); });
 }
 
 } // namespace
@@ -324,13 +324,13 @@ struct TSpanFloors {
     bool Holds(std::int32_t Floor) const { return Floor >= Low && Floor <= High && (Floor != 0 || HasZero); }
 };
 
-std::optional<TSpanFloors> SpanFloors(std::string_view span)
+std::optional<TSpanFloors> SpanFloors(std::string_view Span)
 {
-    const std::size_t dash = span.find('-');
+    const std::size_t dash = Span.find('-');
     std::int32_t a = 0, b = 0;
-    if (Contains(span, ",") || dash == std::string_view::npos || dash == 0
-        || !kvld::TryStrToInt(FloorNoToNumberText(span.substr(0, dash)), a) || !InBounds(a)
-        || !kvld::TryStrToInt(FloorNoToNumberText(span.substr(dash + 1)), b) || !InBounds(b))
+    if (Contains(Span, ",") || dash == std::string_view::npos || dash == 0
+        || !kvld::TryStrToInt(FloorNoToNumberText(Span.substr(0, dash)), a) || !InBounds(a)
+        || !kvld::TryStrToInt(FloorNoToNumberText(Span.substr(dash + 1)), b) || !InBounds(b))
         return std::nullopt;
     if (a == 0 && b < 0)
         return TSpanFloors{b, 0, true};
@@ -373,7 +373,7 @@ bool FloorRangeContains(std::string_view A, std::string_view B)
     if (floorsA.empty() || floorsB.empty())
         return false;
     const TFloorSet setA(floorsA);
-    return std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return setA.Holds(floor); });
+    return std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& Floor) { return setA.Holds(Floor); });
 }
 
 bool FloorRangesOverlap(std::string_view A, std::string_view B)
@@ -422,7 +422,7 @@ bool FloorRangesAdjoin(const TStrings& Ranges, std::string_view A, std::string_v
     }
     const TFloorTexts floorsB = TryExpanded(B);
     const TFloorSet setWidened(widened);
-    return std::any_of(floorsB.begin(), floorsB.end(), [&](const std::string& floor) { return setWidened.Holds(floor); });
+    return std::any_of(floorsB.begin(), floorsB.end(), [&](const std::string& Floor) { return setWidened.Holds(Floor); });
 }
 
 bool IsValidFloorSpan(std::string_view Span)
@@ -443,11 +443,11 @@ namespace {
 
 // The first floor of a span (the part before "-") or the span itself; the last
 // floor likewise after "-".
-std::string_view SpanFirst(std::string_view span) { return span.substr(0, span.find('-')); }
-std::string_view SpanLast(std::string_view span)
+std::string_view SpanFirst(std::string_view Span) { return Span.substr(0, Span.find('-')); }
+std::string_view SpanLast(std::string_view Span)
 {
-    const std::size_t dash = span.find('-');
-    return dash == std::string_view::npos ? span : span.substr(dash + 1);
+    const std::size_t dash = Span.find('-');
+    return dash == std::string_view::npos ? Span : Span.substr(dash + 1);
 }
 
 } // namespace
@@ -528,8 +528,8 @@ std::string FloorListCodeToText(std::string_view Code)
 bool SortFloorNumberList(TStrings& Numbers)
 {
     SortFloorNumbers(
-        Numbers.Count(), [&](int i) { return Numbers.Get(i); }, [&](int i, int j) { Numbers.Exchange(i, j); },
-        [&](int i) { Numbers.Move(i, 0); });
+        Numbers.Count(), [&](int I) { return Numbers.Get(I); }, [&](int I, int J) { Numbers.Exchange(I, J); },
+        [&](int I) { Numbers.Move(I, 0); });
     return true;
 }
 
