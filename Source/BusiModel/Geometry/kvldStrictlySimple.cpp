@@ -72,8 +72,8 @@ bool TurnsFurtherLeft(const IntPoint& R, const IntPoint& W, const IntPoint& V)
 // (zero-width spikes), and repeated points.
 void RemoveStraightVertices(Path& Loop)
 {
-    const auto straight = [](const IntPoint& a, const IntPoint& b, const IntPoint& c) {
-        return Cross(Minus(b, a), Minus(c, b)) == 0;
+    const auto straight = [](const IntPoint& A, const IntPoint& B, const IntPoint& C) {
+        return Cross(Minus(B, A), Minus(C, B)) == 0;
     };
     Path kept;
     kept.reserve(Loop.size());
@@ -102,7 +102,7 @@ void RemoveStraightVertices(Path& Loop)
 // Splits a closed walk at every vertex it passes more than once.
 void SplitAtRepeatedVertices(const Path& Walk, std::vector<Path>& Loops)
 {
-    const auto less = [](const IntPoint& a, const IntPoint& b) { return PointLess(a, b); };
+    const auto less = [](const IntPoint& A, const IntPoint& B) { return PointLess(A, B); };
     std::map<IntPoint, std::size_t, decltype(less)> at(less);
     Path stack;
     for (const IntPoint& p : Walk) {
@@ -252,10 +252,10 @@ template <class TVisit> void TStrictlySimplePass::ForEachEdge(const ClipperLib::
 
 void TStrictlySimplePass::SortSpans(std::vector<TSpan>& Spans)
 {
-    std::sort(Spans.begin(), Spans.end(), [](const TSpan& x, const TSpan& y) {
-        if (!(x.Line == y.Line))
-            return LineLess(x.Line, y.Line);
-        return x.Lo < y.Lo;
+    std::sort(Spans.begin(), Spans.end(), [](const TSpan& X, const TSpan& Y) {
+        if (!(X.Line == Y.Line))
+            return LineLess(X.Line, Y.Line);
+        return X.Lo < Y.Lo;
     });
 }
 
@@ -304,7 +304,7 @@ void TStrictlySimplePass::CancelOnLine(TSpanIt First, TSpanIt Last, std::vector<
         stops.push_back({span->Hi, span->To, -step});
         order = std::min(order, span->Order);
     }
-    std::sort(stops.begin(), stops.end(), [](const TStop& x, const TStop& y) { return x.T < y.T; });
+    std::sort(stops.begin(), stops.end(), [](const TStop& X, const TStop& Y) { return X.T < Y.T; });
     int runs = 0;
     for (std::size_t i = 0; i < stops.size();) {
         const TStop& here = stops[i];
@@ -442,7 +442,7 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
                                           : TEdge{span->To, span->From, span->Order});
     });
     // Back in the tree's order, so that the pieces come out in it.
-    std::stable_sort(edges.begin(), edges.end(), [](const TEdge& x, const TEdge& y) { return x.Order < y.Order; });
+    std::stable_sort(edges.begin(), edges.end(), [](const TEdge& X, const TEdge& Y) { return X.Order < Y.Order; });
     const std::size_t n = edges.size();
 
     // Where the outline meets itself at a vertex, each arriving edge goes on by
@@ -450,15 +450,15 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
     std::vector<std::size_t> byStart(n);
     std::iota(byStart.begin(), byStart.end(), std::size_t{0});
     std::sort(byStart.begin(), byStart.end(),
-              [&](std::size_t a, std::size_t b) { return PointLess(edges[a].A, edges[b].A); });
+              [&](std::size_t A, std::size_t B) { return PointLess(edges[A].A, edges[B].A); });
     std::vector<std::ptrdiff_t> next(n, -1);
     for (std::size_t e = 0; e < n; ++e) {
         const IntPoint& v = edges[e].B;
-        const auto first = std::lower_bound(byStart.begin(), byStart.end(), v, [&](std::size_t x, const IntPoint& p) {
-            return PointLess(edges[x].A, p);
+        const auto first = std::lower_bound(byStart.begin(), byStart.end(), v, [&](std::size_t X, const IntPoint& P) {
+            return PointLess(edges[X].A, P);
         });
-        const auto last = std::upper_bound(first, byStart.end(), v, [&](const IntPoint& p, std::size_t x) {
-            return PointLess(p, edges[x].A);
+        const auto last = std::upper_bound(first, byStart.end(), v, [&](const IntPoint& P, std::size_t X) {
+            return PointLess(P, edges[X].A);
         });
         const IntPoint back = Minus(edges[e].A, v);
         for (auto it = first; it != last; ++it) {

@@ -26,9 +26,9 @@ bool TBoLoop::IsSameLoop(const TBoLoop* Other, double Tol) const
 {
     if (!Other)
         return false;
-    return kvld::IsSameCyclicLoop(Count(), Other->Count(), Tol, [&](int i, int j, double E) {
-        const TPoint2D& a = (*this)[i];
-        const TPoint2D& b = (*Other)[j];
+    return kvld::IsSameCyclicLoop(Count(), Other->Count(), Tol, [&](int I, int J, double E) {
+        const TPoint2D& a = (*this)[I];
+        const TPoint2D& b = (*Other)[J];
         return kvld::geo::SameWithin(a.X, b.X, E) && kvld::geo::SameWithin(a.Y, b.Y, E);
     });
 }
@@ -63,9 +63,9 @@ bool TMultiPolygon::IsSame(const TMultiPolygon* Other, double Tol) const
     if (!FOuter.IsSameLoop(&Other->FOuter, Tol))
         return false;
     const auto theirs = Other->FHoles.begin();
-    return std::all_of(FHoles.begin(), FHoles.begin() + FHoleCount, [&](const TBoLoop& hole) {
+    return std::all_of(FHoles.begin(), FHoles.begin() + FHoleCount, [&](const TBoLoop& Hole) {
         return std::any_of(theirs, theirs + Other->FHoleCount,
-                           [&](const TBoLoop& their) { return hole.IsSameLoop(&their, Tol); });
+                           [&](const TBoLoop& Their) { return Hole.IsSameLoop(&Their, Tol); });
     });
 }
 
@@ -98,9 +98,9 @@ bool TMultiPolygonList::IsSameList(const TMultiPolygonList* Other, double Tol) c
     if (!Other || Count() != Other->Count())
         return false;
     const auto theirs = Other->FItems.begin();
-    return std::all_of(FItems.begin(), FItems.begin() + FCount, [&](const TMultiPolygon& polygon) {
+    return std::all_of(FItems.begin(), FItems.begin() + FCount, [&](const TMultiPolygon& Polygon) {
         return std::any_of(theirs, theirs + Other->FCount,
-                           [&](const TMultiPolygon& their) { return polygon.IsSame(&their, Tol); });
+                           [&](const TMultiPolygon& Their) { return Polygon.IsSame(&Their, Tol); });
     });
 }
 

@@ -48,7 +48,7 @@ void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path, bool Outer)
     const int count = Loop.Count();
     Path.resize(static_cast<std::size_t>(count));
     ClipperLib::IntPoint* out = Path.data();
-    const auto whole = [&Loop](int i) { return ClipperLib::IntPoint(ToWhole(Loop[i].X), ToWhole(Loop[i].Y)); };
+    const auto whole = [&Loop](int I) { return ClipperLib::IntPoint(ToWhole(Loop[I].X), ToWhole(Loop[I].Y)); };
     out[0] = whole(0);
     double sum = AreaTerm(whole(count - 1), out[0]);
     for (int i = 1; i < count; ++i) {
@@ -180,10 +180,10 @@ void TCa2DBoolOperAdapter::PolygonToPaths(const TCaMultiPolygon& Polygon, Clippe
 {
     if (!Contributes(Polygon.GetOuterLoop()))
         return;
-    auto put = [&](const TBoLoop& loop, bool outer) {
+    auto put = [&](const TBoLoop& Loop, bool Outer) {
         if (Index >= Paths.size())
             Paths.resize(Index + 1);
-        LoopToPath(loop, Paths[Index++], outer);
+        LoopToPath(Loop, Paths[Index++], Outer);
     };
     put(Polygon.GetOuterLoop(), true);
     for (int i = 0; i < Polygon.GetInnerLoopCount(); ++i)

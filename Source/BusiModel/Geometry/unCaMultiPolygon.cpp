@@ -362,7 +362,7 @@ bool TBoLoop::IsSameLoop(const TBoLoop* Other, double Tol) const
     if (!Other)
         return false;
     return kvld::IsSameCyclicLoop(Count(), Other->Count(), Tol,
-                                  [&](int i, int j, double E) { return (*this)[i].IsSame(&(*Other)[j], E); });
+                                  [&](int I, int J, double E) { return (*this)[I].IsSame(&(*Other)[J], E); });
 }
 
 int TBoLoop::SaveToStream(kvld::TStream* Stream)
@@ -571,13 +571,13 @@ void TCaMultiPolygon::GetBounds(double& MinX, double& MinY, double& MaxX, double
 void TCaMultiPolygon::GetEdges(unCaMultiPolygon::TLineSegList& List) const
 {
     List.Clear();
-    auto add = [&List](const TBoLoop& loop) {
-        const int n = loop.Count();
+    auto add = [&List](const TBoLoop& Loop) {
+        const int n = Loop.Count();
         if (n == 0)
             return;
-        List.AddSegment(&loop[n - 1], &loop[0]);
+        List.AddSegment(&Loop[n - 1], &Loop[0]);
         for (int i = 0; i + 1 < n; ++i)
-            List.AddSegment(&loop[i], &loop[i + 1]);
+            List.AddSegment(&Loop[i], &Loop[i + 1]);
     };
     add(*FOuter);
     for (const auto& loop : FInner)
@@ -658,9 +658,9 @@ bool TCaMultiPolygon::IsSamePolygon(const TCaMultiPolygon* Other, double Tol) co
         return false;
     if (!FOuter->IsSameLoop(Other->FOuter.get(), Tol))
         return false;
-    return std::all_of(FInner.begin(), FInner.end(), [&](const auto& loop) {
+    return std::all_of(FInner.begin(), FInner.end(), [&](const auto& Loop) {
         return std::any_of(Other->FInner.begin(), Other->FInner.end(),
-                           [&](const auto& theirs) { return loop->IsSameLoop(theirs.get(), Tol); });
+                           [&](const auto& Theirs) { return Loop->IsSameLoop(Theirs.get(), Tol); });
     });
 }
 
@@ -675,8 +675,8 @@ bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
     TArrayGLineSeg smallEdges;
     TArrayGLineSeg largeEdges;
     small.FOuter->GetEdges(smallEdges);
-    auto meets = [&](const TBoLoop& loop) {
-        loop.GetEdges(largeEdges);
+    auto meets = [&](const TBoLoop& Loop) {
+        Loop.GetEdges(largeEdges);
         GPointF at;
         for (const GLineSeg& a : smallEdges)
             for (const GLineSeg& b : largeEdges)
@@ -703,8 +703,8 @@ bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
     for (const auto& loop : large.FInner)
         holes.push_back(loop->GetPointArray());
     for (const GPointF& p : smallOuter) {
-        const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const TArrayGPointF& hole) {
-            return PointInPolygon(hole.data(), static_cast<int>(hole.size()), p, 0, 0) == 0;
+        const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const TArrayGPointF& Hole) {
+            return PointInPolygon(Hole.data(), static_cast<int>(Hole.size()), p, 0, 0) == 0;
         });
         if (!inHole)
             return true;
@@ -721,7 +721,7 @@ void TCaMultiPolygon::SpliceAtMiddle(const TCaMultiPolygon* Other)
     const int n = mine.Count();
     const int m = n / 2;
     TBoLoop joined;
-    auto take = [&joined](const TPoint2D& p) { joined[joined.AddPoint(0, 0)].Assign(&p); };
+    auto take = [&joined](const TPoint2D& P) { joined[joined.AddPoint(0, 0)].Assign(&P); };
     for (int i = 0; i <= m && i < n; ++i)
         take(mine[i]);
     for (int i = 1; i < theirs.Count(); ++i)
@@ -936,15 +936,15 @@ GPointF TCaMultiPolygonList::GetCenter() const
     return {(static_cast<double>(minX) + maxX) / 2, (static_cast<double>(minY) + maxY) / 2};
 }
 
-template <class Convert>
-void TCaMultiPolygonList::GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY, Convert convert) const
+template <class TConvert>
+void TCaMultiPolygonList::GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY, TConvert Convert) const
 {
     GetBoundsF(MinX, MinY, MaxX, MaxY);
     ICaBluePrint* sheet = GetBluePrint();
     if (!sheet)
         return;
-    const GPointF low = convert(*sheet, GPointF{MinX, MinY});
-    const GPointF high = convert(*sheet, GPointF{MaxX, MaxY});
+    const GPointF low = Convert(*sheet, GPointF{MinX, MinY});
+    const GPointF high = Convert(*sheet, GPointF{MaxX, MaxY});
     MinX = static_cast<float>(low.X);
     MinY = static_cast<float>(low.Y);
     MaxX = static_cast<float>(high.X);
@@ -973,7 +973,7 @@ void TCaMultiPolygonList::Rotate(double Angle)
 bool TCaMultiPolygonList::HitTest(double X, double Y)
 {
     ClearMarks();
-    return std::any_of(FItems.begin(), FItems.end(), [&](const auto& polygon) { return polygon->HitTestPoint(X, Y); });
+    return std::any_of(FItems.begin(), FItems.end(), [&](const auto& Polygon) { return Polygon->HitTestPoint(X, Y); });
 }
 
 bool TCaMultiPolygonList::HitTestEdge(GPointF& Point, double Distance)
@@ -1023,7 +1023,7 @@ void TCaMultiPolygonList::ClassifyPoint(const GPointF& Point, int& Code) const
 bool TCaMultiPolygonList::ContainsPoint(double Tol, double X, double Y) const
 {
     return std::any_of(FItems.begin(), FItems.end(),
-                       [&](const auto& polygon) { return polygon->ContainsPoint(Tol, X, Y); });
+                       [&](const auto& Polygon) { return Polygon->ContainsPoint(Tol, X, Y); });
 }
 
 TPoint2D* TCaMultiPolygonList::GetFirstMidPoint() const
@@ -1042,9 +1042,9 @@ TPoint2D* TCaMultiPolygonList::GetLastMidPoint() const
 bool TCaMultiPolygonList::GetLineIntersections(const GLineEquation& Line, TArrayGPointF& Points) const
 {
     Points.clear();
-    auto meet = [&](const TPoint2D& a, const TPoint2D& b) {
+    auto meet = [&](const TPoint2D& A, const TPoint2D& B) {
         GPointF at;
-        if (GetLineSegmentIntersection(Line, {a.ToGPointF(), b.ToGPointF()}, at, 0.1, 0.1))
+        if (GetLineSegmentIntersection(Line, {A.ToGPointF(), B.ToGPointF()}, at, 0.1, 0.1))
             Points.push_back(at);
     };
     for (const auto& polygon : FItems) {
@@ -1083,9 +1083,9 @@ bool TCaMultiPolygonList::IsSameList(const TCaMultiPolygonList* Other, double To
 {
     if (!Other || GetCount() != Other->GetCount())
         return false;
-    return std::all_of(FItems.begin(), FItems.end(), [&](const auto& polygon) {
+    return std::all_of(FItems.begin(), FItems.end(), [&](const auto& Polygon) {
         return std::any_of(Other->FItems.begin(), Other->FItems.end(),
-                           [&](const auto& theirs) { return polygon->IsSamePolygon(theirs.get(), Tol); });
+                           [&](const auto& Theirs) { return Polygon->IsSamePolygon(Theirs.get(), Tol); });
     });
 }
 

@@ -414,8 +414,8 @@ public:
 
 private:
     // Box corners through a conversion of the sheet.
-    template <class Convert> void GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY,
-                                                     Convert convert) const;
+    template <class TConvert> void GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY,
+                                                      TConvert Convert) const;
 
     std::vector<std::unique_ptr<TCaMultiPolygon>> FItems;
     TObject* FOwner = nullptr;

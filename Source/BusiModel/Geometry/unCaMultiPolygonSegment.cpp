@@ -95,7 +95,7 @@ GPointF TCaMultiPolygonThreeSegment::ProjectOntoCentre(double X, double Y) const
     if (IsPointOnSegment(centre, foot, 0.1, 0.1)) {
         // A three-segment without a shape has no width to keep from the ends.
         const double width = FShape ? FShape->GetLineWidth() : 0.0;
-        const auto clear = [width](double d) { return d >= width && !kvld::geo::SameWithin(d, width, 1e-6); };
+        const auto clear = [width](double D) { return D >= width && !kvld::geo::SameWithin(D, width, 1e-6); };
         if (clear(toA) && clear(toB))
             return foot;
         return clear(toA) ? b : a;
