@@ -69,7 +69,7 @@ std::string JoinDelimited(const std::vector<std::string>& Fields, char Delimiter
     return result;
 }
 
-std::vector<std::string> SplitDelimited(std::string_view Text, char Delimiter, char Quote, bool strictDelimiter)
+std::vector<std::string> SplitDelimited(std::string_view Text, char Delimiter, char Quote, bool StrictDelimiter)
 {
     // A NUL ends the text.
     Text = Text.substr(0, Text.find('\0'));
@@ -77,7 +77,7 @@ std::vector<std::string> SplitDelimited(std::string_view Text, char Delimiter, c
     const std::size_t n = Text.size();
     std::size_t p = 0;
     auto skipBlanks = [&] {
-        if (!strictDelimiter)
+        if (!StrictDelimiter)
             while (p < n && IsBlank(Text[p]))
                 ++p;
     };
@@ -87,7 +87,7 @@ std::vector<std::string> SplitDelimited(std::string_view Text, char Delimiter, c
             fields.push_back(ExtractQuotedStr(Text, p, Quote));
         } else {
             const std::size_t start = p;
-            while (p < n && Text[p] != Delimiter && (strictDelimiter || !IsBlank(Text[p])))
+            while (p < n && Text[p] != Delimiter && (StrictDelimiter || !IsBlank(Text[p])))
                 ++p;
             fields.emplace_back(Text.substr(start, p - start));
         }
