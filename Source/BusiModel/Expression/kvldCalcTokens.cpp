@@ -11,14 +11,14 @@ constexpr bool IsNameChar(char C) { return IsDigit(C) || (C >= 'A' && C <= 'Z') 
 // "E" or "e" with "+", "-" or a digit and the digits and blanks after it (the
 // letter followed by anything below "0" is no number, followed by anything else
 // it is dropped), then a "%". Past the end every character reads as "#".
-bool ReadNumber(std::string_view T, std::size_t n, std::size_t& I, std::string& Number)
+bool ReadNumber(std::string_view T, std::size_t N, std::size_t& I, std::string& Number)
 {
-    const auto at = [&](std::size_t K) { return K < n ? T[K] : '#'; };
+    const auto at = [&](std::size_t K) { return K < N ? T[K] : '#'; };
     Number.clear();
     bool dot = false;
-    while (I < n) {
+    while (I < N) {
         std::size_t run = I;
-        while (run < n && IsDigit(T[run]))
+        while (run < N && IsDigit(T[run]))
             ++run;
         Number.append(T, I, run - I);
         I = run;
@@ -37,7 +37,7 @@ bool ReadNumber(std::string_view T, std::size_t n, std::size_t& I, std::string& 
         if (next == '+' || next == '-' || IsDigit(next)) {
             Number += at(I);
             Number += next;
-            for (I += 2; I < n && (IsDigit(T[I]) || T[I] == ' '); ++I)
+            for (I += 2; I < N && (IsDigit(T[I]) || T[I] == ' '); ++I)
                 if (T[I] != ' ')
                     Number += T[I];
         } else if (static_cast<unsigned char>(next) < '0') {
