@@ -50,9 +50,9 @@ char32_t UpperOf(char32_t C)
     return C;
 }
 
-char32_t Decode(std::string_view s, std::size_t i, std::size_t N)
+char32_t Decode(std::string_view Text, std::size_t Index, std::size_t N)
 {
-    const auto b = [&](std::size_t K) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + K])); };
+    const auto b = [&](std::size_t K) { return static_cast<char32_t>(static_cast<unsigned char>(Text[Index + K])); };
     switch (N) {
     case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
     case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);

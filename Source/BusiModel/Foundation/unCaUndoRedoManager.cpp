@@ -447,11 +447,11 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
     return kvld::kUndoDone;
 }
 
-bool TCaUndoRedoManager::CheckDeltas(const TTransaction& Transaction, bool undo) const
+bool TCaUndoRedoManager::CheckDeltas(const TTransaction& Transaction, bool IsUndo) const
 {
     return std::all_of(Transaction.Pages.begin(), Transaction.Pages.end(), [&](const TPageDelta& Delta) {
         return FArena->IsRegistered(Delta.Page) && kvld::CheckPageDelta(Transaction.DeltaOf(Delta)) &&
-               kvld::PageDigest(Delta.Page) == (undo ? Delta.After : Delta.Before);
+               kvld::PageDigest(Delta.Page) == (IsUndo ? Delta.After : Delta.Before);
     });
 }
 

@@ -208,7 +208,7 @@ private:
     TSpace* SpaceToEnd(std::uint32_t Space, kvld::TUndoCode& Code) const;
     void CloseSpace(TSpace& Space);
     void StoreDelta(TTransaction& Transaction, char* Page, const char* Before);
-    bool CheckDeltas(const TTransaction& Transaction, bool Undo) const;
+    bool CheckDeltas(const TTransaction& Transaction, bool IsUndo) const;
     void ApplyDeltas(const TTransaction& Transaction);
     kvld::TUndoCode Step(std::uint32_t Space, bool Undo);
     bool CanStep(std::uint32_t Space, bool Undo) const;

@@ -8,18 +8,18 @@
 
 namespace kvld {
 
-// Bytes of the character that starts at byte index i (1 to 4; 0 at the end).
-constexpr std::size_t Utf8CharSize(std::string_view s, std::size_t i)
+// Bytes of the character that starts at byte Index (1 to 4; 0 at the end).
+constexpr std::size_t Utf8CharSize(std::string_view Text, std::size_t Index)
 {
-    if (i >= s.size())
+    if (Index >= Text.size())
         return 0;
-    const auto b = static_cast<unsigned char>(s[i]);
+    const auto b = static_cast<unsigned char>(Text[Index]);
     if (b < 0x80)
         return 1;
     auto cont = [&](std::size_t K, unsigned char Lo = 0x80, unsigned char Hi = 0xBF) {
-        if (i + K >= s.size())
+        if (Index + K >= Text.size())
             return false;
-        const auto c = static_cast<unsigned char>(s[i + K]);
+        const auto c = static_cast<unsigned char>(Text[Index + K]);
         return c >= Lo && c <= Hi;
     };
     if (b >= 0xC2 && b <= 0xDF)
