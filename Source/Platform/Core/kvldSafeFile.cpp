@@ -250,4 +250,45 @@ bool CopyFileOver(const std::filesystem::path& Source, const std::filesystem::pa
     }
 }
 
+bool BackUpFile(const std::filesystem::path& Source, const std::filesystem::path& Target)
+{
+    // A name of the temporary kind beside the target, free for the link.
+    std::filesystem::path temp;
+    try {
+        auto [handle, name] = MakeTemp(Target);
+        ::close(handle);
+        ::unlink(name.c_str());
+        temp = std::move(name);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (FileFault(TFileCall::Create) != 0 || ::link(Source.c_str(), temp.c_str()) != 0) {
+        // A file system without second names (or one refusing it) gets a copy.
+        return CopyFileOver(Source, Target);
+    }
+    if (TFileTransaction* transaction = TFileTransaction::Current()) {
+        try {
+            transaction->Add(temp, Target);
+            return true;
+        } catch (const std::exception&) {
+            ::unlink(temp.c_str());
+            return false;
+        }
+    }
+    if (RenameFile(temp, Target) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(Target));
+    return true;
+}
+
+bool SeparateCopy(const std::filesystem::path& Source, const std::filesystem::path& Target)
+{
+    std::error_code ec;
+    if (!std::filesystem::equivalent(Source, Target, ec) || ec)
+        return true;
+    return CopyFileOver(Source, Target);
+}
+
 } // namespace kvld
