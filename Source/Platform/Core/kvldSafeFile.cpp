@@ -208,14 +208,15 @@ void TSafeFileStream::Commit(TCommitPerms Mode)
         return;
     }
     const std::filesystem::path temp = Complete(Mode);
-    int error = SyncFile(Handle());
+    int error = FJoin == TFileJoin::Deferred ? 0 : SyncFile(Handle());
     if (error == 0)
         error = RenameFile(temp, FTarget);
     if (error) {
         ::unlink(temp.c_str());
         Fail(FTarget, error);
     }
-    SyncFolder(FolderOf(FTarget));
+    if (FJoin != TFileJoin::Deferred)
+        SyncFolder(FolderOf(FTarget));
 }
 
 void ReplaceFileContent(const std::filesystem::path& Path, std::string_view Bytes, TFileJoin Join)

@@ -15,8 +15,12 @@
 
 namespace kvld {
 
-// Whether a stream's Commit joins the open file transaction.
-enum class TFileJoin { Transaction, Alone };
+// Whether a stream's Commit joins the open file transaction. Deferred puts
+// the file in place at once like Alone but leaves bringing it to the medium to
+// the next flush of its file system, for a file whose loss in a crash before
+// that flush costs nothing: a save's status, told at its start, which the
+// save's own flush carries before any of the save's files change.
+enum class TFileJoin { Transaction, Alone, Deferred };
 // The permission bits a committed file gets: the old file's (0644 for a new
 // one), or those with the owner's write bit added.
 enum class TCommitPerms { Keep, OwnerWritable };
