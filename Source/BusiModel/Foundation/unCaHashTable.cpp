@@ -49,14 +49,12 @@ TCaHashTable::~TCaHashTable() = default;
 
 std::size_t TCaHashTable::Probe(std::uint32_t Slot) const
 {
-    // Runs of 64 consecutive slot numbers (the IDs one generator gives out)
-    // keep to consecutive places, each run placed by a Fibonacci hash of its
-    // number, so that registering items in order touches memory in order while
-    // slot numbers far apart in any stride still spread.
+    // A Fibonacci hash taking the product's top bits: consecutive slot
+    // numbers (the IDs one generator gives out) land in distinct places, and
+    // numbers far apart in any power-of-two stride still spread.
     const std::size_t mask = FIndex.size() - 1;
     const int bits = std::countr_zero(FIndex.size());
-    const std::uint64_t run = (std::uint64_t(Slot >> 6) * 0x9E3779B97F4A7C15ull) >> (64 - bits);
-    for (std::size_t at = (Slot + run) & mask;; at = (at + 1) & mask)
+    for (std::size_t at = (std::uint64_t(Slot) * 0x9E3779B97F4A7C15ull) >> (64 - bits);; at = (at + 1) & mask)
         if (FIndex[at].Position == 0 || FIndex[at].Slot == Slot)
             return at;
 }
