@@ -1,5 +1,8 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaProject.h"
+
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -42,7 +45,50 @@ void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Te
     Working.CalcBotElevations();
 }
 
+// The floor names of the project's sheets.
+class TSheetFloorNames : public ICaSheetFloorRanges {
+public:
+    explicit TSheetFloorNames(const TCaBluePrintList* Sheets) : FSheets(Sheets) {}
+    void GetSheetFloorRanges(TStrings& Ranges) const override
+    {
+        for (int i = 0; FSheets && i < FSheets->GetCount(); ++i)
+            if (const std::string name = FSheets->EntryAt(i)->GetFloorName(); !name.empty())
+                Ranges.Add(name);
+    }
+
+private:
+    const TCaBluePrintList* FSheets;
+};
+
 } // namespace
+
+void TCaCommFloorMediator::SyncFloors(TCaProject* Project)
+{
+    if (!Project)
+        return;
+    const TSheetFloorNames sheets(Project->GetBluePrintList());
+    Execute(Project->GetCompTypeList(), &sheets);
+    ResyncBluePrintFloorMaps(Project);
+}
+
+void TCaCommFloorMediator::ResyncBluePrintFloorMaps(TCaProject* Project)
+{
+    TCaBluePrintList* sheets = Project ? Project->GetBluePrintList() : nullptr;
+    if (!sheets)
+        return;
+    const std::vector<TCaBaseFloor*> floors = Project->GetFloorList()->Floors();
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        TCaBluePrint* sheet = sheets->EntryAt(i);
+        TCaBluePrintMapToFloor& map = sheet->GetMapToFloor();
+        map.ClearFloors();
+        const std::string name = sheet->GetFloorName();
+        if (name.empty())
+            continue;
+        for (const TCaBaseFloor* floor : floors)
+            if (FloorRangesOverlap(floor->GetFloorNo(), name))
+                map.AddFloor(*floor);
+    }
+}
 
 void TCaCommFloorMediator::Execute(TCaCompBusiType& TypeList, const ICaSheetFloorRanges* Sheets)
 {
