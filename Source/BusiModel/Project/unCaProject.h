@@ -318,6 +318,17 @@ public:
     double GetTotalPegCount() const;
     // The drawing sheets whose work area is skewed.
     int CountSkewedWorkAreas() const;
+    // The anchorage length of a bar of a steel grade letter ("C") and a
+    // diameter text in a component of that category and sub-class on a floor:
+    // the diameter times the multiple the program's anchorage table gives for
+    // the grade's steel group, the seismic level and the concrete grade of the
+    // type list; 0 when either is no number. Non-seismic: the level "非抗震";
+    // seismic: the level of the seismic-grade table for the sub-class and the
+    // floor, else the survey's grade.
+    double GetNonAntiAnchorLength(std::string_view Category, std::string_view SubClass, std::string_view FloorNo,
+                                  std::string_view SteelGrade, std::string_view Diameter);
+    double GetAntiAnchorLength(std::string_view Category, std::string_view SubClass, std::string_view FloorNo,
+                               std::string_view SteelGrade, std::string_view Diameter);
 
     // Calculates what is not calculated yet, in full while AutoCalcEnabled or
     // while everything is recalculated, else incrementally; a calculated
