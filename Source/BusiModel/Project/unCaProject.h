@@ -353,11 +353,11 @@ public:
     TObject* FindCopiedObject(TObject* Source) const { return FCopyMap.FindItem(Source); }
     TObject* FindOriginalObject(TObject* Copy) const { return FCopyMap.FindObject(Copy); }
     void ClearCopiedObjects() { FCopyMap.Clear(); }
-    // Hands Item over to the list of Target that keeps its kind: drawing sheets,
-    // components, placed instances, definitions, specs (with the type list
-    // brought in line). Answers Item, or nullptr when Target is no project or
-    // no list keeps the kind.
-    TObject* CreateCopyFor(TObject* Target, TObject* Item);
+    // The end of the copy chain of this project's items: Item, a new copy,
+    // goes to the list of TargetProject that keeps its kind (drawing sheets,
+    // components, placed instances, disciplines). Answers Item, or nullptr when
+    // the target is no project or no list keeps the kind.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
     // Empties every list the clipboard fills and resets the type list.
     void ResetAllLists();
     // Takes the placed instance's per-floor components out of the component

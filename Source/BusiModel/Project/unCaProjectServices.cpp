@@ -50,9 +50,9 @@ TObject* TCaProject::AddCopyPair(TObject* Source, TObject* Copy)
     return FCopyMap[index].Item;
 }
 
-TObject* TCaProject::CreateCopyFor(TObject* Target, TObject* Item)
+TObject* TCaProject::CreateCopyFor(TObject* TargetProject, TObject*, TObject* Item)
 {
-    auto* target = dynamic_cast<TCaProject*>(Target);
+    auto* target = dynamic_cast<TCaProject*>(TargetProject);
     auto* item = kvld::BaseItemOf(Item);
     if (!target || !item)
         return nullptr;
@@ -64,7 +64,10 @@ TObject* TCaProject::CreateCopyFor(TObject* Target, TObject* Item)
         return HandOver(*target->GetBluePrintComponentList(), target->GetBluePrintComponentList(), *item);
     if (item->Is<TCaCompSpec>()) {
         TCaCompSpecList& specs = target->GetCompTypeList().GetCompSpecList();
-        return HandOver(specs, &specs, *item);
+        HandOver(specs, &specs, *item);
+        // The fallback discipline stays last.
+        specs.MoveOtherLast();
+        return item;
     }
     return nullptr;
 }

@@ -43,22 +43,37 @@ TEST(ProjectCopyMap, CreateCopyForHandsEachKindToTheTargetsList)
     TCaBluePrintList notAProject;
 
     auto component = kvld::MakeObject<TCaComponent>();
-    EXPECT_EQ(project.CreateCopyFor(&notAProject, component.get()), nullptr);
+    EXPECT_EQ(project.CreateCopyFor(&notAProject, nullptr, component.get()), nullptr);
     EXPECT_EQ(component->GetOwner(), nullptr);
-    EXPECT_EQ(project.CreateCopyFor(&clip, component.get()), component.get());
+    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, component.get()), component.get());
     EXPECT_EQ(clip.GetComponentList()->IndexOf(component.release()), 0);
 
     auto sheet = kvld::MakeObject<TCaBluePrint>();
-    EXPECT_EQ(project.CreateCopyFor(&clip, sheet.get()), sheet.get());
+    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, sheet.get()), sheet.get());
     EXPECT_EQ(clip.GetBluePrintList()->IndexOf(sheet.release()), 0);
 
     auto placed = kvld::MakeObject<TFakeBluePrintComponent>();
-    EXPECT_EQ(project.CreateCopyFor(&clip, placed.get()), placed.get());
+    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, placed.get()), placed.get());
     EXPECT_EQ(clip.GetBluePrintComponentList()->IndexOf(placed.release()), 0);
 
     auto other = kvld::MakeObject<TCaFloor>();
-    EXPECT_EQ(project.CreateCopyFor(&clip, other.get()), nullptr);
+    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, other.get()), nullptr);
     EXPECT_EQ(other->GetOwner(), nullptr);
+}
+
+TEST(ProjectCopyMap, AKindCopiedToTheClipboardBringsItsDisciplineAlong)
+{
+    TCaProject source;
+    TCaClipProject clip;
+    source.AddSpecCategorySubClass("安装工程", "管道", "给水管");
+    clip.AddSpecCategorySubClass("其它", "其它", "其它");
+    TCaCompSubClass* pipe = source.FindCompSubClass("安装工程", "管道", "给水管");
+    TObject* copy = pipe->CreateCopyFor(&clip, nullptr, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy, clip.FindCompSubClass("安装工程", "管道", "给水管"));
+    EXPECT_EQ(clip.FindOriginalObject(copy), pipe);
+    const TCaCompSpecList& specs = clip.GetCompTypeList().GetCompSpecList();
+    EXPECT_EQ(specs.SpecAt(specs.GetCount() - 1)->GetCode(), "其它"); // the fallback stays last
 }
 
 TEST(ProjectLists, ResetAllListsEmptiesAClipboardProject)
