@@ -25,9 +25,9 @@ public:
     // Resizes to Count per-floor components: new ones are made and added to
     // the component list, the ones past Count leave it.
     virtual void SetFloorComponentCount(int Count) = 0;
-    // A new per-floor component made from its definition's template, owned by
-    // no list yet; the caller hands it to the component list, then to
-    // AddFloorComponent.
+    // A new per-floor component made and initialised from its definition's
+    // template, owned by no list yet; the caller hands it to the component
+    // list, then to AddFloorComponent.
     virtual std::unique_ptr<TCaComponent> MakeFloorComponent() = 0;
     virtual void AddFloorComponent(TCaComponent* Component) = 0;
     // Forgets the per-floor component; nothing for one it does not keep.

@@ -127,7 +127,6 @@ void TCaBusiMediator::CreateFloorComponents(TCaProject* Project, TCaBluePrint* B
         component->SetOwner(components);
         components->Add(component.get());
         TCaComponent* added = component.release();
-        added->InitID();
         added->SetCompFloorIDPath(path);
         host->AddFloorComponent(added);
     }

@@ -15,6 +15,19 @@
 #include <utility>
 #include <vector>
 
+// The work list of the synchronisation: storeys as the building storeys give
+// them, one per floor range that the sheets and material rows leave whole.
+class TCaTempBuildingFloor : public TCaBuildingFloor {
+    KVLD_CLASS(TCaTempBuildingFloor, TCaBuildingFloor)
+};
+
+class TCaTempBuildingFloorList : public TCaBuildingFloorList {
+    KVLD_CLASS(TCaTempBuildingFloorList, TCaBuildingFloorList)
+};
+
+KVLD_DEFINE_CLASS(TCaTempBuildingFloor, TCaBuildingFloor, kvld::NewModelObject<TCaTempBuildingFloor>, {})
+KVLD_DEFINE_CLASS(TCaTempBuildingFloorList, TCaBuildingFloorList, kvld::NewModelObject<TCaTempBuildingFloorList>, {})
+
 namespace {
 
 void CopyStoreyData(TCaBaseFloor& Target, const TCaBaseFloor& Storey)
@@ -26,13 +39,13 @@ void CopyStoreyData(TCaBaseFloor& Target, const TCaBaseFloor& Storey)
 
 // One storey per text that names a building storey, with that storey's data;
 // the first storey's bottom in mm.
-void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Texts, TCaBuildingFloorList& Working)
+void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Texts, TCaTempBuildingFloorList& Working)
 {
     for (int i = 0; i < Texts.Count(); ++i) {
         const TCaBuildingFloor* storey = Storeys.FindByFloorNumber(Texts.Get(i));
         if (!storey)
             continue;
-        auto copy = kvld::MakeObject<TCaBuildingFloor>();
+        auto copy = kvld::MakeObject<TCaTempBuildingFloor>();
         copy->SetOwner(&Working);
         copy->SetFloorNo(Texts.Get(i));
         CopyStoreyData(*copy, *storey);
@@ -104,7 +117,7 @@ void TCaCommFloorMediator::Execute(TCaCompBusiType& TypeList, const ICaSheetFloo
         Sheets->GetSheetFloorRanges(sheetRanges);
     SplitAndExplodeFloorRanges(texts, sheetRanges);
 
-    const auto working = kvld::MakeObject<TCaBuildingFloorList>();
+    const auto working = kvld::MakeObject<TCaTempBuildingFloorList>();
     BuildWorkingStoreys(storeys, texts, *working);
 
     TStringList cut;
