@@ -58,10 +58,11 @@ TObject* TCaProject::CreateCopyFor(TObject* TargetProject, TObject*, TObject* It
         return nullptr;
     if (item->Is<TCaBluePrint>())
         return HandOver(*target->GetBluePrintList(), target->GetBluePrintList(), *item);
-    if (item->Is<TCaBaseComponent>())
-        return HandOver(*target->GetComponentList(), target->GetComponentList(), *item);
+    // A placed instance is a component too: it is asked for first.
     if (dynamic_cast<ICaBluePrintComponent*>(Item))
         return HandOver(*target->GetBluePrintComponentList(), target->GetBluePrintComponentList(), *item);
+    if (item->Is<TCaBaseComponent>())
+        return HandOver(*target->GetComponentList(), target->GetComponentList(), *item);
     if (item->Is<TCaCompSpec>()) {
         TCaCompSpecList& specs = target->GetCompTypeList().GetCompSpecList();
         HandOver(specs, &specs, *item);
