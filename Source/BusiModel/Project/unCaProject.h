@@ -302,7 +302,8 @@ public:
     // the base parameters of the current quantity calculation settings.
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
     // "主梁单计" and the wall-thickness and construct-pillar section-height
-    // rules of the bill and quota reserved-length rule lists.
+    // rules of the bill and quota reserved-length rule lists ("是", "墙厚" and
+    // "柱截面高" while a list is not there).
     bool GetRuleText(std::string_view Name, std::string& Text) override;
     // The project itself for "xm" (any case) and exactly "项目"; else nullptr.
     ICaScript* GetNamespaceObject(std::string_view Name) override;

@@ -152,19 +152,6 @@ private:
 
 ICaResvLenRules* RulesOf(TCaBaseItem* List) { return dynamic_cast<ICaResvLenRules*>(List); }
 
-// The rule of the list, or the empty rule while the list is not there.
-std::string WallThickRule(TCaBaseItem* List)
-{
-    ICaResvLenRules* rules = RulesOf(List);
-    return rules ? rules->GetWallThickRule() : std::string();
-}
-
-std::string PillarSectionHeightRule(TCaBaseItem* List)
-{
-    ICaResvLenRules* rules = RulesOf(List);
-    return rules ? rules->GetPillarSectionHeightRule() : std::string();
-}
-
 } // namespace
 
 // ---- variables and rules -------------------------------------------------------
@@ -199,21 +186,25 @@ bool TCaProject::GetVarValue(std::string_view Name, double& Value, std::string&)
 
 bool TCaProject::GetRuleText(std::string_view Name, std::string& Text)
 {
-    TCaBaseItem* quota = GetResvLenRuleList();
-    TCaBaseItem* bill = GetResvLenQDRuleList();
+    ICaResvLenRules* quota = RulesOf(GetResvLenRuleList());
+    ICaResvLenRules* bill = RulesOf(GetResvLenQDRuleList());
+    // While a rule list is not there, the rules answer what formulas without a
+    // project are given: main beams counted alone, the plain thickness and
+    // section height.
     if (SameText(Name, "主梁单计")) {
-        ICaResvLenRules* rules = RulesOf(quota);
-        Text = rules && rules->GetMainBeamSeparate() ? "是" : "否";
+        Text = !quota || quota->GetMainBeamSeparate() ? "是" : "否";
         return true;
     }
     const bool billWall = SameText(Name, "清单墙厚规则");
     if (billWall || SameText(Name, "定额墙厚规则")) {
-        Text = WallThickRule(billWall ? bill : quota) == "墙厚" ? "墙厚" : "折算厚度";
+        ICaResvLenRules* rules = billWall ? bill : quota;
+        Text = !rules || rules->GetWallThickRule() == "墙厚" ? "墙厚" : "折算厚度";
         return true;
     }
     const bool billPillar = SameText(Name, "清单构造柱截面高规则");
     if (billPillar || SameText(Name, "定额构造柱截面高规则")) {
-        Text = PillarSectionHeightRule(billPillar ? bill : quota) == "柱截面高" ? "柱截面高" : "折算柱截面高";
+        ICaResvLenRules* rules = billPillar ? bill : quota;
+        Text = !rules || rules->GetPillarSectionHeightRule() == "柱截面高" ? "柱截面高" : "折算柱截面高";
         return true;
     }
     return false;

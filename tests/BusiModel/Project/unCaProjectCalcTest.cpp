@@ -111,13 +111,15 @@ namespace {
 TEST(ProjectRules, AnswersFromTheBillAndQuotaRuleLists)
 {
     {
-        // Without rule lists: no rule is set.
+        // Without rule lists: the answers formulas get without a project.
         TCaProject project;
         std::string text;
         ASSERT_TRUE(project.GetRuleText("主梁单计", text));
-        EXPECT_EQ(text, "否");
+        EXPECT_EQ(text, "是");
         ASSERT_TRUE(project.GetRuleText("定额墙厚规则", text));
-        EXPECT_EQ(text, "折算厚度");
+        EXPECT_EQ(text, "墙厚");
+        ASSERT_TRUE(project.GetRuleText("清单构造柱截面高规则", text));
+        EXPECT_EQ(text, "柱截面高");
         EXPECT_FALSE(project.GetRuleText("无此规则", text));
     }
     TFreshAppContext context;
