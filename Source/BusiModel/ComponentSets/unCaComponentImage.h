@@ -1,0 +1,43 @@
+#pragma once
+// The pictures of a definition or template: picture, thumbnail and icon, kept as
+// files of the platform's image store in a load and save folder, named by the
+// owner's identity. The image remembers where the files it took over lie, so
+// that saving copies them to its own place.
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <string>
+#include <string_view>
+
+class TCaComponentImage : public TCaBaseItem {
+    KVLD_CLASS(TCaComponentImage, TCaBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaComponentImage() = default;
+
+    std::string GetFolder() const { return FFolder.str(); }
+    void SetFolder(std::string_view Value)
+    {
+        if (FFolder.view() != Value)
+            FFolder = Value;
+    }
+    std::string GetFileName() const { return FFileName.str(); }
+    void SetFileName(std::string_view Value)
+    {
+        if (FFileName.view() != Value)
+            FFileName = Value;
+    }
+    // Takes over where Other's files lie (its folder and name).
+    void AssignFiles(const TCaComponentImage& Other);
+    // Copies the files taken over to the own folder and name: false when a copy
+    // failed; true when there is nothing to copy.
+    bool SaveFiles();
+
+private:
+    friend class TCaComponentImageMemenTo;
+    kvld::PageString FFolder;
+    kvld::PageString FFileName;
+    kvld::PageString FSourceFolder;
+    kvld::PageString FSourceName;
+};

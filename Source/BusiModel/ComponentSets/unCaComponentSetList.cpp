@@ -1,0 +1,344 @@
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Library/Text/kvldTextRoutines.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <vector>
+
+KVLD_DEFINE_CLASS(TCaComponentSetList, kvld::TGuidFileList, kvld::NewModelObject<TCaComponentSetList>, {})
+
+TCaComponentSetList::TCaComponentSetList() : kvld::TGuidFileList("COMPSETLIST", false)
+{
+    FTypeExpandList.SetOwner(this);
+}
+
+TCaComponentSetList::~TCaComponentSetList()
+{
+    FItems.Clear();
+}
+
+void TCaComponentSetList::CheckDefinition(TObject* Item)
+{
+    kvld::CheckListItemClass<TCaComponentSetList, TCaComponentSet>(Item);
+}
+
+TCaComponentSet* TCaComponentSetList::GetItem(int Index) const
+{
+    return dynamic_cast<TCaComponentSet*>(FItems.Get(Index));
+}
+
+int TCaComponentSetList::Add(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaComponentSet*>(Item);
+    if (!item) {
+        MarkModified();
+        return -1;
+    }
+    item->BeforeInsert(this, GetCount());
+    const int index = FItems.Add(item);
+    item->AfterInsert(this, index);
+    TCaComponentSetOrder::SortComponentSets(*this);
+    MarkModified();
+    return index;
+}
+
+void TCaComponentSetList::Insert(int Index, TObject* Item)
+{
+    auto* item = dynamic_cast<TCaComponentSet*>(Item);
+    if (item) {
+        if (Index < 0 || Index > GetCount())
+            Index = GetCount();
+        item->BeforeInsert(this, Index);
+        FItems.Insert(Index, item);
+        item->AfterInsert(this, Index);
+    }
+    MarkModified();
+}
+
+void TCaComponentSetList::Delete(int Index)
+{
+    TObject* item = FItems.Get(Index);
+    CheckDefinition(item);
+    static_cast<TCaComponentSet*>(item)->BeforeRemove(this);
+    FItems.Delete(Index);
+    MarkModified();
+}
+
+int TCaComponentSetList::Remove(TObject* Item)
+{
+    CheckDefinition(Item);
+    const int index = IndexOf(Item);
+    if (index >= 0) {
+        static_cast<TCaComponentSet*>(Item)->BeforeRemove(this);
+        FItems.Delete(index);
+    }
+    MarkModified();
+    return index;
+}
+
+TObject* TCaComponentSetList::Extract(TObject* Item)
+{
+    CheckDefinition(Item);
+    TObject* taken = nullptr;
+    if (IndexOf(Item) >= 0) {
+        static_cast<TCaComponentSet*>(Item)->BeforeRemove(this);
+        taken = FItems.Extract(Item);
+    }
+    MarkModified();
+    return taken;
+}
+
+void TCaComponentSetList::Move(int CurIndex, int NewIndex)
+{
+    FItems.Move(CurIndex, NewIndex);
+    MarkModified();
+}
+
+void TCaComponentSetList::Clear()
+{
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (TCaComponentSet* item = GetItem(i))
+            item->BeforeRemove(this);
+        FItems.Delete(i);
+    }
+    FTypeExpandList.Clear();
+    FCurrent = nullptr;
+    FPage = nullptr;
+    kvld::TGuidFileList::Clear();
+}
+
+// ---- Current and page definition ----
+
+TCaComponentSet* TCaComponentSetList::GetCurrentComponentSet() const
+{
+    if (TCaComponentSet* cached = FCurrent)
+        return cached;
+    if (FCurrentID.empty())
+        return nullptr;
+    for (TObject* item : FItems)
+        if (auto* definition = static_cast<TCaComponentSet*>(item); definition->GetID() == FCurrentID.view()) {
+            const_cast<kvld::TReadCache<TCaComponentSet>&>(FCurrent) = definition;
+            return definition;
+        }
+    return nullptr;
+}
+
+void TCaComponentSetList::SetCurrentComponentSet(TCaComponentSet* Definition)
+{
+    TCaComponentSet* old = GetCurrentComponentSet();
+    if (old == Definition) {
+        if (!Definition) {
+            FCurrentID = "";
+            FCurrent = nullptr;
+        }
+        return;
+    }
+    if (FListener)
+        FListener->BeforeCurrentChange(old);
+    FCurrent = Definition;
+    FCurrentID = Definition ? Definition->GetID() : std::string();
+    if (FListener)
+        FListener->CurrentChange(Definition);
+}
+
+// ---- Lookups and names ----
+
+TCaComponentSet* TCaComponentSetList::FindByName(std::string_view Name) const
+{
+    for (TObject* item : FItems)
+        if (auto* definition = static_cast<TCaComponentSet*>(item); kvld::SameText(definition->GetName(), Name))
+            return definition;
+    return nullptr;
+}
+
+TCaComponentSet* TCaComponentSetList::FindByNameAndFloorName(std::string_view Name, std::string_view FloorName) const
+{
+    for (TObject* item : FItems)
+        if (auto* definition = static_cast<TCaComponentSet*>(item);
+            kvld::SameText(definition->GetName(), Name) && definition->GetCompFloorName() == FloorName)
+            return definition;
+    return nullptr;
+}
+
+bool TCaComponentSetList::NameExists(const TCaComponentSet* Except, std::string_view Name) const
+{
+    for (TObject* item : FItems)
+        if (item != Except && kvld::SameText(static_cast<TCaComponentSet*>(item)->GetName(), Name))
+            return true;
+    return false;
+}
+
+bool TCaComponentSetList::NameExistsOnFloor(const TCaComponentSet* Except, std::string_view Name,
+                                            std::string_view FloorPath) const
+{
+    for (TObject* item : FItems) {
+        auto* definition = static_cast<TCaComponentSet*>(item);
+        if (item != Except && kvld::SameText(definition->GetName(), Name)
+            && kvld::SameText(definition->GetFloorIDPath(), FloorPath))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+template <class TMatch> std::string UniqueName(const TObjectList& Items, std::string_view Name, TMatch Counts)
+{
+    std::string name(Name);
+    const auto taken = [&] {
+        for (TObject* item : Items)
+            if (auto* definition = static_cast<TCaComponentSet*>(item); Counts(*definition) && definition->GetName() == name)
+                return true;
+        return false;
+    };
+    while (taken()) {
+        std::string next = IncrementTrailingNumber(name);
+        if (next == name)
+            break; // a number that cannot go up
+        name = std::move(next);
+    }
+    return name;
+}
+
+} // namespace
+
+std::string TCaComponentSetList::MakeUniqueName(std::string_view Name) const
+{
+    return UniqueName(FItems, Name, [](const TCaComponentSet&) { return true; });
+}
+
+std::string TCaComponentSetList::MakeUniqueNameOnFloor(std::string_view Name, std::string_view FloorPath) const
+{
+    return UniqueName(FItems, Name,
+                      [&](const TCaComponentSet& Definition) { return Definition.GetFloorIDPath() == FloorPath; });
+}
+
+TCaComponentSet* TCaComponentSetList::AddComponentSetCopy(TCaComponentSet* Definition, std::string_view Name,
+                                                          std::string_view FloorPath)
+{
+    auto* copy = kvld::NewObject<TCaComponentSet>();
+    copy->SetOwner(this);
+    copy->Assign(Definition);
+    copy->SetName(MakeUniqueNameOnFloor(Name, FloorPath));
+    copy->SetFloorIDPath(FloorPath);
+    copy->ClearInstances();
+    Add(copy);
+    MarkModified();
+    return copy;
+}
+
+bool TCaComponentSetList::RemoveExpandState(std::string_view ID)
+{
+    FTypeExpandList.Remove(FTypeExpandList.FindOrAddByCompID(ID));
+    MarkModified();
+    return true;
+}
+
+// ---- Storage ----
+
+int TCaComponentSetList::SaveToFolder(const std::filesystem::path& Folder)
+{
+    FFolder = Folder.string();
+    return kvld::TGuidFileList::SaveToFolder(Folder);
+}
+
+int TCaComponentSetList::LoadFromFile(const std::filesystem::path& File)
+{
+    FFolder = File.parent_path().string();
+    return kvld::TGuidFileList::LoadFromFile(File);
+}
+
+int TCaComponentSetList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string head = "<COMPSETLIST";
+    AppendAttr(head, "ID", GetID());
+    head += '>';
+    WriteText(Stream, head);
+    WriteChild(Stream, &FStorageData, {});
+    WriteChild(Stream, &FTypeExpandList, {});
+    for (TObject* item : FItems)
+        WriteChild(Stream, item, {});
+    WriteText(Stream, "</COMPSETLIST>");
+    return 0;
+}
+
+int TCaComponentSetList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    TObject* none = nullptr;
+    if (kvld::SameText(Name, "COMPSET")) {
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(this);
+        definition->StartElement({}, Attributes, none);
+        Add(definition);
+        Child = definition;
+    } else if (kvld::SameText(Name, "CPTEList")) {
+        FTypeExpandList.Clear();
+        FTypeExpandList.StartElement({}, Attributes, none);
+        Child = &FTypeExpandList;
+    } else if (kvld::SameText(Name, "Item")) {
+        // The older layout named a file of its own per definition, which is not read.
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(this);
+        Add(definition);
+    } else {
+        return kvld::TGuidFileList::StartElement(Name, Attributes, Child);
+    }
+    return saxContinue;
+}
+
+bool TCaComponentSetList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return kvld::TGuidFileList::DispatchMessage(Message);
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info)
+        return true;
+    const int kind = static_cast<int>(Message.WParam);
+    if (info->Direction == cdUpward) {
+        if (GetOwner() && GetOwner() != info->Sender && dynamic_cast<ICaNotify*>(GetOwner()))
+            ForwardChangeNotify(GetOwner(), this, cdUpward, info->Source, kind);
+    } else {
+        std::vector<TObject*> targets;
+        for (TObject* item : FItems)
+            if (item != info->Sender)
+                targets.push_back(item);
+        for (TObject* item : targets)
+            ForwardChangeNotify(item, this, cdDownward, info->Source, kind);
+    }
+    return true;
+}
+
+std::string TCaComponentSetList::HierarchyCodeOf(const TCaComponentSet& Definition)
+{
+    auto* codes = dynamic_cast<ICaCompHierarchyCodes*>(GetRoot());
+    if (!codes)
+        codes = kvld::FindOwnerIntf<ICaCompHierarchyCodes>(this);
+    return codes ? codes->GetHierarchyCode(Definition.GetCompSpec(), Definition.GetCompCategory(),
+                                           Definition.GetCompSubClass())
+                 : std::string();
+}
+
+void TCaComponentSetOrder::SortComponentSets(TCaComponentSetList& List)
+{
+    if (TCaUndoRedoManager::GetInstance().InUndoRedo() || List.GetCount() < 2)
+        return;
+    std::vector<std::pair<std::string, TCaComponentSet*>> keyed;
+    for (TObject* item : List.FItems) {
+        auto* definition = static_cast<TCaComponentSet*>(item);
+        keyed.emplace_back(List.HierarchyCodeOf(*definition), definition);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) {
+        const int byCode = kvld::CompareText(A.first, B.first);
+        return byCode != 0 ? byCode < 0 : kvld::CompareText(A.second->GetName(), B.second->GetName()) < 0;
+    });
+    for (int i = 0; i < static_cast<int>(keyed.size()); ++i) {
+        const int at = List.FItems.IndexOf(keyed[static_cast<std::size_t>(i)].second);
+        if (at != i)
+            List.FItems.Move(at, i);
+    }
+}
