@@ -482,7 +482,7 @@ void TCaComponentSet::SetOwner(TObject* Owner)
 
 TObject* TCaComponentSet::FindByIDPath(std::string_view Path)
 {
-    const std::string own = GetIDPath();
+    const std::string own = GetID();
     if (Path == own)
         return this;
     std::string_view rest;

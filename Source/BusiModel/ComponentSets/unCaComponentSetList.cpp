@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Library/BaseItem/kvldPropSort.h"
 #include "Library/Text/kvldTextRoutines.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -27,7 +28,7 @@ void TCaComponentSetList::CheckDefinition(TObject* Item)
     kvld::CheckListItemClass<TCaComponentSetList, TCaComponentSet>(Item);
 }
 
-TCaComponentSet* TCaComponentSetList::GetItem(int Index) const
+TCaComponentSet* TCaComponentSetList::GetComponentSet(int Index) const
 {
     return dynamic_cast<TCaComponentSet*>(FItems.Get(Index));
 }
@@ -102,7 +103,7 @@ void TCaComponentSetList::Move(int CurIndex, int NewIndex)
 void TCaComponentSetList::Clear()
 {
     for (int i = GetCount() - 1; i >= 0; --i) {
-        if (TCaComponentSet* item = GetItem(i))
+        if (TCaComponentSet* item = GetComponentSet(i))
             item->BeforeRemove(this);
         FItems.Delete(i);
     }
@@ -110,6 +111,11 @@ void TCaComponentSetList::Clear()
     FCurrent = nullptr;
     FPage = nullptr;
     kvld::TGuidFileList::Clear();
+}
+
+void TCaComponentSetList::SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending)
+{
+    FItems.Sort([&](TObject* A, TObject* B) { return kvld::CompareByProps(A, B, PropNames, Descending); });
 }
 
 // ---- Current and page definition ----

@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
@@ -25,7 +26,7 @@ protected:
     ~ICaCurrentSetListener() = default;
 };
 
-class TCaComponentSetList : public kvld::TGuidFileList, public ICaImageStore {
+class TCaComponentSetList : public kvld::TGuidFileList, public IList, public ICaImageStore {
     KVLD_CLASS(TCaComponentSetList, kvld::TGuidFileList)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -36,21 +37,25 @@ public:
     // ---- Entries ----
     // Only definitions (-1 otherwise): appended, then the list is sorted; the
     // append position before sorting.
-    int Add(TObject* Item);
+    int Add(TObject* Item) override;
     // Only definitions; an index outside 0..Count appends; no sorting.
-    void Insert(int Index, TObject* Item);
+    void Insert(int Index, TObject* Item) override;
     // Delete, Remove and Extract raise "TCaComponentSetList的子项必须是
     // TCaComponentSet或其派生类!" for an entry that is no definition; the
     // definition's BeforeRemove runs first.
-    void Delete(int Index);
-    int Remove(TObject* Item);
-    TObject* Extract(TObject* Item);
-    void Move(int CurIndex, int NewIndex);
+    void Delete(int Index) override;
+    int Remove(TObject* Item) override;
+    TObject* Extract(TObject* Item) override;
+    void Move(int CurIndex, int NewIndex) override;
     // Last first, each told before it goes; also the expansion states.
     void Clear() override;
-    int GetCount() const { return FItems.Count(); }
-    int IndexOf(TObject* Item) const { return FItems.IndexOf(Item); }
-    TCaComponentSet* GetItem(int Index) const;
+    int GetCount() const override { return FItems.Count(); }
+    int IndexOf(TObject* Item) const override { return FItems.IndexOf(Item); }
+    TObject* GetItem(int Index) const override { return FItems.Get(Index); }
+    // nil out of range.
+    TCaComponentSet* GetComponentSet(int Index) const;
+    // By published properties, without marking the project modified.
+    void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
     // Whether Delete, Remove and Clear free the definitions.
     void SetOwnsDefinitions(bool Value) { FItems.SetOwnsObjects(Value); }
 
