@@ -1,6 +1,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -238,6 +239,13 @@ TCaComponentSet* TCaComponentSetList::AddComponentSetCopy(TCaComponentSet* Defin
     return copy;
 }
 
+void TCaComponentSetList::RefreshInheritedDefaults()
+{
+    for (TObject* item : FItems)
+        if (TCaTemplateComponent* current = static_cast<TCaComponentSet*>(item)->GetCurrentTemplate())
+            current->RefreshInheritedDefaults();
+}
+
 bool TCaComponentSetList::RemoveExpandState(std::string_view ID)
 {
     FTypeExpandList.Remove(FTypeExpandList.FindOrAddByCompID(ID));
@@ -259,18 +267,11 @@ int TCaComponentSetList::LoadFromFile(const std::filesystem::path& File)
     return kvld::TGuidFileList::LoadFromFile(File);
 }
 
-int TCaComponentSetList::SaveToStream(kvld::TStream* Stream)
+void TCaComponentSetList::WriteEntries(kvld::TStream* Stream)
 {
-    std::string head = "<COMPSETLIST";
-    AppendAttr(head, "ID", GetID());
-    head += '>';
-    WriteText(Stream, head);
-    WriteChild(Stream, &FStorageData, {});
     WriteChild(Stream, &FTypeExpandList, {});
     for (TObject* item : FItems)
         WriteChild(Stream, item, {});
-    WriteText(Stream, "</COMPSETLIST>");
-    return 0;
 }
 
 int TCaComponentSetList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)

@@ -82,6 +82,10 @@ public:
     TCaComponentSet* AddComponentSetCopy(TCaComponentSet* Definition, std::string_view Name,
                                          std::string_view FloorPath);
 
+    // The current template of every definition refreshes the parameters that
+    // follow project defaults; after floor settings change.
+    void RefreshInheritedDefaults();
+
     // ---- Expansion states ----
     TCaCompTypeExpandList& GetTypeExpandList() { return FTypeExpandList; }
     // Drops the entry of the ID (made first when missing): always true.
@@ -99,8 +103,7 @@ public:
     int SaveToFolder(const std::filesystem::path& Folder) override;
     int LoadFromFile(const std::filesystem::path& File) override;
 
-    // <COMPSETLIST ID><SData/><CPTEList >..</CPTEList> every COMPSET </COMPSETLIST>
-    int SaveToStream(kvld::TStream* Stream) override;
+    // The element's children after SData: CPTEList, every COMPSET.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
     // The order of the definitions, by the catalogue's hierarchy codes; empty
@@ -109,6 +112,7 @@ public:
 
 protected:
     bool DispatchMessage(TMessage& Message) override;
+    void WriteEntries(kvld::TStream* Stream) override;
 
 private:
     friend class TCaComponentSetOrder;

@@ -449,6 +449,13 @@ std::string TCaTemplateComponent::GetBendLength()
     return GetCompCategory() == "板" ? "板厚-保护层" : "0";
 }
 
+void TCaTemplateComponent::RefreshInheritedDefaults()
+{
+    for (int i = 0; i < FParams->GetCount(); ++i)
+        if (auto* param = dynamic_cast<TCaCompParam*>(FParams->GetItem(i)); param && param->IsInheritedParam())
+            kvld::RefreshFromTemplate(*param);
+}
+
 std::string TCaTemplateComponent::GetSteelParamExpr(std::string_view /*Code*/) const { return {}; }
 
 void TCaTemplateComponent::GetSteelInfoParts(std::string_view Name, std::string& Diameter, std::string& Grade) const
@@ -584,6 +591,14 @@ void SteelInfoParts(std::string_view SteelInfo, std::string_view Name, std::stri
     if (const std::size_t slash = part.find('/'); slash != std::string_view::npos)
         part = (Name == "钢筋锚固2" || Name == "钢筋搭接2") ? part.substr(slash + 1) : part.substr(0, slash);
     ParseBarText(part, Diameter, Grade);
+}
+
+void RefreshFromTemplate(TCaCompParam& Param)
+{
+    auto* owner = dynamic_cast<TCaTemplateComponent*>(Param.GetOwnerComponent());
+    if (!owner || Param.GetIsCompParamChanged())
+        return;
+    Param.SetParamExpr(owner->GetInheritedParamExpr(Param.GetCode(), Param.GetParamExpr()));
 }
 
 double LapFactor(std::string_view Percentage)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaCompParam;
 class TCaBaseParameterizeShape;
 class TCaComponentSet;
 class TCaTemplateParamList;
@@ -148,6 +149,9 @@ public:
     // The expression of the steel parameter Code of the section shape; empty
     // when there is none.
     virtual std::string GetSteelParamExpr(std::string_view Code) const;
+    // Each parameter of the template that follows a project default and that
+    // the user did not change takes the template's inherited expression.
+    void RefreshInheritedDefaults();
     // Diameter and grade of "钢筋信息" for the parameter name Name.
     void GetSteelInfoParts(std::string_view Name, std::string& Diameter, std::string& Grade) const;
 
@@ -196,6 +200,9 @@ void SteelInfoParts(std::string_view SteelInfo, std::string_view Name, std::stri
 // The lap factor of a staggered-joint percentage: "≤25%" 1.2, "50%" 1.4,
 // "100%" 1.6, else 0.
 double LapFactor(std::string_view Percentage);
+// A parameter of a template that the user did not change takes its template's
+// inherited expression for its code; other parameters are left alone.
+void RefreshFromTemplate(TCaCompParam& Param);
 } // namespace kvld
 
 // The state of a template, its sub-templates as child mementos; it also puts

@@ -183,3 +183,54 @@ TEST(TemplateComponent, RenamingATopTemplateRenamesItsDefinitionAndInstances)
     definition->SetName("KL-3");
     EXPECT_EQ(made->GetName(), "KL-3");
 }
+
+namespace {
+
+// A floor whose material settings answer grades.
+class TGradeFloor : public TCaBaseFloor {
+    KVLD_CLASS(TGradeFloor, TCaBaseFloor)
+
+public:
+    void GetConcreteLevel(std::string_view, std::string_view, std::string_view, std::string& Level) override
+    {
+        Level = "C35";
+    }
+    void GetBrickLevel(std::string_view, std::string_view, std::string_view, std::string& Level) override
+    {
+        Level = "MU10";
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TGradeFloor, TCaBaseFloor, kvld::NewModelObject<TGradeFloor>, {})
+
+TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    TCaComponentSetList* list = project->GetComponentSetList();
+    auto* definition = kvld::NewObject<TCaComponentSet>();
+    definition->SetOwner(list);
+    list->Add(definition);
+    auto* floor = kvld::NewObject<TGradeFloor>();
+    floor->SetOwner(definition);
+    definition->SetFloorIDPath(floor->GetIDPath());
+    TCaTemplateComponent* made = NewTemplate("KL-1");
+    definition->AddTemplate(made);
+    kvld::test::AddParam(*made, "砼强度等级", "C30");
+    kvld::test::AddParam(*made, "砖强度等级", "MU5");
+    kvld::test::AddParam(*made, "截面宽度", "300");
+    TCaCompParamList* params = made->GetParamList();
+    params->FindParamByCode("砖强度等级")->SetIsCompParamChanged(true);
+    params->FindParamByCode("截面宽度")->SetIsCompParamChanged(false);
+
+    list->RefreshInheritedDefaults();
+    EXPECT_EQ(params->GetParamExprByCode("砼强度等级"), "C35");
+    EXPECT_EQ(params->GetParamExprByCode("砖强度等级"), "MU5"); // the user's own value stays
+    EXPECT_EQ(params->GetParamExprByCode("截面宽度"), "300");  // follows no project default
+    params->FindParamByCode("砖强度等级")->SetIsCompParamChanged(false);
+    kvld::RefreshFromTemplate(*params->FindParamByCode("砖强度等级"));
+    EXPECT_EQ(params->GetParamExprByCode("砖强度等级"), "MU10");
+    delete floor;
+}
