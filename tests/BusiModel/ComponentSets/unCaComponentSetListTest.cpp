@@ -1,6 +1,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "ComponentSetsTestSupport.h"
 #include "support/ElementHolder.h"
 #include "support/TempFolder.h"
@@ -176,4 +177,27 @@ TEST(ComponentSetList, AnItemOfTheOlderLayoutGivesAnEmptyDefinition)
     ASSERT_TRUE(holder.Read("<COMPSETLIST ID=\"4\"><Item GUID=\"{x}\"/></COMPSETLIST>", &error)) << error;
     ASSERT_EQ(f.List->GetCount(), 1);
     EXPECT_EQ(f.List->GetComponentSet(0)->GetTemplateCount(), 0);
+}
+
+TEST(ComponentSetList, TheProjectResortsRenamedDefinitionsAndForgetsRemovedOnes)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaComponentSetList* list = project->GetComponentSetList();
+    for (const char* name : {"A", "B"}) {
+        TCaComponentSet* made = NewSet(name, "梁");
+        made->SetOwner(list);
+        list->Add(made);
+    }
+    list->GetComponentSet(0)->SetName("C");
+    EXPECT_EQ(Names(*list), (std::vector<std::string>{"B", "C"}));
+
+    TCaComponentSet* gone = list->GetComponentSet(0);
+    list->SetCurrentComponentSet(gone);
+    list->SetPageComponentSet(gone);
+    list->GetTypeExpandList().FindOrAddByCompID(gone->GetID());
+    list->Delete(0);
+    EXPECT_EQ(list->GetCurrentComponentSet(), nullptr);
+    EXPECT_EQ(list->GetPageComponentSet(), nullptr);
+    EXPECT_EQ(list->GetTypeExpandList().GetCount(), 0);
+    EXPECT_EQ(Names(*list), (std::vector<std::string>{"C"}));
 }

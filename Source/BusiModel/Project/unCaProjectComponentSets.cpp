@@ -1,0 +1,31 @@
+// The project's answers to its component definitions.
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+
+void TCaProject::ComponentSetRenamed(TCaComponentSet* /*Definition*/)
+{
+    if (TCaComponentSetList* list = GetComponentSetList())
+        TCaComponentSetOrder::SortComponentSets(*list);
+}
+
+void TCaProject::ComponentSetRemoving(TCaComponentSet* Definition)
+{
+    TCaComponentSetList* list = Definition ? Definition->GetSetList() : nullptr;
+    if (!list)
+        return;
+    // The placed instances go with their blueprint component list, which keeps
+    // none yet; the definition's own references are dropped here.
+    if (list->GetCurrentComponentSet() == Definition)
+        list->SetCurrentComponentSet(nullptr);
+    if (list->GetPageComponentSet() == Definition)
+        list->SetPageComponentSet(nullptr);
+    list->RemoveExpandState(Definition->GetID());
+}
+
+std::string TCaProject::GetHierarchyCode(std::string_view Spec, std::string_view Category, std::string_view SubClass)
+{
+    TCaSimpleCompBusiType* catalogue = GetCompKindCatalog();
+    return catalogue ? catalogue->GetHierarchyCode(Spec, Category, SubClass) : std::string();
+}
