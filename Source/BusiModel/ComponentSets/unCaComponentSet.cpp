@@ -14,6 +14,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <filesystem>
@@ -272,6 +273,65 @@ void TCaComponentSet::ApplyShapeToTemplates(bool DoorWindowRules)
     SetTemplatesSectionForm(name == "矩形" ? "矩形" : "异形");
     SetTemplatesSectionSize(FShape->GetSizeText());
     SetTemplatesPileCount(FShape->GetOutlinePointCount());
+    if (DoorWindowRules && name != "矩形") {
+        SetFoundationBeamExprs();
+        SetFoundationBodyExprs();
+    }
+}
+
+void TCaComponentSet::SetFoundationBeamExprs()
+{
+    if (!FShape || FShape->GetShapeType() != pstCustom)
+        return;
+    for (int i = 0; i < GetTemplateCount(); ++i)
+        if (TCaTemplateComponent* item = GetTemplate(i); item->GetCompSubClass() == "基础梁") {
+            item->SetParamExprEverywhere("[参数图!断面面积]", "断面面积");
+            item->SetParamExprEverywhere("[梁长]*[梁高]*2", "基础侧面积");
+        }
+}
+
+void TCaComponentSet::SetFoundationBodyExprs()
+{
+    if (!FShape || FShape->GetShapeType() != pstCustom)
+        return;
+    for (int i = 0; i < GetTemplateCount(); ++i) {
+        TCaTemplateComponent* item = GetTemplate(i);
+        const std::string subClass = item->GetCompSubClass();
+        if (subClass == "独立基础" || subClass == "桩承台") {
+            item->SetParamExprEverywhere("[参数图!断面面积]*[参数图!高]", "基础体积");
+            item->SetParamExprEverywhere("[参数图!断面周长]*[参数图!高]", "基础侧面积");
+        } else if (subClass == "砼条基" || subClass == "砖石条基") {
+            item->SetParamExprEverywhere("[参数图!断面周长]*[参数图!高]", "基础侧面积");
+        }
+    }
+}
+
+void TCaComponentSet::ChangeParameterizeShape(TObject* Shape, bool ApplyToInstances)
+{
+    auto* shape = dynamic_cast<TCaBaseParameterizeShape*>(Shape);
+    if (!shape)
+        return;
+    const kvld::TClassInfo* oldClass = FShape ? &FShape->ClassInfo() : nullptr;
+    if (shape != FShape)
+        if (auto copy = kvld::CopyParameterizeShape(shape))
+            SetParameterizeShape(std::move(copy));
+    if (FResetInstancesOnShapeChange) {
+        for (int i = 0; i < GetTemplateCount(); ++i)
+            GetTemplate(i)->AssignParameterizeShape(FShape);
+        if (FShape && oldClass != &FShape->ClassInfo())
+            kvld::ShowInformation("参数图已更改，所有子构件被初始化");
+    } else if (ApplyToInstances) {
+        for (int i = 0; i < GetTemplateCount(); ++i)
+            GetTemplate(i)->ApplyShapeToInstances(FShape);
+    }
+    MarkModified();
+}
+
+void TCaComponentSet::ApplyShapeToTemplates()
+{
+    for (int i = 0; i < GetTemplateCount(); ++i)
+        GetTemplate(i)->ApplyShapeToInstances(FShape);
+    MarkModified();
 }
 
 void TCaComponentSet::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
@@ -306,14 +366,30 @@ std::string TCaComponentSet::GetFloorIDPathAt(int Index) const
                                                        : std::string();
 }
 
+void TCaComponentSet::SetFloor(TCaBaseFloor* Floor)
+{
+    if (Floor && Floor == FFloor.Get())
+        return;
+    FFloor = Floor;
+    const std::string path = Floor ? Floor->GetIDPath() : std::string();
+    if (FFloorIDPath.view() != path)
+        FFloorIDPath = path;
+    SendChangeNotify(this, cdDownward, ckComponentSetFloorChanged);
+}
+
+TCaBaseFloor* TCaComponentSet::FindFloorByIDPath(std::string_view Path) const
+{
+    auto* self = const_cast<TCaComponentSet*>(this);
+    TObject* root = self->GetRoot();
+    auto* lookup = root && root != self ? dynamic_cast<ICaIDItem*>(root) : nullptr;
+    return lookup ? dynamic_cast<TCaBaseFloor*>(lookup->FindByIDPath(Path)) : nullptr;
+}
+
 TCaBaseFloor* TCaComponentSet::GetFloor() const
 {
     if (TCaBaseFloor* cached = FFloor)
         return cached;
-    auto* self = const_cast<TCaComponentSet*>(this);
-    TObject* root = self->GetRoot();
-    auto* lookup = root && root != self ? dynamic_cast<ICaIDItem*>(root) : nullptr;
-    auto* floor = lookup ? dynamic_cast<TCaBaseFloor*>(lookup->FindByIDPath(FFloorIDPath.view())) : nullptr;
+    TCaBaseFloor* floor = FindFloorByIDPath(FFloorIDPath.view());
     const_cast<kvld::TReadCache<TCaBaseFloor>&>(FFloor) = floor;
     return floor;
 }

@@ -118,6 +118,15 @@ public:
     TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape; }
     // Frees the old shape; the templates take section form, size and pile count.
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
+    // From the definition's parameter editor: a copy of Shape becomes the
+    // definition's shape (unless it is that shape); then the instances are reset
+    // to fresh copies (ResetInstancesOnShapeChange, with "参数图已更改，所有子构件被
+    // 初始化" when the class changed) or, with ApplyToInstances, take its values.
+    void ChangeParameterizeShape(TObject* Shape, bool ApplyToInstances);
+    bool GetResetInstancesOnShapeChange() const { return FResetInstancesOnShapeChange; }
+    void SetResetInstancesOnShapeChange(bool Value) { FResetInstancesOnShapeChange = Value; }
+    // Every template hands the section shape's values to its instances.
+    void ApplyShapeToTemplates();
 
     // ---- Floors and pictures ----
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }
@@ -126,7 +135,11 @@ public:
     int GetFloorIDPathCount() const { return static_cast<int>(FFloorIDPathList.size()); }
     std::string GetFloorIDPathAt(int Index) const;
     void AddFloorIDPath(std::string_view Path) { FFloorIDPathList.emplace_back(Path); }
+    // A different floor is cached, its path stored and announced (kind 3).
+    void SetFloor(TCaBaseFloor* Floor);
     TCaBaseFloor* GetFloor() const;
+    // The root's item at Path when it is a floor, else nil.
+    TCaBaseFloor* FindFloorByIDPath(std::string_view Path) const;
     // The floor the project maps to the floor path: its floor here.
     TCaBaseFloor* GetMappedFloor() const { return GetFloor(); }
     std::string GetCompFloorName() const;
@@ -188,6 +201,8 @@ protected:
 private:
     void RebuildDirections();
     void ApplyShapeToTemplates(bool DoorWindowRules);
+    void SetFoundationBeamExprs();
+    void SetFoundationBodyExprs();
 
     kvld::PageString FSpecialCode;
     kvld::PageString FFloorIDPath;
@@ -215,5 +230,6 @@ private:
     double FPX = 0;
     bool FPXIsOwner = false;
     bool FIsNoteComp = false;
+    bool FResetInstancesOnShapeChange = false;
     kvld::PageString FCreateCompSetCommand;
 };

@@ -147,6 +147,38 @@ void SetExprIfPresent(TCaCompParamList* Params, std::string_view Code, std::stri
 
 } // namespace
 
+void TCaTemplateComponent::AssignParameterizeShape(TCaBaseParameterizeShape* Shape)
+{
+    for (TObject* instance : GetInstances())
+        if (auto* component = dynamic_cast<TCaBluePrintComponent*>(instance)) {
+            auto copy = kvld::CopyParameterizeShape(Shape);
+            if (copy)
+                copy->MarkAllParamsChanged(false);
+            component->SetParameterizeShape(std::move(copy));
+        }
+}
+
+void TCaTemplateComponent::ApplyShapeToInstances(TCaBaseParameterizeShape* Shape)
+{
+    if (!Shape)
+        return;
+    for (TObject* instance : GetInstances()) {
+        auto* component = dynamic_cast<TCaBluePrintComponent*>(instance);
+        if (!component)
+            continue;
+        TCaBaseParameterizeShape* own = component->GetParameterizeShape();
+        if (own && &own->ClassInfo() == &Shape->ClassInfo())
+            own->Assign(Shape);
+        else
+            component->SetParameterizeShape(kvld::CopyParameterizeShape(Shape));
+    }
+}
+
+void TCaTemplateComponent::SetParamExprEverywhere(std::string_view Expr, std::string_view Code)
+{
+    SetExprIfPresent(FParams, Code, Expr);
+}
+
 void TCaTemplateComponent::SetSectionForm(std::string_view Form)
 {
     SetExprIfPresent(FParams, "截面形式", Form);

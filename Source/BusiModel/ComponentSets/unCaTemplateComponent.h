@@ -90,6 +90,14 @@ public:
     TCaBaseParameterizeShape* GetParameterizeShape() const;
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
 
+    // Every instance gets a fresh copy of Shape and drops its own state.
+    void AssignParameterizeShape(TCaBaseParameterizeShape* Shape);
+    // Every instance takes Shape's values into its own shape (same class only,
+    // else a fresh copy).
+    void ApplyShapeToInstances(TCaBaseParameterizeShape* Shape);
+    // The template's parameter of that code takes the expression.
+    void SetParamExprEverywhere(std::string_view Expr, std::string_view Code);
+
     // Parameter setters of the definition's pushes; nothing when the template
     // lacks the parameter.
     void SetSectionForm(std::string_view Form);

@@ -22,13 +22,34 @@ public:
     std::string GetSizeText() const override { return "500*600"; }
 };
 
+// A circle of the user's own drawing.
+class TTestCircleShape : public TCaBaseParameterizeShape {
+    KVLD_CLASS(TTestCircleShape, TCaBaseParameterizeShape)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TTestCircleShape()
+    {
+        FName = "圆形";
+        FShapeType = pstCustom;
+    }
+};
+
 namespace kvld::test {
 
-// Registers the shape class for the lifetime of the scope.
+// Registers the shape classes for the lifetime of the scope.
 class TShapeClassScope {
 public:
-    TShapeClassScope() { TCaBaseItemFactory::GetInstance().RegisterClass(TTestRectShape::StaticClassInfo()); }
-    ~TShapeClassScope() { TCaBaseItemFactory::GetInstance().UnregisterClass(TTestRectShape::StaticClassInfo()); }
+    TShapeClassScope()
+    {
+        TCaBaseItemFactory::GetInstance().RegisterClass(TTestRectShape::StaticClassInfo());
+        TCaBaseItemFactory::GetInstance().RegisterClass(TTestCircleShape::StaticClassInfo());
+    }
+    ~TShapeClassScope()
+    {
+        TCaBaseItemFactory::GetInstance().UnregisterClass(TTestRectShape::StaticClassInfo());
+        TCaBaseItemFactory::GetInstance().UnregisterClass(TTestCircleShape::StaticClassInfo());
+    }
 };
 
 // A new template with the given name, direction and input parameters.
@@ -50,3 +71,4 @@ inline void AddParam(TCaTemplateComponent& Template, std::string_view Code, std:
 } // namespace kvld::test
 
 KVLD_DEFINE_CLASS_INLINE(TTestRectShape, TCaBaseParameterizeShape, kvld::NewModelObject<TTestRectShape>, {})
+KVLD_DEFINE_CLASS_INLINE(TTestCircleShape, TCaBaseParameterizeShape, kvld::NewModelObject<TTestCircleShape>, {})

@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "ComponentSetsTestSupport.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "support/ElementHolder.h"
 #include "support/UndoBackendFixture.h"
 
@@ -237,3 +238,99 @@ TEST_P(PagedComponentSet, UndoOfAddingAndRemovingAnInstanceRestoresBothLists)
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PagedComponentSet);
+
+TEST(ComponentSet, SectionShapesSetTheTemplatesByShapeNameAndKind)
+{
+    kvld::test::TShapeClassScope shapes;
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        const char* Shape;
+        const char* Form;    // "截面形式" afterwards
+        const char* Top;     // "顶标高"
+        const char* Volume;  // "基础体积"
+    };
+    for (const TCase& c : {
+             TCase{"门窗洞口", "洞", "TTestCircleShape", "", "[底标高]+[参数图!宽]", ""},
+             TCase{"门窗洞口", "门", "TTestCircleShape", "", "", ""},
+             TCase{"基础工程", "独立基础", "TTestCircleShape", "异形", "", "[参数图!断面面积]*[参数图!高]"},
+             TCase{"基础工程", "独立基础", "TTestRectShape", "矩形", "", ""},
+         }) {
+        auto definition = kvld::MakeObject<TCaComponentSet>();
+        definition->SetCompCategory(c.Category);
+        definition->SetCompSubClass(c.SubClass);
+        TCaTemplateComponent* made = NewTemplate("T");
+        for (const char* code : {"截面形式", "顶标高", "基础体积"})
+            kvld::test::AddParam(*made, code, "");
+        definition->AddTemplate(made);
+        definition->SetParameterizeShape(kvld::CreateParameterizeShape(c.Shape));
+        TCaCompParamList* params = made->GetParamList();
+        EXPECT_EQ(params->GetParamExprByCode("截面形式"), c.Form) << c.SubClass << " " << c.Shape;
+        EXPECT_EQ(params->GetParamExprByCode("顶标高"), c.Top) << c.SubClass << " " << c.Shape;
+        EXPECT_EQ(params->GetParamExprByCode("基础体积"), c.Volume) << c.SubClass << " " << c.Shape;
+
+        // A copy takes the form by name only.
+        auto copy = kvld::MakeObject<TCaComponentSet>();
+        copy->Assign(definition.get());
+        const std::string form = std::string(c.Shape) == "TTestRectShape" ? "矩形" : "异形";
+        EXPECT_EQ(copy->GetTemplate(0)->GetParamList()->GetParamExprByCode("截面形式"), form) << c.SubClass;
+    }
+}
+
+TEST(ComponentSet, EqualsIgnoresTheSectionShape)
+{
+    kvld::test::TShapeClassScope shapes;
+    auto one = kvld::MakeObject<TCaComponentSet>();
+    auto other = kvld::MakeObject<TCaComponentSet>();
+    for (TCaComponentSet* definition : {one.get(), other.get()}) {
+        definition->SetName("Z1");
+        definition->AddTemplate(NewTemplate("Z1"));
+    }
+    one->SetParameterizeShape(kvld::CreateParameterizeShape("TTestRectShape"));
+    EXPECT_TRUE(one->Equals(other.get()));
+    other->SetCompModel("x");
+    EXPECT_FALSE(one->Equals(other.get()));
+}
+
+TEST(ComponentSet, ResettingInstancesOnAShapeOfAnotherClassTellsTheUser)
+{
+    kvld::test::TShapeClassScope shapes;
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->AddTemplate(NewTemplate("Z1"));
+    definition->SetParameterizeShape(kvld::CreateParameterizeShape("TTestRectShape"));
+    std::unique_ptr<TCaBluePrintComponent> instance(definition->AddNewInstance());
+
+    auto circle = kvld::CreateParameterizeShape("TTestCircleShape");
+    definition->ChangeParameterizeShape(circle.get(), true); // without reset: values only
+    EXPECT_EQ(instance->GetParameterizeShape()->GetName(), "圆形");
+    EXPECT_TRUE(notifier.Messages.empty());
+
+    definition->SetResetInstancesOnShapeChange(true);
+    auto rect = kvld::CreateParameterizeShape("TTestRectShape");
+    definition->ChangeParameterizeShape(rect.get(), false);
+    EXPECT_NE(definition->GetParameterizeShape(), rect.get()); // the definition keeps a copy
+    EXPECT_EQ(&instance->GetParameterizeShape()->ClassInfo(), &TTestRectShape::StaticClassInfo());
+    ASSERT_EQ(notifier.Messages.size(), 1u);
+    EXPECT_EQ(notifier.Messages[0].Text, "参数图已更改，所有子构件被初始化");
+    kvld::SetNotifier(previous);
+}
+
+TEST(ComponentSet, SettingTheSameFloorPathSendsNothingButForgetsTheFloor)
+{
+    struct TCounting : TCaComponentSet {
+        int Heard = 0;
+        bool DispatchMessage(TMessage& Message) override
+        {
+            ++Heard;
+            return TCaComponentSet::DispatchMessage(Message);
+        }
+    };
+    TCounting definition;
+    definition.SetFloorIDPath("0\\1");
+    EXPECT_EQ(definition.Heard, 1);
+    definition.SetFloorIDPath("0\\1");
+    EXPECT_EQ(definition.Heard, 1);
+    EXPECT_FALSE(definition.GetIsCalculated());
+}
