@@ -6,10 +6,13 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Library/BaseItem/kvldPropSort.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldTextRoutines.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaComponentSetList, kvld::TGuidFileList, kvld::NewModelObject<TCaComponentSetList>, {})
@@ -225,6 +228,36 @@ std::string TCaComponentSetList::MakeUniqueNameOnFloor(std::string_view Name, st
                       [&](const TCaComponentSet& Definition) { return Definition.GetFloorIDPath() == FloorPath; });
 }
 
+bool TCaComponentSetList::IsNameFree(std::string_view Name, std::string_view FloorName,
+                                     const std::vector<std::string>* Allowed) const
+{
+    if (Name.empty() || !Allowed)
+        return false;
+    if (std::find(Allowed->begin(), Allowed->end(), Name) != Allowed->end())
+        return true;
+    return !FindByNameAndFloorName(Name, FloorName);
+}
+
+std::string TCaComponentSetList::MakeUniqueNameInSpec(std::string_view Name, std::string_view Spec) const
+{
+    std::string name(Name);
+    for (TObject* item : FItems) {
+        auto* definition = static_cast<TCaComponentSet*>(item);
+        if (kvld::SameText(TrimText(definition->GetName()), TrimText(name))
+            && kvld::SameText(TrimText(definition->GetCompSpec()), TrimText(Spec)))
+            name = definition->GetName() + "[1]";
+    }
+    return name;
+}
+
+void TCaComponentSetList::EnsureUniqueNameOnFloor(TCaComponentSet* Definition)
+{
+    if (!Definition)
+        return;
+    while (NameExistsOnFloor(Definition, Definition->GetName(), Definition->GetFloorIDPath()))
+        Definition->SetName(Definition->GetName() + "[1]");
+}
+
 TCaComponentSet* TCaComponentSetList::AddComponentSetCopy(TCaComponentSet* Definition, std::string_view Name,
                                                           std::string_view FloorPath)
 {
@@ -244,6 +277,64 @@ void TCaComponentSetList::RefreshInheritedDefaults()
     for (TObject* item : FItems)
         if (TCaTemplateComponent* current = static_cast<TCaComponentSet*>(item)->GetCurrentTemplate())
             current->RefreshInheritedDefaults();
+}
+
+TCaComponentSet* TCaComponentSetList::DuplicateComponentSet(TCaComponentSet* Definition)
+{
+    if (!Definition)
+        return nullptr;
+    auto* copy = kvld::NewObject<TCaComponentSet>();
+    copy->SetOwner(this);
+    copy->Assign(Definition);
+    copy->ClearInstances();
+    copy->SetName(MakeUniqueNameOnFloor(Definition->GetName(), Definition->GetFloorIDPath()));
+    if (TCaTemplateComponent* current = copy->GetCurrentTemplate())
+        current->ClearParamChangedFlags();
+    SendChangeNotify(copy, cdDownward, 0);
+    copy->CalcIfNeeded();
+    Add(copy);
+    SetCurrentComponentSet(copy);
+    MarkModified();
+    return copy;
+}
+
+void TCaComponentSetList::CollectIDs(std::vector<std::string>& IDs) const
+{
+    IDs.clear();
+    for (TObject* item : FItems)
+        IDs.push_back(static_cast<TCaComponentSet*>(item)->GetID());
+}
+
+void TCaComponentSetList::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaComponentSetList*>(Source);
+    if (!other)
+        return;
+    TCaBaseItem::Assign(Source);
+    FItems.Clear();
+    FCurrent = nullptr;
+    for (TObject* item : other->FItems) {
+        auto* copy = kvld::NewObject<TCaComponentSet>();
+        copy->SetOwner(this);
+        copy->Assign(item);
+        FItems.Add(copy);
+    }
+    MarkModified();
+}
+
+void TCaComponentSetList::DeleteStaleFiles()
+{
+    const std::string folder = FFolder.str();
+    const std::string guid = GetGUID();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+        return;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".xml" && entry.path().string().find(guid) == std::string::npos)
+            stale.push_back(entry.path());
+    for (const auto& path : stale)
+        std::filesystem::remove(path, error);
 }
 
 bool TCaComponentSetList::RemoveExpandState(std::string_view ID)
@@ -348,4 +439,48 @@ void TCaComponentSetOrder::SortComponentSets(TCaComponentSetList& List)
         if (at != i)
             List.FItems.Move(at, i);
     }
+}
+
+int TCaComponentSortOrder::GetPriority(std::string_view Category, std::string_view SubClass)
+{
+    if (kvld::SameText(Category, "基础工程"))
+        return kvld::SameText(SubClass, "基础梁") ? 101 : 0;
+    if (kvld::SameText(Category, "柱"))
+        return 100;
+    if (kvld::SameText(Category, "板"))
+        return SubClass == "现浇板" ? 200 : 500;
+    if (kvld::SameText(Category, "梁"))
+        return SubClass == "框架梁" || SubClass == "屋面框架梁" ? 300 : 301;
+    if (kvld::SameText(Category, "墙")) {
+        if (SubClass == "砼墙")
+            return 400;
+        if (SubClass == "暗梁")
+            return 302;
+        return SubClass == "暗柱" ? 102 : 401;
+    }
+    if (kvld::SameText(Category, "门窗洞口"))
+        return 390;
+    return kvld::SameText(Category, "楼梯") ? 395 : 10000;
+}
+
+int TCaComponentSortOrder::GetSecondPriority(std::string_view Category, std::string_view SubClass)
+{
+    if (kvld::SameText(Category, "基础工程"))
+        return 0;
+    if (kvld::SameText(Category, "柱"))
+        return 100;
+    if (kvld::SameText(Category, "梁"))
+        return 200;
+    if (kvld::SameText(Category, "板"))
+        return kvld::SameText(SubClass, "现浇板") ? 300 : 10;
+    if (kvld::SameText(Category, "墙")) {
+        if (SubClass == "砼墙")
+            return 400;
+        if (SubClass == "暗梁")
+            return 302;
+        return SubClass == "暗柱" ? 102 : 401;
+    }
+    if (kvld::SameText(Category, "门窗洞口"))
+        return 390;
+    return kvld::SameText(Category, "楼梯") ? 395 : 10000;
 }

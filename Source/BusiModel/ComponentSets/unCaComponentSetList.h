@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaComponentSet;
 
@@ -78,9 +79,27 @@ public:
     std::string MakeUniqueName(std::string_view Name) const;
     // The same among the definitions on the floor path.
     std::string MakeUniqueNameOnFloor(std::string_view Name, std::string_view FloorPath) const;
+    // False for an empty name or without allowed names; true for an allowed
+    // name; else whether no definition has the name on that floor name.
+    bool IsNameFree(std::string_view Name, std::string_view FloorName, const std::vector<std::string>* Allowed) const;
+    // "[1]" appended once per definition whose trimmed name and spec match.
+    std::string MakeUniqueNameInSpec(std::string_view Name, std::string_view Spec) const;
+    // "[1]" appended while another definition has the name on the same floor path.
+    void EnsureUniqueNameOnFloor(TCaComponentSet* Definition);
     // A copy of Definition named uniquely on FloorPath, without instances, added.
     TCaComponentSet* AddComponentSetCopy(TCaComponentSet* Definition, std::string_view Name,
                                          std::string_view FloorPath);
+    // A copy without instances, named uniquely on its floor, calculated, added
+    // and made current.
+    TCaComponentSet* DuplicateComponentSet(TCaComponentSet* Definition);
+    // The ID texts of all definitions.
+    void CollectIDs(std::vector<std::string>& IDs) const;
+    // Code, name and selected; the own definitions freed (without BeforeRemove)
+    // and replaced by copies of the other list's, unsorted.
+    void Assign(TObject* Source) override;
+    // Every ".xml" file of the list's folder whose path does not hold the
+    // storage GUID is deleted.
+    void DeleteStaleFiles();
 
     // The current template of every definition refreshes the parameters that
     // follow project defaults; after floor settings change.
@@ -133,4 +152,12 @@ public:
     // By hierarchy code, then name (both with CompareText); nothing while undo
     // or redo is applied.
     static void SortComponentSets(TCaComponentSetList& List);
+};
+
+// The fixed orders components are processed and listed in, by category and
+// sub-class.
+class TCaComponentSortOrder {
+public:
+    static int GetPriority(std::string_view Category, std::string_view SubClass);
+    static int GetSecondPriority(std::string_view Category, std::string_view SubClass);
 };

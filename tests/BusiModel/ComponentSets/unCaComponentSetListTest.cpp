@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "ComponentSetsTestSupport.h"
@@ -200,4 +201,63 @@ TEST(ComponentSetList, TheProjectResortsRenamedDefinitionsAndForgetsRemovedOnes)
     EXPECT_EQ(list->GetPageComponentSet(), nullptr);
     EXPECT_EQ(list->GetTypeExpandList().GetCount(), 0);
     EXPECT_EQ(Names(*list), (std::vector<std::string>{"C"}));
+}
+
+TEST(ComponentSetList, FixedPrioritiesByCategoryAndSubClass)
+{
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        int Priority;
+        int Second;
+    };
+    for (const TCase& c : {
+             TCase{"梁", "屋面框架梁", 300, 200},
+             TCase{"梁", "连梁", 301, 200},
+             TCase{"楼梯", "", 395, 395},
+             TCase{"基础工程", "基础梁", 101, 0},
+             TCase{"板", "现浇板", 200, 300},
+             TCase{"板", "现浇板X", 500, 10},
+             TCase{"墙", "暗柱", 102, 102},
+             TCase{"零星", "", 10000, 10000},
+         }) {
+        EXPECT_EQ(TCaComponentSortOrder::GetPriority(c.Category, c.SubClass), c.Priority) << c.SubClass;
+        EXPECT_EQ(TCaComponentSortOrder::GetSecondPriority(c.Category, c.SubClass), c.Second) << c.SubClass;
+    }
+}
+
+TEST(ComponentSetList, NamesInASpecAndOnAFloorGetBracketsAppended)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁", "0\\5"));
+    f.List->GetComponentSet(0)->SetCompSpec("土建");
+    EXPECT_EQ(f.List->MakeUniqueNameInSpec(" kl1 ", "土建 "), "KL1[1]");
+    EXPECT_EQ(f.List->MakeUniqueNameInSpec("KL1", "钢筋"), "KL1");
+
+    TCaComponentSet* second = NewSet("KL1", "梁", "0\\5");
+    second->SetOwner(f.List.get());
+    f.List->Insert(-1, second);
+    f.List->EnsureUniqueNameOnFloor(second);
+    EXPECT_EQ(second->GetName(), "KL1[1]");
+    const std::vector<std::string> allowed{"KL1"};
+    EXPECT_TRUE(f.List->IsNameFree("KL1", "", &allowed));
+    EXPECT_FALSE(f.List->IsNameFree("KL1[1]", "", &allowed)); // taken on the (unresolved) floor
+    EXPECT_FALSE(f.List->IsNameFree("X", "", nullptr));
+}
+
+TEST(ComponentSetList, DuplicateMakesANewCurrentDefinitionWithoutInstances)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁", "0\\5"));
+    TCaComponentSet* source = f.List->GetComponentSet(0);
+    source->AddTemplate(kvld::test::NewTemplate("KL1"));
+    std::unique_ptr<TCaBluePrintComponent> instance(source->AddNewInstance());
+    TCaComponentSet* copy = f.List->DuplicateComponentSet(source);
+    EXPECT_EQ(copy->GetName(), "KL2");
+    EXPECT_EQ(copy->GetInstanceCount(), 0);
+    EXPECT_EQ(source->GetInstanceCount(), 1);
+    EXPECT_EQ(source->GetTemplate(0)->GetInstanceCount(), 1);
+    EXPECT_EQ(f.List->GetCurrentComponentSet(), copy);
+    EXPECT_TRUE(copy->GetIsCalculated());
+    EXPECT_EQ(f.List->GetCount(), 2);
 }
