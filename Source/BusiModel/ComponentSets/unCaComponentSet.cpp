@@ -547,6 +547,33 @@ void TCaComponentSet::GiveShapeCopyTo(TObject* Component)
     component->SetParameterizeShape(std::move(copy));
 }
 
+TCaBluePrintComponent* TCaComponentSet::ApplyTemplateToComponent(TObject* Component, bool AddToDefinition)
+{
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(Component);
+    if (!component)
+        return nullptr;
+    TCaTemplateComponent* found = GetTemplateByDirection(component->GetCompDirect());
+    if (!found)
+        return nullptr;
+    component->AssignFromTemplate(found);
+    found->AddInstance(component);
+    if (AddToDefinition) {
+        component->SetComponentSet(this);
+        AddInstance(component);
+    } else {
+        component->SetComponentSet(nullptr);
+    }
+    return component;
+}
+
+void TCaComponentSet::SetInstanceShapeValues(TObject* Component)
+{
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(Component);
+    TCaBaseParameterizeShape* own = component ? component->GetParameterizeShape() : nullptr;
+    if (own && FShape && &own->ClassInfo() == &FShape->ClassInfo())
+        own->Assign(FShape);
+}
+
 // ---- Model object ----
 
 void TCaComponentSet::SetOwner(TObject* Owner)

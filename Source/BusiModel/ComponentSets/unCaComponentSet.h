@@ -169,6 +169,13 @@ public:
     TCaBluePrintComponent* NewInstanceForDirection(TCaCompDirection Direction, bool AddToDefinition);
     // A fresh copy of the section shape for a component.
     void GiveShapeCopyTo(TObject* Component);
+    // Applies the template of the component's direction again, keeping what the
+    // component's own copy holds; registers it with the template and, with
+    // AddToDefinition, with the definition. nil (component unchanged) when the
+    // definition has no template for that direction.
+    TCaBluePrintComponent* ApplyTemplateToComponent(TObject* Component, bool AddToDefinition);
+    // The component's own section shape takes the definition shape's values.
+    void SetInstanceShapeValues(TObject* Component);
 
     // ---- Model object ----
     void SetOwner(TObject* Owner) override;

@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -296,6 +297,32 @@ TCaComponentSet* TCaComponentSetList::DuplicateComponentSet(TCaComponentSet* Def
     SetCurrentComponentSet(copy);
     MarkModified();
     return copy;
+}
+
+bool TCaComponentSetList::MoveInstanceToDefinition(TObject* Component, std::string_view Name)
+{
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(Component);
+    TCaComponentSet* old = component ? component->GetComponentSetObj() : nullptr;
+    if (old && old->GetName() != Name) {
+        TCaComponentSet* target = FindByNameAndFloorName(Name, old->GetCompFloorName());
+        const bool found = target != nullptr;
+        if (!target) {
+            target = AddComponentSetCopy(old, Name, old->GetFloorIDPath());
+            target->CalcIfNeeded();
+        }
+        // The component leaves its definition and template, then takes the new one.
+        old->RemoveInstance(component);
+        if (!target->ApplyTemplateToComponent(component, true)) {
+            old->AddInstance(component);
+            component->SetComponentSet(old);
+            if (TCaTemplateComponent* own = old->GetTemplateByDirection(component->GetCompDirect()))
+                own->AddInstance(component);
+        } else if (found) {
+            target->SetInstanceShapeValues(component);
+        }
+    }
+    MarkModified();
+    return false;
 }
 
 void TCaComponentSetList::CollectIDs(std::vector<std::string>& IDs) const

@@ -92,6 +92,11 @@ public:
     // A copy without instances, named uniquely on its floor, calculated, added
     // and made current.
     TCaComponentSet* DuplicateComponentSet(TCaComponentSet* Definition);
+    // Gives a placed component the definition named Name on its floor, made as
+    // a copy of its own definition when there is none; a component whose new
+    // definition has no template for its direction stays with its own. False:
+    // no sub-component moved.
+    bool MoveInstanceToDefinition(TObject* Component, std::string_view Name);
     // The ID texts of all definitions.
     void CollectIDs(std::vector<std::string>& IDs) const;
     // Code, name and selected; the own definitions freed (without BeforeRemove)

@@ -261,3 +261,32 @@ TEST(ComponentSetList, DuplicateMakesANewCurrentDefinitionWithoutInstances)
     EXPECT_TRUE(copy->GetIsCalculated());
     EXPECT_EQ(f.List->GetCount(), 2);
 }
+
+TEST(ComponentSetList, MovingAnInstanceToAnotherNameMakesOrUsesThatDefinition)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁"));
+    TCaComponentSet* old = f.List->GetComponentSet(0);
+    old->AddTemplate(kvld::test::NewTemplate("KL1"));
+    std::unique_ptr<TCaBluePrintComponent> instance(old->AddNewInstance());
+
+    f.List->MoveInstanceToDefinition(instance.get(), "KL7");
+    TCaComponentSet* made = f.List->FindByName("KL7");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(instance->GetComponentSetObj(), made);
+    EXPECT_EQ(instance->GetName(), "KL7");
+    EXPECT_EQ(old->GetInstanceCount(), 0);
+    EXPECT_EQ(old->GetTemplate(0)->GetInstanceCount(), 0);
+    EXPECT_EQ(made->GetInstanceCount(), 1);
+    EXPECT_EQ(made->GetTemplate(0)->GetInstanceCount(), 1);
+
+    // A target without a template of the component's direction gives it back.
+    TCaComponentSet* vertical = NewSet("Z1", "梁");
+    f.Add(vertical);
+    vertical->AddTemplate(kvld::test::NewTemplate("Z1", cdVertical));
+    f.List->MoveInstanceToDefinition(instance.get(), "Z1");
+    EXPECT_EQ(instance->GetComponentSetObj(), made);
+    EXPECT_EQ(made->GetInstanceCount(), 1);
+    EXPECT_EQ(made->GetTemplate(0)->GetInstanceCount(), 1);
+    EXPECT_EQ(vertical->GetInstanceCount(), 0);
+}
