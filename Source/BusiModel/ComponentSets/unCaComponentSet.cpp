@@ -517,6 +517,19 @@ TCaBluePrintComponent* TCaComponentSet::AddNewInstance()
     return component;
 }
 
+TCaBluePrintComponent* TCaComponentSet::Register(TCaBluePrintComponent* Component, TCaTemplateComponent* Template,
+                                                 bool AddToDefinition)
+{
+    Template->AddInstance(Component);
+    if (AddToDefinition) {
+        Component->SetComponentSet(this);
+        AddInstance(Component);
+    } else {
+        Component->SetComponentSet(nullptr);
+    }
+    return Component;
+}
+
 TCaBluePrintComponent* TCaComponentSet::NewInstanceForDirection(TCaCompDirection Direction, bool AddToDefinition)
 {
     TCaTemplateComponent* found = GetTemplateByDirection(Direction);
@@ -525,14 +538,7 @@ TCaBluePrintComponent* TCaComponentSet::NewInstanceForDirection(TCaCompDirection
     auto* component = kvld::NewObject<TCaBluePrintComponent>();
     GiveShapeCopyTo(component);
     component->InitFromTemplate(found);
-    found->AddInstance(component);
-    if (AddToDefinition) {
-        component->SetComponentSet(this);
-        AddInstance(component);
-    } else {
-        component->SetComponentSet(nullptr);
-    }
-    return component;
+    return Register(component, found, AddToDefinition);
 }
 
 void TCaComponentSet::GiveShapeCopyTo(TObject* Component)
@@ -556,14 +562,7 @@ TCaBluePrintComponent* TCaComponentSet::ApplyTemplateToComponent(TObject* Compon
     if (!found)
         return nullptr;
     component->AssignFromTemplate(found);
-    found->AddInstance(component);
-    if (AddToDefinition) {
-        component->SetComponentSet(this);
-        AddInstance(component);
-    } else {
-        component->SetComponentSet(nullptr);
-    }
-    return component;
+    return Register(component, found, AddToDefinition);
 }
 
 void TCaComponentSet::SetInstanceShapeValues(TObject* Component)

@@ -207,6 +207,10 @@ protected:
 
 private:
     void RebuildDirections();
+    // Template lists Component; with AddToDefinition so does the definition,
+    // else the component has none.
+    TCaBluePrintComponent* Register(TCaBluePrintComponent* Component, TCaTemplateComponent* Template,
+                                    bool AddToDefinition);
     void ApplyShapeToTemplates(bool DoorWindowRules);
     void SetFoundationBeamExprs();
     void SetFoundationBodyExprs();
