@@ -6,18 +6,17 @@
 
 KVLD_DEFINE_CLASS(TCaComponentImage, TCaBaseItem, kvld::NewModelObject<TCaComponentImage>, {})
 
-void TCaComponentImage::AssignFiles(const TCaComponentImage& Other)
+void TCaComponentImage::AssignFiles(const TCaComponentImage& Other, std::string_view Folder, std::string_view Name)
 {
-    // Files Other took over itself and has not saved yet still lie at their source.
     const bool pending = !Other.FSourceName.empty();
-    FSourceFolder = pending ? Other.FSourceFolder : Other.FFolder;
-    FSourceName = pending ? Other.FSourceName : Other.FFileName;
+    FSourceFolder = pending ? Other.FSourceFolder.view() : Folder;
+    FSourceName = pending ? Other.FSourceName.view() : Name;
 }
 
-bool TCaComponentImage::SaveFiles()
+bool TCaComponentImage::SaveFiles(std::string_view Folder, std::string_view Name) const
 {
-    if (FSourceName.empty() || FFileName.empty() || FFolder.empty())
+    if (FSourceName.empty() || FSourceFolder.empty() || Name.empty() || Folder.empty())
         return true;
     return kvld::CopyImageFiles(std::filesystem::path(FSourceFolder.str()), FSourceName.view(),
-                                std::filesystem::path(FFolder.str()), FFileName.view());
+                                std::filesystem::path(std::string(Folder)), Name);
 }

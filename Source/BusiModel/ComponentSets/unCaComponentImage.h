@@ -28,11 +28,12 @@ public:
         if (FFileName.view() != Value)
             FFileName = Value;
     }
-    // Takes over where Other's files lie (its folder and name).
-    void AssignFiles(const TCaComponentImage& Other);
-    // Copies the files taken over to the own folder and name: false when a copy
-    // failed; true when there is nothing to copy.
-    bool SaveFiles();
+    // Takes over Other's files, which lie where Other took them from when it
+    // has not saved them yet, else in Folder under Name (Other's place).
+    void AssignFiles(const TCaComponentImage& Other, std::string_view Folder, std::string_view Name);
+    // Copies the files taken over to Folder under Name: false when a copy
+    // failed; true when there is nothing to copy. Writes nothing into the item.
+    bool SaveFiles(std::string_view Folder, std::string_view Name) const;
 
 private:
     friend class TCaComponentImageMemenTo;

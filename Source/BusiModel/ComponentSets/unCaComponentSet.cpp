@@ -408,6 +408,13 @@ std::string TCaComponentSet::GetImageStorePath()
     return store ? store->GetImageStorePath() : std::string();
 }
 
+TCaComponentImage& TCaComponentSet::GetComponentImage()
+{
+    FImage.SetFolder(GetImageStorePath());
+    FImage.SetFileName({});
+    return FImage;
+}
+
 // ---- Instances ----
 
 int TCaComponentSet::AddInstance(TObject* Component)
@@ -625,7 +632,7 @@ void TCaComponentSet::Assign(TObject* Source)
     FCurCommandName = other->GetCurCommandName();
     FDirections = 0;
     FFloor = nullptr;
-    FImage.AssignFiles(other->FImage);
+    FImage.AssignFiles(other->FImage, other->GetImageStorePath(), other->FImage.GetFileName());
     FTemplates.Clear();
     for (int i = 0; i < other->GetTemplateCount(); ++i) {
         auto* copy = kvld::NewObject<TCaTemplateComponent>();
@@ -759,7 +766,8 @@ int TCaComponentSet::SaveToStream(kvld::TStream* Stream)
         if (auto* item = kvld::BaseItemOf(instance))
             items += "<Item IDPATH=\"" + item->GetIDPath() + "\"/>";
     WriteText(Stream, items);
-    FImage.SaveFiles();
+    // A failed picture copy does not stop the writing.
+    FImage.SaveFiles(GetImageStorePath(), FImage.GetFileName());
     std::string floors = "<FIDList>";
     for (const kvld::PageString& path : FFloorIDPathList)
         floors += "<BPID IDPATH=\"" + path.str() + "\"/>";

@@ -146,6 +146,8 @@ public:
     // The project folder + "构件分类库", else the owner's store.
     std::string GetImageStorePath() override;
     TCaComponentImage& GetImage() { return FImage; }
+    // The image, pointed at the picture folder (and the empty GUID).
+    TCaComponentImage& GetComponentImage();
 
     // ---- Instances ----
     // Only blueprint components (-1 otherwise); appended when absent: its index.

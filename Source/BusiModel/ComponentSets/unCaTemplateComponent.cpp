@@ -118,6 +118,19 @@ TObject* TCaTemplateComponent::FindByIDPath(std::string_view Path)
 
 // ---- Parameters, sub-templates and shapes ----
 
+std::string TCaTemplateComponent::GetImageStorePath() const
+{
+    auto* store = kvld::FindOwnerIntf<ICaImageStore>(this);
+    return store ? store->GetImageStorePath() : std::string();
+}
+
+TCaComponentImage& TCaTemplateComponent::GetComponentImage()
+{
+    FImage.SetFolder(GetImageStorePath());
+    FImage.SetFileName(GetGUID());
+    return FImage;
+}
+
 TCaTemplateComponent* TCaTemplateComponent::GetSubTemplate(int Index) const
 {
     return dynamic_cast<TCaTemplateComponent*>(GetChild(Index));
@@ -252,7 +265,7 @@ void TCaTemplateComponent::Assign(TObject* Source)
     }
     FInstances.Clear();
     FPendingPaths.clear();
-    FImage.AssignFiles(other->FImage);
+    FImage.AssignFiles(other->FImage, other->GetImageStorePath(), other->GetGUID());
     FSteelShapeManager.Assign(&other->FSteelShapeManager);
 }
 
@@ -529,7 +542,8 @@ int TCaTemplateComponent::SaveToStream(kvld::TStream* Stream)
     for (const std::string& path : paths)
         WriteText(Stream, "<Item IDPATH=\"" + path + "\"/>");
     WriteText(Stream, "</" + GetElementName() + ">");
-    FImage.SaveFiles();
+    // A failed picture copy does not stop the writing.
+    FImage.SaveFiles(GetImageStorePath(), GetGUID());
     return 0;
 }
 

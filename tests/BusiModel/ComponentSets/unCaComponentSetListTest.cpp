@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Core/kvldImageStore.h"
+
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -289,4 +292,28 @@ TEST(ComponentSetList, MovingAnInstanceToAnotherNameMakesOrUsesThatDefinition)
     EXPECT_EQ(made->GetInstanceCount(), 1);
     EXPECT_EQ(made->GetTemplate(0)->GetInstanceCount(), 1);
     EXPECT_EQ(vertical->GetInstanceCount(), 0);
+}
+
+TEST(ComponentSetList, ACopiedTemplateSavesItsPicturesIntoItsOwnListsFolder)
+{
+    kvld::test::TTempFolder first, second;
+    ListFixture a, b;
+    a.Add(NewSet("KL1", "梁"));
+    TCaTemplateComponent* made = kvld::test::NewTemplate("KL1");
+    a.List->GetComponentSet(0)->AddTemplate(made);
+    ASSERT_EQ(a.List->SaveToFolder(first.Path()), 0);
+    EXPECT_EQ(made->GetComponentImage().GetFolder(), first.Path().string());
+    const auto source = kvld::ImageFilePaths(first.Path(), made->GetGUID());
+    std::filesystem::create_directories(source[0].parent_path());
+    std::ofstream(source[0]) << "picture";
+
+    ASSERT_EQ(b.List->SaveToFolder(second.Path()), 0);
+    auto* copy = kvld::NewObject<TCaComponentSet>();
+    copy->SetOwner(b.List.get());
+    copy->Assign(a.List->GetComponentSet(0));
+    b.List->Add(copy);
+    ASSERT_EQ(b.List->SaveToFolder(second.Path()), 0);
+    const auto target = kvld::ImageFilePaths(second.Path(), made->GetGUID());
+    EXPECT_TRUE(std::filesystem::exists(target[0]));
+    EXPECT_FALSE(std::filesystem::exists(target[1])); // no thumbnail to copy
 }
