@@ -234,3 +234,29 @@ TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
     EXPECT_EQ(params->GetParamExprByCode("砖强度等级"), "MU10");
     delete floor;
 }
+
+TEST(TemplateComponent, AChangeFromATemplateStopsAtADefinitionThatIsNotCalculated)
+{
+    struct TCounting : TCaComponentSet {
+        int Heard = 0;
+        bool DispatchMessage(TMessage& Message) override
+        {
+            ++Heard;
+            return TCaComponentSet::DispatchMessage(Message);
+        }
+    };
+    TCounting definition;
+    TCaTemplateComponent* made = NewTemplate("KL-1");
+    definition.AddTemplate(made);
+    TCaTemplateComponentList& list = definition.GetTemplateList();
+    list.SetIsCalculated(true);
+    ForwardChangeNotify(&list, made, cdUpward, nullptr, 0);
+    EXPECT_FALSE(list.GetIsCalculated());
+    EXPECT_EQ(definition.Heard, 0);
+
+    definition.CalcIfNeeded();
+    list.SetIsCalculated(true);
+    ForwardChangeNotify(&list, made, cdUpward, nullptr, 0);
+    EXPECT_EQ(definition.Heard, 1);
+    EXPECT_FALSE(definition.GetIsCalculated());
+}
