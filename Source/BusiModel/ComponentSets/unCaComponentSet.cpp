@@ -16,10 +16,36 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
 #include <filesystem>
 
-KVLD_DEFINE_CLASS(TCaComponentSet, TCaBaseItemNotify, kvld::NewModelObject<TCaComponentSet>, {})
+namespace {
+
+const kvld::TPropInfo kComponentSetProps[] = {
+    kvld::Prop<&TCaComponentSet::GetCompSpec, &TCaComponentSet::SetCompSpec>("CompSpec"),
+    kvld::Prop<&TCaComponentSet::GetCompCategory, &TCaComponentSet::SetCompCategory>("CompCategory"),
+    kvld::Prop<&TCaComponentSet::GetCompSubClass, &TCaComponentSet::SetCompSubClass>("CompSubClass"),
+    kvld::Prop<&TCaComponentSet::GetCurCommandName, &TCaComponentSet::SetCurCommandName>("CurCommandName"),
+    kvld::Prop<&TCaComponentSet::GetSpecialCode, &TCaComponentSet::SetSpecialCode>("SpecialCode"),
+    kvld::Prop<&TCaComponentSet::GetGUID>("GUID"),
+    kvld::Prop<&TCaComponentSet::GetParentID, &TCaComponentSet::SetParentID>("ParentID"),
+    kvld::Prop<&TCaComponentSet::GetFloorIDPath, &TCaComponentSet::SetFloorIDPath>("FloorIDPath"),
+    kvld::Prop<&TCaComponentSet::GetCompModel, &TCaComponentSet::SetCompModel>("CompModel"),
+    kvld::Prop<&TCaComponentSet::GetNotes, &TCaComponentSet::SetNotes>("Notes"),
+    kvld::Prop<&TCaComponentSet::GetCompSetSoure, &TCaComponentSet::SetCompSetSoure>("CompSetSoure"),
+    kvld::Prop<&TCaComponentSet::GetPX, &TCaComponentSet::SetPX>("PX"),
+    kvld::Prop<&TCaComponentSet::GetPXIsOwner, &TCaComponentSet::SetPXIsOwner>("PXIsOwner"),
+    kvld::Prop<&TCaComponentSet::GetConcreteGrade, &TCaComponentSet::SetConcreteGrade>("ConcreteGrade"),
+    kvld::Prop<&TCaComponentSet::GetCompFloorName>("CompFloorName"),
+    kvld::Prop<&TCaComponentSet::GetIsNoteComp, &TCaComponentSet::SetIsNoteComp>("IsNoteComp"),
+    kvld::Prop<&TCaComponentSet::GetCreateCompSetCommand, &TCaComponentSet::SetCreateCompSetCommand>(
+        "CreateCompSetCommand"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaComponentSet, TCaBaseItemNotify, kvld::NewModelObject<TCaComponentSet>, kComponentSetProps)
 
 TCaComponentSet::TCaComponentSet()
 {

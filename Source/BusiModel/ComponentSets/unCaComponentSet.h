@@ -78,6 +78,10 @@ public:
     void SetCurCommandName(std::string_view Value) { FCurCommandName = Value; }
     std::string GetCreateCompSetCommand() const { return FCreateCompSetCommand.str(); }
     void SetCreateCompSetCommand(std::string_view Value) { FCreateCompSetCommand = Value; }
+    // The published GUID and ParentID read empty; ParentID takes nothing.
+    std::string GetGUID() const { return {}; }
+    std::string GetParentID() const { return {}; }
+    void SetParentID(std::string_view) {}
     // "连窗门", "门", "窗" or "飘窗" in any case.
     bool IsDoorOrWindow() const;
     // When the name differs: stored, every template renamed, the observer told.

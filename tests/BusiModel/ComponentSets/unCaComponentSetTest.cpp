@@ -334,3 +334,18 @@ TEST(ComponentSet, SettingTheSameFloorPathSendsNothingButForgetsTheFloor)
     EXPECT_EQ(definition.Heard, 1);
     EXPECT_FALSE(definition.GetIsCalculated());
 }
+
+TEST(ComponentSet, PublishedPropertiesByName)
+{
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    ASSERT_EQ(definition->SetProp("CompSubClass", kvld::TVariant(std::string("框架梁"))), 0);
+    EXPECT_EQ(definition->GetCompSubClass(), "框架梁");
+    ASSERT_EQ(definition->SetProp("CompSetSoure", kvld::TVariant(2)), 0);
+    EXPECT_EQ(definition->GetCompSetSoure(), ctCustomStore);
+    definition->SetProp("ParentID", kvld::TVariant(std::string("5")));
+    for (const char* name : {"GUID", "ParentID", "CompFloorName", "ConcreteGrade"}) {
+        kvld::TVariant value;
+        ASSERT_EQ(definition->GetProp(name, value), 0) << name;
+        EXPECT_EQ(value.AsString(), "") << name;
+    }
+}
