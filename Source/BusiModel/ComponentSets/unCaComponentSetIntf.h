@@ -1,8 +1,9 @@
 #pragma once
 // What the owners of component definitions and their templates answer, reached
 // up the owner chain: the folder pictures are kept in, the observer that hears
-// of renamed and removed definitions (the project), and the catalogue's
-// hierarchy codes by which the definition list is ordered.
+// of renamed and removed definitions (the project), the catalogue's hierarchy
+// codes by which the definition list is ordered, and the settings that
+// template defaults follow.
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 
 #include <string>
@@ -39,6 +40,19 @@ public:
 
 protected:
     ~ICaCompHierarchyCodes() = default;
+};
+
+// The project's settings that template defaults follow.
+class ICaTemplateSettings {
+public:
+    // The steel calculation setting of Code (of CalcType unless empty); empty
+    // when there is none.
+    virtual std::string GetSteelSetting(std::string_view Code, std::string_view CalcType) = 0;
+    // The quantity calculation setting of Code; empty when there is none.
+    virtual std::string GetCalcSetting(std::string_view Code) = 0;
+
+protected:
+    ~ICaTemplateSettings() = default;
 };
 
 namespace kvld {

@@ -441,6 +441,17 @@ std::string TCaTemplateComponent::GetDefaultOnFloor(std::string_view Name, std::
             Floor->GetMortarLevel(category, Floor->GetFloorNo(), subClass, grade);
     } else if (Name == "左弯折" || Name == "右弯折") {
         return "0";
+    } else if (Name == "分布钢筋") {
+        grade = SteelSetting("分布钢筋配置");
+    } else if (Name == "单边标注位置") {
+        grade = SteelSetting(subClass == "筏板负筋" ? "单边标注支座非贯通筋标注长度位置" : "单边标注支座负筋标注长度位置");
+    } else if (Name == "非单边标注含支座") {
+        grade = SteelSetting("板中间支座负筋标注是否含支座");
+    } else if (Name == "标注长度位置") {
+        grade = SteelSetting(subClass == "跨筏板主筋" ? "跨筏板主筋标注长度位置" : "跨板受力筋标注长度位置");
+    } else if (Name == "施工方式" || Name == "土壤类别" || Name == "放坡起点" || Name == "工作面宽"
+               || Name == "支设挡土板" || Name == "挡板厚度" || Name == "放坡系数") {
+        grade = CalcSetting(Name);
     } else if (Name == "钢筋锚固" || Name == "钢筋锚固2") {
         return GetAnchorDefault(Name);
     } else if (Name == "钢筋搭接" || Name == "钢筋搭接2") {
@@ -471,8 +482,10 @@ std::string TCaTemplateComponent::GetLapDefault(std::string_view Name)
     // raft and slab kinds; other kinds have none, which gives factor 0.
     const std::string subClass = GetCompSubClass();
     std::string percentage;
-    if (IsRaftSubClass(subClass) || IsSlabSubClass(subClass))
-        percentage = GetSteelParamExpr("纵筋搭接接头错开百分率");
+    if (IsRaftSubClass(subClass))
+        percentage = SteelSetting("纵筋搭接接头错开百分率", "JC");
+    else if (IsSlabSubClass(subClass))
+        percentage = SteelSetting("纵筋搭接接头错开百分率", "BAN");
     const double factor = kvld::LapFactor(percentage);
     double anchorage = 0;
     const std::string anchorText = GetSteelParamExpr(Name == "钢筋搭接" ? "钢筋锚固" : "钢筋锚固2");
@@ -491,7 +504,22 @@ std::string TCaTemplateComponent::GetAnchorDefault(std::string_view /*Name*/)
 
 std::string TCaTemplateComponent::GetBendLength()
 {
-    return GetCompCategory() == "板" ? "板厚-保护层" : "0";
+    if (GetCompCategory() != "板")
+        return "0";
+    const std::string length = SteelSetting("负筋/跨板受力筋在板内的弯折长度");
+    return length.empty() ? "板厚-保护层" : length;
+}
+
+std::string TCaTemplateComponent::SteelSetting(std::string_view Code, std::string_view CalcType)
+{
+    auto* settings = dynamic_cast<ICaTemplateSettings*>(GetRoot());
+    return settings ? settings->GetSteelSetting(Code, CalcType) : std::string();
+}
+
+std::string TCaTemplateComponent::CalcSetting(std::string_view Code)
+{
+    auto* settings = dynamic_cast<ICaTemplateSettings*>(GetRoot());
+    return settings ? settings->GetCalcSetting(Code) : std::string();
 }
 
 void TCaTemplateComponent::RefreshInheritedDefaults()

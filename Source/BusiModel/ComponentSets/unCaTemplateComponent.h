@@ -177,6 +177,9 @@ public:
 private:
     friend class TCaTemplateComponentMemenTo;
     std::string ConcreteGradeRule(std::string_view Kind, std::string_view Fallback);
+    // The root's setting, empty without one.
+    std::string SteelSetting(std::string_view Code, std::string_view CalcType = {});
+    std::string CalcSetting(std::string_view Code);
     bool RootIsProject() const;
 
     TCaCompParamList* FParams = nullptr;

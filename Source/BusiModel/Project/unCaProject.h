@@ -88,7 +88,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCopyMap,
                    public ICaCompKindCatalogOwner,
                    public ICaComponentSetObserver,
-                   public ICaCompHierarchyCodes {
+                   public ICaCompHierarchyCodes,
+                   public ICaTemplateSettings {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -163,6 +164,9 @@ public:
     // ICaCompHierarchyCodes: the catalogue's sort text of a kind.
     std::string GetHierarchyCode(std::string_view Spec, std::string_view Category,
                                  std::string_view SubClass) override;
+    // ICaTemplateSettings: the settings manager's steel and quantity settings.
+    std::string GetSteelSetting(std::string_view Code, std::string_view CalcType) override;
+    std::string GetCalcSetting(std::string_view Code) override;
     // The kinds of the type list's catalogue by name (ASCII case ignored);
     // nullptr when missing.
     TCaCompSpec* FindCompSpec(std::string_view Spec);

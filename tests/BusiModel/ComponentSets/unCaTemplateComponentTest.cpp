@@ -2,6 +2,7 @@
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponentList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
@@ -259,4 +260,50 @@ TEST(TemplateComponent, AChangeFromATemplateStopsAtADefinitionThatIsNotCalculate
     ForwardChangeNotify(&list, made, cdUpward, nullptr, 0);
     EXPECT_EQ(definition.Heard, 1);
     EXPECT_FALSE(definition.GetIsCalculated());
+}
+
+namespace {
+
+// A root that answers settings by code.
+class TSettingsRoot : public TCaBaseItem, public ICaTemplateSettings {
+    KVLD_CLASS(TSettingsRoot, TCaBaseItem)
+
+public:
+    std::string GetSteelSetting(std::string_view Code, std::string_view CalcType) override
+    {
+        return std::string(Code) + (CalcType.empty() ? "" : "/" + std::string(CalcType));
+    }
+    std::string GetCalcSetting(std::string_view Code) override { return Code == "施工方式" ? "人工" : ""; }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TSettingsRoot, TCaBaseItem, nullptr, {})
+
+TEST(TemplateComponent, SettingDefaultsFollowTheSubClass)
+{
+    struct TCase {
+        const char* SubClass;
+        const char* Name;
+        const char* Expected;
+    };
+    for (const TCase& c : {
+             TCase{"筏板负筋", "单边标注位置", "单边标注支座非贯通筋标注长度位置"},
+             TCase{"板负筋", "单边标注位置", "单边标注支座负筋标注长度位置"},
+             TCase{"跨筏板主筋", "标注长度位置", "跨筏板主筋标注长度位置"},
+             TCase{"跨板受力筋", "标注长度位置", "跨板受力筋标注长度位置"},
+             TCase{"现浇板", "分布钢筋", "分布钢筋配置"},
+             TCase{"现浇板", "非单边标注含支座", "板中间支座负筋标注是否含支座"},
+             TCase{"挖沟槽土方", "施工方式", "人工"},
+             TCase{"挖沟槽土方", "土壤类别", "F"}, // an empty setting falls back
+         }) {
+        TSettingsRoot root;
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(&root);
+        definition->SetCompSubClass(c.SubClass);
+        TCaTemplateComponent* made = NewTemplate("T");
+        definition->AddTemplate(made);
+        EXPECT_EQ(made->GetInheritedParamExpr(c.Name, "F"), c.Expected) << c.SubClass << " " << c.Name;
+        delete definition;
+    }
 }
