@@ -635,11 +635,11 @@ void TCaComponentSet::BeforeRemove(TObject* Sender)
 
 void TCaComponentSet::Assign(TObject* Source)
 {
+    if (Source && Source->ClassInfo().InheritsFrom("TCaSysComponentSet"))
+        throw kvld::Exception("请调用TCaComponentSet的AssignSysCompSet方法，谢谢！");
     auto* other = dynamic_cast<TCaComponentSet*>(Source);
     if (!other)
         return;
-    if (other->ClassInfo().InheritsFrom("TCaSysComponentSet"))
-        throw kvld::Exception("请调用TCaComponentSet的AssignSysCompSet方法，谢谢！");
     TCaBaseItem::Assign(Source);
     SetName(other->GetName());
     FFloorIDPath = other->FFloorIDPath;

@@ -349,3 +349,26 @@ TEST(ComponentSet, PublishedPropertiesByName)
         EXPECT_EQ(value.AsString(), "") << name;
     }
 }
+
+namespace {
+// Stands for the library's system set, which a definition must not copy.
+class TCaSysComponentSet : public TCaBaseItem {
+    KVLD_CLASS(TCaSysComponentSet, TCaBaseItem)
+};
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TCaSysComponentSet, TCaBaseItem, nullptr, {})
+
+TEST(ComponentSet, AssigningASystemSetRaisesAndChangesNothing)
+{
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetName("KL1");
+    auto system = kvld::MakeObject<TCaSysComponentSet>();
+    try {
+        definition->Assign(system.get());
+        FAIL() << "a system set is assigned with AssignSysCompSet";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "请调用TCaComponentSet的AssignSysCompSet方法，谢谢！");
+    }
+    EXPECT_EQ(definition->GetName(), "KL1");
+}
