@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 
+#include "BusiModel/ComponentSets/kvldInstancePaths.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -525,14 +526,9 @@ void TCaComponentSet::ResolvePendingInstances()
 {
     if (FPendingInstancePaths.empty())
         return;
-    TObject* root = GetRoot();
-    if (auto* lookup = root && root != this ? dynamic_cast<ICaIDItem*>(root) : nullptr) {
-        for (const kvld::PageString& path : FPendingInstancePaths) {
-            TObject* found = lookup->FindByIDPath(path.view());
-            if (dynamic_cast<TCaBluePrintComponent*>(found) && FInstances.IndexOf(found) < 0)
-                FInstances.Add(found);
-        }
-    }
+    for (TObject* found : kvld::ResolvePaths(*this, FPendingInstancePaths, FInstances))
+        if (dynamic_cast<TCaBluePrintComponent*>(found))
+            FInstances.Add(found);
     FPendingInstancePaths.clear();
 }
 
@@ -784,14 +780,7 @@ int TCaComponentSet::SaveToStream(kvld::TStream* Stream)
     if (FShape)
         WriteChild(Stream, FShape, {});
     WriteChild(Stream, &FTemplates, {});
-    // Paths not yet asked for are written as they were read.
-    std::string items;
-    for (const kvld::PageString& path : FPendingInstancePaths)
-        items += "<Item IDPATH=\"" + path.str() + "\"/>";
-    for (TObject* instance : FInstances)
-        if (auto* item = kvld::BaseItemOf(instance))
-            items += "<Item IDPATH=\"" + item->GetIDPath() + "\"/>";
-    WriteText(Stream, items);
+    WriteText(Stream, kvld::InstanceItems(*this, FPendingInstancePaths, FInstances));
     // A failed picture copy does not stop the writing.
     FImage.SaveFiles(GetImageStorePath(), FImage.GetFileName());
     std::string floors = "<FIDList>";

@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 
+#include "BusiModel/ComponentSets/kvldInstancePaths.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateParamList.h"
@@ -332,10 +333,8 @@ void TCaTemplateComponent::ResolveInstancePaths()
 {
     if (FPendingPaths.empty())
         return;
-    if (auto* root = dynamic_cast<ICaIDItem*>(GetRoot()); root && root != static_cast<ICaIDItem*>(this))
-        for (const kvld::PageString& path : FPendingPaths)
-            if (TObject* found = root->FindByIDPath(path.view()); found && FInstances.IndexOf(found) < 0)
-                FInstances.Add(found);
+    for (TObject* found : kvld::ResolvePaths(*this, FPendingPaths, FInstances))
+        FInstances.Add(found);
     FPendingPaths.clear();
 }
 
@@ -560,15 +559,7 @@ int TCaTemplateComponent::SaveToStream(kvld::TStream* Stream)
     WriteChild(Stream, &FSteelShapeManager, {});
     for (int i = 0; i < GetSubTemplateCount(); ++i)
         WriteChild(Stream, GetSubTemplate(i), "SUBCOMP");
-    // Paths read from the file and not yet asked for are written as they came.
-    std::vector<std::string> paths;
-    for (const kvld::PageString& path : FPendingPaths)
-        paths.push_back(path.str());
-    for (TObject* instance : FInstances)
-        if (auto* item = kvld::BaseItemOf(instance))
-            paths.push_back(item->GetIDPath());
-    for (const std::string& path : paths)
-        WriteText(Stream, "<Item IDPATH=\"" + path + "\"/>");
+    WriteText(Stream, kvld::InstanceItems(*this, FPendingPaths, FInstances));
     WriteText(Stream, "</" + GetElementName() + ">");
     // A failed picture copy does not stop the writing.
     FImage.SaveFiles(GetImageStorePath(), GetGUID());

@@ -128,6 +128,11 @@ TEST(TemplateComponent, InstancesReadAsPathsAreResolvedOnTheFirstRequest)
     made->AddPendingInstancePath(instance->GetIDPath());
     made->AddPendingInstancePath("0\\999999");
     EXPECT_EQ(made->GetPendingInstancePathCount(), 2);
+    // Writing gives the paths that resolve and changes nothing.
+    const std::string xml = kvld::test::Written(*made);
+    EXPECT_NE(xml.find("<Item IDPATH=\"" + instance->GetIDPath() + "\"/>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("999999"), std::string::npos) << xml;
+    EXPECT_EQ(made->GetPendingInstancePathCount(), 2);
     EXPECT_EQ(made->GetInstanceCount(), 1);
     EXPECT_EQ(made->GetInstance(0), instance);
     EXPECT_EQ(made->GetPendingInstancePathCount(), 0);
