@@ -402,6 +402,23 @@ double TCaTemplateComponent::GetFloorBottom() const
     return floor ? floor->GetBotElevation() : 0;
 }
 
+bool TCaTemplateComponent::GetTemplateVariable(std::string_view Name, double& Value) const
+{
+    if (Name == "层高")
+        Value = GetFloorHeight();
+    else if (Name == "板厚")
+        Value = 0;
+    else if (Name == "楼地面标高")
+        Value = GetFloorBottom();
+    else if (Name == "楼层号" && Name != FName.view()) {
+        const TCaBaseFloor* floor = GetFloor();
+        std::int32_t number = 0;
+        Value = floor && kvld::TryStrToInt(floor->GetFloorNo(), number) ? number : 0;
+    } else
+        return false;
+    return true;
+}
+
 std::string TCaTemplateComponent::ConcreteGradeRule(std::string_view Kind, std::string_view Fallback)
 {
     TCaBaseFloor* floor = GetFloor();

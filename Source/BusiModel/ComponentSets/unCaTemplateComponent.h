@@ -148,6 +148,10 @@ public:
     std::string GetFloorNameText() const;
     double GetFloorHeight() const;
     double GetFloorBottom() const;
+    // "层高" the floor height, "板厚" 0, "楼地面标高" the floor bottom, "楼层号" the
+    // floor number (0 when it is none) unless Name is the template's own name:
+    // true with Value; false for other names, which the component answers.
+    bool GetTemplateVariable(std::string_view Name, double& Value) const;
     // The default expression of the parameter named Name; Fallback when the
     // project, the floor or a setting is missing.
     std::string GetInheritedParamExpr(std::string_view Name, std::string_view Fallback);

@@ -312,3 +312,19 @@ TEST(TemplateComponent, SettingDefaultsFollowTheSubClass)
         delete definition;
     }
 }
+
+TEST(TemplateComponent, VariablesOfTheFloorAndASlabThicknessOfZero)
+{
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    TCaTemplateComponent* made = NewTemplate("KL-1");
+    definition->AddTemplate(made);
+    double value = -1;
+    for (const char* name : {"板厚", "层高", "楼地面标高", "楼层号"}) {
+        value = -1;
+        EXPECT_TRUE(made->GetTemplateVariable(name, value)) << name;
+        EXPECT_EQ(value, 0) << name; // no floor
+    }
+    EXPECT_FALSE(made->GetTemplateVariable("梁长", value));
+    made->ChangeName("楼层号");
+    EXPECT_FALSE(made->GetTemplateVariable("楼层号", value)); // its own name part
+}
