@@ -145,6 +145,8 @@ TCaTemplateComponent* TCaComponentSet::GetTemplate(int Index) const { return FTe
 
 TCaTemplateComponent* TCaComponentSet::GetCurrentTemplate() const { return GetTemplate(FTemplateIndex); }
 
+TCaBaseComponent* TCaComponentSet::GetCurrentTemplateComponent() { return GetCurrentTemplate(); }
+
 TCaTemplateComponent* TCaComponentSet::GetTemplateByDirection(TCaCompDirection Direction) const
 {
     for (int i = 0; i < GetTemplateCount(); ++i)

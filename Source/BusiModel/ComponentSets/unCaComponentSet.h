@@ -34,7 +34,10 @@ enum : int {
     ckComponentSetFloorPathChanged = 42,
 };
 
-class TCaComponentSet : public TCaBaseItemNotify, public ICaCalculate, public ICaImageStore {
+class TCaComponentSet : public TCaBaseItemNotify,
+                        public ICaCalculate,
+                        public ICaImageStore,
+                        public ICaComponentSetAccess {
     KVLD_CLASS(TCaComponentSet, TCaBaseItemNotify)
     // Instances live in the undo pages, and so does the definition.
     KVLD_NEED_UNDO_REDO(true)
@@ -46,7 +49,7 @@ public:
     // ---- Kind, names and plain fields ----
     std::string GetCompSpec() const { return FCompSpec.str(); }
     std::string GetCompCategory() const { return FCompCategory.str(); }
-    std::string GetCompSubClass() const { return FCompSubClass.str(); }
+    std::string GetCompSubClass() const override { return FCompSubClass.str(); }
     // Store only when the value differs.
     void SetCompSpec(std::string_view Value);
     void SetCompCategory(std::string_view Value);
@@ -106,7 +109,11 @@ public:
     TDigitizerType GetDigitizerType() const;
     bool HasDirection(TCaCompDirection Direction) const { return (FDirections & (1u << Direction)) != 0; }
     // "类别" of the first template that has it, else "基础主梁".
-    std::string GetBeamKind() const;
+    std::string GetBeamKind() const override;
+    // ICaComponentSetAccess
+    TCaBaseComponent* GetCurrentTemplateComponent() override;
+    // The instances' drawn shapes are not kept here yet: nothing to select.
+    void SelectInstancesOnBluePrint(TObject* /*Sheet*/) override {}
     std::string GetConcreteGrade() const;
     void SetConcreteGrade(std::string_view Grade);
     void SetTemplatesSectionForm(std::string_view Form);

@@ -1,24 +1,16 @@
 #pragma once
 // What the owners of component definitions and their templates answer, reached
-// up the owner chain: the folder pictures are kept in, the observer that hears
-// of renamed and removed definitions (the project), the catalogue's hierarchy
-// codes by which the definition list is ordered, and the settings that
-// template defaults follow.
+// up the owner chain: the observer that hears of renamed and removed
+// definitions (the project), the catalogue's hierarchy codes by which the
+// definition list is ordered, and the settings that template defaults follow.
+// The picture folder is asked for through ICaImageStore.
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 
 #include <string>
 #include <string_view>
 
 class TCaComponentSet;
-
-class ICaImageStore {
-public:
-    // The folder whose "图片", "缩略图" and "图标" sub-folders hold the pictures.
-    virtual std::string GetImageStorePath() = 0;
-
-protected:
-    ~ICaImageStore() = default;
-};
 
 class ICaComponentSetObserver {
 public:

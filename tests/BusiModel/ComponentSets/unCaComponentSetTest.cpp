@@ -372,3 +372,19 @@ TEST(ComponentSet, AssigningASystemSetRaisesAndChangesNothing)
     }
     EXPECT_EQ(definition->GetName(), "KL1");
 }
+
+TEST(ComponentSet, ItsPartsReachItThroughTheAccessInterface)
+{
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetCompSubClass("基础梁");
+    auto* access = dynamic_cast<ICaComponentSetAccess*>(definition.get());
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->GetCurrentTemplateComponent(), nullptr);
+    EXPECT_EQ(access->GetBeamKind(), "基础主梁");
+    TCaTemplateComponent* made = NewTemplate("JL1");
+    kvld::test::AddParam(*made, "类别", "基础次梁");
+    definition->AddTemplate(made);
+    EXPECT_EQ(access->GetCurrentTemplateComponent(), made);
+    EXPECT_EQ(access->GetBeamKind(), "基础次梁");
+    EXPECT_EQ(access->GetCompSubClass(), "基础梁");
+}
