@@ -7,11 +7,7 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 
-void TCaProject::ComponentSetRenamed(TCaComponentSet* /*Definition*/)
-{
-    if (TCaComponentSetList* list = GetComponentSetList())
-        TCaComponentSetOrder::SortComponentSets(*list);
-}
+void TCaProject::ComponentSetRenamed(TCaComponentSet* /*Definition*/) { SortComponentSets(); }
 
 void TCaProject::ComponentSetRemoving(TCaComponentSet* Definition)
 {
