@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -114,7 +115,8 @@ public:
     }
     void Clear()
     {
-        FOutcomes.clear();
+        if (!FOutcomes.empty()) // clearing an empty map still wipes its buckets
+            FOutcomes.clear();
         FSpent = 0;
     }
 
@@ -182,29 +184,31 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     }
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
-    const kvld::TParsedForm* form = &ParsedForm(text, false, s);
-    switch (form->Kind) {
+    kvld::TFormView form = ParsedForm(text, false, s);
+    switch (form.Kind) {
     case kvld::TParsedForm::TKind::Rejected: return -1;
-    case kvld::TParsedForm::TKind::Text: Value = form->Text; return 0;
+    case kvld::TParsedForm::TKind::Text: Value = form.Text; return 0;
     case kvld::TParsedForm::TKind::Program: break;
     case kvld::TParsedForm::TKind::WithIf:
-        s.Text = form->Text;
+        s.Text = form.Text;
         if (!SubstituteIf(Context, s.Text, Unit))
             return -1;
         if (!kvld::HasFormulaChar(s.Text)) {
             Value = s.Text;
             return 0;
         }
-        form = &ParsedForm(s.Text, true, s);
-        if (form->Kind == kvld::TParsedForm::TKind::Rejected)
+        form = ParsedForm(s.Text, true, s);
+        if (form.Kind == kvld::TParsedForm::TKind::Rejected)
             return -1;
         break;
     }
     TContextScope scope(*this, Context);
-    return EvaluateProgram(form->Program, Unit, textMode, Value, s);
+    if (!textMode && !form.Program.Numbers.empty())
+        return EvaluateBalanced(form.Program, Unit, Value);
+    return EvaluateProgram(form.Program, Unit, textMode, Value, s);
 }
 
-const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
+kvld::TFormView TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
 {
     // Setting the arity hook changes what texts parse into; the forms are
     // dropped when no call is using one.
@@ -223,7 +227,7 @@ const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Subs
         key = S.Key;
     }
     if (keep)
-        if (const kvld::TParsedForm* found = FForms->Find(key))
+        if (const kvld::TFormView* found = FForms->Find(key))
             return *found;
     if (FScratchForms.size() < CallDepth())
         FScratchForms.resize(CallDepth());
@@ -259,13 +263,13 @@ const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Subs
         }
     }
     if (keep)
-        if (const kvld::TParsedForm* kept = FForms->Keep(key, form, outermost))
+        if (const kvld::TFormView* kept = FForms->Keep(key, form, outermost))
             return *kept;
-    return form;
+    return form.View();
 }
 
 template <class NumberAt>
-int TCaCalcObj::CallStep(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
+int TCaCalcObj::CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
                          NumberAt Number, double& Result)
 {
     const int arity = Step.Arity;
@@ -309,7 +313,50 @@ int Arithmetic(char Operator, double Left, double Right, double& Result)
 
 } // namespace
 
-int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::string_view Unit, TVariant& Value,
+int TCaCalcObj::EvaluateBalanced(const kvld::TPostfixView& Program, std::string_view Unit, TVariant& Value)
+{
+    using TOp = kvld::TNumberStep::TOp;
+    std::array<double, kvld::kBalancedDepth> values; // each written before it is read
+    std::size_t top = 0;
+    int code = 0;
+    for (const kvld::TNumberStep& step : Program.Numbers) {
+        switch (step.Op) {
+        case TOp::Push: values[top++] = step.Number; continue;
+        case TOp::Ask: {
+            double found = 0;
+            if (code = StepNumber(Program, Program.Steps[step.Step], Unit, found); code < 0)
+                return code;
+            values[top++] = found;
+            continue;
+        }
+        case TOp::Call: {
+            double result = 0;
+            if (code = CallStep(Program, Program.Steps[step.Step], top, [&](std::size_t K) { return values[K]; },
+                                result);
+                code < 0)
+                return code;
+            values[top++] = result;
+            continue;
+        }
+        case TOp::Add: --top; values[top - 1] += values[top]; continue;
+        case TOp::Subtract: --top; values[top - 1] -= values[top]; continue;
+        case TOp::Multiply: --top; values[top - 1] *= values[top]; continue;
+        case TOp::Divide: --top; code = Arithmetic('/', values[top - 1], values[top], values[top - 1]); break;
+        case TOp::Power: --top; code = Arithmetic('^', values[top - 1], values[top], values[top - 1]); break;
+        case TOp::AddNumber: values[top - 1] += step.Number; continue;
+        case TOp::SubtractNumber: values[top - 1] -= step.Number; continue;
+        case TOp::MultiplyNumber: values[top - 1] *= step.Number; continue;
+        case TOp::DivideNumber: code = Arithmetic('/', values[top - 1], step.Number, values[top - 1]); break;
+        case TOp::PowerNumber: code = Arithmetic('^', values[top - 1], step.Number, values[top - 1]); break;
+        }
+        if (code != 0)
+            return code;
+    }
+    Value = values[0];
+    return 0;
+}
+
+int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_view Unit, TVariant& Value,
                                 TScratch& S)
 {
     using TKind = kvld::TPostfixStep::TKind;
@@ -360,7 +407,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::strin
     return 0;
 }
 
-int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::string_view Unit, bool TextMode,
+int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_view Unit, bool TextMode,
                                 TVariant& Value, TScratch& S)
 {
     if (!TextMode && Program.NumbersOnly)
@@ -459,7 +506,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::strin
     return 0;
 }
 
-int TCaCalcObj::StepNumber(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step,
+int TCaCalcObj::StepNumber(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step,
                            std::string_view Unit, double& Number)
 {
     Number = 0;
