@@ -59,7 +59,7 @@ TNumberStep::TOp OperatorOp(char Operator, bool WithNumber)
 }
 
 // The steps on numbers of a balanced program.
-void CompileNumbers(TPostfixProgram& Program)
+void CompileNumbers(const TCalcCore& Core, TPostfixProgram& Program)
 {
     using TKind = TPostfixStep::TKind;
     using TOp = TNumberStep::TOp;
@@ -68,17 +68,21 @@ void CompileNumbers(TPostfixProgram& Program)
         const TPostfixStep& step = Program.Steps[i];
         switch (step.Kind) {
         case TKind::Literal:
-            numbers.push_back(step.NumberFails ? TNumberStep{TOp::Ask, i, 0} : TNumberStep{TOp::Push, i, step.Number});
+            numbers.push_back({step.NumberFails ? TOp::Ask : TOp::Push, -1, i, step.NumberFails ? 0 : step.Number});
             break;
-        case TKind::Reference: numbers.push_back({TOp::Ask, i, 0}); break;
-        case TKind::Function: numbers.push_back({TOp::Call, i, 0}); break;
+        case TKind::Reference: numbers.push_back({TOp::Ask, -1, i, 0}); break;
+        case TKind::Function: {
+            const int builtin = Core.BuiltinOf(Program.View().Text(step));
+            numbers.push_back({TOp::Call, static_cast<std::int8_t>(builtin), i, 0});
+            break;
+        }
         case TKind::Operator:
             // A number pushed just before is the right operand.
             if (!numbers.empty() && numbers.back().Op == TOp::Push && numbers.back().Step + 1 == i) {
                 numbers.back().Op = OperatorOp(step.Operator, true);
                 numbers.back().Step = i;
             } else {
-                numbers.push_back({OperatorOp(step.Operator, false), i, 0});
+                numbers.push_back({OperatorOp(step.Operator, false), -1, i, 0});
             }
             break;
         case TKind::Fail:
@@ -168,7 +172,7 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
         }
     }
     if (Program.NumbersOnly && IsBalanced(Program))
-        CompileNumbers(Program);
+        CompileNumbers(Core, Program);
 }
 
 } // namespace kvld

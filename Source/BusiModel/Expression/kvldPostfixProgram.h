@@ -63,6 +63,7 @@ struct TNumberStep {
         PowerNumber,
     };
     TOp Op = TOp::Push;
+    std::int8_t Builtin = -1; // Call: the built-in of the function's name (TCalcCore::BuiltinOf)
     std::uint32_t Step = 0;
     double Number = 0;
 };

@@ -147,6 +147,16 @@ private:
 
 namespace {
 
+// Where the byte C first stands in Name: a plain loop, which beats the
+// library's searches on names this short.
+std::size_t FindByte(std::string_view Name, char C)
+{
+    for (std::size_t i = 0; i < Name.size(); ++i)
+        if (Name[i] == C)
+            return i;
+    return std::string_view::npos;
+}
+
 // _IF calls nested deeper than this fail their formula, as a full stack does.
 constexpr std::size_t kMaxIfNesting = kvld::CalcStackSize;
 
@@ -269,8 +279,8 @@ kvld::TFormView TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, 
 }
 
 template <class NumberAt>
-int TCaCalcObj::CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
-                         NumberAt Number, double& Result)
+int TCaCalcObj::CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, int Builtin,
+                         std::size_t& Top, NumberAt Number, double& Result)
 {
     const int arity = Step.Arity;
     if (arity < 0 || Top < static_cast<std::size_t>(arity))
@@ -285,7 +295,7 @@ int TCaCalcObj::CallStep(const kvld::TPostfixView& Program, const kvld::TPostfix
     Top = first;
     const std::string_view name = Program.Text(Step);
     int code = 0;
-    switch (CallFunction(name, arity, args, Result, code)) {
+    switch (CallFunction(name, Builtin, arity, args, Result, code)) {
     case TCallResult::WrongCount: throw kvld::Exception("参数个数应为" + std::to_string(arity));
     case TCallResult::UnknownName: throw kvld::Exception("无效的函数名:" + std::string(name));
     case TCallResult::Done: break;
@@ -331,8 +341,8 @@ int TCaCalcObj::EvaluateBalanced(const kvld::TPostfixView& Program, std::string_
         }
         case TOp::Call: {
             double result = 0;
-            if (code = CallStep(Program, Program.Steps[step.Step], top, [&](std::size_t K) { return values[K]; },
-                                result);
+            if (code = CallStep(Program, Program.Steps[step.Step], step.Builtin, top,
+                                [&](std::size_t K) { return values[K]; }, result);
                 code < 0)
                 return code;
             values[top++] = result;
@@ -384,7 +394,8 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
         }
         case TKind::Function: {
             double result = 0;
-            if (const int code = CallStep(Program, step, top, [&](std::size_t K) { return values[K]; }, result);
+            if (const int code = CallStep(Program, step, BuiltinOf(Program.Text(step)), top,
+                                          [&](std::size_t K) { return values[K]; }, result);
                 code < 0)
                 return code;
             values[top++] = result;
@@ -462,7 +473,8 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
         }
         case TKind::Function: {
             double result = 0;
-            if (const int code = CallStep(Program, step, top, [&](std::size_t K) { return number(stack[K]); }, result);
+            if (const int code = CallStep(Program, step, BuiltinOf(Program.Text(step)), top,
+                                          [&](std::size_t K) { return number(stack[K]); }, result);
                 code < 0)
                 return code;
             pushNumber(result);
@@ -532,7 +544,11 @@ bool TCaCalcObj::WalkScopes(std::string_view& Name)
     const std::string& separator = ScopeSeparator();
     if (separator.empty())
         return true;
-    for (auto p = Name.find(separator); p != std::string_view::npos; p = Name.find(separator)) {
+    // The usual separator is one byte.
+    const auto find = [&separator](std::string_view N) {
+        return separator.size() == 1 ? FindByte(N, separator.front()) : N.find(separator);
+    };
+    for (auto p = find(Name); p != std::string_view::npos; p = find(Name)) {
         ICaScript* next = FContext->GetNamespaceObject(Name.substr(0, p));
         if (!next)
             return false;

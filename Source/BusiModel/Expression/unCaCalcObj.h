@@ -83,10 +83,11 @@ private:
     // The number of a literal, or of a reference from the resolver (PI without).
     int StepNumber(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, std::string_view Unit,
                    double& Number);
-    // The value of a function step on the arguments at the top of the stack,
-    // which it takes; answers the function's code (negative: failed).
+    // The value of a function step (Builtin: of its name) on the arguments at
+    // the top of the stack, which it takes; answers the function's code
+    // (negative: failed).
     template <class NumberAt>
-    int CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
+    int CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, int Builtin, std::size_t& Top,
                  NumberAt Number, double& Result);
     bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
     bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
