@@ -111,12 +111,15 @@ const TFormView* TParsedForms::Keep(std::string_view Key, const TParsedForm& For
 {
     if (const TFormView* kept = Find(Key)) // kept meanwhile by a call nested in the parsing
         return kept;
+    // What a lookup and an evaluation of numbers read comes first, one after
+    // another: the header, the key and the steps on numbers; then the texts and
+    // the steps.
     const TPostfixProgram& program = Form.Program;
-    const std::size_t charsAt = sizeof(TKept);
-    const std::size_t stepsAt
-        = AlignedFor<TPostfixStep>(charsAt + Key.size() + Form.Text.size() + program.Texts.size());
-    const std::size_t numbersAt = AlignedFor<TNumberStep>(stepsAt + program.Steps.size() * sizeof(TPostfixStep));
-    const std::size_t size = numbersAt + program.Numbers.size() * sizeof(TNumberStep);
+    const std::size_t keyAt = sizeof(TKept);
+    const std::size_t numbersAt = AlignedFor<TNumberStep>(keyAt + Key.size());
+    const std::size_t textAt = numbersAt + program.Numbers.size() * sizeof(TNumberStep);
+    const std::size_t stepsAt = AlignedFor<TPostfixStep>(textAt + Form.Text.size() + program.Texts.size());
+    const std::size_t size = stepsAt + program.Steps.size() * sizeof(TPostfixStep);
     const std::size_t bytes = size + 2 * sizeof(TSlot);
     if (FBlocks.size() >= kMaxForms || FBytes + bytes > kMaxBytes) {
         if (!MayEmpty || bytes > kMaxBytes)
@@ -128,14 +131,15 @@ const TFormView* TParsedForms::Keep(std::string_view Key, const TParsedForm& For
 
     auto block = std::make_unique_for_overwrite<std::byte[]>(size);
     std::byte* const base = block.get();
-    char* const key = reinterpret_cast<char*>(base + charsAt);
-    char* const text = std::copy(Key.begin(), Key.end(), key);
+    char* const key = reinterpret_cast<char*>(base + keyAt);
+    std::copy(Key.begin(), Key.end(), key);
+    auto* const numbers = reinterpret_cast<TNumberStep*>(base + numbersAt);
+    std::uninitialized_copy(program.Numbers.begin(), program.Numbers.end(), numbers);
+    char* const text = reinterpret_cast<char*>(base + textAt);
     char* const texts = std::copy(Form.Text.begin(), Form.Text.end(), text);
     std::copy(program.Texts.begin(), program.Texts.end(), texts);
     auto* const steps = reinterpret_cast<TPostfixStep*>(base + stepsAt);
     std::uninitialized_copy(program.Steps.begin(), program.Steps.end(), steps);
-    auto* const numbers = reinterpret_cast<TNumberStep*>(base + numbersAt);
-    std::uninitialized_copy(program.Numbers.begin(), program.Numbers.end(), numbers);
     const TPostfixView view{{steps, program.Steps.size()},
                             {texts, program.Texts.size()},
                             program.NumbersOnly,

@@ -37,8 +37,9 @@ struct TParsedForm {
     TKind Kind = TKind::Rejected;
     std::string Text;
     TPostfixProgram Program;
+    TFormView View; // the form as made, once Seal is called
 
-    TFormView View() const { return {Kind, Text, Program.View()}; }
+    void Seal() { View = {Kind, Text, Program.View()}; }
 };
 
 class TParsedForms {
@@ -62,8 +63,9 @@ public:
     std::size_t Count() const { return FBlocks.size(); }
 
 private:
-    // One kept form in one block: its view and key, the key's characters, the
-    // form's text and the texts of its steps, then its steps.
+    // One kept form in one block: its view and key, the key's characters, its
+    // steps on numbers, the form's text and the texts of its steps, then its
+    // steps.
     struct TKept;
     struct TSlot {
         std::uint64_t Hash = 0;

@@ -194,31 +194,31 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     }
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
-    kvld::TFormView form = ParsedForm(text, false, s);
-    switch (form.Kind) {
+    const kvld::TFormView* form = &ParsedForm(text, false, s);
+    switch (form->Kind) {
     case kvld::TParsedForm::TKind::Rejected: return -1;
-    case kvld::TParsedForm::TKind::Text: Value = form.Text; return 0;
+    case kvld::TParsedForm::TKind::Text: Value = form->Text; return 0;
     case kvld::TParsedForm::TKind::Program: break;
     case kvld::TParsedForm::TKind::WithIf:
-        s.Text = form.Text;
+        s.Text = form->Text;
         if (!SubstituteIf(Context, s.Text, Unit))
             return -1;
         if (!kvld::HasFormulaChar(s.Text)) {
             Value = s.Text;
             return 0;
         }
-        form = ParsedForm(s.Text, true, s);
-        if (form.Kind == kvld::TParsedForm::TKind::Rejected)
+        form = &ParsedForm(s.Text, true, s);
+        if (form->Kind == kvld::TParsedForm::TKind::Rejected)
             return -1;
         break;
     }
     TContextScope scope(*this, Context);
-    if (!textMode && !form.Program.Numbers.empty())
-        return EvaluateBalanced(form.Program, Unit, Value);
-    return EvaluateProgram(form.Program, Unit, textMode, Value, s);
+    if (!textMode && !form->Program.Numbers.empty())
+        return EvaluateBalanced(form->Program, Unit, Value);
+    return EvaluateProgram(form->Program, Unit, textMode, Value, s);
 }
 
-kvld::TFormView TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
+const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
 {
     // Setting the arity hook changes what texts parse into; the forms are
     // dropped when no call is using one.
@@ -239,6 +239,12 @@ kvld::TFormView TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, 
     if (keep)
         if (const kvld::TFormView* found = FForms->Find(key))
             return *found;
+    return NewForm(Text, key, Substituted, keep, S);
+}
+
+const kvld::TFormView& TCaCalcObj::NewForm(std::string_view Text, std::string_view Key, bool Substituted, bool Keep,
+                                           TScratch& S)
+{
     if (FScratchForms.size() < CallDepth())
         FScratchForms.resize(CallDepth());
     auto& scratch = FScratchForms[CallDepth() - 1];
@@ -272,10 +278,11 @@ kvld::TFormView TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, 
         case TPostfixResult::HandedBack: kvld::CompilePostfix(*this, source, form.Program); break;
         }
     }
-    if (keep)
-        if (const kvld::TFormView* kept = FForms->Keep(key, form, outermost))
+    if (Keep)
+        if (const kvld::TFormView* kept = FForms->Keep(Key, form, CallDepth() == 1))
             return *kept;
-    return form.View();
+    form.Seal();
+    return form.View;
 }
 
 template <class NumberAt>

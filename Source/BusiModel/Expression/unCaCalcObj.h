@@ -72,7 +72,11 @@ private:
 
     // The parsed form of a trimmed formula (or, Substituted, of a text whose _IF
     // was substituted): kept from an earlier call, else parsed now and kept.
-    kvld::TFormView ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
+    const kvld::TFormView& ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
+    // Parses Text into the form of this nesting level, and keeps it under Key
+    // when Keep.
+    const kvld::TFormView& NewForm(std::string_view Text, std::string_view Key, bool Substituted, bool Keep,
+                                   TScratch& S);
     int EvaluateProgram(const kvld::TPostfixView& Program, std::string_view Unit, bool TextMode,
                         kvld::TVariant& Value, TScratch& S);
     // The same for a program whose values are all numbers, on a stack of doubles.
