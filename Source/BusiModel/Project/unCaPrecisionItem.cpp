@@ -24,10 +24,10 @@ const std::string& AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_v
 }
 
 // Element names of a rule, matched ignoring ASCII case as the reader always
-// has; the length decides before any character is compared.
+// has; the spelling the files use matches without folding.
 bool IsElement(std::string_view Name, std::string_view Expected)
 {
-    return Name.size() == Expected.size() && kvld::SameText(Name, Expected);
+    return Name.size() == Expected.size() && (Name == Expected || kvld::SameText(Name, Expected));
 }
 
 } // namespace
