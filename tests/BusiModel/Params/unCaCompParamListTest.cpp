@@ -46,7 +46,7 @@ struct TEvalFixture {
         param->SetName(Code);
         param->SetParamType(Type);
         param->SetUnits(Units);
-        param->SetParamExpr(Expr);
+        param->ParamExprObject().SetExpr(Expr); // stored, not typed: not changed
         List.Add(param.get()); // a refused parameter is freed here
         return param.release();
     }
@@ -494,7 +494,7 @@ TEST_F(CompParamListRows, CopiesAndComparisons)
     EXPECT_TRUE(other.Equals(&F.List));
 
     // An unchanged inherited parameter is no difference to Equals, but to IsSame.
-    other.Items(1)->SetParamExpr("C35");
+    other.Items(1)->ParamExprObject().SetExpr("C35");
     EXPECT_TRUE(other.Equals(&F.List));
     EXPECT_FALSE(other.IsSame(&F.List));
     other.Items(1)->SetIsCompParamChanged(true);
@@ -511,7 +511,8 @@ TEST_F(CompParamListRows, CopiesAndComparisons)
     F.List.CopyMaterialParamsFrom(&other);
     EXPECT_EQ(grade->GetParamExpr(), "C40");
     EXPECT_TRUE(F.List.AssignAllFrom(&other));
-    EXPECT_EQ(F.List.GetParamExprByCode("构件名称"), "KL2");
+    // With a component the name parameter shows the component's name; its own text was taken.
+    EXPECT_EQ(F.List.FindParamByCode("构件名称")->ParamExprObject().GetExpr(), "KL2");
     other.Items(0)->TCaBaseItem::SetCode("别名");
     EXPECT_FALSE(F.List.AssignAllFrom(&other));
 }
@@ -537,9 +538,12 @@ TEST_F(CompParamListRows, MementoRestoresSavedParametersByCode)
     EXPECT_EQ(b->GetParamExpr(), "2");
     EXPECT_EQ(F.List.GetParamExprByCode("A"), "1");
     EXPECT_EQ(F.List.Items(2)->GetOwner(), &F.List);
-    EXPECT_TRUE(F.List.GetCalculated());
+    // The restored expressions are set with their effects: each announces its
+    // change, and the list calculates again.
+    EXPECT_FALSE(F.List.GetCalculated());
 
     // A change passed down from the component makes the list uncalculated.
+    F.List.SetIsCalculated(true);
     F.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
     EXPECT_FALSE(F.List.GetCalculated());
 }
