@@ -198,6 +198,79 @@ TEST(CompParamList, DependencyOrderAndCalculateAll)
     }
 }
 
+// A parameter whose calculation raises, as a failing script host makes it.
+class TRaisingParam : public TCaCompParam {
+public:
+    int Calculate() override { throw kvld::Exception("脚本宿主失败"); }
+};
+
+// A parameter that counts its calculations.
+class TCountingParam : public TCaCompParam {
+public:
+    int Calls = 0;
+    int Calculate() override
+    {
+        ++Calls;
+        return TCaCompParam::Calculate();
+    }
+};
+
+template <class TParam> TParam* AddOwn(TEvalFixture& F, std::string_view Code, std::string_view Expr)
+{
+    auto param = kvld::MakeUnrecorded<TParam>();
+    param->SetOwner(&F.List);
+    param->TCaBaseItem::SetCode(Code);
+    param->SetName(Code);
+    param->SetParamType(ptNumber);
+    param->ParamExprObject().SetExpr(Expr);
+    F.List.Add(param.get());
+    return param.release();
+}
+
+TEST(CompParamList, ACalculationThatRaisesIsRecordedAndThePassGoesOn)
+{
+    TEvalFixture f;
+    TRaisingParam* raising = AddOwn<TRaisingParam>(f, "R", "1");
+    TCaCompParam* a = f.Add("A", "[B]+1");
+    f.Add("B", "2");
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(a->GetParamValue().AsDouble(), 3) << "what comes after the failure is calculated";
+    EXPECT_TRUE(f.List.GetCalculated());
+    EXPECT_FALSE(raising->GetIsCalculated());
+    EXPECT_EQ(raising->GetErrorCode(), 1);
+    EXPECT_EQ(raising->GetErrorPlace(), "ParamExpr");
+    EXPECT_EQ(raising->GetErrorText(), "无法计算");
+    EXPECT_FALSE(f.List.AllParamsValid());
+    EXPECT_TRUE(f.Root.Pool.empty()) << "the pool would only meet the failure again";
+}
+
+TEST(CompParamList, ACalculationVisitsOnlyWhatIsStale)
+{
+    TEvalFixture f;
+    TCaCompParam* root = f.Add("R", "1");
+    TCountingParam* dependent = AddOwn<TCountingParam>(f, "D", "[R]*2");
+    std::vector<TCountingParam*> others;
+    for (int i = 0; i < 8; ++i)
+        others.push_back(AddOwn<TCountingParam>(f, "O" + std::to_string(i), "5"));
+    f.List.CalculateAll();
+    EXPECT_EQ(dependent->Calls, 1);
+    EXPECT_EQ(others[0]->Calls, 1);
+
+    root->SetParamExpr("4");
+    EXPECT_FALSE(dependent->GetIsCalculated()) << "the change reached the dependent";
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(dependent->GetParamValue().AsDouble(), 8);
+    EXPECT_EQ(dependent->Calls, 2);
+    EXPECT_EQ(others[0]->Calls, 1) << "a calculated parameter the change did not reach is not visited";
+
+    // A new reference changes the order: the new dependent is calculated after what it reads.
+    others[7]->SetParamExpr("[D]+1");
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(others[7]->GetParamValue().AsDouble(), 9);
+    const std::vector<TCaCompParam*>& order = f.List.DependencyOrder();
+    EXPECT_LT(std::ranges::find(order, dependent), std::ranges::find(order, others[7]));
+}
+
 TEST(CompParamList, ACycleIsCutAndBothGoToThePool)
 {
     TEvalFixture f;
