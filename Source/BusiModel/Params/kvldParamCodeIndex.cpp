@@ -133,7 +133,10 @@ void TParamCodeIndex::ExprChanged(const TParams& Params, const TCaCompParam* Par
     if (!FBuilt)
         return;
     const auto found = FPosition.find(Param);
-    if (found == FPosition.end() || found->second >= Params.size() || Params[found->second].get() != Param) {
+    // A parameter the index does not hold is not in the list (yet).
+    if (found == FPosition.end())
+        return;
+    if (found->second >= Params.size() || Params[found->second].get() != Param) {
         Invalidate();
         return;
     }
