@@ -1202,8 +1202,9 @@ void TCaCompParamList::RecalcDeductionParams()
             if (top != intf && intf)
                 span = std::to_string(intf->GetPolygonID() + 1);
             const bool unsupported = top && top->GetSpanSupportKind(span) != 0;
-            height->SetParamExpr(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"
-                                             : "[参数图!高]");
+            // Set and calculated at once, as a derived value: no edit, no change message.
+            height->SetExprText(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"
+                                            : "[参数图!高]");
             height->SetIsCalculated(false);
             height->Calculate();
         }
