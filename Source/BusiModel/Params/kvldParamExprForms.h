@@ -44,13 +44,14 @@ std::string CodesForNames(std::string Text, const std::vector<TParam*>& Before)
 // refer to each other) shows that reference by name instead of going round.
 class TTranslationGuard {
 public:
-    explicit TTranslationGuard(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TTranslationGuard() { FFlag = false; }
+    explicit TTranslationGuard(bool& Flag) : FFlag(Flag), FFormer(Flag) { FFlag = true; }
+    ~TTranslationGuard() { FFlag = FFormer; }
     TTranslationGuard(const TTranslationGuard&) = delete;
     TTranslationGuard& operator=(const TTranslationGuard&) = delete;
 
 private:
     bool& FFlag;
+    bool FFormer;
 };
 
 } // namespace kvld
