@@ -271,6 +271,48 @@ TEST(CompParamList, ACalculationVisitsOnlyWhatIsStale)
     EXPECT_LT(std::ranges::find(order, dependent), std::ranges::find(order, others[7]));
 }
 
+TEST(CompParamList, LookupsAndDependentsFollowEveryChangeOfTheEntries)
+{
+    TEvalFixture f;
+    TCaCompParam* a = f.Add("A", "1");
+    TCaCompParam* b = f.Add("B", "[A]+1");
+    TCaCompParam* c = f.Add("C", "[B]*2");
+    f.List.CalculateAll();
+    EXPECT_EQ(f.List.IndexOfCode("c"), 2);
+
+    f.List.Move(2, 0);
+    EXPECT_EQ(f.List.IndexOfCode("C"), 0);
+    EXPECT_EQ(f.List.IndexOfCode("A"), 1);
+    auto inserted = kvld::MakeUnrecorded<TCaCompParam>();
+    inserted->SetOwner(&f.List);
+    inserted->TCaBaseItem::SetCode("D");
+    inserted->SetName("D");
+    inserted->SetParamType(ptNumber);
+    inserted->ParamExprObject().SetExpr("[A]+[C]");
+    TCaCompParam* d = inserted.get();
+    f.List.Insert(1, inserted.release());
+    EXPECT_EQ(f.List.FindParamByCode("D"), d);
+    EXPECT_EQ(f.List.IndexOfName("a"), 2);
+
+    // A code written past the parameter's own setter is still found, and its old code no longer.
+    b->TCaBaseItem::SetCode("B2");
+    EXPECT_EQ(f.List.FindParamByCode("B"), nullptr);
+    b->SetCode("B");
+
+    // A change reaches exactly the parameters that refer to it, after moves and inserts.
+    f.List.CalculateAll();
+    a->SetParamExpr("10");
+    EXPECT_FALSE(b->GetIsCalculated());
+    EXPECT_FALSE(c->GetIsCalculated()) << "C refers to A through B";
+    EXPECT_FALSE(d->GetIsCalculated());
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(c->GetParamValue().AsDouble(), 22);
+    EXPECT_DOUBLE_EQ(d->GetParamValue().AsDouble(), 32);
+    f.List.Remove(b);
+    EXPECT_EQ(f.List.IndexOfCode("B"), -1);
+    EXPECT_EQ(f.List.IndexOfCode("D"), 1);
+}
+
 TEST(CompParamList, ACycleIsCutAndBothGoToThePool)
 {
     TEvalFixture f;
