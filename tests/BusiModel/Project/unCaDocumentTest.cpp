@@ -5,7 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
