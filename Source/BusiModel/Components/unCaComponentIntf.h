@@ -57,11 +57,6 @@ public:
     // component that sums nothing over sub-components and has no adjustments,
     // deductions, rule results, elevations or shape.
     virtual std::string GetCategory() { return {}; }
-    // The text the component derives for an inherited parameter whose own text is Current.
-    virtual std::string GetInheritedParamExpr(std::string_view, std::string_view Current)
-    {
-        return std::string(Current);
-    }
     // Whether the quantity Code is summed over the sub-components, and the sum with its expression.
     virtual bool IsSumOverSubComponents(std::string_view) { return false; }
     virtual double GetSumParamValue(std::string_view) { return 0; }
