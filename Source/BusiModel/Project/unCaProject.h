@@ -377,8 +377,9 @@ public:
     TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
     // Empties every list the clipboard fills and resets the type list.
     void ResetAllLists();
-    // Takes the placed instance's per-floor components out of the component
-    // list, then the instance out of its list.
+    // Takes the placed instance out of its definition and template, its
+    // per-floor components out of the component list, then the instance out
+    // of its list.
     void RemoveBluePrintComponent(TObject* BluePrintComponent);
     // Drawing sheets on that component floor get no floor.
     void DetachFloorFromBluePrints(TObject* Floor);

@@ -24,7 +24,9 @@ void TCaProject::DropComponentSetReferences(TCaComponentSet& Definition, TCaComp
 {
     for (int i = Definition.GetInstanceCount() - 1; i >= 0; --i) {
         TObject* instance = Definition.ExtractInstance(Definition.GetInstance(i));
-        if (instance && instance->Is<TCaBaseComponent>() && FBluePrintComponentList)
+        // Looked at only while the list holds it, so never after it was freed.
+        if (FBluePrintComponentList && FBluePrintComponentList->IndexOf(instance) >= 0
+            && instance->Is<TCaBaseComponent>())
             FBluePrintComponentList->Remove(instance);
     }
     // Instances made for a template alone (not given to the definition).

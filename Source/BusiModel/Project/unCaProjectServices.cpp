@@ -12,6 +12,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCompSpecList.h"
@@ -94,9 +95,19 @@ void TCaProject::ResetAllLists()
 
 void TCaProject::RemoveBluePrintComponent(TObject* BluePrintComponent)
 {
+    // An instance leaves its definition's and template's instance lists before
+    // the list frees it, so that neither keeps it.
+    if (auto* instance = dynamic_cast<TCaBluePrintComponent*>(BluePrintComponent)) {
+        if (TCaComponentSet* definition = instance->GetComponentSetObj())
+            definition->ExtractInstance(instance);
+        if (TCaTemplateComponent* source = instance->GetTemplate())
+            source->RemoveInstance(instance);
+    }
     auto* host = dynamic_cast<ICaBluePrintComponent*>(BluePrintComponent);
-    if (!host)
+    if (!host) {
+        FBluePrintComponentList->Remove(BluePrintComponent);
         return;
+    }
     for (int i = host->GetFloorComponentCount() - 1; i >= 0; --i) {
         TCaComponent* component = host->GetFloorComponent(i);
         if (!component)

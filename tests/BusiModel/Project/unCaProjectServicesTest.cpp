@@ -203,6 +203,16 @@ TEST(ProjectLists, RemovingAPlacedInstanceTakesItsFloorComponents)
     EXPECT_EQ(project.GetBluePrintComponentList()->EntryAt(0), kept);
     ASSERT_EQ(project.GetComponentList()->GetCount(), 1);
     EXPECT_EQ(project.GetComponentList()->GetItem(0), kept->FloorComps[0]);
+
+    // A definition's instance leaves it and its template before it is freed.
+    TCaComponentSet* definition = AddDefinition(project, "GS-1");
+    TCaBluePrintComponent* instance = Place(project, definition->AddNewInstance());
+    TCaBluePrintComponent* own = Place(project, definition->NewInstanceForDirection(cdHorizontal, false));
+    project.RemoveBluePrintComponent(instance);
+    project.RemoveBluePrintComponent(own);
+    EXPECT_EQ(PlacedInstances(project), (std::vector<TCaBaseItem*>{kept}));
+    EXPECT_EQ(definition->GetInstanceCount(), 0);
+    EXPECT_EQ(definition->GetTemplate(0)->GetInstanceCount(), 0);
 }
 
 TEST(ProjectLists, RemovingADefinitionDropsItsPlacedInstances)
