@@ -23,6 +23,7 @@ public:
     ~TCaSectionShape() override;
 
     TObject* GetSelfObject() override { return this; }
+    std::string GetElementName() override { return "SShape"; }
 
     TCaSectionShapeParamList* GetParamList() const { return FParamList.get(); }
     // The drawn shape; none yet.
