@@ -1,6 +1,8 @@
 #include "BusiModel/Params/unCaSectionShapeList.h"
 
 #include "BusiModel/Params/SectionShapeTestSupport.h"
+#include "BusiModel/Params/ShapeParamTestSupport.h"
+#include "BusiModel/Params/unCaSectionShapeParamList.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldVariant.h"
 #include "support/ElementHolder.h"
@@ -105,4 +107,30 @@ TEST(SectionShapeList, ElementRoundTrip)
     TCaSectionShapeList noID;
     kvld::test::TElementHolder noIDHolder(noID, "SSLIST");
     EXPECT_FALSE(noIDHolder.Read("<SSLIST></SSLIST>"));
+}
+
+TEST(SectionShapeList, SectionShapeParametersUnderARealOwner)
+{
+    kvld::test::TProgramSeparator separator;
+    kvld::test::TDrawnComponent component;
+    component.SetName("KL1");
+    TCaSectionShapeList list;
+    list.SetOwner(&component);
+    component.Shapes = &list;
+    TDrawnSectionShape& shape = AddDrawn(list, 8, 0);
+    shape.Length = 3;
+    EXPECT_EQ(shape.GetOwnerPrjComp(), &component);
+
+    TCaSectionShapeParamList& params = *shape.GetParamList();
+    std::string text;
+    params.GetParamResultByCode("构件名称", text);
+    EXPECT_EQ(text, "KL1");
+    params.GetParamResultByCode("面积", text);
+    EXPECT_EQ(text, "8");
+    params.GetParamResultByCode("总线长", text);
+    EXPECT_EQ(text, "3");
+    params.SetParamExprByCode("面积系数", "2");
+    params.CalculateAll();
+    EXPECT_DOUBLE_EQ(shape.GetAreaFactor(), 2);
+    list.Clear();
 }
