@@ -438,10 +438,10 @@ void TCaParameterizeShapeParam::CollectReferencedFields(std::vector<std::string>
 
 bool TCaParameterizeShapeParam::ReferencesParam(const TCaParameterizeShapeParam& Other) const
 {
-    const std::string_view text = FParamExpr.GetExpr();
+    const std::string text = FParamExpr.GetExpr();
     const std::string code = Other.GetCode();
-    return text.find("[" + code + "]") != std::string_view::npos ||
-           text.find("[pm!" + code + "]") != std::string_view::npos;
+    return text.find("[" + code + "]") != std::string::npos ||
+           text.find("[pm!" + code + "]") != std::string::npos;
 }
 
 void TCaParameterizeShapeParam::RecalcIfReferences(std::string_view Name)
