@@ -224,3 +224,30 @@ TEST_F(ShapeParam, ComponentSlabThicknessReachesTheShapeParameters)
     EXPECT_DOUBLE_EQ(Number(t->GetParamValue()), 120);
     FShape.SetOwner(nullptr);
 }
+
+TEST_F(ShapeParam, DisplayTextsOfReferences)
+{
+    FShape.Category = "梁";
+    FShape.SubClass = "框架梁";
+    TCaParameterizeShapeParam* b = FShape.Add("b", "300");
+    FShape.Add("h", "500/700");
+    TCaParameterizeShapeParam* area = FShape.Add("A", "[b]*2");
+    FShape.Params->CalculateAll();
+    std::string text;
+    std::string valueText;
+    FShape.Params->TranslateVar("起点截面高", 3, text, valueText, false, "mm", false);
+    EXPECT_EQ(text, "500");
+    FShape.Params->TranslateVar("终点截面高", 3, text, valueText, false, "m", false);
+    EXPECT_EQ(text, "0.7");
+    FShape.Params->TranslateVar("b", 3, text, valueText, false, "mm", false);
+    EXPECT_EQ(text, "300");
+    b->SetDispExprType(deDisp);
+    b->SetParamExpr("[h]-200");
+    FShape.Params->TranslateVar("b", 3, text, valueText, false, "mm", false);
+    EXPECT_EQ(text, "500÷700-200") << "a displayed expression is shown translated";
+    FShape.Params->TranslateVar("nothing", 3, text, valueText, false, "mm", false);
+    EXPECT_EQ(text, "nothing");
+    FShape.Params->TranslateVar("b", 1, text, valueText, false, "mm", false);
+    EXPECT_EQ(text, "b");
+    EXPECT_EQ(area->GetParamMathExpr(), "(500÷700-200)×2") << "references are expanded";
+}
