@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -170,6 +171,9 @@ TCaBaseComponent* TCaParameterizeShapeParam::GetOwnerComponent() const
         auto* spans = dynamic_cast<TCaBaseItem*>(owner);
         owner = spans ? spans->GetOwner() : nullptr;
     }
+    // A definition's shape answers for the template new instances are made from.
+    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(owner))
+        return definition->GetCurrentTemplateComponent();
     return dynamic_cast<TCaBaseComponent*>(owner);
 }
 

@@ -1,5 +1,6 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Params/ShapeParamTestSupport.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "Platform/Core/kvldErrors.h"
@@ -250,4 +251,43 @@ TEST_F(ShapeParam, DisplayTextsOfReferences)
     FShape.Params->TranslateVar("b", 1, text, valueText, false, "mm", false);
     EXPECT_EQ(text, "b");
     EXPECT_EQ(area->GetParamMathExpr(), "(500÷700-200)×2") << "references are expanded";
+}
+
+namespace {
+
+// A component definition whose current template is a drawn component.
+class TTestDefinition : public TCaBaseItemNotify, public ICaComponentSetAccess {
+    KVLD_CLASS(TTestDefinition, TCaBaseItemNotify)
+
+public:
+    kvld::test::TDrawnComponent Template;
+    TCaBaseComponent* GetCurrentTemplateComponent() override { return &Template; }
+    std::string GetCompSubClass() const override { return {}; }
+    std::string GetBeamKind() const override { return {}; }
+    void SelectInstancesOnBluePrint(TObject*) override {}
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TTestDefinition, TCaBaseItemNotify, nullptr, {})
+
+TEST_F(ShapeParam, ChangeKindFollowsTheOwnerComponent)
+{
+    TCaParameterizeShapeParam* b = FShape.Add("b", "300");
+    TCaParameterizeShapeParam* h = FShape.Add("h", "500");
+    FShape.Results->AddParam("高", "高", "[pm!h]", "", ptNumber, etReadOnlyItem, "mm");
+    EXPECT_EQ(h->GetChangeKind(), 6) << "no owner component";
+
+    TTestDefinition definition;
+    FShape.SetOwner(&definition);
+    EXPECT_EQ(b->GetOwnerComponent(), &definition.Template);
+    definition.Template.Category = "梁";
+    definition.Template.SubClass = "框架梁";
+    EXPECT_EQ(h->GetChangeKind(), 51) << "the height result refers to h";
+    EXPECT_EQ(b->GetChangeKind(), 6);
+    definition.Template.SubClass = "桩承台";
+    EXPECT_EQ(h->GetChangeKind(), 51);
+    definition.Template.Category = "柱";
+    EXPECT_EQ(h->GetChangeKind(), 6);
+    FShape.SetOwner(nullptr);
 }
