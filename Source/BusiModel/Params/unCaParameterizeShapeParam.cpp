@@ -570,9 +570,10 @@ bool TCaParameterizeShapeParam::DispatchMessage(TMessage& Message)
     const int kind = static_cast<int>(Message.WParam);
     TObject* sender = info ? info->Sender : nullptr;
     auto* list = GetOwnerList();
-    if (FOwner && FOwner != sender && !list)
+    if (FOwner && FOwner != sender)
         ForwardChangeNotify(FOwner, this, cdUpward, this, kind);
     if (list && list != sender) {
+        // The list may have heard of the change already and be stale.
         if (list->GetIsCalculated())
             ForwardChangeNotify(list, this, cdUpward, this, kind);
         list->OnParamChanged(Message);
