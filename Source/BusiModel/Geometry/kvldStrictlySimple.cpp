@@ -318,12 +318,55 @@ void TStrictlySimplePass::CancelOnLine(TSpanIt First, TSpanIt Last, std::vector<
     }
 }
 
+bool TStrictlySimplePass::SmallTreeNeedsRebuild(const ClipperLib::PolyTree& Tree)
+{
+    struct TSmallEdge {
+        IntPoint A;
+        IntPoint B;
+        std::size_t Contour;
+    };
+    std::array<TSmallEdge, kSmallTree> edges;
+    std::size_t count = 0;
+    std::size_t contour = 0;
+    for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext(), ++contour) {
+        const Path& points = node->Contour;
+        if (node->IsOpen())
+            continue;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            edges[count++] = {points[i], points[i + 1 < points.size() ? i + 1 : 0], contour};
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const TSmallEdge& e = edges[i];
+        if (e.A == e.B)
+            return true;
+        const IntPoint u = Minus(e.B, e.A);
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const TSmallEdge& f = edges[j];
+            // Every vertex starts one edge of its contour.
+            if (f.Contour == e.Contour && f.A == e.A)
+                return true;
+            // f on e's line, running the other way, over a stretch of e.
+            const IntPoint v = Minus(f.B, f.A);
+            if (Cross(u, v) != 0 || Dot(u, v) >= 0)
+                continue;
+            const IntPoint from = Minus(f.A, e.A);
+            if (Cross(u, from) != 0)
+                continue;
+            if (Dot(u, Minus(f.B, e.A)) < Dot(u, u) && Dot(u, from) > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
 {
     std::size_t edges = 0;
     for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext())
         if (!node->IsOpen())
             edges += node->Contour.size();
+    if (edges <= kSmallTree)
+        return SmallTreeNeedsRebuild(Tree);
     // Tables of 32-bit entries, at most two thirds full: short probes, and small
     // enough to stay in the cache next to the library's own data. An entry is
     // the upper half of a key's hash (never 0); its home is given by the lower.

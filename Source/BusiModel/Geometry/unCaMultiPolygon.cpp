@@ -207,20 +207,7 @@ int TBoLoop::AddPoint(double X, double Y)
 
 void TBoLoop::SetPoints(const GPointF* Points, int Count)
 {
-    const auto count = static_cast<std::size_t>(std::max(Count, 0));
-    for (; FPoints.size() > count; FPoints.pop_back())
-        FRemoved.push_back(FPoints.back());
-    Reserve(Count);
-    for (std::size_t i = 0; i < FPoints.size(); ++i) {
-        TPoint2D& point = *FPoints[i];
-        point.FOwner = this;
-        point.X = Points[i].X;
-        point.Y = Points[i].Y;
-        point.IsFillUp = false;
-        point.IsEdgeShared = false;
-    }
-    for (std::size_t i = FPoints.size(); i < count; ++i)
-        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y));
+    SetPointsBy(Count, [Points](int I) { return Points[I]; });
 }
 
 void TBoLoop::InsertPoint(int Index, double X, double Y)
