@@ -322,7 +322,7 @@ bool TStrictlySimplePass::SmallTreeNeedsRebuild(const ClipperLib::PolyTree& Tree
 {
     struct TSmallEdge {
         IntPoint A;
-        IntPoint B;
+        IntPoint D; // to the end
         std::size_t Contour;
     };
     std::array<TSmallEdge, kSmallTree> edges;
@@ -332,27 +332,29 @@ bool TStrictlySimplePass::SmallTreeNeedsRebuild(const ClipperLib::PolyTree& Tree
         const Path& points = node->Contour;
         if (node->IsOpen())
             continue;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            edges[count++] = {points[i], points[i + 1 < points.size() ? i + 1 : 0], contour};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const IntPoint& a = points[i];
+            const IntPoint d = Minus(points[i + 1 < points.size() ? i + 1 : 0], a);
+            if (d.X == 0 && d.Y == 0)
+                return true;
+            edges[count++] = {a, d, contour};
+        }
     }
     for (std::size_t i = 0; i < count; ++i) {
         const TSmallEdge& e = edges[i];
-        if (e.A == e.B)
-            return true;
-        const IntPoint u = Minus(e.B, e.A);
         for (std::size_t j = i + 1; j < count; ++j) {
             const TSmallEdge& f = edges[j];
             // Every vertex starts one edge of its contour.
-            if (f.Contour == e.Contour && f.A == e.A)
+            if (f.A == e.A && f.Contour == e.Contour)
                 return true;
             // f on e's line, running the other way, over a stretch of e.
-            const IntPoint v = Minus(f.B, f.A);
-            if (Cross(u, v) != 0 || Dot(u, v) >= 0)
+            if (Cross(e.D, f.D) != 0 || Dot(e.D, f.D) >= 0)
                 continue;
             const IntPoint from = Minus(f.A, e.A);
-            if (Cross(u, from) != 0)
+            if (Cross(e.D, from) != 0)
                 continue;
-            if (Dot(u, Minus(f.B, e.A)) < Dot(u, u) && Dot(u, from) > 0)
+            const __int128 start = Dot(e.D, from);
+            if (start > 0 && start + Dot(e.D, f.D) < Dot(e.D, e.D))
                 return true;
         }
     }
