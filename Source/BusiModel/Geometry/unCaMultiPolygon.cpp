@@ -192,6 +192,10 @@ void TBoLoop::Reserve(int Count)
 
 void TBoLoop::Clear()
 {
+    // Every point lives in a block: without blocks the loop is empty already
+    // (most mid and side loops), and its lines are left untouched.
+    if (FBlocks.empty())
+        return;
     FPoints.clear();
     FRemoved.clear();
     FBlocks.clear();
@@ -224,11 +228,6 @@ void TBoLoop::Delete(int Index)
         RaiseIndex(Index);
     FRemoved.push_back(FPoints[static_cast<std::size_t>(Index)]);
     FPoints.erase(FPoints.begin() + Index);
-}
-
-TPoint2D* TBoLoop::GetPoint(int Index) const
-{
-    return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)] : nullptr;
 }
 
 void TBoLoop::Assign(const TObject* Source)
@@ -792,11 +791,9 @@ void TCaMultiPolygonList::Delete(int Index)
     FItems.erase(FItems.begin() + Index);
 }
 
-TCaMultiPolygon* TCaMultiPolygonList::GetPolygon(int Index) const
+void TCaMultiPolygonList::RaiseIndex(int Index)
 {
-    if (Index < 0)
-        RaiseIndex(Index);
-    return Index < GetCount() ? FItems[static_cast<std::size_t>(Index)].get() : nullptr;
+    ::RaiseIndex(Index);
 }
 
 void TCaMultiPolygonList::Assign(const TObject* Source)

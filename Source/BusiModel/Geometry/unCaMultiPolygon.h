@@ -125,7 +125,10 @@ public:
     void Reserve(int Count);
     int Count() const { return static_cast<int>(FPoints.size()); }
     // nullptr out of range.
-    TPoint2D* GetPoint(int Index) const;
+    TPoint2D* GetPoint(int Index) const
+    {
+        return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)] : nullptr;
+    }
     TPoint2D& operator[](int Index) const { return *FPoints[static_cast<std::size_t>(Index)]; }
     // Copies of Source's points; ignored unless Source is a TBoLoop.
     void Assign(const TObject* Source);
@@ -374,7 +377,12 @@ public:
     void Clear() { FItems.clear(); }
     int GetCount() const { return static_cast<int>(FItems.size()); }
     // nullptr at or beyond the count; a negative index is a list index error.
-    TCaMultiPolygon* GetPolygon(int Index) const;
+    TCaMultiPolygon* GetPolygon(int Index) const
+    {
+        if (Index < 0)
+            RaiseIndex(Index);
+        return Index < GetCount() ? FItems[static_cast<std::size_t>(Index)].get() : nullptr;
+    }
     // Deep copies; ignored unless Source is a TCaMultiPolygonList.
     void Assign(const TObject* Source);
     void AddCopy(const TCaMultiPolygon* Polygon);
@@ -437,6 +445,7 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    [[noreturn]] static void RaiseIndex(int Index);
     // Box corners through a conversion of the sheet.
     template <class TConvert> void GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY,
                                                       TConvert Convert) const;
