@@ -427,7 +427,7 @@ bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
     // edges are taken first and their entries fetched ahead, so that the waits
     // for the cache overlap.
     bool repeated = false;
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 16;
     std::uint64_t lineHashes[kAhead];
     std::uint64_t vertexHashes[kAhead] = {};
     std::uint32_t seen[kAhead];
