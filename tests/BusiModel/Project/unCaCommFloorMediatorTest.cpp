@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaBaseMaterialList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -51,19 +53,18 @@ TLines FloorNos(const TCaBaseFloorList& list)
     return floorNos;
 }
 
-class TSheets : public ICaSheetFloorRanges {
-public:
-    TLines Ranges;
-    void GetSheetFloorRanges(TStrings& Out) const override
-    {
-        for (const std::string& range : Ranges)
-            Out.Add(range);
-    }
-};
-
 struct Building {
     TCaProject project;
     TCaCompBusiType& types = project.GetCompTypeList();
+
+    TCaBluePrint* Sheet(std::string_view floorName)
+    {
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetOwner(project.GetBluePrintList());
+        sheet->SetFloorName(floorName);
+        project.GetBluePrintList()->Add(sheet.get());
+        return sheet.release();
+    }
 
     TCaBuildingFloor* Storey(std::string_view floorNo, double height, std::string_view type = "")
     {
@@ -81,7 +82,7 @@ TEST(NewProject, GetsTheFoundationFloorAndTheFirstStorey)
 {
     TCaProject project;
     EXPECT_EQ(project.GetFloorCount(), 0);
-    project.InitNewProjectFloors();
+    project.CreateDefaultFloors();
     TCaCompBusiType& types = project.GetCompTypeList();
     EXPECT_EQ(Rows(types.GetBuildingFloorList()),
               (std::vector<TFloorRow>{{"0", "基础层", "基础层", 3000, 0, false}, {"1", "1层", "首层", 3000, 0, true}}));
@@ -91,7 +92,7 @@ TEST(NewProject, GetsTheFoundationFloorAndTheFirstStorey)
     EXPECT_EQ(project.GetFloorCount(), 2);
     EXPECT_EQ(project.GetBasementFloorCount(), 0);
 
-    project.InitNewProjectFloors(); // storeys present: none added
+    project.CreateDefaultFloors(); // storeys present: none added
     EXPECT_EQ(types.GetBuildingFloorList().GetCount(), 2);
 }
 
@@ -104,7 +105,7 @@ TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
     first->SetBotElevation(-0.05);
     first->SetReinforce(true);
     b.Storey("2-9", 3000);
-    b.project.RunFloorMediator();
+    TCaCommFloorMediator::SyncFloors(&b.project);
     TCaFloorList& floors = b.types.GetFloorList();
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-8", "9"}));
     const TCaBaseFloor* middle = floors.FloorAt(4);
@@ -128,14 +129,12 @@ TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
     pillar->SetOwner(&b.types.GetPillarItemList());
     pillar->SetFloor("8");
     b.types.GetPillarItemList().Add(pillar.release());
-    b.project.RunFloorMediator();
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-6", "7", "8", "9"}));
     EXPECT_EQ(floors.FloorAt(1)->GetID(), keptID); // the floors are kept, only renumbered
 
-    TSheets sheets;
-    sheets.Ranges = {"4"};
-    b.project.SetSheetFloorRanges(&sheets);
-    b.project.RunFloorMediator();
+    b.Sheet("4");
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 11);
 }
@@ -144,10 +143,10 @@ TEST(FloorMediator, StoreysWithoutAFirstStoreyKeepTheirBottoms)
 {
     Building b;
     b.Storey("2", 3000);
-    b.project.RunFloorMediator();
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_EQ(FloorNos(b.types.GetFloorList()), TLines{"2"});
     b.types.GetBuildingFloorList().Clear();
-    b.project.RunFloorMediator();
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_EQ(b.types.GetFloorList().GetCount(), 0);
     EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 0);
 }
@@ -163,14 +162,12 @@ TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
     b.Storey("0", 2000);
     b.Storey("1", 4500, "首层");
     b.Storey("2-999", 3000);
-    TSheets sheets;
     for (int first = 2; first + 99 <= 999; first += 100)
-        sheets.Ranges.push_back(std::to_string(first) + "-" + std::to_string(first + 99));
-    b.project.SetSheetFloorRanges(&sheets);
+        b.Sheet(std::to_string(first) + "-" + std::to_string(first + 99));
     // Some 2,000 inter floors are made and sorted: tenths of a second, also
     // under the sanitizers on a busy machine; sorted by exchanges, seconds.
     const auto start = std::chrono::steady_clock::now();
-    b.project.RunFloorMediator();
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     TCaFloorList& floors = b.types.GetFloorList();
     ASSERT_GT(floors.GetCount(), 10);
@@ -181,7 +178,7 @@ TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
     TCaBuildingFloor* twice = b.Storey("B999-999", 3000);
     const auto again = std::chrono::steady_clock::now();
     try {
-        b.project.RunFloorMediator();
+        TCaCommFloorMediator::SyncFloors(&b.project);
         FAIL() << "rebuilt";
     } catch (const kvld::EConvertError& e) {
         EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
