@@ -27,6 +27,8 @@ public:
     int GetChildCount() const { return FChildren.Count(); }
     // nullptr outside 0..Count-1.
     TCaBaseComponent* GetChild(int Index) const;
+    // Frees every sub-component.
+    void ClearChildren() { FChildren.Clear(); }
     // The script scope of the sub-component at an ID path below this component
     // ("12" or "12\13"); nullptr when none is there or it offers none.
     virtual ICaScript* FindChildByIDPath(std::string_view Path);
@@ -55,6 +57,8 @@ public:
 
     // Its quantities are stale after a change of Param; empty in the base.
     virtual void InvalidateQty(TObject* /*Param*/, TObject* /*Other*/) {}
+    // Its quantities follow a parameter that left its list; empty in the base.
+    virtual void UpdateQty() {}
     // What else must be recomputed after a parameter of its list changed
     // (change message 2026 from the list); nothing in the base.
     virtual void HandleParamChanged(TMessage& /*Message*/) {}

@@ -387,7 +387,10 @@ void TCaSectionShapeParamList::TranslateVar(std::string_view Name, std::uint8_t 
     }
     if (TCaSectionShapeParam* param = FindParamByCode(Name)) {
         const TCaDispExprType display = param->GetDispExprType();
-        if (display != deNotDisp && (Expand || display == deDisp))
+        // A formula that refers back to one being translated shows it by name.
+        if (param->GetTranslating())
+            Text = param->GetName();
+        else if (display != deNotDisp && (Expand || display == deDisp))
             Text = param->GetParamMathExpr();
         else
             Text = kvld::FloatToStr(param->GetParamValue());
