@@ -121,6 +121,11 @@ const kvld::TPropInfo kCompParamProps[] = {
 KVLD_DEFINE_CLASS(TCaCompParam, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompParam>, kCompParamProps)
 KVLD_DEFINE_CLASS(TCaCompParamMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaCompParamMemenTo>, {})
 
+std::unique_ptr<TCaCompParamMemenTo> TCaCompParam::NewMemento() const
+{
+    return std::make_unique<TCaCompParamMemenTo>();
+}
+
 namespace kvld {
 
 void RegisterCompParamClasses() { TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompParam::StaticClassInfo()); }

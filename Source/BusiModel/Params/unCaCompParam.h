@@ -21,6 +21,7 @@
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ template <class O> struct TAttribute;
 }
 
 class TCaCompParam;
+class TCaCompParamMemenTo;
 
 // Change kinds a parameter sends about itself.
 enum : int {
@@ -196,6 +198,8 @@ public:
     virtual bool GetIsReadOnly();
     // Whether the adjustment may be edited.
     virtual bool GetIfAdjTagValueCanEdit();
+    // A new, empty memento of the parameter's own memento class.
+    virtual std::unique_ptr<TCaCompParamMemenTo> NewMemento() const;
 
     // ---- Overrides ----
     // Takes a changed code (exact comparison) only inside a parameter list: a

@@ -1237,7 +1237,7 @@ void TCaCompParamListMemenTo::SaveState(TObject* Object)
     FCalculated = list->FCalculated;
     Clear();
     for (const auto& param : list->FParams) {
-        auto memento = std::make_unique<TCaCompParamMemenTo>();
+        std::unique_ptr<TCaCompParamMemenTo> memento = param->NewMemento();
         memento->SetOwner(this);
         memento->SaveState(param.get());
         Add(memento.release());
