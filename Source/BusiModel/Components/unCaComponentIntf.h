@@ -2,6 +2,8 @@
 // What plan geometry asks of the components placed on drawing sheets: their
 // span flags, their per-floor instances and sub-components, and the widths and
 // polygon numbers of those. The components implement these interfaces.
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,23 +25,6 @@ public:
 
 protected:
     ~ICaPrjComponent() = default;
-};
-
-// A component placed on drawing sheets, with one instance per floor.
-class ICaBluePrintComponent {
-public:
-    // The instance of the floor with that floor number; nullptr when none.
-    virtual TObject* GetFloorComponent(std::string_view FloorNo) = 0;
-    // The sub-component of Component with that ID text; nullptr when none.
-    virtual TObject* GetSubComponent(TObject* Component, std::string_view ID) = 0;
-    virtual double GetLineWidth() = 0;
-    virtual std::string GetCompCategory() = 0;
-    virtual std::string GetCompSubClass() = 0;
-    // The first of its plan shapes that has been added to a drawing; nullptr when none.
-    virtual TObject* GetAddedDigitizerShape() = 0;
-
-protected:
-    ~ICaBluePrintComponent() = default;
 };
 
 // A component instance or sub-component.
