@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
@@ -12,6 +13,7 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
@@ -35,6 +37,8 @@ void RegisterClasses()
     RegisterCompParamClasses();
     RegisterSectionShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    // The libraries make their kind trees by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
