@@ -70,6 +70,7 @@ public:
 
     // Renames the template and its definition; every instance gets a changed name.
     void SetName(std::string_view Value) override;
+    std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
     // Sets the name only.
     void ChangeName(std::string_view Value) { FName = Value; }
     void SetOwner(TObject* Owner) override;

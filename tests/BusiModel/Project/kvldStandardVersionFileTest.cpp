@@ -1,6 +1,6 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 
-#include "BusiModel/Components/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
