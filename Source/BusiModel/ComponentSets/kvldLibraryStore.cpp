@@ -40,14 +40,21 @@ std::string StoreFolderOf(TObject* Owner)
     return store ? store->GetStoreFolder() : std::string();
 }
 
-TLibraryStore::TLibraryStore(std::string_view Name) : FKindTree(NewCompKindTree())
-{
-    FName = Name;
-    if (FKindTree)
-        FKindTree->SetOwner(this);
-}
+TLibraryStore::TLibraryStore(std::string_view Name) { FName = Name; }
 
 TLibraryStore::~TLibraryStore() = default;
+
+TCaPersistentBaseItem* TLibraryStore::GetKindTree()
+{
+    // Libraries of the application context are made before the classes are
+    // registered.
+    if (!FKindTree) {
+        FKindTree = NewCompKindTree();
+        if (FKindTree)
+            FKindTree->SetOwner(this);
+    }
+    return FKindTree.get();
+}
 
 void TLibraryStore::SetStoreFolder(const fs::path& Folder)
 {
@@ -79,7 +86,7 @@ void TLibraryStore::CreateChild(std::string_view Name, const TCaSAXAttributes& A
     if (SameText(Name, GetElementName())) {
         FLoaded = false;
     } else if (SameText(Name, "TypeList")) {
-        if (auto* kinds = dynamic_cast<ICaCompKindTree*>(FKindTree.get())) {
+        if (auto* kinds = dynamic_cast<ICaCompKindTree*>(GetKindTree())) {
             kinds->ClearCompSpecs();
             FKindTree->StartElement({}, Attributes, none);
             Child = FKindTree.get();
@@ -105,14 +112,14 @@ void TLibraryStore::WriteHead(kvld::TStream* Stream)
 {
     WriteText(Stream, "<" + GetElementName() + ">");
     WriteChild(Stream, &FStorageData, {});
-    WriteChild(Stream, FKindTree.get(), "TypeList");
+    WriteChild(Stream, GetKindTree(), "TypeList");
 }
 
 void TLibraryStore::WriteTail(kvld::TStream* Stream) { WriteText(Stream, "</" + GetElementName() + ">"); }
 
 void TLibraryStore::RegisterKinds(std::string_view Spec, std::string_view Category, std::string_view SubClass)
 {
-    kvld::RegisterKinds(FKindTree.get(), Spec, Category, SubClass);
+    kvld::RegisterKinds(GetKindTree(), Spec, Category, SubClass);
 }
 
 } // namespace kvld

@@ -27,8 +27,8 @@ public:
     std::filesystem::path GetFileFolder() const { return std::filesystem::path(FFileFolder.str()); }
     bool GetIsLoaded() const { return FLoaded; }
     TCaStorageData& GetStorageData() { return FStorageData; }
-    // The kind tree; nullptr when its class is not registered.
-    TCaPersistentBaseItem* GetKindTree() const { return FKindTree.get(); }
+    // The kind tree, made on first use; nullptr while its class is not registered.
+    TCaPersistentBaseItem* GetKindTree();
 
     // The storage interface: always modified; the flag is the storage data's.
     bool GetModified() override { return true; }

@@ -1,5 +1,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
@@ -10,6 +12,7 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -23,6 +26,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +75,13 @@ void StartProgramTables()
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });
+
+    StartComponentStores();
+    // The system store's file is the one of the standard year (no project: 2008).
+    TObject* store = &SystemComponentStore();
+    const std::string storeFiles = SystemComponentStore().GetFileFolder().string() + "/";
+    ReadShipped(SystemComponentStore().GetFileFolder(),
+                [&](const fs::path&) { LoadStandardVersionFile(2, storeFiles, store); });
 }
 
 } // namespace kvld
