@@ -5,6 +5,7 @@
 // "构件库13.xml", by the bill standard year) and the custom store (the user's
 // "构件库.xml"). The file's root element is "ComponentStore".
 #include "BusiModel/ComponentSets/kvldLibraryStore.h"
+#include "BusiModel/Components/unCaComponentStoreIntf.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,7 +18,7 @@ class TCaComponentSet;
 class TCaSysComponent;
 class TCaSysComponentSet;
 
-class TCaComponentStore : public kvld::TLibraryStore {
+class TCaComponentStore : public kvld::TLibraryStore, public ICaComponentStore {
     KVLD_CLASS(TCaComponentStore, TCaDefaultBaseItemList)
 
 public:
@@ -33,6 +34,7 @@ public:
     std::string GetFileName() override { return GetStorageFileName(); }
     std::string GetElementName() override { return GetStorageElementName(); }
 
+    bool GetIsLoaded() const override { return TLibraryStore::GetIsLoaded(); }
     bool GetReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     // SaveToFolder with the file folder.

@@ -237,3 +237,27 @@ TEST(ComponentStore, ASetMadeFromADefinitionComesFromTheCustomStore)
     EXPECT_EQ(store->GetCount(), 1);
     EXPECT_EQ(store->GetSet(0), replaced);
 }
+
+namespace {
+// Counts the quantity invalidations its parameters ask for.
+class TCountingSysComponent : public TCaSysComponent {
+public:
+    void InvalidateQty(TObject*, TObject*) override { ++Invalidations; }
+    int Invalidations = 0;
+};
+} // namespace
+
+TEST(ComponentStore, ParametersEnteringAComponentOfALoadedStoreInvalidateItsQuantities)
+{
+    auto alone = kvld::MakeObject<TCountingSysComponent>();
+    // Outside a store only the group settings of the new rows tell the owner.
+    alone->GetParamList()->AddDefaultParams();
+
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    auto* set = kvld::NewObject<TCaSysComponentSet>();
+    store->Add(set);
+    auto* component = kvld::NewObject<TCountingSysComponent>();
+    set->Add(component);
+    component->GetParamList()->AddDefaultParams();
+    EXPECT_GT(component->Invalidations, alone->Invalidations);
+}
