@@ -204,6 +204,14 @@ public:
     TCaComponentSetList* GetSetList() const;
     bool IsCurrent() const;
 
+    // ---- From the library ----
+    // Fills a new definition from a system set: names, kinds, the default
+    // colour of its kind, pictures, source and one template per system
+    // component; the current template is the first. A set without components
+    // raises "TCaComponentSet.Assign: 系统构件没有模板构件不能添加到工程中!"
+    // before anything changes; other objects are ignored.
+    void AssignSysCompSet(TObject* SystemSet);
+
     // ---- Matching ----
     // Another definition of the same sub-class, category and spec (ASCII case
     // ignored); false for anything but a definition.

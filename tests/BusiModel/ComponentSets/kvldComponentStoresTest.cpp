@@ -1,10 +1,12 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
@@ -16,6 +18,8 @@
 #include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // The suite's context reads the shipped files of the source tree at its start.
 TEST(ComponentStores, StartUpLoadsThe2008LibraryEveryShippedKindWithItsParameters)
@@ -69,4 +73,39 @@ TEST(ComponentStores, A2013ProjectReloadsThe2013LibraryOnce)
     LoadStandardVersionFile(2, folder, target);
     EXPECT_EQ(store.GetStorageData().GetGUID(), guid08);
     EXPECT_EQ(store.GetCount(), count);
+}
+
+TEST(ComponentStores, EveryShippedSetMakesADefinitionWithItsTemplate)
+{
+    TCaComponentStore& store = kvld::SystemComponentStore();
+    for (int i = 0; i < store.GetCount(); ++i) {
+        TCaSysComponentSet* set = store.GetSet(i);
+        SCOPED_TRACE(set->GetName());
+        auto definition = kvld::MakeObject<TCaComponentSet>();
+        definition->AssignSysCompSet(set);
+        EXPECT_EQ(definition->GetName(), set->GetName());
+        EXPECT_EQ(definition->GetCompSubClass(), set->GetCompSubClass());
+        EXPECT_EQ(definition->GetCompSetSoure(), ctSysStore);
+        ASSERT_EQ(definition->GetTemplateCount(), 1);
+        TCaTemplateComponent* made = definition->GetTemplate(0);
+        EXPECT_TRUE(made->GetFromSystem());
+        EXPECT_EQ(made->GetGUID(), set->GetFirstComponent()->GetGUID());
+        EXPECT_EQ(made->GetName(), set->GetName());
+        EXPECT_EQ(made->GetParamList()->GetCount(), set->GetFirstComponent()->GetParamList()->GetCount());
+        EXPECT_EQ(definition->GetTemplateIndex(), 0);
+    }
+
+    auto empty = kvld::MakeObject<TCaSysComponentSet>();
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetName("原名");
+    EXPECT_THROW(definition->AssignSysCompSet(empty.get()), std::exception);
+    EXPECT_EQ(definition->GetName(), "原名");
+
+    TCaSysNoteComponent* note = kvld::NoteComponentStore().FindByNameAndSpec("自定义构件", "建筑工程");
+    ASSERT_NE(note, nullptr);
+    std::unique_ptr<TCaTemplateComponent> fromNote(kvld::NewObject<TCaTemplateComponent>());
+    fromNote->AssignFromSysNoteComponent(note);
+    EXPECT_EQ(fromNote->GetName(), "自定义构件");
+    EXPECT_EQ(fromNote->GetGUID(), note->GetGUID());
+    EXPECT_EQ(fromNote->GetParamList()->GetCount(), note->GetParamList()->GetCount());
 }
