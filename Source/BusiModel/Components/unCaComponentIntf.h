@@ -8,6 +8,7 @@
 #include <vector>
 
 class TObject;
+class TCaCompParam;
 class ICaComponentParameterizeShape;
 
 // The project component behind a plan shape.
@@ -91,6 +92,23 @@ public:
     // The component's parameterized shape; nullptr when it has none.
     virtual ICaComponentParameterizeShape* GetParameterizeShapeIntf() { return nullptr; }
 
+    // What parameter editing asks of it. The defaults answer as a component
+    // without location text, multi-polygon parts, parameter references of its
+    // own or plan shape.
+    // The location text its parameter "位置" shows and sets.
+    virtual std::string GetLocation() { return {}; }
+    virtual void SetLocation(std::string_view) {}
+    // The master of a multi-polygon component, whose adjustments are its parts'.
+    virtual bool GetIsMultiPolygonMaster() { return false; }
+    // The code of Param changed from OldCode to NewCode: the component's own
+    // references outside its parameter list follow (Flag as the list got it).
+    virtual void ReplaceParamReference(TCaCompParam* /*Param*/, std::string_view /*OldCode*/, int /*Flag*/,
+                                       std::string_view /*NewCode*/)
+    {
+    }
+    // The plan shape it is drawn with; nullptr when none.
+    virtual TObject* GetDigitizerShape() { return nullptr; }
+
 protected:
     ~ICaComponent() = default;
 };
@@ -116,4 +134,40 @@ public:
 
 protected:
     ~ICaComponentParameterizeShape() = default;
+};
+
+// A component's section shapes as its parameters ask about them; a component
+// that can answer offers the interface.
+class ICaComponentSectionShapes {
+public:
+    // Whether the first of its section shapes is an arc.
+    virtual bool IsFirstSectionShapeArc() = 0;
+
+protected:
+    ~ICaComponentSectionShapes() = default;
+};
+
+// A component placed on a drawing sheet as the parameter synchroniser sees it:
+// the parameters it shares with its component definition.
+class ICaPlacedComponentSync {
+public:
+    // The parameter of the definition that Param (a parameter of this
+    // component, of its parameter, steel, shape or digitizer-shape list)
+    // follows: the same code in the definition's list of the same kind (a shape
+    // parameter only from a list named "ShapeParamList"); nullptr when none.
+    virtual TCaCompParam* FindDefinitionParam(TCaCompParam* Param) = 0;
+
+protected:
+    ~ICaPlacedComponentSync() = default;
+};
+
+// A component definition as the parameter synchroniser sees it.
+class ICaDefinitionSync {
+public:
+    // The parameters of its placed components that have Param's code in the
+    // list of Param's kind.
+    virtual std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) = 0;
+
+protected:
+    ~ICaDefinitionSync() = default;
 };

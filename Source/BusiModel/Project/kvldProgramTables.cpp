@@ -10,6 +10,8 @@
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
@@ -40,6 +42,8 @@ void RegisterClasses()
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
     RegisterSectionShapeParamClasses();
+    RegisterDigitizerParamClasses();
+    RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
