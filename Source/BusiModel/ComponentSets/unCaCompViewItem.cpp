@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 
 KVLD_DEFINE_CLASS(TCaBaseView, TCaDefaultBaseItemList, kvld::NewModelObject<TCaBaseView>, {})
 KVLD_DEFINE_CLASS(TCaParamViewItem, TCaBaseView, kvld::NewModelObject<TCaParamViewItem>, {})
@@ -13,6 +14,19 @@ KVLD_DEFINE_CLASS(TCaDigShapeParamList, TCaParamRowList, kvld::NewModelObject<TC
 KVLD_DEFINE_CLASS(TCaSteelParamViewItemList, TCaParamRowList, kvld::NewModelObject<TCaSteelParamViewItemList>, {})
 KVLD_DEFINE_CLASS(TCaCompViewItem, TCaBaseView, kvld::NewModelObject<TCaCompViewItem>, {})
 
+namespace {
+
+// A parameter's own edit state back to stNone.
+void ResetState(TObject* Param)
+{
+    if (auto* param = dynamic_cast<TCaCompParam*>(Param))
+        param->SetState(stNone);
+    else if (auto* shapeParam = dynamic_cast<TCaParameterizeShapeParam*>(Param))
+        shapeParam->SetState(stNone);
+}
+
+} // namespace
+
 void TCaParamRowList::BuildRows()
 {
     TObject* data = GetDataObject();
@@ -20,10 +34,10 @@ void TCaParamRowList::BuildRows()
     if (!list || !data->ClassInfo().InheritsFrom(FListClass))
         return;
     for (int i = 0; i < list->GetCount(); ++i) {
-        auto* param = dynamic_cast<TCaCompParam*>(list->GetItem(i));
+        auto* param = dynamic_cast<TCaBaseItem*>(list->GetItem(i));
         if (!param || !param->ClassInfo().InheritsFrom(FParamClass))
             continue;
-        param->SetState(stNone);
+        ResetState(param);
         auto row = kvld::MakeObject<TCaParamViewItem>();
         row->SetName(param->GetCode());
         row->SetOldName(param->GetCode());

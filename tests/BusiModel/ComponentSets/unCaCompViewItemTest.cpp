@@ -3,6 +3,8 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "ComponentSetsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +45,24 @@ TEST(CompViewItem, ATemplateWithoutShapeGivesOnlyParameterRows)
     auto empty = kvld::MakeObject<TCaCompViewItem>();
     empty->Load(nullptr);
     EXPECT_EQ(empty->GetDataObject(), nullptr);
+}
+
+TEST(CompViewItem, ShapeParameterRowsComeFromAShapeParameterList)
+{
+    TCaParameterizeShapeParamList list;
+    list.AddParam("B", "B", "300", "", ptNumber, etCanEditItem, "mm");
+    list.AddParam("H", "H", "600", "", ptNumber, etCanEditItem, "mm");
+    list.Items(0)->SetState(stEdit);
+    TCaShapeParamList rows;
+    rows.SetDataObject(&list);
+    rows.BuildRows();
+    ASSERT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(rows.GetItem(1)->Is<TCaParamViewItem>(), true);
+    EXPECT_EQ(dynamic_cast<TCaParamViewItem*>(rows.GetItem(1))->GetOldName(), "H");
+    EXPECT_EQ(list.Items(0)->GetState(), stNone);
+    // A shape list is no component parameter list.
+    TCaParamViewItemList paramRows;
+    paramRows.SetDataObject(&list);
+    paramRows.BuildRows();
+    EXPECT_EQ(paramRows.GetCount(), 0);
 }
