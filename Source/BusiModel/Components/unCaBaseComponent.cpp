@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "Library/BaseItem/kvldOwnerChain.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -137,6 +138,23 @@ TCaBaseComponent* TCaBaseComponent::GetTopComponent()
     while (auto* owner = dynamic_cast<TCaBaseComponent*>(top->GetOwner()))
         top = owner;
     return top;
+}
+
+int TCaBaseComponent::GetIndexInOwner() const
+{
+    auto* list = dynamic_cast<IList*>(GetOwner());
+    return list ? list->IndexOf(const_cast<TCaBaseComponent*>(this)) : -1;
+}
+
+TCaBaseComponent* TCaBaseComponent::GetNextSibling() const
+{
+    auto* list = dynamic_cast<IList*>(GetOwner());
+    if (!list)
+        return nullptr;
+    const int index = list->IndexOf(const_cast<TCaBaseComponent*>(this));
+    if (index < 0 || index + 1 >= list->GetCount())
+        return nullptr;
+    return dynamic_cast<TCaBaseComponent*>(list->GetItem(index + 1));
 }
 
 std::string TCaBaseComponent::GetComponentNamePath() const

@@ -77,6 +77,12 @@ public:
     bool IsTopComponent() const;
     // The outermost component reached through owners that are components.
     TCaBaseComponent* GetTopComponent();
+    // Its index in the owner's list; -1 without an owner or when the owner is
+    // no list.
+    int GetIndexInOwner() const;
+    // The next entry of the owner's list as a component; nullptr when it is
+    // the last or not found there.
+    TCaBaseComponent* GetNextSibling() const;
     // The component's own part of its name path.
     virtual std::string GetNamePart() const { return GetName(); }
     // The owner component's name path, "\" and the name part.

@@ -251,3 +251,18 @@ TEST_F(BaseComponentList, ClearEmptiesTheListForReading)
     EXPECT_EQ(FList->GetCount(), 0);
     EXPECT_FALSE(FList->GetCalculated());
 }
+
+TEST_F(BaseComponentList, TopComponentsKnowTheirPlaceInTheList)
+{
+    TCalcComponent* a = Add("A");
+    TCalcComponent* b = Add("B");
+    TCalcComponent* sub = AddSub(a, "S");
+    EXPECT_EQ(a->GetIndexInOwner(), 0);
+    EXPECT_EQ(b->GetIndexInOwner(), 1);
+    EXPECT_EQ(a->GetNextSibling(), b);
+    EXPECT_EQ(b->GetNextSibling(), nullptr);
+    EXPECT_TRUE(a->IsTopComponent());
+    EXPECT_FALSE(sub->IsTopComponent());
+    EXPECT_EQ(a->ResolveObjectPath("父构件"), nullptr);
+    EXPECT_EQ(sub->ResolveObjectPath("父构件"), a);
+}
