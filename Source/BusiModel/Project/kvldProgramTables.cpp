@@ -11,11 +11,14 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
@@ -39,6 +42,7 @@ void RegisterClasses()
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    RegisterCompSteelParamClasses();
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
@@ -65,6 +69,7 @@ void StartProgramTables()
     ReadShipped(SteelSettingTemplateFolder() / steel->GetFileName(),
                 [&](const fs::path& File) { steel->LoadFromFile(File); });
     SetGlobalSteelCalcSettingParamList(std::move(steel));
+    SteelState().FCalcSettings = &CurrentSteelCalcSettingQuery();
 
     const fs::path data = ProgramDataFolder() / "系统数据";
     ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });

@@ -1,0 +1,157 @@
+#include "BusiModel/Steel/kvldSteelParamItems.h"
+
+#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Params/kvldDependencyOrder.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <exception>
+
+namespace kvld {
+
+namespace {
+
+TCaBaseItem* CheckedItem(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        RaiseListItemClassError("TCaShapeParamList", "TCaBaseItem");
+    return item;
+}
+
+} // namespace
+
+TCaCompParam* TSteelParamItems::Accepted(TObject* Item) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Item);
+    if (!param || !param->ClassInfo().InheritsFrom(FClassName))
+        return nullptr;
+    if (param->GetOwner() != &FList)
+        throw Exception("该参数父项不是自身,链接有问题，无法新增!");
+    return param;
+}
+
+int TSteelParamItems::Add(TObject* Item)
+{
+    TCaCompParam* param = Accepted(Item);
+    if (!param)
+        return -1;
+    const int index = Count();
+    param->BeforeInsert(&FList, index);
+    FItems.Append(param);
+    param->AfterInsert(&FList, index);
+    return index;
+}
+
+void TSteelParamItems::Insert(int Index, TObject* Item)
+{
+    TCaCompParam* param = Accepted(Item);
+    if (!param)
+        return;
+    if (IndexOfCode(param->GetCode()) >= 0)
+        throw Exception("参数代号重复,无法新增!");
+    if (IndexOfName(param->GetName()) >= 0)
+        throw Exception("参数名称重复,无法新增!");
+    if (Index < 0 || Index > Count())
+        Index = Count();
+    param->BeforeInsert(&FList, Index);
+    FItems.InsertAt(Index, param);
+    param->AfterInsert(&FList, Index);
+}
+
+TObject* TSteelParamItems::Extract(TObject* Item)
+{
+    TCaBaseItem* item = CheckedItem(Item);
+    if (IndexOf(item) < 0)
+        return nullptr;
+    item->BeforeRemove(&FList);
+    // The item may have moved while it heard of its removal.
+    FItems.Take(item);
+    return item;
+}
+
+int TSteelParamItems::Remove(TObject* Item)
+{
+    CheckedItem(Item);
+    const int index = IndexOf(Item);
+    if (TObject* extracted = Extract(Item))
+        delete extracted;
+    return index;
+}
+
+void TSteelParamItems::Clear()
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (i < Count())
+            Delete(i);
+}
+
+void TSteelParamItems::AppendQuiet(TCaCompParam* Param) { FItems.Append(Param); }
+
+TCaCompParam* TSteelParamItems::Param(int Index) const { return dynamic_cast<TCaCompParam*>(At(Index)); }
+
+int TSteelParamItems::IndexOfCode(std::string_view Code) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TCaCompParam* param = Param(i); param && SameText(param->GetCode(), Code))
+            return i;
+    return -1;
+}
+
+int TSteelParamItems::IndexOfName(std::string_view Name) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TCaCompParam* param = Param(i); param && SameText(param->GetName(), Name))
+            return i;
+    return -1;
+}
+
+std::vector<int> TSteelParamItems::DependencyOrder() const
+{
+    std::vector<std::string> fields;
+    return kvld::DependencyOrder(Count(), [&](int Index) {
+        std::vector<int> refs;
+        if (TCaCompParam* param = Param(Index)) {
+            fields.clear();
+            ExtractBracketFields(param->ParamExprObject().GetExpr(), fields);
+            for (const std::string& field : fields)
+                if (const int ref = IndexOfCode(field); ref >= 0)
+                    refs.push_back(ref);
+        }
+        return refs;
+    });
+}
+
+void TSteelParamItems::CalculateAll(bool& InCalc)
+{
+    const std::vector<int> order = DependencyOrder();
+    InCalc = true;
+    struct TEndOfRun {
+        bool& InCalc;
+        ~TEndOfRun() { InCalc = false; }
+    } endOfRun{InCalc};
+    try {
+        ICaCalcPool* pool = nullptr;
+        for (auto* item = dynamic_cast<TCaBaseItem*>(FList.GetOwner()); item && !pool;) {
+            TObject* above = item->GetOwner();
+            if (above)
+                pool = dynamic_cast<ICaCalcPool*>(item);
+            item = dynamic_cast<TCaBaseItem*>(above);
+        }
+        for (int index : order) {
+            TCaCompParam* param = Param(index);
+            if (!param)
+                continue;
+            param->Calculate();
+            if (!param->GetIsCalculated() && pool)
+                pool->AddToCalcPool(param);
+        }
+    } catch (const std::exception&) {
+        // What fails stays in the parameters' error codes.
+    }
+}
+
+} // namespace kvld
