@@ -2,11 +2,14 @@
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <exception>
 
@@ -107,6 +110,72 @@ int TSteelParamItems::IndexOfName(std::string_view Name) const
         if (TCaCompParam* param = Param(i); param && SameText(param->GetName(), Name))
             return i;
     return -1;
+}
+
+bool TSteelParamItems::GetVarValue(std::string_view Name, double& Value, std::string& Unit) const
+{
+    if (TCaCompParam* param = Param(IndexOfCode(Name)); param && !param->GetInCalc() && param->GetIsCalculated()) {
+        const TVariant value = param->GetParamValue();
+        double number = 0;
+        Value = value.IsNumeric() ? value.AsDouble()
+                                  : (value.IsText() && TryStrToFloat(value.StringRef(), number) ? number : 0);
+        return true;
+    }
+    auto* owner = dynamic_cast<ICaScript*>(FList.GetOwner());
+    return owner && owner->GetVarValue(Name, Value, Unit);
+}
+
+ICaScript* TSteelParamItems::GetNamespaceObject(std::string_view Name) const
+{
+    auto* owner = dynamic_cast<ICaScript*>(FList.GetOwner());
+    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+void TSteelParamItems::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                    std::string_view Unit, bool Expand) const
+{
+    constexpr std::uint8_t kReferenceKind = 3;
+    if (Kind == kReferenceKind)
+        if (TCaCompParam* param = Param(IndexOfCode(Name))) {
+            param->GetDisplayText(Text, Unit, Expand);
+            return;
+        }
+    Text = Name;
+}
+
+bool TSteelParamItems::ReadCalculatedFlag(const TCaSAXAttributes& Attributes)
+{
+    std::string text;
+    if (!Attributes.TryGetValue("CA", text))
+        throw ECaMissingAttribute("CA");
+    return XmlStrToBool(text);
+}
+
+void TSteelParamItems::HandleChangeMessage(TMessage& Message, bool CarrySource)
+{
+    const int kind = static_cast<int>(Message.WParam);
+    const TCalcInfo* info = Message.CalcInfo;
+    TObject* sender = info ? info->Sender : nullptr;
+    TObject* owner = FList.GetOwner();
+    if (!info || info->Direction == cdUpward) {
+        if (owner && owner != sender && dynamic_cast<TCaBaseItemNotify*>(owner))
+            ForwardChangeNotify(owner, &FList, cdUpward, info ? info->Source : nullptr, kind);
+        return;
+    }
+    for (TObject* item : Snapshot())
+        if (item != sender && IndexOf(item) >= 0)
+            ForwardChangeNotify(item, &FList, cdDownward, CarrySource ? info->Source : nullptr, kind);
+}
+
+void TSteelParamItems::WriteElement(std::string_view Name, std::string_view Attributes, kvld::TStream* Stream)
+{
+    auto* list = dynamic_cast<TCaPersistentBaseItem*>(&FList);
+    if (!list)
+        return;
+    list->WriteText(Stream, "<" + std::string(Name) + std::string(Attributes) + ">");
+    for (TObject* item : Snapshot())
+        list->WriteChild(Stream, item, "CP");
+    list->WriteText(Stream, "</" + std::string(Name) + ">");
 }
 
 std::vector<int> TSteelParamItems::DependencyOrder() const

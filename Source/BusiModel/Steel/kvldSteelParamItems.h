@@ -4,15 +4,17 @@
 // the list's own class that it already owns are taken, codes and names are
 // found in any case, items hear of their insertion and removal, and the list is
 // calculated in the order of its parameters' bracketed references.
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
+#include "BusiModel/Params/unCaCompParam.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TObject;
-class TCaBaseItem;
-class TCaCompParam;
+class TCaSAXAttributes;
+struct TMessage;
 
 namespace kvld {
 
@@ -53,6 +55,15 @@ public:
     int IndexOfCode(std::string_view Code) const;
     int IndexOfName(std::string_view Name) const;
 
+    // The value of the calculated parameter (not calculating) with that code;
+    // any other name is the list owner's question.
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) const;
+    // The list owner's scope of that name; nullptr when the owner has none.
+    ICaScript* GetNamespaceObject(std::string_view Name) const;
+    // Kind 3 with a parameter of that code: its display text; otherwise the name.
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string_view Unit,
+                      bool Expand) const;
+
     // Indices of all parameters, each after the parameters its bracketed codes
     // name; a scoped reference ("pm!b") orders nothing.
     std::vector<int> DependencyOrder() const;
@@ -60,6 +71,43 @@ public:
     // what stays uncalculated goes to the calculation pool of the nearest
     // ancestor that has an owner. Raises nothing.
     void CalculateAll(bool& InCalc);
+
+    // ---- What the lists share beyond the list rules ----
+    // The list's required calculated flag "CA".
+    static bool ReadCalculatedFlag(const TCaSAXAttributes& Attributes);
+    // Change message 2026 arriving at the list: upwards it goes on to the
+    // owner (the list as sender), downwards to every parameter but the sender,
+    // with the received source when CarrySource is set, else none.
+    void HandleChangeMessage(TMessage& Message, bool CarrySource);
+    // Writes "<" + Name + " CA=.." + Extra attributes + ">", the parameters as "CP", "</" + Name + ">".
+    void WriteElement(std::string_view Name, std::string_view Attributes, kvld::TStream* Stream);
+
+    // A child "CP": a new parameter of class P owned by the list, added with
+    // Add, that reads its own element.
+    template <class P>
+    TObject* ReadChild(const TCaSAXAttributes& Attributes)
+    {
+        auto param = MakeUnrecorded<P>();
+        param->SetOwner(&FList);
+        P* added = param.get();
+        Add(param.release());
+        TObject* none = nullptr;
+        added->StartElement({}, Attributes, none);
+        return added;
+    }
+    // The own parameters freed without hooks, then copies of Other's
+    // parameters appended directly.
+    template <class P>
+    void AssignFrom(const TSteelParamItems& Other)
+    {
+        ClearQuiet();
+        for (int i = 0; i < Other.Count(); ++i) {
+            auto param = MakeUnrecorded<P>();
+            param->SetOwner(&FList);
+            param->Assign(Other.At(i));
+            AppendQuiet(param.release());
+        }
+    }
 
 private:
     TCaBaseItem& FList;

@@ -10,6 +10,8 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamSynchronize.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaCompHoopSteelParam.h"
+#include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -93,10 +95,14 @@ void RegisterCompSteelParamClasses()
 {
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompSteelParam::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompSteelParamList::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompHoopSteelParam::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompHoopSteelParamList::StaticClassInfo());
 }
 
 void UnregisterCompSteelParamClasses()
 {
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompHoopSteelParamList::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompHoopSteelParam::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompSteelParamList::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompSteelParam::StaticClassInfo());
 }

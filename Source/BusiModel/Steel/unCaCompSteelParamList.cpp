@@ -16,17 +16,8 @@ namespace {
 
 constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
 constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
-constexpr std::uint8_t kReferenceKind = 3;
 // What GetParamFloatByCode answers for a bar notation that is no number.
 constexpr double kNotANumberFloat = 100;
-
-double ValueAsFloat(const kvld::TVariant& Value)
-{
-    double number = 0;
-    if (Value.IsNumeric())
-        return Value.AsDouble();
-    return Value.IsText() && kvld::TryStrToFloat(Value.StringRef(), number) ? number : 0;
-}
 
 } // namespace
 
@@ -178,31 +169,17 @@ bool TCaCompSteelParamList::NoMainSteel() const
 
 bool TCaCompSteelParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    if (TCaCompSteelParam* param = FindParamByCode(Name); param && !param->GetInCalc() && param->GetIsCalculated()) {
-        Value = ValueAsFloat(param->GetParamValue());
-        return true;
-    }
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return FItems.GetVarValue(Name, Value, Unit);
 }
 
 bool TCaCompSteelParamList::GetRuleText(std::string_view, std::string&) { return false; }
 
-ICaScript* TCaCompSteelParamList::GetNamespaceObject(std::string_view Name)
-{
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
-}
+ICaScript* TCaCompSteelParamList::GetNamespaceObject(std::string_view Name) { return FItems.GetNamespaceObject(Name); }
 
 void TCaCompSteelParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string&,
                                          bool, std::string_view Unit, bool Expand)
 {
-    if (Kind == kReferenceKind)
-        if (TCaCompSteelParam* param = FindParamByCode(Name)) {
-            param->GetDisplayText(Text, Unit, Expand);
-            return;
-        }
-    Text = Name;
+    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
 }
 
 // ---- Calculation ------------------------------------------------------------------------
@@ -244,18 +221,7 @@ bool TCaCompSteelParamList::DispatchMessage(TMessage& Message)
     if (Message.Msg != CM_CHANGE)
         return TCaBaseItemNotify::DispatchMessage(Message);
     FCalculated = false;
-    const int kind = static_cast<int>(Message.WParam);
-    const TCalcInfo* info = Message.CalcInfo;
-    TObject* sender = info ? info->Sender : nullptr;
-    if (!info || info->Direction == cdUpward) {
-        if (FOwner && FOwner != sender && dynamic_cast<TCaBaseItemNotify*>(FOwner))
-            ForwardChangeNotify(FOwner, this, cdUpward, info ? info->Source : nullptr, kind);
-        return true;
-    }
-    const std::vector<TObject*> items = FItems.Snapshot();
-    for (TObject* item : items)
-        if (item != sender && IndexOf(item) >= 0)
-            ForwardChangeNotify(item, this, cdDownward, info->Source, kind);
+    FItems.HandleChangeMessage(Message, true);
     return true;
 }
 
@@ -286,13 +252,7 @@ void TCaCompSteelParamList::Assign(TObject* Source)
     TCaBaseItem::Assign(Source);
     FISLCE = source->FISLCE;
     FIHSSC = source->FIHSSC;
-    FItems.ClearQuiet();
-    for (int i = 0; i < source->GetCount(); ++i) {
-        auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
-        param->SetOwner(this);
-        param->Assign(source->Items(i));
-        FItems.AppendQuiet(param.release());
-    }
+    FItems.AssignFrom<TCaCompSteelParam>(source->FItems);
 }
 
 bool TCaCompSteelParamList::Equals(TObject* Other)
@@ -321,24 +281,18 @@ void TCaCompSteelParamList::SetOwner(TObject* Owner)
 
 int TCaCompSteelParamList::SaveToStream(kvld::TStream* Stream)
 {
-    std::string element = "<PSSPLIST";
-    AppendAttr(element, "CA", XmlBoolToStr(FCalculated));
-    AppendAttr(element, "ISLCE", XmlBoolToStr(FISLCE));
-    AppendAttr(element, "IHSSC", XmlBoolToStr(FIHSSC));
-    element += '>';
-    WriteText(Stream, element);
-    for (TObject* item : FItems.Snapshot())
-        WriteChild(Stream, item, "CP");
-    WriteText(Stream, "</PSSPLIST>");
+    std::string attributes;
+    AppendAttr(attributes, "CA", XmlBoolToStr(FCalculated));
+    AppendAttr(attributes, "ISLCE", XmlBoolToStr(FISLCE));
+    AppendAttr(attributes, "IHSSC", XmlBoolToStr(FIHSSC));
+    FItems.WriteElement("PSSPLIST", attributes, Stream);
     return 0;
 }
 
 void TCaCompSteelParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
+    FCalculated = kvld::TSteelParamItems::ReadCalculatedFlag(Attributes);
     std::string text;
-    if (!Attributes.TryGetValue("CA", text))
-        throw ECaMissingAttribute("CA");
-    FCalculated = XmlStrToBool(text);
     FISLCE = Attributes.TryGetValue("ISLCE", text) ? XmlStrToBool(text) : true;
     FIHSSC = Attributes.TryGetValue("IHSSC", text) ? XmlStrToBool(text) : false;
 }
@@ -346,15 +300,8 @@ void TCaCompSteelParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
 void TCaCompSteelParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
                                         TObject*& Child)
 {
-    if (!kvld::SameText(Name, "CP"))
-        return;
-    auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
-    param->SetOwner(this);
-    TCaCompSteelParam* added = param.get();
-    Add(param.release());
-    TObject* none = nullptr;
-    added->StartElement({}, Attributes, none);
-    Child = added;
+    if (kvld::SameText(Name, "CP"))
+        Child = FItems.ReadChild<TCaCompSteelParam>(Attributes);
 }
 
 int TCaCompSteelParamList::EndElement(std::string_view Name, int& Action)
