@@ -1,6 +1,8 @@
 #include "BusiModel/Steel/kvldSteelParamItems.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -26,6 +28,19 @@ TCaBaseItem* CheckedItem(TObject* Item)
 }
 
 } // namespace
+
+TCaBaseComponent* ComponentOfShape(const TObject* Shape, bool PastSpans)
+{
+    auto* shape = dynamic_cast<const TCaBaseItem*>(Shape);
+    TObject* owner = shape ? shape->GetOwner() : nullptr;
+    if (PastSpans && owner && owner->ClassInfo().InheritsFrom("TCaSpanParameterizeShapeList")) {
+        auto* spans = dynamic_cast<TCaBaseItem*>(owner);
+        owner = spans ? spans->GetOwner() : nullptr;
+    }
+    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(owner))
+        return definition->GetCurrentTemplateComponent();
+    return dynamic_cast<TCaBaseComponent*>(owner);
+}
 
 TCaCompParam* TSteelParamItems::Accepted(TObject* Item) const
 {

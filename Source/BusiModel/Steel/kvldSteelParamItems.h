@@ -13,10 +13,16 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseComponent;
 class TCaSAXAttributes;
 struct TMessage;
 
 namespace kvld {
+
+// The component a section shape belongs to: its owner, past a beam's per-span
+// shape list when PastSpans is set; a definition answers with its current
+// template. nullptr when none.
+TCaBaseComponent* ComponentOfShape(const TObject* Shape, bool PastSpans);
 
 class TSteelParamItems {
 public:

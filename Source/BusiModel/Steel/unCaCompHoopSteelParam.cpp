@@ -1,7 +1,6 @@
 #include "BusiModel/Steel/unCaCompHoopSteelParam.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaParamSynchronize.h"
@@ -21,11 +20,7 @@ TObject* TCaCompHoopSteelParam::GetOwnerShape() const
 
 TCaBaseComponent* TCaCompHoopSteelParam::GetOwnerComponent() const
 {
-    auto* shape = dynamic_cast<TCaBaseItem*>(GetOwnerShape());
-    TObject* owner = shape ? shape->GetOwner() : nullptr;
-    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(owner))
-        return definition->GetCurrentTemplateComponent();
-    return dynamic_cast<TCaBaseComponent*>(owner);
+    return kvld::ComponentOfShape(GetOwnerShape(), false);
 }
 
 void TCaCompHoopSteelParam::SplitLongSteelNo()

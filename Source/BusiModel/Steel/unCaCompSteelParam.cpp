@@ -3,13 +3,15 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
-#include "BusiModel/Foundation/kvldAttributeTable.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamSynchronize.h"
+#include "BusiModel/Steel/kvldSectionParamElement.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaCompDigShapeParam.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParam.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -24,30 +26,12 @@
 
 namespace {
 
-using TRow = kvld::TAttribute<TCaCompParam>;
-
 bool IsOneOf(std::string_view Code, std::initializer_list<std::string_view> Codes)
 {
     for (std::string_view code : Codes)
         if (Code == code)
             return true;
     return false;
-}
-
-// The component parameter's row of that attribute, under another name or with
-// another reading default where the steel element differs.
-TRow BaseRow(std::string_view Name, std::string_view StoredAs = {}, const kvld::TMissing* Missing = nullptr)
-{
-    for (const TRow& row : TCaCompParam::Attributes())
-        if (row.FName == Name) {
-            TRow copy = row;
-            if (!StoredAs.empty())
-                copy.FName = StoredAs;
-            if (Missing)
-                copy.FMissing = *Missing;
-            return copy;
-        }
-    throw kvld::Exception("unknown attribute " + std::string(Name));
 }
 
 bool IsTemplate(const TObject* Component)
@@ -97,10 +81,14 @@ void RegisterCompSteelParamClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompSteelParamList::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompHoopSteelParam::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompHoopSteelParamList::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompDigShapeParam::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompDigShapeParamList::StaticClassInfo());
 }
 
 void UnregisterCompSteelParamClasses()
 {
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompDigShapeParamList::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompDigShapeParam::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompHoopSteelParamList::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompHoopSteelParam::StaticClassInfo());
     TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompSteelParamList::StaticClassInfo());
@@ -133,16 +121,7 @@ TObject* TCaCompSteelParam::GetOwnerShape() const
 
 TCaBaseComponent* TCaCompSteelParam::GetOwnerComponent() const
 {
-    auto* shape = dynamic_cast<TCaBaseItem*>(GetOwnerShape());
-    TObject* owner = shape ? shape->GetOwner() : nullptr;
-    // A beam's per-span shapes answer for the beam.
-    if (owner && owner->ClassInfo().InheritsFrom("TCaSpanParameterizeShapeList")) {
-        auto* spans = dynamic_cast<TCaBaseItem*>(owner);
-        owner = spans ? spans->GetOwner() : nullptr;
-    }
-    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(owner))
-        return definition->GetCurrentTemplateComponent();
-    return dynamic_cast<TCaBaseComponent*>(owner);
+    return kvld::ComponentOfShape(GetOwnerShape(), true);
 }
 
 std::string TCaCompSteelParam::ComponentSubClass() const
@@ -418,20 +397,7 @@ bool TCaCompSteelParam::Equals(TObject* Other)
 int TCaCompSteelParam::SaveToStream(kvld::TStream* Stream)
 {
     std::string element = "<CP";
-    const auto base = [&element, this](std::string_view Name, std::string_view StoredAs = {}) {
-        const TRow row = BaseRow(Name, StoredAs);
-        AppendAttr(element, row.FName, row.FWrite(*this));
-    };
-    for (std::string_view name : {"CA", "ParamType", "DE", "CS", "CD", "IS", "DET", "PT", "PET", "ET", "EP", "GP",
-                                  "UT", "DIT", "DGC"})
-        base(name);
-    AppendAttr(element, "DDI", FSteelDropDownItem.view());
-    base("ICPC", "ICD");
-    base("ICK");
-    base("ST");
-    base("IDY");
-    base("PRI");
-    AppendAttr(element, "IC", XmlBoolToStr(FIC));
+    kvld::AppendSectionParamAttributes(*this, {FSteelDropDownItem, FIC}, element);
     element += '>';
     WriteText(Stream, element);
     WriteChild(Stream, &ParamExprObject(), "EXPR");
@@ -441,31 +407,7 @@ int TCaCompSteelParam::SaveToStream(kvld::TStream* Stream)
 
 void TCaCompSteelParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
-    const auto base = [&Attributes, this](std::string_view Name, std::string_view StoredAs = {},
-                                          const kvld::TMissing* Missing = nullptr) {
-        const TRow row = BaseRow(Name, StoredAs, Missing);
-        row.FRead(*this, Attributes, row);
-    };
-    std::string text;
-    for (std::string_view name : {"CA", "DE", "CS", "CD", "IS"})
-        base(name);
-    FIC = Attributes.TryGetValue("IC", text) && XmlStrToBool(text);
-    // The translator's show-values switch is not taken from DET here.
-    const bool expand = TransMaker().GetExpand();
-    base("DET");
-    TransMaker().SetExpand(expand);
-    base("PT");
-    base("PET");
-    AdjustEditTypeOnLoad();
-    for (std::string_view name : {"ET", "EP", "GP", "UT", "DIT", "DGC"})
-        base(name);
-    base("ICPC", "ICD");
-    FSteelDropDownItem = Attributes.TryGetValue("DDI", text) ? std::string_view(text) : std::string_view();
-    base("ST");
-    static constexpr kvld::TMissing kShown = kvld::TMissing::Or(true);
-    static constexpr kvld::TMissing kFirst = kvld::TMissing::Or("1");
-    base("IDY", {}, &kShown);
-    base("PRI", {}, &kFirst);
-    base("ICK");
-    SetIsCalculated(GetIsCalculated());
+    kvld::ReadSectionParamAttributes(*this, {FSteelDropDownItem, FIC}, Attributes, [](TCaCompParam& Param) {
+        static_cast<TCaCompSteelParam&>(Param).AdjustEditTypeOnLoad();
+    });
 }

@@ -14,7 +14,7 @@ class TCaCompSteelParamList;
 
 namespace kvld {
 
-// Registers the steel and hoop steel parameters and their lists with the base-item factory by
+// Registers the steel, hoop steel and digitizer-shape parameters and their lists with the base-item factory by
 // class name (start-up and test set-up), paired with the unregistration.
 void RegisterCompSteelParamClasses();
 void UnregisterCompSteelParamClasses();

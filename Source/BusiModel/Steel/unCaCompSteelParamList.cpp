@@ -206,12 +206,7 @@ void TCaCompSteelParamList::InvalidateAll()
 
 TCaBaseComponent* TCaCompSteelParamList::GetOwnerComponent() const
 {
-    TCaCompSteelParam* first = Items(0);
-    if (first)
-        return first->GetOwnerComponent();
-    TCaCompSteelParam probe;
-    probe.SetOwner(const_cast<TCaCompSteelParamList*>(this));
-    return probe.GetOwnerComponent();
+    return kvld::ComponentOfShape(GetOwner(), true);
 }
 
 // ---- Notification -----------------------------------------------------------------------
