@@ -1,5 +1,8 @@
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 
+#include "BusiModel/Params/ShapeParamTestSupport.h"
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "support/ElementHolder.h"
@@ -112,6 +115,40 @@ TEST_F(CompDigShapeParam, ListElementRoundTripsAndNeedsItsFlag)
     EXPECT_FALSE(old.Items(0)->GetIsSumCharacter());
     read.ClearQuiet();
     old.ClearQuiet();
+}
+
+// A component of a kind, with a shape whose digitizer-shape list answers.
+class TOldShapeComponent : public kvld::test::TDrawnComponent {
+public:
+    TCaCompDigShapeParamList* DigShapeParams = nullptr;
+    std::string GetCategory() override { return Category; }
+    TCaCompParam* FindDigShapeParam(std::string_view Code) override
+    {
+        return DigShapeParams ? DigShapeParams->FindParamByCode(Code) : nullptr;
+    }
+};
+
+TEST_F(CompDigShapeParam, AKindOfTheOldShapeTableAnswersFromItsShape)
+{
+    Add("垫层外扩值", "100");
+    TOldShapeComponent component;
+    component.Category = "基础";
+    component.SubClass = "独立基础";
+    component.DigShapeParams = &FList;
+    component.Shape = &component;
+    TCaCompParamList params;
+    params.SetOwner(&component);
+    params.AddParam("垫层外扩值", "垫层外扩值", etCanEditItem, pitCommon, ptNumber, "属性", false, "0");
+    TCaCompParam* own = params.FindParamByCode("垫层外扩值");
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, FList.Items(0));
+
+    GetOldParameterizeShapeParamList().Add("基础", "独立基础", {"垫层外扩值"});
+    EXPECT_EQ(params.FindParamByCode("垫层外扩值"), FList.Items(0));
+    component.SubClass = "条形基础";
+    EXPECT_EQ(params.FindParamByCode("垫层外扩值"), own);
+    GetOldParameterizeShapeParamList().Clear();
+    params.Clear();
 }
 
 } // namespace
