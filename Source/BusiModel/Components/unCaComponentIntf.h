@@ -2,6 +2,8 @@
 // What plan geometry asks of the components placed on drawing sheets: their
 // span flags, their per-floor instances and sub-components, and the widths and
 // polygon numbers of those. The components implement these interfaces.
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,23 +27,6 @@ protected:
     ~ICaPrjComponent() = default;
 };
 
-// A component placed on drawing sheets, with one instance per floor.
-class ICaBluePrintComponent {
-public:
-    // The instance of the floor with that floor number; nullptr when none.
-    virtual TObject* GetFloorComponent(std::string_view FloorNo) = 0;
-    // The sub-component of Component with that ID text; nullptr when none.
-    virtual TObject* GetSubComponent(TObject* Component, std::string_view ID) = 0;
-    virtual double GetLineWidth() = 0;
-    virtual std::string GetCompCategory() = 0;
-    virtual std::string GetCompSubClass() = 0;
-    // The first of its plan shapes that has been added to a drawing; nullptr when none.
-    virtual TObject* GetAddedDigitizerShape() = 0;
-
-protected:
-    ~ICaBluePrintComponent() = default;
-};
-
 // A component instance or sub-component.
 class ICaComponent {
 public:
@@ -57,11 +42,6 @@ public:
     // component that sums nothing over sub-components and has no adjustments,
     // deductions, rule results, elevations or shape.
     virtual std::string GetCategory() { return {}; }
-    // The text the component derives for an inherited parameter whose own text is Current.
-    virtual std::string GetInheritedParamExpr(std::string_view, std::string_view Current)
-    {
-        return std::string(Current);
-    }
     // Whether the quantity Code is summed over the sub-components, and the sum with its expression.
     virtual bool IsSumOverSubComponents(std::string_view) { return false; }
     virtual double GetSumParamValue(std::string_view) { return 0; }

@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
@@ -460,8 +461,8 @@ std::string TCaCompParam::GetParamExpr()
     if (code == "位置")
         return intf ? intf->GetLocation() : text;
     if (IsInheritedParam()) {
-        if (intf && !GetIsCompParamChanged())
-            return intf->GetInheritedParamExpr(code, text);
+        if (auto* source = InheritedSource(); source && !GetIsCompParamChanged())
+            return source->GetInheritedParamExpr(code, text);
         return text;
     }
     if (code == "圆弧形梁" || code == "圆弧形墙")
@@ -697,11 +698,11 @@ void TCaCompParam::ReplaceCodeReference(TCaCompParam* Changed, std::string_view 
 void TCaCompParam::RefreshFromTemplate()
 {
     TCaBaseComponent* component = GetOwnerComponent();
-    auto* intf = dynamic_cast<ICaComponent*>(component);
-    if (!intf || !component->ClassInfo().InheritsFrom(std::string_view("TCaTemplateComponent")) ||
+    auto* source = InheritedSource();
+    if (!source || !component->ClassInfo().InheritsFrom(std::string_view("TCaTemplateComponent")) ||
         GetIsCompParamChanged())
         return;
-    SetParamExpr(intf->GetInheritedParamExpr(FCode.view(), FParamExpr.GetExpr()));
+    SetParamExpr(source->GetInheritedParamExpr(FCode.view(), FParamExpr.GetExpr()));
 }
 
 TObject* TCaCompParam::GetDigitizerShape()
@@ -713,6 +714,11 @@ TObject* TCaCompParam::GetDigitizerShape()
 // ---- Values ------------------------------------------------------------------------
 
 ICaComponent* TCaCompParam::OwnerComponentIntf() const { return dynamic_cast<ICaComponent*>(GetOwnerComponent()); }
+
+ICaInheritedParamSource* TCaCompParam::InheritedSource() const
+{
+    return dynamic_cast<ICaInheritedParamSource*>(GetOwnerComponent());
+}
 
 std::int8_t TCaCompParam::ValueDigit()
 {
@@ -778,8 +784,8 @@ std::string TCaCompParam::GetTotalExpr()
 
 kvld::TVariant TCaCompParam::InheritedValue(bool CorrectCover)
 {
-    auto* component = OwnerComponentIntf();
-    if (FData.FIsCompParamChanged || !component) {
+    auto* source = InheritedSource();
+    if (FData.FIsCompParamChanged || !source) {
         kvld::TVariant value = FParamExpr.GetValue();
         double number = 0;
         // A cover whose stored value lags behind its text takes the text's number.
@@ -792,7 +798,7 @@ kvld::TVariant TCaCompParam::InheritedValue(bool CorrectCover)
         }
         return value;
     }
-    return kvld::TVariant(component->GetInheritedParamExpr(FCode.view(), FParamExpr.GetValue().AsString()));
+    return kvld::TVariant(source->GetInheritedParamExpr(FCode.view(), FParamExpr.GetValue().AsString()));
 }
 
 void TCaCompParam::UpdateParamValue()

@@ -28,6 +28,7 @@
 #include <vector>
 
 class ICaComponent;
+class ICaInheritedParamSource;
 class TCaBaseComponent;
 namespace kvld {
 template <class O> struct TAttribute;
@@ -432,6 +433,8 @@ protected:
 private:
     // The component's parameter services; nullptr without owner component or interface.
     ICaComponent* OwnerComponentIntf() const;
+    // The owner component as the source of inherited texts; nullptr without one.
+    ICaInheritedParamSource* InheritedSource() const;
     std::int8_t ValueDigit();
     double RoundValue(double Value) { return RoundToDigit(Value, ValueDigit()); }
     bool IsQtyRelevant() const;

@@ -5,6 +5,7 @@
 // resolves the scope "pm" and records what it is asked to do.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "support/BluePrintComponentStub.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
@@ -21,7 +22,7 @@ namespace kvld::test {
 
 class TDrawnComponent : public TCaComponent,
                         public ICaComponent,
-                        public ICaBluePrintComponent,
+                        public TBluePrintComponentStub,
                         public ICaSectionShapeComponent,
                         public ICaComponentFloor,
                         public ICaComponentParameterizeShape {
@@ -42,11 +43,8 @@ public:
     bool IsSectionChanged() override { return false; }
     ICaComponentParameterizeShape* GetParameterizeShapeIntf() override { return Shape; }
 
-    TObject* GetFloorComponent(std::string_view) override { return nullptr; }
-    TObject* GetSubComponent(TObject*, std::string_view) override { return nullptr; }
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
-    TObject* GetAddedDigitizerShape() override { return nullptr; }
 
     ICaSectionShapeList* GetSectionShapeListIntf() override { return Shapes; }
     std::int32_t GetDigitizerType() override { return DigitizerType; }

@@ -4,6 +4,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/ProgramSeparator.h"
@@ -20,7 +21,7 @@ namespace {
 
 // A component with a location text, an optional arc section and the
 // parameter references it was told to rename.
-class TEditComponent : public TCaComponent, public ICaComponent {
+class TEditComponent : public TCaComponent, public ICaComponent, public ICaInheritedParamSource {
     KVLD_CLASS(TEditComponent, TCaComponent)
 
 public:
