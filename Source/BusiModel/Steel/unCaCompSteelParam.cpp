@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -169,7 +170,7 @@ bool TCaCompSteelParam::ListHasSideSteel() const
 void TCaCompSteelParam::RefreshInheritedExpr()
 {
     TCaBaseComponent* component = GetOwnerComponent();
-    auto* intf = dynamic_cast<ICaComponent*>(component);
+    auto* intf = dynamic_cast<ICaInheritedParamSource*>(component);
     if (IsTemplate(component) && intf && !GetIsCompParamChanged())
         StoreExprText(intf->GetInheritedParamExpr(GetCode(), ParamExprObject().GetExpr()));
 }
@@ -192,7 +193,7 @@ std::string TCaCompSteelParam::GetParamExpr()
         return text.empty() ? GetDefaultTieExpr() : text;
     }
     if (IsInheritedCode(code)) {
-        auto* intf = dynamic_cast<ICaComponent*>(GetOwnerComponent());
+        auto* intf = dynamic_cast<ICaInheritedParamSource*>(GetOwnerComponent());
         if (!intf || GetIsCompParamChanged())
             return TCaCompParam::GetParamExpr();
         // An unchanged inherited parameter shows what its component derives now.
@@ -253,7 +254,7 @@ void TCaCompSteelParam::SetParamExpr(std::string_view Value)
     } else if (code == "钢筋信息") {
         if (!component)
             return;
-        if (auto* intf = dynamic_cast<ICaComponent*>(component); intf && IsTemplate(component))
+        if (auto* intf = dynamic_cast<ICaInheritedParamSource*>(component); intf && IsTemplate(component))
             for (std::string_view anchorage : {"钢筋锚固", "钢筋锚固2"})
                 if (TCaCompSteelParam* param = SiblingParam(*this, anchorage); param && !param->GetIsCompParamChanged()) {
                     param->SetParamExpr(intf->GetInheritedParamExpr(anchorage, param->ParamExprObject().GetExpr()));
