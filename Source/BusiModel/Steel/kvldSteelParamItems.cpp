@@ -42,6 +42,32 @@ TCaBaseComponent* ComponentOfShape(const TObject* Shape, bool PastSpans)
     return dynamic_cast<TCaBaseComponent*>(owner);
 }
 
+bool OwnerVarValue(TObject* Owner, std::string_view Name, double& Value, std::string& Unit)
+{
+    auto* owner = dynamic_cast<ICaScript*>(Owner);
+    return owner && owner->GetVarValue(Name, Value, Unit);
+}
+
+ICaScript* OwnerNamespace(TObject* Owner, std::string_view Name)
+{
+    auto* owner = dynamic_cast<ICaScript*>(Owner);
+    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+bool RefersToParam(const TCaCompParam& Param, const TCaCompParam& Other)
+{
+    const std::string text = Param.ParamExprObject().GetExpr();
+    const std::string code = Other.GetCode();
+    return text.find("[" + code + "]") != std::string::npos || text.find("[pm!" + code + "]") != std::string::npos;
+}
+
+void AnnounceIfDependsOn(TCaCompParam& Param, const TMessage& Message)
+{
+    auto* sender = dynamic_cast<TCaCompParam*>(Message.CalcInfo ? Message.CalcInfo->Sender : nullptr);
+    if (sender && sender != &Param && Param.GetIsCalculated() && RefersToParam(Param, *sender))
+        SendChangeNotify(&Param, cdUpward, static_cast<int>(Message.WParam));
+}
+
 TCaCompParam* TSteelParamItems::Accepted(TObject* Item) const
 {
     auto* param = dynamic_cast<TCaCompParam*>(Item);
@@ -136,14 +162,12 @@ bool TSteelParamItems::GetVarValue(std::string_view Name, double& Value, std::st
                                   : (value.IsText() && TryStrToFloat(value.StringRef(), number) ? number : 0);
         return true;
     }
-    auto* owner = dynamic_cast<ICaScript*>(FList.GetOwner());
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return OwnerVarValue(FList.GetOwner(), Name, Value, Unit);
 }
 
 ICaScript* TSteelParamItems::GetNamespaceObject(std::string_view Name) const
 {
-    auto* owner = dynamic_cast<ICaScript*>(FList.GetOwner());
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return OwnerNamespace(FList.GetOwner(), Name);
 }
 
 void TSteelParamItems::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,

@@ -24,6 +24,29 @@ namespace kvld {
 // template. nullptr when none.
 TCaBaseComponent* ComponentOfShape(const TObject* Shape, bool PastSpans);
 
+// A section shape's parameter resolves nothing itself: its list's answers.
+bool OwnerVarValue(TObject* Owner, std::string_view Name, double& Value, std::string& Unit);
+ICaScript* OwnerNamespace(TObject* Owner, std::string_view Name);
+// The expression contains "[" + code + "]" or "[pm!" + code + "]" of Other.
+bool RefersToParam(const TCaCompParam& Param, const TCaCompParam& Other);
+// A calculated Param other than the message's sender that refers to the
+// sender announces the change with the message's kind.
+void AnnounceIfDependsOn(TCaCompParam& Param, const TMessage& Message);
+// A change message of Kind upwards with Param as sender and source.
+template <class F>
+void WithOwnChangeMessage(TCaCompParam& Param, int Kind, F&& Use)
+{
+    TCalcInfo info;
+    info.Source = &Param;
+    info.Sender = &Param;
+    info.Direction = cdUpward;
+    TMessage message;
+    message.Msg = CM_CHANGE;
+    message.WParam = Kind;
+    message.CalcInfo = &info;
+    Use(message);
+}
+
 class TSteelParamItems {
 public:
     // List is the owner the items must have; ClassName the class they must be of.

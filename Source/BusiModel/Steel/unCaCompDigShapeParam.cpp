@@ -58,30 +58,24 @@ void TCaCompDigShapeParam::SetParamExpr(std::string_view Value)
 
 bool TCaCompDigShapeParam::DependsOnParam(const TCaCompParam& Other) const
 {
-    const std::string text = ParamExprObject().GetExpr();
-    const std::string code = Other.GetCode();
-    return text.find("[" + code + "]") != std::string::npos || text.find("[pm!" + code + "]") != std::string::npos;
+    return kvld::RefersToParam(*this, Other);
 }
 
 void TCaCompDigShapeParam::NotifyIfDependsOn(const TMessage& Message)
 {
-    auto* sender = dynamic_cast<TCaCompParam*>(Message.CalcInfo ? Message.CalcInfo->Sender : nullptr);
-    if (sender && sender != this && GetIsCalculated() && DependsOnParam(*sender))
-        SendChangeNotify(this, cdUpward, static_cast<int>(Message.WParam));
+    kvld::AnnounceIfDependsOn(*this, Message);
 }
 
 bool TCaCompDigShapeParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return kvld::OwnerVarValue(FOwner, Name, Value, Unit);
 }
 
 bool TCaCompDigShapeParam::GetRuleText(std::string_view, std::string&) { return false; }
 
 ICaScript* TCaCompDigShapeParam::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return kvld::OwnerNamespace(FOwner, Name);
 }
 
 void TCaCompDigShapeParam::Invalidate()
@@ -90,15 +84,8 @@ void TCaCompDigShapeParam::Invalidate()
         return;
     SetIsCalculated(false);
     if (TCaCompDigShapeParamList* list = GetOwnerDigShapeList()) {
-        TCalcInfo info;
-        info.Source = this;
-        info.Sender = this;
-        info.Direction = cdUpward;
-        TMessage message;
-        message.Msg = CM_CHANGE;
-        message.WParam = ckParamAdjTagChanged;
-        message.CalcInfo = &info;
-        list->OnParamChanged(message);
+        kvld::WithOwnChangeMessage(*this, ckParamAdjTagChanged,
+                                   [list](TMessage& Message) { list->OnParamChanged(Message); });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "BusiModel/Steel/kvldSteelParamItems.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParam.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
@@ -57,16 +58,14 @@ void TCaCompHoopSteelParam::SetParamExpr(std::string_view Value)
 
 bool TCaCompHoopSteelParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return kvld::OwnerVarValue(FOwner, Name, Value, Unit);
 }
 
 bool TCaCompHoopSteelParam::GetRuleText(std::string_view, std::string&) { return false; }
 
 ICaScript* TCaCompHoopSteelParam::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return kvld::OwnerNamespace(FOwner, Name);
 }
 
 void TCaCompHoopSteelParam::Invalidate()

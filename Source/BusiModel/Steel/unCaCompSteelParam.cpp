@@ -1,3 +1,4 @@
+#include "BusiModel/Steel/kvldSteelParamItems.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
@@ -143,9 +144,7 @@ bool TCaCompSteelParam::IsInheritedCode(std::string_view Code)
 
 bool TCaCompSteelParam::DependsOnParam(const TCaCompParam& Other) const
 {
-    const std::string text = ParamExprObject().GetExpr();
-    const std::string code = Other.GetCode();
-    return text.find("[" + code + "]") != std::string::npos || text.find("[pm!" + code + "]") != std::string::npos;
+    return kvld::RefersToParam(*this, Other);
 }
 
 bool TCaCompSteelParam::UsesComponentScope() const
@@ -311,16 +310,14 @@ void TCaCompSteelParam::AdjustEditTypeOnLoad()
 
 bool TCaCompSteelParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return kvld::OwnerVarValue(FOwner, Name, Value, Unit);
 }
 
 bool TCaCompSteelParam::GetRuleText(std::string_view, std::string&) { return false; }
 
 ICaScript* TCaCompSteelParam::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return kvld::OwnerNamespace(FOwner, Name);
 }
 
 // ---- Change propagation -------------------------------------------------------------------
@@ -331,23 +328,14 @@ void TCaCompSteelParam::Invalidate()
         return;
     SetIsCalculated(false);
     if (TCaCompSteelParamList* list = GetOwnerSteelList()) {
-        TCalcInfo info;
-        info.Source = this;
-        info.Sender = this;
-        info.Direction = cdUpward;
-        TMessage message;
-        message.Msg = CM_CHANGE;
-        message.WParam = ckParamAdjTagChanged;
-        message.CalcInfo = &info;
-        list->OnParamChanged(message);
+        kvld::WithOwnChangeMessage(*this, ckParamAdjTagChanged,
+                                   [list](TMessage& Message) { list->OnParamChanged(Message); });
     }
 }
 
 void TCaCompSteelParam::NotifyIfDependsOn(const TMessage& Message)
 {
-    auto* sender = dynamic_cast<TCaCompParam*>(Message.CalcInfo ? Message.CalcInfo->Sender : nullptr);
-    if (sender && sender != this && GetIsCalculated() && DependsOnParam(*sender))
-        SendChangeNotify(this, cdUpward, static_cast<int>(Message.WParam));
+    kvld::AnnounceIfDependsOn(*this, Message);
 }
 
 bool TCaCompSteelParam::DispatchMessage(TMessage& Message)
