@@ -266,6 +266,83 @@ bool TCaCompSteelParamList::Equals(TObject* Other)
     return true;
 }
 
+void TCaCompSteelParamList::AssignInPlace(TCaCompSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    TCaBaseItem::Assign(Other);
+    while (GetCount() > Other->GetCount())
+        Delete(GetCount() - 1);
+    while (GetCount() < Other->GetCount()) {
+        auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
+        param->SetOwner(this);
+        Add(param.release());
+    }
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaCompSteelParam* own = Items(i))
+            own->Assign(Other->Items(i));
+}
+
+void TCaCompSteelParamList::AssignChanged(TCaCompSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    TCaBaseItem::Assign(Other);
+    FISLCE = Other->FISLCE;
+    FIHSSC = Other->FIHSSC;
+    for (int i = 0; i < GetCount() && i < Other->GetCount(); ++i) {
+        TCaCompSteelParam* own = Items(i);
+        TCaCompSteelParam* other = Other->Items(i);
+        if (own && other && other->GetIsCompParamChanged())
+            own->Assign(other);
+    }
+}
+
+void TCaCompSteelParamList::SyncFrom(TCaCompSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (TCaCompSteelParam* own = Items(i); own && !Other->FindParamByCode(own->GetCode()))
+            Remove(own);
+    for (int i = 0; i < Other->GetCount(); ++i) {
+        TCaCompSteelParam* other = Other->Items(i);
+        if (!other)
+            continue;
+        if (TCaCompSteelParam* own = FindParamByCode(other->GetCode())) {
+            if (own->Equals(other))
+                continue;
+            own->Assign(other);
+            if (own->GetSynType() == stGlobal) {
+                own->SetParamExpr(other->GetParamExpr());
+                SendParamChangeNotify(own, own->GetChangeKind());
+            }
+        } else {
+            auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
+            param->SetOwner(this);
+            param->Assign(other);
+            Add(param.release());
+        }
+    }
+}
+
+bool TCaCompSteelParamList::IsSameIgnoringInherited(TCaCompSteelParamList* Other)
+{
+    if (!Other || !TCaBaseItem::Equals(Other) || Other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaCompSteelParam* own = Items(i);
+        TCaCompSteelParam* other = Other->Items(i);
+        if (!own || !other)
+            return false;
+        if (own->IsInheritedCode() && !own->GetIsCompParamChanged() && !other->GetIsCompParamChanged())
+            continue;
+        if (!own->Equals(other))
+            return false;
+    }
+    return true;
+}
+
 // ---- Element PSSPLIST -------------------------------------------------------------------
 
 void TCaCompSteelParamList::SetOwner(TObject* Owner)

@@ -123,8 +123,20 @@ public:
     void OnParamChanged(TMessage& Message);
 
     // ---- Copying and comparing ----
+    // Parameters, ISLCE and IHSSC; the calculated flag stays.
     void Assign(TObject* Source) override;
+    // Parameter by parameter, skipping local ones and the anchorage and lap lengths.
     bool Equals(TObject* Other) override;
+    // The other's count of parameters, each assigned from the other's at its
+    // position; ISLCE and IHSSC stay.
+    void AssignInPlace(TCaCompSteelParamList* Other);
+    // ISLCE, IHSSC and the parameters the user changed in the other.
+    void AssignChanged(TCaCompSteelParamList* Other);
+    // Drops the codes the other lacks, takes over what differs (a global
+    // parameter also its expression, announced) and adds what is missing.
+    void SyncFrom(TCaCompSteelParamList* Other);
+    // Equals without skips, comparing inherited codes only where either side changed them.
+    bool IsSameIgnoringInherited(TCaCompSteelParamList* Other);
 
     // ---- Overrides ----
     void SetOwner(TObject* Owner) override;

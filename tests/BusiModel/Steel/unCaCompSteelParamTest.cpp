@@ -224,3 +224,32 @@ TEST_F(CompSteelParam, AParameterWithoutEditTypeReadsAnEditBox)
 } // namespace
 
 KVLD_DEFINE_CLASS_INLINE(TSteelShape, TCaBaseItemNotify, nullptr, {})
+
+namespace {
+
+TEST_F(CompSteelParam, SyncFromDropsAddsAndTakesOverTheDefinitionsBars)
+{
+    Add("全部纵筋", "8C20");
+    Add("旧参数", "1");
+    TCaCompSteelParamList definition;
+    definition.SetOwner(&FShape);
+    definition.AddParam("全部纵筋", "全部纵筋", "12C22", "钢筋属性", ptText, etEditBox, "");
+    definition.AddParam("箍筋", "箍筋", "A8@200", "钢筋属性", ptText, etEditBox, "");
+    FList.SyncFrom(&definition);
+    ASSERT_EQ(FList.Count(), 2);
+    EXPECT_EQ(Expr("全部纵筋"), "12C22");
+    EXPECT_EQ(Expr("箍筋"), "A8@200");
+    EXPECT_EQ(FList.IndexOfCode("旧参数"), -1);
+    EXPECT_TRUE(FList.IsSameIgnoringInherited(&definition));
+
+    // In place: the other's count, each parameter from the other's position.
+    TCaCompSteelParamList copy;
+    copy.SetOwner(&FShape);
+    copy.AssignInPlace(&definition);
+    ASSERT_EQ(copy.Count(), 2);
+    EXPECT_TRUE(copy.Equals(&definition));
+    copy.ClearQuiet();
+    definition.ClearQuiet();
+}
+
+} // namespace
