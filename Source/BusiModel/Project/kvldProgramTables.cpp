@@ -15,12 +15,15 @@
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
@@ -45,6 +48,7 @@ void RegisterClasses()
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    RegisterCompSteelParamClasses();
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
 }
@@ -73,6 +77,7 @@ void StartProgramTables()
     ReadShipped(SteelSettingTemplateFolder() / steel->GetFileName(),
                 [&](const fs::path& File) { steel->LoadFromFile(File); });
     SetGlobalSteelCalcSettingParamList(std::move(steel));
+    SteelState().FCalcSettings = &CurrentSteelCalcSettingQuery();
 
     const fs::path data = ProgramDataFolder() / "系统数据";
     ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });
