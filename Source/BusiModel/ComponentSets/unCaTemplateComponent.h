@@ -71,6 +71,15 @@ public:
 
     // Renames the template and its definition; every instance gets a changed name.
     void SetName(std::string_view Value) override;
+    std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
+    // From a system component (its set's name for a top-level one), from the
+    // system, with its GUID (new GUIDs when it has none), a copy of its
+    // parameters with their changed flags cleared, its sub-components as
+    // sub-templates and a copy of its pictures. Other objects are ignored.
+    void AssignFromSysComponent(TObject* Component);
+    // From a note library entry: name, codes, notes, from the system, its GUID
+    // (new ones when empty) and a copy of its parameters; no sub-templates.
+    void AssignFromSysNoteComponent(TObject* Entry);
     // Sets the name only.
     void ChangeName(std::string_view Value) { FName = Value; }
     void SetOwner(TObject* Owner) override;

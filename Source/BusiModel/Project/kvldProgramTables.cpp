@@ -1,6 +1,9 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
@@ -11,9 +14,11 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
@@ -23,6 +28,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +45,8 @@ void RegisterClasses()
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    // The libraries make their kind trees by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
@@ -71,6 +79,13 @@ void StartProgramTables()
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });
+
+    StartComponentStores();
+    // The system store's file is the one of the standard year (no project: 2008).
+    TObject* store = &SystemComponentStore();
+    const std::string storeFiles = SystemComponentStore().GetFileFolder().string() + "/";
+    ReadShipped(SystemComponentStore().GetFileFolder(),
+                [&](const fs::path&) { LoadStandardVersionFile(2, storeFiles, store); });
 }
 
 } // namespace kvld

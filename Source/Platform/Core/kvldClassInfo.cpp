@@ -14,14 +14,6 @@ const kvld::TClassInfo& TObject::StaticClassInfo()
 
 namespace kvld {
 
-bool TClassInfo::InheritsFrom(const TClassInfo& Other) const
-{
-    for (auto* c = this; c; c = c->Parent)
-        if (c == &Other)
-            return true;
-    return false;
-}
-
 bool TClassInfo::InheritsFrom(std::string_view ClassName) const
 {
     for (auto* c = this; c; c = c->Parent)

@@ -1,6 +1,6 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 
-#include "BusiModel/Components/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -54,7 +54,11 @@ template <class T> std::unique_ptr<T> Make()
 
 class StandardVersionFile : public ::testing::Test {
 protected:
-    StandardVersionFile() : Survey(*Context.NewDocument().GetProject()->GetPrjSurvey()) {}
+    StandardVersionFile() : Survey(*Context.NewDocument().GetProject()->GetPrjSurvey())
+    {
+        // Start-up has loaded the system store's file; these tests start from none.
+        Context.SetStandardVersionFile(2, "");
+    }
 
     // The library file of a year, its rows passed over by the classes that do
     // not read them yet.
