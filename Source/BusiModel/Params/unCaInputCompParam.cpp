@@ -9,7 +9,6 @@
 #include "Platform/Core/kvldProps.h"
 
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -111,7 +110,7 @@ void TCaInputCompParamList::ComputeCalcOrder(std::vector<int>& Order) const
 {
     const int count = GetCount();
     if (static_cast<int>(Order.size()) < count)
-        throw std::runtime_error("无法排序,动态数组分配空间不足!");
+        throw kvld::Exception("无法排序,动态数组分配空间不足!");
     std::vector<int> state(static_cast<std::size_t>(count), 0);
     int filled = 0;
     const std::function<void(int)> visit = [&](int I) {

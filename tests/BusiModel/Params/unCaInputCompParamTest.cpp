@@ -1,5 +1,6 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/SettingsXml.h"
 
@@ -32,7 +33,7 @@ TEST(InputCompParams, ReferencedParametersAreEvaluatedFirst)
     EXPECT_DOUBLE_EQ(b.GetValue().AsDouble(), 3);
 
     std::vector<int> tooShort(1);
-    EXPECT_THROW(list->ComputeCalcOrder(tooShort), std::runtime_error);
+    EXPECT_THROW(list->ComputeCalcOrder(tooShort), kvld::Exception);
     EXPECT_EQ(list->FindParamByCode("a"), nullptr);
     EXPECT_EQ(list->IndexOfCode("a"), 0);
 }
