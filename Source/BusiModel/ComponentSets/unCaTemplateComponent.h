@@ -35,14 +35,14 @@ public:
 
     // ---- Identity and kind ----
     // The template GUID.
-    std::string GetGUID() const { return FTemplateGUID.str(); }
+    std::string GetGUID() override { return FTemplateGUID.str(); }
     void SetTemplateGUID(std::string_view Value) { FTemplateGUID = Value; }
     // A new template GUID for the template and every sub-template.
     void NewTemplateGUID();
     TCaCompDirection GetCompDirect() const { return FDirection; }
     void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
-    TDigitizerType GetDigitizerType() const { return FDigitizerType; }
-    void SetDigitizerType(TDigitizerType Value) { FDigitizerType = Value; }
+    TDigitizerType GetDigitizerType() override { return FDigitizerType; }
+    void SetDigitizerType(TDigitizerType Value) override { FDigitizerType = Value; }
     std::string GetSpecialCode() const { return FSpecialCode.str(); }
     void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
     std::string GetCompCode() const { return FCompCode.str(); }
@@ -51,8 +51,8 @@ public:
     void SetFromSystem(bool Value) { FFromSystem = Value; }
     bool GetIsParasitic() const { return FParasitic; }
     void SetIsParasitic(bool Value) { FParasitic = Value; }
-    bool GetIsCalculated() const { return FCalculated; }
-    void SetIsCalculated(bool Value) { FCalculated = Value; }
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
     bool GetUserFlag() const { return FUserFlag; }
     void SetUserFlag(bool Value) { FUserFlag = Value; }
     // Always true: a template is a main component.

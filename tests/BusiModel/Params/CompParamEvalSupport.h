@@ -62,6 +62,18 @@ public:
     double GetDeductQty(std::string_view) override { return Deduct; }
     std::vector<TRuleResult> GetRuleResults(bool) override { return Results; }
     TObject* GetComponentFloor() override { return Floor; }
+    // The rule texts of a component whose rules keep the plain wall thickness
+    // and section height.
+    bool GetVariableText(std::string_view Name, std::string& Text) override
+    {
+        if (Name == "清单墙厚规则" || Name == "定额墙厚规则")
+            Text = "墙厚";
+        else if (Name == "清单构造柱截面高规则" || Name == "定额构造柱截面高规则")
+            Text = "柱截面高";
+        else
+            return TCaComponent::GetVariableText(Name, Text);
+        return true;
+    }
 };
 
 } // namespace kvld::test

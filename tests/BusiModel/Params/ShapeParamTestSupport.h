@@ -47,7 +47,7 @@ public:
     std::string GetCompSubClass() override { return SubClass; }
 
     ICaSectionShapeList* GetSectionShapeListIntf() override { return Shapes; }
-    std::int32_t GetDigitizerType() override { return DigitizerType; }
+    TDigitizerType GetDigitizerType() override { return static_cast<TDigitizerType>(DigitizerType); }
     TObject* GetComponentFloor() override { return &Floor; }
 
     double GetSectionHeight() override { return 0; }
