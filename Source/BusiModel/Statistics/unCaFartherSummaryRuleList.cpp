@@ -2,6 +2,7 @@
 
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldStream.h"
 
 #include <exception>
 
@@ -47,11 +48,15 @@ int TCaFartherSummaryRuleList::SaveToStream(kvld::TStream* Stream)
     for (int i = 0; i < GetCount(); ++i) {
         TCaFartherSummaryRule* rule = GetItem(i); // never nullptr: Add takes only these rules
         try {
-            Write(Stream, "<RULE");
-            rule->SaveToStream(Stream);
-            Write(Stream, "</RULE>");
+            // Each rule is composed aside and handed over in one write, so that a
+            // rule whose own writer fails leaves no half element in the stream.
+            kvld::TMemoryStream whole;
+            Write(&whole, "<RULE");
+            rule->SaveToStream(&whole);
+            Write(&whole, "</RULE>");
+            WriteAnsiToStream(Stream, whole.Text());
         } catch (const std::exception&) {
-            result = -1;  // the rest of this rule is lost; the next rule starts afresh
+            result = -1;  // this rule is lost; the next rule starts afresh
         }
     }
     return result;

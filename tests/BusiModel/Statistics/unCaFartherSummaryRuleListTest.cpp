@@ -86,15 +86,18 @@ TEST(FartherSummaryRuleList, EachRuleIsWrittenBetweenItsTagsInListOrder)
                              R"(</DECIDE></RULE>)");
 }
 
-TEST(FartherSummaryRuleList, AFailedWriteLosesOnlyItsOwnPart)
+TEST(FartherSummaryRuleList, AFailedRuleIsWrittenNotAtAllAndTheSaveSaysSo)
 {
     {
+        // The failing rule leaves no trace between the list's ">" and the next rule.
         TCaFartherSummaryRuleList rules;
+        rules.Add(LeafRule("A", "", "u"));
         rules.Add(std::make_unique<TFailingRule>());
         rules.Add(LeafRule("B", "", "v"));
         kvld::TMemoryStream stream;
         EXPECT_EQ(rules.SaveToStream(&stream), -1);  // incomplete, and said so
-        EXPECT_EQ(stream.Text(), R"(><RULE CODE="bad"<RULE CODE="B" NAME="名" LX="F"><DECIDE CONDNAME="">|v</DECIDE></RULE>)");
+        EXPECT_EQ(stream.Text(), R"(><RULE CODE="A" NAME="名" LX="F"><DECIDE CONDNAME="">|u</DECIDE></RULE>)"
+                                 R"(<RULE CODE="B" NAME="名" LX="F"><DECIDE CONDNAME="">|v</DECIDE></RULE>)");
     }
     {
         // The ">" of the list is lost; its rules are still written.
