@@ -1,15 +1,16 @@
 #pragma once
 // The decision rules of the secondary summaries, one rule per component
 // sub-class, read from the rule file of the project's bill standard (root
-// element "FarSummaryRuleList" with one "RULE" child per rule). The rules
-// themselves are not read from the file yet: every element below the root is
-// passed over.
+// element "FarSummaryRuleList" with one "RULE" child per rule), in the form
+// the list writes them.
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Rules/unCaRuleList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRule.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class TCaFartherSummaryRuleList : public TCaRuleList {
     KVLD_CLASS(TCaFartherSummaryRuleList, TCaRuleList)
@@ -22,10 +23,19 @@ public:
     // nullptr out of range.
     TCaFartherSummaryRule* GetItem(int Index) const;
 
-    // Reads the file through the storage operator: 0, or -1 when it is
-    // missing. A malformed file raises EReadError.
-    int LoadFromFile(const std::filesystem::path& Path) { return FStorageOper.LoadFromFile(Path); }
+    // The rule with this code (exactly); nullptr when none.
+    TCaFartherSummaryRule* FindRule(std::string_view Code) const;
+    // The rule with this code, else a new one appended.
+    TCaFartherSummaryRule* FindOrAddRule(std::string_view Code, std::string_view Name);
 
+    // Clears the rules, then reads the file through the storage operator: 0, or
+    // -1 when it is missing. A malformed file raises EReadError.
+    int LoadFromFile(const std::filesystem::path& Path);
+
+    // Each "RULE" element reads into the rule FindOrAddRule gives for an empty
+    // code: CODE, NAME and LX from its attributes; the text of its leaf
+    // "DECIDE" is the default rate, "|" and the value; each "CONDVAL" adds a
+    // branch for the condition name of the "DECIDE" above it and reads itself.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
     // The end of "FarSummaryRuleList" ends the list.
     int EndElement(std::string_view Name, int& Action) override;
@@ -39,4 +49,9 @@ public:
 
 private:
     TCaStorageOper FStorageOper{this};
+    // While a file is read: the rule of the open "RULE" element, the condition
+    // name of its "DECIDE" and that element's text.
+    TCaFartherSummaryRule* FReading = nullptr;
+    std::string FCondName;
+    std::string FDecideText;
 };

@@ -9,20 +9,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(FartherSummaryRuleList, TheRuleFileLoadsWithItsRulesPassedOver)
-{
-    kvld::TRecordingNotifier notifier;
-    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
-    kvld::test::TTempFolder folder;
-    const auto file = folder.Write("二次汇总规则08.xml", R"(<FarSummaryRuleList><RULE CODE="默认" NAME="" LX="F">)"
-                                                          R"(<DECIDE CONDNAME="">1|x</DECIDE></RULE></FarSummaryRuleList>)");
-    TCaFartherSummaryRuleList rules;
-    EXPECT_EQ(rules.LoadFromFile(file), 0);
-    EXPECT_EQ(rules.LoadFromFile(folder.Path() / "missing.xml"), -1);
-    EXPECT_TRUE(notifier.Messages.empty());
-    kvld::SetNotifier(previous);
-}
-
 namespace {
 
 // A rule whose own writer writes a part and then fails as a full disk does.
@@ -121,4 +107,43 @@ TEST(FartherSummaryRuleList, TheDomRouteReadsAndWritesNothing)
     EXPECT_EQ(rules.StorageHook(), 0);
     EXPECT_EQ(root.Children().size(), 0u);
     EXPECT_EQ(rules.GetCount(), 1);
+}
+
+TEST(FartherSummaryRuleList, ReadsBackTheRulesItWrites)
+{
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    TCaFartherSummaryRuleList written;
+    written.Add(LeafRule("默认", "1", "[构件名称]"));
+    auto branched = std::make_unique<TCaFartherSummaryRule>("单构件", "梁");
+    branched->SetLX(true);
+    branched->AddBranch("材质", "C30")->SetValue("x&y");
+    TCaRuleBranch* other = branched->AddBranch("材质", "C20");
+    other->AddBranch("截面", "大")->SetValue("a|b");
+    other->GetBranch(0)->SetDefValue("0.5");
+    written.Add(std::move(branched));
+    kvld::TMemoryStream stream;
+    ASSERT_EQ(written.SaveToStream(&stream), 0);
+
+    kvld::test::TTempFolder folder;
+    const auto file = folder.Write("二次汇总规则08.xml", "<FarSummaryRuleList" + stream.Text() + "</FarSummaryRuleList>");
+    TCaFartherSummaryRuleList read;
+    read.Add(LeafRule("旧", "", "")); // loading replaces what the list held
+    ASSERT_EQ(read.LoadFromFile(file), 0);
+    ASSERT_EQ(read.GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(read.GetItem(i)->Equals(*written.GetItem(i))) << i;
+    EXPECT_EQ(read.FindRule("默认")->GetDefValue(), "1");
+    EXPECT_EQ(read.FindRule("默认")->GetValue(), "[构件名称]");
+    EXPECT_EQ(read.FindRule("旧"), nullptr);
+    EXPECT_TRUE(read.FindRule("单构件")->GetLX());
+    EXPECT_EQ(read.FindRule("单构件")->GetBranch(1)->GetBranch(0)->GetDefValue(), "0.5");
+    kvld::TMemoryStream again;
+    ASSERT_EQ(read.SaveToStream(&again), 0);
+    EXPECT_EQ(again.Text(), stream.Text());
+
+    EXPECT_EQ(read.LoadFromFile(folder.Path() / "missing.xml"), -1);
+    EXPECT_EQ(read.GetCount(), 0);
+    EXPECT_TRUE(notifier.Messages.empty());
+    kvld::SetNotifier(previous);
 }
