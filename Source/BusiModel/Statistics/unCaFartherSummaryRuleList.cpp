@@ -51,7 +51,7 @@ int TCaFartherSummaryRuleList::StartElement(std::string_view Name, const TCaSAXA
         FReading = FindOrAddRule({}, {});
         FReading->SetCode(Attributes.GetValueFromName("CODE"));
         FReading->SetName(Attributes.GetValueFromName("NAME"));
-        FReading->SetLX(XmlStrToBool(Attributes.GetValueFromName("LX")));
+        FReading->SetLX(XmlStrToBool(Attributes.GetValueOr("LX", "F"))); // unreadable: False
     } else if (kvld::SameText(Name, "DECIDE") && FReading) {
         FCondName = Attributes.GetValueFromName("CONDNAME");
         FDecideText.clear();

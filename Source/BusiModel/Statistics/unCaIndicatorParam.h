@@ -20,6 +20,11 @@ public:
     void SetValue(double Value) { FValue = Value; }
 
     std::string GetElementName() override { return "IP"; }
+    // "<IP CD=.. UT=.. PV=..></IP>": the code, the units and the value.
+    int SaveToStream(kvld::TStream* Stream) override;
+    // The code names the parameter as well; missing units read empty and a
+    // missing value reads 0.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
 
     // ---- ICaScript: handed to the immediate owner's resolver ----
     virtual TCaIndicatorParam* ResolverNoOp() { return this; }

@@ -1,6 +1,8 @@
 #include "BusiModel/Statistics/unCaIndicatorParam.h"
 #include "BusiModel/Statistics/unCaIndicatorParamList.h"
 
+#include "support/ElementHolder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,4 +75,29 @@ TEST(IndicatorParam, ItAnswersThroughItsListFirstCodeWinsInAnyCase)
     EXPECT_EQ(third->GetNamespaceObject("项目指标"), static_cast<ICaScript*>(&list));
     EXPECT_EQ(third->GetNamespaceObject("项目"), nullptr);
     EXPECT_EQ(third->GetNamespaceObject("cs"), nullptr);
+}
+
+TEST(IndicatorParam, RoundTripsAsItsIPElement)
+{
+    TCaIndicatorParam param;
+    param.SetCode("钢筋<t>");
+    param.SetUnits("t");
+    param.SetValue(12.5);
+    const std::string xml = kvld::test::Written(param);
+    EXPECT_EQ(xml, R"(<IP CD="钢筋&lt;t&gt;" UT="t" PV="12.5"></IP>)");
+
+    TCaIndicatorParam read;
+    read.SetUnits("old");
+    read.SetValue(3);
+    kvld::test::TElementHolder holder(read, "IP");
+    ASSERT_TRUE(holder.Read(xml));
+    EXPECT_EQ(read.GetCode(), "钢筋<t>");
+    EXPECT_EQ(read.GetName(), "钢筋<t>"); // the code names it as well
+    EXPECT_EQ(read.GetUnits(), "t");
+    EXPECT_EQ(read.GetValue(), 12.5);
+
+    std::string error;
+    ASSERT_TRUE(holder.Read(R"(<IP CD="模板"></IP>)", &error)) << error;
+    EXPECT_EQ(read.GetUnits(), "");
+    EXPECT_EQ(read.GetValue(), 0);
 }
