@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unCaBaseFloorMaterialList.h"
 
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "MaterialTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "BusiModel/Project/unCaBaseMaterialList.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "FloorTestSupport.h"
 #include "MaterialTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ErrorText.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
-#include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/FloorTestSupport.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Project/unCaBaseMaterialList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -9,9 +10,8 @@
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldErrors.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

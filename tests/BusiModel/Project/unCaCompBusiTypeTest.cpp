@@ -9,7 +9,7 @@
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

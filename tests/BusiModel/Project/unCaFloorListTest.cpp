@@ -2,8 +2,8 @@
 
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaFloor.h"
-#include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaMaterialList.h"
 
 #include "BusiModel/Project/unCaFloor.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

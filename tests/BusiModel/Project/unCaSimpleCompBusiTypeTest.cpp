@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 
 #include "BusiModel/Project/unCaCompBusiType.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

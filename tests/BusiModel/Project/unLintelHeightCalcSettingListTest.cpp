@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
-#include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/FloorTestSupport.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
