@@ -90,17 +90,17 @@ const std::string& ItemsXml()
     return text;
 }
 
-void StartItem(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**, int count,
-               int, const xmlChar** attributes)
+void StartItem(void* Context, const xmlChar* Name, const xmlChar*, const xmlChar*, int, const xmlChar**, int Count,
+               int, const xmlChar** Attributes)
 {
-    if (std::string_view(reinterpret_cast<const char*>(name)) != "ITEM")
+    if (std::string_view(reinterpret_cast<const char*>(Name)) != "ITEM")
         return;
-    auto& items = *static_cast<std::vector<TBenchItem*>*>(context);
+    auto& items = *static_cast<std::vector<TBenchItem*>*>(Context);
     auto* item = kvld::NewObject<TBenchItem>();
-    for (int i = 0; i < count; ++i, attributes += 5) {
-        const std::string_view attr(reinterpret_cast<const char*>(attributes[0]));
-        const std::string value(reinterpret_cast<const char*>(attributes[3]),
-                                reinterpret_cast<const char*>(attributes[4]));
+    for (int i = 0; i < Count; ++i, Attributes += 5) {
+        const std::string_view attr(reinterpret_cast<const char*>(Attributes[0]));
+        const std::string value(reinterpret_cast<const char*>(Attributes[3]),
+                                reinterpret_cast<const char*>(Attributes[4]));
         if (attr == "N") {
             item->Number = std::atoi(value.c_str());
         } else if (attr == "NM") {

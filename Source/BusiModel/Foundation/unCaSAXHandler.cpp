@@ -182,33 +182,33 @@ struct kvld::detail::TSAXBridge {
             xmlStopParser(static_cast<xmlParserCtxtPtr>(Handler.FParser));
     }
 
-    static void StartElement(void* Context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
-                             int, const xmlChar**, int AttributeCount, int, const xmlChar** attributes)
+    static void StartElement(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
+                             int, const xmlChar**, int AttributeCount, int, const xmlChar** Attributes)
     {
         Guard(Context, [&](TCaSAXHandler& Handler) {
-            const TSAX2Attributes list(attributes, AttributeCount);
-            const std::string_view name = View(localName);
-            if (prefix) {
-                std::string qname(View(prefix));
+            const TSAX2Attributes list(Attributes, AttributeCount);
+            const std::string_view name = View(LocalName);
+            if (Prefix) {
+                std::string qname(View(Prefix));
                 qname += ':';
                 qname += name;
-                Handler.startElement(View(uri), name, qname, list);
+                Handler.startElement(View(URI), name, qname, list);
             } else {
-                Handler.startElement(View(uri), name, name, list);
+                Handler.startElement(View(URI), name, name, list);
             }
         });
     }
 
-    static void EndElement(void* Context, const xmlChar* LocalName, const xmlChar*, const xmlChar* uri)
+    static void EndElement(void* Context, const xmlChar* LocalName, const xmlChar*, const xmlChar* URI)
     {
         // The qualified name is not looked at by the frame.
-        Guard(Context, [&](TCaSAXHandler& Handler) { Handler.endElement(View(uri), View(LocalName), View(LocalName)); });
+        Guard(Context, [&](TCaSAXHandler& Handler) { Handler.endElement(View(URI), View(LocalName), View(LocalName)); });
     }
 
-    static void Characters(void* Context, const xmlChar* text, int Length)
+    static void Characters(void* Context, const xmlChar* Text, int Length)
     {
         Guard(Context, [&](TCaSAXHandler& Handler) {
-            Handler.characters({reinterpret_cast<const char*>(text), static_cast<std::size_t>(Length)});
+            Handler.characters({reinterpret_cast<const char*>(Text), static_cast<std::size_t>(Length)});
         });
     }
 
