@@ -215,16 +215,16 @@ TEST(FirebirdEnvironment, PrivateFolderWithTheEngineConfiguration)
 {
     const auto& folders = kvld::PrepareFirebirdEnvironment();
     EXPECT_EQ(&folders, &kvld::PrepareFirebirdEnvironment());
-    for (const auto& dir : {folders.Root, folders.Lock}) {
+    for (const auto& dir : {folders.FRoot, folders.FLock}) {
         struct stat st {};
         ASSERT_EQ(::lstat(dir.c_str(), &st), 0) << dir;
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_mode & 0777, 0700u);
         EXPECT_EQ(st.st_uid, ::geteuid());
     }
-    EXPECT_EQ(folders.Root.string(), std::getenv("FIREBIRD"));
-    EXPECT_EQ(folders.Lock.string(), std::getenv("FIREBIRD_LOCK"));
-    std::ifstream in(folders.Root / "firebird.conf");
+    EXPECT_EQ(folders.FRoot.string(), std::getenv("FIREBIRD"));
+    EXPECT_EQ(folders.FLock.string(), std::getenv("FIREBIRD_LOCK"));
+    std::ifstream in(folders.FRoot / "firebird.conf");
     const std::string conf{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(conf.find("ServerMode = SuperClassic\n"), std::string::npos);
     EXPECT_NE(conf.find("Providers = Engine12\n"), std::string::npos);
@@ -237,12 +237,12 @@ TEST(FirebirdEnvironment, TheEngineLogsIntoThePrivateFolder)
 {
     const auto& folders = kvld::PrepareFirebirdEnvironment();
     Firebird::IConfigManager* config = Firebird::fb_get_master_interface()->getConfigManager();
-    EXPECT_EQ(std::filesystem::path(config->getDirectory(Firebird::IConfigManager::DIR_LOG)), folders.Root / "");
+    EXPECT_EQ(std::filesystem::path(config->getDirectory(Firebird::IConfigManager::DIR_LOG)), folders.FRoot / "");
 
     const std::string marker = "kvld log check " + std::to_string(::getpid());
     gds__log("%s", marker.c_str());
     std::string logged;
-    for (const auto& entry : std::filesystem::directory_iterator(folders.Root))
+    for (const auto& entry : std::filesystem::directory_iterator(folders.FRoot))
         if (entry.path().extension() == ".log") {
             std::ifstream in(entry.path());
             logged += std::string(std::istreambuf_iterator<char>(in), {});
