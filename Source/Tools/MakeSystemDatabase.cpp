@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         fs::create_directories(output.parent_path());
         fs::remove(temp);
         std::string text = "CREATE DATABASE " + Quoted(temp.string()) + " USER 'SYSDBA' PASSWORD "
-            + Quoted(kvld::SettingValue(kvld::DatabasePasswordSetting)) + " DEFAULT CHARACTER SET UTF8;\n";
+            + Quoted(kvld::SettingValue(kvld::kDatabasePasswordSetting)) + " DEFAULT CHARACTER SET UTF8;\n";
         for (int i = 2; i < argc; ++i)
             text += ReadFile(argv[i]) + "\n";
         text += "COMMIT;\n";

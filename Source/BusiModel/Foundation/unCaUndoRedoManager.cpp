@@ -313,7 +313,7 @@ void TCaUndoRedoManager::StoreDelta(TTransaction& Transaction, char* Page, const
     Transaction.Pages.reserve(Transaction.Pages.size() + 1);
     data.append(encoded, length);
     Transaction.Pages.push_back(
-        {Page, digests.Before, digests.After, offset, static_cast<std::uint32_t>(length)});
+        {Page, digests.FBefore, digests.FAfter, offset, static_cast<std::uint32_t>(length)});
 }
 
 // The space whose open transaction is to be ended, or null with the code that

@@ -99,7 +99,7 @@ TEnCryption& SettingsCipher() { return ContextCore().Part<TEnCryption>(); }
 
 void StartSettingsCipher(TContextCore& Context)
 {
-    Context.AddPart<TEnCryption>().InitKey(SettingValue(SettingsCipherKeySetting), kDesAlgorithm);
+    Context.AddPart<TEnCryption>().InitKey(SettingValue(kSettingsCipherKeySetting), kDesAlgorithm);
 }
 
 } // namespace kvld

@@ -8,8 +8,8 @@
 
 const kvld::TClassInfo& TObject::StaticClassInfo()
 {
-    static const kvld::TClassInfo info{"TObject", nullptr, nullptr, {}};
-    return info;
+    static const kvld::TClassInfo kInfo{"TObject", nullptr, nullptr, {}};
+    return kInfo;
 }
 
 namespace kvld {

@@ -50,7 +50,7 @@ public:
     {
         AssertNoPart(Key<T>());
         auto holder = std::make_unique<THolder<T>>(std::forward<A>(Args)...);
-        T& value = holder->Value;
+        T& value = holder->FValue;
         FParts.emplace_back(Key<T>(), std::move(holder));
         return value;
     }
@@ -58,7 +58,7 @@ public:
     template <class T>
     T& Part()
     {
-        return static_cast<THolder<T>&>(FindHolder(Key<T>())).Value;
+        return static_cast<THolder<T>&>(FindHolder(Key<T>())).FValue;
     }
 
 private:
@@ -68,17 +68,17 @@ private:
     template <class T>
     struct THolder final : TPartBase {
         template <class... A>
-        explicit THolder(A&&... Args) : Value(std::forward<A>(Args)...)
+        explicit THolder(A&&... Args) : FValue(std::forward<A>(Args)...)
         {
         }
-        T Value;
+        T FValue;
     };
     // One distinct address per part type.
     template <class T>
     static const void* Key()
     {
-        static constexpr char key = 0;
-        return &key;
+        static constexpr char kKey = 0;
+        return &kKey;
     }
     void AssertNoPart(const void* Key) const;
     TPartBase& FindHolder(const void* Key) const;

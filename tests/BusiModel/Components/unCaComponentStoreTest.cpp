@@ -16,7 +16,7 @@ TEST(ComponentStore, LoadingRemembersTheFilesFolderAndPassesOverWhatItDoesNotRea
     EXPECT_EQ(store->LoadFromFile(file), 0);
     EXPECT_EQ(store->GetFileFolder(), folder.Path() / "文件");
     EXPECT_EQ(store->GetCount(), 0);
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
 
     EXPECT_EQ(store->LoadFromFile(folder.Path() / "其他" / "构件库.xml"), -1);
     EXPECT_EQ(store->GetFileFolder(), folder.Path() / "其他");

@@ -97,9 +97,9 @@ TEST(CalcObjNumeric, FunctionErrorsAreShownNotRaised)
     EXPECT_EQ(calc.Calculate(nullptr, "_foo(2)", v), -1);
     EXPECT_EQ(v, 0);
     EXPECT_EQ(calc.Calculate(nullptr, "_ZERO()", v), -1);
-    ASSERT_EQ(notifier.Recorder.Messages.size(), 2u);
-    EXPECT_EQ(notifier.Recorder.Messages[0].Text, "无效的函数名:FOO");
-    EXPECT_EQ(notifier.Recorder.Messages[1].Text, "参数个数应为0");
+    ASSERT_EQ(notifier.Recorder.FMessages.size(), 2u);
+    EXPECT_EQ(notifier.Recorder.FMessages[0].FText, "无效的函数名:FOO");
+    EXPECT_EQ(notifier.Recorder.FMessages[1].FText, "参数个数应为0");
 }
 
 TEST(CalcObjNumeric, ReferencesThroughTheResolver)

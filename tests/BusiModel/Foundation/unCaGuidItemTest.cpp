@@ -108,7 +108,7 @@ TEST_F(GuideDatabase, LoadsOneRecordByItsCodeAndOnlyThat)
         EXPECT_EQ(item->GetUnits(), c.Units);
         EXPECT_EQ(item->GetCode(), c.ItemCode);
     }
-    EXPECT_TRUE(Notifier.Messages.empty());
+    EXPECT_TRUE(Notifier.FMessages.empty());
 }
 
 TEST_F(GuideDatabase, FailuresRaiseTheSystemMessages)
@@ -125,7 +125,7 @@ TEST_F(GuideDatabase, FailuresRaiseTheSystemMessages)
     EXPECT_EQ(ErrorText<kvld::Exception>(load(noTable)), "无法查询系统数据库。");
     EXPECT_EQ(ErrorText<kvld::Exception>(load(noUnit)), "读取数据库属性错误。");
     // The database layer showed its own box for the two database failures.
-    EXPECT_EQ(Notifier.Messages.size(), 2u);
+    EXPECT_EQ(Notifier.FMessages.size(), 2u);
 }
 
 TEST_F(GuideDatabase, AddByListCodeOpensTheLibraryFolderBelowTheRoot)

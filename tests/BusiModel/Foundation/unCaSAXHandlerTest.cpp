@@ -30,8 +30,8 @@ struct RecordedMessages {
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& m : recorder.Messages)
-            texts.push_back(m.Text);
+        for (const auto& m : recorder.FMessages)
+            texts.push_back(m.FText);
         return texts;
     }
 };
@@ -268,7 +268,7 @@ TEST(SAXHandlerFrame, UnknownElementIsReportedOnceAndReadingGoesOn)
         << error;
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"标签\"BOGUS\"对TTestTree对象来说，是个不可识别标签。\r"
                                                          "这不影响文件打开，但你应该增加对这种情况的考虑。"});
-    EXPECT_EQ(messages.recorder.Messages.at(0).Kind, kvld::TMessageKind::Information);
+    EXPECT_EQ(messages.recorder.FMessages.at(0).FKind, kvld::TMessageKind::Information);
     ASSERT_EQ(tree.Children.size(), 1u);
     EXPECT_EQ(tree.Children[0]->GetName(), "after");
 }
@@ -466,7 +466,7 @@ TEST(SAXHandlerErrors, MalformedDocumentsNeverAnswerSuccess)
         EXPECT_FALSE(kvld::ParseXmlBuffer(xml, &probe, &error));
         EXPECT_EQ(error.rfind("致命错误:(", 0), 0u) << error;
         EXPECT_NE(error.find("\r错误位置: 第1行, 第"), std::string::npos) << error;
-        EXPECT_TRUE(messages.recorder.Messages.empty()); // fatal errors are not shown
+        EXPECT_TRUE(messages.recorder.FMessages.empty()); // fatal errors are not shown
     }
 
     // The reason names the first fault; it is shown only with the setting off.

@@ -249,8 +249,8 @@ TEST_F(BookmarkList, AReferenceWithoutItsFileIsKeptReportedAndSavedUnchanged)
     TCaBookmark* kept = loaded->GetBookmark(1);
     EXPECT_TRUE(kept->GetFileMissing());
     EXPECT_EQ(kept->GetGUID(), missingGuid);
-    ASSERT_EQ(notifier.Messages.size(), 1u);
-    EXPECT_NE(notifier.Messages[0].Text.find(missingFile.string()), std::string::npos) << notifier.Messages[0].Text;
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_NE(notifier.FMessages[0].FText.find(missingFile.string()), std::string::npos) << notifier.FMessages[0].FText;
 
     // The next save writes the reference as it was and makes up no file for it.
     ASSERT_EQ(loaded->SaveToFolder(folder.Path()), 0);

@@ -38,8 +38,8 @@ protected:
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& m : Messages.Messages)
-            texts.push_back(m.Text);
+        for (const auto& m : Messages.FMessages)
+            texts.push_back(m.FText);
         return texts;
     }
 
@@ -130,7 +130,7 @@ TEST_F(PrecisionList, FileRoundTripsInGB2312)
     // Written again, the file is the same byte for byte.
     ASSERT_EQ(read->SaveToFile(Folder.Path() / "again.prs"), 0);
     EXPECT_EQ(ReadBytes(Folder.Path() / "again.prs"), bytes);
-    EXPECT_TRUE(Messages.Messages.empty());
+    EXPECT_TRUE(Messages.FMessages.empty());
 }
 
 TEST_F(PrecisionList, UnreadableFileKeepsTheRulesTheListHas)
@@ -148,7 +148,7 @@ TEST_F(PrecisionList, UnreadableFileKeepsTheRulesTheListHas)
     for (const auto& path : {broken, halfWay, Folder.Path() / "missing.prs"})
         EXPECT_EQ(List->LoadFromFile(path), -1) << path;
     EXPECT_EQ(Texts(), std::vector<std::string>(3, "读取精度文件出错！"));
-    EXPECT_EQ(Messages.Messages[0].Kind, kvld::TMessageKind::Information);
+    EXPECT_EQ(Messages.FMessages[0].FKind, kvld::TMessageKind::Information);
     EXPECT_TRUE(List->Equals(before.get()));
     EXPECT_EQ(List->CachedCount(), 1u);
 }

@@ -19,7 +19,7 @@ TEST(FartherSummaryRuleList, TheRuleFileLoadsWithItsRulesPassedOver)
     TCaFartherSummaryRuleList rules;
     EXPECT_EQ(rules.LoadFromFile(file), 0);
     EXPECT_EQ(rules.LoadFromFile(folder.Path() / "missing.xml"), -1);
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
     kvld::SetNotifier(previous);
 }
 

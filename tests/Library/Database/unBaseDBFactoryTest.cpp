@@ -35,7 +35,7 @@ protected:
     {
         TBaseDB* db = FFactory.GetDB(FPath.string());
         if (!db)
-            throw std::runtime_error(FNotifier.Messages.empty() ? "no database" : FNotifier.Messages.back().Text);
+            throw std::runtime_error(FNotifier.FMessages.empty() ? "no database" : FNotifier.FMessages.back().FText);
         return *db;
     }
     // The IDs the query finds, in order.
@@ -48,12 +48,12 @@ protected:
     }
     void ExpectOneError(std::string_view Prefix)
     {
-        ASSERT_EQ(FNotifier.Messages.size(), 1u);
-        EXPECT_EQ(FNotifier.Messages[0].Caption, "系统错误");
-        EXPECT_EQ(FNotifier.Messages[0].Kind, kvld::TMessageKind::Error);
-        EXPECT_EQ(FNotifier.Messages[0].Text.substr(0, Prefix.size()), Prefix) << FNotifier.Messages[0].Text;
-        EXPECT_GT(FNotifier.Messages[0].Text.size(), Prefix.size()) << "the engine's error text follows";
-        FNotifier.Messages.clear();
+        ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+        EXPECT_EQ(FNotifier.FMessages[0].FCaption, "系统错误");
+        EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Error);
+        EXPECT_EQ(FNotifier.FMessages[0].FText.substr(0, Prefix.size()), Prefix) << FNotifier.FMessages[0].FText;
+        EXPECT_GT(FNotifier.FMessages[0].FText.size(), Prefix.size()) << "the engine's error text follows";
+        FNotifier.FMessages.clear();
     }
 
     kvld::TRecordingNotifier FNotifier;
@@ -76,7 +76,7 @@ TEST_F(UniDACFactory, KeepsEachDatabaseOpenOnceWhateverTheLetterCase)
     EXPECT_EQ(FFactory.FindDB(upper), &db);
     EXPECT_EQ(FFactory.Databases().size(), 1u);
     EXPECT_EQ(db.GetDBName(), FPath.string());
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST_F(UniDACFactory, AFileThatCannotBeOpenedGivesOneMessageAndNil)
@@ -147,7 +147,7 @@ TEST_F(UniDACFactory, TextParametersAreBoundNotSpliced)
     EXPECT_EQ(IDs(db.Query(select, {"' OR '' = '"})), std::vector<int>{});
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE CODE = ? AND ID > ?", {"010101", 0})), std::vector<int>{1});
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE ? IS NULL", {kvld::TVariant::Null()})), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST_F(UniDACFactory, ExecSQLAndTransactions)
@@ -164,7 +164,7 @@ TEST_F(UniDACFactory, ExecSQLAndTransactions)
     db.ExecSQL(insert, {5, "提交"});
     db.Commit();
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE ID > 2 ORDER BY ID")), (std::vector<int>{3, 5}));
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 
     db.ExecSQL("INSERT INTO QD (ID) VALUES (NULL)");
     ExpectOneError("无法执行sql语句:INSERT INTO QD (ID) VALUES (NULL)\r");
@@ -208,7 +208,7 @@ TEST_F(UniDACFactory, ASecondProcessUsesTheSameDatabaseAtTheSameTime)
     EXPECT_EQ(other.ExitCode, 0) << other.Output;
     EXPECT_NE(other.Output.find("平整场地"), std::string::npos) << other.Output;
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD ORDER BY ID")), (std::vector<int>{1, 2, 9}));
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST(FirebirdEnvironment, PrivateFolderWithTheEngineConfiguration)

@@ -72,8 +72,8 @@ TEST(ContextCore, OneAtATimeAndEachStartsFresh)
     EXPECT_EQ(kvld::TClassRegistry::Instance().Find("TNoted"), nullptr);
     EXPECT_TRUE(kvld::LibraryRootFolder().empty());
     kvld::ShowError("y");
-    EXPECT_EQ(notifier.Messages.size(), 1u) << "the notifier of the old context is gone with it";
-    EXPECT_EQ(dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).Messages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages.size(), 1u) << "the notifier of the old context is gone with it";
+    EXPECT_EQ(dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages.size(), 1u);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST(PageDelta, RoundTripsAndCostsWhatChanged)
         TPageDigests digests{};
         const auto length = EncodePageDelta(before.Bytes, after.Bytes, delta, &digests);
         EXPECT_LE(length, c.MaxLength);
-        EXPECT_EQ(digests.Before, PageDigest(before.Bytes));
-        EXPECT_EQ(digests.After, PageDigest(after.Bytes));
+        EXPECT_EQ(digests.FBefore, PageDigest(before.Bytes));
+        EXPECT_EQ(digests.FAfter, PageDigest(after.Bytes));
         const std::span<const unsigned char> encoded(delta, length);
         ASSERT_TRUE(CheckPageDelta(encoded));
         EXPECT_EQ(PageDigest(before.Bytes) == PageDigest(after.Bytes), c.Changed.empty());
