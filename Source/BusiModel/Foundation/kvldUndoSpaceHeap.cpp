@@ -348,10 +348,10 @@ TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::NewRegion()
         --FRec->CachedCount;
     } else {
         if (FLog)
-            FLog->Committed.reserve(FLog->Committed.size() + 1);
+            FLog->FCommitted.reserve(FLog->FCommitted.size() + 1);
         auto* start = static_cast<char*>(FArena.CommitRegion(kRegionSize));
         if (FLog)
-            FLog->Committed.push_back(start);
+            FLog->FCommitted.push_back(start);
         region = reinterpret_cast<TRegionHead*>(start);
         auto* first = region->First();
         auto* end = reinterpret_cast<TMediumBlock*>(start + kRegionSize - kHeader);
@@ -461,10 +461,10 @@ void* TUndoSpaceHeap::LargeAlloc(std::size_t Size)
 {
     const std::size_t regionLength = (Size + kHeader + 65536) & ~std::size_t{65535};
     if (FLog)
-        FLog->Committed.reserve(FLog->Committed.size() + 1);
+        FLog->FCommitted.reserve(FLog->FCommitted.size() + 1);
     auto* block = static_cast<TLargeBlock*>(FArena.CommitRegion(regionLength));
     if (FLog)
-        FLog->Committed.push_back(block);
+        FLog->FCommitted.push_back(block);
     *block = {FRec->Large, nullptr, regionLength, reinterpret_cast<u64>(FRec) | kLargeTag};
     if (block->Next)
         block->Next->Prev = block;
@@ -477,7 +477,7 @@ void TUndoSpaceHeap::LargeFree(TLargeBlock* Block)
     if (FArena.RegionLength(Block) == 0)
         throw EInvalidPointer();
     if (FLog)
-        FLog->Released.reserve(FLog->Released.size() + 1);
+        FLog->FReleased.reserve(FLog->FReleased.size() + 1);
     if (Block->Prev)
         Block->Prev->Next = Block->Next;
     else
@@ -485,7 +485,7 @@ void TUndoSpaceHeap::LargeFree(TLargeBlock* Block)
     if (Block->Next)
         Block->Next->Prev = Block->Prev;
     if (FLog) {
-        FLog->Released.push_back(Block);
+        FLog->FReleased.push_back(Block);
         return;
     }
     // The arena knows the region's true extent, also after an in-place growth

@@ -439,7 +439,7 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
     Restored();
     FRecorder->Finish([](char* Page, const char* Before) { std::memcpy(Page, Before, kPageSize); });
     // The restored heap knows nothing of the regions taken meanwhile.
-    auto committed = std::move(transaction.Regions.Committed);
+    auto committed = std::move(transaction.Regions.FCommitted);
     space->UndoStack.pop_back();
     CloseSpace(*space);
     for (void* region : committed)
@@ -533,9 +533,9 @@ void TCaUndoRedoManager::DropApplied(TTransaction& Transaction)
 {
     FPendingFree.insert(FPendingFree.end(), Transaction.Freed.begin(), Transaction.Freed.end());
     Transaction.Freed.clear();
-    FReleaseRegions.insert(FReleaseRegions.end(), Transaction.Regions.Released.begin(),
-                           Transaction.Regions.Released.end());
-    Transaction.Regions.Released.clear();
+    FReleaseRegions.insert(FReleaseRegions.end(), Transaction.Regions.FReleased.begin(),
+                           Transaction.Regions.FReleased.end());
+    Transaction.Regions.FReleased.clear();
 }
 
 void TCaUndoRedoManager::DropUndone(TTransaction& Transaction)
@@ -543,9 +543,9 @@ void TCaUndoRedoManager::DropUndone(TTransaction& Transaction)
     FPendingFree.insert(FPendingFree.end(), Transaction.Flushed.begin(), Transaction.Flushed.end());
     Transaction.Flushed.clear();
     // Taken by the undone edit: the model as it is now never used them.
-    for (void* region : Transaction.Regions.Committed)
+    for (void* region : Transaction.Regions.FCommitted)
         FArena->ReleaseRegion(region);
-    Transaction.Regions.Committed.clear();
+    Transaction.Regions.FCommitted.clear();
 }
 
 void TCaUndoRedoManager::FreePendingWithoutHistory()

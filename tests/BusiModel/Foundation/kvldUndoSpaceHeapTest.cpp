@@ -134,17 +134,17 @@ TEST_F(UndoSpaceHeapTest, RegionLogKeepsRegionsAndListsWhatChanged)
     std::vector<void*> medium;
     for (int i = 0; i < 40; ++i)
         medium.push_back(FHeap.Alloc(900000)); // a region each
-    ASSERT_EQ(log.Committed.size(), 41u);
-    EXPECT_EQ(log.Committed.front(), static_cast<char*>(large) - 32);
+    ASSERT_EQ(log.FCommitted.size(), 41u);
+    EXPECT_EQ(log.FCommitted.front(), static_cast<char*>(large) - 32);
     for (void* p : medium)
         FHeap.Free(p);
     FHeap.Free(large);
-    ASSERT_EQ(log.Released.size(), 1u);
+    ASSERT_EQ(log.FReleased.size(), 1u);
     EXPECT_TRUE(FArena.IsRegistered(large)) << "released only when the log's owner says so";
-    for (void* region : log.Committed)
+    for (void* region : log.FCommitted)
         EXPECT_TRUE(FArena.IsRegistered(region)) << "free medium regions stay cached";
     FHeap.SetRegionLog(nullptr);
-    EXPECT_TRUE(FArena.ReleaseRegion(log.Released.front()));
+    EXPECT_TRUE(FArena.ReleaseRegion(log.FReleased.front()));
     // Cached regions are taken again before new ones.
     const auto bytes = FHeap.RegionBytes();
     FHeap.Free(FHeap.Alloc(900000));

@@ -473,7 +473,7 @@ TEST(SAXHandlerErrors, MalformedDocumentsNeverAnswerSuccess)
     RecordedMessages messages;
     TProbe probe;
     TCaSAXHandler handler(&probe);
-    handler.SuppressFatalErrors = false;
+    handler.FSuppressFatalErrors = false;
     EXPECT_FALSE(handler.ParseBuffer("<R>\n<A></R>"));
     EXPECT_EQ(handler.GetErrorText(),
               "致命错误:(76)Opening and ending tag mismatch: A line 2 and R\r错误位置: 第2行, 第8列");
