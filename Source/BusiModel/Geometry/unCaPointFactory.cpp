@@ -26,12 +26,12 @@ void TCaPointFactory::UnregisterPointClass(const kvld::TClassInfo& PointClass) {
 
 const kvld::TClassInfo* TCaPointFactory::FindPointClass(std::string_view Name)
 {
-    return FClasses.ValueOf(Name).PointClass;
+    return FClasses.ValueOf(Name).FPointClass;
 }
 
 const kvld::TClassInfo* TCaPointFactory::FindMementoClass(std::string_view Name)
 {
-    return FClasses.ValueOf(Name).MementoClass;
+    return FClasses.ValueOf(Name).FMementoClass;
 }
 
 TCaPoint* TCaPointFactory::CreatePoint(std::string_view Name)
@@ -54,13 +54,13 @@ namespace kvld {
 namespace {
 
 struct TRegisteredPair {
-    const TClassInfo& Point;
-    const TClassInfo& Memento;
+    const TClassInfo& FPoint;
+    const TClassInfo& FMemento;
 };
 
 std::span<const TRegisteredPair> RegisteredPairs()
 {
-    static const TRegisteredPair pairs[] = {
+    static const TRegisteredPair kPairs[] = {
         {TCaPoint::StaticClassInfo(), TCaPointMemenTo::StaticClassInfo()},
         {TCaMultiPolygonPoint::StaticClassInfo(), TCaMultiPolygonPointMemenTo::StaticClassInfo()},
         {TCaDeductionPoint::StaticClassInfo(), TCaDeductionPointMemenTo::StaticClassInfo()},
@@ -68,7 +68,7 @@ std::span<const TRegisteredPair> RegisteredPairs()
         {TCaIntersectPointInfo::StaticClassInfo(), TCaDigitizerPointMemenTo::StaticClassInfo()},
         {TCaFillUpPoint::StaticClassInfo(), TCaFillUpPointMemoTo::StaticClassInfo()},
     };
-    return pairs;
+    return kPairs;
 }
 
 } // namespace
@@ -76,13 +76,13 @@ std::span<const TRegisteredPair> RegisteredPairs()
 void RegisterPointClasses()
 {
     for (const TRegisteredPair& pair : RegisteredPairs())
-        GetPointFactory().RegisterPointClass(pair.Point, &pair.Memento);
+        GetPointFactory().RegisterPointClass(pair.FPoint, &pair.FMemento);
 }
 
 void UnregisterPointClasses()
 {
     for (const TRegisteredPair& pair : RegisteredPairs())
-        GetPointFactory().UnregisterPointClass(pair.Point);
+        GetPointFactory().UnregisterPointClass(pair.FPoint);
 }
 
 } // namespace kvld
