@@ -8,14 +8,14 @@ using namespace kvld;
 TEST(ProgressState, BarPositionsAreClamped)
 {
     const struct {
-        int position, maximum, shown;
+        int FPosition, FMaximum, FShown;
     } cases[] = {{150, 100, 100}, {-5, 100, 0}, {40, 100, 40}, {7, 7, 7}};
     for (const auto& c : cases) {
         TProgressState s;
-        s.ShowProgressMessage("正在计算", c.position, c.maximum);
+        s.ShowProgressMessage("正在计算", c.FPosition, c.FMaximum);
         const TProgressView& v = s.View();
-        EXPECT_EQ(v.FPosition, c.shown) << c.position;
-        EXPECT_EQ(v.FMaximum, c.maximum);
+        EXPECT_EQ(v.FPosition, c.FShown) << c.FPosition;
+        EXPECT_EQ(v.FMaximum, c.FMaximum);
         EXPECT_TRUE(v.FExists && v.FVisible && v.FBarVisible && v.FOthersDisabled && v.FWorkingTimer);
         EXPECT_EQ(v.FText, "正在计算");
     }
@@ -111,13 +111,13 @@ TEST(ProgressState, ALongOperationsBarCreepsAndStopsShortOfTheEnd)
     EXPECT_EQ(v.FMaximum, 100);
 
     const struct {
-        int from, step, to;
+        int FFrom, FStep, FTo;
     } cases[] = {{0, 10, 10}, {29, 10, 39}, {40, 10, 46}, {60, 10, 63}, {80, 10, 81}, {94, 10, 95}, {95, 10, 95}};
     for (const auto& c : cases) {
         s.ShowProgress("x", false, false);
-        s.StepProgress(c.from);
-        s.StepProgressText("正在读取构件列表", c.step);
-        EXPECT_EQ(s.View().FPosition, c.to) << c.from;
+        s.StepProgress(c.FFrom);
+        s.StepProgressText("正在读取构件列表", c.FStep);
+        EXPECT_EQ(s.View().FPosition, c.FTo) << c.FFrom;
         EXPECT_EQ(s.View().FText, "正在读取构件列表");
     }
     EXPECT_FALSE(s.View().FCancelVisible);

@@ -13,7 +13,7 @@ public:
     explicit TFakeMeasure(int UnitWidth, int CharWidth = 6) : FUnit(UnitWidth), FChar(CharWidth) {}
     int TextWidth(std::string_view Text) const override
     {
-        ++Calls;
+        ++FCalls;
         return Text.size() == 52 ? 52 * FUnit : static_cast<int>(Text.size()) * FChar;
     }
     int LineHeight() const override { return 12; }
@@ -23,7 +23,7 @@ public:
         const int lines = w == 0 ? 1 : (w + Width - 1) / Width;
         return {std::min(w, Width), lines * 12};
     }
-    mutable int Calls = 0;
+    mutable int FCalls = 0;
 
 private:
     int FUnit, FChar;
@@ -43,9 +43,9 @@ using enum TMsgDlgBtn;
 TEST(MessageFormPlan, ButtonTable)
 {
     const struct {
-        TMsgDlgBtn kind;
-        const char *name, *caption;
-        int result;
+        TMsgDlgBtn FKind;
+        const char *FName, *FCaption;
+        int FResult;
     } table[] = {
         {mbYes, "Yes", "&Yes", 6},          {mbNo, "No", "&No", 7},          {mbOK, "OK", "OK", 1},
         {mbCancel, "Cancel", "Cancel", 2},  {mbAbort, "Abort", "&Abort", 3}, {mbRetry, "Retry", "&Retry", 4},
@@ -53,10 +53,10 @@ TEST(MessageFormPlan, ButtonTable)
         {mbYesToAll, "YesToAll", "Yes to &All", 10}, {mbHelp, "Help", "&Help", 0}, {mbClose, "Close", "&Close", 11},
     };
     for (const auto& row : table) {
-        const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(row.kind);
-        EXPECT_STREQ(info.FName, row.name);
-        EXPECT_STREQ(info.FCaption, row.caption);
-        EXPECT_EQ(info.FResult, row.result) << row.name;
+        const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(row.FKind);
+        EXPECT_STREQ(info.FName, row.FName);
+        EXPECT_STREQ(info.FCaption, row.FCaption);
+        EXPECT_EQ(info.FResult, row.FResult) << row.FName;
     }
     EXPECT_EQ(MsgDlgCaption(TMsgDlgType::mtConfirmation, "KVLD2010"), "Confirm");
     EXPECT_EQ(MsgDlgCaption(TMsgDlgType::mtCustom, "KVLD2010"), "KVLD2010");
@@ -67,10 +67,10 @@ TEST(MessageFormPlan, ButtonTable)
 TEST(MessageFormPlan, OrderCancelAndDefaultButtons)
 {
     const struct {
-        TMsgDlgButtons buttons;
-        TMsgDlgBtn defaultButton;
-        std::vector<TMsgDlgBtn> order;
-        std::optional<TMsgDlgBtn> cancel, def;
+        TMsgDlgButtons FButtons;
+        TMsgDlgBtn FDefaultButton;
+        std::vector<TMsgDlgBtn> FOrder;
+        std::optional<TMsgDlgBtn> FCancel, FDef;
     } cases[] = {
         {{mbCancel, mbNo, mbYes}, mbYes, {mbYes, mbNo, mbCancel}, mbCancel, mbYes},
         {{mbNo, mbYes}, mbOK, {mbYes, mbNo}, mbNo, std::nullopt},  // no default button
@@ -79,13 +79,13 @@ TEST(MessageFormPlan, OrderCancelAndDefaultButtons)
         {{mbClose, mbHelp, mbOK}, mbHelp, {mbOK, mbHelp, mbClose}, mbOK, mbHelp},
     };
     for (const auto& c : cases) {
-        const TMessageFormPlan plan = Plan("x", TMsgDlgType::mtConfirmation, c.buttons, c.defaultButton);
+        const TMessageFormPlan plan = Plan("x", TMsgDlgType::mtConfirmation, c.FButtons, c.FDefaultButton);
         std::vector<TMsgDlgBtn> order;
         for (const auto& b : plan.FButtons)
             order.push_back(b.FKind);
-        EXPECT_EQ(order, c.order);
-        EXPECT_EQ(plan.FCancelButton, c.cancel);
-        EXPECT_EQ(plan.FDefaultButton, c.def);
+        EXPECT_EQ(order, c.FOrder);
+        EXPECT_EQ(plan.FCancelButton, c.FCancel);
+        EXPECT_EQ(plan.FDefaultButton, c.FDef);
     }
 }
 

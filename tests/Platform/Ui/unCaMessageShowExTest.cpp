@@ -40,17 +40,17 @@ TEST(MessageFormEx, BuildsTheControlsOfThePlan)
 TEST(MessageFormEx, EscapeAnswersTheCancelButton)
 {
     const struct {
-        TMsgDlgButtons buttons;
-        int result;
+        TMsgDlgButtons FButtons;
+        int FResult;
     } cases[] = {
         {{mbYes, mbNo, mbCancel}, mrCancel},
         {{mbYes, mbNo}, mrNo},
         {{mbOK}, mrOk},
     };
     for (const auto& c : cases) {
-        auto form = CreateMessageFormEx("确定吗？", TMsgDlgType::mtConfirmation, c.buttons, nullptr, mbYes);
+        auto form = CreateMessageFormEx("确定吗？", TMsgDlgType::mtConfirmation, c.FButtons, nullptr, mbYes);
         OnNextModal([](QWidget* Modal) { QTest::keyClick(FocusOf(Modal), Qt::Key_Escape); });
-        EXPECT_EQ(form->ShowModal(), c.result);
+        EXPECT_EQ(form->ShowModal(), c.FResult);
     }
 
     // Without such a button Escape does nothing; the dialog waits for a button.
