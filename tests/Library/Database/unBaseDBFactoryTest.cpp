@@ -205,8 +205,8 @@ TEST_F(UniDACFactory, ASecondProcessUsesTheSameDatabaseAtTheSameTime)
     const auto other = RunIsql(FFolder.Path(), "CONNECT '" + FPath.string() + "' USER 'SYSDBA';\n"
                                                   "SELECT NAME FROM QD WHERE ID = 1;\n"
                                                   "INSERT INTO QD (ID, NAME) VALUES (9, '另一进程');\nCOMMIT;\n");
-    EXPECT_EQ(other.ExitCode, 0) << other.Output;
-    EXPECT_NE(other.Output.find("平整场地"), std::string::npos) << other.Output;
+    EXPECT_EQ(other.FExitCode, 0) << other.FOutput;
+    EXPECT_NE(other.FOutput.find("平整场地"), std::string::npos) << other.FOutput;
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD ORDER BY ID")), (std::vector<int>{1, 2, 9}));
     EXPECT_TRUE(FNotifier.FMessages.empty());
 }
