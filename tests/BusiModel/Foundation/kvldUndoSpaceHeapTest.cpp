@@ -38,24 +38,24 @@ TEST_F(UndoSpaceHeapTest, SizeClasses)
     EXPECT_EQ(FHeap.Alloc(0), nullptr);
     EXPECT_EQ(FHeap.Alloc(-5), nullptr);
     struct Case {
-        std::ptrdiff_t Size;
-        Kind Expected;
-        std::size_t Usable; // 0: at least Size
+        std::ptrdiff_t FSize;
+        Kind FExpected;
+        std::size_t FUsable; // 0: at least Size
     };
     for (const Case& c : {Case{1, Kind::Small, 32}, Case{24, Kind::Small, 32}, Case{216, Kind::Small, 224},
                           Case{2040, Kind::Small, 2048}, Case{2048, Kind::Small, 2304}, Case{2049, Kind::Medium, 0},
                           Case{1048496, Kind::Medium, 0}, Case{1048497, Kind::Large, 0}}) {
-        SCOPED_TRACE(c.Size);
-        void* block = FHeap.Alloc(c.Size);
+        SCOPED_TRACE(c.FSize);
+        void* block = FHeap.Alloc(c.FSize);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u);
-        EXPECT_EQ(FHeap.KindOf(block), c.Expected);
-        if (c.Usable)
-            EXPECT_EQ(FHeap.UsableSize(block), c.Usable);
+        EXPECT_EQ(FHeap.KindOf(block), c.FExpected);
+        if (c.FUsable)
+            EXPECT_EQ(FHeap.UsableSize(block), c.FUsable);
         else
-            EXPECT_GE(FHeap.UsableSize(block), static_cast<std::size_t>(c.Size));
-        std::memset(block, 0xAB, static_cast<std::size_t>(c.Size));
-        ExpectInPages(block, static_cast<std::size_t>(c.Size));
+            EXPECT_GE(FHeap.UsableSize(block), static_cast<std::size_t>(c.FSize));
+        std::memset(block, 0xAB, static_cast<std::size_t>(c.FSize));
+        ExpectInPages(block, static_cast<std::size_t>(c.FSize));
         FHeap.Free(block);
     }
     EXPECT_TRUE(FArena.IsRegistered(FHeap.Record()));

@@ -129,9 +129,9 @@ TEST(BaseItemList, InsertOutOfRangeAppendsAndTheHooksSeeTheOldCount)
         AddNew<TCaBaseItem>(list, self, "x");
         AddNew<TCaBaseItem>(list, self, "y");
         struct Case {
-            int index;
-            const char* code;
-            std::vector<std::string> log;
+            int FIndex;
+            const char* FCode;
+            std::vector<std::string> FLog;
         };
         const Case cases[] = {
             {-1, "a", {"before 2", "after 2"}},
@@ -143,9 +143,9 @@ TEST(BaseItemList, InsertOutOfRangeAppendsAndTheHooksSeeTheOldCount)
             std::vector<std::string> log;
             auto* item = kvld::NewObject<TLoggingItem>(&log);
             item->SetOwner(self);
-            item->SetCode(c.code);
-            list.Insert(c.index, item);
-            EXPECT_EQ(log, c.log) << c.index;
+            item->SetCode(c.FCode);
+            list.Insert(c.FIndex, item);
+            EXPECT_EQ(log, c.FLog) << c.FIndex;
         }
         EXPECT_EQ(Codes(list), "d,x,y,a,b,c");
 

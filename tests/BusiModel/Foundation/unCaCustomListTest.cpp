@@ -20,13 +20,13 @@ class TCountedObject : public TCaUndoRedoObject {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    explicit TCountedObject(int Value = 0, int* Destroyed = nullptr) : Value(Value), FDestroyed(Destroyed) {}
+    explicit TCountedObject(int Value = 0, int* Destroyed = nullptr) : FValue(Value), FDestroyed(Destroyed) {}
     ~TCountedObject() override
     {
         if (FDestroyed)
             ++*FDestroyed;
     }
-    int Value;
+    int FValue;
 
 private:
     int* FDestroyed;
@@ -34,7 +34,7 @@ private:
 
 KVLD_DEFINE_CLASS_INLINE(TCountedObject, TCaUndoRedoObject, nullptr, {})
 
-int ValueOf(TObject* Object) { return static_cast<TCountedObject*>(Object)->Value; }
+int ValueOf(TObject* Object) { return static_cast<TCountedObject*>(Object)->FValue; }
 int CompareValues(TObject* A, TObject* B) { return ValueOf(A) - ValueOf(B); }
 
 std::vector<int> Values(const TLinkedList& List)

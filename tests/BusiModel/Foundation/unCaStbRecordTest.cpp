@@ -173,8 +173,8 @@ TEST(StbFile, LoadFailures)
 
     const std::string good = R"(<A CAPTION="a"><FIELD><字段 NAME="X"/></FIELD><DATA><数据 X="1"/></DATA></A>)";
     const struct {
-        const char* why;
-        std::string damaged;
+        const char* FWhy;
+        std::string FDamaged;
     } cases[] = {
         {"no CAPTION", R"(<B><FIELD/><DATA/></B>)"},
         {"no FIELD", R"(<B CAPTION="b"><DATA/></B>)"},
@@ -183,10 +183,10 @@ TEST(StbFile, LoadFailures)
     };
     for (const auto& c : cases) {
         const auto path = dir.Write("d.stb", kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><R>" + good
-                                                            + c.damaged + good + "</R>"));
+                                                            + c.FDamaged + good + "</R>"));
         TCaStbFile read;
-        EXPECT_EQ(read.LoadFromFile(path), -1) << c.why;
-        ASSERT_EQ(read.GetRecordSetCount(), 1) << c.why; // the sets before the damage stay
+        EXPECT_EQ(read.LoadFromFile(path), -1) << c.FWhy;
+        ASSERT_EQ(read.GetRecordSetCount(), 1) << c.FWhy; // the sets before the damage stay
         EXPECT_EQ(Rows(*read.GetRecordSet(0)), (std::vector<std::vector<std::string>>{{"1"}}));
     }
     const auto broken = dir.Write("broken.stb", "<R><A CAPTION=\"a\">");
@@ -215,10 +215,10 @@ TEST(StbRecord, SetPropChecksUniqueAndRequiredFields)
     TCaStbRecord* second = AddRecord(*set, {"Cd", "y"});
 
     const struct {
-        const char* name;
-        const char* value;
-        int code;
-        const char* stored; // the second record's value of the field afterwards
+        const char* FName;
+        const char* FValue;
+        int FCode;
+        const char* FStored; // the second record's value of the field afterwards
     } cases[] = {
         {"Code", "aB", -1, "Cd"},   // unique, compared without case
         {"Code", "  ", -1, "Cd"},   // required
@@ -228,13 +228,13 @@ TEST(StbRecord, SetPropChecksUniqueAndRequiredFields)
         {"Other", "z", -1, nullptr},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(second->SetProp(c.name, TVariant(c.value)), c.code) << c.name << "=" << c.value;
+        EXPECT_EQ(second->SetProp(c.FName, TVariant(c.FValue)), c.FCode) << c.FName << "=" << c.FValue;
         TVariant value;
-        if (c.stored) {
-            EXPECT_EQ(second->GetProp(c.name, value), 0);
-            EXPECT_EQ(value.AsString(), c.stored);
+        if (c.FStored) {
+            EXPECT_EQ(second->GetProp(c.FName, value), 0);
+            EXPECT_EQ(value.AsString(), c.FStored);
         } else {
-            EXPECT_EQ(second->GetProp(c.name, value), -1);
+            EXPECT_EQ(second->GetProp(c.FName, value), -1);
             EXPECT_EQ(value.AsString(), "");
         }
     }
@@ -439,39 +439,39 @@ TEST(StbFile, StreamWriteFailuresNameTheirPlace)
     const auto at = [&](const char* marker) { return static_cast<std::int64_t>(text.find(marker)); };
 
     const struct {
-        std::int64_t budget;
-        const char* message;
+        std::int64_t FBudget;
+        const char* FMessage;
     } cases[] = {
         {0, "TCaStbFile: Write Attribute Error!"},
         {at("<STBRECSET"), "TCaStbFile: TCaStbFile Write TCaStbRecordSet Error!"},
         {at("<STBRECORD") + 3, "TCaStbFile: TCaStbFile Write TCaStbRecordSet Error!"},
     };
     for (const auto& c : cases) {
-        TShortStream stream(c.budget);
+        TShortStream stream(c.FBudget);
         try {
             file.SaveToStream(&stream);
-            ADD_FAILURE() << "no error at " << c.budget;
+            ADD_FAILURE() << "no error at " << c.FBudget;
         } catch (const kvld::EWriteError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.budget;
+            EXPECT_EQ(std::string(e.what()), c.FMessage) << c.FBudget;
         }
     }
     kvld::TMemoryStream setWhole;
     set->SaveToStream(&setWhole);
     const std::string setText = setWhole.Text();
     const struct {
-        std::int64_t budget;
-        const char* message;
+        std::int64_t FBudget;
+        const char* FMessage;
     } setCases[] = {
         {static_cast<std::int64_t>(setText.find("<STBRECORD")) + 1, "TCaStbRecordSet: TCaStbRecordSet Write TCaStbRecord Error!"},
         {static_cast<std::int64_t>(setText.find("<STBFIELD")) + 1, "TCaStbRecordSet: TCaStbRecordSet Write TCaStbField Error!"},
     };
     for (const auto& c : setCases) {
-        TShortStream stream(c.budget);
+        TShortStream stream(c.FBudget);
         try {
             set->SaveToStream(&stream);
-            ADD_FAILURE() << "no error at " << c.budget;
+            ADD_FAILURE() << "no error at " << c.FBudget;
         } catch (const kvld::EWriteError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.budget;
+            EXPECT_EQ(std::string(e.what()), c.FMessage) << c.FBudget;
         }
     }
 }
