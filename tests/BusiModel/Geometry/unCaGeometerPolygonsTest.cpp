@@ -14,14 +14,14 @@ int Locate(const TArrayGPointF& Poly, GPointF Pt)
 }
 
 struct LocateCase {
-    GPointF pt;
-    int expected;
+    GPointF FPt;
+    int FExpected;
 };
 
 void ExpectLocations(const TArrayGPointF& Poly, std::initializer_list<LocateCase> Cases)
 {
     for (const auto& c : Cases)
-        EXPECT_EQ(Locate(Poly, c.pt), c.expected) << c.pt;
+        EXPECT_EQ(Locate(Poly, c.FPt), c.FExpected) << c.FPt;
 }
 } // namespace
 
@@ -102,9 +102,9 @@ TEST(GeometerPolygons, PointInConvexPolygonCountsEdgesAsInside)
 TEST(GeometerPolygons, SegmentEntersOrTouches)
 {
     const struct {
-        const char* name;
-        GLineSeg seg;
-        bool enter, touch;
+        const char* FName;
+        GLineSeg FSeg;
+        bool FEnter, FTouch;
     } cases[] = {
         {"one end inside", Seg(5, 5, 20, 5), true, true},
         {"passes through", Seg(-5, 5, 15, 5), true, true},
@@ -117,8 +117,8 @@ TEST(GeometerPolygons, SegmentEntersOrTouches)
         {"ends on two edges", Seg(0, 5, 10, 5), false, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsSegmentEnterPolygon(c.seg, Square), c.enter) << c.name;
-        EXPECT_EQ(IsSegmentTouchPolygon(c.seg, Square), c.touch) << c.name;
+        EXPECT_EQ(IsSegmentEnterPolygon(c.FSeg, Square), c.FEnter) << c.FName;
+        EXPECT_EQ(IsSegmentTouchPolygon(c.FSeg, Square), c.FTouch) << c.FName;
     }
     const TArrayGPointF one{{0, 0}};
     EXPECT_FALSE(IsSegmentEnterPolygon(Seg(-1, -1, 1, 1), one));
@@ -132,9 +132,9 @@ TEST(GeometerPolygons, SegmentEntersOrTouches)
 TEST(GeometerPolygons, CentroidIsAreaWeighted)
 {
     const struct {
-        const char* name;
-        TArrayGPointF poly;
-        GPointF centre;
+        const char* FName;
+        TArrayGPointF FPoly;
+        GPointF FCentre;
     } cases[] = {
         {"square", Square, {5, 5}},
         {"triangle", {{0, 0}, {6, 0}, {0, 6}}, {2, 2}},
@@ -147,9 +147,9 @@ TEST(GeometerPolygons, CentroidIsAreaWeighted)
         {"single point", {{3, 4}}, {0, 0}},
     };
     for (const auto& c : cases) {
-        const GPointF got = GetPolygonCentroid(c.poly.data(), static_cast<int>(c.poly.size()));
-        EXPECT_TRUE(std::isfinite(got.X) && std::isfinite(got.Y)) << c.name;
-        EXPECT_TRUE(PointNear(got, c.centre, 1e-9)) << c.name;
+        const GPointF got = GetPolygonCentroid(c.FPoly.data(), static_cast<int>(c.FPoly.size()));
+        EXPECT_TRUE(std::isfinite(got.X) && std::isfinite(got.Y)) << c.FName;
+        EXPECT_TRUE(PointNear(got, c.FCentre, 1e-9)) << c.FName;
     }
     EXPECT_EQ(GetPolygonCentroid(nullptr, 0), (GPointF{0, 0}));
 }

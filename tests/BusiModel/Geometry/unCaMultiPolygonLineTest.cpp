@@ -22,7 +22,7 @@ namespace {
 // vertices 3 and 4 inside it.
 struct LineOnSheet {
     SheetOnRoot place;
-    TCaMultiPolygonLine* line = place.sheet->AddNew<TCaMultiPolygonLine>();
+    TCaMultiPolygonLine* line = place.FSheet->AddNew<TCaMultiPolygonLine>();
 
     LineOnSheet()
     {
@@ -105,7 +105,7 @@ TEST(MultiPolygonLine, LengthsAtAClickedPositionNeedASheet)
 {
     LineOnSheet on;
     TCaMultiPolygonLine& line = *on.line;
-    EXPECT_EQ(line.FindBluePrint(), on.place.sheet);
+    EXPECT_EQ(line.FindBluePrint(), on.place.FSheet);
     EXPECT_DOUBLE_EQ(line.GetLengthTo(1005, 200.004), 1200); // moved onto the second segment
     EXPECT_DOUBLE_EQ(line.GetHitSegmentLength(1005, 200), 500);
     EXPECT_DOUBLE_EQ(line.GetOffsetInHitSegment(1005, 200.004), 200);

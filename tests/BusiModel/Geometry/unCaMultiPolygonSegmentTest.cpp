@@ -121,7 +121,7 @@ TEST(ThreeSegment, CrossSegmentNeedsAShapeAndTwoEnds)
     three->SetCentreLine({0, 0}, {1000, 0}, &wall, 200, 100);
     ASSERT_TRUE(three->GetCrossSegment({300, 40}, cross));
     EXPECT_EQ(cross, (GLineSeg{{300, 100}, {300, -100}}));
-    wall.OneEndOnly = true;
+    wall.FOneEndOnly = true;
     EXPECT_FALSE(three->GetCrossSegment({300, 40}, cross));
 }
 

@@ -444,7 +444,7 @@ KVLD_DEFINE_CLASS_INLINE(TPlanShape, kvld::test::TPlainList, nullptr, {})
 
 struct ListOnShape {
     kvld::test::SheetOnRoot place;
-    TPlanShape* shape = place.sheet->AddNew<TPlanShape>();
+    TPlanShape* shape = place.FSheet->AddNew<TPlanShape>();
     TCaMultiPolygonList list;
 
     ListOnShape() { list.SetOwner(shape); }
@@ -465,13 +465,13 @@ TEST(MultiPolygonList, RoundsAndConvertsThroughTheSheetAbove)
     EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{0, 0, 100, 40}));
 
     ListOnShape on;
-    on.place.sheet->HorzScale = 2;
-    on.place.sheet->VertScale = 4;
-    on.place.sheet->OriginX = 10;
-    on.place.sheet->OriginY = 20;
-    on.place.sheet->AxisOrigin = {100, 200};
+    on.place.FSheet->FHorzScale = 2;
+    on.place.FSheet->FVertScale = 4;
+    on.place.FSheet->FOriginX = 10;
+    on.place.FSheet->FOriginY = 20;
+    on.place.FSheet->FAxisOrigin = {100, 200};
     AddRect(on.list, 0, 0, 100, 40);
-    EXPECT_EQ(on.list.GetBluePrint(), on.place.sheet);
+    EXPECT_EQ(on.list.GetBluePrint(), on.place.FSheet);
     EXPECT_EQ(on.list.GetShape(), on.shape);
     EXPECT_EQ(on.list.GetRoundDigit(), -5);
     on.list.GetImageBounds(box[0], box[1], box[2], box[3]);
