@@ -41,7 +41,7 @@ template <class T, class List> T* NewEntry(List& list)
 struct TExamProject {
     TExamProject()
     {
-        TCaProject& p = *Project;
+        TCaProject& p = *FProject;
         p.SetName("办公楼");
         p.Options().DesignElevation = -0.45;
         p.Options().EavesHeight = 12.6;
@@ -92,7 +92,7 @@ struct TExamProject {
         floor->SetHeight(height);
     }
 
-    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
 };
 
 std::string Attr(const TXmlNode& node, std::string_view name)
@@ -115,7 +115,7 @@ TEST(ProjectExamSource, TheStandardAnswerOfAProjectCarriesItsKeyFigures)
     TExamProject project;
     TCaLoadOrSavePrjResultData data;
     data.SetWritePoints(true);
-    ASSERT_EQ(BuildGradeContent(&data, false, true, *project.Project, nullptr), 1);
+    ASSERT_EQ(BuildGradeContent(&data, false, true, *project.FProject, nullptr), 1);
 
     const auto find = [&](std::string_view name, std::string_view nm = {}) {
         return data.FindNode({}, name, true, nm, nm.empty() ? std::string_view() : "NM");

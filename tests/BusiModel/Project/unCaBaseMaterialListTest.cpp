@@ -30,14 +30,14 @@ Row* AddRow(Table& table, std::string_view floor, std::string_view concrete, std
 TEST(AnchorCell, FirstPartUpTo25MmSecondAbove)
 {
     const struct {
-        std::string_view cell, diameter;
-        double value;
+        std::string_view FCell, FDiameter;
+        double FValue;
     } cases[] = {
         {"35/39", "25", 35}, {"35/39", "28", 39}, {"35/39", "25.5", 39}, {"35", "25", 35},
         {"35", "28", 35},    {"", "28", 0},        {"12.5", "8", 12.5},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(kvld::ReadAnchorCell(c.cell, c.diameter), c.value) << c.cell << " d=" << c.diameter;
+        EXPECT_DOUBLE_EQ(kvld::ReadAnchorCell(c.FCell, c.FDiameter), c.FValue) << c.FCell << " d=" << c.FDiameter;
     EXPECT_THROW(kvld::ReadAnchorCell("35/x", "28"), kvld::EConvertError);
     EXPECT_THROW(kvld::ReadAnchorCell("x", "28"), kvld::EConvertError);
     EXPECT_EQ(kvld::SteelGradeGroupIndex("hrb400(c) hrbf400(cf) rrb400(d)"), 2);
@@ -50,8 +50,8 @@ TEST_F(DefaultAnchorage, ExactDecimalProductsRoundedUp)
 {
     AddNonSeismicAnchoring();
     const struct {
-        std::string_view grade, concrete;
-        TAnchorCells cells;
+        std::string_view FGrade, FConcrete;
+        TAnchorCells FCells;
     } cases[] = {
         {"非抗震", "C30", {"30", "30/33", "35/39", "43/48"}},
         {"非抗震", "C20", {"20", "38/42", "40/44", "50/55"}},
@@ -62,8 +62,8 @@ TEST_F(DefaultAnchorage, ExactDecimalProductsRoundedUp)
         {"特一级", "C30", {"0", "0/0", "0/0", "0/0"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors(c.grade, c.concrete), c.cells)
-            << c.grade << " " << c.concrete;
+        EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors(c.FGrade, c.FConcrete), c.FCells)
+            << c.FGrade << " " << c.FConcrete;
 }
 
 TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
@@ -75,7 +75,7 @@ TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
     SetGlobalBaseAnchoringList(nullptr);
     EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors("非抗震", "C30"), TAnchorCells{});
     SetGlobalBaseAnchoringList(kvld::MakeObject<TCaBaseAnchoringList>());
-    anchoring = GlobalBaseAnchoringList();
+    FAnchoring = GlobalBaseAnchoringList();
 }
 
 TEST_F(DefaultAnchorage, SeismicGradeOfTheRowsSubClass)

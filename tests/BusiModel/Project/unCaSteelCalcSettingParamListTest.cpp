@@ -23,19 +23,19 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TSetting {
-    std::string Code;
-    std::string Value;
-    std::string CalType;
-    std::vector<std::string> Alternatives = {};
-    std::string Group = "全部";
+    std::string FCode;
+    std::string FValue;
+    std::string FCalType;
+    std::vector<std::string> FAlternatives = {};
+    std::string FGroup = "全部";
 };
 
 std::string SettingXml(const TSetting& S)
 {
-    std::string xml = "<SteelCalSetting Code=\"" + S.Code + "\" Value=\"" + S.Value + "\" Group=\"" + S.Group
-        + "\" Type=\"" + S.CalType + "\">";
+    std::string xml = "<SteelCalSetting Code=\"" + S.FCode + "\" Value=\"" + S.FValue + "\" Group=\"" + S.FGroup
+        + "\" Type=\"" + S.FCalType + "\">";
     int i = 0;
-    for (const std::string& alternative : S.Alternatives)
+    for (const std::string& alternative : S.FAlternatives)
         xml += "<CalExpr Code=\"" + std::to_string(i++) + "\" Value=\"" + alternative
             + "\" DefValue=\"\" Type=\"\" IMF=\"F\"/>";
     return xml + "</SteelCalSetting>";

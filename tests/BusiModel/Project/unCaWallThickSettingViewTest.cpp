@@ -7,8 +7,8 @@
 namespace {
 
 struct Provider : IDataViewProvider {
-    void DropView(TBaseDataView* View) override { Dropped = View; }
-    TBaseDataView* Dropped = nullptr;
+    void DropView(TBaseDataView* View) override { FDropped = View; }
+    TBaseDataView* FDropped = nullptr;
 };
 
 } // namespace
@@ -46,5 +46,5 @@ TEST(WallThickSettingView, TellsItsProviderWhenItGoes)
         view.SetProvider(&provider);
         gone = &view;
     }
-    EXPECT_EQ(provider.Dropped, gone);
+    EXPECT_EQ(provider.FDropped, gone);
 }
