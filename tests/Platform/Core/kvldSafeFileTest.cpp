@@ -13,9 +13,9 @@ using kvld::test::TTempFolder;
 
 namespace {
 
-std::string Content(const fs::path& path)
+std::string Content(const fs::path& Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
