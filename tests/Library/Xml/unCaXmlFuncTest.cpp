@@ -22,10 +22,10 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TMemoryStream StreamOf(std::string_view text)
+TMemoryStream StreamOf(std::string_view Text)
 {
     TMemoryStream stream;
-    stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
+    stream.Write(Text.data(), static_cast<std::int64_t>(Text.size()));
     stream.SetPosition(0);
     return stream;
 }
@@ -115,13 +115,13 @@ namespace {
 // A stream that reports the byte count it is told to, or throws.
 class TFakeStream : public kvld::TStream {
 public:
-    explicit TFakeStream(std::int64_t extra, bool fail = false) : FExtra(extra), FFail(fail) {}
+    explicit TFakeStream(std::int64_t Extra, bool Fail = false) : FExtra(Extra), FFail(Fail) {}
     std::int64_t Read(void*, std::int64_t) override { return 0; }
-    std::int64_t Write(const void*, std::int64_t count) override
+    std::int64_t Write(const void*, std::int64_t Count) override
     {
         if (FFail)
             throw std::runtime_error("device gone");
-        return count + FExtra;
+        return Count + FExtra;
     }
     std::int64_t Seek(std::int64_t, kvld::TSeekOrigin) override { return 0; }
 
