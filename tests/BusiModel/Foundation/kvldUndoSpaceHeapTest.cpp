@@ -20,12 +20,12 @@ protected:
     TUndoSpaceHeap FHeap{FArena};
 
     // Every page of the block, its header and the word before it lies in the pages.
-    void ExpectInPages(const void* block, std::size_t size)
+    void ExpectInPages(const void* Block, std::size_t Size)
     {
-        auto* p = static_cast<const char*>(block);
-        for (const char* q = p - 32; q < p + size; q += 1024)
+        auto* p = static_cast<const char*>(Block);
+        for (const char* q = p - 32; q < p + Size; q += 1024)
             EXPECT_TRUE(FArena.IsRegistered(q));
-        EXPECT_TRUE(FArena.IsRegistered(p + size - 1));
+        EXPECT_TRUE(FArena.IsRegistered(p + Size - 1));
         std::uintptr_t before;
         std::memcpy(&before, p - 8, sizeof before);
         EXPECT_TRUE(FArena.IsRegistered(reinterpret_cast<const void*>(before & ~std::uintptr_t{3})))

@@ -126,12 +126,12 @@ class TPropItem : public TCaBaseItem {
 
 public:
     double GetWidth() const { return FWidth; }
-    void SetWidth(double v) { FWidth = v; }
+    void SetWidth(double V) { FWidth = V; }
     TShade GetShade() const { return FShade; }
-    void SetShade(TShade v) { FShade = v; }
+    void SetShade(TShade V) { FShade = V; }
     std::int64_t GetBig() const { return FBig; }
     TCaBaseItem* GetLink() const { return FLink; }
-    void SetLink(TCaBaseItem* v) { FLink = v; }
+    void SetLink(TCaBaseItem* V) { FLink = V; }
 
 private:
     double FWidth = 0;

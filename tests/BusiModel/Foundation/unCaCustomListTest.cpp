@@ -46,11 +46,11 @@ std::vector<int> Values(const TLinkedList& List)
 }
 
 // An owning list filled with objects of the given values.
-std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> values, int* destroyed = nullptr)
+std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> Values, int* Destroyed = nullptr)
 {
     auto list = kvld::MakeObject<TObjectList>();
-    for (const int v : values)
-        list->Add(kvld::NewObject<TCountedObject>(v, destroyed));
+    for (const int v : Values)
+        list->Add(kvld::NewObject<TCountedObject>(v, Destroyed));
     return list;
 }
 

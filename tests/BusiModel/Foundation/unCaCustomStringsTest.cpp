@@ -16,11 +16,11 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const TStrings& list)
+std::vector<std::string> LinesOf(const TStrings& List)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
+    for (int i = 0; i < List.Count(); ++i)
+        lines.push_back(List.Get(i));
     return lines;
 }
 
@@ -268,8 +268,8 @@ TEST(StringList, CustomSortByLength)
     TStringList list;
     for (const char* s : {"ccc", "a", "dddd", "bb", "", "eeeee"})
         list.Add(s);
-    list.CustomSort([](TStringList* l, int a, int b) {
-        return static_cast<int>(l->Get(a).size()) - static_cast<int>(l->Get(b).size());
+    list.CustomSort([](TStringList* L, int A, int B) {
+        return static_cast<int>(L->Get(A).size()) - static_cast<int>(L->Get(B).size());
     });
     EXPECT_EQ(LinesOf(list), (Lines{"", "a", "bb", "ccc", "dddd", "eeeee"}));
 

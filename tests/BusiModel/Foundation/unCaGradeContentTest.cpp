@@ -15,8 +15,8 @@ using kvld::TXmlNode;
 namespace {
 
 struct TSummary final : kvld::IExamSummary {
-    TSummary(std::string display, std::string kind, std::map<std::string, double> quantities)
-        : FDisplay(std::move(display)), FKind(std::move(kind)), FQuantities(std::move(quantities))
+    TSummary(std::string Display, std::string Kind, std::map<std::string, double> Quantities)
+        : FDisplay(std::move(Display)), FKind(std::move(Kind)), FQuantities(std::move(Quantities))
     {
     }
     std::string FDisplay, FKind;
@@ -57,32 +57,32 @@ struct TProject : kvld::IExamProject {
     }
 };
 
-std::string Attr(const TXmlNode& node, std::string_view name)
+std::string Attr(const TXmlNode& Node, std::string_view Name)
 {
     std::string value = "(none)";
-    node.GetAttribute(name, value);
+    Node.GetAttribute(Name, value);
     return value;
 }
 
-std::vector<std::string> Names(const TXmlNode& node, std::string_view attr = {})
+std::vector<std::string> Names(const TXmlNode& Node, std::string_view AttrName = {})
 {
     std::vector<std::string> names;
-    for (const TXmlNode& child : node.Children())
-        names.push_back(attr.empty() ? child.Name() : Attr(child, attr));
+    for (const TXmlNode& child : Node.Children())
+        names.push_back(AttrName.empty() ? child.Name() : Attr(child, AttrName));
     return names;
 }
 
 // Every element below and including node.
-void Collect(const TXmlNode& node, std::vector<TXmlNode>& all)
+void Collect(const TXmlNode& Node, std::vector<TXmlNode>& All)
 {
-    all.push_back(node);
-    for (const TXmlNode& child : node.Children())
-        Collect(child, all);
+    All.push_back(Node);
+    for (const TXmlNode& child : Node.Children())
+        Collect(child, All);
 }
 
-TXmlNode Find(const TCaLoadOrSavePrjResultData& data, std::string_view name, std::string_view nm = {})
+TXmlNode Find(const TCaLoadOrSavePrjResultData& Data, std::string_view Name, std::string_view Nm = {})
 {
-    return data.FindNode({}, name, true, nm, nm.empty() ? std::string_view() : "NM");
+    return Data.FindNode({}, Name, true, Nm, Nm.empty() ? std::string_view() : "NM");
 }
 
 } // namespace

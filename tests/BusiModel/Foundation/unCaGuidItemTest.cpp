@@ -17,25 +17,25 @@ using kvld::test::ErrorText;
 
 namespace {
 
-std::string Saved(TCaPersistentBaseItem& item)
+std::string Saved(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
 // A guide item with the given fields and children.
-TCaGuidItem* AddItem(TCaDefaultBaseItemList& owner, std::string_view code, std::string_view name,
-                     std::string_view spec = {})
+TCaGuidItem* AddItem(TCaDefaultBaseItemList& Owner, std::string_view Code, std::string_view Name,
+                     std::string_view Spec = {})
 {
     auto* item = kvld::NewObject<TCaGuidItem>();
-    item->SetOwner(&owner);
-    owner.Add(item);
-    item->SetListCode(code);
-    item->SetName(name);
+    item->SetOwner(&Owner);
+    Owner.Add(item);
+    item->SetListCode(Code);
+    item->SetName(Name);
     item->SetUnits("m3");
-    item->SetSumCode("S" + std::string(code));
-    item->SetSpec(spec);
+    item->SetSumCode("S" + std::string(Code));
+    item->SetSpec(Spec);
     return item;
 }
 
@@ -120,7 +120,7 @@ TEST_F(GuideDatabase, FailuresRaiseTheSystemMessages)
         CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100));
         INSERT INTO "Listing" VALUES ('1', 'a');)"));
     auto item = kvld::MakeObject<TCaGuidItem>();
-    const auto load = [&](const std::string& file) { return [&, file] { item->LoadFromDatabase(file, "1"); }; };
+    const auto load = [&](const std::string& File) { return [&, File] { item->LoadFromDatabase(File, "1"); }; };
     EXPECT_EQ(ErrorText<kvld::Exception>(load((Folder.Path() / "missing.FDB").string())), "无法打开系统数据库。");
     EXPECT_EQ(ErrorText<kvld::Exception>(load(noTable)), "无法查询系统数据库。");
     EXPECT_EQ(ErrorText<kvld::Exception>(load(noUnit)), "读取数据库属性错误。");

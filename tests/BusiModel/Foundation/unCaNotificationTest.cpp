@@ -75,12 +75,12 @@ struct RelayTree {
         FMiddle = AddChild(FTop.get(), "middle");
         FLeaf = AddChild(FMiddle, "leaf");
     }
-    static TRelayList* AddChild(TRelayList* parent, const char* name)
+    static TRelayList* AddChild(TRelayList* Parent, const char* Name)
     {
         auto* child = kvld::NewObject<TRelayList>();
-        child->SetName(name);
-        child->SetOwner(parent);
-        parent->Add(child);
+        child->SetName(Name);
+        child->SetOwner(Parent);
+        Parent->Add(child);
         return child;
     }
 };
@@ -152,9 +152,9 @@ TEST(ChangeNotify, ParameterMessagesNameNoSourceForOtherClasses)
     static TObject* seenSource;
     static TObject* seenSender;
     seenSource = reinterpret_cast<TObject*>(1);
-    TCaNotifyMsgManager::GetInstance().SetParamHandler([](TMessage& m) {
-        seenSource = m.CalcInfo->Source;
-        seenSender = m.CalcInfo->Sender;
+    TCaNotifyMsgManager::GetInstance().SetParamHandler([](TMessage& M) {
+        seenSource = M.CalcInfo->Source;
+        seenSender = M.CalcInfo->Sender;
     });
     auto item = kvld::MakeObject<TSilentItem>();
     SendParamChangeNotify(item.get(), 5);

@@ -36,31 +36,31 @@ struct RecordedMessages {
     }
 };
 
-std::string Saved(TCaPersistentBaseItem& item)
+std::string Saved(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
-void ExpectSameNode(TTestNode& read, TTestNode& written, const std::string& path)
+void ExpectSameNode(TTestNode& Read, TTestNode& Written, const std::string& Path)
 {
-    SCOPED_TRACE(path);
-    EXPECT_EQ(read.GetID(), written.GetID());
-    EXPECT_EQ(read.GetName(), written.GetName());
-    EXPECT_EQ(read.GetCode(), written.GetCode());
-    EXPECT_EQ(read.Flag, written.Flag);
-    EXPECT_EQ(read.Int, written.Int);
-    EXPECT_EQ(read.Big, written.Big);
-    if (std::isnan(written.Real))
-        EXPECT_TRUE(std::isnan(read.Real));
+    SCOPED_TRACE(Path);
+    EXPECT_EQ(Read.GetID(), Written.GetID());
+    EXPECT_EQ(Read.GetName(), Written.GetName());
+    EXPECT_EQ(Read.GetCode(), Written.GetCode());
+    EXPECT_EQ(Read.Flag, Written.Flag);
+    EXPECT_EQ(Read.Int, Written.Int);
+    EXPECT_EQ(Read.Big, Written.Big);
+    if (std::isnan(Written.Real))
+        EXPECT_TRUE(std::isnan(Read.Real));
     else
-        EXPECT_EQ(read.Real, written.Real);
-    EXPECT_EQ(read.Note, written.Note);
-    ASSERT_EQ(read.Children.size(), written.Children.size());
-    for (std::size_t i = 0; i < read.Children.size(); ++i)
-        ExpectSameNode(static_cast<TTestNode&>(*read.Children[i]), static_cast<TTestNode&>(*written.Children[i]),
-                       path + "/" + std::to_string(i));
+        EXPECT_EQ(Read.Real, Written.Real);
+    EXPECT_EQ(Read.Note, Written.Note);
+    ASSERT_EQ(Read.Children.size(), Written.Children.size());
+    for (std::size_t i = 0; i < Read.Children.size(); ++i)
+        ExpectSameNode(static_cast<TTestNode&>(*Read.Children[i]), static_cast<TTestNode&>(*Written.Children[i]),
+                       Path + "/" + std::to_string(i));
 }
 
 // Every spelling of every attribute kind, and texts with what needs escaping.
@@ -408,9 +408,9 @@ TEST(SAXHandlerFrame, EmptyObjectStackFailsTheAssertions)
 
     // Called directly on the emptied stack, each callback names itself.
     ASSERT_EQ(handler.ObjectCount(), 0u);
-    const auto assertionText = [](auto call) -> std::string {
+    const auto assertionText = [](auto Call) -> std::string {
         try {
-            call();
+            Call();
         } catch (const kvld::EAssertionFailed& e) {
             return e.what();
         }

@@ -38,13 +38,13 @@ public:
 
 // A deep copy of the model as bytes: each number, then each text and list with
 // its length first.
-std::string Dump(const TDiffModel& model)
+std::string Dump(const TDiffModel& Model)
 {
     std::string bytes;
-    auto put = [&](const void* data, std::size_t size) { bytes.append(static_cast<const char*>(data), size); };
-    auto putSize = [&](std::size_t size) { put(&size, sizeof size); };
-    putSize(model.FItems.size());
-    for (const auto* item : model.FItems) {
+    auto put = [&](const void* Data, std::size_t Size) { bytes.append(static_cast<const char*>(Data), Size); };
+    auto putSize = [&](std::size_t Size) { put(&Size, sizeof Size); };
+    putSize(Model.FItems.size());
+    for (const auto* item : Model.FItems) {
         put(&item->FNumber, sizeof item->FNumber);
         putSize(item->FName.size());
         put(item->FName.data(), item->FName.size());
@@ -76,22 +76,22 @@ struct TOracle {
     std::string FCurrent;
     int FLimit = 3;
 
-    void Committed(std::string after)
+    void Committed(std::string After)
     {
         FUndo.push_back(std::move(FCurrent));
         if (static_cast<int>(FUndo.size()) > FLimit)
             FUndo.pop_front();
         FRedo.clear();
-        FCurrent = std::move(after);
+        FCurrent = std::move(After);
     }
-    void Stepped(bool undo)
+    void Stepped(bool Undo)
     {
-        auto& from = undo ? FUndo : FRedo;
-        auto& to = undo ? FRedo : FUndo;
+        auto& from = Undo ? FUndo : FRedo;
+        auto& to = Undo ? FRedo : FUndo;
         to.push_back(std::move(FCurrent));
         FCurrent = std::move(from.back());
         from.pop_back();
-        if (undo && static_cast<int>(to.size()) > FLimit)
+        if (Undo && static_cast<int>(to.size()) > FLimit)
             to.pop_front();
     }
 };
@@ -122,7 +122,7 @@ protected:
         UndoBackendTest::TearDown();
     }
 
-    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(FRandom); }
+    int Pick(int From, int To) { return std::uniform_int_distribution<int>(From, To)(FRandom); }
     TDiffItem* AnyItem() { return FModel->FItems[static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->FItems.size()) - 1))]; }
 
     void Edit()

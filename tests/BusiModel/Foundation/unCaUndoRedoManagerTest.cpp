@@ -39,7 +39,7 @@ class TTestItem : public TCaUndoRedoObject {
 
 public:
     TTestItem() = default;
-    explicit TTestItem(std::string_view name) : FName(name) {}
+    explicit TTestItem(std::string_view Name) : FName(Name) {}
     ~TTestItem() override { ++gDestroyed; }
 
     int FNumber = 0;
@@ -79,10 +79,10 @@ public:
 };
 KVLD_DEFINE_CLASS(TTestModel, TCaUndoRedoObject, nullptr, {})
 
-std::string Dump(const TTestModel& model)
+std::string Dump(const TTestModel& Model)
 {
     std::string text;
-    for (const auto* item : model.FItems) {
+    for (const auto* item : Model.FItems) {
         text += std::to_string(item->FNumber) + " '" + item->FName.str() + "' [";
         for (int v : item->FValues)
             text += std::to_string(v) + ",";
@@ -100,27 +100,27 @@ public:
     std::vector<std::string> FMessages, FPrepared, FRefreshed;
 
     std::string TransactionScope() override { return FScope; }
-    void PrepareUndoRedo(std::string_view scope) override { FPrepared.emplace_back(scope); }
-    void RefreshAfterUndoRedo(std::string_view scope) override { FRefreshed.emplace_back(scope); }
-    void ShowMessage(std::string_view text) override { FMessages.emplace_back(text); }
+    void PrepareUndoRedo(std::string_view Scope) override { FPrepared.emplace_back(Scope); }
+    void RefreshAfterUndoRedo(std::string_view Scope) override { FRefreshed.emplace_back(Scope); }
+    void ShowMessage(std::string_view Text) override { FMessages.emplace_back(Text); }
 };
 
 // The bytes of every region of the page heap.
 struct TPageImage {
     std::vector<std::pair<char*, std::string>> FRegions;
 
-    static TPageImage Take(kvld::TPageArena& arena)
+    static TPageImage Take(kvld::TPageArena& Arena)
     {
         TPageImage image;
-        for (const auto& [start, length] : arena.Regions())
+        for (const auto& [start, length] : Arena.Regions())
             image.FRegions.emplace_back(start, std::string(start, length));
         return image;
     }
     // Regions created later are not compared: nothing refers to them here.
     bool Matches() const
     {
-        return std::all_of(FRegions.begin(), FRegions.end(), [](const auto& region) {
-            return std::memcmp(region.first, region.second.data(), region.second.size()) == 0;
+        return std::all_of(FRegions.begin(), FRegions.end(), [](const auto& Region) {
+            return std::memcmp(Region.first, Region.second.data(), Region.second.size()) == 0;
         });
     }
 };
@@ -163,23 +163,23 @@ protected:
         FM.SetSuspended(true);
     }
 
-    template <class F> void Commit(std::string_view caption, F edit)
+    template <class F> void Commit(std::string_view Caption, F Edit)
     {
-        ASSERT_EQ(FM.BeginTransaction(caption, 1), 0);
-        edit();
+        ASSERT_EQ(FM.BeginTransaction(Caption, 1), 0);
+        Edit();
         ASSERT_EQ(FM.CommitTransaction(1), 0);
     }
-    void SetNumber(int number)
+    void SetNumber(int Number)
     {
-        Commit("number " + std::to_string(number), [&] { FModel->FItems[0]->FNumber = number; });
+        Commit("number " + std::to_string(Number), [&] { FModel->FItems[0]->FNumber = Number; });
     }
     // A write the store does not see: with strict pages it would fault, so they
     // are switched off for it, as in a build without assertions.
-    template <class F> void WriteUnseen(F write)
+    template <class F> void WriteUnseen(F Write)
     {
         const bool strict = FM.StrictPages();
         FM.SetStrictPages(false);
-        write();
+        Write();
         FM.SetStrictPages(strict);
     }
     void ExpectHistoryCleared()
@@ -437,7 +437,7 @@ TEST_P(UndoRedoTest, EmptyCommitTakesAnUndoSlotAndEndsTheRedoHistory)
 class TRefusingMemory : public std::pmr::memory_resource {
     void* do_allocate(std::size_t, std::size_t) override { throw std::bad_alloc(); }
     void do_deallocate(void*, std::size_t, std::size_t) override {}
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    bool do_is_equal(const std::pmr::memory_resource& Other) const noexcept override { return this == &Other; }
 };
 
 TEST_P(UndoRedoTest, CommitWhoseDeltasCannotBeStoredEndsCleanAndClearsTheHistory)
@@ -467,8 +467,8 @@ TEST_P(UndoRedoTest, CommitWhoseDeltasCannotBeStoredEndsCleanAndClearsTheHistory
 // can reach them.
 TEST_P(UndoRedoTest, FreedBlocksReturnWhenTheirTransactionLeavesTheHistory)
 {
-    auto session = [&](int transactions) {
-        for (int t = 0; t < transactions; ++t)
+    auto session = [&](int Transactions) {
+        for (int t = 0; t < Transactions; ++t)
             Commit("replace", [&] {
                 for (std::size_t i = 2; i < FModel->FItems.size(); ++i)
                     delete FModel->FItems[i];
@@ -544,9 +544,9 @@ TEST_P(UndoRedoTest, TransactionScopeCommitsRollsBackAndNests)
     FM.EndNonUndoable();
 }
 
-std::string BackendName(const testing::TestParamInfo<kvld::TPageRecorderKind>& info)
+std::string BackendName(const testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
 {
-    return info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+    return Info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UndoRedoTest,
@@ -577,12 +577,12 @@ TEST_P(UndoRedoFaultTest, RunningOutOfPageCopiesClearsTheHistoryAtCommit)
 TEST_P(UndoRedoFaultTest, FailedProtectionIsReportedAndTheEditIsNotUndoable)
 {
     SetNumber(1);
-    FM.PageArena().SetProtectFunction([](void* start, std::size_t length, int protection) {
-        if (protection == PROT_READ) {
+    FM.PageArena().SetProtectFunction([](void* Start, std::size_t Length, int Protection) {
+        if (Protection == PROT_READ) {
             errno = ENOMEM;
             return -1;
         }
-        return ::mprotect(start, length, protection);
+        return ::mprotect(Start, Length, Protection);
     });
     ASSERT_EQ(FM.BeginTransaction("unprotected", 1), 0);
     FM.PageArena().SetProtectFunction(nullptr);

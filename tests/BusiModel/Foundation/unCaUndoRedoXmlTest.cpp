@@ -52,21 +52,21 @@ public:
         WriteText(Stream, "</LIST>");
         return 0;
     }
-    TDumpItem* AddItem(std::string_view code)
+    TDumpItem* AddItem(std::string_view Code)
     {
         auto* item = kvld::NewObject<TDumpItem>();
         item->SetOwner(this);
         Add(item);
-        item->SetCode(code);
+        item->SetCode(Code);
         return item;
     }
-    TDumpItem* At(int i) const { return static_cast<TDumpItem*>(GetItem(i)); }
+    TDumpItem* At(int I) const { return static_cast<TDumpItem*>(GetItem(I)); }
 };
 
-std::string Dump(TCaPersistentBaseItem& item)
+std::string Dump(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
