@@ -73,8 +73,8 @@ protected:
         WriteFile(File08, Root, "08");
         WriteFile(File13, Root, "13");
         auto target = Make<TRecording<T>>();
-        const auto load = [&](const char* year) {
-            FSurvey.SetQDYear(year);
+        const auto load = [&](const char* Year) {
+            FSurvey.SetQDYear(Year);
             Load(Kind, target.get());
             return std::pair(target->FClears, target->FMarks);
         };

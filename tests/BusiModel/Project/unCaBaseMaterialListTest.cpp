@@ -15,15 +15,15 @@ namespace {
 const std::string_view kGroup1 = kvld::kSteelGradeGroups[0];
 const std::string_view kGroup3 = kvld::kSteelGradeGroups[2];
 
-template <class Row, class Table>
-Row* AddRow(Table& table, std::string_view floor, std::string_view concrete, std::string_view cell3 = "")
+template <class Row, class TTable>
+Row* AddRow(TTable& Table, std::string_view Floor, std::string_view Concrete, std::string_view Cell3 = "")
 {
     auto row = kvld::MakeObject<Row>();
-    row->SetOwner(&table);
-    row->SetFloor(floor);
-    row->SetConcreteLevel(concrete);
-    row->SetSteelGrade(2, cell3);
-    table.Add(row.get());
+    row->SetOwner(&Table);
+    row->SetFloor(Floor);
+    row->SetConcreteLevel(Concrete);
+    row->SetSteelGrade(2, Cell3);
+    Table.Add(row.get());
     return row.release();
 }
 

@@ -33,12 +33,12 @@ public:
 };
 KVLD_DEFINE_CLASS_INLINE(TRecordingBookmark, TCaBookmark, nullptr, {})
 
-template <class T = TCaBookmark> T* AddBookmark(TCaBookmarkList& list, const char* name)
+template <class T = TCaBookmark> T* AddBookmark(TCaBookmarkList& List, const char* Name)
 {
     auto* bookmark = kvld::NewObject<T>();
-    bookmark->SetOwner(&list);
-    bookmark->SetName(name);
-    list.Add(bookmark);
+    bookmark->SetOwner(&List);
+    bookmark->SetName(Name);
+    List.Add(bookmark);
     return bookmark;
 }
 

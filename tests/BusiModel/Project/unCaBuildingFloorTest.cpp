@@ -18,30 +18,30 @@ namespace {
 struct Storeys {
     std::unique_ptr<TCaBuildingFloorList> FList = kvld::MakeObject<TCaBuildingFloorList>();
 
-    TCaBuildingFloor* Add(std::string_view floorNo, double height = 3000, std::string_view type = "")
+    TCaBuildingFloor* Add(std::string_view FloorNo, double Height = 3000, std::string_view Type = "")
     {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
         storey->SetOwner(FList.get());
-        storey->SetFloorType(type);
-        storey->SetFloorNo(floorNo);
-        storey->SetHeight(height);
+        storey->SetFloorType(Type);
+        storey->SetFloorNo(FloorNo);
+        storey->SetHeight(Height);
         FList->Add(storey.get());
         return storey.release();
     }
 };
 
-TLines SeqNos(const TCaInterFloorList& list)
+TLines SeqNos(const TCaInterFloorList& List)
 {
     TLines seqNos;
-    for (TCaBaseFloor* floor : list.Floors())
+    for (TCaBaseFloor* floor : List.Floors())
         seqNos.push_back(floor->GetSortFloorNo());
     return seqNos;
 }
 
-TLines FloorNos(const TCaBaseFloorList& list)
+TLines FloorNos(const TCaBaseFloorList& List)
 {
     TLines floorNos;
-    for (TCaBaseFloor* floor : list.Floors())
+    for (TCaBaseFloor* floor : List.Floors())
         floorNos.push_back(floor->GetFloorNo());
     return floorNos;
 }
@@ -312,10 +312,10 @@ TEST(SingleFloorList, RebuiltInOrderWithElevationsInMetres)
 TEST(SingleFloorList, AddKeepsNumbersInOrder)
 {
     auto single = kvld::MakeObject<TCaSingleFloorList>();
-    const auto add = [&](std::string_view floorNo) {
+    const auto add = [&](std::string_view FloorNo) {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
         storey->SetOwner(single.get());
-        storey->SetFloorNo(floorNo);
+        storey->SetFloorNo(FloorNo);
         return single->Add(storey.release());
     };
     for (const char* floorNo : {"5", "2", "9", "B1", "0", "7", "B2"})

@@ -28,25 +28,25 @@ struct TFloorRow {
     bool operator==(const TFloorRow&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const TFloorRow& row)
+std::ostream& operator<<(std::ostream& Out, const TFloorRow& Row)
 {
-    return out << row.FFloorNo << "|" << row.FName << "|" << row.FType << "|" << row.FHeight << "|" << row.FBottom << "|"
-               << row.FReinforce;
+    return Out << Row.FFloorNo << "|" << Row.FName << "|" << Row.FType << "|" << Row.FHeight << "|" << Row.FBottom << "|"
+               << Row.FReinforce;
 }
 
-std::vector<TFloorRow> Rows(const TCaBaseFloorList& list)
+std::vector<TFloorRow> Rows(const TCaBaseFloorList& List)
 {
     std::vector<TFloorRow> rows;
-    for (TCaBaseFloor* floor : list.Floors())
+    for (TCaBaseFloor* floor : List.Floors())
         rows.push_back({floor->GetFloorNo(), floor->GetName(), floor->GetFloorType(), floor->GetHeight(),
                         floor->GetBotElevation(), floor->GetReinforce()});
     return rows;
 }
 
-TLines FloorNos(const TCaBaseFloorList& list)
+TLines FloorNos(const TCaBaseFloorList& List)
 {
     TLines floorNos;
-    for (TCaBaseFloor* floor : list.Floors())
+    for (TCaBaseFloor* floor : List.Floors())
         floorNos.push_back(floor->GetFloorNo());
     return floorNos;
 }
@@ -65,13 +65,13 @@ struct Building {
     TCaProject FProject;
     TCaCompBusiType& FTypes = FProject.GetCompTypeList();
 
-    TCaBuildingFloor* Storey(std::string_view floorNo, double height, std::string_view type = "")
+    TCaBuildingFloor* Storey(std::string_view FloorNo, double Height, std::string_view Type = "")
     {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
         storey->SetOwner(&FTypes.GetBuildingFloorList());
-        storey->SetFloorType(type);
-        storey->SetFloorNo(floorNo);
-        storey->SetHeight(height);
+        storey->SetFloorType(Type);
+        storey->SetFloorNo(FloorNo);
+        storey->SetHeight(Height);
         FTypes.GetBuildingFloorList().Add(storey.get());
         return storey.release();
     }

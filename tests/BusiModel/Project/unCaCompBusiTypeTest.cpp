@@ -23,24 +23,24 @@ using kvld::test::TLines;
 namespace {
 
 template <class Row>
-Row* AddRow(TCaBaseMaterialList& table, std::string_view floor, std::string_view concrete)
+Row* AddRow(TCaBaseMaterialList& Table, std::string_view Floor, std::string_view Concrete)
 {
     auto row = kvld::MakeObject<Row>();
-    row->SetOwner(&table);
-    row->SetFloor(floor);
-    row->SetConcreteLevel(concrete);
-    row->SetBrickLevel(std::string("B") + std::string(concrete));
-    table.Add(row.get());
+    row->SetOwner(&Table);
+    row->SetFloor(Floor);
+    row->SetConcreteLevel(Concrete);
+    row->SetBrickLevel(std::string("B") + std::string(Concrete));
+    Table.Add(row.get());
     return row.release();
 }
 
-TCaPillarItem* AddPillar(TCaPillarItemList& list, std::string_view name, std::string_view floor)
+TCaPillarItem* AddPillar(TCaPillarItemList& List, std::string_view Name, std::string_view Floor)
 {
     auto pillar = kvld::MakeObject<TCaPillarItem>();
-    pillar->SetOwner(&list);
-    pillar->SetName(name);
-    pillar->SetFloor(floor);
-    list.Add(pillar.get());
+    pillar->SetOwner(&List);
+    pillar->SetName(Name);
+    pillar->SetFloor(Floor);
+    List.Add(pillar.get());
     return pillar.release();
 }
 
@@ -209,20 +209,20 @@ TEST(TypeListCopy, AssignTakesFloorsLevelsAndSpecs)
 }
 
 // The element names of the children of TYPELIST, in written order.
-TLines ChildElements(const std::string& text)
+TLines ChildElements(const std::string& Text)
 {
     static const std::regex tag("<([A-Za-z]+)");
     TLines names;
     int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<')
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] != '<')
             continue;
-        if (text[i + 1] == '/') {
+        if (Text[i + 1] == '/') {
             --depth;
             continue;
         }
         std::smatch match;
-        const std::string rest = text.substr(i, 40);
+        const std::string rest = Text.substr(i, 40);
         if (std::regex_search(rest, match, tag) && depth == 1)
             names.push_back(match[1]);
         ++depth;

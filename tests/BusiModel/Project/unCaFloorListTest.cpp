@@ -16,12 +16,12 @@ namespace {
 struct Floors {
     std::unique_ptr<TCaFloorList> FList = kvld::MakeObject<TCaFloorList>();
 
-    TCaFloor* Add(std::string_view floorNo, double height = 0, std::string_view type = "")
+    TCaFloor* Add(std::string_view FloorNo, double Height = 0, std::string_view Type = "")
     {
         TCaFloor* floor = FList->AddNewFloor();
-        floor->SetFloorNo(floorNo);
-        floor->SetHeight(height);
-        floor->SetFloorType(type);
+        floor->SetFloorNo(FloorNo);
+        floor->SetHeight(Height);
+        floor->SetFloorType(Type);
         return floor;
     }
 

@@ -11,26 +11,26 @@ using kvld::test::TLines;
 
 namespace {
 
-TFloorGroups Groups(std::string_view text)
+TFloorGroups Groups(std::string_view Text)
 {
     TFloorGroups groups;
-    ParseFloorRangeGroups(groups, text);
+    ParseFloorRangeGroups(groups, Text);
     return groups;
 }
 
-TLines Cut(std::initializer_list<const char*> ranges, std::string_view floor, bool single, bool atEnd,
-           bool held = true)
+TLines Cut(std::initializer_list<const char*> Ranges, std::string_view Floor, bool Single, bool AtEnd,
+           bool Held = true)
 {
     TStringList list;
-    Fill(list, ranges);
-    EXPECT_EQ(SplitFloorRangesAt(floor, list, single, atEnd), held) << floor;
+    Fill(list, Ranges);
+    EXPECT_EQ(SplitFloorRangesAt(Floor, list, Single, AtEnd), Held) << Floor;
     return Lines(list);
 }
 
-TLines Explode(std::initializer_list<const char*> ranges)
+TLines Explode(std::initializer_list<const char*> Ranges)
 {
     TStringList list;
-    Fill(list, ranges);
+    Fill(list, Ranges);
     ExplodeFloorSpans(list);
     return Lines(list);
 }

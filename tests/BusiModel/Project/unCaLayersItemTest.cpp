@@ -4,12 +4,12 @@
 
 namespace {
 
-TCaLayersItem* AddLayer(TCaLayersItemList& list, std::string_view name)
+TCaLayersItem* AddLayer(TCaLayersItemList& List, std::string_view Name)
 {
     auto* layer = kvld::NewObject<TCaLayersItem>();
-    layer->SetOwner(&list);
-    list.Add(layer);
-    layer->SetName(name);
+    layer->SetOwner(&List);
+    List.Add(layer);
+    layer->SetName(Name);
     return layer;
 }
 

@@ -21,9 +21,9 @@ namespace {
 
 using namespace kvld::test;
 
-std::string ReadBytes(const std::filesystem::path& path)
+std::string ReadBytes(const std::filesystem::path& Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -33,17 +33,17 @@ class TEntry : public TCaBaseItemNotify {
 };
 KVLD_DEFINE_CLASS_INLINE(TEntry, TCaBaseItemNotify, nullptr, {})
 
-void SendUp(TCaTabCompOperatorType& node, TEntry& source, std::uint8_t direction = cdUpward)
+void SendUp(TCaTabCompOperatorType& Node, TEntry& Source, std::uint8_t Direction = cdUpward)
 {
-    TCalcInfo info{&source, &source, direction, {kvld::TVariant(7)}};
+    TCalcInfo info{&Source, &Source, Direction, {kvld::TVariant(7)}};
     TMessage message{CM_CHANGE, 3, &info, 0};
-    node.Notify(message);
+    Node.Notify(message);
 }
 
-TCaTabCompOperatorType* AddNode(TCaProject& project)
+TCaTabCompOperatorType* AddNode(TCaProject& Project)
 {
     auto* node = kvld::NewObject<TCaTabCompOperatorType>();
-    project.AdoptList(node);
+    Project.AdoptList(node);
     return node;
 }
 

@@ -31,7 +31,7 @@ TEST(WallThickSettingView, BindsTheFilteredRowsOfItsList)
     EXPECT_EQ(view.RowCount(), 3);
 
     // Leave out the second row.
-    view.SetFilter([](void* skip, TObject* row, bool& accept) { accept = row != skip; }, list->GetItem(1));
+    view.SetFilter([](void* Skip, TObject* Row, bool& Accept) { Accept = Row != Skip; }, list->GetItem(1));
     ASSERT_EQ(view.DataBind(), 0);
     ASSERT_EQ(view.RowCount(), 2);
     EXPECT_EQ(view.Row(1), list->GetItem(2));
