@@ -172,11 +172,11 @@ struct FloorFile {
     std::unique_ptr<THostProject> FProject = kvld::MakeObject<THostProject>();
     TCaFloorList* FList = FProject->Host<TCaFloorList>("FloorList");
 
-    TCaFloor* ReadOne(std::string_view version, std::string_view attributes)
+    TCaFloor* ReadOne(std::string_view Version, std::string_view Attributes)
     {
-        FProject->SetFileVersion(std::string(version));
-        const std::string error = FProject->Read("<FloorList ID=\"7\"><QS " + std::string(attributes) + "/></FloorList>");
-        EXPECT_EQ(error, "") << attributes;
+        FProject->SetFileVersion(std::string(Version));
+        const std::string error = FProject->Read("<FloorList ID=\"7\"><QS " + std::string(Attributes) + "/></FloorList>");
+        EXPECT_EQ(error, "") << Attributes;
         return dynamic_cast<TCaFloor*>(FList->GetItem(FList->GetCount() - 1));
     }
 };

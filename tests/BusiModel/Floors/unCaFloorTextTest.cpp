@@ -14,11 +14,11 @@ using kvld::test::TLines;
 
 namespace {
 
-TLines Expand(std::string_view range)
+TLines Expand(std::string_view Range)
 {
     TStringList list;
     list.Add("stale");
-    ExpandFloorRange(range, list);
+    ExpandFloorRange(Range, list);
     return Lines(list);
 }
 
@@ -306,17 +306,17 @@ TEST(FloorText, ContainmentOfSpansAsOfTheirListedFloors)
             texts.push_back(std::string(a) + "-" + b);
     }
     texts.insert(texts.end(), {"1,2", "1-2,3", "B2-1-2", "-"});
-    const auto listed = [](std::string_view range) {
+    const auto listed = [](std::string_view Range) {
         TStringList list;
-        TryExpandFloorRange(range, list);
+        TryExpandFloorRange(Range, list);
         return Lines(list);
     };
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
             const TLines floorsA = listed(a), floorsB = listed(b);
             const bool expected = !floorsA.empty() && !floorsB.empty()
-                && std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& f) {
-                       return std::find(floorsA.begin(), floorsA.end(), f) != floorsA.end();
+                && std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& F) {
+                       return std::find(floorsA.begin(), floorsA.end(), F) != floorsA.end();
                    });
             ASSERT_EQ(FloorRangeContains(a, b), expected) << a << " holds " << b;
         }
