@@ -10,14 +10,14 @@
 
 namespace {
 
-TCaWorkspaceData* Workspace(TCaWorkspaceDataList& list, double x1, double y1, double x2, double y2)
+TCaWorkspaceData* Workspace(TCaWorkspaceDataList& List, double X1, double Y1, double X2, double Y2)
 {
     auto* ws = kvld::NewObject<TCaWorkspaceData>();
-    ws->BeginPoint().X = x1;
-    ws->BeginPoint().Y = y1;
-    ws->EndPoint().X = x2;
-    ws->EndPoint().Y = y2;
-    list.Add(ws);
+    ws->BeginPoint().X = X1;
+    ws->BeginPoint().Y = Y1;
+    ws->EndPoint().X = X2;
+    ws->EndPoint().Y = Y2;
+    List.Add(ws);
     return ws;
 }
 
