@@ -61,12 +61,12 @@ std::string Dump(const TDiffModel& Model)
 
 unsigned RunSeed()
 {
-    static const unsigned seed = [] {
+    static const unsigned kSeed = [] {
         if (const char* text = std::getenv("KVLD_UNDO_SEED"))
             return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
         return std::random_device{}();
     }();
-    return seed;
+    return kSeed;
 }
 
 // The history as the store should keep it: texts of the states before each

@@ -7,7 +7,7 @@
 #include <numbers>
 
 namespace {
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 }
 
 TEST(GeometerTolerance, ZeroSelectsTheDefaultsAndBoundsAreStrict)
@@ -93,8 +93,8 @@ TEST(GeometerPoints, OffsetAndRotate)
 {
     EXPECT_EQ(OffsetPointRelative({1, 2}, {5, 5}, true), (GPointF{6, 7}));
     EXPECT_EQ(OffsetPointRelative({1, 2}, {5, 5}, false), (GPointF{4, 3}));
-    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, pi / 2), {1, 2}));
-    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, pi), {0, 1}));
+    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, kPi / 2), {1, 2}));
+    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, kPi), {0, 1}));
     EXPECT_EQ(GetPointDistance({1, 1}, {4, 5}), 5);
     EXPECT_EQ(GetDistanceXY(1, 1, 4, 5), 5);
 }
@@ -230,23 +230,23 @@ TEST(GeometerAngles, SegmentAndLineAnglesInTheSheetOrientation)
         EXPECT_NEAR(GetLineAngle(c.FSeg), c.FLine, 1e-12) << c.FSeg;
     }
     EXPECT_EQ(GetLineAngle(Seg(0, 0, -1, 0)), 180);
-    EXPECT_NEAR(GetVectorsAngle(1, 0, 0, -1), pi / 2, 1e-15);
+    EXPECT_NEAR(GetVectorsAngle(1, 0, 0, -1), kPi / 2, 1e-15);
     EXPECT_EQ(GetVectorsAngle(0, 0, 1, 0), 0);
 }
 
 TEST(GeometerAngles, VectorAngleAtIsSignedAndSnapped)
 {
     const GPointF o{0, 0};
-    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, 1}), pi / 2);
-    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, -1}), -pi / 2);
-    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 0}), pi);
-    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 1e-9}), pi); // cosine within 1e-6 of -1
+    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, 1}), kPi / 2);
+    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, -1}), -kPi / 2);
+    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 0}), kPi);
+    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 1e-9}), kPi); // cosine within 1e-6 of -1
     EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {2, 0}), 0);
     EXPECT_EQ(GetVectorAngleAt(o, o, {2, 0}), 0);
-    EXPECT_DOUBLE_EQ(GetVectorAngleAt({5, 5}, {6, 6}, {4, 6}), pi / 2);
+    EXPECT_DOUBLE_EQ(GetVectorAngleAt({5, 5}, {6, 6}, {4, 6}), kPi / 2);
 
-    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 6)), pi / 2);
-    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 4)), -pi / 2);
+    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 6)), kPi / 2);
+    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 4)), -kPi / 2);
     EXPECT_DOUBLE_EQ(GetSegmentsCosine(Seg(0, 0, 2, 0), Seg(1, 1, 4, 4)), std::sqrt(0.5));
 }
 
@@ -268,7 +268,7 @@ TEST(GeometerAngles, SinCosSnapToExactValues)
     const struct {
         double FAngle, FSin, FCos;
     } cases[] = {
-        {pi, 0, -1}, {-pi, 0, -1}, {0, 0, 1}, {2 * pi, 0, 1}, {pi / 2, 1, 0}, {3 * pi / 2, -1, 0}, {-pi / 2, -1, 0},
+        {kPi, 0, -1}, {-kPi, 0, -1}, {0, 0, 1}, {2 * kPi, 0, 1}, {kPi / 2, 1, 0}, {3 * kPi / 2, -1, 0}, {-kPi / 2, -1, 0},
     };
     for (const auto& c : cases) {
         double s = 9;

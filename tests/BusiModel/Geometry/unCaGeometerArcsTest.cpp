@@ -6,9 +6,9 @@
 
 namespace {
 // The upper half of the circle of radius 5 about the origin.
-const GPointF S{5, 0};
-const GPointF M{0, 5};
-const GPointF E{-5, 0};
+const GPointF kStart{5, 0};
+const GPointF kMiddle{0, 5};
+const GPointF kEnd{-5, 0};
 
 void ExpectPoints(const TArrayGPointF& Got, const TArrayGPointF& Expected)
 {
@@ -74,8 +74,8 @@ TEST(GeometerArcs, PointOnArcIsOnTheSideOfM)
         {{3, -4}, false}, {{0, -5}, false}, {{0, 0}, false}, {{0, 6}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsPointOnArc(c.FQ, S, M, E), c.FOn) << c.FQ;
-    EXPECT_FALSE(IsPointOnArc({5, 0}, S, S, E));
+        EXPECT_EQ(IsPointOnArc(c.FQ, kStart, kMiddle, kEnd), c.FOn) << c.FQ;
+    EXPECT_FALSE(IsPointOnArc({5, 0}, kStart, kStart, kEnd));
     // Coincidence with a defining point is decided before the centre is sought.
     EXPECT_TRUE(IsPointOnArc({0, 0}, {0, 0}, {1, 1}, {2, 2}));
     EXPECT_FALSE(IsPointOnArc({3, 3}, {0, 0}, {1, 1}, {2, 2}));
@@ -84,21 +84,21 @@ TEST(GeometerArcs, PointOnArcIsOnTheSideOfM)
 TEST(GeometerArcs, LineMeetsTheWholeCircleSegmentOnlyTheArc)
 {
     TArrayGPointF list;
-    ASSERT_TRUE(GetLineArcIntersections({-10, -3}, {10, -3}, S, M, E, &list));
+    ASSERT_TRUE(GetLineArcIntersections({-10, -3}, {10, -3}, kStart, kMiddle, kEnd, &list));
     ExpectPoints(list, {{4, -3}, {-4, -3}});
-    EXPECT_FALSE(GetLineArcIntersections({-10, -3}, {10, -3}, S, S, E, &list));
+    EXPECT_FALSE(GetLineArcIntersections({-10, -3}, {10, -3}, kStart, kStart, kEnd, &list));
     EXPECT_FALSE(GetLineArcIntersections({-10, -3}, {10, -3}, {0, 0}, {1, 1}, {2, 2}, &list));
 
     list.clear();
-    EXPECT_FALSE(GetSegmentArcIntersections({-10, -3}, {10, -3}, S, M, E, list));
+    EXPECT_FALSE(GetSegmentArcIntersections({-10, -3}, {10, -3}, kStart, kMiddle, kEnd, list));
     EXPECT_TRUE(list.empty());
-    ASSERT_TRUE(GetSegmentArcIntersections({-10, 3}, {10, 3}, S, M, E, list));
+    ASSERT_TRUE(GetSegmentArcIntersections({-10, 3}, {10, 3}, kStart, kMiddle, kEnd, list));
     ExpectPoints(list, {{4, 3}, {-4, 3}});
     list.clear();
-    ASSERT_TRUE(GetSegmentArcIntersections({0, 3}, {10, 3}, S, M, E, list));
+    ASSERT_TRUE(GetSegmentArcIntersections({0, 3}, {10, 3}, kStart, kMiddle, kEnd, list));
     ExpectPoints(list, {{4, 3}});
     list.clear();
-    EXPECT_FALSE(GetSegmentArcIntersections({0, 3}, {3, 3}, S, M, E, list));
+    EXPECT_FALSE(GetSegmentArcIntersections({0, 3}, {3, 3}, kStart, kMiddle, kEnd, list));
     EXPECT_TRUE(list.empty());
 }
 
@@ -124,9 +124,9 @@ TEST(GeometerCircles, CirclesRelation)
 
 TEST(GeometerArcs, ArcsRelation)
 {
-    EXPECT_EQ(GetArcsRelation(S, M, E, {0, -5}, {3, -4}, {5, 0}), 5);
-    EXPECT_EQ(GetArcsRelation(S, M, E, {10, 0}, {5, 5}, {0, 0}), 2);
-    EXPECT_EQ(GetArcsRelation(S, M, E, {15, 0}, {10, 5}, {5, 0}), 1);
-    EXPECT_EQ(GetArcsRelation(S, S, E, {10, 0}, {5, 5}, {0, 0}), 0);
-    EXPECT_EQ(GetArcsRelation(S, M, E, {0, 0}, {1, 1}, {2, 2}), 0);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {0, -5}, {3, -4}, {5, 0}), 5);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {10, 0}, {5, 5}, {0, 0}), 2);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {15, 0}, {10, 5}, {5, 0}), 1);
+    EXPECT_EQ(GetArcsRelation(kStart, kStart, kEnd, {10, 0}, {5, 5}, {0, 0}), 0);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {0, 0}, {1, 1}, {2, 2}), 0);
 }

@@ -211,7 +211,7 @@ TEST(TypeListCopy, AssignTakesFloorsLevelsAndSpecs)
 // The element names of the children of TYPELIST, in written order.
 TLines ChildElements(const std::string& Text)
 {
-    static const std::regex tag("<([A-Za-z]+)");
+    static const std::regex kTag("<([A-Za-z]+)");
     TLines names;
     int depth = 0;
     for (std::size_t i = 0; i < Text.size(); ++i) {
@@ -223,7 +223,7 @@ TLines ChildElements(const std::string& Text)
         }
         std::smatch match;
         const std::string rest = Text.substr(i, 40);
-        if (std::regex_search(rest, match, tag) && depth == 1)
+        if (std::regex_search(rest, match, kTag) && depth == 1)
             names.push_back(match[1]);
         ++depth;
     }

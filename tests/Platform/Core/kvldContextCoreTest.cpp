@@ -57,13 +57,13 @@ TEST(ContextCore, PartsStartInTheirOrderAndShutDownTheOtherWayRound)
 TEST(ContextCore, OneAtATimeAndEachStartsFresh)
 {
     kvld::test::TWithoutSuiteContext noSuite;
-    static const kvld::TClassInfo info{"TNoted", nullptr, nullptr, {}};
+    static const kvld::TClassInfo kInfo{"TNoted", nullptr, nullptr, {}};
     kvld::TRecordingNotifier notifier;
     {
         TContextCore context;
         EXPECT_THROW(TContextCore second, kvld::EAssertionFailed);
         EXPECT_EQ(kvld::CurrentContextCore(), &context);
-        kvld::TClassRegistry::Instance().Register(info);
+        kvld::TClassRegistry::Instance().Register(kInfo);
         kvld::SetLibraryRootFolder("/libraries");
         kvld::SetNotifier(&notifier);
         kvld::ShowError("x");
