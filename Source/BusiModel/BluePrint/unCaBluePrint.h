@@ -1,6 +1,7 @@
 #pragma once
 // One drawing sheet of the project. So far it holds its work area, its floor
-// mapping and the ID path of its floor, and lives in memory only.
+// name (the floor range it stands for), its floor mapping and the ID path of its
+// floor, and lives in memory only.
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -20,6 +21,9 @@ public:
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
     const TCaWorkspaceData& GetWorkspaceData() const { return FWorkspaceData; }
 
+    // The floor range text of the floors the sheet stands for; empty for none.
+    std::string GetFloorName() const { return FFloorName.str(); }
+    void SetFloorName(std::string_view Value) { FFloorName = Value; }
     // The floors the sheet is mapped to.
     TCaBluePrintMapToFloor& GetMapToFloor() { return FMapToFloor; }
     // The ID path of the sheet's floor (BPFIP), and that floor as the project
@@ -31,6 +35,7 @@ public:
 private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
+    kvld::PageString FFloorName;
     kvld::PageString FFloorIDPath;
 };
 

@@ -3,6 +3,12 @@
 // (category and sub-class) is data. The component lists create it for every
 // component whose kind has no class of its own in the component factory.
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <string>
+#include <string_view>
+
+class TCaBaseFloor;
 
 class TCaComponent : public TCaBaseComponent {
     KVLD_CLASS(TCaComponent, TCaBaseComponent)
@@ -19,7 +25,15 @@ public:
     bool GetRegenLintels() const { return FRegenLintels; }
     void SetRegenLintels(bool Value) { FRegenLintels = Value; }
 
+    // The ID path of the component floor the component is counted on, and that
+    // floor as the project resolves it now; nullptr when the project holds none
+    // there.
+    std::string GetCompFloorIDPath() const { return FCompFloorIDPath.str(); }
+    void SetCompFloorIDPath(std::string_view Path) { FCompFloorIDPath = Path; }
+    TCaBaseFloor* GetFloor();
+
 private:
+    kvld::PageString FCompFloorIDPath;
     bool FIsChanged = false;
     bool FRegenConstructPillars = false;
     bool FRegenLintels = false;

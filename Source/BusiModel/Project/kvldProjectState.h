@@ -26,11 +26,16 @@ struct TProjectState {
     // For use while no project is open.
     std::unique_ptr<TCaSteelCalcSettingParamList> FSteelCalcSettings;
     TMainFormPoster FMainFormPoster = nullptr;
+    // The main window's option "AutoCalc": projects calculate in full.
+    bool FAutoCalcEnabled = false;
     // Read by one precision list at a time.
     std::string FPendingCondName;
 };
 
 // The part of the current context (added by StartModel).
 TProjectState& ProjectState();
+
+inline bool AutoCalcEnabled() { return ProjectState().FAutoCalcEnabled; }
+inline void SetAutoCalcEnabled(bool Value) { ProjectState().FAutoCalcEnabled = Value; }
 
 } // namespace kvld

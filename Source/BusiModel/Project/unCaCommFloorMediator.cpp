@@ -1,5 +1,8 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaProject.h"
+
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -12,6 +15,19 @@
 #include <utility>
 #include <vector>
 
+// The work list of the synchronisation: storeys as the building storeys give
+// them, one per floor range that the sheets and material rows leave whole.
+class TCaTempBuildingFloor : public TCaBuildingFloor {
+    KVLD_CLASS(TCaTempBuildingFloor, TCaBuildingFloor)
+};
+
+class TCaTempBuildingFloorList : public TCaBuildingFloorList {
+    KVLD_CLASS(TCaTempBuildingFloorList, TCaBuildingFloorList)
+};
+
+KVLD_DEFINE_CLASS(TCaTempBuildingFloor, TCaBuildingFloor, kvld::NewModelObject<TCaTempBuildingFloor>, {})
+KVLD_DEFINE_CLASS(TCaTempBuildingFloorList, TCaBuildingFloorList, kvld::NewModelObject<TCaTempBuildingFloorList>, {})
+
 namespace {
 
 void CopyStoreyData(TCaBaseFloor& Target, const TCaBaseFloor& Storey)
@@ -23,13 +39,13 @@ void CopyStoreyData(TCaBaseFloor& Target, const TCaBaseFloor& Storey)
 
 // One storey per text that names a building storey, with that storey's data;
 // the first storey's bottom in mm.
-void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Texts, TCaBuildingFloorList& Working)
+void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Texts, TCaTempBuildingFloorList& Working)
 {
     for (int i = 0; i < Texts.Count(); ++i) {
         const TCaBuildingFloor* storey = Storeys.FindByFloorNumber(Texts.Get(i));
         if (!storey)
             continue;
-        auto copy = kvld::MakeObject<TCaBuildingFloor>();
+        auto copy = kvld::MakeObject<TCaTempBuildingFloor>();
         copy->SetOwner(&Working);
         copy->SetFloorNo(Texts.Get(i));
         CopyStoreyData(*copy, *storey);
@@ -42,7 +58,50 @@ void BuildWorkingStoreys(const TCaBuildingFloorList& Storeys, const TStrings& Te
     Working.CalcBotElevations();
 }
 
+// The floor names of the project's sheets.
+class TSheetFloorNames : public ICaSheetFloorRanges {
+public:
+    explicit TSheetFloorNames(const TCaBluePrintList* Sheets) : FSheets(Sheets) {}
+    void GetSheetFloorRanges(TStrings& Ranges) const override
+    {
+        for (int i = 0; FSheets && i < FSheets->GetCount(); ++i)
+            if (const std::string name = FSheets->EntryAt(i)->GetFloorName(); !name.empty())
+                Ranges.Add(name);
+    }
+
+private:
+    const TCaBluePrintList* FSheets;
+};
+
 } // namespace
+
+void TCaCommFloorMediator::SyncFloors(TCaProject* Project)
+{
+    if (!Project)
+        return;
+    const TSheetFloorNames sheets(Project->GetBluePrintList());
+    Execute(Project->GetCompTypeList(), &sheets);
+    ResyncBluePrintFloorMaps(Project);
+}
+
+void TCaCommFloorMediator::ResyncBluePrintFloorMaps(TCaProject* Project)
+{
+    TCaBluePrintList* sheets = Project ? Project->GetBluePrintList() : nullptr;
+    if (!sheets)
+        return;
+    const std::vector<TCaBaseFloor*> floors = Project->GetFloorList()->Floors();
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        TCaBluePrint* sheet = sheets->EntryAt(i);
+        TCaBluePrintMapToFloor& map = sheet->GetMapToFloor();
+        map.ClearFloors();
+        const std::string name = sheet->GetFloorName();
+        if (name.empty())
+            continue;
+        for (const TCaBaseFloor* floor : floors)
+            if (FloorRangesOverlap(floor->GetFloorNo(), name))
+                map.AddFloor(*floor);
+    }
+}
 
 void TCaCommFloorMediator::Execute(TCaCompBusiType& TypeList, const ICaSheetFloorRanges* Sheets)
 {
@@ -58,7 +117,7 @@ void TCaCommFloorMediator::Execute(TCaCompBusiType& TypeList, const ICaSheetFloo
         Sheets->GetSheetFloorRanges(sheetRanges);
     SplitAndExplodeFloorRanges(texts, sheetRanges);
 
-    const auto working = kvld::MakeObject<TCaBuildingFloorList>();
+    const auto working = kvld::MakeObject<TCaTempBuildingFloorList>();
     BuildWorkingStoreys(storeys, texts, *working);
 
     TStringList cut;

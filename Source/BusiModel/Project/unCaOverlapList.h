@@ -17,6 +17,10 @@ public:
     TCaOverlapList() : TStoredEntryList("OverlapInfo.xml") {}
     ~TCaOverlapList() override { ClearEntries(); }
 
+    // The list is not stored with its project: it only records its owner and
+    // takes no ID from the project.
+    void SetOwner(TObject* Owner) override { RecordOwner(Owner); }
+
     // Clears, then appends copies of the other list's findings.
     void Assign(TObject* Source) override { AssignEntries<TCaOverlapList>(Source); }
     std::string GetElementName() override { return ElementNameOr("OIList"); }

@@ -8,6 +8,7 @@
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -23,6 +24,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaInterFloor.h"
+#include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
@@ -91,6 +93,8 @@ TCaProject::TCaProject()
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
     FProjectSettingsMngrs->SetOwner(this);
+    FOverlapList = kvld::MakeObject<TCaOverlapList>();
+    FOverlapList->SetOwner(this);
 }
 
 namespace {
@@ -129,7 +133,7 @@ TCaProject::~TCaProject()
         while (!FOwnedLists.empty())
             FOwnedLists.pop_back();
     });
-    Guarded([&] { FCopyMap.clear(); });
+    Guarded([&] { FCopyMap.Clear(); });
     Guarded([&] { FIDGenerator.reset(); });
     Guarded([&] {
         while (!FObservers.empty())
@@ -155,6 +159,7 @@ TCaProject::~TCaProject()
     Guarded([&] { FreeStoredList(FAxisNetList); });
     Guarded([&] { FCompLabels.reset(); });
     Guarded([&] { FreeStoredList(FFarCompSummaryList); });
+    Guarded([&] { FOverlapList.reset(); });
     Guarded([&] {
         while (!FStoredLists.empty())
             FStoredLists.pop_back();
@@ -334,13 +339,9 @@ bool TCaProject::IsLabelShown(std::string_view Category, std::string_view Subcla
     return FCompLabels->IsLabelShown(Category, Subclass);
 }
 
-void TCaProject::RegisterCopy(TObject* Source, TObject* Copy) { FCopyMap.try_emplace(Source, Copy); }
+void TCaProject::RegisterCopy(TObject* Source, TObject* Copy) { AddCopyPair(Source, Copy); }
 
-TObject* TCaProject::FindCopy(TObject* Source)
-{
-    const auto it = FCopyMap.find(Source);
-    return it == FCopyMap.end() ? nullptr : it->second;
-}
+TObject* TCaProject::FindCopy(TObject* Source) { return FindCopiedObject(Source); }
 
 TCaBaseItem* TCaProject::AdoptList(TCaBaseItem* List)
 {
@@ -795,16 +796,19 @@ void TCaProject::NotifyRecalc()
 
 int TCaProject::RecalculateAll()
 {
-    // The recalculation is no step the user could undo.
+    // The recalculation is no step the user could undo: the history it opened
+    // is cleared at the end.
     TCaNonUndoableScope nonUndoable;
     FRecalculatingAll = true;
-    try {
-        NotifyRecalc();
-    } catch (...) {
-        FRecalculatingAll = false;
-        throw;
-    }
-    FRecalculatingAll = false;
+    struct TFlag {
+        bool& Up;
+        ~TFlag() { Up = false; }
+    } flag{FRecalculatingAll};
+    NotifyRecalc();
+    for (int i = 0; i < FBluePrintComponentList->GetCount(); ++i)
+        if (auto* component = dynamic_cast<ICaBluePrintComponent*>(FBluePrintComponentList->EntryAt(i)))
+            component->SetCalculated(false);
+    Calculate();
     return 0;
 }
 
@@ -909,6 +913,7 @@ void TCaProject::Assign(TObject* Source)
     FOptions.CostTime = costTime;
     FIDGenerator->LoadFromString(other->FIDGenerator->SaveToString());
     FPrjSurvey->Assign(other->FPrjSurvey);
+    FOverlapList->Assign(other->FOverlapList.get());
     OnRunScript = other->OnRunScript;
 }
 
@@ -952,7 +957,7 @@ int TCaProject::GetBasementFloorCount() const
     return FCompTypeList ? FCompTypeList->GetFloorList().GetBasementFloorCount() : 0;
 }
 
-void TCaProject::InitNewProjectFloors()
+void TCaProject::CreateDefaultFloors()
 {
     TCaBuildingFloorList& storeys = GetCompTypeList().GetBuildingFloorList();
     if (storeys.GetCount() == 0) {
@@ -970,11 +975,9 @@ void TCaProject::InitNewProjectFloors()
         TCaBuildingFloor* first = addStorey("1", "1层", "首层");
         first->SetReinforce(true);
         first->SetBotElevation(0);
+        TCaCommFloorMediator::SyncFloors(this);
     }
-    RunFloorMediator();
 }
-
-void TCaProject::RunFloorMediator() { TCaCommFloorMediator::Execute(GetCompTypeList(), FSheetFloorRanges); }
 
 void TCaProject::AddObserver(TObject* Form)
 {

@@ -17,6 +17,9 @@
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
+#include "BusiModel/Geometry/unAddObjectList.h"
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 
@@ -35,7 +38,6 @@ namespace kvld {
 template <class O> struct TAttribute;
 }
 
-class ICaSheetFloorRanges;
 class TCaCompBusiType;
 class TCaCompCategory;
 class TCaCompSpec;
@@ -56,6 +58,7 @@ class TCaFartherCompSummaryList;
 class TCaFloorList;
 class TCaItemIDPathHash;
 class TCaManualInputCompList;
+class TCaOverlapList;
 class TCaPrecisionList;
 class TCaPrjSurvey;
 class TCaProjectSettingsMngrs;
@@ -85,7 +88,9 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaIDGeneratorOwner,
                    public ICaPrecisionCtrl,
                    public ICaCopyMap,
-                   public ICaCompKindCatalogOwner {
+                   public ICaCompKindCatalogOwner,
+                   public ICaScript,
+                   public ICaExprTransHandler {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -157,13 +162,10 @@ public:
     TCaCompSpec* FindCompSpec(std::string_view Spec);
     TCaCompCategory* FindCompCategory(std::string_view Spec, std::string_view Category);
     TCaCompSubClass* FindCompSubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
-    // A new project without building storeys gets the foundation floor and the
-    // first storey; then the floor mediator runs.
-    void InitNewProjectFloors();
-    // The floor mediator over the type list and the drawing sheets' floor ranges.
-    void RunFloorMediator();
-    // Where the drawing sheets' floor ranges come from; not owned, may be nullptr.
-    void SetSheetFloorRanges(const ICaSheetFloorRanges* Sheets) { FSheetFloorRanges = Sheets; }
+    // A project without building storeys gets the foundation floor "基础层" and
+    // the first storey "1层"; then the floors are synchronised. A project that
+    // has storeys is left as it is.
+    void CreateDefaultFloors();
 
     bool Modified() const { return FModified; }
     // The project is calculated since its last change (stored).
@@ -294,6 +296,91 @@ public:
     // Sends the change notice from the project down to every owned list.
     void NotifyRecalc();
 
+    // ---- variables, rules and calculation ----
+    TObject* GetSelfObject() override { return this; }
+    // ICaScript: the project variables in mm (elevations are kept in m) and
+    // the base parameters of the current quantity calculation settings.
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    // "主梁单计" and the wall-thickness and construct-pillar section-height
+    // rules of the bill and quota reserved-length rule lists ("是", "墙厚" and
+    // "柱截面高" while a list is not there).
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    // The project itself for "xm" (any case) and exactly "项目"; else nullptr.
+    ICaScript* GetNamespaceObject(std::string_view Name) override;
+    // ICaExprTransHandler: kind 3 shows the value, or "[name]" for a name the
+    // project does not know; any other kind the name itself.
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override;
+    void ResolverNoOp() {}
+    // The page size in pixels of a paper name ("A3": 1754 x 2480); other names
+    // leave the outputs.
+    static void MakePaperSize(std::string_view PaperName, int& Width, int& Height);
+    // The components' total pile count; 0 without a component list.
+    double GetTotalPegCount() const;
+    // The drawing sheets whose work area is skewed.
+    int CountSkewedWorkAreas() const;
+    // The anchorage length of a bar of a steel grade letter ("C") and a
+    // diameter text in a component of that category and sub-class on a floor:
+    // the diameter times the multiple the program's anchorage table gives for
+    // the grade's steel group, the seismic level and the concrete grade of the
+    // type list; 0 when either is no number. Non-seismic: the level "非抗震";
+    // seismic: the level of the seismic-grade table for the sub-class and the
+    // floor, else the survey's grade.
+    double GetNonAntiAnchorLength(std::string_view Category, std::string_view SubClass, std::string_view FloorNo,
+                                  std::string_view SteelGrade, std::string_view Diameter);
+    double GetAntiAnchorLength(std::string_view Category, std::string_view SubClass, std::string_view FloorNo,
+                               std::string_view SteelGrade, std::string_view Diameter);
+
+    // Calculates what is not calculated yet, in full while AutoCalcEnabled or
+    // while everything is recalculated, else incrementally; a calculated
+    // project only refreshes its settings and its summary lists. Answers 0.
+    int Calculate();
+    int DoCalculate() { return Calculate(); }
+    // With Force or AutoCalcEnabled: the current sheet, when there is one.
+    void RecalculateCurrentBluePrint(bool Force);
+    // Recalculates the sheet and marks its placed instances and those of the
+    // sheets related to it not calculated; then the project calculates.
+    void RecalculateBluePrint(TCaBluePrint* BluePrint);
+    bool GetBluePrintRecalculating() const { return FBluePrintRecalculating; }
+
+    // The overlap findings (not stored with the project), filled anew by
+    // CheckOverlaps: one finding per pair of placed instances that overlap.
+    TCaOverlapList* GetOverlapList() const { return FOverlapList.get(); }
+    void CheckOverlaps();
+
+    // ---- the copy map and the list services ----
+    // The copy already kept for Source, else Copy after keeping the pair.
+    TObject* AddCopyPair(TObject* Source, TObject* Copy);
+    TObject* FindCopiedObject(TObject* Source) const { return FCopyMap.FindItem(Source); }
+    TObject* FindOriginalObject(TObject* Copy) const { return FCopyMap.FindObject(Copy); }
+    void ClearCopiedObjects() { FCopyMap.Clear(); }
+    // The end of the copy chain of this project's items: Item, a new copy,
+    // goes to the list of TargetProject that keeps its kind (drawing sheets,
+    // components, placed instances, disciplines). Answers Item, or nullptr when
+    // the target is no project or no list keeps the kind.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // Empties every list the clipboard fills and resets the type list.
+    void ResetAllLists();
+    // Takes the placed instance's per-floor components out of the component
+    // list, then the instance out of its list.
+    void RemoveBluePrintComponent(TObject* BluePrintComponent);
+    // Drawing sheets on that component floor get no floor.
+    void DetachFloorFromBluePrints(TObject* Floor);
+    void SortComponentSets();
+    // With a non-empty spec: the spec, its category and its sub-class, as far
+    // as they are given, are added to the type list.
+    void AddSpecCategorySubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
+    // OnRunScript's answer; 1 without a handler.
+    int RunScript(int First, int Second);
+    void FireBeforeCadPictureDelete(TObject* Picture, int Index);
+    void FireAfterQDDEItemDelete(int Index);
+    // Whether the database of the project's bill (quota) library is there, in
+    // the library folder of the run-time data.
+    bool BillLibraryExists() const;
+    bool QuotaLibraryExists() const;
+    // A new floor mapping in the type list's mapping list; its ID path.
+    std::string NewFloorMapping();
+
     // The published property, else the survey's.
     int GetProp(std::string_view Name, kvld::TVariant& Value) override;
 
@@ -382,10 +469,10 @@ private:
     std::unique_ptr<TCaProjectSettingsMngrs> FProjectSettingsMngrs;
     std::vector<std::unique_ptr<TCaBaseItem>> FOwnedLists;
     std::unique_ptr<TCaCompBusiType> FCompTypeList;
-    const ICaSheetFloorRanges* FSheetFloorRanges = nullptr;
     // The lists of the project's element, in the order of the lookups.
     std::vector<std::unique_ptr<TCaBaseItem>> FStoredLists;
-    std::unordered_map<TObject*, TObject*> FCopyMap;
+    TAddObjectList FCopyMap;
+    std::unique_ptr<TCaOverlapList> FOverlapList;
     TCaPrjSurvey* FPrjSurvey = nullptr;
     TCaBluePrintList* FBluePrintList = nullptr;
     TcaBluePrintFileList* FBluePrintFileList = nullptr;
@@ -407,6 +494,9 @@ private:
     std::string FSaveDirName;
     int FCurFloorIndex = -1;
     bool FBeingCalced = false;
+    bool FBluePrintRecalculating = false;
+    // The placed instances of the sheets being recalculated; not owned.
+    std::vector<TObject*> FRecalcBluePrintComps;
     bool FRecalculatingAll = false;
     bool FChangedWhileRecalculating = false;
     bool FIsMovingAxisNetList = false;

@@ -1,7 +1,8 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Project/unCaBaseMaterialList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -10,6 +11,7 @@
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/FloorTestSupport.h"
 
@@ -22,57 +24,56 @@ using kvld::test::TLines;
 namespace {
 
 struct TFloorRow {
-    std::string FFloorNo, FName, FType;
-    double FHeight, FBottom;
-    bool FReinforce;
+    std::string floorNo, name, type;
+    double height, bottom;
+    bool reinforce;
     bool operator==(const TFloorRow&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TFloorRow& Row)
+std::ostream& operator<<(std::ostream& out, const TFloorRow& row)
 {
-    return Out << Row.FFloorNo << "|" << Row.FName << "|" << Row.FType << "|" << Row.FHeight << "|" << Row.FBottom << "|"
-               << Row.FReinforce;
+    return out << row.floorNo << "|" << row.name << "|" << row.type << "|" << row.height << "|" << row.bottom << "|"
+               << row.reinforce;
 }
 
-std::vector<TFloorRow> Rows(const TCaBaseFloorList& List)
+std::vector<TFloorRow> Rows(const TCaBaseFloorList& list)
 {
     std::vector<TFloorRow> rows;
-    for (TCaBaseFloor* floor : List.Floors())
+    for (TCaBaseFloor* floor : list.Floors())
         rows.push_back({floor->GetFloorNo(), floor->GetName(), floor->GetFloorType(), floor->GetHeight(),
                         floor->GetBotElevation(), floor->GetReinforce()});
     return rows;
 }
 
-TLines FloorNos(const TCaBaseFloorList& List)
+TLines FloorNos(const TCaBaseFloorList& list)
 {
     TLines floorNos;
-    for (TCaBaseFloor* floor : List.Floors())
+    for (TCaBaseFloor* floor : list.Floors())
         floorNos.push_back(floor->GetFloorNo());
     return floorNos;
 }
 
-class TSheets : public ICaSheetFloorRanges {
-public:
-    TLines FRanges;
-    void GetSheetFloorRanges(TStrings& Out) const override
-    {
-        for (const std::string& range : FRanges)
-            Out.Add(range);
-    }
-};
-
 struct Building {
-    TCaProject FProject;
-    TCaCompBusiType& FTypes = FProject.GetCompTypeList();
+    TCaProject project;
+    TCaCompBusiType& types = project.GetCompTypeList();
 
-    TCaBuildingFloor* Storey(std::string_view FloorNo, double Height, std::string_view Type = "")
+    TCaBluePrint* Sheet(std::string_view floorName)
+    {
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetOwner(project.GetBluePrintList());
+        sheet->SetFloorName(floorName);
+        project.GetBluePrintList()->Add(sheet.get());
+        return sheet.release();
+    }
+
+    TCaBuildingFloor* Storey(std::string_view floorNo, double height, std::string_view type = "")
     {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetOwner(&FTypes.GetBuildingFloorList());
-        storey->SetFloorType(Type);
-        storey->SetFloorNo(FloorNo);
-        storey->SetHeight(Height);
-        FTypes.GetBuildingFloorList().Add(storey.get());
+        storey->SetOwner(&types.GetBuildingFloorList());
+        storey->SetFloorType(type);
+        storey->SetFloorNo(floorNo);
+        storey->SetHeight(height);
+        types.GetBuildingFloorList().Add(storey.get());
         return storey.release();
     }
 };
@@ -81,7 +82,7 @@ TEST(NewProject, GetsTheFoundationFloorAndTheFirstStorey)
 {
     TCaProject project;
     EXPECT_EQ(project.GetFloorCount(), 0);
-    project.InitNewProjectFloors();
+    project.CreateDefaultFloors();
     TCaCompBusiType& types = project.GetCompTypeList();
     EXPECT_EQ(Rows(types.GetBuildingFloorList()),
               (std::vector<TFloorRow>{{"0", "基础层", "基础层", 3000, 0, false}, {"1", "1层", "首层", 3000, 0, true}}));
@@ -91,7 +92,7 @@ TEST(NewProject, GetsTheFoundationFloorAndTheFirstStorey)
     EXPECT_EQ(project.GetFloorCount(), 2);
     EXPECT_EQ(project.GetBasementFloorCount(), 0);
 
-    project.InitNewProjectFloors(); // storeys present: none added
+    project.CreateDefaultFloors(); // storeys present: none added
     EXPECT_EQ(types.GetBuildingFloorList().GetCount(), 2);
 }
 
@@ -104,8 +105,8 @@ TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
     first->SetBotElevation(-0.05);
     first->SetReinforce(true);
     b.Storey("2-9", 3000);
-    b.FProject.RunFloorMediator();
-    TCaFloorList& floors = b.FTypes.GetFloorList();
+    TCaCommFloorMediator::SyncFloors(&b.project);
+    TCaFloorList& floors = b.types.GetFloorList();
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-8", "9"}));
     const TCaBaseFloor* middle = floors.FloorAt(4);
     EXPECT_EQ(middle->GetName(), "3-8层");
@@ -116,40 +117,38 @@ TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
     EXPECT_DOUBLE_EQ(floors.FloorAt(3)->GetBotElevation(), 3550);
     EXPECT_DOUBLE_EQ(middle->GetBotElevation(), 6550);
     EXPECT_DOUBLE_EQ(floors.FloorAt(1)->GetBotElevation(), -4050);
-    EXPECT_EQ(b.FProject.GetFloorCount(), 11);
-    EXPECT_EQ(b.FProject.GetBasementFloorCount(), 1);
+    EXPECT_EQ(b.project.GetFloorCount(), 11);
+    EXPECT_EQ(b.project.GetBasementFloorCount(), 1);
     const std::string keptID = floors.FloorAt(1)->GetID();
 
     auto row = kvld::MakeObject<TCaPillarMaterial>();
-    row->SetOwner(&b.FTypes.GetPillarMaterialList());
+    row->SetOwner(&b.types.GetPillarMaterialList());
     row->SetFloor("2-6");
-    b.FTypes.GetPillarMaterialList().Add(row.release());
+    b.types.GetPillarMaterialList().Add(row.release());
     auto pillar = kvld::MakeObject<TCaPillarItem>();
-    pillar->SetOwner(&b.FTypes.GetPillarItemList());
+    pillar->SetOwner(&b.types.GetPillarItemList());
     pillar->SetFloor("8");
-    b.FTypes.GetPillarItemList().Add(pillar.release());
-    b.FProject.RunFloorMediator();
+    b.types.GetPillarItemList().Add(pillar.release());
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-6", "7", "8", "9"}));
     EXPECT_EQ(floors.FloorAt(1)->GetID(), keptID); // the floors are kept, only renumbered
 
-    TSheets sheets;
-    sheets.FRanges = {"4"};
-    b.FProject.SetSheetFloorRanges(&sheets);
-    b.FProject.RunFloorMediator();
+    b.Sheet("4");
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), 11);
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 11);
 }
 
 TEST(FloorMediator, StoreysWithoutAFirstStoreyKeepTheirBottoms)
 {
     Building b;
     b.Storey("2", 3000);
-    b.FProject.RunFloorMediator();
-    EXPECT_EQ(FloorNos(b.FTypes.GetFloorList()), TLines{"2"});
-    b.FTypes.GetBuildingFloorList().Clear();
-    b.FProject.RunFloorMediator();
-    EXPECT_EQ(b.FTypes.GetFloorList().GetCount(), 0);
-    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), 0);
+    TCaCommFloorMediator::SyncFloors(&b.project);
+    EXPECT_EQ(FloorNos(b.types.GetFloorList()), TLines{"2"});
+    b.types.GetBuildingFloorList().Clear();
+    TCaCommFloorMediator::SyncFloors(&b.project);
+    EXPECT_EQ(b.types.GetFloorList().GetCount(), 0);
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 0);
 }
 
 // The tallest building the floor numbers allow, cut at a sheet boundary every
@@ -163,32 +162,30 @@ TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
     b.Storey("0", 2000);
     b.Storey("1", 4500, "首层");
     b.Storey("2-999", 3000);
-    TSheets sheets;
     for (int first = 2; first + 99 <= 999; first += 100)
-        sheets.FRanges.push_back(std::to_string(first) + "-" + std::to_string(first + 99));
-    b.FProject.SetSheetFloorRanges(&sheets);
+        b.Sheet(std::to_string(first) + "-" + std::to_string(first + 99));
     // Some 2,000 inter floors are made and sorted: tenths of a second, also
     // under the sanitizers on a busy machine; sorted by exchanges, seconds.
     const auto start = std::chrono::steady_clock::now();
-    b.FProject.RunFloorMediator();
+    TCaCommFloorMediator::SyncFloors(&b.project);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    TCaFloorList& floors = b.FTypes.GetFloorList();
+    TCaFloorList& floors = b.types.GetFloorList();
     ASSERT_GT(floors.GetCount(), 10);
     EXPECT_EQ(floors.FloorAt(0)->GetFloorNo(), "0");
-    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
 
     const TLines before = FloorNos(floors);
     TCaBuildingFloor* twice = b.Storey("B999-999", 3000);
     const auto again = std::chrono::steady_clock::now();
     try {
-        b.FProject.RunFloorMediator();
+        TCaCommFloorMediator::SyncFloors(&b.project);
         FAIL() << "rebuilt";
     } catch (const kvld::EConvertError& e) {
         EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(1));
     EXPECT_EQ(FloorNos(floors), before);
-    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
+    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
 
     // A storey that repeats its span cannot even be numbered so.
     std::string repeated = "B999-999";

@@ -132,7 +132,7 @@ void Fill(TCaProject& p)
     p.GetComponentList()->SetCalculated(true);
     p.GetBluePrintComponentList()->SetCalculated(true);
     p.GetQDDEItemList()->SetSpecOrders({"土建", "钢筋"});
-    p.InitNewProjectFloors();
+    p.CreateDefaultFloors();
     for (int i = 0; i < 5; ++i)
         p.IDGenerator().NextID();
 }
@@ -386,7 +386,7 @@ TEST(DocumentOpen, TheAfterOpenStepsFollowTheFileVersion)
         TCaDocument document;
         document.SetFolder(temp.Path().string());
         TCaProject& p = *document.GetProject();
-        p.InitNewProjectFloors();
+        p.CreateDefaultFloors();
         TCaInterFloorList& inter = p.GetCompTypeList().GetInterFloorList();
         inter.Clear();
         p.SetFileVersion(c.Version);

@@ -20,6 +20,8 @@
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
+#include "support/StandInClass.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -260,14 +262,6 @@ public:
     std::vector<fs::path> Saved;
 };
 
-const kvld::TClassInfo& LaterListInfo(const char* Name)
-{
-    static std::vector<std::unique_ptr<kvld::TClassInfo>> infos;
-    infos.push_back(std::make_unique<kvld::TClassInfo>(
-        kvld::TClassInfo{Name, &TCaBaseItem::StaticClassInfo(), kvld::NewModelObject<TLaterList>, {}}));
-    return *infos.back();
-}
-
 } // namespace
 
 KVLD_DEFINE_CLASS(TLaterList, TCaBaseItem, nullptr, {})
@@ -275,7 +269,7 @@ KVLD_DEFINE_CLASS(TLaterList, TCaBaseItem, nullptr, {})
 TEST(ProjectSettingsMngrs, ListsOfLaterSubsystemsJoinByClassName)
 {
     for (const char* name : {"TCaCADTransList", "TCaResvLenRuleList"})
-        kvld::TClassRegistry::Instance().Register(LaterListInfo(name));
+        kvld::TClassRegistry::Instance().Register(kvld::test::StandInClassInfo<TLaterList, TCaBaseItem>(name));
     TTempFolder folder;
     TProjectFixture t;
     auto* cad = dynamic_cast<TLaterList*>(t.manager.GetSettingsList(K::CADTrans));

@@ -407,20 +407,25 @@ TEST(ProjectUpgrade, OldSummariesAreClearedBetweenTheTwoEvents)
     EXPECT_FALSE(project->GetCalculated());
 }
 
-TEST(ProjectRecalculation, RecalculateAllSendsTheNoticeDownAndNotesChangesMeanwhile)
+TEST(ProjectRecalculation, RecalculateAllSendsTheNoticeDownThenCalculates)
 {
     auto project = kvld::MakeObject<TCaProject>();
     project->SetCalculated(true);
     project->GetComponentList()->SetCalculated(true);
     project->GetBluePrintComponentList()->SetCalculated(true);
     bool flagUp = false;
-    project->OnDataChanged = [&](TCaProject* p) { flagUp = p->GetRecalculatingAll(); };
+    bool changedMeanwhile = false;
+    project->OnDataChanged = [&](TCaProject* p) {
+        flagUp = p->GetRecalculatingAll();
+        changedMeanwhile = p->GetChangedWhileRecalculating();
+    };
     EXPECT_EQ(project->RecalculateAll(), 0);
     EXPECT_TRUE(flagUp);
+    EXPECT_TRUE(changedMeanwhile);
     EXPECT_FALSE(project->GetRecalculatingAll());
-    EXPECT_TRUE(project->GetChangedWhileRecalculating());
-    EXPECT_FALSE(project->GetCalculated());
-    EXPECT_FALSE(project->GetComponentList()->GetCalculated());
+    EXPECT_FALSE(project->GetChangedWhileRecalculating());
+    EXPECT_TRUE(project->GetCalculated());
+    EXPECT_TRUE(project->GetComponentList()->GetCalculated()); // calculated anew
     EXPECT_FALSE(project->GetBluePrintComponentList()->GetCalculated());
     EXPECT_TRUE(project->Modified());
 }

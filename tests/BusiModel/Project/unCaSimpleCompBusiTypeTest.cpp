@@ -130,11 +130,13 @@ TEST(CompKindCatalog, CopiesFindTheirCounterpartsOrArePlacedInTheParentsCopy)
     EXPECT_EQ(Codes(target->FindCompCategory("土建", "柱")->GetSubClassList()), (TLines{"框架柱"}));
     EXPECT_EQ(pillar->CreateCopyFor(target.get(), nullptr, nullptr), copy);
 
-    // A discipline the target lacks is placed by the project, which does not
-    // take copies yet: nothing is made.
+    // A discipline the target lacks is made in the target's type list by the
+    // source project, with the category and the sub-class below it.
     TCaCompSubClass* pipe = source->FindCompSubClass("安装", "管道", "给水管");
-    EXPECT_EQ(pipe->CreateCopyFor(target.get(), nullptr, nullptr), nullptr);
-    EXPECT_EQ(target->FindCompSpec("安装"), nullptr);
+    TObject* pipeCopy = pipe->CreateCopyFor(target.get(), nullptr, nullptr);
+    ASSERT_NE(pipeCopy, nullptr);
+    EXPECT_EQ(pipeCopy, target->FindCompSubClass("安装", "管道", "给水管"));
+    EXPECT_NE(target->FindCompSpec("安装"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// What the project asks of a component instance placed on a drawing sheet (a
+// blueprint component): the project component it keeps per floor its sheet is
+// mapped to, the sheet it lies on, its calculated state and the instances it
+// overlaps. The per-floor components are owned by the project's component
+// list; the instance only refers to them. What a drawing sheet does when the
+// project calculates is asked the same way.
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCaBaseItem;
+class TCaComponent;
+
+class ICaBluePrintComponent {
+public:
+    // The ID path of the first entry of its sheet list; empty when none.
+    virtual std::string GetBluePrintIDPath() = 0;
+    // The name of its sheet, and the name of the floor it is counted on.
+    virtual std::string GetBluePrintName() = 0;
+    virtual std::string GetFloorName() = 0;
+    // The per-floor components in order; nullptr out of range.
+    virtual int GetFloorComponentCount() = 0;
+    virtual TCaComponent* GetFloorComponent(int Index) = 0;
+    // Resizes to Count per-floor components: new ones are made and added to
+    // the component list, the ones past Count leave it.
+    virtual void SetFloorComponentCount(int Count) = 0;
+    // A new per-floor component made and initialised from its definition's
+    // template, owned by no list yet; the caller hands it to the component
+    // list, then to AddFloorComponent.
+    virtual std::unique_ptr<TCaComponent> MakeFloorComponent() = 0;
+    virtual void AddFloorComponent(TCaComponent* Component) = 0;
+    // Forgets the per-floor component; nothing for one it does not keep.
+    virtual void ReleaseFloorComponent(TCaComponent* Component) = 0;
+    virtual void SetCalculated(bool Value) = 0;
+    virtual void InvalidateQty() = 0;
+    // The instances on its floor that overlap it.
+    virtual void CollectOverlapping(std::vector<TCaBaseItem*>& Overlapping) = 0;
+
+protected:
+    ~ICaBluePrintComponent() = default;
+};
+
+// A drawing sheet's part of the project's calculation.
+class ICaBluePrintCalc {
+public:
+    // The plan-shape data of the sheet is brought up to date.
+    virtual void UpdateShapeData() = 0;
+    virtual void Recalculate() = 0;
+    // The placed instances of the sheets related to this one (this one's
+    // included) are appended.
+    virtual void CollectRelatedComponents(std::vector<TCaBaseItem*>& Components) = 0;
+
+protected:
+    ~ICaBluePrintCalc() = default;
+};

@@ -1,0 +1,63 @@
+// The anchorage lengths the project answers for bars of its components.
+#include "BusiModel/Project/unCaProject.h"
+
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/unCaBaseMaterial.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "Platform/Core/kvldNumText.h"
+
+namespace {
+
+// The steel group whose text names the grade letter in brackets ("C" is in
+// "HRB400(C) ..."); empty for a letter no group names.
+std::string SteelGroupOf(std::string_view SteelGrade)
+{
+    if (SteelGrade.empty())
+        return {};
+    const std::string mark = "(" + std::string(SteelGrade) + ")";
+    for (std::string_view group : kvld::kSteelGradeGroups)
+        if (group.find(mark) != std::string_view::npos)
+            return std::string(group);
+    return {};
+}
+
+double AnchorLength(std::string_view Diameter, const std::string& Multiple)
+{
+    double diameter = 0;
+    std::int32_t multiple = 0;
+    if (!kvld::TryStrToFloat(Diameter, diameter) || !kvld::TryStrToInt(Multiple, multiple))
+        return 0;
+    return diameter * multiple;
+}
+
+} // namespace
+
+double TCaProject::GetNonAntiAnchorLength(std::string_view Category, std::string_view SubClass,
+                                          std::string_view FloorNo, std::string_view SteelGrade,
+                                          std::string_view Diameter)
+{
+    const TCaBaseAnchoringList* table = GlobalBaseAnchoringList();
+    if (!table)
+        return 0;
+    std::string concrete;
+    GetCompTypeList().GetConcreteLevel(Category, FloorNo, SubClass, concrete);
+    return AnchorLength(Diameter, table->GetAnchorValue(SteelGroupOf(SteelGrade), "非抗震", concrete));
+}
+
+double TCaProject::GetAntiAnchorLength(std::string_view Category, std::string_view SubClass, std::string_view FloorNo,
+                                       std::string_view SteelGrade, std::string_view Diameter)
+{
+    const TCaBaseAnchoringList* table = GlobalBaseAnchoringList();
+    if (!table)
+        return 0;
+    std::string concrete;
+    GetCompTypeList().GetConcreteLevel(Category, FloorNo, SubClass, concrete);
+    const std::string projectGrade = FPrjSurvey ? FPrjSurvey->GetKzGrade() : std::string();
+    const TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList();
+    std::string level = grades ? grades->GetGrade(projectGrade, SubClass, FloorNo) : std::string();
+    if (level.empty())
+        level = projectGrade;
+    return AnchorLength(Diameter, table->GetAnchorValue(SteelGroupOf(SteelGrade), level, concrete));
+}

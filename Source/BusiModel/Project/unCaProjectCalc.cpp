@@ -1,0 +1,327 @@
+// The project's answers to formulas (variables, rules, scopes), its calculation
+// as a whole and its overlap check.
+#include "BusiModel/Project/unCaProject.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldProjectCalculation.h"
+#include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Project/unCaBaseParamSettingList.h"
+#include "BusiModel/Project/unCaCalcSettingList.h"
+#include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Rules/unCaResvLenRulesIntf.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <array>
+#include <string_view>
+
+using kvld::SameText;
+
+namespace {
+
+// The base parameters of the quantity calculation settings that formulas read
+// as project variables.
+constexpr std::array<std::string_view, 5> kBaseParamVariables = {
+    "超高模板起算高度", "脚手架起算高度", "砌筑单排脚手架起算高度", "独立柱双排脚手架起算高度", "布过梁条件"};
+
+struct TPaperSize {
+    std::string_view Name;
+    int Width;
+    int Height;
+};
+
+constexpr std::array<TPaperSize, 9> kPaperSizes = {{
+    {"A0+", 9933, 7022},
+    {"A0", 4967, 7022},
+    {"A1", 3508, 4967},
+    {"A2", 2480, 3508},
+    {"A3", 1754, 2480},
+    {"A4", 1240, 1754},
+    {"A5", 874, 1240},
+    {"B0", 5906, 8350},
+    {"C0", 5415, 7553},
+}};
+
+// Each entry of a list that offers the list interface, in order.
+template <class Visit> void ForEachEntry(TObject* List, Visit&& Run)
+{
+    auto* entries = dynamic_cast<IList*>(List);
+    if (!entries)
+        return;
+    for (int i = 0; i < entries->GetCount(); ++i)
+        if (TObject* entry = entries->GetItem(i))
+            Run(entry);
+}
+
+void CalculateIfNeeded(TObject* Object)
+{
+    if (auto* calculable = dynamic_cast<ICaCalculable*>(Object); calculable && !calculable->GetIsCalculated())
+        calculable->Calculate();
+}
+
+void NotifyDown(TObject* Object, int Kind)
+{
+    if (auto* item = dynamic_cast<TCaBaseItemNotify*>(Object))
+        SendChangeNotify(item, cdDownward, Kind);
+}
+
+// The steps of the calculation over the project's lists. Lists whose entries
+// cannot calculate yet are passed over.
+class TProjectListSteps : public kvld::IProjectCalcSteps {
+public:
+    explicit TProjectListSteps(TCaProject& Project) : FProject(Project) {}
+
+    void CalculateComponentSets(bool Full) override
+    {
+        ForEachEntry(FProject.GetComponentSetList(), [&](TObject* definition) {
+            if (!Full) {
+                CalculateIfNeeded(definition);
+                return;
+            }
+            auto* component = dynamic_cast<TCaBaseComponent*>(definition);
+            const bool hiddenBeam = component && component->GetCompSubClass() == "暗梁";
+            for (int pass = 0; pass < (hiddenBeam ? 2 : 1); ++pass) {
+                NotifyDown(definition, 3);
+                CalculateIfNeeded(definition);
+            }
+        });
+    }
+    void UpdateShapeData() override
+    {
+        ForEachSheet([](ICaBluePrintCalc& Sheet) { Sheet.UpdateShapeData(); });
+    }
+    void RecalculateAllBluePrints() override
+    {
+        ForEachSheet([](ICaBluePrintCalc& Sheet) { Sheet.Recalculate(); });
+    }
+    void RecalculateCurrentBluePrint() override
+    {
+        if (auto* sheet = dynamic_cast<ICaBluePrintCalc*>(FProject.GetCurBluePrint()))
+            sheet->Recalculate();
+    }
+    void FinishComponents() override
+    {
+        CalculateIfNeeded(FProject.GetBluePrintComponentList());
+        CalculateIfNeeded(FProject.GetComponentList());
+    }
+    void AfterBluePrintCalc() override
+    {
+        if (FProject.OnAfterBluePrintCalc)
+            FProject.OnAfterBluePrintCalc(&FProject);
+    }
+    void RefreshFloors() override {}
+    void CalculateComponents() override
+    {
+        CalculateIfNeeded(FProject.GetComponentList());
+        TCaManualInputCompList* manual = FProject.GetManualInputCompList();
+        if (manual && manual->GetCount() > 0) {
+            NotifyDown(manual, 0);
+            manual->Calculate();
+        }
+    }
+    void RebuildListingCompareItems() override
+    {
+        kvld::TUndoSuspendScope suspended;
+        FProject.GetQDDEItemList()->RebuildListingCompareItems();
+    }
+    void RefreshSettings() override {}
+    void DropInvalidSummaries() override {}
+
+private:
+    template <class Visit> void ForEachSheet(Visit&& Run)
+    {
+        ForEachEntry(FProject.GetBluePrintList(), [&](TObject* sheet) {
+            if (auto* calc = dynamic_cast<ICaBluePrintCalc*>(sheet))
+                Run(*calc);
+        });
+    }
+
+    TCaProject& FProject;
+};
+
+ICaResvLenRules* RulesOf(TCaBaseItem* List) { return dynamic_cast<ICaResvLenRules*>(List); }
+
+} // namespace
+
+// ---- variables and rules -------------------------------------------------------
+
+bool TCaProject::GetVarValue(std::string_view Name, double& Value, std::string&)
+{
+    const kvld::TProjectOptions& options = FOptions;
+    const std::array<std::pair<std::string_view, double>, 4> elevations = {{
+        {"室外设计地坪标高", options.DesignElevation},
+        {"自然地坪标高", options.NaturalElevation},
+        {"基础顶标高", options.BaseTopElevation},
+        {"檐高", options.EavesHeight},
+    }};
+    for (const auto& [name, metres] : elevations)
+        if (SameText(Name, name)) {
+            Value = metres * 1000;
+            return true;
+        }
+    if (SameText(Name, "承台桩总数")) {
+        Value = GetTotalPegCount();
+        return true;
+    }
+    for (std::string_view name : kBaseParamVariables)
+        if (SameText(Name, name)) {
+            const TCaCalcSettingList* settings = GetCurCalcSettingList();
+            const TCaBaseParamSettingList* params = settings ? settings->GetBaseParamSettingList() : nullptr;
+            Value = params ? params->GetValueByName(Name) : 0;
+            return true;
+        }
+    return false;
+}
+
+bool TCaProject::GetRuleText(std::string_view Name, std::string& Text)
+{
+    ICaResvLenRules* quota = RulesOf(GetResvLenRuleList());
+    ICaResvLenRules* bill = RulesOf(GetResvLenQDRuleList());
+    // While a rule list is not there, the rules answer what formulas without a
+    // project are given: main beams counted alone, the plain thickness and
+    // section height.
+    if (SameText(Name, "主梁单计")) {
+        Text = !quota || quota->GetMainBeamSeparate() ? "是" : "否";
+        return true;
+    }
+    const bool billWall = SameText(Name, "清单墙厚规则");
+    if (billWall || SameText(Name, "定额墙厚规则")) {
+        ICaResvLenRules* rules = billWall ? bill : quota;
+        Text = !rules || rules->GetWallThickRule() == "墙厚" ? "墙厚" : "折算厚度";
+        return true;
+    }
+    const bool billPillar = SameText(Name, "清单构造柱截面高规则");
+    if (billPillar || SameText(Name, "定额构造柱截面高规则")) {
+        ICaResvLenRules* rules = billPillar ? bill : quota;
+        Text = !rules || rules->GetPillarSectionHeightRule() == "柱截面高" ? "柱截面高" : "折算柱截面高";
+        return true;
+    }
+    return false;
+}
+
+ICaScript* TCaProject::GetNamespaceObject(std::string_view Name)
+{
+    return SameText(Name, "xm") || Name == "项目" ? this : nullptr;
+}
+
+void TCaProject::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string&, bool,
+                              std::string_view, bool)
+{
+    if (Kind != 3) {
+        Text = Name;
+        return;
+    }
+    double value = 0;
+    std::string unit;
+    Text = GetVarValue(Name, value, unit) ? kvld::FloatToStr(value) : "[" + std::string(Name) + "]";
+}
+
+void TCaProject::MakePaperSize(std::string_view PaperName, int& Width, int& Height)
+{
+    for (const TPaperSize& size : kPaperSizes)
+        if (PaperName == size.Name) {
+            Width = size.Width;
+            Height = size.Height;
+            return;
+        }
+}
+
+double TCaProject::GetTotalPegCount() const
+{
+    // The components keep no pile count of their own yet.
+    return 0;
+}
+
+int TCaProject::CountSkewedWorkAreas() const { return FBluePrintList ? kvld::CountSkewedWorkAreas(*FBluePrintList) : 0; }
+
+// ---- calculation -----------------------------------------------------------------
+
+int TCaProject::Calculate()
+{
+    TProjectListSteps steps(*this);
+    kvld::TProjectCalcFlags flags{FOptions.Calculated, FBeingCalced, FChangedWhileRecalculating};
+    flags.RecalculatingAll = FRecalculatingAll;
+    flags.BluePrintRecalculating = FBluePrintRecalculating;
+    flags.AutoCalc = kvld::AutoCalcEnabled();
+    kvld::RunProjectCalculation(steps, flags);
+    return 0;
+}
+
+void TCaProject::RecalculateCurrentBluePrint(bool Force)
+{
+    if (!Force && !kvld::AutoCalcEnabled())
+        return;
+    if (TCaBluePrint* sheet = GetCurBluePrint())
+        RecalculateBluePrint(sheet);
+}
+
+void TCaProject::RecalculateBluePrint(TCaBluePrint* BluePrint)
+{
+    auto* calc = dynamic_cast<ICaBluePrintCalc*>(BluePrint);
+    std::vector<TCaBaseItem*> related;
+    if (calc)
+        calc->CollectRelatedComponents(related);
+    FRecalcBluePrintComps.assign(related.begin(), related.end());
+    TCalcInfo info{nullptr, this, cdUpward, {}};
+    if (calc)
+        calc->Recalculate();
+    for (TCaBaseItem* item : related) {
+        if (auto* component = dynamic_cast<ICaBluePrintComponent*>(item))
+            component->SetCalculated(false);
+        if (auto* notified = dynamic_cast<TCaBaseItemNotify*>(item)) {
+            TMessage message{CM_CHANGE, 6, &info, 0};
+            notified->Notify(message);
+        }
+    }
+    SetCalculated(false);
+    FBluePrintRecalculating = true;
+    struct TDone {
+        TCaProject& Project;
+        ~TDone()
+        {
+            Project.FBluePrintRecalculating = false;
+            Project.FRecalcBluePrintComps.clear();
+        }
+    } done{*this};
+    DoCalculate();
+}
+
+// ---- overlaps --------------------------------------------------------------------
+
+void TCaProject::CheckOverlaps()
+{
+    FOverlapList->Clear();
+    ForEachEntry(FBluePrintComponentList, [&](TObject* entry) {
+        auto* first = dynamic_cast<ICaBluePrintComponent*>(entry);
+        auto* firstItem = kvld::BaseItemOf(entry);
+        if (!first || !firstItem)
+            return;
+        std::vector<TCaBaseItem*> overlapping;
+        first->CollectOverlapping(overlapping);
+        for (TCaBaseItem* second : overlapping) {
+            auto finding = kvld::MakeObject<TCaOverlapItem>();
+            finding->SetProbDesc(firstItem->GetName() + "与" + second->GetName() + "重叠");
+            finding->SetConvLocate(firstItem->GetIDPath());
+            finding->SetAIDPath(firstItem->GetIDPath());
+            finding->SetBIDPath(second->GetIDPath());
+            finding->SetBluePrintName(first->GetBluePrintName());
+            finding->SetFloorName(first->GetFloorName());
+            finding->SetOwner(FOverlapList.get());
+            if (FOverlapList->Add(finding.get()) >= 0)
+                finding.release();
+        }
+    });
+    if (FOverlapList->GetCount() > 1)
+        FOverlapList->RemoveDuplicatePairs();
+}

@@ -1,0 +1,156 @@
+// The project's services to copy and paste, to the removal of what other lists
+// hold, and the small pass-throughs of dialogs and commands.
+#include "BusiModel/Project/unCaProject.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaCompSpecList.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "Platform/Core/kvldAppFolders.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hands Item to List as its owner.
+TObject* HandOver(IList& List, TObject* Owner, TCaBaseItem& Item)
+{
+    Item.SetOwner(Owner);
+    List.Add(&Item);
+    return &Item;
+}
+
+// The database of a library in the library folder of the run-time data; a name
+// read from the project that leaves its folder names none.
+bool LibraryDatabaseExists(const char* Kind, const std::string& Name, const char* File)
+{
+    if (Name.empty() || Name == "." || Name == ".." || Name.find_first_of("/\\") != std::string::npos)
+        return false;
+    std::error_code ec;
+    return fs::is_regular_file(kvld::LibraryRootFolder() / "清单定额库" / Kind / Name / File, ec);
+}
+
+} // namespace
+
+TObject* TCaProject::AddCopyPair(TObject* Source, TObject* Copy)
+{
+    const int index = FCopyMap.AddPair(Source, Copy);
+    return FCopyMap[index].FItem;
+}
+
+TObject* TCaProject::CreateCopyFor(TObject* TargetProject, TObject*, TObject* Item)
+{
+    auto* target = dynamic_cast<TCaProject*>(TargetProject);
+    auto* item = kvld::BaseItemOf(Item);
+    if (!target || !item)
+        return nullptr;
+    if (item->Is<TCaBluePrint>())
+        return HandOver(*target->GetBluePrintList(), target->GetBluePrintList(), *item);
+    // A placed instance is a component too: it is asked for first.
+    if (dynamic_cast<ICaBluePrintComponent*>(Item))
+        return HandOver(*target->GetBluePrintComponentList(), target->GetBluePrintComponentList(), *item);
+    if (item->Is<TCaBaseComponent>())
+        return HandOver(*target->GetComponentList(), target->GetComponentList(), *item);
+    if (item->Is<TCaCompSpec>()) {
+        TCaCompSpecList& specs = target->GetCompTypeList().GetCompSpecList();
+        HandOver(specs, &specs, *item);
+        // The fallback discipline stays last.
+        specs.MoveOtherLast();
+        return item;
+    }
+    return nullptr;
+}
+
+void TCaProject::ResetAllLists()
+{
+    FCompSummaryList->Clear();
+    FFarCompSummaryList->Clear();
+    FComponentSetList->Clear();
+    FBluePrintList->Clear();
+    FComponentList->Clear();
+    FManualInputCompList->Clear();
+    FBluePrintComponentList->Clear();
+    // A fresh type list: its floors, maps, materials and kinds as in a new
+    // project.
+    FCompTypeList.reset();
+    GetCompTypeList();
+}
+
+void TCaProject::RemoveBluePrintComponent(TObject* BluePrintComponent)
+{
+    auto* host = dynamic_cast<ICaBluePrintComponent*>(BluePrintComponent);
+    if (!host)
+        return;
+    for (int i = host->GetFloorComponentCount() - 1; i >= 0; --i) {
+        TCaComponent* component = host->GetFloorComponent(i);
+        if (!component)
+            continue;
+        host->ReleaseFloorComponent(component);
+        if (component->GetOwner() == FComponentList)
+            FComponentList->Remove(component);
+    }
+    FBluePrintComponentList->Remove(BluePrintComponent);
+}
+
+void TCaProject::DetachFloorFromBluePrints(TObject* Floor)
+{
+    auto* floor = Floor && Floor->Is<TCaFloor>() ? static_cast<TCaFloor*>(Floor) : nullptr;
+    if (!floor)
+        return;
+    for (int i = 0; i < FBluePrintList->GetCount(); ++i)
+        if (TCaBluePrint* sheet = FBluePrintList->EntryAt(i); sheet->GetFloor() == floor)
+            sheet->SetFloorIDPath("");
+}
+
+void TCaProject::SortComponentSets() { TCaComponentSetOrder::SortComponentSets(*FComponentSetList); }
+
+void TCaProject::AddSpecCategorySubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass)
+{
+    if (Spec.empty())
+        return;
+    TCaCompBusiType& types = GetCompTypeList();
+    types.AddCompSpec(Spec);
+    if (Category.empty())
+        return;
+    types.AddCompCategory(Spec, Category);
+    if (!SubClass.empty())
+        types.AddCompSubClass(Spec, Category, SubClass);
+}
+
+int TCaProject::RunScript(int First, int Second) { return OnRunScript ? OnRunScript(First, Second) : 1; }
+
+void TCaProject::FireBeforeCadPictureDelete(TObject* Picture, int Index)
+{
+    if (OnBeforeCadPictureDelete)
+        OnBeforeCadPictureDelete(Picture, Index);
+}
+
+void TCaProject::FireAfterQDDEItemDelete(int Index)
+{
+    if (OnAfterQDDEItemDelete)
+        OnAfterQDDEItemDelete(this, Index);
+}
+
+bool TCaProject::BillLibraryExists() const
+{
+    return LibraryDatabaseExists("清单库", FOptions.QDLibName, "清单数据库.FDB");
+}
+
+bool TCaProject::QuotaLibraryExists() const
+{
+    return LibraryDatabaseExists("定额库", FOptions.DELibName, "定额数据库.FDB");
+}
+
+std::string TCaProject::NewFloorMapping() { return GetCompTypeList().GetBluePrintMapToFloorList().AddNewMap(); }

@@ -1,0 +1,281 @@
+#include "BusiModel/Project/unCaProject.h"
+
+#include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Project/unCaBaseParamSettingList.h"
+#include "BusiModel/Project/unCaCalcSettingList.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Rules/unCaResvLenRulesIntf.h"
+#include "../../support/StandInClass.h"
+#include "../../support/SuiteContext.h"
+#include "../../support/TempFolder.h"
+#include "../../support/UndoStoreFixture.h"
+#include "BluePrintComponentTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kvld::test;
+
+TEST(ProjectVariables, ElevationsInMillimetresAndBaseParametersOfTheCurrentSettings)
+{
+    TFreshAppContext context;
+    TCaProject& project = *context.NewDocument().GetProject();
+    project.Options().EavesHeight = 12.6;
+    project.Options().DesignElevation = -0.45;
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(project.GetVarValue("檐高", value, unit));
+    EXPECT_DOUBLE_EQ(value, 12600);
+    ASSERT_TRUE(project.GetVarValue("室外设计地坪标高", value, unit));
+    EXPECT_DOUBLE_EQ(value, -450);
+    ASSERT_TRUE(project.GetVarValue("承台桩总数", value, unit));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(project.GetVarValue("无此变量", value, unit));
+
+    // A base parameter without a row is 0; with one, its value.
+    ASSERT_TRUE(project.GetVarValue("脚手架起算高度", value, unit));
+    EXPECT_EQ(value, 0);
+    TCaBaseParamSettingList* params = GetCurCalcSettingList()->GetBaseParamSettingList();
+    auto row = kvld::MakeObject<TCaBaseParamSettingItem>();
+    row->SetOwner(params);
+    row->SetBaseParamName("脚手架起算高度");
+    row->SetBaseParamValue("3600");
+    params->Add(row.release());
+    ASSERT_TRUE(project.GetVarValue("脚手架起算高度", value, unit));
+    EXPECT_DOUBLE_EQ(value, 3600);
+}
+
+TEST(ProjectVariables, ScopesAndDisplayTexts)
+{
+    TCaProject project;
+    EXPECT_EQ(project.GetNamespaceObject("XM"), &project);
+    EXPECT_EQ(project.GetNamespaceObject("xm"), &project);
+    EXPECT_EQ(project.GetNamespaceObject("项目"), &project);
+    EXPECT_EQ(project.GetNamespaceObject("项目 "), nullptr);
+    EXPECT_EQ(project.GetNamespaceObject("构件"), nullptr);
+
+    project.Options().EavesHeight = 12.6;
+    std::string text, valueText;
+    project.TranslateVar("檐高", 3, text, valueText, false, "", false);
+    EXPECT_EQ(text, "12600");
+    project.TranslateVar("无此", 3, text, valueText, false, "", false);
+    EXPECT_EQ(text, "[无此]");
+    project.TranslateVar("无此", 1, text, valueText, false, "", false);
+    EXPECT_EQ(text, "无此");
+}
+
+TEST(ProjectVariables, PaperSizesInPixels)
+{
+    struct TCase {
+        const char* name;
+        int width, height;
+    };
+    for (const TCase& c : {TCase{"A0+", 9933, 7022}, TCase{"A3", 1754, 2480}, TCase{"A5", 874, 1240},
+                           TCase{"C0", 5415, 7553}}) {
+        int width = 0, height = 0;
+        TCaProject::MakePaperSize(c.name, width, height);
+        EXPECT_EQ(width, c.width) << c.name;
+        EXPECT_EQ(height, c.height) << c.name;
+    }
+    int width = 7, height = 8;
+    TCaProject::MakePaperSize("a3", width, height); // names are exact
+    EXPECT_EQ(width, 7);
+    EXPECT_EQ(height, 8);
+}
+
+// A reserved-length rule list as the rule subsystem will give it.
+class TRuleList : public TCaBaseItem, public ICaResvLenRules, public kvld::ISettingsFile {
+    KVLD_CLASS(TRuleList, TCaBaseItem)
+
+public:
+    static inline std::string WallRule, PillarRule;
+    static inline bool MainBeam = false;
+    bool GetMainBeamSeparate() override { return MainBeam; }
+    std::string GetWallThickRule() override { return WallRule; }
+    std::string GetPillarSectionHeightRule() override { return PillarRule; }
+    void LoadSettings(const std::filesystem::path&) override {}
+    void SaveSettings(const std::filesystem::path&) override {}
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TRuleList, TCaBaseItem, nullptr, {})
+
+namespace {
+
+TEST(ProjectRules, AnswersFromTheBillAndQuotaRuleLists)
+{
+    {
+        // Without rule lists: the answers formulas get without a project.
+        TCaProject project;
+        std::string text;
+        ASSERT_TRUE(project.GetRuleText("主梁单计", text));
+        EXPECT_EQ(text, "是");
+        ASSERT_TRUE(project.GetRuleText("定额墙厚规则", text));
+        EXPECT_EQ(text, "墙厚");
+        ASSERT_TRUE(project.GetRuleText("清单构造柱截面高规则", text));
+        EXPECT_EQ(text, "柱截面高");
+        EXPECT_FALSE(project.GetRuleText("无此规则", text));
+    }
+    TFreshAppContext context;
+    for (const char* name : {"TCaResvLenQDRuleList", "TCaResvLenRuleList"})
+        kvld::TClassRegistry::Instance().Register(StandInClassInfo<TRuleList, TCaBaseItem>(name));
+    TCaProject project;
+    struct TCase {
+        const char* question;
+        std::string wall, pillar;
+        const char* answer;
+    };
+    for (const TCase& c : {TCase{"清单墙厚规则", "墙厚", "", "墙厚"}, TCase{"清单墙厚规则", "折算厚度", "", "折算厚度"},
+                           TCase{"清单墙厚规则", "", "", "折算厚度"}, TCase{"清单墙厚规则", "墙厚 ", "", "折算厚度"},
+                           TCase{"定额墙厚规则", "墙厚", "", "墙厚"}, TCase{"清单构造柱截面高规则", "", "柱截面高", "柱截面高"},
+                           TCase{"定额构造柱截面高规则", "", "其它", "折算柱截面高"}}) {
+        TRuleList::WallRule = c.wall;
+        TRuleList::PillarRule = c.pillar;
+        std::string text;
+        ASSERT_TRUE(project.GetRuleText(c.question, text)) << c.question;
+        EXPECT_EQ(text, c.answer) << c.question << " " << c.wall << c.pillar;
+    }
+    std::string text;
+    TRuleList::MainBeam = true;
+    ASSERT_TRUE(project.GetRuleText("主梁单计", text));
+    EXPECT_EQ(text, "是");
+    TRuleList::MainBeam = false;
+    ASSERT_TRUE(project.GetRuleText("主梁单计", text));
+    EXPECT_EQ(text, "否");
+}
+
+TEST(ProjectCalculation, ACalculatedProjectOnlyRefreshes)
+{
+    TCaProject project;
+    std::vector<std::string> log;
+    auto* sheet = AddSheet<TRecordingBluePrint>(project, "图1", "1");
+    sheet->Log = &log;
+    project.GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    int afterCalc = 0;
+    project.OnAfterBluePrintCalc = [&](TCaProject*) { ++afterCalc; };
+
+    project.SetCalculated(true);
+    EXPECT_EQ(project.Calculate(), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(afterCalc, 0);
+
+    // Incremental: the sheets are not asked.
+    project.SetCalculated(false);
+    project.Calculate();
+    EXPECT_TRUE(project.GetCalculated());
+    EXPECT_FALSE(project.GetBeingCalced());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(afterCalc, 0);
+    EXPECT_TRUE(project.GetComponentList()->GetCalculated());
+
+    // In full while the option is on.
+    kvld::SetAutoCalcEnabled(true);
+    project.SetCalculated(false);
+    project.Calculate();
+    kvld::SetAutoCalcEnabled(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"图1.shapes"}));
+    EXPECT_EQ(afterCalc, 1);
+}
+
+class ProjectRecalculateAll : public PagesTest {};
+
+TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    std::vector<std::string> log;
+    auto* sheet = AddSheet<TRecordingBluePrint>(*project, "图1", "1");
+    sheet->Log = &log;
+    TFakeBluePrintComponent* placed = AddBluePrintComponent(*project, "KZ1");
+    placed->Calculated = true;
+
+    // Something the user could undo.
+    Store().BeginNonUndoable();
+    auto* list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    Store().EndNonUndoable();
+    ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
+    auto* item = kvld::NewObject<TCaBaseItemList>();
+    item->SetOwner(list);
+    list->Add(item);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+    ASSERT_TRUE(Store().CanUndo(1));
+
+    EXPECT_EQ(project->RecalculateAll(), 0);
+    EXPECT_FALSE(placed->Calculated);
+    EXPECT_EQ(log, (std::vector<std::string>{"图1.shapes", "图1.recalc"}));
+    EXPECT_TRUE(project->GetCalculated());
+    EXPECT_FALSE(Store().CanUndo(1));
+    // Freeing the model is a change outside any transaction.
+    TCaNonUndoableScope scope;
+    project.reset();
+}
+
+TEST(ProjectCalculation, RecalculatingASheetMarksItsRelatedInstancesAndCalculates)
+{
+    TCaProject project;
+    std::vector<std::string> log;
+    auto* sheet = AddSheet<TRecordingBluePrint>(project, "图1", "1");
+    sheet->Log = &log;
+    TFakeBluePrintComponent* placed = AddBluePrintComponent(project, "KZ1");
+    sheet->Related = {placed};
+    project.SetCalculated(true);
+
+    project.RecalculateCurrentBluePrint(false); // no current sheet, no option, no force
+    EXPECT_TRUE(log.empty());
+    project.GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    project.RecalculateCurrentBluePrint(false);
+    EXPECT_TRUE(log.empty());
+    project.RecalculateCurrentBluePrint(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"图1.recalc"}));
+    EXPECT_FALSE(placed->Calculated);
+    EXPECT_TRUE(project.GetCalculated());
+    EXPECT_FALSE(project.GetBluePrintRecalculating());
+}
+
+TEST(ProjectOverlaps, OneFindingPerPairKeptInOverlapInfo)
+{
+    TTempFolder folder;
+    TCaProject project;
+    project.SetName("工程");
+    TFakeBluePrintComponent* a = AddBluePrintComponent(project, "KZ1");
+    TFakeBluePrintComponent* b = AddBluePrintComponent(project, "KZ2");
+    TFakeBluePrintComponent* c = AddBluePrintComponent(project, "QL1");
+    a->SheetName = "图1";
+    a->FloorName = "1层";
+    a->Overlaps = {b};
+    b->Overlaps = {a, c};
+    project.CheckOverlaps();
+    TCaOverlapList& findings = *project.GetOverlapList();
+    ASSERT_EQ(findings.GetCount(), 2);
+    const TCaOverlapItem& first = *findings.EntryAt(0);
+    EXPECT_EQ(first.GetProbDesc(), "KZ1与KZ2重叠");
+    EXPECT_EQ(first.GetAIDPath(), a->GetIDPath());
+    EXPECT_EQ(first.GetConvLocate(), a->GetIDPath());
+    EXPECT_EQ(first.GetBIDPath(), b->GetIDPath());
+    EXPECT_EQ(first.GetBluePrintName(), "图1");
+    EXPECT_EQ(first.GetFloorName(), "1层");
+    EXPECT_EQ(findings.EntryAt(1)->GetProbDesc(), "KZ2与QL1重叠");
+
+    // Kept in the folder and read back by another project.
+    const std::filesystem::path file = folder.Path() / findings.GetFileName();
+    EXPECT_EQ(file.filename(), "OverlapInfo.xml");
+    ASSERT_EQ(findings.SaveToFile(file), 0);
+    TCaProject other;
+    ASSERT_EQ(other.GetOverlapList()->LoadFromFile(file), 0);
+    ASSERT_EQ(other.GetOverlapList()->GetCount(), 2);
+    EXPECT_EQ(other.GetOverlapList()->EntryAt(0)->GetProbDesc(), "KZ1与KZ2重叠");
+    EXPECT_EQ(other.GetOverlapList()->EntryAt(0)->GetBIDPath(), b->GetIDPath());
+
+    // A new check starts afresh.
+    a->Overlaps.clear();
+    b->Overlaps.clear();
+    project.CheckOverlaps();
+    EXPECT_EQ(findings.GetCount(), 0);
+}
+
+} // namespace
