@@ -27,6 +27,8 @@ public:
     int GetChildCount() const { return FChildren.Count(); }
     // nullptr outside 0..Count-1.
     TCaBaseComponent* GetChild(int Index) const;
+    // Frees every sub-component.
+    void ClearChildren() { FChildren.Clear(); }
     // The script scope of the sub-component at an ID path below this component
     // ("12" or "12\13"); nullptr when none is there or it offers none.
     virtual ICaScript* FindChildByIDPath(std::string_view Path);

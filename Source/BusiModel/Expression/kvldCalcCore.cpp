@@ -25,6 +25,7 @@ struct TBuiltin {
     bool Extended; // only in the expression evaluator
 };
 
+// CallBuiltin evaluates them by their places here.
 constexpr TBuiltin Builtins[] = {
     {"_MAX", 2, false}, {"_MIN", 2, false},  {"_SIN", 1, false},  {"_COS", 1, false}, {"_TAN", 1, false},
     {"_COTAN", 1, false}, {"_SQR", 1, false}, {"_SQRT", 1, false}, {"_CUBE", 1, false}, {"_LN", 1, false},
@@ -34,41 +35,30 @@ constexpr TBuiltin Builtins[] = {
 double Max2(double A, double B) { return A > B ? A : B; }
 double Min2(double A, double B) { return A >= B ? B : A; }
 
-// Evaluates a built-in by its name without "_"; false when there is none.
+// Evaluates the built-in of Builtins[Builtin]; false when there is none.
 // Arithmetic failures (overflow, logarithm of 0, cotangent of 0) give code -2.
-bool CallBuiltin(std::string_view Name, const std::array<double, 8>& A, bool Extended, double& Value, int& Code)
+bool CallBuiltin(int Builtin, const std::array<double, 8>& A, double& Value, int& Code)
 {
     double v = 0;
-    if (Name == "MAX")
-        v = Max2(A[0], A[1]);
-    else if (Name == "MIN")
-        v = Min2(A[0], A[1]);
-    else if (Extended && Name == "MAX3")
-        v = Max2(Max2(A[0], A[1]), A[2]);
-    else if (Extended && Name == "MIN3")
-        v = Min2(Min2(A[0], A[1]), A[2]);
-    else if (Name == "SIN")
-        v = std::sin(A[0]);
-    else if (Name == "COS")
-        v = std::cos(A[0]);
-    else if (Name == "TAN")
-        v = std::tan(A[0]);
-    else if (Name == "COTAN")
-        v = 1.0 / std::tan(A[0]);
-    else if (Name == "SQR")
-        v = A[0] * A[0];
-    else if (Name == "SQRT")
-        v = A[0] < 0 ? NAN : std::sqrt(A[0]);
-    else if (Name == "CUBE")
-        v = A[0] * A[0] * A[0];
-    else if (Name == "LN")
-        v = std::log(A[0]);
-    else if (Name == "LOGN") // in extended precision, so that _LOGN(10,1000) is 3
+    switch (Builtin) {
+    case 0: v = Max2(A[0], A[1]); break;
+    case 1: v = Min2(A[0], A[1]); break;
+    case 2: v = std::sin(A[0]); break;
+    case 3: v = std::cos(A[0]); break;
+    case 4: v = std::tan(A[0]); break;
+    case 5: v = 1.0 / std::tan(A[0]); break;
+    case 6: v = A[0] * A[0]; break;
+    case 7: v = A[0] < 0 ? NAN : std::sqrt(A[0]); break;
+    case 8: v = A[0] * A[0] * A[0]; break;
+    case 9: v = std::log(A[0]); break;
+    case 10: // in extended precision, so that _LOGN(10,1000) is 3
         v = static_cast<double>(std::log2(static_cast<long double>(A[1])) / std::log2(static_cast<long double>(A[0])));
-    else if (Name == "EXP")
-        v = std::exp(A[0]);
-    else
-        return false;
+        break;
+    case 11: v = std::exp(A[0]); break;
+    case 12: v = Max2(Max2(A[0], A[1]), A[2]); break;
+    case 13: v = Min2(Min2(A[0], A[1]), A[2]); break;
+    default: return false; // none, or _IF, which is substituted before
+    }
     if (std::isfinite(v)) {
         Value = v;
         Code = 0;
@@ -83,15 +73,7 @@ bool CallBuiltin(std::string_view Name, const std::array<double, 8>& A, bool Ext
 
 TCalcCore::~TCalcCore() = default;
 
-TCalcCore::TCallLevel::TCallLevel(TCalcCore& Core)
-    : FCore(Core),
-      FScratch([&Core]() -> TScratch& {
-          if (Core.FDepth == Core.FScratch.size())
-              Core.FScratch.push_back(std::make_unique<TScratch>());
-          return *Core.FScratch[Core.FDepth++];
-      }())
-{
-}
+TCalcCore::TScratch& TCalcCore::AddScratch() { return *FScratch.emplace_back(std::make_unique<TScratch>()); }
 
 void TCalcCore::SetScopeSeparator(std::string_view Separator) { FScopeSeparator.assign(Separator); }
 
@@ -117,8 +99,22 @@ int TCalcCore::FunctionArity(std::string_view Name)
     return -1;
 }
 
+int TCalcCore::BuiltinOf(std::string_view Name) const
+{
+    for (std::size_t i = 0; i < std::size(Builtins); ++i)
+        if (Builtins[i].Name.substr(1) == Name)
+            return FDialect.ExtendedFunctions || !Builtins[i].Extended ? static_cast<int>(i) : -1;
+    return -1;
+}
+
 TCalcCore::TCallResult TCalcCore::CallFunction(std::string_view Name, int Arity, const std::array<double, 8>& Args,
                                                double& Value, int& Code)
+{
+    return CallFunction(Name, BuiltinOf(Name), Arity, Args, Value, Code);
+}
+
+TCalcCore::TCallResult TCalcCore::CallFunction(std::string_view Name, int Builtin, int Arity,
+                                               const std::array<double, 8>& Args, double& Value, int& Code)
 {
     // The call text holds at least one argument and at most eight.
     if (Arity < 1 || Arity > static_cast<int>(Args.size()))
@@ -134,8 +130,7 @@ TCalcCore::TCallResult TCalcCore::CallFunction(std::string_view Name, int Arity,
             return TCallResult::Done;
         }
     }
-    return CallBuiltin(Name, Args, FDialect.ExtendedFunctions, Value, Code) ? TCallResult::Done
-                                                                             : TCallResult::UnknownName;
+    return CallBuiltin(Builtin, Args, Value, Code) ? TCallResult::Done : TCallResult::UnknownName;
 }
 
 bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)

@@ -49,6 +49,9 @@ public:
     // Number of arguments of a function written with its leading "_" (any case):
     // the hook first, then the built-ins; -1 when unknown.
     int FunctionArity(std::string_view Name);
+    // The built-in that evaluates the function Name (upper-cased, without "_"),
+    // -1 for none.
+    int BuiltinOf(std::string_view Name) const;
 
 protected:
     // The two formula languages differ in these points.
@@ -85,7 +88,12 @@ protected:
     // Takes the working memory of the next nesting level for its lifetime.
     class TCallLevel {
     public:
-        explicit TCallLevel(TCalcCore& Core);
+        explicit TCallLevel(TCalcCore& Core)
+            : FCore(Core),
+              FScratch(Core.FDepth < Core.FScratch.size() ? *Core.FScratch[Core.FDepth] : Core.AddScratch())
+        {
+            ++Core.FDepth;
+        }
         ~TCallLevel() { --FCore.FDepth; }
         TCallLevel(const TCallLevel&) = delete;
         TCallLevel& operator=(const TCallLevel&) = delete;
@@ -118,6 +126,9 @@ protected:
     // built-ins. Name is upper-cased without "_"; Args in written order.
     TCallResult CallFunction(std::string_view Name, int Arity, const std::array<double, 8>& Args, double& Value,
                              int& Code);
+    // The same with the built-in of Name (BuiltinOf) known.
+    TCallResult CallFunction(std::string_view Name, int Builtin, int Arity, const std::array<double, 8>& Args,
+                             double& Value, int& Code);
 
     // Reads "_NAME" (up to the next "_") at Postfix[i] and takes its arguments,
     // the last arity of Available stack entries (NumberAt(k) reads entry k), as
@@ -130,6 +141,9 @@ protected:
     bool FUnknownField = false;
 
 private:
+    // The working memory of one more nesting level.
+    TScratch& AddScratch();
+
     TDialect FDialect;
     TFunctionArityEvent FOnFunctionArity;
     std::uint64_t FArityGeneration = 0;

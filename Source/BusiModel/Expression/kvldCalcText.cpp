@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 namespace kvld {
 
@@ -205,7 +204,7 @@ double PostfixNumber(std::string_view Text)
     return percent ? value / 100 : value;
 }
 
-double RoundTo15Digits(double Value)
+double RoundFractionTo15Digits(double Value)
 {
     if (!std::isfinite(Value))
         return Value;

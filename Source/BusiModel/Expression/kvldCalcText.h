@@ -2,6 +2,7 @@
 // Text routines of the formula evaluators.
 #include "Library/Text/kvldTextFunc.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,14 @@ std::vector<std::string> SplitPieces(std::string_view Text, char Delimiter);
 // exponent; a final "%" divides by 100. Raises EConvertError for anything else.
 double PostfixNumber(std::string_view Text);
 
-// The value as it reads back from its text of 15 significant digits.
-double RoundTo15Digits(double Value);
+// The value as it reads back from its text of 15 significant digits: whole
+// numbers, the usual arguments of functions, stay as they are at once.
+double RoundFractionTo15Digits(double Value);
+inline double RoundTo15Digits(double Value)
+{
+    if (Value > -1e15 && Value < 1e15 && static_cast<double>(static_cast<std::int64_t>(Value)) == Value)
+        return Value;
+    return RoundFractionTo15Digits(Value);
+}
 
 } // namespace kvld

@@ -8,23 +8,38 @@
 #include "BusiModel/Expression/kvldPostfixProgram.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace kvld {
 
+enum class TFormKind : std::uint8_t {
+    Rejected, // the formula gives -1
+    Text,     // no formula after preprocessing: Text is the value
+    WithIf,   // Text, preprocessed, has its first _IF substituted at each evaluation
+    Program,  // Program is evaluated (a handed-back text ends in a HandBack step)
+};
+
+// A parsed form as the evaluation reads it, kept in the store or in a call's
+// own form.
+struct TFormView {
+    TFormKind Kind = TFormKind::Rejected;
+    std::string_view Text;
+    TPostfixView Program;
+};
+
+// A parsed form being made.
 struct TParsedForm {
-    enum class TKind : std::uint8_t {
-        Rejected, // the formula gives -1
-        Text,     // no formula after preprocessing: Text is the value
-        WithIf,   // Text, preprocessed, has its first _IF substituted at each evaluation
-        Program,  // Program is evaluated (a handed-back text ends in a HandBack step)
-    };
+    using TKind = TFormKind;
     TKind Kind = TKind::Rejected;
     std::string Text;
     TPostfixProgram Program;
+    TFormView View; // the form as made, once Seal is called
+
+    void Seal() { View = {Kind, Text, Program.View()}; }
 };
 
 class TParsedForms {
@@ -32,27 +47,39 @@ public:
     static constexpr std::size_t kMaxForms = 16384;
     static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
 
-    const TParsedForm* Find(std::string_view Key) const
-    {
-        const auto found = FForms.find(Key);
-        return found == FForms.end() ? nullptr : &found->second;
-    }
-    // Keeps Form (moved from only when kept) and answers the kept one. A full
-    // store is emptied first when MayEmpty (no kept form is in use), else the
-    // form is not kept and nullptr answered.
-    const TParsedForm* Keep(std::string_view Key, TParsedForm& Form, bool MayEmpty);
+    TParsedForms();
+    ~TParsedForms();
+    TParsedForms(const TParsedForms&) = delete;
+    TParsedForms& operator=(const TParsedForms&) = delete;
+
+    // The kept form of Key, or nullptr.
+    const TFormView* Find(std::string_view Key) const;
+    // Keeps a copy of Form under Key and answers the kept one. A full store is
+    // emptied first when MayEmpty (no kept form is in use), else the form is
+    // not kept and nullptr answered. Kept forms stay where they are until the
+    // store is emptied.
+    const TFormView* Keep(std::string_view Key, const TParsedForm& Form, bool MayEmpty);
     void Clear();
-    std::size_t Count() const { return FForms.size(); }
+    std::size_t Count() const { return FBlocks.size(); }
 
 private:
-    // Formula texts are short: eight bytes at a time, multiplied and folded.
-    struct THash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view Text) const;
+    // One kept form in one block: its view and key, the key's characters, its
+    // steps on numbers, the form's text and the texts of its steps, then its
+    // steps.
+    struct TKept;
+    struct TSlot {
+        std::uint64_t Hash = 0;
+        const TKept* Form = nullptr; // nullptr: free
     };
-    static std::size_t BytesOf(std::string_view Key, const TParsedForm& Form);
 
-    std::unordered_map<std::string, TParsedForm, THash, std::equal_to<>> FForms;
+    static std::uint64_t Hash(std::string_view Text);
+    // The slot of Key, or the free slot where it would go.
+    std::size_t SlotOf(std::string_view Key, std::uint64_t Hash) const;
+    void Grow();
+
+    // Open addressing with linear probing; a power of two in size, at most half full.
+    std::vector<TSlot> FSlots;
+    std::vector<std::unique_ptr<std::byte[]>> FBlocks;
     std::size_t FBytes = 0;
 };
 

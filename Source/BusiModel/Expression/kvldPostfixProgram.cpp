@@ -17,6 +17,80 @@ void Store(TPostfixProgram& Program, std::string_view Text, std::uint32_t& Start
     Program.Texts += Text;
 }
 
+// Whether every step finds its values on a stack of kBalancedDepth and one
+// remains.
+bool IsBalanced(const TPostfixProgram& Program)
+{
+    using TKind = TPostfixStep::TKind;
+    std::size_t depth = 0;
+    for (const TPostfixStep& step : Program.Steps) {
+        switch (step.Kind) {
+        case TKind::Reference:
+        case TKind::Literal: ++depth; break;
+        case TKind::Function:
+            if (step.Arity < 1 || step.Arity > 8 || depth < static_cast<std::size_t>(step.Arity))
+                return false;
+            depth -= static_cast<std::size_t>(step.Arity) - 1;
+            break;
+        case TKind::Operator:
+            if (step.Operator == '=' || depth < 2)
+                return false;
+            --depth;
+            break;
+        case TKind::Fail:
+        case TKind::HandBack: return false;
+        }
+        if (depth > kBalancedDepth)
+            return false;
+    }
+    return depth == 1;
+}
+
+TNumberStep::TOp OperatorOp(char Operator, bool WithNumber)
+{
+    using TOp = TNumberStep::TOp;
+    switch (Operator) {
+    case '+': return WithNumber ? TOp::AddNumber : TOp::Add;
+    case '-': return WithNumber ? TOp::SubtractNumber : TOp::Subtract;
+    case '*': return WithNumber ? TOp::MultiplyNumber : TOp::Multiply;
+    case '/': return WithNumber ? TOp::DivideNumber : TOp::Divide;
+    default: return WithNumber ? TOp::PowerNumber : TOp::Power;
+    }
+}
+
+// The steps on numbers of a balanced program.
+void CompileNumbers(const TCalcCore& Core, TPostfixProgram& Program)
+{
+    using TKind = TPostfixStep::TKind;
+    using TOp = TNumberStep::TOp;
+    auto& numbers = Program.Numbers;
+    for (std::uint32_t i = 0; i < Program.Steps.size(); ++i) {
+        const TPostfixStep& step = Program.Steps[i];
+        switch (step.Kind) {
+        case TKind::Literal:
+            numbers.push_back({step.NumberFails ? TOp::Ask : TOp::Push, -1, i, step.NumberFails ? 0 : step.Number});
+            break;
+        case TKind::Reference: numbers.push_back({TOp::Ask, -1, i, 0}); break;
+        case TKind::Function: {
+            const int builtin = Core.BuiltinOf(Program.View().Text(step));
+            numbers.push_back({TOp::Call, static_cast<std::int8_t>(builtin), i, 0});
+            break;
+        }
+        case TKind::Operator:
+            // A number pushed just before is the right operand.
+            if (!numbers.empty() && numbers.back().Op == TOp::Push && numbers.back().Step + 1 == i) {
+                numbers.back().Op = OperatorOp(step.Operator, true);
+                numbers.back().Step = i;
+            } else {
+                numbers.push_back({OperatorOp(step.Operator, false), -1, i, 0});
+            }
+            break;
+        case TKind::Fail:
+        case TKind::HandBack: break; // not in a balanced program
+        }
+    }
+}
+
 } // namespace
 
 void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Program)
@@ -25,6 +99,7 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
     Program.Steps.clear();
     Program.Texts.clear();
     Program.NumbersOnly = true;
+    Program.Numbers.clear();
     std::string upper;
     const auto add = [&](TKind Kind) -> TPostfixStep& {
         TPostfixStep& step = Program.Steps.emplace_back();
@@ -96,6 +171,8 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
         }
         }
     }
+    if (Program.NumbersOnly && IsBalanced(Program))
+        CompileNumbers(Core, Program);
 }
 
 } // namespace kvld

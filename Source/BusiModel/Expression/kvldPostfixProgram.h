@@ -4,7 +4,9 @@
 // functions with their arities, operators; a text that is no postfix ends in a
 // step that hands it back. Evaluating the steps gives what evaluating the string
 // gives, without reading numbers and names again.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,21 +39,59 @@ struct TPostfixStep {
     double Number = 0; // Literal: its number
 };
 
-struct TPostfixProgram {
-    std::vector<TPostfixStep> Steps;
-    std::string Texts; // the texts of the steps, one after another
+// Values at most on the stack of a balanced program.
+inline constexpr std::size_t kBalancedDepth = 32;
+
+// A step of a balanced program evaluated on numbers: the program of steps
+// again, with each operator whose right operand is a number written in the
+// formula taking that number itself. The same operations on the same values in
+// the same order, in fewer and smaller steps.
+struct TNumberStep {
+    enum class TOp : std::uint8_t {
+        Push,    // Number
+        Ask,     // the number of Steps[Step]: a reference, or a literal that raises
+        Call,    // the function Steps[Step] on the values it takes
+        Add,     // the two values on top
+        Subtract,
+        Multiply,
+        Divide,
+        Power,
+        AddNumber, // the value on top and Number
+        SubtractNumber,
+        MultiplyNumber,
+        DivideNumber,
+        PowerNumber,
+    };
+    TOp Op = TOp::Push;
+    std::int8_t Builtin = -1; // Call: the built-in of the function's name (TCalcCore::BuiltinOf)
+    std::uint32_t Step = 0;
+    double Number = 0;
+};
+
+// The steps of a program as the evaluation reads them, wherever they are kept.
+struct TPostfixView {
+    std::span<const TPostfixStep> Steps;
+    std::string_view Texts; // the texts of the steps, one after another
     // No "=" and nothing handed back: every value on the stack is a number
     // unless references and literals are taken as texts.
     bool NumbersOnly = false;
+    // For a balanced program (every step finds the values it takes, functions
+    // take one to eight, one value remains and no more than kBalancedDepth are
+    // ever on the stack), its steps on numbers, which need no checks of the
+    // stack; else empty.
+    std::span<const TNumberStep> Numbers;
 
-    std::string_view Text(const TPostfixStep& Step) const
-    {
-        return std::string_view(Texts).substr(Step.TextStart, Step.TextLength);
-    }
-    std::string_view Raw(const TPostfixStep& Step) const
-    {
-        return std::string_view(Texts).substr(Step.RawStart, Step.RawLength);
-    }
+    std::string_view Text(const TPostfixStep& Step) const { return Texts.substr(Step.TextStart, Step.TextLength); }
+    std::string_view Raw(const TPostfixStep& Step) const { return Texts.substr(Step.RawStart, Step.RawLength); }
+};
+
+struct TPostfixProgram {
+    std::vector<TPostfixStep> Steps;
+    std::string Texts;
+    bool NumbersOnly = false;
+    std::vector<TNumberStep> Numbers;
+
+    TPostfixView View() const { return {Steps, Texts, NumbersOnly, Numbers}; }
 };
 
 // Reads Postfix up to "#" into Program; function arities come from Core.

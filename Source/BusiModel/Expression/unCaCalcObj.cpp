@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -114,7 +115,8 @@ public:
     }
     void Clear()
     {
-        FOutcomes.clear();
+        if (!FOutcomes.empty()) // clearing an empty map still wipes its buckets
+            FOutcomes.clear();
         FSpent = 0;
     }
 
@@ -144,6 +146,16 @@ private:
 };
 
 namespace {
+
+// Where the byte C first stands in Name: a plain loop, which beats the
+// library's searches on names this short.
+std::size_t FindByte(std::string_view Name, char C)
+{
+    for (std::size_t i = 0; i < Name.size(); ++i)
+        if (Name[i] == C)
+            return i;
+    return std::string_view::npos;
+}
 
 // _IF calls nested deeper than this fail their formula, as a full stack does.
 constexpr std::size_t kMaxIfNesting = kvld::CalcStackSize;
@@ -182,7 +194,7 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     }
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
-    const kvld::TParsedForm* form = &ParsedForm(text, false, s);
+    const kvld::TFormView* form = &ParsedForm(text, false, s);
     switch (form->Kind) {
     case kvld::TParsedForm::TKind::Rejected: return -1;
     case kvld::TParsedForm::TKind::Text: Value = form->Text; return 0;
@@ -201,10 +213,12 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
         break;
     }
     TContextScope scope(*this, Context);
+    if (!textMode && !form->Program.Numbers.empty())
+        return EvaluateBalanced(form->Program, Unit, Value);
     return EvaluateProgram(form->Program, Unit, textMode, Value, s);
 }
 
-const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
+const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
 {
     // Setting the arity hook changes what texts parse into; the forms are
     // dropped when no call is using one.
@@ -223,8 +237,14 @@ const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Subs
         key = S.Key;
     }
     if (keep)
-        if (const kvld::TParsedForm* found = FForms->Find(key))
+        if (const kvld::TFormView* found = FForms->Find(key))
             return *found;
+    return NewForm(Text, key, Substituted, keep, S);
+}
+
+const kvld::TFormView& TCaCalcObj::NewForm(std::string_view Text, std::string_view Key, bool Substituted, bool Keep,
+                                           TScratch& S)
+{
     if (FScratchForms.size() < CallDepth())
         FScratchForms.resize(CallDepth());
     auto& scratch = FScratchForms[CallDepth() - 1];
@@ -258,15 +278,16 @@ const kvld::TParsedForm& TCaCalcObj::ParsedForm(std::string_view Text, bool Subs
         case TPostfixResult::HandedBack: kvld::CompilePostfix(*this, source, form.Program); break;
         }
     }
-    if (keep)
-        if (const kvld::TParsedForm* kept = FForms->Keep(key, form, outermost))
+    if (Keep)
+        if (const kvld::TFormView* kept = FForms->Keep(Key, form, CallDepth() == 1))
             return *kept;
-    return form;
+    form.Seal();
+    return form.View;
 }
 
 template <class NumberAt>
-int TCaCalcObj::CallStep(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
-                         NumberAt Number, double& Result)
+int TCaCalcObj::CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, int Builtin,
+                         std::size_t& Top, NumberAt Number, double& Result)
 {
     const int arity = Step.Arity;
     if (arity < 0 || Top < static_cast<std::size_t>(arity))
@@ -281,7 +302,7 @@ int TCaCalcObj::CallStep(const kvld::TPostfixProgram& Program, const kvld::TPost
     Top = first;
     const std::string_view name = Program.Text(Step);
     int code = 0;
-    switch (CallFunction(name, arity, args, Result, code)) {
+    switch (CallFunction(name, Builtin, arity, args, Result, code)) {
     case TCallResult::WrongCount: throw kvld::Exception("参数个数应为" + std::to_string(arity));
     case TCallResult::UnknownName: throw kvld::Exception("无效的函数名:" + std::string(name));
     case TCallResult::Done: break;
@@ -309,7 +330,50 @@ int Arithmetic(char Operator, double Left, double Right, double& Result)
 
 } // namespace
 
-int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::string_view Unit, TVariant& Value,
+int TCaCalcObj::EvaluateBalanced(const kvld::TPostfixView& Program, std::string_view Unit, TVariant& Value)
+{
+    using TOp = kvld::TNumberStep::TOp;
+    std::array<double, kvld::kBalancedDepth> values; // each written before it is read
+    std::size_t top = 0;
+    int code = 0;
+    for (const kvld::TNumberStep& step : Program.Numbers) {
+        switch (step.Op) {
+        case TOp::Push: values[top++] = step.Number; continue;
+        case TOp::Ask: {
+            double found = 0;
+            if (code = StepNumber(Program, Program.Steps[step.Step], Unit, found); code < 0)
+                return code;
+            values[top++] = found;
+            continue;
+        }
+        case TOp::Call: {
+            double result = 0;
+            if (code = CallStep(Program, Program.Steps[step.Step], step.Builtin, top,
+                                [&](std::size_t K) { return values[K]; }, result);
+                code < 0)
+                return code;
+            values[top++] = result;
+            continue;
+        }
+        case TOp::Add: --top; values[top - 1] += values[top]; continue;
+        case TOp::Subtract: --top; values[top - 1] -= values[top]; continue;
+        case TOp::Multiply: --top; values[top - 1] *= values[top]; continue;
+        case TOp::Divide: --top; code = Arithmetic('/', values[top - 1], values[top], values[top - 1]); break;
+        case TOp::Power: --top; code = Arithmetic('^', values[top - 1], values[top], values[top - 1]); break;
+        case TOp::AddNumber: values[top - 1] += step.Number; continue;
+        case TOp::SubtractNumber: values[top - 1] -= step.Number; continue;
+        case TOp::MultiplyNumber: values[top - 1] *= step.Number; continue;
+        case TOp::DivideNumber: code = Arithmetic('/', values[top - 1], step.Number, values[top - 1]); break;
+        case TOp::PowerNumber: code = Arithmetic('^', values[top - 1], step.Number, values[top - 1]); break;
+        }
+        if (code != 0)
+            return code;
+    }
+    Value = values[0];
+    return 0;
+}
+
+int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_view Unit, TVariant& Value,
                                 TScratch& S)
 {
     using TKind = kvld::TPostfixStep::TKind;
@@ -337,7 +401,8 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::strin
         }
         case TKind::Function: {
             double result = 0;
-            if (const int code = CallStep(Program, step, top, [&](std::size_t K) { return values[K]; }, result);
+            if (const int code = CallStep(Program, step, BuiltinOf(Program.Text(step)), top,
+                                          [&](std::size_t K) { return values[K]; }, result);
                 code < 0)
                 return code;
             values[top++] = result;
@@ -360,7 +425,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixProgram& Program, std::strin
     return 0;
 }
 
-int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::string_view Unit, bool TextMode,
+int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_view Unit, bool TextMode,
                                 TVariant& Value, TScratch& S)
 {
     if (!TextMode && Program.NumbersOnly)
@@ -415,7 +480,8 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::strin
         }
         case TKind::Function: {
             double result = 0;
-            if (const int code = CallStep(Program, step, top, [&](std::size_t K) { return number(stack[K]); }, result);
+            if (const int code = CallStep(Program, step, BuiltinOf(Program.Text(step)), top,
+                                          [&](std::size_t K) { return number(stack[K]); }, result);
                 code < 0)
                 return code;
             pushNumber(result);
@@ -459,7 +525,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixProgram& Program, std::strin
     return 0;
 }
 
-int TCaCalcObj::StepNumber(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step,
+int TCaCalcObj::StepNumber(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step,
                            std::string_view Unit, double& Number)
 {
     Number = 0;
@@ -485,7 +551,11 @@ bool TCaCalcObj::WalkScopes(std::string_view& Name)
     const std::string& separator = ScopeSeparator();
     if (separator.empty())
         return true;
-    for (auto p = Name.find(separator); p != std::string_view::npos; p = Name.find(separator)) {
+    // The usual separator is one byte.
+    const auto find = [&separator](std::string_view N) {
+        return separator.size() == 1 ? FindByte(N, separator.front()) : N.find(separator);
+    };
+    for (auto p = find(Name); p != std::string_view::npos; p = find(Name)) {
         ICaScript* next = FContext->GetNamespaceObject(Name.substr(0, p));
         if (!next)
             return false;

@@ -17,8 +17,9 @@
 namespace kvld {
 class TParsedForms;
 struct TParsedForm;
+struct TFormView;
 struct TPostfixStep;
-struct TPostfixProgram;
+struct TPostfixView;
 } // namespace kvld
 
 class TCaCalcObj : public kvld::TCalcCore {
@@ -71,19 +72,26 @@ private:
 
     // The parsed form of a trimmed formula (or, Substituted, of a text whose _IF
     // was substituted): kept from an earlier call, else parsed now and kept.
-    const kvld::TParsedForm& ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
-    int EvaluateProgram(const kvld::TPostfixProgram& Program, std::string_view Unit, bool TextMode,
+    const kvld::TFormView& ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
+    // Parses Text into the form of this nesting level, and keeps it under Key
+    // when Keep.
+    const kvld::TFormView& NewForm(std::string_view Text, std::string_view Key, bool Substituted, bool Keep,
+                                   TScratch& S);
+    int EvaluateProgram(const kvld::TPostfixView& Program, std::string_view Unit, bool TextMode,
                         kvld::TVariant& Value, TScratch& S);
     // The same for a program whose values are all numbers, on a stack of doubles.
-    int EvaluateNumbers(const kvld::TPostfixProgram& Program, std::string_view Unit, kvld::TVariant& Value,
+    int EvaluateNumbers(const kvld::TPostfixView& Program, std::string_view Unit, kvld::TVariant& Value,
                         TScratch& S);
+    // The steps on numbers of a balanced program, on a small stack of its own.
+    int EvaluateBalanced(const kvld::TPostfixView& Program, std::string_view Unit, kvld::TVariant& Value);
     // The number of a literal, or of a reference from the resolver (PI without).
-    int StepNumber(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::string_view Unit,
+    int StepNumber(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, std::string_view Unit,
                    double& Number);
-    // The value of a function step on the arguments at the top of the stack,
-    // which it takes; answers the function's code (negative: failed).
+    // The value of a function step (Builtin: of its name) on the arguments at
+    // the top of the stack, which it takes; answers the function's code
+    // (negative: failed).
     template <class NumberAt>
-    int CallStep(const kvld::TPostfixProgram& Program, const kvld::TPostfixStep& Step, std::size_t& Top,
+    int CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, int Builtin, std::size_t& Top,
                  NumberAt Number, double& Result);
     bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
     bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,

@@ -24,6 +24,7 @@ int TGuidFileList::SaveToStream(TStream* Stream)
     head += '>';
     WriteText(Stream, head);
     WriteChild(Stream, &FStorageData, {});
+    WriteEntries(Stream);
     WriteText(Stream, std::string("</") + FElementName + ">");
     return 0;
 }

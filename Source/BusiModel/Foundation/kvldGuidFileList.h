@@ -21,7 +21,7 @@ public:
     TGuidFileList(const char* ElementName, bool WritesCalculated);
 
     std::string GetElementName() override { return FElementName; }
-    // <Element ID=".." [CA=".."]><SData ../></Element>
+    // <Element ID=".." [CA=".."]><SData ../> the entries </Element>
     int SaveToStream(TStream* Stream) override;
     // Its own element (the empty name, or its element name as the root of its
     // file) reads ID, required, and registers the ID path, and CA ("F" when
@@ -40,6 +40,10 @@ public:
     bool GetCalculated() const { return FCalculated; }
     void SetCalculated(bool Value) { FCalculated = Value; }
     bool WritesCalculated() const { return FWritesCalculated; }
+
+protected:
+    // What the list writes after its storage data; nothing in the base.
+    virtual void WriteEntries(TStream* /*Stream*/) {}
 
 private:
     const char* FElementName;

@@ -143,16 +143,22 @@ std::string TCaBaseItem::GetIDPath() const
             deep.push_back(item->FID);
         ++count;
     }
+    // Written into a local buffer first, so that the usual short path is made
+    // without a heap block (ten digits and a separator per level at most).
+    char text[std::size(ids) * 11];
     std::string path;
-    path.reserve(count * 8);
-    char digits[16];
+    char* end = text;
     for (std::size_t i = count; i-- > 0;) {
+        if (end + 11 > std::end(text)) {
+            path.append(text, end);
+            end = text;
+        }
         const std::uint32_t id = i < std::size(ids) ? ids[i] : deep[i - std::size(ids)];
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, id);
-        path.append(digits, end);
+        end = std::to_chars(end, end + 10, id).ptr;
         if (i > 0)
-            path += '\\';
+            *end++ = '\\';
     }
+    path.append(text, end);
     return path;
 }
 
@@ -270,7 +276,6 @@ TObject* TCaBaseItem::GetRoot()
             break;
         current = owner;
     }
-    FRoot = current;
     return current;
 }
 
@@ -282,7 +287,6 @@ void TCaBaseItem::SetOwner(TObject* Owner)
     if (FID != 0)
         UnregisterIDPath();
     FOwner = Owner;
-    FRoot = nullptr;
     NewID();
     if (FID != 0)
         RegisterIDPath();

@@ -141,8 +141,10 @@ protected:
     bool FExpanded = true;
     bool FSelected = false;
     std::int32_t FTag = 0;
-    // The top owner found by the last GetRoot, kept outside the pages: reading
-    // the root writes nothing into the item.
+    // For classes that cache their top owner (kept outside the pages: reading
+    // the root writes nothing into the item); they set and reset it
+    // themselves. The base climbs the owners every time: the climb costs less
+    // than keeping the cache, which every item would pay on taking an owner.
     kvld::TReadCache<TObject> FRoot;
     bool FPlaced = false;
 

@@ -3,6 +3,7 @@
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <bit>
 
 KVLD_DEFINE_CLASS(TCaHashTable, TObject, nullptr, {})
@@ -46,6 +47,33 @@ TCaHashTable::TCaHashTable(std::uint32_t Length) : FLength(Length) {}
 
 TCaHashTable::~TCaHashTable() = default;
 
+std::size_t TCaHashTable::Probe(std::uint32_t Slot) const
+{
+    // A Fibonacci hash taking the product's top bits: consecutive slot
+    // numbers (the IDs one generator gives out) land in distinct places, and
+    // numbers far apart in any power-of-two stride still spread.
+    const std::size_t mask = FIndex.size() - 1;
+    const int bits = std::countr_zero(FIndex.size());
+    for (std::size_t at = (std::uint64_t(Slot) * 0x9E3779B97F4A7C15ull) >> (64 - bits);; at = (at + 1) & mask)
+        if (FIndex[at].Position == 0 || FIndex[at].Slot == Slot)
+            return at;
+}
+
+TCaHashItem* TCaHashTable::RecordAt(std::uint32_t Slot)
+{
+    if (FIndex.empty())
+        return nullptr;
+    const std::uint32_t position = FIndex[Probe(Slot)].Position;
+    return position == 0 ? nullptr : &FRecords[position - 1].Item;
+}
+
+void TCaHashTable::Rebuild(std::size_t Capacity)
+{
+    FIndex.assign(Capacity, {});
+    for (std::size_t i = 0; i < FRecords.size(); ++i)
+        FIndex[Probe(FRecords[i].Slot)] = {FRecords[i].Slot, static_cast<std::uint32_t>(i + 1)};
+}
+
 void TCaHashTable::Add(std::string_view Key, TObject* Item)
 {
     const std::uint32_t index = Hash(Key);
@@ -57,7 +85,16 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
         return;
     if (index >= FLength)
         FLength = std::uint64_t(index) + 1;
-    FSlots[index].push_front({std::string(Key), Item});
+    if (TCaHashItem* newest = RecordAt(index)) {
+        // The older record could never be found again: the new one takes its place.
+        newest->Key.assign(Key);
+        newest->Item = Item;
+        return;
+    }
+    if ((FRecords.size() + 1) * 2 > FIndex.size())
+        Rebuild(std::max<std::size_t>(FIndex.size() * 2, 16));
+    FRecords.push_back({index, {std::string(Key), Item}});
+    FIndex[Probe(index)] = {index, static_cast<std::uint32_t>(FRecords.size())};
 }
 
 TCaHashItem* TCaHashTable::Find(std::string_view Key)
@@ -67,11 +104,8 @@ TCaHashItem* TCaHashTable::Find(std::string_view Key)
     const std::uint32_t index = Hash(Key);
     if (index >= FLength)
         return nullptr;
-    const auto slot = FSlots.find(index);
-    if (slot == FSlots.end() || slot->second.empty())
-        return nullptr;
-    TCaHashItem& newest = slot->second.front();
-    return newest.Key == Key ? &newest : nullptr;
+    TCaHashItem* newest = RecordAt(index);
+    return newest && newest->Key == Key ? newest : nullptr;
 }
 
 TObject* TCaHashTable::FindItem(std::string_view Key)
@@ -89,7 +123,11 @@ int TCaHashTable::SetItem(std::string_view Key, TObject* Item)
     return 1;
 }
 
-void TCaHashTable::ClearAll() { FSlots.clear(); }
+void TCaHashTable::ClearAll()
+{
+    FRecords.clear();
+    std::fill(FIndex.begin(), FIndex.end(), TIndexEntry{});
+}
 
 std::uint32_t TCaHashTable::Hash(std::string_view Key)
 {
@@ -104,6 +142,14 @@ std::uint32_t TCaItemIDPathHash::Hash(std::string_view Path)
 {
     const auto separator = Path.rfind('\\');
     const std::string_view last = separator == std::string_view::npos ? Path : Path.substr(separator + 1);
+    // The common form, plain digits that fit 64 bits, is read at once.
+    if (!last.empty() && last.size() <= 18
+        && std::all_of(last.begin(), last.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+        std::uint64_t digits = 0;
+        for (const char c : last)
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        return static_cast<std::uint32_t>(digits);
+    }
     std::int64_t value = 0;
     if (!kvld::TryStrToInt64(TrimText(last), value))
         return 0;

@@ -1,16 +1,18 @@
 #pragma once
 // Text-keyed tables of objects. A key is placed in the slot its hash names, in
 // front of the records already there, and is found only when it is the newest
-// record of its slot. The slots are held sparsely: a slot index may be any 32-bit
+// record of its slot; as nothing ever reaches an older record, a slot keeps its
+// newest only. The slots are held sparsely: a slot index may be any 32-bit
 // value (an ID read from a file), and only slots that hold records cost memory,
-// while the table still behaves as an array of Length slots.
+// while the table still behaves as an array of Length slots. The records lie in
+// one array, found through an open-addressed index of their slot numbers, so
+// that registering the items of a large project costs no allocation per item.
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
-#include <forward_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 struct TCaHashItem {
     std::string Key;
@@ -45,11 +47,28 @@ public:
     // Number of slots: the created length, or the largest index added + 1.
     std::uint64_t Length() const { return FLength; }
     // Slots that hold records.
-    std::size_t UsedSlots() const { return FSlots.size(); }
+    std::size_t UsedSlots() const { return FRecords.size(); }
 
 private:
+    struct TRecord {
+        std::uint32_t Slot;
+        TCaHashItem Item;
+    };
+    // The position in FIndex where Slot's record is or would go.
+    std::size_t Probe(std::uint32_t Slot) const;
+    TCaHashItem* RecordAt(std::uint32_t Slot);
+    void Rebuild(std::size_t Capacity);
+
     std::uint64_t FLength;
-    std::unordered_map<std::uint32_t, std::forward_list<TCaHashItem>> FSlots;
+    std::vector<TRecord> FRecords;
+    // The slot number beside its record's position in FRecords plus one
+    // (0 = free), so that probing reads no record; a power of two long, at
+    // most half full.
+    struct TIndexEntry {
+        std::uint32_t Slot = 0;
+        std::uint32_t Position = 0;
+    };
+    std::vector<TIndexEntry> FIndex;
 };
 
 // The table of ID paths: an object's own ID, the last number of its path, is its

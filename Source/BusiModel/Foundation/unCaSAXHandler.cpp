@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaSAXHandler, TObject, nullptr, {})
 
@@ -147,10 +148,29 @@ int ReadBuffer(void* Input, char* Buffer, int Length)
     return static_cast<int>(n);
 }
 
+// A file read in large blocks: libxml2 asks for a few kilobytes at a time,
+// and a system call per request costs more than parsing them.
+struct TFileInput {
+    static constexpr std::size_t kBlockSize = 256 * 1024;
+    kvld::TFileStream& File;
+    std::vector<char> Block = std::vector<char>(kBlockSize);
+    std::size_t Next = 0;
+    std::size_t End = 0;
+};
+
 int ReadFile(void* Input, char* Buffer, int Length)
 {
+    auto& in = *static_cast<TFileInput*>(Input);
     try {
-        return static_cast<int>(static_cast<kvld::TFileStream*>(Input)->Read(Buffer, Length));
+        if (in.Next == in.End) {
+            in.Next = 0;
+            in.End = static_cast<std::size_t>(
+                std::max<std::int64_t>(in.File.Read(in.Block.data(), static_cast<std::int64_t>(in.Block.size())), 0));
+        }
+        const std::size_t n = std::min(in.End - in.Next, static_cast<std::size_t>(std::max(Length, 0)));
+        std::memcpy(Buffer, in.Block.data() + in.Next, n);
+        in.Next += n;
+        return static_cast<int>(n);
     } catch (...) {
         return -1;
     }
@@ -402,7 +422,8 @@ bool TCaSAXHandler::ParseFile(const std::filesystem::path& Path)
         Fail(e.what());
         return false;
     }
-    return Parse(&ReadFile, file.get());
+    TFileInput input{*file};
+    return Parse(&ReadFile, &input);
 }
 
 namespace kvld {

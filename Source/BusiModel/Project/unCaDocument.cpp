@@ -346,11 +346,13 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
             files.Commit();
     } catch (const std::exception&) {
         failed();
+        SeparateMainBackup();
         throw;
     }
 
     // What failed is still unsaved: the modified flag stays.
     if (project.GetOperState() == posSaveFailed) {
+        SeparateMainBackup();
         Result = 1;
     } else {
         project.SetDirty(false);
@@ -364,16 +366,25 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
 void TCaDocument::BackUpPreviousSave()
 {
     // The ".bak" copies of the main file and the list files are one set too;
-    // a copy that fails is only a copy less.
+    // a copy that fails is only a copy less. The main file, about to be
+    // replaced, keeps its old content under its ".bak" name without a copy.
     try {
         kvld::TFileTransaction copies(FMainFilePath.parent_path());
         std::error_code ec;
         if (fs::is_regular_file(FMainFilePath, ec))
-            kvld::CopyFileOver(FMainFilePath, fs::path(FMainFilePath.native() + ".bak"));
+            kvld::BackUpFile(FMainFilePath, fs::path(FMainFilePath.native() + ".bak"));
         FProject->BackupListFiles();
         copies.Commit();
     } catch (const std::exception&) {
     }
+}
+
+void TCaDocument::SeparateMainBackup()
+{
+    // The main file was not replaced: its ".bak" copy, made as a second name
+    // of it, becomes a copy of its own, so that nothing written into the main
+    // file later reaches it.
+    kvld::SeparateCopy(FMainFilePath, fs::path(FMainFilePath.native() + ".bak"));
 }
 
 void TCaDocument::SaveSteelSettingFiles()

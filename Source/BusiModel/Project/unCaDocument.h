@@ -70,6 +70,8 @@ private:
     void RemovePendingCopy();
     // The ".bak" copies of the main file and the list files, made as one set.
     void BackUpPreviousSave();
+    // After a save that did not replace the main file.
+    void SeparateMainBackup();
 
     std::unique_ptr<TCaProject> FProject;
     std::filesystem::path FMainFilePath;

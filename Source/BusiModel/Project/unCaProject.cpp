@@ -13,7 +13,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -318,8 +318,11 @@ void TCaProject::SetOperState(int State)
         const fs::path folder = FProjectFolder / "TmpData";
         fs::create_directories(folder);
         // The state is told at once, also in the middle of a save whose files
-        // change together only at its end.
-        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n", kvld::TFileJoin::Alone);
+        // change together only at its end. The state of a save beginning
+        // reaches the medium with the save's first flush, before any of its
+        // files change; every other state is flushed at once.
+        kvld::ReplaceFileContent(folder / "PrjStatus.mf", std::to_string(State) + "\n",
+                                 State == posSaving ? kvld::TFileJoin::Deferred : kvld::TFileJoin::Alone);
     } catch (const std::exception&) {
         // A project folder that cannot take the status file still saves.
     }

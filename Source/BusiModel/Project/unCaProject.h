@@ -14,6 +14,7 @@
 // On disk the project is its element in the main file, holding its settings as
 // attributes, the lists written inline and references by GUID to the lists kept
 // in files of their own in the sub-folders of the project folder.
+#include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -90,7 +91,10 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCopyMap,
                    public ICaCompKindCatalogOwner,
                    public ICaScript,
-                   public ICaExprTransHandler {
+                   public ICaExprTransHandler,
+                   public ICaComponentSetObserver,
+                   public ICaCompHierarchyCodes,
+                   public ICaTemplateSettings {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -157,6 +161,17 @@ public:
     TCaCompBusiType& GetCompTypeList();
     // ICaCompKindCatalogOwner: the type list's catalogue.
     TCaSimpleCompBusiType* GetCompKindCatalog() override;
+    // ICaComponentSetObserver (unCaProjectComponentSets.cpp): a renamed
+    // definition re-sorts the definition list; one that leaves it is no longer
+    // current or paged and loses its expansion state.
+    void ComponentSetRenamed(TCaComponentSet* Definition) override;
+    void ComponentSetRemoving(TCaComponentSet* Definition) override;
+    // ICaCompHierarchyCodes: the catalogue's sort text of a kind.
+    std::string GetHierarchyCode(std::string_view Spec, std::string_view Category,
+                                 std::string_view SubClass) override;
+    // ICaTemplateSettings: the settings manager's steel and quantity settings.
+    std::string GetSteelSetting(std::string_view Code, std::string_view CalcType) override;
+    std::string GetCalcSetting(std::string_view Code) override;
     // The kinds of the type list's catalogue by name (ASCII case ignored);
     // nullptr when missing.
     TCaCompSpec* FindCompSpec(std::string_view Spec);

@@ -7,7 +7,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"

@@ -8,7 +8,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"

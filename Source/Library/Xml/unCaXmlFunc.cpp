@@ -53,12 +53,9 @@ bool TryXmlStrToFloat(std::string_view Text, double& Value)
     return kvld::TryStrToFloat(Text, Value);
 }
 
-std::string XmlEscape(std::string_view Text)
+void AppendXmlEscaped(std::string& Out, std::string_view Text)
 {
-    std::string out;
-    out.reserve(Text.size() + Text.size() / 8);
     std::size_t run = 0; // start of the current run of unchanged bytes
-    auto flush = [&](std::size_t End) { out.append(Text.substr(run, End - run)); };
     for (std::size_t i = 0; i < Text.size(); ++i) {
         const char* entity = nullptr;
         switch (Text[i]) {
@@ -76,21 +73,29 @@ std::string XmlEscape(std::string_view Text)
             break;
         }
         if (entity) {
-            flush(i);
-            out += entity;
+            Out.append(Text.substr(run, i - run));
+            Out += entity;
             run = i + 1;
         }
     }
-    flush(Text.size());
+    Out.append(Text.substr(run));
+}
+
+std::string XmlEscape(std::string_view Text)
+{
+    std::string out;
+    out.reserve(Text.size() + Text.size() / 8);
+    AppendXmlEscaped(out, Text);
     return out;
 }
 
 void AppendXmlAttr(std::string& Text, std::string_view Code, std::string_view Value)
 {
+    // Escaped straight into the text: no string of its own per value.
     Text += ' ';
     Text += Code;
     Text += "=\"";
-    Text += XmlEscape(Value);
+    AppendXmlEscaped(Text, Value);
     Text += '"';
 }
 

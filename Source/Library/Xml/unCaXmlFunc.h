@@ -34,6 +34,8 @@ bool TryXmlStrToFloat(std::string_view Text, double& Value);
 // 0x20 become a blank, except CR, LF and TAB, which are written as character
 // references so that attribute values keep them through reading.
 std::string XmlEscape(std::string_view Text);
+// Appends Text escaped as XmlEscape does.
+void AppendXmlEscaped(std::string& Out, std::string_view Text);
 
 // Appends ' Code="Value"' with the value escaped: the attribute form of every
 // element the model writes.

@@ -208,14 +208,15 @@ void TSafeFileStream::Commit(TCommitPerms Mode)
         return;
     }
     const std::filesystem::path temp = Complete(Mode);
-    int error = SyncFile(Handle());
+    int error = FJoin == TFileJoin::Deferred ? 0 : SyncFile(Handle());
     if (error == 0)
         error = RenameFile(temp, FTarget);
     if (error) {
         ::unlink(temp.c_str());
         Fail(FTarget, error);
     }
-    SyncFolder(FolderOf(FTarget));
+    if (FJoin != TFileJoin::Deferred)
+        SyncFolder(FolderOf(FTarget));
 }
 
 void ReplaceFileContent(const std::filesystem::path& Path, std::string_view Bytes, TFileJoin Join)
@@ -248,6 +249,47 @@ bool CopyFileOver(const std::filesystem::path& Source, const std::filesystem::pa
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool BackUpFile(const std::filesystem::path& Source, const std::filesystem::path& Target)
+{
+    // A name of the temporary kind beside the target, free for the link.
+    std::filesystem::path temp;
+    try {
+        auto [handle, name] = MakeTemp(Target);
+        ::close(handle);
+        ::unlink(name.c_str());
+        temp = std::move(name);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (FileFault(TFileCall::Create) != 0 || ::link(Source.c_str(), temp.c_str()) != 0) {
+        // A file system without second names (or one refusing it) gets a copy.
+        return CopyFileOver(Source, Target);
+    }
+    if (TFileTransaction* transaction = TFileTransaction::Current()) {
+        try {
+            transaction->Add(temp, Target);
+            return true;
+        } catch (const std::exception&) {
+            ::unlink(temp.c_str());
+            return false;
+        }
+    }
+    if (RenameFile(temp, Target) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(Target));
+    return true;
+}
+
+bool SeparateCopy(const std::filesystem::path& Source, const std::filesystem::path& Target)
+{
+    std::error_code ec;
+    if (!std::filesystem::equivalent(Source, Target, ec) || ec)
+        return true;
+    return CopyFileOver(Source, Target);
 }
 
 } // namespace kvld

@@ -15,8 +15,12 @@
 
 namespace kvld {
 
-// Whether a stream's Commit joins the open file transaction.
-enum class TFileJoin { Transaction, Alone };
+// Whether a stream's Commit joins the open file transaction. Deferred puts
+// the file in place at once like Alone but leaves bringing it to the medium to
+// the next flush of its file system, for a file whose loss in a crash before
+// that flush costs nothing: a save's status, told at its start, which the
+// save's own flush carries before any of the save's files change.
+enum class TFileJoin { Transaction, Alone, Deferred };
 // The permission bits a committed file gets: the old file's (0644 for a new
 // one), or those with the owner's write bit added.
 enum class TCommitPerms { Keep, OwnerWritable };
@@ -72,6 +76,19 @@ void ReplaceFileContent(const std::filesystem::path& Path, std::string_view Byte
 // Copies Source over Target through a temporary file; false, with Target
 // unchanged, when anything fails.
 bool CopyFileOver(const std::filesystem::path& Source, const std::filesystem::path& Target);
+
+// Makes Target hold what Source holds now, as CopyFileOver does, but as a
+// second name for Source's content where the file system allows it, so that
+// nothing is copied. Meant for a file that is about to be replaced by a
+// rename: the second name then keeps the old content alone. Until then a
+// write into Source in place would reach Target too, so a caller whose
+// replacement does not happen calls SeparateCopy. Joins the open file
+// transaction as a copy would. False, with Target unchanged, when anything
+// fails.
+bool BackUpFile(const std::filesystem::path& Source, const std::filesystem::path& Target);
+// When Target is a second name of Source's content, makes it a copy of its
+// own; false when that copy fails (Target then stays as it was).
+bool SeparateCopy(const std::filesystem::path& Source, const std::filesystem::path& Target);
 
 // The temporary files of this program: hidden, named after their target with
 // a mark and six random characters. Only such names are ever swept up.

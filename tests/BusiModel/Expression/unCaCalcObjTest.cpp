@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -560,4 +563,158 @@ TEST_F(CalcObj, ParsedFormsKeepNoValuesAndFollowTheArityHook)
         ASSERT_EQ(calc.Calculate(&root, std::to_string(i) + "+1", v), 0);
     ASSERT_EQ(calc.Calculate(&root, "0+1", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 1);
+}
+
+namespace {
+
+// Random formulas: a third arithmetic on numbers and known references (so that
+// the evaluation of numbers is exercised at every depth), a third built by the
+// whole grammar, a third loose tokens.
+class TFormulaMaker {
+public:
+    explicit TFormulaMaker(unsigned Seed) : FRandom(Seed) {}
+
+    std::string Next()
+    {
+        switch (Pick(3)) {
+        case 0: return Expression(0, true);
+        case 1: return Expression(0, false);
+        default: break;
+        }
+        std::string text;
+        for (std::size_t n = Pick(12) + 1; n > 0; --n)
+            text += Any(kTokens);
+        return text;
+    }
+
+private:
+    template <std::size_t N> const char* Any(const char* const (&Items)[N]) { return Items[Pick(N)]; }
+    std::size_t Pick(std::size_t N) { return std::uniform_int_distribution<std::size_t>(0, N - 1)(FRandom); }
+
+    std::string Expression(int Depth, bool Numeric)
+    {
+        if (Depth > 3 || Pick(3) == 0) {
+            if (Numeric)
+                return Pick(2) == 0 ? Any(kPlainNumbers) : Any(kKnownReferences);
+            return Pick(2) == 0 ? Any(kNumbers) : Any(kReferences);
+        }
+        const auto sub = [&] { return Expression(Depth + 1, Numeric); };
+        switch (Pick(Numeric ? 4 : 6)) {
+        case 0: return "(" + sub() + ")";
+        case 1: return std::string(Any(kFunctions1)) + "(" + sub() + ")";
+        case 2: return std::string(Any(kFunctions2)) + "(" + sub() + "," + sub() + ")";
+        case 3:
+            if (Numeric)
+                return sub() + Any(kOperators) + sub() + Any(kOperators) + sub();
+            return "_IF(" + sub() + Any(kComparisons) + sub() + "," + sub() + "," + sub() + ")";
+        case 4: return Pick(4) == 0 ? "-" + sub() : sub() + "=" + Any(kNumbers);
+        default: return sub() + Any(kOperators) + sub();
+        }
+    }
+
+    static constexpr const char* kPlainNumbers[] = {"0", "1", "2.5", "3%", "1e3", "007", ".5", "12.", "0.1", "7"};
+    static constexpr const char* kKnownReferences[] = {"[a]", "[B]", "[pm!a]", "[构件!板厚]", "[l]", "[h]",
+                                                       "[pi]", "[f]", "[xm.室外地坪]", "[长度]"};
+    static constexpr const char* kNumbers[] = {"0", "1", "2.5", "3%", "1e3", "007", "1e400", ".5", "12.", "C30", "是"};
+    static constexpr const char* kReferences[] = {"[a]",  "[B]",   "[pm!a]", "[构件!板厚]", "[l]",  "[h]",
+                                                  "[s]",  "[r]",   "[zz]",   "[xm.室外地坪]", "[pi]", "[长度]",
+                                                  "[f]",  "[g]",   "[no!x]", "[pm.a]",      "[q]"};
+    static constexpr const char* kFunctions1[] = {"_SQRT", "_sqr", "_LN", "_COTAN", "_EXP", "_TWICE", "√", "_NONE"};
+    static constexpr const char* kFunctions2[] = {"_MAX", "_min", "_LOGN", "_SUB", "_MAX3"};
+    static constexpr const char* kComparisons[] = {">=", ">", "<", "<=", "=", "<>"};
+    static constexpr const char* kOperators[] = {"+", "-", "*", "/", "^"};
+    static constexpr const char* kTokens[] = {
+        "1",    "2.5", "[a]", "[s]", "[pm!a]", "[l]", "+",     "-",     "*",    "/",  "^",       "=",   "(",
+        ")",    ",",   " ",   "\t",  "_MAX(",  "_IF(", "_SQRT(", "_TWICE(", "_foo(", "{c}", "{",     "}",   "#",
+        "C30",  "是",  "α",   "[",   "]",      "_",    ">=",    "'",     "√",    "[f]", "_ZERO()", "%",   "[zz]",
+    };
+
+    std::mt19937 FRandom;
+};
+
+// Everything a caller can observe of one evaluation: code, value, the flag,
+// a raised error, and the questions the resolvers were asked.
+std::string Outcome(TCaCalcObj& Calc, ICaScript* Context, const std::string& Formula, bool TextMode,
+                    std::string_view Unit, std::vector<TTestScope*> Scopes)
+{
+    for (TTestScope* s : Scopes)
+        s->Asked.clear();
+    TVariant v = 99;
+    std::string outcome;
+    Calc.SetTextMode(TextMode);
+    try {
+        outcome = std::to_string(Calc.Calculate(Context, Formula, v, Unit));
+    } catch (const std::exception& e) {
+        outcome = std::string("raised ") + e.what();
+    }
+    outcome += " " + std::to_string(static_cast<int>(v.Type())) + ":";
+    if (v.Type() == kvld::TVarType::Double)
+        outcome += std::to_string(std::bit_cast<std::uint64_t>(v.AsDouble()));
+    else
+        outcome += v.AsString();
+    outcome += Calc.UnknownField() ? " unknown" : "";
+    for (TTestScope* s : Scopes)
+        for (const auto& a : s->Asked)
+            outcome += " " + a;
+    return outcome;
+}
+
+} // namespace
+
+// The parsed forms are invisible: over many random formulas, in every mode and
+// with formulas evaluated inside evaluations, an evaluator that keeps its forms
+// answers as one that meets every text for the first time.
+TEST_F(CalcObj, KeptFormsAnswerAsParsingAnew)
+{
+    root.Formulas = {{"F", "[a]*2+1"}, {"G", "[pm!a]=7"}, {"Q", "_IF([a]>0,[l],2)"}};
+    TCaCalcObj fresh;
+    TCaCalcObj* current = &calc;
+    root.Evaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return current->Calculate(&shape, f, v); };
+    const auto hooks = [](TCaCalcObj& c) {
+        c.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
+            if (Name == "_TWICE" || Name == "_SUB" || Name == "_ZERO") {
+                Handled = true;
+                Count = Name == "_TWICE" ? 1 : (Name == "_SUB" ? 2 : 0);
+            }
+        });
+        c.OnFunctionCall = [](TObject*, const std::string& Name, int& Code, bool& Handled, double& Value,
+                              const std::array<double, 8>& Args) {
+            Handled = Name == "TWICE" || Name == "SUB";
+            Value = Name == "TWICE" ? 2 * Args[0] : Args[0] - Args[1];
+            Code = Value < -100 ? -2 : 0;
+        };
+    };
+    TFormulaMaker maker(20261219);
+    std::vector<std::string> formulas;
+    for (int i = 0; i < 3000; ++i)
+        formulas.push_back(maker.Next());
+    const std::vector<TTestScope*> scopes = {&root, &shape, &component, &project};
+    for (int mode = 0; mode < 24; ++mode) {
+        const bool textMode = mode & 1;
+        const std::string_view unit = (mode >> 1) % 3 == 0 ? "" : ((mode >> 1) % 3 == 1 ? "mm" : "m");
+        ICaScript* const context = mode & 8 ? nullptr : &root;
+        const bool withHooks = mode >= 16;
+        for (TCaCalcObj* c : {&calc, &fresh}) {
+            c->SetScopeSeparator(mode & 4 ? "!" : ".");
+            c->SetOnFunctionArity(nullptr);
+            c->OnFunctionCall = nullptr;
+            if (withHooks)
+                hooks(*c);
+        }
+        // Each formula twice, the second time from its kept form, and again
+        // after the others.
+        for (int round = 0; round < 2; ++round)
+            for (const auto& f : formulas) {
+                current = &fresh;
+                if (withHooks)
+                    hooks(fresh); // drops its forms
+                else
+                    fresh.SetOnFunctionArity(nullptr);
+                const std::string expected = Outcome(fresh, context, f, textMode, unit, scopes);
+                current = &calc;
+                for (int again = 0; again < 2 - round; ++again)
+                    ASSERT_EQ(Outcome(calc, context, f, textMode, unit, scopes), expected)
+                        << f << " mode " << mode << " round " << round;
+            }
+    }
 }

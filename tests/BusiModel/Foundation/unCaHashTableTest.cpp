@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TObject gItemA;
@@ -68,6 +71,31 @@ TEST(ItemIDPathHash, NewestRecordOfASlotAnswersAndClearedItemsStayRecords)
     ASSERT_NE(hash.Find("0\\2\\5"), nullptr);
     EXPECT_EQ(hash.Find("0\\2\\5")->Key, "0\\2\\5");
     EXPECT_EQ(hash.SetItem("0\\3\\5", &gItemA), 0);
+}
+
+TEST(ItemIDPathHash, ManySlotsInAnyPatternStayFoundAsTheTableGrows)
+{
+    TCaItemIDPathHash hash(16);
+    std::vector<std::string> paths;
+    // Consecutive IDs, IDs far apart in steps of a power of two, and IDs near the top.
+    for (std::uint32_t i = 1; i <= 3000; ++i)
+        for (std::uint32_t id : {i, i << 16, 4294967295u - i})
+            paths.push_back("1\\7\\" + std::to_string(id));
+    for (const std::string& path : paths)
+        hash.Add(path, &gItemA);
+    EXPECT_EQ(hash.UsedSlots(), paths.size());
+    for (const std::string& path : paths)
+        ASSERT_EQ(hash.FindItem(path), &gItemA) << path;
+    // A newer record takes its slot's place; the slot count stays.
+    hash.Add("2\\" + std::to_string(1u << 16), &gItemB);
+    EXPECT_EQ(hash.UsedSlots(), paths.size());
+    EXPECT_EQ(hash.FindItem("2\\" + std::to_string(1u << 16)), &gItemB);
+    EXPECT_EQ(hash.FindItem("1\\7\\" + std::to_string(1u << 16)), nullptr);
+    hash.ClearAll();
+    EXPECT_EQ(hash.UsedSlots(), 0u);
+    EXPECT_EQ(hash.FindItem(paths.front()), nullptr);
+    hash.Add(paths.front(), &gItemB);
+    EXPECT_EQ(hash.FindItem(paths.front()), &gItemB);
 }
 
 TEST(HashTable, BaseHashRotatesAndMixesUtf16Units)

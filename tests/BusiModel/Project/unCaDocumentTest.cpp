@@ -5,7 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Components/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -179,6 +179,8 @@ TEST(DocumentSave, ANewProjectCreatesItsFolderAndTheFramedMainFile)
 
     Save(document);
     EXPECT_EQ(ReadText(fs::path(main.native() + ".bak")), text);
+    // The old content stays alone under the copy's name once the main file is replaced.
+    EXPECT_FALSE(fs::equivalent(main, fs::path(main.native() + ".bak")));
     // The list files got their copies too, except the steel summaries.
     const auto survey = document.GetProject()->GetPrjSurvey()->GetGUID();
     EXPECT_TRUE(fs::exists(folder / kSurveyFolder / (survey + ".xml.bak")));
@@ -564,6 +566,8 @@ TEST(DocumentSave, AMainFileThatCannotBeCompletedLeavesThePreviousFiles)
     EXPECT_TRUE(p.Modified());
     EXPECT_EQ(ReadText(main), previous);
     EXPECT_EQ(ReadText(backup), previous);
+    // The copy is one of its own: writing into the main file leaves it.
+    EXPECT_FALSE(fs::equivalent(main, backup));
     EXPECT_EQ(ReadText(temp.Path() / "TmpData" / "PrjStatus.mf"), "4\n");
     // No temporary file is left behind.
     for (const std::string& name : FileNames(temp.Path()))

@@ -1,12 +1,14 @@
 #include "Platform/Core/kvldSafeFile.h"
 
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFileFault.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
@@ -44,4 +46,52 @@ TEST(SafeFile, FailureRaisesAndLeavesNothing)
     fs::create_directories(dir.Path() / "busy" / "inner");
     EXPECT_THROW(kvld::ReplaceFileContent(dir.Path() / "busy", "x"), kvld::EWriteError);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+// A file alone is flushed with its folder before it counts; a deferred one is
+// only put in place, for the next flush of its file system to carry.
+TEST(SafeFile, AFileAloneIsFlushedAndADeferredOneOnlyPutInPlace)
+{
+    struct TCase {
+        kvld::TFileJoin Join;
+        int Syncs;
+    };
+    for (const TCase& c : {TCase{kvld::TFileJoin::Alone, 2}, TCase{kvld::TFileJoin::Deferred, 0}}) {
+        TTempFolder dir;
+        std::map<kvld::TFileCall, int> calls;
+        {
+            kvld::TFileFaultScope scope([&](kvld::TFileCall Call) {
+                ++calls[Call];
+                return 0;
+            });
+            kvld::ReplaceFileContent(dir.Path() / "state", "2\n", c.Join);
+        }
+        EXPECT_EQ(Content(dir.Path() / "state"), "2\n");
+        EXPECT_EQ(calls[kvld::TFileCall::Sync], c.Syncs);
+        EXPECT_EQ(calls[kvld::TFileCall::Rename], 1);
+    }
+}
+
+// The backup of a file about to be replaced is a second name of it; once the
+// file is replaced the backup keeps the old content alone, and SeparateCopy
+// makes one that still shares its content a copy of its own.
+TEST(SafeFile, ABackupSharesTheOldContentUntilTheFileIsReplacedOrSeparated)
+{
+    TTempFolder dir;
+    const auto path = dir.Write("main.ctf", "first");
+    const fs::path backup = dir.Path() / "main.ctf.bak";
+    ASSERT_TRUE(kvld::BackUpFile(path, backup));
+    EXPECT_EQ(Content(backup), "first");
+    kvld::ReplaceFileContent(path, "second");
+    EXPECT_EQ(Content(backup), "first");
+    EXPECT_FALSE(fs::equivalent(path, backup));
+
+    ASSERT_TRUE(kvld::BackUpFile(path, backup));
+    EXPECT_TRUE(fs::equivalent(path, backup));
+    EXPECT_TRUE(kvld::SeparateCopy(path, backup));
+    EXPECT_FALSE(fs::equivalent(path, backup));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "written in place";
+    EXPECT_EQ(Content(backup), "second");
+    // Only this program's temporary names ever appeared beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
 }

@@ -1,0 +1,45 @@
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+
+KVLD_DEFINE_CLASS(TCaBluePrintComponent, TCaBaseComponent, kvld::NewModelObject<TCaBluePrintComponent>, {})
+
+TCaBluePrintComponent::~TCaBluePrintComponent() { delete FShape; }
+
+void TCaBluePrintComponent::InitFromTemplate(TCaTemplateComponent* Template)
+{
+    if (!Template)
+        return;
+    SetCode(Template->GetCode());
+    FName = Template->GetName();
+    FDirection = Template->GetCompDirect();
+    FTemplateGUID = Template->GetGUID();
+    FTemplateIDPath = Template->GetIDPath();
+    FTemplate = Template;
+    FSteelShapeManager.Assign(&Template->GetSteelShapeManager());
+}
+
+void TCaBluePrintComponent::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaBluePrintComponent*>(Source);
+    if (!other)
+        return;
+    TCaBaseComponent::Assign(Source);
+    FDirection = other->FDirection;
+    FTemplate = other->FTemplate;
+    FTemplateGUID = other->FTemplateGUID;
+    FTemplateIDPath = other->FTemplateIDPath;
+    FSteelShapeManager.Assign(&other->FSteelShapeManager);
+    SetParameterizeShape(kvld::CopyParameterizeShape(other->FShape));
+}
+
+void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
+{
+    if (Shape.get() == FShape)
+        return;
+    delete FShape;
+    FShape = Shape.release();
+    if (FShape)
+        FShape->SetOwner(this);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The least of a component instance placed on drawing sheets that definitions
+// and templates rely on: it is made from a template (name, direction, template
+// GUID and ID path, steel shape manager), belongs to one definition, and owns
+// its copy of the definition's section shape.
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Steel/unCaSteelShapeManager.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <memory>
+#include <string>
+
+class TCaBaseParameterizeShape;
+class TCaComponentSet;
+class TCaTemplateComponent;
+
+class TCaBluePrintComponent : public TCaBaseComponent {
+    KVLD_CLASS(TCaBluePrintComponent, TCaBaseComponent)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaBluePrintComponent() = default;
+    ~TCaBluePrintComponent() override;
+
+    // Name, direction, template GUID and ID path and the steel shape manager of
+    // Template; the template link is kept for InitFromTemplate's caller.
+    void InitFromTemplate(TCaTemplateComponent* Template);
+    // The variant used when a template is applied again.
+    virtual void AssignFromTemplate(TCaTemplateComponent* Template) { InitFromTemplate(Template); }
+    // Name, direction, template data and a copy of the section shape of another
+    // instance; not its definition.
+    void Assign(TObject* Source) override;
+
+    TCaComponentSet* GetComponentSetObj() const { return FComponentSet; }
+    // Stores the definition (nil clears it).
+    void SetComponentSet(TCaComponentSet* Definition) { FComponentSet = Definition; }
+    TCaTemplateComponent* GetTemplate() const { return FTemplate; }
+    std::string GetTemplateGUID() const { return FTemplateGUID.str(); }
+    std::string GetTemplateIDPath() const { return FTemplateIDPath.str(); }
+    TCaCompDirection GetCompDirect() const { return FDirection; }
+    void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
+    // Drops the template link after an undo; it is found again by ID path.
+    void ForgetTemplateCache() { FTemplate = nullptr; }
+
+    TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape; }
+    // Takes ownership and frees the old shape.
+    void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
+    TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
+
+private:
+    TCaComponentSet* FComponentSet = nullptr;
+    TCaTemplateComponent* FTemplate = nullptr;
+    kvld::PageString FTemplateGUID;
+    kvld::PageString FTemplateIDPath;
+    TCaCompDirection FDirection = cdHorizontal;
+    TCaBaseParameterizeShape* FShape = nullptr;
+    TCaSteelShapeManager FSteelShapeManager;
+};

@@ -1,0 +1,22 @@
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
+
+#include "Platform/Core/kvldImageStore.h"
+
+#include <filesystem>
+
+KVLD_DEFINE_CLASS(TCaComponentImage, TCaBaseItem, kvld::NewModelObject<TCaComponentImage>, {})
+
+void TCaComponentImage::AssignFiles(const TCaComponentImage& Other, std::string_view Folder, std::string_view Name)
+{
+    const bool pending = !Other.FSourceName.empty();
+    FSourceFolder = pending ? Other.FSourceFolder.view() : Folder;
+    FSourceName = pending ? Other.FSourceName.view() : Name;
+}
+
+bool TCaComponentImage::SaveFiles(std::string_view Folder, std::string_view Name) const
+{
+    if (FSourceName.empty() || FSourceFolder.empty() || Name.empty() || Folder.empty())
+        return true;
+    return kvld::CopyImageFiles(std::filesystem::path(FSourceFolder.str()), FSourceName.view(),
+                                std::filesystem::path(std::string(Folder)), Name);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The pictures of a definition or template: picture, thumbnail and icon, kept as
+// files of the platform's image store in a load and save folder, named by the
+// owner's identity. The image remembers where the files it took over lie, so
+// that saving copies them to its own place.
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <string>
+#include <string_view>
+
+class TCaComponentImage : public TCaBaseItem {
+    KVLD_CLASS(TCaComponentImage, TCaBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaComponentImage() = default;
+
+    std::string GetFolder() const { return FFolder.str(); }
+    void SetFolder(std::string_view Value)
+    {
+        if (FFolder.view() != Value)
+            FFolder = Value;
+    }
+    std::string GetFileName() const { return FFileName.str(); }
+    void SetFileName(std::string_view Value)
+    {
+        if (FFileName.view() != Value)
+            FFileName = Value;
+    }
+    // Takes over Other's files, which lie where Other took them from when it
+    // has not saved them yet, else in Folder under Name (Other's place).
+    void AssignFiles(const TCaComponentImage& Other, std::string_view Folder, std::string_view Name);
+    // Copies the files taken over to Folder under Name: false when a copy
+    // failed; true when there is nothing to copy. Writes nothing into the item.
+    bool SaveFiles(std::string_view Folder, std::string_view Name) const;
+
+private:
+    friend class TCaComponentImageMemenTo;
+    kvld::PageString FFolder;
+    kvld::PageString FFileName;
+    kvld::PageString FSourceFolder;
+    kvld::PageString FSourceName;
+};

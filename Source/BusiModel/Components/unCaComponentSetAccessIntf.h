@@ -1,0 +1,33 @@
+#pragma once
+// How the parts of a component definition reach it without knowing its class:
+// the parameters of its section shape ask it for its current template, kind and
+// beam kind, and components and pictures ask the nearest owner that keeps a
+// picture folder for it. The definitions live above parameters and steel; these
+// interfaces lie below them.
+#include <string>
+
+class TCaBaseComponent;
+class TObject;
+
+class ICaComponentSetAccess {
+public:
+    // The template new instances are made from; nullptr when there is none.
+    virtual TCaBaseComponent* GetCurrentTemplateComponent() = 0;
+    virtual std::string GetCompSubClass() const = 0;
+    // "类别" of the first template that has it, else "基础主梁".
+    virtual std::string GetBeamKind() const = 0;
+    // Selects the drawn shapes of the instances that lie on the sheet.
+    virtual void SelectInstancesOnBluePrint(TObject* Sheet) = 0;
+
+protected:
+    ~ICaComponentSetAccess() = default;
+};
+
+class ICaImageStore {
+public:
+    // The folder whose "图片", "缩略图" and "图标" sub-folders hold the pictures.
+    virtual std::string GetImageStorePath() = 0;
+
+protected:
+    ~ICaImageStore() = default;
+};

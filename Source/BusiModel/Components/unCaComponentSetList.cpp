@@ -1,3 +1,0 @@
-#include "BusiModel/Components/unCaComponentSetList.h"
-
-KVLD_DEFINE_CLASS(TCaComponentSetList, kvld::TGuidFileList, kvld::NewModelObject<TCaComponentSetList>, {})

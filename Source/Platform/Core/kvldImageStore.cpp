@@ -1,0 +1,60 @@
+#include "Platform/Core/kvldImageStore.h"
+
+#include <string>
+#include <system_error>
+
+namespace kvld {
+
+namespace {
+
+// The sub-folder names, spelt with "\" by the system, as path components.
+const char* const kImageFolders[] = {"图片", "缩略图", "图标"};
+
+bool CopyOne(const std::filesystem::path& From, const std::filesystem::path& To)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(From, error))
+        return true;
+    std::filesystem::create_directories(To.parent_path(), error);
+    std::filesystem::path temporary = To;
+    temporary += ".tmp";
+    if (!std::filesystem::copy_file(From, temporary, std::filesystem::copy_options::overwrite_existing, error)) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    std::filesystem::rename(temporary, To, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::array<std::filesystem::path, 3> ImageFilePaths(const std::filesystem::path& Folder, std::string_view Name)
+{
+    std::array<std::filesystem::path, 3> paths;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        paths[i] = Folder / kImageFolders[i] / std::filesystem::path(std::string(Name));
+    return paths;
+}
+
+bool CopyImageFiles(const std::filesystem::path& Folder, std::string_view Name, const std::filesystem::path& ToFolder,
+                    std::string_view ToName)
+{
+    if (Name.empty() || ToName.empty())
+        return false;
+    const auto from = ImageFilePaths(Folder, Name);
+    const auto to = ImageFilePaths(ToFolder, ToName);
+    bool copied = true;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        std::error_code error;
+        if (std::filesystem::equivalent(from[i], to[i], error))
+            continue;
+        copied = CopyOne(from[i], to[i]) && copied;
+    }
+    return copied;
+}
+
+} // namespace kvld

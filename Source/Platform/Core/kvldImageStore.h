@@ -1,0 +1,21 @@
+#pragma once
+// The picture files of an item: picture, thumbnail and icon, kept in the
+// sub-folders "图片", "缩略图" and "图标" of a folder, each named by the item's
+// identity (its GUID).
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace kvld {
+
+// The three paths, picture first.
+std::array<std::filesystem::path, 3> ImageFilePaths(const std::filesystem::path& Folder, std::string_view Name);
+
+// Copies the files of Name in Folder that exist to ToName in ToFolder, each
+// through a temporary file renamed over the old one when complete; a file that
+// does not exist at the source is left alone at the target. False when a copy
+// failed (what was copied stays). Copying a set onto itself does nothing.
+bool CopyImageFiles(const std::filesystem::path& Folder, std::string_view Name, const std::filesystem::path& ToFolder,
+                    std::string_view ToName);
+
+} // namespace kvld

@@ -1,0 +1,319 @@
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "ComponentSetsTestSupport.h"
+#include "support/ElementHolder.h"
+#include "support/TempFolder.h"
+#include "support/UndoBackendFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Core/kvldImageStore.h"
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The owner of a definition list that answers the catalogue's hierarchy codes
+// by category.
+class TCatalogueRoot : public TCaBaseItem, public ICaCompHierarchyCodes {
+    KVLD_CLASS(TCatalogueRoot, TCaBaseItem)
+
+public:
+    std::map<std::string, std::string> Codes{{"柱", "0102"}, {"梁", "0103"}, {"基础工程", "0101"}};
+    std::string GetHierarchyCode(std::string_view, std::string_view Category, std::string_view) override
+    {
+        const auto found = Codes.find(std::string(Category));
+        return found == Codes.end() ? std::string() : found->second;
+    }
+};
+
+TCaComponentSet* NewSet(std::string_view Name, std::string_view Category, std::string_view FloorPath = "0")
+{
+    auto* made = kvld::NewObject<TCaComponentSet>();
+    made->SetName(Name);
+    made->SetCompCategory(Category);
+    made->SetFloorIDPath(FloorPath);
+    return made;
+}
+
+std::vector<std::string> Names(const TCaComponentSetList& List)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < List.GetCount(); ++i)
+        names.push_back(List.GetComponentSet(i)->GetName());
+    return names;
+}
+
+struct ListFixture {
+    TCatalogueRoot Root;
+    std::unique_ptr<TCaComponentSetList> List = kvld::MakeObject<TCaComponentSetList>();
+    ListFixture() { List->SetOwner(&Root); }
+    void Add(TCaComponentSet* Definition)
+    {
+        Definition->SetOwner(List.get());
+        List->Add(Definition);
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TCatalogueRoot, TCaBaseItem, nullptr, {})
+
+TEST(ComponentSetList, AddKeepsTheDefinitionsInHierarchyThenNameOrder)
+{
+    ListFixture f;
+    f.Add(NewSet("KL2", "梁"));
+    f.Add(NewSet("KL1", "梁"));
+    f.Add(NewSet("Z9", "柱"));
+    f.Add(NewSet("kl10", "梁")); // names compare without case
+    EXPECT_EQ(Names(*f.List), (std::vector<std::string>{"Z9", "KL1", "kl10", "KL2"}));
+    f.Add(NewSet("JC1", "基础工程"));
+    EXPECT_EQ(f.List->GetComponentSet(0)->GetName(), "JC1");
+}
+
+TEST(ComponentSetList, SortingDoesNothingWhileUndoOrRedoIsApplied)
+{
+    struct TSortingHooks : kvld::TUndoRedoHooks {
+        TCaComponentSetList* List = nullptr;
+        std::vector<std::string> Seen;
+        void RefreshAfterUndoRedo(std::string_view) override
+        {
+            TCaComponentSetOrder::SortComponentSets(*List);
+            Seen = Names(*List);
+        }
+    };
+    ListFixture f;
+    for (const char* name : {"B", "A"}) {
+        TCaComponentSet* made = NewSet(name, "梁");
+        made->SetOwner(f.List.get());
+        f.List->Insert(-1, made); // Insert does not sort
+    }
+    TSortingHooks hooks;
+    hooks.List = f.List.get();
+    auto& manager = TCaUndoRedoManager::GetInstance();
+    manager.ClearAll();
+    manager.SetSuspended(false);
+    manager.SetHooks(&hooks);
+    ASSERT_EQ(manager.BeginTransaction("edit", 1), 0);
+    ASSERT_EQ(manager.CommitTransaction(1), 0);
+    ASSERT_EQ(manager.Undo(1), 0);
+    manager.SetHooks(nullptr);
+    manager.ClearAll();
+    manager.SetSuspended(true);
+    EXPECT_EQ(hooks.Seen, (std::vector<std::string>{"B", "A"}));
+    TCaComponentSetOrder::SortComponentSets(*f.List);
+    EXPECT_EQ(Names(*f.List), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(ComponentSetList, UniqueNamesCountOnlyTheFloorAskedFor)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁", "0\\5"));
+    f.Add(NewSet("KL2", "梁", "0\\5"));
+    f.Add(NewSet("L", "梁", "0\\6"));
+    EXPECT_EQ(f.List->MakeUniqueNameOnFloor("KL1", "0\\5"), "KL3");
+    EXPECT_EQ(f.List->MakeUniqueNameOnFloor("KL1", "0\\6"), "KL1");
+    EXPECT_EQ(f.List->MakeUniqueName("L"), "L1");
+}
+
+TEST(ComponentSetList, WrongEntriesAreRefusedWithTheListsMessage)
+{
+    ListFixture f;
+    auto stranger = kvld::MakeObject<TCaComponentSetList>();
+    EXPECT_EQ(f.List->Add(stranger.get()), -1);
+    try {
+        f.List->Remove(stranger.get());
+        FAIL() << "a list is no definition";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "TCaComponentSetList的子项必须是TCaComponentSet或其派生类!");
+    }
+}
+
+TEST(ComponentSetList, CurrentDefinitionIsResolvedFromItsIDAndChangesAreHeard)
+{
+    struct TListener : ICaCurrentSetListener {
+        std::vector<std::string> Heard;
+        void BeforeCurrentChange(TCaComponentSet* Old) override { Heard.push_back(Old ? "-" + Old->GetName() : "-"); }
+        void CurrentChange(TCaComponentSet* New) override { Heard.push_back(New ? "+" + New->GetName() : "+"); }
+    } listener;
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁"));
+    f.List->SetCurrentListener(&listener);
+    f.List->SetCurrentComponentSet(f.List->GetComponentSet(0));
+    f.List->SetCurrentComponentSet(f.List->GetComponentSet(0)); // the current one again: no event
+    EXPECT_EQ(listener.Heard, (std::vector<std::string>{"-", "+KL1"}));
+    EXPECT_EQ(f.List->GetCurrentID(), f.List->GetComponentSet(0)->GetID());
+    EXPECT_TRUE(f.List->GetComponentSet(0)->IsCurrent());
+}
+
+TEST(ComponentSetList, TheListFileRoundTripsWithItsExpansionStates)
+{
+    kvld::test::TTempFolder folder;
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁"));
+    f.Add(NewSet("Z1", "柱"));
+    f.List->GetTypeExpandList().FindOrAddByCompID("12")->SetLevelExpanded("专业", false);
+    const std::string xml = kvld::test::Written(*f.List);
+    EXPECT_NE(xml.find("<CPTEList ><CPExpand CPID=\"12\" FLE=\"T\" CSpecE=\"F\""), std::string::npos) << xml;
+    EXPECT_LT(xml.find("<SData"), xml.find("<CPTEList"));
+    EXPECT_LT(xml.find("<CPTEList"), xml.find("<COMPSET "));
+    ASSERT_EQ(f.List->SaveToFolder(folder.Path()), 0);
+
+    ListFixture read;
+    ASSERT_EQ(read.List->LoadFromFile(folder.Path() / f.List->GetFileName()), 0);
+    EXPECT_EQ(Names(*read.List), (std::vector<std::string>{"Z1", "KL1"}));
+    EXPECT_EQ(read.List->GetTypeExpandList().GetCount(), 1);
+    EXPECT_EQ(kvld::test::Written(*read.List), xml);
+    EXPECT_EQ(read.List->GetImageStorePath(), folder.Path().string());
+}
+
+TEST(ComponentSetList, AnItemOfTheOlderLayoutGivesAnEmptyDefinition)
+{
+    ListFixture f;
+    kvld::test::TElementHolder holder(*f.List, "COMPSETLIST");
+    std::string error;
+    ASSERT_TRUE(holder.Read("<COMPSETLIST ID=\"4\"><Item GUID=\"{x}\"/></COMPSETLIST>", &error)) << error;
+    ASSERT_EQ(f.List->GetCount(), 1);
+    EXPECT_EQ(f.List->GetComponentSet(0)->GetTemplateCount(), 0);
+}
+
+TEST(ComponentSetList, TheProjectResortsRenamedDefinitionsAndForgetsRemovedOnes)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaComponentSetList* list = project->GetComponentSetList();
+    for (const char* name : {"A", "B"}) {
+        TCaComponentSet* made = NewSet(name, "梁");
+        made->SetOwner(list);
+        list->Add(made);
+    }
+    list->GetComponentSet(0)->SetName("C");
+    EXPECT_EQ(Names(*list), (std::vector<std::string>{"B", "C"}));
+
+    TCaComponentSet* gone = list->GetComponentSet(0);
+    list->SetCurrentComponentSet(gone);
+    list->SetPageComponentSet(gone);
+    list->GetTypeExpandList().FindOrAddByCompID(gone->GetID());
+    list->Delete(0);
+    EXPECT_EQ(list->GetCurrentComponentSet(), nullptr);
+    EXPECT_EQ(list->GetPageComponentSet(), nullptr);
+    EXPECT_EQ(list->GetTypeExpandList().GetCount(), 0);
+    EXPECT_EQ(Names(*list), (std::vector<std::string>{"C"}));
+}
+
+TEST(ComponentSetList, FixedPrioritiesByCategoryAndSubClass)
+{
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        int Priority;
+        int Second;
+    };
+    for (const TCase& c : {
+             TCase{"梁", "屋面框架梁", 300, 200},
+             TCase{"梁", "连梁", 301, 200},
+             TCase{"楼梯", "", 395, 395},
+             TCase{"基础工程", "基础梁", 101, 0},
+             TCase{"板", "现浇板", 200, 300},
+             TCase{"板", "现浇板X", 500, 10},
+             TCase{"墙", "暗柱", 102, 102},
+             TCase{"零星", "", 10000, 10000},
+         }) {
+        EXPECT_EQ(TCaComponentSortOrder::GetPriority(c.Category, c.SubClass), c.Priority) << c.SubClass;
+        EXPECT_EQ(TCaComponentSortOrder::GetSecondPriority(c.Category, c.SubClass), c.Second) << c.SubClass;
+    }
+}
+
+TEST(ComponentSetList, NamesInASpecAndOnAFloorGetBracketsAppended)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁", "0\\5"));
+    f.List->GetComponentSet(0)->SetCompSpec("土建");
+    EXPECT_EQ(f.List->MakeUniqueNameInSpec(" kl1 ", "土建 "), "KL1[1]");
+    EXPECT_EQ(f.List->MakeUniqueNameInSpec("KL1", "钢筋"), "KL1");
+
+    TCaComponentSet* second = NewSet("KL1", "梁", "0\\5");
+    second->SetOwner(f.List.get());
+    f.List->Insert(-1, second);
+    f.List->EnsureUniqueNameOnFloor(second);
+    EXPECT_EQ(second->GetName(), "KL1[1]");
+    const std::vector<std::string> allowed{"KL1"};
+    EXPECT_TRUE(f.List->IsNameFree("KL1", "", &allowed));
+    EXPECT_FALSE(f.List->IsNameFree("KL1[1]", "", &allowed)); // taken on the (unresolved) floor
+    EXPECT_FALSE(f.List->IsNameFree("X", "", nullptr));
+}
+
+TEST(ComponentSetList, DuplicateMakesANewCurrentDefinitionWithoutInstances)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁", "0\\5"));
+    TCaComponentSet* source = f.List->GetComponentSet(0);
+    source->AddTemplate(kvld::test::NewTemplate("KL1"));
+    std::unique_ptr<TCaBluePrintComponent> instance(source->AddNewInstance());
+    TCaComponentSet* copy = f.List->DuplicateComponentSet(source);
+    EXPECT_EQ(copy->GetName(), "KL2");
+    EXPECT_EQ(copy->GetInstanceCount(), 0);
+    EXPECT_EQ(source->GetInstanceCount(), 1);
+    EXPECT_EQ(source->GetTemplate(0)->GetInstanceCount(), 1);
+    EXPECT_EQ(f.List->GetCurrentComponentSet(), copy);
+    EXPECT_TRUE(copy->GetIsCalculated());
+    EXPECT_EQ(f.List->GetCount(), 2);
+}
+
+TEST(ComponentSetList, MovingAnInstanceToAnotherNameMakesOrUsesThatDefinition)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁"));
+    TCaComponentSet* old = f.List->GetComponentSet(0);
+    old->AddTemplate(kvld::test::NewTemplate("KL1"));
+    std::unique_ptr<TCaBluePrintComponent> instance(old->AddNewInstance());
+
+    f.List->MoveInstanceToDefinition(instance.get(), "KL7");
+    TCaComponentSet* made = f.List->FindByName("KL7");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(instance->GetComponentSetObj(), made);
+    EXPECT_EQ(instance->GetName(), "KL7");
+    EXPECT_EQ(old->GetInstanceCount(), 0);
+    EXPECT_EQ(old->GetTemplate(0)->GetInstanceCount(), 0);
+    EXPECT_EQ(made->GetInstanceCount(), 1);
+    EXPECT_EQ(made->GetTemplate(0)->GetInstanceCount(), 1);
+
+    // A target without a template of the component's direction gives it back.
+    TCaComponentSet* vertical = NewSet("Z1", "梁");
+    f.Add(vertical);
+    vertical->AddTemplate(kvld::test::NewTemplate("Z1", cdVertical));
+    f.List->MoveInstanceToDefinition(instance.get(), "Z1");
+    EXPECT_EQ(instance->GetComponentSetObj(), made);
+    EXPECT_EQ(made->GetInstanceCount(), 1);
+    EXPECT_EQ(made->GetTemplate(0)->GetInstanceCount(), 1);
+    EXPECT_EQ(vertical->GetInstanceCount(), 0);
+}
+
+TEST(ComponentSetList, ACopiedTemplateSavesItsPicturesIntoItsOwnListsFolder)
+{
+    kvld::test::TTempFolder first, second;
+    ListFixture a, b;
+    a.Add(NewSet("KL1", "梁"));
+    TCaTemplateComponent* made = kvld::test::NewTemplate("KL1");
+    a.List->GetComponentSet(0)->AddTemplate(made);
+    ASSERT_EQ(a.List->SaveToFolder(first.Path()), 0);
+    EXPECT_EQ(made->GetComponentImage().GetFolder(), first.Path().string());
+    const auto source = kvld::ImageFilePaths(first.Path(), made->GetGUID());
+    std::filesystem::create_directories(source[0].parent_path());
+    std::ofstream(source[0]) << "picture";
+
+    ASSERT_EQ(b.List->SaveToFolder(second.Path()), 0);
+    auto* copy = kvld::NewObject<TCaComponentSet>();
+    copy->SetOwner(b.List.get());
+    copy->Assign(a.List->GetComponentSet(0));
+    b.List->Add(copy);
+    ASSERT_EQ(b.List->SaveToFolder(second.Path()), 0);
+    const auto target = kvld::ImageFilePaths(second.Path(), made->GetGUID());
+    EXPECT_TRUE(std::filesystem::exists(target[0]));
+    EXPECT_FALSE(std::filesystem::exists(target[1])); // no thumbnail to copy
+}
