@@ -305,15 +305,15 @@ TEST(ComponentSet, ResettingInstancesOnAShapeOfAnotherClassTellsTheUser)
     auto circle = kvld::CreateParameterizeShape("TTestCircleShape");
     definition->ChangeParameterizeShape(circle.get(), true); // without reset: values only
     EXPECT_EQ(instance->GetParameterizeShape()->GetName(), "圆形");
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
 
     definition->SetResetInstancesOnShapeChange(true);
     auto rect = kvld::CreateParameterizeShape("TTestRectShape");
     definition->ChangeParameterizeShape(rect.get(), false);
     EXPECT_NE(definition->GetParameterizeShape(), rect.get()); // the definition keeps a copy
     EXPECT_EQ(&instance->GetParameterizeShape()->ClassInfo(), &TTestRectShape::StaticClassInfo());
-    ASSERT_EQ(notifier.Messages.size(), 1u);
-    EXPECT_EQ(notifier.Messages[0].Text, "参数图已更改，所有子构件被初始化");
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, "参数图已更改，所有子构件被初始化");
     kvld::SetNotifier(previous);
 }
 
