@@ -1,14 +1,16 @@
 #pragma once
-// What the project asks of a component instance placed on a drawing sheet (a
-// blueprint component): the project component it keeps per floor its sheet is
-// mapped to, the sheet it lies on, its calculated state and the instances it
-// overlaps. The per-floor components are owned by the project's component
+// What the project and plan geometry ask of a component instance placed on a
+// drawing sheet (a blueprint component): the project component it keeps per
+// floor its sheet is mapped to, the sheet it lies on, its calculated state, the
+// instances it overlaps, its kind and line width, and its sub-components. The per-floor components are owned by the project's component
 // list; the instance only refers to them. What a drawing sheet does when the
 // project calculates is asked the same way.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class TObject;
 class TCaBaseItem;
 class TCaComponent;
 
@@ -36,6 +38,16 @@ public:
     virtual void InvalidateQty() = 0;
     // The instances on its floor that overlap it.
     virtual void CollectOverlapping(std::vector<TCaBaseItem*>& Overlapping) = 0;
+
+    // The instance of the floor with that floor number; nullptr when none.
+    virtual TObject* GetFloorComponent(std::string_view FloorNo) = 0;
+    // The sub-component of Component with that ID text; nullptr when none.
+    virtual TObject* GetSubComponent(TObject* Component, std::string_view ID) = 0;
+    virtual double GetLineWidth() = 0;
+    virtual std::string GetCompCategory() = 0;
+    virtual std::string GetCompSubClass() = 0;
+    // The first of its plan shapes that has been added to a drawing; nullptr when none.
+    virtual TObject* GetAddedDigitizerShape() = 0;
 
 protected:
     ~ICaBluePrintComponent() = default;

@@ -675,13 +675,7 @@ void SteelInfoParts(std::string_view SteelInfo, std::string_view Name, std::stri
     ParseBarText(part, Diameter, Grade);
 }
 
-void RefreshFromTemplate(TCaCompParam& Param)
-{
-    auto* owner = dynamic_cast<TCaTemplateComponent*>(Param.GetOwnerComponent());
-    if (!owner || Param.GetIsCompParamChanged())
-        return;
-    Param.SetParamExpr(owner->GetInheritedParamExpr(Param.GetCode(), Param.GetParamExpr()));
-}
+void RefreshFromTemplate(TCaCompParam& Param) { Param.RefreshFromTemplate(); }
 
 double LapFactor(std::string_view Percentage)
 {

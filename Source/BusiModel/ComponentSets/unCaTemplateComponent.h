@@ -7,6 +7,7 @@
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
@@ -24,7 +25,7 @@ class TCaBaseParameterizeShape;
 class TCaComponentSet;
 class TCaTemplateParamList;
 
-class TCaTemplateComponent : public TCaBaseComponent {
+class TCaTemplateComponent : public TCaBaseComponent, public ICaInheritedParamSource {
     KVLD_CLASS(TCaTemplateComponent, TCaBaseComponent)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -153,8 +154,9 @@ public:
     // true with Value; false for other names, which the component answers.
     bool GetTemplateVariable(std::string_view Name, double& Value) const;
     // The default expression of the parameter named Name; Fallback when the
-    // project, the floor or a setting is missing.
-    std::string GetInheritedParamExpr(std::string_view Name, std::string_view Fallback);
+    // project, the floor or a setting is missing. The template's unchanged
+    // inherited parameters show it.
+    std::string GetInheritedParamExpr(std::string_view Name, std::string_view Fallback) override;
     // The same on a given floor.
     std::string GetDefaultOnFloor(std::string_view Name, std::string_view Fallback, TCaBaseFloor* Floor);
     // The lap length default: "35" outside a project or without floor.
@@ -220,7 +222,8 @@ void SteelInfoParts(std::string_view SteelInfo, std::string_view Name, std::stri
 // "100%" 1.6, else 0.
 double LapFactor(std::string_view Percentage);
 // A parameter of a template that the user did not change takes its template's
-// inherited expression for its code; other parameters are left alone.
+// inherited expression for its code; other parameters are left alone (the
+// parameter's own RefreshFromTemplate).
 void RefreshFromTemplate(TCaCompParam& Param);
 } // namespace kvld
 

@@ -57,6 +57,8 @@ public:
 
     // Its quantities are stale after a change of Param; empty in the base.
     virtual void InvalidateQty(TObject* /*Param*/, TObject* /*Other*/) {}
+    // Its quantities follow a parameter that left its list; empty in the base.
+    virtual void UpdateQty() {}
     // What else must be recomputed after a parameter of its list changed
     // (change message 2026 from the list); nothing in the base.
     virtual void HandleParamChanged(TMessage& /*Message*/) {}

@@ -1,8 +1,10 @@
 #include "BusiModel/Components/unCaCompCalcPool.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
 
@@ -73,12 +75,40 @@ TObject* TCaCompCalcPool::GetItem(int Index) const
     return Index >= 0 && Index < GetCount() ? FItems[static_cast<std::size_t>(Index)] : nullptr;
 }
 
+void TCaCompCalcPool::Drop()
+{
+    FDropped.clear();
+    for (TObject* object : FItems) {
+        std::string text(object ? object->ClassName() : std::string_view("nil"));
+        if (auto* item = dynamic_cast<TCaBaseItem*>(object); item && !item->GetName().empty())
+            text += "(" + item->GetName() + ")";
+        FDropped.push_back(std::move(text));
+    }
+    Clear();
+}
+
 int TCaCompCalcPool::CalculatePool()
 {
+    FDropped.clear();
     if (FItems.empty())
         return 0;
+    const std::size_t limit = PassLimit(FItems.size());
+    std::size_t passes = 0;
     int start = 0;
     do {
+        if (passes++ == limit) {
+            // An object that hands in new work on every pass would keep the
+            // passes going for ever: what is left is dropped, and said so.
+            Drop();
+            std::string names;
+            for (const std::string& name : FDropped)
+                names += (names.empty() ? "" : "、") + name;
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                         "计算经" + std::to_string(limit) + "遍仍不断产生新的计算任务，以下对象未能计算：" +
+                                             names,
+                                         "提示");
+            return -1;
+        }
         start = GetCount();
         FAdded = false;
         // An entry's calculation may take out others: every index is asked
@@ -95,7 +125,7 @@ int TCaCompCalcPool::CalculatePool()
     } while (FAdded || (!FItems.empty() && GetCount() != start));
     if (FItems.empty())
         return 0;
-    Clear();
+    Drop();
     return -1;
 }
 

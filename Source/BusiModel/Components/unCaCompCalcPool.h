@@ -6,6 +6,11 @@
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 class TCaCompCalcPool : public TObject, public IList {
     KVLD_CLASS(TCaCompCalcPool, TObject)
 
@@ -41,17 +46,31 @@ public:
     // Works the pool off. Each pass visits the entries it starts with, last
     // first, calculates those that answer ICaCalculable and takes out the ones
     // that are calculated afterwards; entries added during a pass wait for the
-    // next. Passes go on while they add or take out something. 0 when the pool
-    // ends empty; -1 when a pass changed nothing: the rest is dropped
-    // uncalculated. The pool is empty afterwards either way.
+    // next. Passes go on while they add or take out something, but no longer
+    // than PassLimit passes. 0 when the pool ends empty; -1 when a pass changed
+    // nothing or the passes ran out: the rest is dropped uncalculated (when the
+    // passes ran out, the user is told which objects). The pool is empty
+    // afterwards either way.
     int CalculatePool();
 
     // Whether something was added since the current pass began.
     bool GetAdded() const { return FAdded; }
+    // How many passes a pool of Count entries may take: the dependencies among
+    // pooled objects are a few levels deep, so this many passes mean that an
+    // object keeps handing in new work.
+    static std::size_t PassLimit(std::size_t Count) { return std::max<std::size_t>(kMinPassLimit, 4 * Count); }
+    // What the last CalculatePool dropped: each object's class name, followed
+    // by its name in brackets when it is an item with one.
+    const std::vector<std::string>& GetDropped() const { return FDropped; }
 
 private:
+    static constexpr std::size_t kMinPassLimit = 100;
+
     void CheckIndex(int Index, int Limit) const;
+    // Notes the entries in FDropped and empties the pool.
+    void Drop();
 
     kvld::PageVector<TObject*> FItems;
     bool FAdded = false;
+    std::vector<std::string> FDropped;
 };

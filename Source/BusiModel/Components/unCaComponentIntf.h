@@ -2,12 +2,15 @@
 // What plan geometry asks of the components placed on drawing sheets: their
 // span flags, their per-floor instances and sub-components, and the widths and
 // polygon numbers of those. The components implement these interfaces.
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TObject;
+class TCaCompParam;
 class ICaComponentParameterizeShape;
 
 // The project component behind a plan shape.
@@ -22,23 +25,6 @@ public:
 
 protected:
     ~ICaPrjComponent() = default;
-};
-
-// A component placed on drawing sheets, with one instance per floor.
-class ICaBluePrintComponent {
-public:
-    // The instance of the floor with that floor number; nullptr when none.
-    virtual TObject* GetFloorComponent(std::string_view FloorNo) = 0;
-    // The sub-component of Component with that ID text; nullptr when none.
-    virtual TObject* GetSubComponent(TObject* Component, std::string_view ID) = 0;
-    virtual double GetLineWidth() = 0;
-    virtual std::string GetCompCategory() = 0;
-    virtual std::string GetCompSubClass() = 0;
-    // The first of its plan shapes that has been added to a drawing; nullptr when none.
-    virtual TObject* GetAddedDigitizerShape() = 0;
-
-protected:
-    ~ICaBluePrintComponent() = default;
 };
 
 // A component instance or sub-component.
@@ -56,11 +42,6 @@ public:
     // component that sums nothing over sub-components and has no adjustments,
     // deductions, rule results, elevations or shape.
     virtual std::string GetCategory() { return {}; }
-    // The text the component derives for an inherited parameter whose own text is Current.
-    virtual std::string GetInheritedParamExpr(std::string_view, std::string_view Current)
-    {
-        return std::string(Current);
-    }
     // Whether the quantity Code is summed over the sub-components, and the sum with its expression.
     virtual bool IsSumOverSubComponents(std::string_view) { return false; }
     virtual double GetSumParamValue(std::string_view) { return 0; }
@@ -91,6 +72,23 @@ public:
     // The component's parameterized shape; nullptr when it has none.
     virtual ICaComponentParameterizeShape* GetParameterizeShapeIntf() { return nullptr; }
 
+    // What parameter editing asks of it. The defaults answer as a component
+    // without location text, multi-polygon parts, parameter references of its
+    // own or plan shape.
+    // The location text its parameter "位置" shows and sets.
+    virtual std::string GetLocation() { return {}; }
+    virtual void SetLocation(std::string_view) {}
+    // The master of a multi-polygon component, whose adjustments are its parts'.
+    virtual bool GetIsMultiPolygonMaster() { return false; }
+    // The code of Param changed from OldCode to NewCode: the component's own
+    // references outside its parameter list follow (Flag as the list got it).
+    virtual void ReplaceParamReference(TCaCompParam* /*Param*/, std::string_view /*OldCode*/, int /*Flag*/,
+                                       std::string_view /*NewCode*/)
+    {
+    }
+    // The plan shape it is drawn with; nullptr when none.
+    virtual TObject* GetDigitizerShape() { return nullptr; }
+
 protected:
     ~ICaComponent() = default;
 };
@@ -116,4 +114,40 @@ public:
 
 protected:
     ~ICaComponentParameterizeShape() = default;
+};
+
+// A component's section shapes as its parameters ask about them; a component
+// that can answer offers the interface.
+class ICaComponentSectionShapes {
+public:
+    // Whether the first of its section shapes is an arc.
+    virtual bool IsFirstSectionShapeArc() = 0;
+
+protected:
+    ~ICaComponentSectionShapes() = default;
+};
+
+// A component placed on a drawing sheet as the parameter synchroniser sees it:
+// the parameters it shares with its component definition.
+class ICaPlacedComponentSync {
+public:
+    // The parameter of the definition that Param (a parameter of this
+    // component, of its parameter, steel, shape or digitizer-shape list)
+    // follows: the same code in the definition's list of the same kind (a shape
+    // parameter only from a list named "ShapeParamList"); nullptr when none.
+    virtual TCaCompParam* FindDefinitionParam(TCaCompParam* Param) = 0;
+
+protected:
+    ~ICaPlacedComponentSync() = default;
+};
+
+// A component definition as the parameter synchroniser sees it.
+class ICaDefinitionSync {
+public:
+    // The parameters of its placed components that have Param's code in the
+    // list of Param's kind.
+    virtual std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) = 0;
+
+protected:
+    ~ICaDefinitionSync() = default;
 };

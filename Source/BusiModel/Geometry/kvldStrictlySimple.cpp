@@ -318,19 +318,105 @@ void TStrictlySimplePass::CancelOnLine(TSpanIt First, TSpanIt Last, std::vector<
     }
 }
 
+namespace {
+
+struct TSmallEdge {
+    IntPoint A;
+    IntPoint D; // to the end
+    std::size_t Contour;
+    // Level edges (1) lie on one line when their Y is the same, upright ones
+    // (2) when their X is; slanted ones (0) need the products to tell.
+    int Kind;
+    ClipperLib::cInt Offset;
+};
+
+// The pairs of SmallTreeNeedsRebuild, with products and sums in TWide.
+template <class TWide> bool SmallPairsNeedRebuild(const TSmallEdge* Edges, std::size_t Count)
+{
+    const auto cross = [](const IntPoint& U, const IntPoint& V) {
+        return static_cast<TWide>(U.X) * V.Y - static_cast<TWide>(U.Y) * V.X;
+    };
+    const auto dot = [](const IntPoint& U, const IntPoint& V) {
+        return static_cast<TWide>(U.X) * V.X + static_cast<TWide>(U.Y) * V.Y;
+    };
+    for (std::size_t i = 0; i < Count; ++i) {
+        const TSmallEdge& e = Edges[i];
+        for (std::size_t j = i + 1; j < Count; ++j) {
+            const TSmallEdge& f = Edges[j];
+            // Every vertex starts one edge of its contour.
+            if (f.A == e.A && f.Contour == e.Contour)
+                return true;
+            // f on e's line, running the other way, over a stretch of e.
+            if (f.Kind != e.Kind || (e.Kind != 0 && f.Offset != e.Offset))
+                continue;
+            if (cross(e.D, f.D) != 0 || dot(e.D, f.D) >= 0)
+                continue;
+            const IntPoint from = Minus(f.A, e.A);
+            if (cross(e.D, from) != 0)
+                continue;
+            const TWide start = dot(e.D, from);
+            if (start > 0 && start + dot(e.D, f.D) < dot(e.D, e.D))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TStrictlySimplePass::SmallTreeNeedsRebuild(const ClipperLib::PolyTree& Tree)
+{
+    std::array<TSmallEdge, kSmallTree> edges;
+    std::size_t count = 0;
+    std::size_t contour = 0;
+    // The largest size of a coordinate or an edge's step, which decides
+    // whether the products fit 64 bits.
+    ClipperLib::cInt reach = 0;
+    for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext(), ++contour) {
+        const Path& points = node->Contour;
+        if (node->IsOpen())
+            continue;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const IntPoint& a = points[i];
+            const IntPoint d = Minus(points[i + 1 < points.size() ? i + 1 : 0], a);
+            if (d.X == 0 && d.Y == 0)
+                return true;
+            reach = std::max({reach, a.X < 0 ? -a.X : a.X, a.Y < 0 ? -a.Y : a.Y, d.X < 0 ? -d.X : d.X,
+                              d.Y < 0 ? -d.Y : d.Y});
+            const int kind = d.Y == 0 ? 1 : d.X == 0 ? 2 : 0;
+            edges[count++] = {a, d, contour, kind, kind == 1 ? a.Y : a.X};
+        }
+    }
+    // Below 2^29 a difference of two points stays below 2^30, each product
+    // below 2^60 and each sum of the test below 2^62.
+    if (reach < (ClipperLib::cInt{1} << 29))
+        return SmallPairsNeedRebuild<std::int64_t>(edges.data(), count);
+    return SmallPairsNeedRebuild<__int128>(edges.data(), count);
+}
+
 bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
 {
+    // The vertices of short contours (a plan full of small pieces) are compared
+    // pair by pair; only longer ones go into the vertex table.
+    constexpr std::size_t kShortContour = 8;
     std::size_t edges = 0;
+    std::size_t longVertices = 0;
     for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext())
-        if (!node->IsOpen())
-            edges += node->Contour.size();
+        if (!node->IsOpen()) {
+            const std::size_t size = node->Contour.size();
+            edges += size;
+            longVertices += size > kShortContour ? size : 0;
+        }
+    if (edges <= kSmallTree)
+        return SmallTreeNeedsRebuild(Tree);
     // Tables of 32-bit entries, at most two thirds full: short probes, and small
     // enough to stay in the cache next to the library's own data. An entry is
     // the upper half of a key's hash (never 0); its home is given by the lower.
-    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(edges + edges / 2, 16));
-    const std::uint64_t mask = slots - 1;
-    FLineSlots.assign(slots, 0);
-    FPointSlots.assign(slots, 0);
+    const auto tableSize = [](std::size_t Keys) { return std::bit_ceil(std::max<std::size_t>(Keys + Keys / 2, 16)); };
+    const std::uint64_t mask = tableSize(edges) - 1;
+    const std::uint64_t pointMask = tableSize(longVertices) - 1;
+    FLineSlots.assign(mask + 1, 0);
+    FPointSlots.assign(pointMask + 1, 0);
     FMixed.clear();
     FEdgeLines.resize(edges);
     std::size_t edge = 0;
@@ -341,15 +427,20 @@ bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
     // edges are taken first and their entries fetched ahead, so that the waits
     // for the cache overlap.
     bool repeated = false;
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 16;
     std::uint64_t lineHashes[kAhead];
-    std::uint64_t vertexHashes[kAhead];
+    std::uint64_t vertexHashes[kAhead] = {};
     std::uint32_t seen[kAhead];
     std::uint64_t contour = 0;
     for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext(), ++contour) {
         const Path& points = node->Contour;
         if (node->IsOpen())
             continue;
+        const bool isShort = points.size() <= kShortContour;
+        if (isShort)
+            for (std::size_t i = 0; i < points.size(); ++i)
+                for (std::size_t j = i + 1; j < points.size(); ++j)
+                    repeated = repeated || points[i] == points[j];
         for (std::size_t first = 0; first < points.size(); first += kAhead) {
             const std::size_t count = std::min(kAhead, points.size() - first);
             for (std::size_t j = 0; j < count; ++j) {
@@ -361,9 +452,11 @@ bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
                 lineHashes[j] = LineHash(LineOf(a, b, forward));
                 FEdgeLines[edge++] = lineHashes[j];
                 seen[j] = forward ? 1u : 2u;
-                vertexHashes[j] = PointHash(a, contour);
                 __builtin_prefetch(&FLineSlots[lineHashes[j] & mask], 1);
-                __builtin_prefetch(&FPointSlots[vertexHashes[j] & mask], 1);
+                if (!isShort) {
+                    vertexHashes[j] = PointHash(a, contour);
+                    __builtin_prefetch(&FPointSlots[vertexHashes[j] & pointMask], 1);
+                }
             }
             for (std::size_t j = 0; j < count; ++j) {
                 const std::uint32_t line = (static_cast<std::uint32_t>(lineHashes[j] >> 32) | 4u) & ~3u;
@@ -380,8 +473,10 @@ bool TStrictlySimplePass::NeedsRebuild(const ClipperLib::PolyTree& Tree)
                         break;
                     }
                 }
+                if (isShort)
+                    continue;
                 const std::uint32_t vertex = static_cast<std::uint32_t>(vertexHashes[j] >> 32) | 1u;
-                for (std::uint64_t k = vertexHashes[j] & mask;; k = (k + 1) & mask) {
+                for (std::uint64_t k = vertexHashes[j] & pointMask;; k = (k + 1) & pointMask) {
                     std::uint32_t& slot = FPointSlots[k];
                     if (slot == 0) {
                         slot = vertex;

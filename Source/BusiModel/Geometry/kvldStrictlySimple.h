@@ -62,6 +62,11 @@ private:
     };
     using TSpanIt = std::vector<TSpan>::iterator;
 
+    // Up to this many edges every pair is compared, which is cheaper than
+    // filling the tables.
+    static constexpr std::size_t kSmallTree = 16;
+    static bool SmallTreeNeedsRebuild(const ClipperLib::PolyTree& Tree);
+
     // The edge A -> B (not of zero length) as a span of its line.
     static TSpan SpanOf(const ClipperLib::IntPoint& A, const ClipperLib::IntPoint& B);
     // Visit(A, B) for every edge A -> B of the tree's closed contours, in order.

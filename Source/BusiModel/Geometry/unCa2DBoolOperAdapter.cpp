@@ -1,9 +1,16 @@
 #include "BusiModel/Geometry/unCa2DBoolOperAdapter.h"
 
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -14,22 +21,48 @@ bool Contributes(const TBoLoop& Loop)
     return Loop.Count() >= 3;
 }
 
-// RoundToInt without its call where the answer is plain: whole millimetres, by
-// far the most common coordinates, and fractions clear of one half (and of its
-// tolerance); the rest goes through RoundToInt.
+// RoundToInt without its call where the answer is plain: whole millimetres and
+// fractions clear of one half (and of its tolerance). Near halves and values
+// out of range go through RoundToInt.
 ClipperLib::cInt ToWhole(double X)
 {
     if (!(X > -2147483647.0 && X < 2147483647.0))
         return RoundToInt(X);
     const auto whole = static_cast<std::int32_t>(X); // towards zero
     const double fraction = X - whole;
-    if (fraction > -0.48 && fraction < 0.48)
+    if (fraction == 0)
         return whole;
-    if (fraction > 0.52)
-        return whole + 1;
-    if (fraction < -0.52)
-        return whole - 1;
-    return RoundToInt(X);
+    const double size = std::fabs(fraction);
+    if (size >= 0.48 && size <= 0.52)
+        return RoundToInt(X);
+    return ClipperLib::cInt{whole} + (fraction > 0.52) - (fraction < -0.52);
+}
+
+// A point's two coordinates as ToWhole converts them. With SSE2 (every x86-64)
+// both go at once without a branch on the fraction, which on arcs and slanted
+// outlines would go either way at random; the one branch is taken only for near
+// halves and values out of range.
+ClipperLib::IntPoint ToWholePoint(double X, double Y)
+{
+#if defined(__SSE2__)
+    const __m128d point = _mm_set_pd(Y, X);
+    const __m128i whole = _mm_cvttpd_epi32(point); // towards zero
+    const __m128d fraction = _mm_sub_pd(point, _mm_cvtepi32_pd(whole));
+    const __m128d size = _mm_andnot_pd(_mm_set1_pd(-0.0), fraction);
+    const __m128d inRange = _mm_and_pd(_mm_cmpgt_pd(point, _mm_set1_pd(-2147483647.0)),
+                                       _mm_cmplt_pd(point, _mm_set1_pd(2147483647.0)));
+    const __m128d nearHalf =
+        _mm_and_pd(_mm_cmpge_pd(size, _mm_set1_pd(0.48)), _mm_cmple_pd(size, _mm_set1_pd(0.52)));
+    if (_mm_movemask_pd(_mm_andnot_pd(nearHalf, inRange)) != 3)
+        return {ToWhole(X), ToWhole(Y)};
+    const int up = _mm_movemask_pd(_mm_cmpgt_pd(fraction, _mm_set1_pd(0.52)));
+    const int down = _mm_movemask_pd(_mm_cmplt_pd(fraction, _mm_set1_pd(-0.52)));
+    const ClipperLib::cInt x = _mm_cvtsi128_si32(whole);
+    const ClipperLib::cInt y = _mm_cvtsi128_si32(_mm_srli_si128(whole, 4));
+    return {x + (up & 1) - (down & 1), y + (up >> 1) - (down >> 1)};
+#else
+    return {ToWhole(X), ToWhole(Y)};
+#endif
 }
 
 // One term of the library's area sum, for the edge from P to Q.
@@ -39,22 +72,23 @@ double AreaTerm(const ClipperLib::IntPoint& P, const ClipperLib::IntPoint& Q)
 }
 
 // Outer loops counter-clockwise, holes clockwise (positive and negative area
-// with Y upwards), for the non-zero fill rule. The orientation is summed while
-// the points are written, term by term in the library's own order (the closing
-// edge first), so that it answers exactly as ClipperLib::Orientation without a
-// second pass over the path.
+// with Y upwards), for the non-zero fill rule. The orientation is summed after
+// the points are written, in a pass of its own (with the rare calls of the
+// conversion in the same loop, the sum would live in memory), term by term in
+// the library's own order (the closing edge first), so that it answers exactly
+// as ClipperLib::Orientation.
 void LoopToPath(const TBoLoop& Loop, ClipperLib::Path& Path, bool Outer)
 {
     const int count = Loop.Count();
     Path.resize(static_cast<std::size_t>(count));
     ClipperLib::IntPoint* out = Path.data();
-    const auto whole = [&Loop](int I) { return ClipperLib::IntPoint(ToWhole(Loop[I].X), ToWhole(Loop[I].Y)); };
-    out[0] = whole(0);
-    double sum = AreaTerm(whole(count - 1), out[0]);
-    for (int i = 1; i < count; ++i) {
-        out[i] = whole(i);
-        sum += AreaTerm(out[i - 1], out[i]);
+    for (int i = 0; i < count; ++i) {
+        const unCaMultiPolygon::TPoint2D& point = Loop[i];
+        out[i] = ToWholePoint(point.X, point.Y);
     }
+    double sum = AreaTerm(out[count - 1], out[0]);
+    for (int i = 1; i < count; ++i)
+        sum += AreaTerm(out[i - 1], out[i]);
     if ((-sum * 0.5 >= 0) != Outer)
         ClipperLib::ReversePath(Path);
 }
@@ -73,6 +107,110 @@ void CollectOuter(const ClipperLib::PolyNode& Node, unCa2DBoolData::TMultiPolygo
             if (!island->IsHole() && !island->IsOpen())
                 CollectOuter(*island, List);
 }
+
+// A target list refilled polygon after polygon, reusing the polygons of the
+// previous result.
+class TCaListFiller {
+public:
+    explicit TCaListFiller(TCaMultiPolygonList& List) : FList(List) {}
+
+    TCaMultiPolygon& Next()
+    {
+        TCaMultiPolygon& polygon = FCount < FList.GetCount() ? *FList.GetPolygon(FCount) : FList.AddNew();
+        ++FCount;
+        polygon.ResetToNew();
+        polygon.SetOwnerList(&FList);
+        return polygon;
+    }
+    // Frees the polygons of the previous result beyond the new ones.
+    void Finish()
+    {
+        while (FList.GetCount() > FCount)
+            FList.Delete(FList.GetCount() - 1);
+    }
+
+private:
+    TCaMultiPolygonList& FList;
+    int FCount = 0;
+};
+
+// The contour's points as the loop's, and the loop's unsigned area exactly as
+// TBoLoop.GetArea computes it on those points (same terms, same order).
+double ContourToCaLoop(const ClipperLib::Path& Contour, TBoLoop& Loop)
+{
+    const int count = static_cast<int>(Contour.size());
+    const ClipperLib::IntPoint* points = Contour.data();
+    Loop.SetPointsBy(count, [points](int I) {
+        return GPointF{static_cast<double>(points[I].X), static_cast<double>(points[I].Y)};
+    });
+    if (count < 3)
+        return 0;
+    const auto term = [points](int I, int J) {
+        return static_cast<double>(points[I].X) * static_cast<double>(points[J].Y) -
+               static_cast<double>(points[J].X) * static_cast<double>(points[I].Y);
+    };
+    double sum = 0;
+    for (int i = 0; i + 1 < count; ++i)
+        sum += term(i, i + 1);
+    sum += term(count - 1, 0);
+    return std::fabs(sum / 2);
+}
+
+// RoundToDigit to 6 decimals without its call for the usual areas of integer
+// outlines, whole multiples of one half below 2^32, which it answers unchanged
+// (times 10^6 they stay exact integers).
+double RoundArea(double Area)
+{
+    const double twice = Area * 2;
+    if (std::fabs(Area) < 4294967296.0 && twice == static_cast<double>(static_cast<std::int64_t>(twice)))
+        return Area;
+    return RoundToDigit(Area, -6);
+}
+
+// CollectOuter into a target list; Area grows by each polygon's area (outer
+// minus holes) in list order, as TMultiPolygonList.GetArea sums them.
+void CollectOuterInto(const ClipperLib::PolyNode& Node, TCaListFiller& Filler, double& Area)
+{
+    TCaMultiPolygon& polygon = Filler.Next();
+    double area = ContourToCaLoop(Node.Contour, polygon.GetOuterLoop());
+    const auto holes = std::count_if(Node.Childs.begin(), Node.Childs.end(),
+                                     [](const ClipperLib::PolyNode* Child) { return Child->IsHole(); });
+    polygon.SetInnerLoopCount(static_cast<int>(holes));
+    int hole = 0;
+    for (const ClipperLib::PolyNode* child : Node.Childs)
+        if (child->IsHole())
+            area -= ContourToCaLoop(child->Contour, *polygon.GetInnerLoop(hole++));
+    Area += area;
+    for (const ClipperLib::PolyNode* child : Node.Childs)
+        for (const ClipperLib::PolyNode* island : child->Childs)
+            if (!island->IsHole() && !island->IsOpen())
+                CollectOuterInto(*island, Filler, Area);
+}
+
+// The intermediate list's polygons into a target list.
+void CopyToCaList(const unCa2DBoolData::TMultiPolygonList& Source, TCaListFiller& Filler)
+{
+    for (int i = 0; i < Source.Count(); ++i) {
+        const unCa2DBoolData::TMultiPolygon& from = *Source.GetItem(i);
+        TCaMultiPolygon& to = Filler.Next();
+        to.GetOuterLoop().SetPoints(from.Outer().Points().data(), from.Outer().Count());
+        to.SetInnerLoopCount(from.GetHoleCount());
+        for (int h = 0; h < from.GetHoleCount(); ++h)
+            to.GetInnerLoop(h)->SetPoints(from.Hole(h).Points().data(), from.Hole(h).Count());
+    }
+}
+
+// Empties the clipper's paths when the operation ends, also by an exception.
+class TClipperClearScope {
+public:
+    explicit TClipperClearScope(ClipperLib::Clipper& Clipper) : FClipper(Clipper) {}
+    ~TClipperClearScope() { FClipper.Clear(); }
+    TClipperClearScope(const TClipperClearScope&) = delete;
+    TClipperClearScope& operator=(const TClipperClearScope&) = delete;
+
+private:
+    ClipperLib::Clipper& FClipper;
+};
 
 } // namespace
 
@@ -136,13 +274,46 @@ bool TCa2DBoolOperAdapter::AddOperands(TObject* A, TObject* B)
     return true;
 }
 
-bool TCa2DBoolOperAdapter::ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List)
+template <class TTake> bool TCa2DBoolOperAdapter::ExecuteTree(ClipperLib::ClipType Type, TTake Take)
 {
     const bool done = FClipper.Execute(Type, FTree, kFillType, kFillType);
     if (done)
-        SimpleTreeToList(FTree, List);
+        Take(FTree);
     FTree.Clear();
     return done;
+}
+
+bool TCa2DBoolOperAdapter::ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List)
+{
+    return ExecuteTree(Type, [&](const ClipperLib::PolyTree& Tree) { SimpleTreeToList(Tree, List); });
+}
+
+double TCa2DBoolOperAdapter::RunInto(ClipperLib::ClipType Type, TObject* A, TObject* B, TCaMultiPolygonList& Result)
+{
+    const TClipperClearScope clear(FClipper);
+    double area = 0;
+    if (!AddOperands(A, B) ||
+        !ExecuteTree(Type, [&](const ClipperLib::PolyTree& Tree) { area = SimpleTreeToCaList(Tree, Result); }))
+        Result.Clear();
+    return area;
+}
+
+double TCa2DBoolOperAdapter::SplitInto(TObject* A, TObject* B, TCaMultiPolygonList& Inside,
+                                       TCaMultiPolygonList& Outside)
+{
+    const TClipperClearScope clear(FClipper);
+    double inside = 0;
+    double outside = 0;
+    if (!AddOperands(A, B) ||
+        !ExecuteTree(ClipperLib::ctIntersection,
+                     [&](const ClipperLib::PolyTree& Tree) { inside = SimpleTreeToCaList(Tree, Inside); }) ||
+        !ExecuteTree(ClipperLib::ctDifference,
+                     [&](const ClipperLib::PolyTree& Tree) { outside = SimpleTreeToCaList(Tree, Outside); })) {
+        Inside.Clear();
+        Outside.Clear();
+        return 0;
+    }
+    return inside + outside;
 }
 
 bool TCa2DBoolOperAdapter::ToPaths(TObject* Operand, ClipperLib::Paths& Paths)
@@ -204,4 +375,23 @@ void TCa2DBoolOperAdapter::TreeToList(const ClipperLib::PolyTree& Tree, unCa2DBo
     for (const ClipperLib::PolyNode* node : Tree.Childs)
         if (!node->IsHole() && !node->IsOpen())
             CollectOuter(*node, List);
+}
+
+double TCa2DBoolOperAdapter::SimpleTreeToCaList(const ClipperLib::PolyTree& Tree, TCaMultiPolygonList& Target)
+{
+    TCaListFiller filler(Target);
+    double area = 0;
+    if (FSimple.NeedsRebuild(Tree)) {
+        FRebuilt.Clear();
+        FSimple.Rebuild(Tree, FRebuilt);
+        CopyToCaList(FRebuilt, filler);
+        area = FRebuilt.GetArea();
+    } else {
+        for (const ClipperLib::PolyNode* node : Tree.Childs)
+            if (!node->IsHole() && !node->IsOpen())
+                CollectOuterInto(*node, filler, area);
+        area = RoundArea(area);
+    }
+    filler.Finish();
+    return area;
 }

@@ -10,6 +10,7 @@
 #include <clipper.hpp>
 
 class TCaMultiPolygon;
+class TCaMultiPolygonList;
 class TObject;
 
 class TCa2DBoolOperAdapter {
@@ -43,6 +44,16 @@ public:
     // Empties the three lists and the clipper's paths.
     void Clear();
 
+    // The manager's way to the same results: the operation of that clip type,
+    // or the split, written straight into lists of multi-polygons without the
+    // intermediate lists. The targets are refilled in place (their polygons,
+    // loops and points reused, the surplus freed) once the library has
+    // answered; they come out empty when a conversion fails or the library
+    // answers false. The answer is the area the operations above answer; the
+    // adapter's own lists are left alone.
+    double RunInto(ClipperLib::ClipType Type, TObject* A, TObject* B, TCaMultiPolygonList& Result);
+    double SplitInto(TObject* A, TObject* B, TCaMultiPolygonList& Inside, TCaMultiPolygonList& Outside);
+
     // The operand's loops as closed paths, polygon after polygon, each outer loop
     // (counter-clockwise) followed by its inner loops (clockwise). Loops of fewer
     // than 3 points have no area and are left out, and so is every loop of a
@@ -56,12 +67,17 @@ public:
     // TreeToList, or the tree rebuilt strictly simple where it has parts of zero
     // width.
     void SimpleTreeToList(const ClipperLib::PolyTree& Tree, unCa2DBoolData::TMultiPolygonList& List);
+    // SimpleTreeToList's polygons in place of Target's; answers their area as
+    // TMultiPolygonList.GetArea would.
+    double SimpleTreeToCaList(const ClipperLib::PolyTree& Tree, TCaMultiPolygonList& Target);
 
 private:
     double Run(ClipperLib::ClipType Type, TObject* A, TObject* B);
     // Adds both operands to the clipper; false when a conversion fails.
     bool AddOperands(TObject* A, TObject* B);
     bool ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List);
+    // Executes into the tree and hands it to Take when the library succeeds.
+    template <class TTake> bool ExecuteTree(ClipperLib::ClipType Type, TTake Take);
 
     ClipperLib::Clipper FClipper{kClipperOptions};
     // Reused between calls, so that paths of a similar size need no new memory.
@@ -72,6 +88,8 @@ private:
     unCa2DBoolData::TMultiPolygonList FGeneral;
     unCa2DBoolData::TMultiPolygonList FInsideList;
     unCa2DBoolData::TMultiPolygonList FOutsideList;
+    // Where a tree rebuilt strictly simple goes on its way to a target list.
+    unCa2DBoolData::TMultiPolygonList FRebuilt;
     unCa2DBoolData::TMultiPolygonList* FResult = nullptr;
     unCa2DBoolData::TMultiPolygonList* FInside = nullptr;
     unCa2DBoolData::TMultiPolygonList* FOutside = nullptr;

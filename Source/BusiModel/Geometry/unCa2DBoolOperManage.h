@@ -11,10 +11,6 @@ class TObject;
 class TCaMultiPolygonList;
 class TCa2DBoolOperAdapter;
 
-namespace unCa2DBoolData {
-class TMultiPolygonList;
-}
-
 class TCa2DBoolOperManage {
 public:
     enum : std::uint8_t {
@@ -45,9 +41,6 @@ public:
     void Clear();
 
 private:
-    static void CopyResultList(const unCa2DBoolData::TMultiPolygonList* Source, TCaMultiPolygonList& Target);
-    static void CopyToCaPolygon(const unCa2DBoolData::TMultiPolygonList& Source, TCaMultiPolygonList& Target);
-
     std::unique_ptr<TCa2DBoolOperAdapter> FAdapter;
     std::unique_ptr<TCaMultiPolygonList> FResult;
     std::unique_ptr<TCaMultiPolygonList> FInside;

@@ -192,6 +192,10 @@ void TBoLoop::Reserve(int Count)
 
 void TBoLoop::Clear()
 {
+    // Every point lives in a block: without blocks the loop is empty already
+    // (most mid and side loops), and its lines are left untouched.
+    if (FBlocks.empty())
+        return;
     FPoints.clear();
     FRemoved.clear();
     FBlocks.clear();
@@ -207,20 +211,7 @@ int TBoLoop::AddPoint(double X, double Y)
 
 void TBoLoop::SetPoints(const GPointF* Points, int Count)
 {
-    const auto count = static_cast<std::size_t>(std::max(Count, 0));
-    for (; FPoints.size() > count; FPoints.pop_back())
-        FRemoved.push_back(FPoints.back());
-    Reserve(Count);
-    for (std::size_t i = 0; i < FPoints.size(); ++i) {
-        TPoint2D& point = *FPoints[i];
-        point.FOwner = this;
-        point.X = Points[i].X;
-        point.Y = Points[i].Y;
-        point.IsFillUp = false;
-        point.IsEdgeShared = false;
-    }
-    for (std::size_t i = FPoints.size(); i < count; ++i)
-        FPoints.push_back(&NewPoint(Points[i].X, Points[i].Y));
+    SetPointsBy(Count, [Points](int I) { return Points[I]; });
 }
 
 void TBoLoop::InsertPoint(int Index, double X, double Y)
@@ -237,11 +228,6 @@ void TBoLoop::Delete(int Index)
         RaiseIndex(Index);
     FRemoved.push_back(FPoints[static_cast<std::size_t>(Index)]);
     FPoints.erase(FPoints.begin() + Index);
-}
-
-TPoint2D* TBoLoop::GetPoint(int Index) const
-{
-    return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)] : nullptr;
 }
 
 void TBoLoop::Assign(const TObject* Source)
@@ -805,11 +791,9 @@ void TCaMultiPolygonList::Delete(int Index)
     FItems.erase(FItems.begin() + Index);
 }
 
-TCaMultiPolygon* TCaMultiPolygonList::GetPolygon(int Index) const
+void TCaMultiPolygonList::RaiseIndex(int Index)
 {
-    if (Index < 0)
-        RaiseIndex(Index);
-    return Index < GetCount() ? FItems[static_cast<std::size_t>(Index)].get() : nullptr;
+    ::RaiseIndex(Index);
 }
 
 void TCaMultiPolygonList::Assign(const TObject* Source)

@@ -114,6 +114,9 @@ public:
     // loop of a similar size allocates nothing; pointers to its old points then
     // refer to the new ones.
     void SetPoints(const GPointF* Points, int Count);
+    // The same with the positions answered by Position(I) (a GPointF) for I in
+    // 0..Count-1, for sources of another point type.
+    template <class TPosition> void SetPointsBy(int Count, TPosition Position);
     // Index in 0..Count, else a list index error.
     void InsertPoint(int Index, double X, double Y);
     void Delete(int Index);
@@ -122,7 +125,10 @@ public:
     void Reserve(int Count);
     int Count() const { return static_cast<int>(FPoints.size()); }
     // nullptr out of range.
-    TPoint2D* GetPoint(int Index) const;
+    TPoint2D* GetPoint(int Index) const
+    {
+        return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)] : nullptr;
+    }
     TPoint2D& operator[](int Index) const { return *FPoints[static_cast<std::size_t>(Index)]; }
     // Copies of Source's points; ignored unless Source is a TBoLoop.
     void Assign(const TObject* Source);
@@ -166,6 +172,27 @@ private:
     // Points taken out of the loop, whose places serve new points.
     std::vector<TPoint2D*> FRemoved;
 };
+
+template <class TPosition> void TBoLoop::SetPointsBy(int Count, TPosition Position)
+{
+    const auto count = static_cast<std::size_t>(Count > 0 ? Count : 0);
+    for (; FPoints.size() > count; FPoints.pop_back())
+        FRemoved.push_back(FPoints.back());
+    Reserve(Count);
+    for (std::size_t i = 0; i < FPoints.size(); ++i) {
+        TPoint2D& point = *FPoints[i];
+        const GPointF at = Position(static_cast<int>(i));
+        point.FOwner = this;
+        point.X = at.X;
+        point.Y = at.Y;
+        point.IsFillUp = false;
+        point.IsEdgeShared = false;
+    }
+    for (std::size_t i = FPoints.size(); i < count; ++i) {
+        const GPointF at = Position(static_cast<int>(i));
+        FPoints.push_back(&NewPoint(at.X, at.Y));
+    }
+}
 
 void InsertLoopPoint(TBoLoop& Loop, int Index, double X, double Y);
 bool LoopHasPointXY(const TBoLoop& Loop, double X, double Y, double Tol);
@@ -350,7 +377,12 @@ public:
     void Clear() { FItems.clear(); }
     int GetCount() const { return static_cast<int>(FItems.size()); }
     // nullptr at or beyond the count; a negative index is a list index error.
-    TCaMultiPolygon* GetPolygon(int Index) const;
+    TCaMultiPolygon* GetPolygon(int Index) const
+    {
+        if (Index < 0)
+            RaiseIndex(Index);
+        return Index < GetCount() ? FItems[static_cast<std::size_t>(Index)].get() : nullptr;
+    }
     // Deep copies; ignored unless Source is a TCaMultiPolygonList.
     void Assign(const TObject* Source);
     void AddCopy(const TCaMultiPolygon* Polygon);
@@ -413,6 +445,7 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    [[noreturn]] static void RaiseIndex(int Index);
     // Box corners through a conversion of the sheet.
     template <class TConvert> void GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY,
                                                       TConvert Convert) const;

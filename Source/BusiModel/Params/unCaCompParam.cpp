@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
@@ -14,6 +15,11 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/kvldParamExprForms.h"
+#include "BusiModel/Params/unCaFloatValidator.h"
+#include "BusiModel/Params/unCaParamSynchronize.h"
+#include "Library/Text/kvldTextRoutines.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -33,12 +39,6 @@ namespace {
 
 constexpr std::string_view kPlaceScript = "CalcScript";
 constexpr std::string_view kPlaceExpr = "ParamExpr";
-
-std::string WithoutBrackets(std::string Text)
-{
-    std::erase_if(Text, [](char C) { return C == '[' || C == ']'; });
-    return Text;
-}
 
 bool IsQtyGroup(std::string_view Group) { return Group == kvld::kGroupBillQty || Group == kvld::kGroupQuotaQty; }
 
@@ -112,12 +112,19 @@ const kvld::TPropInfo kCompParamProps[] = {
     kvld::Prop<&TCaCompParam::GetTotalValue>("TotalValue"),
     kvld::Prop<&TCaCompParam::GetTotalExpr>("TotalExpr"),
     kvld::Prop<&TCaCompParam::GetParamQuotaValue>("ParamQuotaValue"),
+    kvld::Prop<&TCaCompParam::CanChangeCode>("CanChangeCode"),
+    kvld::Prop<&TCaCompParam::IsCalculativeParam>("IsCalculativeParam"),
 };
 
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaCompParam, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompParam>, kCompParamProps)
 KVLD_DEFINE_CLASS(TCaCompParamMemenTo, TCaMemenTo, kvld::NewOnHeap<TCaCompParamMemenTo>, {})
+
+std::unique_ptr<TCaCompParamMemenTo> TCaCompParam::NewMemento() const
+{
+    return std::make_unique<TCaCompParamMemenTo>();
+}
 
 namespace kvld {
 
@@ -163,7 +170,7 @@ bool TCaCompParam::IsQtyRelevant() const
 {
     static constexpr std::string_view kCodes[] = {"墙厚汇总特征", "板厚汇总特征", "实体汇总特征",
                                                   "墙体厚度",     "板厚",         "基础体积"};
-    return IsQtyGroup(FData.FGroup.view()) || FData.FIsSumCharacter || FData.FParamInputType == pitInput ||
+    return IsQtyGroup(FData.FGroup.view()) || GetIsSumCharacter() || GetParamInputType() == pitInput ||
            std::ranges::find(kCodes, FCode.view()) != std::end(kCodes);
 }
 
@@ -240,6 +247,7 @@ void TCaCompParam::RecalcIfDependsOn(TCaCompParam* Item)
     if (Item == this || !DependsOn(Item))
         return;
     FCalculated = false;
+    NoteRunState();
     Calculate();
     if (auto* list = dynamic_cast<TCaCompParamList*>(FOwner))
         list->PropagateChange(FCode.view());
@@ -264,6 +272,7 @@ void TCaCompParam::HandleChangeMessage(TMessage& Message)
 {
     FCalculated = false;
     FValueStale = true;
+    NoteRunState();
     const TCalcInfo* info = Message.CalcInfo;
     if (!info || info->Direction == cdDownward)
         return;
@@ -400,19 +409,167 @@ void TCaCompParam::ApplyChangedFlag(bool Flag)
 
 // ---- Expression forms ----------------------------------------------------------------
 
-std::string TCaCompParam::GetParamExpr() { return FParamExpr.GetExpr(); }
+namespace {
 
-void TCaCompParam::SetParamExpr(std::string_view Value) { FParamExpr.SetExpr(Value); }
+// Whether Component is at the top of its owner chain (no component owns it).
+bool IsTopComponent(TCaBaseComponent* Component)
+{
+    return Component && !dynamic_cast<TCaBaseComponent*>(Component->GetOwner());
+}
 
-std::string TCaCompParam::GetParamSimExpr() { return WithoutBrackets(FParamExpr.GetExpr()); }
+std::string CategoryOf(TCaBaseComponent* Component)
+{
+    auto* intf = dynamic_cast<ICaComponent*>(Component);
+    return intf ? intf->GetCategory() : std::string();
+}
 
-std::string TCaCompParam::GetParamChsExpr() { return GetParamExpr(); }
+template <std::size_t N> bool IsOneOf(std::string_view Code, const std::string_view (&Codes)[N])
+{
+    return std::ranges::find(Codes, Code) != std::end(Codes);
+}
 
-void TCaCompParam::SetParamChsExpr(std::string_view) {}
+// The parameters ordered before Param by its list's dependency order.
+std::vector<TCaCompParam*> ParamsBefore(TCaCompParamList& List, TCaCompParam* Param)
+{
+    std::vector<TCaCompParam*> before;
+    for (TCaCompParam* item : List.DependencyOrder()) {
+        if (item == Param)
+            break;
+        before.push_back(item);
+    }
+    return before;
+}
 
-std::string TCaCompParam::GetParamMathExpr() { return GetParamExpr(); }
+} // namespace
 
-std::string TCaCompParam::GetDefSimExpr() const { return WithoutBrackets(FData.FDefExpr.str()); }
+std::string TCaCompParam::GetParamExpr()
+{
+    std::string text;
+    // A synchronised parameter takes over its definition's text.
+    if (TCaParamSynchronize::GetParamExpr(this, text)) {
+        FParamExpr.SetExpr(text);
+        return text;
+    }
+    text = FParamExpr.GetExpr();
+    TCaBaseComponent* component = GetOwnerComponent();
+    if (!component)
+        return text;
+    const std::string_view code = FCode.view();
+    auto* intf = dynamic_cast<ICaComponent*>(component);
+    if (code == "构件名称")
+        return component->GetName();
+    if (code == "位置")
+        return intf ? intf->GetLocation() : text;
+    if (IsInheritedParam()) {
+        if (auto* source = InheritedSource(); source && !GetIsCompParamChanged())
+            return source->GetInheritedParamExpr(code, text);
+        return text;
+    }
+    if (code == "圆弧形梁" || code == "圆弧形墙")
+        if (auto* shapes = dynamic_cast<ICaComponentSectionShapes*>(component))
+            return shapes->IsFirstSectionShapeArc() ? "是" : "否";
+    return text;
+}
+
+bool TCaCompParam::AcceptNumberText(std::string_view Value, std::string& Stored)
+{
+    TCaFloatValidator validator;
+    Stored.assign(Value);
+    const auto warn = [](std::string_view Lead, int Limit) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                     std::string(Lead) + std::to_string(Limit) + "位！小数部分取3位有效数字。", "提示");
+    };
+    switch (validator.Validate(Value)) {
+    case TCaFloatValidator::vrTooManyDigits: {
+        double number = 0;
+        // A long text that is no plain number cannot be rounded: refused like a short one.
+        if (validator.GetDecimalCount() < 6 || !kvld::TryStrToFloat(TrimText(Value), number)) {
+            warn("数值长度不可超过", validator.GetMaxDigits());
+            return false;
+        }
+        Stored = kvld::FloatToStr(RoundToDigit(number, -3));
+        return true;
+    }
+    case TCaFloatValidator::vrIntegerTooLong: warn("整数长度不可超过", validator.GetMaxIntDigits()); return false;
+    default: return true;
+    }
+}
+
+void TCaCompParam::MarkChangedByUser()
+{
+    if (!GetParamSyncInProgress() && !NotificationsSuppressed())
+        FData.FIsCompParamChanged = true;
+}
+
+void TCaCompParam::SetParamExpr(std::string_view Value)
+{
+    TCaBaseComponent* component = GetOwnerComponent();
+    const std::string_view code = FCode.view();
+    if (component && code == "构件名称") {
+        component->SetName(Value);
+        FParamExpr.SetExpr(Value);
+        if (CategoryOf(component) != "门窗洞口")
+            return;
+    } else if (code == "位置") {
+        if (auto* intf = dynamic_cast<ICaComponent*>(component))
+            intf->SetLocation(Value);
+        return;
+    }
+    if (Value != "默认" && Value != "工程默认" && Value != GetParamExpr()) {
+        std::string stored(Value);
+        if (FData.FParamType == ptNumber && !AcceptNumberText(Value, stored))
+            return;
+        if (TCaParamSynchronize::SetParamExpr(this, stored)) {
+            // The definition took the text; the parameter keeps it as typed.
+            MarkChangedByUser();
+            FParamExpr.SetExpr(Value);
+        } else {
+            FParamExpr.SetExpr(stored);
+            MarkChangedByUser();
+        }
+    }
+    if (component)
+        SendChange(GetChangeKind());
+}
+
+std::string TCaCompParam::GetParamSimExpr() { return kvld::WithoutBrackets(FParamExpr.GetExpr()); }
+
+std::string TCaCompParam::GetParamChsExpr()
+{
+    std::string text = GetParamExpr();
+    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    if (!list)
+        return text;
+    return ExprToDisplayText(kvld::NamesForCodes(std::move(text), ParamsBefore(*list, this)));
+}
+
+void TCaCompParam::SetParamChsExpr(std::string_view Value)
+{
+    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    if (!list)
+        return;
+    SetParamExpr(DisplayTextToExpr(kvld::CodesForNames(std::string(Value), ParamsBefore(*list, this))));
+}
+
+std::string TCaCompParam::TranslatedExpr(bool WithValues, std::string_view Units)
+{
+    std::string text = GetParamExpr();
+    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    if (!list)
+        return text;
+    if (text.find("单位换算系数") != std::string::npos)
+        text = kvld::ReplaceIgnoringCase(text, "[单位换算系数]", kvld::FloatToStr(GetUnitFactor()));
+    std::string display;
+    const kvld::TTranslationGuard translating(FTranslating);
+    FTransMaker.TranslateExpr(list, text, display, WithValues, Units);
+    return display;
+}
+
+std::string TCaCompParam::GetParamMathExpr() { return GetMathExprText(); }
+
+std::string TCaCompParam::GetMathExprText() { return TranslatedExpr(true, GetUnits()); }
+
+std::string TCaCompParam::GetDefSimExpr() const { return kvld::WithoutBrackets(FData.FDefExpr.str()); }
 
 void TCaCompParam::SetParamValue(const kvld::TVariant& Value)
 {
@@ -420,21 +577,148 @@ void TCaCompParam::SetParamValue(const kvld::TVariant& Value)
     SendChange(ckParamValueSet);
 }
 
-void TCaCompParam::GetDisplayText(std::string& Text, std::string_view, bool ForceExpr)
+void TCaCompParam::GetDisplayText(std::string& Text, std::string_view Units, bool ForceExpr)
 {
-    if (ForceExpr || FData.FDispExprType == deDisp)
-        Text = GetParamMathExpr();
-    else
+    if (FData.FDispExprType == deNotDisp) {
+        double number = 0;
+        if (!TryValueToFloat(GetParamValue(), number))
+            number = 0;
+        Text = kvld::FloatToStr(number);
+    } else if (ForceExpr || FData.FDispExprType == deDisp) {
+        Text = TranslatedExpr(false, Units);
+    } else {
         Text = GetParamValue().AsString();
+    }
 }
 
-bool TCaCompParam::GetIsReadOnly() { return FData.FIsTransitValue || FData.FParamReceiveType == rcAutomatic; }
+// ---- Editing rules ------------------------------------------------------------------
 
-bool TCaCompParam::GetIfAdjTagValueCanEdit() { return true; }
+bool TCaCompParam::GetIsReadOnly()
+{
+    static constexpr std::string_view kDerived[] = {
+        "柱断面周长", "梁高",         "梁宽",         "梁长",         "断面面积",       "基础侧面积",
+        "基础底面积", "底模梁长",     "底模面积",     "垫层断面面积", "开挖深度",       "垫层底宽",
+        "开挖体积",   "基础高度",     "基础体积",     "埋设物体积",   "垫层底面积",     "垫层底长",
+        "基础上构件体积", "条基上构件体积", "基础梁上构件体积", "土方底面积", "基础底宽", "基础宽度",
+        "相交扣减体积", "模板长度",   "模板支撑高度", "长度",         "沟全长",         "体积",
+        "高",         "断面周长",     "盖板截面面积", "找平层面积",   "清单断面面积",   "定额断面面积",
+        "清单墙厚",   "定额墙厚"};
+    static constexpr std::string_view kTopOnly[] = {"保护层厚度", "垫层外扩值", "跨数量"};
+    static constexpr std::string_view kOpenings[] = {"连窗门", "门", "窗", "飘窗"};
+    const std::string_view code = FCode.view();
+    TCaBaseComponent* component = GetOwnerComponent();
+    if (code == "截面形式" || code == "截面尺寸")
+        return true;
+    // The slab thickness of a foundation beam comes from its section; no later rule asks.
+    if (code == "板厚")
+        return component && component->GetCompSubClass() == "基础梁";
+    if (FData.FIsTransitValue)
+        return true;
+    if ((code == "构件名称" || IsOneOf(code, kTopOnly)) && component && !IsTopComponent(component))
+        return true;
+    if (code == "位置" || FData.FParamReceiveType == rcAutomatic)
+        return true;
+    if (code == "阶高1" && component)
+        if (TCaCompParamList* params = component->GetParamList();
+            params && params->GetParamExprByCode("砖基础截面类型") == "等高")
+            return true;
+    if (IsOneOf(code, kDerived))
+        return true;
+    return code == "墙厚" && component && IsOneOf(component->GetCompSubClass(), kOpenings);
+}
+
+bool TCaCompParam::GetIfAdjTagValueCanEdit()
+{
+    auto* component = dynamic_cast<TCaComponent*>(GetOwnerComponent());
+    if (!component)
+        return true;
+    auto* intf = dynamic_cast<ICaComponent*>(component);
+    if (intf && intf->GetIsMultiPolygonMaster())
+        return false;
+    return !FData.FIsTransitValue;
+}
+
+bool TCaCompParam::CanChangeCode() const { return FCode.view() != "构件名称" && FCode.view() != "位置"; }
+
+bool TCaCompParam::IsCalculativeParam() const
+{
+    return !IsQtyGroup(FData.FGroup.view()) && !kvld::SameText(FCode.view(), "基槽长");
+}
+
+TCaParamInputType TCaCompParam::GetParamInputType() const
+{
+    if (FCode.view() == "构件名称")
+        return pitInput;
+    if (FCode.view() == "垫层底面积")
+        return pitCommon;
+    return FData.FParamInputType;
+}
+
+bool TCaCompParam::GetIsSumCharacter() const { return FCode.view() != "垫层底面积" && FData.FIsSumCharacter; }
+
+bool TCaCompParam::GetIsDisplay()
+{
+    static constexpr std::string_view kConcreteRows[] = {"砼强度等级", "砼拌和料要求", "定额模板", "清单模板",
+                                                         "砖胎膜厚度", "定额砖胎膜体积", "清单砖胎膜体积"};
+    static constexpr std::string_view kBrickRows[] = {"砖强度等级", "砂浆强度等级"};
+    static constexpr std::string_view kKinds[] = {"栏板", "散水", "地沟"};
+    TCaBaseComponent* component = GetOwnerComponent();
+    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    if (!component || !list || !IsOneOf(component->GetCompSubClass(), kKinds))
+        return FData.FIsDisplay;
+    TCaCompParam* material = list->FindParamByCode("材质");
+    if (!material)
+        return FData.FIsDisplay;
+    const std::string_view code = FCode.view();
+    if (IsOneOf(code, kConcreteRows))
+        return material->GetParamExpr() == "砼";
+    if (IsOneOf(code, kBrickRows))
+        return material->GetParamExpr() == "砖";
+    return FData.FIsDisplay;
+}
+
+// ---- Renaming and refreshing -----------------------------------------------------------
+
+void TCaCompParam::ReplaceCodeReference(TCaCompParam* Changed, std::string_view OldCode, int Flag,
+                                        std::string_view NewCode)
+{
+    if (Flag == 0) {
+        if (auto* list = dynamic_cast<TCaCompParamList*>(FOwner))
+            list->ReplaceCodeReference(Changed, OldCode, NewCode);
+        return;
+    }
+    if (Flag != 1 || Changed == this)
+        return;
+    const std::string old = "[" + std::string(OldCode) + "]";
+    const std::string text = GetParamExpr();
+    if (text.find(old) != std::string::npos)
+        SetParamExpr(kvld::ReplaceIgnoringCase(text, old, "[" + std::string(NewCode) + "]"));
+}
+
+void TCaCompParam::RefreshFromTemplate()
+{
+    TCaBaseComponent* component = GetOwnerComponent();
+    auto* source = InheritedSource();
+    if (!source || !component->ClassInfo().InheritsFrom(std::string_view("TCaTemplateComponent")) ||
+        GetIsCompParamChanged())
+        return;
+    SetParamExpr(source->GetInheritedParamExpr(FCode.view(), FParamExpr.GetExpr()));
+}
+
+TObject* TCaCompParam::GetDigitizerShape()
+{
+    auto* intf = dynamic_cast<ICaComponent*>(GetOwnerComponent());
+    return intf ? intf->GetDigitizerShape() : nullptr;
+}
 
 // ---- Values ------------------------------------------------------------------------
 
 ICaComponent* TCaCompParam::OwnerComponentIntf() const { return dynamic_cast<ICaComponent*>(GetOwnerComponent()); }
+
+ICaInheritedParamSource* TCaCompParam::InheritedSource() const
+{
+    return dynamic_cast<ICaInheritedParamSource*>(GetOwnerComponent());
+}
 
 std::int8_t TCaCompParam::ValueDigit()
 {
@@ -500,8 +784,8 @@ std::string TCaCompParam::GetTotalExpr()
 
 kvld::TVariant TCaCompParam::InheritedValue(bool CorrectCover)
 {
-    auto* component = OwnerComponentIntf();
-    if (FData.FIsCompParamChanged || !component) {
+    auto* source = InheritedSource();
+    if (FData.FIsCompParamChanged || !source) {
         kvld::TVariant value = FParamExpr.GetValue();
         double number = 0;
         // A cover whose stored value lags behind its text takes the text's number.
@@ -514,7 +798,7 @@ kvld::TVariant TCaCompParam::InheritedValue(bool CorrectCover)
         }
         return value;
     }
-    return kvld::TVariant(component->GetInheritedParamExpr(FCode.view(), FParamExpr.GetValue().AsString()));
+    return kvld::TVariant(source->GetInheritedParamExpr(FCode.view(), FParamExpr.GetValue().AsString()));
 }
 
 void TCaCompParam::UpdateParamValue()
@@ -533,6 +817,7 @@ void TCaCompParam::UpdateParamValue()
         if (!value.IsEmpty() && !value.IsNull() && !TryValueToFloat(value, number)) {
             number = 0;
             FData.FErrorCode = csCannotCalculate;
+            NoteRunState();
         }
         value = RoundValue(number + GetAdjTagValue() + GetDeductionValue());
     }
@@ -692,6 +977,7 @@ int TCaCompParam::Calculate()
         {
             Param.FValueStale = true;
             Param.FInCalc = false;
+            Param.NoteRunState();
         }
     } endOfRun{*this};
 
@@ -747,6 +1033,53 @@ int TCaCompParam::Calculate()
     }
     return code;
 }
+
+void TCaCompParam::SetIsCalculated(bool Value)
+{
+    FCalculated = Value;
+    NoteRunState();
+}
+
+void TCaCompParam::NoteRunState()
+{
+    if (!FCalculated || FData.FErrorCode != csCorrect || !FErrorPlace.empty())
+        if (auto* list = GetOwnerList())
+            list->ParamNeedsCalc(this);
+}
+
+void TCaCompParam::RecordCalcFailure()
+{
+    FCalculated = false;
+    FInCalc = false;
+    FValueStale = true;
+    Fail(csCannotCalculate, kPlaceExpr);
+    FParamExpr.SetValue(kvld::TVariant(std::string("0")));
+    NoteRunState();
+}
+
+void TCaCompParam::ExprTextChanged()
+{
+    if (auto* list = GetOwnerList())
+        list->ParamExprChanged(this);
+}
+
+namespace kvld {
+
+void TCompParamExpr::SetExpr(std::string_view Value)
+{
+    if (Value == GetExpr())
+        return;
+    TCaExpr::SetExpr(Value);
+    FParam.ExprTextChanged();
+}
+
+void TCompParamExpr::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    TCaExpr::ReadAttributes(Attributes);
+    FParam.ExprTextChanged();
+}
+
+} // namespace kvld
 
 // ---- ICaScript -----------------------------------------------------------------------
 
@@ -805,9 +1138,17 @@ void TCaCompParam::SetCode(std::string_view Value)
         throw kvld::Exception("参数编号重复!");
     const std::string old = FCode.str();
     FCode = Value;
+    list->ParamIdentityChanged(this);
     SendChange(ckParamCodeChanged);
     if (!old.empty())
         list->ParamCodeChanged(this, old);
+}
+
+void TCaCompParam::SetName(std::string_view Value)
+{
+    TCaBaseItemNotify::SetName(Value);
+    if (auto* list = GetOwnerList())
+        list->ParamIdentityChanged(this);
 }
 
 void TCaCompParam::BeforeInsert(TObject*, int) {}
@@ -842,6 +1183,9 @@ void TCaCompParam::Assign(TObject* Source)
     FParamValue = source->FParamValue;
     FSource = source->FSource;
     FValueStale = true;
+    if (auto* list = GetOwnerList())
+        list->ParamIdentityChanged(this);
+    NoteRunState();
 }
 
 bool TCaCompParam::AssignFrom(TObject* Source)
@@ -975,7 +1319,11 @@ int TCaCompParam::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
-void TCaCompParam::ReadAttributes(const TCaSAXAttributes& Attributes) { kvld::ReadAttributeStep(*this, Attributes, this->Attributes()); }
+void TCaCompParam::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    kvld::ReadAttributeStep(*this, Attributes, this->Attributes());
+    NoteRunState();
+}
 
 void TCaCompParam::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
@@ -1053,8 +1401,15 @@ void TCaCompParamMemenTo::RestoreState(TObject* Object)
     auto* param = dynamic_cast<TCaCompParam*>(Object);
     if (!param)
         return;
+    const std::string formerCode = param->FCode.str();
     param->FID = FID;
     param->FCode = FCode;
+    // The list's lookups by code follow the restored code.
+    if (auto* list = param->GetOwnerList(); list && (formerCode != FCode || param->FName.view() != FName)) {
+        list->ParamIdentityChanged(param);
+        if (formerCode != FCode)
+            list->ParamCodeChanged(param, formerCode);
+    }
     param->FName = FName;
     param->FExpanded = FExpanded;
     param->FSelected = FSelected;
@@ -1078,4 +1433,5 @@ void TCaCompParamMemenTo::RestoreState(TObject* Object)
     param->FTransMaker.SetExpand(FShowValues);
     param->FErrorPlace = FErrorPlace;
     param->FCalcIndex = FCalcIndex;
+    param->NoteRunState();
 }

@@ -21,18 +21,21 @@
 #include "Platform/Core/kvldVariant.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ICaComponent;
+class ICaInheritedParamSource;
 class TCaBaseComponent;
 namespace kvld {
 template <class O> struct TAttribute;
 }
 
 class TCaCompParam;
+class TCaCompParamMemenTo;
 
 // Change kinds a parameter sends about itself.
 enum : int {
@@ -56,6 +59,13 @@ public:
     virtual void ParamCodeChanged(TCaCompParam* Param, std::string_view OldCode) = 0;
     // The component that owns the list; nullptr when none.
     virtual TCaBaseComponent* GetOwnerComponent() const = 0;
+    // The text of Param's expression changed.
+    virtual void ParamExprChanged(TCaCompParam* /*Param*/) {}
+    // Param's code or name changed.
+    virtual void ParamIdentityChanged(TCaCompParam* /*Param*/) {}
+    // Param is not calculated, or its last calculation left an error: the next
+    // calculation of the list must visit it.
+    virtual void ParamNeedsCalc(TCaCompParam* /*Param*/) {}
 
 protected:
     ~ICompParamOwnerList() = default;
@@ -65,6 +75,18 @@ protected:
 // and test set-up), paired with UnregisterCompParamClasses.
 void RegisterCompParamClasses();
 void UnregisterCompParamClasses();
+
+// The expression object of a component parameter: it tells the parameter when
+// its text changes, however the text arrives (set, assigned, restored or read).
+class TCompParamExpr final : public TCaExpr {
+public:
+    explicit TCompParamExpr(TCaCompParam& Param) : FParam(Param) {}
+    void SetExpr(std::string_view Value) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
+private:
+    TCaCompParam& FParam;
+};
 
 } // namespace kvld
 
@@ -90,17 +112,32 @@ public:
     virtual void SetParamType(TCaParamType Value);
     virtual std::string GetChsParamType() const;
     virtual void SetChsParamType(std::string_view Value);
-    // The expression text.
+    // The expression text: the definition's text of a synchronised parameter
+    // (taken over as its own); with an owner component, its name for
+    // "构件名称", its location for "位置", its inherited text for an unchanged
+    // inherited parameter, and "是"/"否" from its first section shape for
+    // "圆弧形梁" and "圆弧形墙".
     virtual std::string GetParamExpr();
-    // Stores an expression text.
+    // "构件名称" names the owner component (and ends there unless it is a door
+    // or window opening); "位置" sets only its location. Any other text that is
+    // not "默认"/"工程默认" and differs from GetParamExpr is checked as a number
+    // for a number parameter (a refused number is warned about and not
+    // stored; one with 6 or more decimals is rounded to 3), offered to the
+    // synchroniser, stored and marks the parameter changed (not while the
+    // synchronisation or notification switch is set). With an owner component
+    // the change kind follows in every case but the component's name.
     virtual void SetParamExpr(std::string_view Value);
     // The expression text without "[" and "]".
     virtual std::string GetParamSimExpr();
-    // The expression in display form; outside a parameter list the text itself.
+    // The display form: in a parameter list the bracketed codes of the
+    // parameters ordered before it become their names; operators in display
+    // signs. Outside a parameter list the text itself.
     virtual std::string GetParamChsExpr();
     // Back from the display form; only a parameter in a parameter list takes it.
     virtual void SetParamChsExpr(std::string_view Value);
-    // The expression translated for display; outside a parameter list the text itself.
+    // In a parameter list the expression with "[单位换算系数]" as its number,
+    // translated by the list with the referenced values; outside one the text
+    // itself.
     virtual std::string GetParamMathExpr();
     // Rebuilds the cached value: an inherited parameter starts from what its
     // component derives, a totalled one takes CalcTotalValue; a number
@@ -151,8 +188,9 @@ public:
     virtual TCaBaseComponent* GetOwnerComponent() const;
     // Does nothing; the resolver's and the error interface's hooks reach it.
     virtual void EmptyHook() {}
-    // The text grids show: the value's text, or with ForceExpr or deDisp the
-    // translated expression.
+    // The text grids show: the value as a number for deNotDisp; with ForceExpr
+    // or deDisp the translated expression (without values) in Units; else the
+    // value's text.
     virtual void GetDisplayText(std::string& Text, std::string_view Units, bool ForceExpr);
     // The cached value, rebuilt first when stale.
     virtual kvld::TVariant GetParamValue();
@@ -160,6 +198,8 @@ public:
     virtual bool GetIsReadOnly();
     // Whether the adjustment may be edited.
     virtual bool GetIfAdjTagValueCanEdit();
+    // A new, empty memento of the parameter's own memento class.
+    virtual std::unique_ptr<TCaCompParamMemenTo> NewMemento() const;
 
     // ---- Overrides ----
     // Takes a changed code (exact comparison) only inside a parameter list: a
@@ -167,6 +207,8 @@ public:
     // and the code stays; otherwise change kind 34 follows and the list hears
     // of the change when the old code was not empty.
     void SetCode(std::string_view Value) override;
+    // The owning list's lookups by name follow.
+    void SetName(std::string_view Value) override;
     void BeforeInsert(TObject* Sender, int Index) override;
     // Inside a project that is not loading, the owner component's quantities
     // are invalidated when the parameter is quantity-relevant.
@@ -214,7 +256,7 @@ public:
 
     // ---- ICaCalculate ----
     bool GetIsCalculated() override { return FCalculated; }
-    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    void SetIsCalculated(bool Value) override;
     // Runs the script through the first script host up the owners that takes
     // it, then evaluates the expression with the parameter as resolver. Text
     // parameters without a conditional count as calculated without evaluation.
@@ -226,10 +268,35 @@ public:
     void CopyExprAndChangedFlag(TCaCompParam* Other);
     bool AssignFrom(TObject* Source);
     std::string GetParamError() { return GetErrorText(); }
-    TCaParamInputType GetParamInputType() const { return FData.FParamInputType; }
+    // pitInput for "构件名称", pitCommon for "垫层底面积", else the stored kind.
+    TCaParamInputType GetParamInputType() const;
     void SetParamInputType(TCaParamInputType Value) { FData.FParamInputType = Value; }
-    bool GetIsSumCharacter() const { return FData.FIsSumCharacter; }
+    // False for "垫层底面积", else the stored flag.
+    bool GetIsSumCharacter() const;
     void SetIsSumCharacter(bool Value) { FData.FIsSumCharacter = Value; }
+    // False for "构件名称" and "位置".
+    bool CanChangeCode() const;
+    // Not a bill or quota quantity and not "基槽长" (any case).
+    bool IsCalculativeParam() const;
+    // The non-virtual copy of GetParamMathExpr.
+    std::string GetMathExprText();
+    // Flag 0: the owner list runs the replacement with flag 1 on its
+    // parameters and its component. Flag 1: a parameter other than Changed
+    // whose expression holds "[" + OldCode + "]" gets every such reference (any
+    // case) renamed to NewCode through SetParamExpr.
+    void ReplaceCodeReference(TCaCompParam* Changed, std::string_view OldCode, int Flag, std::string_view NewCode);
+    // An unchanged parameter of a template component takes the text its
+    // component derives for it.
+    void RefreshFromTemplate();
+    // The plan shape of the owner component; nullptr for other owners.
+    TObject* GetDigitizerShape();
+    // Whether its formula is being translated for display right now.
+    bool GetTranslating() const { return FTranslating; }
+    // A calculation that raised: error "无法计算" at "ParamExpr", the stored
+    // value "0", not calculated.
+    void RecordCalcFailure();
+    // The expression's text changed (the expression object calls it).
+    void ExprTextChanged();
     // The changed flag for the synchronised kinds (false for any other); reading
     // it applies it to the owner component (ApplyChangedFlag).
     bool GetIsCompParamChanged();
@@ -303,6 +370,7 @@ public:
     void SetChsParamBelong(std::string_view Value);
 
     TCaExpr& ParamExprObject() { return FParamExpr; }
+    const TCaExpr& ParamExprObject() const { return FParamExpr; }
     TCaExprTransMaker& TransMaker() { return FTransMaker; }
     TStringList& CalcScriptLines() { return FCalcScript; }
 
@@ -334,8 +402,9 @@ public:
     void SetIsAddUpItem(bool Value) { FData.FIsAddUpItem = Value; }
     TSynType GetSynType() const { return FData.FSynType; }
     void SetSynType(TSynType Value) { FData.FSynType = Value; }
-    // The stored display flag.
-    bool GetIsDisplay() const { return FData.FIsDisplay; }
+    // The stored display flag, except that a railing, apron or trench with a
+    // "材质" shows its concrete rows only for "砼" and its brick rows only for "砖".
+    bool GetIsDisplay();
     void SetIsDisplay(bool Value) { FData.FIsDisplay = Value; }
     std::string GetPRI() const { return FData.FPRI.str(); }
     void SetPRI(std::string_view Value) { FData.FPRI = Value; }
@@ -364,6 +433,8 @@ protected:
 private:
     // The component's parameter services; nullptr without owner component or interface.
     ICaComponent* OwnerComponentIntf() const;
+    // The owner component as the source of inherited texts; nullptr without one.
+    ICaInheritedParamSource* InheritedSource() const;
     std::int8_t ValueDigit();
     double RoundValue(double Value) { return RoundToDigit(Value, ValueDigit()); }
     bool IsQtyRelevant() const;
@@ -375,12 +446,22 @@ private:
     void Fail(std::uint8_t Code, std::string_view Place);
     // False when script hosts were found and none ran the script.
     bool RunScript(int& Code);
+    // Tells the owner list when the parameter must be visited by its next calculation.
+    void NoteRunState();
+    // Whether the number text Value may be stored; Stored becomes the text to
+    // store (rounded to 3 decimals when it has too many digits with 6 or more
+    // decimals). A refused number is warned about.
+    bool AcceptNumberText(std::string_view Value, std::string& Stored);
+    // Marks the parameter changed unless a synchronisation or a refresh is under way.
+    void MarkChangedByUser();
+    // The translated expression with the values shown or not, in Units.
+    std::string TranslatedExpr(bool WithValues, std::string_view Units);
 
     kvld::TCompParamData<kvld::PageString> FData;
     TStateType FState = stNone;
     std::int32_t FCalcIndex = 0;
     bool FCalculated = false;
-    TCaExpr FParamExpr;
+    kvld::TCompParamExpr FParamExpr{*this};
     TStringList FCalcScript;
     bool FInCalc = false;
     std::int32_t FScriptResult = 0;
@@ -389,6 +470,7 @@ private:
     bool FValueStale = true;
     kvld::PageVariant FParamValue;
     TSource FSource = sSystem;
+    bool FTranslating = false;
 };
 
 namespace kvld {
@@ -401,6 +483,22 @@ public:
     ~TParamSyncScope() { TCaCompParam::SetParamSyncInProgress(FFormer); }
     TParamSyncScope(const TParamSyncScope&) = delete;
     TParamSyncScope& operator=(const TParamSyncScope&) = delete;
+
+private:
+    bool FFormer;
+};
+
+// Holds the notification switch (`NotifySuspended`) set for its lifetime and
+// gives back the former value at its end, also when an exception passes.
+class TNotifySuspendScope {
+public:
+    TNotifySuspendScope() : FFormer(TCaBaseItemNotify::NotificationsSuppressed())
+    {
+        TCaBaseItemNotify::SetNotificationsSuppressed(true);
+    }
+    ~TNotifySuspendScope() { TCaBaseItemNotify::SetNotificationsSuppressed(FFormer); }
+    TNotifySuspendScope(const TNotifySuspendScope&) = delete;
+    TNotifySuspendScope& operator=(const TNotifySuspendScope&) = delete;
 
 private:
     bool FFormer;

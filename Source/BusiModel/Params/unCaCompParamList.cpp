@@ -89,6 +89,9 @@ int TCaCompParamList::Add(TObject* Item)
         return -1;
     param->BeforeInsert(this, Count());
     FParams.emplace_back(param);
+    ++FGeneration;
+    FIndex.Appended(FParams);
+    FStale.insert(param);
     const int index = Count() - 1;
     param->AfterInsert(this, index);
     return index;
@@ -103,6 +106,12 @@ void TCaCompParamList::Insert(int Index, TObject* Item)
         Index = Count();
     param->BeforeInsert(this, Index);
     FParams.emplace(FParams.begin() + Index, param);
+    ++FGeneration;
+    if (Index == Count() - 1)
+        FIndex.Appended(FParams);
+    else
+        FIndex.Invalidate();
+    FStale.insert(param);
     param->AfterInsert(this, Index);
 }
 
@@ -135,6 +144,9 @@ std::unique_ptr<TCaCompParam> TCaCompParamList::TakeOut(TCaCompParam* Param)
     const int at = IndexOf(Param);
     std::unique_ptr<TCaCompParam> owned = std::move(FParams[static_cast<std::size_t>(at)]);
     FParams.erase(FParams.begin() + at);
+    ++FGeneration;
+    FIndex.Invalidate();
+    FStale.erase(Param);
     return owned;
 }
 
@@ -173,6 +185,8 @@ void TCaCompParamList::Move(int CurIndex, int NewIndex)
     std::unique_ptr<TCaCompParam> moved = std::move(FParams[static_cast<std::size_t>(CurIndex)]);
     FParams.erase(FParams.begin() + CurIndex);
     FParams.insert(FParams.begin() + NewIndex, std::move(moved));
+    ++FGeneration;
+    FIndex.Invalidate();
 }
 
 void TCaCompParamList::Clear()
@@ -194,32 +208,76 @@ TCaCompParam* TCaCompParamList::Items(int Index) const
     return Index >= 0 && Index < Count() ? FParams[static_cast<std::size_t>(Index)].get() : nullptr;
 }
 
-int TCaCompParamList::IndexOfCode(std::string_view Code) const
-{
-    const auto found =
-        std::ranges::find_if(FParams, [&](const auto& Param) { return kvld::SameText(Param->GetCode(), Code); });
-    return found == FParams.end() ? -1 : static_cast<int>(found - FParams.begin());
-}
+int TCaCompParamList::IndexOfCode(std::string_view Code) const { return FIndex.IndexOfCode(FParams, Code); }
 
-int TCaCompParamList::IndexOfName(std::string_view Name) const
-{
-    const auto found =
-        std::ranges::find_if(FParams, [&](const auto& Param) { return kvld::SameText(Param->GetName(), Name); });
-    return found == FParams.end() ? -1 : static_cast<int>(found - FParams.begin());
-}
+int TCaCompParamList::IndexOfName(std::string_view Name) const { return FIndex.IndexOfName(FParams, Name); }
 
 TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const { return FindParamByCodeExact(Code); }
 
 TCaCompParam* TCaCompParamList::FindParamByCodeExact(std::string_view Code) const
 {
-    const auto found = std::ranges::find_if(FParams, [&](const auto& Param) { return Param->GetCode() == Code; });
-    return found == FParams.end() ? nullptr : found->get();
+    return FIndex.FindExact(FParams, Code);
 }
 
 void TCaCompParamList::DropCachedParams()
 {
     FTopElevation = nullptr;
     FBottomElevation = nullptr;
+}
+
+void TCaCompParamList::EntriesChanged()
+{
+    ++FGeneration;
+    FIndex.Invalidate();
+    FStale.clear();
+    FStaleKnown = false;
+}
+
+void TCaCompParamList::ParamCodeChanged(TCaCompParam* Param, std::string_view)
+{
+    // A cached "顶标高" or "底标高" may be the renamed parameter, or the new code
+    // may name one: both are found again on their next use.
+    DropCachedParams();
+    ParamIdentityChanged(Param);
+}
+
+void TCaCompParamList::ParamIdentityChanged(TCaCompParam* Param) { FIndex.IdentityChanged(Param); }
+
+void TCaCompParamList::ParamExprChanged(TCaCompParam* Param) { FIndex.ExprChanged(FParams, Param); }
+
+void TCaCompParamList::ParamNeedsCalc(TCaCompParam* Param)
+{
+    if (FStaleKnown)
+        FStale.insert(Param);
+}
+
+void TCaCompParamList::UpdateOwnerQty()
+{
+    if (TCaBaseComponent* component = GetOwnerComponent())
+        component->UpdateQty();
+}
+
+template <class F> void TCaCompParamList::ForEachStillListed(const std::vector<TCaCompParam*>& Params, F Each)
+{
+    const std::uint64_t generation = FGeneration;
+    for (TCaCompParam* param : Params)
+        if (generation == FGeneration || IndexOf(param) >= 0)
+            Each(param);
+}
+
+std::vector<TCaCompParam*> TCaCompParamList::PossibleDependents(const TCaCompParam& Changed)
+{
+    std::vector<TCaCompParam*> params;
+    const std::vector<std::size_t>* referrers = nullptr;
+    if (FIndex.Referrers(FParams, Changed.GetCode(), referrers)) {
+        params.reserve(referrers->size());
+        for (const std::size_t at : *referrers)
+            params.push_back(FParams[at].get());
+    } else {
+        for (const auto& param : FParams)
+            params.push_back(param.get());
+    }
+    return params;
 }
 
 TCaCompParam* TCaCompParamList::GetTopElevationParam()
@@ -378,6 +436,13 @@ std::string TCaCompParamList::GetParamMathExprByCode(std::string_view Code) cons
                                                                                : std::string();
 }
 
+std::string TCaCompParamList::GetMathExprTextByCode(std::string_view Code) const
+{
+    TCaCompParam* param = FindParamByCode(Code);
+    return param && param->GetIsChecked() && param->GetParamType() == ptNumber ? param->GetMathExprText()
+                                                                               : std::string();
+}
+
 double TCaCompParamList::GetAdjTagValueByCode(std::string_view Code) const
 {
     return ReadByCode(*this, Code, &TCaCompParam::GetAdjTagValue);
@@ -424,7 +489,8 @@ int TCaCompParamList::AddParam(std::string_view Code, std::string_view Name, TCa
     param->SetCode(Code);
     param->SetName(Code);
     param->SetDefExpr(Expr);
-    param->SetParamExpr(Expr);
+    // A new row starts from its default: nothing the user changed.
+    param->ParamExprObject().SetExpr(Expr);
     param->SetIsSumItem(SumItem);
     param->SetGroup(Group);
     param->SetParamType(ParamType);
@@ -455,7 +521,7 @@ int TCaCompParamList::AddShapeBoundParam(std::string_view Code, std::string_view
     param->SetCode(Code);
     param->SetName(Code);
     param->SetDefExpr(Expr);
-    param->SetParamExpr(Expr);
+    param->ParamExprObject().SetExpr(Expr);
     param->SetIsSumItem(SumItem);
     param->SetISLock(true);
     param->SetGroup(Group);
@@ -584,9 +650,7 @@ void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
     for (const auto& param : FParams)
         if (param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
             bound.push_back(param.get());
-    for (TCaCompParam* param : bound)
-        if (IndexOf(param) >= 0)
-            ForwardChangeNotify(param, this, cdUpward, nullptr, kind);
+    ForEachStillListed(bound, [&](TCaCompParam* Param) { ForwardChangeNotify(Param, this, cdUpward, nullptr, kind); });
 }
 
 void TCaCompParamList::MergeFrom(TCaCompParamList* Source)
@@ -651,9 +715,9 @@ void TCaCompParamList::HandleChangeMessage(TMessage& Message)
         for (const auto& param : FParams)
             if (param.get() != info->Sender)
                 targets.push_back(param.get());
-        for (TCaCompParam* param : targets)
-            if (IndexOf(param) >= 0)
-                ForwardChangeNotify(param, this, cdDownward, info->Source, static_cast<int>(kind));
+        ForEachStillListed(targets, [&](TCaCompParam* Param) {
+            ForwardChangeNotify(Param, this, cdDownward, info->Source, static_cast<int>(kind));
+        });
     }
 }
 
@@ -666,12 +730,7 @@ void TCaCompParamList::ForwardChangeToDependents(TMessage& Message)
     TCalcInfo next{info->Source, changed, info->Direction, {}};
     TMessage message{CM_CHANGE, Message.WParam, &next, 0};
     // A stale parameter is not visited again, which ends chains that close on themselves.
-    std::vector<TCaCompParam*> params;
-    for (const auto& param : FParams)
-        params.push_back(param.get());
-    for (TCaCompParam* param : params)
-        if (IndexOf(param) >= 0)
-            param->ForwardIfDependsOn(message);
+    ForEachStillListed(PossibleDependents(*changed), [&](TCaCompParam* Param) { Param->ForwardIfDependsOn(message); });
     if (TCaBaseComponent* component = GetOwnerComponent())
         component->HandleParamChanged(message);
 }
@@ -698,14 +757,13 @@ void TCaCompParamList::PropagateChange(std::string_view Code)
     } end{*this, outermost};
 
     if (changed)
-        for (std::size_t i = 0; i < FParams.size(); ++i) {
-            TCaCompParam* param = FParams[i].get();
-            if (param == changed || std::ranges::find(*FPropagated, param) != FPropagated->end() ||
-                !param->DependsOn(changed))
-                continue;
-            FPropagated->push_back(param);
-            param->RecalcIfDependsOn(changed);
-        }
+        ForEachStillListed(PossibleDependents(*changed), [&](TCaCompParam* Param) {
+            if (Param == changed || std::ranges::find(*FPropagated, Param) != FPropagated->end() ||
+                !Param->DependsOn(changed))
+                return;
+            FPropagated->push_back(Param);
+            Param->RecalcIfDependsOn(changed);
+        });
     UpdateShapeParams(Code);
 }
 
@@ -716,6 +774,18 @@ void TCaCompParamList::UpdateShapeParams(std::string_view Code)
     if (!shape)
         return;
     shape->CompParamChanged(Code == "板厚1" || Code == "板厚2" ? std::string_view("板厚") : Code);
+}
+
+void TCaCompParamList::ReplaceCodeReference(TCaCompParam* Changed, std::string_view OldCode,
+                                            std::string_view NewCode)
+{
+    std::vector<TCaCompParam*> params;
+    for (const auto& param : FParams)
+        if (!param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
+            params.push_back(param.get());
+    ForEachStillListed(params, [&](TCaCompParam* Param) { Param->ReplaceCodeReference(Changed, OldCode, 1, NewCode); });
+    if (auto* component = dynamic_cast<ICaComponent*>(GetOwnerComponent()))
+        component->ReplaceParamReference(Changed, OldCode, 1, NewCode);
 }
 
 template <class TSkip> bool TCaCompParamList::SamePairs(TCaCompParamList& Other, TSkip Skip)
@@ -781,6 +851,7 @@ void TCaCompParamList::Assign(TObject* Source)
     TCaBaseItemNotify::Assign(Source);
     DropCachedParams();
     FParams.clear();
+    EntriesChanged();
     for (const auto& from : source->FParams) {
         std::unique_ptr<TObject> made;
         {
@@ -798,6 +869,7 @@ void TCaCompParamList::Assign(TObject* Source)
         made.release();
         param->Assign(from.get());
     }
+    EntriesChanged();
 }
 
 void TCaCompParamList::SetOwner(TObject* Owner)
@@ -925,7 +997,9 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
         // A brick footing value the top component hides counts as 0.
         if (param->GetGroup() == "砖基础信息") {
             TCaBaseComponent* top = TopComponent(GetOwnerComponent());
-            if (top && top->Is<TCaComponent>() && top == GetOwnerComponent() && !param->GetIsDisplay())
+            TCaCompParamList* shown = top == GetOwnerComponent() ? this : (top ? top->GetParamList() : nullptr);
+            TCaCompParam* shownParam = shown ? shown->FindParamByCode(Name) : nullptr;
+            if (top && top->Is<TCaComponent>() && shownParam && !shownParam->GetIsDisplay())
                 return true;
         }
         if (!param->GetInCalc() && (param->GetIsCalculated() || Name == "墙体厚度") &&
@@ -1011,6 +1085,11 @@ void TCaCompParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, st
         Text = "[" + std::string(Name) + "]";
         return;
     }
+    // A formula that refers back to one being translated shows it by name.
+    if (param->GetTranslating()) {
+        Text = param->GetName();
+        return;
+    }
     param->GetDisplayText(Text, Unit, Expand);
     if (Name != "梁高" || std::abs(UnitConversionFactor(param->GetUnits(), Unit) - 1) <= 0.01)
         return;
@@ -1048,11 +1127,14 @@ void TCaCompParamList::ComputeCalcOrder(std::vector<TCaCompParam*>& Order)
             visit(visit, i);
 }
 
-std::vector<TCaCompParam*> TCaCompParamList::CalcOrder()
+const std::vector<TCaCompParam*>& TCaCompParamList::DependencyOrder()
 {
+    if (const std::vector<TCaCompParam*>* kept = FIndex.Order())
+        return *kept;
     std::vector<TCaCompParam*> order(FParams.size());
     ComputeCalcOrder(order);
-    return order;
+    FIndex.SetOrder(std::move(order));
+    return *FIndex.Order();
 }
 
 void TCaCompParamList::CalculateOrPool(TCaCompParam* Param)
@@ -1063,16 +1145,37 @@ void TCaCompParamList::CalculateOrPool(TCaCompParam* Param)
             component->AddToCalcPool(Param);
 }
 
+void TCaCompParamList::CalculateGuarded(TCaCompParam* Param)
+{
+    try {
+        CalculateOrPool(Param);
+    } catch (const std::exception&) {
+        // The failure stays visible on the parameter; the pool would only meet it again.
+        Param->RecordCalcFailure();
+    }
+}
+
 int TCaCompParamList::CalculateAll()
 {
     if (GetCalculated())
         return 0;
-    try {
-        for (TCaCompParam* param : CalcOrder())
-            CalculateOrPool(param);
-    } catch (const std::exception&) {
-        // A failing pass ends quietly; the pool retries what is left.
+    // Only what is not calculated, or failed last time, needs a visit; the
+    // whole list when that is not known (after loading, copying or restoring).
+    std::vector<TCaCompParam*> pending;
+    if (FStaleKnown) {
+        pending.assign(FStale.begin(), FStale.end());
+        const std::vector<TCaCompParam*>& order = DependencyOrder();
+        if (pending.size() * 4 >= order.size()) {
+            pending = order;
+        } else {
+            std::ranges::sort(pending, {}, [this](TCaCompParam* P) { return FIndex.OrderPosition(P); });
+        }
+    } else {
+        pending = DependencyOrder();
+        FStaleKnown = true;
     }
+    FStale.clear();
+    ForEachStillListed(pending, [this](TCaCompParam* Param) { CalculateGuarded(Param); });
     FCalculated = true;
     return 0;
 }
@@ -1082,7 +1185,7 @@ void TCaCompParamList::RecalcDeductionParams()
     if (GetCalculated())
         return;
     try {
-        const std::vector<TCaCompParam*> order = CalcOrder();
+        const std::vector<TCaCompParam*> order = DependencyOrder();
         TCaBaseComponent* component = GetOwnerComponent();
         const std::string subClass = component ? component->GetCompSubClass() : std::string();
         const auto* codes = component ? GetComponentDeductionCalcParamList().FindParamCodeList(
@@ -1099,8 +1202,9 @@ void TCaCompParamList::RecalcDeductionParams()
             if (top != intf && intf)
                 span = std::to_string(intf->GetPolygonID() + 1);
             const bool unsupported = top && top->GetSpanSupportKind(span) != 0;
-            height->SetParamExpr(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"
-                                             : "[参数图!高]");
+            // Set and calculated at once, as a derived value: no edit, no change message.
+            height->SetExprText(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"
+                                            : "[参数图!高]");
             height->SetIsCalculated(false);
             height->Calculate();
         }
@@ -1108,7 +1212,7 @@ void TCaCompParamList::RecalcDeductionParams()
             return;
         for (TCaCompParam* param : order)
             if (std::ranges::any_of(*codes, [&](const std::string& C) { return kvld::SameText(C, param->GetCode()); }))
-                CalculateOrPool(param);
+                CalculateGuarded(param);
     } catch (const std::exception&) {
         // As in the full pass, a failure ends the pass quietly.
     }
@@ -1133,7 +1237,7 @@ void TCaCompParamListMemenTo::SaveState(TObject* Object)
     FCalculated = list->FCalculated;
     Clear();
     for (const auto& param : list->FParams) {
-        auto memento = std::make_unique<TCaCompParamMemenTo>();
+        std::unique_ptr<TCaCompParamMemenTo> memento = param->NewMemento();
         memento->SetOwner(this);
         memento->SaveState(param.get());
         Add(memento.release());
@@ -1148,6 +1252,7 @@ void TCaCompParamListMemenTo::RestoreState(TObject* Object)
     FItemState.RestoreState(list);
     list->FCalculated = FCalculated;
     list->DropCachedParams();
+    list->EntriesChanged();
     for (const auto& memento : Children()) {
         if (TCaCompParam* param = list->FindParamByCode(memento->GetCode())) {
             memento->RestoreState(param);
@@ -1158,4 +1263,5 @@ void TCaCompParamListMemenTo::RestoreState(TObject* Object)
         memento->RestoreState(param.get());
         list->Append(std::move(param));
     }
+    list->EntriesChanged();
 }

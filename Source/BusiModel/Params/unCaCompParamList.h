@@ -10,11 +10,13 @@
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/kvldParamCodeIndex.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // What CollectFeatureParams hands out of a feature parameter.
@@ -108,6 +110,8 @@ public:
     double GetRoundedValueByCode(std::string_view Code) const;
     // The translated expression of a checked number parameter.
     std::string GetParamMathExprByCode(std::string_view Code) const;
+    // The same through the parameter's non-virtual copy.
+    std::string GetMathExprTextByCode(std::string_view Code) const;
     double GetAdjTagValueByCode(std::string_view Code) const;
     std::string GetAdjTagTextByCode(std::string_view Code) const;
     double GetRuleDeductionByCode(std::string_view Code) const;
@@ -175,6 +179,10 @@ public:
     // The owner component's parameterized shape recalculates its parameters
     // that refer to Code ("板厚1" and "板厚2" count as "板厚").
     void UpdateShapeParams(std::string_view Code);
+    // The code of Changed went from OldCode to NewCode: every parameter of the
+    // list (digitizer parameters aside) renames its references, then the owner
+    // component its own.
+    void ReplaceCodeReference(TCaCompParam* Changed, std::string_view OldCode, std::string_view NewCode);
 
     // ---- Overrides ----
     // Base fields, then copies of the other list's parameters, each of its own
@@ -199,7 +207,12 @@ public:
 
     // ---- ICompParamOwnerList ----
     int IndexOfCode(std::string_view Code) const override;
-    void ParamCodeChanged(TCaCompParam*, std::string_view) override {}
+    // The lookups of the list follow the new code; the cached elevation
+    // parameters are found again.
+    void ParamCodeChanged(TCaCompParam* Param, std::string_view OldCode) override;
+    void ParamIdentityChanged(TCaCompParam* Param) override;
+    void ParamExprChanged(TCaCompParam* Param) override;
+    void ParamNeedsCalc(TCaCompParam* Param) override;
     // The elevation caches are dropped; the memento restores them by lookup.
     void DropCachedParams();
     // The owner when it is a component.
@@ -224,9 +237,15 @@ public:
     void SetIsCalculated(bool Value) override { FCalculated = Value; }
     int Calculate() override { return CalculateAll(); }
     virtual bool GetCalculated() { return FCalculated; }
-    // Calculates every parameter in dependency order; the ones that stay
-    // uncalculated go to the component's calculation pool. Answers 0.
+    // Calculates, in dependency order, every parameter that is not calculated
+    // or whose last calculation left an error; the ones that stay uncalculated
+    // go to the component's calculation pool. A parameter whose calculation
+    // raises keeps that as its error ("无法计算" at "ParamExpr") and the pass
+    // goes on; the list is calculated after the whole pass. Answers 0.
     virtual int CalculateAll();
+    // The dependency order of the whole list (see ComputeCalcOrder), kept
+    // until the list's entries, codes or references change.
+    const std::vector<TCaCompParam*>& DependencyOrder();
 
     // The parameters in dependency order: each after the parameters of the list
     // its expression refers to in square brackets; a cycle is cut where it
@@ -249,8 +268,14 @@ private:
     int CheckedIndexOf(TObject* Item) const;
     // Takes Param out of the list after it heard of its removal.
     std::unique_ptr<TCaCompParam> TakeOut(TCaCompParam* Param);
-    // The owner component updates its quantities (once components take it).
-    void UpdateOwnerQty() {}
+    // The owner component updates its quantities.
+    void UpdateOwnerQty();
+    // The entries changed: lookups are rebuilt, the next calculation visits all.
+    void EntriesChanged();
+    // Runs F on each of Params that is still in the list.
+    template <class F> void ForEachStillListed(const std::vector<TCaCompParam*>& Params, F Each);
+    // The parameters that may refer to Changed, in list order.
+    std::vector<TCaCompParam*> PossibleDependents(const TCaCompParam& Changed);
     // Appends a parameter made for the list, after the add checks.
     int Append(std::unique_ptr<TCaCompParam> Param);
     // A pairwise comparison of the parameters; Skip decides which pairs count.
@@ -258,15 +283,22 @@ private:
     // Each parameter of Source that Pick takes is assigned into its namesake here.
     template <class TPick> void CopyPicked(TCaCompParamList* Source, TPick Pick);
 
-    // The dependency order of the whole list.
-    std::vector<TCaCompParam*> CalcOrder();
     void CalculateOrPool(TCaCompParam* Param);
+    // CalculateOrPool, recording a raised failure on the parameter.
+    void CalculateGuarded(TCaCompParam* Param);
     bool DispatchMessage(TMessage& Message) override;
 
     // The parameters recalculated by the propagation under way; nullptr outside one.
     std::vector<TCaCompParam*>* FPropagated = nullptr;
 
     std::vector<std::unique_ptr<TCaCompParam>> FParams;
+    mutable kvld::TParamCodeIndex FIndex;
+    // Counts the changes of the entries, so that a walk over parameters that
+    // may lose entries on the way checks membership only when one happened.
+    std::uint64_t FGeneration = 0;
+    // The parameters the next calculation must visit, while FStaleKnown.
+    std::unordered_set<TCaCompParam*> FStale;
+    bool FStaleKnown = false;
     bool FCalculated = false;
     TCaCompParam* FTopElevation = nullptr;
     TCaCompParam* FBottomElevation = nullptr;

@@ -13,6 +13,10 @@ const kvld::TPropInfo kSectionShapeProps[] = {
     kvld::Prop<&TCaSectionShape::GetLinearTotal>("LinearTotal"),
     kvld::Prop<&TCaSectionShape::GetPointCount>("PointCount"),
     kvld::Prop<&TCaSectionShape::GetSegmentCount>("SegmentCount"),
+    kvld::Prop<&TCaSectionShape::GetAreaAdjust>("AreaAdjust"),
+    kvld::Prop<&TCaSectionShape::GetLineAdjust>("LineAdjust"),
+    kvld::Prop<&TCaSectionShape::GetPointAdjust>("PointAdjust"),
+    kvld::Prop<&TCaSectionShape::GetIsHost>("IsHost"),
 };
 
 } // namespace

@@ -23,6 +23,7 @@ public:
     ~TCaSectionShape() override;
 
     TObject* GetSelfObject() override { return this; }
+    std::string GetElementName() override { return "SShape"; }
 
     TCaSectionShapeParamList* GetParamList() const { return FParamList.get(); }
     // The drawn shape; none yet.
@@ -35,6 +36,20 @@ public:
     virtual double GetLinearTotal() { return 0; }
     virtual int GetPointCount() { return 0; }
     virtual int GetSegmentCount() { return 0; }
+    // The adjustments, each non-zero only for its drawn kind: areas for area
+    // shapes, lengths for line and segment shapes, points for point shapes.
+    virtual double GetAreaAdjust() { return 0; }
+    virtual double GetLineAdjust() { return 0; }
+    virtual double GetPointAdjust() { return 0; }
+    // Its drawn shape carries parasitic points.
+    virtual bool GetIsHost() { return false; }
+    // Per-floor quantities by floor number text; 0 without a drawn shape.
+    virtual double GetFloorArea(std::string_view /*Floor*/) { return 0; }
+    virtual double GetFloorLength(std::string_view /*Floor*/) { return 0; }
+    virtual double GetDigTopArea(std::string_view /*Floor*/) { return 0; }
+    virtual double GetDigMiddleArea(std::string_view /*Floor*/) { return 0; }
+    virtual double GetDigBottomArea(std::string_view /*Floor*/) { return 0; }
+    virtual double GetCushionPerimeter() { return 0; }
 
     // "面积系数", "长度系数", "点系数": the result text as a number, 1 when it is none.
     double GetAreaFactor() const;

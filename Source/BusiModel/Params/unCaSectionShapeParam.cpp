@@ -1,5 +1,7 @@
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 
+#include "BusiModel/Params/kvldParamExprForms.h"
+
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
@@ -47,34 +49,6 @@ bool IsFiniteNumber(const kvld::TVariant& Value)
 }
 
 ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
-
-std::string WithoutBrackets(std::string Text)
-{
-    std::erase_if(Text, [](char C) { return C == '[' || C == ']'; });
-    return Text;
-}
-
-// Every occurrence of What in Text (ASCII case ignored) replaced by With.
-std::string ReplaceIgnoringCase(std::string_view Text, std::string_view What, std::string_view With)
-{
-    if (What.empty())
-        return std::string(Text);
-    const std::string text = kvld::UpperCase(Text);
-    const std::string what = kvld::UpperCase(What);
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
-        result.append(Text.substr(from, at - from)).append(With);
-        from = at + what.size();
-    }
-    result.append(Text.substr(from));
-    return result;
-}
-
-bool ContainsIgnoringCase(std::string_view Text, std::string_view What)
-{
-    return kvld::UpperCase(Text).find(kvld::UpperCase(What)) != std::string::npos;
-}
 
 // The parameters that come before Param in its list's dependency order.
 std::vector<TCaSectionShapeParam*> ParamsBefore(const TCaSectionShapeParamList& List, TCaSectionShapeParam* Param)
@@ -210,16 +184,15 @@ void TCaSectionShapeParam::SetParamExpr(std::string_view Value)
     Announce(ckSectParamExprChanged);
 }
 
-std::string TCaSectionShapeParam::GetParamSimExpr() { return WithoutBrackets(GetParamExpr()); }
+std::string TCaSectionShapeParam::GetParamSimExpr() { return kvld::WithoutBrackets(GetParamExpr()); }
 
-std::string TCaSectionShapeParam::GetDefSimExpr() const { return WithoutBrackets(FDefExpr.str()); }
+std::string TCaSectionShapeParam::GetDefSimExpr() const { return kvld::WithoutBrackets(FDefExpr.str()); }
 
 std::string TCaSectionShapeParam::GetParamChsExpr()
 {
     std::string text = GetParamExpr();
     if (const TCaSectionShapeParamList* list = GetOwnerList())
-        for (TCaSectionShapeParam* param : ParamsBefore(*list, this))
-            text = ReplaceIgnoringCase(text, "[" + param->GetCode() + "]", param->GetName());
+        text = kvld::NamesForCodes(std::move(text), ParamsBefore(*list, this));
     return ExprToDisplayText(text);
 }
 
@@ -228,14 +201,7 @@ void TCaSectionShapeParam::SetParamChsExpr(std::string_view Value)
     const TCaSectionShapeParamList* list = GetOwnerList();
     if (!list)
         return;
-    std::string text(Value);
-    for (TCaSectionShapeParam* param : ParamsBefore(*list, this)) {
-        const std::string code = param->GetCode();
-        const std::string bracketed = "[" + code + "]";
-        if (!ContainsIgnoringCase(text, bracketed))
-            text = ReplaceIgnoringCase(text, code, bracketed);
-    }
-    SetParamExpr(DisplayTextToExpr(text));
+    SetParamExpr(DisplayTextToExpr(kvld::CodesForNames(std::string(Value), ParamsBefore(*list, this))));
 }
 
 std::string TCaSectionShapeParam::GetParamMathExpr()
@@ -243,6 +209,7 @@ std::string TCaSectionShapeParam::GetParamMathExpr()
     std::string text = GetParamExpr();
     if (TCaSectionShapeParamList* list = GetOwnerList()) {
         std::string display;
+        const kvld::TTranslationGuard translating(FTranslating);
         FTransMaker.TranslateExpr(list, text, display, false, {});
         return display;
     }

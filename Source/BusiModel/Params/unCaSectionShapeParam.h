@@ -183,6 +183,8 @@ public:
     std::int32_t GetScriptResult() const { return FScriptResult; }
     // The owning section-shape parameter list; nullptr in any other owner.
     TCaSectionShapeParamList* GetOwnerList() const;
+    // Whether its formula is being translated for display right now.
+    bool GetTranslating() const { return FTranslating; }
 
 protected:
     // A change message makes the parameter calculate again; its own changes
@@ -220,6 +222,7 @@ private:
     bool FISLock = false;
     std::int32_t FDigits = 2;
     kvld::PageString FDigitizerCode;
+    bool FTranslating = false;
 };
 
 // A section-shape parameter whose number is the section shape's published

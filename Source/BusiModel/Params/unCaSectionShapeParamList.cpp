@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Library/BaseItem/kvldPropSort.h"
@@ -46,11 +47,7 @@ TCaSectionShapeParamList::~TCaSectionShapeParamList() { DeleteAll(); }
 // Frees every item without telling it, last first.
 void TCaSectionShapeParamList::DeleteAll()
 {
-    while (!FItems.empty()) {
-        TObject* item = FItems.back();
-        FItems.pop_back();
-        delete item;
-    }
+    FItems.DeleteAll();
 }
 
 // ---- List operations ----------------------------------------------------------------
@@ -86,7 +83,7 @@ int TCaSectionShapeParamList::Add(TObject* Item)
         return -1;
     const int index = GetCount();
     param->BeforeInsert(this, index);
-    FItems.push_back(param);
+    FItems.Append(param);
     param->AfterInsert(this, index);
     return index;
 }
@@ -99,7 +96,7 @@ void TCaSectionShapeParamList::Insert(int Index, TObject* Item)
     if (Index < 0 || Index > GetCount())
         Index = GetCount();
     param->BeforeInsert(this, Index);
-    FItems.insert(FItems.begin() + Index, param);
+    FItems.InsertAt(Index, param);
     param->AfterInsert(this, Index);
 }
 
@@ -110,9 +107,7 @@ void TCaSectionShapeParamList::Delete(int Index)
         throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
     item->BeforeRemove(this);
     // The item may have moved while it heard of its removal.
-    const int at = IndexOf(item);
-    if (at >= 0)
-        FItems.erase(FItems.begin() + at);
+    FItems.Take(item);
     delete item;
 }
 
@@ -124,8 +119,7 @@ TObject* TCaSectionShapeParamList::Extract(TObject* Item)
     if (IndexOf(item) < 0)
         return nullptr;
     item->BeforeRemove(this);
-    if (const int at = IndexOf(item); at >= 0)
-        FItems.erase(FItems.begin() + at);
+    FItems.Take(item);
     return item;
 }
 
@@ -139,14 +133,7 @@ int TCaSectionShapeParamList::Remove(TObject* Item)
 
 void TCaSectionShapeParamList::Move(int CurIndex, int NewIndex)
 {
-    if (CurIndex == NewIndex)
-        return;
-    for (int index : {CurIndex, NewIndex})
-        if (!GetItem(index))
-            throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", index));
-    TObject* item = FItems[static_cast<std::size_t>(CurIndex)];
-    FItems.erase(FItems.begin() + CurIndex);
-    FItems.insert(FItems.begin() + NewIndex, item);
+    FItems.Move(CurIndex, NewIndex);
 }
 
 void TCaSectionShapeParamList::Clear()
@@ -158,15 +145,12 @@ void TCaSectionShapeParamList::Clear()
 
 int TCaSectionShapeParamList::IndexOf(TObject* Item) const
 {
-    for (std::size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i] == Item)
-            return static_cast<int>(i);
-    return -1;
+    return FItems.IndexOf(Item);
 }
 
 TObject* TCaSectionShapeParamList::GetItem(int Index) const
 {
-    return Index >= 0 && Index < GetCount() ? FItems[static_cast<std::size_t>(Index)] : nullptr;
+    return FItems.At(Index);
 }
 
 TCaSectionShapeParam* TCaSectionShapeParamList::Items(int Index) const
@@ -177,7 +161,7 @@ TCaSectionShapeParam* TCaSectionShapeParamList::Items(int Index) const
 void TCaSectionShapeParamList::SortByProps(const std::vector<std::string>& PropNames,
                                            const std::vector<bool>& Descending)
 {
-    kvld::QuickSort(std::span<TObject*>(FItems), [&](TObject* A, TObject* B) {
+    kvld::QuickSort(FItems.Items(), [&](TObject* A, TObject* B) {
         return kvld::CompareByProps(A, B, PropNames, Descending);
     });
 }
@@ -307,19 +291,8 @@ void TCaSectionShapeParamList::AddDefaultParams()
 
 std::vector<int> TCaSectionShapeParamList::SortByDependency() const
 {
-    const int count = GetCount();
-    std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(count));
-    enum : char { vsNone, vsVisiting, vsDone };
-    std::vector<char> state(static_cast<std::size_t>(count), vsNone);
     std::vector<std::string> fields;
-    // An explicit stack: deep reference chains must not exhaust the call stack.
-    struct TFrame {
-        int Index;
-        std::vector<int> Refs;
-        std::size_t Next = 0;
-    };
-    const auto refsOf = [&](int Index) {
+    return kvld::DependencyOrder(GetCount(), [&](int Index) {
         std::vector<int> refs;
         if (TCaSectionShapeParam* param = Items(Index)) {
             ExtractBracketFields(param->GetParamExpr(), fields);
@@ -328,29 +301,7 @@ std::vector<int> TCaSectionShapeParamList::SortByDependency() const
                     refs.push_back(ref);
         }
         return refs;
-    };
-    for (int start = 0; start < count; ++start) {
-        if (state[static_cast<std::size_t>(start)] != vsNone)
-            continue;
-        std::vector<TFrame> stack;
-        state[static_cast<std::size_t>(start)] = vsVisiting;
-        stack.push_back({start, refsOf(start)});
-        while (!stack.empty()) {
-            TFrame& top = stack.back();
-            if (top.Next < top.Refs.size()) {
-                const int ref = top.Refs[top.Next++];
-                if (state[static_cast<std::size_t>(ref)] == vsNone) {
-                    state[static_cast<std::size_t>(ref)] = vsVisiting;
-                    stack.push_back({ref, refsOf(ref)});
-                }
-                continue;
-            }
-            order.push_back(top.Index);
-            state[static_cast<std::size_t>(top.Index)] = vsDone;
-            stack.pop_back();
-        }
-    }
-    return order;
+    });
 }
 
 // ---- Resolver and translation -------------------------------------------------------------
@@ -387,7 +338,10 @@ void TCaSectionShapeParamList::TranslateVar(std::string_view Name, std::uint8_t 
     }
     if (TCaSectionShapeParam* param = FindParamByCode(Name)) {
         const TCaDispExprType display = param->GetDispExprType();
-        if (display != deNotDisp && (Expand || display == deDisp))
+        // A formula that refers back to one being translated shows it by name.
+        if (param->GetTranslating())
+            Text = param->GetName();
+        else if (display != deNotDisp && (Expand || display == deDisp))
             Text = param->GetParamMathExpr();
         else
             Text = kvld::FloatToStr(param->GetParamValue());

@@ -9,7 +9,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "Library/BaseItem/unListIntf.h"
-#include "Platform/Core/kvldPageMemory.h"
+#include "BusiModel/Params/kvldOwnedItems.h"
 
 #include <string>
 #include <string_view>
@@ -48,7 +48,7 @@ public:
     void Move(int CurIndex, int NewIndex) override;
     // Every item hears of its removal and is freed, last first.
     void Clear() override;
-    int GetCount() const override { return static_cast<int>(FItems.size()); }
+    int GetCount() const override { return FItems.Count(); }
     int Count() const { return GetCount(); }
     int IndexOf(TObject* Item) const override;
     // nullptr outside 0..Count-1.
@@ -145,5 +145,5 @@ private:
 
     bool FCalculated = false;
     bool FInCalc = false;
-    kvld::PageVector<TObject*> FItems;
+    kvld::TOwnedItems FItems;
 };

@@ -7,6 +7,8 @@
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -34,6 +36,8 @@ void RegisterClasses()
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
     RegisterSectionShapeParamClasses();
+    RegisterDigitizerParamClasses();
+    RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
 }
 

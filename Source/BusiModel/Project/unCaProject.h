@@ -162,8 +162,9 @@ public:
     // ICaCompKindCatalogOwner: the type list's catalogue.
     TCaSimpleCompBusiType* GetCompKindCatalog() override;
     // ICaComponentSetObserver (unCaProjectComponentSets.cpp): a renamed
-    // definition re-sorts the definition list; one that leaves it is no longer
-    // current or paged and loses its expansion state.
+    // definition re-sorts the definition list; one that leaves it takes its
+    // placed instances along (DropComponentSetReferences) and loses its
+    // expansion state.
     void ComponentSetRenamed(TCaComponentSet* Definition) override;
     void ComponentSetRemoving(TCaComponentSet* Definition) override;
     // ICaCompHierarchyCodes: the catalogue's sort text of a kind.
@@ -371,16 +372,24 @@ public:
     void ClearCopiedObjects() { FCopyMap.Clear(); }
     // The end of the copy chain of this project's items: Item, a new copy,
     // goes to the list of TargetProject that keeps its kind (drawing sheets,
-    // components, placed instances, disciplines). Answers Item, or nullptr when
-    // the target is no project or no list keeps the kind.
+    // placed instances, definitions, components, disciplines). Answers Item,
+    // or nullptr when the target is no project or no list keeps the kind.
     TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
     // Empties every list the clipboard fills and resets the type list.
     void ResetAllLists();
-    // Takes the placed instance's per-floor components out of the component
-    // list, then the instance out of its list.
+    // Takes the placed instance out of its definition and template, its
+    // per-floor components out of the component list, then the instance out
+    // of its list.
     void RemoveBluePrintComponent(TObject* BluePrintComponent);
     // Drawing sheets on that component floor get no floor.
     void DetachFloorFromBluePrints(TObject* Floor);
+    // The definition's placed instances leave the placed-instance list
+    // (freed), the list forgets it as current or page definition, then the
+    // definition list deletes the definition with its ID.
+    void RemoveComponentSet(TCaComponentSet* Definition);
+    // Deletes every definition whose floor path is the drawing sheet's floor
+    // path (BPFIP); each takes its placed instances along.
+    void RemoveFloorComponentSets(TObject* BluePrint);
     void SortComponentSets();
     // With a non-empty spec: the spec, its category and its sub-class, as far
     // as they are given, are added to the type list.
@@ -446,6 +455,11 @@ protected:
 
 private:
     std::vector<TObject*> FObservers;
+    // From the last instance to the first, the definition's placed instances
+    // leave it and the placed-instance list; instances its templates keep on
+    // their own leave the templates and their owning lists; the list has it
+    // no longer as current or page definition.
+    void DropComponentSetReferences(TCaComponentSet& Definition, TCaComponentSetList& List);
     // A cached object that still lies at Path in this project.
     bool IsLiveAt(TObject* Item, std::string_view Path) const;
     bool IsOwnChild(const TObject* Child) const;

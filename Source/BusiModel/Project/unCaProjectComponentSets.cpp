@@ -1,6 +1,8 @@
 // The project's answers to its component definitions.
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
@@ -12,15 +14,38 @@ void TCaProject::ComponentSetRenamed(TCaComponentSet* /*Definition*/) { SortComp
 void TCaProject::ComponentSetRemoving(TCaComponentSet* Definition)
 {
     TCaComponentSetList* list = Definition ? Definition->GetSetList() : nullptr;
-    if (!list)
+    if (!list || FDestroying)
         return;
-    // The placed instances go with their blueprint component list, which keeps
-    // none yet; the definition's own references are dropped here.
-    if (list->GetCurrentComponentSet() == Definition)
-        list->SetCurrentComponentSet(nullptr);
-    if (list->GetPageComponentSet() == Definition)
-        list->SetPageComponentSet(nullptr);
+    DropComponentSetReferences(*Definition, *list);
     list->RemoveExpandState(Definition->GetID());
+}
+
+void TCaProject::DropComponentSetReferences(TCaComponentSet& Definition, TCaComponentSetList& List)
+{
+    for (int i = Definition.GetInstanceCount() - 1; i >= 0; --i) {
+        TObject* instance = Definition.ExtractInstance(Definition.GetInstance(i));
+        // Looked at only while the list holds it, so never after it was freed.
+        if (FBluePrintComponentList && FBluePrintComponentList->IndexOf(instance) >= 0
+            && instance->Is<TCaBaseComponent>())
+            FBluePrintComponentList->Remove(instance);
+    }
+    // Instances made for a template alone (not given to the definition).
+    for (int t = 0; t < Definition.GetTemplateCount(); ++t) {
+        TCaTemplateComponent* source = Definition.GetTemplate(t);
+        const TObjectList& instances = source->GetInstances();
+        for (int i = instances.Count() - 1; i >= 0; --i) {
+            auto* instance = dynamic_cast<TCaBaseComponent*>(instances.Get(i));
+            if (!instance)
+                continue;
+            source->RemoveInstance(instance);
+            if (auto* owner = dynamic_cast<IList*>(instance->GetOwner()))
+                owner->Remove(instance);
+        }
+    }
+    if (List.GetCurrentComponentSet() == &Definition)
+        List.SetCurrentComponentSet(nullptr);
+    if (List.GetPageComponentSet() == &Definition)
+        List.SetPageComponentSet(nullptr);
 }
 
 std::string TCaProject::GetHierarchyCode(std::string_view Spec, std::string_view Category, std::string_view SubClass)

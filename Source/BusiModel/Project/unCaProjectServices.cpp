@@ -8,8 +8,11 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCompSpecList.h"
@@ -58,10 +61,12 @@ TObject* TCaProject::CreateCopyFor(TObject* TargetProject, TObject*, TObject* It
         return nullptr;
     if (item->Is<TCaBluePrint>())
         return HandOver(*target->GetBluePrintList(), target->GetBluePrintList(), *item);
-    // A placed instance is a component too: it is asked for first.
-    if (dynamic_cast<ICaBluePrintComponent*>(Item))
+    if (item->Is<TCaBluePrintComponent>() || dynamic_cast<ICaBluePrintComponent*>(Item))
         return HandOver(*target->GetBluePrintComponentList(), target->GetBluePrintComponentList(), *item);
-    if (item->Is<TCaBaseComponent>())
+    if (item->Is<TCaComponentSet>())
+        return HandOver(*target->GetComponentSetList(), target->GetComponentSetList(), *item);
+    // Templates are components too, but only their definition takes them.
+    if (item->Is<TCaComponent>())
         return HandOver(*target->GetComponentList(), target->GetComponentList(), *item);
     if (item->Is<TCaCompSpec>()) {
         TCaCompSpecList& specs = target->GetCompTypeList().GetCompSpecList();
@@ -90,9 +95,19 @@ void TCaProject::ResetAllLists()
 
 void TCaProject::RemoveBluePrintComponent(TObject* BluePrintComponent)
 {
+    // An instance leaves its definition's and template's instance lists before
+    // the list frees it, so that neither keeps it.
+    if (auto* instance = dynamic_cast<TCaBluePrintComponent*>(BluePrintComponent)) {
+        if (TCaComponentSet* definition = instance->GetComponentSetObj())
+            definition->ExtractInstance(instance);
+        if (TCaTemplateComponent* source = instance->GetTemplate())
+            source->RemoveInstance(instance);
+    }
     auto* host = dynamic_cast<ICaBluePrintComponent*>(BluePrintComponent);
-    if (!host)
+    if (!host) {
+        FBluePrintComponentList->Remove(BluePrintComponent);
         return;
+    }
     for (int i = host->GetFloorComponentCount() - 1; i >= 0; --i) {
         TCaComponent* component = host->GetFloorComponent(i);
         if (!component)
@@ -112,6 +127,30 @@ void TCaProject::DetachFloorFromBluePrints(TObject* Floor)
     for (int i = 0; i < FBluePrintList->GetCount(); ++i)
         if (TCaBluePrint* sheet = FBluePrintList->EntryAt(i); sheet->GetFloor() == floor)
             sheet->SetFloorIDPath("");
+}
+
+void TCaProject::RemoveComponentSet(TCaComponentSet* Definition)
+{
+    if (!Definition)
+        return;
+    DropComponentSetReferences(*Definition, *FComponentSetList);
+    const std::string id = Definition->GetID();
+    for (int i = 0; i < FComponentSetList->GetCount(); ++i)
+        if (FComponentSetList->GetComponentSet(i)->GetID() == id) {
+            FComponentSetList->Delete(i);
+            return;
+        }
+}
+
+void TCaProject::RemoveFloorComponentSets(TObject* BluePrint)
+{
+    auto* sheet = dynamic_cast<TCaBluePrint*>(BluePrint);
+    if (!sheet)
+        return;
+    const std::string path = sheet->GetFloorIDPath();
+    for (int i = FComponentSetList->GetCount() - 1; i >= 0; --i)
+        if (FComponentSetList->GetComponentSet(i)->GetFloorIDPath() == path)
+            FComponentSetList->Delete(i);
 }
 
 void TCaProject::SortComponentSets() { TCaComponentSetOrder::SortComponentSets(*FComponentSetList); }

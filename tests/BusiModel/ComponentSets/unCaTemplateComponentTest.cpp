@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using kvld::test::NewTemplate;
@@ -203,8 +204,35 @@ public:
     }
     void GetBrickLevel(std::string_view, std::string_view, std::string_view, std::string& Level) override
     {
-        Level = "MU10";
+        Level = Brick;
     }
+    const char* Brick = "MU10";
+};
+
+// A project with one definition counted on a grade floor, and its template
+// with a concrete and a brick grade.
+struct TGradeProject {
+    TGradeProject()
+    {
+        Project->SetName("工程");
+        List = Project->GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(List);
+        List->Add(definition);
+        Floor->SetOwner(definition);
+        definition->SetFloorIDPath(Floor->GetIDPath());
+        definition->AddTemplate(Made);
+        kvld::test::AddParam(*Made, "砼强度等级", "C30");
+        kvld::test::AddParam(*Made, "砖强度等级", "MU5");
+    }
+    ~TGradeProject() { delete Floor; }
+    TGradeProject(const TGradeProject&) = delete;
+    TGradeProject& operator=(const TGradeProject&) = delete;
+
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    TCaComponentSetList* List = nullptr;
+    TGradeFloor* Floor = kvld::NewObject<TGradeFloor>();
+    TCaTemplateComponent* Made = NewTemplate("KL-1");
 };
 
 } // namespace
@@ -213,19 +241,9 @@ KVLD_DEFINE_CLASS_INLINE(TGradeFloor, TCaBaseFloor, kvld::NewModelObject<TGradeF
 
 TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
 {
-    auto project = kvld::MakeObject<TCaProject>();
-    project->SetName("工程");
-    TCaComponentSetList* list = project->GetComponentSetList();
-    auto* definition = kvld::NewObject<TCaComponentSet>();
-    definition->SetOwner(list);
-    list->Add(definition);
-    auto* floor = kvld::NewObject<TGradeFloor>();
-    floor->SetOwner(definition);
-    definition->SetFloorIDPath(floor->GetIDPath());
-    TCaTemplateComponent* made = NewTemplate("KL-1");
-    definition->AddTemplate(made);
-    kvld::test::AddParam(*made, "砼强度等级", "C30");
-    kvld::test::AddParam(*made, "砖强度等级", "MU5");
+    TGradeProject f;
+    TCaTemplateComponent* made = f.Made;
+    TCaComponentSetList* list = f.List;
     kvld::test::AddParam(*made, "截面宽度", "300");
     TCaCompParamList* params = made->GetParamList();
     params->FindParamByCode("砖强度等级")->SetIsCompParamChanged(true);
@@ -238,7 +256,34 @@ TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
     params->FindParamByCode("砖强度等级")->SetIsCompParamChanged(false);
     kvld::RefreshFromTemplate(*params->FindParamByCode("砖强度等级"));
     EXPECT_EQ(params->GetParamExprByCode("砖强度等级"), "MU10");
-    delete floor;
+}
+
+TEST(TemplateComponent, AnUnchangedParameterShowsTheTemplatesTextAndKeepsFollowingItAfterARefresh)
+{
+    TGradeProject f;
+    TCaTemplateComponent* made = f.Made;
+    TCaComponentSetList* list = f.List;
+    TCaCompParam* concrete = made->GetParamList()->FindParamByCode("砼强度等级");
+    TCaCompParam* brick = made->GetParamList()->FindParamByCode("砖强度等级");
+    concrete->SetIsCompParamChanged(false);
+    brick->SetIsCompParamChanged(false);
+
+    // Before any refresh the parameters show, and evaluate to, what the floor gives.
+    EXPECT_EQ(concrete->GetParamExpr(), "C35");
+    EXPECT_EQ(concrete->GetParamValue().AsString(), "C35");
+    EXPECT_EQ(brick->GetParamExpr(), "MU10");
+    concrete->SetParamExpr("C40");
+    EXPECT_TRUE(concrete->GetIsCompParamChanged());
+    EXPECT_EQ(concrete->GetParamExpr(), "C40") << "the user's text ends the inheritance";
+
+    // A refresh is no edit of the user: the parameter goes on following the floor.
+    list->RefreshInheritedDefaults();
+    EXPECT_FALSE(brick->GetIsCompParamChanged());
+    f.Floor->Brick = "MU15";
+    list->RefreshInheritedDefaults();
+    EXPECT_EQ(brick->GetParamExpr(), "MU15");
+    EXPECT_EQ(brick->GetParamValue().AsString(), "MU15");
+    EXPECT_EQ(concrete->GetParamExpr(), "C40");
 }
 
 TEST(TemplateComponent, AChangeFromATemplateStopsAtADefinitionThatIsNotCalculated)

@@ -4,6 +4,7 @@
 // line-area graphic, and a plan shape that owns its per-floor polygons.
 #include "BusiModel/BluePrint/unCaBluePrintMapToFloorIntf.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "support/BluePrintComponentStub.h"
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
@@ -39,17 +40,16 @@ public:
 };
 
 // A placed component that answers as its own instance on every floor.
-class TTestComponent : public TObject, public ICaPrjComponent, public ICaBluePrintComponent, public ICaComponent {
+class TTestComponent : public TObject, public ICaPrjComponent, public TBluePrintComponentStub, public ICaComponent {
 public:
     bool GetICSP() override { return false; }
     bool GetIURE() override { return Spans; }
     bool IfChangeChildParamShape() override { return false; }
+    using TBluePrintComponentStub::GetFloorComponent;
     TObject* GetFloorComponent(std::string_view) override { return this; }
-    TObject* GetSubComponent(TObject*, std::string_view) override { return nullptr; }
     double GetLineWidth() override { return Width; }
     std::string GetCompCategory() override { return "梁"; }
     std::string GetCompSubClass() override { return "框架梁"; }
-    TObject* GetAddedDigitizerShape() override { return nullptr; }
     double GetHalfWidth() override { return Width / 2; }
     std::int32_t GetPolygonID() override { return 0; }
     double GetSpanValue(std::string_view) override { return 0; }

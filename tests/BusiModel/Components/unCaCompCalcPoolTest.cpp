@@ -2,9 +2,11 @@
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -159,4 +161,33 @@ TEST_F(CalcPool, HoldsWithoutOwning)
     EXPECT_EQ(FPool.Extract(&a), nullptr);
     FPool.Clear();
     EXPECT_EQ(FPool.GetCount(), 0);
+}
+
+TEST_F(CalcPool, AnObjectAddingWorkOnEveryPassEndsAfterThePassLimit)
+{
+    kvld::TRecordingNotifier recorder;
+    kvld::INotifier* former = kvld::SetNotifier(&recorder);
+    // Every pass the adder hands in a fresh object, which is calculated and
+    // taken out in the next: each pass makes progress, none ever ends the work.
+    std::deque<TStep> made;
+    TStep adder("A", FLog);
+    adder.Ready = [] { return false; };
+    adder.OnCalculate = [&] { FPool.Add(&made.emplace_back("n", FLog)); };
+    FPool.Add(&adder);
+
+    EXPECT_EQ(FPool.CalculatePool(), -1);
+    kvld::SetNotifier(former);
+    EXPECT_EQ(FPool.GetCount(), 0);
+    EXPECT_FALSE(adder.GetIsCalculated());
+    EXPECT_EQ(made.size(), TCaCompCalcPool::PassLimit(1));
+    EXPECT_EQ(FPool.GetDropped(), (std::vector<std::string>{"TObject", "TObject"}));
+    ASSERT_EQ(recorder.Messages.size(), 1u);
+    EXPECT_EQ(recorder.Messages[0].Text, "计算经100遍仍不断产生新的计算任务，以下对象未能计算：TObject、TObject");
+
+    // The ordinary end without progress tells nobody but keeps what it dropped.
+    TStep never("N", FLog);
+    never.Ready = [] { return false; };
+    FPool.Add(&never);
+    EXPECT_EQ(FPool.CalculatePool(), -1);
+    EXPECT_EQ(FPool.GetDropped().size(), 1u);
 }

@@ -46,6 +46,67 @@ TEST(StrictlySimplePass, LeavesAnOrdinaryResultAlone)
     EXPECT_FALSE(pass.NeedsRebuild(tree));
 }
 
+// Small results are checked pair by pair (in 64 bits near the origin, wider far
+// from it), larger ones through hash tables: the case moved 10^9 away, and a
+// far-away plain polygon of 20 vertices added to the subject, take it to the
+// other ways and must not change the answer.
+TEST(StrictlySimplePass, SmallAndLargeResultsAreJudgedAlike)
+{
+    struct TCase {
+        const char* Name;
+        ClipperLib::ClipType Type;
+        Paths Subject;
+        Paths Clip;
+        bool Faulty;
+    };
+    const TCase cases[] = {
+        {"plain ring and square", ClipperLib::ctDifference, {Rect(0, 0, 1000, 1000), Rect(2000, 0, 3000, 1000)},
+         {Rect(200, 200, 400, 400)}, false},
+        {"bridge along an edge", ClipperLib::ctDifference, {Rect(0, 0, 500, 100)},
+         {Rect(0, 0, 100, 200), Rect(200, 0, 300, 200), Rect(400, 0, 500, 200)}, true},
+        {"vertex passed twice", ClipperLib::ctDifference, {Rect(300, 500, 500, 700), Rect(500, 400, 800, 800)},
+         {Rect(500, 300, 800, 700)}, true},
+        {"hole on the outer edge", ClipperLib::ctDifference, {Rect(300, 0, 400, 300), Rect(300, 100, 700, 400)},
+         {Rect(500, 100, 600, 300)}, true},
+        // As above with a jagged side: the contour is too long for the pairs.
+        {"vertex passed twice on a long outline", ClipperLib::ctDifference,
+         {{{300, 500}, {500, 500}, {500, 700}, {300, 700}, {320, 650}, {300, 600}, {320, 550}},
+          Rect(500, 400, 800, 800)},
+         {Rect(500, 300, 800, 700)}, true},
+        {"edges on one line apart", ClipperLib::ctUnion, {Rect(0, 0, 100, 100)}, {Rect(200, 100, 300, 200)}, false},
+    };
+    Path plain;
+    for (int i = 0; i < 20; ++i) {
+        const double a = 2 * 3.141592653589793 * i / 20;
+        plain.push_back({std::lround(100000 + 1000 * std::cos(a)), std::lround(100000 + 1000 * std::sin(a))});
+    }
+    kvld::TStrictlySimplePass pass;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClipperLib::PolyTree small;
+        Clip(c.Type, c.Subject, c.Clip, small);
+        std::size_t edges = 0;
+        for (const ClipperLib::PolyNode* node = small.GetFirst(); node; node = node->GetNext())
+            edges += node->Contour.size();
+        ASSERT_LE(edges, 16u);
+        EXPECT_EQ(pass.NeedsRebuild(small), c.Faulty);
+        const auto moved = [](Paths Loops) {
+            for (Path& loop : Loops)
+                for (IntPoint& p : loop)
+                    p = {p.X + 1000000000, p.Y - 1000000000};
+            return Loops;
+        };
+        ClipperLib::PolyTree far;
+        Clip(c.Type, moved(c.Subject), moved(c.Clip), far);
+        EXPECT_EQ(pass.NeedsRebuild(far), c.Faulty);
+        Paths subject = c.Subject;
+        subject.push_back(plain);
+        ClipperLib::PolyTree large;
+        Clip(c.Type, subject, c.Clip, large);
+        EXPECT_EQ(pass.NeedsRebuild(large), c.Faulty);
+    }
+}
+
 // Results of the library with parts of zero width, each rebuilt into the pieces a
 // person sees: the outline length counts every stretch of edge once.
 TEST(StrictlySimplePass, RebuildsZeroWidthPartsIntoTheirPieces)

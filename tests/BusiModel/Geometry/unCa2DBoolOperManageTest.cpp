@@ -184,6 +184,29 @@ TEST(BoolOperAdapter, CoordinatesBecomeWholeMillimetresWithNearHalvesAwayFromZer
     EXPECT_EQ(paths[0], expected);
 }
 
+// The conversion takes both coordinates of a point at once, with shortcuts for
+// plain fractions: every pairing of whole, plain, near-half, far and undefined
+// values answers as RoundToInt does on each coordinate.
+TEST(BoolOperAdapter, EveryCoordinateRoundsAsRoundToInt)
+{
+    const double values[] = {0,     7,     -7,    0.47,  -0.47,     0.485,      -0.485,        0.495,
+                             -0.495, 0.5,  -0.5,  0.515, 0.53,      -0.53,      2.48,          2.52,
+                             10.5,  -10.5, 123456.25, -123456.75, 2147483646.7, -2147483646.7, 5e9,
+                             -5e9,  std::nan("")};
+    for (const double x : values)
+        for (const double y : values) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            TCaMultiPolygon polygon;
+            // Three equal points: no area, so the loop keeps its direction.
+            for (int i = 0; i < 3; ++i)
+                polygon.GetOuterLoop().AddPoint(x, y);
+            ClipperLib::Paths paths;
+            ASSERT_TRUE(TCa2DBoolOperAdapter::ToPaths(&polygon, paths));
+            ASSERT_EQ(paths.size(), 1u);
+            EXPECT_EQ(paths[0][1], ClipperLib::IntPoint(RoundToInt(x), RoundToInt(y)));
+        }
+}
+
 TEST(BoolOperAdapter, ListPathsRunPolygonAfterPolygonWithTheirHoles)
 {
     TCaMultiPolygonList list;

@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 
@@ -29,7 +30,10 @@ public:
     }
 };
 
-class TEvalComponent : public TCaComponent, public ICaComponent, public ICaComponentFloor {
+class TEvalComponent : public TCaComponent,
+                       public ICaComponent,
+                       public ICaInheritedParamSource,
+                       public ICaComponentFloor {
     KVLD_CLASS(TEvalComponent, TCaComponent)
 
 public:

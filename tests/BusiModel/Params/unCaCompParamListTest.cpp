@@ -46,7 +46,7 @@ struct TEvalFixture {
         param->SetName(Code);
         param->SetParamType(Type);
         param->SetUnits(Units);
-        param->SetParamExpr(Expr);
+        param->ParamExprObject().SetExpr(Expr); // stored, not typed: not changed
         List.Add(param.get()); // a refused parameter is freed here
         return param.release();
     }
@@ -196,6 +196,121 @@ TEST(CompParamList, DependencyOrderAndCalculateAll)
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "无法排序,动态数组分配空间不足!");
     }
+}
+
+// A parameter whose calculation raises, as a failing script host makes it.
+class TRaisingParam : public TCaCompParam {
+public:
+    int Calculate() override { throw kvld::Exception("脚本宿主失败"); }
+};
+
+// A parameter that counts its calculations.
+class TCountingParam : public TCaCompParam {
+public:
+    int Calls = 0;
+    int Calculate() override
+    {
+        ++Calls;
+        return TCaCompParam::Calculate();
+    }
+};
+
+template <class TParam> TParam* AddOwn(TEvalFixture& F, std::string_view Code, std::string_view Expr)
+{
+    auto param = kvld::MakeUnrecorded<TParam>();
+    param->SetOwner(&F.List);
+    param->TCaBaseItem::SetCode(Code);
+    param->SetName(Code);
+    param->SetParamType(ptNumber);
+    param->ParamExprObject().SetExpr(Expr);
+    F.List.Add(param.get());
+    return param.release();
+}
+
+TEST(CompParamList, ACalculationThatRaisesIsRecordedAndThePassGoesOn)
+{
+    TEvalFixture f;
+    TRaisingParam* raising = AddOwn<TRaisingParam>(f, "R", "1");
+    TCaCompParam* a = f.Add("A", "[B]+1");
+    f.Add("B", "2");
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(a->GetParamValue().AsDouble(), 3) << "what comes after the failure is calculated";
+    EXPECT_TRUE(f.List.GetCalculated());
+    EXPECT_FALSE(raising->GetIsCalculated());
+    EXPECT_EQ(raising->GetErrorCode(), 1);
+    EXPECT_EQ(raising->GetErrorPlace(), "ParamExpr");
+    EXPECT_EQ(raising->GetErrorText(), "无法计算");
+    EXPECT_FALSE(f.List.AllParamsValid());
+    EXPECT_TRUE(f.Root.Pool.empty()) << "the pool would only meet the failure again";
+}
+
+TEST(CompParamList, ACalculationVisitsOnlyWhatIsStale)
+{
+    TEvalFixture f;
+    TCaCompParam* root = f.Add("R", "1");
+    TCountingParam* dependent = AddOwn<TCountingParam>(f, "D", "[R]*2");
+    std::vector<TCountingParam*> others;
+    for (int i = 0; i < 8; ++i)
+        others.push_back(AddOwn<TCountingParam>(f, "O" + std::to_string(i), "5"));
+    f.List.CalculateAll();
+    EXPECT_EQ(dependent->Calls, 1);
+    EXPECT_EQ(others[0]->Calls, 1);
+
+    root->SetParamExpr("4");
+    EXPECT_FALSE(dependent->GetIsCalculated()) << "the change reached the dependent";
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(dependent->GetParamValue().AsDouble(), 8);
+    EXPECT_EQ(dependent->Calls, 2);
+    EXPECT_EQ(others[0]->Calls, 1) << "a calculated parameter the change did not reach is not visited";
+
+    // A new reference changes the order: the new dependent is calculated after what it reads.
+    others[7]->SetParamExpr("[D]+1");
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(others[7]->GetParamValue().AsDouble(), 9);
+    const std::vector<TCaCompParam*>& order = f.List.DependencyOrder();
+    EXPECT_LT(std::ranges::find(order, dependent), std::ranges::find(order, others[7]));
+}
+
+TEST(CompParamList, LookupsAndDependentsFollowEveryChangeOfTheEntries)
+{
+    TEvalFixture f;
+    TCaCompParam* a = f.Add("A", "1");
+    TCaCompParam* b = f.Add("B", "[A]+1");
+    TCaCompParam* c = f.Add("C", "[B]*2");
+    f.List.CalculateAll();
+    EXPECT_EQ(f.List.IndexOfCode("c"), 2);
+
+    f.List.Move(2, 0);
+    EXPECT_EQ(f.List.IndexOfCode("C"), 0);
+    EXPECT_EQ(f.List.IndexOfCode("A"), 1);
+    auto inserted = kvld::MakeUnrecorded<TCaCompParam>();
+    inserted->SetOwner(&f.List);
+    inserted->TCaBaseItem::SetCode("D");
+    inserted->SetName("D");
+    inserted->SetParamType(ptNumber);
+    inserted->ParamExprObject().SetExpr("[A]+[C]");
+    TCaCompParam* d = inserted.get();
+    f.List.Insert(1, inserted.release());
+    EXPECT_EQ(f.List.FindParamByCode("D"), d);
+    EXPECT_EQ(f.List.IndexOfName("a"), 2);
+
+    // A code written past the parameter's own setter is still found, and its old code no longer.
+    b->TCaBaseItem::SetCode("B2");
+    EXPECT_EQ(f.List.FindParamByCode("B"), nullptr);
+    b->SetCode("B");
+
+    // A change reaches exactly the parameters that refer to it, after moves and inserts.
+    f.List.CalculateAll();
+    a->SetParamExpr("10");
+    EXPECT_FALSE(b->GetIsCalculated());
+    EXPECT_FALSE(c->GetIsCalculated()) << "C refers to A through B";
+    EXPECT_FALSE(d->GetIsCalculated());
+    f.List.CalculateAll();
+    EXPECT_DOUBLE_EQ(c->GetParamValue().AsDouble(), 22);
+    EXPECT_DOUBLE_EQ(d->GetParamValue().AsDouble(), 32);
+    f.List.Remove(b);
+    EXPECT_EQ(f.List.IndexOfCode("B"), -1);
+    EXPECT_EQ(f.List.IndexOfCode("D"), 1);
 }
 
 TEST(CompParamList, ACycleIsCutAndBothGoToThePool)
@@ -494,7 +609,7 @@ TEST_F(CompParamListRows, CopiesAndComparisons)
     EXPECT_TRUE(other.Equals(&F.List));
 
     // An unchanged inherited parameter is no difference to Equals, but to IsSame.
-    other.Items(1)->SetParamExpr("C35");
+    other.Items(1)->ParamExprObject().SetExpr("C35");
     EXPECT_TRUE(other.Equals(&F.List));
     EXPECT_FALSE(other.IsSame(&F.List));
     other.Items(1)->SetIsCompParamChanged(true);
@@ -511,7 +626,8 @@ TEST_F(CompParamListRows, CopiesAndComparisons)
     F.List.CopyMaterialParamsFrom(&other);
     EXPECT_EQ(grade->GetParamExpr(), "C40");
     EXPECT_TRUE(F.List.AssignAllFrom(&other));
-    EXPECT_EQ(F.List.GetParamExprByCode("构件名称"), "KL2");
+    // With a component the name parameter shows the component's name; its own text was taken.
+    EXPECT_EQ(F.List.FindParamByCode("构件名称")->ParamExprObject().GetExpr(), "KL2");
     other.Items(0)->TCaBaseItem::SetCode("别名");
     EXPECT_FALSE(F.List.AssignAllFrom(&other));
 }
@@ -537,9 +653,12 @@ TEST_F(CompParamListRows, MementoRestoresSavedParametersByCode)
     EXPECT_EQ(b->GetParamExpr(), "2");
     EXPECT_EQ(F.List.GetParamExprByCode("A"), "1");
     EXPECT_EQ(F.List.Items(2)->GetOwner(), &F.List);
-    EXPECT_TRUE(F.List.GetCalculated());
+    // The restored expressions are set with their effects: each announces its
+    // change, and the list calculates again.
+    EXPECT_FALSE(F.List.GetCalculated());
 
     // A change passed down from the component makes the list uncalculated.
+    F.List.SetIsCalculated(true);
     F.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
     EXPECT_FALSE(F.List.GetCalculated());
 }

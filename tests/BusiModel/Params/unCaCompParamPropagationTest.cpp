@@ -91,7 +91,7 @@ struct TPropFixture {
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->SetParamType(ptNumber);
-        param->SetParamExpr(Expr);
+        param->ParamExprObject().SetExpr(Expr); // stored, not typed: not changed
         List.Add(param.get());
         return param.release();
     }
@@ -330,6 +330,7 @@ TEST(CompParamPropagation, MergeTakesOverTheOtherListAndAnnouncesChangedParams)
     mine.Add("高度", "3");
     TCaCompParam* name = mine.Add("构件名称", "旧");
     theirs.Add("构件名称", "新");
+    theirs.Component.SetName("新");
     theirs.Add("长度", "5");
     theirs.Add("宽度", "2");
     theirs.Add("顶标高", "7");
@@ -345,7 +346,8 @@ TEST(CompParamPropagation, MergeTakesOverTheOtherListAndAnnouncesChangedParams)
     EXPECT_EQ(mine.List.Items(1), same);
     EXPECT_EQ(mine.List.Items(2), name);
     EXPECT_EQ(kept->GetParamExpr(), "5");
-    EXPECT_EQ(name->GetParamExpr(), "新");
+    // The name parameter shows its component's name; the text it took is the other's.
+    EXPECT_EQ(name->ParamExprObject().GetExpr(), "新");
     EXPECT_EQ(mine.List.Items(3)->GetCode(), "顶标高");
     EXPECT_EQ(mine.List.Items(3)->GetOwner(), &mine.List);
     EXPECT_EQ(gParamNotices, (std::vector<std::pair<int, TObject*>>{{52, kept}}));

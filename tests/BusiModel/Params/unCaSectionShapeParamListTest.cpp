@@ -206,6 +206,12 @@ TEST_F(SectionShapeParamList, ResolverAndDependencyOrder)
     EXPECT_EQ(a->GetParamMathExpr(), "3×1.5-1");
     list.FindParamByCode("B")->SetDispExprType(deDisp);
     EXPECT_EQ(a->GetParamMathExpr(), "1.5×2×1.5-1") << "B shows its own formula";
+    // Formulas that refer to each other end: the one being translated shows its name.
+    list.FindParamByCode("D")->SetParamExpr("[A]+1");
+    list.FindParamByCode("D")->SetDispExprType(deDisp);
+    a->SetDispExprType(deDisp);
+    a->SetName("甲");
+    EXPECT_EQ(a->GetParamMathExpr(), "(甲+1)×2×(甲+1)-1");
 
     std::string text, valueText;
     list.TranslateVar("zz", 3, text, valueText, false, {}, false);

@@ -10,6 +10,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "support/BluePrintComponentStub.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace kvld::test {
 
-class TFakeBluePrintComponent : public TCaBaseItemNotify, public ICaBluePrintComponent {
+class TFakeBluePrintComponent : public TCaBaseItemNotify, public TBluePrintComponentStub {
     KVLD_CLASS(TFakeBluePrintComponent, TCaBaseItemNotify)
 
 public:
@@ -32,6 +33,7 @@ public:
     std::string GetBluePrintIDPath() override { return SheetPath; }
     std::string GetBluePrintName() override { return SheetName; }
     std::string GetFloorName() override { return FloorName; }
+    using TBluePrintComponentStub::GetFloorComponent;
     int GetFloorComponentCount() override { return static_cast<int>(FloorComps.size()); }
     TCaComponent* GetFloorComponent(int Index) override
     {

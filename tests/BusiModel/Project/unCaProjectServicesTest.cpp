@@ -1,5 +1,8 @@
 #include "BusiModel/Project/unCaClipProject.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
@@ -10,6 +13,7 @@
 #include "BusiModel/Project/unCaBusiMediator.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "../../support/TempFolder.h"
+#include "../ComponentSets/ComponentSetsTestSupport.h"
 #include "BluePrintComponentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,38 @@
 namespace {
 
 using namespace kvld::test;
+
+// A definition of a water pipe kind with one template, in the project's list.
+TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name, std::string_view FloorPath = "0")
+{
+    TCaComponentSetList* list = Project.GetComponentSetList();
+    auto made = kvld::MakeObject<TCaComponentSet>();
+    made->SetOwner(list);
+    made->SetName(Name);
+    made->SetCompSpec("安装工程");
+    made->SetCompCategory("管道");
+    made->SetCompSubClass("给水管");
+    made->SetFloorIDPath(FloorPath);
+    made->AddTemplate(NewTemplate(Name));
+    list->Add(made.get());
+    return made.release();
+}
+
+// A placed instance handed to the project's placed-instance list.
+TCaBluePrintComponent* Place(TCaProject& Project, TCaBluePrintComponent* Instance)
+{
+    Instance->SetOwner(Project.GetBluePrintComponentList());
+    Project.GetBluePrintComponentList()->Add(Instance);
+    return Instance;
+}
+
+std::vector<TCaBaseItem*> PlacedInstances(TCaProject& Project)
+{
+    std::vector<TCaBaseItem*> placed;
+    for (int i = 0; i < Project.GetBluePrintComponentList()->GetCount(); ++i)
+        placed.push_back(Project.GetBluePrintComponentList()->EntryAt(i));
+    return placed;
+}
 
 TEST(ProjectCopyMap, KeepsTheFirstCopyOfASourceAndFindsBothWays)
 {
@@ -56,9 +92,55 @@ TEST(ProjectCopyMap, CreateCopyForHandsEachKindToTheTargetsList)
     EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, placed.get()), placed.get());
     EXPECT_EQ(clip.GetBluePrintComponentList()->IndexOf(placed.release()), 0);
 
+    auto instance = kvld::MakeObject<TCaBluePrintComponent>();
+    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, instance.get()), instance.get());
+    EXPECT_EQ(clip.GetBluePrintComponentList()->IndexOf(instance.release()), 1);
+
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, definition.get()), definition.get());
+    EXPECT_EQ(clip.GetComponentSetList()->IndexOf(definition.release()), 0);
+
+    // Neither a template, which only its definition takes, nor a floor.
+    std::unique_ptr<TCaTemplateComponent> pattern(NewTemplate("KL1"));
     auto other = kvld::MakeObject<TCaFloor>();
-    EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, other.get()), nullptr);
-    EXPECT_EQ(other->GetOwner(), nullptr);
+    for (TCaBaseItem* refused : std::initializer_list<TCaBaseItem*>{pattern.get(), other.get()}) {
+        EXPECT_EQ(project.CreateCopyFor(&clip, nullptr, refused), nullptr) << refused->ClassName();
+        EXPECT_EQ(refused->GetOwner(), nullptr);
+    }
+    EXPECT_EQ(clip.GetComponentList()->GetCount(), 1);
+}
+
+// The clipboard's copy of a definition, as the definition asks for it: a new
+// definition placed through the definition list's copy chain takes a copy of
+// the original; then its catalog sub-class, the one relative it refers to.
+TEST(ProjectCopyMap, ADefinitionCopiedToTheClipboardBringsItsTemplateAndDiscipline)
+{
+    TCaProject source;
+    TCaClipProject clip;
+    source.AddSpecCategorySubClass("安装工程", "管道", "给水管");
+    clip.AddSpecCategorySubClass("其它", "其它", "其它");
+    TCaComponentSet* original = AddDefinition(source, "GS-1");
+
+    auto made = kvld::MakeObject<TCaComponentSet>();
+    ASSERT_EQ(source.GetComponentSetList()->CreateCopyFor(&clip, nullptr, made.get()), made.get());
+    TCaComponentSet* copy = made.release();
+    copy->Assign(original);
+    TObject* kind = source.FindCompSubClass("安装工程", "管道", "给水管")->CreateCopyFor(&clip, nullptr, nullptr);
+
+    ASSERT_EQ(clip.GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(clip.GetComponentSetList()->GetComponentSet(0), copy);
+    EXPECT_EQ(copy->GetName(), "GS-1");
+    ASSERT_EQ(copy->GetTemplateCount(), 1);
+    TCaTemplateComponent* pattern = copy->GetTemplate(0);
+    EXPECT_EQ(pattern->GetName(), "GS-1");
+    EXPECT_EQ(pattern->GetRoot(), &clip);
+    EXPECT_EQ(clip.FindByIDPath(pattern->GetIDPath()), pattern);
+    EXPECT_EQ(source.GetComponentSetList()->GetComponentSet(0)->GetTemplate(0)->GetRoot(), &source);
+
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind, clip.FindCompSubClass("安装工程", "管道", "给水管"));
+    const TCaCompSpecList& specs = clip.GetCompTypeList().GetCompSpecList();
+    EXPECT_EQ(specs.SpecAt(specs.GetCount() - 1)->GetCode(), "其它");
 }
 
 TEST(ProjectCopyMap, AKindCopiedToTheClipboardBringsItsDisciplineAlong)
@@ -121,6 +203,61 @@ TEST(ProjectLists, RemovingAPlacedInstanceTakesItsFloorComponents)
     EXPECT_EQ(project.GetBluePrintComponentList()->EntryAt(0), kept);
     ASSERT_EQ(project.GetComponentList()->GetCount(), 1);
     EXPECT_EQ(project.GetComponentList()->GetItem(0), kept->FloorComps[0]);
+
+    // A definition's instance leaves it and its template before it is freed.
+    TCaComponentSet* definition = AddDefinition(project, "GS-1");
+    TCaBluePrintComponent* instance = Place(project, definition->AddNewInstance());
+    TCaBluePrintComponent* own = Place(project, definition->NewInstanceForDirection(cdHorizontal, false));
+    project.RemoveBluePrintComponent(instance);
+    project.RemoveBluePrintComponent(own);
+    EXPECT_EQ(PlacedInstances(project), (std::vector<TCaBaseItem*>{kept}));
+    EXPECT_EQ(definition->GetInstanceCount(), 0);
+    EXPECT_EQ(definition->GetTemplate(0)->GetInstanceCount(), 0);
+}
+
+TEST(ProjectLists, RemovingADefinitionDropsItsPlacedInstances)
+{
+    TCaProject project;
+    TCaComponentSet* gone = AddDefinition(project, "GS-1");
+    TCaComponentSet* kept = AddDefinition(project, "GS-2");
+    Place(project, gone->AddNewInstance());
+    Place(project, gone->NewInstanceForDirection(cdHorizontal, false)); // its template's alone
+    TCaBluePrintComponent* stays = Place(project, kept->AddNewInstance());
+    TFakeBluePrintComponent* unrelated = AddBluePrintComponent(project, "KZ1");
+    TCaComponentSetList* list = project.GetComponentSetList();
+    list->SetCurrentComponentSet(gone);
+    list->SetPageComponentSet(gone);
+
+    project.RemoveComponentSet(gone);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetComponentSet(0), kept);
+    EXPECT_EQ(list->GetCurrentComponentSet(), nullptr);
+    EXPECT_EQ(list->GetPageComponentSet(), nullptr);
+    EXPECT_EQ(PlacedInstances(project), (std::vector<TCaBaseItem*>{stays, unrelated}));
+    EXPECT_EQ(kept->GetInstanceCount(), 1);
+    EXPECT_EQ(kept->GetTemplate(0)->GetInstanceCount(), 1);
+
+    project.RemoveComponentSet(nullptr);
+    EXPECT_EQ(list->GetCount(), 1);
+}
+
+TEST(ProjectLists, RemovingASheetsFloorDefinitionsTakesTheirInstances)
+{
+    TCaProject project;
+    TCaBluePrint* sheet = AddSheet(project, "图1", "1");
+    sheet->SetFloorIDPath("1\\7");
+    TCaComponentSet* onSheet = AddDefinition(project, "GS-1", "1\\7");
+    AddDefinition(project, "GS-2", "1\\7");
+    TCaComponentSet* elsewhere = AddDefinition(project, "GS-3", "1\\8");
+    Place(project, onSheet->AddNewInstance());
+    TCaBluePrintComponent* stays = Place(project, elsewhere->AddNewInstance());
+
+    project.RemoveFloorComponentSets(project.GetComponentList()); // no sheet: nothing
+    EXPECT_EQ(project.GetComponentSetList()->GetCount(), 3);
+    project.RemoveFloorComponentSets(sheet);
+    ASSERT_EQ(project.GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(project.GetComponentSetList()->GetComponentSet(0), elsewhere);
+    EXPECT_EQ(PlacedInstances(project), (std::vector<TCaBaseItem*>{stays}));
 }
 
 TEST(ProjectLists, DetachingAFloorLeavesItsSheetsWithoutFloor)

@@ -1,0 +1,45 @@
+#include "BusiModel/Params/kvldDependencyOrder.h"
+
+#include <cstddef>
+
+namespace kvld {
+
+std::vector<int> DependencyOrder(int Count, const std::function<std::vector<int>(int)>& RefsOf)
+{
+    std::vector<int> order;
+    if (Count <= 0)
+        return order;
+    order.reserve(static_cast<std::size_t>(Count));
+    enum : char { vsNone, vsVisiting, vsDone };
+    std::vector<char> state(static_cast<std::size_t>(Count), vsNone);
+    // An explicit stack: deep reference chains must not exhaust the call stack.
+    struct TFrame {
+        int Index;
+        std::vector<int> Refs;
+        std::size_t Next = 0;
+    };
+    for (int start = 0; start < Count; ++start) {
+        if (state[static_cast<std::size_t>(start)] != vsNone)
+            continue;
+        std::vector<TFrame> stack;
+        state[static_cast<std::size_t>(start)] = vsVisiting;
+        stack.push_back({start, RefsOf(start)});
+        while (!stack.empty()) {
+            TFrame& top = stack.back();
+            if (top.Next < top.Refs.size()) {
+                const int ref = top.Refs[top.Next++];
+                if (ref >= 0 && ref < Count && state[static_cast<std::size_t>(ref)] == vsNone) {
+                    state[static_cast<std::size_t>(ref)] = vsVisiting;
+                    stack.push_back({ref, RefsOf(ref)});
+                }
+                continue;
+            }
+            order.push_back(top.Index);
+            state[static_cast<std::size_t>(top.Index)] = vsDone;
+            stack.pop_back();
+        }
+    }
+    return order;
+}
+
+} // namespace kvld

@@ -1,0 +1,323 @@
+#include "BusiModel/Params/unCaSectionShapeList.h"
+
+#include "BusiModel/Foundation/kvldRequiredAttrs.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr const char* kListName = "TCaSectionShapeList";
+
+const kvld::TPropInfo kSectionShapeListProps[] = {
+    kvld::Prop<&TCaSectionShapeList::GetCurrentID, &TCaSectionShapeList::SetCurrentID>("CurrentID"),
+    kvld::Prop<&TCaSectionShapeList::GetPointCount, &TCaSectionShapeList::SetIgnoredInt>("PointCount"),
+    kvld::Prop<&TCaSectionShapeList::GetSegmentCount, &TCaSectionShapeList::SetIgnoredInt>("SegmentCount"),
+    kvld::Prop<&TCaSectionShapeList::GetLinearTotal, &TCaSectionShapeList::SetIgnoredFloat>("LinearTotal"),
+    kvld::Prop<&TCaSectionShapeList::GetArea>("Area"),
+    kvld::Prop<&TCaSectionShapeList::GetSectionCount, &TCaSectionShapeList::SetIgnoredInt>("SectionCount"),
+    kvld::Prop<&TCaSectionShapeList::GetIsHost>("IsHost"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaSectionShapeList, TCaBaseItemNotify, kvld::NewModelObject<TCaSectionShapeList>,
+                  kSectionShapeListProps)
+
+TCaSectionShapeList::~TCaSectionShapeList() { DeleteAll(); }
+
+void TCaSectionShapeList::DeleteAll()
+{
+    FItems.DeleteAll();
+}
+
+// ---- List operations ----------------------------------------------------------------------
+
+TCaSectionShape* TCaSectionShapeList::CheckNewShape(TObject* Item) const
+{
+    auto* shape = dynamic_cast<TCaSectionShape*>(Item);
+    if (shape && shape->GetOwner() != this)
+        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
+    return shape;
+}
+
+int TCaSectionShapeList::Add(TObject* Item)
+{
+    TCaSectionShape* shape = CheckNewShape(Item);
+    if (!shape)
+        return -1;
+    const int index = GetCount();
+    shape->BeforeInsert(this, index);
+    FItems.Append(shape);
+    shape->AfterInsert(this, index);
+    return index;
+}
+
+void TCaSectionShapeList::Insert(int Index, TObject* Item)
+{
+    TCaSectionShape* shape = CheckNewShape(Item);
+    if (!shape)
+        return;
+    if (Index < 0 || Index > GetCount())
+        Index = GetCount();
+    shape->BeforeInsert(this, Index);
+    FItems.InsertAt(Index, shape);
+    shape->AfterInsert(this, Index);
+}
+
+void TCaSectionShapeList::Delete(int Index)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index));
+    if (!item)
+        throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
+    item->BeforeRemove(this);
+    // The shape may have moved while it heard of its removal.
+    FItems.Take(item);
+    delete item;
+}
+
+int TCaSectionShapeList::Remove(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        kvld::RaiseListItemClassError(kListName, "TCaBaseItem");
+    const int index = IndexOf(item);
+    if (index < 0)
+        return -1;
+    item->BeforeRemove(this);
+    FItems.Take(item);
+    delete item;
+    return index;
+}
+
+TObject* TCaSectionShapeList::Extract(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        kvld::RaiseListItemClassError(kListName, "TCaBaseItem");
+    return FItems.Take(item) ? item : nullptr;
+}
+
+void TCaSectionShapeList::Move(int CurIndex, int NewIndex)
+{
+    FItems.Move(CurIndex, NewIndex);
+}
+
+void TCaSectionShapeList::Clear()
+{
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (i < GetCount())
+            Delete(i);
+}
+
+int TCaSectionShapeList::IndexOf(TObject* Item) const
+{
+    return FItems.IndexOf(Item);
+}
+
+TObject* TCaSectionShapeList::GetItem(int Index) const
+{
+    return FItems.At(Index);
+}
+
+TCaSectionShape* TCaSectionShapeList::Items(int Index) const
+{
+    return dynamic_cast<TCaSectionShape*>(GetItem(Index));
+}
+
+// ---- Sums ---------------------------------------------------------------------------------
+
+template <class Term> double TCaSectionShapeList::Sum(Term&& Of) const
+{
+    double total = 0;
+    for (TObject* item : FItems)
+        if (auto* shape = dynamic_cast<TCaSectionShape*>(item))
+            total += Of(*shape);
+    return total;
+}
+
+double TCaSectionShapeList::GetArea()
+{
+    return Sum([](TCaSectionShape& S) { return S.GetArea() + S.GetAreaAdjust(); });
+}
+
+double TCaSectionShapeList::GetLinearTotal()
+{
+    return Sum([](TCaSectionShape& S) { return S.GetLinearTotal() + S.GetLineAdjust(); });
+}
+
+int TCaSectionShapeList::GetPointCount()
+{
+    return static_cast<int>(
+        Sum([](TCaSectionShape& S) { return S.GetPointCount() + std::trunc(S.GetPointAdjust()); }));
+}
+
+int TCaSectionShapeList::GetSegmentCount()
+{
+    return static_cast<int>(Sum([](TCaSectionShape& S) { return static_cast<double>(S.GetSegmentCount()); }));
+}
+
+double TCaSectionShapeList::GetFloorArea(std::string_view Floor)
+{
+    return Sum([&](TCaSectionShape& S) { return S.GetFloorArea(Floor) + S.GetAreaAdjust(); });
+}
+
+double TCaSectionShapeList::GetFloorLength(std::string_view Floor)
+{
+    return Sum([&](TCaSectionShape& S) { return S.GetFloorLength(Floor) + S.GetLineAdjust(); });
+}
+
+double TCaSectionShapeList::GetDigTopArea(std::string_view Floor)
+{
+    return Sum([&](TCaSectionShape& S) { return S.GetDigTopArea(Floor) + S.GetAreaAdjust(); });
+}
+
+double TCaSectionShapeList::GetDigMiddleArea(std::string_view Floor)
+{
+    return Sum([&](TCaSectionShape& S) { return S.GetDigMiddleArea(Floor) + S.GetAreaAdjust(); });
+}
+
+double TCaSectionShapeList::GetDigBottomArea(std::string_view Floor)
+{
+    return Sum([&](TCaSectionShape& S) { return S.GetDigBottomArea(Floor) + S.GetAreaAdjust(); });
+}
+
+double TCaSectionShapeList::GetCushionPerimeter()
+{
+    return Sum([](TCaSectionShape& S) { return S.GetCushionPerimeter() + S.GetAreaAdjust(); });
+}
+
+bool TCaSectionShapeList::GetIsHost()
+{
+    for (TObject* item : FItems)
+        if (auto* shape = dynamic_cast<TCaSectionShape*>(item); shape && shape->GetIsHost())
+            return true;
+    return false;
+}
+
+void TCaSectionShapeList::ChangeGraphicClass(std::string_view) {}
+
+void TCaSectionShapeList::CalculateShapes()
+{
+    if (FCalculated)
+        return;
+    for (TObject* item : FItems)
+        if (auto* shape = dynamic_cast<ICaCalculate*>(item); shape && !shape->GetIsCalculated())
+            shape->Calculate();
+}
+
+int TCaSectionShapeList::GetGraphicText(std::string& Text)
+{
+    Text.clear();
+    return Items(0) ? 0 : -1;
+}
+
+// ---- ICaScript ----------------------------------------------------------------------------
+
+bool TCaSectionShapeList::GetVarValue(std::string_view, double&, std::string&) { return false; }
+
+bool TCaSectionShapeList::GetRuleText(std::string_view, std::string&) { return false; }
+
+ICaScript* TCaSectionShapeList::GetNamespaceObject(std::string_view Name)
+{
+    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+// ---- Overrides ----------------------------------------------------------------------------
+
+void TCaSectionShapeList::BeforeRemove(TObject* Sender)
+{
+    TCaBaseItemNotify::BeforeRemove(Sender);
+    const std::vector<TObject*> items(FItems.begin(), FItems.end());
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (auto* shape = dynamic_cast<TCaBaseItem*>(*it))
+            shape->BeforeRemove(this);
+}
+
+void TCaSectionShapeList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaSectionShapeList*>(Source);
+    if (!source)
+        return;
+    TCaBaseItemNotify::Assign(Source);
+    DeleteAll();
+    for (TObject* item : source->FItems) {
+        auto* from = dynamic_cast<TCaSectionShape*>(item);
+        if (!from)
+            continue;
+        std::unique_ptr<TCaSectionShape> shape = kvld::MakeObject<TCaSectionShape>();
+        shape->SetOwner(this);
+        FItems.Append(shape.get());
+        shape.release()->Assign(from);
+    }
+}
+
+bool TCaSectionShapeList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaSectionShapeList*>(Other);
+    if (!other || !TCaBaseItemNotify::Equals(Other) || other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSectionShape* mine = Items(i); !mine || !mine->Equals(other->GetItem(i)))
+            return false;
+    return true;
+}
+
+int TCaSectionShapeList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string element = "<SSLIST";
+    AppendAttr(element, "ID", GetID());
+    element += '>';
+    WriteText(Stream, element);
+    for (TObject* item : FItems)
+        WriteChild(Stream, item, "SShape");
+    WriteText(Stream, "</SSLIST>");
+    return 0;
+}
+
+void TCaSectionShapeList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    SetID(kvld::RequiredIDAttr(Attributes));
+    RegisterIDPath();
+}
+
+void TCaSectionShapeList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
+                                      TObject*& Child)
+{
+    if (!kvld::SameText(Name, "SShape"))
+        return;
+    std::unique_ptr<TCaSectionShape> shape = kvld::MakeObject<TCaSectionShape>();
+    shape->SetOwner(this);
+    TObject* none = nullptr;
+    shape->StartElement({}, Attributes, none);
+    Child = shape.get();
+    Add(shape.get());
+    shape.release();
+}
+
+bool TCaSectionShapeList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    FCalculated = false;
+    const int kind = static_cast<int>(Message.WParam);
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info || info->Direction == cdUpward) {
+        ForwardChangeNotify(FOwner, this, cdUpward, info ? info->Source : nullptr, kind);
+        return true;
+    }
+    const std::vector<TObject*> items(FItems.begin(), FItems.end());
+    for (TObject* item : items)
+        if (auto* shape = dynamic_cast<TCaSectionShape*>(item); shape && IndexOf(item) >= 0)
+            SendChangeNotify(shape, cdDownward, kind);
+    return true;
+}

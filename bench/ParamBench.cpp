@@ -1,0 +1,109 @@
+// Cost of recalculating a component's parameter list after one change, against
+// the size of the list: a chain of 50 parameters, each referring to the one
+// before it ("[P0]+1", "[P1]+1", ...), in lists of 200, 2,000 and 20,000
+// parameters (the others plain numbers that refer to nothing). One edit of the
+// chain's root, then the list recalculates: through the change messages and
+// CalculateAll, and through the eager PropagateChange. Both must cost what the
+// 50 reached parameters cost, whatever the list holds beside them; the counter
+// "reached" says how many parameters were recalculated per edit.
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kChainDepth = 50;
+
+// A component with a parameter list: the chain first, then the plain numbers.
+struct TParamListSetup {
+    TCaComponent Component;
+    TCaCompParamList List;
+    TCaCompParam* Root = nullptr;
+    TCaCompParam* Last = nullptr;
+
+    explicit TParamListSetup(int Count)
+    {
+        List.SetOwner(&Component);
+        for (int i = 0; i < Count; ++i) {
+            auto param = kvld::MakeUnrecorded<TCaCompParam>();
+            param->SetOwner(&List);
+            param->SetCode("P" + std::to_string(i));
+            param->SetName(param->GetCode());
+            param->SetParamType(ptNumber);
+            const bool inChain = i < kChainDepth;
+            param->ParamExprObject().SetExpr(i == 0 || !inChain ? std::string("5")
+                                                                 : "[P" + std::to_string(i - 1) + "]+1");
+            TCaCompParam* added = param.get();
+            List.Add(param.release());
+            if (i == 0)
+                Root = added;
+            if (i == kChainDepth - 1)
+                Last = added;
+        }
+        List.CalculateAll();
+    }
+};
+
+// Alternates the root between two values, so that every edit is a change.
+std::string NextRootText(int& Turn) { return (Turn++ % 2) ? "5" : "6"; }
+
+void BM_EditRootThenCalculateAll(benchmark::State& state)
+{
+    TParamListSetup setup(static_cast<int>(state.range(0)));
+    int turn = 0;
+    for (auto _ : state) {
+        setup.Root->SetParamExpr(NextRootText(turn));
+        setup.List.CalculateAll();
+        benchmark::DoNotOptimize(setup.Last->GetParamValue());
+    }
+    state.counters["reached"] = kChainDepth;
+    state.counters["params"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_EditRootThenCalculateAll)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_EditRootThenPropagateChange(benchmark::State& state)
+{
+    TParamListSetup setup(static_cast<int>(state.range(0)));
+    int turn = 0;
+    for (auto _ : state) {
+        // The stored text changes without messages; the propagation recalculates what refers to it.
+        setup.Root->ParamExprObject().SetExpr(NextRootText(turn));
+        setup.Root->SetIsCalculated(false);
+        setup.Root->Calculate();
+        setup.List.PropagateChange("P0");
+        benchmark::DoNotOptimize(setup.Last->GetParamValue());
+    }
+    state.counters["reached"] = kChainDepth;
+    state.counters["params"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_EditRootThenPropagateChange)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The first calculation of a freshly filled list visits every parameter: the
+// cost that grows with the list, for comparison.
+void BM_CalculateWholeList(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto setup = std::make_unique<TParamListSetup>(static_cast<int>(state.range(0)));
+        for (int i = 0; i < setup->List.Count(); ++i)
+            setup->List.Items(i)->SetIsCalculated(false);
+        setup->List.SetIsCalculated(false);
+        state.ResumeTiming();
+        setup->List.CalculateAll();
+        benchmark::DoNotOptimize(setup->Last->GetParamValue());
+        state.PauseTiming();
+        setup.reset();
+        state.ResumeTiming();
+    }
+    state.counters["params"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_CalculateWholeList)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
