@@ -181,8 +181,8 @@ TEST_F(CalcPool, AnObjectAddingWorkOnEveryPassEndsAfterThePassLimit)
     EXPECT_FALSE(adder.GetIsCalculated());
     EXPECT_EQ(made.size(), TCaCompCalcPool::PassLimit(1));
     EXPECT_EQ(FPool.GetDropped(), (std::vector<std::string>{"TObject", "TObject"}));
-    ASSERT_EQ(recorder.Messages.size(), 1u);
-    EXPECT_EQ(recorder.Messages[0].Text, "计算经100遍仍不断产生新的计算任务，以下对象未能计算：TObject、TObject");
+    ASSERT_EQ(recorder.FMessages.size(), 1u);
+    EXPECT_EQ(recorder.FMessages[0].FText, "计算经100遍仍不断产生新的计算任务，以下对象未能计算：TObject、TObject");
 
     // The ordinary end without progress tells nobody but keeps what it dropped.
     TStep never("N", FLog);

@@ -85,8 +85,8 @@ struct TRecordedMessages {
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& entry : Recorder.Messages)
-            texts.push_back(entry.Text);
+        for (const auto& entry : Recorder.FMessages)
+            texts.push_back(entry.FText);
         return texts;
     }
 };
@@ -143,14 +143,14 @@ TEST(CompParamEdit, NumbersTooLongAreRefusedWithTheValidatorsLimits)
         {"[宽]*1.1234567+2.1234567", "123456789012", "数值长度不可超过15位！小数部分取3位有效数字。"},
     };
     for (const TCase& c : cases) {
-        messages.Recorder.Messages.clear();
+        messages.Recorder.FMessages.clear();
         p->SetParamExpr(c.Typed);
         EXPECT_EQ(p->GetParamExpr(), c.Stored) << c.Typed;
         EXPECT_EQ(messages.Texts(), c.Warning ? std::vector<std::string>{c.Warning} : std::vector<std::string>{})
             << c.Typed;
     }
-    ASSERT_FALSE(messages.Recorder.Messages.empty());
-    EXPECT_EQ(messages.Recorder.Messages[0].Kind, kvld::TMessageKind::Warning);
+    ASSERT_FALSE(messages.Recorder.FMessages.empty());
+    EXPECT_EQ(messages.Recorder.FMessages[0].FKind, kvld::TMessageKind::Warning);
 
     // A text parameter takes any length.
     TCaCompParam* text = f.Add("说明", "", ptText);
