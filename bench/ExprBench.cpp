@@ -79,7 +79,7 @@ void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, c
     root.Component = &component;
     root.Shape = &shape;
     TCaCalcObj calc;
-    calc.SetScopeSeparator(kvld::CalcScopeSeparator);
+    calc.SetScopeSeparator(kvld::kCalcScopeSeparator);
     kvld::TVariant value;
     std::size_t i = 0;
     double sum = 0;

@@ -12,7 +12,7 @@ namespace kvld {
 namespace {
 
 // Comments, minus signs and the lead byte of "√".
-constexpr auto PreprocessChars = [] {
+constexpr auto kPreprocessChars = [] {
     std::array<bool, 256> set{};
     for (unsigned char c : std::string_view("{}-\xE2"))
         set[c] = true;
@@ -26,7 +26,7 @@ struct TBuiltin {
 };
 
 // CallBuiltin evaluates them by their places here.
-constexpr TBuiltin Builtins[] = {
+constexpr TBuiltin kBuiltins[] = {
     {"_MAX", 2, false}, {"_MIN", 2, false},  {"_SIN", 1, false},  {"_COS", 1, false}, {"_TAN", 1, false},
     {"_COTAN", 1, false}, {"_SQR", 1, false}, {"_SQRT", 1, false}, {"_CUBE", 1, false}, {"_LN", 1, false},
     {"_LOGN", 2, false}, {"_EXP", 1, false},  {"_MAX3", 3, true},  {"_MIN3", 3, true}, {"_IF", 3, true},
@@ -93,7 +93,7 @@ int TCalcCore::FunctionArity(std::string_view Name)
         if (handled)
             return count;
     }
-    for (const auto& b : Builtins)
+    for (const auto& b : kBuiltins)
         if (b.Name == upper && (FDialect.ExtendedFunctions || !b.Extended))
             return b.Arity;
     return -1;
@@ -101,9 +101,9 @@ int TCalcCore::FunctionArity(std::string_view Name)
 
 int TCalcCore::BuiltinOf(std::string_view Name) const
 {
-    for (std::size_t i = 0; i < std::size(Builtins); ++i)
-        if (Builtins[i].Name.substr(1) == Name)
-            return FDialect.ExtendedFunctions || !Builtins[i].Extended ? static_cast<int>(i) : -1;
+    for (std::size_t i = 0; i < std::size(kBuiltins); ++i)
+        if (kBuiltins[i].Name.substr(1) == Name)
+            return FDialect.ExtendedFunctions || !kBuiltins[i].Extended ? static_cast<int>(i) : -1;
     return -1;
 }
 
@@ -135,13 +135,13 @@ TCalcCore::TCallResult TCalcCore::CallFunction(std::string_view Name, int Builti
 
 bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)
 {
-    static constexpr std::string_view Root = "√";
+    static constexpr std::string_view kRoot = "√";
     Out.clear();
     std::size_t i = 0;
     while (i < Text.size()) {
         // Copy up to the next character that needs attention.
         std::size_t next = i;
-        while (next < Text.size() && !PreprocessChars[static_cast<unsigned char>(Text[next])])
+        while (next < Text.size() && !kPreprocessChars[static_cast<unsigned char>(Text[next])])
             ++next;
         Out.append(Text, i, next - i);
         if (next == Text.size())
@@ -164,9 +164,9 @@ bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)
             ++i;
             break;
         default:
-            if (Text.substr(i, Root.size()) == Root) {
+            if (Text.substr(i, kRoot.size()) == kRoot) {
                 Out += "_SQRT";
-                i += Root.size();
+                i += kRoot.size();
             } else {
                 Out += Text[i++];
             }

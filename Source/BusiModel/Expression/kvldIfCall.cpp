@@ -107,8 +107,8 @@ bool IsTextCondition(std::string_view Condition, const std::function<std::string
 
 void SplitComparison(std::string_view Condition, std::string& Difference, std::string_view& Op)
 {
-    static constexpr std::string_view Comparisons[] = {">=", "<=", "=", ">", "<"};
-    for (const auto c : Comparisons)
+    static constexpr std::string_view kComparisons[] = {">=", "<=", "=", ">", "<"};
+    for (const auto c : kComparisons)
         if (const auto p = Condition.find(c); p != std::string_view::npos) {
             Difference.assign(Condition.substr(0, p));
             Difference += '-';

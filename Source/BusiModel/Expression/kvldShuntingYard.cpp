@@ -25,7 +25,7 @@ int PrecedenceIndex(char C)
 
 // Rows: the operator on top; columns: the incoming one. 0 reduce the top first,
 // 1 push, 2 reject, 3 end.
-constexpr std::uint8_t PrecedenceTable[9][9] = {
+constexpr std::uint8_t kPrecedenceTable[9][9] = {
     {0, 0, 1, 1, 1, 1, 1, 0, 1}, // +
     {0, 0, 1, 1, 1, 1, 1, 0, 1}, // -
     {0, 0, 0, 0, 1, 1, 1, 0, 0}, // *
@@ -41,7 +41,7 @@ int Precedence(char Top, char Incoming)
 {
     const int r = PrecedenceIndex(Top);
     const int c = PrecedenceIndex(Incoming);
-    return (r == 9 || c == 9) ? 2 : PrecedenceTable[r][c];
+    return (r == 9 || c == 9) ? 2 : kPrecedenceTable[r][c];
 }
 
 constexpr bool IsArithmetic(char C) { return C == '+' || C == '-' || C == '*' || C == '/' || C == '^'; }
@@ -67,7 +67,7 @@ bool TShuntingYard::PositionIn(std::initializer_list<TPosition> Positions) const
 
 bool TShuntingYard::PushOperator(TPostfixOperator Operator)
 {
-    if (FOperators.size() >= CalcStackSize)
+    if (FOperators.size() >= kCalcStackSize)
         return false;
     FOperators.push_back(Operator);
     return true;
@@ -75,7 +75,7 @@ bool TShuntingYard::PushOperator(TPostfixOperator Operator)
 
 bool TShuntingYard::PushOperand()
 {
-    if (FOperands >= CalcStackSize)
+    if (FOperands >= kCalcStackSize)
         return false;
     ++FOperands;
     return true;

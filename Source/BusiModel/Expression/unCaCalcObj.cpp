@@ -19,7 +19,7 @@ using kvld::TVariant;
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+constexpr double kPi = 3.141592653589793;
 
 // The lookups in progress on this thread, innermost first. A resolver that
 // answers a reference by evaluating a formula can come back to the question it
@@ -158,7 +158,7 @@ std::size_t FindByte(std::string_view Name, char C)
 }
 
 // _IF calls nested deeper than this fail their formula, as a full stack does.
-constexpr std::size_t kMaxIfNesting = kvld::CalcStackSize;
+constexpr std::size_t kMaxIfNesting = kvld::kCalcStackSize;
 
 } // namespace
 
@@ -378,8 +378,8 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
 {
     using TKind = kvld::TPostfixStep::TKind;
     auto& stack = S.Numbers;
-    if (stack.size() < kvld::CalcStackSize)
-        stack.resize(kvld::CalcStackSize);
+    if (stack.size() < kvld::kCalcStackSize)
+        stack.resize(kvld::kCalcStackSize);
     double* const values = stack.data();
     std::size_t top = 0;
     for (const kvld::TPostfixStep& step : Program.Steps) {
@@ -387,7 +387,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
         case TKind::Fail: return -1;
         case TKind::Reference:
         case TKind::Literal: {
-            if (top >= kvld::CalcStackSize)
+            if (top >= kvld::kCalcStackSize)
                 return -1;
             if (step.Kind == TKind::Literal && !step.NumberFails) {
                 values[top++] = step.Number;
@@ -453,7 +453,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
         case TKind::Fail: return -1;
         case TKind::Reference:
         case TKind::Literal: {
-            if (top >= kvld::CalcStackSize)
+            if (top >= kvld::kCalcStackSize)
                 return -1;
             if (TextMode) {
                 std::string& found = S.Name;
@@ -535,7 +535,7 @@ int TCaCalcObj::StepNumber(const kvld::TPostfixView& Program, const kvld::TPostf
         return 0;
     }
     if (Step.IsPi) {
-        Number = Pi;
+        Number = kPi;
         return 0;
     }
     try {
@@ -701,10 +701,10 @@ TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, con
 
 void CalcStateToText(std::uint8_t State, std::string& Text)
 {
-    static constexpr std::string_view Texts[] = {"正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误"};
+    static constexpr std::string_view kTexts[] = {"正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误"};
     const std::size_t state = State & 0x7F;
-    if (state < std::size(Texts))
-        Text = Texts[state];
+    if (state < std::size(kTexts))
+        Text = kTexts[state];
 }
 
 namespace kvld {

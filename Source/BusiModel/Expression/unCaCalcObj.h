@@ -124,10 +124,10 @@ void CalcStateToText(std::uint8_t State, std::string& Text);
 namespace kvld {
 
 // The separator of scopes in references that the program uses ("[构件!板厚]").
-inline constexpr std::string_view CalcScopeSeparator = "!";
+inline constexpr std::string_view kCalcScopeSeparator = "!";
 
 // The program's shared evaluator (separator "." until start-up sets
-// CalcScopeSeparator).
+// kCalcScopeSeparator).
 TCaCalcObj& SharedCalcObj();
 
 // The evaluator of expressions that name their variables in name-value lists;

@@ -45,7 +45,7 @@ int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
         case '[':
         case '<': {
             const std::size_t close = P.find(c == '[' ? ']' : '>', i + 1);
-            if (close == std::string_view::npos || stack.size() >= kvld::CalcStackSize)
+            if (close == std::string_view::npos || stack.size() >= kvld::kCalcStackSize)
                 return -1;
             const std::string_view inner = P.substr(i + 1, close - i - 1);
             i = close + 1;

@@ -106,7 +106,7 @@ class CalcObj : public testing::Test {
 protected:
     CalcObj()
     {
-        calc.SetScopeSeparator(kvld::CalcScopeSeparator);
+        calc.SetScopeSeparator(kvld::kCalcScopeSeparator);
         root.Vars = {{"A", {1, ""}}, {"B", {1, ""}}, {"长度", {3, ""}}, {"L", {2.5, "m"}}, {"H", {3000, "mm"}}};
         root.Rules = {{"S", "C30"}, {"R", "是"}};
         root.Scopes = {{"PM", &shape}, {"构件", &component}, {"XM", &project}, {"项目", &project}};
@@ -443,7 +443,7 @@ TEST_F(CalcObj, CyclicReferencesFailInsteadOfRecursingForever)
     // Through evaluators of their own, as calculations that make one per call.
     root.Evaluate = [](TTestScope& s, const std::string& f, TVariant& v) {
         TCaCalcObj own;
-        own.SetScopeSeparator(kvld::CalcScopeSeparator);
+        own.SetScopeSeparator(kvld::kCalcScopeSeparator);
         return own.Calculate(&s, f, v);
     };
     EXPECT_EQ(calc.Calculate(&root, "[p]", v), -1);
