@@ -24,7 +24,7 @@ struct TInProject {
 
     explicit TInProject(const TClassInfo& Info)
     {
-        std::unique_ptr<TObject> object(Info.Factory());
+        std::unique_ptr<TObject> object(Info.FFactory());
         if (auto* item = dynamic_cast<TCaPersistentBaseItem*>(object.get())) {
             object.release();
             FItem.reset(item);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     // The project's element holds its ID counter and references to its list
     // files, which saving writes into its folder: the project entry point reads
     // it with its folder.
-    if (std::string_view(info->Name) == "TCaProject")
+    if (std::string_view(info->FName) == "TCaProject")
         return 0;
     TInProject first(*info);
     if (!first.FItem)
@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     TInProject again(*info);
     if (!fuzz::ReadElement(saved, *again.FItem, error))
-        fuzz::Finding("a saved element does not load again", std::string(info->Name) + "\n" + saved + "\n" + error);
+        fuzz::Finding("a saved element does not load again", std::string(info->FName) + "\n" + saved + "\n" + error);
     if (fuzz::WriteElement(*again.FItem) != saved)
         fuzz::Finding("a saved element loads to another model",
-                      std::string(info->Name) + "\n" + saved + "\n" + fuzz::WriteElement(*again.FItem));
+                      std::string(info->FName) + "\n" + saved + "\n" + fuzz::WriteElement(*again.FItem));
     return 0;
 }

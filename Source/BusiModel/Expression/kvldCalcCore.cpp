@@ -184,18 +184,18 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
     for (std::size_t i = 0; i < n;) {
         const TCalcToken token = ReadCalcToken(t, n, i, S.Name);
         bool accepted = false;
-        switch (token.Kind) {
+        switch (token.FKind) {
         case TCalcTokenKind::Blank: accepted = true; break;
         case TCalcTokenKind::Open: accepted = yard.Open(); break;
         case TCalcTokenKind::Close: accepted = yard.Close(); break;
         case TCalcTokenKind::Comma: accepted = yard.Comma(); break;
-        case TCalcTokenKind::MulDivPow: accepted = yard.MulDivPow(token.Char); break;
-        case TCalcTokenKind::AddSub: accepted = yard.AddSub(token.Char); break;
-        case TCalcTokenKind::Reference: accepted = yard.Reference(token.Start, i); break;
-        case TCalcTokenKind::Function: accepted = yard.Function(token.Start, i); break;
+        case TCalcTokenKind::MulDivPow: accepted = yard.MulDivPow(token.FChar); break;
+        case TCalcTokenKind::AddSub: accepted = yard.AddSub(token.FChar); break;
+        case TCalcTokenKind::Reference: accepted = yard.Reference(token.FStart, i); break;
+        case TCalcTokenKind::Function: accepted = yard.Function(token.FStart, i); break;
         case TCalcTokenKind::Number: accepted = yard.Number(S.Name); break;
         case TCalcTokenKind::Equals:
-            accepted = yard.Equals(token.Start, n);
+            accepted = yard.Equals(token.FStart, n);
             i = n; // everything after "=" is its literal
             break;
         case TCalcTokenKind::Foreign: return FDialect.TextForms ? TPostfixResult::HandedBack : TPostfixResult::Rejected;

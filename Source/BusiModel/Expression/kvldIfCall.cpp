@@ -84,10 +84,10 @@ TIfSearch FindIfCall(std::string_view Text, TIfCall& Call)
     if (end == std::string_view::npos)
         return TIfSearch::Failed;
     const std::size_t first = std::min(at + 4, end);
-    Call.Position = at;
-    Call.Arguments.assign(Text.substr(first, end - first));
-    Call.Pieces = JoinCalls(SplitPieces(Call.Arguments, ','));
-    return Call.Pieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;
+    Call.FPosition = at;
+    Call.FArguments.assign(Text.substr(first, end - first));
+    Call.FPieces = JoinCalls(SplitPieces(Call.FArguments, ','));
+    return Call.FPieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;
 }
 
 bool IsTextCondition(std::string_view Condition, const std::function<std::string(const std::string&)>& Evaluate)

@@ -23,9 +23,9 @@ int TCalcObj::Calculate(IScript* Resolver, std::string_view Formula, double& Val
         return -1;
     const auto saved = std::exchange(FContext, Resolver);
     struct TRestore {
-        IScript*& Field;
-        IScript* Saved;
-        ~TRestore() { Field = Saved; }
+        IScript*& FField;
+        IScript* FSaved;
+        ~TRestore() { FField = FSaved; }
     } restore{FContext, saved};
     double value = 0;
     const int code = EvaluatePostfix(s.Postfix, value, s);

@@ -152,24 +152,24 @@ int ReadBuffer(void* Input, char* Buffer, int Length)
 // and a system call per request costs more than parsing them.
 struct TFileInput {
     static constexpr std::size_t kBlockSize = 256 * 1024;
-    kvld::TFileStream& File;
-    std::vector<char> Block = std::vector<char>(kBlockSize);
-    std::size_t Next = 0;
-    std::size_t End = 0;
+    kvld::TFileStream& FFile;
+    std::vector<char> FBlock = std::vector<char>(kBlockSize);
+    std::size_t FNext = 0;
+    std::size_t FEnd = 0;
 };
 
 int ReadFile(void* Input, char* Buffer, int Length)
 {
     auto& in = *static_cast<TFileInput*>(Input);
     try {
-        if (in.Next == in.End) {
-            in.Next = 0;
-            in.End = static_cast<std::size_t>(
-                std::max<std::int64_t>(in.File.Read(in.Block.data(), static_cast<std::int64_t>(in.Block.size())), 0));
+        if (in.FNext == in.FEnd) {
+            in.FNext = 0;
+            in.FEnd = static_cast<std::size_t>(
+                std::max<std::int64_t>(in.FFile.Read(in.FBlock.data(), static_cast<std::int64_t>(in.FBlock.size())), 0));
         }
-        const std::size_t n = std::min(in.End - in.Next, static_cast<std::size_t>(std::max(Length, 0)));
-        std::memcpy(Buffer, in.Block.data() + in.Next, n);
-        in.Next += n;
+        const std::size_t n = std::min(in.FEnd - in.FNext, static_cast<std::size_t>(std::max(Length, 0)));
+        std::memcpy(Buffer, in.FBlock.data() + in.FNext, n);
+        in.FNext += n;
         return static_cast<int>(n);
     } catch (...) {
         return -1;

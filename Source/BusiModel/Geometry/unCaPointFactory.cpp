@@ -19,10 +19,10 @@ void TCaPointFactory::RegisterPointClass(const kvld::TClassInfo& PointClass, con
 {
     kvld::Assert(PointClass.InheritsFrom(TCaPoint::StaticClassInfo()), "点工厂只登记点类");
     kvld::Assert(!MementoClass || MementoClass->InheritsFrom(TCaMemenTo::StaticClassInfo()), "点工厂只登记备忘录类");
-    FClasses.Add(PointClass.Name, {&PointClass, MementoClass});
+    FClasses.Add(PointClass.FName, {&PointClass, MementoClass});
 }
 
-void TCaPointFactory::UnregisterPointClass(const kvld::TClassInfo& PointClass) { FClasses.Remove(PointClass.Name); }
+void TCaPointFactory::UnregisterPointClass(const kvld::TClassInfo& PointClass) { FClasses.Remove(PointClass.FName); }
 
 const kvld::TClassInfo* TCaPointFactory::FindPointClass(std::string_view Name)
 {
@@ -38,13 +38,13 @@ TCaPoint* TCaPointFactory::CreatePoint(std::string_view Name)
 {
     const kvld::TClassInfo* info = FindPointClass(Name);
     // Registration admits point classes only, so the casts hold.
-    return info && info->Factory ? static_cast<TCaPoint*>(info->Factory()) : nullptr;
+    return info && info->FFactory ? static_cast<TCaPoint*>(info->FFactory()) : nullptr;
 }
 
 TCaMemenTo* TCaPointFactory::CreateMemento(std::string_view Name)
 {
     const kvld::TClassInfo* info = FindMementoClass(Name);
-    return info && info->Factory ? static_cast<TCaMemenTo*>(info->Factory()) : nullptr;
+    return info && info->FFactory ? static_cast<TCaMemenTo*>(info->FFactory()) : nullptr;
 }
 
 TCaPointFactory& GetPointFactory() { return *kvld::GeometryState().FPointFactory; }

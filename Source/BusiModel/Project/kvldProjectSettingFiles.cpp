@@ -43,7 +43,7 @@ template <class List> TSteelFile TableFile(List* Target)
 
 template <class List> TSteelFile ManagerFile(List* Target, TSettingsListKind Kind)
 {
-    return SteelFile(Target, SettingsListPlace(Kind).FileName, true);
+    return SteelFile(Target, SettingsListPlace(Kind).FFileName, true);
 }
 
 } // namespace

@@ -281,6 +281,6 @@ bool TCaBaseMaterialCreator::Equals(TObject* Other)
     auto* other = dynamic_cast<TCaBaseMaterialCreator*>(Other);
     if (!other || std::string_view(Other->ClassName()) != ClassName())
         return false;
-    const auto name = [](const kvld::TClassInfo* Class) { return std::string_view(Class ? Class->Name : ""); };
+    const auto name = [](const kvld::TClassInfo* Class) { return std::string_view(Class ? Class->FName : ""); };
     return name(other->FListClass) == name(FListClass);
 }

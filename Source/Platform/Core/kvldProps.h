@@ -133,31 +133,31 @@ template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const cha
     using C = typename G::Class;
     using V = std::remove_cvref_t<typename G::Result>;
     TPropInfo info;
-    info.Name = Name;
-    info.Kind = detail::KindOf<V>();
-    info.TypeName = detail::TypeNameOf<V>();
-    info.OrdType = detail::OrdTypeOf<V>();
+    info.FName = Name;
+    info.FKind = detail::KindOf<V>();
+    info.FTypeName = detail::TypeNameOf<V>();
+    info.FOrdType = detail::OrdTypeOf<V>();
     if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
-        info.MinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
-        info.MaxValue = static_cast<std::int64_t>(std::numeric_limits<V>::max());
+        info.FMinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+        info.FMaxValue = static_cast<std::int64_t>(std::numeric_limits<V>::max());
     } else if constexpr (std::is_same_v<V, bool>) {
-        info.MinValue = 0;
-        info.MaxValue = 1;
+        info.FMinValue = 0;
+        info.FMaxValue = 1;
     }
     if constexpr (std::is_same_v<V, float>)
-        info.FloatType = TFloatType::Single;
+        info.FFloatType = TFloatType::Single;
     if constexpr (std::is_pointer_v<V>) {
         using Pointee = std::remove_cv_t<std::remove_pointer_t<V>>;
-        info.PropClass = &Pointee::StaticClassInfo();
-        info.TypeName = nullptr; // filled from PropClass by readers
+        info.FPropClass = &Pointee::StaticClassInfo();
+        info.FTypeName = nullptr; // filled from PropClass by readers
     }
-    info.Get = [](const TObject& Obj) -> TVariant {
+    info.FGet = [](const TObject& Obj) -> TVariant {
         return detail::ToVariant((const_cast<C&>(static_cast<const C&>(Obj)).*Getter)());
     };
     if constexpr (!std::is_same_v<decltype(Setter), std::nullptr_t>) {
         using S = detail::MemberFn<decltype(Setter)>;
         using A = typename S::Arg;
-        info.Set = [](TObject& Obj, const TVariant& Value) -> bool {
+        info.FSet = [](TObject& Obj, const TVariant& Value) -> bool {
             if constexpr (std::is_same_v<A, std::string_view>) {
                 const std::string text = Value.AsString(); // the view must outlive the call
                 (static_cast<C&>(Obj).*Setter)(text);
@@ -173,19 +173,19 @@ template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const cha
 // Overrides the kind and type name a property was deduced with.
 constexpr TPropInfo Kind(TPropInfo Info, TTypeKind Kind, const char* TypeName)
 {
-    Info.Kind = Kind;
-    Info.TypeName = TypeName;
+    Info.FKind = Kind;
+    Info.FTypeName = TypeName;
     return Info;
 }
 
 // Gives an enumeration property its value names.
 constexpr TPropInfo Enum(TPropInfo Info, const char* TypeName, std::span<const char* const> Names)
 {
-    Info.Kind = tkEnumeration;
-    Info.TypeName = TypeName;
-    Info.EnumNames = Names;
-    Info.MinValue = 0;
-    Info.MaxValue = static_cast<std::int64_t>(Names.size()) - 1;
+    Info.FKind = tkEnumeration;
+    Info.FTypeName = TypeName;
+    Info.FEnumNames = Names;
+    Info.FMinValue = 0;
+    Info.FMaxValue = static_cast<std::int64_t>(Names.size()) - 1;
     return Info;
 }
 
@@ -193,14 +193,14 @@ constexpr TPropInfo Enum(TPropInfo Info, const char* TypeName, std::span<const c
 constexpr TPropInfo SetOf(TPropInfo Info, const char* TypeName, std::span<const char* const> Names)
 {
     Info = Enum(Info, TypeName, Names);
-    Info.Kind = tkSet;
+    Info.FKind = tkSet;
     return Info;
 }
 
 // The type name of a property, also for object properties.
 inline const char* PropTypeName(const TPropInfo& Info)
 {
-    return Info.TypeName ? Info.TypeName : (Info.PropClass ? Info.PropClass->Name : "TObject");
+    return Info.FTypeName ? Info.FTypeName : (Info.FPropClass ? Info.FPropClass->FName : "TObject");
 }
 
 } // namespace kvld

@@ -50,7 +50,7 @@ TEST(BaseItemIDPath, SetOwnerTakesFreshIDsAndMovesTheRegistration)
     PathTree t;
     auto* other = t.FList->AddNew<TCaBaseItem>();
     const std::string oldPath = other->GetIDPath();
-    ASSERT_EQ(t.FProject->Registry.count(oldPath), 1u);
+    ASSERT_EQ(t.FProject->FRegistry.count(oldPath), 1u);
 
     auto* second = static_cast<TPlainList*>(t.FProject->AdoptList(kvld::NewObject<TPlainList>()));
     t.FList->Extract(other);
@@ -58,8 +58,8 @@ TEST(BaseItemIDPath, SetOwnerTakesFreshIDsAndMovesTheRegistration)
     second->Add(other);
 
     // The item leaves its old path behind: the registry no longer answers it.
-    EXPECT_EQ(t.FProject->Registry.count(oldPath), 0u);
-    EXPECT_EQ(t.FProject->Registry.at(other->GetIDPath()), other);
+    EXPECT_EQ(t.FProject->FRegistry.count(oldPath), 0u);
+    EXPECT_EQ(t.FProject->FRegistry.at(other->GetIDPath()), other);
     EXPECT_NE(other->GetIDPath(), oldPath);
 }
 
@@ -69,7 +69,7 @@ TEST(BaseItemIDPath, NoOwnerMeansIDZeroAndNothingRegistered)
     auto item = kvld::MakeObject<TCaBaseItem>();
     item->SetOwner(nullptr);
     EXPECT_EQ(item->GetIDValue(), 0u);
-    EXPECT_TRUE(project.Registry.empty());
+    EXPECT_TRUE(project.FRegistry.empty());
 
     // A root that is no project hands out no IDs.
     TPlainList loose;
@@ -271,13 +271,13 @@ TEST(BaseItemTree, SetOwnerRefusesTheItemItselfAndItsDescendants)
     for (const TCase& c : cases) {
         TObject* oldOwner = c.FItem->GetOwner();
         const std::string oldPath = c.FItem->GetIDPath();
-        const std::size_t registered = t.FProject->Registry.size();
+        const std::size_t registered = t.FProject->FRegistry.size();
         EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { c.FItem->SetOwner(c.FOwner); }),
                   "不能把对象自身或它的子项设为它的父项!")
             << oldPath;
         EXPECT_EQ(c.FItem->GetOwner(), oldOwner) << oldPath;
         EXPECT_EQ(c.FItem->GetIDPath(), oldPath);
-        EXPECT_EQ(t.FProject->Registry.size(), registered);
+        EXPECT_EQ(t.FProject->FRegistry.size(), registered);
     }
     EXPECT_EQ(deep->GetRoot(), t.FProject.get());
     EXPECT_EQ(deep->GetLevel(), 3);
@@ -358,8 +358,8 @@ TEST(BaseItemIDPath, RestoringAStoredIDMovesTheRegistration)
     auto* read = t.FList->AddNew<TCaBaseItem>();
     const std::string fresh = read->GetIDPath();
     read->SetID("777");
-    EXPECT_EQ(t.FProject->Registry.count(fresh), 0u);
-    EXPECT_EQ(t.FProject->Registry.at("0\\12\\777"), read);
+    EXPECT_EQ(t.FProject->FRegistry.count(fresh), 0u);
+    EXPECT_EQ(t.FProject->FRegistry.at("0\\12\\777"), read);
     read->SetID("x");
     EXPECT_EQ(read->GetIDValue(), 777u);
 }

@@ -49,17 +49,17 @@ void ExpectSameNode(TTestNode& Read, TTestNode& Written, const std::string& Path
     EXPECT_EQ(Read.GetID(), Written.GetID());
     EXPECT_EQ(Read.GetName(), Written.GetName());
     EXPECT_EQ(Read.GetCode(), Written.GetCode());
-    EXPECT_EQ(Read.Flag, Written.Flag);
-    EXPECT_EQ(Read.Int, Written.Int);
-    EXPECT_EQ(Read.Big, Written.Big);
-    if (std::isnan(Written.Real))
-        EXPECT_TRUE(std::isnan(Read.Real));
+    EXPECT_EQ(Read.FFlag, Written.FFlag);
+    EXPECT_EQ(Read.FInt, Written.FInt);
+    EXPECT_EQ(Read.FBig, Written.FBig);
+    if (std::isnan(Written.FReal))
+        EXPECT_TRUE(std::isnan(Read.FReal));
     else
-        EXPECT_EQ(Read.Real, Written.Real);
-    EXPECT_EQ(Read.Note, Written.Note);
-    ASSERT_EQ(Read.Children.size(), Written.Children.size());
-    for (std::size_t i = 0; i < Read.Children.size(); ++i)
-        ExpectSameNode(static_cast<TTestNode&>(*Read.Children[i]), static_cast<TTestNode&>(*Written.Children[i]),
+        EXPECT_EQ(Read.FReal, Written.FReal);
+    EXPECT_EQ(Read.FNote, Written.FNote);
+    ASSERT_EQ(Read.FChildren.size(), Written.FChildren.size());
+    for (std::size_t i = 0; i < Read.FChildren.size(); ++i)
+        ExpectSameNode(static_cast<TTestNode&>(*Read.FChildren[i]), static_cast<TTestNode&>(*Written.FChildren[i]),
                        Path + "/" + std::to_string(i));
 }
 
@@ -69,7 +69,7 @@ struct WrittenTree {
 
     WrittenTree()
     {
-        FTree.Version = "版本 \"1\" <&>";
+        FTree.FVersion = "版本 \"1\" <&>";
         const std::string specials = "中文 \"引号\" 'apos' a<b & c>d\r\n\tend";
         const double reals[] = {0.1, -2.5, 1E20, 1E-6, std::numeric_limits<double>::quiet_NaN(),
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
@@ -78,18 +78,18 @@ struct WrittenTree {
             node->SetIDValue(100 + i);
             node->SetName(specials + std::to_string(i));
             node->SetCode("CD&#38;" + std::to_string(i)); // a reference-like text stays as written
-            node->Flag = i % 2 == 0;
-            node->Int = i == 0 ? std::numeric_limits<std::int32_t>::min() : -i;
-            node->Big = std::numeric_limits<std::int64_t>::max() - i;
-            node->Real = reals[i];
-            node->Note = "注释\t" + std::to_string(i);
-            node->Text = specials;
+            node->FFlag = i % 2 == 0;
+            node->FInt = i == 0 ? std::numeric_limits<std::int32_t>::min() : -i;
+            node->FBig = std::numeric_limits<std::int64_t>::max() - i;
+            node->FReal = reals[i];
+            node->FNote = "注释\t" + std::to_string(i);
+            node->FText = specials;
             for (int j = 0; j < 2; ++j) {
                 TTestNode* child = node->AddNode();
                 child->SetIDValue(1000 + 10 * i + j);
                 child->SetName("子" + std::to_string(j));
-                child->Real = reals[3 + i + j];
-                child->Note = "&lt; stays text";
+                child->FReal = reals[3 + i + j];
+                child->FNote = "&lt; stays text";
                 child->AddNode()->SetName("孙");
             }
         }
@@ -110,10 +110,10 @@ TEST(SAXHandlerRoundTrip, NestedTreeReadsBackFieldByField)
         std::string error;
         ASSERT_TRUE(fromFile ? kvld::ParseXmlFile(file.Path(), &read, &error) : kvld::ParseXmlBuffer(xml, &read, &error))
             << error;
-        EXPECT_EQ(read.Version, written.FTree.Version);
+        EXPECT_EQ(read.FVersion, written.FTree.FVersion);
         ExpectSameNode(read, written.FTree, "TREE");
         // Element text loses TABs and line feeds on the way in; CR and the rest stay.
-        EXPECT_EQ(static_cast<TTestNode*>(read.Children[0])->Text, "中文 \"引号\" 'apos' a<b & c>d\rend");
+        EXPECT_EQ(static_cast<TTestNode*>(read.FChildren[0])->FText, "中文 \"引号\" 'apos' a<b & c>d\rend");
         // The written file holds one element per object, nested as the tree is.
         EXPECT_EQ(xml.rfind("<TREE VER=\"版本 &quot;1&quot; &lt;&amp;&gt;\">", 0), 0u);
     }
@@ -125,7 +125,7 @@ TEST(SAXHandlerRoundTrip, ReferencesInTextArriveOnceDecoded)
     // while a literal sequence inside CDATA is cleaned into "<".
     TTestTree tree;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<TREE VER=\"\"><ND NM=\"n\">\t&amp;lt;\n x&#13;<![CDATA[|&lt;|\t]]></ND></TREE>", &tree));
-    EXPECT_EQ(static_cast<TTestNode*>(tree.Children.at(0))->Text, "&lt; x\r|<|");
+    EXPECT_EQ(static_cast<TTestNode*>(tree.FChildren.at(0))->FText, "&lt; x\r|<|");
 }
 
 TEST(SAXHandlerRoundTrip, GB2312FileIsReadAsGBK)
@@ -136,7 +136,7 @@ TEST(SAXHandlerRoundTrip, GB2312FileIsReadAsGBK)
     TTestTree tree;
     std::string error;
     ASSERT_TRUE(kvld::ParseXmlFile(file.Path(), &tree, &error)) << error;
-    EXPECT_EQ(tree.Version, "祎中");
+    EXPECT_EQ(tree.FVersion, "祎中");
 }
 
 namespace {
@@ -269,8 +269,8 @@ TEST(SAXHandlerFrame, UnknownElementIsReportedOnceAndReadingGoesOn)
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"标签\"BOGUS\"对TTestTree对象来说，是个不可识别标签。\r"
                                                          "这不影响文件打开，但你应该增加对这种情况的考虑。"});
     EXPECT_EQ(messages.FRecorder.FMessages.at(0).FKind, kvld::TMessageKind::Information);
-    ASSERT_EQ(tree.Children.size(), 1u);
-    EXPECT_EQ(tree.Children[0]->GetName(), "after");
+    ASSERT_EQ(tree.FChildren.size(), 1u);
+    EXPECT_EQ(tree.FChildren[0]->GetName(), "after");
 }
 
 TEST(SAXHandlerFrame, MissingAttributesTakeTheirDefaultOrFailTheLoad)
@@ -278,9 +278,9 @@ TEST(SAXHandlerFrame, MissingAttributesTakeTheirDefaultOrFailTheLoad)
     {
         TTestTree tree;
         ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TREE VER="1"><ND NM="n"/></TREE>)", &tree));
-        auto* node = static_cast<TTestNode*>(tree.Children.at(0));
-        EXPECT_EQ(node->Note, "(无)");
-        EXPECT_EQ(node->Int, 0);
+        auto* node = static_cast<TTestNode*>(tree.FChildren.at(0));
+        EXPECT_EQ(node->FNote, "(无)");
+        EXPECT_EQ(node->FInt, 0);
     }
     struct Case {
         const char* FXml;

@@ -105,7 +105,7 @@ protected:
     void SetUp() override
     {
         UndoBackendTest::SetUp();
-        M.SetUndoLimit(FOracle.FLimit);
+        FM.SetUndoLimit(FOracle.FLimit);
         TCaNonUndoableScope scope;
         FModel = kvld::NewObject<TDiffModel>();
         ASSERT_TRUE(FModel->InPages());
@@ -189,18 +189,18 @@ protected:
     {
         const int kind = Pick(0, 99);
         if (kind < 40) {
-            ASSERT_EQ(M.BeginTransaction("edit", 1), kvld::kUndoDone);
+            ASSERT_EQ(FM.BeginTransaction("edit", 1), kvld::kUndoDone);
             Edits();
-            ASSERT_EQ(M.CommitTransaction(1), kvld::kUndoDone);
+            ASSERT_EQ(FM.CommitTransaction(1), kvld::kUndoDone);
             FOracle.Committed(Dump(*FModel));
         } else if (kind < 50) {
-            ASSERT_EQ(M.BeginTransaction("cancelled", 1), kvld::kUndoDone);
+            ASSERT_EQ(FM.BeginTransaction("cancelled", 1), kvld::kUndoDone);
             Edits();
-            ASSERT_EQ(M.RollbackTransaction(1), kvld::kUndoDone);
+            ASSERT_EQ(FM.RollbackTransaction(1), kvld::kUndoDone);
         } else if (kind < 90) {
             const bool undo = kind < 72;
             const bool empty = (undo ? FOracle.FUndo : FOracle.FRedo).empty();
-            ASSERT_EQ(undo ? M.Undo(1) : M.Redo(1), empty ? kvld::kUndoStackEmpty : kvld::kUndoDone);
+            ASSERT_EQ(undo ? FM.Undo(1) : FM.Redo(1), empty ? kvld::kUndoStackEmpty : kvld::kUndoDone);
             if (!empty)
                 FOracle.Stepped(undo);
         } else if (kind < 94) {
@@ -212,15 +212,15 @@ protected:
         } else if (kind < 97) {
             // Trimming past a lower limit, one transaction per commit.
             FOracle.FLimit = Pick(1, 5);
-            M.SetUndoLimit(FOracle.FLimit);
+            FM.SetUndoLimit(FOracle.FLimit);
         } else {
-            M.ClearHistory();
+            FM.ClearHistory();
             FOracle.FUndo.clear();
             FOracle.FRedo.clear();
         }
         ASSERT_EQ(Dump(*FModel), FOracle.FCurrent);
-        ASSERT_EQ(M.CanUndo(1), !FOracle.FUndo.empty());
-        ASSERT_EQ(M.CanRedo(1), !FOracle.FRedo.empty());
+        ASSERT_EQ(FM.CanUndo(1), !FOracle.FUndo.empty());
+        ASSERT_EQ(FM.CanRedo(1), !FOracle.FRedo.empty());
     }
 };
 
@@ -233,7 +233,7 @@ KVLD_DEFINE_CLASS(TDiffModel, TCaUndoRedoObject, nullptr, {})
 TEST_P(UndoRedoDifferentialTest, RandomScriptsMatchTheCopiesOfEveryState)
 {
     SCOPED_TRACE("seed " + std::to_string(RunSeed()) + " (KVLD_UNDO_SEED repeats it)");
-    M.RegisterTrackedClass(TDiffItem::StaticClassInfo());
+    FM.RegisterTrackedClass(TDiffItem::StaticClassInfo());
     for (int step = 0; step < 6000; ++step) {
         Step();
         if (HasFatalFailure()) {

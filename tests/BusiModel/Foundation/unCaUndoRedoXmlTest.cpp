@@ -125,11 +125,11 @@ TEST_P(UndoRedoXmlTest, UndoAndRedoReproduceTheWrittenModel)
     states.push_back(Dump(*FList));
 
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
-        ASSERT_EQ(M.Undo(1), 0);
+        ASSERT_EQ(FM.Undo(1), 0);
         EXPECT_EQ(Dump(*FList), states[static_cast<std::size_t>(i)]) << "after undo to state " << i;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        ASSERT_EQ(M.Redo(1), 0);
+        ASSERT_EQ(FM.Redo(1), 0);
         EXPECT_EQ(Dump(*FList), states[i]) << "after redo to state " << i;
     }
 }
@@ -137,11 +137,11 @@ TEST_P(UndoRedoXmlTest, UndoAndRedoReproduceTheWrittenModel)
 TEST_P(UndoRedoXmlTest, RollbackRestoresTheModelAndFreesWhatTheEditMade)
 {
     const std::string before = Dump(*FList);
-    ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
+    ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
     FList->AddItem("NEW")->FNote = std::string(9000, 'n');
     FList->At(0)->SetName("changed");
     FList->Delete(2);
-    ASSERT_EQ(M.RollbackTransaction(1), 0);
+    ASSERT_EQ(FM.RollbackTransaction(1), 0);
     EXPECT_EQ(Dump(*FList), before);
     EXPECT_EQ(FList->GetCount(), 3);
 }
@@ -163,11 +163,11 @@ TEST_P(UndoRedoXmlTest, SavingBetweenTransactionsLeavesThePagesAsCommitted)
     EXPECT_EQ(FList->At(4)->GetXmlTag(), "");
     EXPECT_EQ(Dump(*FList), states.back());
 
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(Dump(*FList), states[0]);
-    ASSERT_EQ(M.Redo(1), 0);
+    ASSERT_EQ(FM.Redo(1), 0);
     EXPECT_EQ(Dump(*FList), states[1]);
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(Dump(*FList), states[0]);
 }
 

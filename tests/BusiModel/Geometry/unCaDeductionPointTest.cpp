@@ -141,5 +141,5 @@ TEST_F(PointRegistration, WorkingPointsAreCreatedByNameWithTheirMementos)
         EXPECT_STREQ(point->ClassName(), name);
         EXPECT_NE(GetPointFactory().FindMementoClass(name), nullptr) << name;
     }
-    EXPECT_STREQ(GetPointFactory().FindMementoClass("TCaIntersectPointInfo")->Name, "TCaDigitizerPointMemenTo");
+    EXPECT_STREQ(GetPointFactory().FindMementoClass("TCaIntersectPointInfo")->FName, "TCaDigitizerPointMemenTo");
 }

@@ -142,9 +142,9 @@ TEST_F(DigitizerPoints, ReadIDsAreTheOnesTheProjectKnows)
                                      R"(<Point ID="44" PointType="TNoSuchPoint" X="7" Y="8"/></PointList>)"));
     ASSERT_EQ(list->GetCount(), 4);
     for (const char* path : {"0\\3\\40", "0\\3\\40\\41", "0\\3\\40\\42", "0\\3\\40\\43", "0\\3\\40\\44"})
-        EXPECT_TRUE(project->Registry.count(path)) << path;
-    EXPECT_EQ(project->Registry.at("0\\3\\40"), list);
-    for (const auto& [path, item] : project->Registry) { // no fresh ID below the shape outlives the read
+        EXPECT_TRUE(project->FRegistry.count(path)) << path;
+    EXPECT_EQ(project->FRegistry.at("0\\3\\40"), list);
+    for (const auto& [path, item] : project->FRegistry) { // no fresh ID below the shape outlives the read
         if (path.rfind("0\\3\\", 0) == 0) {
             EXPECT_EQ(path.rfind("0\\3\\40", 0), 0u) << path;
         }
@@ -158,7 +158,7 @@ TEST_F(DigitizerPoints, ReadIDsAreTheOnesTheProjectKnows)
     EXPECT_EQ(SavedText(*list).substr(0, 36), R"(<PointList ID="40"><Point ID="41" Po)");
 
     list->Delete(0);
-    EXPECT_FALSE(project->Registry.count("0\\3\\40\\41"));
+    EXPECT_FALSE(project->FRegistry.count("0\\3\\40\\41"));
 }
 
 TEST_F(DigitizerPoints, MementoBringsBackTheArcDescriptionAndID)

@@ -458,11 +458,11 @@ TEST_P(PagedPointList, UndoAndRedoReproduceTheWrittenOutline)
     states.push_back(SavedText(*FList));
 
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
-        ASSERT_EQ(M.Undo(1), 0);
+        ASSERT_EQ(FM.Undo(1), 0);
         EXPECT_EQ(SavedText(*FList), states[static_cast<std::size_t>(i)]) << "after undo to state " << i;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        ASSERT_EQ(M.Redo(1), 0);
+        ASSERT_EQ(FM.Redo(1), 0);
         EXPECT_EQ(SavedText(*FList), states[i]) << "after redo to state " << i;
     }
 }
@@ -481,7 +481,7 @@ TEST_P(PagedPointList, PointLeavingInAnUndoableEditStaysForTheUndo)
         FList->Delete(0);
     });
     EXPECT_EQ(FList->GetCount(), 3);
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(FList->GetLast(), plain);
     EXPECT_EQ(SavedText(*FList), before);
 }

@@ -146,7 +146,7 @@ TEST_F(BookmarkList, TwoBookmarksAreSavedAsThreeFilesAndReloadInOrder)
     EXPECT_EQ(b->GetOffsetHorz(), 7);
     EXPECT_EQ(b->GetZoom(), 2);
     EXPECT_FALSE(b->GetSnapshot().Visible);
-    EXPECT_EQ(other.Registry.count(b->GetIDPath()), 1u) << "the stored ID is the registered one";
+    EXPECT_EQ(other.FRegistry.count(b->GetIDPath()), 1u) << "the stored ID is the registered one";
 }
 
 TEST_F(BookmarkList, OnlyBookmarksOwnedByTheListAreTaken)

@@ -82,7 +82,7 @@ TEST(BuildingFloor, OwnersTakeNoIDs)
     storey->SetOwner(list);
     EXPECT_EQ(storey->GetIDValue(), 0u);
     EXPECT_EQ(storey->GetRoot(), project.get());
-    EXPECT_TRUE(project->Registry.empty());
+    EXPECT_TRUE(project->FRegistry.empty());
 }
 
 TEST(BuildingFloorList, Lookups)

@@ -117,7 +117,7 @@ TEST(TabCompOperatorType, ReadsItsIDAndRegistersUnderIt)
     EXPECT_FALSE(node->GetCalculated());
     EXPECT_EQ(node->FindByIDPath("25"), node);
     EXPECT_EQ(node->FindByIDPath(project.GetID() + "\\25"), nullptr);
-    EXPECT_EQ(project.Registry.at(node->GetIDPath()), node);
+    EXPECT_EQ(project.FRegistry.at(node->GetIDPath()), node);
     EXPECT_EQ(node->GetIDPath(), project.GetID() + "\\25");
 
     for (const char* xml : {R"(<TabCompSet CA="F"/>)", R"(<TabCompSet ID="3"/>)", R"(<TabCompSet ID="x" CA="F"/>)"}) {

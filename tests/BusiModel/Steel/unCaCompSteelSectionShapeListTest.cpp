@@ -111,8 +111,8 @@ TEST(CompSteelSectionShapeList, ABarReadFromAFileRecreatesItsShapesAndRegistersT
     EXPECT_EQ(list.GetShape(0)->GetIDValue(), 81u);
     EXPECT_EQ(list.GetShape(1)->GetOwner(), &list);
     EXPECT_FALSE(list.GetShape(0)->GetIsCalculated());
-    EXPECT_EQ(project->Registry.at(list.GetIDPath()), &list);
-    EXPECT_EQ(project->Registry.at(list.GetShape(1)->GetIDPath()), list.GetShape(1));
+    EXPECT_EQ(project->FRegistry.at(list.GetIDPath()), &list);
+    EXPECT_EQ(project->FRegistry.at(list.GetShape(1)->GetIDPath()), list.GetShape(1));
     EXPECT_EQ(kvld::test::Written(*bar), xml);
 }
 
@@ -275,7 +275,7 @@ TEST(CompSteelSectionShapeList, ChangeMessagesGoUpToTheOwnerAndDownToEveryShape)
 TEST(CompSteelSectionShapeList, ScopesAreTheOwnersAndNoNameIsItsOwn)
 {
     auto owner = kvld::MakeObject<TLoggingOwner>();
-    owner->FScopes.Scopes["GJ"] = owner.get();
+    owner->FScopes.FScopes["GJ"] = owner.get();
     auto list = kvld::MakeObject<TCaCompSteelSectionShapeList>();
     EXPECT_EQ(list->GetNamespaceObject("GJ"), nullptr);
     list->SetOwner(owner.get());

@@ -97,7 +97,7 @@ TEST(BuildPropList, OneLinePerListedPropertyByKind)
         EXPECT_EQ(entry->Text, c.FText) << c.FName;
         EXPECT_EQ(entry->Width, c.FWidth) << c.FName;
         EXPECT_EQ(entry->ObjectKind, c.FObjectKind) << c.FName;
-        EXPECT_STREQ(entry->TypeRef->Name, c.FName);
+        EXPECT_STREQ(entry->TypeRef->FName, c.FName);
     }
     EXPECT_EQ(Find(list, "Small")->MinValue, -128);
     EXPECT_EQ(Find(list, "Octet")->MaxValue, 255);

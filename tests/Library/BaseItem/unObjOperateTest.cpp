@@ -37,7 +37,7 @@ TEST_F(ObjOperate, LookupIgnoresCaseAndFailsForNoObjectOrName)
     const kvld::TPropInfo* info = nullptr;
     EXPECT_TRUE(GetPropInfoByName(&FItem, "wIdTh", info));
     ASSERT_NE(info, nullptr);
-    EXPECT_STREQ(info->Name, "Width");
+    EXPECT_STREQ(info->FName, "Width");
     EXPECT_TRUE(GetPropInfoByName(&FItem, "tag", info)); // inherited
     EXPECT_FALSE(GetPropInfoByName(nullptr, "Width", info));
     EXPECT_EQ(info, nullptr);
