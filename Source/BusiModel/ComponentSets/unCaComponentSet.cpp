@@ -196,7 +196,7 @@ bool TCaComponentSet::HasTemplateOfDigitizerType(TDigitizerType Type) const
 
 TDigitizerType TCaComponentSet::GetDigitizerType() const
 {
-    const TCaTemplateComponent* current = GetCurrentTemplate();
+    TCaTemplateComponent* current = GetCurrentTemplate();
     return current ? current->GetDigitizerType() : DtNone;
 }
 

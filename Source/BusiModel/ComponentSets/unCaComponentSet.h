@@ -25,6 +25,8 @@ class TCaBaseFloor;
 class TCaBaseParameterizeShape;
 class TCaBluePrintComponent;
 class TCaComponentSetList;
+class TCaComponentStore;
+class TCaSysComponentSet;
 class TCaTemplateComponent;
 class TCaTemplateParamList;
 
@@ -201,6 +203,35 @@ public:
     bool Equals(TObject* Other) override;
     TCaComponentSetList* GetSetList() const;
     bool IsCurrent() const;
+
+    // ---- From the library ----
+    // Fills a new definition from a system set: names, kinds, the default
+    // colour of its kind, pictures, source and one template per system
+    // component; the current template is the first. A set without components
+    // raises "TCaComponentSet.Assign: 系统构件没有模板构件不能添加到工程中!"
+    // before anything changes; other objects are ignored.
+    void AssignSysCompSet(TObject* SystemSet);
+
+    // ---- Matching ----
+    // Another definition of the same sub-class, category and spec (ASCII case
+    // ignored); false for anything but a definition.
+    bool IsSameKind(TObject* Other) const;
+    // The same number of templates, and for each template the other's of the
+    // same template GUID is the same template. Two definitions without
+    // templates are not equal.
+    bool TemplatesEqual(TCaComponentSet* Other);
+    // Both without section shape, or both with equal shapes.
+    bool ShapesEqual(TCaComponentSet* Other);
+    // Another definition belongs here: same kind, equal shapes, same floor.
+    bool CanTake(TObject* Other);
+    // The fixed place of the kind in the merged lists of drawing sheets.
+    int GetKindOrder() const;
+    // The first set of Store with exactly this category and sub-class.
+    TCaSysComponentSet* FindLibrarySet(const TCaComponentStore& Store) const;
+    // The copy recorded in the target; else, in a target project, its
+    // definition of the same name (ASCII case ignored) and floor number with
+    // equal templates and shapes.
+    TObject* FindCopyIn(TObject* Project) override;
 
     // ICaCalculate: Calculate is CalcIfNeeded.
     bool GetIsCalculated() override { return FCalculated; }

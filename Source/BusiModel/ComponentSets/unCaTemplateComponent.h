@@ -35,14 +35,14 @@ public:
 
     // ---- Identity and kind ----
     // The template GUID.
-    std::string GetGUID() const { return FTemplateGUID.str(); }
+    std::string GetGUID() override { return FTemplateGUID.str(); }
     void SetTemplateGUID(std::string_view Value) { FTemplateGUID = Value; }
     // A new template GUID for the template and every sub-template.
     void NewTemplateGUID();
     TCaCompDirection GetCompDirect() const { return FDirection; }
     void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
-    TDigitizerType GetDigitizerType() const { return FDigitizerType; }
-    void SetDigitizerType(TDigitizerType Value) { FDigitizerType = Value; }
+    TDigitizerType GetDigitizerType() override { return FDigitizerType; }
+    void SetDigitizerType(TDigitizerType Value) override { FDigitizerType = Value; }
     std::string GetSpecialCode() const { return FSpecialCode.str(); }
     void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
     std::string GetCompCode() const { return FCompCode.str(); }
@@ -51,8 +51,8 @@ public:
     void SetFromSystem(bool Value) { FFromSystem = Value; }
     bool GetIsParasitic() const { return FParasitic; }
     void SetIsParasitic(bool Value) { FParasitic = Value; }
-    bool GetIsCalculated() const { return FCalculated; }
-    void SetIsCalculated(bool Value) { FCalculated = Value; }
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
     bool GetUserFlag() const { return FUserFlag; }
     void SetUserFlag(bool Value) { FUserFlag = Value; }
     // Always true: a template is a main component.
@@ -71,6 +71,15 @@ public:
 
     // Renames the template and its definition; every instance gets a changed name.
     void SetName(std::string_view Value) override;
+    std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
+    // From a system component (its set's name for a top-level one), from the
+    // system, with its GUID (new GUIDs when it has none), a copy of its
+    // parameters with their changed flags cleared, its sub-components as
+    // sub-templates and a copy of its pictures. Other objects are ignored.
+    void AssignFromSysComponent(TObject* Component);
+    // From a note library entry: name, codes, notes, from the system, its GUID
+    // (new ones when empty) and a copy of its parameters; no sub-templates.
+    void AssignFromSysNoteComponent(TObject* Entry);
     // Sets the name only.
     void ChangeName(std::string_view Value) { FName = Value; }
     void SetOwner(TObject* Owner) override;

@@ -1,11 +1,16 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaUnits.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <algorithm>
+#include <array>
 
 KVLD_DEFINE_CLASS(TCaBaseComponent, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseComponent>, {})
 
@@ -15,40 +20,306 @@ TCaBaseComponent::~TCaBaseComponent()
     FChildren.Clear();
 }
 
-int TCaBaseComponent::AddChild(TCaBaseComponent* Child)
+void TCaBaseComponent::BeforeInsert(TObject*, int) {}
+
+// ---- Sub-components ---------------------------------------------------------
+
+int TCaBaseComponent::AddChild(TObject* Child)
 {
-    Child->SetOwner(this);
-    return FChildren.Add(Child);
+    auto* child = dynamic_cast<TCaBaseComponent*>(Child);
+    if (!child)
+        return -1;
+    const int count = FChildren.Count();
+    child->SetOwner(this);
+    child->BeforeInsert(this, count);
+    const int index = FChildren.Add(child);
+    child->AfterInsert(this, index);
+    return index;
 }
+
+void TCaBaseComponent::InsertChild(int Index, TObject* Child)
+{
+    auto* child = dynamic_cast<TCaBaseComponent*>(Child);
+    if (!child)
+        return;
+    const int count = FChildren.Count();
+    child->SetOwner(this);
+    if (Index < 0 || Index > count) {
+        child->BeforeInsert(this, count);
+        FChildren.Add(child);
+        child->AfterInsert(this, count + 1);
+    } else {
+        child->BeforeInsert(this, Index);
+        FChildren.Insert(Index, child);
+        child->AfterInsert(this, Index);
+    }
+}
+
+void TCaBaseComponent::DeleteChild(int Index)
+{
+    if (TCaBaseComponent* child = GetChild(Index))
+        child->BeforeRemove(this);
+    FChildren.Delete(Index);
+}
+
+int TCaBaseComponent::CheckedIndexOfChild(TObject* Child) const
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Child);
+    if (!item)
+        kvld::RaiseListItemClassError("TCaComponent", "TCaBaseItem");
+    return FChildren.IndexOf(item);
+}
+
+int TCaBaseComponent::RemoveChild(TObject* Child)
+{
+    const int index = CheckedIndexOfChild(Child);
+    if (index < 0)
+        return -1;
+    dynamic_cast<TCaBaseItem*>(Child)->BeforeRemove(this);
+    FChildren.Delete(index);
+    return index;
+}
+
+TObject* TCaBaseComponent::ExtractChild(TObject* Child)
+{
+    if (CheckedIndexOfChild(Child) < 0)
+        return nullptr;
+    dynamic_cast<TCaBaseItem*>(Child)->BeforeRemove(this);
+    return FChildren.Extract(Child);
+}
+
+void TCaBaseComponent::MoveChild(int CurIndex, int NewIndex) { FChildren.Move(CurIndex, NewIndex); }
+
+void TCaBaseComponent::ClearChildren()
+{
+    for (int index = FChildren.Count() - 1; index >= 0; --index)
+        DeleteChild(index);
+}
+
+int TCaBaseComponent::IndexOfChild(TObject* Child) const { return Child ? FChildren.IndexOf(Child) : -1; }
 
 TCaBaseComponent* TCaBaseComponent::GetChild(int Index) const
 {
+    if (Index < 0 || Index >= FChildren.Count())
+        return nullptr;
     return static_cast<TCaBaseComponent*>(FChildren.GetItem(Index));
+}
+
+int TCaBaseComponent::IndexOfChildByName(std::string_view Name) const
+{
+    int index = 0;
+    for (TObject* entry : FChildren) {
+        if (kvld::SameText(static_cast<TCaBaseComponent*>(entry)->GetName(), Name))
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+// ---- Owners and paths -------------------------------------------------------
+
+TCaBaseComponent* TCaBaseComponent::GetOwnerComponent() const
+{
+    for (TObject* owner = GetOwner(); owner; owner = kvld::BaseItemOwner(owner))
+        if (auto* component = dynamic_cast<TCaBaseComponent*>(owner))
+            return component;
+    return nullptr;
+}
+
+bool TCaBaseComponent::IsTopComponent() const
+{
+    TObject* owner = GetOwner();
+    return owner && !dynamic_cast<TCaBaseComponent*>(owner);
+}
+
+TCaBaseComponent* TCaBaseComponent::GetTopComponent()
+{
+    TCaBaseComponent* top = this;
+    while (auto* owner = dynamic_cast<TCaBaseComponent*>(top->GetOwner()))
+        top = owner;
+    return top;
+}
+
+int TCaBaseComponent::GetIndexInOwner() const
+{
+    auto* list = dynamic_cast<IList*>(GetOwner());
+    return list ? list->IndexOf(const_cast<TCaBaseComponent*>(this)) : -1;
+}
+
+TCaBaseComponent* TCaBaseComponent::GetNextSibling() const
+{
+    auto* list = dynamic_cast<IList*>(GetOwner());
+    if (!list)
+        return nullptr;
+    const int index = list->IndexOf(const_cast<TCaBaseComponent*>(this));
+    if (index < 0 || index + 1 >= list->GetCount())
+        return nullptr;
+    return dynamic_cast<TCaBaseComponent*>(list->GetItem(index + 1));
+}
+
+std::string TCaBaseComponent::GetComponentNamePath() const
+{
+    std::string path = GetNamePart();
+    if (auto* owner = dynamic_cast<TCaBaseComponent*>(GetOwner()))
+        if (std::string ownerPath = owner->GetComponentNamePath(); !ownerPath.empty())
+            path = ownerPath + "\\" + path;
+    return path;
+}
+
+namespace {
+
+// The walk of name and ID paths: the head before the first "\" picks the
+// children (Matches), the rest is asked of each of them in order (Descend).
+template <class TMatches, class TDescend>
+ICaScript* WalkChildPath(const TObjectList& Children, std::string_view Path, TMatches Matches, TDescend Descend)
+{
+    const std::size_t slash = Path.find('\\');
+    const std::string_view head = Path.substr(0, slash);
+    for (TObject* entry : Children) {
+        auto* child = static_cast<TCaBaseComponent*>(entry);
+        if (!Matches(*child, head))
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (ICaScript* found = Descend(*child, Path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ICaScript* TCaBaseComponent::FindChildByNamePath(std::string_view Path)
+{
+    return WalkChildPath(
+        FChildren, Path, [](TCaBaseComponent& Child, std::string_view Head) { return kvld::SameText(Child.GetName(), Head); },
+        [](TCaBaseComponent& Child, std::string_view Rest) { return Child.FindChildByNamePath(Rest); });
 }
 
 ICaScript* TCaBaseComponent::FindChildByIDPath(std::string_view Path)
 {
-    const std::size_t slash = Path.find('\\');
-    const std::string_view head = Path.substr(0, slash);
+    return WalkChildPath(
+        FChildren, Path, [](TCaBaseComponent& Child, std::string_view Head) { return Child.GetID() == Head; },
+        [](TCaBaseComponent& Child, std::string_view Rest) { return Child.FindChildByIDPath(Rest); });
+}
+
+ICaScript* TCaBaseComponent::ResolveObjectPath(std::string_view Path)
+{
+    static constexpr std::string_view kParent = "父构件";
+    const std::string name = GetName();
+    // An empty name is found nowhere: it never names the component.
+    if (!name.empty() && Path.starts_with(name))
+        return this;
+    if (kvld::SameText(Path, kParent))
+        return GetOwnerComponent();
+    if (Path.size() > kParent.size() && kvld::StartsText(kParent, Path) && Path[kParent.size()] == '\\') {
+        TCaBaseComponent* owner = GetOwnerComponent();
+        return owner ? owner->ResolveObjectPath(Path.substr(kParent.size() + 1)) : nullptr;
+    }
+    if (Path.starts_with('\\'))
+        return FindChildByNamePath(Path.substr(1));
+    if (Path.find('\\') != std::string_view::npos)
+        return FindChildByNamePath(Path);
+    auto* owner = dynamic_cast<ICaScript*>(GetOwner());
+    return owner ? owner->GetNamespaceObject(Path) : nullptr;
+}
+
+bool TCaBaseComponent::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    const TParamState param = ParamStateOf(Name);
+    Value = 0;
+    if (!param.Exists || param.InCalc)
+        return false;
+    if (Unit.empty())
+        Unit = param.Units;
+    Value = ConvertUnitValue(param.Units, Unit, param.Value);
+    return true;
+}
+
+bool TCaBaseComponent::GetVariableText(std::string_view Name, std::string& Text)
+{
+    const TParamState param = ParamStateOf(Name);
+    Text.clear();
+    if (!param.Exists || param.InCalc)
+        return false;
+    Text = param.Result;
+    return true;
+}
+
+// ---- Calculation ------------------------------------------------------------
+
+int TCaBaseComponent::Calculate()
+{
+    if (FIsCalculated || FInCalculate)
+        return 0;
+    FInCalculate = true;
+    struct TClearBusy {
+        bool& Flag;
+        ~TClearBusy() { Flag = false; }
+    } clearBusy{FInCalculate};
+    if (const int code = CalculateParams())
+        return code;
     for (TObject* entry : FChildren) {
         auto* child = static_cast<TCaBaseComponent*>(entry);
-        if (child->GetID() != head)
+        if (child->GetIsCalculated())
             continue;
-        if (slash == std::string_view::npos)
-            return dynamic_cast<ICaScript*>(child);
-        return child->FindChildByIDPath(Path.substr(slash + 1));
+        if (const int code = child->Calculate())
+            return code;
     }
-    return nullptr;
+    FIsCalculated = true;
+    return 0;
 }
+
+// ---- Digitizer type ---------------------------------------------------------
+
+namespace {
+constexpr std::string_view kDigitizerTypeParam = "数字化类型";
+} // namespace
+
+TDigitizerType TCaBaseComponent::GetDigitizerType()
+{
+    return kvld::DigitizerTypeOfSubClass(GetCompSubClass(),
+                                         kvld::DigitizerTypeFromText(ParamExprOf(kDigitizerTypeParam)));
+}
+
+void TCaBaseComponent::SetDigitizerType(TDigitizerType Value)
+{
+    if (Value != GetDigitizerType())
+        SetParamExprOf(kDigitizerTypeParam, kvld::DigitizerTypeText(Value));
+}
+
+std::string TCaBaseComponent::GetGUID() { RaiseNotImplemented(); }
+
+std::string TCaBaseComponent::GetParentID() { RaiseNotImplemented(); }
+
+void TCaBaseComponent::SetParentID(std::string_view) { RaiseNotImplemented(); }
+
+void TCaBaseComponent::RaiseNotImplemented() { throw kvld::ENotImplemented(); }
 
 int TCaBaseComponent::AddToCalcPool(TObject* Object) { return kvld::AddToOwnerCalcPool(this, Object); }
 
 std::string TCaBaseComponent::GetQtyExprWithAdjust(std::string_view) { return {}; }
 
-void TCaBaseComponent::GetQtyText(std::string_view, std::int32_t& Precision, std::string& Text)
+void TCaBaseComponent::GetQtyText(std::string_view QuantityName, std::int32_t& Precision, std::string& Text)
 {
     Precision = 0;
-    Text.clear();
+    if (IsScaffoldingBillEntity(QuantityName)) {
+        Text = "1";
+        return;
+    }
+    Text = "0";
+    const TParamState param = ParamStateOf(QuantityName);
+    if (!param.Exists)
+        return;
+    Precision = GetPrecision("ParamValue", param.Units);
+    if (param.IsQuantity)
+        Text = param.IsNumber ? param.Result : "错误";
+}
+
+std::string TCaBaseComponent::GetQtyExprText(std::string_view QuantityName)
+{
+    const TParamState param = ParamStateOf(QuantityName);
+    return param.Exists && param.IsQuantity && param.IsNumber ? param.Expr : std::string();
 }
 
 std::int32_t TCaBaseComponent::GetFloorNum() { return 1; }
@@ -57,7 +328,11 @@ std::string TCaBaseComponent::GetFloorName() { return {}; }
 
 std::string TCaBaseComponent::GetCompSubClass() { return {}; }
 
-double TCaBaseComponent::GetQtyValue(std::string_view) { return 0; }
+double TCaBaseComponent::GetQtyValue(std::string_view QuantityName)
+{
+    const TParamState param = ParamStateOf(QuantityName);
+    return param.Exists && param.IsQuantity && param.IsNumber ? param.Value : 0;
+}
 
 bool IsScaffoldingBillEntity(std::string_view QuantityName)
 {
@@ -69,5 +344,47 @@ bool kvld::IsScaffoldingBillEntityUnder(std::string_view Version, std::string_vi
     if (Version == "2013")
         return false;
     static constexpr std::string_view kNames[] = {"清单实体脚手架", "清单实体外脚手架", "清单实体内脚手架"};
-    return std::ranges::any_of(kNames, [&](std::string_view Name) { return SameText(QuantityName, Name); });
+    return std::ranges::any_of(kNames, [&](std::string_view Name) { return kvld::SameText(QuantityName, Name); });
+}
+
+namespace {
+
+struct TDigitizerTypeName {
+    TDigitizerType Type;
+    std::string_view Text;
+};
+
+constexpr std::array<TDigitizerTypeName, 7> kDigitizerTypeNames{{
+    {DtNone, "无"},
+    {DtPoint, "点"},
+    {DtLines, "线"},
+    {DtSegment, "线段"},
+    {DtArea, "面"},
+    {DtLineArea, "线式面"},
+    {DtNote, "便签"},
+}};
+
+} // namespace
+
+TDigitizerType kvld::DigitizerTypeFromText(std::string_view Text)
+{
+    const auto* found = std::ranges::find_if(kDigitizerTypeNames, [&](const auto& Entry) { return kvld::SameText(Entry.Text, Text); });
+    return found == kDigitizerTypeNames.end() ? DtNone : found->Type;
+}
+
+std::string_view kvld::DigitizerTypeText(TDigitizerType Type)
+{
+    const auto* found = std::ranges::find(kDigitizerTypeNames, Type, &TDigitizerTypeName::Type);
+    return found == kDigitizerTypeNames.end() ? std::string_view() : found->Text;
+}
+
+TDigitizerType kvld::DigitizerTypeOfSubClass(std::string_view SubClass, TDigitizerType Type)
+{
+    static constexpr std::string_view kBoardSteelLines[] = {"板负筋", "筏板负筋"};
+    static constexpr std::string_view kSpanBoardSteelLines[] = {"跨板受力筋", "板受力筋", "跨筏板主筋", "筏板主筋"};
+    if (std::ranges::find(kBoardSteelLines, SubClass) != std::end(kBoardSteelLines))
+        return DtBoardSteelLine;
+    if (std::ranges::find(kSpanBoardSteelLines, SubClass) != std::end(kSpanBoardSteelLines))
+        return DtSpanBoardSteelLine;
+    return Type;
 }

@@ -111,6 +111,9 @@ public:
     // A parameter of the component changed: the shape's own parameters that
     // refer to Name are recalculated. Nothing by default.
     virtual void CompParamChanged(std::string_view /*Name*/) {}
+    // Its digitizer-shape parameter with that code (any case); nullptr when
+    // none, as by default.
+    virtual TCaCompParam* FindDigShapeParam(std::string_view /*Code*/) { return nullptr; }
 
 protected:
     ~ICaComponentParameterizeShape() = default;

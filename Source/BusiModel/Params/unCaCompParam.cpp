@@ -1,11 +1,14 @@
 #include "BusiModel/Params/unCaCompParam.h"
 
+#include "BusiModel/Components/unCaComponentStoreIntf.h"
+
 #include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaComponentStoreIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Expression/kvldCalcText.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
@@ -1156,9 +1159,13 @@ void TCaCompParam::BeforeInsert(TObject*, int) {}
 void TCaCompParam::AfterInsert(TObject* Sender, int Index)
 {
     TCaBaseItemNotify::AfterInsert(Sender, Index);
-    // A project that is loading or preparing recalculates everything anyway.
-    // Component stores will take the same notice once they report being loaded.
-    if (auto* project = AsIntf<ICaProject>(GetRoot()); project && project->GetOperState() != posLoadingOrCalculating)
+    // A project that is loading or preparing recalculates everything anyway; a
+    // component store that is being read files its components afterwards.
+    TObject* root = GetRoot();
+    const auto* store = dynamic_cast<ICaComponentStore*>(root);
+    if (auto* project = AsIntf<ICaProject>(root); project && project->GetOperState() != posLoadingOrCalculating)
+        NotifyOwnerIfRelevant(false);
+    else if (store && store->GetIsLoaded())
         NotifyOwnerIfRelevant(false);
 }
 

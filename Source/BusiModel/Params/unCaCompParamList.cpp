@@ -212,7 +212,18 @@ int TCaCompParamList::IndexOfCode(std::string_view Code) const { return FIndex.I
 
 int TCaCompParamList::IndexOfName(std::string_view Name) const { return FIndex.IndexOfName(FParams, Name); }
 
-TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const { return FindParamByCodeExact(Code); }
+// A component of a kind whose old parameterized shape kept some parameters
+// among its digitizer-shape parameters answers those codes from its shape.
+TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
+{
+    TCaBaseComponent* component = GetOwnerComponent();
+    auto* intf = dynamic_cast<ICaComponent*>(component);
+    if (ICaComponentParameterizeShape* shape = intf ? intf->GetParameterizeShapeIntf() : nullptr)
+        if (TCaCompParam* param = shape->FindDigShapeParam(Code);
+            param && GetOldParameterizeShapeParamList().Lists(CategoryOf(component), component->GetCompSubClass(), Code))
+            return param;
+    return FindParamByCodeExact(Code);
+}
 
 TCaCompParam* TCaCompParamList::FindParamByCodeExact(std::string_view Code) const
 {

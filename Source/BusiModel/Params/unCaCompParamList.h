@@ -75,9 +75,9 @@ public:
 
     // ---- Lookups ----
     int IndexOfName(std::string_view Name) const;
-    // The parameter whose code equals Code exactly; nullptr when none. The
-    // digitizer-shape parameters of an old parameterized shape will answer
-    // first once components offer them.
+    // The parameter whose code equals Code exactly; nullptr when none. Where
+    // the old parameterized-shape table lists the code for the component's
+    // kind, the digitizer-shape parameter of its shape answers first.
     TCaCompParam* FindParamByCode(std::string_view Code) const;
     TCaCompParam* FindParamByCodeExact(std::string_view Code) const;
     // "顶标高" and "底标高", found once and kept until a removal, Assign or restore.

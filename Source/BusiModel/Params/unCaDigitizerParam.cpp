@@ -88,7 +88,7 @@ std::string TCaDigitizerParam::GetParamExpr()
         return NumberText(shapes->GetDigBottomArea(floor));
     if (digitizerCode == "LinearTotal") {
         auto* component = dynamic_cast<ICaSectionShapeComponent*>(GetOwnerComponent());
-        return NumberText(component && component->GetDigitizerType() == 2 ? shapes->GetLinearTotal()
+        return NumberText(component && component->GetDigitizerType() == DtLines ? shapes->GetLinearTotal()
                                                                           : shapes->GetFloorLength(floor));
     }
     if (digitizerCode == "PointCount")

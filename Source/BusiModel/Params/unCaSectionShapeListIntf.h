@@ -2,6 +2,8 @@
 // How a component reaches the section shapes that tie it to its drawn shapes:
 // the sums of their quantities, the per-floor quantities and the class of the
 // graphic they are drawn with.
+#include "BusiModel/Components/unCaCompDirection.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,8 +39,8 @@ class ICaSectionShapeComponent {
 public:
     // The component's section shapes; nullptr when it has none.
     virtual ICaSectionShapeList* GetSectionShapeListIntf() = 0;
-    // The kind of shape the component is drawn with (2: lines over all floors).
-    virtual std::int32_t GetDigitizerType() = 0;
+    // The kind of shape the component is drawn with (DtLines: lines over all floors).
+    virtual TDigitizerType GetDigitizerType() = 0;
 
 protected:
     ~ICaSectionShapeComponent() = default;

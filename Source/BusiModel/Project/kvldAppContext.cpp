@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldAppContext.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
@@ -35,6 +36,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TSteelState>();
     Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();
+    Context.AddPart<TComponentStoresState>();
     StartProgramTables();
 }
 

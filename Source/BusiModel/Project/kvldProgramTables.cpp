@@ -1,6 +1,9 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
@@ -11,11 +14,16 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
@@ -23,6 +31,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +48,9 @@ void RegisterClasses()
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    RegisterCompSteelParamClasses();
+    // The libraries make their kind trees by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
@@ -65,12 +77,20 @@ void StartProgramTables()
     ReadShipped(SteelSettingTemplateFolder() / steel->GetFileName(),
                 [&](const fs::path& File) { steel->LoadFromFile(File); });
     SetGlobalSteelCalcSettingParamList(std::move(steel));
+    SteelState().FCalcSettings = &CurrentSteelCalcSettingQuery();
 
     const fs::path data = ProgramDataFolder() / "系统数据";
     ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });
+
+    StartComponentStores();
+    // The system store's file is the one of the standard year (no project: 2008).
+    TObject* store = &SystemComponentStore();
+    const std::string storeFiles = SystemComponentStore().GetFileFolder().string() + "/";
+    ReadShipped(SystemComponentStore().GetFileFolder(),
+                [&](const fs::path&) { LoadStandardVersionFile(2, storeFiles, store); });
 }
 
 } // namespace kvld

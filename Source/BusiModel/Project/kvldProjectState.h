@@ -12,6 +12,7 @@ class TCaAntiEarthquakeGradeList;
 class TCaBaseAnchoringList;
 class TCaOverlapList;
 class TCaSteelCalcSettingParamList;
+class TCaSingleFloorList;
 
 namespace kvld {
 
@@ -25,6 +26,8 @@ struct TProjectState {
     std::unique_ptr<TCaOverlapList> FOverlapList;
     // For use while no project is open.
     std::unique_ptr<TCaSteelCalcSettingParamList> FSteelCalcSettings;
+    // The storeys the pillar table works on; made on first use.
+    std::unique_ptr<TCaSingleFloorList> FSingleFloorList;
     TMainFormPoster FMainFormPoster = nullptr;
     // The main window's option "AutoCalc": projects calculate in full.
     bool FAutoCalcEnabled = false;

@@ -1,6 +1,6 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 
-#include "BusiModel/Components/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"

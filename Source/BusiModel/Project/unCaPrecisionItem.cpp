@@ -15,16 +15,24 @@ namespace {
 
 constexpr int kStopReading = -1;
 
-std::string AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name)
+// Value gets the attribute's value, empty when it is missing.
+const std::string& AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name, std::string& Value)
 {
-    std::string value;
-    Attributes.TryGetValue(Name, value);
-    return value;
+    if (!Attributes.TryGetValue(Name, Value))
+        Value.clear();
+    return Value;
+}
+
+// Element names of a rule, matched ignoring ASCII case as the reader always
+// has; the spelling the files use matches without folding.
+bool IsElement(std::string_view Name, std::string_view Expected)
+{
+    return Name.size() == Expected.size() && (Name == Expected || kvld::SameText(Name, Expected));
 }
 
 } // namespace
 
-TCaPrecisionItem::TCaPrecisionItem() : FRule(std::make_unique<TCaRule>()) {}
+TCaPrecisionItem::TCaPrecisionItem() : FRule(std::in_place) {}
 
 TCaPrecisionItem::~TCaPrecisionItem() = default;
 
@@ -57,7 +65,7 @@ void TCaPrecisionItem::Assign(TObject* Source)
         FRule.reset();
     } else {
         if (!FRule)
-            FRule = std::make_unique<TCaRule>();
+            FRule.emplace();
         FRule->Assign(*source->FRule);
     }
     SetCode(source->GetCode());
@@ -110,21 +118,24 @@ std::string& TCaPrecisionItem::PendingCondName() { return kvld::ProjectState().F
 int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
     if (Name.empty()) {
-        SetCode(AttrOrEmpty(Attributes, "CODE"));
-        SetName(AttrOrEmpty(Attributes, "NAME"));
+        std::string value;
+        SetCode(AttrOrEmpty(Attributes, "CODE", value));
+        SetName(AttrOrEmpty(Attributes, "NAME", value));
         return saxContinue;
     }
     if (!FRule)
         return saxContinue;
-    if (kvld::SameText(Name, "DECIDE")) {
-        PendingCondName() = AttrOrEmpty(Attributes, "CONDNAME");
-        if (PendingCondName().empty() && FRule->BranchCount() == 0) {
-            FRule->SetDefValue(AttrOrEmpty(Attributes, "DEFARATE"));
+    if (IsElement(Name, "DECIDE")) {
+        std::string& pending = PendingCondName();
+        AttrOrEmpty(Attributes, "CONDNAME", pending);
+        if (pending.empty() && FRule->BranchCount() == 0) {
+            std::string value;
+            FRule->SetDefValue(AttrOrEmpty(Attributes, "DEFARATE", value));
             FRule->SetValue({});
         }
         return saxContinue;
     }
-    if (kvld::SameText(Name, "CONDVAL")) {
+    if (IsElement(Name, "CONDVAL")) {
         TCaRuleBranch* branch = FRule->AddBranch(PendingCondName(), {});
         if (!branch)
             return kStopReading;
@@ -138,7 +149,7 @@ int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes
 
 int TCaPrecisionItem::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "RULE"))
+    if (IsElement(Name, "RULE"))
         Action = saxActionPop;
     return saxContinue;
 }
@@ -146,8 +157,8 @@ int TCaPrecisionItem::EndElement(std::string_view Name, int& Action)
 int TCaPrecisionItem::Characters(std::string_view ElementName, std::string_view Text)
 {
     // Only the leaf of a rule without branches has text at this level.
-    if (FRule && FRule->BranchCount() == 0 && PendingCondName().empty() && kvld::SameText(ElementName, "DECIDE"))
-        FRule->SetValue(FRule->GetValue() + std::string(Text));
+    if (FRule && FRule->BranchCount() == 0 && IsElement(ElementName, "DECIDE") && PendingCondName().empty())
+        FRule->AppendValue(Text);
     return saxContinue;
 }
 

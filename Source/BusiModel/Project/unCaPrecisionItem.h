@@ -3,12 +3,12 @@
 // "ParamValue"), a name and a decision rule that maps the kind of a value and
 // its unit to a rounding position.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Rules/unCaRule.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-class TCaRule;
 class TCondSet;
 
 class TCaPrecisionItem : public TCaPersistentBaseItem {
@@ -25,7 +25,7 @@ public:
     // The rule's answer for the case; False when the rule gives none or the
     // item has no rule.
     bool EvaluateRule(const TCondSet& Conditions, std::string& Text) const;
-    TCaRule* GetRule() const { return FRule.get(); }
+    TCaRule* GetRule() const { return FRule ? &*FRule : nullptr; }
 
     // Code, name and a copy of the rule of another precision item; an item
     // without rule leaves this one without rule.
@@ -46,5 +46,7 @@ public:
     static std::string& PendingCondName();
 
 private:
-    std::unique_ptr<TCaRule> FRule;
+    // Kept inside the item: every item has one, and a project holds thousands.
+    // Mutable as the pointer it replaces was: GetRule answers it for change.
+    mutable std::optional<TCaRule> FRule;
 };

@@ -15,6 +15,7 @@
 // attributes, the lists written inline and references by GUID to the lists kept
 // in files of their own in the sub-folders of the project folder.
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
+#include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -90,6 +91,7 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaPrecisionCtrl,
                    public ICaCopyMap,
                    public ICaCompKindCatalogOwner,
+                   public ICaComponentSetListOwner,
                    public ICaScript,
                    public ICaExprTransHandler,
                    public ICaComponentSetObserver,
@@ -269,7 +271,7 @@ public:
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
-    TCaComponentSetList* GetComponentSetList() const { return FComponentSetList; }
+    TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }
     TCaBluePrintComponentList* GetBluePrintComponentList() const { return FBluePrintComponentList; }
     TCaTabCompOperatorType* GetTabCompType() const { return FTabCompType; }
     TCaCompSummaryList* GetCompSummaryList() const { return FCompSummaryList; }

@@ -2,6 +2,7 @@
 // The catalogue of a project or a component library: its disciplines with their
 // categories and sub-classes, the names of the catalogue's levels, and an item
 // "其它" that stands for any floor. Written as the element "TYPELIST".
+#include "BusiModel/ComponentSets/unCaCompKindTreeIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaCompSpecList.h"
 
@@ -15,7 +16,7 @@ inline constexpr std::string_view kLevelSpec = "专业";
 inline constexpr std::string_view kLevelCategory = "构件大类";
 inline constexpr std::string_view kLevelSubClass = "构件小类";
 
-class TCaSimpleCompBusiType : public TCaPersistentBaseItem {
+class TCaSimpleCompBusiType : public TCaPersistentBaseItem, public ICaCompKindTree {
     KVLD_CLASS(TCaSimpleCompBusiType, TCaPersistentBaseItem)
 
 public:
@@ -44,7 +45,7 @@ public:
     // parent discipline, or of all without a parent; "构件小类" the sub-classes of
     // the parent category, or of all. Other levels leave Names unchanged.
     virtual void GetLevelNames(std::string_view Parent, std::string_view Level, TStrings& Names);
-    void ClearCompSpecs() { FCompSpecList->Clear(); }
+    void ClearCompSpecs() override { FCompSpecList->Clear(); }
     // The sub-class codes of the category of the discipline; empty when either
     // is missing.
     void GetCompSubClassNamesIn(std::string_view Spec, std::string_view Category, TStrings& Names) const;
@@ -52,9 +53,9 @@ public:
     // Adding and deleting kinds. A discipline is added only when no discipline
     // has exactly its code; a category (not for an empty discipline) and a
     // sub-class are found or added below the found or added discipline.
-    void AddCompSpec(std::string_view Spec);
-    void AddCompCategory(std::string_view Spec, std::string_view Category);
-    void AddCompSubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
+    void AddCompSpec(std::string_view Spec) override;
+    void AddCompCategory(std::string_view Spec, std::string_view Category) override;
+    void AddCompSubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass) override;
     // Deletes the discipline of exactly this code ("其它" is not re-created).
     void DeleteCompSpec(std::string_view Spec);
     void DeleteCompCategory(std::string_view Spec, std::string_view Category);

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaSingleFloorList.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/kvldProjectState.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -163,4 +164,12 @@ bool TCaSingleFloorList::NextFloorRange(std::string_view FloorNo, std::string& N
         NextFloorNo = next->GetFloorNo();
     }
     return true;
+}
+
+TCaSingleFloorList& GlobalSingleFloorList()
+{
+    auto& list = kvld::ProjectState().FSingleFloorList;
+    if (!list)
+        list.reset(kvld::NewObject<TCaSingleFloorList>());
+    return *list;
 }

@@ -38,3 +38,7 @@ public:
 private:
     int IndexOfFloorNo(std::string_view FloorNo) const;
 };
+
+// The program's storey list that the pillar table works on; its users refill it
+// from the project's building storeys first. Kept by the application context.
+TCaSingleFloorList& GlobalSingleFloorList();

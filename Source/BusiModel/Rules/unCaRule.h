@@ -31,6 +31,8 @@ public:
     // The answer and default rate of a rule without branches.
     const std::string& GetValue() const { return FValue; }
     void SetValue(std::string_view Value) { FValue = Value; }
+    // Adds text to the value, as a reader that gets it in pieces does.
+    void AppendValue(std::string_view Text) { FValue += Text; }
     const std::string& GetDefValue() const { return FDefValue; }
     void SetDefValue(std::string_view Value) { FDefValue = Value; }
     bool GetLX() const { return FLX; }

@@ -10,6 +10,15 @@ class TCaQDDEItemList : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList)
 
 public:
+    // Only bill and quota items are taken: Add answers -1, Insert ignores others.
+    int Add(TObject* Item) override;
+    void Insert(int Index, TObject* Item) override;
+    // The first item of that code ignoring case; -1 when none.
+    int IndexOfCode(std::string_view Code) const;
+    // Sorts by code, sub-code and place, then numbers the bill items of each code
+    // "001", "002", ...; quota items keep their places in the sort and no number.
+    void SortAndRegenerateSubCodes();
+
     std::string GetElementName() override { return "QDDELIST"; }
     // <QDDELIST ID=".." SO=".."></QDDELIST>
     int SaveToStream(kvld::TStream* Stream) override;

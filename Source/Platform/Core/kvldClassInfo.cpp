@@ -8,19 +8,11 @@
 
 const kvld::TClassInfo& TObject::StaticClassInfo()
 {
-    static const kvld::TClassInfo kInfo{"TObject", nullptr, nullptr, {}};
-    return kInfo;
+    static const kvld::TClassInfo info{"TObject", nullptr, nullptr, {}};
+    return info;
 }
 
 namespace kvld {
-
-bool TClassInfo::InheritsFrom(const TClassInfo& Other) const
-{
-    for (auto* c = this; c; c = c->FParent)
-        if (c == &Other)
-            return true;
-    return false;
-}
 
 bool TClassInfo::InheritsFrom(std::string_view ClassName) const
 {

@@ -54,7 +54,14 @@ struct TClassInfo {
     TObject* (*FFactory)();                       // null for abstract classes
     std::span<const TPropInfo> FOwnProps;
 
-    bool InheritsFrom(const TClassInfo& Other) const;
+    // Inline: every typed cast of a model object walks its class's parents.
+    bool InheritsFrom(const TClassInfo& Other) const
+    {
+        for (auto* c = this; c; c = c->FParent)
+            if (c == &Other)
+                return true;
+        return false;
+    }
     bool InheritsFrom(std::string_view ClassName) const; // ASCII case ignored
 
     // Published properties, ancestors' first, in declaration order.

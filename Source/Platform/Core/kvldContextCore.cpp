@@ -5,7 +5,7 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 
-#include <algorithm>
+#include <atomic>
 
 namespace kvld {
 
@@ -25,8 +25,11 @@ TContextCore::TContextCore()
 
 TContextCore::~TContextCore()
 {
-    while (!FParts.empty())
+    // A part that is being freed is no longer found by those freed before it.
+    while (!FParts.empty()) {
+        FSlots[FParts.back().first] = nullptr;
         FParts.pop_back();
+    }
     gCurrent = nullptr;
 }
 
@@ -38,19 +41,20 @@ IProgress& TContextCore::Progress() { return FProgress ? *FProgress : *FDefaultP
 
 IProgress* TContextCore::SetProgress(IProgress* Progress) { return std::exchange(FProgress, Progress); }
 
-void TContextCore::AssertNoPart(const void* Key) const
+std::size_t TContextCore::NextSlot()
 {
-    Assert(std::ranges::none_of(FParts, [Key](const auto& Part) { return Part.first == Key; }),
-           "应用程序上下文的组成部分已存在。");
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-TContextCore::TPartBase& TContextCore::FindHolder(const void* Key) const
+void TContextCore::ReserveSlot(std::size_t Slot)
 {
-    for (const auto& part : FParts)
-        if (part.first == Key)
-            return *part.second;
-    throw EAssertionFailed("应用程序上下文缺少所需的组成部分。");
+    if (Slot >= FSlots.size())
+        FSlots.resize(Slot + 1, nullptr);
+    Assert(FSlots[Slot] == nullptr, "应用程序上下文的组成部分已存在。");
 }
+
+void TContextCore::MissingPart() { throw EAssertionFailed("应用程序上下文缺少所需的组成部分。"); }
 
 TContextCore& ContextCore()
 {

@@ -5,6 +5,7 @@
 // start-up, each a state object of one subsystem. Exactly one context exists at a time; a layer's
 // context class derives from this one, so that start-up runs from the bottom
 // layer up and shut-down the other way round.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -48,17 +49,24 @@ public:
     template <class T, class... A>
     T& AddPart(A&&... Args)
     {
-        AssertNoPart(Key<T>());
+        const std::size_t slot = Slot<T>();
+        ReserveSlot(slot);
         auto holder = std::make_unique<THolder<T>>(std::forward<A>(Args)...);
-        T& value = holder->FValue;
-        FParts.emplace_back(Key<T>(), std::move(holder));
+        T& value = holder->Value;
+        FParts.emplace_back(slot, std::move(holder));
+        FSlots[slot] = &value;
         return value;
     }
     // The part of type T; raises EAssertionFailed when start-up added none.
+    // Model objects reach their subsystem's part several times each while a
+    // file is read, so this is one indexed load, not a search.
     template <class T>
     T& Part()
     {
-        return static_cast<THolder<T>&>(FindHolder(Key<T>())).FValue;
+        const std::size_t slot = Slot<T>();
+        if (slot < FSlots.size() && FSlots[slot]) [[likely]]
+            return *static_cast<T*>(FSlots[slot]);
+        MissingPart();
     }
 
 private:
@@ -68,20 +76,23 @@ private:
     template <class T>
     struct THolder final : TPartBase {
         template <class... A>
-        explicit THolder(A&&... Args) : FValue(std::forward<A>(Args)...)
+        explicit THolder(A&&... Args) : Value(std::forward<A>(Args)...)
         {
         }
-        T FValue;
+        T Value;
     };
-    // One distinct address per part type.
+    // One small index per part type, handed out on the type's first use and
+    // the same for every context of the run; each context keeps its own slots.
     template <class T>
-    static const void* Key()
+    static std::size_t Slot()
     {
-        static constexpr char kKey = 0;
-        return &kKey;
+        static const std::size_t slot = NextSlot();
+        return slot;
     }
-    void AssertNoPart(const void* Key) const;
-    TPartBase& FindHolder(const void* Key) const;
+    static std::size_t NextSlot();
+    // Raises unless Slot is free; makes room for it.
+    void ReserveSlot(std::size_t Slot);
+    [[noreturn]] static void MissingPart();
 
     std::unique_ptr<TClassRegistry> FClassRegistry;
     std::unique_ptr<TRecordingNotifier> FDefaultNotifier;
@@ -90,7 +101,10 @@ private:
     IProgress* FProgress = nullptr;
     std::filesystem::path FLibraryRootFolder;
     std::filesystem::path FProgramDataFolder;
-    std::vector<std::pair<const void*, std::unique_ptr<TPartBase>>> FParts;
+    // The parts in the order of their adding, each with its slot.
+    std::vector<std::pair<std::size_t, std::unique_ptr<TPartBase>>> FParts;
+    std::vector<void*> FSlots; // by slot: the part's value, nullptr for none
+
 };
 
 // The current context; raises EAssertionFailed when none exists.

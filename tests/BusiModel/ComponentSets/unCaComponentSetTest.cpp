@@ -1,4 +1,5 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -349,15 +350,6 @@ TEST(ComponentSet, PublishedPropertiesByName)
         EXPECT_EQ(value.AsString(), "") << name;
     }
 }
-
-namespace {
-// Stands for the library's system set, which a definition must not copy.
-class TCaSysComponentSet : public TCaBaseItem {
-    KVLD_CLASS(TCaSysComponentSet, TCaBaseItem)
-};
-} // namespace
-
-KVLD_DEFINE_CLASS_INLINE(TCaSysComponentSet, TCaBaseItem, nullptr, {})
 
 TEST(ComponentSet, AssigningASystemSetRaisesAndChangesNothing)
 {

@@ -373,3 +373,22 @@ TEST(TemplateComponent, VariablesOfTheFloorAndASlabThicknessOfZero)
     made->ChangeName("楼层号");
     EXPECT_FALSE(made->GetTemplateVariable("楼层号", value)); // its own name part
 }
+
+// A template keeps its own calculated flag, digitizer type and GUID: asked as
+// a component, it must answer those, not the component base's.
+TEST(TemplateComponent, AskedAsAComponentItAnswersItsOwnStateAndType)
+{
+    std::unique_ptr<TCaTemplateComponent> owned(NewTemplate("KL1"));
+    TCaTemplateComponent& tpl = *owned;
+    tpl.SetIsCalculated(true);
+    tpl.SetDigitizerType(DtLines);
+    tpl.SetTemplateGUID("{0A0B0C0D-0000-0000-0000-000000000001}");
+
+    TCaBaseComponent& asComponent = tpl;
+    EXPECT_TRUE(asComponent.GetIsCalculated());
+    EXPECT_EQ(asComponent.GetDigitizerType(), DtLines);
+    EXPECT_EQ(asComponent.GetGUID(), "{0A0B0C0D-0000-0000-0000-000000000001}");
+
+    asComponent.SetIsCalculated(false);
+    EXPECT_FALSE(tpl.GetIsCalculated());
+}

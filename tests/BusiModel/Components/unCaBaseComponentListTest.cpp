@@ -17,9 +17,8 @@
 namespace {
 
 // A component that calculates when Ready says so and otherwise hands itself to
-// the pool above it, as a component waiting for another one does. It answers
-// as a script scope, so that ID-path lookups can find it.
-class TCalcComponent : public TCaBaseComponent, public ICaCalculable, public ICaScript {
+// the pool above it, as a component waiting for another one does.
+class TCalcComponent : public TCaBaseComponent {
     KVLD_CLASS(TCalcComponent, TCaBaseComponent)
 
 public:
@@ -37,11 +36,6 @@ public:
         return 0;
     }
     void SetIsCalculated(bool Value) override { FCalculated = Value; }
-
-    TObject* GetSelfObject() override { return this; }
-    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
-    bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
 
 private:
     bool FCalculated = false;
@@ -256,4 +250,19 @@ TEST_F(BaseComponentList, ClearEmptiesTheListForReading)
     FList->Clear();
     EXPECT_EQ(FList->GetCount(), 0);
     EXPECT_FALSE(FList->GetCalculated());
+}
+
+TEST_F(BaseComponentList, TopComponentsKnowTheirPlaceInTheList)
+{
+    TCalcComponent* a = Add("A");
+    TCalcComponent* b = Add("B");
+    TCalcComponent* sub = AddSub(a, "S");
+    EXPECT_EQ(a->GetIndexInOwner(), 0);
+    EXPECT_EQ(b->GetIndexInOwner(), 1);
+    EXPECT_EQ(a->GetNextSibling(), b);
+    EXPECT_EQ(b->GetNextSibling(), nullptr);
+    EXPECT_TRUE(a->IsTopComponent());
+    EXPECT_FALSE(sub->IsTopComponent());
+    EXPECT_EQ(a->ResolveObjectPath("父构件"), nullptr);
+    EXPECT_EQ(sub->ResolveObjectPath("父构件"), a);
 }

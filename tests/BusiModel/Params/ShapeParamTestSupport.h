@@ -29,26 +29,26 @@ class TDrawnComponent : public TCaComponent,
     KVLD_CLASS(TDrawnComponent, TCaComponent)
 
 public:
-    std::string FCategory;
-    std::string FSubClass;
-    std::int32_t FDigitizerType = 0;
-    ICaSectionShapeList* FShapes = nullptr;
-    TCaBaseFloor FFloor;
-    ICaComponentParameterizeShape* FShape = nullptr;
+    std::string Category;
+    std::string SubClass;
+    std::int32_t DigitizerType = 0;
+    ICaSectionShapeList* Shapes = nullptr;
+    TCaBaseFloor Floor;
+    ICaComponentParameterizeShape* Shape = nullptr;
 
     double GetLineWidth() override { return 0; }
     double GetHalfWidth() override { return 0; }
     std::int32_t GetPolygonID() override { return 0; }
     double GetSpanValue(std::string_view) override { return 0; }
     bool IsSectionChanged() override { return false; }
-    ICaComponentParameterizeShape* GetParameterizeShapeIntf() override { return FShape; }
+    ICaComponentParameterizeShape* GetParameterizeShapeIntf() override { return Shape; }
 
-    std::string GetCompCategory() override { return FCategory; }
-    std::string GetCompSubClass() override { return FSubClass; }
+    std::string GetCompCategory() override { return Category; }
+    std::string GetCompSubClass() override { return SubClass; }
 
-    ICaSectionShapeList* GetSectionShapeListIntf() override { return FShapes; }
-    std::int32_t GetDigitizerType() override { return FDigitizerType; }
-    TObject* GetComponentFloor() override { return &FFloor; }
+    ICaSectionShapeList* GetSectionShapeListIntf() override { return Shapes; }
+    TDigitizerType GetDigitizerType() override { return static_cast<TDigitizerType>(DigitizerType); }
+    TObject* GetComponentFloor() override { return &Floor; }
 
     double GetSectionHeight() override { return 0; }
 };
@@ -61,31 +61,31 @@ class TTestShape : public TCaBaseItemNotify,
     KVLD_CLASS(TTestShape, TCaBaseItemNotify)
 
 public:
-    std::string FCategory;
-    std::string FSubClass;
-    std::vector<int> FStepOutlines;
-    int FChangesHeard = 0;
-    std::map<std::string, double> FVars;
-    std::unique_ptr<TCaParameterizeShapeParamList> FParams = MakeUnrecorded<TCaParameterizeShapeParamList>();
-    std::unique_ptr<TCaParameterizeShapeParamList> FResults = MakeUnrecorded<TCaParameterizeShapeParamList>();
+    std::string Category;
+    std::string SubClass;
+    std::vector<int> StepOutlines;
+    int ChangesHeard = 0;
+    std::map<std::string, double> Vars;
+    std::unique_ptr<TCaParameterizeShapeParamList> Params = MakeUnrecorded<TCaParameterizeShapeParamList>();
+    std::unique_ptr<TCaParameterizeShapeParamList> Results = MakeUnrecorded<TCaParameterizeShapeParamList>();
 
     TTestShape()
     {
-        FParams->SetOwner(this);
-        FParams->SetName("ShapeParamList");
-        FResults->SetOwner(this);
-        FResults->SetName("FShapeResultList");
+        Params->SetOwner(this);
+        Params->SetName("ShapeParamList");
+        Results->SetOwner(this);
+        Results->SetName("FShapeResultList");
     }
 
     TObject* GetSelfObject() override { return this; }
-    bool MatchesCategory(std::string_view C, std::string_view S) override { return C == FCategory && S == FSubClass; }
-    TCaParameterizeShapeParamList* GetShapeResultList() override { return FResults.get(); }
-    void BuildStepOutline(int StepCount) override { FStepOutlines.push_back(StepCount); }
-    void OnSteelParamChanged(TMessage&) override { ++FChangesHeard; }
+    bool MatchesCategory(std::string_view C, std::string_view S) override { return C == Category && S == SubClass; }
+    TCaParameterizeShapeParamList* GetShapeResultList() override { return Results.get(); }
+    void BuildStepOutline(int StepCount) override { StepOutlines.push_back(StepCount); }
+    void OnSteelParamChanged(TMessage&) override { ++ChangesHeard; }
 
     bool GetVarValue(std::string_view Name, double& Value, std::string&) override
     {
-        for (const auto& [name, value] : FVars)
+        for (const auto& [name, value] : Vars)
             if (SameText(name, Name)) {
                 Value = value;
                 return true;
@@ -95,20 +95,20 @@ public:
     bool GetRuleText(std::string_view, std::string&) override { return false; }
     ICaScript* GetNamespaceObject(std::string_view Name) override
     {
-        return SameText(Name, "pm") ? FParams.get() : nullptr;
+        return SameText(Name, "pm") ? Params.get() : nullptr;
     }
 
     double GetSectionHeight() override { return 0; }
     // What a parameterized shape does when a component parameter changed.
     void CompParamChanged(std::string_view Name) override
     {
-        FParams->RecalcIfReferences(Name);
-        FResults->RecalcIfReferences(Name);
+        Params->RecalcIfReferences(Name);
+        Results->RecalcIfReferences(Name);
     }
 
     TCaParameterizeShapeParam* Add(std::string_view Code, std::string_view Expr, TCaParamType Type = ptNumber)
     {
-        return FParams->Items(FParams->AddParam(Code, Code, Expr, "", Type, etCanEditItem, "mm"));
+        return Params->Items(Params->AddParam(Code, Code, Expr, "", Type, etCanEditItem, "mm"));
     }
 };
 

@@ -16,8 +16,8 @@ TEST(DeductionCalcParamFile, StartUpReadsTheShippedTableSoAListedCodeCountsForTh
     kvld::test::TProgramSeparator separator;
     kvld::test::TEvalRoot root;
     kvld::test::TEvalComponent component;
-    component.FCategory = "墙";
-    component.FSubClass = "砼墙";
+    component.Category = "墙";
+    component.SubClass = "砼墙";
     component.SetOwner(&root);
     TCaCompParamList list;
     list.SetOwner(&component);
@@ -35,7 +35,7 @@ TEST(DeductionCalcParamFile, StartUpReadsTheShippedTableSoAListedCodeCountsForTh
     EXPECT_TRUE(list.IsDeductionCalcParam(thickness));
     EXPECT_TRUE(list.IsDeductionCalcParam(bottom)); // every entry lists the elevations and the line width
     EXPECT_FALSE(list.IsDeductionCalcParam(name));
-    component.FCategory = "柱";
+    component.Category = "柱";
     EXPECT_FALSE(list.IsDeductionCalcParam(thickness));
 }
 

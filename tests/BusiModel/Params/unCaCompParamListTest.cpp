@@ -73,7 +73,7 @@ TEST(CompParamEval, NumberValueAddsAdjustmentAndDeductionAndRounds)
     p->SetIsCalculated(false);
     p->Calculate();
     EXPECT_DOUBLE_EQ(p->GetParamValue().AsDouble(), 0.83); // 0.333 + 0.5 at two decimals
-    f.FRoot.FDigit = -1;
+    f.FRoot.Digit = -1;
     p->SetValueStale(true);
     EXPECT_DOUBLE_EQ(p->GetParamValue().AsDouble(), 0.8);
 
@@ -81,14 +81,14 @@ TEST(CompParamEval, NumberValueAddsAdjustmentAndDeductionAndRounds)
     TCaCompParam* q = f.Add("清单体积", "4", ptNumber, "m3");
     q->SetGroup("清单工程量");
     q->Calculate();
-    f.FComponent.FDeduct = -1.25;
+    f.FComponent.Deduct = -1.25;
     EXPECT_DOUBLE_EQ(q->GetParamValue().AsDouble(), 2.8); // 2.75 rounded at one decimal
-    f.FComponent.FDeduct = -1;
+    f.FComponent.Deduct = -1;
     EXPECT_DOUBLE_EQ(q->GetParamValue().AsDouble(), 3);
     EXPECT_DOUBLE_EQ(q->GetDeductionValue(), -1);
     EXPECT_DOUBLE_EQ(q->GetParamQuotaValue(), 3);
     // A quantity summed over sub-components takes the component's sum.
-    f.FComponent.FSums["清单体积"] = 9.04;
+    f.FComponent.Sums["清单体积"] = 9.04;
     EXPECT_DOUBLE_EQ(q->GetParamValue().AsDouble(), 9);
 }
 
@@ -139,7 +139,7 @@ TEST(CompParamEval, ParameterVariablesAndInheritedValues)
     TCaCompParam* p = f.Add("高", "[层高]+[扣减项]*0+[单位换算系数]");
     TCaBaseFloor floor;
     floor.SetHeight(3000);
-    f.FComponent.FFloor = &floor;
+    f.FComponent.Floor = &floor;
     p->Calculate();
     EXPECT_DOUBLE_EQ(p->GetParamValue().AsDouble(), 3001); // outside a project the unit factor is 1
 
@@ -153,7 +153,7 @@ TEST(CompParamEval, ParameterVariablesAndInheritedValues)
 
     // An unchanged inherited parameter shows what the component derives.
     TCaCompParam* cover = f.Add("保护层厚度", "25");
-    f.FComponent.FInherited["保护层厚度"] = "30";
+    f.FComponent.Inherited["保护层厚度"] = "30";
     cover->Calculate();
     EXPECT_DOUBLE_EQ(cover->GetParamValue().AsDouble(), 30);
     cover->SetIsCompParamChanged(true);
@@ -166,7 +166,7 @@ TEST(CompParamEval, RuleDeductionText)
     TEvalFixture f;
     TCaCompParam* p = f.Add("体积", "1", ptNumber, "m3");
     p->SetGroup("定额工程量");
-    f.FComponent.FResults = {{"体积", true, "梁", "0.5"},   {"体积", true, "柱", "-0.2"}, {"体积", false, "板", "1"},
+    f.FComponent.Results = {{"体积", true, "梁", "0.5"},   {"体积", true, "柱", "-0.2"}, {"体积", false, "板", "1"},
                            {"面积", true, "墙", "2"},      {"体积", true, "门", "x"},     {"体积", true, "窗", "0"}};
     EXPECT_EQ(p->GetRuleDeductionText(), "0.5<梁>-0.2<柱>");
     EXPECT_EQ(p->FormatValueText("1.234"), "1.23");
@@ -187,7 +187,7 @@ TEST(CompParamList, DependencyOrderAndCalculateAll)
     f.FList.CalculateAll();
     EXPECT_TRUE(f.FList.GetCalculated());
     EXPECT_DOUBLE_EQ(a->GetParamValue().AsDouble(), 3);
-    EXPECT_TRUE(f.FRoot.FPool.empty());
+    EXPECT_TRUE(f.FRoot.Pool.empty());
 
     std::vector<TCaCompParam*> tooShort(1);
     try {
@@ -241,7 +241,7 @@ TEST(CompParamList, ACalculationThatRaisesIsRecordedAndThePassGoesOn)
     EXPECT_EQ(raising->GetErrorPlace(), "ParamExpr");
     EXPECT_EQ(raising->GetErrorText(), "无法计算");
     EXPECT_FALSE(f.FList.AllParamsValid());
-    EXPECT_TRUE(f.FRoot.FPool.empty()) << "the pool would only meet the failure again";
+    EXPECT_TRUE(f.FRoot.Pool.empty()) << "the pool would only meet the failure again";
 }
 
 TEST(CompParamList, ACalculationVisitsOnlyWhatIsStale)
@@ -321,7 +321,7 @@ TEST(CompParamList, ACycleIsCutAndBothGoToThePool)
     f.FList.CalculateAll();
     EXPECT_EQ(b->GetCalcIndex(), 1);
     EXPECT_EQ(a->GetCalcIndex(), 2);
-    EXPECT_EQ(f.FRoot.FPool, (std::vector<TObject*>{b, a}));
+    EXPECT_EQ(f.FRoot.Pool, (std::vector<TObject*>{b, a}));
     EXPECT_EQ(a->GetErrorCode(), 1);
     EXPECT_EQ(b->GetErrorCode(), 1);
     EXPECT_TRUE(f.FList.GetCalculated());
@@ -337,8 +337,8 @@ TEST(CompParamList, ResolverAnswers)
     EXPECT_EQ(value, 0);
 
     // A name the old shape table lists for the component's kind is 0.
-    f.FComponent.FCategory = "梁";
-    f.FComponent.FSubClass = "框架梁";
+    f.FComponent.Category = "梁";
+    f.FComponent.SubClass = "框架梁";
     GetOldParameterizeShapeParamList().Add("梁", "框架梁", {"b"});
     EXPECT_TRUE(f.FList.GetVarValue("B", value, unit));
     EXPECT_FALSE(f.FList.GetVarValue("c", value, unit));

@@ -19,7 +19,6 @@ namespace {
 class TPropComponent : public TCaComponent,
                        public ICaComponent,
                        public ICaNotify,
-                       public ICaCalculate,
                        public ICaComponentParameterizeShape {
     KVLD_CLASS(TPropComponent, TCaComponent)
 

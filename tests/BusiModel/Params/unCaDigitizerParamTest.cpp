@@ -23,8 +23,8 @@ protected:
     {
         kvld::RegisterCompParamClasses();
         kvld::RegisterDigitizerParamClasses();
-        FComponent.FFloor.SetFloorNo("1");
-        FComponent.FShapes = &FShapes;
+        FComponent.Floor.SetFloorNo("1");
+        FComponent.Shapes = &FShapes;
         FShapes.SetOwner(&FComponent);
         FList.SetOwner(&FComponent);
         FList.AddDefaultParams();
@@ -83,7 +83,7 @@ TEST_F(DigitizerParam, RowsShowWhatTheDrawnShapesMeasure)
 
 TEST_F(DigitizerParam, WithoutSectionShapesRowsShowZero)
 {
-    FComponent.FShapes = nullptr;
+    FComponent.Shapes = nullptr;
     EXPECT_EQ(Row("面积")->GetParamExpr(), "0");
     EXPECT_EQ(Row("总线长")->GetParamExpr(), "0");
 }

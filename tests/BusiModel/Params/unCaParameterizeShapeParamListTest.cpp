@@ -69,10 +69,10 @@ TEST(ShapeParamList, ResultListEndsAtItsOwnClosingTag)
 {
     kvld::test::TProgramSeparator separator;
     TTestShape shape;
-    shape.FResults->AddParam("高", "高", "[pm!h]", "", ptNumber, etReadOnlyItem, "mm");
+    shape.Results->AddParam("高", "高", "[pm!h]", "", ptNumber, etReadOnlyItem, "mm");
     std::string written;
     {
-        TCaParameterizeShapeParamList& results = *shape.FResults;
+        TCaParameterizeShapeParamList& results = *shape.Results;
         written = Written(results);
     }
     EXPECT_TRUE(written.starts_with(R"(<CSLIST CA="F"><CP )")) << written;
@@ -95,16 +95,16 @@ TEST(ShapeParamList, MementoRecreatesADeletedParameter)
     shape.Add("b", "300");
     shape.Add("h", "500");
     TCaParameterizeShapeParamListMemenTo memento;
-    memento.SaveState(shape.FParams.get());
+    memento.SaveState(shape.Params.get());
     EXPECT_EQ(memento.GetCount(), 2);
     TObject plain;
     EXPECT_EQ(memento.Add(&plain), -1);
-    shape.FParams->Delete(0);
-    shape.FParams->FindParamByCode("h")->SetParamExpr("600");
-    memento.RestoreState(shape.FParams.get());
-    ASSERT_EQ(shape.FParams->Count(), 2);
-    EXPECT_EQ(shape.FParams->FindParamByCode("b")->GetParamExpr(), "300");
-    EXPECT_EQ(shape.FParams->FindParamByCode("h")->GetParamExpr(), "500");
+    shape.Params->Delete(0);
+    shape.Params->FindParamByCode("h")->SetParamExpr("600");
+    memento.RestoreState(shape.Params.get());
+    ASSERT_EQ(shape.Params->Count(), 2);
+    EXPECT_EQ(shape.Params->FindParamByCode("b")->GetParamExpr(), "300");
+    EXPECT_EQ(shape.Params->FindParamByCode("h")->GetParamExpr(), "500");
 }
 
 TEST(ShapeParamList, AChangeMakesDependentsStale)
@@ -114,12 +114,12 @@ TEST(ShapeParamList, AChangeMakesDependentsStale)
     TCaParameterizeShapeParam* b = shape.Add("b", "3");
     TCaParameterizeShapeParam* a = shape.Add("a", "[b]*2");
     TCaParameterizeShapeParam* c = shape.Add("c", "[a]+1");
-    shape.FParams->CalculateAll();
+    shape.Params->CalculateAll();
     ASSERT_TRUE(a->GetIsCalculated() && c->GetIsCalculated());
     b->SetParamExpr("4");
     EXPECT_FALSE(a->GetIsCalculated());
     EXPECT_FALSE(c->GetIsCalculated());
-    EXPECT_FALSE(shape.FParams->GetIsCalculated());
-    shape.FParams->CalculateAll();
-    EXPECT_DOUBLE_EQ(shape.FParams->GetParamFloatByCode("c"), 9);
+    EXPECT_FALSE(shape.Params->GetIsCalculated());
+    shape.Params->CalculateAll();
+    EXPECT_DOUBLE_EQ(shape.Params->GetParamFloatByCode("c"), 9);
 }

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(ShapeParam, FramedBeamHeightTakesStartAndEndValues)
 {
-    FShape.FCategory = "梁";
-    FShape.FSubClass = "框架梁";
+    FShape.Category = "梁";
+    FShape.SubClass = "框架梁";
     TCaParameterizeShapeParam* h = FShape.Add("h", "500");
     h->SetParamExpr("500/700");
     EXPECT_TRUE(h->GetHasDoubleValue());
@@ -42,9 +42,9 @@ TEST_F(ShapeParam, FramedBeamHeightTakesStartAndEndValues)
 
     double value = 0;
     std::string unit;
-    ASSERT_TRUE(FShape.FParams->GetVarValue("起点高", value, unit));
+    ASSERT_TRUE(FShape.Params->GetVarValue("起点高", value, unit));
     EXPECT_DOUBLE_EQ(value, 500);
-    ASSERT_TRUE(FShape.FParams->GetVarValue("终点高", value, unit));
+    ASSERT_TRUE(FShape.Params->GetVarValue("终点高", value, unit));
     EXPECT_DOUBLE_EQ(value, 700);
 
     h->SetParamExpr("600");
@@ -55,8 +55,8 @@ TEST_F(ShapeParam, FramedBeamHeightTakesStartAndEndValues)
 
 TEST_F(ShapeParam, OnlyAFramedBeamsHeightVaries)
 {
-    FShape.FCategory = "梁";
-    FShape.FSubClass = "次梁";
+    FShape.Category = "梁";
+    FShape.SubClass = "次梁";
     TCaParameterizeShapeParam* h = FShape.Add("h", "500/700");
     EXPECT_FALSE(h->GetHasDoubleValue());
     h->Calculate();
@@ -66,13 +66,13 @@ TEST_F(ShapeParam, OnlyAFramedBeamsHeightVaries)
 
 TEST_F(ShapeParam, SlabThicknessIsNeverCalculated)
 {
-    FShape.FVars["t"] = 100;
+    FShape.Vars["t"] = 100;
     TCaParameterizeShapeParam* slab = FShape.Add("板厚", "[t]");
     slab->Calculate();
     EXPECT_EQ(slab->GetErrorCode(), 0) << slab->GetParamError();
     EXPECT_FALSE(slab->GetIsCalculated());
     EXPECT_DOUBLE_EQ(Number(slab->GetParamValue()), 100);
-    FShape.FVars["t"] = 120;
+    FShape.Vars["t"] = 120;
     slab->Calculate();
     EXPECT_DOUBLE_EQ(Number(slab->GetParamValue()), 120);
 }
@@ -90,20 +90,20 @@ TEST_F(ShapeParam, ReferencesOrderTheEvaluationOnlyWithoutAScope)
 {
     FShape.Add("a", "[b]*2");
     FShape.Add("b", "3");
-    EXPECT_EQ(FShape.FParams->SortByDependency(), (std::vector<int>{1, 0}));
-    FShape.FParams->SetParamExprByCode("a", "[pm!b]*2");
-    EXPECT_EQ(FShape.FParams->SortByDependency(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(FShape.Params->SortByDependency(), (std::vector<int>{1, 0}));
+    FShape.Params->SetParamExprByCode("a", "[pm!b]*2");
+    EXPECT_EQ(FShape.Params->SortByDependency(), (std::vector<int>{0, 1}));
 
-    FShape.FParams->SetParamExprByCode("a", "[b]*2");
-    FShape.FParams->CalculateAll();
-    EXPECT_DOUBLE_EQ(FShape.FParams->GetParamFloatByCode("a"), 6);
+    FShape.Params->SetParamExprByCode("a", "[b]*2");
+    FShape.Params->CalculateAll();
+    EXPECT_DOUBLE_EQ(FShape.Params->GetParamFloatByCode("a"), 6);
 }
 
 TEST_F(ShapeParam, ScopedReferenceIsResolvedThroughTheShape)
 {
     FShape.Add("b", "3");
     TCaParameterizeShapeParam* a = FShape.Add("a", "[pm!b]*2");
-    FShape.FParams->CalculateAll();
+    FShape.Params->CalculateAll();
     EXPECT_EQ(a->GetErrorCode(), 0) << a->GetParamError();
     EXPECT_DOUBLE_EQ(Number(a->GetParamValue()), 6);
 }
@@ -129,24 +129,24 @@ TEST_F(ShapeParam, WithoutAShapeTheValueIsEmpty)
 TEST_F(ShapeParam, TheSameTextTwiceNotifiesOnce)
 {
     TCaParameterizeShapeParam* b = FShape.Add("b", "3");
-    const int before = FShape.FChangesHeard;
+    const int before = FShape.ChangesHeard;
     b->SetParamExpr("4");
     b->SetParamExpr("4");
-    EXPECT_EQ(FShape.FChangesHeard, before + 1);
+    EXPECT_EQ(FShape.ChangesHeard, before + 1);
 }
 
 TEST_F(ShapeParam, StepCountMustBeASmallInteger)
 {
-    FShape.FCategory = "基础工程";
-    FShape.FSubClass = "砖石条基";
+    FShape.Category = "基础工程";
+    FShape.SubClass = "砖石条基";
     TCaParameterizeShapeParam* n = FShape.Add("N", "2");
-    EXPECT_EQ(FShape.FStepOutlines, (std::vector<int>{2}));
+    EXPECT_EQ(FShape.StepOutlines, (std::vector<int>{2}));
     for (const char* bad : {"2.5", "abc", "-1", "1000000000", ""}) {
         EXPECT_THROW(n->SetParamExpr(bad), kvld::EConvertError) << bad;
         EXPECT_EQ(n->GetParamExpr(), "2") << "a refused step count is not stored: " << bad;
     }
     n->SetParamExpr("3");
-    EXPECT_EQ(FShape.FStepOutlines, (std::vector<int>{2, 3}));
+    EXPECT_EQ(FShape.StepOutlines, (std::vector<int>{2, 3}));
     try {
         n->SetParamExpr("x");
     } catch (const kvld::EConvertError& Error) {
@@ -159,13 +159,13 @@ TEST_F(ShapeParam, OtherShapesTakeAnyTextForN)
     TCaParameterizeShapeParam* n = FShape.Add("N", "2");
     n->SetParamExpr("2.5");
     EXPECT_EQ(n->GetParamExpr(), "2.5");
-    EXPECT_TRUE(FShape.FStepOutlines.empty());
+    EXPECT_TRUE(FShape.StepOutlines.empty());
 }
 
 TEST_F(ShapeParam, ElementRoundTripsAndReadsItsDefaults)
 {
-    FShape.FCategory = "梁";
-    FShape.FSubClass = "框架梁";
+    FShape.Category = "梁";
+    FShape.SubClass = "框架梁";
     TCaParameterizeShapeParam* h = FShape.Add("h", "500/700");
     h->SetIsDisplay(false);
     const std::string written = Written(*h);
@@ -213,14 +213,14 @@ TEST_F(ShapeParam, ComponentSlabThicknessReachesTheShapeParameters)
     kvld::test::TDrawnComponent component;
     TCaCompParamList compParams;
     compParams.SetOwner(&component);
-    component.FShape = &FShape;
+    component.Shape = &FShape;
     FShape.SetOwner(&component);
-    FShape.FVars["板厚"] = 100;
+    FShape.Vars["板厚"] = 100;
     TCaParameterizeShapeParam* t = FShape.Add("t", "[板厚]+0");
-    FShape.FParams->CalculateAll();
+    FShape.Params->CalculateAll();
     ASSERT_TRUE(t->GetIsCalculated());
     EXPECT_DOUBLE_EQ(Number(t->GetParamValue()), 100);
-    FShape.FVars["板厚"] = 120;
+    FShape.Vars["板厚"] = 120;
     compParams.UpdateShapeParams("板厚2");
     EXPECT_DOUBLE_EQ(Number(t->GetParamValue()), 120);
     FShape.SetOwner(nullptr);
@@ -228,27 +228,27 @@ TEST_F(ShapeParam, ComponentSlabThicknessReachesTheShapeParameters)
 
 TEST_F(ShapeParam, DisplayTextsOfReferences)
 {
-    FShape.FCategory = "梁";
-    FShape.FSubClass = "框架梁";
+    FShape.Category = "梁";
+    FShape.SubClass = "框架梁";
     TCaParameterizeShapeParam* b = FShape.Add("b", "300");
     FShape.Add("h", "500/700");
     TCaParameterizeShapeParam* area = FShape.Add("A", "[b]*2");
-    FShape.FParams->CalculateAll();
+    FShape.Params->CalculateAll();
     std::string text;
     std::string valueText;
-    FShape.FParams->TranslateVar("起点截面高", 3, text, valueText, false, "mm", false);
+    FShape.Params->TranslateVar("起点截面高", 3, text, valueText, false, "mm", false);
     EXPECT_EQ(text, "500");
-    FShape.FParams->TranslateVar("终点截面高", 3, text, valueText, false, "m", false);
+    FShape.Params->TranslateVar("终点截面高", 3, text, valueText, false, "m", false);
     EXPECT_EQ(text, "0.7");
-    FShape.FParams->TranslateVar("b", 3, text, valueText, false, "mm", false);
+    FShape.Params->TranslateVar("b", 3, text, valueText, false, "mm", false);
     EXPECT_EQ(text, "300");
     b->SetDispExprType(deDisp);
     b->SetParamExpr("[h]-200");
-    FShape.FParams->TranslateVar("b", 3, text, valueText, false, "mm", false);
+    FShape.Params->TranslateVar("b", 3, text, valueText, false, "mm", false);
     EXPECT_EQ(text, "500÷700-200") << "a displayed expression is shown translated";
-    FShape.FParams->TranslateVar("nothing", 3, text, valueText, false, "mm", false);
+    FShape.Params->TranslateVar("nothing", 3, text, valueText, false, "mm", false);
     EXPECT_EQ(text, "nothing");
-    FShape.FParams->TranslateVar("b", 1, text, valueText, false, "mm", false);
+    FShape.Params->TranslateVar("b", 1, text, valueText, false, "mm", false);
     EXPECT_EQ(text, "b");
     EXPECT_EQ(area->GetParamMathExpr(), "(500÷700-200)×2") << "references are expanded";
 }
@@ -275,19 +275,19 @@ TEST_F(ShapeParam, ChangeKindFollowsTheOwnerComponent)
 {
     TCaParameterizeShapeParam* b = FShape.Add("b", "300");
     TCaParameterizeShapeParam* h = FShape.Add("h", "500");
-    FShape.FResults->AddParam("高", "高", "[pm!h]", "", ptNumber, etReadOnlyItem, "mm");
+    FShape.Results->AddParam("高", "高", "[pm!h]", "", ptNumber, etReadOnlyItem, "mm");
     EXPECT_EQ(h->GetChangeKind(), 6) << "no owner component";
 
     TTestDefinition definition;
     FShape.SetOwner(&definition);
     EXPECT_EQ(b->GetOwnerComponent(), &definition.FTemplate);
-    definition.FTemplate.FCategory = "梁";
-    definition.FTemplate.FSubClass = "框架梁";
+    definition.FTemplate.Category = "梁";
+    definition.FTemplate.SubClass = "框架梁";
     EXPECT_EQ(h->GetChangeKind(), 51) << "the height result refers to h";
     EXPECT_EQ(b->GetChangeKind(), 6);
-    definition.FTemplate.FSubClass = "桩承台";
+    definition.FTemplate.SubClass = "桩承台";
     EXPECT_EQ(h->GetChangeKind(), 51);
-    definition.FTemplate.FCategory = "柱";
+    definition.FTemplate.Category = "柱";
     EXPECT_EQ(h->GetChangeKind(), 6);
     FShape.SetOwner(nullptr);
 }

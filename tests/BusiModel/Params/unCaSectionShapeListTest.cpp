@@ -116,7 +116,7 @@ TEST(SectionShapeList, SectionShapeParametersUnderARealOwner)
     component.SetName("KL1");
     TCaSectionShapeList list;
     list.SetOwner(&component);
-    component.FShapes = &list;
+    component.Shapes = &list;
     TDrawnSectionShape& shape = AddDrawn(list, 8, 0);
     shape.FLength = 3;
     EXPECT_EQ(shape.GetOwnerPrjComp(), &component);

@@ -1,6 +1,6 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 
-#include "BusiModel/Components/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -30,18 +30,18 @@ template <class Base> class TRecording : public Base {
 public:
     void Clear() override
     {
-        ++FClears;
+        ++Clears;
         Base::Clear();
     }
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (Name == "Mark")
-            FMarks.push_back(Attributes.GetValueFromName("V"));
+            Marks.push_back(Attributes.GetValueFromName("V"));
         return Base::StartElement(Name, Attributes, Child);
     }
 
-    int FClears = 0;
-    std::vector<std::string> FMarks;
+    int Clears = 0;
+    std::vector<std::string> Marks;
 };
 
 template <class T> std::unique_ptr<T> Make()
@@ -54,7 +54,11 @@ template <class T> std::unique_ptr<T> Make()
 
 class StandardVersionFile : public ::testing::Test {
 protected:
-    StandardVersionFile() : FSurvey(*FContext.NewDocument().GetProject()->GetPrjSurvey()) {}
+    StandardVersionFile() : Survey(*Context.NewDocument().GetProject()->GetPrjSurvey())
+    {
+        // Start-up has loaded the system store's file; these tests start from none.
+        Context.SetStandardVersionFile(2, "");
+    }
 
     // The library file of a year, its rows passed over by the classes that do
     // not read them yet.
@@ -73,10 +77,10 @@ protected:
         WriteFile(File08, Root, "08");
         WriteFile(File13, Root, "13");
         auto target = Make<TRecording<T>>();
-        const auto load = [&](const char* Year) {
-            FSurvey.SetQDYear(Year);
+        const auto load = [&](const char* year) {
+            Survey.SetQDYear(year);
             Load(Kind, target.get());
-            return std::pair(target->FClears, target->FMarks);
+            return std::pair(target->Clears, target->Marks);
         };
         using TState = std::pair<int, std::vector<std::string>>;
         EXPECT_EQ(load("2008"), TState(1, {"08"}));
@@ -86,11 +90,11 @@ protected:
         // No year counts as 2008; a year without files loads nothing.
         EXPECT_EQ(load(""), TState(3, {"08", "13", "08"}));
         EXPECT_EQ(load("2010"), TState(3, {"08", "13", "08"}));
-        EXPECT_EQ(FContext.GetStandardVersionFile(Kind), File08);
+        EXPECT_EQ(Context.GetStandardVersionFile(Kind), File08);
     }
 
-    kvld::test::TFreshAppContext FContext;
-    TCaPrjSurvey& FSurvey;
+    kvld::test::TFreshAppContext Context;
+    TCaPrjSurvey& Survey;
     kvld::test::TTempFolder Folder;
 };
 
@@ -127,9 +131,9 @@ TEST_F(StandardVersionFile, ATargetOfAnotherClassIsLeftAloneAndDoesNotUseUpTheFi
     // Kind 1 has no file and loads nothing, whatever the target.
     Load(1, store.get());
     Load(7, store.get());
-    EXPECT_EQ(rules->FClears + params->FClears + store->FClears, 0);
+    EXPECT_EQ(rules->Clears + params->Clears + store->Clears, 0);
     Load(2, store.get());
-    EXPECT_EQ(store->FMarks, std::vector<std::string>{"08"});
+    EXPECT_EQ(store->Marks, std::vector<std::string>{"08"});
     EXPECT_EQ(store->GetFileFolder(), Folder.Path());
 }
 
@@ -149,8 +153,8 @@ TEST(StandardVersionFileWithoutContext, LoadsTheDefaultYearsFileEveryTime)
     TObject* target = store.get();
     LoadStandardVersionFile(2, text, target);
     LoadStandardVersionFile(2, text, target);
-    EXPECT_EQ(store->FClears, 2);
-    EXPECT_EQ(store->FMarks, (std::vector<std::string>{"08", "08"}));
+    EXPECT_EQ(store->Clears, 2);
+    EXPECT_EQ(store->Marks, (std::vector<std::string>{"08", "08"}));
 }
 
 TEST_F(StandardVersionFile, KindZeroAnswersTheBillDatabaseOfTheFolder)
@@ -162,7 +166,7 @@ TEST_F(StandardVersionFile, KindZeroAnswersTheBillDatabaseOfTheFolder)
     TBaseDB* expected = nullptr;
     for (const char* year : {"2008", "2013", "2013"}) {
         SCOPED_TRACE(year);
-        FSurvey.SetQDYear(year);
+        Survey.SetQDYear(year);
         TObject* target = nullptr;
         LoadStandardVersionFile(0, FolderText(), target);
         auto* db = dynamic_cast<TBaseDB*>(target);
@@ -174,7 +178,7 @@ TEST_F(StandardVersionFile, KindZeroAnswersTheBillDatabaseOfTheFolder)
             expected = db;
         EXPECT_EQ(db, expected);
     }
-    FSurvey.SetQDYear("2010");
+    Survey.SetQDYear("2010");
     TObject* target = nullptr;
     LoadStandardVersionFile(0, FolderText(), target);
     EXPECT_EQ(target, nullptr);

@@ -14,6 +14,7 @@
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Project/unCaPrecisionItem.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 
@@ -335,13 +336,9 @@ TEST(ProjectLookup, CollectByClassNameStopsAtTheFirstPlaceThatHasAny)
 {
     auto project = kvld::MakeObject<TCaProject>();
     TCaQDDEItemList* items = project->GetQDDEItemList();
-    auto* plain = kvld::NewObject<TCaBaseItem>();
-    plain->SetOwner(items);
-    items->Add(plain);
-    // A stand-in that shares a class with a list asked earlier.
-    auto* lateComponents = kvld::NewObject<TCaComponentList>();
-    lateComponents->SetOwner(items);
-    items->Add(lateComponents);
+    auto* listing = kvld::NewObject<TCaListing>();
+    listing->SetOwner(items);
+    items->Add(listing);
 
     struct TCase {
         const char* FName;
@@ -353,7 +350,7 @@ TEST(ProjectLookup, CollectByClassNameStopsAtTheFirstPlaceThatHasAny)
         {"TCaComponentList", {project->GetComponentList()}},
         // The second sheet list is not asked.
         {"TCaBluePrintList", {project->GetBluePrintList()}},
-        {"TCaBaseItem", {plain}},
+        {"TCaListing", {listing}},
         {"TCaCompSummaryList", {}},
     };
     for (const TCase& c : cases) {
@@ -373,7 +370,7 @@ TEST(ProjectUpgrade, OldSummariesAreClearedBetweenTheTwoEvents)
     project->GetBluePrintComponentList()->SetCalculated(true);
     project->GetTabCompType()->SetCalculated(true);
     TCaQDDEItemList* items = project->GetQDDEItemList();
-    auto* item = kvld::NewObject<TCaBaseItem>();
+    auto* item = kvld::NewObject<TCaListing>();
     item->SetOwner(items);
     items->Add(item);
 

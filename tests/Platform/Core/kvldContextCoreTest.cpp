@@ -52,6 +52,38 @@ TEST(ContextCore, PartsStartInTheirOrderAndShutDownTheOtherWayRound)
                                              "-second", "-first"}));
     EXPECT_EQ(kvld::CurrentContextCore(), nullptr);
     EXPECT_THROW(kvld::ContextCore(), kvld::EAssertionFailed);
+
+    // A later context reaches its own parts only, never those of the one before.
+    TContextCore fresh;
+    EXPECT_THROW(fresh.Part<TPart<1>>(), kvld::EAssertionFailed);
+    fresh.AddPart<TPart<2>>(log, "fresh second");
+    EXPECT_EQ(fresh.Part<TPart<2>>().FName, "fresh second");
+}
+
+// A part freed at shut-down is no longer reached by the parts freed after it.
+struct TFirstPart : TNotedPart {
+    TFirstPart(std::vector<std::string>& Log) : TNotedPart(Log, "first") {}
+    ~TFirstPart()
+    {
+        try {
+            kvld::ContextCore().Part<TPart<4>>();
+            FLog.push_back("later part reached");
+        } catch (const kvld::EAssertionFailed&) {
+            FLog.push_back("later part gone");
+        }
+    }
+};
+
+TEST(ContextCore, PartsFreedAreNotReachedAnyMore)
+{
+    kvld::test::TWithoutSuiteContext noSuite;
+    std::vector<std::string> log;
+    {
+        TContextCore context;
+        context.AddPart<TFirstPart>(log);
+        context.AddPart<TPart<4>>(log, "later");
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"+first", "+later", "-later", "later part gone", "-first"}));
 }
 
 TEST(ContextCore, OneAtATimeAndEachStartsFresh)

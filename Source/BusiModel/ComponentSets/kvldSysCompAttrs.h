@@ -1,0 +1,24 @@
+#pragma once
+// Small readings and writings that the library entries (system components and
+// note components) share: the source attribute, the colour kept in the
+// parameter "图形颜色" and the parameter list's element.
+#include "BusiModel/Components/unCaCatalogTypes.h"
+
+#include <string_view>
+
+class TCaCompParamList;
+class TCaSAXAttributes;
+class TObject;
+
+namespace kvld {
+
+// The source in attribute Code; missing, no integer or out of range: ctSysStore.
+TCompSetSoure CompSetSoureAttr(const TCaSAXAttributes& Attributes, std::string_view Code);
+// The expression of "图形颜色" as an integer, 0 when it is none.
+int DigitizerColorOf(const TCaCompParamList& Params);
+void SetDigitizerColorOf(TCaCompParamList& Params, int Value);
+// Clears the list and lets it read its element's attributes: the list, which
+// then reads the element's children.
+TObject* ReadParamList(TCaCompParamList& Params, const TCaSAXAttributes& Attributes);
+
+} // namespace kvld

@@ -1,0 +1,199 @@
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Foundation/kvldBillStandard.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+KVLD_DEFINE_CLASS(TCaComponentStore, TCaDefaultBaseItemList, kvld::NewModelObject<TCaComponentStore>, {})
+
+TCaComponentStore::TCaComponentStore() : TLibraryStore("构件库") {}
+
+TCaComponentStore::~TCaComponentStore() = default;
+
+std::string TCaComponentStore::GetStorageFileName() const
+{
+    if (!FOwnFileName.empty())
+        return FOwnFileName.str();
+    return kvld::SameText(kvld::GetBillStandardVersion(), "2013") ? "构件库13.xml" : "构件库08.xml";
+}
+
+int TCaComponentStore::Save() { return SaveToFolder(GetFileFolder()); }
+
+int TCaComponentStore::SaveToFolder(const fs::path& Folder)
+{
+    if (!FUnreadSets.empty()) {
+        std::string names;
+        for (const std::string& name : FUnreadSets)
+            names += (names.empty() ? "" : "、") + name;
+        const std::string question = "构件库中的构件集“" + names
+                                   + "”没有读取成功，保存后它们将从构件库文件中丢失。是否仍然保存？";
+        if (!kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, question, "提示"))
+            return -1;
+        FUnreadSets.clear();
+    }
+    return TLibraryStore::SaveToFolder(Folder);
+}
+
+int TCaComponentStore::LoadFromFile(const fs::path& FileName)
+{
+    FUnreadSets.clear();
+    return TLibraryStore::LoadFromFile(FileName);
+}
+
+int TCaComponentStore::IndexOfSetName(std::string_view Name) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponentSet* set = GetSet(i); set && set->GetName() == Name)
+            return i;
+    return -1;
+}
+
+std::string TCaComponentStore::MakeUniqueSetName(std::string_view Name) const
+{
+    return MakeUniqueItemName(this, Name);
+}
+
+TCaSysComponentSet* TCaComponentStore::GetSet(int Index) const
+{
+    return dynamic_cast<TCaSysComponentSet*>(GetItem(Index));
+}
+
+void TCaComponentStore::RegisterKinds(TObject* Item)
+{
+    if (auto* set = dynamic_cast<TCaSysComponentSet*>(Item))
+        TLibraryStore::RegisterKinds(set->GetCompSpec(), set->GetCompCategory(), set->GetCompSubClass());
+    else if (auto* component = dynamic_cast<TCaSysComponent*>(Item))
+        TLibraryStore::RegisterKinds(component->GetCompSpec(), component->GetCompCategory(),
+                                     component->GetCompSubClass());
+}
+
+TCaSysComponentSet* TCaComponentStore::AddFromComponentSet(TObject* Definition)
+{
+    auto* definition = dynamic_cast<TCaComponentSet*>(Definition);
+    if (!definition)
+        return nullptr;
+    auto* set = kvld::NewObject<TCaSysComponentSet>();
+    set->SetCompSetSoure(ctCustomStore);
+    Add(set);
+    set->AssignFromComponentSet(definition);
+    RegisterKinds(set);
+    return set;
+}
+
+TCaSysComponentSet* TCaComponentStore::ReplaceFromComponentSet(TObject* Definition)
+{
+    auto* definition = dynamic_cast<TCaComponentSet*>(Definition);
+    if (!definition)
+        return nullptr;
+    if (const int index = IndexOfSetName(definition->GetName()); index >= 0)
+        Delete(index);
+    return AddFromComponentSet(definition);
+}
+
+int TCaComponentStore::Add(TObject* Item)
+{
+    auto* set = dynamic_cast<TCaSysComponentSet*>(Item);
+    if (!set)
+        return -1;
+    set->SetOwner(this);
+    RegisterKinds(set);
+    if (GetIsLoaded())
+        set->SetModified(true);
+    return TCaDefaultBaseItemList::Add(Item);
+}
+
+void TCaComponentStore::Insert(int Index, TObject* Item)
+{
+    auto* set = dynamic_cast<TCaSysComponentSet*>(Item);
+    if (!set)
+        return;
+    set->SetOwner(this);
+    set->SetName(MakeUniqueSetName(set->GetName()));
+    TCaDefaultBaseItemList::Insert(Index, Item);
+    RegisterKinds(set);
+    set->SetModified(true);
+}
+
+void TCaComponentStore::Delete(int Index)
+{
+    if (auto* set = dynamic_cast<TCaBaseItem*>(GetItem(Index)))
+        set->BeforeRemove(this);
+    TCaDefaultBaseItemList::Delete(Index);
+}
+
+int TCaComponentStore::Remove(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    if (index >= 0)
+        Delete(index);
+    return index;
+}
+
+int TCaComponentStore::SaveToStream(kvld::TStream* Stream)
+{
+    WriteHead(Stream);
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, GetItem(i), "SysComponentSet");
+    WriteTail(Stream);
+    return 0;
+}
+
+void TCaComponentStore::ReportUnreadSet(std::string_view Name, std::string_view Reason)
+{
+    FUnreadSets.emplace_back(Name);
+    kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                 "构件库中的构件集“" + std::string(Name) + "”读取失败，未载入：" + std::string(Reason),
+                                 "提示");
+}
+
+void TCaComponentStore::CreateEntry(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (kvld::SameText(Name, "SysComponentSet")) {
+        auto set = kvld::MakeObject<TCaSysComponentSet>();
+        set->SetOwner(this);
+        set->SetXmlTag("SysComponentSet");
+        try {
+            set->ReadAttributes(Attributes);
+        } catch (const std::exception& error) {
+            // The set's children still belong to it: it reads them and is dropped.
+            ReportUnreadSet(Attributes.GetValueOr("NM", Name), error.what());
+            Child = set.get();
+            FDiscarded.push_back(std::move(set));
+            return;
+        }
+        Child = set.get();
+        Add(set.release());
+    } else if (kvld::SameText(Name, "SysCompSet")) {
+        const std::string guid = Attributes.GetValueOr("GUID", "");
+        fs::path file;
+        try {
+            file = GetFileFolder() / kvld::GuidFileName(guid);
+        } catch (const std::exception& error) {
+            ReportUnreadSet(guid, error.what());
+            return;
+        }
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec))
+            return;
+        auto set = kvld::MakeObject<TCaSysComponentSet>();
+        set->SetOwner(this);
+        try {
+            set->LoadFromFile(file);
+        } catch (const std::exception& error) {
+            ReportUnreadSet(set->GetName().empty() ? guid : set->GetName(), error.what());
+            return;
+        }
+        Add(set.release());
+    }
+}

@@ -1,0 +1,279 @@
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+
+#include "BusiModel/ComponentSets/kvldSysCompAttrs.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldGuid.h"
+#include "Platform/Core/kvldNumText.h"
+
+KVLD_DEFINE_CLASS(TCaSysComponent, TCaBaseComponent, kvld::NewModelObject<TCaSysComponent>, {})
+
+TCaSysComponent::TCaSysComponent() : FParams(kvld::MakeUnrecorded<TCaCompParamList>())
+{
+    FParams->SetOwner(this);
+    FImage.SetOwner(this);
+}
+
+TCaSysComponent::~TCaSysComponent() = default;
+
+TCaSysComponentSet* TCaSysComponent::GetOwnerSet() const { return dynamic_cast<TCaSysComponentSet*>(GetOwner()); }
+
+TCaSysComponentSet* TCaSysComponent::GetTopSet() const
+{
+    const TCaSysComponent* component = this;
+    while (auto* parent = dynamic_cast<TCaSysComponent*>(component->GetOwner()))
+        component = parent;
+    return component->GetOwnerSet();
+}
+
+TCaSysComponent* TCaSysComponent::GetSubComponent(int Index) const
+{
+    return dynamic_cast<TCaSysComponent*>(GetChild(Index));
+}
+
+int TCaSysComponent::AddSubComponent(TCaSysComponent* Component) { return AddChild(Component); }
+
+std::string TCaSysComponent::GetName() const
+{
+    if (TCaSysComponentSet* set = GetOwnerSet())
+        return set->GetName();
+    return FName.str();
+}
+
+void TCaSysComponent::SetName(std::string_view Value)
+{
+    if (TCaSysComponentSet* set = GetOwnerSet()) {
+        set->SetName(Value);
+        return;
+    }
+    FName = Value;
+    InvalidateQty(nullptr, nullptr);
+}
+
+std::string TCaSysComponent::GetCompSpec() const
+{
+    TCaSysComponentSet* set = GetTopSet();
+    return set ? set->GetCompSpec() : std::string();
+}
+
+std::string TCaSysComponent::GetCompCategory() const
+{
+    TCaSysComponentSet* set = GetTopSet();
+    return set ? set->GetCompCategory() : std::string();
+}
+
+std::string TCaSysComponent::GetCompSubClass()
+{
+    TCaSysComponentSet* set = GetTopSet();
+    return set ? set->GetCompSubClass() : std::string();
+}
+
+void TCaSysComponent::SetCompSpec(std::string_view Value)
+{
+    if (TCaSysComponentSet* set = GetOwnerSet())
+        set->SetCompSpec(Value);
+}
+
+void TCaSysComponent::SetCompCategory(std::string_view Value)
+{
+    if (TCaSysComponentSet* set = GetOwnerSet())
+        set->SetCompCategory(Value);
+}
+
+void TCaSysComponent::SetCompSubClass(std::string_view Value)
+{
+    if (TCaSysComponentSet* set = GetOwnerSet())
+        set->SetCompSubClass(Value);
+}
+
+TCompSetSoure TCaSysComponent::GetCompSetSoure() const
+{
+    TCaSysComponentSet* set = GetTopSet();
+    return set ? set->GetCompSetSoure() : ctSysStore;
+}
+
+std::string TCaSysComponent::GetGUID()
+{
+    if (FGUID.empty())
+        FGUID = kvld::NewGuidText();
+    return FGUID.str();
+}
+
+int TCaSysComponent::GetDigitizerColor() const { return kvld::DigitizerColorOf(*FParams); }
+void TCaSysComponent::SetDigitizerColor(int Value) { kvld::SetDigitizerColorOf(*FParams, Value); }
+std::string TCaSysComponent::GetDescription() const { return FParams->GetParamExprByCode("描述"); }
+void TCaSysComponent::SetDescription(std::string_view Value) { FParams->SetParamExprByCode("描述", Value); }
+
+TCaComponentImage& TCaSysComponent::GetComponentImage()
+{
+    FImage.SetFolder(GetStoreFolder());
+    FImage.SetFileName(GetGUID());
+    return FImage;
+}
+
+bool TCaSysComponent::GetVariableValue(std::string_view Name, double& Value)
+{
+    if (kvld::SameText(Name, "层高")) {
+        Value = 1.0;
+        return true;
+    }
+    if (!FParams->FindParamByCode(Name))
+        return false;
+    Value = FParams->GetParamFloatByCode(Name);
+    return true;
+}
+
+TCaSysComponent* TCaSysComponent::FindChildByNamePath(std::string_view Path)
+{
+    const std::size_t split = Path.find('\\');
+    if (split == std::string_view::npos) {
+        if (kvld::SameText(GetName(), Path))
+            return this;
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (TCaSysComponent* sub = GetSubComponent(i); sub && kvld::SameText(sub->GetName(), Path))
+                return sub;
+        return nullptr;
+    }
+    const std::string_view head = Path.substr(0, split);
+    const std::string_view rest = Path.substr(split + 1);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (TCaSysComponent* sub = GetSubComponent(i); sub && kvld::SameText(sub->GetName(), head))
+            if (TCaSysComponent* found = sub->FindChildByNamePath(rest))
+                return found;
+    return nullptr;
+}
+
+TObject* TCaSysComponent::FindByIDPath(std::string_view Path)
+{
+    if (TObject* found = TCaBaseComponent::FindByIDPath(Path))
+        return found;
+    return Path == GetID() ? this : nullptr;
+}
+
+void TCaSysComponent::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaSysComponent*>(Source);
+    if (!other || other == this)
+        return;
+    TCaBaseComponent::Assign(Source);
+    FName = other->FName.view();
+    FDirection = other->FDirection;
+    FSpecialCode = other->FSpecialCode.view();
+    FCompModel = other->FCompModel.view();
+    FSteelLimbs = other->FSteelLimbs.view();
+    FCompCode = other->FCompCode.view();
+    FNotes = other->FNotes.view();
+    FLocation = other->FLocation.view();
+    FHostSubClasses = other->FHostSubClasses.view();
+    FParasitic = other->FParasitic;
+    FParams->Assign(other->FParams.get());
+    FImage.AssignFiles(other->FImage, other->GetStoreFolder(), other->GetGUID());
+    ClearChildren();
+    for (int i = 0; i < other->GetChildCount(); ++i) {
+        auto copy = kvld::MakeObject<TCaSysComponent>();
+        copy->Assign(other->GetSubComponent(i));
+        AddSubComponent(copy.release());
+    }
+    MarkSetModified();
+}
+
+void TCaSysComponent::AssignFromTemplate(TCaTemplateComponent* Template)
+{
+    if (!Template)
+        return;
+    TCaBaseItem::Assign(Template);
+    FName = Template->GetName();
+    FCompCode = Template->GetCompCode();
+    FSteelLimbs = Template->GetSteelLimbs();
+    FSpecialCode = Template->GetSpecialCode();
+    FDirection = Template->GetCompDirect();
+    FParasitic = Template->GetIsParasitic();
+    FNotes = Template->GetParamList()->GetParamExprByCode("说明");
+    FParams->Assign(Template->GetParamList());
+    const TCaComponentImage& image = Template->GetComponentImage();
+    FImage.AssignFiles(image, image.GetFolder(), image.GetFileName());
+    ClearChildren();
+    for (int i = 0; i < Template->GetSubTemplateCount(); ++i) {
+        auto sub = kvld::MakeObject<TCaSysComponent>();
+        sub->AssignFromTemplate(Template->GetSubTemplate(i));
+        AddSubComponent(sub.release());
+    }
+    MarkSetModified();
+}
+
+void TCaSysComponent::MarkSetModified()
+{
+    if (TCaSysComponentSet* set = GetTopSet())
+        set->SetModified(true);
+}
+
+int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
+{
+    std::string head = "<" + GetElementName();
+    AppendAttr(head, "NM", FName.view());
+    AppendAttr(head, "CD", GetCode());
+    AppendAttr(head, "GUID", GetGUID());
+    AppendAttr(head, "CCD", FCompCode.view());
+    AppendAttr(head, "SPC", FSpecialCode.view());
+    AppendAttr(head, "LC", FLocation.view());
+    AppendAttr(head, "CM", FCompModel.view());
+    AppendAttr(head, "SL", FSteelLimbs.view());
+    AppendAttr(head, "NT", FNotes.view());
+    AppendAttr(head, "CDir", kvld::IntToStr(FDirection));
+    AppendAttr(head, "PRST", XmlBoolToStr(FParasitic));
+    AppendAttr(head, "HSC", FHostSubClasses.view());
+    AppendAttr(head, "CSN", FCustomShapeName.view());
+    WriteText(Stream, head + ">");
+    WriteChild(Stream, FParams.get(), {});
+    // A picture that cannot be copied does not stop the writing.
+    FImage.SaveFiles(GetStoreFolder(), GetGUID());
+    for (int i = 0; i < GetChildCount(); ++i)
+        WriteChild(Stream, GetChild(i), "Item");
+    WriteText(Stream, "</" + GetElementName() + ">");
+    return 0;
+}
+
+void TCaSysComponent::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FName = Attributes.GetValueFromName("NM");
+    SetCode(Attributes.GetValueFromName("CD"));
+    FGUID = Attributes.GetValueOr("GUID", "");
+    FCompCode = Attributes.GetValueFromName("CCD");
+    FSpecialCode = Attributes.GetValueOr("SPC", "");
+    FLocation = Attributes.GetValueOr("LC", "");
+    FCompModel = Attributes.GetValueFromName("CM");
+    FSteelLimbs = Attributes.GetValueOr("SL", "");
+    FNotes = Attributes.GetValueFromName("NT");
+    FDirection = kvld::StrToInt(Attributes.GetValueFromName("CDir")) == cdVertical ? cdVertical : cdHorizontal;
+    const std::string parasitic = Attributes.GetValueOr("PRST", "F");
+    FParasitic = kvld::SameText(parasitic, "T") || kvld::SameText(parasitic, "TRUE");
+    if (std::string hosts; Attributes.TryGetValue("HSC", hosts))
+        FHostSubClasses = hosts;
+    FCustomShapeName = Attributes.GetValueOr("CSN", "");
+}
+
+void TCaSysComponent::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    if (kvld::SameText(Name, "CPLIST")) {
+        Child = kvld::ReadParamList(*FParams, Attributes);
+    } else if (kvld::SameText(Name, "Item")) {
+        auto sub = kvld::MakeObject<TCaSysComponent>();
+        sub->SetXmlTag("Item");
+        TObject* none = nullptr;
+        sub->StartElement({}, Attributes, none);
+        Child = sub.get();
+        AddSubComponent(sub.release());
+    }
+}
+
+int TCaSysComponent::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "SysComp") || kvld::SameText(Name, "Item") || kvld::SameText(Name, "CombinSysComp"))
+        Action = saxActionPop;
+    return saxContinue;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// A system component: the pattern of one component of a library definition,
+// with its parameter list of default expressions, notes, direction, host
+// sub-classes and nested sub-components. A top-level one takes its name and
+// kind from its set. Stored as "SysComp" (sub-components as "Item").
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
+#include "BusiModel/ComponentSets/unCaStoreFolderIntf.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaCatalogTypes.h"
+#include "BusiModel/Components/unCaCompDirection.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCaSysComponentSet;
+class TCaTemplateComponent;
+
+class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder {
+    KVLD_CLASS(TCaSysComponent, TCaBaseComponent)
+
+public:
+    TCaSysComponent();
+    ~TCaSysComponent() override;
+
+    TCaCompParamList* GetParamList() override { return FParams.get(); }
+    std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
+    // The owner when it is a set.
+    TCaSysComponentSet* GetOwnerSet() const;
+    // The set reached through the owning system components.
+    TCaSysComponentSet* GetTopSet() const;
+    TCaSysComponent* GetSubComponent(int Index) const;
+    // Owned and appended: its index.
+    int AddSubComponent(TCaSysComponent* Component);
+
+    // A top-level component answers its set's name, a sub-component its own.
+    std::string GetName() const override;
+    // A top-level component renames its set (its own stored name stays); a
+    // sub-component renames itself.
+    void SetName(std::string_view Value) override;
+    std::string GetOwnName() const { return FName.str(); }
+    void ChangeName(std::string_view Value) { FName = Value; }
+    // The set's kinds, through the parent chain; setting them writes the set's
+    // and does nothing on a sub-component.
+    std::string GetCompSpec() const;
+    std::string GetCompCategory() const;
+    std::string GetCompSubClass() override;
+    void SetCompSpec(std::string_view Value);
+    void SetCompCategory(std::string_view Value);
+    void SetCompSubClass(std::string_view Value);
+    // The source of the top set; ctSysStore without one.
+    TCompSetSoure GetCompSetSoure() const;
+
+    // Made (a new GUID text) on first request when empty.
+    std::string GetGUID();
+    std::string GetCompCode() const { return FCompCode.str(); }
+    void SetCompCode(std::string_view Value) { FCompCode = Value; }
+    std::string GetSpecialCode() const { return FSpecialCode.str(); }
+    void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
+    void SetSpecialCodeToName() { FSpecialCode = GetName(); }
+    std::string GetNotes() const { return FNotes.str(); }
+    void SetNotes(std::string_view Value) { FNotes = Value; }
+    std::string GetCompModel() const { return FCompModel.str(); }
+    void SetCompModel(std::string_view Value) { FCompModel = Value; }
+    std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
+    std::string GetCustomShapeName() const { return FCustomShapeName.str(); }
+    void SetCustomShapeName(std::string_view Value) { FCustomShapeName = Value; }
+    TCaCompDirection GetCompDirect() const { return FDirection; }
+    void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
+    // Parameter "图形颜色" as an integer (0 when none); setting writes it.
+    int GetDigitizerColor() const;
+    void SetDigitizerColor(int Value);
+    // Parameter "描述".
+    std::string GetDescription() const;
+    void SetDescription(std::string_view Value);
+    TCaComponentImage& GetImage() { return FImage; }
+    // The image pointed at the store folder under the component's GUID.
+    TCaComponentImage& GetComponentImage();
+
+    // "层高" is 1 and found; other names are the parameters' values.
+    bool GetVariableValue(std::string_view Name, double& Value);
+    // The component itself for a name path without "\" equal to its name
+    // (ASCII case ignored), else a sub-component of that name; "a\b" searches
+    // the sub-components named a for b.
+    TCaSysComponent* FindChildByNamePath(std::string_view Path);
+    // The inherited search, else the component itself for its own ID text.
+    TObject* FindByIDPath(std::string_view Path) override;
+
+    // From another system component: base data, direction, special code, CM
+    // text, steel limbs, component code, notes, parameters, image and deep
+    // copies of the sub-components. GUID and custom shape name stay.
+    void Assign(TObject* Source) override;
+    // From a project template (with its notes) or component, recursively.
+    void AssignFromTemplate(TCaTemplateComponent* Template);
+    // Marks the top set's file modified.
+    void MarkSetModified();
+
+    std::string GetElementName() override { return ElementNameOr("SysComp"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // CPLIST is read by the parameter list; Item becomes a sub-component.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // Ends on SysComp, Item and CombinSysComp.
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    std::unique_ptr<TCaCompParamList> FParams;
+    TCaComponentImage FImage;
+    kvld::PageString FGUID;
+    kvld::PageString FCompCode;
+    kvld::PageString FSpecialCode;
+    kvld::PageString FLocation;
+    kvld::PageString FCompModel;
+    kvld::PageString FSteelLimbs;
+    kvld::PageString FNotes;
+    kvld::PageString FHostSubClasses;
+    kvld::PageString FCustomShapeName;
+    TCaCompDirection FDirection = cdHorizontal;
+    bool FParasitic = false;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// A system component set: one entry of a component store, the pattern of a
+// component definition (name, code, kind, special code, colour, pictures) with
+// its system components. Written inside the store file as "SysComponentSet", or
+// as a file of its own (storage GUID + ".xml", element "SysCompSet").
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
+#include "BusiModel/ComponentSets/unCaStoreFolderIntf.h"
+#include "BusiModel/Components/unCaCatalogTypes.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class TCaComponentSet;
+class TCaSysComponent;
+
+class TCaSysComponentSet : public TCaDefaultBaseItemList, public kvld::TGuidFileStorage, public ICaStoreFolder {
+    KVLD_CLASS(TCaSysComponentSet, TCaDefaultBaseItemList)
+
+public:
+    TCaSysComponentSet();
+    ~TCaSysComponentSet() override;
+
+    std::string GetCompSpec() const { return FCompSpec.str(); }
+    void SetCompSpec(std::string_view Value) { FCompSpec = Value; }
+    std::string GetCompCategory() const { return FCompCategory.str(); }
+    void SetCompCategory(std::string_view Value) { FCompCategory = Value; }
+    std::string GetCompSubClass() const { return FCompSubClass.str(); }
+    void SetCompSubClass(std::string_view Value) { FCompSubClass = Value; }
+    std::string GetSpecialCode() const { return FSpecialCode.str(); }
+    void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
+    TCompSetSoure GetCompSetSoure() const { return FCompSetSoure; }
+    void SetCompSetSoure(TCompSetSoure Value) { FCompSetSoure = Value; }
+    // The first component's colour, 0 for an empty set.
+    int GetCompColor() const;
+    bool GetIsCalculated() const { return FCalculated; }
+    void SetIsCalculated(bool Value) { FCalculated = Value; }
+    std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
+    std::string GetStorageGUID() const { return GetGUID(); }
+    std::filesystem::path GetFileFolder() const { return std::filesystem::path(FFileFolder.str()); }
+    // The image pointed at the store folder under the storage GUID.
+    TCaComponentImage& GetComponentImage();
+
+    TCaSysComponent* GetComponent(int Index) const;
+    TCaSysComponent* GetFirstComponent() const { return GetComponent(0); }
+    // Renames the set.
+    void SetName(std::string_view Value) override;
+    // The set's special code := its name, each component's := the component's.
+    void SetSpecialCodesToNames();
+
+    // Only a TCaSysComponent, which the set then owns: appended and told it was
+    // inserted; its index (-1 for anything else).
+    int Add(TObject* Item) override;
+    // From another set: kinds, special code, image, storage data (its parent ID
+    // the other's GUID) and copies of the components.
+    void Assign(TObject* Source) override;
+    // From a project definition: name, kinds, special code, image and one
+    // system component per template; the set is marked modified.
+    void AssignFromComponentSet(TCaComponentSet* Definition);
+    bool Equals(TObject*) override { return false; }
+
+    std::string GetElementName() override { return ElementNameOr("SysCompSet"); }
+    std::string GetFileName() override { return kvld::TGuidFileStorage::GetFileName(); }
+    // The file's folder becomes the file folder, then the file is read: 0, or
+    // -1 when it is missing; a malformed file raises EReadError.
+    int LoadFromFile(const std::filesystem::path& File) override;
+    // NM CD CS CC CSC CSS SPC, SData, one SysComp per component; the modified
+    // flag is cleared.
+    int SaveToStream(kvld::TStream* Stream) override;
+    // NM, CD, CS, CC and CSC are required (ECaMissingAttribute); GUID of older
+    // files is taken into the storage data.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // Ends on SysCompSet and SysComponentSet.
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    kvld::PageString FCompSpec;
+    kvld::PageString FCompCategory;
+    kvld::PageString FCompSubClass;
+    kvld::PageString FSpecialCode;
+    kvld::PageString FFileFolder;
+    TCaComponentImage FImage;
+    TCompSetSoure FCompSetSoure = ctSysStore;
+    bool FCalculated = false;
+};

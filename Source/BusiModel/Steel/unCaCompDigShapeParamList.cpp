@@ -1,0 +1,217 @@
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
+
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Steel/unCaCompDigShapeParam.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+
+KVLD_DEFINE_CLASS(TCaCompDigShapeParamList, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompDigShapeParamList>, {})
+
+namespace {
+
+// What GetParamFloatByCode answers for a text that is no number.
+constexpr double kNotANumberFloat = 100;
+
+} // namespace
+
+TCaCompDigShapeParamList::~TCaCompDigShapeParamList() { FItems.ClearQuiet(); }
+
+TCaCompDigShapeParam* TCaCompDigShapeParamList::Items(int Index) const
+{
+    return dynamic_cast<TCaCompDigShapeParam*>(FItems.At(Index));
+}
+
+void TCaCompDigShapeParamList::GetParamExprByCode(std::string_view Code, std::string& Text) const
+{
+    TCaCompDigShapeParam* param = FindParamByCode(Code);
+    Text = param ? param->GetParamExpr() : std::string();
+}
+
+void TCaCompDigShapeParamList::GetParamResultByCode(std::string_view Code, std::string& Text) const
+{
+    TCaCompDigShapeParam* param = FindParamByCode(Code);
+    Text = param ? param->GetParamResult() : std::string();
+}
+
+void TCaCompDigShapeParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
+{
+    if (TCaCompDigShapeParam* param = FindParamByCode(Code); param && param->GetParamExpr() != Text)
+        param->SetParamExpr(Text);
+}
+
+double TCaCompDigShapeParamList::GetParamFloatByCode(std::string_view Code) const
+{
+    TCaCompDigShapeParam* param = FindParamByCode(Code);
+    if (!param)
+        return 0;
+    if (!param->GetIsCalculated())
+        param->Calculate();
+    double value = 0;
+    return kvld::TryStrToFloat(param->GetParamExpr(), value) ? value : kNotANumberFloat;
+}
+
+int TCaCompDigShapeParamList::AddParam(std::string_view Code, std::string_view Name, std::string_view Expr,
+                                       std::string_view Group, TCaParamType Type, TCaParamEditType EditType,
+                                       std::string_view Units)
+{
+    if (IndexOfCode(Code) >= 0)
+        throw kvld::Exception("参数代号重复,无法新增!");
+    if (IndexOfName(Name) >= 0)
+        throw kvld::Exception("参数名称重复,无法新增!");
+    auto param = kvld::MakeUnrecorded<TCaCompDigShapeParam>();
+    param->SetOwner(this);
+    param->SetCode(Code);
+    param->TCaBaseItem::SetName(Code);
+    param->SetDefExpr(Expr);
+    param->SetParamExpr(Expr);
+    param->SetGroup(Group);
+    param->SetParamType(Type);
+    param->SetParamEditType(EditType);
+    param->SetUnits(Units);
+    const int index = Add(param.get());
+    param.release();
+    return index;
+}
+
+int TCaCompDigShapeParamList::AddOrUpdateParam(std::string_view Code, std::string_view Name, std::string_view Expr,
+                                               std::string_view Group, TCaParamType Type, TCaParamEditType EditType,
+                                               std::string_view Units)
+{
+    // A parameter's name is its code, so a name in use is a code in use.
+    const int index = IndexOfCode(Code);
+    if (index < 0 && IndexOfName(Name) < 0)
+        return AddParam(Code, Name, Expr, Group, Type, EditType, Units);
+    TCaCompDigShapeParam* param = Items(index);
+    if (!param)
+        throw kvld::Exception("参数名称重复,无法新增!");
+    param->SetCode(Code);
+    param->TCaBaseItem::SetName(Code);
+    param->SetDefExpr(Expr);
+    param->SetParamExpr(Expr);
+    param->SetGroup(Group);
+    param->SetParamType(Type);
+    param->SetParamEditType(EditType);
+    param->SetUnits(Units);
+    return index;
+}
+
+bool TCaCompDigShapeParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    return FItems.GetVarValue(Name, Value, Unit);
+}
+
+bool TCaCompDigShapeParamList::GetRuleText(std::string_view, std::string&) { return false; }
+
+ICaScript* TCaCompDigShapeParamList::GetNamespaceObject(std::string_view Name)
+{
+    return FItems.GetNamespaceObject(Name);
+}
+
+void TCaCompDigShapeParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                            std::string&, bool, std::string_view Unit, bool Expand)
+{
+    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
+}
+
+int TCaCompDigShapeParamList::CalculateAll()
+{
+    if (FCalculated)
+        return 0;
+    FItems.CalculateAll(FInCalc);
+    FCalculated = true;
+    return 0;
+}
+
+void TCaCompDigShapeParamList::InvalidateAll()
+{
+    FCalculated = false;
+    for (TObject* item : FItems.Snapshot())
+        if (auto* param = dynamic_cast<TCaCompDigShapeParam*>(item); param && IndexOf(item) >= 0)
+            param->Invalidate();
+}
+
+TCaBaseComponent* TCaCompDigShapeParamList::GetOwnerComponent() const
+{
+    return kvld::ComponentOfShape(GetOwner(), true);
+}
+
+bool TCaCompDigShapeParamList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    FCalculated = false;
+    FItems.HandleChangeMessage(Message, false);
+    return true;
+}
+
+void TCaCompDigShapeParamList::OnParamChanged(TMessage& Message)
+{
+    FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    auto* sender = dynamic_cast<TCaCompDigShapeParam*>(info ? info->Sender : nullptr);
+    if (!sender)
+        return;
+    for (TObject* item : FItems.Snapshot())
+        if (auto* param = dynamic_cast<TCaCompDigShapeParam*>(item); param && IndexOf(item) >= 0)
+            param->NotifyIfDependsOn(Message);
+    if (info->Direction == cdUpward && IndexOf(sender) >= 0)
+        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(FOwner))
+            shape->OnSteelParamChanged(Message);
+}
+
+void TCaCompDigShapeParamList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaCompDigShapeParamList*>(Source);
+    if (!source)
+        return;
+    TCaBaseItem::Assign(Source);
+    FItems.AssignFrom<TCaCompDigShapeParam>(source->FItems);
+}
+
+bool TCaCompDigShapeParamList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaCompDigShapeParamList*>(Other);
+    if (!other || !TCaBaseItem::Equals(Other) || other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaCompDigShapeParam* own = Items(i); !own || !own->Equals(other->Items(i)))
+            return false;
+    return true;
+}
+
+void TCaCompDigShapeParamList::SetOwner(TObject* Owner)
+{
+    RecordOwner(Owner);
+    FRoot = nullptr;
+}
+
+int TCaCompDigShapeParamList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string attributes;
+    AppendAttr(attributes, "CA", XmlBoolToStr(FCalculated));
+    FItems.WriteElement("DSPLIST", attributes, Stream);
+    return 0;
+}
+
+void TCaCompDigShapeParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FCalculated = kvld::TSteelParamItems::ReadCalculatedFlag(Attributes);
+}
+
+void TCaCompDigShapeParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
+                                           TObject*& Child)
+{
+    if (kvld::SameText(Name, "CP"))
+        Child = FItems.ReadChild<TCaCompDigShapeParam>(Attributes);
+}
+
+int TCaCompDigShapeParamList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "DSPLIST"))
+        Action = saxActionPop;
+    return saxContinue;
+}

@@ -1,0 +1,114 @@
+#include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
+
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Steel/unCaCompHoopSteelParam.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <memory>
+
+KVLD_DEFINE_CLASS(TCaCompHoopSteelParamList, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompHoopSteelParamList>, {})
+
+TCaCompHoopSteelParamList::~TCaCompHoopSteelParamList() { FItems.ClearQuiet(); }
+
+TCaCompHoopSteelParam* TCaCompHoopSteelParamList::Items(int Index) const
+{
+    return dynamic_cast<TCaCompHoopSteelParam*>(FItems.At(Index));
+}
+
+bool TCaCompHoopSteelParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    return FItems.GetVarValue(Name, Value, Unit);
+}
+
+bool TCaCompHoopSteelParamList::GetRuleText(std::string_view, std::string&) { return false; }
+
+ICaScript* TCaCompHoopSteelParamList::GetNamespaceObject(std::string_view Name)
+{
+    return FItems.GetNamespaceObject(Name);
+}
+
+void TCaCompHoopSteelParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                             std::string&, bool, std::string_view Unit, bool Expand)
+{
+    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
+}
+
+int TCaCompHoopSteelParamList::CalculateAll()
+{
+    if (FCalculated)
+        return 0;
+    FItems.CalculateAll(FInCalc);
+    FCalculated = true;
+    return 0;
+}
+
+void TCaCompHoopSteelParamList::InvalidateAll()
+{
+    FCalculated = false;
+    for (TObject* item : FItems.Snapshot())
+        if (auto* param = dynamic_cast<TCaCompHoopSteelParam*>(item); param && IndexOf(item) >= 0)
+            param->Invalidate();
+}
+
+bool TCaCompHoopSteelParamList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    FCalculated = false;
+    FItems.HandleChangeMessage(Message, false);
+    return true;
+}
+
+void TCaCompHoopSteelParamList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaCompHoopSteelParamList*>(Source);
+    if (!source)
+        return;
+    TCaBaseItem::Assign(Source);
+    FItems.AssignFrom<TCaCompHoopSteelParam>(source->FItems);
+}
+
+bool TCaCompHoopSteelParamList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaCompHoopSteelParamList*>(Other);
+    if (!other || !TCaBaseItem::Equals(Other) || other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaCompHoopSteelParam* own = Items(i); !own || !own->Equals(other->Items(i)))
+            return false;
+    return true;
+}
+
+void TCaCompHoopSteelParamList::SetOwner(TObject* Owner)
+{
+    RecordOwner(Owner);
+    FRoot = nullptr;
+}
+
+int TCaCompHoopSteelParamList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string attributes;
+    AppendAttr(attributes, "CA", XmlBoolToStr(FCalculated));
+    FItems.WriteElement("HoopSteelList", attributes, Stream);
+    return 0;
+}
+
+void TCaCompHoopSteelParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FCalculated = kvld::TSteelParamItems::ReadCalculatedFlag(Attributes);
+}
+
+void TCaCompHoopSteelParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    if (kvld::SameText(Name, "CP"))
+        Child = FItems.ReadChild<TCaCompHoopSteelParam>(Attributes);
+}
+
+int TCaCompHoopSteelParamList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "HoopSteelList"))
+        Action = saxActionPop;
+    return saxContinue;
+}

@@ -1,0 +1,384 @@
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
+constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
+// What GetParamFloatByCode answers for a bar notation that is no number.
+constexpr double kNotANumberFloat = 100;
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaCompSteelParamList, TCaBaseItemNotify, kvld::NewUnrecorded<TCaCompSteelParamList>, {})
+
+TCaCompSteelParamList::~TCaCompSteelParamList() { FItems.ClearQuiet(); }
+
+// ---- List operations ----------------------------------------------------------------------
+
+int TCaCompSteelParamList::Add(TObject* Item) { return FItems.Add(Item); }
+
+void TCaCompSteelParamList::Insert(int Index, TObject* Item) { FItems.Insert(Index, Item); }
+
+void TCaCompSteelParamList::Delete(int Index) { FItems.Delete(Index); }
+
+TObject* TCaCompSteelParamList::Extract(TObject* Item) { return FItems.Extract(Item); }
+
+int TCaCompSteelParamList::Remove(TObject* Item) { return FItems.Remove(Item); }
+
+void TCaCompSteelParamList::Move(int CurIndex, int NewIndex) { FItems.Move(CurIndex, NewIndex); }
+
+void TCaCompSteelParamList::Clear() { FItems.Clear(); }
+
+int TCaCompSteelParamList::IndexOf(TObject* Item) const { return FItems.IndexOf(Item); }
+
+TObject* TCaCompSteelParamList::GetItem(int Index) const { return FItems.At(Index); }
+
+TCaCompSteelParam* TCaCompSteelParamList::Items(int Index) const
+{
+    return dynamic_cast<TCaCompSteelParam*>(FItems.At(Index));
+}
+
+// ---- Lookups ------------------------------------------------------------------------------
+
+int TCaCompSteelParamList::IndexOfCode(std::string_view Code) const { return FItems.IndexOfCode(Code); }
+
+int TCaCompSteelParamList::IndexOfName(std::string_view Name) const { return FItems.IndexOfName(Name); }
+
+TCaCompSteelParam* TCaCompSteelParamList::FindParamByCode(std::string_view Code) const
+{
+    return Items(IndexOfCode(Code));
+}
+
+std::string TCaCompSteelParamList::ExprOf(std::string_view Code) const
+{
+    std::string text;
+    GetParamExprByCode(Code, text);
+    return text;
+}
+
+void TCaCompSteelParamList::GetParamExprByCode(std::string_view Code, std::string& Text) const
+{
+    TCaCompSteelParam* param = FindParamByCode(Code);
+    Text = param ? param->GetParamExpr() : std::string();
+}
+
+void TCaCompSteelParamList::GetParamResultByCode(std::string_view Code, std::string& Text) const
+{
+    TCaCompSteelParam* param = FindParamByCode(Code);
+    Text = param ? param->GetParamResult() : std::string();
+}
+
+void TCaCompSteelParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
+{
+    TCaCompSteelParam* param = FindParamByCode(Code);
+    // "肢数" is always written: writing it resets the hoop legs.
+    if (param && (param->GetParamExpr() != Text || param->GetCode() == "肢数"))
+        param->SetParamExpr(Text);
+}
+
+double TCaCompSteelParamList::GetParamFloatByCode(std::string_view Code) const
+{
+    TCaCompSteelParam* param = FindParamByCode(Code);
+    if (!param)
+        return 0;
+    if (!param->GetIsCalculated())
+        param->Calculate();
+    double value = 0;
+    return kvld::TryStrToFloat(param->GetParamExpr(), value) ? value : kNotANumberFloat;
+}
+
+int TCaCompSteelParamList::AddParam(std::string_view Code, std::string_view Name, std::string_view Expr,
+                                    std::string_view Group, TCaParamType Type, TCaParamEditType EditType,
+                                    std::string_view Units)
+{
+    if (IndexOfCode(Code) >= 0)
+        throw kvld::Exception(std::string(kCodeTaken));
+    if (IndexOfName(Name) >= 0)
+        throw kvld::Exception(std::string(kNameTaken));
+    auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
+    param->SetOwner(this);
+    param->SetCode(Code);
+    param->TCaBaseItem::SetName(Code);
+    PrepareParam(*param);
+    param->SetDefExpr(Expr);
+    param->SetParamExpr(Expr);
+    param->SetGroup(Group);
+    param->SetParamType(Type);
+    param->SetParamEditType(EditType);
+    param->SetUnits(Units);
+    const int index = Add(param.get());
+    param.release();
+    return index;
+}
+
+void TCaCompSteelParamList::PrepareParam(TCaCompSteelParam& Param)
+{
+    const std::string code = Param.GetCode();
+    if (code == "柱类型") {
+        Param.SetSynType(stSetted);
+    } else if (code == "左弯折" || code == "右弯折") {
+        Param.SetSynType(stLocal);
+        Param.SetIsCompParamChanged(true);
+    } else if (code == "核芯区箍筋") {
+        Param.SetPRI("4");
+    }
+}
+
+// ---- Bar queries --------------------------------------------------------------------------
+
+bool TCaCompSteelParamList::HasSideSteel() const
+{
+    std::string text = ExprOf("侧面纵筋");
+    if (text.empty())
+        text = ExprOf("侧面受力筋");
+    return !text.empty();
+}
+
+bool TCaCompSteelParamList::HasHoopSteel() const
+{
+    return FISLCE && FindParamByCode("箍筋") && !ExprOf("箍筋").empty();
+}
+
+bool TCaCompSteelParamList::AllLongSteelEmpty() const
+{
+    return !FindParamByCode("全部纵筋") || ExprOf("全部纵筋").empty();
+}
+
+bool TCaCompSteelParamList::NoMainSteel() const
+{
+    // A through-bar parameter hides the plain one, even when it is empty.
+    const std::string top = ExprOf(FindParamByCode("上部通长筋") ? "上部通长筋" : "上部纵筋");
+    const std::string bottom = ExprOf(FindParamByCode("下部通长筋") ? "下部通长筋" : "下部纵筋");
+    return ExprOf("角筋").empty() && ExprOf("B边一侧中部筋").empty() && ExprOf("H边一侧中部筋").empty() && top.empty() &&
+           bottom.empty();
+}
+
+// ---- Resolver and translation -----------------------------------------------------------
+
+bool TCaCompSteelParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    return FItems.GetVarValue(Name, Value, Unit);
+}
+
+bool TCaCompSteelParamList::GetRuleText(std::string_view, std::string&) { return false; }
+
+ICaScript* TCaCompSteelParamList::GetNamespaceObject(std::string_view Name) { return FItems.GetNamespaceObject(Name); }
+
+void TCaCompSteelParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string&,
+                                         bool, std::string_view Unit, bool Expand)
+{
+    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
+}
+
+// ---- Calculation ------------------------------------------------------------------------
+
+std::vector<int> TCaCompSteelParamList::SortByDependency() const { return FItems.DependencyOrder(); }
+
+int TCaCompSteelParamList::CalculateAll()
+{
+    if (FCalculated)
+        return 0;
+    FItems.CalculateAll(FInCalc);
+    FCalculated = true;
+    return 0;
+}
+
+void TCaCompSteelParamList::InvalidateAll()
+{
+    FCalculated = false;
+    const std::vector<TObject*> items = FItems.Snapshot();
+    for (TObject* item : items)
+        if (auto* param = dynamic_cast<TCaCompSteelParam*>(item); param && IndexOf(item) >= 0)
+            param->Invalidate();
+}
+
+TCaBaseComponent* TCaCompSteelParamList::GetOwnerComponent() const
+{
+    return kvld::ComponentOfShape(GetOwner(), true);
+}
+
+// ---- Notification -----------------------------------------------------------------------
+
+bool TCaCompSteelParamList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    FCalculated = false;
+    FItems.HandleChangeMessage(Message, true);
+    return true;
+}
+
+void TCaCompSteelParamList::OnParamChanged(TMessage& Message)
+{
+    FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    auto* sender = dynamic_cast<TCaCompSteelParam*>(info ? info->Sender : nullptr);
+    if (!sender)
+        return;
+    // A parameter may leave the list while it handles the change.
+    const std::vector<TObject*> items = FItems.Snapshot();
+    for (TObject* item : items)
+        if (auto* param = dynamic_cast<TCaCompSteelParam*>(item); param && IndexOf(item) >= 0)
+            param->NotifyIfDependsOn(Message);
+    if (info->Direction == cdUpward && IndexOf(sender) >= 0)
+        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(FOwner))
+            shape->OnSteelParamChanged(Message);
+}
+
+// ---- Copying and comparing ----------------------------------------------------------------
+
+void TCaCompSteelParamList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaCompSteelParamList*>(Source);
+    if (!source)
+        return;
+    TCaBaseItem::Assign(Source);
+    FISLCE = source->FISLCE;
+    FIHSSC = source->FIHSSC;
+    FItems.AssignFrom<TCaCompSteelParam>(source->FItems);
+}
+
+bool TCaCompSteelParamList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaCompSteelParamList*>(Other);
+    if (!other || !TCaBaseItem::Equals(Other) || other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaCompSteelParam* own = Items(i);
+        // Local parameters and the anchorage and lap lengths may differ.
+        if (!own || own->GetSynType() == stLocal || own->GetCode() == "钢筋锚固" || own->GetCode() == "钢筋搭接")
+            continue;
+        if (!own->Equals(other->Items(i)))
+            return false;
+    }
+    return true;
+}
+
+void TCaCompSteelParamList::AssignInPlace(TCaCompSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    TCaBaseItem::Assign(Other);
+    while (GetCount() > Other->GetCount())
+        Delete(GetCount() - 1);
+    while (GetCount() < Other->GetCount()) {
+        auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
+        param->SetOwner(this);
+        Add(param.release());
+    }
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaCompSteelParam* own = Items(i))
+            own->Assign(Other->Items(i));
+}
+
+void TCaCompSteelParamList::AssignChanged(TCaCompSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    TCaBaseItem::Assign(Other);
+    FISLCE = Other->FISLCE;
+    FIHSSC = Other->FIHSSC;
+    for (int i = 0; i < GetCount() && i < Other->GetCount(); ++i) {
+        TCaCompSteelParam* own = Items(i);
+        TCaCompSteelParam* other = Other->Items(i);
+        if (own && other && other->GetIsCompParamChanged())
+            own->Assign(other);
+    }
+}
+
+void TCaCompSteelParamList::SyncFrom(TCaCompSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (TCaCompSteelParam* own = Items(i); own && !Other->FindParamByCode(own->GetCode()))
+            Remove(own);
+    for (int i = 0; i < Other->GetCount(); ++i) {
+        TCaCompSteelParam* other = Other->Items(i);
+        if (!other)
+            continue;
+        if (TCaCompSteelParam* own = FindParamByCode(other->GetCode())) {
+            if (own->Equals(other))
+                continue;
+            own->Assign(other);
+            if (own->GetSynType() == stGlobal) {
+                own->SetParamExpr(other->GetParamExpr());
+                SendParamChangeNotify(own, own->GetChangeKind());
+            }
+        } else {
+            auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
+            param->SetOwner(this);
+            param->Assign(other);
+            Add(param.release());
+        }
+    }
+}
+
+bool TCaCompSteelParamList::IsSameIgnoringInherited(TCaCompSteelParamList* Other)
+{
+    if (!Other || !TCaBaseItem::Equals(Other) || Other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaCompSteelParam* own = Items(i);
+        TCaCompSteelParam* other = Other->Items(i);
+        if (!own || !other)
+            return false;
+        if (own->IsInheritedCode() && !own->GetIsCompParamChanged() && !other->GetIsCompParamChanged())
+            continue;
+        if (!own->Equals(other))
+            return false;
+    }
+    return true;
+}
+
+// ---- Element PSSPLIST -------------------------------------------------------------------
+
+void TCaCompSteelParamList::SetOwner(TObject* Owner)
+{
+    RecordOwner(Owner);
+    FRoot = nullptr;
+}
+
+int TCaCompSteelParamList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string attributes;
+    AppendAttr(attributes, "CA", XmlBoolToStr(FCalculated));
+    AppendAttr(attributes, "ISLCE", XmlBoolToStr(FISLCE));
+    AppendAttr(attributes, "IHSSC", XmlBoolToStr(FIHSSC));
+    FItems.WriteElement("PSSPLIST", attributes, Stream);
+    return 0;
+}
+
+void TCaCompSteelParamList::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    FCalculated = kvld::TSteelParamItems::ReadCalculatedFlag(Attributes);
+    std::string text;
+    FISLCE = Attributes.TryGetValue("ISLCE", text) ? XmlStrToBool(text) : true;
+    FIHSSC = Attributes.TryGetValue("IHSSC", text) ? XmlStrToBool(text) : false;
+}
+
+void TCaCompSteelParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
+                                        TObject*& Child)
+{
+    if (kvld::SameText(Name, "CP"))
+        Child = FItems.ReadChild<TCaCompSteelParam>(Attributes);
+}
+
+int TCaCompSteelParamList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "PSSPLIST"))
+        Action = saxActionPop;
+    return saxContinue;
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The steel parameters of one parameterized section shape, in order: the rest
+// of the program reads and writes a component's bar notations through it by
+// code. It resolves its parameters' variables, calculates them in the order of
+// their references and carries change notices between them and the shape.
+// Stored as the element "PSSPLIST".
+#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "Library/BaseItem/unListIntf.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaCompSteelParam;
+
+class TCaCompSteelParamList : public TCaBaseItemNotify,
+                              public ICaExprTransHandler,
+                              public ICaCalculate,
+                              public ICaScript,
+                              public IList,
+                              public kvld::ICompParamOwnerList {
+    KVLD_CLASS(TCaCompSteelParamList, TCaBaseItemNotify)
+
+public:
+    TCaCompSteelParamList() = default;
+    ~TCaCompSteelParamList() override;
+
+    TObject* GetSelfObject() override { return this; }
+
+    // ---- List operations ----
+    // -1 unless Item is a steel parameter; raises "该参数父项不是自身,链接有问题，无法新增!"
+    // when its owner is not the list. No duplicate check. Answers the index.
+    int Add(TObject* Item) override;
+    // Other objects are ignored; the owner check, then "参数代号重复,无法新增!"
+    // and "参数名称重复,无法新增!" (any case); outside 0..Count appends.
+    void Insert(int Index, TObject* Item) override;
+    // Item must be a TCaBaseItem ("TCaShapeParamList的子项必须是TCaBaseItem或其派生类!");
+    // its removal hook runs first. Delete and Remove free it, Extract hands it back.
+    void Delete(int Index) override;
+    int Remove(TObject* Item) override;
+    TObject* Extract(TObject* Item) override;
+    void Move(int CurIndex, int NewIndex) override;
+    // Removal hook and delete, last first.
+    void Clear() override;
+    // Deletes every item, last first, without the hook (before a new read).
+    void ClearQuiet() { FItems.ClearQuiet(); }
+    int GetCount() const override { return FItems.Count(); }
+    int Count() const { return GetCount(); }
+    int IndexOf(TObject* Item) const override;
+    TObject* GetItem(int Index) const override;
+    // nullptr outside 0..Count-1.
+    TCaCompSteelParam* Items(int Index) const;
+    // The list keeps its order.
+    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
+
+    // ---- Lookups (codes and names in any case) ----
+    int IndexOfCode(std::string_view Code) const override;
+    int IndexOfName(std::string_view Name) const;
+    TCaCompSteelParam* FindParamByCode(std::string_view Code) const;
+    // Empty when there is no such parameter.
+    void GetParamExprByCode(std::string_view Code, std::string& Text) const;
+    void GetParamResultByCode(std::string_view Code, std::string& Text) const;
+    // SetParamExpr when the text differs (exactly) or the code is "肢数".
+    void SetParamExprByCode(std::string_view Code, std::string_view Text);
+    // 0 without such a parameter; otherwise its expression text as a number
+    // after calculating it, 100 when the text is no number ("4C20").
+    double GetParamFloatByCode(std::string_view Code) const;
+    // A new parameter with Code as code and name (Name only takes part in the
+    // duplicate check); answers its index.
+    int AddParam(std::string_view Code, std::string_view Name, std::string_view Expr, std::string_view Group,
+                 TCaParamType Type, TCaParamEditType EditType, std::string_view Units);
+    // The settings some codes take as they are added.
+    static void PrepareParam(TCaCompSteelParam& Param);
+
+    // ---- Bar queries ----
+    bool HasSideSteel() const;
+    bool HasHoopSteel() const;
+    bool AllLongSteelEmpty() const;
+    bool NoMainSteel() const;
+
+    bool GetISLCE() const { return FISLCE; }
+    void SetISLCE(bool Value) { FISLCE = Value; }
+    bool GetIHSSC() const { return FIHSSC; }
+    void SetIHSSC(bool Value) { FIHSSC = Value; }
+
+    // ---- ICaScript ----
+    virtual void ResolverNoOp() {}
+    // A calculated parameter that is not calculating answers by its code;
+    // anything else goes to the owner.
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    ICaScript* GetNamespaceObject(std::string_view Name) override;
+
+    // ---- ICaExprTransHandler ----
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override;
+
+    // ---- Calculation ----
+    // Every parameter in the order of its references once; what stays
+    // uncalculated goes to the calculation pool up the owners. Raises nothing.
+    virtual int CalculateAll();
+    int Calculate() override { return CalculateAll(); }
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    bool GetInCalc() const { return FInCalc; }
+    void InvalidateAll();
+    // Indices of all parameters, each after the parameters its bracketed codes name.
+    std::vector<int> SortByDependency() const;
+
+    // ---- ICompParamOwnerList ----
+    void ParamCodeChanged(TCaCompParam*, std::string_view) override {}
+    TCaBaseComponent* GetOwnerComponent() const override;
+
+    // ---- Notification ----
+    // A parameter of the list changed: its dependents announce it, and the
+    // shape hears of a change of its own parameter.
+    void OnParamChanged(TMessage& Message);
+
+    // ---- Copying and comparing ----
+    // Parameters, ISLCE and IHSSC; the calculated flag stays.
+    void Assign(TObject* Source) override;
+    // Parameter by parameter, skipping local ones and the anchorage and lap lengths.
+    bool Equals(TObject* Other) override;
+    // The other's count of parameters, each assigned from the other's at its
+    // position; ISLCE and IHSSC stay.
+    void AssignInPlace(TCaCompSteelParamList* Other);
+    // ISLCE, IHSSC and the parameters the user changed in the other.
+    void AssignChanged(TCaCompSteelParamList* Other);
+    // Drops the codes the other lacks, takes over what differs (a global
+    // parameter also its expression, announced) and adds what is missing.
+    void SyncFrom(TCaCompSteelParamList* Other);
+    // Equals without skips, comparing inherited codes only where either side changed them.
+    bool IsSameIgnoringInherited(TCaCompSteelParamList* Other);
+
+    // ---- Overrides ----
+    void SetOwner(TObject* Owner) override;
+    std::string GetElementName() override { return "PSSPLIST"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    bool DispatchMessage(TMessage& Message) override;
+
+private:
+    std::string ExprOf(std::string_view Code) const;
+
+    bool FISLCE = true;
+    bool FIHSSC = false;
+    bool FCalculated = false;
+    bool FInCalc = false;
+    kvld::TSteelParamItems FItems{*this, "TCaCompSteelParam"};
+};

@@ -1,0 +1,111 @@
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/SuiteContext.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The suite's context reads the shipped files of the source tree at its start.
+TEST(ComponentStores, StartUpLoadsThe2008LibraryEveryShippedKindWithItsParameters)
+{
+    TCaComponentStore& store = kvld::SystemComponentStore();
+    ASSERT_GT(store.GetCount(), 30);
+    EXPECT_TRUE(store.GetIsLoaded());
+    auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(store.GetKindTree());
+    ASSERT_NE(kinds, nullptr);
+    for (int i = 0; i < store.GetCount(); ++i) {
+        TCaSysComponentSet* set = store.GetSet(i);
+        SCOPED_TRACE(set->GetName());
+        EXPECT_NE(kinds->FindCompSubClass(set->GetCompSpec(), set->GetCompCategory(), set->GetCompSubClass()),
+                  nullptr);
+        ASSERT_EQ(set->GetCount(), 1);
+        TCaCompParamList* params = set->GetFirstComponent()->GetParamList();
+        EXPECT_NE(params->FindParamByCode("清单工程量"), nullptr);
+        EXPECT_NE(params->GetParamExprByCode("数字化类型"), "无");
+        EXPECT_NE(set->GetCompColor(), 0);
+    }
+    for (const char* subClass : {"框架柱", "框架梁", "砖墙", "现浇板", "门", "窗", "独立基础", "楼梯"})
+        EXPECT_GE(store.IndexOfSetName(subClass), 0) << subClass;
+
+    EXPECT_EQ(kvld::CustomComponentStore().GetCount(), 0);
+    EXPECT_EQ(kvld::CustomComponentStore().GetStorageFileName(), "构件库.xml");
+    TCaNoteComponentStore& notes = kvld::NoteComponentStore();
+    EXPECT_NE(notes.FindByNameAndSpec("自定义构件", "建筑工程"), nullptr);
+    EXPECT_NE(notes.FindByNameAndSpec("自定义构件", "装饰装修工程"), nullptr);
+}
+
+TEST(ComponentStores, A2013ProjectReloadsThe2013LibraryOnce)
+{
+    kvld::TAppContext& context = *kvld::AppContext();
+    TCaComponentStore& store = kvld::SystemComponentStore();
+    const std::string guid08 = store.GetStorageData().GetGUID();
+    context.NewDocument().GetProject()->GetPrjSurvey()->SetQDYear("2013");
+    TObject* target = &store;
+    const std::string folder = store.GetFileFolder().string() + "/";
+    LoadStandardVersionFile(2, folder, target);
+    EXPECT_NE(store.GetStorageData().GetGUID(), guid08);
+    const int count = store.GetCount();
+    EXPECT_GT(count, 30);
+    // The same year again leaves the store as it is.
+    store.Add(kvld::NewObject<TCaSysComponentSet>());
+    LoadStandardVersionFile(2, folder, target);
+    EXPECT_EQ(store.GetCount(), count + 1);
+    EXPECT_EQ(store.GetStorageFileName(), "构件库13.xml");
+
+    // Without a project the 2008 library comes back.
+    context.CloseDocument();
+    LoadStandardVersionFile(2, folder, target);
+    EXPECT_EQ(store.GetStorageData().GetGUID(), guid08);
+    EXPECT_EQ(store.GetCount(), count);
+}
+
+TEST(ComponentStores, EveryShippedSetMakesADefinitionWithItsTemplate)
+{
+    TCaComponentStore& store = kvld::SystemComponentStore();
+    for (int i = 0; i < store.GetCount(); ++i) {
+        TCaSysComponentSet* set = store.GetSet(i);
+        SCOPED_TRACE(set->GetName());
+        auto definition = kvld::MakeObject<TCaComponentSet>();
+        definition->AssignSysCompSet(set);
+        EXPECT_EQ(definition->GetName(), set->GetName());
+        EXPECT_EQ(definition->GetCompSubClass(), set->GetCompSubClass());
+        EXPECT_EQ(definition->GetCompSetSoure(), ctSysStore);
+        ASSERT_EQ(definition->GetTemplateCount(), 1);
+        TCaTemplateComponent* made = definition->GetTemplate(0);
+        EXPECT_TRUE(made->GetFromSystem());
+        EXPECT_EQ(made->GetGUID(), set->GetFirstComponent()->GetGUID());
+        EXPECT_EQ(made->GetName(), set->GetName());
+        EXPECT_EQ(made->GetParamList()->GetCount(), set->GetFirstComponent()->GetParamList()->GetCount());
+        EXPECT_EQ(definition->GetTemplateIndex(), 0);
+    }
+
+    auto empty = kvld::MakeObject<TCaSysComponentSet>();
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetName("原名");
+    EXPECT_THROW(definition->AssignSysCompSet(empty.get()), std::exception);
+    EXPECT_EQ(definition->GetName(), "原名");
+
+    TCaSysNoteComponent* note = kvld::NoteComponentStore().FindByNameAndSpec("自定义构件", "建筑工程");
+    ASSERT_NE(note, nullptr);
+    std::unique_ptr<TCaTemplateComponent> fromNote(kvld::NewObject<TCaTemplateComponent>());
+    fromNote->AssignFromSysNoteComponent(note);
+    EXPECT_EQ(fromNote->GetName(), "自定义构件");
+    EXPECT_EQ(fromNote->GetGUID(), note->GetGUID());
+    EXPECT_EQ(fromNote->GetParamList()->GetCount(), note->GetParamList()->GetCount());
+}

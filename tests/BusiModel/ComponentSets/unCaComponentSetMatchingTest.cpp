@@ -1,0 +1,113 @@
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "ComponentSetsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A project holding one definition on a floor of its own.
+struct TProjectWithDefinition {
+    explicit TProjectWithDefinition(std::string_view Name) : Project(kvld::MakeObject<TCaProject>())
+    {
+        Project->SetName(Name);
+        TCaComponentSetList* list = Project->GetComponentSetList();
+        Definition = kvld::NewObject<TCaComponentSet>();
+        Definition->SetOwner(list);
+        list->Add(Definition);
+        Floor.reset(kvld::NewObject<TCaBaseFloor>());
+        Floor->SetOwner(Definition);
+        Definition->SetName("KL1");
+        Definition->SetCompCategory("梁");
+        Definition->SetCompSubClass("框架梁");
+        Definition->SetFloorIDPath(Floor->GetIDPath());
+    }
+    ~TProjectWithDefinition() { Floor.reset(); }
+
+    std::unique_ptr<TCaProject> Project;
+    TCaComponentSet* Definition = nullptr;
+    std::unique_ptr<TCaBaseFloor> Floor;
+};
+
+TCaTemplateComponent* TemplateWithGUID(std::string_view Name, std::string_view GUID)
+{
+    TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
+    made->SetTemplateGUID(GUID);
+    return made;
+}
+
+} // namespace
+
+TEST(ComponentSetMatching, PastingOntoAnEqualDefinitionFindsItAndDefinitionsWithoutTemplatesNeverMatch)
+{
+    TProjectWithDefinition source("甲");
+    TProjectWithDefinition target("乙");
+    ASSERT_NE(source.Definition->GetFloor(), nullptr);
+    // Neither has templates: never equal, so the paste would make a new one.
+    EXPECT_FALSE(source.Definition->TemplatesEqual(target.Definition));
+    EXPECT_EQ(source.Definition->FindCopyIn(target.Project.get()), nullptr);
+
+    const std::string guid = "{00000000-0000-0000-0000-000000000001}";
+    source.Definition->AddTemplate(TemplateWithGUID("KL1", guid));
+    target.Definition->AddTemplate(TemplateWithGUID("KL1", guid));
+    EXPECT_TRUE(source.Definition->TemplatesEqual(target.Definition));
+    EXPECT_EQ(source.Definition->FindCopyIn(target.Project.get()), target.Definition);
+
+    // Another name is another definition.
+    target.Definition->SetName("KL2");
+    EXPECT_EQ(source.Definition->FindCopyIn(target.Project.get()), nullptr);
+}
+
+TEST(ComponentSetMatching, KindsAndOrders)
+{
+    auto a = kvld::MakeObject<TCaComponentSet>();
+    auto b = kvld::MakeObject<TCaComponentSet>();
+    a->SetCompSpec("建筑工程");
+    a->SetCompCategory("梁");
+    a->SetCompSubClass("框架梁");
+    b->SetCompSpec("建筑工程");
+    b->SetCompCategory("梁");
+    b->SetCompSubClass("框架梁");
+    EXPECT_TRUE(a->IsSameKind(b.get()));
+    EXPECT_TRUE(a->CanTake(b.get()));
+    b->SetCompSubClass("圈梁");
+    EXPECT_FALSE(a->IsSameKind(b.get()));
+    EXPECT_FALSE(a->IsSameKind(nullptr));
+
+    const struct {
+        const char* Category;
+        const char* SubClass;
+        int Order;
+    } cases[] = {{"基础工程", "筏板", 102}, {"柱", "构造柱", 592},   {"门窗洞口", "窗", 701}, {"无此类", "x", 10000},
+                 {"零星构件", "压顶", 806}, {"零星构件", "其它", 822}, {"土(石)方工程", "挖土方", 30},
+                 {"墙、柱面工程", "墙面", 900}};
+    for (const auto& row : cases) {
+        a->SetCompCategory(row.Category);
+        a->SetCompSubClass(row.SubClass);
+        EXPECT_EQ(a->GetKindOrder(), row.Order) << row.Category << row.SubClass;
+    }
+}
+
+TEST(ComponentSetMatching, TheLibrarySetIsFoundByCategoryAndSubClass)
+{
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    auto* set = kvld::NewObject<TCaSysComponentSet>();
+    set->SetCompCategory("基础工程");
+    set->SetCompSubClass("独立基础");
+    store->Add(set);
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetCompCategory("基础工程");
+    definition->SetCompSubClass("独立基础");
+    EXPECT_EQ(definition->FindLibrarySet(*store), set);
+    definition->SetCompSubClass("条形基础");
+    EXPECT_EQ(definition->FindLibrarySet(*store), nullptr);
+}

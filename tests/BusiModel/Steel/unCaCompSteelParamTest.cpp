@@ -1,0 +1,255 @@
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+
+#include "BusiModel/Params/ShapeParamTestSupport.h"
+#include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "support/ElementHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A section shape that holds a steel list and answers its width "b".
+class TSteelShape : public TCaBaseItemNotify, public ICaScript {
+    KVLD_CLASS(TSteelShape, TCaBaseItemNotify)
+
+public:
+    double Width = 300;
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
+    {
+        Value = Width;
+        return Name == "b";
+    }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
+};
+
+class TFakeSettings : public ICaSteelCalcSettingQuery {
+public:
+    std::string Percentage = "50%";
+    std::string GetValueByCodeAndCalcType(std::string_view Code, std::string_view CalcType) const override
+    {
+        return Code == "纵筋搭接接头错开百分率" && CalcType == "JC" ? Percentage : std::string();
+    }
+    std::string GetTieSteelSetting(std::string_view Kind, double Width) const override
+    {
+        return std::string(Kind) + ":" + kvld::FloatToStr(Width);
+    }
+};
+
+class CompSteelParam : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterCompSteelParamClasses();
+        kvld::SteelState().FCalcSettings = &FSettings;
+        FComponent.Category = "梁";
+        FComponent.SubClass = "框架梁";
+        FShape.SetOwner(&FComponent);
+        FList.SetOwner(&FShape);
+    }
+    void TearDown() override
+    {
+        FList.ClearQuiet();
+        kvld::SteelState().FCalcSettings = nullptr;
+        kvld::UnregisterCompSteelParamClasses();
+    }
+    TCaCompSteelParam* Add(std::string_view Code, std::string_view Expr)
+    {
+        return FList.Items(FList.AddParam(Code, Code, Expr, "钢筋属性", ptText, etEditBox, ""));
+    }
+    std::string Expr(std::string_view Code)
+    {
+        std::string text;
+        FList.GetParamExprByCode(Code, text);
+        return text;
+    }
+
+    TFakeSettings FSettings;
+    kvld::test::TDrawnComponent FComponent;
+    TSteelShape FShape;
+    TCaCompSteelParamList FList;
+};
+
+TEST_F(CompSteelParam, TieBarsFollowTheSideBars)
+{
+    Add("侧面纵筋", "");
+    Add("侧面受力筋", "");
+    TCaCompSteelParam* tie = Add("拉筋", "A6@600");
+    EXPECT_EQ(tie->GetParamExpr(), "");
+
+    FList.SetParamExprByCode("侧面纵筋", "G4C12");
+    EXPECT_EQ(tie->GetParamExpr(), "A6@600");
+    // Emptying the side bars empties the tie bars; with side bars again the
+    // tie bars take their default for the sub-class and width.
+    FList.SetParamExprByCode("侧面纵筋", "");
+    EXPECT_EQ(tie->GetParamExpr(), "");
+    FList.SetParamExprByCode("侧面受力筋", "N2C14");
+    EXPECT_EQ(tie->GetParamExpr(), "框架梁:300");
+}
+
+TEST_F(CompSteelParam, LapLengthFollowsTheAnchorageOfARaft)
+{
+    FComponent.SubClass = "筏板";
+    Add("钢筋锚固", "");
+    TCaCompSteelParam* lap = Add("钢筋搭接", "");
+    lap->SetIsCompParamChanged(false);
+    struct TCase {
+        const char* Percentage;
+        const char* Anchorage;
+        const char* Lap;
+    };
+    for (const TCase& c : {TCase{"50%", "35", "49"}, TCase{"≤25%", "35", "42"}, TCase{"100%", "40", "64"},
+                           TCase{"", "30", "0"}}) {
+        FSettings.Percentage = c.Percentage;
+        FList.SetParamExprByCode("钢筋锚固", "");
+        FList.SetParamExprByCode("钢筋锚固", c.Anchorage);
+        EXPECT_EQ(lap->ParamExprObject().GetExpr(), c.Lap) << c.Percentage;
+    }
+    // An anchorage that is no number is stored and leaves the lap alone.
+    FSettings.Percentage = "50%";
+    EXPECT_NO_THROW(FList.SetParamExprByCode("钢筋锚固", "LaE"));
+    EXPECT_EQ(Expr("钢筋锚固"), "LaE");
+    EXPECT_EQ(lap->ParamExprObject().GetExpr(), "0");
+    // A lap the user changed stays.
+    lap->SetIsCompParamChanged(true);
+    FList.SetParamExprByCode("钢筋锚固", "35");
+    EXPECT_EQ(lap->ParamExprObject().GetExpr(), "0");
+}
+
+TEST_F(CompSteelParam, HoopLegsResetTheirShapeNumbersOnBeamsAndPillars)
+{
+    TCaCompSteelParam* legs = Add("肢数", "2");
+    Add("B", "3");
+    Add("H", "4");
+    FList.SetParamExprByCode("肢数", "2");
+    EXPECT_EQ(Expr("B"), "1");
+    EXPECT_EQ(Expr("H"), "1");
+
+    FComponent.Category = "墙";
+    FList.SetParamExprByCode("B", "3");
+    legs->SetParamExpr("4");
+    EXPECT_EQ(Expr("B"), "3");
+}
+
+TEST_F(CompSteelParam, ListLookupsAndQueries)
+{
+    Add("B", "25");
+    Add("全部纵筋", "4C20");
+    EXPECT_EQ(FList.FindParamByCode("b"), FList.Items(0));
+    EXPECT_EQ(FList.GetParamFloatByCode("全部纵筋"), 100);
+    EXPECT_EQ(FList.GetParamFloatByCode("B"), 25);
+    EXPECT_EQ(FList.GetParamFloatByCode("箍筋"), 0);
+    EXPECT_THROW(Add("b", ""), kvld::Exception);
+    EXPECT_EQ(FList.Count(), 2);
+    EXPECT_FALSE(FList.AllLongSteelEmpty());
+
+    Add("箍筋", "A8@200");
+    EXPECT_TRUE(FList.HasHoopSteel());
+    FList.SetISLCE(false);
+    EXPECT_FALSE(FList.HasHoopSteel());
+
+    // A through-bar parameter hides the plain one, even when it is empty.
+    Add("上部通长筋", "");
+    Add("上部纵筋", "2C25");
+    EXPECT_TRUE(FList.NoMainSteel());
+}
+
+TEST_F(CompSteelParam, ReferencesOrderTheCalculationAndCyclesEndSilently)
+{
+    Add("a", "[b]+1");
+    Add("b", "[a]+1");
+    Add("c", "[pm!a]");
+    EXPECT_EQ(FList.SortByDependency(), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(FList.CalculateAll(), 0);
+    EXPECT_TRUE(FList.GetIsCalculated());
+}
+
+TEST_F(CompSteelParam, ListElementRoundTripsAndTakesItsDefaults)
+{
+    Add("全部纵筋", "16C22");
+    TCaCompSteelParam* hoops = Add("箍筋", "A10@100/200(2)");
+    hoops->SetIC(true);
+    hoops->SetSteelDropDownItem("A8@200|A10@200");
+    FList.SetIHSSC(true);
+    const std::string written = kvld::test::Written(FList);
+    EXPECT_EQ(written.rfind("<PSSPLIST CA=\"F\" ISLCE=\"T\" IHSSC=\"T\"><CP CA=", 0), 0u) << written;
+    EXPECT_NE(written.find("ParamType=\"TCaCompSteelParam\""), std::string::npos);
+    EXPECT_NE(written.find("DDI=\"A8@200|A10@200\" ICD=\"T\" ICK=\"T\" ST=\"2\" IDY=\"T\" PRI=\"1\" IC=\"T\">"),
+              std::string::npos)
+        << written;
+
+    TCaCompSteelParamList read;
+    read.SetOwner(&FShape);
+    kvld::test::TElementHolder holder(read, "PSSPLIST");
+    ASSERT_TRUE(holder.Read(written));
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(kvld::test::Written(read), written);
+    EXPECT_EQ(read.Items(1)->GetName(), "箍筋");
+    EXPECT_TRUE(read.Equals(&FList));
+
+    TCaCompSteelParamList bare;
+    kvld::test::TElementHolder bareHolder(bare, "PSSPLIST");
+    ASSERT_TRUE(bareHolder.Read("<PSSPLIST CA=\"T\"></PSSPLIST>"));
+    EXPECT_TRUE(bare.GetISLCE());
+    EXPECT_FALSE(bare.GetIHSSC());
+    EXPECT_TRUE(bare.GetIsCalculated());
+
+    TCaCompSteelParamList noFlag;
+    kvld::test::TElementHolder noFlagHolder(noFlag, "PSSPLIST");
+    EXPECT_FALSE(noFlagHolder.Read("<PSSPLIST ISLCE=\"F\"></PSSPLIST>"));
+    read.ClearQuiet();
+}
+
+TEST_F(CompSteelParam, AParameterWithoutEditTypeReadsAnEditBox)
+{
+    TCaCompSteelParamList read;
+    kvld::test::TElementHolder holder(read, "PSSPLIST");
+    std::string error;
+    ASSERT_TRUE(holder.Read("<PSSPLIST CA=\"F\"><CP CA=\"F\" DE=\"\" CS=\"\" CD=\"全部纵筋\" IS=\"F\" DET=\"0\" PT=\"0\" "
+                            "ET=\"0\" EP=\"\" GP=\"\" UT=\"\" DIT=\"2\" DGC=\"\"><EXPR EX=\"\" VL=\"\" CA=\"F\"/></CP></PSSPLIST>",
+                            &error))
+        << error;
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(read.Items(0)->GetParamEditType(), etEditBox);
+    EXPECT_EQ(read.Items(0)->GetPRI(), "1");
+    EXPECT_TRUE(read.Items(0)->GetIsDisplay());
+    read.ClearQuiet();
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TSteelShape, TCaBaseItemNotify, nullptr, {})
+
+namespace {
+
+TEST_F(CompSteelParam, SyncFromDropsAddsAndTakesOverTheDefinitionsBars)
+{
+    Add("全部纵筋", "8C20");
+    Add("旧参数", "1");
+    TCaCompSteelParamList definition;
+    definition.SetOwner(&FShape);
+    definition.AddParam("全部纵筋", "全部纵筋", "12C22", "钢筋属性", ptText, etEditBox, "");
+    definition.AddParam("箍筋", "箍筋", "A8@200", "钢筋属性", ptText, etEditBox, "");
+    FList.SyncFrom(&definition);
+    ASSERT_EQ(FList.Count(), 2);
+    EXPECT_EQ(Expr("全部纵筋"), "12C22");
+    EXPECT_EQ(Expr("箍筋"), "A8@200");
+    EXPECT_EQ(FList.IndexOfCode("旧参数"), -1);
+    EXPECT_TRUE(FList.IsSameIgnoringInherited(&definition));
+
+    // In place: the other's count, each parameter from the other's position.
+    TCaCompSteelParamList copy;
+    copy.SetOwner(&FShape);
+    copy.AssignInPlace(&definition);
+    ASSERT_EQ(copy.Count(), 2);
+    EXPECT_TRUE(copy.Equals(&definition));
+    copy.ClearQuiet();
+    definition.ClearQuiet();
+}
+
+} // namespace
