@@ -59,29 +59,29 @@ void FillCircle(unCaMultiPolygon::TBoLoop& Loop, double CX, double CY, double R,
 }
 
 struct TScene {
-    TCaMultiPolygonList A;
-    TCaMultiPolygonList B;
+    TCaMultiPolygonList FA;
+    TCaMultiPolygonList FB;
     // A list of one polygon is passed as that polygon, as callers do.
-    TObject* OperandA() { return A.GetCount() == 1 ? static_cast<TObject*>(A.GetPolygon(0)) : &A; }
-    TObject* OperandB() { return B.GetCount() == 1 ? static_cast<TObject*>(B.GetPolygon(0)) : &B; }
+    TObject* OperandA() { return FA.GetCount() == 1 ? static_cast<TObject*>(FA.GetPolygon(0)) : &FA; }
+    TObject* OperandB() { return FB.GetCount() == 1 ? static_cast<TObject*>(FB.GetPolygon(0)) : &FB; }
 };
 
 void PillarBeam(TScene& S)
 {
-    AddRect(S.A, 0, 0, 6000, 300);
-    AddRect(S.B, -100, -100, 400, 400);
+    AddRect(S.FA, 0, 0, 6000, 300);
+    AddRect(S.FB, -100, -100, 400, 400);
 }
 
 void SlabPillars(TScene& S)
 {
-    TCaMultiPolygon& slab = S.A.AddNew();
+    TCaMultiPolygon& slab = S.FA.AddNew();
     FillRect(slab.GetOuterLoop(), 0, 0, 60000, 40000);
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 5; ++j)
             FillRect(slab.AddInnerLoop(), 3000 + i * 7200, 3000 + j * 7600, 4500 + i * 7200, 5000 + j * 7600);
     for (int i = 0; i < 30; ++i)
         for (int j = 0; j < 20; ++j)
-            AddRect(S.B, 750 + i * 2000, 750 + j * 2000, 1250 + i * 2000, 1250 + j * 2000);
+            AddRect(S.FB, 750 + i * 2000, 750 + j * 2000, 1250 + i * 2000, 1250 + j * 2000);
 }
 
 void WallsRooms(TScene& S)
@@ -90,12 +90,12 @@ void WallsRooms(TScene& S)
     // end to end and crossing.
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 15; ++j) {
-            AddRect(S.A, i * 6000, j * 4000 - 100, (i + 1) * 6000, j * 4000 + 100);
-            AddRect(S.A, j * 4000 - 100, i * 6000, j * 4000 + 100, (i + 1) * 6000);
+            AddRect(S.FA, i * 6000, j * 4000 - 100, (i + 1) * 6000, j * 4000 + 100);
+            AddRect(S.FA, j * 4000 - 100, i * 6000, j * 4000 + 100, (i + 1) * 6000);
         }
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 15; ++j)
-            AddRect(S.B, 500 + i * 3000, 500 + j * 4000, 3300 + i * 3000, 3800 + j * 4000);
+            AddRect(S.FB, 500 + i * 3000, 500 + j * 4000, 3300 + i * 3000, 3800 + j * 4000);
 }
 
 void Circles(TScene& S)
@@ -103,7 +103,7 @@ void Circles(TScene& S)
     for (int k = 0; k < 2; ++k) {
         const double dx = k * 3000;
         const double dy = k * 2000;
-        TCaMultiPolygon& polygon = (k == 0 ? S.A : S.B).AddNew();
+        TCaMultiPolygon& polygon = (k == 0 ? S.FA : S.FB).AddNew();
         FillCircle(polygon.GetOuterLoop(), dx, dy, 10000, 4096);
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
@@ -113,27 +113,27 @@ void Circles(TScene& S)
 
 // The library alone: the same paths, options and fill rules as the adapter.
 struct TRawClipper {
-    ClipperLib::Paths A;
-    ClipperLib::Paths B;
-    ClipperLib::Clipper Clipper{TCa2DBoolOperAdapter::kClipperOptions};
-    ClipperLib::PolyTree Tree;
+    ClipperLib::Paths FA;
+    ClipperLib::Paths FB;
+    ClipperLib::Clipper FClipper{TCa2DBoolOperAdapter::kClipperOptions};
+    ClipperLib::PolyTree FTree;
 
     // The tree's area and loop count (the outer contours and their holes),
     // summed over the clip types, all on the paths added once (a split runs an
     // intersection and a difference on the same paths, as the adapter does).
     void Run(std::initializer_list<ClipperLib::ClipType> Types, double& Area, int& Loops)
     {
-        Clipper.AddPaths(A, ClipperLib::ptSubject, true);
-        Clipper.AddPaths(B, ClipperLib::ptClip, true);
+        FClipper.AddPaths(FA, ClipperLib::ptSubject, true);
+        FClipper.AddPaths(FB, ClipperLib::ptClip, true);
         for (const ClipperLib::ClipType type : Types) {
-            Clipper.Execute(type, Tree, TCa2DBoolOperAdapter::kFillType, TCa2DBoolOperAdapter::kFillType);
-            for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext()) {
+            FClipper.Execute(type, FTree, TCa2DBoolOperAdapter::kFillType, TCa2DBoolOperAdapter::kFillType);
+            for (const ClipperLib::PolyNode* node = FTree.GetFirst(); node; node = node->GetNext()) {
                 Area += ClipperLib::Area(node->Contour);
                 ++Loops;
             }
-            Tree.Clear();
+            FTree.Clear();
         }
-        Clipper.Clear();
+        FClipper.Clear();
     }
 };
 
@@ -150,8 +150,8 @@ void BM_Boolean(benchmark::State& State, void (*Build)(TScene&), std::uint8_t Op
     TScene scene;
     Build(scene);
     TRawClipper raw;
-    TCa2DBoolOperAdapter::ToPaths(scene.OperandA(), raw.A);
-    TCa2DBoolOperAdapter::ToPaths(scene.OperandB(), raw.B);
+    TCa2DBoolOperAdapter::ToPaths(scene.OperandA(), raw.FA);
+    TCa2DBoolOperAdapter::ToPaths(scene.OperandB(), raw.FB);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
     const auto runRaw = [&](double& area, int& loops) {
         switch (Operation) {

@@ -25,8 +25,8 @@ constexpr benchmark::IterationCount Evaluations = 1'000'000;
 // so that the evaluator's cost is what is measured.
 class TBenchScope : public TObject, public ICaScript {
 public:
-    TBenchScope* Component = nullptr;
-    TBenchScope* Shape = nullptr;
+    TBenchScope* FComponent = nullptr;
+    TBenchScope* FShape = nullptr;
     TObject* GetSelfObject() override { return this; }
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override
     {
@@ -50,9 +50,9 @@ public:
     ICaScript* GetNamespaceObject(std::string_view Name) override
     {
         if (Name == "构件")
-            return Component;
+            return FComponent;
         if (Name == "PM")
-            return Shape;
+            return FShape;
         return nullptr;
     }
 };
@@ -76,10 +76,10 @@ void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, c
     auto pool = Pool(pattern);
     pool.resize(texts);
     TBenchScope root, component, shape;
-    root.Component = &component;
-    root.Shape = &shape;
+    root.FComponent = &component;
+    root.FShape = &shape;
     TCaCalcObj calc;
-    calc.SetScopeSeparator(kvld::CalcScopeSeparator);
+    calc.SetScopeSeparator(kvld::kCalcScopeSeparator);
     kvld::TVariant value;
     std::size_t i = 0;
     double sum = 0;

@@ -20,17 +20,17 @@ struct TBenchProject {
     explicit TBenchProject(int count, bool named)
     {
         if (named)
-            Project->SetName("工程");
-        auto* list = static_cast<TCaBaseItemList*>(Project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+            FProject->SetName("工程");
+        auto* list = static_cast<TCaBaseItemList*>(FProject->AdoptList(kvld::NewObject<TCaBaseItemList>()));
         for (int i = 0; i < count; ++i) {
             auto* item = kvld::NewObject<TCaBaseItem>();
             item->SetOwner(list);
             list->Add(item);
-            Last = item->GetIDPath();
+            FLast = item->GetIDPath();
         }
     }
-    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
-    std::string Last;
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    std::string FLast;
 };
 
 using TClock = std::chrono::steady_clock;
@@ -39,7 +39,7 @@ void Lookup(benchmark::State& state, bool named)
 {
     TBenchProject bench(static_cast<int>(state.range(0)), named);
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench.Project->FindByIDPath(bench.Last));
+        benchmark::DoNotOptimize(bench.FProject->FindByIDPath(bench.FLast));
     state.SetComplexityN(state.range(0));
     if (!named)
         return;
@@ -47,11 +47,11 @@ void Lookup(benchmark::State& state, bool named)
     const auto time = [&](int Count) {
         const auto start = TClock::now();
         for (int i = 0; i < Count; ++i)
-            benchmark::DoNotOptimize(bench.Project->FindByIDPath(bench.Last));
+            benchmark::DoNotOptimize(bench.FProject->FindByIDPath(bench.FLast));
         return std::chrono::duration<double>(TClock::now() - start).count() / Count;
     };
     const double cached = time(200);
-    bench.Project->SetName("");
+    bench.FProject->SetName("");
     const double walk = time(20);
     state.counters["x_walk"] = walk / cached;
 }

@@ -33,36 +33,36 @@ public:
     }
 };
 
-template <class List> void Fill(benchmark::State& state, bool checked)
+template <class List> void Fill(benchmark::State& State, bool Checked)
 {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
+    const int count = static_cast<int>(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
         auto project = kvld::MakeObject<TCaProject>();
         auto* list = static_cast<List*>(project->AdoptList(kvld::NewObject<List>()));
-        state.ResumeTiming();
+        State.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             auto* item = kvld::NewObject<TCaBaseItem>();
             item->SetOwner(list);
-            if (checked)
+            if (Checked)
                 list->Add(item);
             else
                 list->AppendUnchecked(item);
         }
-        state.PauseTiming();
+        State.PauseTiming();
         project.reset();
-        state.ResumeTiming();
+        State.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
+    State.SetComplexityN(State.range(0));
 }
 
 // SetOwner with its loop check, one step per owner above the new owner (and its
 // walk to the root for the ID). Sizes: owner chains of 2 to 32 levels; it grows
 // linearly with the depth. Item is the base item, or a parameter, whose
 // SetOwner only records the owner after the same check.
-template <class Item> void SetOwnerAtDepth(benchmark::State& state)
+template <class Item> void SetOwnerAtDepth(benchmark::State& State)
 {
-    const int depth = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(State.range(0));
     std::vector<std::unique_ptr<TCaBaseItem>> chain;
     for (int i = 0; i < depth; ++i) {
         chain.push_back(kvld::MakeObject<TCaBaseItem>());
@@ -71,25 +71,25 @@ template <class Item> void SetOwnerAtDepth(benchmark::State& state)
     }
     auto item = kvld::MakeObject<Item>();
     TCaBaseItem* owner = chain.back().get();
-    for (auto _ : state) {
+    for (auto _ : State) {
         // SetOwner to the same owner: the check, and for the base item a fresh
         // ID (none without a project) and no registration.
         item->SetOwner(owner);
     }
-    state.SetComplexityN(state.range(0));
+    State.SetComplexityN(State.range(0));
     // The chain is freed from its bottom up: no item outlives its owner.
     item.reset();
     while (!chain.empty())
         chain.pop_back();
 }
 
-void BM_SetOwner(benchmark::State& state) { SetOwnerAtDepth<TCaBaseItem>(state); }
-void BM_SetOwnerOfParam(benchmark::State& state) { SetOwnerAtDepth<TCaCompParam>(state); }
+void BM_SetOwner(benchmark::State& State) { SetOwnerAtDepth<TCaBaseItem>(State); }
+void BM_SetOwnerOfParam(benchmark::State& State) { SetOwnerAtDepth<TCaCompParam>(State); }
 
-void BM_FillPagedList(benchmark::State& state) { Fill<TPagedList>(state, true); }
-void BM_FillPagedListUnchecked(benchmark::State& state) { Fill<TPagedList>(state, false); }
-void BM_FillDefaultList(benchmark::State& state) { Fill<TPlainList>(state, true); }
-void BM_FillDefaultListUnchecked(benchmark::State& state) { Fill<TPlainList>(state, false); }
+void BM_FillPagedList(benchmark::State& State) { Fill<TPagedList>(State, true); }
+void BM_FillPagedListUnchecked(benchmark::State& State) { Fill<TPagedList>(State, false); }
+void BM_FillDefaultList(benchmark::State& State) { Fill<TPlainList>(State, true); }
+void BM_FillDefaultListUnchecked(benchmark::State& State) { Fill<TPlainList>(State, false); }
 
 } // namespace
 

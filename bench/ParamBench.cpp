@@ -21,17 +21,17 @@ constexpr int kChainDepth = 50;
 
 // A component with a parameter list: the chain first, then the plain numbers.
 struct TParamListSetup {
-    TCaComponent Component;
-    TCaCompParamList List;
-    TCaCompParam* Root = nullptr;
-    TCaCompParam* Last = nullptr;
+    TCaComponent FComponent;
+    TCaCompParamList FList;
+    TCaCompParam* FRoot = nullptr;
+    TCaCompParam* FLast = nullptr;
 
     explicit TParamListSetup(int Count)
     {
-        List.SetOwner(&Component);
+        FList.SetOwner(&FComponent);
         for (int i = 0; i < Count; ++i) {
             auto param = kvld::MakeUnrecorded<TCaCompParam>();
-            param->SetOwner(&List);
+            param->SetOwner(&FList);
             param->SetCode("P" + std::to_string(i));
             param->SetName(param->GetCode());
             param->SetParamType(ptNumber);
@@ -39,13 +39,13 @@ struct TParamListSetup {
             param->ParamExprObject().SetExpr(i == 0 || !inChain ? std::string("5")
                                                                  : "[P" + std::to_string(i - 1) + "]+1");
             TCaCompParam* added = param.get();
-            List.Add(param.release());
+            FList.Add(param.release());
             if (i == 0)
-                Root = added;
+                FRoot = added;
             if (i == kChainDepth - 1)
-                Last = added;
+                FLast = added;
         }
-        List.CalculateAll();
+        FList.CalculateAll();
     }
 };
 
@@ -57,9 +57,9 @@ void BM_EditRootThenCalculateAll(benchmark::State& state)
     TParamListSetup setup(static_cast<int>(state.range(0)));
     int turn = 0;
     for (auto _ : state) {
-        setup.Root->SetParamExpr(NextRootText(turn));
-        setup.List.CalculateAll();
-        benchmark::DoNotOptimize(setup.Last->GetParamValue());
+        setup.FRoot->SetParamExpr(NextRootText(turn));
+        setup.FList.CalculateAll();
+        benchmark::DoNotOptimize(setup.FLast->GetParamValue());
     }
     state.counters["reached"] = kChainDepth;
     state.counters["params"] = static_cast<double>(state.range(0));
@@ -72,11 +72,11 @@ void BM_EditRootThenPropagateChange(benchmark::State& state)
     int turn = 0;
     for (auto _ : state) {
         // The stored text changes without messages; the propagation recalculates what refers to it.
-        setup.Root->ParamExprObject().SetExpr(NextRootText(turn));
-        setup.Root->SetIsCalculated(false);
-        setup.Root->Calculate();
-        setup.List.PropagateChange("P0");
-        benchmark::DoNotOptimize(setup.Last->GetParamValue());
+        setup.FRoot->ParamExprObject().SetExpr(NextRootText(turn));
+        setup.FRoot->SetIsCalculated(false);
+        setup.FRoot->Calculate();
+        setup.FList.PropagateChange("P0");
+        benchmark::DoNotOptimize(setup.FLast->GetParamValue());
     }
     state.counters["reached"] = kChainDepth;
     state.counters["params"] = static_cast<double>(state.range(0));
@@ -90,12 +90,12 @@ void BM_CalculateWholeList(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto setup = std::make_unique<TParamListSetup>(static_cast<int>(state.range(0)));
-        for (int i = 0; i < setup->List.Count(); ++i)
-            setup->List.Items(i)->SetIsCalculated(false);
-        setup->List.SetIsCalculated(false);
+        for (int i = 0; i < setup->FList.Count(); ++i)
+            setup->FList.Items(i)->SetIsCalculated(false);
+        setup->FList.SetIsCalculated(false);
         state.ResumeTiming();
-        setup->List.CalculateAll();
-        benchmark::DoNotOptimize(setup->Last->GetParamValue());
+        setup->FList.CalculateAll();
+        benchmark::DoNotOptimize(setup->FLast->GetParamValue());
         state.PauseTiming();
         setup.reset();
         state.ResumeTiming();

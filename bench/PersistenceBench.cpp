@@ -30,8 +30,8 @@ class TBenchItem : public TCaPersistentBaseItem {
     KVLD_CLASS(TBenchItem, TCaPersistentBaseItem)
 
 public:
-    bool Flag = false;
-    double Value = 0;
+    bool FFlag = false;
+    double FValue = 0;
 
     std::string GetElementName() override { return "IT"; }
     int SaveToStream(kvld::TStream* Stream) override
@@ -40,8 +40,8 @@ public:
         AppendAttr(text, "ID", GetID());
         AppendAttr(text, "NM", GetName());
         AppendAttr(text, "CD", GetCode());
-        AppendAttr(text, "CA", XmlBoolToStr(Flag));
-        AppendAttr(text, "V", XmlFloatToStr(Value));
+        AppendAttr(text, "CA", XmlBoolToStr(FFlag));
+        AppendAttr(text, "V", XmlFloatToStr(FValue));
         text += "></IT>";
         WriteText(Stream, text);
         return 0;
@@ -52,8 +52,8 @@ public:
         SetID(Attributes.GetValueFromName("ID"));
         SetName(Attributes.GetValueFromName("NM"));
         SetCode(Attributes.GetValueFromName("CD"));
-        Flag = Attributes.TryGetValue("CA", value) && XmlStrToBool(value);
-        Value = Attributes.TryGetValue("V", value) ? XmlStrToFloat(value) : 0.0;
+        FFlag = Attributes.TryGetValue("CA", value) && XmlStrToBool(value);
+        FValue = Attributes.TryGetValue("V", value) ? XmlStrToFloat(value) : 0.0;
     }
 };
 
@@ -63,16 +63,16 @@ class TBenchList : public TCaPersistentBaseItem {
 public:
     ~TBenchList() override
     {
-        for (auto* item : Items)
+        for (auto* item : FItems)
             delete item;
     }
-    std::vector<TBenchItem*> Items;
+    std::vector<TBenchItem*> FItems;
 
     std::string GetElementName() override { return "LIST"; }
     int SaveToStream(kvld::TStream* Stream) override
     {
         WriteText(Stream, "<LIST>");
-        for (auto* item : Items)
+        for (auto* item : FItems)
             WriteChild(Stream, item, {});
         WriteText(Stream, "</LIST>");
         return 0;
@@ -83,7 +83,7 @@ public:
             return;
         auto* item = kvld::NewObject<TBenchItem>();
         item->SetOwner(this);
-        Items.push_back(item);
+        FItems.push_back(item);
         TObject* none = nullptr;
         item->StartElement({}, Attributes, none);
         Child = item;
@@ -96,16 +96,16 @@ KVLD_DEFINE_CLASS(TBenchList, TCaPersistentBaseItem, nullptr, {})
 std::unique_ptr<TBenchList> MakeList(int count)
 {
     auto list = kvld::MakeObject<TBenchList>();
-    list->Items.reserve(static_cast<std::size_t>(count));
+    list->FItems.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto* item = kvld::NewObject<TBenchItem>();
         item->SetOwner(list.get());
         item->SetIDValue(static_cast<std::uint32_t>(i + 1));
         item->SetName("构件" + std::to_string(i));
         item->SetCode("KZ-" + std::to_string(i % 97));
-        item->Flag = i % 3 == 0;
-        item->Value = i * 0.25;
-        list->Items.push_back(item);
+        item->FFlag = i % 3 == 0;
+        item->FValue = i * 0.25;
+        list->FItems.push_back(item);
     }
     return list;
 }
@@ -175,7 +175,7 @@ void BM_Read(benchmark::State& state)
         if (!kvld::ParseXmlBuffer(text, list.get()))
             state.SkipWithError("parse failed");
         seconds += Seconds(start);
-        benchmark::DoNotOptimize(list->Items.data());
+        benchmark::DoNotOptimize(list->FItems.data());
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
@@ -189,14 +189,14 @@ void BM_Read(benchmark::State& state)
 // reused item, so no model object is created.
 class TReuseList : public TBenchList {
 public:
-    TBenchItem Reader;
+    TBenchItem FReader;
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
     {
         if (Name != "IT")
             return;
         TObject* none = nullptr;
-        Reader.StartElement({}, Attributes, none);
-        Child = &Reader;
+        FReader.StartElement({}, Attributes, none);
+        Child = &FReader;
     }
 };
 

@@ -30,36 +30,36 @@ std::string Saved(TCaPointList& List)
     return stream.Text();
 }
 
-void BM_SavePointList(benchmark::State& state)
+void BM_SavePointList(benchmark::State& State)
 {
-    const auto list = Outline(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    const auto list = Outline(static_cast<int>(State.range(0)));
+    for (auto _ : State)
         benchmark::DoNotOptimize(Saved(*list));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-void BM_ReadPointList(benchmark::State& state)
+void BM_ReadPointList(benchmark::State& State)
 {
     kvld::RegisterPointClasses();
-    const std::string text = Saved(*Outline(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
+    const std::string text = Saved(*Outline(static_cast<int>(State.range(0))));
+    for (auto _ : State) {
         auto list = kvld::MakeObject<TCaPointList>();
         if (!kvld::ParseXmlBuffer(text, list.get()))
-            state.SkipWithError("parse failed");
+            State.SkipWithError("parse failed");
         benchmark::DoNotOptimize(list->GetCount());
     }
     kvld::UnregisterPointClasses();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 // A miss: every point is tried.
-void BM_FindPointAtMiss(benchmark::State& state)
+void BM_FindPointAtMiss(benchmark::State& State)
 {
-    const auto list = Outline(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    const auto list = Outline(static_cast<int>(State.range(0)));
+    for (auto _ : State)
         benchmark::DoNotOptimize(list->FindPointAt(1e6f, 1e6f, 1));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
 } // namespace

@@ -57,12 +57,12 @@ std::string ReadFile(const fs::path& Path)
 
 // A folder with the saved project, removed at exit.
 struct TBenchProject {
-    fs::path Folder = fs::temp_directory_path() / ("kvld-projectbench-" + std::to_string(::getpid()));
-    std::unique_ptr<TCaDocument> Document;
+    fs::path FFolder = fs::temp_directory_path() / ("kvld-projectbench-" + std::to_string(::getpid()));
+    std::unique_ptr<TCaDocument> FDocument;
 
     TBenchProject()
     {
-        fs::create_directories(Folder);
+        fs::create_directories(FFolder);
         std::string rules;
         for (int i = 0; i < kItems; ++i)
             rules += "<RULE CODE=\"Value" + std::to_string(i) + "\" NAME=\"数值" + std::to_string(i)
@@ -71,19 +71,19 @@ struct TBenchProject {
                                  R"(<TCAPROJECT NM="基准工程" CA="F" MX="100" BS="F" BF="F" BT="F" BST="T">)"
                                  "<TCaPrecisionList>"
             + rules + "</TCaPrecisionList></TCAPROJECT></HEADER></CALCEXPRDOC>";
-        std::ofstream(Folder / kMainFileName, std::ios::binary) << main;
-        Document = Open();
-        AddFloors(*Document->GetProject());
+        std::ofstream(FFolder / kMainFileName, std::ios::binary) << main;
+        FDocument = Open();
+        AddFloors(*FDocument->GetProject());
         int result = -1;
-        Document->Save(result);
+        FDocument->Save(result);
     }
     ~TBenchProject()
     {
-        Document.reset();
+        FDocument.reset();
         std::error_code ec;
-        fs::remove_all(Folder, ec);
+        fs::remove_all(FFolder, ec);
     }
-    fs::path MainFile() const { return Folder / kMainFileName; }
+    fs::path MainFile() const { return FFolder / kMainFileName; }
     std::unique_ptr<TCaDocument> Open() const
     {
         auto document = std::make_unique<TCaDocument>();
@@ -127,7 +127,7 @@ void ReportRatio(benchmark::State& state, double Seconds)
 
 void BM_SaveProject(benchmark::State& state)
 {
-    TCaDocument& document = *Bench().Document;
+    TCaDocument& document = *Bench().FDocument;
     double seconds = 0;
     for (auto _ : state) {
         const auto start = TClock::now();

@@ -29,41 +29,41 @@ class TBenchItem : public TCaUndoRedoObject {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    int Number = 0;
-    kvld::PageString Name{"item name of 24 letters."};
-    kvld::PageVector<double> Values{1.0, 2.0, 3.0};
+    int FNumber = 0;
+    kvld::PageString FName{"item name of 24 letters."};
+    kvld::PageVector<double> FValues{1.0, 2.0, 3.0};
 };
 KVLD_DEFINE_CLASS(TBenchItem, TCaUndoRedoObject, nullptr, {})
 
 constexpr int kItems = 10000;
 
 struct TModel {
-    std::vector<TBenchItem*> Items;
-    int Round = 0;
+    std::vector<TBenchItem*> FItems;
+    int FRound = 0;
 
     TModel()
     {
         TCaNonUndoableScope scope;
         for (int i = 0; i < kItems; ++i)
-            Items.push_back(kvld::NewObject<TBenchItem>());
+            FItems.push_back(kvld::NewObject<TBenchItem>());
     }
     void Edit()
     {
-        ++Round;
-        const char letter = static_cast<char>('a' + Round % 26);
-        for (auto* item : Items) {
-            item->Number += 1;
-            item->Name[Round % 24] = letter;
-            item->Values[1] += 0.5;
+        ++FRound;
+        const char letter = static_cast<char>('a' + FRound % 26);
+        for (auto* item : FItems) {
+            item->FNumber += 1;
+            item->FName[FRound % 24] = letter;
+            item->FValues[1] += 0.5;
         }
     }
     // The pages of the items, their texts and vectors.
     std::vector<const char*> Pages() const
     {
         std::set<std::uintptr_t> written;
-        for (const auto* item : Items)
-            for (const void* p : {static_cast<const void*>(item), static_cast<const void*>(item->Name.data()),
-                                  static_cast<const void*>(item->Values.data())})
+        for (const auto* item : FItems)
+            for (const void* p : {static_cast<const void*>(item), static_cast<const void*>(item->FName.data()),
+                                  static_cast<const void*>(item->FValues.data())})
                 written.insert(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{kvld::kPageSize - 1});
         std::vector<const char*> pages;
         for (auto page : written)
@@ -81,35 +81,35 @@ TModel& Model()
 // The same objects as XML, and reading them into new objects.
 const std::string& ItemsXml()
 {
-    static const std::string text = [] {
+    static const std::string kText = [] {
         std::string xml = "<ITEMS>";
         for (int i = 0; i < kItems; ++i)
             xml += "<ITEM N=\"" + std::to_string(i) + "\" NM=\"item name of 24 letters.\" V=\"1,2,3\"/>";
         return xml + "</ITEMS>";
     }();
-    return text;
+    return kText;
 }
 
-void StartItem(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**, int count,
-               int, const xmlChar** attributes)
+void StartItem(void* Context, const xmlChar* Name, const xmlChar*, const xmlChar*, int, const xmlChar**, int Count,
+               int, const xmlChar** Attributes)
 {
-    if (std::string_view(reinterpret_cast<const char*>(name)) != "ITEM")
+    if (std::string_view(reinterpret_cast<const char*>(Name)) != "ITEM")
         return;
-    auto& items = *static_cast<std::vector<TBenchItem*>*>(context);
+    auto& items = *static_cast<std::vector<TBenchItem*>*>(Context);
     auto* item = kvld::NewObject<TBenchItem>();
-    for (int i = 0; i < count; ++i, attributes += 5) {
-        const std::string_view attr(reinterpret_cast<const char*>(attributes[0]));
-        const std::string value(reinterpret_cast<const char*>(attributes[3]),
-                                reinterpret_cast<const char*>(attributes[4]));
+    for (int i = 0; i < Count; ++i, Attributes += 5) {
+        const std::string_view attr(reinterpret_cast<const char*>(Attributes[0]));
+        const std::string value(reinterpret_cast<const char*>(Attributes[3]),
+                                reinterpret_cast<const char*>(Attributes[4]));
         if (attr == "N") {
-            item->Number = std::atoi(value.c_str());
+            item->FNumber = std::atoi(value.c_str());
         } else if (attr == "NM") {
-            item->Name = value;
+            item->FName = value;
         } else if (attr == "V") {
-            item->Values.clear();
+            item->FValues.clear();
             for (std::size_t at = 0; at < value.size();) {
                 const auto comma = std::min(value.find(',', at), value.size());
-                item->Values.push_back(std::strtod(value.substr(at, comma - at).c_str(), nullptr));
+                item->FValues.push_back(std::strtod(value.substr(at, comma - at).c_str(), nullptr));
                 at = comma + 1;
             }
         }
@@ -119,7 +119,7 @@ void StartItem(void* context, const xmlChar* name, const xmlChar*, const xmlChar
 
 using TClock = std::chrono::steady_clock;
 
-double Seconds(TClock::time_point since) { return std::chrono::duration<double>(TClock::now() - since).count(); }
+double Seconds(TClock::time_point Since) { return std::chrono::duration<double>(TClock::now() - Since).count(); }
 
 // Re-reading the objects from XML: the reference of every phase.
 double ReadItemsFromXml()
@@ -138,10 +138,10 @@ double ReadItemsFromXml()
     return seconds;
 }
 
-TCaUndoRedoManager& Store(const benchmark::State& state)
+TCaUndoRedoManager& Store(const benchmark::State& State)
 {
     auto& manager = TCaUndoRedoManager::GetInstance();
-    manager.SetPageBackend(state.range(0) ? kvld::TPageRecorderKind::Snapshots : kvld::TPageRecorderKind::WriteFaults);
+    manager.SetPageBackend(State.range(0) ? kvld::TPageRecorderKind::Snapshots : kvld::TPageRecorderKind::WriteFaults);
     manager.SetSuspended(false);
     manager.SetUndoLimit(3);
     return manager;
@@ -151,59 +151,59 @@ enum class TPhase { Commit, Undo, Redo };
 
 // The digests a phase computes: before and after at commit, one per page at
 // undo and redo.
-double DigestSeconds(const std::vector<const char*>& pages, int perPage)
+double DigestSeconds(const std::vector<const char*>& Pages, int PerPage)
 {
     std::uint64_t sink = 0;
     const auto start = TClock::now();
-    for (int n = 0; n < perPage; ++n)
-        for (const char* page : pages)
+    for (int n = 0; n < PerPage; ++n)
+        for (const char* page : Pages)
             sink += kvld::PageDigest(page);
     benchmark::DoNotOptimize(sink);
     return Seconds(start);
 }
 
-void Run(benchmark::State& state, TPhase measured)
+void Run(benchmark::State& State, TPhase Measured)
 {
-    auto& manager = Store(state);
+    auto& manager = Store(State);
     auto& model = Model();
     const auto pages = model.Pages();
     double phase = 0, reference = 0, digests = 0, deltaBytes = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         manager.BeginTransaction("edit", 1);
         model.Edit();
         auto start = TClock::now();
         manager.CommitTransaction(1);
-        double seconds = measured == TPhase::Commit ? Seconds(start) : 0;
+        double seconds = Measured == TPhase::Commit ? Seconds(start) : 0;
         deltaBytes = static_cast<double>(manager.DeltaBytes());
-        if (measured != TPhase::Commit) {
+        if (Measured != TPhase::Commit) {
             start = TClock::now();
             manager.Undo(1);
-            if (measured == TPhase::Undo)
+            if (Measured == TPhase::Undo)
                 seconds = Seconds(start);
         }
-        if (measured == TPhase::Redo) {
+        if (Measured == TPhase::Redo) {
             start = TClock::now();
             manager.Redo(1);
             seconds = Seconds(start);
         }
         manager.ClearHistory();
-        state.SetIterationTime(seconds);
+        State.SetIterationTime(seconds);
         phase += seconds;
         reference += ReadItemsFromXml();
-        digests += DigestSeconds(pages, measured == TPhase::Commit ? 2 : 1);
+        digests += DigestSeconds(pages, Measured == TPhase::Commit ? 2 : 1);
     }
-    state.counters["ratio"] = phase / reference;
-    state.counters["read_xml_ms"] = reference * 1000 / static_cast<double>(state.iterations());
-    state.counters["digest_share"] = digests / phase;
-    state.counters["digest_ns"] = digests * 1e9 / static_cast<double>(state.iterations());
-    state.counters["delta_bytes"] = deltaBytes;
-    state.counters["pages"] = static_cast<double>(pages.size());
-    state.counters["objects"] = kItems;
+    State.counters["ratio"] = phase / reference;
+    State.counters["read_xml_ms"] = reference * 1000 / static_cast<double>(State.iterations());
+    State.counters["digest_share"] = digests / phase;
+    State.counters["digest_ns"] = digests * 1e9 / static_cast<double>(State.iterations());
+    State.counters["delta_bytes"] = deltaBytes;
+    State.counters["pages"] = static_cast<double>(pages.size());
+    State.counters["objects"] = kItems;
 }
 
-void BM_Commit(benchmark::State& state) { Run(state, TPhase::Commit); }
-void BM_Undo(benchmark::State& state) { Run(state, TPhase::Undo); }
-void BM_Redo(benchmark::State& state) { Run(state, TPhase::Redo); }
+void BM_Commit(benchmark::State& State) { Run(State, TPhase::Commit); }
+void BM_Undo(benchmark::State& State) { Run(State, TPhase::Undo); }
+void BM_Redo(benchmark::State& State) { Run(State, TPhase::Redo); }
 
 BENCHMARK(BM_Commit)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

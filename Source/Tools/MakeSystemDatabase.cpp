@@ -28,10 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A text as an SQL string literal.
-std::string Quoted(const std::string& text)
+std::string Quoted(const std::string& Text)
 {
     std::string result = "'";
-    for (char c : text) {
+    for (char c : Text) {
         result += c;
         if (c == '\'')
             result += '\'';
@@ -39,17 +39,17 @@ std::string Quoted(const std::string& text)
     return result + "'";
 }
 
-std::string ReadFile(const fs::path& path)
+std::string ReadFile(const fs::path& Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error("cannot read " + Path.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Runs isql-fb on the script; isql-fb reads file names in its locale's
 // character set, and ours are UTF-8.
-int RunIsql(const fs::path& script)
+int RunIsql(const fs::path& Script)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -61,7 +61,7 @@ int RunIsql(const fs::path& script)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::string program = "isql-fb", quiet = "-q", bail = "-b", input = "-i", file = script.string();
+    std::string program = "isql-fb", quiet = "-q", bail = "-b", input = "-i", file = Script.string();
     char* argv[] = {program.data(), quiet.data(), bail.data(), input.data(), file.data(), nullptr};
     pid_t pid = 0;
     if (::posix_spawnp(&pid, "isql-fb", nullptr, nullptr, argv, envp.data()) != 0)
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         fs::create_directories(output.parent_path());
         fs::remove(temp);
         std::string text = "CREATE DATABASE " + Quoted(temp.string()) + " USER 'SYSDBA' PASSWORD "
-            + Quoted(kvld::SettingValue(kvld::DatabasePasswordSetting)) + " DEFAULT CHARACTER SET UTF8;\n";
+            + Quoted(kvld::SettingValue(kvld::kDatabasePasswordSetting)) + " DEFAULT CHARACTER SET UTF8;\n";
         for (int i = 2; i < argc; ++i)
             text += ReadFile(argv[i]) + "\n";
         text += "COMMIT;\n";

@@ -7,12 +7,12 @@ namespace kvld::fuzz {
 bool FuzzVariable(std::string_view Name, double& Value)
 {
     static constexpr struct {
-        std::string_view Name;
-        double Value;
+        std::string_view FName;
+        double FValue;
     } kVariables[] = {{"A", 2}, {"B", 3}, {"H", 0}, {"X", -1.5}, {"L", 1e300}};
     for (const auto& v : kVariables)
-        if (SameText(Name, v.Name)) {
-            Value = v.Value;
+        if (SameText(Name, v.FName)) {
+            Value = v.FValue;
             return true;
         }
     return false;

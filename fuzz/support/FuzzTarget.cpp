@@ -17,15 +17,15 @@ public:
 };
 
 struct TScratch {
-    std::filesystem::path Path;
+    std::filesystem::path FPath;
     TScratch()
     {
-        Path = std::filesystem::temp_directory_path() / ("kvld-fuzz-" + std::to_string(::getpid()));
+        FPath = std::filesystem::temp_directory_path() / ("kvld-fuzz-" + std::to_string(::getpid()));
     }
     ~TScratch()
     {
         std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
+        std::filesystem::remove_all(FPath, ec);
     }
 };
 
@@ -53,9 +53,9 @@ const std::filesystem::path& FreshScratchFolder()
 {
     static TScratch scratch;
     std::error_code ec;
-    std::filesystem::remove_all(scratch.Path, ec);
-    std::filesystem::create_directories(scratch.Path);
-    return scratch.Path;
+    std::filesystem::remove_all(scratch.FPath, ec);
+    std::filesystem::create_directories(scratch.FPath);
+    return scratch.FPath;
 }
 
 void SilenceNotifier()

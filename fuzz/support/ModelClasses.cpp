@@ -39,7 +39,7 @@ KVLD_DEFINE_CLASS(TElementParent, TCaPersistentBaseItem, nullptr, {})
 const TClassInfo* FindPersistentClass(std::string_view Name)
 {
     for (const TClassInfo* info : ModelClasses())
-        if (SameText(info->Name, Name) && info->Factory && info->InheritsFrom(TCaPersistentBaseItem::StaticClassInfo()))
+        if (SameText(info->FName, Name) && info->FFactory && info->InheritsFrom(TCaPersistentBaseItem::StaticClassInfo()))
             return info;
     return nullptr;
 }

@@ -16,46 +16,46 @@ using namespace kvld;
 namespace {
 
 // A conversion error is how these routines answer a text that is no floor.
-template <class F> void Tolerating(F&& call)
+template <class F> void Tolerating(F&& Call)
 {
     try {
-        call();
+        Call();
     } catch (const EConvertError&) {
     }
 }
 
-void OneText(std::string_view text, std::string_view other)
+void OneText(std::string_view Text, std::string_view Other)
 {
-    Tolerating([&] { (void)FloorNumberOf(text); });
-    Tolerating([&] { (void)GetFirstFloorNumber(text); });
-    Tolerating([&] { (void)GetLastFloorNumber(text); });
+    Tolerating([&] { (void)FloorNumberOf(Text); });
+    Tolerating([&] { (void)GetFirstFloorNumber(Text); });
+    Tolerating([&] { (void)GetLastFloorNumber(Text); });
     std::int32_t number = 0;
-    Tolerating([&] { (void)TryGetFirstFloorNumber(text, number); });
-    Tolerating([&] { (void)TryGetLastFloorNumber(text, number); });
-    Tolerating([&] { (void)FloorRangeItems(text); });
-    Tolerating([&] { (void)FloorNoToFloorName(text); });
-    Tolerating([&] { (void)FloorNameToFloorNo(text); });
-    Tolerating([&] { (void)UpperCaseBasementMark(text); });
-    Tolerating([&] { (void)FloorNoToNumberText(text); });
-    Tolerating([&] { (void)NumberTextToFloorNo(text); });
-    Tolerating([&] { (void)IsValidFloorSpan(text); });
-    Tolerating([&] { (void)IsValidFloorRangeText(text); });
-    Tolerating([&] { (void)IsFloorRangeSyntax(text); });
-    Tolerating([&] { (void)FloorListCodeToText(text); });
-    Tolerating([&] { (void)TrimNumberZeros(text); });
-    Tolerating([&] { (void)TrimFloorRangeZeros(text); });
-    Tolerating([&] { (void)TrimFloorNoZeros(text); });
-    Tolerating([&] { (void)CompareFloorNames(text, other); });
-    Tolerating([&] { (void)IsFloorSpanBefore(text, other); });
-    Tolerating([&] { (void)FloorRangeContains(text, other); });
-    Tolerating([&] { (void)FloorRangesOverlap(text, other); });
+    Tolerating([&] { (void)TryGetFirstFloorNumber(Text, number); });
+    Tolerating([&] { (void)TryGetLastFloorNumber(Text, number); });
+    Tolerating([&] { (void)FloorRangeItems(Text); });
+    Tolerating([&] { (void)FloorNoToFloorName(Text); });
+    Tolerating([&] { (void)FloorNameToFloorNo(Text); });
+    Tolerating([&] { (void)UpperCaseBasementMark(Text); });
+    Tolerating([&] { (void)FloorNoToNumberText(Text); });
+    Tolerating([&] { (void)NumberTextToFloorNo(Text); });
+    Tolerating([&] { (void)IsValidFloorSpan(Text); });
+    Tolerating([&] { (void)IsValidFloorRangeText(Text); });
+    Tolerating([&] { (void)IsFloorRangeSyntax(Text); });
+    Tolerating([&] { (void)FloorListCodeToText(Text); });
+    Tolerating([&] { (void)TrimNumberZeros(Text); });
+    Tolerating([&] { (void)TrimFloorRangeZeros(Text); });
+    Tolerating([&] { (void)TrimFloorNoZeros(Text); });
+    Tolerating([&] { (void)CompareFloorNames(Text, Other); });
+    Tolerating([&] { (void)IsFloorSpanBefore(Text, Other); });
+    Tolerating([&] { (void)FloorRangeContains(Text, Other); });
+    Tolerating([&] { (void)FloorRangesOverlap(Text, Other); });
     TStringList list;
-    Tolerating([&] { ExpandFloorRange(text, list); });
+    Tolerating([&] { ExpandFloorRange(Text, list); });
     Tolerating([&] { (void)SortFloorNumberList(list); });
     TFloorGroups groups;
-    Tolerating([&] { ParseFloorRangeGroups(groups, text); });
+    Tolerating([&] { ParseFloorRangeGroups(groups, Text); });
     TStringList pieces;
-    Tolerating([&] { (void)SplitTextUnique(",", text, pieces); });
+    Tolerating([&] { (void)SplitTextUnique(",", Text, pieces); });
 }
 
 } // namespace

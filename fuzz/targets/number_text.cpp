@@ -12,18 +12,18 @@ using namespace kvld;
 
 namespace {
 
-void CheckFloat(double value, int precision)
+void CheckFloat(double Value, int Precision)
 {
-    const std::string text = FloatToStr(value);
+    const std::string text = FloatToStr(Value);
     double back = 0;
     if (!TryXmlStrToFloat(text, back))
         fuzz::Finding("FloatToStr writes a text that does not read back", text);
     if (FloatToStr(back) != text)
         fuzz::Finding("FloatToStr of the read-back value differs", text);
-    (void)FloatToStrG(value, precision);
-    if (std::isfinite(value) && std::fabs(value) < 9.2e18) {
-        (void)Round(value);
-        (void)Trunc(value);
+    (void)FloatToStrG(Value, Precision);
+    if (std::isfinite(Value) && std::fabs(Value) < 9.2e18) {
+        (void)Round(Value);
+        (void)Trunc(Value);
     }
 }
 

@@ -21,7 +21,7 @@ std::optional<TSettingsListKind> KindOf(std::string_view ClassName)
 {
     for (std::size_t i = 0; i < static_cast<std::size_t>(TSettingsListKind::Count); ++i) {
         const auto kind = static_cast<TSettingsListKind>(i);
-        if (SameText(SettingsListPlace(kind).ClassName, ClassName))
+        if (SameText(SettingsListPlace(kind).FClassName, ClassName))
             return kind;
     }
     return std::nullopt;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const auto kind = KindOf(fuzz::TakeFirstLine(text));
     if (!kind)
         return 0;
-    const char* fileName = SettingsListPlace(*kind).FileName;
+    const char* fileName = SettingsListPlace(*kind).FFileName;
     const fs::path& scratch = fuzz::FreshScratchFolder();
     std::ofstream(scratch / fileName, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
 

@@ -19,19 +19,19 @@ namespace {
 
 // An object of the class in a new project; the object goes before its project.
 struct TInProject {
-    std::unique_ptr<TCaProject> Project = MakeObject<TCaProject>();
-    std::unique_ptr<TCaPersistentBaseItem> Item;
+    std::unique_ptr<TCaProject> FProject = MakeObject<TCaProject>();
+    std::unique_ptr<TCaPersistentBaseItem> FItem;
 
     explicit TInProject(const TClassInfo& Info)
     {
-        std::unique_ptr<TObject> object(Info.Factory());
+        std::unique_ptr<TObject> object(Info.FFactory());
         if (auto* item = dynamic_cast<TCaPersistentBaseItem*>(object.get())) {
             object.release();
-            Item.reset(item);
-            Item->SetOwner(Project.get());
+            FItem.reset(item);
+            FItem->SetOwner(FProject.get());
         }
     }
-    ~TInProject() { Item.reset(); }
+    ~TInProject() { FItem.reset(); }
     TInProject(const TInProject&) = delete;
     TInProject& operator=(const TInProject&) = delete;
 };
@@ -48,22 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     // The project's element holds its ID counter and references to its list
     // files, which saving writes into its folder: the project entry point reads
     // it with its folder.
-    if (std::string_view(info->Name) == "TCaProject")
+    if (std::string_view(info->FName) == "TCaProject")
         return 0;
     TInProject first(*info);
-    if (!first.Item)
+    if (!first.FItem)
         return 0;
     std::string error;
-    if (!fuzz::ReadElement(xml, *first.Item, error))
+    if (!fuzz::ReadElement(xml, *first.FItem, error))
         return 0;
-    const std::string saved = fuzz::WriteElement(*first.Item);
+    const std::string saved = fuzz::WriteElement(*first.FItem);
     if (saved.empty())
         return 0;
     TInProject again(*info);
-    if (!fuzz::ReadElement(saved, *again.Item, error))
-        fuzz::Finding("a saved element does not load again", std::string(info->Name) + "\n" + saved + "\n" + error);
-    if (fuzz::WriteElement(*again.Item) != saved)
+    if (!fuzz::ReadElement(saved, *again.FItem, error))
+        fuzz::Finding("a saved element does not load again", std::string(info->FName) + "\n" + saved + "\n" + error);
+    if (fuzz::WriteElement(*again.FItem) != saved)
         fuzz::Finding("a saved element loads to another model",
-                      std::string(info->Name) + "\n" + saved + "\n" + fuzz::WriteElement(*again.Item));
+                      std::string(info->FName) + "\n" + saved + "\n" + fuzz::WriteElement(*again.FItem));
     return 0;
 }

@@ -6,10 +6,10 @@
 
 namespace kvld::test {
 
-template <class Error, class Action> std::string ErrorText(Action&& action)
+template <class Error, class TAction> std::string ErrorText(TAction&& Action)
 {
     try {
-        std::forward<Action>(action)();
+        std::forward<TAction>(Action)();
     } catch (const Error& e) {
         return e.what();
     }

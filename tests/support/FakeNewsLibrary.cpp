@@ -11,9 +11,9 @@ extern "C" {
 
 const char16_t* getServerVersion() { return u"2.1(正式版)"; }
 
-int compareSvrVersion(const char16_t* local) { return std::u16string(local) < u"2.1" ? 1 : -1; }
+int compareSvrVersion(const char16_t* Local) { return std::u16string(Local) < u"2.1" ? 1 : -1; }
 
-void setConfigPath(const char16_t* path) { gConfigPath = path; }
+void setConfigPath(const char16_t* Path) { gConfigPath = Path; }
 
 void startOnlineUpdate() { ++gStarted; }
 

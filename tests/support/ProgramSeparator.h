@@ -11,7 +11,7 @@ class TProgramSeparator {
 public:
     TProgramSeparator() : FSaved(SharedCalcObj().ScopeSeparator())
     {
-        SharedCalcObj().SetScopeSeparator(CalcScopeSeparator);
+        SharedCalcObj().SetScopeSeparator(kCalcScopeSeparator);
     }
     ~TProgramSeparator() { SharedCalcObj().SetScopeSeparator(FSaved); }
     TProgramSeparator(const TProgramSeparator&) = delete;

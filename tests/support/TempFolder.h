@@ -33,11 +33,11 @@ public:
     const std::filesystem::path& Path() const { return FPath; }
 
     // Writes a file below the folder (creating folders) and answers its path.
-    std::filesystem::path Write(const std::filesystem::path& relative, std::string_view content = {}) const
+    std::filesystem::path Write(const std::filesystem::path& Relative, std::string_view Content = {}) const
     {
-        const auto path = FPath / relative;
+        const auto path = FPath / Relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+        std::ofstream(path, std::ios::binary).write(Content.data(), static_cast<std::streamsize>(Content.size()));
         return path;
     }
 

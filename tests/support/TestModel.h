@@ -18,11 +18,11 @@ class TRecordingProject : public TCaProject {
     KVLD_CLASS(TRecordingProject, TCaProject)
 
 public:
-    void RegisterIDPath(std::string_view Path, TObject* Item) override { Registry[std::string(Path)] = Item; }
-    void UnregisterIDPath(std::string_view Path) override { Registry.erase(std::string(Path)); }
+    void RegisterIDPath(std::string_view Path, TObject* Item) override { FRegistry[std::string(Path)] = Item; }
+    void UnregisterIDPath(std::string_view Path) override { FRegistry.erase(std::string(Path)); }
     using TCaProject::RegisterIDPath;
     using TCaProject::UnregisterIDPath;
-    std::map<std::string, TObject*> Registry;
+    std::map<std::string, TObject*> FRegistry;
 };
 
 // An owning list of base items implementing just the list interface.

@@ -31,23 +31,23 @@ class TTestNode : public TCaPersistentBaseItem {
 public:
     ~TTestNode() override
     {
-        for (auto* child : Children)
+        for (auto* child : FChildren)
             delete child;
     }
 
-    bool Flag = false;
-    std::int32_t Int = 0;
-    std::int64_t Big = 0;
-    double Real = 0;
-    std::string Note;
-    std::string Text;
-    std::vector<TCaPersistentBaseItem*> Children;
+    bool FFlag = false;
+    std::int32_t FInt = 0;
+    std::int64_t FBig = 0;
+    double FReal = 0;
+    std::string FNote;
+    std::string FText;
+    std::vector<TCaPersistentBaseItem*> FChildren;
 
     template <class T = TTestNode> T* AddNode()
     {
         T* node = kvld::NewObject<T>();
         node->SetOwner(this);
-        Children.push_back(node);
+        FChildren.push_back(node);
         return node;
     }
 
@@ -60,15 +60,15 @@ public:
         AppendAttr(head, "ID", GetID());
         AppendAttr(head, "NM", GetName());
         AppendAttr(head, "CD", GetCode());
-        AppendAttr(head, "CA", XmlBoolToStr(Flag));
-        AppendAttr(head, "I", XmlIntToStr(Int));
-        AppendAttr(head, "L", XmlInt64ToStr(Big));
-        AppendAttr(head, "F", XmlFloatToStr(Real));
-        AppendAttr(head, "NOTE", Note);
+        AppendAttr(head, "CA", XmlBoolToStr(FFlag));
+        AppendAttr(head, "I", XmlIntToStr(FInt));
+        AppendAttr(head, "L", XmlInt64ToStr(FBig));
+        AppendAttr(head, "F", XmlFloatToStr(FReal));
+        AppendAttr(head, "NOTE", FNote);
         head += '>';
         WriteText(Stream, head);
-        WriteText(Stream, XmlEscape(Text));
-        for (auto* child : Children)
+        WriteText(Stream, XmlEscape(FText));
+        for (auto* child : FChildren)
             WriteChild(Stream, child, {});
         WriteText(Stream, "</" + name + ">");
         return 0;
@@ -83,14 +83,14 @@ public:
             NewID();
         SetName(Attributes.GetValueFromName("NM"));
         SetCode(Attributes.TryGetValue("CD", value) ? value : std::string());
-        Flag = XmlStrToBool(Attributes.TryGetValue("CA", value) ? value : std::string());
+        FFlag = XmlStrToBool(Attributes.TryGetValue("CA", value) ? value : std::string());
         if (Attributes.TryGetValue("I", value))
-            kvld::TryStrToInt(value, Int);
+            kvld::TryStrToInt(value, FInt);
         if (Attributes.TryGetValue("L", value))
-            kvld::TryStrToInt64(value, Big);
+            kvld::TryStrToInt64(value, FBig);
         if (Attributes.TryGetValue("F", value))
-            Real = XmlStrToFloat(value);
-        Note = Attributes.TryGetValue("NOTE", value) ? value : "(无)";
+            FReal = XmlStrToFloat(value);
+        FNote = Attributes.TryGetValue("NOTE", value) ? value : "(无)";
     }
 
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
@@ -106,7 +106,7 @@ public:
     int Characters(std::string_view ElementName, std::string_view Value) override
     {
         if (kvld::SameText(ElementName, GetElementName()))
-            Text += Value;
+            FText += Value;
         return 0;
     }
 };
@@ -116,16 +116,16 @@ class TTestTree : public TTestNode {
     KVLD_CLASS(TTestTree, TTestNode)
 
 public:
-    std::string Version;
+    std::string FVersion;
 
     std::string GetElementName() override { return "TREE"; }
 
     int SaveToStream(kvld::TStream* Stream) override
     {
         std::string head = "<TREE";
-        AppendAttr(head, "VER", Version);
+        AppendAttr(head, "VER", FVersion);
         WriteText(Stream, head + ">");
-        for (auto* child : Children)
+        for (auto* child : FChildren)
             WriteChild(Stream, child, {});
         WriteText(Stream, "</TREE>");
         return 0;
@@ -134,7 +134,7 @@ public:
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (kvld::SameText(Name, "TREE")) {
-            Version = Attributes.GetValueFromName("VER");
+            FVersion = Attributes.GetValueFromName("VER");
             return 0;
         }
         if (!kvld::SameText(Name, "ND"))

@@ -10,21 +10,21 @@
 namespace kvld::test {
 
 struct TScopeTable {
-    std::map<std::string, double> Vars;
-    std::map<std::string, ICaScript*> Scopes;
+    std::map<std::string, double> FVars;
+    std::map<std::string, ICaScript*> FScopes;
 
     bool Var(std::string_view Name, double& Value) const
     {
-        const auto v = Vars.find(UpperCase(Name));
-        if (v == Vars.end())
+        const auto v = FVars.find(UpperCase(Name));
+        if (v == FVars.end())
             return false;
         Value = v->second;
         return true;
     }
     ICaScript* Scope(std::string_view Name) const
     {
-        const auto s = Scopes.find(UpperCase(Name));
-        return s == Scopes.end() ? nullptr : s->second;
+        const auto s = FScopes.find(UpperCase(Name));
+        return s == FScopes.end() ? nullptr : s->second;
     }
 };
 

@@ -13,25 +13,25 @@ namespace kvld::test {
 
 class UndoBackendTest : public ::testing::TestWithParam<TPageRecorderKind> {
 protected:
-    TCaUndoRedoManager& M = TCaUndoRedoManager::GetInstance();
+    TCaUndoRedoManager& FM = TCaUndoRedoManager::GetInstance();
 
     void SetUp() override
     {
-        ASSERT_TRUE(M.SetPageBackend(GetParam()));
-        M.ClearAll();
-        M.SetSuspended(false);
-        M.SetUndoLimit(10);
+        ASSERT_TRUE(FM.SetPageBackend(GetParam()));
+        FM.ClearAll();
+        FM.SetSuspended(false);
+        FM.SetUndoLimit(10);
     }
     void TearDown() override
     {
-        M.ClearAll();
-        M.SetSuspended(true);
+        FM.ClearAll();
+        FM.SetSuspended(true);
     }
     template <class F> void Commit(F edit)
     {
-        ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
+        ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
         edit();
-        ASSERT_EQ(M.CommitTransaction(1), 0);
+        ASSERT_EQ(FM.CommitTransaction(1), 0);
     }
 
 public:

@@ -19,10 +19,10 @@ double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
     return Attributes.TryGetValue(Name, value) ? XmlStrToFloat(value) : 0.0;
 }
 
-// -1, 0 or 1; values at most SortTolerance apart are equal.
+// -1, 0 or 1; values at most kSortTolerance apart are equal.
 int CompareCoordinate(double A, double B)
 {
-    if (std::fabs(A - B) <= TCaWorkspaceDataList::SortTolerance)
+    if (std::fabs(A - B) <= TCaWorkspaceDataList::kSortTolerance)
         return 0;
     return A < B ? -1 : 1;
 }

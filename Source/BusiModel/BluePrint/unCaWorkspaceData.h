@@ -68,7 +68,7 @@ class TCaWorkspaceDataList : public TObjectList {
 
 public:
     // Coordinates closer than this count as equal in Sort.
-    static constexpr double SortTolerance = 10;
+    static constexpr double kSortTolerance = 10;
 
     TCaWorkspaceData* GetWorkspace(int Index) const { return dynamic_cast<TCaWorkspaceData*>(GetItem(Index)); }
     // By the begin point's Y, then its X, ascending.

@@ -708,11 +708,11 @@ int TCaComponentSet::CalcIfNeeded()
         return 0;
     FCalculating = true;
     struct TDone {
-        TCaComponentSet& Set;
+        TCaComponentSet& FSet;
         ~TDone()
         {
-            Set.FCalculated = true;
-            Set.FCalculating = false;
+            FSet.FCalculated = true;
+            FSet.FCalculating = false;
         }
     } done{*this};
     if (FShape)

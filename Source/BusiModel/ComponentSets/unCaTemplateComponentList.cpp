@@ -101,11 +101,11 @@ int TCaTemplateComponentList::Calculate()
         return 0;
     FCalculating = true;
     struct TDone {
-        TCaTemplateComponentList& List;
+        TCaTemplateComponentList& FList;
         ~TDone()
         {
-            List.FCalculated = true;
-            List.FCalculating = false;
+            FList.FCalculated = true;
+            FList.FCalculating = false;
         }
     } done{*this};
     for (TObject* item : FItems)

@@ -21,7 +21,7 @@ std::string KindKey(std::string_view Category, std::string_view SubClass)
 int TCaComponentFactory::RegisterComponentClass(const kvld::TClassInfo& Class, std::string_view Category,
                                                 std::string_view SubClass)
 {
-    kvld::Assert(Class.Factory && Class.InheritsFrom(TCaComponent::StaticClassInfo()),
+    kvld::Assert(Class.FFactory && Class.InheritsFrom(TCaComponent::StaticClassInfo()),
                  "TCaComponentFactory: only component classes that can be created are registered");
     FClasses.Add(KindKey(Category, SubClass), &Class);
     return 0;
@@ -38,7 +38,7 @@ std::unique_ptr<TCaComponent> TCaComponentFactory::CreateComponent(std::string_v
                                                                    std::string_view SubClass)
 {
     if (const kvld::TClassInfo* registered = FindComponentClass(KindKey(Category, SubClass)))
-        return std::unique_ptr<TCaComponent>(static_cast<TCaComponent*>(registered->Factory()));
+        return std::unique_ptr<TCaComponent>(static_cast<TCaComponent*>(registered->FFactory()));
     return kvld::MakeObject<TCaComponent>();
 }
 

@@ -14,7 +14,7 @@ class TCaComponentFactory : public TObject {
     KVLD_CLASS(TCaComponentFactory, TObject)
 
 public:
-    static constexpr std::size_t BucketCount = 64;
+    static constexpr std::size_t kBucketCount = 64;
 
     TCaComponentFactory() = default;
     TCaComponentFactory(const TCaComponentFactory&) = delete;
@@ -34,7 +34,7 @@ public:
     std::unique_ptr<TCaComponent> CreateComponent(std::string_view Category, std::string_view SubClass);
 
 private:
-    TClassHash FClasses{BucketCount};
+    TClassHash FClasses{kBucketCount};
 };
 
 // The process's factory, created on first use.

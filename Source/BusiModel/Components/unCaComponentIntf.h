@@ -58,10 +58,10 @@ public:
     // The results of the bill-rule (Quota false) or quota-rule list: target
     // parameter name, active flag, description and deduction text.
     struct TRuleResult {
-        std::string TargetName;
-        bool Active = false;
-        std::string Description;
-        std::string DeductionText;
+        std::string FTargetName;
+        bool FActive = false;
+        std::string FDescription;
+        std::string FDeductionText;
     };
     virtual std::vector<TRuleResult> GetRuleResults(bool) { return {}; }
     // Foundation-top and foundation-beam-top elevations (of the top component for a sub-component).

@@ -12,7 +12,7 @@ namespace kvld {
 namespace {
 
 // Comments, minus signs and the lead byte of "√".
-constexpr auto PreprocessChars = [] {
+constexpr auto kPreprocessChars = [] {
     std::array<bool, 256> set{};
     for (unsigned char c : std::string_view("{}-\xE2"))
         set[c] = true;
@@ -26,7 +26,7 @@ struct TBuiltin {
 };
 
 // CallBuiltin evaluates them by their places here.
-constexpr TBuiltin Builtins[] = {
+constexpr TBuiltin kBuiltins[] = {
     {"_MAX", 2, false}, {"_MIN", 2, false},  {"_SIN", 1, false},  {"_COS", 1, false}, {"_TAN", 1, false},
     {"_COTAN", 1, false}, {"_SQR", 1, false}, {"_SQRT", 1, false}, {"_CUBE", 1, false}, {"_LN", 1, false},
     {"_LOGN", 2, false}, {"_EXP", 1, false},  {"_MAX3", 3, true},  {"_MIN3", 3, true}, {"_IF", 3, true},
@@ -93,7 +93,7 @@ int TCalcCore::FunctionArity(std::string_view Name)
         if (handled)
             return count;
     }
-    for (const auto& b : Builtins)
+    for (const auto& b : kBuiltins)
         if (b.Name == upper && (FDialect.ExtendedFunctions || !b.Extended))
             return b.Arity;
     return -1;
@@ -101,9 +101,9 @@ int TCalcCore::FunctionArity(std::string_view Name)
 
 int TCalcCore::BuiltinOf(std::string_view Name) const
 {
-    for (std::size_t i = 0; i < std::size(Builtins); ++i)
-        if (Builtins[i].Name.substr(1) == Name)
-            return FDialect.ExtendedFunctions || !Builtins[i].Extended ? static_cast<int>(i) : -1;
+    for (std::size_t i = 0; i < std::size(kBuiltins); ++i)
+        if (kBuiltins[i].Name.substr(1) == Name)
+            return FDialect.ExtendedFunctions || !kBuiltins[i].Extended ? static_cast<int>(i) : -1;
     return -1;
 }
 
@@ -135,13 +135,13 @@ TCalcCore::TCallResult TCalcCore::CallFunction(std::string_view Name, int Builti
 
 bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)
 {
-    static constexpr std::string_view Root = "√";
+    static constexpr std::string_view kRoot = "√";
     Out.clear();
     std::size_t i = 0;
     while (i < Text.size()) {
         // Copy up to the next character that needs attention.
         std::size_t next = i;
-        while (next < Text.size() && !PreprocessChars[static_cast<unsigned char>(Text[next])])
+        while (next < Text.size() && !kPreprocessChars[static_cast<unsigned char>(Text[next])])
             ++next;
         Out.append(Text, i, next - i);
         if (next == Text.size())
@@ -164,9 +164,9 @@ bool TCalcCore::Preprocess(std::string_view Text, std::string& Out)
             ++i;
             break;
         default:
-            if (Text.substr(i, Root.size()) == Root) {
+            if (Text.substr(i, kRoot.size()) == kRoot) {
                 Out += "_SQRT";
-                i += Root.size();
+                i += kRoot.size();
             } else {
                 Out += Text[i++];
             }
@@ -184,18 +184,18 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
     for (std::size_t i = 0; i < n;) {
         const TCalcToken token = ReadCalcToken(t, n, i, S.Name);
         bool accepted = false;
-        switch (token.Kind) {
+        switch (token.FKind) {
         case TCalcTokenKind::Blank: accepted = true; break;
         case TCalcTokenKind::Open: accepted = yard.Open(); break;
         case TCalcTokenKind::Close: accepted = yard.Close(); break;
         case TCalcTokenKind::Comma: accepted = yard.Comma(); break;
-        case TCalcTokenKind::MulDivPow: accepted = yard.MulDivPow(token.Char); break;
-        case TCalcTokenKind::AddSub: accepted = yard.AddSub(token.Char); break;
-        case TCalcTokenKind::Reference: accepted = yard.Reference(token.Start, i); break;
-        case TCalcTokenKind::Function: accepted = yard.Function(token.Start, i); break;
+        case TCalcTokenKind::MulDivPow: accepted = yard.MulDivPow(token.FChar); break;
+        case TCalcTokenKind::AddSub: accepted = yard.AddSub(token.FChar); break;
+        case TCalcTokenKind::Reference: accepted = yard.Reference(token.FStart, i); break;
+        case TCalcTokenKind::Function: accepted = yard.Function(token.FStart, i); break;
         case TCalcTokenKind::Number: accepted = yard.Number(S.Name); break;
         case TCalcTokenKind::Equals:
-            accepted = yard.Equals(token.Start, n);
+            accepted = yard.Equals(token.FStart, n);
             i = n; // everything after "=" is its literal
             break;
         case TCalcTokenKind::Foreign: return FDialect.TextForms ? TPostfixResult::HandedBack : TPostfixResult::Rejected;

@@ -26,7 +26,7 @@ using TFunctionCallEvent = std::function<void(TObject* Sender, const std::string
                                               double& Value, const std::array<double, 8>& Arguments)>;
 
 // Largest number of entries of each stack of one evaluation.
-inline constexpr std::size_t CalcStackSize = 1000;
+inline constexpr std::size_t kCalcStackSize = 1000;
 
 class TCalcCore : public TObject {
 public:

@@ -12,7 +12,7 @@ namespace kvld {
 
 namespace {
 
-constexpr auto FormulaChars = [] {
+constexpr auto kFormulaChars = [] {
     std::array<bool, 256> set{};
     for (unsigned char c : std::string_view("#(*+-/=[]^_"))
         set[c] = true;
@@ -76,7 +76,7 @@ void Encode(char32_t C, std::size_t N, char* At)
 bool HasFormulaChar(std::string_view Text)
 {
     for (unsigned char c : Text)
-        if (FormulaChars[c])
+        if (kFormulaChars[c])
             return true;
     return false;
 }
@@ -175,7 +175,7 @@ double PostfixNumber(std::string_view Text)
         Text.remove_suffix(1);
     // Up to 15 digits without exponent read exactly as the mantissa over a power
     // of ten (both exact in a double, so the quotient is correctly rounded).
-    static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = !Text.empty() && Text[0] == '-' ? 1 : 0;
     std::int64_t mantissa = 0;
     int digits = 0;
@@ -195,7 +195,7 @@ double PostfixNumber(std::string_view Text)
     }
     double value = 0;
     if (i == Text.size() && digits >= 1 && digits <= 15) {
-        value = static_cast<double>(mantissa) / Powers[decimals < 0 ? 0 : decimals];
+        value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
         if (Text[0] == '-')
             value = -value;
     } else {
@@ -210,8 +210,8 @@ double RoundFractionTo15Digits(double Value)
         return Value;
     // A value that is the double nearest to a decimal of at most 15 digits, y/10^k,
     // reads back as itself: its 15-digit text is that decimal.
-    static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    for (const double p : Powers) {
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    for (const double p : kPowers) {
         const double y = std::nearbyint(Value * p);
         if (std::fabs(y) >= 1e15)
             break;

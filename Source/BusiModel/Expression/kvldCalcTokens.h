@@ -25,9 +25,9 @@ enum class TCalcTokenKind {
 };
 
 struct TCalcToken {
-    TCalcTokenKind Kind;
-    char Char;         // the token's first character
-    std::size_t Start; // where it stands in the text
+    TCalcTokenKind FKind;
+    char FChar;         // the token's first character
+    std::size_t FStart; // where it stands in the text
 };
 
 // Reads the token at At of Text[0, End) and moves At past it (Foreign and Invalid

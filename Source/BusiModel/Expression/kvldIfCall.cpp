@@ -84,10 +84,10 @@ TIfSearch FindIfCall(std::string_view Text, TIfCall& Call)
     if (end == std::string_view::npos)
         return TIfSearch::Failed;
     const std::size_t first = std::min(at + 4, end);
-    Call.Position = at;
-    Call.Arguments.assign(Text.substr(first, end - first));
-    Call.Pieces = JoinCalls(SplitPieces(Call.Arguments, ','));
-    return Call.Pieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;
+    Call.FPosition = at;
+    Call.FArguments.assign(Text.substr(first, end - first));
+    Call.FPieces = JoinCalls(SplitPieces(Call.FArguments, ','));
+    return Call.FPieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;
 }
 
 bool IsTextCondition(std::string_view Condition, const std::function<std::string(const std::string&)>& Evaluate)
@@ -107,8 +107,8 @@ bool IsTextCondition(std::string_view Condition, const std::function<std::string
 
 void SplitComparison(std::string_view Condition, std::string& Difference, std::string_view& Op)
 {
-    static constexpr std::string_view Comparisons[] = {">=", "<=", "=", ">", "<"};
-    for (const auto c : Comparisons)
+    static constexpr std::string_view kComparisons[] = {">=", "<=", "=", ">", "<"};
+    for (const auto c : kComparisons)
         if (const auto p = Condition.find(c); p != std::string_view::npos) {
             Difference.assign(Condition.substr(0, p));
             Difference += '-';

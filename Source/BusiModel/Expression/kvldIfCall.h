@@ -14,9 +14,9 @@ namespace kvld {
 bool HasIfCall(std::string_view Text);
 
 struct TIfCall {
-    std::size_t Position = 0;        // where its "_IF" stands in the text searched
-    std::string Arguments;           // the text between "_IF(" and its closing ")"
-    std::vector<std::string> Pieces; // condition, then, else
+    std::size_t FPosition = 0;        // where its "_IF" stands in the text searched
+    std::string FArguments;           // the text between "_IF(" and its closing ")"
+    std::vector<std::string> FPieces; // condition, then, else
 };
 
 enum class TIfSearch { None, Found, Failed };

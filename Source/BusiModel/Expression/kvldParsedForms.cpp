@@ -10,8 +10,8 @@
 namespace kvld {
 
 struct TParsedForms::TKept {
-    TFormView View;
-    std::string_view Key;
+    TFormView FView;
+    std::string_view FKey;
 };
 
 namespace {
@@ -94,7 +94,7 @@ std::size_t TParsedForms::SlotOf(std::string_view Key, std::uint64_t Hash) const
     const std::size_t mask = FSlots.size() - 1;
     for (std::size_t i = Hash & mask;; i = (i + 1) & mask) {
         const TSlot& slot = FSlots[i];
-        if (!slot.Form || (slot.Hash == Hash && SameText(slot.Form->Key, Key)))
+        if (!slot.FForm || (slot.FHash == Hash && SameText(slot.FForm->FKey, Key)))
             return i;
     }
 }
@@ -103,8 +103,8 @@ const TFormView* TParsedForms::Find(std::string_view Key) const
 {
     if (FSlots.empty())
         return nullptr;
-    const TKept* form = FSlots[SlotOf(Key, Hash(Key))].Form;
-    return form ? &form->View : nullptr;
+    const TKept* form = FSlots[SlotOf(Key, Hash(Key))].FForm;
+    return form ? &form->FView : nullptr;
 }
 
 const TFormView* TParsedForms::Keep(std::string_view Key, const TParsedForm& Form, bool MayEmpty)
@@ -114,12 +114,12 @@ const TFormView* TParsedForms::Keep(std::string_view Key, const TParsedForm& For
     // What a lookup and an evaluation of numbers read comes first, one after
     // another: the header, the key and the steps on numbers; then the texts and
     // the steps.
-    const TPostfixProgram& program = Form.Program;
+    const TPostfixProgram& program = Form.FProgram;
     const std::size_t keyAt = sizeof(TKept);
     const std::size_t numbersAt = AlignedFor<TNumberStep>(keyAt + Key.size());
-    const std::size_t textAt = numbersAt + program.Numbers.size() * sizeof(TNumberStep);
-    const std::size_t stepsAt = AlignedFor<TPostfixStep>(textAt + Form.Text.size() + program.Texts.size());
-    const std::size_t size = stepsAt + program.Steps.size() * sizeof(TPostfixStep);
+    const std::size_t textAt = numbersAt + program.FNumbers.size() * sizeof(TNumberStep);
+    const std::size_t stepsAt = AlignedFor<TPostfixStep>(textAt + Form.FText.size() + program.FTexts.size());
+    const std::size_t size = stepsAt + program.FSteps.size() * sizeof(TPostfixStep);
     const std::size_t bytes = size + 2 * sizeof(TSlot);
     if (FBlocks.size() >= kMaxForms || FBytes + bytes > kMaxBytes) {
         if (!MayEmpty || bytes > kMaxBytes)
@@ -134,23 +134,23 @@ const TFormView* TParsedForms::Keep(std::string_view Key, const TParsedForm& For
     char* const key = reinterpret_cast<char*>(base + keyAt);
     std::copy(Key.begin(), Key.end(), key);
     auto* const numbers = reinterpret_cast<TNumberStep*>(base + numbersAt);
-    std::uninitialized_copy(program.Numbers.begin(), program.Numbers.end(), numbers);
+    std::uninitialized_copy(program.FNumbers.begin(), program.FNumbers.end(), numbers);
     char* const text = reinterpret_cast<char*>(base + textAt);
-    char* const texts = std::copy(Form.Text.begin(), Form.Text.end(), text);
-    std::copy(program.Texts.begin(), program.Texts.end(), texts);
+    char* const texts = std::copy(Form.FText.begin(), Form.FText.end(), text);
+    std::copy(program.FTexts.begin(), program.FTexts.end(), texts);
     auto* const steps = reinterpret_cast<TPostfixStep*>(base + stepsAt);
-    std::uninitialized_copy(program.Steps.begin(), program.Steps.end(), steps);
-    const TPostfixView view{{steps, program.Steps.size()},
-                            {texts, program.Texts.size()},
-                            program.NumbersOnly,
-                            {numbers, program.Numbers.size()}};
-    const auto* const form = ::new (base) TKept{{Form.Kind, {text, Form.Text.size()}, view}, {key, Key.size()}};
+    std::uninitialized_copy(program.FSteps.begin(), program.FSteps.end(), steps);
+    const TPostfixView view{{steps, program.FSteps.size()},
+                            {texts, program.FTexts.size()},
+                            program.FNumbersOnly,
+                            {numbers, program.FNumbers.size()}};
+    const auto* const form = ::new (base) TKept{{Form.FKind, {text, Form.FText.size()}, view}, {key, Key.size()}};
 
     const std::uint64_t hash = Hash(Key);
     FSlots[SlotOf(Key, hash)] = {hash, form};
     FBlocks.push_back(std::move(block));
     FBytes += bytes;
-    return &form->View;
+    return &form->FView;
 }
 
 void TParsedForms::Grow()
@@ -158,9 +158,9 @@ void TParsedForms::Grow()
     std::vector<TSlot> slots(std::max(kFirstSlots, 2 * FSlots.size()));
     const std::size_t mask = slots.size() - 1;
     for (const TSlot& slot : FSlots)
-        if (slot.Form) {
-            std::size_t i = slot.Hash & mask;
-            while (slots[i].Form)
+        if (slot.FForm) {
+            std::size_t i = slot.FHash & mask;
+            while (slots[i].FForm)
                 i = (i + 1) & mask;
             slots[i] = slot;
         }

@@ -26,20 +26,20 @@ enum class TFormKind : std::uint8_t {
 // A parsed form as the evaluation reads it, kept in the store or in a call's
 // own form.
 struct TFormView {
-    TFormKind Kind = TFormKind::Rejected;
-    std::string_view Text;
-    TPostfixView Program;
+    TFormKind FKind = TFormKind::Rejected;
+    std::string_view FText;
+    TPostfixView FProgram;
 };
 
 // A parsed form being made.
 struct TParsedForm {
     using TKind = TFormKind;
-    TKind Kind = TKind::Rejected;
-    std::string Text;
-    TPostfixProgram Program;
-    TFormView View; // the form as made, once Seal is called
+    TKind FKind = TKind::Rejected;
+    std::string FText;
+    TPostfixProgram FProgram;
+    TFormView FView; // the form as made, once Seal is called
 
-    void Seal() { View = {Kind, Text, Program.View()}; }
+    void Seal() { FView = {FKind, FText, FProgram.View()}; }
 };
 
 class TParsedForms {
@@ -68,8 +68,8 @@ private:
     // steps.
     struct TKept;
     struct TSlot {
-        std::uint64_t Hash = 0;
-        const TKept* Form = nullptr; // nullptr: free
+        std::uint64_t FHash = 0;
+        const TKept* FForm = nullptr; // nullptr: free
     };
 
     static std::uint64_t Hash(std::string_view Text);

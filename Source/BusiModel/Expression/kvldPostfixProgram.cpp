@@ -12,9 +12,9 @@ namespace {
 // Appends Text to the program's texts and answers where it stands.
 void Store(TPostfixProgram& Program, std::string_view Text, std::uint32_t& Start, std::uint32_t& Length)
 {
-    Start = static_cast<std::uint32_t>(Program.Texts.size());
+    Start = static_cast<std::uint32_t>(Program.FTexts.size());
     Length = static_cast<std::uint32_t>(Text.size());
-    Program.Texts += Text;
+    Program.FTexts += Text;
 }
 
 // Whether every step finds its values on a stack of kBalancedDepth and one
@@ -23,17 +23,17 @@ bool IsBalanced(const TPostfixProgram& Program)
 {
     using TKind = TPostfixStep::TKind;
     std::size_t depth = 0;
-    for (const TPostfixStep& step : Program.Steps) {
-        switch (step.Kind) {
+    for (const TPostfixStep& step : Program.FSteps) {
+        switch (step.FKind) {
         case TKind::Reference:
         case TKind::Literal: ++depth; break;
         case TKind::Function:
-            if (step.Arity < 1 || step.Arity > 8 || depth < static_cast<std::size_t>(step.Arity))
+            if (step.FArity < 1 || step.FArity > 8 || depth < static_cast<std::size_t>(step.FArity))
                 return false;
-            depth -= static_cast<std::size_t>(step.Arity) - 1;
+            depth -= static_cast<std::size_t>(step.FArity) - 1;
             break;
         case TKind::Operator:
-            if (step.Operator == '=' || depth < 2)
+            if (step.FOperator == '=' || depth < 2)
                 return false;
             --depth;
             break;
@@ -63,12 +63,12 @@ void CompileNumbers(const TCalcCore& Core, TPostfixProgram& Program)
 {
     using TKind = TPostfixStep::TKind;
     using TOp = TNumberStep::TOp;
-    auto& numbers = Program.Numbers;
-    for (std::uint32_t i = 0; i < Program.Steps.size(); ++i) {
-        const TPostfixStep& step = Program.Steps[i];
-        switch (step.Kind) {
+    auto& numbers = Program.FNumbers;
+    for (std::uint32_t i = 0; i < Program.FSteps.size(); ++i) {
+        const TPostfixStep& step = Program.FSteps[i];
+        switch (step.FKind) {
         case TKind::Literal:
-            numbers.push_back({step.NumberFails ? TOp::Ask : TOp::Push, -1, i, step.NumberFails ? 0 : step.Number});
+            numbers.push_back({step.FNumberFails ? TOp::Ask : TOp::Push, -1, i, step.FNumberFails ? 0 : step.FNumber});
             break;
         case TKind::Reference: numbers.push_back({TOp::Ask, -1, i, 0}); break;
         case TKind::Function: {
@@ -78,11 +78,11 @@ void CompileNumbers(const TCalcCore& Core, TPostfixProgram& Program)
         }
         case TKind::Operator:
             // A number pushed just before is the right operand.
-            if (!numbers.empty() && numbers.back().Op == TOp::Push && numbers.back().Step + 1 == i) {
-                numbers.back().Op = OperatorOp(step.Operator, true);
-                numbers.back().Step = i;
+            if (!numbers.empty() && numbers.back().FOp == TOp::Push && numbers.back().FStep + 1 == i) {
+                numbers.back().FOp = OperatorOp(step.FOperator, true);
+                numbers.back().FStep = i;
             } else {
-                numbers.push_back({OperatorOp(step.Operator, false), -1, i, 0});
+                numbers.push_back({OperatorOp(step.FOperator, false), -1, i, 0});
             }
             break;
         case TKind::Fail:
@@ -96,14 +96,14 @@ void CompileNumbers(const TCalcCore& Core, TPostfixProgram& Program)
 void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Program)
 {
     using TKind = TPostfixStep::TKind;
-    Program.Steps.clear();
-    Program.Texts.clear();
-    Program.NumbersOnly = true;
-    Program.Numbers.clear();
+    Program.FSteps.clear();
+    Program.FTexts.clear();
+    Program.FNumbersOnly = true;
+    Program.FNumbers.clear();
     std::string upper;
     const auto add = [&](TKind Kind) -> TPostfixStep& {
-        TPostfixStep& step = Program.Steps.emplace_back();
-        step.Kind = Kind;
+        TPostfixStep& step = Program.FSteps.emplace_back();
+        step.FKind = Kind;
         return step;
     };
     for (std::size_t i = 0; i < P.size() && P[i] != '#';) {
@@ -121,19 +121,19 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
             UpperCaseUnicode(inner, upper);
             if (c == '[') {
                 TPostfixStep& step = add(TKind::Reference);
-                step.IsPi = upper == "PI";
-                Store(Program, upper, step.TextStart, step.TextLength);
+                step.FIsPi = upper == "PI";
+                Store(Program, upper, step.FTextStart, step.FTextLength);
                 break;
             }
             TPostfixStep& step = add(TKind::Literal);
             if (!upper.empty() && upper.back() == '%')
                 upper.pop_back();
-            Store(Program, upper, step.TextStart, step.TextLength);
+            Store(Program, upper, step.FTextStart, step.FTextLength);
             try {
-                step.Number = PostfixNumber(inner);
+                step.FNumber = PostfixNumber(inner);
             } catch (const std::exception&) {
-                step.NumberFails = true;
-                Store(Program, inner, step.RawStart, step.RawLength);
+                step.FNumberFails = true;
+                Store(Program, inner, step.FRawStart, step.FRawLength);
             }
             break;
         }
@@ -147,9 +147,9 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
             i = close + 1;
             const int arity = Core.FunctionArity(token);
             TPostfixStep& step = add(TKind::Function);
-            step.Arity = arity;
+            step.FArity = arity;
             UpperCaseUnicode(token.substr(1), upper);
-            Store(Program, upper, step.TextStart, step.TextLength);
+            Store(Program, upper, step.FTextStart, step.FTextLength);
             break;
         }
         case '+':
@@ -158,20 +158,20 @@ void CompilePostfix(TCalcCore& Core, std::string_view P, TPostfixProgram& Progra
         case '/':
         case '^':
         case '=': {
-            add(TKind::Operator).Operator = c;
-            Program.NumbersOnly = Program.NumbersOnly && c != '=';
+            add(TKind::Operator).FOperator = c;
+            Program.FNumbersOnly = Program.FNumbersOnly && c != '=';
             ++i;
             break;
         }
         default: {
             TPostfixStep& step = add(TKind::HandBack);
-            Store(Program, P, step.TextStart, step.TextLength);
-            Program.NumbersOnly = false;
+            Store(Program, P, step.FTextStart, step.FTextLength);
+            Program.FNumbersOnly = false;
             return;
         }
         }
     }
-    if (Program.NumbersOnly && IsBalanced(Program))
+    if (Program.FNumbersOnly && IsBalanced(Program))
         CompileNumbers(Core, Program);
 }
 

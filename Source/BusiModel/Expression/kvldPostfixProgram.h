@@ -24,19 +24,19 @@ struct TPostfixStep {
         Fail,      // a token without its end: the evaluation gives -1 here
         HandBack,  // a character that is no postfix: the whole text is the value
     };
-    TKind Kind = TKind::Fail;
-    char Operator = 0;
-    bool IsPi = false;        // Reference: [PI]
-    bool NumberFails = false; // Literal: its text is no number
-    std::int32_t Arity = -1;  // Function: the arity of its name, -1 for none
+    TKind FKind = TKind::Fail;
+    char FOperator = 0;
+    bool FIsPi = false;        // Reference: [PI]
+    bool FNumberFails = false; // Literal: its text is no number
+    std::int32_t FArity = -1;  // Function: the arity of its name, -1 for none
     // Reference: the upper-cased name; Literal: the upper-cased text without a
     // final "%"; Function: the upper-cased name without "_"; HandBack: the text.
-    std::uint32_t TextStart = 0;
-    std::uint32_t TextLength = 0;
+    std::uint32_t FTextStart = 0;
+    std::uint32_t FTextLength = 0;
     // Literal that is no number: its text, which raises again.
-    std::uint32_t RawStart = 0;
-    std::uint32_t RawLength = 0;
-    double Number = 0; // Literal: its number
+    std::uint32_t FRawStart = 0;
+    std::uint32_t FRawLength = 0;
+    double FNumber = 0; // Literal: its number
 };
 
 // Values at most on the stack of a balanced program.
@@ -62,36 +62,36 @@ struct TNumberStep {
         DivideNumber,
         PowerNumber,
     };
-    TOp Op = TOp::Push;
-    std::int8_t Builtin = -1; // Call: the built-in of the function's name (TCalcCore::BuiltinOf)
-    std::uint32_t Step = 0;
-    double Number = 0;
+    TOp FOp = TOp::Push;
+    std::int8_t FBuiltin = -1; // Call: the built-in of the function's name (TCalcCore::BuiltinOf)
+    std::uint32_t FStep = 0;
+    double FNumber = 0;
 };
 
 // The steps of a program as the evaluation reads them, wherever they are kept.
 struct TPostfixView {
-    std::span<const TPostfixStep> Steps;
-    std::string_view Texts; // the texts of the steps, one after another
+    std::span<const TPostfixStep> FSteps;
+    std::string_view FTexts; // the texts of the steps, one after another
     // No "=" and nothing handed back: every value on the stack is a number
     // unless references and literals are taken as texts.
-    bool NumbersOnly = false;
+    bool FNumbersOnly = false;
     // For a balanced program (every step finds the values it takes, functions
     // take one to eight, one value remains and no more than kBalancedDepth are
     // ever on the stack), its steps on numbers, which need no checks of the
     // stack; else empty.
-    std::span<const TNumberStep> Numbers;
+    std::span<const TNumberStep> FNumbers;
 
-    std::string_view Text(const TPostfixStep& Step) const { return Texts.substr(Step.TextStart, Step.TextLength); }
-    std::string_view Raw(const TPostfixStep& Step) const { return Texts.substr(Step.RawStart, Step.RawLength); }
+    std::string_view Text(const TPostfixStep& Step) const { return FTexts.substr(Step.FTextStart, Step.FTextLength); }
+    std::string_view Raw(const TPostfixStep& Step) const { return FTexts.substr(Step.FRawStart, Step.FRawLength); }
 };
 
 struct TPostfixProgram {
-    std::vector<TPostfixStep> Steps;
-    std::string Texts;
-    bool NumbersOnly = false;
-    std::vector<TNumberStep> Numbers;
+    std::vector<TPostfixStep> FSteps;
+    std::string FTexts;
+    bool FNumbersOnly = false;
+    std::vector<TNumberStep> FNumbers;
 
-    TPostfixView View() const { return {Steps, Texts, NumbersOnly, Numbers}; }
+    TPostfixView View() const { return {FSteps, FTexts, FNumbersOnly, FNumbers}; }
 };
 
 // Reads Postfix up to "#" into Program; function arities come from Core.

@@ -25,7 +25,7 @@ int PrecedenceIndex(char C)
 
 // Rows: the operator on top; columns: the incoming one. 0 reduce the top first,
 // 1 push, 2 reject, 3 end.
-constexpr std::uint8_t PrecedenceTable[9][9] = {
+constexpr std::uint8_t kPrecedenceTable[9][9] = {
     {0, 0, 1, 1, 1, 1, 1, 0, 1}, // +
     {0, 0, 1, 1, 1, 1, 1, 0, 1}, // -
     {0, 0, 0, 0, 1, 1, 1, 0, 0}, // *
@@ -41,7 +41,7 @@ int Precedence(char Top, char Incoming)
 {
     const int r = PrecedenceIndex(Top);
     const int c = PrecedenceIndex(Incoming);
-    return (r == 9 || c == 9) ? 2 : PrecedenceTable[r][c];
+    return (r == 9 || c == 9) ? 2 : kPrecedenceTable[r][c];
 }
 
 constexpr bool IsArithmetic(char C) { return C == '+' || C == '-' || C == '*' || C == '/' || C == '^'; }
@@ -67,7 +67,7 @@ bool TShuntingYard::PositionIn(std::initializer_list<TPosition> Positions) const
 
 bool TShuntingYard::PushOperator(TPostfixOperator Operator)
 {
-    if (FOperators.size() >= CalcStackSize)
+    if (FOperators.size() >= kCalcStackSize)
         return false;
     FOperators.push_back(Operator);
     return true;
@@ -75,7 +75,7 @@ bool TShuntingYard::PushOperator(TPostfixOperator Operator)
 
 bool TShuntingYard::PushOperand()
 {
-    if (FOperands >= CalcStackSize)
+    if (FOperands >= kCalcStackSize)
         return false;
     ++FOperands;
     return true;
@@ -87,7 +87,7 @@ bool TShuntingYard::ReduceTop()
     if (FOperands < 2)
         return false;
     --FOperands;
-    FOut += FOperators.back().Kind;
+    FOut += FOperators.back().FKind;
     FOperators.pop_back();
     return true;
 }
@@ -96,7 +96,7 @@ bool TShuntingYard::ReduceTop()
 bool TShuntingYard::PrecedenceStep(char Incoming)
 {
     for (;;) {
-        switch (Precedence(FOperators.back().Kind, Incoming)) {
+        switch (Precedence(FOperators.back().FKind, Incoming)) {
         case 0:
             if (!ReduceTop())
                 return false;
@@ -110,8 +110,8 @@ bool TShuntingYard::PrecedenceStep(char Incoming)
 // Reduces down to the nearest "(": only + - * / ^ on the way.
 bool TShuntingYard::ReduceToOpen()
 {
-    while (FOperators.back().Kind != '(')
-        if (!IsArithmetic(FOperators.back().Kind) || !ReduceTop())
+    while (FOperators.back().FKind != '(')
+        if (!IsArithmetic(FOperators.back().FKind) || !ReduceTop())
             return false;
     return true;
 }
@@ -121,7 +121,7 @@ bool TShuntingYard::ReduceToOpen()
 bool TShuntingYard::FinishCall()
 {
     const TPostfixOperator f = FOperators.back();
-    const std::string_view name = FText.substr(f.Start, f.Length);
+    const std::string_view name = FText.substr(f.FStart, f.FLength);
     const int arity = FCore.FunctionArity(name);
     if (arity < 0 || FOperands < static_cast<std::size_t>(arity))
         return false;
@@ -175,13 +175,13 @@ bool TShuntingYard::Close()
         return false;
     FOperators.pop_back();
     FPosition = psClose;
-    return FOperators.back().Kind != 'F' || FinishCall();
+    return FOperators.back().FKind != 'F' || FinishCall();
 }
 
 bool TShuntingYard::Comma()
 {
     if (PositionIn({psStart, psAddOrEquals, psMulDivPow, psOpen, psComma, psFunction}) || SignPending()
-        || !ReduceToOpen() || FOperators[FOperators.size() - 2].Kind != 'F')
+        || !ReduceToOpen() || FOperators[FOperators.size() - 2].FKind != 'F')
         return false;
     FSign = TSign::None;
     FPosition = psComma;
@@ -210,13 +210,13 @@ bool TShuntingYard::Function(std::size_t Start, std::size_t End)
 
 bool TShuntingYard::Equals(std::size_t At, std::size_t End)
 {
-    if (!FDialect.TextForms || PositionIn({psAddOrEquals, psMulDivPow, psOpen, psComma}) || SignPending())
+    if (!FDialect.FTextForms || PositionIn({psAddOrEquals, psMulDivPow, psOpen, psComma}) || SignPending())
         return false;
     // The literal begins after the "=" when it was pushed or skipped, at the "="
     // itself after a reduction.
     std::size_t literal = At + 1;
     if (FSign == TSign::Operand) {
-        switch (Precedence(FOperators.back().Kind, '=')) {
+        switch (Precedence(FOperators.back().FKind, '=')) {
         case 1:
             if (!PushOperator({'=', 0, 0}))
                 return false;
@@ -244,11 +244,11 @@ bool TShuntingYard::Number(std::string_view Digits)
 {
     if (PositionIn({psReference, psClose, psFunction}))
         return false;
-    FOut += FDialect.NumberOpen;
+    FOut += FDialect.FNumberOpen;
     if (FSign == TSign::Minus)
         FOut += '-';
     FOut += Digits;
-    FOut += FDialect.NumberClose;
+    FOut += FDialect.FNumberClose;
     if (!PushOperand())
         return false;
     FSign = TSign::Operand;
@@ -258,8 +258,8 @@ bool TShuntingYard::Number(std::string_view Digits)
 
 bool TShuntingYard::Finish()
 {
-    while (FOperators.back().Kind != '#')
-        if (!(IsArithmetic(FOperators.back().Kind) || FOperators.back().Kind == '=') || !ReduceTop())
+    while (FOperators.back().FKind != '#')
+        if (!(IsArithmetic(FOperators.back().FKind) || FOperators.back().FKind == '=') || !ReduceTop())
             return false;
     if (FOperands != 1)
         return false;

@@ -17,17 +17,17 @@ class TCalcCore;
 // An operator-stack entry: an operator character, "(", the bottom "#", or a
 // function name ('F') given by its place in the text being converted.
 struct TPostfixOperator {
-    char Kind;
-    std::uint32_t Start;
-    std::uint32_t Length;
+    char FKind;
+    std::uint32_t FStart;
+    std::uint32_t FLength;
 };
 
 class TShuntingYard {
 public:
     struct TDialect {
-        bool TextForms;   // "=" with its literal
-        char NumberOpen;  // how a number is written in postfix
-        char NumberClose;
+        bool FTextForms;   // "=" with its literal
+        char FNumberOpen;  // how a number is written in postfix
+        char FNumberClose;
     };
 
     // Writes the postfix form of Text to Out, using Operators as its stack;

@@ -19,7 +19,7 @@ using kvld::TVariant;
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+constexpr double kPi = 3.141592653589793;
 
 // The lookups in progress on this thread, innermost first. A resolver that
 // answers a reference by evaluating a formula can come back to the question it
@@ -28,39 +28,39 @@ constexpr double Pi = 3.141592653589793;
 // not asked, and every lookup from there out to that enclosing one fails, since
 // each of their answers rests on the cycle.
 struct TLookup {
-    const ICaScript* Resolver;
-    std::string_view Name;
-    bool Text;
-    TLookup* Outer;
-    bool Cyclic;
-    std::uint64_t Id; // unique on this thread: it names the whole chain out from it
+    const ICaScript* FResolver;
+    std::string_view FName;
+    bool FText;
+    TLookup* FOuter;
+    bool FCyclic;
+    std::uint64_t FId; // unique on this thread: it names the whole chain out from it
 };
 
 thread_local TLookup* InnermostLookup = nullptr;
 thread_local std::uint64_t LookupsBegun = 0;
 
 // The chain of lookups in progress, by its innermost lookup; 0 for none.
-std::uint64_t CurrentLookups() { return InnermostLookup ? InnermostLookup->Id : 0; }
+std::uint64_t CurrentLookups() { return InnermostLookup ? InnermostLookup->FId : 0; }
 
 class TLookupScope {
 public:
     TLookupScope(const ICaScript* Resolver, std::string_view Name, bool Text)
         : FLookup{Resolver, Name, Text, InnermostLookup, false, ++LookupsBegun}
     {
-        for (TLookup* l = InnermostLookup; l; l = l->Outer)
-            if (l->Resolver == Resolver && l->Text == Text && l->Name == Name) {
-                for (TLookup* m = InnermostLookup; m != l->Outer; m = m->Outer)
-                    m->Cyclic = true;
-                FLookup.Cyclic = true;
+        for (TLookup* l = InnermostLookup; l; l = l->FOuter)
+            if (l->FResolver == Resolver && l->FText == Text && l->FName == Name) {
+                for (TLookup* m = InnermostLookup; m != l->FOuter; m = m->FOuter)
+                    m->FCyclic = true;
+                FLookup.FCyclic = true;
                 break;
             }
         InnermostLookup = &FLookup;
     }
-    ~TLookupScope() { InnermostLookup = FLookup.Outer; }
+    ~TLookupScope() { InnermostLookup = FLookup.FOuter; }
     TLookupScope(const TLookupScope&) = delete;
     TLookupScope& operator=(const TLookupScope&) = delete;
 
-    bool Cyclic() const { return FLookup.Cyclic; }
+    bool Cyclic() const { return FLookup.FCyclic; }
 
 private:
     TLookup FLookup;
@@ -93,9 +93,9 @@ private:
 class TCaCalcObj::TIfMemo {
 public:
     struct TOutcome {
-        bool Done = false;
-        std::string Value;
-        bool UnknownField = false;
+        bool FDone = false;
+        std::string FValue;
+        bool FUnknownField = false;
     };
 
     const TOutcome* Find(const ICaScript* Context, std::string_view Unit, std::string_view Call) const
@@ -158,7 +158,7 @@ std::size_t FindByte(std::string_view Name, char C)
 }
 
 // _IF calls nested deeper than this fail their formula, as a full stack does.
-constexpr std::size_t kMaxIfNesting = kvld::CalcStackSize;
+constexpr std::size_t kMaxIfNesting = kvld::kCalcStackSize;
 
 } // namespace
 
@@ -174,11 +174,11 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
 {
     // The memo of _IF outcomes lives as long as the outermost call.
     struct TForget {
-        TIfMemo* Memo;
+        TIfMemo* FMemo;
         ~TForget()
         {
-            if (Memo)
-                Memo->Clear();
+            if (FMemo)
+                FMemo->Clear();
         }
     } forget{CallDepth() == 0 ? FIfMemo.get() : nullptr};
     // The mode belongs to this call: a nested call must not switch it mid-way.
@@ -195,12 +195,12 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
     const kvld::TFormView* form = &ParsedForm(text, false, s);
-    switch (form->Kind) {
+    switch (form->FKind) {
     case kvld::TParsedForm::TKind::Rejected: return -1;
-    case kvld::TParsedForm::TKind::Text: Value = form->Text; return 0;
+    case kvld::TParsedForm::TKind::Text: Value = form->FText; return 0;
     case kvld::TParsedForm::TKind::Program: break;
     case kvld::TParsedForm::TKind::WithIf:
-        s.Text = form->Text;
+        s.Text = form->FText;
         if (!SubstituteIf(Context, s.Text, Unit))
             return -1;
         if (!kvld::HasFormulaChar(s.Text)) {
@@ -208,14 +208,14 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
             return 0;
         }
         form = &ParsedForm(s.Text, true, s);
-        if (form->Kind == kvld::TParsedForm::TKind::Rejected)
+        if (form->FKind == kvld::TParsedForm::TKind::Rejected)
             return -1;
         break;
     }
     TContextScope scope(*this, Context);
-    if (!textMode && !form->Program.Numbers.empty())
-        return EvaluateBalanced(form->Program, Unit, Value);
-    return EvaluateProgram(form->Program, Unit, textMode, Value, s);
+    if (!textMode && !form->FProgram.FNumbers.empty())
+        return EvaluateBalanced(form->FProgram, Unit, Value);
+    return EvaluateProgram(form->FProgram, Unit, textMode, Value, s);
 }
 
 const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
@@ -251,45 +251,45 @@ const kvld::TFormView& TCaCalcObj::NewForm(std::string_view Text, std::string_vi
     if (!scratch)
         scratch = std::make_unique<kvld::TParsedForm>();
     kvld::TParsedForm& form = *scratch;
-    form.Text.clear();
-    form.Program.Steps.clear();
-    form.Program.Texts.clear();
+    form.FText.clear();
+    form.FProgram.FSteps.clear();
+    form.FProgram.FTexts.clear();
     std::string_view source = Text;
     if (!Substituted) {
         if (!Preprocess(Text, S.Text)) {
-            form.Kind = kvld::TParsedForm::TKind::Rejected;
+            form.FKind = kvld::TParsedForm::TKind::Rejected;
         } else if (kvld::HasIfCall(S.Text)) {
-            form.Kind = kvld::TParsedForm::TKind::WithIf;
-            form.Text = S.Text;
+            form.FKind = kvld::TParsedForm::TKind::WithIf;
+            form.FText = S.Text;
         } else if (!kvld::HasFormulaChar(S.Text)) {
-            form.Kind = kvld::TParsedForm::TKind::Text;
-            form.Text = S.Text;
+            form.FKind = kvld::TParsedForm::TKind::Text;
+            form.FText = S.Text;
         } else {
-            form.Kind = kvld::TParsedForm::TKind::Program;
+            form.FKind = kvld::TParsedForm::TKind::Program;
         }
         source = S.Text;
     } else {
-        form.Kind = kvld::TParsedForm::TKind::Program;
+        form.FKind = kvld::TParsedForm::TKind::Program;
     }
-    if (form.Kind == kvld::TParsedForm::TKind::Program) {
+    if (form.FKind == kvld::TParsedForm::TKind::Program) {
         switch (ToPostfix(source, S)) {
-        case TPostfixResult::Rejected: form.Kind = kvld::TParsedForm::TKind::Rejected; break;
-        case TPostfixResult::Done: kvld::CompilePostfix(*this, S.Postfix, form.Program); break;
-        case TPostfixResult::HandedBack: kvld::CompilePostfix(*this, source, form.Program); break;
+        case TPostfixResult::Rejected: form.FKind = kvld::TParsedForm::TKind::Rejected; break;
+        case TPostfixResult::Done: kvld::CompilePostfix(*this, S.Postfix, form.FProgram); break;
+        case TPostfixResult::HandedBack: kvld::CompilePostfix(*this, source, form.FProgram); break;
         }
     }
     if (Keep)
         if (const kvld::TFormView* kept = FForms->Keep(Key, form, CallDepth() == 1))
             return *kept;
     form.Seal();
-    return form.View;
+    return form.FView;
 }
 
 template <class NumberAt>
 int TCaCalcObj::CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, int Builtin,
                          std::size_t& Top, NumberAt Number, double& Result)
 {
-    const int arity = Step.Arity;
+    const int arity = Step.FArity;
     if (arity < 0 || Top < static_cast<std::size_t>(arity))
         return -1;
     std::array<double, 8> args{};
@@ -336,19 +336,19 @@ int TCaCalcObj::EvaluateBalanced(const kvld::TPostfixView& Program, std::string_
     std::array<double, kvld::kBalancedDepth> values; // each written before it is read
     std::size_t top = 0;
     int code = 0;
-    for (const kvld::TNumberStep& step : Program.Numbers) {
-        switch (step.Op) {
-        case TOp::Push: values[top++] = step.Number; continue;
+    for (const kvld::TNumberStep& step : Program.FNumbers) {
+        switch (step.FOp) {
+        case TOp::Push: values[top++] = step.FNumber; continue;
         case TOp::Ask: {
             double found = 0;
-            if (code = StepNumber(Program, Program.Steps[step.Step], Unit, found); code < 0)
+            if (code = StepNumber(Program, Program.FSteps[step.FStep], Unit, found); code < 0)
                 return code;
             values[top++] = found;
             continue;
         }
         case TOp::Call: {
             double result = 0;
-            if (code = CallStep(Program, Program.Steps[step.Step], step.Builtin, top,
+            if (code = CallStep(Program, Program.FSteps[step.FStep], step.FBuiltin, top,
                                 [&](std::size_t K) { return values[K]; }, result);
                 code < 0)
                 return code;
@@ -360,11 +360,11 @@ int TCaCalcObj::EvaluateBalanced(const kvld::TPostfixView& Program, std::string_
         case TOp::Multiply: --top; values[top - 1] *= values[top]; continue;
         case TOp::Divide: --top; code = Arithmetic('/', values[top - 1], values[top], values[top - 1]); break;
         case TOp::Power: --top; code = Arithmetic('^', values[top - 1], values[top], values[top - 1]); break;
-        case TOp::AddNumber: values[top - 1] += step.Number; continue;
-        case TOp::SubtractNumber: values[top - 1] -= step.Number; continue;
-        case TOp::MultiplyNumber: values[top - 1] *= step.Number; continue;
-        case TOp::DivideNumber: code = Arithmetic('/', values[top - 1], step.Number, values[top - 1]); break;
-        case TOp::PowerNumber: code = Arithmetic('^', values[top - 1], step.Number, values[top - 1]); break;
+        case TOp::AddNumber: values[top - 1] += step.FNumber; continue;
+        case TOp::SubtractNumber: values[top - 1] -= step.FNumber; continue;
+        case TOp::MultiplyNumber: values[top - 1] *= step.FNumber; continue;
+        case TOp::DivideNumber: code = Arithmetic('/', values[top - 1], step.FNumber, values[top - 1]); break;
+        case TOp::PowerNumber: code = Arithmetic('^', values[top - 1], step.FNumber, values[top - 1]); break;
         }
         if (code != 0)
             return code;
@@ -378,19 +378,19 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
 {
     using TKind = kvld::TPostfixStep::TKind;
     auto& stack = S.Numbers;
-    if (stack.size() < kvld::CalcStackSize)
-        stack.resize(kvld::CalcStackSize);
+    if (stack.size() < kvld::kCalcStackSize)
+        stack.resize(kvld::kCalcStackSize);
     double* const values = stack.data();
     std::size_t top = 0;
-    for (const kvld::TPostfixStep& step : Program.Steps) {
-        switch (step.Kind) {
+    for (const kvld::TPostfixStep& step : Program.FSteps) {
+        switch (step.FKind) {
         case TKind::Fail: return -1;
         case TKind::Reference:
         case TKind::Literal: {
-            if (top >= kvld::CalcStackSize)
+            if (top >= kvld::kCalcStackSize)
                 return -1;
-            if (step.Kind == TKind::Literal && !step.NumberFails) {
-                values[top++] = step.Number;
+            if (step.FKind == TKind::Literal && !step.FNumberFails) {
+                values[top++] = step.FNumber;
                 break;
             }
             double found = 0;
@@ -412,7 +412,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
             if (top < 2)
                 return -1;
             const double right = values[--top];
-            if (const int code = Arithmetic(step.Operator, values[top - 1], right, values[top - 1]); code != 0)
+            if (const int code = Arithmetic(step.FOperator, values[top - 1], right, values[top - 1]); code != 0)
                 return code;
             break;
         }
@@ -428,7 +428,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
 int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_view Unit, bool TextMode,
                                 TVariant& Value, TScratch& S)
 {
-    if (!TextMode && Program.NumbersOnly)
+    if (!TextMode && Program.FNumbersOnly)
         return EvaluateNumbers(Program, Unit, Value, S);
     using TKind = kvld::TPostfixStep::TKind;
     // Entries above top are kept for their text buffers.
@@ -448,16 +448,16 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
     const auto number = [](const TValue& V) { return V.IsText ? TVariant(V.Text).AsDouble() : V.Number; };
     const auto text = [](const TValue& V) { return V.IsText ? V.Text : kvld::FloatToStr(V.Number); };
 
-    for (const kvld::TPostfixStep& step : Program.Steps) {
-        switch (step.Kind) {
+    for (const kvld::TPostfixStep& step : Program.FSteps) {
+        switch (step.FKind) {
         case TKind::Fail: return -1;
         case TKind::Reference:
         case TKind::Literal: {
-            if (top >= kvld::CalcStackSize)
+            if (top >= kvld::kCalcStackSize)
                 return -1;
             if (TextMode) {
                 std::string& found = S.Name;
-                if (step.Kind == TKind::Reference) {
+                if (step.FKind == TKind::Reference) {
                     if (const int code = GetFieldText(Program.Text(step), found); code < 0)
                         return code;
                 } else {
@@ -492,7 +492,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
                 return -1;
             const TValue& right = stack[--top];
             TValue& left = stack[top - 1];
-            if (step.Operator == '=') {
+            if (step.FOperator == '=') {
                 const bool same = text(left) == text(right);
                 left.IsText = true;
                 left.Text.assign(1, same ? 'T' : 'F');
@@ -500,7 +500,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
                 const double r = number(right);
                 const double l = number(left);
                 double result = 0;
-                if (const int code = Arithmetic(step.Operator, l, r, result); code != 0)
+                if (const int code = Arithmetic(step.FOperator, l, r, result); code != 0)
                     return code;
                 left.IsText = false;
                 left.Number = result;
@@ -529,13 +529,13 @@ int TCaCalcObj::StepNumber(const kvld::TPostfixView& Program, const kvld::TPostf
                            std::string_view Unit, double& Number)
 {
     Number = 0;
-    if (Step.Kind == kvld::TPostfixStep::TKind::Literal) {
+    if (Step.FKind == kvld::TPostfixStep::TKind::Literal) {
         // A literal that is no number raises as it did when it was read.
-        Number = Step.NumberFails ? kvld::PostfixNumber(Program.Raw(Step)) : Step.Number;
+        Number = Step.FNumberFails ? kvld::PostfixNumber(Program.Raw(Step)) : Step.FNumber;
         return 0;
     }
-    if (Step.IsPi) {
-        Number = Pi;
+    if (Step.FIsPi) {
+        Number = kPi;
         return 0;
     }
     try {
@@ -621,32 +621,32 @@ bool TCaCalcObj::SubstituteIf(ICaScript* Context, std::string& Text, std::string
     case kvld::TIfSearch::Failed: return false;
     case kvld::TIfSearch::Found: break;
     }
-    const std::string found = "_IF(" + call.Arguments + ")";
+    const std::string found = "_IF(" + call.FArguments + ")";
     const TIfMemo::TOutcome* outcome = FIfMemo->Find(Context, Unit, found);
     if (!outcome) {
         if (FIfDepth >= kMaxIfNesting || !FIfMemo->Spend(found.size()))
             return false;
         ++FIfDepth;
         struct TLeave {
-            std::size_t& Depth;
-            ~TLeave() { --Depth; }
+            std::size_t& FDepth;
+            ~TLeave() { --FDepth; }
         } leave{FIfDepth};
         TVariant value;
         TIfMemo::TOutcome evaluated;
-        evaluated.Done = EvaluateIf(Context, call.Pieces[0], call.Pieces[1], call.Pieces[2], Unit, value);
-        if (evaluated.Done)
-            evaluated.Value = value.AsString();
-        evaluated.UnknownField = FUnknownField;
+        evaluated.FDone = EvaluateIf(Context, call.FPieces[0], call.FPieces[1], call.FPieces[2], Unit, value);
+        if (evaluated.FDone)
+            evaluated.FValue = value.AsString();
+        evaluated.FUnknownField = FUnknownField;
         FIfMemo->Add(Context, Unit, found, std::move(evaluated));
         outcome = FIfMemo->Find(Context, Unit, found);
     }
-    FUnknownField = outcome->UnknownField;
-    if (!outcome->Done)
+    FUnknownField = outcome->FUnknownField;
+    if (!outcome->FDone)
         return false;
     // Upper-casing keeps byte offsets, so the call is found in the text itself;
     // no "_IF" stands before the one found.
-    if (const auto p = upper.find(found, call.Position); p != std::string::npos)
-        Text.replace(p, found.size(), outcome->Value);
+    if (const auto p = upper.find(found, call.FPosition); p != std::string::npos)
+        Text.replace(p, found.size(), outcome->FValue);
     return true;
 }
 
@@ -654,17 +654,17 @@ bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, co
                             const std::string& Else, std::string_view Unit, TVariant& Value)
 {
     const TIfCondition condition = EvaluateIfCondition(Context, Condition, Unit);
-    if (condition.TextMode) {
-        if (condition.Code != 0)
+    if (condition.FTextMode) {
+        if (condition.FCode != 0)
             return false;
-        const int code = Calculate(Context, condition.Holds ? Then : Else, Value, Unit);
+        const int code = Calculate(Context, condition.FHolds ? Then : Else, Value, Unit);
         if (code == -1 && !FUnknownField)
             return true;
         return !FUnknownField && !kvld::HasChineseChar(Value.AsString());
     }
-    if (condition.Code != 0 || condition.UnknownField)
+    if (condition.FCode != 0 || condition.FUnknownField)
         return false;
-    return Calculate(Context, condition.Holds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
+    return Calculate(Context, condition.FHolds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
 }
 
 TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, const std::string& Condition,
@@ -675,16 +675,16 @@ TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, con
     // The right side is evaluated for the judging, and again within the
     // condition or its difference: the memo answers the _IF calls of the second
     // time, which nesting would otherwise double at every level.
-    result.TextMode = kvld::IsTextCondition(Condition, [&](const std::string& Right) {
+    result.FTextMode = kvld::IsTextCondition(Condition, [&](const std::string& Right) {
         SetTextMode(false);
         Calculate(Context, Right, v, Unit);
         return v.AsString();
     });
-    if (result.TextMode) {
+    if (result.FTextMode) {
         SetTextMode(true);
-        result.Code = Calculate(Context, Condition, v, Unit);
-        result.UnknownField = FUnknownField;
-        result.Holds = v.AsString() == "T";
+        result.FCode = Calculate(Context, Condition, v, Unit);
+        result.FUnknownField = FUnknownField;
+        result.FHolds = v.AsString() == "T";
         return result;
     }
     // Numeric: a>=b is evaluated as a-b and its value compared with 0.
@@ -692,19 +692,19 @@ TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, con
     std::string_view op;
     kvld::SplitComparison(Condition, difference, op);
     SetTextMode(false);
-    result.Code = Calculate(Context, difference, v, Unit);
-    result.UnknownField = FUnknownField;
-    if (result.Code == 0 && !result.UnknownField)
-        result.Holds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
+    result.FCode = Calculate(Context, difference, v, Unit);
+    result.FUnknownField = FUnknownField;
+    if (result.FCode == 0 && !result.FUnknownField)
+        result.FHolds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
     return result;
 }
 
 void CalcStateToText(std::uint8_t State, std::string& Text)
 {
-    static constexpr std::string_view Texts[] = {"正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误"};
+    static constexpr std::string_view kTexts[] = {"正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误"};
     const std::size_t state = State & 0x7F;
-    if (state < std::size(Texts))
-        Text = Texts[state];
+    if (state < std::size(kTexts))
+        Text = kTexts[state];
 }
 
 namespace kvld {

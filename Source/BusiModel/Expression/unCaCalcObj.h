@@ -47,10 +47,10 @@ public:
     // How an _IF condition decides, as the evaluator and the display translation
     // both read it.
     struct TIfCondition {
-        bool TextMode = false;     // the condition compares texts
-        int Code = 0;              // the code of the condition (text mode) or of its difference
-        bool UnknownField = false; // that evaluation met an unknown reference
-        bool Holds = false;        // text mode: the value is "T"; numeric: the comparison holds
+        bool FTextMode = false;     // the condition compares texts
+        int FCode = 0;              // the code of the condition (text mode) or of its difference
+        bool FUnknownField = false; // that evaluation met an unknown reference
+        bool FHolds = false;        // text mode: the value is "T"; numeric: the comparison holds
     };
     // Judges the mode of Condition (its right side evaluated first when it holds
     // "]") and evaluates it: the condition itself in text mode, else the
@@ -124,10 +124,10 @@ void CalcStateToText(std::uint8_t State, std::string& Text);
 namespace kvld {
 
 // The separator of scopes in references that the program uses ("[构件!板厚]").
-inline constexpr std::string_view CalcScopeSeparator = "!";
+inline constexpr std::string_view kCalcScopeSeparator = "!";
 
 // The program's shared evaluator (separator "." until start-up sets
-// CalcScopeSeparator).
+// kCalcScopeSeparator).
 TCaCalcObj& SharedCalcObj();
 
 // The evaluator of expressions that name their variables in name-value lists;

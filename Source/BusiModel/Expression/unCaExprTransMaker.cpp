@@ -146,18 +146,18 @@ bool TCaExprTransMaker::ResolveIf(ICaScript* Resolver, std::string& Text, std::s
         case kvld::TIfSearch::Failed: return false;
         case kvld::TIfSearch::Found: break;
         }
-        const std::size_t position = from + call.Position;
+        const std::size_t position = from + call.FPosition;
         // Only an unknown reference fails a text comparison.
-        const TCaCalcObj::TIfCondition condition = calc.EvaluateIfCondition(Resolver, call.Pieces[0], Unit);
-        if (condition.UnknownField || (!condition.TextMode && condition.Code != 0))
+        const TCaCalcObj::TIfCondition condition = calc.EvaluateIfCondition(Resolver, call.FPieces[0], Unit);
+        if (condition.FUnknownField || (!condition.FTextMode && condition.FCode != 0))
             return false;
         // The call is replaced where it is first written, in any case; a call
         // that cannot be found again would be resolved for ever.
-        const std::string callText = kvld::UpperCaseUnicode("_IF(" + call.Arguments + ")");
+        const std::string callText = kvld::UpperCaseUnicode("_IF(" + call.FArguments + ")");
         const std::size_t at = upper.find(callText, position);
         if (at == std::string::npos)
             return false;
-        const std::string& branch = condition.Holds ? call.Pieces[1] : call.Pieces[2];
+        const std::string& branch = condition.FHolds ? call.FPieces[1] : call.FPieces[2];
         Text.replace(at, callText.size(), branch);
         upper.replace(at, callText.size(), kvld::UpperCaseUnicode(branch));
         from = position >= 2 ? position - 2 : 0;

@@ -23,9 +23,9 @@ int TCalcObj::Calculate(IScript* Resolver, std::string_view Formula, double& Val
         return -1;
     const auto saved = std::exchange(FContext, Resolver);
     struct TRestore {
-        IScript*& Field;
-        IScript* Saved;
-        ~TRestore() { Field = Saved; }
+        IScript*& FField;
+        IScript* FSaved;
+        ~TRestore() { FField = FSaved; }
     } restore{FContext, saved};
     double value = 0;
     const int code = EvaluatePostfix(s.Postfix, value, s);
@@ -45,7 +45,7 @@ int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
         case '[':
         case '<': {
             const std::size_t close = P.find(c == '[' ? ']' : '>', i + 1);
-            if (close == std::string_view::npos || stack.size() >= kvld::CalcStackSize)
+            if (close == std::string_view::npos || stack.size() >= kvld::kCalcStackSize)
                 return -1;
             const std::string_view inner = P.substr(i + 1, close - i - 1);
             i = close + 1;

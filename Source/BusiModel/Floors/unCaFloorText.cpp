@@ -39,10 +39,10 @@ class TFloorRangePattern {
 public:
     TFloorRangePattern()
     {
-        constexpr std::string_view pattern = R"(B?\d+(-B?\d+)?(,B?\d+(-B?\d+)?)*)";
+        constexpr std::string_view kPattern = R"(B?\d+(-B?\d+)?(,B?\d+(-B?\d+)?)*)";
         int error = 0;
         PCRE2_SIZE offset = 0;
-        FCode.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+        FCode.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kPattern.data()), kPattern.size(),
                                   PCRE2_ANCHORED | PCRE2_ENDANCHORED, &error, &offset, nullptr));
         kvld::Assert(FCode != nullptr, "楼层范围的正则表达式无法编译");
     }
@@ -318,10 +318,10 @@ namespace {
 // from the basement leaves it out), 0 down to b, or none for b < a. Its floor
 // texts are the plain decimal texts of those numbers.
 struct TSpanFloors {
-    std::int32_t Low = 0;
-    std::int32_t High = -1; // below Low: no floors
-    bool HasZero = false;
-    bool Holds(std::int32_t Floor) const { return Floor >= Low && Floor <= High && (Floor != 0 || HasZero); }
+    std::int32_t FLow = 0;
+    std::int32_t FHigh = -1; // below Low: no floors
+    bool FHasZero = false;
+    bool Holds(std::int32_t Floor) const { return Floor >= FLow && Floor <= FHigh && (Floor != 0 || FHasZero); }
 };
 
 std::optional<TSpanFloors> SpanFloors(std::string_view Span)
@@ -346,7 +346,7 @@ std::optional<bool> SpanContains(std::string_view A, std::string_view B)
     const auto floorsA = SpanFloors(A);
     if (!floorsA || Contains(B, ","))
         return std::nullopt;
-    if (floorsA->High < floorsA->Low)
+    if (floorsA->FHigh < floorsA->FLow)
         return false;
     const std::size_t dash = B.find('-');
     if (dash == std::string_view::npos || dash == 0) {
@@ -358,8 +358,8 @@ std::optional<bool> SpanContains(std::string_view A, std::string_view B)
     const auto floorsB = SpanFloors(B);
     if (!floorsB)
         return std::nullopt;
-    return floorsB->Low <= floorsB->High && floorsB->Low >= floorsA->Low && floorsB->High <= floorsA->High
-        && (!floorsB->HasZero || floorsA->HasZero);
+    return floorsB->FLow <= floorsB->FHigh && floorsB->FLow >= floorsA->FLow && floorsB->FHigh <= floorsA->FHigh
+        && (!floorsB->FHasZero || floorsA->FHasZero);
 }
 
 } // namespace
@@ -478,8 +478,8 @@ bool IsValidFloorRangeText(std::string_view Range)
 
 bool IsFloorRangeSyntax(std::string_view Range)
 {
-    static const TFloorRangePattern pattern;
-    return Range != "0" && pattern.Matches(UpperCaseBasementMark(Range));
+    static const TFloorRangePattern kPattern;
+    return Range != "0" && kPattern.Matches(UpperCaseBasementMark(Range));
 }
 
 bool TryGetFirstFloorNumber(std::string_view Range, std::int32_t& Number)

@@ -10,11 +10,11 @@
 namespace kvld {
 
 struct TExamFloor {
-    std::string Name;
-    double Height = 0;
+    std::string FName;
+    double FHeight = 0;
     // The floor numbers its floor-number text covers; empty when the text
     // cannot be expanded.
-    std::vector<std::string> FloorNumbers;
+    std::vector<std::string> FFloorNumbers;
 };
 
 // The sides of an axis net, in the order lower bay, left depth, upper bay,
@@ -22,15 +22,15 @@ struct TExamFloor {
 enum TExamAxisSide { easDown, easLeft, easUp, easRight };
 
 struct TExamAxisNet {
-    double RotateAngle = 0;
+    double FRotateAngle = 0;
     // The interval (AxisInterVal) of each axis of a side, in order.
-    std::array<std::vector<double>, 4> Intervals;
+    std::array<std::vector<double>, 4> FIntervals;
 };
 
 // A component related to a component summary.
 struct TExamComponent {
-    std::string FloorName;
-    std::string SubClass;
+    std::string FFloorName;
+    std::string FSubClass;
 };
 
 // A secondary summary.

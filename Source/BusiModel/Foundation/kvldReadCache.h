@@ -18,14 +18,14 @@ public:
     const void* Find(const void* Key) const noexcept
     {
         const auto& slot = FSlots[IndexOf(Key)];
-        return slot.Key == Key ? slot.Value : nullptr;
+        return slot.FKey == Key ? slot.FValue : nullptr;
     }
     void Store(const void* Key, const void* Value) noexcept
     {
         auto& slot = FSlots[IndexOf(Key)];
         if (Value) {
             slot = {Key, Value};
-        } else if (slot.Key == Key) {
+        } else if (slot.FKey == Key) {
             slot = {};
         }
     }
@@ -43,8 +43,8 @@ private:
         return static_cast<std::size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1);
     }
     struct TSlot {
-        const void* Key = nullptr;
-        const void* Value = nullptr;
+        const void* FKey = nullptr;
+        const void* FValue = nullptr;
     };
     TSlot FSlots[kSlots];
 };

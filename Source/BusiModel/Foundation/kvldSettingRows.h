@@ -72,9 +72,9 @@ inline std::string AttrOr(const TCaSAXAttributes& Attributes, std::string_view N
 // One attribute of a row and the text it is kept in. A missing attribute reads
 // as Fallback (a text read before it) when given, else empty.
 struct TRowField {
-    std::string_view Code;
-    PageString* Text;
-    const PageString* Fallback = nullptr;
+    std::string_view FCode;
+    PageString* FText;
+    const PageString* FFallback = nullptr;
 };
 
 // The row's element, attributes in the order given, written whole:
@@ -84,7 +84,7 @@ inline int WriteRowElement(TCaPersistentBaseItem& Row, TStream* Stream, std::spa
     const std::string name = Row.GetElementName();
     std::string text = "<" + name;
     for (const TRowField& field : Fields)
-        AppendXmlAttr(text, field.Code, field.Text->view());
+        AppendXmlAttr(text, field.FCode, field.FText->view());
     text += "></" + name + ">";
     Row.WriteText(Stream, text);
     return 0;
@@ -94,7 +94,7 @@ inline int WriteRowElement(TCaPersistentBaseItem& Row, TStream* Stream, std::spa
 inline void ReadRowFields(const TCaSAXAttributes& Attributes, std::span<const TRowField> Fields)
 {
     for (const TRowField& field : Fields)
-        *field.Text = AttrOr(Attributes, field.Code, field.Fallback ? field.Fallback->view() : std::string_view());
+        *field.FText = AttrOr(Attributes, field.FCode, field.FFallback ? field.FFallback->view() : std::string_view());
 }
 
 // Reads the texts in the order given; the first missing attribute raises
@@ -102,16 +102,16 @@ inline void ReadRowFields(const TCaSAXAttributes& Attributes, std::span<const TR
 inline void ReadRequiredRowFields(const TCaSAXAttributes& Attributes, std::span<const TRowField> Fields)
 {
     for (const TRowField& field : Fields)
-        *field.Text = Attributes.GetValueFromName(field.Code);
+        *field.FText = Attributes.GetValueFromName(field.FCode);
 }
 
 // ---- lists of rows ----------------------------------------------------------
 
 // An element name given as a template argument.
 template <std::size_t N> struct TElementName {
-    char Text[N]{};
-    constexpr TElementName(const char (&Name)[N]) { std::copy_n(Name, N, Text); }
-    constexpr std::string_view View() const { return {Text, N - 1}; }
+    char FText[N]{};
+    constexpr TElementName(const char (&Name)[N]) { std::copy_n(Name, N, FText); }
+    constexpr std::string_view View() const { return {FText, N - 1}; }
 };
 
 // A list of rows of one class, each stored as a child element RowElement of the
@@ -179,7 +179,7 @@ public:
         const std::string name = GetElementName();
         WriteText(Stream, "<" + name + ">");
         for (const TOwnedList& owned : FOwned)
-            WriteChild(Stream, owned.List, owned.Element);
+            WriteChild(Stream, owned.FList, owned.FElement);
         WriteText(Stream, "</" + name + ">");
         return 0;
     }
@@ -188,8 +188,8 @@ public:
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child) override
     {
         for (const TOwnedList& owned : FOwned)
-            if (owned.List && SameText(Name, owned.Element)) {
-                ReadOwnedList(owned.List, Attributes, Child);
+            if (owned.FList && SameText(Name, owned.FElement)) {
+                ReadOwnedList(owned.FList, Attributes, Child);
                 return;
             }
     }
@@ -197,15 +197,15 @@ public:
     void Clear() override
     {
         for (const TOwnedList& owned : FOwned)
-            if (owned.List)
-                owned.List->Clear();
+            if (owned.FList)
+                owned.FList->Clear();
         TCaDefaultBaseItemList::Clear();
     }
 
 protected:
     struct TOwnedList {
-        const char* Element = nullptr;
-        TCaDefaultBaseItemList* List = nullptr;
+        const char* FElement = nullptr;
+        TCaDefaultBaseItemList* FList = nullptr;
     };
 
     // Records the lists (which the derived element keeps) with their element
@@ -214,7 +214,7 @@ protected:
     {
         FOwned = Lists;
         for (const TOwnedList& owned : FOwned)
-            owned.List->SetOwner(this);
+            owned.FList->SetOwner(this);
     }
 
 private:

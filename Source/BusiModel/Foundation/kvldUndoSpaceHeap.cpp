@@ -70,64 +70,64 @@ u64 WordBefore(const void* Block)
 
 // Medium block header; a free block keeps its list links in its data.
 struct TUndoSpaceHeap::TMediumBlock {
-    TMediumBlock* Next; // neighbours in address order
-    TMediumBlock* Prev;
-    u64 Length; // with the header; bit 0 while free
-    u64 Owner;  // heap record | kMediumTag
+    TMediumBlock* FNext; // neighbours in address order
+    TMediumBlock* FPrev;
+    u64 FLength; // with the header; bit 0 while free
+    u64 FOwner;  // heap record | kMediumTag
 
     struct TLinks {
-        TMediumBlock* NextFree;
-        TMediumBlock* PrevFree;
-        u64 List;
+        TMediumBlock* FNextFree;
+        TMediumBlock* FPrevFree;
+        u64 FList;
     };
     TLinks& Links() { return *reinterpret_cast<TLinks*>(reinterpret_cast<char*>(this) + kHeader); }
-    std::size_t Size() const { return static_cast<std::size_t>(Length & ~kFree); }
-    bool IsFree() const { return Length & kFree; }
+    std::size_t Size() const { return static_cast<std::size_t>(FLength & ~kFree); }
+    bool IsFree() const { return FLength & kFree; }
     char* Data() { return reinterpret_cast<char*>(this) + kHeader; }
 };
 
 struct TUndoSpaceHeap::TRegionHead {
-    TRegionHead* Next;
-    TRegionHead* Prev;
+    TRegionHead* FNext;
+    TRegionHead* FPrev;
     TMediumBlock* First() { return reinterpret_cast<TMediumBlock*>(reinterpret_cast<char*>(this) + kRegionHead); }
 };
 
 struct TUndoSpaceHeap::TLargeBlock {
-    TLargeBlock* Next;
-    TLargeBlock* Prev;
-    u64 RegionLength;
-    u64 Owner; // heap record | kLargeTag
+    TLargeBlock* FNext;
+    TLargeBlock* FPrev;
+    u64 FRegionLength;
+    u64 FOwner; // heap record | kLargeTag
 };
 
 // Header of a small page, at the start of a medium block's data.
 struct TUndoSpaceHeap::TSmallPage {
-    TSmallPage* NextFree; // the class's pages with free items
-    TSmallPage* PrevFree;
-    char* FirstItem;
-    std::uint32_t ClassIndex;
-    std::uint32_t ItemSize;
-    std::uint32_t Handed;    // items handed out so far (never-used ones follow)
-    std::uint32_t FreeCount; // items on the stack
-    std::uint8_t OnFreeList;
-    std::uint8_t Stack[kItemsPerPage]; // indexes of freed items
-    std::size_t Stride() const { return ItemSize + kItemHeader; }
+    TSmallPage* FNextFree; // the class's pages with free items
+    TSmallPage* FPrevFree;
+    char* FFirstItem;
+    std::uint32_t FClassIndex;
+    std::uint32_t FItemSize;
+    std::uint32_t FHanded;    // items handed out so far (never-used ones follow)
+    std::uint32_t FFreeCount; // items on the stack
+    std::uint8_t FOnFreeList;
+    std::uint8_t FStack[kItemsPerPage]; // indexes of freed items
+    std::size_t Stride() const { return FItemSize + kItemHeader; }
 };
 
 struct TUndoSpaceHeap::TRecord {
-    u64 Magic;
-    TSmallPage* SmallFree[kSmallClasses]; // pages with free items, per class
-    TMediumBlock* FreeLists[kMediumLists];
-    std::uint32_t Mask; // non-empty free lists
-    std::uint32_t CachedCount;
-    TRegionHead* Regions; // medium regions in use
-    TRegionHead* Cached;  // wholly free medium regions kept for reuse
-    TLargeBlock* Large;
+    u64 FMagic;
+    TSmallPage* FSmallFree[kSmallClasses]; // pages with free items, per class
+    TMediumBlock* FFreeLists[kMediumLists];
+    std::uint32_t FMask; // non-empty free lists
+    std::uint32_t FCachedCount;
+    TRegionHead* FRegions; // medium regions in use
+    TRegionHead* FCached;  // wholly free medium regions kept for reuse
+    TLargeBlock* FLarge;
 };
 
 namespace {
 struct TItemHead {
-    u64 SizeAndFree;
-    void* Page;
+    u64 FSizeAndFree;
+    void* FPage;
 };
 } // namespace
 
@@ -136,19 +136,19 @@ TUndoSpaceHeap::TUndoSpaceHeap(TPageArena& Arena) : FArena(Arena)
     static_assert(sizeof(TSmallPage) <= kSmallPageHeader);
     // The record lives in a region of its own, registered like every other.
     FRec = ::new (FArena.CommitRegion(sizeof(TRecord))) TRecord{};
-    FRec->Magic = kMagic;
+    FRec->FMagic = kMagic;
 }
 
 TUndoSpaceHeap::~TUndoSpaceHeap()
 {
-    for (auto* large = FRec->Large; large;) {
-        auto* next = large->Next;
+    for (auto* large = FRec->FLarge; large;) {
+        auto* next = large->FNext;
         FArena.ReleaseRegion(large);
         large = next;
     }
-    for (auto* list : {FRec->Regions, FRec->Cached})
+    for (auto* list : {FRec->FRegions, FRec->FCached})
         for (auto* region = list; region;) {
-            auto* next = region->Next;
+            auto* next = region->FNext;
             FArena.ReleaseRegion(region);
             region = next;
         }
@@ -206,7 +206,7 @@ std::size_t TUndoSpaceHeap::UsableSize(const void* Block) const
 {
     auto* p = const_cast<char*>(static_cast<const char*>(Block));
     switch (KindLocked(Block)) {
-    case 0: return reinterpret_cast<TItemHead*>(p - kItemHeader)->SizeAndFree & ~kFree;
+    case 0: return reinterpret_cast<TItemHead*>(p - kItemHeader)->FSizeAndFree & ~kFree;
     case 1: return reinterpret_cast<TMediumBlock*>(p - kHeader)->Size() - kHeader;
     default: return FArena.RegionLength(p - kHeader) - kHeader;
     }
@@ -234,10 +234,10 @@ std::size_t TUndoSpaceHeap::RegionBytes() const
 {
     std::lock_guard lock(FMutex);
     std::size_t total = FArena.RegionLength(FRec);
-    for (auto* large = FRec->Large; large; large = large->Next)
+    for (auto* large = FRec->FLarge; large; large = large->FNext)
         total += FArena.RegionLength(large);
-    for (auto* list : {FRec->Regions, FRec->Cached})
-        for (auto* region = list; region; region = region->Next)
+    for (auto* list : {FRec->FRegions, FRec->FCached})
+        for (auto* region = list; region; region = region->FNext)
             total += FArena.RegionLength(region);
     return total;
 }
@@ -248,29 +248,29 @@ void* TUndoSpaceHeap::SmallAlloc(std::size_t Size)
 {
     const unsigned cls = SmallClassOf(Size);
     const std::size_t itemSize = kItemSizes[cls];
-    TSmallPage* page = FRec->SmallFree[cls];
+    TSmallPage* page = FRec->FSmallFree[cls];
     if (!page) {
         auto* data = static_cast<char*>(MediumAlloc(kSmallPageHeader + kItemsPerPage * (itemSize + kItemHeader)));
         std::memset(data, 0, kSmallPageHeader);
         page = reinterpret_cast<TSmallPage*>(data);
-        page->FirstItem = data + kSmallPageHeader;
-        page->ClassIndex = cls;
-        page->ItemSize = static_cast<std::uint32_t>(itemSize);
-        page->OnFreeList = 1;
-        FRec->SmallFree[cls] = page;
+        page->FFirstItem = data + kSmallPageHeader;
+        page->FClassIndex = cls;
+        page->FItemSize = static_cast<std::uint32_t>(itemSize);
+        page->FOnFreeList = 1;
+        FRec->FSmallFree[cls] = page;
     }
-    const unsigned index = page->FreeCount ? page->Stack[--page->FreeCount] : page->Handed++;
-    char* item = page->FirstItem + index * page->Stride();
+    const unsigned index = page->FFreeCount ? page->FStack[--page->FFreeCount] : page->FHanded++;
+    char* item = page->FFirstItem + index * page->Stride();
     auto* head = reinterpret_cast<TItemHead*>(item);
-    head->SizeAndFree = itemSize;
-    head->Page = page;
-    if (page->Handed == kItemsPerPage && page->FreeCount == 0) {
+    head->FSizeAndFree = itemSize;
+    head->FPage = page;
+    if (page->FHanded == kItemsPerPage && page->FFreeCount == 0) {
         // Full: off the list of pages with free items.
-        FRec->SmallFree[cls] = page->NextFree;
-        if (page->NextFree)
-            page->NextFree->PrevFree = nullptr;
-        page->NextFree = page->PrevFree = nullptr;
-        page->OnFreeList = 0;
+        FRec->FSmallFree[cls] = page->FNextFree;
+        if (page->FNextFree)
+            page->FNextFree->FPrevFree = nullptr;
+        page->FNextFree = page->FPrevFree = nullptr;
+        page->FOnFreeList = 0;
     }
     return item + kItemHeader;
 }
@@ -279,33 +279,33 @@ void TUndoSpaceHeap::SmallFree(void* Block)
 {
     auto* item = static_cast<char*>(Block) - kItemHeader;
     auto* head = reinterpret_cast<TItemHead*>(item);
-    auto* page = static_cast<TSmallPage*>(head->Page);
-    if ((head->SizeAndFree & kFree) || !FArena.IsRegistered(page) || page->ItemSize != head->SizeAndFree)
+    auto* page = static_cast<TSmallPage*>(head->FPage);
+    if ((head->FSizeAndFree & kFree) || !FArena.IsRegistered(page) || page->FItemSize != head->FSizeAndFree)
         throw EInvalidPointer();
-    const auto offset = static_cast<std::size_t>(item - page->FirstItem);
+    const auto offset = static_cast<std::size_t>(item - page->FFirstItem);
     const auto index = offset / page->Stride();
-    if (item < page->FirstItem || offset % page->Stride() != 0 || index >= page->Handed ||
-        page->FreeCount >= kItemsPerPage)
+    if (item < page->FFirstItem || offset % page->Stride() != 0 || index >= page->FHanded ||
+        page->FFreeCount >= kItemsPerPage)
         throw EInvalidPointer();
-    head->SizeAndFree |= kFree;
-    page->Stack[page->FreeCount++] = static_cast<std::uint8_t>(index);
-    auto*& first = FRec->SmallFree[page->ClassIndex];
-    if (!page->OnFreeList) {
-        page->NextFree = first;
-        page->PrevFree = nullptr;
+    head->FSizeAndFree |= kFree;
+    page->FStack[page->FFreeCount++] = static_cast<std::uint8_t>(index);
+    auto*& first = FRec->FSmallFree[page->FClassIndex];
+    if (!page->FOnFreeList) {
+        page->FNextFree = first;
+        page->FPrevFree = nullptr;
         if (first)
-            first->PrevFree = page;
+            first->FPrevFree = page;
         first = page;
-        page->OnFreeList = 1;
+        page->FOnFreeList = 1;
     }
-    if (page->FreeCount == kItemsPerPage) {
+    if (page->FFreeCount == kItemsPerPage) {
         // Every item back: the page returns to the medium heap.
-        if (page->PrevFree)
-            page->PrevFree->NextFree = page->NextFree;
+        if (page->FPrevFree)
+            page->FPrevFree->FNextFree = page->FNextFree;
         else
-            first = page->NextFree;
-        if (page->NextFree)
-            page->NextFree->PrevFree = page->PrevFree;
+            first = page->FNextFree;
+        if (page->FNextFree)
+            page->FNextFree->FPrevFree = page->FPrevFree;
         MediumFree(reinterpret_cast<TMediumBlock*>(reinterpret_cast<char*>(page) - kHeader));
     }
 }
@@ -316,86 +316,86 @@ void TUndoSpaceHeap::InsertFree(TMediumBlock* Block)
 {
     const unsigned list = ListOf(Block->Size());
     auto& links = Block->Links();
-    links.List = list;
-    links.PrevFree = nullptr;
-    links.NextFree = FRec->FreeLists[list];
-    if (links.NextFree)
-        links.NextFree->Links().PrevFree = Block;
-    FRec->FreeLists[list] = Block;
-    FRec->Mask |= 1u << list;
-    Block->Length = Block->Size() | kFree;
+    links.FList = list;
+    links.FPrevFree = nullptr;
+    links.FNextFree = FRec->FFreeLists[list];
+    if (links.FNextFree)
+        links.FNextFree->Links().FPrevFree = Block;
+    FRec->FFreeLists[list] = Block;
+    FRec->FMask |= 1u << list;
+    Block->FLength = Block->Size() | kFree;
 }
 
 void TUndoSpaceHeap::UnlinkFree(TMediumBlock* Block)
 {
     auto& links = Block->Links();
-    const auto list = static_cast<unsigned>(links.List);
-    if (links.PrevFree)
-        links.PrevFree->Links().NextFree = links.NextFree;
+    const auto list = static_cast<unsigned>(links.FList);
+    if (links.FPrevFree)
+        links.FPrevFree->Links().FNextFree = links.FNextFree;
     else
-        FRec->FreeLists[list] = links.NextFree;
-    if (links.NextFree)
-        links.NextFree->Links().PrevFree = links.PrevFree;
-    if (!FRec->FreeLists[list])
-        FRec->Mask &= ~(1u << list);
+        FRec->FFreeLists[list] = links.FNextFree;
+    if (links.FNextFree)
+        links.FNextFree->Links().FPrevFree = links.FPrevFree;
+    if (!FRec->FFreeLists[list])
+        FRec->FMask &= ~(1u << list);
 }
 
 TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::NewRegion()
 {
-    TRegionHead* region = FRec->Cached;
+    TRegionHead* region = FRec->FCached;
     if (region) {
-        FRec->Cached = region->Next;
-        --FRec->CachedCount;
+        FRec->FCached = region->FNext;
+        --FRec->FCachedCount;
     } else {
         if (FLog)
-            FLog->Committed.reserve(FLog->Committed.size() + 1);
+            FLog->FCommitted.reserve(FLog->FCommitted.size() + 1);
         auto* start = static_cast<char*>(FArena.CommitRegion(kRegionSize));
         if (FLog)
-            FLog->Committed.push_back(start);
+            FLog->FCommitted.push_back(start);
         region = reinterpret_cast<TRegionHead*>(start);
         auto* first = region->First();
         auto* end = reinterpret_cast<TMediumBlock*>(start + kRegionSize - kHeader);
         *first = {end, nullptr, kWholeBlock | kFree, reinterpret_cast<u64>(FRec) | kMediumTag};
         *end = {nullptr, first, 0, reinterpret_cast<u64>(FRec) | kMediumTag};
     }
-    region->Prev = nullptr;
-    region->Next = FRec->Regions;
-    if (region->Next)
-        region->Next->Prev = region;
-    FRec->Regions = region;
+    region->FPrev = nullptr;
+    region->FNext = FRec->FRegions;
+    if (region->FNext)
+        region->FNext->FPrev = region;
+    FRec->FRegions = region;
     return region->First();
 }
 
 void TUndoSpaceHeap::DropRegion(TRegionHead* Region)
 {
-    if (Region->Prev)
-        Region->Prev->Next = Region->Next;
+    if (Region->FPrev)
+        Region->FPrev->FNext = Region->FNext;
     else
-        FRec->Regions = Region->Next;
-    if (Region->Next)
-        Region->Next->Prev = Region->Prev;
-    if (FRec->CachedCount >= kMaxCachedRegions && !FLog) {
+        FRec->FRegions = Region->FNext;
+    if (Region->FNext)
+        Region->FNext->FPrev = Region->FPrev;
+    if (FRec->FCachedCount >= kMaxCachedRegions && !FLog) {
         FArena.ReleaseRegion(Region);
         return;
     }
-    Region->Next = FRec->Cached;
-    Region->Prev = nullptr;
-    FRec->Cached = Region;
-    ++FRec->CachedCount;
+    Region->FNext = FRec->FCached;
+    Region->FPrev = nullptr;
+    FRec->FCached = Region;
+    ++FRec->FCachedCount;
 }
 
 TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::MediumTake(std::size_t Length)
 {
     const unsigned list = ListOf(Length);
     unsigned depth = 0;
-    for (auto* block = FRec->FreeLists[list]; block && depth < kSearchDepth; block = block->Links().NextFree, ++depth)
+    for (auto* block = FRec->FFreeLists[list]; block && depth < kSearchDepth; block = block->Links().FNextFree, ++depth)
         if (block->Size() >= Length) {
             UnlinkFree(block);
             return block;
         }
     // Every block of a higher list is long enough.
-    if (const auto above = list < 16 ? FRec->Mask & (~0u << (list + 1)) : 0u) {
-        auto* block = FRec->FreeLists[std::countr_zero(above)];
+    if (const auto above = list < 16 ? FRec->FMask & (~0u << (list + 1)) : 0u) {
+        auto* block = FRec->FFreeLists[std::countr_zero(above)];
         UnlinkFree(block);
         return block;
     }
@@ -405,19 +405,19 @@ TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::MediumTake(std::size_t Length)
 void TUndoSpaceHeap::MediumSplit(TMediumBlock* Block, std::size_t Length)
 {
     auto* rest = reinterpret_cast<TMediumBlock*>(reinterpret_cast<char*>(Block) + Length);
-    *rest = {Block->Next, Block, Block->Size() - Length, Block->Owner};
-    Block->Next->Prev = rest;
-    Block->Next = rest;
-    Block->Length = Length | (Block->Length & kFree);
+    *rest = {Block->FNext, Block, Block->Size() - Length, Block->FOwner};
+    Block->FNext->FPrev = rest;
+    Block->FNext = rest;
+    Block->FLength = Length | (Block->FLength & kFree);
 }
 
 void TUndoSpaceHeap::MediumUse(TMediumBlock* Block, std::size_t Length)
 {
     if (Block->Size() - Length >= kAllocSplitRest) {
         MediumSplit(Block, Length);
-        InsertFree(Block->Next);
+        InsertFree(Block->FNext);
     }
-    Block->Length = Block->Size();
+    Block->FLength = Block->Size();
 }
 
 void* TUndoSpaceHeap::MediumAlloc(std::size_t Size)
@@ -434,21 +434,21 @@ void TUndoSpaceHeap::MediumFree(TMediumBlock* Block)
         throw EInvalidPointer();
     // Marked first, so that a second free of a block merged into its neighbour
     // still finds its header marked.
-    Block->Length |= kFree;
-    if (auto* next = Block->Next; next->IsFree()) {
+    Block->FLength |= kFree;
+    if (auto* next = Block->FNext; next->IsFree()) {
         UnlinkFree(next);
-        Block->Length = (Block->Size() + next->Size()) | kFree;
-        Block->Next = next->Next;
-        Block->Next->Prev = Block;
+        Block->FLength = (Block->Size() + next->Size()) | kFree;
+        Block->FNext = next->FNext;
+        Block->FNext->FPrev = Block;
     }
-    if (auto* prev = Block->Prev; prev && prev->IsFree()) {
+    if (auto* prev = Block->FPrev; prev && prev->IsFree()) {
         UnlinkFree(prev);
-        prev->Length = (prev->Size() + Block->Size()) | kFree;
-        prev->Next = Block->Next;
-        prev->Next->Prev = prev;
+        prev->FLength = (prev->Size() + Block->Size()) | kFree;
+        prev->FNext = Block->FNext;
+        prev->FNext->FPrev = prev;
         Block = prev;
     }
-    if (!Block->Prev && Block->Next->Size() == 0) {
+    if (!Block->FPrev && Block->FNext->Size() == 0) {
         DropRegion(reinterpret_cast<TRegionHead*>(reinterpret_cast<char*>(Block) - kRegionHead));
         return;
     }
@@ -461,14 +461,14 @@ void* TUndoSpaceHeap::LargeAlloc(std::size_t Size)
 {
     const std::size_t regionLength = (Size + kHeader + 65536) & ~std::size_t{65535};
     if (FLog)
-        FLog->Committed.reserve(FLog->Committed.size() + 1);
+        FLog->FCommitted.reserve(FLog->FCommitted.size() + 1);
     auto* block = static_cast<TLargeBlock*>(FArena.CommitRegion(regionLength));
     if (FLog)
-        FLog->Committed.push_back(block);
-    *block = {FRec->Large, nullptr, regionLength, reinterpret_cast<u64>(FRec) | kLargeTag};
-    if (block->Next)
-        block->Next->Prev = block;
-    FRec->Large = block;
+        FLog->FCommitted.push_back(block);
+    *block = {FRec->FLarge, nullptr, regionLength, reinterpret_cast<u64>(FRec) | kLargeTag};
+    if (block->FNext)
+        block->FNext->FPrev = block;
+    FRec->FLarge = block;
     return reinterpret_cast<char*>(block) + kHeader;
 }
 
@@ -477,15 +477,15 @@ void TUndoSpaceHeap::LargeFree(TLargeBlock* Block)
     if (FArena.RegionLength(Block) == 0)
         throw EInvalidPointer();
     if (FLog)
-        FLog->Released.reserve(FLog->Released.size() + 1);
-    if (Block->Prev)
-        Block->Prev->Next = Block->Next;
+        FLog->FReleased.reserve(FLog->FReleased.size() + 1);
+    if (Block->FPrev)
+        Block->FPrev->FNext = Block->FNext;
     else
-        FRec->Large = Block->Next;
-    if (Block->Next)
-        Block->Next->Prev = Block->Prev;
+        FRec->FLarge = Block->FNext;
+    if (Block->FNext)
+        Block->FNext->FPrev = Block->FPrev;
     if (FLog) {
-        FLog->Released.push_back(Block);
+        FLog->FReleased.push_back(Block);
         return;
     }
     // The arena knows the region's true extent, also after an in-place growth
@@ -526,7 +526,7 @@ void* TUndoSpaceHeap::Realloc(void* Block, std::ptrdiff_t Size, std::vector<void
     auto* p = static_cast<char*>(Block);
     switch (KindLocked(Block)) {
     case 0: {
-        const auto itemSize = reinterpret_cast<TItemHead*>(p - kItemHeader)->SizeAndFree & ~kFree;
+        const auto itemSize = reinterpret_cast<TItemHead*>(p - kItemHeader)->FSizeAndFree & ~kFree;
         if (n > itemSize)
             return Move(Block, itemSize, Size + 32, Kept);
         if (n + 64 < itemSize / 4)
@@ -540,15 +540,15 @@ void* TUndoSpaceHeap::Realloc(void* Block, std::ptrdiff_t Size, std::vector<void
         if (length == current)
             return Block;
         if (length > current) {
-            auto* next = medium->Next;
+            auto* next = medium->FNext;
             if (next->IsFree() && current + next->Size() >= length) {
                 UnlinkFree(next);
-                medium->Length = current + next->Size();
-                medium->Next = next->Next;
-                medium->Next->Prev = medium;
+                medium->FLength = current + next->Size();
+                medium->FNext = next->FNext;
+                medium->FNext->FPrev = medium;
                 if (medium->Size() - length >= kReallocSplitRest) {
                     MediumSplit(medium, length);
-                    InsertFree(medium->Next);
+                    InsertFree(medium->FNext);
                 }
                 return Block;
             }
@@ -559,12 +559,12 @@ void* TUndoSpaceHeap::Realloc(void* Block, std::ptrdiff_t Size, std::vector<void
         if (length > current / 4) {
             if (current - length >= kReallocSplitRest) {
                 MediumSplit(medium, length);
-                auto* tail = medium->Next;
-                if (auto* after = tail->Next; after->IsFree()) {
+                auto* tail = medium->FNext;
+                if (auto* after = tail->FNext; after->IsFree()) {
                     UnlinkFree(after);
-                    tail->Length = tail->Size() + after->Size();
-                    tail->Next = after->Next;
-                    tail->Next->Prev = tail;
+                    tail->FLength = tail->Size() + after->Size();
+                    tail->FNext = after->FNext;
+                    tail->FNext->FPrev = tail;
                 }
                 InsertFree(tail);
             }
@@ -574,7 +574,7 @@ void* TUndoSpaceHeap::Realloc(void* Block, std::ptrdiff_t Size, std::vector<void
     }
     default: {
         auto* large = reinterpret_cast<TLargeBlock*>(p - kHeader);
-        const auto regionLength = static_cast<std::size_t>(large->RegionLength);
+        const auto regionLength = static_cast<std::size_t>(large->FRegionLength);
         if (n + kHeader <= regionLength) {
             if (n + kHeader > regionLength / 2)
                 return Block;
@@ -582,7 +582,7 @@ void* TUndoSpaceHeap::Realloc(void* Block, std::ptrdiff_t Size, std::vector<void
         }
         const std::size_t grown = (n + kHeader + 65536) & ~std::size_t{65535};
         if (FArena.ExtendRegion(large, grown)) {
-            large->RegionLength = grown;
+            large->FRegionLength = grown;
             return Block;
         }
         return Move(Block, regionLength - kHeader, Size, Kept);

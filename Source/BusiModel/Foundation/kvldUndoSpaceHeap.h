@@ -23,8 +23,8 @@ class TPageArena;
 // regions stay cached, large regions are listed for release once the transaction
 // can no longer be undone.
 struct TRegionLog {
-    std::vector<void*> Committed;
-    std::vector<void*> Released;
+    std::vector<void*> FCommitted;
+    std::vector<void*> FReleased;
 };
 
 class TUndoSpaceHeap {

@@ -8,16 +8,16 @@ TCaBaseItemFactory& TCaBaseItemFactory::GetInstance() { return *kvld::Foundation
 
 int TCaBaseItemFactory::RegisterClass(const kvld::TClassInfo& Class)
 {
-    FClasses.Add(Class.Name, &Class);
+    FClasses.Add(Class.FName, &Class);
     return 0;
 }
 
-void TCaBaseItemFactory::UnregisterClass(const kvld::TClassInfo& Class) { FClasses.Remove(Class.Name); }
+void TCaBaseItemFactory::UnregisterClass(const kvld::TClassInfo& Class) { FClasses.Remove(Class.FName); }
 
 const kvld::TClassInfo* TCaBaseItemFactory::FindClass(std::string_view Name) { return FClasses.ValueOf(Name); }
 
 TObject* TCaBaseItemFactory::CreateItem(std::string_view Name)
 {
     const kvld::TClassInfo* info = FindClass(Name);
-    return info && info->Factory ? info->Factory() : nullptr;
+    return info && info->FFactory ? info->FFactory() : nullptr;
 }

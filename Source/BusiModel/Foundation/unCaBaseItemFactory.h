@@ -10,7 +10,7 @@ class TCaBaseItemFactory : public TObject {
     KVLD_CLASS(TCaBaseItemFactory, TObject)
 
 public:
-    static constexpr std::size_t BucketCount = 64;
+    static constexpr std::size_t kBucketCount = 64;
 
     // The factory of the current application context.
     static TCaBaseItemFactory& GetInstance();
@@ -29,5 +29,5 @@ public:
     virtual TObject* CreateItem(std::string_view Name);
 
 private:
-    TClassHash FClasses{BucketCount};
+    TClassHash FClasses{kBucketCount};
 };

@@ -113,7 +113,7 @@ namespace kvld {
 template <class ListClass, class ItemClass> void CheckListItemClass(const TObject* Item)
 {
     if (!Item || !Item->Is<ItemClass>())
-        RaiseListItemClassError(ListClass::StaticClassInfo().Name, ItemClass::StaticClassInfo().Name);
+        RaiseListItemClassError(ListClass::StaticClassInfo().FName, ItemClass::StaticClassInfo().FName);
 }
 
 } // namespace kvld

@@ -169,13 +169,13 @@ private:
         if (!list)
             return;
         for (const kvld::TExamFloor& floor : FProject.GetFloors()) {
-            std::vector<std::string> entries = floor.FloorNumbers;
+            std::vector<std::string> entries = floor.FFloorNumbers;
             if (entries.empty())
-                entries.push_back(floor.Name);
+                entries.push_back(floor.FName);
             for (std::string& entry : entries) {
                 if (entry.find(kFloorSuffix) == std::string::npos)
                     entry += kFloorSuffix;
-                Value(list, "QS", entry, kvld::FloatToStr(floor.Height));
+                Value(list, "QS", entry, kvld::FloatToStr(floor.FHeight));
             }
         }
     }
@@ -194,7 +194,7 @@ private:
             return;
         const kvld::TExamAxisNet& net = nets.front();
         Value(section, "ANC", "轴网个数", std::to_string(nets.size()));
-        Value(section, "TA", "旋转角度", kvld::FloatToStr(net.RotateAngle));
+        Value(section, "TA", "旋转角度", kvld::FloatToStr(net.FRotateAngle));
         TXmlNode types = Element(section, "AT", "轴线类型");
         if (!types)
             return;
@@ -208,7 +208,7 @@ private:
             TXmlNode sideElement = Element(types, kSides[side].first, kSides[side].second);
             if (!sideElement)
                 continue;
-            const std::vector<double>& intervals = net.Intervals[side];
+            const std::vector<double>& intervals = net.FIntervals[side];
             for (std::size_t i = 1; i < intervals.size(); ++i)
                 Value(sideElement, "ZJ", "轴距" + std::to_string(i), kvld::FloatToStr(intervals[i]));
         }
@@ -220,16 +220,16 @@ private:
         if (!section)
             return;
         for (const kvld::TExamComponent& component : FProject.GetSummaryComponents()) {
-            TXmlNode floor = ChildWithNM(section, "Floor", component.FloorName);
+            TXmlNode floor = ChildWithNM(section, "Floor", component.FFloorName);
             if (!floor) {
-                floor = Element(section, "Floor", component.FloorName);
+                floor = Element(section, "Floor", component.FFloorName);
                 if (!floor)
                     continue;
                 PlaceFloor(section, floor);
             }
-            TXmlNode comp = ChildWithNM(floor, "Comp", component.SubClass);
+            TXmlNode comp = ChildWithNM(floor, "Comp", component.FSubClass);
             if (!comp) {
-                comp = Element(floor, "Comp", component.SubClass);
+                comp = Element(floor, "Comp", component.FSubClass);
                 if (!comp)
                     continue;
                 comp.SetAttribute("Value", "0");
@@ -256,7 +256,7 @@ private:
         if (!section)
             return;
         if (FStandard)
-            section.SetAttribute("Degree", FData.Template ? std::string(TCaLoadOrSavePrjResultData::DefaultDegrees)
+            section.SetAttribute("Degree", FData.Template ? std::string(TCaLoadOrSavePrjResultData::kDefaultDegrees)
                                                           : FData.Degrees);
         for (const kvld::IExamSummary* summary : FProject.GetSecondarySummaries()) {
             const std::string name = summary->GetDisplayName();

@@ -55,7 +55,7 @@ std::size_t TCaHashTable::Probe(std::uint32_t Slot) const
     const std::size_t mask = FIndex.size() - 1;
     const int bits = std::countr_zero(FIndex.size());
     for (std::size_t at = (std::uint64_t(Slot) * 0x9E3779B97F4A7C15ull) >> (64 - bits);; at = (at + 1) & mask)
-        if (FIndex[at].Position == 0 || FIndex[at].Slot == Slot)
+        if (FIndex[at].FPosition == 0 || FIndex[at].FSlot == Slot)
             return at;
 }
 
@@ -63,15 +63,15 @@ TCaHashItem* TCaHashTable::RecordAt(std::uint32_t Slot)
 {
     if (FIndex.empty())
         return nullptr;
-    const std::uint32_t position = FIndex[Probe(Slot)].Position;
-    return position == 0 ? nullptr : &FRecords[position - 1].Item;
+    const std::uint32_t position = FIndex[Probe(Slot)].FPosition;
+    return position == 0 ? nullptr : &FRecords[position - 1].FItem;
 }
 
 void TCaHashTable::Rebuild(std::size_t Capacity)
 {
     FIndex.assign(Capacity, {});
     for (std::size_t i = 0; i < FRecords.size(); ++i)
-        FIndex[Probe(FRecords[i].Slot)] = {FRecords[i].Slot, static_cast<std::uint32_t>(i + 1)};
+        FIndex[Probe(FRecords[i].FSlot)] = {FRecords[i].FSlot, static_cast<std::uint32_t>(i + 1)};
 }
 
 void TCaHashTable::Add(std::string_view Key, TObject* Item)

@@ -51,8 +51,8 @@ public:
 
 private:
     struct TRecord {
-        std::uint32_t Slot;
-        TCaHashItem Item;
+        std::uint32_t FSlot;
+        TCaHashItem FItem;
     };
     // The position in FIndex where Slot's record is or would go.
     std::size_t Probe(std::uint32_t Slot) const;
@@ -65,8 +65,8 @@ private:
     // (0 = free), so that probing reads no record; a power of two long, at
     // most half full.
     struct TIndexEntry {
-        std::uint32_t Slot = 0;
-        std::uint32_t Position = 0;
+        std::uint32_t FSlot = 0;
+        std::uint32_t FPosition = 0;
     };
     std::vector<TIndexEntry> FIndex;
 };

@@ -8,7 +8,7 @@ KVLD_DEFINE_CLASS(TCaIDGenerator, TCaUndoRedoObject, kvld::NewModelObject<TCaIDG
 
 std::uint32_t TCaIDGenerator::NextID()
 {
-    if (FCounter >= Limit)
+    if (FCounter >= kLimit)
         return 0;
     return ++FCounter;
 }

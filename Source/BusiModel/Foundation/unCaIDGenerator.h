@@ -13,7 +13,7 @@ class TCaIDGenerator : public TCaUndoRedoObject {
 
 public:
     // The last ID ever handed out; the values above it are never used.
-    static constexpr std::uint32_t Limit = 0xFFFFFED8u;
+    static constexpr std::uint32_t kLimit = 0xFFFFFED8u;
 
     // The next ID, or 0 (counter kept) when the limit is reached.
     std::uint32_t NextID();

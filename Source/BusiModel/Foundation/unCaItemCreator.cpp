@@ -3,7 +3,7 @@
 KVLD_DEFINE_CLASS(TCaItemCreator, TCaBaseItemNotify, kvld::NewModelObject<TCaItemCreator>, {})
 
 namespace {
-std::string_view NameOf(const kvld::TClassInfo* Class) { return Class ? Class->Name : ""; }
+std::string_view NameOf(const kvld::TClassInfo* Class) { return Class ? Class->FName : ""; }
 } // namespace
 
 bool TCaItemCreator::Equals(TObject* Other)

@@ -13,7 +13,7 @@ class TCaLoadOrSavePrjResultData : public TObject {
     KVLD_CLASS(TCaLoadOrSavePrjResultData, TObject)
 
 public:
-    static constexpr std::string_view DefaultDegrees = "3%;5%;10%;15%";
+    static constexpr std::string_view kDefaultDegrees = "3%;5%;10%;15%";
 
     TCaLoadOrSavePrjResultData() = default;
     TCaLoadOrSavePrjResultData(const TCaLoadOrSavePrjResultData&) = delete;
@@ -50,7 +50,7 @@ public:
     bool Template = false;
     bool WriteNDC = false;
     // Scoring tolerances: percentages separated by ";".
-    std::string Degrees{DefaultDegrees};
+    std::string Degrees{kDefaultDegrees};
 
 private:
     kvld::TXmlDocument FDocument;

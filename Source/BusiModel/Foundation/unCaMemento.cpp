@@ -95,7 +95,7 @@ TCaBaseItemMemoTo* TItemListMemento::AdoptChild(TObject* Item)
 {
     auto* memento = dynamic_cast<TCaBaseItemMemoTo*>(Item);
     if (!memento)
-        RaiseListItemClassError(ClassName(), TCaBaseItemMemoTo::StaticClassInfo().Name);
+        RaiseListItemClassError(ClassName(), TCaBaseItemMemoTo::StaticClassInfo().FName);
     return memento;
 }
 

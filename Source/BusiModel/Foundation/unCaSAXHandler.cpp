@@ -101,7 +101,7 @@ private:
     }
     static void Decode(std::string_view Raw, std::string& Out)
     {
-        constexpr std::string_view amp = "&#38;";
+        constexpr std::string_view kAmp = "&#38;";
         std::size_t pos = Raw.find('&');
         if (pos == std::string_view::npos) {
             Out.assign(Raw);
@@ -110,11 +110,11 @@ private:
         Out.clear();
         std::size_t run = 0;
         for (; pos != std::string_view::npos; pos = Raw.find('&', pos + 1)) {
-            if (Raw.substr(pos, amp.size()) != amp)
+            if (Raw.substr(pos, kAmp.size()) != kAmp)
                 continue;
             Out.append(Raw.substr(run, pos - run));
             Out += '&';
-            run = pos + amp.size();
+            run = pos + kAmp.size();
             pos = run - 1;
         }
         Out.append(Raw.substr(run));
@@ -128,23 +128,23 @@ private:
 // sequence, where iconv's GB2312 would stop at the first GBK-only character.
 void ReadGB2312AsGB18030()
 {
-    static const bool done = [] {
+    static const bool kDone = [] {
         xmlAddEncodingAlias("GB18030", "GB2312");
         return true;
     }();
-    (void)done;
+    (void)kDone;
 }
 
 struct TBufferInput {
-    std::string_view Rest;
+    std::string_view FRest;
 };
 
 int ReadBuffer(void* Input, char* Buffer, int Length)
 {
     auto& in = *static_cast<TBufferInput*>(Input);
-    const std::size_t n = std::min(in.Rest.size(), static_cast<std::size_t>(std::max(Length, 0)));
-    std::memcpy(Buffer, in.Rest.data(), n);
-    in.Rest.remove_prefix(n);
+    const std::size_t n = std::min(in.FRest.size(), static_cast<std::size_t>(std::max(Length, 0)));
+    std::memcpy(Buffer, in.FRest.data(), n);
+    in.FRest.remove_prefix(n);
     return static_cast<int>(n);
 }
 
@@ -152,24 +152,24 @@ int ReadBuffer(void* Input, char* Buffer, int Length)
 // and a system call per request costs more than parsing them.
 struct TFileInput {
     static constexpr std::size_t kBlockSize = 256 * 1024;
-    kvld::TFileStream& File;
-    std::vector<char> Block = std::vector<char>(kBlockSize);
-    std::size_t Next = 0;
-    std::size_t End = 0;
+    kvld::TFileStream& FFile;
+    std::vector<char> FBlock = std::vector<char>(kBlockSize);
+    std::size_t FNext = 0;
+    std::size_t FEnd = 0;
 };
 
 int ReadFile(void* Input, char* Buffer, int Length)
 {
     auto& in = *static_cast<TFileInput*>(Input);
     try {
-        if (in.Next == in.End) {
-            in.Next = 0;
-            in.End = static_cast<std::size_t>(
-                std::max<std::int64_t>(in.File.Read(in.Block.data(), static_cast<std::int64_t>(in.Block.size())), 0));
+        if (in.FNext == in.FEnd) {
+            in.FNext = 0;
+            in.FEnd = static_cast<std::size_t>(
+                std::max<std::int64_t>(in.FFile.Read(in.FBlock.data(), static_cast<std::int64_t>(in.FBlock.size())), 0));
         }
-        const std::size_t n = std::min(in.End - in.Next, static_cast<std::size_t>(std::max(Length, 0)));
-        std::memcpy(Buffer, in.Block.data() + in.Next, n);
-        in.Next += n;
+        const std::size_t n = std::min(in.FEnd - in.FNext, static_cast<std::size_t>(std::max(Length, 0)));
+        std::memcpy(Buffer, in.FBlock.data() + in.FNext, n);
+        in.FNext += n;
         return static_cast<int>(n);
     } catch (...) {
         return -1;
@@ -202,33 +202,33 @@ struct kvld::detail::TSAXBridge {
             xmlStopParser(static_cast<xmlParserCtxtPtr>(Handler.FParser));
     }
 
-    static void StartElement(void* Context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
-                             int, const xmlChar**, int AttributeCount, int, const xmlChar** attributes)
+    static void StartElement(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
+                             int, const xmlChar**, int AttributeCount, int, const xmlChar** Attributes)
     {
         Guard(Context, [&](TCaSAXHandler& Handler) {
-            const TSAX2Attributes list(attributes, AttributeCount);
-            const std::string_view name = View(localName);
-            if (prefix) {
-                std::string qname(View(prefix));
+            const TSAX2Attributes list(Attributes, AttributeCount);
+            const std::string_view name = View(LocalName);
+            if (Prefix) {
+                std::string qname(View(Prefix));
                 qname += ':';
                 qname += name;
-                Handler.startElement(View(uri), name, qname, list);
+                Handler.startElement(View(URI), name, qname, list);
             } else {
-                Handler.startElement(View(uri), name, name, list);
+                Handler.startElement(View(URI), name, name, list);
             }
         });
     }
 
-    static void EndElement(void* Context, const xmlChar* LocalName, const xmlChar*, const xmlChar* uri)
+    static void EndElement(void* Context, const xmlChar* LocalName, const xmlChar*, const xmlChar* URI)
     {
         // The qualified name is not looked at by the frame.
-        Guard(Context, [&](TCaSAXHandler& Handler) { Handler.endElement(View(uri), View(LocalName), View(LocalName)); });
+        Guard(Context, [&](TCaSAXHandler& Handler) { Handler.endElement(View(URI), View(LocalName), View(LocalName)); });
     }
 
-    static void Characters(void* Context, const xmlChar* text, int Length)
+    static void Characters(void* Context, const xmlChar* Text, int Length)
     {
         Guard(Context, [&](TCaSAXHandler& Handler) {
-            Handler.characters({reinterpret_cast<const char*>(text), static_cast<std::size_t>(Length)});
+            Handler.characters({reinterpret_cast<const char*>(Text), static_cast<std::size_t>(Length)});
         });
     }
 
@@ -298,10 +298,10 @@ int TCaSAXHandler::startElement(std::string_view, std::string_view LocalName, st
     kvld::Assert(!FObjects.empty(), kStartOnEmptyStack);
     FTags.Push(LocalName);
     const TEntry current = FObjects.back();
-    if (!current.Element)
+    if (!current.FElement)
         return 0;
     TObject* child = nullptr;
-    const int code = current.Element->StartElement(LocalName, Attributes, child);
+    const int code = current.FElement->StartElement(LocalName, Attributes, child);
     if (code == saxContinue) {
         if (child)
             PushObject(child);
@@ -309,7 +309,7 @@ int TCaSAXHandler::startElement(std::string_view, std::string_view LocalName, st
         std::string text = "标签\"";
         text += LocalName;
         text += "\"对";
-        text += current.Object->ClassName();
+        text += current.FObject->ClassName();
         text += "对象来说，是个不可识别标签。\r这不影响文件打开，但你应该增加对这种情况的考虑。";
         kvld::ShowInformation(text);
     } else {
@@ -323,13 +323,13 @@ int TCaSAXHandler::endElement(std::string_view, std::string_view LocalName, std:
     kvld::Assert(!FObjects.empty(), kEndOnEmptyStack);
     int action = saxActionNone;
     const TEntry top = FObjects.back();
-    if (top.Element) {
-        if (top.Element->EndElement(LocalName, action) != 0)
+    if (top.FElement) {
+        if (top.FElement->EndElement(LocalName, action) != 0)
             kvld::Abort();
         if (action == saxActionPop || action == saxActionPopAndFree)
             FObjects.pop_back();
         if (action == saxActionPopAndFree)
-            delete top.Object;
+            delete top.FObject;
     }
     FTags.Pop();
     return 0;
@@ -340,7 +340,7 @@ int TCaSAXHandler::characters(std::string_view Text)
     kvld::Assert(!FObjects.empty(), kTextOnEmptyStack);
     const std::string_view cleaned = kvld::CleanSAXText(Text, FText);
     const TEntry top = FObjects.back();
-    if (!cleaned.empty() && top.Element && top.Element->Characters(FTags.Peek(), cleaned) != 0)
+    if (!cleaned.empty() && top.FElement && top.FElement->Characters(FTags.Peek(), cleaned) != 0)
         kvld::Abort();
     return 0;
 }
@@ -357,7 +357,7 @@ int TCaSAXHandler::fatalError(int Line, int Column, std::string_view Message, in
     // the parse answers failure with this reason whether or not it is shown.
     const std::string text = ReaderMessage("致命错误:(", Line, Column, Message, Code);
     Fail(text);
-    if (!SuppressFatalErrors)
+    if (!FSuppressFatalErrors)
         kvld::ShowInformation(text);
     return 0;
 }
@@ -441,20 +441,20 @@ std::string_view CleanSAXText(std::string_view Text, std::string& Buffer)
     // The four entity texts start with "&" and hold no other "&", so no two
     // matches overlap and one scan equals replacing them one after the other.
     struct TEntity {
-        std::string_view Text;
-        char Character;
+        std::string_view FText;
+        char FCharacter;
     };
-    static constexpr TEntity entities[] = {{"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+    static constexpr TEntity kEntities[] = {{"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
     std::size_t out = 0;
     for (std::size_t in = 0; in < Buffer.size();) {
         const std::string_view rest = std::string_view(Buffer).substr(in);
         const auto* hit = rest.front() == '&'
-            ? std::find_if(std::begin(entities), std::end(entities),
-                           [&](const TEntity& E) { return rest.starts_with(E.Text); })
-            : std::end(entities);
-        if (hit != std::end(entities)) {
-            Buffer[out++] = hit->Character;
-            in += hit->Text.size();
+            ? std::find_if(std::begin(kEntities), std::end(kEntities),
+                           [&](const TEntity& E) { return rest.starts_with(E.FText); })
+            : std::end(kEntities);
+        if (hit != std::end(kEntities)) {
+            Buffer[out++] = hit->FCharacter;
+            in += hit->FText.size();
         } else {
             Buffer[out++] = Buffer[in++];
         }

@@ -52,18 +52,18 @@ public:
     const std::string& GetErrorText() const { return FErrorText; }
 
     std::size_t ObjectCount() const { return FObjects.size(); }
-    TObject* ObjectAt(std::size_t Index) const { return FObjects.at(Index).Object; }
+    TObject* ObjectAt(std::size_t Index) const { return FObjects.at(Index).FObject; }
     const TCaStringStack& Tags() const { return FTags; }
 
     // On from start; nothing in the system switches it off.
-    bool SuppressFatalErrors = true;
+    bool FSuppressFatalErrors = true;
 
 private:
     friend struct kvld::detail::TSAXBridge;
 
     struct TEntry {
-        TObject* Object;
-        ICaSAXElement* Element; // the object's frame interface, nullptr when it has none
+        TObject* FObject;
+        ICaSAXElement* FElement; // the object's frame interface, nullptr when it has none
     };
     void PushObject(TObject* Object);
     // Keeps the first reason a parse failed.

@@ -89,52 +89,52 @@ private:
 // One written page: where its encoded delta lies in the transaction's data, and
 // the digests of the page before and after the edit.
 struct TPageDelta {
-    char* Page;
-    std::uint64_t Before;
-    std::uint64_t After;
-    std::uint32_t Offset;
-    std::uint32_t Length;
+    char* FPage;
+    std::uint64_t FBefore;
+    std::uint64_t FAfter;
+    std::uint32_t FOffset;
+    std::uint32_t FLength;
 };
 
 // An object created while its transaction recorded; Object is null until the
 // constructor has finished and again once the object is freed.
 struct TCreatedObject {
-    void* Memory;
-    TCaUndoRedoObject* Object;
+    void* FMemory;
+    TCaUndoRedoObject* FObject;
 };
 
 struct TCaUndoRedoManager::TTransaction {
-    explicit TTransaction(std::pmr::memory_resource* Memory) : Data(Memory) {}
+    explicit TTransaction(std::pmr::memory_resource* Memory) : FData(Memory) {}
 
-    int Serial = 0;
-    std::string Caption;
-    std::string Scope;
-    std::vector<TPageDelta> Pages;
-    TDeltaData Data;
+    int FSerial = 0;
+    std::string FCaption;
+    std::string FScope;
+    std::vector<TPageDelta> FPages;
+    TDeltaData FData;
     // Some writes went unrecorded: neither undoable nor revertible.
-    bool Lost = false;
-    std::vector<TCreatedObject> Created;
-    std::unordered_map<void*, std::size_t> CreatedIndex;
+    bool FLost = false;
+    std::vector<TCreatedObject> FCreated;
+    std::unordered_map<void*, std::size_t> FCreatedIndex;
     // Blocks the edit freed: allocated still, dead once the edit is applied.
-    std::vector<void*> Freed;
+    std::vector<void*> FFreed;
     // Blocks of older transactions freed at this one's commit: allocated again
     // (and dead) once this one is undone.
-    std::vector<void*> Flushed;
+    std::vector<void*> FFlushed;
     // Regions the heap took and large regions it would have given back meanwhile.
-    kvld::TRegionLog Regions;
+    kvld::TRegionLog FRegions;
 
     std::span<const unsigned char> DeltaOf(const TPageDelta& Delta) const
     {
-        return {Data.data() + Delta.Offset, Delta.Length};
+        return {FData.data() + Delta.FOffset, Delta.FLength};
     }
 };
 
 struct TCaUndoRedoManager::TSpace {
-    std::uint32_t Number = 0;
-    bool Open = false;
+    std::uint32_t FNumber = 0;
+    bool FOpen = false;
     // The newest transaction at the back.
-    std::deque<std::unique_ptr<TTransaction>> UndoStack;
-    std::deque<std::unique_ptr<TTransaction>> RedoStack;
+    std::deque<std::unique_ptr<TTransaction>> FUndoStack;
+    std::deque<std::unique_ptr<TTransaction>> FRedoStack;
 };
 
 // The page heap as the memory resource of the page containers.
@@ -196,8 +196,8 @@ void TCaUndoRedoManager::ResetDefaultSpace()
     FNonUndoable = false;
     if (!FSpaces.count(1)) {
         auto space = std::make_unique<TSpace>();
-        space->Number = ++FSpaceCounter;
-        FSpaces.emplace(space->Number, std::move(space));
+        space->FNumber = ++FSpaceCounter;
+        FSpaces.emplace(space->FNumber, std::move(space));
     }
     FCurrentSpace = 1;
 }
@@ -211,14 +211,14 @@ TCaUndoRedoManager::TSpace* TCaUndoRedoManager::FindSpace(std::uint32_t Space) c
 TCaUndoRedoManager::TTransaction* TCaUndoRedoManager::OpenTransaction() const
 {
     auto* space = FindSpace(FCurrentSpace);
-    if (!space || !space->Open || space->UndoStack.empty())
+    if (!space || !space->FOpen || space->FUndoStack.empty())
         return nullptr;
-    return space->UndoStack.back().get();
+    return space->FUndoStack.back().get();
 }
 
 void TCaUndoRedoManager::CloseSpace(TSpace& Space)
 {
-    Space.Open = false;
+    Space.FOpen = false;
     FRecording = false;
     FHeap->SetRegionLog(nullptr);
     ProtectPages();
@@ -232,7 +232,7 @@ void TCaUndoRedoManager::CloseSpace(TSpace& Space)
 bool TCaUndoRedoManager::HistoryEmpty() const
 {
     return std::all_of(FSpaces.begin(), FSpaces.end(), [](const auto& S) {
-        return !S.second->Open && S.second->UndoStack.empty() && S.second->RedoStack.empty();
+        return !S.second->FOpen && S.second->FUndoStack.empty() && S.second->FRedoStack.empty();
     });
 }
 
@@ -248,13 +248,13 @@ void TCaUndoRedoManager::ClearAll()
 {
     FClearing = true;
     try {
-        const bool anyOpen = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; });
+        const bool anyOpen = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; });
         if (!anyOpen) {
             ProtectPages();
             for (auto& [number, space] : FSpaces) {
-                for (auto& transaction : space->UndoStack)
+                for (auto& transaction : space->FUndoStack)
                     DropApplied(*transaction);
-                for (auto& transaction : space->RedoStack)
+                for (auto& transaction : space->FRedoStack)
                     DropUndone(*transaction);
             }
             FSpaces.clear();
@@ -282,19 +282,19 @@ TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view Caption, std::ui
     auto* space = FindSpace(Number);
     if (!space)
         return kvld::kUndoNoSpace;
-    if (space->Open)
+    if (space->FOpen)
         return kvld::kUndoSpaceOpen;
     FCurrentSpace = Number;
     auto transaction = std::make_unique<TTransaction>(FDeltaMemory);
-    transaction->Serial = ++FTransactionCounter;
-    transaction->Caption = Caption;
-    transaction->Scope = FHooks->TransactionScope();
+    transaction->FSerial = ++FTransactionCounter;
+    transaction->FCaption = Caption;
+    transaction->FScope = FHooks->TransactionScope();
     // While suspended nothing is recorded: the edit cannot be undone.
-    transaction->Lost = FSuspended;
-    space->UndoStack.push_back(std::move(transaction));
+    transaction->FLost = FSuspended;
+    space->FUndoStack.push_back(std::move(transaction));
     FRecording = true;
-    space->Open = true;
-    FHeap->SetRegionLog(&space->UndoStack.back()->Regions);
+    space->FOpen = true;
+    FHeap->SetRegionLog(&space->FUndoStack.back()->FRegions);
     if (!FSuspended)
         FRecorder->Start();
     ProtectPages();
@@ -308,12 +308,12 @@ void TCaUndoRedoManager::StoreDelta(TTransaction& Transaction, char* Page, const
     const std::size_t length = kvld::EncodePageDelta(Before, Page, encoded, &digests);
     if (length == 0)
         return; // written with what was there
-    auto& data = Transaction.Data;
+    auto& data = Transaction.FData;
     const auto offset = static_cast<std::uint32_t>(data.size());
-    Transaction.Pages.reserve(Transaction.Pages.size() + 1);
+    Transaction.FPages.reserve(Transaction.FPages.size() + 1);
     data.append(encoded, length);
-    Transaction.Pages.push_back(
-        {Page, digests.Before, digests.After, offset, static_cast<std::uint32_t>(length)});
+    Transaction.FPages.push_back(
+        {Page, digests.FBefore, digests.FAfter, offset, static_cast<std::uint32_t>(length)});
 }
 
 // The space whose open transaction is to be ended, or null with the code that
@@ -323,8 +323,8 @@ TCaUndoRedoManager::TSpace* TCaUndoRedoManager::SpaceToEnd(std::uint32_t Number,
     auto* space = FindSpace(Number);
     Code = FSuspended           ? kvld::kUndoSuspended
            : !space             ? kvld::kUndoNoSpace
-           : !space->Open       ? kvld::kUndoSpaceClosed
-           : space->UndoStack.empty() ? kvld::kUndoStackEmpty
+           : !space->FOpen       ? kvld::kUndoSpaceClosed
+           : space->FUndoStack.empty() ? kvld::kUndoStackEmpty
                                       : kvld::kUndoDone;
     return Code ? nullptr : space;
 }
@@ -333,11 +333,11 @@ void TCaUndoRedoManager::FreePending(TTransaction& Into)
 {
     // Inside the recording: the frees are part of this transaction's pages, and
     // undoing it makes the blocks allocated (and dead) again.
-    Into.Flushed.reserve(Into.Flushed.size() + FPendingFree.size());
+    Into.FFlushed.reserve(Into.FFlushed.size() + FPendingFree.size());
     while (!FPendingFree.empty()) {
         void* block = FPendingFree.back();
         FPendingFree.pop_back();
-        Into.Flushed.push_back(block);
+        Into.FFlushed.push_back(block);
         FHeap->Free(block);
     }
 }
@@ -348,9 +348,9 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t Number)
     auto* space = SpaceToEnd(Number, code);
     if (!space)
         return code;
-    auto& stack = space->UndoStack;
+    auto& stack = space->FUndoStack;
     auto& transaction = *stack.back();
-    bool lost = transaction.Lost || FRecorder->Lost();
+    bool lost = transaction.FLost || FRecorder->Lost();
     try {
         // TrimUndoStack (one per commit), before the deltas are stored: what the
         // trimmed transaction kept goes back inside this recording.
@@ -372,12 +372,12 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t Number)
         lost = true; // the recorder is clean again; the deltas are incomplete
     }
     if (lost) {
-        transaction.Pages.clear();
-        transaction.Data.clear();
-        transaction.Lost = true;
+        transaction.FPages.clear();
+        transaction.FData.clear();
+        transaction.FLost = true;
     }
-    transaction.Created.clear();
-    transaction.CreatedIndex.clear();
+    transaction.FCreated.clear();
+    transaction.FCreatedIndex.clear();
     CloseSpace(*space);
     DiscardRedo(Number);
     // An undo limit of 0 keeps not even this one.
@@ -398,19 +398,19 @@ void TCaUndoRedoManager::DestroyCreated(TTransaction& Transaction)
 {
     // Oldest first; owners come before what they created, and whatever an owner
     // frees is forgotten on the way, so each object is destroyed once.
-    for (std::size_t i = 0; i < Transaction.Created.size(); ++i) {
-        const auto entry = Transaction.Created[i];
-        if (!entry.Object)
+    for (std::size_t i = 0; i < Transaction.FCreated.size(); ++i) {
+        const auto entry = Transaction.FCreated[i];
+        if (!entry.FObject)
             continue;
-        Transaction.Created[i].Object = nullptr;
-        Transaction.CreatedIndex.erase(entry.Memory);
+        Transaction.FCreated[i].FObject = nullptr;
+        Transaction.FCreatedIndex.erase(entry.FMemory);
         try {
-            delete entry.Object;
+            delete entry.FObject;
         } catch (...) {
         }
     }
-    Transaction.Created.clear();
-    Transaction.CreatedIndex.clear();
+    Transaction.FCreated.clear();
+    Transaction.FCreatedIndex.clear();
 }
 
 TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
@@ -419,19 +419,19 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
     auto* space = SpaceToEnd(Number, code);
     if (!space)
         return code;
-    auto& transaction = *space->UndoStack.back();
+    auto& transaction = *space->FUndoStack.back();
     auto abandon = [&] {
         // The edit stays as it is: restoring only what was recorded would leave a
         // model that never existed, and its new objects may still be referred to.
         FRecorder->Finish([](char*, const char*) {});
         DropApplied(transaction);
-        space->UndoStack.pop_back();
+        space->FUndoStack.pop_back();
         CloseSpace(*space);
         DiscardRedo(Number);
         DiscardUndo(Number);
         throw kvld::Exception("undo pages lost in cancel backup");
     };
-    if (transaction.Lost || FRecorder->Lost())
+    if (transaction.FLost || FRecorder->Lost())
         abandon();
     DestroyCreated(transaction);
     if (FRecorder->Lost())
@@ -439,8 +439,8 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
     Restored();
     FRecorder->Finish([](char* Page, const char* Before) { std::memcpy(Page, Before, kPageSize); });
     // The restored heap knows nothing of the regions taken meanwhile.
-    auto committed = std::move(transaction.Regions.Committed);
-    space->UndoStack.pop_back();
+    auto committed = std::move(transaction.FRegions.FCommitted);
+    space->FUndoStack.pop_back();
     CloseSpace(*space);
     for (void* region : committed)
         FArena->ReleaseRegion(region);
@@ -449,24 +449,24 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
 
 bool TCaUndoRedoManager::CheckDeltas(const TTransaction& Transaction, bool IsUndo) const
 {
-    return std::all_of(Transaction.Pages.begin(), Transaction.Pages.end(), [&](const TPageDelta& Delta) {
-        return FArena->IsRegistered(Delta.Page) && kvld::CheckPageDelta(Transaction.DeltaOf(Delta)) &&
-               kvld::PageDigest(Delta.Page) == (IsUndo ? Delta.After : Delta.Before);
+    return std::all_of(Transaction.FPages.begin(), Transaction.FPages.end(), [&](const TPageDelta& Delta) {
+        return FArena->IsRegistered(Delta.FPage) && kvld::CheckPageDelta(Transaction.DeltaOf(Delta)) &&
+               kvld::PageDigest(Delta.FPage) == (IsUndo ? Delta.FAfter : Delta.FBefore);
     });
 }
 
 void TCaUndoRedoManager::ApplyDeltas(const TTransaction& Transaction)
 {
-    for (const auto& delta : Transaction.Pages)
-        kvld::ApplyPageDelta(Transaction.DeltaOf(delta), delta.Page);
+    for (const auto& delta : Transaction.FPages)
+        kvld::ApplyPageDelta(Transaction.DeltaOf(delta), delta.FPage);
 }
 
 namespace {
 // InUndoRedo is set while a transaction is applied, also when it fails.
 struct TInUndoRedo {
-    bool& Flag;
-    explicit TInUndoRedo(bool& Flag) : Flag(Flag) { Flag = true; }
-    ~TInUndoRedo() { Flag = false; }
+    bool& FFlag;
+    explicit TInUndoRedo(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TInUndoRedo() { FFlag = false; }
 };
 } // namespace
 
@@ -477,10 +477,10 @@ TUndoCode TCaUndoRedoManager::Step(std::uint32_t Number, bool Undo)
     auto* space = FindSpace(Number);
     if (!space)
         return kvld::kUndoNoSpace;
-    if (space->Open)
+    if (space->FOpen)
         return kvld::kUndoSpaceOpen;
-    auto& from = Undo ? space->UndoStack : space->RedoStack;
-    auto& to = Undo ? space->RedoStack : space->UndoStack;
+    auto& from = Undo ? space->FUndoStack : space->FRedoStack;
+    auto& to = Undo ? space->FRedoStack : space->FUndoStack;
     if (from.empty())
         return kvld::kUndoStackEmpty;
     TInUndoRedo guard(FInUndoRedo);
@@ -491,7 +491,7 @@ TUndoCode TCaUndoRedoManager::Step(std::uint32_t Number, bool Undo)
     // Every page and every delta first: a failure leaves the model untouched.
     if (!CheckDeltas(*from.back(), Undo))
         fail();
-    const std::string scope = from.back()->Scope;
+    const std::string scope = from.back()->FScope;
     FHooks->PrepareUndoRedo(scope);
     const bool guarded = PagesGuarded();
     if (guarded && !FRecorder->Protect(false).empty()) {
@@ -521,8 +521,8 @@ bool TCaUndoRedoManager::CanStep(std::uint32_t Number, bool Undo) const
     auto* space = FindSpace(Number);
     if (FSuspended || !space)
         return false;
-    const auto& stack = Undo ? space->UndoStack : space->RedoStack;
-    return stack.size() > 1 || (stack.size() == 1 && !space->Open);
+    const auto& stack = Undo ? space->FUndoStack : space->FRedoStack;
+    return stack.size() > 1 || (stack.size() == 1 && !space->FOpen);
 }
 
 bool TCaUndoRedoManager::CanUndo(std::uint32_t Number) const { return CanStep(Number, true); }
@@ -531,21 +531,21 @@ bool TCaUndoRedoManager::CanRedo(std::uint32_t Number) const { return CanStep(Nu
 
 void TCaUndoRedoManager::DropApplied(TTransaction& Transaction)
 {
-    FPendingFree.insert(FPendingFree.end(), Transaction.Freed.begin(), Transaction.Freed.end());
-    Transaction.Freed.clear();
-    FReleaseRegions.insert(FReleaseRegions.end(), Transaction.Regions.Released.begin(),
-                           Transaction.Regions.Released.end());
-    Transaction.Regions.Released.clear();
+    FPendingFree.insert(FPendingFree.end(), Transaction.FFreed.begin(), Transaction.FFreed.end());
+    Transaction.FFreed.clear();
+    FReleaseRegions.insert(FReleaseRegions.end(), Transaction.FRegions.FReleased.begin(),
+                           Transaction.FRegions.FReleased.end());
+    Transaction.FRegions.FReleased.clear();
 }
 
 void TCaUndoRedoManager::DropUndone(TTransaction& Transaction)
 {
-    FPendingFree.insert(FPendingFree.end(), Transaction.Flushed.begin(), Transaction.Flushed.end());
-    Transaction.Flushed.clear();
+    FPendingFree.insert(FPendingFree.end(), Transaction.FFlushed.begin(), Transaction.FFlushed.end());
+    Transaction.FFlushed.clear();
     // Taken by the undone edit: the model as it is now never used them.
-    for (void* region : Transaction.Regions.Committed)
+    for (void* region : Transaction.FRegions.FCommitted)
         FArena->ReleaseRegion(region);
-    Transaction.Regions.Committed.clear();
+    Transaction.FRegions.FCommitted.clear();
 }
 
 void TCaUndoRedoManager::FreePendingWithoutHistory()
@@ -565,7 +565,7 @@ void TCaUndoRedoManager::FreePendingWithoutHistory()
         if (guarded)
             ProtectPages();
     }
-    const bool open = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; });
+    const bool open = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; });
     if (!open) {
         for (void* region : FReleaseRegions)
             FArena->ReleaseRegion(region);
@@ -579,9 +579,9 @@ TUndoCode TCaUndoRedoManager::Discard(std::uint32_t Number, bool Undo)
     auto* space = FindSpace(Number);
     if (!space)
         return kvld::kUndoNoSpace;
-    if (space->Open)
+    if (space->FOpen)
         return kvld::kUndoSpaceOpen;
-    auto& stack = Undo ? space->UndoStack : space->RedoStack;
+    auto& stack = Undo ? space->FUndoStack : space->FRedoStack;
     for (auto& transaction : stack)
         Undo ? DropApplied(*transaction) : DropUndone(*transaction);
     stack.clear();
@@ -604,12 +604,12 @@ const std::vector<std::string>* TCaUndoRedoManager::Captions(std::uint32_t Numbe
     auto* space = FindSpace(Number);
     if (!space)
         throw kvld::EListError("Item not found");
-    const auto& stack = Undo ? space->UndoStack : space->RedoStack;
-    if (space->Open || stack.empty())
+    const auto& stack = Undo ? space->FUndoStack : space->FRedoStack;
+    if (space->FOpen || stack.empty())
         return nullptr;
     FCaptions.clear();
     for (auto it = stack.rbegin(); it != stack.rend() && FCaptions.size() < kMaxCaptions; ++it)
-        FCaptions.push_back((*it)->Caption);
+        FCaptions.push_back((*it)->FCaption);
     return &FCaptions;
 }
 
@@ -620,20 +620,20 @@ const std::vector<std::string>* TCaUndoRedoManager::GetRedoCaptions(std::uint32_
 void TCaUndoRedoManager::SetTransactionScope(std::string_view Scope)
 {
     auto* space = FindSpace(FCurrentSpace);
-    if (space && !space->UndoStack.empty())
-        space->UndoStack.back()->Scope = Scope;
+    if (space && !space->FUndoStack.empty())
+        space->FUndoStack.back()->FScope = Scope;
 }
 
 int TCaUndoRedoManager::GetLastTransactionSerial(std::uint32_t Number) const
 {
     auto* space = FindSpace(Number);
-    return space && !space->UndoStack.empty() ? space->UndoStack.back()->Serial : 0;
+    return space && !space->FUndoStack.empty() ? space->FUndoStack.back()->FSerial : 0;
 }
 
 int TCaUndoRedoManager::GetOpenTransactionSerial(std::uint32_t Number) const
 {
     auto* space = FindSpace(Number);
-    return space && space->Open ? GetLastTransactionSerial(Number) : 0;
+    return space && space->FOpen ? GetLastTransactionSerial(Number) : 0;
 }
 
 // Flags -------------------------------------------------------------------------
@@ -667,7 +667,7 @@ void TCaUndoRedoManager::DeferFree(void* Block)
 {
     try {
         auto* transaction = FRecording ? OpenTransaction() : nullptr;
-        (transaction ? transaction->Freed : FPendingFree).push_back(Block);
+        (transaction ? transaction->FFreed : FPendingFree).push_back(Block);
     } catch (...) {
         // No room to remember it: the block stays allocated for good.
     }
@@ -727,10 +727,10 @@ void TCaUndoRedoManager::NoteCreating(void* Memory, const kvld::TClassInfo& Info
     try {
         if (!IsTracked(Info))
             return;
-        transaction->CreatedIndex[Memory] = transaction->Created.size();
-        transaction->Created.push_back({Memory, nullptr});
+        transaction->FCreatedIndex[Memory] = transaction->FCreated.size();
+        transaction->FCreated.push_back({Memory, nullptr});
     } catch (...) {
-        transaction->Lost = true; // a rollback could not free it
+        transaction->FLost = true; // a rollback could not free it
     }
 }
 
@@ -739,21 +739,21 @@ void TCaUndoRedoManager::NoteCreated(void* Memory, TCaUndoRedoObject* Object) no
     auto* transaction = FRecording ? OpenTransaction() : nullptr;
     if (!transaction)
         return;
-    auto it = transaction->CreatedIndex.find(Memory);
-    if (it != transaction->CreatedIndex.end())
-        transaction->Created[it->second].Object = Object;
+    auto it = transaction->FCreatedIndex.find(Memory);
+    if (it != transaction->FCreatedIndex.end())
+        transaction->FCreated[it->second].FObject = Object;
 }
 
 void TCaUndoRedoManager::ForgetCreated(void* Memory) noexcept
 {
     auto* transaction = FRecording ? OpenTransaction() : nullptr;
-    if (!transaction || transaction->CreatedIndex.empty())
+    if (!transaction || transaction->FCreatedIndex.empty())
         return;
-    auto it = transaction->CreatedIndex.find(Memory);
-    if (it == transaction->CreatedIndex.end())
+    auto it = transaction->FCreatedIndex.find(Memory);
+    if (it == transaction->FCreatedIndex.end())
         return;
-    transaction->Created[it->second] = {nullptr, nullptr};
-    transaction->CreatedIndex.erase(it);
+    transaction->FCreated[it->second] = {nullptr, nullptr};
+    transaction->FCreatedIndex.erase(it);
 }
 
 void TCaUndoRedoManager::RecordCreatedObject(TCaUndoRedoObject* Object)
@@ -778,12 +778,12 @@ void TCaUndoRedoManager::ProtectPages()
     FHooks->ShowMessage(error);
     if (readOnly && IsRecording())
         if (auto* transaction = OpenTransaction())
-            transaction->Lost = true; // its writes to the pages left open go unrecorded
+            transaction->FLost = true; // its writes to the pages left open go unrecorded
 }
 
 bool TCaUndoRedoManager::SetPageBackend(kvld::TPageRecorderKind Kind)
 {
-    if (std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; }))
+    if (std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; }))
         return false;
     if (FRecorder->Kind() == Kind)
         return true;
@@ -808,9 +808,9 @@ std::size_t TCaUndoRedoManager::DeltaBytes() const
 {
     std::size_t total = 0;
     for (const auto& [number, space] : FSpaces)
-        for (const auto* stack : {&space->UndoStack, &space->RedoStack})
+        for (const auto* stack : {&space->FUndoStack, &space->FRedoStack})
             for (const auto& transaction : *stack)
-                total += transaction->Data.size();
+                total += transaction->FData.size();
     return total;
 }
 
@@ -836,7 +836,7 @@ void TCaUndoRedoManager::SetStrictPages(bool Value)
 {
     FStrict = Value;
     FRecorder->SetStrict(Value);
-    if (!std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->Open; }))
+    if (!std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; }))
         ProtectPages();
 }
 

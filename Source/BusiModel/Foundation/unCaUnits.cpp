@@ -8,22 +8,22 @@
 namespace {
 
 struct TLengthUnit {
-    std::string_view Name;
-    double PerMetre; // how many of this unit make one metre
+    std::string_view FName;
+    double FPerMetre; // how many of this unit make one metre
 };
 
-constexpr TLengthUnit LengthUnits[] = {
+constexpr TLengthUnit kLengthUnits[] = {
     {"mm", 1000}, {"cm", 100}, {"m", 1}, {"毫米", 1000}, {"厘米", 100}, {"米", 1},
 };
 
 struct TUnitSymbol {
-    std::string_view Name;
-    std::string_view Symbol;
+    std::string_view FName;
+    std::string_view FSymbol;
 };
 
 // "平方豪米" and "立方豪米" are misspellings that stored data carries; the
 // correct spellings stand beside them.
-constexpr TUnitSymbol UnitSymbols[] = {
+constexpr TUnitSymbol kUnitSymbols[] = {
     {"毫米", "mm"},     {"厘米", "cm"},     {"米", "m"},
     {"平方豪米", "mm2"}, {"平方毫米", "mm2"}, {"平方厘米", "cm2"}, {"平方米", "m2"},
     {"立方豪米", "mm3"}, {"立方毫米", "mm3"}, {"立方厘米", "cm3"}, {"立方米", "m3"},
@@ -31,8 +31,8 @@ constexpr TUnitSymbol UnitSymbols[] = {
 
 const TLengthUnit* FindLengthUnit(std::string_view Name)
 {
-    for (const auto& u : LengthUnits)
-        if (kvld::SameText(u.Name, Name))
+    for (const auto& u : kLengthUnits)
+        if (kvld::SameText(u.FName, Name))
             return &u;
     return nullptr;
 }
@@ -76,9 +76,9 @@ double UnitConversionFactor(std::string_view From, std::string_view To)
     ReduceToLength(to); // the power comes from the source unit alone
     const auto* f = FindLengthUnit(from);
     const auto* t = FindLengthUnit(to);
-    if (!f || !t || f->PerMetre == 0)
+    if (!f || !t || f->FPerMetre == 0)
         return 1;
-    return std::pow(t->PerMetre / f->PerMetre, power);
+    return std::pow(t->FPerMetre / f->FPerMetre, power);
 }
 
 double ConvertUnitValue(std::string_view From, std::string_view To, double Value)
@@ -88,8 +88,8 @@ double ConvertUnitValue(std::string_view From, std::string_view To, double Value
 
 std::string ChineseUnitToSymbol(std::string_view Name)
 {
-    for (const auto& s : UnitSymbols)
-        if (s.Name == Name)
-            return std::string(s.Symbol);
+    for (const auto& s : kUnitSymbols)
+        if (s.FName == Name)
+            return std::string(s.FSymbol);
     return std::string(Name);
 }

@@ -47,13 +47,13 @@ std::uint32_t NameHashOf(std::string_view Name)
 void TObjectHash::Clear()
 {
     for (TLink& chain : FBuckets)
-        for (TEntry* entry = chain.get(); entry; entry = entry->Next.get())
-            entry->Value = nullptr;
+        for (TEntry* entry = chain.get(); entry; entry = entry->FNext.get())
+            entry->FValue = nullptr;
     inherited::Clear();
 }
 
 void TObjectHash::PrepareBuckets()
 {
     if (FBuckets.empty())
-        FBuckets.resize(DefaultBucketCount);
+        FBuckets.resize(kDefaultBucketCount);
 }

@@ -21,9 +21,9 @@ std::uint32_t NameHashOf(std::string_view Name);
 template <class TValue> class TNameHashBase : public TObject {
 public:
     struct TEntry {
-        std::unique_ptr<TEntry> Next;
-        std::string Name;
-        TValue Value{};
+        std::unique_ptr<TEntry> FNext;
+        std::string FName;
+        TValue FValue{};
     };
     using TLink = std::unique_ptr<TEntry>;
 
@@ -42,9 +42,9 @@ public:
         if (!link)
             throw Exception("Division by zero"); // a table without buckets holds nothing
         auto entry = std::make_unique<TEntry>();
-        entry->Name = Name;
-        entry->Value = Value;
-        entry->Next = std::move(*link);
+        entry->FName = Name;
+        entry->FValue = Value;
+        entry->FNext = std::move(*link);
         *link = std::move(entry);
     }
     virtual void Clear()
@@ -65,15 +65,15 @@ public:
     TLink* FindEntry(std::string_view Name)
     {
         TLink* link = Bucket(Name);
-        while (link && *link && (*link)->Name != Name)
-            link = &(*link)->Next;
+        while (link && *link && (*link)->FName != Name)
+            link = &(*link)->FNext;
         return link;
     }
     // The value of that name; the empty value when there is none.
     TValue ValueOf(std::string_view Name)
     {
         const TLink* link = FindEntry(Name);
-        return link && *link ? (*link)->Value : TValue{};
+        return link && *link ? (*link)->FValue : TValue{};
     }
     std::size_t BucketCount() const { return FBuckets.size(); }
 
@@ -95,7 +95,7 @@ private:
     static TLink Unlink(TLink& Link)
     {
         TLink entry = std::move(Link);
-        Link = std::move(entry->Next);
+        Link = std::move(entry->FNext);
         return entry;
     }
 };
@@ -116,7 +116,7 @@ class TObjectHash : public kvld::TNameHashBase<TObject*> {
     KVLD_CLASS(TObjectHash, kvld::TNameHashBase<TObject*>)
 
 public:
-    static constexpr std::size_t DefaultBucketCount = 64;
+    static constexpr std::size_t kDefaultBucketCount = 64;
 
     explicit TObjectHash(std::size_t BucketCount = 0) : inherited(BucketCount) {}
 

@@ -14,7 +14,7 @@ using kvld::geo::SameWithin;
 
 namespace {
 
-constexpr double PlanTol = 0.01;
+constexpr double kPlanTol = 0.01;
 
 GPointF At(const TCaPoint& P) { return {P.GetX(), P.GetY()}; }
 
@@ -31,7 +31,7 @@ GLineSeg OrientedEdge(const TCaPointList& Points, int Index)
 bool AreParallel(const GLineSeg& S1, const GLineSeg& S2)
 {
     const double d = std::fabs(GetLineAngle(S1) - GetLineAngle(S2));
-    return SameWithin(d, 0, PlanTol) || SameWithin(d, 180, PlanTol);
+    return SameWithin(d, 0, kPlanTol) || SameWithin(d, 180, kPlanTol);
 }
 
 std::unique_ptr<TCaPoint> NewPoint(const GPointF& At)
@@ -46,21 +46,21 @@ std::unique_ptr<TCaPoint> NewPoint(const GPointF& At)
 
 int ComparePointsXY(const TCaPoint& P, const TCaPoint& Q)
 {
-    if (const int byX = CompareWithin(P.GetX(), Q.GetX(), PlanTol); byX != 0)
+    if (const int byX = CompareWithin(P.GetX(), Q.GetX(), kPlanTol); byX != 0)
         return byX;
-    return CompareWithin(P.GetY(), Q.GetY(), PlanTol);
+    return CompareWithin(P.GetY(), Q.GetY(), kPlanTol);
 }
 
 bool FindParallelMidlines(const TCaPointList* Points, std::vector<std::unique_ptr<TCaPoint>>* Result, double Width)
 {
-    if (!Points || !Result || SameWithin(Width, 0, PlanTol) || Points->GetCount() % 2 != 0)
+    if (!Points || !Result || SameWithin(Width, 0, kPlanTol) || Points->GetCount() % 2 != 0)
         return false;
     const int n = Points->GetCount();
     for (int i = 0; i < n; ++i) {
         const GLineSeg edge = OrientedEdge(*Points, i);
         for (int j = i + 1; j < n; ++j) {
             const GLineSeg other = OrientedEdge(*Points, j);
-            if (!AreParallel(edge, other) || !SameWithin(GetPointLineDistance(other.P0, edge), Width, PlanTol))
+            if (!AreParallel(edge, other) || !SameWithin(GetPointLineDistance(other.P0, edge), Width, kPlanTol))
                 continue;
             Result->push_back(NewPoint(Middle(edge.P0, other.P0)));
             Result->push_back(NewPoint(Middle(edge.P1, other.P1)));
@@ -74,7 +74,7 @@ bool FindParallelMidlines(const TCaPointList* Points, std::vector<std::unique_pt
         for (std::size_t k = Result->size() - 1; k > 0; --k) {
             const TCaPoint& p = *(*Result)[k];
             const TCaPoint& before = *(*Result)[k - 1];
-            if (SameWithin(p.GetX(), before.GetX(), PlanTol) && SameWithin(p.GetY(), before.GetY(), PlanTol))
+            if (SameWithin(p.GetX(), before.GetX(), kPlanTol) && SameWithin(p.GetY(), before.GetY(), kPlanTol))
                 Result->erase(Result->begin() + static_cast<std::ptrdiff_t>(k));
         }
     }

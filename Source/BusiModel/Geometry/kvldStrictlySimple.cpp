@@ -121,28 +121,28 @@ void SplitAtRepeatedVertices(const Path& Walk, std::vector<Path>& Loops)
 }
 
 struct TRing {
-    Path Points;
-    double Area;
-    IntPoint Min;
-    IntPoint Max;
+    Path FPoints;
+    double FArea;
+    IntPoint FMin;
+    IntPoint FMax;
 };
 
 TRing MakeRing(Path&& Points)
 {
     TRing ring{std::move(Points), 0, {}, {}};
-    ring.Area = ClipperLib::Area(ring.Points);
-    ring.Min = ring.Max = ring.Points.front();
-    for (const IntPoint& p : ring.Points) {
-        ring.Min = {std::min(ring.Min.X, p.X), std::min(ring.Min.Y, p.Y)};
-        ring.Max = {std::max(ring.Max.X, p.X), std::max(ring.Max.Y, p.Y)};
+    ring.FArea = ClipperLib::Area(ring.FPoints);
+    ring.FMin = ring.FMax = ring.FPoints.front();
+    for (const IntPoint& p : ring.FPoints) {
+        ring.FMin = {std::min(ring.FMin.X, p.X), std::min(ring.FMin.Y, p.Y)};
+        ring.FMax = {std::max(ring.FMax.X, p.X), std::max(ring.FMax.Y, p.Y)};
     }
     return ring;
 }
 
 bool BoxWithin(const TRing& Inner, const TRing& Outer)
 {
-    return Inner.Min.X >= Outer.Min.X && Inner.Min.Y >= Outer.Min.Y && Inner.Max.X <= Outer.Max.X &&
-           Inner.Max.Y <= Outer.Max.Y;
+    return Inner.FMin.X >= Outer.FMin.X && Inner.FMin.Y >= Outer.FMin.Y && Inner.FMax.X <= Outer.FMax.X &&
+           Inner.FMax.Y <= Outer.FMax.Y;
 }
 
 // A hole lies in an outer contour when its first vertex off that contour's
@@ -151,8 +151,8 @@ bool RingWithin(const TRing& Hole, const TRing& Outer)
 {
     if (!BoxWithin(Hole, Outer))
         return false;
-    for (const IntPoint& p : Hole.Points) {
-        const int where = ClipperLib::PointInPolygon(p, Outer.Points);
+    for (const IntPoint& p : Hole.FPoints) {
+        const int where = ClipperLib::PointInPolygon(p, Outer.FPoints);
         if (where >= 0)
             return where == 1;
     }
@@ -194,11 +194,11 @@ inline void LowestTerms(ClipperLib::cInt& X, ClipperLib::cInt& Y)
 
 bool LineLess(const TLineKey& A, const TLineKey& B)
 {
-    if (A.Dir.X != B.Dir.X)
-        return A.Dir.X < B.Dir.X;
-    if (A.Dir.Y != B.Dir.Y)
-        return A.Dir.Y < B.Dir.Y;
-    return A.C < B.C;
+    if (A.FDir.X != B.FDir.X)
+        return A.FDir.X < B.FDir.X;
+    if (A.FDir.Y != B.FDir.Y)
+        return A.FDir.Y < B.FDir.Y;
+    return A.FC < B.FC;
 }
 
 // The line of the edge A -> B (not of zero length); Forward tells whether the
@@ -215,10 +215,10 @@ TLineKey LineOf(const IntPoint& A, const IntPoint& B, bool& Forward)
 
 std::uint64_t LineHash(const TLineKey& Line)
 {
-    return Mix(static_cast<std::uint64_t>(Line.Dir.X) * 0x9e3779b97f4a7c15ull +
-               static_cast<std::uint64_t>(Line.Dir.Y) * 0xc2b2ae3d27d4eb4full +
-               static_cast<std::uint64_t>(Line.C) * 0x165667b19e3779f9ull +
-               static_cast<std::uint64_t>(Line.C >> 64) * 0x27d4eb2f165667c5ull);
+    return Mix(static_cast<std::uint64_t>(Line.FDir.X) * 0x9e3779b97f4a7c15ull +
+               static_cast<std::uint64_t>(Line.FDir.Y) * 0xc2b2ae3d27d4eb4full +
+               static_cast<std::uint64_t>(Line.FC) * 0x165667b19e3779f9ull +
+               static_cast<std::uint64_t>(Line.FC >> 64) * 0x27d4eb2f165667c5ull);
 }
 
 } // namespace
@@ -234,8 +234,8 @@ TStrictlySimplePass::TSpan TStrictlySimplePass::SpanOf(const IntPoint& A, const 
 {
     bool forward = false;
     const TLineKey line = LineOf(A, B, forward);
-    const __int128 a = Dot(line.Dir, A);
-    const __int128 b = Dot(line.Dir, B);
+    const __int128 a = Dot(line.FDir, A);
+    const __int128 b = Dot(line.FDir, B);
     return forward ? TSpan{line, a, b, A, B, true, 0} : TSpan{line, b, a, B, A, false, 0};
 }
 
@@ -253,9 +253,9 @@ template <class TVisit> void TStrictlySimplePass::ForEachEdge(const ClipperLib::
 void TStrictlySimplePass::SortSpans(std::vector<TSpan>& Spans)
 {
     std::sort(Spans.begin(), Spans.end(), [](const TSpan& X, const TSpan& Y) {
-        if (!(X.Line == Y.Line))
-            return LineLess(X.Line, Y.Line);
-        return X.Lo < Y.Lo;
+        if (!(X.FLine == Y.FLine))
+            return LineLess(X.FLine, Y.FLine);
+        return X.FLo < Y.FLo;
     });
 }
 
@@ -263,7 +263,7 @@ template <class TVisit> void TStrictlySimplePass::ForEachLine(std::vector<TSpan>
 {
     for (auto first = Spans.begin(); first != Spans.end();) {
         auto last = first;
-        while (last != Spans.end() && last->Line == first->Line)
+        while (last != Spans.end() && last->FLine == first->FLine)
             ++last;
         Visit(first, last);
         first = last;
@@ -276,11 +276,11 @@ bool TStrictlySimplePass::LineHasOverlap(TSpanIt First, TSpanIt Last)
     bool seen[2] = {false, false};
     __int128 reach[2] = {0, 0};
     for (auto span = First; span != Last; ++span) {
-        const int mine = span->Forward ? 1 : 0;
+        const int mine = span->FForward ? 1 : 0;
         const int other = 1 - mine;
-        if (seen[other] && reach[other] > span->Lo)
+        if (seen[other] && reach[other] > span->FLo)
             return true;
-        reach[mine] = seen[mine] ? std::max(reach[mine], span->Hi) : span->Hi;
+        reach[mine] = seen[mine] ? std::max(reach[mine], span->FHi) : span->FHi;
         seen[mine] = true;
     }
     return false;
@@ -292,29 +292,29 @@ bool TStrictlySimplePass::LineHasOverlap(TSpanIt First, TSpanIt Last)
 void TStrictlySimplePass::CancelOnLine(TSpanIt First, TSpanIt Last, std::vector<TEdge>& Edges)
 {
     struct TStop {
-        __int128 T;
-        IntPoint P;
-        int Step;
+        __int128 FT;
+        IntPoint FP;
+        int FStep;
     };
     std::vector<TStop> stops;
-    std::size_t order = First->Order;
+    std::size_t order = First->FOrder;
     for (auto span = First; span != Last; ++span) {
-        const int step = span->Forward ? 1 : -1;
-        stops.push_back({span->Lo, span->From, step});
-        stops.push_back({span->Hi, span->To, -step});
-        order = std::min(order, span->Order);
+        const int step = span->FForward ? 1 : -1;
+        stops.push_back({span->FLo, span->FFrom, step});
+        stops.push_back({span->FHi, span->FTo, -step});
+        order = std::min(order, span->FOrder);
     }
-    std::sort(stops.begin(), stops.end(), [](const TStop& X, const TStop& Y) { return X.T < Y.T; });
+    std::sort(stops.begin(), stops.end(), [](const TStop& X, const TStop& Y) { return X.FT < Y.FT; });
     int runs = 0;
     for (std::size_t i = 0; i < stops.size();) {
         const TStop& here = stops[i];
-        for (; i < stops.size() && stops[i].T == here.T; ++i)
-            runs += stops[i].Step;
+        for (; i < stops.size() && stops[i].FT == here.FT; ++i)
+            runs += stops[i].FStep;
         if (i == stops.size())
             break;
         const TStop& there = stops[i];
         for (int k = 0; k < std::abs(runs); ++k)
-            Edges.push_back(runs > 0 ? TEdge{here.P, there.P, order} : TEdge{there.P, here.P, order});
+            Edges.push_back(runs > 0 ? TEdge{here.FP, there.FP, order} : TEdge{there.FP, here.FP, order});
     }
 }
 
@@ -524,7 +524,7 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
         if (A == B)
             return;
         FSpans.push_back(SpanOf(A, B));
-        FSpans.back().Order = FSpans.size();
+        FSpans.back().FOrder = FSpans.size();
     });
     SortSpans(FSpans);
     ForEachLine(FSpans, [&](TSpanIt First, TSpanIt Last) {
@@ -533,11 +533,11 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
             return;
         }
         for (auto span = First; span != Last; ++span)
-            edges.push_back(span->Forward ? TEdge{span->From, span->To, span->Order}
-                                          : TEdge{span->To, span->From, span->Order});
+            edges.push_back(span->FForward ? TEdge{span->FFrom, span->FTo, span->FOrder}
+                                          : TEdge{span->FTo, span->FFrom, span->FOrder});
     });
     // Back in the tree's order, so that the pieces come out in it.
-    std::stable_sort(edges.begin(), edges.end(), [](const TEdge& X, const TEdge& Y) { return X.Order < Y.Order; });
+    std::stable_sort(edges.begin(), edges.end(), [](const TEdge& X, const TEdge& Y) { return X.FOrder < Y.FOrder; });
     const std::size_t n = edges.size();
 
     // Where the outline meets itself at a vertex, each arriving edge goes on by
@@ -545,20 +545,20 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
     std::vector<std::size_t> byStart(n);
     std::iota(byStart.begin(), byStart.end(), std::size_t{0});
     std::sort(byStart.begin(), byStart.end(),
-              [&](std::size_t A, std::size_t B) { return PointLess(edges[A].A, edges[B].A); });
+              [&](std::size_t A, std::size_t B) { return PointLess(edges[A].FA, edges[B].FA); });
     std::vector<std::ptrdiff_t> next(n, -1);
     for (std::size_t e = 0; e < n; ++e) {
-        const IntPoint& v = edges[e].B;
+        const IntPoint& v = edges[e].FB;
         const auto first = std::lower_bound(byStart.begin(), byStart.end(), v, [&](std::size_t X, const IntPoint& P) {
-            return PointLess(edges[X].A, P);
+            return PointLess(edges[X].FA, P);
         });
         const auto last = std::upper_bound(first, byStart.end(), v, [&](const IntPoint& P, std::size_t X) {
-            return PointLess(P, edges[X].A);
+            return PointLess(P, edges[X].FA);
         });
-        const IntPoint back = Minus(edges[e].A, v);
+        const IntPoint back = Minus(edges[e].FA, v);
         for (auto it = first; it != last; ++it) {
-            const IntPoint way = Minus(edges[*it].B, v);
-            if (next[e] < 0 || TurnsFurtherLeft(back, way, Minus(edges[static_cast<std::size_t>(next[e])].B, v)))
+            const IntPoint way = Minus(edges[*it].FB, v);
+            if (next[e] < 0 || TurnsFurtherLeft(back, way, Minus(edges[static_cast<std::size_t>(next[e])].FB, v)))
                 next[e] = static_cast<std::ptrdiff_t>(*it);
         }
     }
@@ -571,7 +571,7 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
         for (std::ptrdiff_t e = static_cast<std::ptrdiff_t>(start); e >= 0 && !walked[static_cast<std::size_t>(e)];
              e = next[static_cast<std::size_t>(e)]) {
             walked[static_cast<std::size_t>(e)] = true;
-            walk.push_back(edges[static_cast<std::size_t>(e)].A);
+            walk.push_back(edges[static_cast<std::size_t>(e)].FA);
         }
         if (!walk.empty())
             SplitAtRepeatedVertices(walk, loops);
@@ -584,9 +584,9 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
         if (loop.empty())
             continue;
         TRing ring = MakeRing(std::move(loop));
-        if (ring.Area > 0)
+        if (ring.FArea > 0)
             outers.push_back(std::move(ring));
-        else if (ring.Area < 0)
+        else if (ring.FArea < 0)
             holes.push_back(std::move(ring));
     }
     // Each hole belongs to the smallest outer contour around it.
@@ -594,7 +594,7 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
     for (const TRing& hole : holes) {
         std::ptrdiff_t best = -1;
         for (std::size_t o = 0; o < outers.size(); ++o)
-            if ((best < 0 || outers[o].Area < outers[static_cast<std::size_t>(best)].Area) &&
+            if ((best < 0 || outers[o].FArea < outers[static_cast<std::size_t>(best)].FArea) &&
                 RingWithin(hole, outers[o]))
                 best = static_cast<std::ptrdiff_t>(o);
         if (best >= 0)
@@ -602,9 +602,9 @@ void TStrictlySimplePass::Rebuild(const ClipperLib::PolyTree& Tree, unCa2DBoolDa
     }
     for (std::size_t o = 0; o < outers.size(); ++o) {
         unCa2DBoolData::TMultiPolygon& polygon = List.Add();
-        ContourToLoop(outers[o].Points, polygon.Outer());
+        ContourToLoop(outers[o].FPoints, polygon.Outer());
         for (const TRing* hole : holesOf[o])
-            ContourToLoop(hole->Points, polygon.AddHole());
+            ContourToLoop(hole->FPoints, polygon.AddHole());
     }
 }
 

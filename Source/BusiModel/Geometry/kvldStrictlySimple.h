@@ -25,8 +25,8 @@ void ContourToLoop(const ClipperLib::Path& Contour, unCa2DBoolData::TBoLoop& Loo
 // The straight line an edge lies on, exactly: Dir in lowest terms pointing to
 // growing X (growing Y when upright), C = Dir.X * Y - Dir.Y * X on the line.
 struct TLineKey {
-    ClipperLib::IntPoint Dir;
-    __int128 C;
+    ClipperLib::IntPoint FDir;
+    __int128 FC;
     bool operator==(const TLineKey&) const = default;
 };
 
@@ -45,20 +45,20 @@ public:
 
 private:
     struct TEdge {
-        ClipperLib::IntPoint A;
-        ClipperLib::IntPoint B;
-        std::size_t Order;
+        ClipperLib::IntPoint FA;
+        ClipperLib::IntPoint FB;
+        std::size_t FOrder;
     };
     // An edge as the stretch of its line from Lo to Hi (points From and To)
     // along the line's direction; Order is its place in the tree.
     struct TSpan {
-        TLineKey Line;
-        __int128 Lo;
-        __int128 Hi;
-        ClipperLib::IntPoint From;
-        ClipperLib::IntPoint To;
-        bool Forward;
-        std::size_t Order;
+        TLineKey FLine;
+        __int128 FLo;
+        __int128 FHi;
+        ClipperLib::IntPoint FFrom;
+        ClipperLib::IntPoint FTo;
+        bool FForward;
+        std::size_t FOrder;
     };
     using TSpanIt = std::vector<TSpan>::iterator;
 

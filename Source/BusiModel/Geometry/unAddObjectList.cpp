@@ -13,17 +13,17 @@ int TAddObjectList::AddPair(TObject* Object, TObject* Item)
 TObject* TAddObjectList::FindItem(const TObject* Object) const
 {
     const int index = IndexOfObject(Object);
-    return index >= 0 ? FPairs[static_cast<std::size_t>(index)].Item : nullptr;
+    return index >= 0 ? FPairs[static_cast<std::size_t>(index)].FItem : nullptr;
 }
 
 TObject* TAddObjectList::FindObject(const TObject* Item) const
 {
-    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Item](const TPair& P) { return P.Item == Item; });
-    return it != FPairs.end() ? it->Object : nullptr;
+    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Item](const TPair& P) { return P.FItem == Item; });
+    return it != FPairs.end() ? it->FObject : nullptr;
 }
 
 int TAddObjectList::IndexOfObject(const TObject* Object) const
 {
-    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& P) { return P.Object == Object; });
+    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& P) { return P.FObject == Object; });
     return it != FPairs.end() ? static_cast<int>(it - FPairs.begin()) : -1;
 }

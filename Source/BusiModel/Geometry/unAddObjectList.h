@@ -8,8 +8,8 @@ class TObject;
 class TAddObjectList {
 public:
     struct TPair {
-        TObject* Object = nullptr;
-        TObject* Item = nullptr;
+        TObject* FObject = nullptr;
+        TObject* FItem = nullptr;
     };
 
     // The position of the pair of Object: a new pair at the end, or the pair

@@ -20,11 +20,11 @@ using Wide = __int128;  // the decision terms reach a²·b² of half-axes up to 
 
 // Offsets from the centre that a quadrant draws, bounds included.
 struct TOffsetBox {
-    bool Empty = true;
-    std::int64_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    bool FEmpty = true;
+    std::int64_t FMinX = 0, FMaxX = 0, FMinY = 0, FMaxY = 0;
     bool Holds(std::int64_t X, std::int64_t Y) const
     {
-        return !Empty && X >= MinX && X <= MaxX && Y >= MinY && Y <= MaxY;
+        return !FEmpty && X >= FMinX && X <= FMaxX && Y >= FMinY && Y <= FMaxY;
     }
 };
 

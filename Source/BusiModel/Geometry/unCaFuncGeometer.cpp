@@ -53,22 +53,22 @@ int CompareValueAuto(double A, double B, double Tol)
 
 std::int32_t RoundToInt(double X)
 {
-    constexpr std::int32_t Limit = 2147483647;
+    constexpr std::int32_t kLimit = 2147483647;
     // Not a number has no integer; answering 0 keeps the conversion defined.
     if (std::isnan(X))
         return 0;
     const double t = std::trunc(X);
-    if (t >= Limit)
-        return Limit;
-    if (t <= -Limit)
-        return -Limit;
-    const auto T = static_cast<std::int32_t>(t);
+    if (t >= kLimit)
+        return kLimit;
+    if (t <= -kLimit)
+        return -kLimit;
+    const auto whole = static_cast<std::int32_t>(t);
     const double f = X - t;
     if (CompareWithin(f, 0.5, 0.01) >= 0)
-        return T + 1;
+        return whole + 1;
     if (CompareWithin(f, -0.5, 0.01) <= 0)
-        return T - 1;
-    return T;
+        return whole - 1;
+    return whole;
 }
 
 int StepCyclicIndex(int High, int Index, int Step)
@@ -111,11 +111,11 @@ bool IsPointOnLine(const GLineSeg& Seg, const GPointF& Pt, double Tol)
 {
     if (SamePoint(Pt, Seg.P0, Tol) || SamePoint(Pt, Seg.P1, Tol))
         return true;
-    const double L = Tiny(Distance(Seg.P0, Seg.P1), Tol);
+    const double len = Tiny(Distance(Seg.P0, Seg.P1), Tol);
     const double d = Tiny(Distance(Pt, Seg.P0), Tol);
-    if (L == 0 || d == 0)
+    if (len == 0 || d == 0)
         return false;
-    return Tiny(Cross(Seg.P1, Pt, Seg.P0, Tol) / (L * d), Tol) == 0;
+    return Tiny(Cross(Seg.P1, Pt, Seg.P0, Tol) / (len * d), Tol) == 0;
 }
 
 double GetProjectionRatio(const GPointF& Pt, const GLineSeg& Seg)
@@ -124,14 +124,14 @@ double GetProjectionRatio(const GPointF& Pt, const GLineSeg& Seg)
     const double dy = Seg.P1.Y - Seg.P0.Y;
     const double len2 = dx * dx + dy * dy;
     if (len2 == 0)
-        return kvld::GeoNoRatio;
+        return kvld::kGeoNoRatio;
     return GetDotProduct(Pt, Seg.P1, Seg.P0) / len2;
 }
 
 GPointF GetPerpendicularFoot(const GPointF& Pt, const GLineSeg& Seg)
 {
     const double t = GetProjectionRatio(Pt, Seg);
-    if (t == kvld::GeoNoRatio)
+    if (t == kvld::kGeoNoRatio)
         return Seg.P0;
     return {Seg.P0.X + t * (Seg.P1.X - Seg.P0.X), Seg.P0.Y + t * (Seg.P1.Y - Seg.P0.Y)};
 }
@@ -150,17 +150,17 @@ double GetPointSegmentDistance(const GPointF& Pt, const GLineSeg& Seg, GPointF& 
 
 double GetPointLineDistance(const GPointF& Pt, const GLineSeg& Seg, double Tol)
 {
-    const double L = Distance(Seg.P0, Seg.P1);
-    if (SameWithin(L, 0, Tol))
+    const double len = Distance(Seg.P0, Seg.P1);
+    if (SameWithin(len, 0, Tol))
         return Distance(Pt, Seg.P0);
-    return std::fabs(Cross(Pt, Seg.P1, Seg.P0, 0)) / L;
+    return std::fabs(Cross(Pt, Seg.P1, Seg.P0, 0)) / len;
 }
 
 double GetPointPolylineDistance(const GPointF* Points, int N, const GPointF& Pt, GPointF& Out)
 {
     if (N <= 1)
         return 0;
-    double best = kvld::GeoHuge;
+    double best = kvld::kGeoHuge;
     for (int i = 0; i + 1 < N; ++i) {
         GPointF nearest;
         const double d = GetPointSegmentDistance(Pt, GLineSeg{Points[i], Points[i + 1]}, nearest);
@@ -238,24 +238,25 @@ void ShrinkSegmentEnds(const GPointF& P1, const GPointF& P2, double D1, double D
 
 void GetSegmentRectangle(double X1, double Y1, double X2, double Y2, double Width, TArrayGPointF& Out)
 {
-    double S = 0;
-    double C = 0;
-    GetSegmentSinCos(X1, Y1, X2, Y2, S, C);
+    double sine = 0;
+    double cosine = 0;
+    GetSegmentSinCos(X1, Y1, X2, Y2, sine, cosine);
     const double h = Width / 2;
-    Out.assign({{X1 + h * S, Y1 - h * C}, {X1 - h * S, Y1 + h * C}, {X2 - h * S, Y2 + h * C}, {X2 + h * S, Y2 - h * C}});
+    Out.assign({{X1 + h * sine, Y1 - h * cosine}, {X1 - h * sine, Y1 + h * cosine},
+                {X2 - h * sine, Y2 + h * cosine}, {X2 + h * sine, Y2 - h * cosine}});
 }
 
 // ---- Lines -----------------------------------------------------------------
 
 GLineEquation GetLineEquation(const GPointF& P1, const GPointF& P2)
 {
-    GLineEquation L;
-    L.A = SameWithin(P1.Y, P2.Y, 0) ? 0.0 : P2.Y - P1.Y;
-    L.B = P1.X - P2.X;
-    L.C = P1.Y * P2.X - P1.X * P2.Y;
-    if (L.A < 0)
-        L = {-L.A, -L.B, -L.C};
-    return L;
+    GLineEquation line;
+    line.A = SameWithin(P1.Y, P2.Y, 0) ? 0.0 : P2.Y - P1.Y;
+    line.B = P1.X - P2.X;
+    line.C = P1.Y * P2.X - P1.X * P2.Y;
+    if (line.A < 0)
+        line = {-line.A, -line.B, -line.C};
+    return line;
 }
 
 GLineEquation GetLineEquationXY(double X1, double Y1, double X2, double Y2)
@@ -268,20 +269,20 @@ double GetLineSlope(const GLineEquation& L)
     if (std::fabs(L.A) < 1e-20)
         return 0;
     if (std::fabs(L.B) < 1e-20)
-        return kvld::GeoHuge;
+        return kvld::kGeoHuge;
     return -L.A / L.B;
 }
 
 bool GetLinesIntersection(const GLineEquation& L1, const GLineEquation& L2, GPointF& Out, double Tol)
 {
-    const double A1 = Tiny(L1.A, Tol);
-    const double B1 = Tiny(L1.B, Tol);
-    const double A2 = Tiny(L2.A, Tol);
-    const double B2 = Tiny(L2.B, Tol);
-    const double D = A1 * B2 - A2 * B1;
-    if (std::fabs(D) < TolOrDefault(Tol))
+    const double a1 = Tiny(L1.A, Tol);
+    const double b1 = Tiny(L1.B, Tol);
+    const double a2 = Tiny(L2.A, Tol);
+    const double b2 = Tiny(L2.B, Tol);
+    const double det = a1 * b2 - a2 * b1;
+    if (std::fabs(det) < TolOrDefault(Tol))
         return false;
-    Out = {(B1 * L2.C - B2 * L1.C) / D, (A2 * L1.C - A1 * L2.C) / D};
+    Out = {(b1 * L2.C - b2 * L1.C) / det, (a2 * L1.C - a1 * L2.C) / det};
     return true;
 }
 
@@ -362,14 +363,14 @@ void GetSinCos(double Angle, double& Sin, double& Cos)
 
 void GetSegmentSinCos(double X1, double Y1, double X2, double Y2, double& Sin, double& Cos)
 {
-    const double L = GetDistanceXY(X1, Y1, X2, Y2);
-    if (L == 0) {
+    const double len = GetDistanceXY(X1, Y1, X2, Y2);
+    if (len == 0) {
         Sin = 0;
         Cos = 1;
         return;
     }
-    double s = (Y1 - Y2) / L;
-    double c = (X1 - X2) / L;
+    double s = (Y1 - Y2) / len;
+    double c = (X1 - X2) / len;
     SnapSinCos(s, c);
     Sin = s;
     Cos = c;

@@ -11,9 +11,9 @@
 
 namespace kvld {
 // Projection ratio on a segment of length 0.
-inline constexpr double GeoNoRatio = 1.7e308;
+inline constexpr double kGeoNoRatio = 1.7e308;
 // Slope of a vertical line; start value of minimum searches.
-inline constexpr double GeoHuge = 1e200;
+inline constexpr double kGeoHuge = 1e200;
 } // namespace kvld
 
 // ---- Basic measures and comparisons ----------------------------------------
@@ -49,7 +49,7 @@ bool IsPointOnSegmentPts(const GPointF& P0, const GPointF& P1, const GPointF& Pt
 bool IsPointInsideSegment(const GLineSeg& Seg, const GPointF& Pt, double Tol = 0, double EndTol = 0);
 // On the infinite line through the segment.
 bool IsPointOnLine(const GLineSeg& Seg, const GPointF& Pt, double Tol = 0);
-// 0 at P0, 1 at P1; kvld::GeoNoRatio for a segment of length exactly 0.
+// 0 at P0, 1 at P1; kvld::kGeoNoRatio for a segment of length exactly 0.
 double GetProjectionRatio(const GPointF& Pt, const GLineSeg& Seg);
 // Foot on the infinite line; P0 for a zero-length segment.
 GPointF GetPerpendicularFoot(const GPointF& Pt, const GLineSeg& Seg);
@@ -109,7 +109,7 @@ bool IsSegmentsPerpendicular(const GLineSeg& S1, const GLineSeg& S2, double Tol 
 // Normalised to A >= 0.
 GLineEquation GetLineEquation(const GPointF& P1, const GPointF& P2);
 GLineEquation GetLineEquationXY(double X1, double Y1, double X2, double Y2);
-// 0 for a horizontal line, kvld::GeoHuge for a vertical one.
+// 0 for a horizontal line, kvld::kGeoHuge for a vertical one.
 double GetLineSlope(const GLineEquation& L);
 bool GetLinesIntersection(const GLineEquation& L1, const GLineEquation& L2, GPointF& Out, double Tol = 0);
 

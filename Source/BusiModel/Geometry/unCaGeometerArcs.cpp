@@ -12,14 +12,14 @@ using namespace kvld::geo;
 namespace {
 // At most two crossings of a line with a circle, kept off the heap.
 struct TCrossings {
-    GPointF Points[2];
-    int Count = 0;
+    GPointF FPoints[2];
+    int FCount = 0;
 
-    void Add(double X, double Y) { Points[Count++] = {X, Y}; }
+    void Add(double X, double Y) { FPoints[FCount++] = {X, Y}; }
     void AppendTo(TArrayGPointF* List) const
     {
         if (List)
-            List->insert(List->end(), Points, Points + Count);
+            List->insert(List->end(), FPoints, FPoints + FCount);
     }
 };
 
@@ -105,11 +105,11 @@ bool GetCircumcenter(double AX, double AY, double BX, double BY, double CX, doub
     const double c = 2 * (CX - BX);
     const double d = 2 * (CY - BY);
     const double f = CX * CX + CY * CY - BX * BX - BY * BY;
-    const double D = b * c - d * a;
-    if (std::fabs(D) <= 1e-6)
+    const double det = b * c - d * a;
+    if (std::fabs(det) <= 1e-6)
         return false;
-    X = (b * f - d * e) / D;
-    Y = (c * e - a * f) / D;
+    X = (b * f - d * e) / det;
+    Y = (c * e - a * f) / det;
     return true;
 }
 
@@ -140,8 +140,8 @@ bool GetSegmentArcIntersections(const GPointF& P1, const GPointF& P2, const GPoi
     if (!LineArc(P1, P2, S, M, E, Tol, found))
         return false;
     bool appended = false;
-    for (int i = 0; i < found.Count; ++i) {
-        const GPointF& q = found.Points[i];
+    for (int i = 0; i < found.FCount; ++i) {
+        const GPointF& q = found.FPoints[i];
         if (IsPointOnArc(q, S, M, E, Tol) && IsPointOnSegmentPts(P1, P2, q, Tol, Tol)) {
             List.push_back(q);
             appended = true;

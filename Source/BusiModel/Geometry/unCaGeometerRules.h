@@ -9,9 +9,9 @@
 
 namespace kvld::geo {
 
-inline constexpr double DefaultTol = 1e-6;
+inline constexpr double kDefaultTol = 1e-6;
 
-inline double TolOrDefault(double Tol) noexcept { return Tol == 0 ? DefaultTol : Tol; }
+inline double TolOrDefault(double Tol) noexcept { return Tol == 0 ? kDefaultTol : Tol; }
 
 // |A - B| <= E; E 0 means max(min(|A|, |B|) * Resolution, Resolution). The resolution
 // is an argument rather than a template parameter (clang 14 takes no floating-point
@@ -96,11 +96,11 @@ inline bool PointOnSegment(const GLineSeg& Seg, const GPointF& Pt, double Tol, d
     const double rangeTol = (100 * Tol) * (100 * Tol);
     if (!WithinRange(Pt.X, Seg.P0.X, Seg.P1.X, Tol, rangeTol) || !WithinRange(Pt.Y, Seg.P0.Y, Seg.P1.Y, Tol, rangeTol))
         return false;
-    const double L = Tiny(Distance(Seg.P0, Seg.P1), Tol);
+    const double len = Tiny(Distance(Seg.P0, Seg.P1), Tol);
     const double d = Tiny(Distance(Pt, Seg.P0), Tol);
-    if (L == 0 || d == 0)
+    if (len == 0 || d == 0)
         return false;
-    return Tiny(Cross(Seg.P1, Pt, Seg.P0, 1e-6) / (L * d), Tol) == 0;
+    return Tiny(Cross(Seg.P1, Pt, Seg.P0, 1e-6) / (len * d), Tol) == 0;
 }
 
 } // namespace kvld::geo

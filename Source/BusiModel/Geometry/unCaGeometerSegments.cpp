@@ -80,8 +80,8 @@ bool IsSegmentOnSegment(const GLineSeg& S1, const GLineSeg& S2, double Tol, doub
 
 bool IsSegmentsPartOverlap(const GLineSeg& S1, const GLineSeg& S2, double Tol, double EndTol)
 {
-    const double L = Tiny(Distance(S1.P0, S1.P1), Tol);
-    if (!OnLineOfSegment(S1, L, S2.P0, Tol) || !OnLineOfSegment(S1, L, S2.P1, Tol))
+    const double len = Tiny(Distance(S1.P0, S1.P1), Tol);
+    if (!OnLineOfSegment(S1, len, S2.P0, Tol) || !OnLineOfSegment(S1, len, S2.P1, Tol))
         return false;
     if ((IsPointInsideSegment(S1, S2.P0, Tol, EndTol) || IsPointInsideSegment(S1, S2.P1, Tol, EndTol)) &&
         (IsPointInsideSegment(S2, S1.P0, Tol, EndTol) || IsPointInsideSegment(S2, S1.P1, Tol, EndTol)))

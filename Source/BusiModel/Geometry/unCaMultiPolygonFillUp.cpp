@@ -64,8 +64,8 @@ bool FindMidJoint(const GPointF& S1, const GPointF& S2, const GPointF& O1, bool&
 
 // The first two points of a side line, or its last two (end first).
 struct TSideEnd {
-    TPoint2D* End = nullptr;
-    TPoint2D* Next = nullptr;
+    TPoint2D* FEnd = nullptr;
+    TPoint2D* FNext = nullptr;
 };
 
 TSideEnd SideEnd(TBoLoop& Side, bool AtStart)
@@ -134,19 +134,19 @@ bool TCaMultiPolygon::FillUpTJoint(TCaMultiPolygon* Other, double Distance)
     // Of the other's side lines, the one nearer to the joining end.
     const TSideEnd first1 = SideEnd(Other->FSide1, true);
     const TSideEnd first2 = SideEnd(Other->FSide2, true);
-    if (!first1.End || !first2.End)
+    if (!first1.FEnd || !first2.FEnd)
         return false;
     const GPointF e = end.ToGPointF();
-    const bool useSide1 = GetPointLineDistance(e, Seg(*first1.End, *first1.Next), 1e-6) <
-                          GetPointLineDistance(e, Seg(*first2.End, *first2.Next), 1e-6);
+    const bool useSide1 = GetPointLineDistance(e, Seg(*first1.FEnd, *first1.FNext), 1e-6) <
+                          GetPointLineDistance(e, Seg(*first2.FEnd, *first2.FNext), 1e-6);
     const TSideEnd& target = useSide1 ? first1 : first2;
 
     const TSideEnd own1 = SideEnd(FSide1, atStart);
     const TSideEnd own2 = SideEnd(FSide2, atStart);
-    if (!own1.End || !own2.End)
+    if (!own1.FEnd || !own2.FEnd)
         return false;
-    const bool done1 = ExtendSide(*own1.End, *own1.Next, *target.End, *target.Next);
-    const bool done2 = ExtendSide(*own2.End, *own2.Next, *target.End, *target.Next);
+    const bool done1 = ExtendSide(*own1.FEnd, *own1.FNext, *target.FEnd, *target.FNext);
+    const bool done2 = ExtendSide(*own2.FEnd, *own2.FNext, *target.FEnd, *target.FNext);
     if (!done1 || !done2)
         return false;
     end.IsFillUp = true;
@@ -172,15 +172,15 @@ bool TCaMultiPolygon::FillUpLJoint(TCaMultiPolygon* Other, bool& Moved, double D
         const TSideEnd own2 = SideEnd(FSide2, OwnStart);
         const TSideEnd other1 = SideEnd(Crossed ? Other->FSide2 : Other->FSide1, OtherStart);
         const TSideEnd other2 = SideEnd(Crossed ? Other->FSide1 : Other->FSide2, OtherStart);
-        if (!own1.End || !own2.End || !other1.End || !other2.End)
+        if (!own1.FEnd || !own2.FEnd || !other1.FEnd || !other2.FEnd)
             return;
         bool cont = true;
         bool moved = false;
-        const bool done1 = ExtendBoth(Other, *own1.End, cont, moved, *other1.Next, *other1.End, *own1.Next);
+        const bool done1 = ExtendBoth(Other, *own1.FEnd, cont, moved, *other1.FNext, *other1.FEnd, *own1.FNext);
         Moved = Moved || moved;
         if (!cont)
             return;
-        const bool done2 = ExtendBoth(Other, *own2.End, cont, moved, *other2.Next, *other2.End, *own2.Next);
+        const bool done2 = ExtendBoth(Other, *own2.FEnd, cont, moved, *other2.FNext, *other2.FEnd, *own2.FNext);
         Moved = Moved || moved;
         if (done1 && done2) {
             own.IsFillUp = true;

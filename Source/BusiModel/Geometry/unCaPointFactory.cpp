@@ -19,32 +19,32 @@ void TCaPointFactory::RegisterPointClass(const kvld::TClassInfo& PointClass, con
 {
     kvld::Assert(PointClass.InheritsFrom(TCaPoint::StaticClassInfo()), "点工厂只登记点类");
     kvld::Assert(!MementoClass || MementoClass->InheritsFrom(TCaMemenTo::StaticClassInfo()), "点工厂只登记备忘录类");
-    FClasses.Add(PointClass.Name, {&PointClass, MementoClass});
+    FClasses.Add(PointClass.FName, {&PointClass, MementoClass});
 }
 
-void TCaPointFactory::UnregisterPointClass(const kvld::TClassInfo& PointClass) { FClasses.Remove(PointClass.Name); }
+void TCaPointFactory::UnregisterPointClass(const kvld::TClassInfo& PointClass) { FClasses.Remove(PointClass.FName); }
 
 const kvld::TClassInfo* TCaPointFactory::FindPointClass(std::string_view Name)
 {
-    return FClasses.ValueOf(Name).PointClass;
+    return FClasses.ValueOf(Name).FPointClass;
 }
 
 const kvld::TClassInfo* TCaPointFactory::FindMementoClass(std::string_view Name)
 {
-    return FClasses.ValueOf(Name).MementoClass;
+    return FClasses.ValueOf(Name).FMementoClass;
 }
 
 TCaPoint* TCaPointFactory::CreatePoint(std::string_view Name)
 {
     const kvld::TClassInfo* info = FindPointClass(Name);
     // Registration admits point classes only, so the casts hold.
-    return info && info->Factory ? static_cast<TCaPoint*>(info->Factory()) : nullptr;
+    return info && info->FFactory ? static_cast<TCaPoint*>(info->FFactory()) : nullptr;
 }
 
 TCaMemenTo* TCaPointFactory::CreateMemento(std::string_view Name)
 {
     const kvld::TClassInfo* info = FindMementoClass(Name);
-    return info && info->Factory ? static_cast<TCaMemenTo*>(info->Factory()) : nullptr;
+    return info && info->FFactory ? static_cast<TCaMemenTo*>(info->FFactory()) : nullptr;
 }
 
 TCaPointFactory& GetPointFactory() { return *kvld::GeometryState().FPointFactory; }
@@ -54,13 +54,13 @@ namespace kvld {
 namespace {
 
 struct TRegisteredPair {
-    const TClassInfo& Point;
-    const TClassInfo& Memento;
+    const TClassInfo& FPoint;
+    const TClassInfo& FMemento;
 };
 
 std::span<const TRegisteredPair> RegisteredPairs()
 {
-    static const TRegisteredPair pairs[] = {
+    static const TRegisteredPair kPairs[] = {
         {TCaPoint::StaticClassInfo(), TCaPointMemenTo::StaticClassInfo()},
         {TCaMultiPolygonPoint::StaticClassInfo(), TCaMultiPolygonPointMemenTo::StaticClassInfo()},
         {TCaDeductionPoint::StaticClassInfo(), TCaDeductionPointMemenTo::StaticClassInfo()},
@@ -68,7 +68,7 @@ std::span<const TRegisteredPair> RegisteredPairs()
         {TCaIntersectPointInfo::StaticClassInfo(), TCaDigitizerPointMemenTo::StaticClassInfo()},
         {TCaFillUpPoint::StaticClassInfo(), TCaFillUpPointMemoTo::StaticClassInfo()},
     };
-    return pairs;
+    return kPairs;
 }
 
 } // namespace
@@ -76,13 +76,13 @@ std::span<const TRegisteredPair> RegisteredPairs()
 void RegisterPointClasses()
 {
     for (const TRegisteredPair& pair : RegisteredPairs())
-        GetPointFactory().RegisterPointClass(pair.Point, &pair.Memento);
+        GetPointFactory().RegisterPointClass(pair.FPoint, &pair.FMemento);
 }
 
 void UnregisterPointClasses()
 {
     for (const TRegisteredPair& pair : RegisteredPairs())
-        GetPointFactory().UnregisterPointClass(pair.Point);
+        GetPointFactory().UnregisterPointClass(pair.FPoint);
 }
 
 } // namespace kvld

@@ -13,8 +13,8 @@ class TCaPoint;
 
 // A point class with the class of its memento.
 struct TPointClassPair {
-    const kvld::TClassInfo* PointClass = nullptr;
-    const kvld::TClassInfo* MementoClass = nullptr;
+    const kvld::TClassInfo* FPointClass = nullptr;
+    const kvld::TClassInfo* FMementoClass = nullptr;
 };
 
 // Pairs under the point class's name, compared exactly, in 32 buckets. A later

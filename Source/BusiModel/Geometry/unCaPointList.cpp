@@ -49,9 +49,9 @@ TCaPointList::~TCaPointList()
 TCaPoint* TCaPointList::CreatePoint(const kvld::TClassInfo* Class)
 {
     const kvld::TClassInfo& info = Class ? *Class : TCaPoint::StaticClassInfo();
-    if (!info.Factory || !info.InheritsFrom(TCaPoint::StaticClassInfo()))
+    if (!info.FFactory || !info.InheritsFrom(TCaPoint::StaticClassInfo()))
         throw kvld::Exception("Invalid class typecast");
-    TPointHolder point(static_cast<TCaPoint*>(info.Factory()));
+    TPointHolder point(static_cast<TCaPoint*>(info.FFactory()));
     point->SetOwner(this);
     return point.release();
 }
@@ -611,9 +611,9 @@ void TCaPointListMemenTo::RestoreState(TObject* Object)
     list->Clear();
     for (const auto& memento : Children()) {
         const kvld::TClassInfo* info = memento->GetPointClass();
-        if (!info || !info->Factory)
+        if (!info || !info->FFactory)
             continue; // saved from nothing: there is no point to bring back
-        TPointHolder point(static_cast<TCaPoint*>(info->Factory()));
+        TPointHolder point(static_cast<TCaPoint*>(info->FFactory()));
         point->SetOwner(list);
         memento->RestoreState(point.get());
         if (list->AddPoint(point.get()) >= 0)

@@ -40,7 +40,7 @@ void TCaBaseParameterizeShape::AppendAttributes(std::string& Text)
 int TCaBaseParameterizeShape::SaveToStream(kvld::TStream* Stream)
 {
     std::string text = "<PS";
-    AppendAttr(text, "PSTP", ClassInfo().Name);
+    AppendAttr(text, "PSTP", ClassInfo().FName);
     AppendAttributes(text);
     text += '>';
     WriteText(Stream, text);
@@ -71,7 +71,7 @@ std::unique_ptr<TCaBaseParameterizeShape> CopyParameterizeShape(TCaBaseParameter
 {
     if (!Shape)
         return nullptr;
-    auto copy = CreateParameterizeShape(Shape->ClassInfo().Name);
+    auto copy = CreateParameterizeShape(Shape->ClassInfo().FName);
     if (copy)
         copy->Assign(Shape);
     return copy;

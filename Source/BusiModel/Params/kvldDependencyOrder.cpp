@@ -14,9 +14,9 @@ std::vector<int> DependencyOrder(int Count, const std::function<std::vector<int>
     std::vector<char> state(static_cast<std::size_t>(Count), vsNone);
     // An explicit stack: deep reference chains must not exhaust the call stack.
     struct TFrame {
-        int Index;
-        std::vector<int> Refs;
-        std::size_t Next = 0;
+        int FIndex;
+        std::vector<int> FRefs;
+        std::size_t FNext = 0;
     };
     for (int start = 0; start < Count; ++start) {
         if (state[static_cast<std::size_t>(start)] != vsNone)
@@ -26,16 +26,16 @@ std::vector<int> DependencyOrder(int Count, const std::function<std::vector<int>
         stack.push_back({start, RefsOf(start)});
         while (!stack.empty()) {
             TFrame& top = stack.back();
-            if (top.Next < top.Refs.size()) {
-                const int ref = top.Refs[top.Next++];
+            if (top.FNext < top.FRefs.size()) {
+                const int ref = top.FRefs[top.FNext++];
                 if (ref >= 0 && ref < Count && state[static_cast<std::size_t>(ref)] == vsNone) {
                     state[static_cast<std::size_t>(ref)] = vsVisiting;
                     stack.push_back({ref, RefsOf(ref)});
                 }
                 continue;
             }
-            order.push_back(top.Index);
-            state[static_cast<std::size_t>(top.Index)] = vsDone;
+            order.push_back(top.FIndex);
+            state[static_cast<std::size_t>(top.FIndex)] = vsDone;
             stack.pop_back();
         }
     }

@@ -11,10 +11,10 @@ namespace kvld {
 void TKindParamCodeTable::Add(std::string_view Category, std::string_view SubClass, std::vector<std::string> Codes)
 {
     const auto same = [&](const TEntry& Entry) {
-        return SameText(Entry.Category, Category) && SameText(Entry.SubClass, SubClass);
+        return SameText(Entry.FCategory, Category) && SameText(Entry.FSubClass, SubClass);
     };
     if (const auto it = std::ranges::find_if(FEntries, same); it != FEntries.end()) {
-        it->Codes = std::move(Codes);
+        it->FCodes = std::move(Codes);
         return;
     }
     FEntries.push_back({std::string(Category), std::string(SubClass), std::move(Codes)});
@@ -24,8 +24,8 @@ const std::vector<std::string>* TKindParamCodeTable::FindParamCodeList(std::stri
                                                                        std::string_view SubClass) const
 {
     for (const TEntry& entry : FEntries)
-        if (SameText(entry.Category, Category) && (entry.SubClass.empty() || SameText(entry.SubClass, SubClass)))
-            return &entry.Codes;
+        if (SameText(entry.FCategory, Category) && (entry.FSubClass.empty() || SameText(entry.FSubClass, SubClass)))
+            return &entry.FCodes;
     return nullptr;
 }
 

@@ -23,9 +23,9 @@ public:
 
 private:
     struct TEntry {
-        std::string Category;
-        std::string SubClass;
-        std::vector<std::string> Codes;
+        std::string FCategory;
+        std::string FSubClass;
+        std::vector<std::string> FCodes;
     };
     std::vector<TEntry> FEntries;
 };

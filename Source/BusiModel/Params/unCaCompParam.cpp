@@ -888,12 +888,12 @@ std::string TCaCompParam::GetRuleDeductionText()
     std::string text;
     for (const auto& result : component->GetRuleResults(FData.FGroup.view() == kvld::kGroupQuotaQty)) {
         double deduction = 0;
-        if (!result.Active || !kvld::SameText(result.TargetName, FName.view()) ||
-            !kvld::TryStrToFloat(result.DeductionText, deduction) || deduction == 0)
+        if (!result.FActive || !kvld::SameText(result.FTargetName, FName.view()) ||
+            !kvld::TryStrToFloat(result.FDeductionText, deduction) || deduction == 0)
             continue;
         if (deduction > 0)
             text += '+';
-        text += kvld::FloatToStr(deduction * factor) + "<" + result.Description + ">";
+        text += kvld::FloatToStr(deduction * factor) + "<" + result.FDescription + ">";
     }
     if (text.starts_with('+'))
         text.erase(0, 1);
@@ -975,12 +975,12 @@ int TCaCompParam::Calculate()
     FScriptResult = 0;
     // However the run ends, the value is rebuilt on the next read.
     struct TEndOfRun {
-        TCaCompParam& Param;
+        TCaCompParam& FParam;
         ~TEndOfRun()
         {
-            Param.FValueStale = true;
-            Param.FInCalc = false;
-            Param.NoteRunState();
+            FParam.FValueStale = true;
+            FParam.FInCalc = false;
+            FParam.NoteRunState();
         }
     } endOfRun{*this};
 

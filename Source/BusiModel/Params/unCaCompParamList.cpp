@@ -548,10 +548,10 @@ int TCaCompParamList::AddShapeBoundParam(std::string_view Code, std::string_view
 namespace {
 
 struct TShapeRow {
-    std::string_view Code;
-    TCaParamType Type;
-    std::string_view Expr;
-    std::string_view Property;
+    std::string_view FCode;
+    TCaParamType FType;
+    std::string_view FExpr;
+    std::string_view FProperty;
 };
 
 } // namespace
@@ -571,7 +571,7 @@ void TCaCompParamList::AddDefaultParams()
         {"线宽", ptNumber, "", "LineWidth"},
     };
     for (const TShapeRow& row : kRows)
-        AddShapeBoundParam(row.Code, row.Code, row.Property, row.Type, "图形信息", false, row.Expr);
+        AddShapeBoundParam(row.FCode, row.FCode, row.FProperty, row.FType, "图形信息", false, row.FExpr);
 }
 
 void TCaCompParamList::AddNoteDefaultParams()
@@ -758,12 +758,12 @@ void TCaCompParamList::PropagateChange(std::string_view Code)
             propagated.push_back(changed);
     }
     struct TEnd {
-        TCaCompParamList& List;
-        bool Outermost;
+        TCaCompParamList& FList;
+        bool FOutermost;
         ~TEnd()
         {
-            if (Outermost)
-                List.FPropagated = nullptr;
+            if (FOutermost)
+                FList.FPropagated = nullptr;
         }
     } end{*this, outermost};
 
@@ -869,8 +869,8 @@ void TCaCompParamList::Assign(TObject* Source)
             kvld::TUndoSuspendScope suspended;
             made.reset(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
             // A class the registry does not know yet is made by its own factory.
-            if (!made && from->ClassInfo().Factory)
-                made.reset(from->ClassInfo().Factory());
+            if (!made && from->ClassInfo().FFactory)
+                made.reset(from->ClassInfo().FFactory());
         }
         auto* param = dynamic_cast<TCaCompParam*>(made.get());
         if (!param)

@@ -378,8 +378,8 @@ int TCaParameterizeShapeParam::Calculate()
         return 0;
     FInCalc = true;
     struct TEndOfRun {
-        bool& InCalc;
-        ~TEndOfRun() { InCalc = false; }
+        bool& FInCalc;
+        ~TEndOfRun() { FInCalc = false; }
     } endOfRun{FInCalc};
     FScriptResult = 0;
     int code = 0;

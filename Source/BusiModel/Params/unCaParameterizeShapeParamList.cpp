@@ -312,8 +312,8 @@ int TCaParameterizeShapeParamList::CalculateAll()
     const std::vector<int> order = SortByDependency();
     FInCalc = true;
     struct TEndOfRun {
-        bool& InCalc;
-        ~TEndOfRun() { InCalc = false; }
+        bool& FInCalc;
+        ~TEndOfRun() { FInCalc = false; }
     } endOfRun{FInCalc};
     try {
         ICaCalcPool* pool = nullptr;

@@ -284,8 +284,8 @@ int TCaSectionShapeParam::Calculate()
         return 0;
     FInCalc = true;
     struct TEndOfRun {
-        bool& InCalc;
-        ~TEndOfRun() { InCalc = false; }
+        bool& FInCalc;
+        ~TEndOfRun() { FInCalc = false; }
     } endOfRun{FInCalc};
     FScriptResult = 0;
     int code = 0;

@@ -362,8 +362,8 @@ int TCaSectionShapeParamList::CalculateAll()
     const std::vector<int> order = SortByDependency();
     FInCalc = true;
     struct TEndOfRun {
-        bool& InCalc;
-        ~TEndOfRun() { InCalc = false; }
+        bool& FInCalc;
+        ~TEndOfRun() { FInCalc = false; }
     } endOfRun{FInCalc};
     try {
         for (int index : order)
@@ -411,7 +411,7 @@ void TCaSectionShapeParamList::Assign(TObject* Source)
             continue;
         std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
         if (!made)
-            made.reset(from->ClassInfo().Factory());
+            made.reset(from->ClassInfo().FFactory());
         auto* param = dynamic_cast<TCaSectionShapeParam*>(made.get());
         if (!param)
             continue;

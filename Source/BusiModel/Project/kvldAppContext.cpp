@@ -67,9 +67,9 @@ void TAppContext::CloseDocument() { FDocument.reset(); }
 
 const std::string& TAppContext::GetStandardVersionFile(std::uint8_t Kind) const
 {
-    static const std::string none;
+    static const std::string kNone;
     const auto it = FStandardVersionFiles.find(Kind);
-    return it == FStandardVersionFiles.end() ? none : it->second;
+    return it == FStandardVersionFiles.end() ? kNone : it->second;
 }
 
 void TAppContext::SetStandardVersionFile(std::uint8_t Kind, std::string_view Name)

@@ -58,12 +58,12 @@ std::vector<TExamFloor> TProjectExamSource::GetFloors() const
         if (!floor)
             continue;
         TExamFloor& entry = floors.emplace_back();
-        entry.Name = floor->GetName();
-        entry.Height = floor->GetHeight();
+        entry.FName = floor->GetName();
+        entry.FHeight = floor->GetHeight();
         TStringList numbers;
         if (TryExpandFloorRange(floor->GetFloorNo(), numbers))
             for (int n = 0; n < numbers.Count(); ++n)
-                entry.FloorNumbers.push_back(numbers.Get(n));
+                entry.FFloorNumbers.push_back(numbers.Get(n));
     }
     return floors;
 }
@@ -85,12 +85,12 @@ std::vector<TExamAxisNet> TProjectExamSource::GetAxisNets() const
         if (!net)
             continue;
         TExamAxisNet& entry = nets.emplace_back();
-        entry.RotateAngle = net->GetRotateAngle();
+        entry.FRotateAngle = net->GetRotateAngle();
         for (int side = easDown; side <= easRight; ++side) {
             const TCaAxisList& axes = *net->GetAxisList(side);
             // The walk stops at a missing axis.
             for (int a = 0; const TCaBaseAxis* axis = axes.AxisAt(a); ++a)
-                entry.Intervals[static_cast<std::size_t>(side)].push_back(axis->GetAxisInterVal());
+                entry.FIntervals[static_cast<std::size_t>(side)].push_back(axis->GetAxisInterVal());
         }
     }
     return nets;

@@ -24,9 +24,9 @@ namespace {
 // One steel settings file: its name, whether it follows the program's template
 // on old projects, and how it is read; Read is empty for a list that is missing.
 struct TSteelFile {
-    std::string Name;
-    bool FollowsTemplate;
-    TSettingsFileReader::TRead Read;
+    std::string FName;
+    bool FFollowsTemplate;
+    TSettingsFileReader::TRead FRead;
 };
 
 template <class List> TSteelFile SteelFile(List* Target, std::string Name, bool FollowsTemplate)
@@ -43,7 +43,7 @@ template <class List> TSteelFile TableFile(List* Target)
 
 template <class List> TSteelFile ManagerFile(List* Target, TSettingsListKind Kind)
 {
-    return SteelFile(Target, SettingsListPlace(Kind).FileName, true);
+    return SteelFile(Target, SettingsListPlace(Kind).FFileName, true);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& P
                              std::string_view FileVersion, const TSettingTemplateFolders& Templates)
 {
     const fs::path folder = PathWithSeparators(ProjectFolder) / "钢筋计算规则";
-    const fs::path templates = PathWithSeparators(Templates.Steel);
+    const fs::path templates = PathWithSeparators(Templates.FSteel);
     // The grade and anchorage tables are the project's own once copied in.
     using K = TSettingsListKind;
     const TSteelFile files[] = {
@@ -67,15 +67,15 @@ void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& P
     };
     const TSettingsFileReader reader(&Manager);
     for (const TSteelFile& file : files) {
-        if (!file.Read)
+        if (!file.FRead)
             continue;
-        const fs::path path = folder / file.Name;
+        const fs::path path = folder / file.FName;
         std::error_code ec;
-        if (file.FollowsTemplate ? SteelTemplateDue(path, FileVersion) : !fs::is_regular_file(path, ec))
-            CopyTemplateFile(templates, folder, file.Name);
-        reader.Read(path, templates / file.Name, file.Read);
+        if (file.FFollowsTemplate ? SteelTemplateDue(path, FileVersion) : !fs::is_regular_file(path, ec))
+            CopyTemplateFile(templates, folder, file.FName);
+        reader.Read(path, templates / file.FName, file.FRead);
     }
-    OpenCivilSettingFiles(Manager, ProjectFolder, Templates.Civil, &reader);
+    OpenCivilSettingFiles(Manager, ProjectFolder, Templates.FCivil, &reader);
 }
 
 } // namespace kvld

@@ -13,8 +13,8 @@ class TCaProjectSettingsMngrs;
 namespace kvld {
 
 struct TSettingTemplateFolders {
-    std::filesystem::path Steel; // "系统数据\钢筋数据"
-    std::filesystem::path Civil; // "系统数据\计算设置"
+    std::filesystem::path FSteel; // "系统数据\钢筋数据"
+    std::filesystem::path FCivil; // "系统数据\计算设置"
 };
 
 // The program's own: below the program data folder.

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TVersionFiles {
-    const char* File2008;
-    const char* File2013;
+    const char* FFile2008;
+    const char* FFile2013;
 };
 
 constexpr std::array<TVersionFiles, 5> kVersionFiles{{
@@ -35,9 +35,9 @@ const char* VersionFile(std::uint8_t Kind, const std::string& Version)
     if (Kind >= kVersionFiles.size())
         return nullptr;
     if (Version == "2008")
-        return kVersionFiles[Kind].File2008;
+        return kVersionFiles[Kind].FFile2008;
     if (Version == "2013")
-        return kVersionFiles[Kind].File2013;
+        return kVersionFiles[Kind].FFile2013;
     return nullptr;
 }
 

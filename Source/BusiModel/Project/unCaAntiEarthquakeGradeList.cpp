@@ -34,7 +34,7 @@ void TCaAntiEarthquakeGradeParam::Assign(TObject* Source)
     const auto from = other->Fields();
     const auto to = Fields();
     for (std::size_t i = 0; i < to.size(); ++i)
-        *to[i].Text = from[i].Text->view();
+        *to[i].FText = from[i].FText->view();
     FIsAntiComp = other->FIsAntiComp;
     FIsChanged = other->FIsChanged;
 }
@@ -44,7 +44,7 @@ int TCaAntiEarthquakeGradeParam::SaveToStream(kvld::TStream* Stream)
     const std::string name = GetElementName();
     std::string text = "<" + name;
     for (const kvld::TRowField& field : Fields())
-        AppendAttr(text, field.Code, field.Text->view());
+        AppendAttr(text, field.FCode, field.FText->view());
     AppendAttr(text, "IsAnti", XmlBoolToStr(FIsAntiComp));
     AppendAttr(text, "IC", XmlBoolToStr(FIsChanged));
     text += "></" + name + ">";

@@ -10,13 +10,13 @@ KVLD_DEFINE_CLASS(TCaBaseAnchoringList, TCaPersistentBaseItem, kvld::NewModelObj
 
 namespace {
 
-constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kDefaultLabels = {
+constexpr std::array<std::string_view, TCaBaseAnchoring::kColumnCount> kDefaultLabels = {
     "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
 
 
-constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kLabelCodes = {
+constexpr std::array<std::string_view, TCaBaseAnchoring::kColumnCount> kLabelCodes = {
     "LC20", "LC25", "LC30", "LC35", "LC40", "LC45", "LC50", "LC55", "LC60"};
-constexpr std::array<std::string_view, TCaBaseAnchoring::ColumnCount> kValueCodes = {
+constexpr std::array<std::string_view, TCaBaseAnchoring::kColumnCount> kValueCodes = {
     "CLC20", "CLC25", "CLC30", "CLC35", "CLC40", "CLC45", "CLC50", "CLC55", "CLC60"};
 
 std::string_view BeforeParenthesis(std::string_view Text) { return Text.substr(0, Text.find('(')); }
@@ -25,7 +25,7 @@ std::string_view BeforeParenthesis(std::string_view Text) { return Text.substr(0
 
 TCaBaseAnchoring::TCaBaseAnchoring()
 {
-    for (int i = 0; i < ColumnCount; ++i)
+    for (int i = 0; i < kColumnCount; ++i)
         SetColumnLabel(i, kDefaultLabels[Index(i)]);
 }
 
@@ -99,11 +99,11 @@ std::string TCaBaseAnchoringList::GetAnchorValue(std::string_view SteelKind, std
     if (!row)
         return {};
     const std::string_view grade = ConcreteGrade == "C10" || ConcreteGrade == "C15" ? "C20" : ConcreteGrade;
-    constexpr int last = TCaBaseAnchoring::ColumnCount - 1;
-    for (int column = 0; column < last; ++column)
+    constexpr int kLast = TCaBaseAnchoring::kColumnCount - 1;
+    for (int column = 0; column < kLast; ++column)
         if (kvld::SameText(row->GetColumnLabel(column), grade))
             return row->GetColumnValue(column);
-    return row->GetColumnValue(last);
+    return row->GetColumnValue(kLast);
 }
 
 TCaBaseAnchoringList* GlobalBaseAnchoringList() { return kvld::ProjectState().FAnchoringList.get(); }

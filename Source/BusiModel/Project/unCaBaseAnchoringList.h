@@ -19,7 +19,7 @@ class TCaBaseAnchoring : public TCaPersistentBaseItem {
 
 public:
     // The columns C20, C25 ... C55 and the last one, C60 and above.
-    static constexpr int ColumnCount = 9;
+    static constexpr int kColumnCount = 9;
 
     TCaBaseAnchoring();
 
@@ -48,8 +48,8 @@ private:
 
     kvld::PageString FSteelKinds;
     kvld::PageString FSeismicLevel;
-    std::array<kvld::PageString, ColumnCount> FLabels;
-    std::array<kvld::PageString, ColumnCount> FValues;
+    std::array<kvld::PageString, kColumnCount> FLabels;
+    std::array<kvld::PageString, kColumnCount> FValues;
 };
 
 // <BAList>, one BaseAnchoring per row, </BAList>

@@ -104,9 +104,9 @@ void TCaBaseFloorList::CalcBotElevations()
     // The sorted entries: number, height and floor; and where each floor's first
     // number stands.
     struct TEntry {
-        std::int32_t Number;
-        double Height;
-        TCaBaseFloor* Floor;
+        std::int32_t FNumber;
+        double FHeight;
+        TCaBaseFloor* FFloor;
     };
     std::vector<TEntry> entries;
     std::unordered_map<const TObject*, int> positions;
@@ -131,24 +131,24 @@ void TCaBaseFloorList::CalcBotElevations()
             continue;
         const int d = position->second;
         double bottom = 0;
-        if (entries[d].Number >= 1 && d > firstEntry) {
+        if (entries[d].FNumber >= 1 && d > firstEntry) {
             // Above the first storey: its bottom plus the storeys in between.
             bottom = firstBottom;
             for (int k = d - 1; k >= firstEntry; --k)
-                bottom += entries[k].Height;
-        } else if (entries[d].Number >= 1) {
+                bottom += entries[k].FHeight;
+        } else if (entries[d].FNumber >= 1) {
             // Below a first storey numbered above 1: its bottom less the storeys
             // from this one up to it.
             bottom = firstBottom;
             for (int k = d; k < firstEntry; ++k)
-                bottom -= entries[k].Height;
+                bottom -= entries[k].FHeight;
         } else {
             // Foundation and basements: the bottom of the lowest storey above
             // ground less the heights of the entries from this one up to it.
             int k = d;
-            for (; k < count && entries[k].Number <= 0; ++k)
-                bottom -= entries[k].Height;
-            bottom += k < count ? entries[k].Floor->GetBotElevation() : firstBottom;
+            for (; k < count && entries[k].FNumber <= 0; ++k)
+                bottom -= entries[k].FHeight;
+            bottom += k < count ? entries[k].FFloor->GetBotElevation() : firstBottom;
         }
         floor->SetBotElevation(static_cast<double>(kvld::Round(bottom * 100)) / 100);
     }

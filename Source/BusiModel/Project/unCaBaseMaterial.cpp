@@ -55,7 +55,7 @@ std::string CellAttr(std::string_view Prefix, int Group)
     return std::string(Prefix) + std::to_string(Group + 1);
 }
 
-constexpr std::array<std::string_view, TCaGirderMaterial::CellSetCount> kGirderCellPrefixes = {"FGSG", "NFGSG",
+constexpr std::array<std::string_view, TCaGirderMaterial::kCellSetCount> kGirderCellPrefixes = {"FGSG", "NFGSG",
                                                                                                "BSG"};
 
 std::string AttrOr(const TCaSAXAttributes& Attributes, std::string_view Name, std::string_view Missing)
@@ -219,7 +219,7 @@ std::string TCaGirderMaterial::GetXmlAttributes()
     std::string text = IdentityAttributes();
     AppendAttr(text, "FL", GetFloor());
     AppendAttr(text, "CL", GetConcreteLevel());
-    for (int set = 0; set < CellSetCount; ++set)
+    for (int set = 0; set < kCellSetCount; ++set)
         for (int group = 0; group < kvld::kSteelGradeGroupCount; ++group)
             AppendAttr(text, CellAttr(kGirderCellPrefixes[static_cast<std::size_t>(set)], group),
                        GetCell(set, group));
@@ -231,7 +231,7 @@ void TCaGirderMaterial::ReadAttributes(const TCaSAXAttributes& Attributes)
     ReadIdentity(Attributes);
     FFloor = Attributes.GetValueFromName("FL");
     FConcreteLevel = Attributes.GetValueFromName("CL");
-    for (int set = 0; set < CellSetCount; ++set)
+    for (int set = 0; set < kCellSetCount; ++set)
         for (int group = 0; group < kvld::kSteelGradeGroupCount; ++group)
             SetCell(set, group,
                     AttrOr(Attributes, CellAttr(kGirderCellPrefixes[static_cast<std::size_t>(set)], group), "0"));
@@ -281,6 +281,6 @@ bool TCaBaseMaterialCreator::Equals(TObject* Other)
     auto* other = dynamic_cast<TCaBaseMaterialCreator*>(Other);
     if (!other || std::string_view(Other->ClassName()) != ClassName())
         return false;
-    const auto name = [](const kvld::TClassInfo* Class) { return std::string_view(Class ? Class->Name : ""); };
+    const auto name = [](const kvld::TClassInfo* Class) { return std::string_view(Class ? Class->FName : ""); };
     return name(other->FListClass) == name(FListClass);
 }

@@ -107,7 +107,7 @@ class TCaGirderMaterial : public TCaBaseMaterial {
 public:
     // The cell sets in field order.
     enum TCellSet : int { csFrameWork = 0, csNotFrameWork = 1, csBoard = 2 };
-    static constexpr int CellSetCount = 3;
+    static constexpr int kCellSetCount = 3;
 
     TCaGirderMaterial() = default;
 
@@ -130,7 +130,7 @@ private:
         return static_cast<std::size_t>(Set * kvld::kSteelGradeGroupCount + Group);
     }
 
-    std::array<kvld::PageString, CellSetCount * kvld::kSteelGradeGroupCount> FCells;
+    std::array<kvld::PageString, kCellSetCount * kvld::kSteelGradeGroupCount> FCells;
 };
 
 // Foundations: rows keyed by a component type ("基础", "基础梁", "垫层" ...)

@@ -92,9 +92,9 @@ void TCaBusiMediator::RestoreFromSnapshots(ICaBluePrintComponent& BluePrintCompo
         if (floorNo.empty())
             continue;
         for (const TSnapshot& snapshot : Snapshots)
-            if (FloorRangesOverlap(floorNo, snapshot.FloorNo)) {
+            if (FloorRangesOverlap(floorNo, snapshot.FFloorNo)) {
                 const std::string floorPath = component->GetCompFloorIDPath();
-                component->Assign(snapshot.Copy.get());
+                component->Assign(snapshot.FCopy.get());
                 component->SetCompFloorIDPath(floorPath);
                 NotifyUp(component);
                 break;

@@ -17,8 +17,8 @@ public:
     // A copy of a per-floor component, with the floor number of the floor it
     // was on.
     struct TSnapshot {
-        std::unique_ptr<TCaComponent> Copy;
-        std::string FloorNo;
+        std::unique_ptr<TCaComponent> FCopy;
+        std::string FFloorNo;
     };
     using TSnapshotList = std::vector<TSnapshot>;
 

@@ -33,9 +33,9 @@ const kvld::TPropInfo kConnectSettingParamProps[] = {
 
 // The file's attributes in written order; a shipped value names its plain field.
 struct TConnectAttr {
-    const char* Name;
-    F Field;
-    F Plain; // the field a missing attribute falls back to, or Count for none
+    const char* FName;
+    F FField;
+    F FPlain; // the field a missing attribute falls back to, or Count for none
 };
 
 constexpr TConnectAttr kConnectAttrs[] = {
@@ -57,8 +57,8 @@ constexpr std::size_t At(F Field) { return static_cast<std::size_t>(Field); }
 
 // The component column names and the field each reads; other names read QT.
 struct TColumn {
-    std::string_view Name;
-    F Field;
+    std::string_view FName;
+    F FField;
 };
 
 constexpr TColumn kColumns[] = {
@@ -189,8 +189,8 @@ void TCaConnectSettingParam::SetDiameter(std::string_view Range)
 std::string TCaConnectSettingParam::GetColumnValue(std::string_view Column) const
 {
     for (const TColumn& column : kColumns)
-        if (column.Name == Column)
-            return GetField(column.Field);
+        if (column.FName == Column)
+            return GetField(column.FField);
     return GetField(F::QT);
 }
 
@@ -258,8 +258,8 @@ int TCaConnectSettingList::LoadFromFile(const std::filesystem::path& FileName)
         // Plain attributes come before their shipped values, so a fallback reads
         // a text already filled.
         for (const TConnectAttr& attr : kConnectAttrs)
-            texts[At(attr.Field)] = kvld::SettingAttr(Node, attr.Name, attr.Plain == F::Count ? std::string_view()
-                                                                                              : texts[At(attr.Plain)]);
+            texts[At(attr.FField)] = kvld::SettingAttr(Node, attr.FName, attr.FPlain == F::Count ? std::string_view()
+                                                                                              : texts[At(attr.FPlain)]);
         AddRow(texts);
     });
 }
@@ -268,7 +268,7 @@ int TCaConnectSettingList::SaveToFile(const std::filesystem::path& FileName)
 {
     return SaveRows(FileName, "ConnectSettingList", "ConnectSetting", [](const TRow& Row, kvld::TXmlNode& Node) {
         for (const TConnectAttr& attr : kConnectAttrs)
-            Node.SetAttribute(attr.Name, Row.GetField(attr.Field));
+            Node.SetAttribute(attr.FName, Row.GetField(attr.FField));
     });
 }
 

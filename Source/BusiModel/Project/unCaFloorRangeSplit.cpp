@@ -24,8 +24,8 @@ std::vector<std::string> CommaItems(std::string_view Text)
 // The result of cutting one group: the text that takes the range's place and the
 // texts appended after it.
 struct TCut {
-    std::string Replacement;
-    std::vector<std::string> Added;
+    std::string FReplacement;
+    std::vector<std::string> FAdded;
 };
 
 // Cuts the floors G at position k. The floors next to the cut are taken from G
@@ -33,57 +33,57 @@ struct TCut {
 std::optional<TCut> CutGroup(const std::vector<std::string>& G, std::size_t K, bool Single, bool AtEnd)
 {
     const std::size_t n = G.size();
-    const std::string& F = G[K];
+    const std::string& floor = G[K];
     const bool first = K == 0, second = K == 1, last = K == n - 1 && n > 2, secondLast = K == n - 2 && n > 3;
-    // F standing alone: the rest of the range before and after it.
+    // The floor standing alone: the rest of the range before and after it.
     const auto alone = [&]() -> TCut {
-        TCut cut{F, {}};
+        TCut cut{floor, {}};
         if (first)
-            cut.Added.push_back(n == 2 ? G[1] : Span(G[1], G[n - 1]));
+            cut.FAdded.push_back(n == 2 ? G[1] : Span(G[1], G[n - 1]));
         else if (second) {
-            cut.Added.push_back(G[0]);
+            cut.FAdded.push_back(G[0]);
             if (n == 3)
-                cut.Added.push_back(G[2]);
+                cut.FAdded.push_back(G[2]);
             else if (n > 3)
-                cut.Added.push_back(Span(G[2], G[n - 1]));
+                cut.FAdded.push_back(Span(G[2], G[n - 1]));
         } else if (last) {
-            cut.Added.push_back(Span(G[0], G[K - 1]));
+            cut.FAdded.push_back(Span(G[0], G[K - 1]));
         } else if (secondLast) {
-            cut.Added.push_back(G[n - 1]);
-            cut.Added.push_back(Span(G[0], G[K - 1]));
+            cut.FAdded.push_back(G[n - 1]);
+            cut.FAdded.push_back(Span(G[0], G[K - 1]));
         } else {
-            cut.Added.push_back(Span(G[0], G[K - 1]));
-            cut.Added.push_back(Span(G[K + 1], G[n - 1]));
+            cut.FAdded.push_back(Span(G[0], G[K - 1]));
+            cut.FAdded.push_back(Span(G[K + 1], G[n - 1]));
         }
         return cut;
     };
     if (Single)
         return alone();
-    if (!AtEnd) { // F starts a range
+    if (!AtEnd) { // the floor starts a range
         if (first)
             return std::nullopt;
         if (second)
-            return TCut{G[0], {n == 2 ? F : Span(F, G[n - 1])}};
+            return TCut{G[0], {n == 2 ? floor : Span(floor, G[n - 1])}};
         if (last)
             return alone();
-        return TCut{Span(G[0], G[K - 1]), {Span(F, G[n - 1])}};
+        return TCut{Span(G[0], G[K - 1]), {Span(floor, G[n - 1])}};
     }
-    // F ends a range
+    // the floor ends a range
     if (first)
         return alone();
     if (second) {
-        TCut cut{Span(G[0], F), {}};
+        TCut cut{Span(G[0], floor), {}};
         if (n == 3)
-            cut.Added.push_back(G[2]);
+            cut.FAdded.push_back(G[2]);
         else if (n > 3)
-            cut.Added.push_back(Span(G[2], G[n - 1]));
+            cut.FAdded.push_back(Span(G[2], G[n - 1]));
         return cut;
     }
     if (last)
         return std::nullopt;
     if (secondLast)
-        return TCut{G[n - 1], {Span(G[0], F)}};
-    return TCut{Span(G[0], F), {Span(G[K + 1], G[n - 1])}};
+        return TCut{G[n - 1], {Span(G[0], floor)}};
+    return TCut{Span(G[0], floor), {Span(G[K + 1], G[n - 1])}};
 }
 
 // The first group of a range text and the position of Floor in it, when the
@@ -105,12 +105,12 @@ std::optional<std::pair<std::vector<std::string>, std::size_t>> SpanHolding(std:
     ParseFloorRangeGroups(groups, Text);
     if (groups.empty() || groups.front().size() < 2)
         return std::nullopt;
-    auto& G = groups.front();
-    const auto at = std::find(G.begin(), G.end(), Floor);
-    if (at == G.end())
+    auto& group = groups.front();
+    const auto at = std::find(group.begin(), group.end(), Floor);
+    if (at == group.end())
         return std::nullopt;
-    const auto k = static_cast<std::size_t>(at - G.begin());
-    return std::make_pair(std::move(G), k);
+    const auto k = static_cast<std::size_t>(at - group.begin());
+    return std::make_pair(std::move(group), k);
 }
 
 // The floors of one span in the order ExpandFloorSpan lists them, stood alone at
@@ -212,11 +212,11 @@ bool SplitFloorRangesAt(std::string_view Floor, TStrings& Ranges, bool Single, b
             const auto cut = CutGroup(span->first, span->second, Single, AtEnd);
             if (!cut)
                 break;
-            items[j] = cut->Replacement;
+            items[j] = cut->FReplacement;
             Ranges.Put(i, items.front());
             for (std::size_t m = 1; m < items.size(); ++m)
                 Ranges.Add(items[m]);
-            for (const std::string& added : cut->Added)
+            for (const std::string& added : cut->FAdded)
                 Ranges.Add(added);
             break;
         }

@@ -110,9 +110,9 @@ std::string TCaPrecisionList::GetParamKind(TObject* Object)
     if (!Object)
         return {};
     const kvld::TClassInfo& info = Object->ClassInfo();
-    const std::string_view name = info.Name;
+    const std::string_view name = info.FName;
     std::string kind;
-    if ((info.Parent && info.Parent->Name == kCompParam) || name == "TCaParameterizeShapeParam"
+    if ((info.FParent && info.FParent->FName == kCompParam) || name == "TCaParameterizeShapeParam"
         || name == "TCaAtlasParamList")
         kind = kCompParam;
     else

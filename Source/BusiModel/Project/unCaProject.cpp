@@ -381,15 +381,15 @@ std::string TCaProject::GetProjectFolder() const
 void TCaProject::BackupListFiles()
 {
     for (const TListFile& file : ListFiles())
-        if (file.Backed)
-            file.Storage->BackupFiles(FProjectFolder / file.Folder);
+        if (file.FBacked)
+            file.FStorage->BackupFiles(FProjectFolder / file.FFolder);
 }
 
 void TCaProject::RestoreListBackups()
 {
     for (const TListFile& file : ListFiles())
-        if (file.Backed)
-            file.Storage->RestoreBackupFiles(FProjectFolder / file.Folder);
+        if (file.FBacked)
+            file.FStorage->RestoreBackupFiles(FProjectFolder / file.FFolder);
 }
 
 void TCaProject::RemoveStaleListFiles()
@@ -398,8 +398,8 @@ void TCaProject::RemoveStaleListFiles()
     for (const char* folder : {kComponentFolder, kComponentSetFolder, kSummaryFolder}) {
         std::vector<std::string> guids;
         for (const TListFile& file : files)
-            if (std::string_view(file.Folder) == folder)
-                guids.push_back(file.Storage->GetGUID());
+            if (std::string_view(file.FFolder) == folder)
+                guids.push_back(file.FStorage->GetGUID());
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(FProjectFolder / folder, ec)) {
             const fs::path& path = entry.path();
@@ -804,8 +804,8 @@ int TCaProject::RecalculateAll()
     TCaNonUndoableScope nonUndoable;
     FRecalculatingAll = true;
     struct TFlag {
-        bool& Up;
-        ~TFlag() { Up = false; }
+        bool& FUp;
+        ~TFlag() { FUp = false; }
     } flag{FRecalculatingAll};
     NotifyRecalc();
     for (int i = 0; i < FBluePrintComponentList->GetCount(); ++i)

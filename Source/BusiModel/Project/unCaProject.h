@@ -482,10 +482,10 @@ private:
     void LoadListFile(const TCaSAXAttributes& Attributes, kvld::TGuidFileStorage& Storage, const char* Folder);
     // The lists kept in files, each with its folder.
     struct TListFile {
-        TCaBaseItem* List;
-        kvld::TGuidFileStorage* Storage;
-        const char* Folder;
-        bool Backed; // takes part in the ".bak" copies
+        TCaBaseItem* FList;
+        kvld::TGuidFileStorage* FStorage;
+        const char* FFolder;
+        bool FBacked; // takes part in the ".bak" copies
     };
     std::vector<TListFile> ListFiles() const;
     // Frees one list kept in FStoredLists and forgets its field.

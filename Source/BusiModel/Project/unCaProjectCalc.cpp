@@ -36,9 +36,9 @@ constexpr std::array<std::string_view, 5> kBaseParamVariables = {
     "超高模板起算高度", "脚手架起算高度", "砌筑单排脚手架起算高度", "独立柱双排脚手架起算高度", "布过梁条件"};
 
 struct TPaperSize {
-    std::string_view Name;
-    int Width;
-    int Height;
+    std::string_view FName;
+    int FWidth;
+    int FHeight;
 };
 
 constexpr std::array<TPaperSize, 9> kPaperSizes = {{
@@ -230,9 +230,9 @@ void TCaProject::TranslateVar(std::string_view Name, std::uint8_t Kind, std::str
 void TCaProject::MakePaperSize(std::string_view PaperName, int& Width, int& Height)
 {
     for (const TPaperSize& size : kPaperSizes)
-        if (PaperName == size.Name) {
-            Width = size.Width;
-            Height = size.Height;
+        if (PaperName == size.FName) {
+            Width = size.FWidth;
+            Height = size.FHeight;
             return;
         }
 }
@@ -287,11 +287,11 @@ void TCaProject::RecalculateBluePrint(TCaBluePrint* BluePrint)
     SetCalculated(false);
     FBluePrintRecalculating = true;
     struct TDone {
-        TCaProject& Project;
+        TCaProject& FProject;
         ~TDone()
         {
-            Project.FBluePrintRecalculating = false;
-            Project.FRecalcBluePrintComps.clear();
+            FProject.FBluePrintRecalculating = false;
+            FProject.FRecalcBluePrintComps.clear();
         }
     } done{*this};
     DoCalculate();

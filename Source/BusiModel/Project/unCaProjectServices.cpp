@@ -50,7 +50,7 @@ bool LibraryDatabaseExists(const char* Kind, const std::string& Name, const char
 TObject* TCaProject::AddCopyPair(TObject* Source, TObject* Copy)
 {
     const int index = FCopyMap.AddPair(Source, Copy);
-    return FCopyMap[index].Item;
+    return FCopyMap[index].FItem;
 }
 
 TObject* TCaProject::CreateCopyFor(TObject* TargetProject, TObject*, TObject* Item)

@@ -31,9 +31,9 @@ constexpr const char* kSteelFolder = "钢筋计算规则";
 constexpr const char* kCalcFolder = "计算设置";
 
 struct TListEntry {
-    TSettingsListPlace Place;
-    TObject* (*Factory)(); // nullptr: created by class name when registered
-    bool OwnedByManager;
+    TSettingsListPlace FPlace;
+    TObject* (*FFactory)(); // nullptr: created by class name when registered
+    bool FOwnedByManager;
 };
 
 constexpr TListEntry kLists[] = {
@@ -63,7 +63,7 @@ const TListEntry& Entry(K Kind) { return kLists[At(Kind)]; }
 // The list of a place, or nullptr when the object is no settings list.
 std::unique_ptr<TCaBaseItem> CreateList(const TListEntry& Entry)
 {
-    TObject* object = Entry.Factory ? Entry.Factory() : kvld::TClassRegistry::Instance().Create(Entry.Place.ClassName);
+    TObject* object = Entry.FFactory ? Entry.FFactory() : kvld::TClassRegistry::Instance().Create(Entry.FPlace.FClassName);
     auto* item = dynamic_cast<TCaBaseItem*>(object);
     if (!item || !dynamic_cast<kvld::ISettingsFile*>(object)) {
         delete object;
@@ -74,21 +74,21 @@ std::unique_ptr<TCaBaseItem> CreateList(const TListEntry& Entry)
 
 fs::path PlacePath(const fs::path& Folder, K Kind)
 {
-    return Folder / Entry(Kind).Place.Folder / Entry(Kind).Place.FileName;
+    return Folder / Entry(Kind).FPlace.FFolder / Entry(Kind).FPlace.FFileName;
 }
 
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaProjectSettingsMngrs, TCaPersistentBaseItem, kvld::NewModelObject<TCaProjectSettingsMngrs>, {})
 
-const TSettingsListPlace& SettingsListPlace(TSettingsListKind Kind) { return Entry(Kind).Place; }
+const TSettingsListPlace& SettingsListPlace(TSettingsListKind Kind) { return Entry(Kind).FPlace; }
 
 TCaProjectSettingsMngrs::TCaProjectSettingsMngrs()
     : FStorageOper(std::make_unique<TCaStorageOper>(this)), FStorageData(kvld::MakeObject<TCaStorageData>())
 {
     for (std::size_t i = 0; i < FLists.size(); ++i) {
         FLists[i] = CreateList(kLists[i]);
-        if (FLists[i] && kLists[i].OwnedByManager)
+        if (FLists[i] && kLists[i].FOwnedByManager)
             FLists[i]->SetOwner(this);
     }
 }

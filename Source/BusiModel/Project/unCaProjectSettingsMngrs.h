@@ -48,9 +48,9 @@ enum class TSettingsListKind : std::size_t {
 
 // Where a list lives below the project folder, and which class it is.
 struct TSettingsListPlace {
-    const char* ClassName;
-    const char* Folder;
-    const char* FileName;
+    const char* FClassName;
+    const char* FFolder;
+    const char* FFileName;
 };
 const TSettingsListPlace& SettingsListPlace(TSettingsListKind Kind);
 

@@ -145,9 +145,9 @@ std::string TCaSteelCalcSettingParamList::GetHoopDenseLength(std::string_view Be
 std::string TCaSteelCalcSettingParamList::GetTieBarSetting(std::string_view BeamKindName, double BeamWidth) const
 {
     struct TTieBarOption {
-        std::string_view KindName;
-        std::string_view Code;
-        std::string_view CalcType;
+        std::string_view FKindName;
+        std::string_view FCode;
+        std::string_view FCalcType;
     };
     static constexpr std::array<TTieBarOption, 10> kOptions{{
         {"框架梁", "拉筋配置", "KJL"},
@@ -162,8 +162,8 @@ std::string TCaSteelCalcSettingParamList::GetTieBarSetting(std::string_view Beam
         {"过梁", "圈梁拉筋配置", "QTJG"},
     }};
     for (const TTieBarOption& option : kOptions)
-        if (option.KindName == BeamKindName) {
-            const TCaSteelCalcSettingParam* setting = FindByCodeAndCalcType(option.Code, option.CalcType);
+        if (option.FKindName == BeamKindName) {
+            const TCaSteelCalcSettingParam* setting = FindByCodeAndCalcType(option.FCode, option.FCalcType);
             return setting ? ValueOrAlternative(*setting, BeamWidth > 350 ? 0 : 1) : std::string();
         }
     return {};

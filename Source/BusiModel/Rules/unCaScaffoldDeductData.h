@@ -11,20 +11,20 @@
 #include <vector>
 
 struct TCaScaffoldDeductLineSeg {
-    double StartX = 0;
-    double StartY = 0;
-    double EndX = 0;
-    double EndY = 0;
+    double FStartX = 0;
+    double FStartY = 0;
+    double FEndX = 0;
+    double FEndY = 0;
 
     void SetStartPoint(double X, double Y)
     {
-        StartX = X;
-        StartY = Y;
+        FStartX = X;
+        FStartY = Y;
     }
     void SetEndPoint(double X, double Y)
     {
-        EndX = X;
-        EndY = Y;
+        FEndX = X;
+        FEndY = Y;
     }
 };
 

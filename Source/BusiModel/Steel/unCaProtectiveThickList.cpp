@@ -21,7 +21,7 @@ constexpr std::string_view kDefaultEnvironment = "一";
 TCaProtectiveThickItem::TCaProtectiveThickItem()
 {
     for (const kvld::TRowField& field : Fields())
-        *field.Text = kDefaultThick;
+        *field.FText = kDefaultThick;
     FEntironmentType = kDefaultEnvironment;
 }
 
@@ -44,7 +44,7 @@ void TCaProtectiveThickItem::Assign(TObject* Source)
     const auto from = other->Fields();
     const auto to = Fields();
     for (std::size_t i = 0; i < to.size(); ++i)
-        *to[i].Text = from[i].Text->view();
+        *to[i].FText = from[i].FText->view();
 }
 
 int TCaProtectiveThickItem::SaveToStream(kvld::TStream* Stream) { return kvld::WriteRowElement(*this, Stream, Fields()); }
@@ -52,8 +52,8 @@ int TCaProtectiveThickItem::SaveToStream(kvld::TStream* Stream) { return kvld::W
 void TCaProtectiveThickItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     for (const kvld::TRowField& field : Fields())
-        *field.Text = kvld::AttrOr(Attributes, field.Code,
-                                   field.Text == &FEntironmentType ? kDefaultEnvironment : kDefaultThick);
+        *field.FText = kvld::AttrOr(Attributes, field.FCode,
+                                   field.FText == &FEntironmentType ? kDefaultEnvironment : kDefaultThick);
 }
 
 TCaProtectiveThickList::TCaProtectiveThickList() : FStorageData(kvld::MakeObject<TCaStorageData>())

@@ -8,7 +8,7 @@ namespace kvld {
 
 bool IsBooleanProp(const TPropInfo& Prop)
 {
-    if (Prop.Kind != tkEnumeration)
+    if (Prop.FKind != tkEnumeration)
         return false;
     const char* type = PropTypeName(Prop);
     return SameText(type, "BOOLEAN") || SameText(type, "WORDBOOL");
@@ -23,21 +23,21 @@ void FillFieldInfo(const TObject& Object, std::string_view Name, TFieldInfo& Inf
         return;
     }
     Info.Index = static_cast<std::int16_t>(index);
-    Info.Name = prop->Name;
-    Info.Kind = prop->Kind;
+    Info.Name = prop->FName;
+    Info.Kind = prop->FKind;
     Info.TypeName = PropTypeName(*prop);
-    Info.ReadOnly = prop->Set == nullptr;
+    Info.ReadOnly = prop->FSet == nullptr;
 }
 
 int ReadPublishedProp(const TObject& Object, std::string_view Name, TVariant& Value, double (*RoundFloat)(double))
 {
     Value = TVariant();
     const TPropInfo* prop = Object.ClassInfo().FindProp(Name);
-    if (!prop || !prop->Get)
+    if (!prop || !prop->FGet)
         return 1;
     try {
-        const TVariant raw = prop->Get(Object);
-        switch (prop->Kind) {
+        const TVariant raw = prop->FGet(Object);
+        switch (prop->FKind) {
         case tkInteger:
         case tkChar:
         case tkWChar:
@@ -72,11 +72,11 @@ int ReadPublishedProp(const TObject& Object, std::string_view Name, TVariant& Va
 int WritePublishedProp(TObject& Object, std::string_view Name, const TVariant& Value)
 {
     const TPropInfo* prop = Object.ClassInfo().FindProp(Name);
-    if (!prop || !prop->Set)
+    if (!prop || !prop->FSet)
         return 1;
     try {
         TVariant converted;
-        switch (prop->Kind) {
+        switch (prop->FKind) {
         case tkInteger:
         case tkChar:
         case tkWChar:
@@ -105,7 +105,7 @@ int WritePublishedProp(TObject& Object, std::string_view Name, const TVariant& V
                 if (address != 0)
                     return 1;
             }
-            if (target && prop->PropClass && !target->InheritsFrom(*prop->PropClass))
+            if (target && prop->FPropClass && !target->InheritsFrom(*prop->FPropClass))
                 return 1;
             converted = TVariant(target);
             break;
@@ -113,7 +113,7 @@ int WritePublishedProp(TObject& Object, std::string_view Name, const TVariant& V
         case tkVariant: converted = Value; break;
         default: return 1;
         }
-        return prop->Set(Object, converted) ? 0 : 1;
+        return prop->FSet(Object, converted) ? 0 : 1;
     } catch (const std::exception&) {
         return 1;
     }

@@ -45,8 +45,8 @@ bool Contains(std::string_view Text, std::string_view Part) { return UpperCase(T
 // declares no name for it.
 std::string ElementName(const TPropInfo& Prop, std::int64_t Ordinal)
 {
-    if (Ordinal >= 0 && static_cast<std::size_t>(Ordinal) < Prop.EnumNames.size())
-        return Prop.EnumNames[static_cast<std::size_t>(Ordinal)];
+    if (Ordinal >= 0 && static_cast<std::size_t>(Ordinal) < Prop.FEnumNames.size())
+        return Prop.FEnumNames[static_cast<std::size_t>(Ordinal)];
     return IntToStr(Ordinal);
 }
 
@@ -84,18 +84,18 @@ std::string NameOf(const TObject* Object)
 void FillInteger(const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
     const auto value = static_cast<std::int32_t>(Raw.AsInt64());
-    if (Contains(Prop.Name, "COLOR")) {
+    if (Contains(Prop.FName, "COLOR")) {
         Entry.Kind = ekColor;
         Entry.Text = ColorToString(value);
-    } else if (Contains(Prop.Name, "CURSOR")) {
+    } else if (Contains(Prop.FName, "CURSOR")) {
         Entry.Kind = ekCursor;
         Entry.Text = CursorToString(value);
     } else {
         Entry.Kind = ekInteger;
         Entry.Text = IntToStr(Raw.AsInt64());
-        Entry.MinValue = static_cast<std::int32_t>(Prop.MinValue);
-        Entry.MaxValue = static_cast<std::int32_t>(Prop.MaxValue);
-        Entry.Width = IntegerWidth(Prop.OrdType);
+        Entry.MinValue = static_cast<std::int32_t>(Prop.FMinValue);
+        Entry.MaxValue = static_cast<std::int32_t>(Prop.FMaxValue);
+        Entry.Width = IntegerWidth(Prop.FOrdType);
     }
 }
 
@@ -103,18 +103,18 @@ void FillText(const TObject& Object, const TPropInfo& Prop, const TVariant& Raw,
 {
     Entry.Kind = ekText;
     Entry.Text = Raw.AsString();
-    if (Prop.MaxLength > 0)
-        Entry.Width = static_cast<std::uint16_t>(Prop.MaxLength);
-    else if (std::string_view(Prop.Name) == "Name")
+    if (Prop.FMaxLength > 0)
+        Entry.Width = static_cast<std::uint16_t>(Prop.FMaxLength);
+    else if (std::string_view(Prop.FName) == "Name")
         Entry.Width = 63;
     if (Object.ClassInfo().InheritsFrom("TDataSet")) {
-        if (SameText(Prop.Name, "DATABASENAME"))
+        if (SameText(Prop.FName, "DATABASENAME"))
             Entry.Kind = ekDatabaseName;
-        else if (SameText(Prop.Name, "INDEXNAME"))
+        else if (SameText(Prop.FName, "INDEXNAME"))
             Entry.Kind = ekIndexName;
-        else if (SameText(Prop.Name, "TABLENAME"))
+        else if (SameText(Prop.FName, "TABLENAME"))
             Entry.Kind = ekTableName;
-    } else if (SameText(Prop.Name, "LOOKUPFIELD") || SameText(Prop.Name, "LOOKUPDISPLAY")) {
+    } else if (SameText(Prop.FName, "LOOKUPFIELD") || SameText(Prop.FName, "LOOKUPDISPLAY")) {
         Entry.Kind = ekLookup;
     }
 }
@@ -122,12 +122,12 @@ void FillText(const TObject& Object, const TPropInfo& Prop, const TVariant& Raw,
 void FillSet(const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
     Entry.Kind = ekSet;
-    Entry.MinValue = static_cast<std::int32_t>(Prop.MinValue);
-    Entry.MaxValue = static_cast<std::int32_t>(Prop.MaxValue);
+    Entry.MinValue = static_cast<std::int32_t>(Prop.FMinValue);
+    Entry.MaxValue = static_cast<std::int32_t>(Prop.FMaxValue);
     // Element n is bit n of the value.
     const auto mask = static_cast<std::uint64_t>(Raw.AsInt64());
     std::string text = "[";
-    for (std::int64_t n = std::max<std::int64_t>(Prop.MinValue, 0); n <= Prop.MaxValue && n < 64; ++n) {
+    for (std::int64_t n = std::max<std::int64_t>(Prop.FMinValue, 0); n <= Prop.FMaxValue && n < 64; ++n) {
         if (!(mask >> n & 1U))
             continue;
         if (text.size() > 1)
@@ -164,7 +164,7 @@ void FillObject(const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 
 void Fill(const TObject& Object, const TPropInfo& Prop, const TVariant& Raw, TEProperty& Entry)
 {
-    switch (Prop.Kind) {
+    switch (Prop.FKind) {
     case tkInteger: FillInteger(Prop, Raw, Entry); break;
     case tkChar: {
         const auto code = static_cast<unsigned char>(Raw.AsInt64());
@@ -180,13 +180,13 @@ void Fill(const TObject& Object, const TPropInfo& Prop, const TVariant& Raw, TEP
         } else {
             Entry.Kind = ekEnum;
             Entry.Text = ElementName(Prop, Raw.AsInt64());
-            Entry.MinValue = static_cast<std::int32_t>(Prop.MinValue);
-            Entry.MaxValue = static_cast<std::int32_t>(Prop.MaxValue);
+            Entry.MinValue = static_cast<std::int32_t>(Prop.FMinValue);
+            Entry.MaxValue = static_cast<std::int32_t>(Prop.FMaxValue);
         }
         break;
     case tkFloat:
         Entry.Kind = ekFloat;
-        Entry.Text = FloatToStrG(Raw.AsDouble(), FloatDigits(Prop.FloatType));
+        Entry.Text = FloatToStrG(Raw.AsDouble(), FloatDigits(Prop.FFloatType));
         Entry.Width = 22;
         break;
     case tkSet: FillSet(Prop, Raw, Entry); break;
@@ -203,12 +203,12 @@ int BuildPropList(const TObject& Object, TEPropertyList& List)
     int listed = 0;
     for (int i = 0; i < info.PropCount(); ++i) {
         const TPropInfo& prop = *info.PropAt(i);
-        if (!Listed(prop.Kind) || !prop.Get)
+        if (!Listed(prop.FKind) || !prop.FGet)
             continue;
         auto entry = std::make_unique<TEProperty>();
         entry->TypeRef = &prop;
-        Fill(Object, prop, prop.Get(Object), *entry);
-        List.Add(prop.Name, std::move(entry));
+        Fill(Object, prop, prop.FGet(Object), *entry);
+        List.Add(prop.FName, std::move(entry));
         ++listed;
     }
     return listed;

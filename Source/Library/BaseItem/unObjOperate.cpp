@@ -15,10 +15,10 @@ using kvld::TVariant;
 const TPropInfo* ReadRaw(const TObject* Instance, std::string_view Name, TVariant& Raw)
 {
     const TPropInfo* prop = nullptr;
-    if (!GetPropInfoByName(Instance, Name, prop) || !prop->Get)
+    if (!GetPropInfoByName(Instance, Name, prop) || !prop->FGet)
         return nullptr;
     try {
-        Raw = prop->Get(*Instance);
+        Raw = prop->FGet(*Instance);
         return prop;
     } catch (const std::exception&) {
         return nullptr;
@@ -33,7 +33,7 @@ bool ReadAs(const TObject* Instance, std::string_view Name, T& Value, TConvert C
     Value = T{};
     TVariant raw;
     const TPropInfo* prop = ReadRaw(Instance, Name, raw);
-    if (!prop || prop->Kind == kvld::tkClass)
+    if (!prop || prop->FKind == kvld::tkClass)
         return false;
     try {
         Value = Convert(raw);
@@ -56,13 +56,13 @@ bool Write(TObject* Instance, std::string_view Name, const TVariant& Value)
     const TPropInfo* prop = nullptr;
     if (!GetPropInfoByName(Instance, Name, prop))
         return false;
-    if (prop->Kind != kvld::tkSet)
+    if (prop->FKind != kvld::tkSet)
         return kvld::WritePublishedProp(*Instance, Name, Value) == 0;
     // Sets are written as their ordinal (the bit mask of the members present).
-    if (!prop->Set)
+    if (!prop->FSet)
         return false;
     try {
-        return prop->Set(*Instance, TVariant(Value.AsInteger()));
+        return prop->FSet(*Instance, TVariant(Value.AsInteger()));
     } catch (const std::exception&) {
         return false;
     }
@@ -121,7 +121,7 @@ bool GetObjectPropByName(const TObject* Instance, std::string_view PropName, TOb
     Value = nullptr;
     TVariant raw;
     const TPropInfo* prop = ReadRaw(Instance, PropName, raw);
-    if (!prop || prop->Kind != kvld::tkClass || raw.Type() != kvld::TVarType::Object)
+    if (!prop || prop->FKind != kvld::tkClass || raw.Type() != kvld::TVarType::Object)
         return false;
     Value = raw.AsObject();
     return true;
@@ -155,7 +155,7 @@ bool SetBoolPropByName(TObject* Instance, std::string_view PropName, bool Value)
 bool SetObjectPropByName(TObject* Instance, std::string_view PropName, TObject* Value)
 {
     const TPropInfo* prop = nullptr;
-    if (!GetPropInfoByName(Instance, PropName, prop) || prop->Kind != kvld::tkClass)
+    if (!GetPropInfoByName(Instance, PropName, prop) || prop->FKind != kvld::tkClass)
         return false;
     return Write(Instance, PropName, TVariant(Value));
 }

@@ -35,9 +35,9 @@ KVLD_DEFINE_CLASS(TEnCryption, TObject, nullptr, kEnCryptionProps)
 // CFB mode keeps the cipher text as long as the plain text, so an empty text
 // stays empty and no padding has to be told apart from data.
 struct TEnCryption::TManager {
-    des_ctx Cipher{};
-    std::array<std::uint8_t, DES_BLOCK_SIZE> IV{};
-    bool Keyed = false;
+    des_ctx FCipher{};
+    std::array<std::uint8_t, DES_BLOCK_SIZE> FIV{};
+    bool FKeyed = false;
 
     void SetKey(std::string_view Key)
     {
@@ -48,23 +48,23 @@ struct TEnCryption::TManager {
         sha256_update(&hash, Key.size(), reinterpret_cast<const std::uint8_t*>(Key.data()));
         sha256_digest(&hash, digest.size(), digest.data());
         // A weak key (1 in 2^52) still gives a working, if weak, schedule.
-        des_set_key(&Cipher, digest.data());
-        std::copy_n(digest.begin() + DES_KEY_SIZE, IV.size(), IV.begin());
-        Keyed = true;
+        des_set_key(&FCipher, digest.data());
+        std::copy_n(digest.begin() + DES_KEY_SIZE, FIV.size(), FIV.begin());
+        FKeyed = true;
     }
 
     std::string Run(std::string_view Input, bool Encrypt) const
     {
-        if (!Keyed)
+        if (!FKeyed)
             throw kvld::Exception("Cipher is not initialized.");
         std::string out(Input.size(), '\0');
-        auto iv = IV;
+        auto iv = FIV;
         auto* dst = reinterpret_cast<std::uint8_t*>(out.data());
         const auto* src = reinterpret_cast<const std::uint8_t*>(Input.data());
         if (Encrypt)
-            cfb_encrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), Input.size(), dst, src);
+            cfb_encrypt(&FCipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), Input.size(), dst, src);
         else
-            cfb_decrypt(&Cipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), Input.size(), dst, src);
+            cfb_decrypt(&FCipher, &DesBlock, DES_BLOCK_SIZE, iv.data(), Input.size(), dst, src);
         return out;
     }
 };
@@ -99,7 +99,7 @@ TEnCryption& SettingsCipher() { return ContextCore().Part<TEnCryption>(); }
 
 void StartSettingsCipher(TContextCore& Context)
 {
-    Context.AddPart<TEnCryption>().InitKey(SettingValue(SettingsCipherKeySetting), kDesAlgorithm);
+    Context.AddPart<TEnCryption>().InitKey(SettingValue(kSettingsCipherKeySetting), kDesAlgorithm);
 }
 
 } // namespace kvld

@@ -10,8 +10,8 @@ namespace kvld {
 namespace {
 const TVariant& NullValue()
 {
-    static const TVariant null = TVariant::Null();
-    return null;
+    static const TVariant kNull = TVariant::Null();
+    return kNull;
 }
 } // namespace
 
@@ -25,7 +25,7 @@ TDataSet::~TDataSet()
 
 void TDataSet::Close()
 {
-    FRows.Rows.clear();
+    FRows.FRows.clear();
     FRecNo = 0;
     FActive = false;
 }
@@ -40,14 +40,14 @@ const std::string& TDataSet::FieldName(int Index) const
 {
     if (Index < 0 || Index >= FieldCount())
         throw EListError(FormatInt("List index out of bounds (%d)", Index));
-    return FRows.Names[static_cast<std::size_t>(Index)];
+    return FRows.FNames[static_cast<std::size_t>(Index)];
 }
 
 int TDataSet::FieldIndex(std::string_view Name) const
 {
-    const auto it = std::find_if(FRows.Names.begin(), FRows.Names.end(),
+    const auto it = std::find_if(FRows.FNames.begin(), FRows.FNames.end(),
                                  [&](const std::string& N) { return SameText(N, Name); });
-    return it == FRows.Names.end() ? -1 : static_cast<int>(it - FRows.Names.begin());
+    return it == FRows.FNames.end() ? -1 : static_cast<int>(it - FRows.FNames.begin());
 }
 
 const TVariant& TDataSet::Field(int Index) const
@@ -55,7 +55,7 @@ const TVariant& TDataSet::Field(int Index) const
     FieldName(Index); // range check
     if (Eof())
         return NullValue();
-    return FRows.Rows[static_cast<std::size_t>(FRecNo)][static_cast<std::size_t>(Index)];
+    return FRows.FRows[static_cast<std::size_t>(FRecNo)][static_cast<std::size_t>(Index)];
 }
 
 const TVariant& TDataSet::FieldByName(std::string_view Name) const

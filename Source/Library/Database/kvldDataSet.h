@@ -17,8 +17,8 @@ using TDBParams = std::vector<TVariant>;
 // doubles (also for scaled numbers), Booleans and texts (UTF-8; text and binary
 // blobs too; dates and times as the engine spells them) as their variants.
 struct TDBRows {
-    std::vector<std::string> Names;
-    std::vector<std::vector<TVariant>> Rows;
+    std::vector<std::string> FNames;
+    std::vector<std::vector<TVariant>> FRows;
 };
 
 class TDataSetList;
@@ -34,13 +34,13 @@ public:
     // Drops the records; the data set is then empty and inactive.
     void Close();
 
-    int RecordCount() const { return static_cast<int>(FRows.Rows.size()); }
+    int RecordCount() const { return static_cast<int>(FRows.FRows.size()); }
     int RecNo() const { return FRecNo; } // 0-based current record
     bool Eof() const { return FRecNo >= RecordCount(); }
     void First() { FRecNo = 0; }
     void Next();
 
-    int FieldCount() const { return static_cast<int>(FRows.Names.size()); }
+    int FieldCount() const { return static_cast<int>(FRows.FNames.size()); }
     const std::string& FieldName(int Index) const;
     // -1 when there is no such field (ASCII case ignored).
     int FieldIndex(std::string_view Name) const;

@@ -31,11 +31,11 @@ constexpr unsigned char kWriteTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_
 fb::IMaster* Master()
 {
     // The engine reads its configuration folder once, on its first use.
-    static fb::IMaster* const master = [] {
+    static fb::IMaster* const kMaster = [] {
         PrepareFirebirdEnvironment();
         return fb::fb_get_master_interface();
     }();
-    return master;
+    return kMaster;
 }
 
 // A status for one sequence of calls; the wrapper raises fb::FbException.
@@ -79,9 +79,9 @@ class TUtf8CType {
 public:
     TUtf8CType()
     {
-        static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-        if (utf8)
-            FPrevious = ::uselocale(utf8);
+        static const locale_t kUtf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        if (kUtf8)
+            FPrevious = ::uselocale(kUtf8);
     }
     ~TUtf8CType()
     {
@@ -105,10 +105,10 @@ template <class T> T Load(const unsigned char* At)
 
 // A message buffer; operator new aligns it for every field type.
 struct TMessage {
-    TRef<fb::IMessageMetadata> Meta;
-    std::unique_ptr<unsigned char[]> Buffer;
+    TRef<fb::IMessageMetadata> FMeta;
+    std::unique_ptr<unsigned char[]> FBuffer;
 
-    void Allocate(fb::ThrowStatusWrapper* S) { Buffer = std::make_unique<unsigned char[]>(Meta->getMessageLength(S)); }
+    void Allocate(fb::ThrowStatusWrapper* S) { FBuffer = std::make_unique<unsigned char[]>(FMeta->getMessageLength(S)); }
 };
 
 // Metadata of our own for the parameters, typed by the values: the engine
@@ -141,12 +141,12 @@ TMessage BindParams(fb::ThrowStatusWrapper* S, const TDBParams& Params)
         }
         builder->setScale(S, i, 0);
     }
-    msg.Meta.reset(builder->getMetadata(S));
+    msg.FMeta.reset(builder->getMetadata(S));
     msg.Allocate(S);
     for (unsigned i = 0; i < Params.size(); ++i) {
         const TVariant& v = Params[i];
-        unsigned char* at = msg.Buffer.get() + msg.Meta->getOffset(S, i);
-        Store<std::int16_t>(msg.Buffer.get() + msg.Meta->getNullOffset(S, i), v.IsNull() || v.IsEmpty() ? -1 : 0);
+        unsigned char* at = msg.FBuffer.get() + msg.FMeta->getOffset(S, i);
+        Store<std::int16_t>(msg.FBuffer.get() + msg.FMeta->getNullOffset(S, i), v.IsNull() || v.IsEmpty() ? -1 : 0);
         switch (v.Type()) {
         case TVarType::Boolean: Store<std::uint8_t>(at, v.AsBoolean() ? 1 : 0); break;
         case TVarType::Integer: Store<std::int32_t>(at, v.AsInteger()); break;
@@ -184,7 +184,7 @@ TMessage ResultLayout(fb::ThrowStatusWrapper* S, fb::IStatement* Statement)
         }
     }
     TMessage msg;
-    msg.Meta.reset(builder->getMetadata(S));
+    msg.FMeta.reset(builder->getMetadata(S));
     msg.Allocate(S);
     return msg;
 }
@@ -235,8 +235,8 @@ TVariant ReadField(fb::ThrowStatusWrapper* S, fb::IMessageMetadata* Meta, const 
 // Rolls back a transaction still open when it goes, so that an error on the way
 // never leaves one behind.
 struct TTransaction {
-    TRef<fb::ITransaction> Own;
-    fb::ITransaction* Use = nullptr;
+    TRef<fb::ITransaction> FOwn;
+    fb::ITransaction* FUse = nullptr;
 
     TTransaction() = default;
     TTransaction(TTransaction&&) = default;
@@ -244,11 +244,11 @@ struct TTransaction {
 
     ~TTransaction()
     {
-        if (Own) {
+        if (FOwn) {
             try {
                 TStatus status;
-                Own->rollback(status.Get());
-                Own.release();
+                FOwn->rollback(status.Get());
+                FOwn.release();
             } catch (const fb::FbException&) {
                 // Releasing the interface then ends the transaction.
             }
@@ -256,9 +256,9 @@ struct TTransaction {
     }
     void Finish(fb::ThrowStatusWrapper* S)
     {
-        if (Own) {
-            Own->commit(S);
-            Own.release();
+        if (FOwn) {
+            FOwn->commit(S);
+            FOwn.release();
         }
     }
 };
@@ -266,26 +266,26 @@ struct TTransaction {
 } // namespace
 
 struct TFbConnection::TImpl {
-    TRef<fb::IAttachment> Attachment;
-    TRef<fb::ITransaction> Explicit;
+    TRef<fb::IAttachment> FAttachment;
+    TRef<fb::ITransaction> FExplicit;
 
     void RequireConnected() const
     {
-        if (!Attachment)
+        if (!FAttachment)
             throw EDatabaseError("Database is not connected");
     }
 
     void EndExplicit(bool Commit)
     {
-        if (!Explicit)
+        if (!FExplicit)
             throw EDatabaseError("Transaction is not active");
         Guarded([&] {
             TStatus status;
             if (Commit)
-                Explicit->commit(status.Get());
+                FExplicit->commit(status.Get());
             else
-                Explicit->rollback(status.Get());
-            Explicit.release();
+                FExplicit->rollback(status.Get());
+            FExplicit.release();
         });
     }
 
@@ -294,12 +294,12 @@ struct TFbConnection::TImpl {
     {
         RequireConnected();
         TTransaction t;
-        if (Explicit) {
-            t.Use = Explicit.get();
+        if (FExplicit) {
+            t.FUse = FExplicit.get();
         } else {
             const auto& tpb = Write ? kWriteTpb : kReadTpb;
-            t.Own.reset(Attachment->startTransaction(S, sizeof tpb, tpb));
-            t.Use = t.Own.get();
+            t.FOwn.reset(FAttachment->startTransaction(S, sizeof tpb, tpb));
+            t.FUse = t.FOwn.get();
         }
         return t;
     }
@@ -309,9 +309,9 @@ TFbConnection::TFbConnection() : FImpl(std::make_unique<TImpl>()) {}
 
 TFbConnection::~TFbConnection() { Disconnect(); }
 
-bool TFbConnection::Connected() const { return FImpl->Attachment != nullptr; }
+bool TFbConnection::Connected() const { return FImpl->FAttachment != nullptr; }
 
-bool TFbConnection::InTransaction() const { return FImpl->Explicit != nullptr; }
+bool TFbConnection::InTransaction() const { return FImpl->FExplicit != nullptr; }
 
 void TFbConnection::Connect(const std::string& Path, const std::string& User, const std::string& Password)
 {
@@ -328,28 +328,28 @@ void TFbConnection::Connect(const std::string& Path, const std::string& User, co
         dpb->insertTag(s, isc_dpb_utf8_filename);
         TRef<fb::IProvider> provider(Master()->getDispatcher());
         const TUtf8CType utf8;
-        FImpl->Attachment.reset(
+        FImpl->FAttachment.reset(
             provider->attachDatabase(s, Path.c_str(), dpb->getBufferLength(s), dpb->getBuffer(s)));
     });
 }
 
 void TFbConnection::Disconnect() noexcept
 {
-    if (!FImpl->Attachment)
+    if (!FImpl->FAttachment)
         return;
     try {
         TStatus status;
-        if (FImpl->Explicit) {
-            FImpl->Explicit->rollback(status.Get());
-            FImpl->Explicit.release();
+        if (FImpl->FExplicit) {
+            FImpl->FExplicit->rollback(status.Get());
+            FImpl->FExplicit.release();
         }
-        FImpl->Attachment->detach(status.Get());
-        FImpl->Attachment.release();
+        FImpl->FAttachment->detach(status.Get());
+        FImpl->FAttachment.release();
     } catch (const fb::FbException&) {
         // Releasing the interfaces ends the transaction and the attachment.
     }
-    FImpl->Explicit.reset();
-    FImpl->Attachment.reset();
+    FImpl->FExplicit.reset();
+    FImpl->FAttachment.reset();
 }
 
 TDBRows TFbConnection::Select(std::string_view Sql, const TDBParams& Params)
@@ -359,21 +359,21 @@ TDBRows TFbConnection::Select(std::string_view Sql, const TDBParams& Params)
         auto* s = status.Get();
         TTransaction t = FImpl->Begin(s, false);
         const std::string sql(Sql);
-        TRef<fb::IStatement> statement(FImpl->Attachment->prepare(s, t.Use, 0, sql.c_str(), kDialect,
+        TRef<fb::IStatement> statement(FImpl->FAttachment->prepare(s, t.FUse, 0, sql.c_str(), kDialect,
                                                                fb::IStatement::PREPARE_PREFETCH_METADATA));
         const TMessage in = BindParams(s, Params);
         TMessage out = ResultLayout(s, statement.get());
         TRef<fb::IResultSet> cursor(
-            statement->openCursor(s, t.Use, in.Meta.get(), in.Buffer.get(), out.Meta.get(), 0));
+            statement->openCursor(s, t.FUse, in.FMeta.get(), in.FBuffer.get(), out.FMeta.get(), 0));
         TDBRows rows;
-        const unsigned count = out.Meta->getCount(s);
+        const unsigned count = out.FMeta->getCount(s);
         for (unsigned i = 0; i < count; ++i)
-            rows.Names.emplace_back(out.Meta->getAlias(s, i));
-        while (cursor->fetchNext(s, out.Buffer.get()) == fb::IStatus::RESULT_OK) {
-            auto& row = rows.Rows.emplace_back();
+            rows.FNames.emplace_back(out.FMeta->getAlias(s, i));
+        while (cursor->fetchNext(s, out.FBuffer.get()) == fb::IStatus::RESULT_OK) {
+            auto& row = rows.FRows.emplace_back();
             row.reserve(count);
             for (unsigned i = 0; i < count; ++i)
-                row.push_back(ReadField(s, out.Meta.get(), out.Buffer.get(), i, FImpl->Attachment.get(), t.Use));
+                row.push_back(ReadField(s, out.FMeta.get(), out.FBuffer.get(), i, FImpl->FAttachment.get(), t.FUse));
         }
         cursor->close(s);
         cursor.release();
@@ -391,11 +391,11 @@ void TFbConnection::Execute(std::string_view Sql, const TDBParams& Params)
         auto* s = status.Get();
         TTransaction t = FImpl->Begin(s, true);
         const std::string sql(Sql);
-        TRef<fb::IStatement> statement(FImpl->Attachment->prepare(s, t.Use, 0, sql.c_str(), kDialect, 0));
+        TRef<fb::IStatement> statement(FImpl->FAttachment->prepare(s, t.FUse, 0, sql.c_str(), kDialect, 0));
         const TMessage in = BindParams(s, Params);
         // Results of EXECUTE PROCEDURE or RETURNING are not wanted, but need room.
         TMessage out = ResultLayout(s, statement.get());
-        statement->execute(s, t.Use, in.Meta.get(), in.Buffer.get(), out.Meta.get(), out.Buffer.get());
+        statement->execute(s, t.FUse, in.FMeta.get(), in.FBuffer.get(), out.FMeta.get(), out.FBuffer.get());
         statement->free(s);
         statement.release();
         t.Finish(s);
@@ -405,11 +405,11 @@ void TFbConnection::Execute(std::string_view Sql, const TDBParams& Params)
 void TFbConnection::StartTransaction()
 {
     FImpl->RequireConnected();
-    if (FImpl->Explicit)
+    if (FImpl->FExplicit)
         return;
     Guarded([&] {
         TStatus status;
-        FImpl->Explicit.reset(FImpl->Attachment->startTransaction(status.Get(), sizeof kWriteTpb, kWriteTpb));
+        FImpl->FExplicit.reset(FImpl->FAttachment->startTransaction(status.Get(), sizeof kWriteTpb, kWriteTpb));
     });
 }
 

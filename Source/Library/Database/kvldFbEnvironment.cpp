@@ -91,18 +91,18 @@ TFirebirdFolders Prepare()
     const fs::path base = BaseFolder();
     TFirebirdFolders folders{base / "firebird", base / "firebird" / "lock"};
     MakePrivateFolder(base);
-    MakePrivateFolder(folders.Root);
-    MakePrivateFolder(folders.Lock);
-    WriteConfig(folders.Root / "firebird.conf", kFirebirdConf);
-    WriteConfig(folders.Root / "plugins.conf", PluginsConf());
+    MakePrivateFolder(folders.FRoot);
+    MakePrivateFolder(folders.FLock);
+    WriteConfig(folders.FRoot / "firebird.conf", kFirebirdConf);
+    WriteConfig(folders.FRoot / "plugins.conf", PluginsConf());
     // The packaged engine writes its log into a system folder that a user
     // cannot write. FIREBIRD_BOOT_BUILD makes it take every folder of its own
     // from FIREBIRD instead, so the log lands in our root; the module (above)
     // and the message texts are pointed back to the package's folder.
     const std::string engineFolder(kEngineFolder);
-    if (::setenv("FIREBIRD", folders.Root.c_str(), 1) != 0 || ::setenv("FIREBIRD_LOCK", folders.Lock.c_str(), 1) != 0
+    if (::setenv("FIREBIRD", folders.FRoot.c_str(), 1) != 0 || ::setenv("FIREBIRD_LOCK", folders.FLock.c_str(), 1) != 0
         || ::setenv("FIREBIRD_MSG", engineFolder.c_str(), 1) != 0 || ::setenv("FIREBIRD_BOOT_BUILD", "1", 1) != 0)
-        Fail("setenv", folders.Root, errno);
+        Fail("setenv", folders.FRoot, errno);
     return folders;
 }
 
@@ -110,8 +110,8 @@ TFirebirdFolders Prepare()
 
 const TFirebirdFolders& PrepareFirebirdEnvironment()
 {
-    static const TFirebirdFolders folders = Prepare();
-    return folders;
+    static const TFirebirdFolders kFolders = Prepare();
+    return kFolders;
 }
 
 } // namespace kvld

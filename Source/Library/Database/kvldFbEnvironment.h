@@ -9,8 +9,8 @@
 namespace kvld {
 
 struct TFirebirdFolders {
-    std::filesystem::path Root; // FIREBIRD: holds firebird.conf
-    std::filesystem::path Lock; // FIREBIRD_LOCK: the engine's lock and shared-memory files
+    std::filesystem::path FRoot; // FIREBIRD: holds firebird.conf
+    std::filesystem::path FLock; // FIREBIRD_LOCK: the engine's lock and shared-memory files
 };
 
 // Makes the folders (mode 0700, owned by the user), writes firebird.conf and

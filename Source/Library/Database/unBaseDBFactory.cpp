@@ -57,7 +57,7 @@ bool TUniDACDB::Open(std::string_view DBName)
 {
     FDBName = DBName;
     return !Reported("uniDAC连接失败:", [&] {
-        FConnection->Connect(FDBName, "SYSDBA", kvld::SettingValue(kvld::DatabasePasswordSetting));
+        FConnection->Connect(FDBName, "SYSDBA", kvld::SettingValue(kvld::kDatabasePasswordSetting));
     });
 }
 

@@ -8,16 +8,16 @@ int TCondSet::AddCond(std::string_view Name, std::string_view Value, std::string
     if (IndexOfName(Name) >= 0)
         return -1;
     TCond& cond = FConds.emplace_back();
-    cond.Name = Name;
-    cond.Value = Value;
-    cond.DefValue = DefValue;
+    cond.FName = Name;
+    cond.FValue = Value;
+    cond.FDefValue = DefValue;
     return Count() - 1;
 }
 
 int TCondSet::IndexOfName(std::string_view Name) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (FConds[static_cast<std::size_t>(i)].Name == Name)
+        if (FConds[static_cast<std::size_t>(i)].FName == Name)
             return i;
     return -1;
 }
@@ -32,17 +32,17 @@ std::string TCondSet::GetCondValue(std::string_view Name) const { return GetCond
 std::string TCondSet::GetCondName(int Index) const
 {
     const TCond* cond = At(Index);
-    return cond ? cond->Name : std::string();
+    return cond ? cond->FName : std::string();
 }
 
 std::string TCondSet::GetCondValueAt(int Index) const
 {
     const TCond* cond = At(Index);
-    return cond ? cond->Value : std::string();
+    return cond ? cond->FValue : std::string();
 }
 
 std::string TCondSet::GetCondText(int Index) const
 {
     const TCond* cond = At(Index);
-    return cond ? cond->Name + "=" + cond->Value : std::string();
+    return cond ? cond->FName + "=" + cond->FValue : std::string();
 }

@@ -12,9 +12,9 @@ class TCond : public TObject {
     KVLD_CLASS(TCond, TObject)
 
 public:
-    std::string Name;
-    std::string Value;
-    std::string DefValue;
+    std::string FName;
+    std::string FValue;
+    std::string FDefValue;
 };
 
 class TCondSet : public TObject {

@@ -8,7 +8,7 @@ namespace kvld {
 namespace {
 
 struct TRange {
-    char32_t First, Last;
+    char32_t FFirst, FLast;
 };
 
 // The code points of the general categories Nd, Nl and No (Unicode 14.0.0),
@@ -55,8 +55,8 @@ constexpr TRange kNumberRanges[] = {
 bool IsUnicodeNumber(char32_t C)
 {
     const auto* it = std::upper_bound(std::begin(kNumberRanges), std::end(kNumberRanges), C,
-                                      [](char32_t Value, const TRange& R) { return Value < R.First; });
-    return it != std::begin(kNumberRanges) && C <= std::prev(it)->Last;
+                                      [](char32_t Value, const TRange& R) { return Value < R.FFirst; });
+    return it != std::begin(kNumberRanges) && C <= std::prev(it)->FLast;
 }
 
 } // namespace kvld

@@ -360,7 +360,7 @@ bool TXmlDocument::LoadFromText(std::string_view Bytes)
 {
     // No XML_PARSE_NOENT (entities stay references), no DTD loading, no network,
     // and no XML_PARSE_HUGE, so libxml2's limits on depth and expansion hold.
-    constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::string encoding = DeclaredEncoding(Bytes);
     xmlDoc* doc = nullptr;
     if (IsChineseCodePage(encoding)) {
@@ -368,11 +368,11 @@ bool TXmlDocument::LoadFromText(std::string_view Bytes)
         if (text.size() > INT_MAX)
             return false;
         doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                            options | XML_PARSE_IGNORE_ENC);
+                            kOptions | XML_PARSE_IGNORE_ENC);
     } else {
         if (Bytes.size() > INT_MAX)
             return false;
-        doc = xmlReadMemory(Bytes.data(), static_cast<int>(Bytes.size()), nullptr, nullptr, options);
+        doc = xmlReadMemory(Bytes.data(), static_cast<int>(Bytes.size()), nullptr, nullptr, kOptions);
     }
     if (!doc)
         return false;

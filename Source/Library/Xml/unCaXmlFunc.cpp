@@ -31,9 +31,9 @@ double XmlStrToFloat(std::string_view Text)
 {
     if (kvld::SameText(Text, "NAN")) {
         // The quiet NaN with the sign bit set, as the stored files carry it.
-        constexpr std::uint64_t bits = 0xFFF8000000000000ull;
+        constexpr std::uint64_t kBits = 0xFFF8000000000000ull;
         double nan = 0;
-        std::memcpy(&nan, &bits, sizeof nan);
+        std::memcpy(&nan, &kBits, sizeof nan);
         return nan;
     }
     if (kvld::SameText(Text, "INF"))

@@ -13,7 +13,7 @@ public:
     static const kvld::TClassInfo& StaticClassInfo();
     virtual const kvld::TClassInfo& ClassInfo() const { return StaticClassInfo(); }
 
-    const char* ClassName() const { return ClassInfo().Name; }
+    const char* ClassName() const { return ClassInfo().FName; }
     bool InheritsFrom(const kvld::TClassInfo& Info) const { return ClassInfo().InheritsFrom(Info); }
     template <class T> bool Is() const { return InheritsFrom(T::StaticClassInfo()); }
 };

@@ -8,12 +8,12 @@ namespace kvld {
 
 const std::filesystem::path& ProgramFolder()
 {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path kFolder = [] {
         std::error_code error;
         const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
         return error ? std::filesystem::path() : exe.parent_path();
     }();
-    return folder;
+    return kFolder;
 }
 
 std::filesystem::path LibraryRootFolder() { return ContextCore().LibraryRootFolder(); }

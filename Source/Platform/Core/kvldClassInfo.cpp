@@ -16,8 +16,8 @@ namespace kvld {
 
 bool TClassInfo::InheritsFrom(std::string_view ClassName) const
 {
-    for (auto* c = this; c; c = c->Parent)
-        if (SameText(c->Name, ClassName))
+    for (auto* c = this; c; c = c->FParent)
+        if (SameText(c->FName, ClassName))
             return true;
     return false;
 }
@@ -25,8 +25,8 @@ bool TClassInfo::InheritsFrom(std::string_view ClassName) const
 int TClassInfo::PropCount() const
 {
     int n = 0;
-    for (auto* c = this; c; c = c->Parent)
-        n += static_cast<int>(c->OwnProps.size());
+    for (auto* c = this; c; c = c->FParent)
+        n += static_cast<int>(c->FOwnProps.size());
     return n;
 }
 
@@ -37,12 +37,12 @@ const TPropInfo* TClassInfo::PropAt(int Index) const
     // Ancestors come first: collect the chain root-first.
     const TClassInfo* chain[64];
     int depth = 0;
-    for (auto* c = this; c && depth < 64; c = c->Parent)
+    for (auto* c = this; c && depth < 64; c = c->FParent)
         chain[depth++] = c;
     for (int i = depth - 1; i >= 0; --i) {
-        const auto n = static_cast<int>(chain[i]->OwnProps.size());
+        const auto n = static_cast<int>(chain[i]->FOwnProps.size());
         if (Index < n)
-            return &chain[i]->OwnProps[static_cast<std::size_t>(Index)];
+            return &chain[i]->FOwnProps[static_cast<std::size_t>(Index)];
         Index -= n;
     }
     return nullptr;
@@ -55,7 +55,7 @@ const TPropInfo* TClassInfo::FindProp(std::string_view Name, int* Index) const
     const int count = PropCount();
     for (int i = 0; i < count; ++i) {
         const TPropInfo* p = PropAt(i);
-        if (SameText(p->Name, Name)) {
+        if (SameText(p->FName, Name)) {
             if (Index)
                 *Index = i;
             return p;
@@ -67,13 +67,13 @@ const TPropInfo* TClassInfo::FindProp(std::string_view Name, int* Index) const
 TClassRegistry& TClassRegistry::Instance() { return ContextCore().ClassRegistry(); }
 
 namespace {
-bool NameLess(const TClassInfo* A, std::string_view B) { return CompareText(A->Name, B) < 0; }
+bool NameLess(const TClassInfo* A, std::string_view B) { return CompareText(A->FName, B) < 0; }
 } // namespace
 
 void TClassRegistry::Register(const TClassInfo& Info)
 {
-    auto it = std::lower_bound(FClasses.begin(), FClasses.end(), std::string_view(Info.Name), NameLess);
-    if (it != FClasses.end() && SameText((*it)->Name, Info.Name)) {
+    auto it = std::lower_bound(FClasses.begin(), FClasses.end(), std::string_view(Info.FName), NameLess);
+    if (it != FClasses.end() && SameText((*it)->FName, Info.FName)) {
         *it = &Info;
         return;
     }
@@ -83,7 +83,7 @@ void TClassRegistry::Register(const TClassInfo& Info)
 const TClassInfo* TClassRegistry::Find(std::string_view ClassName) const
 {
     auto it = std::lower_bound(FClasses.begin(), FClasses.end(), ClassName, NameLess);
-    if (it != FClasses.end() && SameText((*it)->Name, ClassName))
+    if (it != FClasses.end() && SameText((*it)->FName, ClassName))
         return *it;
     return nullptr;
 }
@@ -91,7 +91,7 @@ const TClassInfo* TClassRegistry::Find(std::string_view ClassName) const
 TObject* TClassRegistry::Create(std::string_view ClassName) const
 {
     const TClassInfo* info = Find(ClassName);
-    return info && info->Factory ? info->Factory() : nullptr;
+    return info && info->FFactory ? info->FFactory() : nullptr;
 }
 
 } // namespace kvld

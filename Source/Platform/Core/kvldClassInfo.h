@@ -34,30 +34,30 @@ struct TClassInfo;
 // Boolean, objects as Object); Set takes a variant already converted to the kind
 // and answers false when the value cannot be stored. Set is null for read-only.
 struct TPropInfo {
-    const char* Name = "";
-    TTypeKind Kind = tkUnknown;
-    const char* TypeName = "";
-    TVariant (*Get)(const TObject&) = nullptr;
-    bool (*Set)(TObject&, const TVariant&) = nullptr;
-    TOrdType OrdType = TOrdType::SLong;
-    std::int64_t MinValue = 0;
-    std::int64_t MaxValue = 0;
-    TFloatType FloatType = TFloatType::Double;
-    std::span<const char* const> EnumNames{};   // enumerations and set elements
-    const TClassInfo* PropClass = nullptr;       // tkClass
-    int MaxLength = 0;                           // fixed-length (short) strings
+    const char* FName = "";
+    TTypeKind FKind = tkUnknown;
+    const char* FTypeName = "";
+    TVariant (*FGet)(const TObject&) = nullptr;
+    bool (*FSet)(TObject&, const TVariant&) = nullptr;
+    TOrdType FOrdType = TOrdType::SLong;
+    std::int64_t FMinValue = 0;
+    std::int64_t FMaxValue = 0;
+    TFloatType FFloatType = TFloatType::Double;
+    std::span<const char* const> FEnumNames{};   // enumerations and set elements
+    const TClassInfo* FPropClass = nullptr;       // tkClass
+    int FMaxLength = 0;                           // fixed-length (short) strings
 };
 
 struct TClassInfo {
-    const char* Name;
-    const TClassInfo* Parent;
-    TObject* (*Factory)();                       // null for abstract classes
-    std::span<const TPropInfo> OwnProps;
+    const char* FName;
+    const TClassInfo* FParent;
+    TObject* (*FFactory)();                       // null for abstract classes
+    std::span<const TPropInfo> FOwnProps;
 
     // Inline: every typed cast of a model object walks its class's parents.
     bool InheritsFrom(const TClassInfo& Other) const
     {
-        for (auto* c = this; c; c = c->Parent)
+        for (auto* c = this; c; c = c->FParent)
             if (c == &Other)
                 return true;
         return false;

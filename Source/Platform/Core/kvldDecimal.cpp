@@ -14,9 +14,9 @@ using UInt128 = unsigned __int128;
 
 // value = (negative ? -1 : 1) * mantissa * 10^exponent
 struct TDecimal {
-    bool negative = false;
-    std::uint64_t mantissa = 0;
-    int exponent = 0;
+    bool FNegative = false;
+    std::uint64_t FMantissa = 0;
+    int FExponent = 0;
 };
 
 // Reads the 15-digit text of FloatToStr ("-12.5", "1.1E-5", "1E20").
@@ -26,7 +26,7 @@ TDecimal ToDecimal(double Value)
     TDecimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
-        d.negative = true;
+        d.FNegative = true;
         ++i;
     }
     bool fraction = false;
@@ -35,12 +35,12 @@ TDecimal ToDecimal(double Value)
             fraction = true;
             continue;
         }
-        d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        d.FMantissa = d.FMantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
         if (fraction)
-            --d.exponent;
+            --d.FExponent;
     }
     if (i < text.size())
-        d.exponent += std::stoi(text.substr(i + 1));
+        d.FExponent += std::stoi(text.substr(i + 1));
     return d;
 }
 
@@ -62,24 +62,24 @@ double RoundUpProduct(std::initializer_list<double> Factors)
     if (!std::isfinite(plain))
         return std::ceil(plain);
 
-    constexpr UInt128 keep = static_cast<UInt128>(100000000000ull) * 1000000000000ull; // 10^23
+    constexpr UInt128 kKeep = static_cast<UInt128>(100000000000ull) * 1000000000000ull; // 10^23
     UInt128 mantissa = 1;
     int exponent = 0;
     bool negative = false;
     bool dropped = false; // nonzero digits were dropped below the kept ones
     for (const double f : Factors) {
         const TDecimal d = ToDecimal(f);
-        if (d.mantissa == 0)
+        if (d.FMantissa == 0)
             return 0;
         // Keep mantissa * 15 digits below 10^38 < 2^128.
-        while (mantissa >= keep) {
+        while (mantissa >= kKeep) {
             dropped |= mantissa % 10 != 0;
             mantissa /= 10;
             ++exponent;
         }
-        mantissa *= d.mantissa;
-        exponent += d.exponent;
-        negative ^= d.negative;
+        mantissa *= d.FMantissa;
+        exponent += d.FExponent;
+        negative ^= d.FNegative;
     }
 
     UInt128 whole = mantissa;

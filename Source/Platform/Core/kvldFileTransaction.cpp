@@ -57,8 +57,8 @@ fs::path Normal(const fs::path& Path)
 }
 
 struct TJournalEntry {
-    fs::path Temp;
-    fs::path Target;
+    fs::path FTemp;
+    fs::path FTarget;
 };
 
 // The entries of a complete journal; false for an incomplete or foreign one.
@@ -129,7 +129,7 @@ TFileTransaction::~TFileTransaction()
     if (FCommitted)
         return;
     for (const TEntry& entry : FEntries)
-        ::unlink(entry.Temp.c_str());
+        ::unlink(entry.FTemp.c_str());
 }
 
 TFileTransaction* TFileTransaction::Current() { return tCurrent; }
@@ -148,16 +148,16 @@ void TFileTransaction::Commit()
     std::string journal(kJournalHead);
     journal += '\n';
     std::stable_partition(FEntries.begin(), FEntries.end(), [&](const TEntry& Entry) {
-        return IsOwnEntry(Inside(Entry.Temp, FFolder), Inside(Entry.Target, FFolder));
+        return IsOwnEntry(Inside(Entry.FTemp, FFolder), Inside(Entry.FTarget, FFolder));
     });
     for (const TEntry& entry : FEntries) {
-        const fs::path temp = Inside(entry.Temp, FFolder);
-        const fs::path target = Inside(entry.Target, FFolder);
+        const fs::path temp = Inside(entry.FTemp, FFolder);
+        const fs::path target = Inside(entry.FTarget, FFolder);
         if (!IsOwnEntry(temp, target))
             break;
         for (const std::string& line : {temp.string(), target.string()}) {
             if (line.find('\n') != std::string::npos)
-                throw EWriteError("无法创建文件 " + entry.Target.string());
+                throw EWriteError("无法创建文件 " + entry.FTarget.string());
             journal += line;
             journal += '\n';
         }
@@ -183,7 +183,7 @@ void TFileTransaction::Commit()
     // journal goes.
     std::vector<fs::path> folders{FFolder};
     for (const TEntry& entry : FEntries)
-        folders.push_back(entry.Temp.parent_path());
+        folders.push_back(entry.FTemp.parent_path());
     int error = SyncFileSystems(folders);
     if (error == 0)
         error = RenameFile(journalTemp, journalPath);
@@ -195,8 +195,8 @@ void TFileTransaction::Commit()
     SyncFolder(FFolder);
 
     for (const TEntry& entry : FEntries) {
-        if (const int error = RenameFile(entry.Temp, entry.Target))
-            throw EWriteError("无法创建文件 " + entry.Target.string() + ": " + std::strerror(error));
+        if (const int error = RenameFile(entry.FTemp, entry.FTarget))
+            throw EWriteError("无法创建文件 " + entry.FTarget.string() + ": " + std::strerror(error));
     }
     SyncFileSystems(folders);
     ::unlink(journalPath.c_str());
@@ -212,11 +212,11 @@ bool RecoverFolder(const fs::path& Folder)
             std::vector<fs::path> targets;
             for (const TJournalEntry& entry : entries) {
                 // A file already renamed has no temporary file any more.
-                if (!fs::exists(entry.Temp, ec))
+                if (!fs::exists(entry.FTemp, ec))
                     continue;
-                if (RenameFile(entry.Temp, entry.Target) != 0)
+                if (RenameFile(entry.FTemp, entry.FTarget) != 0)
                     return false; // tried again at the next open or save
-                targets.push_back(entry.Target);
+                targets.push_back(entry.FTarget);
             }
             SyncFolders(targets);
         }

@@ -35,8 +35,8 @@ public:
 
 private:
     struct TEntry {
-        std::filesystem::path Temp;
-        std::filesystem::path Target;
+        std::filesystem::path FTemp;
+        std::filesystem::path FTarget;
     };
     std::filesystem::path FFolder;
     std::vector<TEntry> FEntries;

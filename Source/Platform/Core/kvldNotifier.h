@@ -20,17 +20,17 @@ public:
 class TRecordingNotifier : public INotifier {
 public:
     struct TEntry {
-        TMessageKind Kind;
-        std::string Text;
-        std::string Caption;
+        TMessageKind FKind;
+        std::string FText;
+        std::string FCaption;
     };
     bool ShowMessage(TMessageKind Kind, std::string_view Text, std::string_view Caption) override
     {
-        Messages.push_back({Kind, std::string(Text), std::string(Caption)});
-        return Answer;
+        FMessages.push_back({Kind, std::string(Text), std::string(Caption)});
+        return FAnswer;
     }
-    std::vector<TEntry> Messages;
-    bool Answer = true;
+    std::vector<TEntry> FMessages;
+    bool FAnswer = true;
 };
 
 // The notifier of the current application context: a recorder until the

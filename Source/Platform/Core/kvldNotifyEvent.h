@@ -20,7 +20,7 @@ struct TNotifyEvent {
 // The handler that calls Method on Object: MethodEvent<&TForm::ListChanged>(form).
 template <auto Method, class C> TNotifyEvent MethodEvent(C* Object)
 {
-    return {[](void* data, TObject* sender) { (static_cast<C*>(data)->*Method)(sender); }, Object};
+    return {[](void* Data, TObject* Sender) { (static_cast<C*>(Data)->*Method)(Sender); }, Object};
 }
 
 } // namespace kvld

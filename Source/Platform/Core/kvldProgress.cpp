@@ -8,134 +8,134 @@ namespace kvld {
 
 void TProgressState::Create()
 {
-    if (FView.Exists)
+    if (FView.FExists)
         return;
-    FView.Exists = true;
-    FView.WorkingTimer = true;
+    FView.FExists = true;
+    FView.FWorkingTimer = true;
 }
 
 void TProgressState::ShowProgressMessage(std::string_view Text, int Position, int Maximum)
 {
     Create();
-    FView.Text = Text;
-    FView.Maximum = Maximum;
-    FView.BarVisible = true;
-    FView.Position = Position > Maximum ? Maximum : (Position < 0 ? 0 : Position);
-    FView.Visible = true;
-    FView.OthersDisabled = true;
+    FView.FText = Text;
+    FView.FMaximum = Maximum;
+    FView.FBarVisible = true;
+    FView.FPosition = Position > Maximum ? Maximum : (Position < 0 ? 0 : Position);
+    FView.FVisible = true;
+    FView.FOthersDisabled = true;
 }
 
 void TProgressState::ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
 {
     Create();
-    FView.Text = Text;
+    FView.FText = Text;
     if (Position < 0) {
-        FView.BarVisible = false;
+        FView.FBarVisible = false;
     } else {
-        FView.BarVisible = true;
-        FView.Position = std::min(Position, FView.Maximum);
+        FView.FBarVisible = true;
+        FView.FPosition = std::min(Position, FView.FMaximum);
     }
     if (DisableOthers)
-        FView.OthersDisabled = true;
-    FView.Visible = true;
+        FView.FOthersDisabled = true;
+    FView.FVisible = true;
 }
 
 void TProgressState::HideProgressMessage(bool EnableOthers)
 {
     if (EnableOthers)
-        FView.OthersDisabled = false;
-    if (!FView.Exists)
+        FView.FOthersDisabled = false;
+    if (!FView.FExists)
         return;
-    FView.WorkingTimer = false;
-    FView.Visible = false;
+    FView.FWorkingTimer = false;
+    FView.FVisible = false;
 }
 
 void TProgressState::StepProgress(int Delta)
 {
-    if (!FView.Exists)
+    if (!FView.FExists)
         return;
-    FView.Position = std::clamp(FView.Position + Delta, 0, std::max(FView.Maximum, 0));
+    FView.FPosition = std::clamp(FView.FPosition + Delta, 0, std::max(FView.FMaximum, 0));
     TickWorking();
 }
 
 void TProgressState::ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers)
 {
     if (DisableOthers)
-        FView.OthersDisabled = true;
+        FView.FOthersDisabled = true;
     Create();
-    FView.Text = Text;
-    FView.Visible = true;
-    FView.BarVisible = true;
-    FView.Maximum = 100;
-    FView.Position = 0;
-    FView.WorkingTimer = true;
-    FView.CloseVisible = false;
-    FView.CancelVisible = Cancel;
+    FView.FText = Text;
+    FView.FVisible = true;
+    FView.FBarVisible = true;
+    FView.FMaximum = 100;
+    FView.FPosition = 0;
+    FView.FWorkingTimer = true;
+    FView.FCloseVisible = false;
+    FView.FCancelVisible = Cancel;
 }
 
 void TProgressState::StepProgressText(std::string_view Text, int Step)
 {
-    if (!FView.Exists || !FView.Visible)
+    if (!FView.FExists || !FView.FVisible)
         return;
-    FView.Text = Text;
-    const int p = FView.Position;
+    FView.FText = Text;
+    const int p = FView.FPosition;
     // Late steps of a long operation creep forward and stop short of the end.
     const int advance = p < 30 ? Step : p < 50 ? Step / 2 + 1 : p < 70 ? Step / 4 + 1 : p < 95 ? 1 : 0;
-    FView.Position = std::clamp(p + advance, 0, std::max(FView.Maximum, 0));
+    FView.FPosition = std::clamp(p + advance, 0, std::max(FView.FMaximum, 0));
 }
 
 void TProgressState::SetProgressMax(int Maximum)
 {
-    if (FView.Exists)
-        FView.Maximum = Maximum;
+    if (FView.FExists)
+        FView.FMaximum = Maximum;
 }
 
 void TProgressState::TickWorking()
 {
-    if (++FView.Working >= WorkingMaximum)
-        FView.Working = 0;
+    if (++FView.FWorking >= kWorkingMaximum)
+        FView.FWorking = 0;
 }
 
 void TRecordingProgress::ShowProgressMessage(std::string_view Text, int Position, int Maximum)
 {
-    Calls.push_back({TCall::ShowProgressMessage, std::string(Text), Position, Maximum});
-    State.ShowProgressMessage(Text, Position, Maximum);
+    FCalls.push_back({TCall::ShowProgressMessage, std::string(Text), Position, Maximum});
+    FState.ShowProgressMessage(Text, Position, Maximum);
 }
 
 void TRecordingProgress::ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
 {
-    Calls.push_back({TCall::ShowMessageText, std::string(Text), Position, DisableOthers ? 1 : 0});
-    State.ShowMessageText(Text, Position, DisableOthers);
+    FCalls.push_back({TCall::ShowMessageText, std::string(Text), Position, DisableOthers ? 1 : 0});
+    FState.ShowMessageText(Text, Position, DisableOthers);
 }
 
 void TRecordingProgress::HideProgressMessage(bool EnableOthers)
 {
-    Calls.push_back({TCall::HideProgressMessage, {}, 0, EnableOthers ? 1 : 0});
-    State.HideProgressMessage(EnableOthers);
+    FCalls.push_back({TCall::HideProgressMessage, {}, 0, EnableOthers ? 1 : 0});
+    FState.HideProgressMessage(EnableOthers);
 }
 
 void TRecordingProgress::StepProgress(int Delta)
 {
-    Calls.push_back({TCall::StepProgress, {}, Delta, 0});
-    State.StepProgress(Delta);
+    FCalls.push_back({TCall::StepProgress, {}, Delta, 0});
+    FState.StepProgress(Delta);
 }
 
 void TRecordingProgress::ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers)
 {
-    Calls.push_back({TCall::ShowProgress, std::string(Text), Cancel ? 1 : 0, DisableOthers ? 1 : 0});
-    State.ShowProgress(Text, Cancel, DisableOthers);
+    FCalls.push_back({TCall::ShowProgress, std::string(Text), Cancel ? 1 : 0, DisableOthers ? 1 : 0});
+    FState.ShowProgress(Text, Cancel, DisableOthers);
 }
 
 void TRecordingProgress::StepProgressText(std::string_view Text, int Step)
 {
-    Calls.push_back({TCall::StepProgressText, std::string(Text), Step, 0});
-    State.StepProgressText(Text, Step);
+    FCalls.push_back({TCall::StepProgressText, std::string(Text), Step, 0});
+    FState.StepProgressText(Text, Step);
 }
 
 void TRecordingProgress::SetProgressMax(int Maximum)
 {
-    Calls.push_back({TCall::SetProgressMax, {}, Maximum, 0});
-    State.SetProgressMax(Maximum);
+    FCalls.push_back({TCall::SetProgressMax, {}, Maximum, 0});
+    FState.SetProgressMax(Maximum);
 }
 
 IProgress& Progress() { return ContextCore().Progress(); }

@@ -10,22 +10,22 @@ namespace kvld {
 
 // What the shared progress form shows after each call.
 struct TProgressView {
-    bool Exists = false;  // created on first use, then kept
-    bool Visible = false;
-    std::string Text;
-    bool BarVisible = false;
-    int Position = 0;
-    int Maximum = 100;
-    int Working = 0;            // position of the "working" indicator
-    bool WorkingTimer = false;  // runs from creation until the form is hidden
-    bool OthersDisabled = false;
-    bool CancelVisible = false;  // the link that ends the operation
-    bool CloseVisible = false;   // the link that closes the form
+    bool FExists = false;  // created on first use, then kept
+    bool FVisible = false;
+    std::string FText;
+    bool FBarVisible = false;
+    int FPosition = 0;
+    int FMaximum = 100;
+    int FWorking = 0;            // position of the "working" indicator
+    bool FWorkingTimer = false;  // runs from creation until the form is hidden
+    bool FOthersDisabled = false;
+    bool FCancelVisible = false;  // the link that ends the operation
+    bool FCloseVisible = false;   // the link that closes the form
 };
 
 class TProgressState {
 public:
-    static constexpr int WorkingMaximum = 20;
+    static constexpr int kWorkingMaximum = 20;
 
     // Text with the bar at Position of Maximum (clamped to 0..Maximum); disables the other windows.
     void ShowProgressMessage(std::string_view Text, int Position, int Maximum);
@@ -46,9 +46,9 @@ public:
     // One tick of the working indicator: wraps to 0 on reaching its maximum.
     void TickWorking();
     // The working timer runs again, as a new long operation starts it.
-    void StartWorking() { FView.WorkingTimer = FView.Exists; }
+    void StartWorking() { FView.FWorkingTimer = FView.FExists; }
     // The user closed the form: hidden, nothing else changes.
-    void Closed() { FView.Visible = false; }
+    void Closed() { FView.FVisible = false; }
 
     const TProgressView& View() const { return FView; }
 
@@ -82,10 +82,10 @@ public:
         SetProgressMax
     };
     struct TEntry {
-        TCall Call;
-        std::string Text;
-        int Value = 0;    // position, delta, step or maximum; the cancel flag of ShowProgress
-        int Maximum = 0;  // maximum, or the flag of the show, hide calls
+        TCall FCall;
+        std::string FText;
+        int FValue = 0;    // position, delta, step or maximum; the cancel flag of ShowProgress
+        int FMaximum = 0;  // maximum, or the flag of the show, hide calls
     };
     void ShowProgressMessage(std::string_view Text, int Position, int Maximum) override;
     void ShowMessageText(std::string_view Text, int Position, bool DisableOthers) override;
@@ -95,8 +95,8 @@ public:
     void StepProgressText(std::string_view Text, int Step) override;
     void SetProgressMax(int Maximum) override;
 
-    std::vector<TEntry> Calls;
-    TProgressState State;
+    std::vector<TEntry> FCalls;
+    TProgressState FState;
 };
 
 // The progress in use: a recorder until the program installs its own.

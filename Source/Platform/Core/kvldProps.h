@@ -36,45 +36,45 @@ template <class C, class A> struct MemberFn<void (C::*)(A)> {
     using Arg = std::remove_cvref_t<A>;
 };
 
-template <class R> TVariant ToVariant(const R& value)
+template <class R> TVariant ToVariant(const R& Value)
 {
     using V = std::remove_cvref_t<R>;
     if constexpr (std::is_same_v<V, bool>)
-        return TVariant(value);
+        return TVariant(Value);
     else if constexpr (std::is_enum_v<V>)
-        return TVariant(static_cast<int>(value));
+        return TVariant(static_cast<int>(Value));
     else if constexpr (std::is_integral_v<V> && sizeof(V) <= 4 && std::is_signed_v<V>)
-        return TVariant(static_cast<int>(value));
+        return TVariant(static_cast<int>(Value));
     else if constexpr (std::is_integral_v<V>)
-        return TVariant(static_cast<long long>(value));
+        return TVariant(static_cast<long long>(Value));
     else if constexpr (std::is_floating_point_v<V>)
-        return TVariant(static_cast<double>(value));
+        return TVariant(static_cast<double>(Value));
     else if constexpr (std::is_pointer_v<V>)
-        return TVariant(static_cast<TObject*>(const_cast<std::remove_const_t<std::remove_pointer_t<V>>*>(value)));
+        return TVariant(static_cast<TObject*>(const_cast<std::remove_const_t<std::remove_pointer_t<V>>*>(Value)));
     else if constexpr (std::is_same_v<V, TVariant>)
-        return value;
+        return Value;
     else
-        return TVariant(std::string(std::string_view(value)));
+        return TVariant(std::string(std::string_view(Value)));
 }
 
-template <class A> A FromVariant(const TVariant& v)
+template <class A> A FromVariant(const TVariant& Value)
 {
     if constexpr (std::is_same_v<A, bool>)
-        return v.AsBoolean();
+        return Value.AsBoolean();
     else if constexpr (std::is_enum_v<A>)
-        return static_cast<A>(v.AsInteger());
+        return static_cast<A>(Value.AsInteger());
     else if constexpr (std::is_integral_v<A> && sizeof(A) <= 4)
-        return static_cast<A>(v.AsInteger());
+        return static_cast<A>(Value.AsInteger());
     else if constexpr (std::is_integral_v<A>)
-        return static_cast<A>(v.AsInt64());
+        return static_cast<A>(Value.AsInt64());
     else if constexpr (std::is_floating_point_v<A>)
-        return static_cast<A>(v.AsDouble());
+        return static_cast<A>(Value.AsDouble());
     else if constexpr (std::is_pointer_v<A>)
-        return dynamic_cast<A>(v.AsObject());
+        return dynamic_cast<A>(Value.AsObject());
     else if constexpr (std::is_same_v<A, TVariant>)
-        return v;
+        return Value;
     else
-        return A(v.AsString());
+        return A(Value.AsString());
 }
 
 template <class V> constexpr TTypeKind KindOf()
@@ -127,42 +127,42 @@ template <class V> constexpr TOrdType OrdTypeOf()
 
 } // namespace detail
 
-template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const char* name)
+template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const char* Name)
 {
     using G = detail::MemberFn<decltype(Getter)>;
     using C = typename G::Class;
     using V = std::remove_cvref_t<typename G::Result>;
     TPropInfo info;
-    info.Name = name;
-    info.Kind = detail::KindOf<V>();
-    info.TypeName = detail::TypeNameOf<V>();
-    info.OrdType = detail::OrdTypeOf<V>();
+    info.FName = Name;
+    info.FKind = detail::KindOf<V>();
+    info.FTypeName = detail::TypeNameOf<V>();
+    info.FOrdType = detail::OrdTypeOf<V>();
     if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
-        info.MinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
-        info.MaxValue = static_cast<std::int64_t>(std::numeric_limits<V>::max());
+        info.FMinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+        info.FMaxValue = static_cast<std::int64_t>(std::numeric_limits<V>::max());
     } else if constexpr (std::is_same_v<V, bool>) {
-        info.MinValue = 0;
-        info.MaxValue = 1;
+        info.FMinValue = 0;
+        info.FMaxValue = 1;
     }
     if constexpr (std::is_same_v<V, float>)
-        info.FloatType = TFloatType::Single;
+        info.FFloatType = TFloatType::Single;
     if constexpr (std::is_pointer_v<V>) {
         using Pointee = std::remove_cv_t<std::remove_pointer_t<V>>;
-        info.PropClass = &Pointee::StaticClassInfo();
-        info.TypeName = nullptr; // filled from PropClass by readers
+        info.FPropClass = &Pointee::StaticClassInfo();
+        info.FTypeName = nullptr; // filled from PropClass by readers
     }
-    info.Get = [](const TObject& obj) -> TVariant {
-        return detail::ToVariant((const_cast<C&>(static_cast<const C&>(obj)).*Getter)());
+    info.FGet = [](const TObject& Obj) -> TVariant {
+        return detail::ToVariant((const_cast<C&>(static_cast<const C&>(Obj)).*Getter)());
     };
     if constexpr (!std::is_same_v<decltype(Setter), std::nullptr_t>) {
         using S = detail::MemberFn<decltype(Setter)>;
         using A = typename S::Arg;
-        info.Set = [](TObject& obj, const TVariant& value) -> bool {
+        info.FSet = [](TObject& Obj, const TVariant& Value) -> bool {
             if constexpr (std::is_same_v<A, std::string_view>) {
-                const std::string text = value.AsString(); // the view must outlive the call
-                (static_cast<C&>(obj).*Setter)(text);
+                const std::string text = Value.AsString(); // the view must outlive the call
+                (static_cast<C&>(Obj).*Setter)(text);
             } else {
-                (static_cast<C&>(obj).*Setter)(detail::FromVariant<A>(value));
+                (static_cast<C&>(Obj).*Setter)(detail::FromVariant<A>(Value));
             }
             return true;
         };
@@ -171,36 +171,36 @@ template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const cha
 }
 
 // Overrides the kind and type name a property was deduced with.
-constexpr TPropInfo Kind(TPropInfo info, TTypeKind kind, const char* typeName)
+constexpr TPropInfo Kind(TPropInfo Info, TTypeKind Kind, const char* TypeName)
 {
-    info.Kind = kind;
-    info.TypeName = typeName;
-    return info;
+    Info.FKind = Kind;
+    Info.FTypeName = TypeName;
+    return Info;
 }
 
 // Gives an enumeration property its value names.
-constexpr TPropInfo Enum(TPropInfo info, const char* typeName, std::span<const char* const> names)
+constexpr TPropInfo Enum(TPropInfo Info, const char* TypeName, std::span<const char* const> Names)
 {
-    info.Kind = tkEnumeration;
-    info.TypeName = typeName;
-    info.EnumNames = names;
-    info.MinValue = 0;
-    info.MaxValue = static_cast<std::int64_t>(names.size()) - 1;
-    return info;
+    Info.FKind = tkEnumeration;
+    Info.FTypeName = TypeName;
+    Info.FEnumNames = Names;
+    Info.FMinValue = 0;
+    Info.FMaxValue = static_cast<std::int64_t>(Names.size()) - 1;
+    return Info;
 }
 
 // Makes a property a set of the named elements: element n is bit n of the value.
-constexpr TPropInfo SetOf(TPropInfo info, const char* typeName, std::span<const char* const> names)
+constexpr TPropInfo SetOf(TPropInfo Info, const char* TypeName, std::span<const char* const> Names)
 {
-    info = Enum(info, typeName, names);
-    info.Kind = tkSet;
-    return info;
+    Info = Enum(Info, TypeName, Names);
+    Info.FKind = tkSet;
+    return Info;
 }
 
 // The type name of a property, also for object properties.
-inline const char* PropTypeName(const TPropInfo& p)
+inline const char* PropTypeName(const TPropInfo& Info)
 {
-    return p.TypeName ? p.TypeName : (p.PropClass ? p.PropClass->Name : "TObject");
+    return Info.FTypeName ? Info.FTypeName : (Info.FPropClass ? Info.FPropClass->FName : "TObject");
 }
 
 } // namespace kvld

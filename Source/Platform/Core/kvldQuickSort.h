@@ -9,34 +9,34 @@
 
 namespace kvld {
 
-// compare(a, b) answers <0, 0 or >0.
-template <class T, class Compare> void QuickSort(std::span<T> items, Compare compare)
+// Compare(A, B) answers <0, 0 or >0.
+template <class T, class TCompare> void QuickSort(std::span<T> Items, TCompare Compare)
 {
-    if (items.size() < 2)
+    if (Items.size() < 2)
         return;
-    auto sort = [&](auto& self, std::ptrdiff_t left, std::ptrdiff_t right) -> void {
-        std::ptrdiff_t i = left;
+    auto sort = [&](auto& Self, std::ptrdiff_t Left, std::ptrdiff_t Right) -> void {
+        std::ptrdiff_t i = Left;
         do {
-            i = left;
-            std::ptrdiff_t j = right;
-            const T pivot = items[static_cast<std::size_t>((left + right) / 2)];
+            i = Left;
+            std::ptrdiff_t j = Right;
+            const T pivot = Items[static_cast<std::size_t>((Left + Right) / 2)];
             do {
-                while (i < right && compare(items[static_cast<std::size_t>(i)], pivot) < 0)
+                while (i < Right && Compare(Items[static_cast<std::size_t>(i)], pivot) < 0)
                     ++i;
-                while (j > left && compare(items[static_cast<std::size_t>(j)], pivot) > 0)
+                while (j > Left && Compare(Items[static_cast<std::size_t>(j)], pivot) > 0)
                     --j;
                 if (i <= j) {
-                    std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
+                    std::swap(Items[static_cast<std::size_t>(i)], Items[static_cast<std::size_t>(j)]);
                     ++i;
                     --j;
                 }
             } while (i <= j);
-            if (left < j)
-                self(self, left, j);
-            left = i;
-        } while (i < right);
+            if (Left < j)
+                Self(Self, Left, j);
+            Left = i;
+        } while (i < Right);
     };
-    sort(sort, 0, static_cast<std::ptrdiff_t>(items.size()) - 1);
+    sort(sort, 0, static_cast<std::ptrdiff_t>(Items.size()) - 1);
 }
 
 } // namespace kvld

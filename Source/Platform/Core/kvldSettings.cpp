@@ -9,8 +9,8 @@ namespace kvld {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDefaults{{
-    {DatabasePasswordSetting, "plodvinec"},
-    {SettingsCipherKeySetting, "QRW7391"},
+    {kDatabasePasswordSetting, "plodvinec"},
+    {kSettingsCipherKeySetting, "QRW7391"},
 }};
 } // namespace
 

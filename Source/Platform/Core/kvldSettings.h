@@ -7,8 +7,8 @@
 namespace kvld {
 
 // Names of the settings (compared without regard to ASCII case).
-inline constexpr std::string_view DatabasePasswordSetting = "DatabasePassword";
-inline constexpr std::string_view SettingsCipherKeySetting = "SettingsCipherKey";
+inline constexpr std::string_view kDatabasePasswordSetting = "DatabasePassword";
+inline constexpr std::string_view kSettingsCipherKeySetting = "SettingsCipherKey";
 
 // The setting's value, or its default when none is stored; empty for an unknown name.
 std::string SettingValue(std::string_view Name);

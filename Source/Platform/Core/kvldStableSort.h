@@ -16,36 +16,36 @@ namespace kvld {
 
 namespace detail {
 
-// Sorts the positions 0..n-1 of the elements; less(a, b) asks whether the element
-// at position a goes before the one at position b.
-template <class Less> std::vector<std::size_t> StableOrder(std::size_t n, Less less)
+// Sorts the positions 0..Count-1 of the elements; Less(A, B) asks whether the element
+// at position A goes before the one at position B.
+template <class TLess> std::vector<std::size_t> StableOrder(std::size_t Count, TLess Less)
 {
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i)
+    std::vector<std::size_t> order(Count);
+    for (std::size_t i = 0; i < Count; ++i)
         order[i] = i;
     // Short runs by insertion: an element moves left only past elements it is
     // strictly less than.
-    constexpr std::size_t run = 16;
-    for (std::size_t lo = 0; lo < n; lo += run) {
-        const std::size_t hi = std::min(n, lo + run);
+    constexpr std::size_t kRun = 16;
+    for (std::size_t lo = 0; lo < Count; lo += kRun) {
+        const std::size_t hi = std::min(Count, lo + kRun);
         for (std::size_t i = lo + 1; i < hi; ++i) {
             const std::size_t x = order[i];
             std::size_t j = i;
-            for (; j > lo && less(x, order[j - 1]); --j)
+            for (; j > lo && Less(x, order[j - 1]); --j)
                 order[j] = order[j - 1];
             order[j] = x;
         }
     }
     // Then merge runs of doubling width; the right element is taken only when it is
     // strictly less than the left one, which keeps equal elements in order.
-    std::vector<std::size_t> buffer(n);
-    for (std::size_t width = run; width < n; width *= 2) {
-        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
-            const std::size_t mid = std::min(n, lo + width);
-            const std::size_t hi = std::min(n, lo + 2 * width);
+    std::vector<std::size_t> buffer(Count);
+    for (std::size_t width = kRun; width < Count; width *= 2) {
+        for (std::size_t lo = 0; lo < Count; lo += 2 * width) {
+            const std::size_t mid = std::min(Count, lo + width);
+            const std::size_t hi = std::min(Count, lo + 2 * width);
             std::size_t a = lo, b = mid, k = lo;
             while (a < mid && b < hi)
-                buffer[k++] = less(order[b], order[a]) ? order[b++] : order[a++];
+                buffer[k++] = Less(order[b], order[a]) ? order[b++] : order[a++];
             while (a < mid)
                 buffer[k++] = order[a++];
             while (b < hi)
@@ -58,28 +58,28 @@ template <class Less> std::vector<std::size_t> StableOrder(std::size_t n, Less l
 
 } // namespace detail
 
-// Sorts [first, last) stably by less(a, b): "a goes before b".
-template <std::random_access_iterator It, class Less = std::less<>> void StableSort(It first, It last, Less less = {})
+// Sorts [First, Last) stably by Less(A, B): "A goes before B".
+template <std::random_access_iterator It, class TLess = std::less<>> void StableSort(It First, It Last, TLess Less = {})
 {
-    const auto n = static_cast<std::size_t>(last - first);
+    const auto n = static_cast<std::size_t>(Last - First);
     if (n < 2)
         return;
-    const auto order = detail::StableOrder(n, [&](std::size_t a, std::size_t b) {
-        return static_cast<bool>(std::invoke(less, std::as_const(first[a]), std::as_const(first[b])));
+    const auto order = detail::StableOrder(n, [&](std::size_t A, std::size_t B) {
+        return static_cast<bool>(std::invoke(Less, std::as_const(First[A]), std::as_const(First[B])));
     });
     using Value = typename std::iterator_traits<It>::value_type;
     std::vector<Value> sorted;
     sorted.reserve(n);
     for (const std::size_t i : order)
-        sorted.push_back(std::move(first[i]));
-    std::move(sorted.begin(), sorted.end(), first);
+        sorted.push_back(std::move(First[i]));
+    std::move(sorted.begin(), sorted.end(), First);
 }
 
-// Sorts [first, last) stably by a three-way compare(a, b) that answers <0 when a
-// goes before b, as the system's list compare functions do.
-template <std::random_access_iterator It, class Compare> void StableSortCompare(It first, It last, Compare compare)
+// Sorts [First, Last) stably by a three-way Compare(A, B) that answers <0 when A
+// goes before B, as the system's list compare functions do.
+template <std::random_access_iterator It, class TCompare> void StableSortCompare(It First, It Last, TCompare Compare)
 {
-    StableSort(first, last, [&](const auto& a, const auto& b) { return std::invoke(compare, a, b) < 0; });
+    StableSort(First, Last, [&](const auto& A, const auto& B) { return std::invoke(Compare, A, B) < 0; });
 }
 
 } // namespace kvld

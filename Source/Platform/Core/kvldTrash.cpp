@@ -17,7 +17,7 @@ namespace {
 // the unreserved characters and "/".
 std::string EscapePath(const std::string& Path)
 {
-    static constexpr char hex[] = "0123456789ABCDEF";
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     for (const char c : Path) {
         const auto b = static_cast<unsigned char>(c);
@@ -27,8 +27,8 @@ std::string EscapePath(const std::string& Path)
             text += c;
         } else {
             text += '%';
-            text += hex[b >> 4];
-            text += hex[b & 0x0F];
+            text += kHex[b >> 4];
+            text += kHex[b & 0x0F];
         }
     }
     return text;

@@ -129,7 +129,7 @@ TfrmMsg::TfrmMsg() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
     pbWorking = new QProgressBar(this);
     pbWorking->setObjectName(QStringLiteral("pbWorking"));
     pbWorking->setGeometry(8, 52, 200, 12);
-    pbWorking->setRange(0, TProgressState::WorkingMaximum);
+    pbWorking->setRange(0, TProgressState::kWorkingMaximum);
     pbWorking->setValue(0);
     pbWorking->setTextVisible(false);
 
@@ -145,7 +145,7 @@ TfrmMsg::TfrmMsg() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
     tmrWorking->setObjectName(QStringLiteral("tmrWorking"));
     tmrWorking->setInterval(100);
     connect(tmrWorking, &QTimer::timeout, this, [this] {
-        State.TickWorking();
+        FState.TickWorking();
         UpdateControls();
         repaint();
     });
@@ -156,23 +156,23 @@ TfrmMsg::TfrmMsg() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
 
 void TfrmMsg::UpdateControls()
 {
-    const TProgressView& v = State.View();
-    LabMsg->setText(ToQString(v.Text));
+    const TProgressView& v = FState.View();
+    LabMsg->setText(ToQString(v.FText));
     LabMsg->adjustSize();
-    ProgressBar1->setRange(0, std::max(v.Maximum, 0));
-    ProgressBar1->setValue(v.Position);
-    ProgressBar1->setVisible(v.BarVisible);
-    pbWorking->setValue(v.Working);
-    if (v.WorkingTimer && !tmrWorking->isActive())
+    ProgressBar1->setRange(0, std::max(v.FMaximum, 0));
+    ProgressBar1->setValue(v.FPosition);
+    ProgressBar1->setVisible(v.FBarVisible);
+    pbWorking->setValue(v.FWorking);
+    if (v.FWorkingTimer && !tmrWorking->isActive())
         tmrWorking->start();
-    else if (!v.WorkingTimer)
+    else if (!v.FWorkingTimer)
         tmrWorking->stop();
 }
 
 void TfrmMsg::StepProgress(int Delta)
 {
     CheckCancelled();
-    State.StepProgress(Delta);
+    FState.StepProgress(Delta);
     UpdateControls();
     repaint();
 }
@@ -198,7 +198,7 @@ void TfrmMsg::CancelClicked()
 
 void TfrmMsg::closeEvent(QCloseEvent* Event)
 {
-    State.Closed();
+    FState.Closed();
     QWidget::closeEvent(Event);
 }
 
@@ -208,7 +208,7 @@ void ShowProgressMessage(std::string_view Text, int Position, int Maximum)
 {
     TfrmMsg& form = ProgressForm();
     form.CheckCancelled();
-    form.State.ShowProgressMessage(Text, Position, Maximum);
+    form.FState.ShowProgressMessage(Text, Position, Maximum);
     form.UpdateControls();
     if (!form.isVisible())
         form.show();
@@ -221,7 +221,7 @@ void ShowMessageText(std::string_view Text, int Position, bool DisableOthers)
 {
     TfrmMsg& form = ProgressForm();
     form.CheckCancelled();
-    form.State.ShowMessageText(Text, Position, DisableOthers);
+    form.FState.ShowMessageText(Text, Position, DisableOthers);
     form.UpdateControls();
     if (DisableOthers)
         SetScreenFormsEnabled(false);
@@ -236,10 +236,10 @@ void ShowProgressForm(std::string_view Text, bool Cancel, bool DisableOthers)
         SetScreenFormsEnabled(false);
     TfrmMsg& form = ProgressForm();
     form.CheckCancelled();
-    form.State.ShowProgress(Text, Cancel, DisableOthers);
+    form.FState.ShowProgress(Text, Cancel, DisableOthers);
     form.UpdateControls();
-    form.lblClose->setVisible(form.State.View().CloseVisible);
-    form.lblCancel->setVisible(form.State.View().CancelVisible);
+    form.lblClose->setVisible(form.FState.View().FCloseVisible);
+    form.lblCancel->setVisible(form.FState.View().FCancelVisible);
     form.show();
     form.setEnabled(true);
     form.repaint();
@@ -251,7 +251,7 @@ void StepProgressFormText(std::string_view Text, int Step)
     if (!form || !form->isVisible())
         return;
     form->CheckCancelled();
-    form->State.StepProgressText(Text, Step);
+    form->FState.StepProgressText(Text, Step);
     form->UpdateControls();
     form->repaint();
 }
@@ -259,7 +259,7 @@ void StepProgressFormText(std::string_view Text, int Step)
 void SetProgressFormMax(int Maximum)
 {
     if (TfrmMsg* form = FindProgressForm()) {
-        form->State.SetProgressMax(Maximum);
+        form->FState.SetProgressMax(Maximum);
         form->UpdateControls();
     }
 }
@@ -269,7 +269,7 @@ void HideProgressMessage(bool EnableOthers)
     if (EnableOthers)
         SetScreenFormsEnabled(true);
     if (TfrmMsg* form = FindProgressForm()) {
-        form->State.HideProgressMessage(EnableOthers);
+        form->FState.HideProgressMessage(EnableOthers);
         form->UpdateControls();
         {
             // Clicks and keys made during the long operation must not act afterwards.

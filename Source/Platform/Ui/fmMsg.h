@@ -39,7 +39,7 @@ public:
     kvld::TLinkLabel* lblCancel = nullptr;
     kvld::TLinkLabel* lblClose = nullptr;
 
-    kvld::TProgressState State;
+    kvld::TProgressState FState;
     // Puts the state on the controls and the timer.
     void UpdateControls();
     // The bar advances by Delta and the indicator moves; repainted.

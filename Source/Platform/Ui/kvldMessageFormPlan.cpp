@@ -66,48 +66,48 @@ TMessageFormPlan PlanMessageForm(const TMessageFormInput& Input, const IMessageM
     int buttonWidth = MulDiv(50, x, 4);
 
     TMessageFormPlan plan;
-    plan.Caption = MsgDlgCaption(Input.Type, Input.ApplicationTitle);
-    plan.HasIcon = MsgDlgHasIcon(Input.Type);
+    plan.FCaption = MsgDlgCaption(Input.FType, Input.FApplicationTitle);
+    plan.FHasIcon = MsgDlgHasIcon(Input.FType);
 
     std::vector<TMsgDlgBtn> kinds;
     for (int i = 0; i < kMsgDlgBtnCount; ++i) {
         const auto kind = static_cast<TMsgDlgBtn>(i);
-        if (!Input.Buttons.Contains(kind))
+        if (!Input.FButtons.Contains(kind))
             continue;
         kinds.push_back(kind);
         if (CaptionWidths[i] == 0)
-            CaptionWidths[i] = Measure.TextWidth(StripAccelerators(kButtons[i].Caption));
+            CaptionWidths[i] = Measure.TextWidth(StripAccelerators(kButtons[i].FCaption));
         buttonWidth = std::max(buttonWidth, CaptionWidths[i] + 8);
     }
 
-    const auto [textWidth, textHeight] = Measure.WrappedSize(Input.Message, Input.ScreenWidth / 2);
+    const auto [textWidth, textHeight] = Measure.WrappedSize(Input.FMessage, Input.FScreenWidth / 2);
     int iconTextWidth = textWidth, iconTextHeight = textHeight;
-    if (plan.HasIcon) {
+    if (plan.FHasIcon) {
         iconTextWidth += kIconSize + horzSpacing;
         iconTextHeight = std::max(iconTextHeight, kIconSize);
     }
     const int count = static_cast<int>(kinds.size());
     const int groupWidth = count > 0 ? buttonWidth * count + buttonSpacing * (count - 1) : 0;
 
-    plan.ClientWidth = std::max(iconTextWidth, groupWidth) + horzMargin * 2;
-    plan.ClientHeight = iconTextHeight + buttonHeight + vertSpacing + vertMargin * 2;
-    plan.Left = Input.ScreenWidth / 2 - plan.ClientWidth / 2;
-    plan.Top = Input.ScreenHeight / 2 - plan.ClientHeight / 2;
-    if (plan.HasIcon)
-        plan.Icon = {horzMargin, vertMargin, kIconSize, kIconSize};
-    plan.Text = {iconTextWidth - textWidth + horzMargin, vertMargin, textWidth, textHeight};
+    plan.FClientWidth = std::max(iconTextWidth, groupWidth) + horzMargin * 2;
+    plan.FClientHeight = iconTextHeight + buttonHeight + vertSpacing + vertMargin * 2;
+    plan.FLeft = Input.FScreenWidth / 2 - plan.FClientWidth / 2;
+    plan.FTop = Input.FScreenHeight / 2 - plan.FClientHeight / 2;
+    if (plan.FHasIcon)
+        plan.FIcon = {horzMargin, vertMargin, kIconSize, kIconSize};
+    plan.FText = {iconTextWidth - textWidth + horzMargin, vertMargin, textWidth, textHeight};
 
-    int left = (plan.ClientWidth - groupWidth) / 2;
+    int left = (plan.FClientWidth - groupWidth) / 2;
     const int top = iconTextHeight + vertMargin + vertSpacing;
     for (TMsgDlgBtn kind : kinds) {
-        plan.Buttons.push_back({kind, {left, top, buttonWidth, buttonHeight}});
+        plan.FButtons.push_back({kind, {left, top, buttonWidth, buttonHeight}});
         left += buttonWidth + buttonSpacing;
     }
-    if (Input.Buttons.Contains(Input.DefaultButton))
-        plan.DefaultButton = Input.DefaultButton;
+    if (Input.FButtons.Contains(Input.FDefaultButton))
+        plan.FDefaultButton = Input.FDefaultButton;
     for (TMsgDlgBtn cancel : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK})
-        if (Input.Buttons.Contains(cancel)) {
-            plan.CancelButton = cancel;
+        if (Input.FButtons.Contains(cancel)) {
+            plan.FCancelButton = cancel;
             break;
         }
     return plan;
@@ -117,10 +117,10 @@ std::string MessageCopyText(const TMessageFormPlan& Plan, std::string_view Messa
 {
     const std::string dashes(27, '-');
     std::string buttons;
-    for (const auto& b : Plan.Buttons)
-        buttons += StripAccelerators(MsgDlgButtonInfo(b.Kind).Caption) + "   ";
+    for (const auto& b : Plan.FButtons)
+        buttons += StripAccelerators(MsgDlgButtonInfo(b.FKind).FCaption) + "   ";
     std::string text;
-    for (std::string_view line : {std::string_view(dashes), std::string_view(Plan.Caption), std::string_view(dashes), Message,
+    for (std::string_view line : {std::string_view(dashes), std::string_view(Plan.FCaption), std::string_view(dashes), Message,
                                   std::string_view(dashes), std::string_view(buttons), std::string_view(dashes)}) {
         text += line;
         text += '\n';

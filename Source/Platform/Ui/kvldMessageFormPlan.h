@@ -37,9 +37,9 @@ constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIg
               mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
 
 struct TMsgDlgButtonInfo {
-    const char* Name;     // the button's component name
-    const char* Caption;  // "&" marks the accelerator
-    int Result;
+    const char* FName;     // the button's component name
+    const char* FCaption;  // "&" marks the accelerator
+    int FResult;
 };
 const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn Button);
 
@@ -66,33 +66,33 @@ using TCaptionWidths = std::array<int, kMsgDlgBtnCount>;
 int MulDiv(int A, int B, int C);
 
 struct TPlanRect {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     bool operator==(const TPlanRect&) const = default;
 };
 
 struct TMessageFormPlan {
     struct TButton {
-        TMsgDlgBtn Kind;
-        TPlanRect Rect;
+        TMsgDlgBtn FKind;
+        TPlanRect FRect;
     };
-    std::string Caption;
-    bool HasIcon = false;
-    TPlanRect Icon;  // 32 x 32 inside the margins
-    TPlanRect Text;
-    std::vector<TButton> Buttons;  // in kind order
-    std::optional<TMsgDlgBtn> DefaultButton;
-    std::optional<TMsgDlgBtn> CancelButton;  // answers Escape
-    int ClientWidth = 0, ClientHeight = 0;
-    int Left = 0, Top = 0;  // centred on the screen
+    std::string FCaption;
+    bool FHasIcon = false;
+    TPlanRect FIcon;  // 32 x 32 inside the margins
+    TPlanRect FText;
+    std::vector<TButton> FButtons;  // in kind order
+    std::optional<TMsgDlgBtn> FDefaultButton;
+    std::optional<TMsgDlgBtn> FCancelButton;  // answers Escape
+    int FClientWidth = 0, FClientHeight = 0;
+    int FLeft = 0, FTop = 0;  // centred on the screen
 };
 
 struct TMessageFormInput {
-    std::string_view Message;
-    TMsgDlgType Type = TMsgDlgType::mtInformation;
-    TMsgDlgButtons Buttons;
-    TMsgDlgBtn DefaultButton = TMsgDlgBtn::mbOK;
-    int ScreenWidth = 0, ScreenHeight = 0;
-    std::string_view ApplicationTitle;
+    std::string_view FMessage;
+    TMsgDlgType FType = TMsgDlgType::mtInformation;
+    TMsgDlgButtons FButtons;
+    TMsgDlgBtn FDefaultButton = TMsgDlgBtn::mbOK;
+    int FScreenWidth = 0, FScreenHeight = 0;
+    std::string_view FApplicationTitle;
 };
 
 TMessageFormPlan PlanMessageForm(const TMessageFormInput& Input, const IMessageMeasure& Measure, TCaptionWidths& CaptionWidths);

@@ -41,7 +41,7 @@ QStyle::StandardPixmap IconOf(TMsgDlgType Type)
     }
 }
 
-QRect ToQRect(const TPlanRect& R) { return {R.Left, R.Top, R.Width, R.Height}; }
+QRect ToQRect(const TPlanRect& R) { return {R.FLeft, R.FTop, R.FWidth, R.FHeight}; }
 
 // Caption widths stay measured for the rest of the run.
 TCaptionWidths& CaptionWidths()
@@ -60,7 +60,7 @@ TMessageFormEx::TMessageFormEx(QWidget* Owner) : FOwner(Owner)
 
 QPushButton* TMessageFormEx::Button(TMsgDlgBtn Kind) const
 {
-    return findChild<QPushButton*>(QString::fromLatin1(MsgDlgButtonInfo(Kind).Name), Qt::FindDirectChildrenOnly);
+    return findChild<QPushButton*>(QString::fromLatin1(MsgDlgButtonInfo(Kind).FName), Qt::FindDirectChildrenOnly);
 }
 
 int TMessageFormEx::ShowModal()
@@ -108,8 +108,8 @@ void TMessageFormEx::keyPressEvent(QKeyEvent* Event)
         return;
     }
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
-        if (FPlan.CancelButton)
-            Button(*FPlan.CancelButton)->click();
+        if (FPlan.FCancelButton)
+            Button(*FPlan.FCancelButton)->click();
         return;
     }
     QDialog::keyPressEvent(Event);
@@ -127,13 +127,13 @@ std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, TM
     form->FPlan = PlanMessageForm(input, TQtMeasure(form->font()), CaptionWidths());
     const TMessageFormPlan& plan = form->FPlan;
 
-    form->setWindowTitle(ToQString(plan.Caption));
-    form->setFixedSize(plan.ClientWidth, plan.ClientHeight);
-    form->move(desktop.left() + plan.Left, desktop.top() + plan.Top);
-    if (plan.HasIcon) {
+    form->setWindowTitle(ToQString(plan.FCaption));
+    form->setFixedSize(plan.FClientWidth, plan.FClientHeight);
+    form->move(desktop.left() + plan.FLeft, desktop.top() + plan.FTop);
+    if (plan.FHasIcon) {
         auto* image = new QLabel(form.get());
         image->setObjectName(QStringLiteral("Image"));
-        image->setGeometry(ToQRect(plan.Icon));
+        image->setGeometry(ToQRect(plan.FIcon));
         image->setPixmap(form->style()->standardIcon(IconOf(DialogType), nullptr, form.get()).pixmap(32, 32));
     }
     form->FMessage = new QLabel(ToQString(Message), form.get());
@@ -141,16 +141,16 @@ std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, TM
     form->FMessage->setTextFormat(Qt::PlainText);
     form->FMessage->setWordWrap(true);
     form->FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    form->FMessage->setGeometry(ToQRect(plan.Text));
+    form->FMessage->setGeometry(ToQRect(plan.FText));
 
-    for (const auto& b : plan.Buttons) {
-        const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(b.Kind);
-        auto* button = new QPushButton(QString::fromLatin1(info.Caption), form.get());
-        button->setObjectName(QString::fromLatin1(info.Name));
-        button->setGeometry(ToQRect(b.Rect));
-        const int result = info.Result;
+    for (const auto& b : plan.FButtons) {
+        const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(b.FKind);
+        auto* button = new QPushButton(QString::fromLatin1(info.FCaption), form.get());
+        button->setObjectName(QString::fromLatin1(info.FName));
+        button->setGeometry(ToQRect(b.FRect));
+        const int result = info.FResult;
         QObject::connect(button, &QPushButton::clicked, form.get(), [f = form.get(), result] { f->ButtonClicked(result); });
-        if (plan.DefaultButton == b.Kind) {
+        if (plan.FDefaultButton == b.FKind) {
             button->setDefault(true);
             button->setFocus();
         }

@@ -22,8 +22,8 @@ TCaBluePrint* AddSheet(TCaBluePrintList& List, double X1, double Y1, double X2, 
 TEST(BluePrintList, AWorkAreaCountsWhenItsCornersDifferByMoreThanAHundredthBothWays)
 {
     struct TCase {
-        double X1, Y1, X2, Y2;
-        bool Skewed;
+        double FX1, FY1, FX2, FY2;
+        bool FSkewed;
     };
     const TCase cases[] = {
         {0, 0, 1000, 500, true},     {1000, 500, 0, 0, true},    {0, 0, 0.01, 500, false},
@@ -33,9 +33,9 @@ TEST(BluePrintList, AWorkAreaCountsWhenItsCornersDifferByMoreThanAHundredthBothW
     TCaBluePrintList& list = *project->GetBluePrintList();
     int skewed = 0;
     for (const TCase& c : cases) {
-        const TCaBluePrint* sheet = AddSheet(list, c.X1, c.Y1, c.X2, c.Y2);
-        EXPECT_EQ(kvld::IsSkewedWorkArea(sheet->GetWorkspaceData()), c.Skewed) << c.X2 << "," << c.Y2;
-        skewed += c.Skewed;
+        const TCaBluePrint* sheet = AddSheet(list, c.FX1, c.FY1, c.FX2, c.FY2);
+        EXPECT_EQ(kvld::IsSkewedWorkArea(sheet->GetWorkspaceData()), c.FSkewed) << c.FX2 << "," << c.FY2;
+        skewed += c.FSkewed;
     }
     EXPECT_EQ(kvld::CountSkewedWorkAreas(list), skewed);
 }

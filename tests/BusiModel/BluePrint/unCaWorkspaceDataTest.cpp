@@ -10,14 +10,14 @@
 
 namespace {
 
-TCaWorkspaceData* Workspace(TCaWorkspaceDataList& list, double x1, double y1, double x2, double y2)
+TCaWorkspaceData* Workspace(TCaWorkspaceDataList& List, double X1, double Y1, double X2, double Y2)
 {
     auto* ws = kvld::NewObject<TCaWorkspaceData>();
-    ws->BeginPoint().X = x1;
-    ws->BeginPoint().Y = y1;
-    ws->EndPoint().X = x2;
-    ws->EndPoint().Y = y2;
-    list.Add(ws);
+    ws->BeginPoint().X = X1;
+    ws->BeginPoint().Y = Y1;
+    ws->EndPoint().X = X2;
+    ws->EndPoint().Y = Y2;
+    List.Add(ws);
     return ws;
 }
 
@@ -27,13 +27,13 @@ class TSheet : public TCaPersistentBaseItem {
     KVLD_CLASS(TSheet, TCaPersistentBaseItem)
 
 public:
-    TCaWorkspaceData Data;
+    TCaWorkspaceData FData;
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (kvld::SameText(Name, "WorkspaceData")) {
             TObject* none = nullptr;
-            Data.StartElement({}, Attributes, none);
-            Child = &Data;
+            FData.StartElement({}, Attributes, none);
+            Child = &FData;
         }
         return saxContinue;
     }
@@ -61,8 +61,8 @@ TEST(WorkspaceData, MergeEnclosesBothAndIsNestedTellsContainment)
     TCaWorkspaceDataList list;
     TCaWorkspaceData* own = Workspace(list, 0, 0, 100, 100);
     struct TCase {
-        double X1, Y1, X2, Y2;
-        bool Nested;
+        double FX1, FY1, FX2, FY2;
+        bool FNested;
     };
     const TCase cases[] = {
         {-1, -1, 101, 101, true},  // strictly around
@@ -72,8 +72,8 @@ TEST(WorkspaceData, MergeEnclosesBothAndIsNestedTellsContainment)
         {50, 50, 150, 150, false}, // overlapping
     };
     for (const TCase& c : cases) {
-        TCaWorkspaceData* other = Workspace(list, c.X1, c.Y1, c.X2, c.Y2);
-        EXPECT_EQ(own->IsNested(other), c.Nested) << c.X1 << "," << c.Y1 << " " << c.X2 << "," << c.Y2;
+        TCaWorkspaceData* other = Workspace(list, c.FX1, c.FY1, c.FX2, c.FY2);
+        EXPECT_EQ(own->IsNested(other), c.FNested) << c.FX1 << "," << c.FY1 << " " << c.FX2 << "," << c.FY2;
     }
     EXPECT_FALSE(own->IsNested(nullptr));
 
@@ -101,13 +101,13 @@ TEST(WorkspaceDataList, SortsByBeginYThenXWithATolerance)
 TEST(WorkspaceData, WritesAndReadsItsElement)
 {
     TSheet sheet;
-    sheet.Data.HasWorkspace = true;
-    sheet.Data.BeginPoint().X = 1.5;
-    sheet.Data.BeginPoint().Y = -2;
-    sheet.Data.EndPoint().X = std::numeric_limits<double>::infinity();
-    sheet.Data.EndPoint().Y = 40;
+    sheet.FData.HasWorkspace = true;
+    sheet.FData.BeginPoint().X = 1.5;
+    sheet.FData.BeginPoint().Y = -2;
+    sheet.FData.EndPoint().X = std::numeric_limits<double>::infinity();
+    sheet.FData.EndPoint().Y = 40;
     kvld::TMemoryStream stream;
-    sheet.Data.SaveToStream(&stream);
+    sheet.FData.SaveToStream(&stream);
     const std::string xml = stream.Text();
     EXPECT_EQ(xml, R"(<WorkspaceData HasWorkspace="T"><BeginPoint X="1.5" Y="-2"></BeginPoint>)"
                    R"(<EndPoint X="INF" Y="40"></EndPoint></WorkspaceData>)");
@@ -115,22 +115,22 @@ TEST(WorkspaceData, WritesAndReadsItsElement)
     TSheet read;
     std::string error;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<S>" + xml + "</S>", &read, &error)) << error;
-    EXPECT_TRUE(read.Data.HasWorkspace);
-    EXPECT_EQ(read.Data.BeginPoint().X, 1.5);
-    EXPECT_EQ(read.Data.EndPoint().X, std::numeric_limits<double>::infinity());
-    EXPECT_EQ(read.Data.EndPoint().Y, 40);
+    EXPECT_TRUE(read.FData.HasWorkspace);
+    EXPECT_EQ(read.FData.BeginPoint().X, 1.5);
+    EXPECT_EQ(read.FData.EndPoint().X, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(read.FData.EndPoint().Y, 40);
 
     // Without HasWorkspace, and with a point lacking Y or holding no number.
-    read.Data.HasWorkspace = true;
+    read.FData.HasWorkspace = true;
     ASSERT_TRUE(kvld::ParseXmlBuffer(
         R"(<S><WorkspaceData><BeginPoint X="3"/><EndPoint X="x" Y="7"/><Other/></WorkspaceData></S>)", &read,
         &error))
         << error;
-    EXPECT_FALSE(read.Data.HasWorkspace);
-    EXPECT_EQ(read.Data.BeginPoint().X, 3);
-    EXPECT_EQ(read.Data.BeginPoint().Y, 0);
-    EXPECT_EQ(read.Data.EndPoint().X, 0);
-    EXPECT_EQ(read.Data.EndPoint().Y, 7);
+    EXPECT_FALSE(read.FData.HasWorkspace);
+    EXPECT_EQ(read.FData.BeginPoint().X, 3);
+    EXPECT_EQ(read.FData.BeginPoint().Y, 0);
+    EXPECT_EQ(read.FData.EndPoint().X, 0);
+    EXPECT_EQ(read.FData.EndPoint().Y, 7);
 
     TWSPoint plain;
     kvld::TMemoryStream pointStream;

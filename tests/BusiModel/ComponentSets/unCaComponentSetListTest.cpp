@@ -25,11 +25,11 @@ class TCatalogueRoot : public TCaBaseItem, public ICaCompHierarchyCodes {
     KVLD_CLASS(TCatalogueRoot, TCaBaseItem)
 
 public:
-    std::map<std::string, std::string> Codes{{"柱", "0102"}, {"梁", "0103"}, {"基础工程", "0101"}};
+    std::map<std::string, std::string> FCodes{{"柱", "0102"}, {"梁", "0103"}, {"基础工程", "0101"}};
     std::string GetHierarchyCode(std::string_view, std::string_view Category, std::string_view) override
     {
-        const auto found = Codes.find(std::string(Category));
-        return found == Codes.end() ? std::string() : found->second;
+        const auto found = FCodes.find(std::string(Category));
+        return found == FCodes.end() ? std::string() : found->second;
     }
 };
 
@@ -51,13 +51,13 @@ std::vector<std::string> Names(const TCaComponentSetList& List)
 }
 
 struct ListFixture {
-    TCatalogueRoot Root;
-    std::unique_ptr<TCaComponentSetList> List = kvld::MakeObject<TCaComponentSetList>();
-    ListFixture() { List->SetOwner(&Root); }
+    TCatalogueRoot FRoot;
+    std::unique_ptr<TCaComponentSetList> FList = kvld::MakeObject<TCaComponentSetList>();
+    ListFixture() { FList->SetOwner(&FRoot); }
     void Add(TCaComponentSet* Definition)
     {
-        Definition->SetOwner(List.get());
-        List->Add(Definition);
+        Definition->SetOwner(FList.get());
+        FList->Add(Definition);
     }
 };
 
@@ -72,30 +72,30 @@ TEST(ComponentSetList, AddKeepsTheDefinitionsInHierarchyThenNameOrder)
     f.Add(NewSet("KL1", "梁"));
     f.Add(NewSet("Z9", "柱"));
     f.Add(NewSet("kl10", "梁")); // names compare without case
-    EXPECT_EQ(Names(*f.List), (std::vector<std::string>{"Z9", "KL1", "kl10", "KL2"}));
+    EXPECT_EQ(Names(*f.FList), (std::vector<std::string>{"Z9", "KL1", "kl10", "KL2"}));
     f.Add(NewSet("JC1", "基础工程"));
-    EXPECT_EQ(f.List->GetComponentSet(0)->GetName(), "JC1");
+    EXPECT_EQ(f.FList->GetComponentSet(0)->GetName(), "JC1");
 }
 
 TEST(ComponentSetList, SortingDoesNothingWhileUndoOrRedoIsApplied)
 {
     struct TSortingHooks : kvld::TUndoRedoHooks {
-        TCaComponentSetList* List = nullptr;
-        std::vector<std::string> Seen;
+        TCaComponentSetList* FList = nullptr;
+        std::vector<std::string> FSeen;
         void RefreshAfterUndoRedo(std::string_view) override
         {
-            TCaComponentSetOrder::SortComponentSets(*List);
-            Seen = Names(*List);
+            TCaComponentSetOrder::SortComponentSets(*FList);
+            FSeen = Names(*FList);
         }
     };
     ListFixture f;
     for (const char* name : {"B", "A"}) {
         TCaComponentSet* made = NewSet(name, "梁");
-        made->SetOwner(f.List.get());
-        f.List->Insert(-1, made); // Insert does not sort
+        made->SetOwner(f.FList.get());
+        f.FList->Insert(-1, made); // Insert does not sort
     }
     TSortingHooks hooks;
-    hooks.List = f.List.get();
+    hooks.FList = f.FList.get();
     auto& manager = TCaUndoRedoManager::GetInstance();
     manager.ClearAll();
     manager.SetSuspended(false);
@@ -106,9 +106,9 @@ TEST(ComponentSetList, SortingDoesNothingWhileUndoOrRedoIsApplied)
     manager.SetHooks(nullptr);
     manager.ClearAll();
     manager.SetSuspended(true);
-    EXPECT_EQ(hooks.Seen, (std::vector<std::string>{"B", "A"}));
-    TCaComponentSetOrder::SortComponentSets(*f.List);
-    EXPECT_EQ(Names(*f.List), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(hooks.FSeen, (std::vector<std::string>{"B", "A"}));
+    TCaComponentSetOrder::SortComponentSets(*f.FList);
+    EXPECT_EQ(Names(*f.FList), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST(ComponentSetList, UniqueNamesCountOnlyTheFloorAskedFor)
@@ -117,18 +117,18 @@ TEST(ComponentSetList, UniqueNamesCountOnlyTheFloorAskedFor)
     f.Add(NewSet("KL1", "梁", "0\\5"));
     f.Add(NewSet("KL2", "梁", "0\\5"));
     f.Add(NewSet("L", "梁", "0\\6"));
-    EXPECT_EQ(f.List->MakeUniqueNameOnFloor("KL1", "0\\5"), "KL3");
-    EXPECT_EQ(f.List->MakeUniqueNameOnFloor("KL1", "0\\6"), "KL1");
-    EXPECT_EQ(f.List->MakeUniqueName("L"), "L1");
+    EXPECT_EQ(f.FList->MakeUniqueNameOnFloor("KL1", "0\\5"), "KL3");
+    EXPECT_EQ(f.FList->MakeUniqueNameOnFloor("KL1", "0\\6"), "KL1");
+    EXPECT_EQ(f.FList->MakeUniqueName("L"), "L1");
 }
 
 TEST(ComponentSetList, WrongEntriesAreRefusedWithTheListsMessage)
 {
     ListFixture f;
     auto stranger = kvld::MakeObject<TCaComponentSetList>();
-    EXPECT_EQ(f.List->Add(stranger.get()), -1);
+    EXPECT_EQ(f.FList->Add(stranger.get()), -1);
     try {
-        f.List->Remove(stranger.get());
+        f.FList->Remove(stranger.get());
         FAIL() << "a list is no definition";
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "TCaComponentSetList的子项必须是TCaComponentSet或其派生类!");
@@ -138,18 +138,18 @@ TEST(ComponentSetList, WrongEntriesAreRefusedWithTheListsMessage)
 TEST(ComponentSetList, CurrentDefinitionIsResolvedFromItsIDAndChangesAreHeard)
 {
     struct TListener : ICaCurrentSetListener {
-        std::vector<std::string> Heard;
-        void BeforeCurrentChange(TCaComponentSet* Old) override { Heard.push_back(Old ? "-" + Old->GetName() : "-"); }
-        void CurrentChange(TCaComponentSet* New) override { Heard.push_back(New ? "+" + New->GetName() : "+"); }
+        std::vector<std::string> FHeard;
+        void BeforeCurrentChange(TCaComponentSet* Old) override { FHeard.push_back(Old ? "-" + Old->GetName() : "-"); }
+        void CurrentChange(TCaComponentSet* New) override { FHeard.push_back(New ? "+" + New->GetName() : "+"); }
     } listener;
     ListFixture f;
     f.Add(NewSet("KL1", "梁"));
-    f.List->SetCurrentListener(&listener);
-    f.List->SetCurrentComponentSet(f.List->GetComponentSet(0));
-    f.List->SetCurrentComponentSet(f.List->GetComponentSet(0)); // the current one again: no event
-    EXPECT_EQ(listener.Heard, (std::vector<std::string>{"-", "+KL1"}));
-    EXPECT_EQ(f.List->GetCurrentID(), f.List->GetComponentSet(0)->GetID());
-    EXPECT_TRUE(f.List->GetComponentSet(0)->IsCurrent());
+    f.FList->SetCurrentListener(&listener);
+    f.FList->SetCurrentComponentSet(f.FList->GetComponentSet(0));
+    f.FList->SetCurrentComponentSet(f.FList->GetComponentSet(0)); // the current one again: no event
+    EXPECT_EQ(listener.FHeard, (std::vector<std::string>{"-", "+KL1"}));
+    EXPECT_EQ(f.FList->GetCurrentID(), f.FList->GetComponentSet(0)->GetID());
+    EXPECT_TRUE(f.FList->GetComponentSet(0)->IsCurrent());
 }
 
 TEST(ComponentSetList, TheListFileRoundTripsWithItsExpansionStates)
@@ -158,29 +158,29 @@ TEST(ComponentSetList, TheListFileRoundTripsWithItsExpansionStates)
     ListFixture f;
     f.Add(NewSet("KL1", "梁"));
     f.Add(NewSet("Z1", "柱"));
-    f.List->GetTypeExpandList().FindOrAddByCompID("12")->SetLevelExpanded("专业", false);
-    const std::string xml = kvld::test::Written(*f.List);
+    f.FList->GetTypeExpandList().FindOrAddByCompID("12")->SetLevelExpanded("专业", false);
+    const std::string xml = kvld::test::Written(*f.FList);
     EXPECT_NE(xml.find("<CPTEList ><CPExpand CPID=\"12\" FLE=\"T\" CSpecE=\"F\""), std::string::npos) << xml;
     EXPECT_LT(xml.find("<SData"), xml.find("<CPTEList"));
     EXPECT_LT(xml.find("<CPTEList"), xml.find("<COMPSET "));
-    ASSERT_EQ(f.List->SaveToFolder(folder.Path()), 0);
+    ASSERT_EQ(f.FList->SaveToFolder(folder.Path()), 0);
 
     ListFixture read;
-    ASSERT_EQ(read.List->LoadFromFile(folder.Path() / f.List->GetFileName()), 0);
-    EXPECT_EQ(Names(*read.List), (std::vector<std::string>{"Z1", "KL1"}));
-    EXPECT_EQ(read.List->GetTypeExpandList().GetCount(), 1);
-    EXPECT_EQ(kvld::test::Written(*read.List), xml);
-    EXPECT_EQ(read.List->GetImageStorePath(), folder.Path().string());
+    ASSERT_EQ(read.FList->LoadFromFile(folder.Path() / f.FList->GetFileName()), 0);
+    EXPECT_EQ(Names(*read.FList), (std::vector<std::string>{"Z1", "KL1"}));
+    EXPECT_EQ(read.FList->GetTypeExpandList().GetCount(), 1);
+    EXPECT_EQ(kvld::test::Written(*read.FList), xml);
+    EXPECT_EQ(read.FList->GetImageStorePath(), folder.Path().string());
 }
 
 TEST(ComponentSetList, AnItemOfTheOlderLayoutGivesAnEmptyDefinition)
 {
     ListFixture f;
-    kvld::test::TElementHolder holder(*f.List, "COMPSETLIST");
+    kvld::test::TElementHolder holder(*f.FList, "COMPSETLIST");
     std::string error;
     ASSERT_TRUE(holder.Read("<COMPSETLIST ID=\"4\"><Item GUID=\"{x}\"/></COMPSETLIST>", &error)) << error;
-    ASSERT_EQ(f.List->GetCount(), 1);
-    EXPECT_EQ(f.List->GetComponentSet(0)->GetTemplateCount(), 0);
+    ASSERT_EQ(f.FList->GetCount(), 1);
+    EXPECT_EQ(f.FList->GetComponentSet(0)->GetTemplateCount(), 0);
 }
 
 TEST(ComponentSetList, TheProjectResortsRenamedDefinitionsAndForgetsRemovedOnes)
@@ -209,10 +209,10 @@ TEST(ComponentSetList, TheProjectResortsRenamedDefinitionsAndForgetsRemovedOnes)
 TEST(ComponentSetList, FixedPrioritiesByCategoryAndSubClass)
 {
     struct TCase {
-        const char* Category;
-        const char* SubClass;
-        int Priority;
-        int Second;
+        const char* FCategory;
+        const char* FSubClass;
+        int FPriority;
+        int FSecond;
     };
     for (const TCase& c : {
              TCase{"梁", "屋面框架梁", 300, 200},
@@ -224,8 +224,8 @@ TEST(ComponentSetList, FixedPrioritiesByCategoryAndSubClass)
              TCase{"墙", "暗柱", 102, 102},
              TCase{"零星", "", 10000, 10000},
          }) {
-        EXPECT_EQ(TCaComponentSortOrder::GetPriority(c.Category, c.SubClass), c.Priority) << c.SubClass;
-        EXPECT_EQ(TCaComponentSortOrder::GetSecondPriority(c.Category, c.SubClass), c.Second) << c.SubClass;
+        EXPECT_EQ(TCaComponentSortOrder::GetPriority(c.FCategory, c.FSubClass), c.FPriority) << c.FSubClass;
+        EXPECT_EQ(TCaComponentSortOrder::GetSecondPriority(c.FCategory, c.FSubClass), c.FSecond) << c.FSubClass;
     }
 }
 
@@ -233,48 +233,48 @@ TEST(ComponentSetList, NamesInASpecAndOnAFloorGetBracketsAppended)
 {
     ListFixture f;
     f.Add(NewSet("KL1", "梁", "0\\5"));
-    f.List->GetComponentSet(0)->SetCompSpec("土建");
-    EXPECT_EQ(f.List->MakeUniqueNameInSpec(" kl1 ", "土建 "), "KL1[1]");
-    EXPECT_EQ(f.List->MakeUniqueNameInSpec("KL1", "钢筋"), "KL1");
+    f.FList->GetComponentSet(0)->SetCompSpec("土建");
+    EXPECT_EQ(f.FList->MakeUniqueNameInSpec(" kl1 ", "土建 "), "KL1[1]");
+    EXPECT_EQ(f.FList->MakeUniqueNameInSpec("KL1", "钢筋"), "KL1");
 
     TCaComponentSet* second = NewSet("KL1", "梁", "0\\5");
-    second->SetOwner(f.List.get());
-    f.List->Insert(-1, second);
-    f.List->EnsureUniqueNameOnFloor(second);
+    second->SetOwner(f.FList.get());
+    f.FList->Insert(-1, second);
+    f.FList->EnsureUniqueNameOnFloor(second);
     EXPECT_EQ(second->GetName(), "KL1[1]");
     const std::vector<std::string> allowed{"KL1"};
-    EXPECT_TRUE(f.List->IsNameFree("KL1", "", &allowed));
-    EXPECT_FALSE(f.List->IsNameFree("KL1[1]", "", &allowed)); // taken on the (unresolved) floor
-    EXPECT_FALSE(f.List->IsNameFree("X", "", nullptr));
+    EXPECT_TRUE(f.FList->IsNameFree("KL1", "", &allowed));
+    EXPECT_FALSE(f.FList->IsNameFree("KL1[1]", "", &allowed)); // taken on the (unresolved) floor
+    EXPECT_FALSE(f.FList->IsNameFree("X", "", nullptr));
 }
 
 TEST(ComponentSetList, DuplicateMakesANewCurrentDefinitionWithoutInstances)
 {
     ListFixture f;
     f.Add(NewSet("KL1", "梁", "0\\5"));
-    TCaComponentSet* source = f.List->GetComponentSet(0);
+    TCaComponentSet* source = f.FList->GetComponentSet(0);
     source->AddTemplate(kvld::test::NewTemplate("KL1"));
     std::unique_ptr<TCaBluePrintComponent> instance(source->AddNewInstance());
-    TCaComponentSet* copy = f.List->DuplicateComponentSet(source);
+    TCaComponentSet* copy = f.FList->DuplicateComponentSet(source);
     EXPECT_EQ(copy->GetName(), "KL2");
     EXPECT_EQ(copy->GetInstanceCount(), 0);
     EXPECT_EQ(source->GetInstanceCount(), 1);
     EXPECT_EQ(source->GetTemplate(0)->GetInstanceCount(), 1);
-    EXPECT_EQ(f.List->GetCurrentComponentSet(), copy);
+    EXPECT_EQ(f.FList->GetCurrentComponentSet(), copy);
     EXPECT_TRUE(copy->GetIsCalculated());
-    EXPECT_EQ(f.List->GetCount(), 2);
+    EXPECT_EQ(f.FList->GetCount(), 2);
 }
 
 TEST(ComponentSetList, MovingAnInstanceToAnotherNameMakesOrUsesThatDefinition)
 {
     ListFixture f;
     f.Add(NewSet("KL1", "梁"));
-    TCaComponentSet* old = f.List->GetComponentSet(0);
+    TCaComponentSet* old = f.FList->GetComponentSet(0);
     old->AddTemplate(kvld::test::NewTemplate("KL1"));
     std::unique_ptr<TCaBluePrintComponent> instance(old->AddNewInstance());
 
-    f.List->MoveInstanceToDefinition(instance.get(), "KL7");
-    TCaComponentSet* made = f.List->FindByName("KL7");
+    f.FList->MoveInstanceToDefinition(instance.get(), "KL7");
+    TCaComponentSet* made = f.FList->FindByName("KL7");
     ASSERT_TRUE(made);
     EXPECT_EQ(instance->GetComponentSetObj(), made);
     EXPECT_EQ(instance->GetName(), "KL7");
@@ -287,7 +287,7 @@ TEST(ComponentSetList, MovingAnInstanceToAnotherNameMakesOrUsesThatDefinition)
     TCaComponentSet* vertical = NewSet("Z1", "梁");
     f.Add(vertical);
     vertical->AddTemplate(kvld::test::NewTemplate("Z1", cdVertical));
-    f.List->MoveInstanceToDefinition(instance.get(), "Z1");
+    f.FList->MoveInstanceToDefinition(instance.get(), "Z1");
     EXPECT_EQ(instance->GetComponentSetObj(), made);
     EXPECT_EQ(made->GetInstanceCount(), 1);
     EXPECT_EQ(made->GetTemplate(0)->GetInstanceCount(), 1);
@@ -300,19 +300,19 @@ TEST(ComponentSetList, ACopiedTemplateSavesItsPicturesIntoItsOwnListsFolder)
     ListFixture a, b;
     a.Add(NewSet("KL1", "梁"));
     TCaTemplateComponent* made = kvld::test::NewTemplate("KL1");
-    a.List->GetComponentSet(0)->AddTemplate(made);
-    ASSERT_EQ(a.List->SaveToFolder(first.Path()), 0);
+    a.FList->GetComponentSet(0)->AddTemplate(made);
+    ASSERT_EQ(a.FList->SaveToFolder(first.Path()), 0);
     EXPECT_EQ(made->GetComponentImage().GetFolder(), first.Path().string());
     const auto source = kvld::ImageFilePaths(first.Path(), made->GetGUID());
     std::filesystem::create_directories(source[0].parent_path());
     std::ofstream(source[0]) << "picture";
 
-    ASSERT_EQ(b.List->SaveToFolder(second.Path()), 0);
+    ASSERT_EQ(b.FList->SaveToFolder(second.Path()), 0);
     auto* copy = kvld::NewObject<TCaComponentSet>();
-    copy->SetOwner(b.List.get());
-    copy->Assign(a.List->GetComponentSet(0));
-    b.List->Add(copy);
-    ASSERT_EQ(b.List->SaveToFolder(second.Path()), 0);
+    copy->SetOwner(b.FList.get());
+    copy->Assign(a.FList->GetComponentSet(0));
+    b.FList->Add(copy);
+    ASSERT_EQ(b.FList->SaveToFolder(second.Path()), 0);
     const auto target = kvld::ImageFilePaths(second.Path(), made->GetGUID());
     EXPECT_TRUE(std::filesystem::exists(target[0]));
     EXPECT_FALSE(std::filesystem::exists(target[1])); // no thumbnail to copy

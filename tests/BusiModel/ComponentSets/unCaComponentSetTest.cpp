@@ -221,18 +221,18 @@ TEST_P(PagedComponentSet, UndoOfAddingAndRemovingAnInstanceRestoresBothLists)
     EXPECT_EQ(FTemplate->GetInstanceCount(), 2);
     const std::string withTwo = kvld::test::Written(*FSet);
 
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(FSet->GetInstanceCount(), 1);
     EXPECT_EQ(FTemplate->GetInstanceCount(), 1);
     EXPECT_EQ(kvld::test::Written(*FSet), before);
-    ASSERT_EQ(M.Redo(1), 0);
+    ASSERT_EQ(FM.Redo(1), 0);
     EXPECT_EQ(kvld::test::Written(*FSet), withTwo);
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
 
     Commit([&] { FSet->RemoveInstance(FKept); });
     EXPECT_EQ(FSet->GetInstanceCount(), 0);
     EXPECT_EQ(FTemplate->GetInstanceCount(), 0);
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(FSet->GetInstance(0), FKept);
     EXPECT_EQ(FTemplate->GetInstance(0), FKept);
     EXPECT_EQ(kvld::test::Written(*FSet), before);
@@ -244,12 +244,12 @@ TEST(ComponentSet, SectionShapesSetTheTemplatesByShapeNameAndKind)
 {
     kvld::test::TShapeClassScope shapes;
     struct TCase {
-        const char* Category;
-        const char* SubClass;
-        const char* Shape;
-        const char* Form;    // "截面形式" afterwards
-        const char* Top;     // "顶标高"
-        const char* Volume;  // "基础体积"
+        const char* FCategory;
+        const char* FSubClass;
+        const char* FShape;
+        const char* FForm;    // "截面形式" afterwards
+        const char* FTop;     // "顶标高"
+        const char* FVolume;  // "基础体积"
     };
     for (const TCase& c : {
              TCase{"门窗洞口", "洞", "TTestCircleShape", "", "[底标高]+[参数图!宽]", ""},
@@ -258,23 +258,23 @@ TEST(ComponentSet, SectionShapesSetTheTemplatesByShapeNameAndKind)
              TCase{"基础工程", "独立基础", "TTestRectShape", "矩形", "", ""},
          }) {
         auto definition = kvld::MakeObject<TCaComponentSet>();
-        definition->SetCompCategory(c.Category);
-        definition->SetCompSubClass(c.SubClass);
+        definition->SetCompCategory(c.FCategory);
+        definition->SetCompSubClass(c.FSubClass);
         TCaTemplateComponent* made = NewTemplate("T");
         for (const char* code : {"截面形式", "顶标高", "基础体积"})
             kvld::test::AddParam(*made, code, "");
         definition->AddTemplate(made);
-        definition->SetParameterizeShape(kvld::CreateParameterizeShape(c.Shape));
+        definition->SetParameterizeShape(kvld::CreateParameterizeShape(c.FShape));
         TCaCompParamList* params = made->GetParamList();
-        EXPECT_EQ(params->GetParamExprByCode("截面形式"), c.Form) << c.SubClass << " " << c.Shape;
-        EXPECT_EQ(params->GetParamExprByCode("顶标高"), c.Top) << c.SubClass << " " << c.Shape;
-        EXPECT_EQ(params->GetParamExprByCode("基础体积"), c.Volume) << c.SubClass << " " << c.Shape;
+        EXPECT_EQ(params->GetParamExprByCode("截面形式"), c.FForm) << c.FSubClass << " " << c.FShape;
+        EXPECT_EQ(params->GetParamExprByCode("顶标高"), c.FTop) << c.FSubClass << " " << c.FShape;
+        EXPECT_EQ(params->GetParamExprByCode("基础体积"), c.FVolume) << c.FSubClass << " " << c.FShape;
 
         // A copy takes the form by name only.
         auto copy = kvld::MakeObject<TCaComponentSet>();
         copy->Assign(definition.get());
-        const std::string form = std::string(c.Shape) == "TTestRectShape" ? "矩形" : "异形";
-        EXPECT_EQ(copy->GetTemplate(0)->GetParamList()->GetParamExprByCode("截面形式"), form) << c.SubClass;
+        const std::string form = std::string(c.FShape) == "TTestRectShape" ? "矩形" : "异形";
+        EXPECT_EQ(copy->GetTemplate(0)->GetParamList()->GetParamExprByCode("截面形式"), form) << c.FSubClass;
     }
 }
 
@@ -306,33 +306,33 @@ TEST(ComponentSet, ResettingInstancesOnAShapeOfAnotherClassTellsTheUser)
     auto circle = kvld::CreateParameterizeShape("TTestCircleShape");
     definition->ChangeParameterizeShape(circle.get(), true); // without reset: values only
     EXPECT_EQ(instance->GetParameterizeShape()->GetName(), "圆形");
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
 
     definition->SetResetInstancesOnShapeChange(true);
     auto rect = kvld::CreateParameterizeShape("TTestRectShape");
     definition->ChangeParameterizeShape(rect.get(), false);
     EXPECT_NE(definition->GetParameterizeShape(), rect.get()); // the definition keeps a copy
     EXPECT_EQ(&instance->GetParameterizeShape()->ClassInfo(), &TTestRectShape::StaticClassInfo());
-    ASSERT_EQ(notifier.Messages.size(), 1u);
-    EXPECT_EQ(notifier.Messages[0].Text, "参数图已更改，所有子构件被初始化");
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, "参数图已更改，所有子构件被初始化");
     kvld::SetNotifier(previous);
 }
 
 TEST(ComponentSet, SettingTheSameFloorPathSendsNothingButForgetsTheFloor)
 {
     struct TCounting : TCaComponentSet {
-        int Heard = 0;
+        int FHeard = 0;
         bool DispatchMessage(TMessage& Message) override
         {
-            ++Heard;
+            ++FHeard;
             return TCaComponentSet::DispatchMessage(Message);
         }
     };
     TCounting definition;
     definition.SetFloorIDPath("0\\1");
-    EXPECT_EQ(definition.Heard, 1);
+    EXPECT_EQ(definition.FHeard, 1);
     definition.SetFloorIDPath("0\\1");
-    EXPECT_EQ(definition.Heard, 1);
+    EXPECT_EQ(definition.FHeard, 1);
     EXPECT_FALSE(definition.GetIsCalculated());
 }
 

@@ -181,7 +181,7 @@ TEST(ComponentStore, ASetReferenceWithoutItsFileIsSkippedAndASetFileIsRead)
     EXPECT_EQ(store->GetSet(0)->GetName(), "柱");
     EXPECT_EQ(store->GetSet(0)->GetStorageGUID(), guid);
     EXPECT_EQ(store->GetSet(0)->GetFirstComponent()->GetCompCode(), "KZ");
-    EXPECT_TRUE(messages.Notifier.Messages.empty());
+    EXPECT_TRUE(messages.Notifier.FMessages.empty());
     EXPECT_EQ(store->LoadFromFile(folder.Path() / "无.xml"), -1);
 }
 
@@ -199,17 +199,17 @@ TEST(ComponentStore, ASetThatFailsToReadIsReportedAndSavingAsksFirst)
     ASSERT_EQ(store->LoadFromFile(file), 0);
     ASSERT_EQ(store->GetCount(), 1);
     EXPECT_EQ(store->GetSet(0)->GetName(), "好");
-    ASSERT_EQ(messages.Notifier.Messages.size(), 1u);
-    EXPECT_EQ(messages.Notifier.Messages[0].Kind, kvld::TMessageKind::Warning);
-    EXPECT_NE(messages.Notifier.Messages[0].Text.find("坏"), std::string::npos);
+    ASSERT_EQ(messages.Notifier.FMessages.size(), 1u);
+    EXPECT_EQ(messages.Notifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
+    EXPECT_NE(messages.Notifier.FMessages[0].FText.find("坏"), std::string::npos);
     EXPECT_EQ(store->GetStorageData().GetGUID() == "{1}", false);
 
     // Refused: the file keeps the set the store could not read.
-    messages.Notifier.Answer = false;
+    messages.Notifier.FAnswer = false;
     EXPECT_EQ(store->Save(), -1);
-    EXPECT_EQ(messages.Notifier.Messages.back().Kind, kvld::TMessageKind::Confirmation);
+    EXPECT_EQ(messages.Notifier.FMessages.back().FKind, kvld::TMessageKind::Confirmation);
     EXPECT_NE(ReadText(file).find("NM=\"坏\""), std::string::npos);
-    messages.Notifier.Answer = true;
+    messages.Notifier.FAnswer = true;
     EXPECT_EQ(store->Save(), 0);
     EXPECT_EQ(ReadText(file).find("NM=\"坏\""), std::string::npos);
 }

@@ -20,10 +20,10 @@ using kvld::test::NewTemplate;
 TEST(TemplateComponent, SteelInfoGivesDiameterAndGradeByParameterName)
 {
     struct TCase {
-        const char* Info;
-        const char* Name;
-        const char* Diameter;
-        const char* Grade;
+        const char* FInfo;
+        const char* FName;
+        const char* FDiameter;
+        const char* FGrade;
     };
     for (const TCase& c : {
              TCase{"B10/C12@150", "钢筋锚固", "10", "B"},
@@ -35,9 +35,9 @@ TEST(TemplateComponent, SteelInfoGivesDiameterAndGradeByParameterName)
              TCase{"10BC12@1", "钢筋锚固", "12", "BC"}, // the last run of each wins
          }) {
         std::string diameter, grade;
-        kvld::SteelInfoParts(c.Info, c.Name, diameter, grade);
-        EXPECT_EQ(diameter, c.Diameter) << c.Info << " " << c.Name;
-        EXPECT_EQ(grade, c.Grade) << c.Info << " " << c.Name;
+        kvld::SteelInfoParts(c.FInfo, c.FName, diameter, grade);
+        EXPECT_EQ(diameter, c.FDiameter) << c.FInfo << " " << c.FName;
+        EXPECT_EQ(grade, c.FGrade) << c.FInfo << " " << c.FName;
     }
     EXPECT_DOUBLE_EQ(kvld::LapFactor("≤25%"), 1.2);
     EXPECT_DOUBLE_EQ(kvld::LapFactor("100%"), 1.6);
@@ -204,9 +204,9 @@ public:
     }
     void GetBrickLevel(std::string_view, std::string_view, std::string_view, std::string& Level) override
     {
-        Level = Brick;
+        Level = FBrick;
     }
-    const char* Brick = "MU10";
+    const char* FBrick = "MU10";
 };
 
 // A project with one definition counted on a grade floor, and its template
@@ -214,25 +214,25 @@ public:
 struct TGradeProject {
     TGradeProject()
     {
-        Project->SetName("工程");
-        List = Project->GetComponentSetList();
+        FProject->SetName("工程");
+        FList = FProject->GetComponentSetList();
         auto* definition = kvld::NewObject<TCaComponentSet>();
-        definition->SetOwner(List);
-        List->Add(definition);
-        Floor->SetOwner(definition);
-        definition->SetFloorIDPath(Floor->GetIDPath());
-        definition->AddTemplate(Made);
-        kvld::test::AddParam(*Made, "砼强度等级", "C30");
-        kvld::test::AddParam(*Made, "砖强度等级", "MU5");
+        definition->SetOwner(FList);
+        FList->Add(definition);
+        FFloor->SetOwner(definition);
+        definition->SetFloorIDPath(FFloor->GetIDPath());
+        definition->AddTemplate(FMade);
+        kvld::test::AddParam(*FMade, "砼强度等级", "C30");
+        kvld::test::AddParam(*FMade, "砖强度等级", "MU5");
     }
-    ~TGradeProject() { delete Floor; }
+    ~TGradeProject() { delete FFloor; }
     TGradeProject(const TGradeProject&) = delete;
     TGradeProject& operator=(const TGradeProject&) = delete;
 
-    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
-    TCaComponentSetList* List = nullptr;
-    TGradeFloor* Floor = kvld::NewObject<TGradeFloor>();
-    TCaTemplateComponent* Made = NewTemplate("KL-1");
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    TCaComponentSetList* FList = nullptr;
+    TGradeFloor* FFloor = kvld::NewObject<TGradeFloor>();
+    TCaTemplateComponent* FMade = NewTemplate("KL-1");
 };
 
 } // namespace
@@ -242,8 +242,8 @@ KVLD_DEFINE_CLASS_INLINE(TGradeFloor, TCaBaseFloor, kvld::NewModelObject<TGradeF
 TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
 {
     TGradeProject f;
-    TCaTemplateComponent* made = f.Made;
-    TCaComponentSetList* list = f.List;
+    TCaTemplateComponent* made = f.FMade;
+    TCaComponentSetList* list = f.FList;
     kvld::test::AddParam(*made, "截面宽度", "300");
     TCaCompParamList* params = made->GetParamList();
     params->FindParamByCode("砖强度等级")->SetIsCompParamChanged(true);
@@ -261,8 +261,8 @@ TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
 TEST(TemplateComponent, AnUnchangedParameterShowsTheTemplatesTextAndKeepsFollowingItAfterARefresh)
 {
     TGradeProject f;
-    TCaTemplateComponent* made = f.Made;
-    TCaComponentSetList* list = f.List;
+    TCaTemplateComponent* made = f.FMade;
+    TCaComponentSetList* list = f.FList;
     TCaCompParam* concrete = made->GetParamList()->FindParamByCode("砼强度等级");
     TCaCompParam* brick = made->GetParamList()->FindParamByCode("砖强度等级");
     concrete->SetIsCompParamChanged(false);
@@ -279,7 +279,7 @@ TEST(TemplateComponent, AnUnchangedParameterShowsTheTemplatesTextAndKeepsFollowi
     // A refresh is no edit of the user: the parameter goes on following the floor.
     list->RefreshInheritedDefaults();
     EXPECT_FALSE(brick->GetIsCompParamChanged());
-    f.Floor->Brick = "MU15";
+    f.FFloor->FBrick = "MU15";
     list->RefreshInheritedDefaults();
     EXPECT_EQ(brick->GetParamExpr(), "MU15");
     EXPECT_EQ(brick->GetParamValue().AsString(), "MU15");
@@ -289,10 +289,10 @@ TEST(TemplateComponent, AnUnchangedParameterShowsTheTemplatesTextAndKeepsFollowi
 TEST(TemplateComponent, AChangeFromATemplateStopsAtADefinitionThatIsNotCalculated)
 {
     struct TCounting : TCaComponentSet {
-        int Heard = 0;
+        int FHeard = 0;
         bool DispatchMessage(TMessage& Message) override
         {
-            ++Heard;
+            ++FHeard;
             return TCaComponentSet::DispatchMessage(Message);
         }
     };
@@ -303,12 +303,12 @@ TEST(TemplateComponent, AChangeFromATemplateStopsAtADefinitionThatIsNotCalculate
     list.SetIsCalculated(true);
     ForwardChangeNotify(&list, made, cdUpward, nullptr, 0);
     EXPECT_FALSE(list.GetIsCalculated());
-    EXPECT_EQ(definition.Heard, 0);
+    EXPECT_EQ(definition.FHeard, 0);
 
     definition.CalcIfNeeded();
     list.SetIsCalculated(true);
     ForwardChangeNotify(&list, made, cdUpward, nullptr, 0);
-    EXPECT_EQ(definition.Heard, 1);
+    EXPECT_EQ(definition.FHeard, 1);
     EXPECT_FALSE(definition.GetIsCalculated());
 }
 
@@ -333,9 +333,9 @@ KVLD_DEFINE_CLASS_INLINE(TSettingsRoot, TCaBaseItem, nullptr, {})
 TEST(TemplateComponent, SettingDefaultsFollowTheSubClass)
 {
     struct TCase {
-        const char* SubClass;
-        const char* Name;
-        const char* Expected;
+        const char* FSubClass;
+        const char* FName;
+        const char* FExpected;
     };
     for (const TCase& c : {
              TCase{"筏板负筋", "单边标注位置", "单边标注支座非贯通筋标注长度位置"},
@@ -350,10 +350,10 @@ TEST(TemplateComponent, SettingDefaultsFollowTheSubClass)
         TSettingsRoot root;
         auto* definition = kvld::NewObject<TCaComponentSet>();
         definition->SetOwner(&root);
-        definition->SetCompSubClass(c.SubClass);
+        definition->SetCompSubClass(c.FSubClass);
         TCaTemplateComponent* made = NewTemplate("T");
         definition->AddTemplate(made);
-        EXPECT_EQ(made->GetInheritedParamExpr(c.Name, "F"), c.Expected) << c.SubClass << " " << c.Name;
+        EXPECT_EQ(made->GetInheritedParamExpr(c.FName, "F"), c.FExpected) << c.FSubClass << " " << c.FName;
         delete definition;
     }
 }

@@ -23,9 +23,9 @@ namespace kvld::test {
 
 class TTestFloorMap : public TObject, public ICaBluePrintMapToFloor {
 public:
-    int GetMappedFloorCount() override { return static_cast<int>(Floors.size()); }
-    TCaBaseFloor* GetMappedFloor(int Index) override { return Floors.at(static_cast<std::size_t>(Index)); }
-    std::vector<TCaBaseFloor*> Floors;
+    int GetMappedFloorCount() override { return static_cast<int>(FFloors.size()); }
+    TCaBaseFloor* GetMappedFloor(int Index) override { return FFloors.at(static_cast<std::size_t>(Index)); }
+    std::vector<TCaBaseFloor*> FFloors;
 };
 
 // A sheet that may map floors and have a floor of its own.
@@ -33,30 +33,30 @@ class TFloorSheet : public TTestSheet {
     KVLD_CLASS(TFloorSheet, TTestSheet)
 
 public:
-    TObject* GetMapToFloor() override { return Map; }
-    TCaBaseFloor* GetFloor() override { return Floor; }
-    TObject* Map = nullptr;
-    TCaBaseFloor* Floor = nullptr;
+    TObject* GetMapToFloor() override { return FMap; }
+    TCaBaseFloor* GetFloor() override { return FFloor; }
+    TObject* FMap = nullptr;
+    TCaBaseFloor* FFloor = nullptr;
 };
 
 // A placed component that answers as its own instance on every floor.
 class TTestComponent : public TObject, public ICaPrjComponent, public TBluePrintComponentStub, public ICaComponent {
 public:
     bool GetICSP() override { return false; }
-    bool GetIURE() override { return Spans; }
+    bool GetIURE() override { return FSpans; }
     bool IfChangeChildParamShape() override { return false; }
     using TBluePrintComponentStub::GetFloorComponent;
     TObject* GetFloorComponent(std::string_view) override { return this; }
-    double GetLineWidth() override { return Width; }
+    double GetLineWidth() override { return FWidth; }
     std::string GetCompCategory() override { return "梁"; }
     std::string GetCompSubClass() override { return "框架梁"; }
-    double GetHalfWidth() override { return Width / 2; }
+    double GetHalfWidth() override { return FWidth / 2; }
     std::int32_t GetPolygonID() override { return 0; }
     double GetSpanValue(std::string_view) override { return 0; }
     bool IsSectionChanged() override { return false; }
 
-    bool Spans = false;
-    double Width = 300;
+    bool FSpans = false;
+    double FWidth = 300;
 };
 
 // A straight line-area graphic of a given width along its centre line.
@@ -67,25 +67,25 @@ public:
     {
         GetSegmentRectangle(X1, Y1, X2, Y2, W, Corners);
     }
-    double GetLineWidth() override { return Width; }
+    double GetLineWidth() override { return FWidth; }
     int GetBaseLineType() override { return 2; }
     void GetCrossSection(TArrayGPointF&, double, double, double, double, double, double, double) override {}
     void GetSpanOutline(TObject* Span, TArrayGPointF& Points) override
     {
         auto* span = dynamic_cast<TCaCompSpan*>(Span);
         GetSegmentRectangle(span->GetStartPoint()->GetX(), span->GetStartPoint()->GetY(), span->GetEndPoint()->GetX(),
-                            span->GetEndPoint()->GetY(), Width, Points);
+                            span->GetEndPoint()->GetY(), FWidth, Points);
     }
-    void GetCentreLine(TArrayGPointF& Points) override { Points = {Start, End}; }
+    void GetCentreLine(TArrayGPointF& Points) override { Points = {FStart, FEnd}; }
     void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override
     {
-        Side1 = {{Start.X, Start.Y + Width / 2}, {End.X, End.Y + Width / 2}};
-        Side2 = {{Start.X, Start.Y - Width / 2}, {End.X, End.Y - Width / 2}};
+        Side1 = {{FStart.X, FStart.Y + FWidth / 2}, {FEnd.X, FEnd.Y + FWidth / 2}};
+        Side2 = {{FStart.X, FStart.Y - FWidth / 2}, {FEnd.X, FEnd.Y - FWidth / 2}};
     }
 
-    double Width = 300;
-    GPointF Start;
-    GPointF End;
+    double FWidth = 300;
+    GPointF FStart;
+    GPointF FEnd;
 };
 
 // A plan shape on a sheet, owning its per-floor polygons.
@@ -93,23 +93,23 @@ class TTestShape : public TCaBaseItem, public ICaDigitizerShape {
     KVLD_CLASS(TTestShape, TCaBaseItem)
 
 public:
-    TTestShape() : Floors(kvld::MakeObject<TCaFloorMultiPolygonList>()) { Floors->SetOwner(this); }
-    TObject* GetComponent() override { return Component; }
-    TObject* GetShapeGraphic() override { return Graphic; }
+    TTestShape() : FFloors(kvld::MakeObject<TCaFloorMultiPolygonList>()) { FFloors->SetOwner(this); }
+    TObject* GetComponent() override { return FComponent; }
+    TObject* GetShapeGraphic() override { return FGraphic; }
     bool HasArc() override { return false; }
     void GetExpandedPoints(TCaPointList* List) override
     {
-        for (const GPointF& p : Line)
+        for (const GPointF& p : FLine)
             List->AddXYDirect(nullptr, p.X, p.Y);
     }
-    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return Floors.get(); }
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return FFloors.get(); }
     TCaPointList* GetPointList() override { return nullptr; }
     bool SharesEdgeWith(const GLineSeg&) override { return false; }
 
-    TObject* Component = nullptr;
-    TObject* Graphic = nullptr;
-    std::vector<GPointF> Line;
-    std::unique_ptr<TCaFloorMultiPolygonList> Floors;
+    TObject* FComponent = nullptr;
+    TObject* FGraphic = nullptr;
+    std::vector<GPointF> FLine;
+    std::unique_ptr<TCaFloorMultiPolygonList> FFloors;
 };
 
 KVLD_DEFINE_CLASS_INLINE(TFloorSheet, TTestSheet, nullptr, {})
@@ -133,29 +133,29 @@ inline void AddStraightOutline(TCaMultiPolygonList& List, double X0, double X1, 
 struct ShapeOnSheet {
     ShapeOnSheet()
     {
-        shape->Component = &component;
-        shape->Graphic = &graphic;
+        FShape->FComponent = &FComponent;
+        FShape->FGraphic = &FGraphic;
     }
-    TPlainList root;
-    TFloorSheet* sheet = root.AddNew<TFloorSheet>();
-    TTestShape* shape = sheet->AddNew<TTestShape>();
-    TTestComponent component;
-    TTestLineGraphic graphic;
-    TTestFloorMap map;
-    std::vector<std::unique_ptr<TCaBaseFloor>> floors;
+    TPlainList FRoot;
+    TFloorSheet* FSheet = FRoot.AddNew<TFloorSheet>();
+    TTestShape* FShape = FSheet->AddNew<TTestShape>();
+    TTestComponent FComponent;
+    TTestLineGraphic FGraphic;
+    TTestFloorMap FMap;
+    std::vector<std::unique_ptr<TCaBaseFloor>> FFloors;
 
     // Maps the sheet to floors with these numbers.
     void MapFloors(std::initializer_list<const char*> Numbers)
     {
-        map.Floors.clear();
+        FMap.FFloors.clear();
         for (const char* number : Numbers) {
-            floors.push_back(kvld::MakeObject<TCaBaseFloor>());
-            floors.back()->SetFloorNo(number);
-            map.Floors.push_back(floors.back().get());
+            FFloors.push_back(kvld::MakeObject<TCaBaseFloor>());
+            FFloors.back()->SetFloorNo(number);
+            FMap.FFloors.push_back(FFloors.back().get());
         }
-        sheet->Map = &map;
+        FSheet->FMap = &FMap;
     }
-    TCaFloorMultiPolygonList& List() { return *shape->Floors; }
+    TCaFloorMultiPolygonList& List() { return *FShape->FFloors; }
 };
 
 } // namespace kvld::test

@@ -22,15 +22,15 @@ class TCalcComponent : public TCaBaseComponent {
     KVLD_CLASS(TCalcComponent, TCaBaseComponent)
 
 public:
-    std::function<bool()> Ready = [] { return true; };
-    std::string* Log = nullptr;
+    std::function<bool()> FReady = [] { return true; };
+    std::string* FLog = nullptr;
 
     bool GetIsCalculated() override { return FCalculated; }
     int Calculate() override
     {
-        if (Log)
-            *Log += GetName();
-        FCalculated = Ready();
+        if (FLog)
+            *FLog += GetName();
+        FCalculated = FReady();
         if (!FCalculated)
             AddToCalcPool(this);
         return 0;
@@ -86,8 +86,8 @@ TEST_F(BaseComponentList, CalculatesInListOrderThenWhatWaitedAndOnlyOnceUntilACh
     TCalcComponent* b = Add("B");
     TCalcComponent* c = Add("C");
     for (TCalcComponent* component : {a, b, c})
-        component->Log = &FLog;
-    b->Ready = [&] { return c->GetIsCalculated(); };
+        component->FLog = &FLog;
+    b->FReady = [&] { return c->GetIsCalculated(); };
 
     EXPECT_EQ(FList->Calculate(), 0);
     EXPECT_EQ(FLog, "ABCB");
@@ -107,8 +107,8 @@ TEST_F(BaseComponentList, CalculatesInListOrderThenWhatWaitedAndOnlyOnceUntilACh
 TEST_F(BaseComponentList, IsCalculatedEvenWhenThePoolHadToDropAComponent)
 {
     TCalcComponent* never = Add("N");
-    never->Log = &FLog;
-    never->Ready = [] { return false; };
+    never->FLog = &FLog;
+    never->FReady = [] { return false; };
 
     EXPECT_EQ(FList->Calculate(), -1);
     EXPECT_EQ(FLog, "NN");
@@ -172,9 +172,9 @@ TEST_F(BaseComponentList, RemoveAndExtractTakeOnlyItems)
 TEST_F(BaseComponentList, SortsByPublishedProperties)
 {
     struct TCase {
-        std::vector<std::string> Props;
-        std::vector<bool> Descending;
-        std::vector<std::string> Expected;
+        std::vector<std::string> FProps;
+        std::vector<bool> FDescending;
+        std::vector<std::string> FExpected;
     };
     const TCase cases[] = {
         {{"Name"}, {false}, {"B", "a", "ab", "b"}}, // ordinal, case-sensitive
@@ -185,8 +185,8 @@ TEST_F(BaseComponentList, SortsByPublishedProperties)
         FList->Clear();
         for (const auto& [name, tag] : {std::pair{"b", 2}, {"B", 1}, {"ab", 1}, {"a", 2}})
             Add(name)->SetTag(tag);
-        FList->SortByProps(c.Props, c.Descending);
-        EXPECT_EQ(Names(), c.Expected) << c.Props.size() << c.Descending[0];
+        FList->SortByProps(c.FProps, c.FDescending);
+        EXPECT_EQ(Names(), c.FExpected) << c.FProps.size() << c.FDescending[0];
     }
 }
 
@@ -212,14 +212,14 @@ TEST_F(BaseComponentList, FindsTheScriptScopeAtAnIDPath)
     Add("other", 6);
 
     struct TCase {
-        const char* Path;
-        ICaScript* Expected;
+        const char* FPath;
+        ICaScript* FExpected;
     };
     const TCase cases[] = {
         {"5", first}, {"5\\7", sub}, {"5\\7\\11", deep}, {"5\\8", nullptr}, {"6\\7", nullptr}, {"9", nullptr}, {"", nullptr},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(FList->FindScriptByIDPath(c.Path), c.Expected) << c.Path;
+        EXPECT_EQ(FList->FindScriptByIDPath(c.FPath), c.FExpected) << c.FPath;
 }
 
 TEST_F(BaseComponentList, AssignCopiesTheChildrenAsPlainComponentsThatCompareEqual)

@@ -18,16 +18,16 @@ class TStep : public TObject, public ICaCalculable {
 public:
     TStep(std::string Name, std::string& Log) : FName(std::move(Name)), FLog(Log) {}
 
-    std::function<bool()> Ready = [] { return true; };
-    std::function<void()> OnCalculate;
+    std::function<bool()> FReady = [] { return true; };
+    std::function<void()> FOnCalculate;
 
     bool GetIsCalculated() override { return FCalculated; }
     int Calculate() override
     {
         FLog += FName;
-        if (OnCalculate)
-            OnCalculate();
-        FCalculated = Ready();
+        if (FOnCalculate)
+            FOnCalculate();
+        FCalculated = FReady();
         return 0;
     }
     void SetIsCalculated(bool Value) override { FCalculated = Value; }
@@ -51,7 +51,7 @@ TEST_F(CalcPool, AnEmptyPoolSucceedsAtOnce) { EXPECT_EQ(FPool.CalculatePool(), 0
 TEST_F(CalcPool, WorksLastEntryFirstAndRetriesWhatWaitsForAnotherEntry)
 {
     TStep a("A", FLog), b("B", FLog), c("C", FLog);
-    c.Ready = [&] { return a.GetIsCalculated(); }; // C reads A, which comes later in this pass
+    c.FReady = [&] { return a.GetIsCalculated(); }; // C reads A, which comes later in this pass
     FPool.Add(&a);
     FPool.Add(&b);
     FPool.Add(&c);
@@ -65,7 +65,7 @@ TEST_F(CalcPool, WorksLastEntryFirstAndRetriesWhatWaitsForAnotherEntry)
 TEST_F(CalcPool, APassWithoutProgressDropsTheRestUncalculated)
 {
     TStep never("N", FLog), fine("F", FLog);
-    never.Ready = [] { return false; };
+    never.FReady = [] { return false; };
     FPool.Add(&never);
     FPool.Add(&fine);
 
@@ -79,8 +79,8 @@ TEST_F(CalcPool, APassWithoutProgressDropsTheRestUncalculated)
 TEST_F(CalcPool, AnObjectHandingItselfInAgainEndsAfterOnePass)
 {
     TStep never("N", FLog);
-    never.Ready = [] { return false; };
-    never.OnCalculate = [&] { EXPECT_EQ(FPool.Add(&never), 0); };
+    never.FReady = [] { return false; };
+    never.FOnCalculate = [&] { EXPECT_EQ(FPool.Add(&never), 0); };
     FPool.Add(&never);
 
     EXPECT_EQ(FPool.CalculatePool(), -1);
@@ -90,8 +90,8 @@ TEST_F(CalcPool, AnObjectHandingItselfInAgainEndsAfterOnePass)
 TEST_F(CalcPool, AnAdditionDuringAPassForcesAnotherPassAndWaitsForIt)
 {
     TStep host("H", FLog), added("a", FLog);
-    host.Ready = [] { return false; };
-    host.OnCalculate = [&] {
+    host.FReady = [] { return false; };
+    host.FOnCalculate = [&] {
         if (!added.GetIsCalculated())
             FPool.Add(&added);
     };
@@ -108,22 +108,22 @@ TEST_F(CalcPool, AnInsertionIsNoAddition)
     // Both times the first entry is calculated and puts in a second one; only
     // an addition earns that one a pass of its own.
     struct TCase {
-        bool Insert;
-        int Result;
-        const char* Log;
+        bool FInsert;
+        int FResult;
+        const char* FLog;
     };
     for (const TCase& c : {TCase{false, 0, "Xy"}, TCase{true, -1, "X"}}) {
         std::string caseLog;
         TStep first("X", caseLog), second("y", caseLog);
-        first.OnCalculate = [&] {
-            if (c.Insert)
+        first.FOnCalculate = [&] {
+            if (c.FInsert)
                 FPool.Insert(0, &second);
             else
                 FPool.Add(&second);
         };
         FPool.Add(&first);
-        EXPECT_EQ(FPool.CalculatePool(), c.Result) << c.Insert;
-        EXPECT_EQ(caseLog, c.Log) << c.Insert;
+        EXPECT_EQ(FPool.CalculatePool(), c.FResult) << c.FInsert;
+        EXPECT_EQ(caseLog, c.FLog) << c.FInsert;
         EXPECT_EQ(FPool.GetCount(), 0);
     }
 }
@@ -171,8 +171,8 @@ TEST_F(CalcPool, AnObjectAddingWorkOnEveryPassEndsAfterThePassLimit)
     // taken out in the next: each pass makes progress, none ever ends the work.
     std::deque<TStep> made;
     TStep adder("A", FLog);
-    adder.Ready = [] { return false; };
-    adder.OnCalculate = [&] { FPool.Add(&made.emplace_back("n", FLog)); };
+    adder.FReady = [] { return false; };
+    adder.FOnCalculate = [&] { FPool.Add(&made.emplace_back("n", FLog)); };
     FPool.Add(&adder);
 
     EXPECT_EQ(FPool.CalculatePool(), -1);
@@ -181,12 +181,12 @@ TEST_F(CalcPool, AnObjectAddingWorkOnEveryPassEndsAfterThePassLimit)
     EXPECT_FALSE(adder.GetIsCalculated());
     EXPECT_EQ(made.size(), TCaCompCalcPool::PassLimit(1));
     EXPECT_EQ(FPool.GetDropped(), (std::vector<std::string>{"TObject", "TObject"}));
-    ASSERT_EQ(recorder.Messages.size(), 1u);
-    EXPECT_EQ(recorder.Messages[0].Text, "计算经100遍仍不断产生新的计算任务，以下对象未能计算：TObject、TObject");
+    ASSERT_EQ(recorder.FMessages.size(), 1u);
+    EXPECT_EQ(recorder.FMessages[0].FText, "计算经100遍仍不断产生新的计算任务，以下对象未能计算：TObject、TObject");
 
     // The ordinary end without progress tells nobody but keeps what it dropped.
     TStep never("N", FLog);
-    never.Ready = [] { return false; };
+    never.FReady = [] { return false; };
     FPool.Add(&never);
     EXPECT_EQ(FPool.CalculatePool(), -1);
     EXPECT_EQ(FPool.GetDropped().size(), 1u);

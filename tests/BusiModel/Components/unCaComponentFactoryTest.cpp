@@ -26,9 +26,9 @@ protected:
 TEST_F(ComponentFactory, CreatesTheClassRegisteredForAKindAndAPlainComponentOtherwise)
 {
     struct TCase {
-        const char* Category;
-        const char* SubClass;
-        const char* Class;
+        const char* FCategory;
+        const char* FSubClass;
+        const char* FClass;
     };
     const TCase cases[] = {
         {"板", "板受力筋", "TCaBoardSteelComponent"},     {"板", "板负筋", "TCaBoardSteelComponent"},
@@ -39,7 +39,7 @@ TEST_F(ComponentFactory, CreatesTheClassRegisteredForAKindAndAPlainComponentOthe
         {"基础工程", "板负筋", "TCaComponent"},           {"", "", "TCaComponent"},
     };
     for (const TCase& c : cases)
-        EXPECT_STREQ(ClassOf(c.Category, c.SubClass), c.Class) << c.Category << c.SubClass;
+        EXPECT_STREQ(ClassOf(c.FCategory, c.FSubClass), c.FClass) << c.FCategory << c.FSubClass;
     EXPECT_EQ(GetComponentFactory().FindComponentClass("板板负筋"), &TCaBoardSteelComponent::StaticClassInfo());
 }
 

@@ -47,7 +47,7 @@ TEST(FloorMultiPolygonList, WithoutAFloorMapThereAreNoItemsAndFloorsAnswerTheOwn
     s.List().Rebuild();
     ASSERT_EQ(s.List().GetCount(), 2);
 
-    s.sheet->Map = nullptr;
+    s.FSheet->FMap = nullptr;
     s.List().Rebuild();
     EXPECT_EQ(s.List().GetCount(), 0);
     EXPECT_EQ(s.List().GetFloorPolygons("1"), s.List().GetPolygons());
@@ -62,7 +62,7 @@ TEST(FloorMultiPolygonList, TheCurrentFloorComparesExactlyAndLookupByFloorIgnore
     s.List().Rebuild();
     auto current = kvld::MakeObject<TCaBaseFloor>();
     current->SetFloorNo("B1");
-    s.sheet->Floor = current.get();
+    s.FSheet->FFloor = current.get();
 
     EXPECT_EQ(s.List().FindByFloor("B1"), s.List().GetFloorItem(0));
     EXPECT_EQ(s.List().GetCurrentItem(), nullptr);
@@ -100,10 +100,10 @@ namespace {
 struct Beam : ShapeOnSheet {
     Beam(double X0, double X1)
     {
-        component.Spans = true;
-        graphic.Start = {X0, 0};
-        graphic.End = {X1, 0};
-        shape->Line = {{X0, 0}, {X1, 0}};
+        FComponent.FSpans = true;
+        FGraphic.FStart = {X0, 0};
+        FGraphic.FEnd = {X1, 0};
+        FShape->FLine = {{X0, 0}, {X1, 0}};
         AddStraightOutline(*List().GetPolygons(), X0, X1, 300);
         MapFloors({"1"});
         List().SetItemCount(1);

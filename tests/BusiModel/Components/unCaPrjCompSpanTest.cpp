@@ -71,18 +71,18 @@ TEST(PrjCompSpan, ASpanRoundTripsWithItsThreePoints)
 TEST(PrjCompSpan, TheOffsetReadsFromTheOldSideCodeBeforeTheValue)
 {
     struct Case {
-        std::string Attributes;
-        double Offset;
+        std::string FAttributes;
+        double FOffset;
     };
     for (const Case& c : {Case{"", 150}, Case{"SOV=\"40\"", 40}, Case{"SO=\"2\" SOV=\"40\"", 0},
                           Case{"SO=\"0\"", 300}, Case{"SO=\"1\"", 150}, Case{"SOV=\"NAN\"", std::nan("")}}) {
-        auto read = Parsed(kSpanHead + c.Attributes + "></Span></SpanList>");
-        ASSERT_TRUE(read) << c.Attributes;
+        auto read = Parsed(kSpanHead + c.FAttributes + "></Span></SpanList>");
+        ASSERT_TRUE(read) << c.FAttributes;
         const double offset = read->GetSpan(0)->GetSpanOffSetValue();
-        if (std::isnan(c.Offset))
+        if (std::isnan(c.FOffset))
             EXPECT_TRUE(std::isnan(offset));
         else
-            EXPECT_EQ(offset, c.Offset) << c.Attributes;
+            EXPECT_EQ(offset, c.FOffset) << c.FAttributes;
         // Without AX and AY the arc point takes the end point.
         EXPECT_EQ(read->GetSpan(0)->GetArcPoint()->GetX(), 6000);
     }

@@ -9,10 +9,10 @@ using kvld::TCalcTokenKind;
 TEST(CalcTokens, EachTokenAndWhereReadingGoesOn)
 {
     struct TCase {
-        const char* Text;
-        TCalcTokenKind Kind;
-        std::size_t Next;   // where reading goes on
-        const char* Number; // the number's postfix text
+        const char* FText;
+        TCalcTokenKind FKind;
+        std::size_t FNext;   // where reading goes on
+        const char* FNumber; // the number's postfix text
     };
     const TCase cases[] = {
         {" 1", TCalcTokenKind::Blank, 1, ""},
@@ -36,20 +36,20 @@ TEST(CalcTokens, EachTokenAndWhereReadingGoesOn)
         {"b", TCalcTokenKind::Foreign, 0, ""},
     };
     for (const auto& c : cases) {
-        const std::string_view text = c.Text;
+        const std::string_view text = c.FText;
         std::size_t at = 0;
         std::string number;
         const kvld::TCalcToken token = kvld::ReadCalcToken(text, text.size(), at, number);
-        EXPECT_EQ(token.Kind, c.Kind) << c.Text;
-        EXPECT_EQ(at, c.Next) << c.Text;
-        if (token.Kind == TCalcTokenKind::Number) {
-            EXPECT_EQ(number, c.Number) << c.Text;
+        EXPECT_EQ(token.FKind, c.FKind) << c.FText;
+        EXPECT_EQ(at, c.FNext) << c.FText;
+        if (token.FKind == TCalcTokenKind::Number) {
+            EXPECT_EQ(number, c.FNumber) << c.FText;
         }
     }
     // Reading ends where the conversion says: a reference must close before it.
     std::size_t at = 0;
     std::string number;
-    EXPECT_EQ(kvld::ReadCalcToken("[a#]", 2, at, number).Kind, TCalcTokenKind::Invalid);
+    EXPECT_EQ(kvld::ReadCalcToken("[a#]", 2, at, number).FKind, TCalcTokenKind::Invalid);
 }
 
 } // namespace

@@ -23,65 +23,65 @@ namespace {
 class TTestScope : public TObject, public ICaScript {
 public:
     struct TVar {
-        double Value;
-        std::string Unit;
+        double FValue;
+        std::string FUnit;
     };
-    std::map<std::string, TVar> Vars;
-    std::map<std::string, std::string> Rules;
-    std::map<std::string, TTestScope*> Scopes;
+    std::map<std::string, TVar> FVars;
+    std::map<std::string, std::string> FRules;
+    std::map<std::string, TTestScope*> FScopes;
     // Formula variables: evaluated by Evaluate when asked; a failed evaluation
     // answers 0 and records the calculation state. Asked as rule texts they
     // answer their value's text.
-    std::map<std::string, std::string> Formulas;
-    std::function<int(TTestScope&, const std::string&, TVariant&)> Evaluate;
-    std::map<std::string, int> States;
-    std::vector<std::string> Asked;
+    std::map<std::string, std::string> FFormulas;
+    std::function<int(TTestScope&, const std::string&, TVariant&)> FEvaluate;
+    std::map<std::string, int> FStates;
+    std::vector<std::string> FAsked;
 
     TObject* GetSelfObject() override { return this; }
 
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override
     {
-        Asked.emplace_back(Name);
+        FAsked.emplace_back(Name);
         const std::string key = kvld::UpperCase(Name);
-        if (auto f = Formulas.find(key); f != Formulas.end()) {
+        if (auto f = FFormulas.find(key); f != FFormulas.end()) {
             TVariant v;
-            const int code = Evaluate(*this, f->second, v);
-            States[key] = code == 0 ? 0 : (code == -2 ? 2 : 1);
+            const int code = FEvaluate(*this, f->second, v);
+            FStates[key] = code == 0 ? 0 : (code == -2 ? 2 : 1);
             Value = code == 0 ? v.AsDouble() : 0;
             return true;
         }
-        auto v = Vars.find(key);
-        if (v == Vars.end())
+        auto v = FVars.find(key);
+        if (v == FVars.end())
             return false;
-        Value = v->second.Value;
-        Unit = v->second.Unit;
+        Value = v->second.FValue;
+        Unit = v->second.FUnit;
         return true;
     }
     bool GetRuleText(std::string_view Name, std::string& Text) override
     {
-        if (auto f = Formulas.find(kvld::UpperCase(Name)); f != Formulas.end()) {
+        if (auto f = FFormulas.find(kvld::UpperCase(Name)); f != FFormulas.end()) {
             TVariant v;
-            Evaluate(*this, f->second, v);
+            FEvaluate(*this, f->second, v);
             Text = v.AsString();
             return true;
         }
-        auto r = Rules.find(kvld::UpperCase(Name));
-        if (r == Rules.end())
+        auto r = FRules.find(kvld::UpperCase(Name));
+        if (r == FRules.end())
             return false;
         Text = r->second;
         return true;
     }
     ICaScript* GetNamespaceObject(std::string_view Name) override
     {
-        auto s = Scopes.find(kvld::UpperCase(Name));
-        return s == Scopes.end() ? nullptr : s->second;
+        auto s = FScopes.find(kvld::UpperCase(Name));
+        return s == FScopes.end() ? nullptr : s->second;
     }
 };
 
 struct TCase {
-    const char* Formula;
-    int Code;
-    TVariant Value; // a double, a text, or the integer 0
+    const char* FFormula;
+    int FCode;
+    TVariant FValue; // a double, a text, or the integer 0
 };
 
 std::string Show(const TVariant& v)
@@ -93,12 +93,12 @@ void ExpectCases(TCaCalcObj& calc, ICaScript* context, const std::vector<TCase>&
 {
     for (const auto& c : cases) {
         TVariant v = 99;
-        const int code = calc.Calculate(context, c.Formula, v);
-        EXPECT_EQ(code, c.Code) << c.Formula;
-        if (c.Value.Type() == kvld::TVarType::Double && v.Type() == kvld::TVarType::Double)
-            EXPECT_DOUBLE_EQ(v.AsDouble(), c.Value.AsDouble()) << c.Formula;
+        const int code = calc.Calculate(context, c.FFormula, v);
+        EXPECT_EQ(code, c.FCode) << c.FFormula;
+        if (c.FValue.Type() == kvld::TVarType::Double && v.Type() == kvld::TVarType::Double)
+            EXPECT_DOUBLE_EQ(v.AsDouble(), c.FValue.AsDouble()) << c.FFormula;
         else
-            EXPECT_EQ(Show(v), Show(c.Value)) << c.Formula;
+            EXPECT_EQ(Show(v), Show(c.FValue)) << c.FFormula;
     }
 }
 
@@ -106,24 +106,24 @@ class CalcObj : public testing::Test {
 protected:
     CalcObj()
     {
-        calc.SetScopeSeparator(kvld::CalcScopeSeparator);
-        root.Vars = {{"A", {1, ""}}, {"B", {1, ""}}, {"长度", {3, ""}}, {"L", {2.5, "m"}}, {"H", {3000, "mm"}}};
-        root.Rules = {{"S", "C30"}, {"R", "是"}};
-        root.Scopes = {{"PM", &shape}, {"构件", &component}, {"XM", &project}, {"项目", &project}};
-        shape.Vars = {{"A", {7, ""}}};
-        component.Vars = {{"板厚", {120, "mm"}}};
-        project.Vars = {{"室外地坪", {-450, "mm"}}};
-        component.Scopes = {{"XM", &project}};
+        FCalc.SetScopeSeparator(kvld::kCalcScopeSeparator);
+        FRoot.FVars = {{"A", {1, ""}}, {"B", {1, ""}}, {"长度", {3, ""}}, {"L", {2.5, "m"}}, {"H", {3000, "mm"}}};
+        FRoot.FRules = {{"S", "C30"}, {"R", "是"}};
+        FRoot.FScopes = {{"PM", &FShape}, {"构件", &FComponent}, {"XM", &FProject}, {"项目", &FProject}};
+        FShape.FVars = {{"A", {7, ""}}};
+        FComponent.FVars = {{"板厚", {120, "mm"}}};
+        FProject.FVars = {{"室外地坪", {-450, "mm"}}};
+        FComponent.FScopes = {{"XM", &FProject}};
     }
-    TCaCalcObj calc;
-    TTestScope root, shape, component, project;
+    TCaCalcObj FCalc;
+    TTestScope FRoot, FShape, FComponent, FProject;
 };
 
 } // namespace
 
 TEST_F(CalcObj, ArithmeticPrecedenceAndSigns)
 {
-    ExpectCases(calc, nullptr,
+    ExpectCases(FCalc, nullptr,
                 {
                     {"1+2*3", 0, 7.0},      {"(1+2)*3", 0, 9.0},   {"10-4-3", 0, 3.0},      {"8/4/2", 0, 1.0},
                     {"2^3^2", 0, 64.0},     {"2*3^2", 0, 18.0},    {"-3", 0, -3.0},         {"2*(-3)", 0, -6.0},
@@ -137,7 +137,7 @@ TEST_F(CalcObj, ArithmeticPrecedenceAndSigns)
 
 TEST_F(CalcObj, TextsThatAreNoFormulaComeBackAsTheyAre)
 {
-    ExpectCases(calc, nullptr,
+    ExpectCases(FCalc, nullptr,
                 {
                     {"", 0, 0},
                     {"   ", 0, 0},
@@ -160,7 +160,7 @@ TEST_F(CalcObj, TextsThatAreNoFormulaComeBackAsTheyAre)
 
 TEST_F(CalcObj, PercentagesCommentsAndDivision)
 {
-    ExpectCases(calc, nullptr,
+    ExpectCases(FCalc, nullptr,
                 {
                     {"5%*2", 0, 0.1},
                     {"50%+1", 0, 1.5},
@@ -176,7 +176,7 @@ TEST_F(CalcObj, PercentagesCommentsAndDivision)
 
 TEST_F(CalcObj, BuiltInFunctions)
 {
-    ExpectCases(calc, nullptr,
+    ExpectCases(FCalc, nullptr,
                 {
                     {"_MAX(1,2)", 0, 2.0},
                     {"_max(2,1)", 0, 2.0},
@@ -213,15 +213,15 @@ TEST_F(CalcObj, BuiltInFunctions)
 TEST_F(CalcObj, FunctionArgumentsPassThroughFifteenDigits)
 {
     TVariant v;
-    ASSERT_EQ(calc.Calculate(nullptr, "_SQR(0.1+0.2)", v), 0);
+    ASSERT_EQ(FCalc.Calculate(nullptr, "_SQR(0.1+0.2)", v), 0);
     EXPECT_EQ(v.AsDouble(), 0.3 * 0.3); // not (0.1+0.2)^2
-    ASSERT_EQ(calc.Calculate(nullptr, "(0.1+0.2)*(0.1+0.2)", v), 0);
+    ASSERT_EQ(FCalc.Calculate(nullptr, "(0.1+0.2)*(0.1+0.2)", v), 0);
     EXPECT_EQ(v.AsDouble(), (0.1 + 0.2) * (0.1 + 0.2));
 }
 
 TEST_F(CalcObj, ReferencesReachTheirScopes)
 {
-    ExpectCases(calc, &root,
+    ExpectCases(FCalc, &FRoot,
                 {
                     {"[a]+[b]", 0, 2.0},
                     {"[pm!a]*2", 0, 14.0},
@@ -238,51 +238,51 @@ TEST_F(CalcObj, ReferencesReachTheirScopes)
                     {"[a][b]", -1, 0},
                 });
     // Names arrive upper-cased.
-    root.Asked.clear();
+    FRoot.FAsked.clear();
     TVariant v;
-    calc.Calculate(&root, "[a]", v);
-    EXPECT_EQ(root.Asked, std::vector<std::string>{"A"});
+    FCalc.Calculate(&FRoot, "[a]", v);
+    EXPECT_EQ(FRoot.FAsked, std::vector<std::string>{"A"});
 }
 
 TEST_F(CalcObj, UnknownScopesAndVariables)
 {
     TVariant v = 5;
-    EXPECT_EQ(calc.Calculate(&root, "[zz!a]", v), 0);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[zz!a]", v), 0);
     EXPECT_EQ(Show(v), Show(0.0));
-    EXPECT_FALSE(calc.UnknownField());
+    EXPECT_FALSE(FCalc.UnknownField());
 
-    EXPECT_EQ(calc.Calculate(&root, "[zz]+1", v), -1);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[zz]+1", v), -1);
     EXPECT_EQ(Show(v), Show(0));
-    EXPECT_TRUE(calc.UnknownField());
+    EXPECT_TRUE(FCalc.UnknownField());
 
-    EXPECT_EQ(calc.Calculate(&root, "1+1", v), 0);
-    EXPECT_FALSE(calc.UnknownField()) << "cleared by every call";
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "1+1", v), 0);
+    EXPECT_FALSE(FCalc.UnknownField()) << "cleared by every call";
 
     // Without a resolver every reference reads 0.
-    EXPECT_EQ(calc.Calculate(nullptr, "[a]+1", v), 0);
+    EXPECT_EQ(FCalc.Calculate(nullptr, "[a]+1", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 1);
 }
 
 TEST_F(CalcObj, ReferencedValuesAreConvertedIntoTheAskedUnit)
 {
     const struct {
-        const char* Formula;
-        const char* Unit;
-        double Value;
+        const char* FFormula;
+        const char* FUnit;
+        double FValue;
     } cases[] = {
         {"[L]", "mm", 2500}, {"[L]", "m", 2.5},   {"[L]", "", 2.5},   {"[H]", "m", 3},
         {"[a]", "mm", 1},    {"[L]*2", "cm", 500}, {"[L]+[H]", "mm", 5500},
     };
     for (const auto& c : cases) {
         TVariant v;
-        ASSERT_EQ(calc.Calculate(&root, c.Formula, v, c.Unit), 0) << c.Formula;
-        EXPECT_DOUBLE_EQ(v.AsDouble(), c.Value) << c.Formula << " in " << c.Unit;
+        ASSERT_EQ(FCalc.Calculate(&FRoot, c.FFormula, v, c.FUnit), 0) << c.FFormula;
+        EXPECT_DOUBLE_EQ(v.AsDouble(), c.FValue) << c.FFormula << " in " << c.FUnit;
     }
 }
 
 TEST_F(CalcObj, EqualsComparesTextsAndTakesTheRestAsOneLiteral)
 {
-    ExpectCases(calc, &root,
+    ExpectCases(FCalc, &FRoot,
                 {
                     {"[a]=1", 0, "T"},
                     {"[a]=2", 0, "F"},
@@ -292,29 +292,29 @@ TEST_F(CalcObj, EqualsComparesTextsAndTakesTheRestAsOneLiteral)
                     {"([a]=5)", -1, 0},
                 });
     TVariant v;
-    EXPECT_THROW(calc.Calculate(&root, "[a]=C30", v), kvld::EConvertError) << "a literal that is no number";
-    EXPECT_THROW(calc.Calculate(&root, "[a]=(1)", v), kvld::EConvertError) << "the literal is (1)";
-    EXPECT_THROW(calc.Calculate(&root, "1+[a]=1", v), kvld::EConvertError) << "T is no number";
+    EXPECT_THROW(FCalc.Calculate(&FRoot, "[a]=C30", v), kvld::EConvertError) << "a literal that is no number";
+    EXPECT_THROW(FCalc.Calculate(&FRoot, "[a]=(1)", v), kvld::EConvertError) << "the literal is (1)";
+    EXPECT_THROW(FCalc.Calculate(&FRoot, "1+[a]=1", v), kvld::EConvertError) << "T is no number";
 
-    calc.SetTextMode(true);
-    ASSERT_EQ(calc.Calculate(&root, "[s]=c30", v), 0);
+    FCalc.SetTextMode(true);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[s]=c30", v), 0);
     EXPECT_EQ(Show(v), Show("T")) << "the literal is upper-cased";
-    EXPECT_FALSE(calc.TextMode()) << "cleared by the call";
-    calc.SetTextMode(true);
-    ASSERT_EQ(calc.Calculate(&root, "[r]=是", v), 0);
+    EXPECT_FALSE(FCalc.TextMode()) << "cleared by the call";
+    FCalc.SetTextMode(true);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[r]=是", v), 0);
     EXPECT_EQ(Show(v), Show("T"));
-    calc.SetTextMode(true);
-    EXPECT_EQ(calc.Calculate(&root, "[s]", v), 0);
+    FCalc.SetTextMode(true);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[s]", v), 0);
     EXPECT_EQ(Show(v), Show("C30"));
-    calc.SetTextMode(true);
-    EXPECT_EQ(calc.Calculate(&root, "[nope]=1", v), -1);
-    EXPECT_TRUE(calc.UnknownField());
+    FCalc.SetTextMode(true);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[nope]=1", v), -1);
+    EXPECT_TRUE(FCalc.UnknownField());
 }
 
 TEST_F(CalcObj, IfSubstitutesTheChosenBranch)
 {
-    root.Vars["Z"] = {0, ""};
-    ExpectCases(calc, &root,
+    FRoot.FVars["Z"] = {0, ""};
+    ExpectCases(FCalc, &FRoot,
                 {
                     {"_IF([a]>=1,10,20)", 0, "10"},
                     {"_IF([a]>1,10,20)", 0, "20"},
@@ -359,14 +359,14 @@ TEST_F(CalcObj, CalcStateTexts)
 TEST_F(CalcObj, HooksDeclareAndEvaluateFurtherFunctions)
 {
     std::vector<double> seen;
-    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
+    FCalc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
         static const std::map<std::string, int> arities = {{"_SUB", 2}, {"_ZERO", 0}, {"_NINE", 9}, {"_NONE", 1}};
         if (auto a = arities.find(Name); a != arities.end()) {
             Handled = true;
             Count = a->second;
         }
     });
-    calc.OnFunctionCall = [&](TObject*, const std::string& Name, int& Code, bool& Handled, double& Value,
+    FCalc.OnFunctionCall = [&](TObject*, const std::string& Name, int& Code, bool& Handled, double& Value,
                               const std::array<double, 8>& Args) {
         if (Name == "SUB") {
             seen.assign(Args.begin(), Args.end());
@@ -379,14 +379,14 @@ TEST_F(CalcObj, HooksDeclareAndEvaluateFurtherFunctions)
         }
     };
     TVariant v;
-    ASSERT_EQ(calc.Calculate(nullptr, "_sub(5,2)*2", v), 0);
+    ASSERT_EQ(FCalc.Calculate(nullptr, "_sub(5,2)*2", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
     EXPECT_EQ(seen, (std::vector<double>{5, 2, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(calc.Calculate(nullptr, "_MAX(1,2)", v), -2) << "the hook comes before the built-ins";
+    EXPECT_EQ(FCalc.Calculate(nullptr, "_MAX(1,2)", v), -2) << "the hook comes before the built-ins";
 
     const auto message = [&](const char* formula) {
         try {
-            calc.Calculate(nullptr, formula, v);
+            FCalc.Calculate(nullptr, formula, v);
         } catch (const kvld::Exception& e) {
             return std::string(e.what());
         }
@@ -401,53 +401,53 @@ TEST_F(CalcObj, HooksDeclareAndEvaluateFurtherFunctions)
 TEST_F(CalcObj, NestedEvaluationsRestoreTheOuterContext)
 {
     TTestScope inner;
-    inner.Vars = {{"X", {5, ""}}};
-    root.Formulas = {{"F", "[x]*2"}, {"G", "1+2=3"}, {"Q", "YES"}};
-    root.Evaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return calc.Calculate(&inner, f, v); };
+    inner.FVars = {{"X", {5, ""}}};
+    FRoot.FFormulas = {{"F", "[x]*2"}, {"G", "1+2=3"}, {"Q", "YES"}};
+    FRoot.FEvaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return FCalc.Calculate(&inner, f, v); };
     TVariant v;
-    ASSERT_EQ(calc.Calculate(&root, "[f]+[a]", v), 0) << "[a] is asked from root again";
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[f]+[a]", v), 0) << "[a] is asked from root again";
     EXPECT_DOUBLE_EQ(v.AsDouble(), 11);
-    EXPECT_EQ(calc.Context(), nullptr);
+    EXPECT_EQ(FCalc.Context(), nullptr);
 
     // The nested call raises: the lookup fails, and the outer context is gone
     // when the call returns.
-    EXPECT_EQ(calc.Calculate(&root, "[a]+[g]", v), -1);
-    EXPECT_EQ(calc.Context(), nullptr);
-    ASSERT_EQ(calc.Calculate(&root, "[pm!a]", v), 0);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[a]+[g]", v), -1);
+    EXPECT_EQ(FCalc.Context(), nullptr);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[pm!a]", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
 
     // A nested call during a text comparison leaves the comparison in text mode.
-    calc.SetTextMode(true);
-    ASSERT_EQ(calc.Calculate(&root, "[q]=YES", v), 0);
+    FCalc.SetTextMode(true);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[q]=YES", v), 0);
     EXPECT_EQ(Show(v), Show("T"));
 }
 
 TEST_F(CalcObj, CyclicReferencesFailInsteadOfRecursingForever)
 {
-    root.Formulas = {{"P", "[q]+1"}, {"Q", "[p]*2"}, {"SELF", "[self]+1"}, {"D", "[e]+[e2]"},
+    FRoot.FFormulas = {{"P", "[q]+1"}, {"Q", "[p]*2"}, {"SELF", "[self]+1"}, {"D", "[e]+[e2]"},
                      {"E", "2"},     {"E2", "[e]*2"}};
-    root.Evaluate = [&](TTestScope& s, const std::string& f, TVariant& v) { return calc.Calculate(&s, f, v); };
+    FRoot.FEvaluate = [&](TTestScope& s, const std::string& f, TVariant& v) { return FCalc.Calculate(&s, f, v); };
     TVariant v;
-    EXPECT_EQ(calc.Calculate(&root, "[p]", v), -1);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[p]", v), -1);
     EXPECT_EQ(Show(v), Show(0));
-    EXPECT_FALSE(calc.UnknownField());
+    EXPECT_FALSE(FCalc.UnknownField());
     for (const char* name : {"P", "Q"}) {
         std::string text;
-        CalcStateToText(static_cast<std::uint8_t>(root.States[name]), text);
+        CalcStateToText(static_cast<std::uint8_t>(FRoot.FStates[name]), text);
         EXPECT_EQ(text, "无法计算") << name;
     }
-    EXPECT_EQ(calc.Calculate(&root, "[self]*2", v), -1);
-    ASSERT_EQ(calc.Calculate(&root, "[d]", v), 0) << "a reference met twice on one path is no cycle";
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[self]*2", v), -1);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[d]", v), 0) << "a reference met twice on one path is no cycle";
     EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
 
     // Through evaluators of their own, as calculations that make one per call.
-    root.Evaluate = [](TTestScope& s, const std::string& f, TVariant& v) {
+    FRoot.FEvaluate = [](TTestScope& s, const std::string& f, TVariant& v) {
         TCaCalcObj own;
-        own.SetScopeSeparator(kvld::CalcScopeSeparator);
+        own.SetScopeSeparator(kvld::kCalcScopeSeparator);
         return own.Calculate(&s, f, v);
     };
-    EXPECT_EQ(calc.Calculate(&root, "[p]", v), -1);
-    ASSERT_EQ(calc.Calculate(&root, "[d]+1", v), 0);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[p]", v), -1);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[d]+1", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
 }
 
@@ -457,9 +457,9 @@ TEST_F(CalcObj, SharedEvaluatorStartsWithTheDotSeparator)
     EXPECT_EQ(fresh.ScopeSeparator(), ".");
     EXPECT_EQ(&kvld::SharedCalcObj(), &kvld::SharedCalcObj());
     TVariant v;
-    ASSERT_EQ(fresh.Calculate(&root, "[pm.a]", v), 0);
+    ASSERT_EQ(fresh.Calculate(&FRoot, "[pm.a]", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 7);
-    ASSERT_EQ(fresh.Calculate(&root, "[pm!a]", v), -1) << "\"PM!A\" is a name there";
+    ASSERT_EQ(fresh.Calculate(&FRoot, "[pm!a]", v), -1) << "\"PM!A\" is a name there";
 }
 
 namespace {
@@ -495,15 +495,15 @@ TEST_F(CalcObj, NestedIfCallsAreEvaluatedOnceEach)
         calls = "_IF(_MAX(1," + calls + ")>0,1,2)";
     }
     const auto start = TClock::now();
-    ExpectCases(calc, &root, {{text.c_str(), 0, "1"}, {branches.c_str(), 0, "1"}, {calls.c_str(), -1, 0}});
-    EXPECT_LE(root.Asked.size(), 3u * 100 + 10);
-    ExpectCases(calc, &root, {{compare.c_str(), 0, "C30"}});
+    ExpectCases(FCalc, &FRoot, {{text.c_str(), 0, "1"}, {branches.c_str(), 0, "1"}, {calls.c_str(), -1, 0}});
+    EXPECT_LE(FRoot.FAsked.size(), 3u * 100 + 10);
+    ExpectCases(FCalc, &FRoot, {{compare.c_str(), 0, "C30"}});
     EXPECT_LT(TClock::now() - start, std::chrono::seconds(1));
 
     // A call's parts are joined once: an argument list of thousands of pieces.
     const std::string joined = "_IF(_MIN(1" + Repeated(",1", 3000) + ")>0,1,2)";
     TVariant v;
-    EXPECT_EQ(calc.Calculate(&root, joined, v), -1); // _MIN takes two arguments
+    EXPECT_EQ(FCalc.Calculate(&FRoot, joined, v), -1); // _MIN takes two arguments
     EXPECT_LT(TClock::now() - start, std::chrono::seconds(1));
 }
 
@@ -513,15 +513,15 @@ TEST_F(CalcObj, IfNestingBeyondItsBoundsFails)
 {
     TVariant v = 1;
     const auto start = TClock::now();
-    EXPECT_EQ(calc.Calculate(&root, Repeated("_IF([a]>0,", 1500) + "1" + Repeated(",2)", 1500), v), -1);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, Repeated("_IF([a]>0,", 1500) + "1" + Repeated(",2)", 1500), v), -1);
     EXPECT_EQ(Show(v), Show(0));
     std::string text = "[s]";
     for (int level = 0; level < 600; ++level)
         text = "_IF([s]=" + text + ",C30,C40)";
-    EXPECT_EQ(calc.Calculate(&root, text, v), -1);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, text, v), -1);
     EXPECT_LT(TClock::now() - start, std::chrono::seconds(1));
     // The bounds are per evaluation: the next one starts afresh.
-    ASSERT_EQ(calc.Calculate(&root, "_IF([a]>0,_IF([a]>0,3,4),5)", v), 0);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "_IF([a]>0,_IF([a]>0,3,4),5)", v), 0);
     EXPECT_EQ(Show(v), Show("3"));
 }
 
@@ -530,38 +530,38 @@ TEST_F(CalcObj, IfNestingBeyondItsBoundsFails)
 TEST_F(CalcObj, ParsedFormsKeepNoValuesAndFollowTheArityHook)
 {
     TVariant v;
-    ASSERT_EQ(calc.Calculate(&root, "[a]*2+[pm!a]", v), 0);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[a]*2+[pm!a]", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 9);
-    root.Vars["A"] = {4, ""};
-    ASSERT_EQ(calc.Calculate(&root, "[a]*2+[pm!a]", v), 0);
+    FRoot.FVars["A"] = {4, ""};
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[a]*2+[pm!a]", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 15);
-    ASSERT_EQ(calc.Calculate(&shape, "[a]*2+[pm!a]", v), 0); // another resolver: a is 7, pm unknown
+    ASSERT_EQ(FCalc.Calculate(&FShape, "[a]*2+[pm!a]", v), 0); // another resolver: a is 7, pm unknown
     EXPECT_DOUBLE_EQ(v.AsDouble(), 14);
-    calc.SetTextMode(true);
-    ASSERT_EQ(calc.Calculate(&root, "[s]=C30", v), 0);
+    FCalc.SetTextMode(true);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "[s]=C30", v), 0);
     EXPECT_EQ(Show(v), Show("T"));
-    EXPECT_EQ(calc.Calculate(&root, "[s]=C30", v), -1) << "numeric mode: s is no number";
-    EXPECT_TRUE(calc.UnknownField());
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "[s]=C30", v), -1) << "numeric mode: s is no number";
+    EXPECT_TRUE(FCalc.UnknownField());
 
-    EXPECT_EQ(calc.Calculate(&root, "_TWICE(3)", v), -1);
-    calc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "_TWICE(3)", v), -1);
+    FCalc.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
         Handled = Name == "_TWICE";
         Count = 1;
     });
-    calc.OnFunctionCall = [](TObject*, const std::string&, int&, bool& Handled, double& Value,
+    FCalc.OnFunctionCall = [](TObject*, const std::string&, int&, bool& Handled, double& Value,
                              const std::array<double, 8>& Args) {
         Handled = true;
         Value = 2 * Args[0];
     };
-    ASSERT_EQ(calc.Calculate(&root, "_TWICE(3)", v), 0);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "_TWICE(3)", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 6);
-    calc.SetOnFunctionArity(nullptr);
-    EXPECT_EQ(calc.Calculate(&root, "_TWICE(3)", v), -1);
+    FCalc.SetOnFunctionArity(nullptr);
+    EXPECT_EQ(FCalc.Calculate(&FRoot, "_TWICE(3)", v), -1);
 
     // More texts than are kept: the earlier ones are parsed again.
     for (int i = 0; i < 20'000; ++i)
-        ASSERT_EQ(calc.Calculate(&root, std::to_string(i) + "+1", v), 0);
-    ASSERT_EQ(calc.Calculate(&root, "0+1", v), 0);
+        ASSERT_EQ(FCalc.Calculate(&FRoot, std::to_string(i) + "+1", v), 0);
+    ASSERT_EQ(FCalc.Calculate(&FRoot, "0+1", v), 0);
     EXPECT_DOUBLE_EQ(v.AsDouble(), 1);
 }
 
@@ -638,7 +638,7 @@ std::string Outcome(TCaCalcObj& Calc, ICaScript* Context, const std::string& For
                     std::string_view Unit, std::vector<TTestScope*> Scopes)
 {
     for (TTestScope* s : Scopes)
-        s->Asked.clear();
+        s->FAsked.clear();
     TVariant v = 99;
     std::string outcome;
     Calc.SetTextMode(TextMode);
@@ -654,7 +654,7 @@ std::string Outcome(TCaCalcObj& Calc, ICaScript* Context, const std::string& For
         outcome += v.AsString();
     outcome += Calc.UnknownField() ? " unknown" : "";
     for (TTestScope* s : Scopes)
-        for (const auto& a : s->Asked)
+        for (const auto& a : s->FAsked)
             outcome += " " + a;
     return outcome;
 }
@@ -666,10 +666,10 @@ std::string Outcome(TCaCalcObj& Calc, ICaScript* Context, const std::string& For
 // answers as one that meets every text for the first time.
 TEST_F(CalcObj, KeptFormsAnswerAsParsingAnew)
 {
-    root.Formulas = {{"F", "[a]*2+1"}, {"G", "[pm!a]=7"}, {"Q", "_IF([a]>0,[l],2)"}};
+    FRoot.FFormulas = {{"F", "[a]*2+1"}, {"G", "[pm!a]=7"}, {"Q", "_IF([a]>0,[l],2)"}};
     TCaCalcObj fresh;
-    TCaCalcObj* current = &calc;
-    root.Evaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return current->Calculate(&shape, f, v); };
+    TCaCalcObj* current = &FCalc;
+    FRoot.FEvaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return current->Calculate(&FShape, f, v); };
     const auto hooks = [](TCaCalcObj& c) {
         c.SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
             if (Name == "_TWICE" || Name == "_SUB" || Name == "_ZERO") {
@@ -688,13 +688,13 @@ TEST_F(CalcObj, KeptFormsAnswerAsParsingAnew)
     std::vector<std::string> formulas;
     for (int i = 0; i < 3000; ++i)
         formulas.push_back(maker.Next());
-    const std::vector<TTestScope*> scopes = {&root, &shape, &component, &project};
+    const std::vector<TTestScope*> scopes = {&FRoot, &FShape, &FComponent, &FProject};
     for (int mode = 0; mode < 24; ++mode) {
         const bool textMode = mode & 1;
         const std::string_view unit = (mode >> 1) % 3 == 0 ? "" : ((mode >> 1) % 3 == 1 ? "mm" : "m");
-        ICaScript* const context = mode & 8 ? nullptr : &root;
+        ICaScript* const context = mode & 8 ? nullptr : &FRoot;
         const bool withHooks = mode >= 16;
-        for (TCaCalcObj* c : {&calc, &fresh}) {
+        for (TCaCalcObj* c : {&FCalc, &fresh}) {
             c->SetScopeSeparator(mode & 4 ? "!" : ".");
             c->SetOnFunctionArity(nullptr);
             c->OnFunctionCall = nullptr;
@@ -711,9 +711,9 @@ TEST_F(CalcObj, KeptFormsAnswerAsParsingAnew)
                 else
                     fresh.SetOnFunctionArity(nullptr);
                 const std::string expected = Outcome(fresh, context, f, textMode, unit, scopes);
-                current = &calc;
+                current = &FCalc;
                 for (int again = 0; again < 2 - round; ++again)
-                    ASSERT_EQ(Outcome(calc, context, f, textMode, unit, scopes), expected)
+                    ASSERT_EQ(Outcome(FCalc, context, f, textMode, unit, scopes), expected)
                         << f << " mode " << mode << " round " << round;
             }
     }

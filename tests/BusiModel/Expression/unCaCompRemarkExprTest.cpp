@@ -15,25 +15,25 @@ class TStubComponent : public TCaBaseComponent {
     KVLD_CLASS(TStubComponent, TCaBaseComponent)
 
 public:
-    std::string Expr;
-    std::string QtyText = "1.5";
-    std::int32_t Floors = 1;
+    std::string FExpr;
+    std::string FQtyText = "1.5";
+    std::int32_t FFloors = 1;
 
-    std::string GetQtyExprWithAdjust(std::string_view) override { return Expr; }
+    std::string GetQtyExprWithAdjust(std::string_view) override { return FExpr; }
     void GetQtyText(std::string_view, std::int32_t& Precision, std::string& Text) override
     {
         Precision = 2;
-        Text = QtyText;
+        Text = FQtyText;
     }
-    std::int32_t GetFloorNum() override { return Floors; }
+    std::int32_t GetFloorNum() override { return FFloors; }
 };
 
 KVLD_DEFINE_CLASS(TStubComponent, TCaBaseComponent, nullptr, {})
 
 struct Comp {
-    std::string expr;
-    std::int32_t floors = 1;
-    std::string qty = "1.5";
+    std::string FExpr;
+    std::int32_t FFloors = 1;
+    std::string FQty = "1.5";
 };
 
 class CompRemarkExpr : public ::testing::Test {
@@ -41,20 +41,20 @@ protected:
     // Adds the components for the quantity and answers the text.
     std::string TextOf(const std::vector<Comp>& Comps, std::string_view Quantity = "体积")
     {
-        Builder.Reset();
+        FBuilder.Reset();
         for (const Comp& c : Comps) {
             auto component = kvld::MakeObject<TStubComponent>();
-            component->Expr = c.expr;
-            component->Floors = c.floors;
-            component->QtyText = c.qty;
-            Builder.AddComponent(component.get(), Quantity);
-            Components.push_back(std::move(component));
+            component->FExpr = c.FExpr;
+            component->FFloors = c.FFloors;
+            component->FQtyText = c.FQty;
+            FBuilder.AddComponent(component.get(), Quantity);
+            FComponents.push_back(std::move(component));
         }
-        return Builder.GetExprText();
+        return FBuilder.GetExprText();
     }
 
-    TCaCompRemarkExpr Builder;
-    std::vector<std::unique_ptr<TStubComponent>> Components;
+    TCaCompRemarkExpr FBuilder;
+    std::vector<std::unique_ptr<TStubComponent>> FComponents;
 };
 
 } // namespace
@@ -62,9 +62,9 @@ protected:
 TEST_F(CompRemarkExpr, FoldsEqualExpressionsIntoCountedTerms)
 {
     struct Case {
-        const char* what;
-        std::vector<Comp> comps;
-        std::string text;
+        const char* FWhat;
+        std::vector<Comp> FComps;
+        std::string FText;
     };
     const Case cases[] = {
         {"nothing added", {}, ""},
@@ -85,7 +85,7 @@ TEST_F(CompRemarkExpr, FoldsEqualExpressionsIntoCountedTerms)
         {"quantity text no number", {{"A", 1, "错误"}, {"B", 1, ""}, {"C", 1, "2.50"}}, "C"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextOf(c.comps), c.text) << c.what;
+        EXPECT_EQ(TextOf(c.FComps), c.FText) << c.FWhat;
 }
 
 TEST_F(CompRemarkExpr, ScaffoldingEntitiesGiveOneTermWhateverTheirExpressions)
@@ -96,24 +96,24 @@ TEST_F(CompRemarkExpr, ScaffoldingEntitiesGiveOneTermWhateverTheirExpressions)
 TEST_F(CompRemarkExpr, KeepsItsComponentsUntilReset)
 {
     TextOf({{"A", 3}, {"B"}});
-    EXPECT_EQ(Builder.GetExprText(), "B＋A×3<楼层数>");
-    EXPECT_EQ(Builder.GetExprText(), "B＋A×3<楼层数>");
+    EXPECT_EQ(FBuilder.GetExprText(), "B＋A×3<楼层数>");
+    EXPECT_EQ(FBuilder.GetExprText(), "B＋A×3<楼层数>");
     auto more = kvld::MakeObject<TStubComponent>();
-    more->Expr = "b";
-    Builder.AddComponent(more.get(), "体积"); // still finds B after the sort
-    EXPECT_EQ(Builder.GetExprText(), "B×2<个数>＋A×3<楼层数>");
-    EXPECT_TRUE(Builder.IsCalcCorrect());
-    Builder.Reset();
-    EXPECT_EQ(Builder.GetExprText(), "");
-    EXPECT_TRUE(Builder.IsCalcCorrect());
+    more->FExpr = "b";
+    FBuilder.AddComponent(more.get(), "体积"); // still finds B after the sort
+    EXPECT_EQ(FBuilder.GetExprText(), "B×2<个数>＋A×3<楼层数>");
+    EXPECT_TRUE(FBuilder.IsCalcCorrect());
+    FBuilder.Reset();
+    EXPECT_EQ(FBuilder.GetExprText(), "");
+    EXPECT_TRUE(FBuilder.IsCalcCorrect());
 }
 
 TEST_F(CompRemarkExpr, IgnoresObjectsThatAreNoComponents)
 {
     auto plain = kvld::MakeObject<TCaPersistentBaseItem>();
-    Builder.AddComponent(plain.get(), "清单实体脚手架");
-    Builder.AddComponent(nullptr, "体积");
-    EXPECT_EQ(Builder.GetExprText(), "");
+    FBuilder.AddComponent(plain.get(), "清单实体脚手架");
+    FBuilder.AddComponent(nullptr, "体积");
+    EXPECT_EQ(FBuilder.GetExprText(), "");
 }
 
 TEST(CompRemarkExprInstance, IsOneBuilderForTheRun)

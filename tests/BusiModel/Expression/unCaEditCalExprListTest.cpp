@@ -36,12 +36,12 @@ TEST(EditCalExprList, FindsTheFirstMatchingRowAfterTheFirst)
 {
     const auto list = ListOf({{"100~400", "首行"}, {"200~300", "区间"}, {"150", "单值"}, {"250", "后一行"}});
     struct Case {
-        const char* key;
-        const char* value;
+        const char* FKey;
+        const char* FValue;
     };
     for (const Case& c : {Case{"200", "区间"}, Case{"300", "区间"}, Case{"250", "区间"}, Case{"150", "单值"},
                           Case{"199", ""}, Case{"301", ""}, Case{"100", ""}, Case{" 300", "区间"}})
-        EXPECT_EQ(list->FindValueByNumber(c.key), c.value) << c.key;
+        EXPECT_EQ(list->FindValueByNumber(c.FKey), c.FValue) << c.FKey;
 
     EXPECT_EQ(ListOf({})->FindValueByNumber("1"), "");
     EXPECT_EQ(ListOf({{"1", "only"}})->FindValueByNumber("1"), "");
@@ -106,7 +106,7 @@ TEST(EditCalExprList, OwnerIsOnlyRecordedAndEditsLeaveTheProjectUnmodified)
     list->SetOwner(&project);
     EXPECT_EQ(list->GetOwner(), &project);
     EXPECT_EQ(list->GetIDValue(), 0u);
-    EXPECT_TRUE(project.Registry.empty());
+    EXPECT_TRUE(project.FRegistry.empty());
 
     AddRow(*list, "1", "a");
     EXPECT_EQ(list->Add(kvld::NewObject<TCaEditCalExprParam>()), 1);

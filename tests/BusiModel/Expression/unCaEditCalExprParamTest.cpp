@@ -17,24 +17,24 @@ class TOptionHolder : public kvld::test::TPlainList, public ICaSAXElement {
     KVLD_CLASS(TOptionHolder, kvld::test::TPlainList)
 
 public:
-    TOptionHolder() { List->SetOwner(this); }
+    TOptionHolder() { FList->SetOwner(this); }
 
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (Name != "CalExpr")
             return 0;
         auto row = kvld::MakeObject<TCaEditCalExprParam>();
-        row->SetOwner(List.get());
+        row->SetOwner(FList.get());
         TObject* none = nullptr;
         row->StartElement({}, Attributes, none);
-        List->Add(row.get());
+        FList->Add(row.get());
         Child = row.release();
         return 0;
     }
     int EndElement(std::string_view, int&) override { return 0; }
     int Characters(std::string_view, std::string_view) override { return 0; }
 
-    std::unique_ptr<TCaEditCalExprList> List = kvld::MakeObject<TCaEditCalExprList>();
+    std::unique_ptr<TCaEditCalExprList> FList = kvld::MakeObject<TCaEditCalExprList>();
 };
 
 KVLD_DEFINE_CLASS(TOptionHolder, kvld::test::TPlainList, nullptr, {})
@@ -64,13 +64,13 @@ TEST(EditCalExprParam, WritesItsElementAndReadsItBack)
     ASSERT_TRUE(kvld::ParseXmlBuffer("<S>" + xml + R"(<CalExpr Code="5" Value="" DefValue="" Type="" IMF="F"/></S>)",
                                      &holder, &error))
         << error;
-    ASSERT_EQ(holder.List->GetCount(), 2);
-    TCaEditCalExprParam* read = holder.List->GetItem(0);
+    ASSERT_EQ(holder.FList->GetCount(), 2);
+    TCaEditCalExprParam* read = holder.FList->GetItem(0);
     EXPECT_EQ(SavedText(*read), xml);
-    EXPECT_EQ(read->GetOwner(), holder.List.get());
-    EXPECT_FALSE(holder.List->GetItem(1)->GetIsModified());
-    EXPECT_EQ(holder.List->FindValueByNumber("5"), "");
-    EXPECT_EQ(holder.List->FindValueByNumber("250"), "");
+    EXPECT_EQ(read->GetOwner(), holder.FList.get());
+    EXPECT_FALSE(holder.FList->GetItem(1)->GetIsModified());
+    EXPECT_EQ(holder.FList->FindValueByNumber("5"), "");
+    EXPECT_EQ(holder.FList->FindValueByNumber("250"), "");
 
     TOptionHolder partial;
     EXPECT_FALSE(kvld::ParseXmlBuffer(R"(<S><CalExpr Code="5" Value="" DefValue="" Type=""/></S>)", &partial, &error));

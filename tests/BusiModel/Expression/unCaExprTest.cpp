@@ -29,8 +29,8 @@ public:
 // The program separates scopes with "!" once it has started.
 class Expr : public testing::Test {
 protected:
-    kvld::test::TProgramSeparator separator;
-    TCaExpr expr;
+    kvld::test::TProgramSeparator FSeparator;
+    TCaExpr FExpr;
 };
 
 std::string Show(const TVariant& v) { return std::to_string(static_cast<int>(v.Type())) + ":" + v.AsString(); }
@@ -39,12 +39,12 @@ std::string Show(const TVariant& v) { return std::to_string(static_cast<int>(v.T
 
 TEST_F(Expr, ValueAndCalculatedFlagFollowTheCalculations)
 {
-    EXPECT_EQ(Show(expr.GetValue()), Show(TVariant(0)));
-    EXPECT_FALSE(expr.GetCalculated());
+    EXPECT_EQ(Show(FExpr.GetValue()), Show(TVariant(0)));
+    EXPECT_FALSE(FExpr.GetCalculated());
 
-    EXPECT_EQ(expr.Calculate(nullptr, {}), 0);
-    EXPECT_EQ(Show(expr.GetValue()), Show(TVariant(0)));
-    EXPECT_TRUE(expr.GetCalculated()) << "an empty formula calculates";
+    EXPECT_EQ(FExpr.Calculate(nullptr, {}), 0);
+    EXPECT_EQ(Show(FExpr.GetValue()), Show(TVariant(0)));
+    EXPECT_TRUE(FExpr.GetCalculated()) << "an empty formula calculates";
 
     TScope scope;
     TCaExpr fresh;
@@ -67,7 +67,7 @@ TEST_F(Expr, ValueAndCalculatedFlagFollowTheCalculations)
     // Errors the evaluator raises pass through, with the value at 0.
     fresh.SetExpr("3");
     fresh.Calculate(nullptr, {});
-    scope.Vars["A"] = 1;
+    scope.FVars["A"] = 1;
     fresh.SetExpr("1+[a]=C30");
     EXPECT_THROW(fresh.Calculate(&scope, {}), kvld::EConvertError);
     EXPECT_EQ(Show(fresh.GetValue()), Show(TVariant(0)));
@@ -77,38 +77,38 @@ TEST_F(Expr, NameValueListsChooseTheEvaluatorWithTheDotSeparator)
 {
     TScope root;
     TScope shape;
-    root.Scopes["PM"] = &shape;
-    shape.Vars["A"] = 7;
+    root.FScopes["PM"] = &shape;
+    shape.FVars["A"] = 7;
 
-    expr.SetExpr("[pm!a]*2");
-    ASSERT_EQ(expr.Calculate(&root, {}), 0);
-    EXPECT_DOUBLE_EQ(expr.GetValue().AsDouble(), 14);
+    FExpr.SetExpr("[pm!a]*2");
+    ASSERT_EQ(FExpr.Calculate(&root, {}), 0);
+    EXPECT_DOUBLE_EQ(FExpr.GetValue().AsDouble(), 14);
 
-    expr.SetHasNameValueList(true);
-    expr.SetExpr("[pm.a]+1");
-    ASSERT_EQ(expr.Calculate(&root, {}), 0);
-    EXPECT_DOUBLE_EQ(expr.GetValue().AsDouble(), 8);
-    EXPECT_FALSE(expr.GetHasErrField());
+    FExpr.SetHasNameValueList(true);
+    FExpr.SetExpr("[pm.a]+1");
+    ASSERT_EQ(FExpr.Calculate(&root, {}), 0);
+    EXPECT_DOUBLE_EQ(FExpr.GetValue().AsDouble(), 8);
+    EXPECT_FALSE(FExpr.GetHasErrField());
 
     // The unknown-field flag is that of the chosen evaluator's last evaluation.
     TVariant v;
     kvld::NameValueCalcObj().Calculate(&root, "[nothing]", v);
-    EXPECT_TRUE(expr.GetHasErrField());
-    expr.SetHasNameValueList(false);
+    EXPECT_TRUE(FExpr.GetHasErrField());
+    FExpr.SetHasNameValueList(false);
     kvld::SharedCalcObj().Calculate(&root, "1", v);
-    EXPECT_FALSE(expr.GetHasErrField());
+    EXPECT_FALSE(FExpr.GetHasErrField());
 }
 
 TEST_F(Expr, ReadsItsElementAndWritesItBackByteForByte)
 {
     const std::string xml = R"(<EXPR EX="1+1" VL="2" CA="T"></EXPR>)";
-    TElementHolder holder(expr, "EXPR");
+    TElementHolder holder(FExpr, "EXPR");
     std::string error;
     ASSERT_TRUE(holder.Read(xml, &error)) << error;
-    EXPECT_EQ(expr.GetExpr(), "1+1");
-    EXPECT_EQ(Show(expr.GetValue()), Show(TVariant("2"))) << "the stored text, not a number";
-    EXPECT_TRUE(expr.GetCalculated());
-    EXPECT_EQ(Written(expr), xml);
+    EXPECT_EQ(FExpr.GetExpr(), "1+1");
+    EXPECT_EQ(Show(FExpr.GetValue()), Show(TVariant("2"))) << "the stored text, not a number";
+    EXPECT_TRUE(FExpr.GetCalculated());
+    EXPECT_EQ(Written(FExpr), xml);
 
     // The parent's name for the element; "TRUE" in any case reads as true.
     TCaExpr named;
@@ -131,15 +131,15 @@ TEST_F(Expr, EveryAttributeIsRequired)
 
 TEST_F(Expr, TextsWithMarkupCharactersRoundTrip)
 {
-    expr.SetExpr(R"x(_IF([a]<1&[b]>2,"x",1))x");
-    expr.SetValue(TVariant(R"(say "<&>")"));
-    const std::string xml = Written(expr);
+    FExpr.SetExpr(R"x(_IF([a]<1&[b]>2,"x",1))x");
+    FExpr.SetValue(TVariant(R"(say "<&>")"));
+    const std::string xml = Written(FExpr);
     EXPECT_EQ(xml, R"x(<EXPR EX="_IF([a]&lt;1&amp;[b]&gt;2,&quot;x&quot;,1)" VL="say &quot;&lt;&amp;&gt;&quot;" CA="F"></EXPR>)x");
 
     TCaExpr back;
     TElementHolder holder(back, "EXPR");
     ASSERT_TRUE(holder.Read(xml));
-    EXPECT_EQ(back.GetExpr(), expr.GetExpr());
+    EXPECT_EQ(back.GetExpr(), FExpr.GetExpr());
     EXPECT_EQ(back.GetValue().AsString(), R"(say "<&>")");
 }
 
@@ -174,46 +174,46 @@ TEST_F(Expr, AssignCopiesFormulaAndValueOnly)
 
 TEST_F(Expr, MementoRestoresFormulaValueAndFlags)
 {
-    expr.SetExpr("2*3");
-    expr.Calculate(nullptr, {});
-    expr.SetHasNameValueList(true);
+    FExpr.SetExpr("2*3");
+    FExpr.Calculate(nullptr, {});
+    FExpr.SetHasNameValueList(true);
     TCaExprMemenTo memento;
-    memento.SaveState(&expr);
+    memento.SaveState(&FExpr);
 
-    expr.SetExpr("[x]");
-    expr.SetHasNameValueList(false);
+    FExpr.SetExpr("[x]");
+    FExpr.SetHasNameValueList(false);
     TScope none;
-    expr.Calculate(&none, {});
+    FExpr.Calculate(&none, {});
     TCaExpr later;
     later.Calculate(nullptr, {}); // another expression's calculation changes nothing here
-    memento.RestoreState(&expr);
-    EXPECT_EQ(expr.GetExpr(), "2*3");
-    EXPECT_DOUBLE_EQ(expr.GetValue().AsDouble(), 6);
-    EXPECT_TRUE(expr.GetCalculated());
-    EXPECT_TRUE(expr.GetHasNameValueList());
+    memento.RestoreState(&FExpr);
+    EXPECT_EQ(FExpr.GetExpr(), "2*3");
+    EXPECT_DOUBLE_EQ(FExpr.GetValue().AsDouble(), 6);
+    EXPECT_TRUE(FExpr.GetCalculated());
+    EXPECT_TRUE(FExpr.GetHasNameValueList());
 
     TCaExprMemenTo fresh;
-    fresh.RestoreState(&expr);
-    EXPECT_EQ(expr.GetExpr(), "");
-    EXPECT_FALSE(expr.GetCalculated());
+    fresh.RestoreState(&FExpr);
+    EXPECT_EQ(FExpr.GetExpr(), "");
+    EXPECT_FALSE(FExpr.GetCalculated());
 }
 
 TEST_F(Expr, PublishedPropertiesAndTextSearch)
 {
-    ASSERT_EQ(expr.SetProp("Expr", TVariant("[宽]*2")), 0);
-    ASSERT_EQ(expr.SetProp("Value", TVariant(3.5)), 0);
-    ASSERT_EQ(expr.SetProp("HasNameValueList", TVariant(true)), 0);
+    ASSERT_EQ(FExpr.SetProp("Expr", TVariant("[宽]*2")), 0);
+    ASSERT_EQ(FExpr.SetProp("Value", TVariant(3.5)), 0);
+    ASSERT_EQ(FExpr.SetProp("HasNameValueList", TVariant(true)), 0);
     TVariant v;
-    ASSERT_EQ(expr.GetProp("Value", v), 0);
+    ASSERT_EQ(FExpr.GetProp("Value", v), 0);
     EXPECT_EQ(Show(v), Show(TVariant(3.5)));
-    ASSERT_EQ(expr.GetProp("HasErrField", v), 0);
-    EXPECT_TRUE(expr.GetHasNameValueList());
-    EXPECT_NE(expr.SetProp("HasErrField", TVariant(true)), 0) << "read only";
+    ASSERT_EQ(FExpr.GetProp("HasErrField", v), 0);
+    EXPECT_TRUE(FExpr.GetHasNameValueList());
+    EXPECT_NE(FExpr.SetProp("HasErrField", TVariant(true)), 0) << "read only";
 
-    EXPECT_TRUE(expr.ContainsText("宽"));
-    EXPECT_TRUE(expr.ContainsText("]*2"));
-    EXPECT_FALSE(expr.ContainsText("[宽]*2+"));
-    EXPECT_FALSE(expr.ContainsText(""));
-    expr.SetExpr("[Pm!A]");
-    EXPECT_FALSE(expr.ContainsText("pm")) << "with case";
+    EXPECT_TRUE(FExpr.ContainsText("宽"));
+    EXPECT_TRUE(FExpr.ContainsText("]*2"));
+    EXPECT_FALSE(FExpr.ContainsText("[宽]*2+"));
+    EXPECT_FALSE(FExpr.ContainsText(""));
+    FExpr.SetExpr("[Pm!A]");
+    EXPECT_FALSE(FExpr.ContainsText("pm")) << "with case";
 }

@@ -62,9 +62,9 @@ protected:
     void SetUp() override
     {
         params.Names = {{"A", {"宽", "300"}}, {"H", {"高", ""}}};
-        root.Scopes = {{"PM", &params}, {"XM", &plain}};
+        root.FScopes = {{"PM", &params}, {"XM", &plain}};
         root.Names = {{"X", {"a+b", "7"}}, {"Y", {"(a-b)", "1"}}, {"B", {"乙", "2"}}, {"C", {"丙", "3"}}};
-        root.Vars = {{"A", 2}, {"B", 2}, {"C", 3}};
+        root.FVars = {{"A", 2}, {"B", 2}, {"C", 3}};
         root.Rules = {{"S", "C30"}};
     }
 

@@ -12,30 +12,30 @@ namespace {
 
 class TNumberScope : public TObject, public IScript {
 public:
-    std::map<std::string, double> Vars;
-    std::map<std::string, TNumberScope*> Scopes;
+    std::map<std::string, double> FVars;
+    std::map<std::string, TNumberScope*> FScopes;
     TObject* GetSelfObject() override { return this; }
     bool GetVarValue(std::string_view Name, double& Value) override
     {
-        auto v = Vars.find(kvld::UpperCase(Name));
-        if (v == Vars.end())
+        auto v = FVars.find(kvld::UpperCase(Name));
+        if (v == FVars.end())
             return false;
         Value = v->second;
         return true;
     }
     IScript* GetNamespaceObject(std::string_view Name) override
     {
-        auto s = Scopes.find(kvld::UpperCase(Name));
-        return s == Scopes.end() ? nullptr : s->second;
+        auto s = FScopes.find(kvld::UpperCase(Name));
+        return s == FScopes.end() ? nullptr : s->second;
     }
 };
 
 // Records the message boxes of one test.
 class TNotifierScope {
 public:
-    TNotifierScope() : FPrevious(kvld::SetNotifier(&Recorder)) {}
+    TNotifierScope() : FPrevious(kvld::SetNotifier(&FRecorder)) {}
     ~TNotifierScope() { kvld::SetNotifier(FPrevious); }
-    kvld::TRecordingNotifier Recorder;
+    kvld::TRecordingNotifier FRecorder;
 
 private:
     kvld::INotifier* FPrevious;
@@ -46,9 +46,9 @@ private:
 TEST(CalcObjNumeric, FormulasAndTheirResults)
 {
     const struct {
-        const char* Formula;
-        int Code;
-        double Value;
+        const char* FFormula;
+        int FCode;
+        double FValue;
     } cases[] = {
         {"3000", 0, 3000},
         {"1 500+500", 0, 2000},
@@ -78,8 +78,8 @@ TEST(CalcObjNumeric, FormulasAndTheirResults)
     TCalcObj calc;
     for (const auto& c : cases) {
         double v = 99;
-        EXPECT_EQ(calc.Calculate(nullptr, c.Formula, v), c.Code) << c.Formula;
-        EXPECT_DOUBLE_EQ(v, c.Value) << c.Formula;
+        EXPECT_EQ(calc.Calculate(nullptr, c.FFormula, v), c.FCode) << c.FFormula;
+        EXPECT_DOUBLE_EQ(v, c.FValue) << c.FFormula;
     }
 }
 
@@ -97,17 +97,17 @@ TEST(CalcObjNumeric, FunctionErrorsAreShownNotRaised)
     EXPECT_EQ(calc.Calculate(nullptr, "_foo(2)", v), -1);
     EXPECT_EQ(v, 0);
     EXPECT_EQ(calc.Calculate(nullptr, "_ZERO()", v), -1);
-    ASSERT_EQ(notifier.Recorder.Messages.size(), 2u);
-    EXPECT_EQ(notifier.Recorder.Messages[0].Text, "无效的函数名:FOO");
-    EXPECT_EQ(notifier.Recorder.Messages[1].Text, "参数个数应为0");
+    ASSERT_EQ(notifier.FRecorder.FMessages.size(), 2u);
+    EXPECT_EQ(notifier.FRecorder.FMessages[0].FText, "无效的函数名:FOO");
+    EXPECT_EQ(notifier.FRecorder.FMessages[1].FText, "参数个数应为0");
 }
 
 TEST(CalcObjNumeric, ReferencesThroughTheResolver)
 {
     TNumberScope root, axis;
-    root.Vars = {{"A", 3}};
-    root.Scopes = {{"AX", &axis}};
-    axis.Vars = {{"D", 4}};
+    root.FVars = {{"A", 3}};
+    root.FScopes = {{"AX", &axis}};
+    axis.FVars = {{"D", 4}};
     TCalcObj calc;
     double v = 0;
     ASSERT_EQ(calc.Calculate(&root, "[a]*[ax.d]", v), 0);

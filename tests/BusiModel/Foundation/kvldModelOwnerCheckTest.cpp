@@ -23,10 +23,10 @@ namespace {
 
 // One class whose SetOwner is its own, reached without a common interface.
 struct TOwnerCase {
-    const char* Name;
-    std::function<std::unique_ptr<TObject>()> Make;
-    std::function<void(TObject*, TObject*)> SetOwner;
-    std::function<TObject*(TObject*)> GetOwner;
+    const char* FName;
+    std::function<std::unique_ptr<TObject>()> FMake;
+    std::function<void(TObject*, TObject*)> FSetOwner;
+    std::function<TObject*(TObject*)> FGetOwner;
 };
 
 template <class T> TOwnerCase Case(const char* Name)
@@ -57,31 +57,31 @@ TEST(ModelOwnerCheck, OverridesThatOnlyRecordTheOwnerRefuseALoop)
     };
     for (const TOwnerCase& c : cases) {
         auto parent = kvld::MakeObject<TCaBaseItem>();
-        std::unique_ptr<TObject> object = c.Make();
-        c.SetOwner(object.get(), parent.get());
+        std::unique_ptr<TObject> object = c.FMake();
+        c.FSetOwner(object.get(), parent.get());
         auto child = kvld::MakeObject<TCaBaseItem>();
         child->SetOwner(object.get());
         auto grandChild = kvld::MakeObject<TCaBaseItem>();
         grandChild->SetOwner(child.get());
 
         for (TObject* loop : {object.get(), static_cast<TObject*>(child.get()), static_cast<TObject*>(grandChild.get())}) {
-            EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { c.SetOwner(object.get(), loop); }),
+            EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { c.FSetOwner(object.get(), loop); }),
                       "不能把对象自身或它的子项设为它的父项!")
-                << c.Name;
-            EXPECT_EQ(c.GetOwner(object.get()), parent.get()) << c.Name;
+                << c.FName;
+            EXPECT_EQ(c.FGetOwner(object.get()), parent.get()) << c.FName;
             // A loop let through would hang the walks below.
-            if (c.GetOwner(object.get()) != parent.get())
-                c.SetOwner(object.get(), parent.get());
+            if (c.FGetOwner(object.get()) != parent.get())
+                c.FSetOwner(object.get(), parent.get());
         }
         // The walks up the owners end where they ended before (they climb
         // through items only).
         const bool item = dynamic_cast<IBaseItem*>(object.get()) != nullptr;
-        EXPECT_EQ(grandChild->GetLevel(), item ? 3 : 1) << c.Name;
-        EXPECT_EQ(grandChild->GetRoot(), item ? parent.get() : object.get()) << c.Name;
-        EXPECT_EQ(child->GetOwner(), object.get()) << c.Name;
+        EXPECT_EQ(grandChild->GetLevel(), item ? 3 : 1) << c.FName;
+        EXPECT_EQ(grandChild->GetRoot(), item ? parent.get() : object.get()) << c.FName;
+        EXPECT_EQ(child->GetOwner(), object.get()) << c.FName;
 
         // Moving out of the tree is no loop.
-        c.SetOwner(object.get(), nullptr);
-        EXPECT_EQ(c.GetOwner(object.get()), nullptr) << c.Name;
+        c.FSetOwner(object.get(), nullptr);
+        EXPECT_EQ(c.FGetOwner(object.get()), nullptr) << c.FName;
     }
 }

@@ -20,12 +20,12 @@ protected:
     TUndoSpaceHeap FHeap{FArena};
 
     // Every page of the block, its header and the word before it lies in the pages.
-    void ExpectInPages(const void* block, std::size_t size)
+    void ExpectInPages(const void* Block, std::size_t Size)
     {
-        auto* p = static_cast<const char*>(block);
-        for (const char* q = p - 32; q < p + size; q += 1024)
+        auto* p = static_cast<const char*>(Block);
+        for (const char* q = p - 32; q < p + Size; q += 1024)
             EXPECT_TRUE(FArena.IsRegistered(q));
-        EXPECT_TRUE(FArena.IsRegistered(p + size - 1));
+        EXPECT_TRUE(FArena.IsRegistered(p + Size - 1));
         std::uintptr_t before;
         std::memcpy(&before, p - 8, sizeof before);
         EXPECT_TRUE(FArena.IsRegistered(reinterpret_cast<const void*>(before & ~std::uintptr_t{3})))
@@ -38,24 +38,24 @@ TEST_F(UndoSpaceHeapTest, SizeClasses)
     EXPECT_EQ(FHeap.Alloc(0), nullptr);
     EXPECT_EQ(FHeap.Alloc(-5), nullptr);
     struct Case {
-        std::ptrdiff_t Size;
-        Kind Expected;
-        std::size_t Usable; // 0: at least Size
+        std::ptrdiff_t FSize;
+        Kind FExpected;
+        std::size_t FUsable; // 0: at least Size
     };
     for (const Case& c : {Case{1, Kind::Small, 32}, Case{24, Kind::Small, 32}, Case{216, Kind::Small, 224},
                           Case{2040, Kind::Small, 2048}, Case{2048, Kind::Small, 2304}, Case{2049, Kind::Medium, 0},
                           Case{1048496, Kind::Medium, 0}, Case{1048497, Kind::Large, 0}}) {
-        SCOPED_TRACE(c.Size);
-        void* block = FHeap.Alloc(c.Size);
+        SCOPED_TRACE(c.FSize);
+        void* block = FHeap.Alloc(c.FSize);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u);
-        EXPECT_EQ(FHeap.KindOf(block), c.Expected);
-        if (c.Usable)
-            EXPECT_EQ(FHeap.UsableSize(block), c.Usable);
+        EXPECT_EQ(FHeap.KindOf(block), c.FExpected);
+        if (c.FUsable)
+            EXPECT_EQ(FHeap.UsableSize(block), c.FUsable);
         else
-            EXPECT_GE(FHeap.UsableSize(block), static_cast<std::size_t>(c.Size));
-        std::memset(block, 0xAB, static_cast<std::size_t>(c.Size));
-        ExpectInPages(block, static_cast<std::size_t>(c.Size));
+            EXPECT_GE(FHeap.UsableSize(block), static_cast<std::size_t>(c.FSize));
+        std::memset(block, 0xAB, static_cast<std::size_t>(c.FSize));
+        ExpectInPages(block, static_cast<std::size_t>(c.FSize));
         FHeap.Free(block);
     }
     EXPECT_TRUE(FArena.IsRegistered(FHeap.Record()));
@@ -134,17 +134,17 @@ TEST_F(UndoSpaceHeapTest, RegionLogKeepsRegionsAndListsWhatChanged)
     std::vector<void*> medium;
     for (int i = 0; i < 40; ++i)
         medium.push_back(FHeap.Alloc(900000)); // a region each
-    ASSERT_EQ(log.Committed.size(), 41u);
-    EXPECT_EQ(log.Committed.front(), static_cast<char*>(large) - 32);
+    ASSERT_EQ(log.FCommitted.size(), 41u);
+    EXPECT_EQ(log.FCommitted.front(), static_cast<char*>(large) - 32);
     for (void* p : medium)
         FHeap.Free(p);
     FHeap.Free(large);
-    ASSERT_EQ(log.Released.size(), 1u);
+    ASSERT_EQ(log.FReleased.size(), 1u);
     EXPECT_TRUE(FArena.IsRegistered(large)) << "released only when the log's owner says so";
-    for (void* region : log.Committed)
+    for (void* region : log.FCommitted)
         EXPECT_TRUE(FArena.IsRegistered(region)) << "free medium regions stay cached";
     FHeap.SetRegionLog(nullptr);
-    EXPECT_TRUE(FArena.ReleaseRegion(log.Released.front()));
+    EXPECT_TRUE(FArena.ReleaseRegion(log.FReleased.front()));
     // Cached regions are taken again before new ones.
     const auto bytes = FHeap.RegionBytes();
     FHeap.Free(FHeap.Alloc(900000));

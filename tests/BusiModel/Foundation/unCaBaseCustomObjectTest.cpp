@@ -11,7 +11,7 @@ TEST(BaseCustomObject, AttachingTakesNoIDAndRegistersNoPath)
 {
     auto project = kvld::MakeObject<TRecordingProject>();
     auto* list = static_cast<TPlainList*>(project->AdoptList(kvld::NewObject<TPlainList>()));
-    const auto registered = project->Registry.size();
+    const auto registered = project->FRegistry.size();
 
     auto* custom = kvld::NewObject<TCaBaseCustomObject>();
     EXPECT_EQ(custom->GetIDValue(), 0u);
@@ -25,10 +25,10 @@ TEST(BaseCustomObject, AttachingTakesNoIDAndRegistersNoPath)
     EXPECT_EQ(custom->GetOwner(), list);
     EXPECT_EQ(custom->GetRoot(), project.get());
     EXPECT_EQ(custom->GetIDValue(), 0u);
-    EXPECT_EQ(project->Registry.size(), registered);
+    EXPECT_EQ(project->FRegistry.size(), registered);
 
     // A base item in the same place takes an ID and registers its path.
     auto* item = list->AddNew<TCaBaseItem>();
     EXPECT_NE(item->GetIDValue(), 0u);
-    EXPECT_EQ(project->Registry.size(), registered + 1);
+    EXPECT_EQ(project->FRegistry.size(), registered + 1);
 }

@@ -89,35 +89,35 @@ KVLD_DEFINE_CLASS_INLINE(TCaSpecialComponentSet, TCaComponentSet, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(TCaComponentSetList, TCaBaseItemList, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(TCaDerivedSetList, TCaComponentSetList, nullptr, {})
 
-template <class T> T* AddNew(IList& list, TObject* owner, std::string_view code = {})
+template <class T> T* AddNew(IList& List, TObject* Owner, std::string_view Code = {})
 {
     T* item = kvld::NewObject<T>();
-    item->SetOwner(owner);
-    item->SetCode(code);
-    list.Add(item);
+    item->SetOwner(Owner);
+    item->SetCode(Code);
+    List.Add(item);
     return item;
 }
 
-std::string Codes(const IList& list)
+std::string Codes(const IList& List)
 {
     std::string codes;
-    for (int i = 0; i < list.GetCount(); ++i)
-        codes += (i ? "," : "") + static_cast<TCaBaseItem*>(list.GetItem(i))->GetCode();
+    for (int i = 0; i < List.GetCount(); ++i)
+        codes += (i ? "," : "") + static_cast<TCaBaseItem*>(List.GetItem(i))->GetCode();
     return codes;
 }
 
 // Runs a check on both model list bases.
-template <class Check> void ForBothLists(Check check)
+template <class TCheck> void ForBothLists(TCheck Check)
 {
     {
         SCOPED_TRACE("TCaBaseItemList");
         auto list = kvld::MakeObject<TCaBaseItemList>();
-        check(*list, list.get());
+        Check(*list, list.get());
     }
     {
         SCOPED_TRACE("TCaDefaultBaseItemList");
         auto list = kvld::MakeObject<TCaDefaultBaseItemList>();
-        check(*list, list.get());
+        Check(*list, list.get());
     }
 }
 
@@ -125,13 +125,13 @@ template <class Check> void ForBothLists(Check check)
 
 TEST(BaseItemList, InsertOutOfRangeAppendsAndTheHooksSeeTheOldCount)
 {
-    ForBothLists([](IList& list, TCaBaseItem* self) {
-        AddNew<TCaBaseItem>(list, self, "x");
-        AddNew<TCaBaseItem>(list, self, "y");
+    ForBothLists([](IList& List, TCaBaseItem* Self) {
+        AddNew<TCaBaseItem>(List, Self, "x");
+        AddNew<TCaBaseItem>(List, Self, "y");
         struct Case {
-            int index;
-            const char* code;
-            std::vector<std::string> log;
+            int FIndex;
+            const char* FCode;
+            std::vector<std::string> FLog;
         };
         const Case cases[] = {
             {-1, "a", {"before 2", "after 2"}},
@@ -142,47 +142,47 @@ TEST(BaseItemList, InsertOutOfRangeAppendsAndTheHooksSeeTheOldCount)
         for (const auto& c : cases) {
             std::vector<std::string> log;
             auto* item = kvld::NewObject<TLoggingItem>(&log);
-            item->SetOwner(self);
-            item->SetCode(c.code);
-            list.Insert(c.index, item);
-            EXPECT_EQ(log, c.log) << c.index;
+            item->SetOwner(Self);
+            item->SetCode(c.FCode);
+            List.Insert(c.FIndex, item);
+            EXPECT_EQ(log, c.FLog) << c.FIndex;
         }
-        EXPECT_EQ(Codes(list), "d,x,y,a,b,c");
+        EXPECT_EQ(Codes(List), "d,x,y,a,b,c");
 
         // The hooks insist on the owner: nothing is inserted for a stranger.
         auto stranger = kvld::MakeObject<TCaBaseItem>();
-        EXPECT_THROW(list.Insert(0, stranger.get()), kvld::EAssertionFailed);
-        EXPECT_EQ(list.GetCount(), 6);
-        EXPECT_EQ(list.GetItem(6), nullptr);
-        EXPECT_EQ(list.GetItem(-1), nullptr);
+        EXPECT_THROW(List.Insert(0, stranger.get()), kvld::EAssertionFailed);
+        EXPECT_EQ(List.GetCount(), 6);
+        EXPECT_EQ(List.GetItem(6), nullptr);
+        EXPECT_EQ(List.GetItem(-1), nullptr);
     });
 }
 
 TEST(BaseItemList, AChildItHoldsAlreadyIsRefusedAndFreedOnce)
 {
-    ForBothLists([](IList& list, TCaBaseItem* self) {
+    ForBothLists([](IList& List, TCaBaseItem* Self) {
         std::vector<std::string> log;
         int destroyed = 0;
         auto* item = kvld::NewObject<TLoggingItem>(&log, &destroyed);
-        item->SetOwner(self);
-        list.Add(item);
-        AddNew<TCaBaseItem>(list, self, "b");
+        item->SetOwner(Self);
+        List.Add(item);
+        AddNew<TCaBaseItem>(List, Self, "b");
         for (int index : {-1, 0, 1, 2, 9}) {
             log.clear();
-            EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { list.Insert(index, item); }),
+            EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { List.Insert(index, item); }),
                       "该子项已在列表中,不能重复加入!")
                 << index;
             EXPECT_TRUE(log.empty()) << "the hooks are not called: " << index;
         }
-        EXPECT_THROW(list.Add(item), kvld::EListError);
-        EXPECT_EQ(list.GetCount(), 2);
-        EXPECT_EQ(list.IndexOf(item), 0);
+        EXPECT_THROW(List.Add(item), kvld::EListError);
+        EXPECT_EQ(List.GetCount(), 2);
+        EXPECT_EQ(List.IndexOf(item), 0);
 
         // Taken out, it may come back once.
-        EXPECT_EQ(list.Extract(item), item);
-        EXPECT_EQ(list.Add(item), 1);
-        EXPECT_THROW(list.Insert(0, item), kvld::EListError);
-        list.Clear();
+        EXPECT_EQ(List.Extract(item), item);
+        EXPECT_EQ(List.Add(item), 1);
+        EXPECT_THROW(List.Insert(0, item), kvld::EListError);
+        List.Clear();
         EXPECT_EQ(destroyed, 1);
     });
 }
@@ -224,41 +224,41 @@ TEST(BaseItemList, EveryChangeMarksTheProjectModified)
 
 TEST(BaseItemList, SortByPropsComparesCodesByCodeUnits)
 {
-    ForBothLists([](IList& list, TCaBaseItem* self) {
+    ForBothLists([](IList& List, TCaBaseItem* Self) {
         for (const char* code : {"a", "C", "B", "b"})
-            AddNew<TCaBaseItem>(list, self, code);
-        list.SortByProps({"Code"}, {true});
-        EXPECT_EQ(Codes(list), "b,a,C,B");
-        list.SortByProps({"Code"}, {false});
-        EXPECT_EQ(Codes(list), "B,C,a,b");
+            AddNew<TCaBaseItem>(List, Self, code);
+        List.SortByProps({"Code"}, {true});
+        EXPECT_EQ(Codes(List), "b,a,C,B");
+        List.SortByProps({"Code"}, {false});
+        EXPECT_EQ(Codes(List), "B,C,a,b");
 
         // A second name decides between equal first ones.
         const char* names[] = {"2", "1", "4", "3"};
         for (int i = 0; i < 4; ++i) {
-            auto* item = static_cast<TCaBaseItem*>(list.GetItem(i));
+            auto* item = static_cast<TCaBaseItem*>(List.GetItem(i));
             item->SetName(names[i]);
             item->SetTag(i < 2 ? 7 : 0);
         }
-        list.SortByProps({"Tag", "Name"}, {false, false});
-        EXPECT_EQ(Codes(list), "b,a,C,B");
-        list.SortByProps({"Tag", "Name"}, {true, false});
-        EXPECT_EQ(Codes(list), "C,B,b,a");
+        List.SortByProps({"Tag", "Name"}, {false, false});
+        EXPECT_EQ(Codes(List), "b,a,C,B");
+        List.SortByProps({"Tag", "Name"}, {true, false});
+        EXPECT_EQ(Codes(List), "C,B,b,a");
     });
 }
 
 TEST(BaseItemList, AssignCopiesTheItemNotTheEntries)
 {
-    ForBothLists([](IList& list, TCaBaseItem* self) {
+    ForBothLists([](IList& List, TCaBaseItem* Self) {
         auto source = kvld::MakeObject<TCaBaseItem>();
         source->SetCode("L1");
         source->SetName("墙");
         source->SetTag(5);
-        AddNew<TCaBaseItem>(list, self, "kept");
-        self->Assign(source.get());
-        EXPECT_EQ(self->GetCode(), "L1");
-        EXPECT_EQ(self->GetName(), "墙");
-        EXPECT_EQ(self->GetTag(), 0);
-        EXPECT_EQ(Codes(list), "kept");
+        AddNew<TCaBaseItem>(List, Self, "kept");
+        Self->Assign(source.get());
+        EXPECT_EQ(Self->GetCode(), "L1");
+        EXPECT_EQ(Self->GetName(), "墙");
+        EXPECT_EQ(Self->GetTag(), 0);
+        EXPECT_EQ(Codes(List), "kept");
     });
 }
 

@@ -14,17 +14,17 @@ namespace {
 
 // A project with ID 0 holding a list with ID 12 holding an item with ID 345.
 struct PathTree {
-    std::unique_ptr<TRecordingProject> project = kvld::MakeObject<TRecordingProject>();
-    TPlainList* list = nullptr;
-    TCaBaseItem* item = nullptr;
+    std::unique_ptr<TRecordingProject> FProject = kvld::MakeObject<TRecordingProject>();
+    TPlainList* FList = nullptr;
+    TCaBaseItem* FItem = nullptr;
 
     PathTree()
     {
-        project->SetIDValue(0);
-        list = static_cast<TPlainList*>(project->AdoptList(kvld::NewObject<TPlainList>()));
-        list->SetIDValue(12);
-        item = list->AddNew<TCaBaseItem>();
-        item->SetIDValue(345);
+        FProject->SetIDValue(0);
+        FList = static_cast<TPlainList*>(FProject->AdoptList(kvld::NewObject<TPlainList>()));
+        FList->SetIDValue(12);
+        FItem = FList->AddNew<TCaBaseItem>();
+        FItem->SetIDValue(345);
     }
 };
 
@@ -33,33 +33,33 @@ struct PathTree {
 TEST(BaseItemIDPath, PathsJoinOwnerIDsAndResolveFromTheProject)
 {
     PathTree t;
-    EXPECT_EQ(t.item->GetIDPath(), "0\\12\\345");
-    EXPECT_EQ(t.project->FindByIDPath("0\\12\\345"), t.item);
-    EXPECT_EQ(t.project->FindByIDPath("0\\12"), t.list);
-    EXPECT_EQ(t.project->FindByIDPath("0"), t.project.get());
-    EXPECT_EQ(t.project->FindByIDPath("12\\345"), nullptr);
-    EXPECT_EQ(t.project->FindByIDPath("0\\1234"), nullptr);
-    EXPECT_EQ(t.project->FindByIDPath("0\\12\\"), nullptr);
-    EXPECT_EQ(t.list->FindChildByID("345"), t.item);
-    EXPECT_EQ(t.list->FindChildByID("0345"), nullptr);
-    EXPECT_EQ(t.project->FindByID("345"), t.item);
+    EXPECT_EQ(t.FItem->GetIDPath(), "0\\12\\345");
+    EXPECT_EQ(t.FProject->FindByIDPath("0\\12\\345"), t.FItem);
+    EXPECT_EQ(t.FProject->FindByIDPath("0\\12"), t.FList);
+    EXPECT_EQ(t.FProject->FindByIDPath("0"), t.FProject.get());
+    EXPECT_EQ(t.FProject->FindByIDPath("12\\345"), nullptr);
+    EXPECT_EQ(t.FProject->FindByIDPath("0\\1234"), nullptr);
+    EXPECT_EQ(t.FProject->FindByIDPath("0\\12\\"), nullptr);
+    EXPECT_EQ(t.FList->FindChildByID("345"), t.FItem);
+    EXPECT_EQ(t.FList->FindChildByID("0345"), nullptr);
+    EXPECT_EQ(t.FProject->FindByID("345"), t.FItem);
 }
 
 TEST(BaseItemIDPath, SetOwnerTakesFreshIDsAndMovesTheRegistration)
 {
     PathTree t;
-    auto* other = t.list->AddNew<TCaBaseItem>();
+    auto* other = t.FList->AddNew<TCaBaseItem>();
     const std::string oldPath = other->GetIDPath();
-    ASSERT_EQ(t.project->Registry.count(oldPath), 1u);
+    ASSERT_EQ(t.FProject->FRegistry.count(oldPath), 1u);
 
-    auto* second = static_cast<TPlainList*>(t.project->AdoptList(kvld::NewObject<TPlainList>()));
-    t.list->Extract(other);
+    auto* second = static_cast<TPlainList*>(t.FProject->AdoptList(kvld::NewObject<TPlainList>()));
+    t.FList->Extract(other);
     other->SetOwner(second);
     second->Add(other);
 
     // The item leaves its old path behind: the registry no longer answers it.
-    EXPECT_EQ(t.project->Registry.count(oldPath), 0u);
-    EXPECT_EQ(t.project->Registry.at(other->GetIDPath()), other);
+    EXPECT_EQ(t.FProject->FRegistry.count(oldPath), 0u);
+    EXPECT_EQ(t.FProject->FRegistry.at(other->GetIDPath()), other);
     EXPECT_NE(other->GetIDPath(), oldPath);
 }
 
@@ -69,7 +69,7 @@ TEST(BaseItemIDPath, NoOwnerMeansIDZeroAndNothingRegistered)
     auto item = kvld::MakeObject<TCaBaseItem>();
     item->SetOwner(nullptr);
     EXPECT_EQ(item->GetIDValue(), 0u);
-    EXPECT_TRUE(project.Registry.empty());
+    EXPECT_TRUE(project.FRegistry.empty());
 
     // A root that is no project hands out no IDs.
     TPlainList loose;
@@ -126,12 +126,12 @@ class TPropItem : public TCaBaseItem {
 
 public:
     double GetWidth() const { return FWidth; }
-    void SetWidth(double v) { FWidth = v; }
+    void SetWidth(double V) { FWidth = V; }
     TShade GetShade() const { return FShade; }
-    void SetShade(TShade v) { FShade = v; }
+    void SetShade(TShade V) { FShade = V; }
     std::int64_t GetBig() const { return FBig; }
     TCaBaseItem* GetLink() const { return FLink; }
-    void SetLink(TCaBaseItem* v) { FLink = v; }
+    void SetLink(TCaBaseItem* V) { FLink = V; }
 
 private:
     double FWidth = 0;
@@ -192,10 +192,10 @@ TEST(BaseItemProps, FieldInfoGivesKindNumbersAndReadOnly)
 {
     auto item = kvld::MakeObject<TPropItem>();
     const struct {
-        const char* name;
-        int kind;
-        const char* type;
-        bool readOnly;
+        const char* FName;
+        int FKind;
+        const char* FType;
+        bool FReadOnly;
     } cases[] = {
         {"ID", 18, "string", true},       {"IDValue", 1, "Cardinal", true}, {"Code", 18, "string", false},
         {"Selected", 3, "Boolean", false}, {"Tag", 1, "Integer", false},    {"Expanded", 3, "Boolean", true},
@@ -204,11 +204,11 @@ TEST(BaseItemProps, FieldInfoGivesKindNumbersAndReadOnly)
     };
     for (const auto& c : cases) {
         TFieldInfo info;
-        item->GetPropInfo(c.name, info);
-        EXPECT_EQ(info.Name, c.name);
-        EXPECT_EQ(static_cast<int>(info.Kind), c.kind) << c.name;
-        EXPECT_EQ(info.TypeName, c.type) << c.name;
-        EXPECT_EQ(info.ReadOnly, c.readOnly) << c.name;
+        item->GetPropInfo(c.FName, info);
+        EXPECT_EQ(info.Name, c.FName);
+        EXPECT_EQ(static_cast<int>(info.Kind), c.FKind) << c.FName;
+        EXPECT_EQ(info.TypeName, c.FType) << c.FName;
+        EXPECT_EQ(info.ReadOnly, c.FReadOnly) << c.FName;
     }
     TFieldInfo none;
     item->GetPropInfo("nothing", none);
@@ -220,7 +220,7 @@ TEST(BaseItemProps, FieldInfoGivesKindNumbersAndReadOnly)
 TEST(BaseItemTree, AssignEqualsCollectAndLevels)
 {
     PathTree t;
-    auto* a = t.list->AddNew<TCaBaseItem>();
+    auto* a = t.FList->AddNew<TCaBaseItem>();
     a->SetCode("A");
     a->SetName("甲");
     a->SetTag(9);
@@ -239,20 +239,20 @@ TEST(BaseItemTree, AssignEqualsCollectAndLevels)
     EXPECT_TRUE(b->SameCode(a));
 
     EXPECT_EQ(a->GetLevel(), 2);
-    EXPECT_EQ(a->GetRoot(), t.project.get());
-    EXPECT_EQ(t.project->GetLevel(), 0);
+    EXPECT_EQ(a->GetRoot(), t.FProject.get());
+    EXPECT_EQ(t.FProject->GetLevel(), 0);
 
     // A list inside a list of the same class: collecting stops at the outer match.
-    auto* inner = t.list->AddNew<TPlainList>();
+    auto* inner = t.FList->AddNew<TPlainList>();
     inner->AddNew<TPlainList>();
     std::vector<TObject*> found;
-    EXPECT_TRUE(t.project->OwnedList(0)->CollectByClassName("KVLD::TEST::TPLAINLIST", found));
+    EXPECT_TRUE(t.FProject->OwnedList(0)->CollectByClassName("KVLD::TEST::TPLAINLIST", found));
     EXPECT_EQ(found.size(), 1u);
 
-    t.list->Collapse(true);
+    t.FList->Collapse(true);
     EXPECT_FALSE(inner->GetExpanded());
-    t.list->Expand(false);
-    EXPECT_TRUE(t.list->GetExpanded());
+    t.FList->Expand(false);
+    EXPECT_TRUE(t.FList->GetExpanded());
     EXPECT_FALSE(inner->GetExpanded());
 }
 
@@ -260,35 +260,35 @@ TEST(BaseItemTree, SetOwnerRefusesTheItemItselfAndItsDescendants)
 {
     // project → list → inner → deep: every walk up the owners must end.
     PathTree t;
-    auto* inner = t.list->AddNew<TPlainList>();
+    auto* inner = t.FList->AddNew<TPlainList>();
     auto* deep = inner->AddNew<TCaBaseItem>();
     const std::string deepPath = deep->GetIDPath();
     struct TCase {
-        TCaBaseItem* Item;
-        TCaBaseItem* Owner;
-    } cases[] = {{t.list, t.list}, {t.list, t.item}, {t.list, deep}, {inner, deep}, {t.project.get(), deep},
+        TCaBaseItem* FItem;
+        TCaBaseItem* FOwner;
+    } cases[] = {{t.FList, t.FList}, {t.FList, t.FItem}, {t.FList, deep}, {inner, deep}, {t.FProject.get(), deep},
                  {deep, deep}};
     for (const TCase& c : cases) {
-        TObject* oldOwner = c.Item->GetOwner();
-        const std::string oldPath = c.Item->GetIDPath();
-        const std::size_t registered = t.project->Registry.size();
-        EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { c.Item->SetOwner(c.Owner); }),
+        TObject* oldOwner = c.FItem->GetOwner();
+        const std::string oldPath = c.FItem->GetIDPath();
+        const std::size_t registered = t.FProject->FRegistry.size();
+        EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { c.FItem->SetOwner(c.FOwner); }),
                   "不能把对象自身或它的子项设为它的父项!")
             << oldPath;
-        EXPECT_EQ(c.Item->GetOwner(), oldOwner) << oldPath;
-        EXPECT_EQ(c.Item->GetIDPath(), oldPath);
-        EXPECT_EQ(t.project->Registry.size(), registered);
+        EXPECT_EQ(c.FItem->GetOwner(), oldOwner) << oldPath;
+        EXPECT_EQ(c.FItem->GetIDPath(), oldPath);
+        EXPECT_EQ(t.FProject->FRegistry.size(), registered);
     }
-    EXPECT_EQ(deep->GetRoot(), t.project.get());
+    EXPECT_EQ(deep->GetRoot(), t.FProject.get());
     EXPECT_EQ(deep->GetLevel(), 3);
-    EXPECT_EQ(t.project->FindByIDPath(deepPath), deep);
+    EXPECT_EQ(t.FProject->FindByIDPath(deepPath), deep);
 
     // Moving under a sibling, or out of the tree, is no loop.
     inner->Extract(deep);
-    deep->SetOwner(t.list);
-    t.list->Add(deep);
+    deep->SetOwner(t.FList);
+    t.FList->Add(deep);
     EXPECT_EQ(deep->GetLevel(), 2);
-    t.list->Extract(inner);
+    t.FList->Extract(inner);
     inner->SetOwner(nullptr);
     EXPECT_EQ(inner->GetRoot(), inner);
     delete inner;
@@ -299,18 +299,18 @@ TEST(BaseItemTree, InsertionHooksAssertTheOwner)
     PathTree t;
     auto stranger = kvld::MakeObject<TCaBaseItem>();
     try {
-        stranger->BeforeInsert(t.list, 0);
+        stranger->BeforeInsert(t.FList, 0);
         FAIL();
     } catch (const kvld::EAssertionFailed& e) {
         EXPECT_STREQ(e.what(), "插入操作的Sender不是对象的Owner");
     }
     try {
-        stranger->BeforeRemove(t.list);
+        stranger->BeforeRemove(t.FList);
         FAIL();
     } catch (const kvld::EAssertionFailed& e) {
         EXPECT_STREQ(e.what(), "删除操作的Sender不是对象的Owner");
     }
-    EXPECT_NO_THROW(t.item->BeforeInsert(t.list, 0));
+    EXPECT_NO_THROW(t.FItem->BeforeInsert(t.FList, 0));
 }
 
 namespace {
@@ -320,12 +320,12 @@ class TRelItem : public TCaBaseItem {
     KVLD_CLASS(TRelItem, TCaBaseItem)
 
 public:
-    TObject* Relative = nullptr;
-    TObject* Linked = nullptr;
-    TObject* CopyAnswer = nullptr;
-    TObject* GetNextRelative(TObject* After) override { return After ? nullptr : Relative; }
-    TObject* CreateCopyFor(TObject*, TObject*, TObject* Item) override { return Item ? nullptr : CopyAnswer; }
-    void LinkRelative(TObject* Copy) override { Linked = Copy; }
+    TObject* FRelative = nullptr;
+    TObject* FLinked = nullptr;
+    TObject* FCopyAnswer = nullptr;
+    TObject* GetNextRelative(TObject* After) override { return After ? nullptr : FRelative; }
+    TObject* CreateCopyFor(TObject*, TObject*, TObject* Item) override { return Item ? nullptr : FCopyAnswer; }
+    void LinkRelative(TObject* Copy) override { FLinked = Copy; }
 };
 
 } // namespace
@@ -338,12 +338,12 @@ TEST(BaseItemPaste, RelativesAreLinkedToTheirCopiesOrFail)
     TRelItem relative;
     TRelItem relativeCopy;
     TRelItem pasted;
-    source.Relative = &relative;
-    relative.CopyAnswer = &relativeCopy;
+    source.FRelative = &relative;
+    relative.FCopyAnswer = &relativeCopy;
     source.AddRelativeToProject(nullptr, nullptr, nullptr, &pasted, &source);
-    EXPECT_EQ(pasted.Linked, &relativeCopy);
+    EXPECT_EQ(pasted.FLinked, &relativeCopy);
 
-    relative.CopyAnswer = nullptr;
+    relative.FCopyAnswer = nullptr;
     try {
         source.AddRelativeToProject(nullptr, nullptr, nullptr, &pasted, &source);
         FAIL();
@@ -355,11 +355,11 @@ TEST(BaseItemPaste, RelativesAreLinkedToTheirCopiesOrFail)
 TEST(BaseItemIDPath, RestoringAStoredIDMovesTheRegistration)
 {
     PathTree t;
-    auto* read = t.list->AddNew<TCaBaseItem>();
+    auto* read = t.FList->AddNew<TCaBaseItem>();
     const std::string fresh = read->GetIDPath();
     read->SetID("777");
-    EXPECT_EQ(t.project->Registry.count(fresh), 0u);
-    EXPECT_EQ(t.project->Registry.at("0\\12\\777"), read);
+    EXPECT_EQ(t.FProject->FRegistry.count(fresh), 0u);
+    EXPECT_EQ(t.FProject->FRegistry.at("0\\12\\777"), read);
     read->SetID("x");
     EXPECT_EQ(read->GetIDValue(), 777u);
 }
@@ -368,6 +368,6 @@ TEST(BaseItemIDPath, InterfacesReachTheItemOnce)
 {
     PathTree t;
     // The project's interface and the item's share one ID-item base.
-    EXPECT_NE(dynamic_cast<ICaIDItem*>(static_cast<TObject*>(t.project.get())), nullptr);
-    EXPECT_NE(dynamic_cast<ICaIDItem*>(static_cast<TObject*>(t.item)), nullptr);
+    EXPECT_NE(dynamic_cast<ICaIDItem*>(static_cast<TObject*>(t.FProject.get())), nullptr);
+    EXPECT_NE(dynamic_cast<ICaIDItem*>(static_cast<TObject*>(t.FItem)), nullptr);
 }

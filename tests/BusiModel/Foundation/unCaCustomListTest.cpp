@@ -20,13 +20,13 @@ class TCountedObject : public TCaUndoRedoObject {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    explicit TCountedObject(int Value = 0, int* Destroyed = nullptr) : Value(Value), FDestroyed(Destroyed) {}
+    explicit TCountedObject(int Value = 0, int* Destroyed = nullptr) : FValue(Value), FDestroyed(Destroyed) {}
     ~TCountedObject() override
     {
         if (FDestroyed)
             ++*FDestroyed;
     }
-    int Value;
+    int FValue;
 
 private:
     int* FDestroyed;
@@ -34,7 +34,7 @@ private:
 
 KVLD_DEFINE_CLASS_INLINE(TCountedObject, TCaUndoRedoObject, nullptr, {})
 
-int ValueOf(TObject* Object) { return static_cast<TCountedObject*>(Object)->Value; }
+int ValueOf(TObject* Object) { return static_cast<TCountedObject*>(Object)->FValue; }
 int CompareValues(TObject* A, TObject* B) { return ValueOf(A) - ValueOf(B); }
 
 std::vector<int> Values(const TLinkedList& List)
@@ -46,11 +46,11 @@ std::vector<int> Values(const TLinkedList& List)
 }
 
 // An owning list filled with objects of the given values.
-std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> values, int* destroyed = nullptr)
+std::unique_ptr<TObjectList> ListOf(std::initializer_list<int> Values, int* Destroyed = nullptr)
 {
     auto list = kvld::MakeObject<TObjectList>();
-    for (const int v : values)
-        list->Add(kvld::NewObject<TCountedObject>(v, destroyed));
+    for (const int v : Values)
+        list->Add(kvld::NewObject<TCountedObject>(v, Destroyed));
     return list;
 }
 

@@ -16,11 +16,11 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const TStrings& list)
+std::vector<std::string> LinesOf(const TStrings& List)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
+    for (int i = 0; i < List.Count(); ++i)
+        lines.push_back(List.Get(i));
     return lines;
 }
 
@@ -40,9 +40,9 @@ private:
 KVLD_DEFINE_CLASS_INLINE(TCounted, TCaUndoRedoObject, nullptr, {})
 
 struct TEventLog {
-    std::string Events;
-    void Changing(TObject*) { Events += '<'; }
-    void Change(TObject*) { Events += '>'; }
+    std::string FEvents;
+    void Changing(TObject*) { FEvents += '<'; }
+    void Change(TObject*) { FEvents += '>'; }
 };
 
 } // namespace
@@ -81,9 +81,9 @@ TEST(StringList, SortedListsFindByBinarySearchAndRefuseUnsortedEdits)
 TEST(StringList, DuplicatesModesOfSortedLists)
 {
     struct Case {
-        TDuplicates mode;
-        Lines expected;
-        int secondIndex;
+        TDuplicates FMode;
+        Lines FExpected;
+        int FSecondIndex;
     };
     const Case cases[] = {
         {TDuplicates::dupIgnore, {"a", "b"}, 1},
@@ -92,11 +92,11 @@ TEST(StringList, DuplicatesModesOfSortedLists)
     for (const auto& c : cases) {
         TStringList list;
         list.SetSorted(true);
-        list.SetDuplicates(c.mode);
+        list.SetDuplicates(c.FMode);
         list.Add("b");
         list.Add("a");
-        EXPECT_EQ(list.Add("B"), c.secondIndex);
-        EXPECT_EQ(LinesOf(list), c.expected);
+        EXPECT_EQ(list.Add("B"), c.FSecondIndex);
+        EXPECT_EQ(LinesOf(list), c.FExpected);
     }
     TStringList refusing;
     refusing.SetSorted(true);
@@ -208,19 +208,19 @@ TEST(StringList, UpdateBracketsFoldChangeEvents)
     list.OnChange = kvld::MethodEvent<&TEventLog::Change>(&log);
     list.Add("a");
     list.Delete(0);
-    EXPECT_EQ(log.Events, "<><>");
-    log.Events.clear();
+    EXPECT_EQ(log.FEvents, "<><>");
+    log.FEvents.clear();
     list.BeginUpdate();
     list.Add("a");
     list.BeginUpdate();
     list.Add("b");
     list.EndUpdate();
-    EXPECT_EQ(log.Events, "<");
+    EXPECT_EQ(log.FEvents, "<");
     list.EndUpdate();
-    EXPECT_EQ(log.Events, "<>");
-    log.Events.clear();
+    EXPECT_EQ(log.FEvents, "<>");
+    log.FEvents.clear();
     list.SetCommaText("x,y,z");
-    EXPECT_EQ(log.Events, "<>");
+    EXPECT_EQ(log.FEvents, "<>");
 }
 
 TEST(StringList, OwnedObjectsAreFreedWithTheirLinesButNotWhenMoved)
@@ -268,8 +268,8 @@ TEST(StringList, CustomSortByLength)
     TStringList list;
     for (const char* s : {"ccc", "a", "dddd", "bb", "", "eeeee"})
         list.Add(s);
-    list.CustomSort([](TStringList* l, int a, int b) {
-        return static_cast<int>(l->Get(a).size()) - static_cast<int>(l->Get(b).size());
+    list.CustomSort([](TStringList* L, int A, int B) {
+        return static_cast<int>(L->Get(A).size()) - static_cast<int>(L->Get(B).size());
     });
     EXPECT_EQ(LinesOf(list), (Lines{"", "a", "bb", "ccc", "dddd", "eeeee"}));
 

@@ -53,17 +53,17 @@ std::vector<std::string> Texts(const std::vector<fs::path>& Paths, const fs::pat
 // A folder with files of several kinds, a hidden file, a plain sub-folder, a
 // read-only one, a hidden one and a link to a folder.
 struct TListingTree {
-    TTempFolder root;
+    TTempFolder FRoot;
     TListingTree()
     {
         for (const char* name : {"a.xml", "b.XML", "c.bak", "d.txt", ".hidden.xml", "sub/e.xml", "sub/e.txt",
                                  "ro/f.xml", ".hid/g.xml"})
-            root.Write(name, name);
-        fs::permissions(root.Path() / "ro", fs::perms::owner_write, fs::perm_options::remove);
-        fs::create_directory_symlink(root.Path() / "sub", root.Path() / "link");
+            FRoot.Write(name, name);
+        fs::permissions(FRoot.Path() / "ro", fs::perms::owner_write, fs::perm_options::remove);
+        fs::create_directory_symlink(FRoot.Path() / "sub", FRoot.Path() / "link");
     }
-    ~TListingTree() { fs::permissions(root.Path() / "ro", fs::perms::owner_write, fs::perm_options::add); }
-    const fs::path& Path() const { return root.Path(); }
+    ~TListingTree() { fs::permissions(FRoot.Path() / "ro", fs::perms::owner_write, fs::perm_options::add); }
+    const fs::path& Path() const { return FRoot.Path(); }
 };
 
 } // namespace
@@ -72,9 +72,9 @@ TEST(ListFiles, ExtensionListsPatternsAndRecursion)
 {
     TListingTree tree;
     struct Case {
-        const char* extensions;
-        bool recursive;
-        std::vector<std::string> expected;
+        const char* FExtensions;
+        bool FRecursive;
+        std::vector<std::string> FExpected;
     };
     const Case cases[] = {
         {"xml", false, {}}, // a token without "." has no extension
@@ -87,8 +87,8 @@ TEST(ListFiles, ExtensionListsPatternsAndRecursion)
     };
     std::vector<fs::path> result{"stale"};
     for (const Case& c : cases) {
-        ListFiles(result, tree.Path(), c.extensions, true, c.recursive);
-        EXPECT_EQ(Texts(result, tree.Path()), c.expected) << c.extensions;
+        ListFiles(result, tree.Path(), c.FExtensions, true, c.FRecursive);
+        EXPECT_EQ(Texts(result, tree.Path()), c.FExpected) << c.FExtensions;
     }
 
     ListFiles(result, tree.Path(), "*.xml", false, true);

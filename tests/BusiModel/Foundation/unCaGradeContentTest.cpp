@@ -15,28 +15,28 @@ using kvld::TXmlNode;
 namespace {
 
 struct TSummary final : kvld::IExamSummary {
-    TSummary(std::string display, std::string kind, std::map<std::string, double> quantities)
-        : Display(std::move(display)), Kind(std::move(kind)), Quantities(std::move(quantities))
+    TSummary(std::string Display, std::string Kind, std::map<std::string, double> Quantities)
+        : FDisplay(std::move(Display)), FKind(std::move(Kind)), FQuantities(std::move(Quantities))
     {
     }
-    std::string Display, Kind;
-    std::map<std::string, double> Quantities;
-    std::string GetDisplayName() const override { return Display; }
-    std::string GetKindName() const override { return Kind; }
+    std::string FDisplay, FKind;
+    std::map<std::string, double> FQuantities;
+    std::string GetDisplayName() const override { return FDisplay; }
+    std::string GetKindName() const override { return FKind; }
     double GetQuantity(std::string_view Name) const override
     {
-        const auto it = Quantities.find(std::string(Name));
-        return it == Quantities.end() ? 1 : it->second;
+        const auto it = FQuantities.find(std::string(Name));
+        return it == FQuantities.end() ? 1 : it->second;
     }
 };
 
 struct TProject : kvld::IExamProject {
-    std::vector<kvld::TExamFloor> Floors{{"基础层", 3000, {"0"}}, {"1层", 2900, {"1"}}, {"标准层", 3000, {"2", "3"}},
+    std::vector<kvld::TExamFloor> FFloors{{"基础层", 3000, {"0"}}, {"1层", 2900, {"1"}}, {"标准层", 3000, {"2", "3"}},
                                          {"屋面层", 1200, {}}};
-    std::vector<kvld::TExamAxisNet> Nets;
-    std::vector<kvld::TExamComponent> Components{{"2层", "框架柱"}, {"1层", "框架柱"}, {"基础层", "独立基础"},
+    std::vector<kvld::TExamAxisNet> FNets;
+    std::vector<kvld::TExamComponent> FComponents{{"2层", "框架柱"}, {"1层", "框架柱"}, {"基础层", "独立基础"},
                                                  {"1层", "框架柱"}, {"B2层", "直形墙"}, {"1层", "有梁板"}};
-    std::vector<TSummary> Summaries;
+    std::vector<TSummary> FSummaries;
 
     std::string GetName() const override { return "办公楼"; }
     double GetDesignElevation() const override { return -0.45; }
@@ -44,45 +44,45 @@ struct TProject : kvld::IExamProject {
     double GetEavesHeight() const override { return 12.6; }
     double GetBaseTopElevation() const override { return -1.5; }
     int GetInterFloorCount() const override { return 4; }
-    std::vector<kvld::TExamFloor> GetFloors() const override { return Floors; }
+    std::vector<kvld::TExamFloor> GetFloors() const override { return FFloors; }
     int GetWorkAreaCount() const override { return 2; }
-    std::vector<kvld::TExamAxisNet> GetAxisNets() const override { return Nets; }
-    std::vector<kvld::TExamComponent> GetSummaryComponents() const override { return Components; }
+    std::vector<kvld::TExamAxisNet> GetAxisNets() const override { return FNets; }
+    std::vector<kvld::TExamComponent> GetSummaryComponents() const override { return FComponents; }
     std::vector<const kvld::IExamSummary*> GetSecondarySummaries() const override
     {
         std::vector<const kvld::IExamSummary*> list;
-        for (const auto& s : Summaries)
+        for (const auto& s : FSummaries)
             list.push_back(&s);
         return list;
     }
 };
 
-std::string Attr(const TXmlNode& node, std::string_view name)
+std::string Attr(const TXmlNode& Node, std::string_view Name)
 {
     std::string value = "(none)";
-    node.GetAttribute(name, value);
+    Node.GetAttribute(Name, value);
     return value;
 }
 
-std::vector<std::string> Names(const TXmlNode& node, std::string_view attr = {})
+std::vector<std::string> Names(const TXmlNode& Node, std::string_view AttrName = {})
 {
     std::vector<std::string> names;
-    for (const TXmlNode& child : node.Children())
-        names.push_back(attr.empty() ? child.Name() : Attr(child, attr));
+    for (const TXmlNode& child : Node.Children())
+        names.push_back(AttrName.empty() ? child.Name() : Attr(child, AttrName));
     return names;
 }
 
 // Every element below and including node.
-void Collect(const TXmlNode& node, std::vector<TXmlNode>& all)
+void Collect(const TXmlNode& Node, std::vector<TXmlNode>& All)
 {
-    all.push_back(node);
-    for (const TXmlNode& child : node.Children())
-        Collect(child, all);
+    All.push_back(Node);
+    for (const TXmlNode& child : Node.Children())
+        Collect(child, All);
 }
 
-TXmlNode Find(const TCaLoadOrSavePrjResultData& data, std::string_view name, std::string_view nm = {})
+TXmlNode Find(const TCaLoadOrSavePrjResultData& Data, std::string_view Name, std::string_view Nm = {})
 {
-    return data.FindNode({}, name, true, nm, nm.empty() ? std::string_view() : "NM");
+    return Data.FindNode({}, Name, true, Nm, Nm.empty() ? std::string_view() : "NM");
 }
 
 } // namespace
@@ -180,9 +180,9 @@ TEST(GradeContent, TheGradingTemplateDecidesWhatAStandardAnswerKeeps)
 TEST(GradeContent, AnExamineeAnswerCarriesTheIdentityAndNoScores)
 {
     TProject project;
-    project.Nets.push_back({30, {{{0, 3600, 4200}, {0, 6000}, {}, {0, 6000, 2100}}}});
-    project.Nets.push_back({});
-    project.Summaries = {
+    project.FNets.push_back({30, {{{0, 3600, 4200}, {0, 6000}, {}, {0, 6000, 2100}}}});
+    project.FNets.push_back({});
+    project.FSummaries = {
         {"有砖基础的砖墙", "砖墙", {{"砖墙清单实体", 12.5}, {"砖基础清单实体", 3.25}}},
         {"内墙", "砖墙", {{"砖墙清单实体", 7}, {"砖基础清单实体", 3}}},
         {"M1", "连窗门", {{"清单门面积", 2.4}}},
@@ -221,12 +221,12 @@ TEST(GradeContent, AnExamineeAnswerCarriesTheIdentityAndNoScores)
 TEST(GradeContent, FloorOrderAndANilData)
 {
     struct TCase {
-        const char* Name;
-        int Order;
+        const char* FName;
+        int FOrder;
     };
     for (const TCase c : {TCase{"基础层", -1000}, {"B2层", -2}, {"b1层", -1}, {"1层", 1}, {"12层", 12}, {"屋面层", 0},
                           {"3", 0}, {"", 0}})
-        EXPECT_EQ(FloorOrder(c.Name), c.Order) << c.Name;
+        EXPECT_EQ(FloorOrder(c.FName), c.FOrder) << c.FName;
 
     TProject project;
     EXPECT_EQ(BuildGradeContent(nullptr, true, true, project, nullptr), 0);

@@ -17,25 +17,25 @@ using kvld::test::ErrorText;
 
 namespace {
 
-std::string Saved(TCaPersistentBaseItem& item)
+std::string Saved(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
 // A guide item with the given fields and children.
-TCaGuidItem* AddItem(TCaDefaultBaseItemList& owner, std::string_view code, std::string_view name,
-                     std::string_view spec = {})
+TCaGuidItem* AddItem(TCaDefaultBaseItemList& Owner, std::string_view Code, std::string_view Name,
+                     std::string_view Spec = {})
 {
     auto* item = kvld::NewObject<TCaGuidItem>();
-    item->SetOwner(&owner);
-    owner.Add(item);
-    item->SetListCode(code);
-    item->SetName(name);
+    item->SetOwner(&Owner);
+    Owner.Add(item);
+    item->SetListCode(Code);
+    item->SetName(Name);
     item->SetUnits("m3");
-    item->SetSumCode("S" + std::string(code));
-    item->SetSpec(spec);
+    item->SetSumCode("S" + std::string(Code));
+    item->SetSpec(Spec);
     return item;
 }
 
@@ -45,7 +45,7 @@ class GuideDatabase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FPrevious = kvld::SetNotifier(&Notifier);
+        FPrevious = kvld::SetNotifier(&FNotifier);
         FPreviousRoot = kvld::LibraryRootFolder();
         kvld::SetLibraryRootFolder(Folder.Path());
         const auto folder = Folder.Path() / "清单定额库" / "清单库" / "LIB";
@@ -64,7 +64,7 @@ protected:
         kvld::SetNotifier(FPrevious);
     }
 
-    kvld::TRecordingNotifier Notifier;
+    kvld::TRecordingNotifier FNotifier;
     kvld::test::TFbTestFolder Folder;
     std::string File;
 
@@ -78,12 +78,12 @@ private:
 TEST_F(GuideDatabase, LoadsOneRecordByItsCodeAndOnlyThat)
 {
     struct TCase {
-        const char* Code;
-        bool Found;
-        const char* ListCode;
-        const char* Name;
-        const char* Units;
-        const char* ItemCode;
+        const char* FCode;
+        bool FFound;
+        const char* FListCode;
+        const char* FName;
+        const char* FUnits;
+        const char* FItemCode;
     };
     const TCase cases[] = {
         {"010101001", true, "010101001", "平整场地", "m2", "old"},
@@ -96,19 +96,19 @@ TEST_F(GuideDatabase, LoadsOneRecordByItsCodeAndOnlyThat)
         {"010502001", false, "keep", "keep", "keep", "old"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Code);
+        SCOPED_TRACE(c.FCode);
         auto item = kvld::MakeObject<TCaGuidItem>();
         item->SetListCode("keep");
         item->SetName("keep");
         item->SetUnits("keep");
         item->SetCode("old");
-        EXPECT_EQ(item->LoadFromDatabase(File, c.Code), c.Found);
-        EXPECT_EQ(item->GetListCode(), c.ListCode);
-        EXPECT_EQ(item->GetName(), c.Name);
-        EXPECT_EQ(item->GetUnits(), c.Units);
-        EXPECT_EQ(item->GetCode(), c.ItemCode);
+        EXPECT_EQ(item->LoadFromDatabase(File, c.FCode), c.FFound);
+        EXPECT_EQ(item->GetListCode(), c.FListCode);
+        EXPECT_EQ(item->GetName(), c.FName);
+        EXPECT_EQ(item->GetUnits(), c.FUnits);
+        EXPECT_EQ(item->GetCode(), c.FItemCode);
     }
-    EXPECT_TRUE(Notifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST_F(GuideDatabase, FailuresRaiseTheSystemMessages)
@@ -120,12 +120,12 @@ TEST_F(GuideDatabase, FailuresRaiseTheSystemMessages)
         CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100));
         INSERT INTO "Listing" VALUES ('1', 'a');)"));
     auto item = kvld::MakeObject<TCaGuidItem>();
-    const auto load = [&](const std::string& file) { return [&, file] { item->LoadFromDatabase(file, "1"); }; };
+    const auto load = [&](const std::string& File) { return [&, File] { item->LoadFromDatabase(File, "1"); }; };
     EXPECT_EQ(ErrorText<kvld::Exception>(load((Folder.Path() / "missing.FDB").string())), "无法打开系统数据库。");
     EXPECT_EQ(ErrorText<kvld::Exception>(load(noTable)), "无法查询系统数据库。");
     EXPECT_EQ(ErrorText<kvld::Exception>(load(noUnit)), "读取数据库属性错误。");
     // The database layer showed its own box for the two database failures.
-    EXPECT_EQ(Notifier.Messages.size(), 2u);
+    EXPECT_EQ(FNotifier.FMessages.size(), 2u);
 }
 
 TEST_F(GuideDatabase, AddByListCodeOpensTheLibraryFolderBelowTheRoot)

@@ -46,12 +46,12 @@ TEST(ItemIDPathHash, SlotIsTheLastPartAsNumber)
 {
     TCaItemIDPathHash hash(1);
     struct Case {
-        const char* Path;
-        std::uint32_t Slot;
+        const char* FPath;
+        std::uint32_t FSlot;
     };
     for (const Case& c : {Case{"1\\2\\ 35 ", 35}, Case{"7", 7}, Case{"1\\x", 0}, Case{"1\\", 0}, Case{"1\\0", 0},
                           Case{"1\\-1", 4294967295u}, Case{"1\\4294967297", 1}}) {
-        EXPECT_EQ(hash.Hash(c.Path), c.Slot) << c.Path;
+        EXPECT_EQ(hash.Hash(c.FPath), c.FSlot) << c.FPath;
     }
     // Slot 0 holds nothing: a path ending in 0 or in no number is never added.
     hash.Add("1\\0", &gItemA);

@@ -108,10 +108,10 @@ template <class TList, class TMemento> void CheckListRoundTrip()
         EXPECT_EQ(item->GetOwner(), list);
         EXPECT_EQ(item->GetTag(), i == 1 ? 42 : 0);
         // The project knows each restored item by its saved path.
-        EXPECT_EQ(project->Registry.at(item->GetIDPath()), item);
+        EXPECT_EQ(project->FRegistry.at(item->GetIDPath()), item);
     }
     // No path of the IDs taken while attaching is left behind.
-    EXPECT_EQ(project->Registry.size(), 4u); // the list and its three items
+    EXPECT_EQ(project->FRegistry.size(), 4u); // the list and its three items
     // A restored item is held once: adding it again is refused.
     EXPECT_THROW(items->Add(items->GetItem(2)), kvld::EListError);
     EXPECT_EQ(items->GetCount(), 3);

@@ -12,11 +12,11 @@
 namespace {
 
 struct TDelivery {
-    std::string receiver;
-    std::uint8_t direction;
-    TObject* sender;
-    TObject* source;
-    std::intptr_t kind;
+    std::string FReceiver;
+    std::uint8_t FDirection;
+    TObject* FSender;
+    TObject* FSource;
+    std::intptr_t FKind;
 };
 
 std::vector<TDelivery> gLog;
@@ -27,7 +27,7 @@ class TRelayList : public TCaBaseItemList {
     KVLD_CLASS(TRelayList, TCaBaseItemList)
 
 public:
-    bool ThrowOnReceive = false;
+    bool FThrowOnReceive = false;
 
 protected:
     bool DispatchMessage(TMessage& Message) override
@@ -36,7 +36,7 @@ protected:
             return TCaBaseItemList::DispatchMessage(Message);
         const TCalcInfo& info = *Message.CalcInfo;
         gLog.push_back({GetName(), info.Direction, info.Sender, info.Source, Message.WParam});
-        if (ThrowOnReceive)
+        if (FThrowOnReceive)
             throw kvld::Exception("handler failed");
         if (info.Direction == cdUpward) {
             if (GetOwner() != info.Sender)
@@ -55,32 +55,32 @@ class TSilentItem : public TCaBaseItemNotify {
     KVLD_CLASS(TSilentItem, TCaBaseItemNotify)
 
 public:
-    int DefaultCalls = 0;
-    int DefaultHandlerCalls = 0;
-    void DefaultNotify(TMessage&) override { ++DefaultCalls; }
+    int FDefaultCalls = 0;
+    int FDefaultHandlerCalls = 0;
+    void DefaultNotify(TMessage&) override { ++FDefaultCalls; }
 
 protected:
-    void DefaultHandler(TMessage&) override { ++DefaultHandlerCalls; }
+    void DefaultHandler(TMessage&) override { ++FDefaultHandlerCalls; }
 };
 
 struct RelayTree {
-    std::unique_ptr<TRelayList> top = kvld::MakeObject<TRelayList>();
-    TRelayList* middle = nullptr;
-    TRelayList* leaf = nullptr;
+    std::unique_ptr<TRelayList> FTop = kvld::MakeObject<TRelayList>();
+    TRelayList* FMiddle = nullptr;
+    TRelayList* FLeaf = nullptr;
 
     RelayTree()
     {
         gLog.clear();
-        top->SetName("top");
-        middle = AddChild(top.get(), "middle");
-        leaf = AddChild(middle, "leaf");
+        FTop->SetName("top");
+        FMiddle = AddChild(FTop.get(), "middle");
+        FLeaf = AddChild(FMiddle, "leaf");
     }
-    static TRelayList* AddChild(TRelayList* parent, const char* name)
+    static TRelayList* AddChild(TRelayList* Parent, const char* Name)
     {
         auto* child = kvld::NewObject<TRelayList>();
-        child->SetName(name);
-        child->SetOwner(parent);
-        parent->Add(child);
+        child->SetName(Name);
+        child->SetOwner(Parent);
+        Parent->Add(child);
         return child;
     }
 };
@@ -93,37 +93,37 @@ KVLD_DEFINE_CLASS(TSilentItem, TCaBaseItemNotify, nullptr, {})
 TEST(ChangeNotify, TravelsUpToTheOwnersAndDownToTheChildren)
 {
     RelayTree t;
-    SendChangeNotify(t.leaf, cdUpward, 3);
+    SendChangeNotify(t.FLeaf, cdUpward, 3);
     ASSERT_EQ(gLog.size(), 3u);
-    EXPECT_EQ(gLog[0].receiver, "leaf");
-    EXPECT_EQ(gLog[0].sender, t.leaf);
-    EXPECT_EQ(gLog[1].receiver, "middle");
-    EXPECT_EQ(gLog[1].sender, t.leaf);
-    EXPECT_EQ(gLog[2].receiver, "top");
-    EXPECT_EQ(gLog[2].sender, t.middle);
+    EXPECT_EQ(gLog[0].FReceiver, "leaf");
+    EXPECT_EQ(gLog[0].FSender, t.FLeaf);
+    EXPECT_EQ(gLog[1].FReceiver, "middle");
+    EXPECT_EQ(gLog[1].FSender, t.FLeaf);
+    EXPECT_EQ(gLog[2].FReceiver, "top");
+    EXPECT_EQ(gLog[2].FSender, t.FMiddle);
     for (const auto& d : gLog) {
-        EXPECT_EQ(d.source, t.leaf);
-        EXPECT_EQ(d.direction, cdUpward);
-        EXPECT_EQ(d.kind, 3);
+        EXPECT_EQ(d.FSource, t.FLeaf);
+        EXPECT_EQ(d.FDirection, cdUpward);
+        EXPECT_EQ(d.FKind, 3);
     }
 
     gLog.clear();
-    SendChangeNotify(t.top.get(), cdDownward, 1);
+    SendChangeNotify(t.FTop.get(), cdDownward, 1);
     ASSERT_EQ(gLog.size(), 3u);
-    EXPECT_EQ(gLog[2].receiver, "leaf");
-    EXPECT_EQ(gLog[2].sender, t.middle);
-    EXPECT_EQ(gLog[2].direction, cdDownward);
+    EXPECT_EQ(gLog[2].FReceiver, "leaf");
+    EXPECT_EQ(gLog[2].FSender, t.FMiddle);
+    EXPECT_EQ(gLog[2].FDirection, cdDownward);
 }
 
 TEST(ChangeNotify, AThrowingHandlerPropagatesAndLeavesNothingBehind)
 {
     RelayTree t;
-    t.middle->ThrowOnReceive = true;
-    EXPECT_THROW(SendChangeNotify(t.leaf, cdUpward, 0), kvld::Exception);
+    t.FMiddle->FThrowOnReceive = true;
+    EXPECT_THROW(SendChangeNotify(t.FLeaf, cdUpward, 0), kvld::Exception);
     ASSERT_EQ(gLog.size(), 2u); // the leaf, then the failing middle; top never hears
-    t.middle->ThrowOnReceive = false;
+    t.FMiddle->FThrowOnReceive = false;
     gLog.clear();
-    SendChangeNotify(t.leaf, cdUpward, 0);
+    SendChangeNotify(t.FLeaf, cdUpward, 0);
     EXPECT_EQ(gLog.size(), 3u);
 }
 
@@ -131,20 +131,20 @@ TEST(ChangeNotify, SuppressionUnknownHandlersAndNilTargets)
 {
     RelayTree t;
     TCaBaseItemNotify::SetNotificationsSuppressed(true);
-    SendChangeNotify(t.leaf, cdUpward, 0);
+    SendChangeNotify(t.FLeaf, cdUpward, 0);
     TCaBaseItemNotify::SetNotificationsSuppressed(false);
     EXPECT_TRUE(gLog.empty());
 
     auto silent = kvld::MakeObject<TSilentItem>();
     SendChangeNotify(silent.get(), cdUpward, 0);
-    EXPECT_EQ(silent->DefaultHandlerCalls, 1);
-    EXPECT_EQ(silent->DefaultCalls, 0);
+    EXPECT_EQ(silent->FDefaultHandlerCalls, 1);
+    EXPECT_EQ(silent->FDefaultCalls, 0);
     TMessage message;
     message.Msg = CM_CHANGE;
     silent->HandleMessage(message);
-    EXPECT_EQ(silent->DefaultCalls, 1);
+    EXPECT_EQ(silent->FDefaultCalls, 1);
 
-    EXPECT_NO_THROW(ForwardChangeNotify(nullptr, t.leaf, cdUpward, t.leaf, 0));
+    EXPECT_NO_THROW(ForwardChangeNotify(nullptr, t.FLeaf, cdUpward, t.FLeaf, 0));
 }
 
 TEST(ChangeNotify, ParameterMessagesNameNoSourceForOtherClasses)
@@ -152,9 +152,9 @@ TEST(ChangeNotify, ParameterMessagesNameNoSourceForOtherClasses)
     static TObject* seenSource;
     static TObject* seenSender;
     seenSource = reinterpret_cast<TObject*>(1);
-    TCaNotifyMsgManager::GetInstance().SetParamHandler([](TMessage& m) {
-        seenSource = m.CalcInfo->Source;
-        seenSender = m.CalcInfo->Sender;
+    TCaNotifyMsgManager::GetInstance().SetParamHandler([](TMessage& M) {
+        seenSource = M.CalcInfo->Source;
+        seenSender = M.CalcInfo->Sender;
     });
     auto item = kvld::MakeObject<TSilentItem>();
     SendParamChangeNotify(item.get(), 5);

@@ -48,19 +48,19 @@ public:
 // A medium that takes nothing: every write comes up short.
 class TFullDisk : public kvld::TStream {
 public:
-    int Writes = 0;
+    int FWrites = 0;
     std::int64_t Read(void*, std::int64_t) override { return 0; }
     std::int64_t Write(const void*, std::int64_t) override
     {
-        ++Writes;
+        ++FWrites;
         return 0;
     }
     std::int64_t Seek(std::int64_t, kvld::TSeekOrigin) override { return 0; }
 };
 
 struct ProjectTree {
-    TRecordingProject project;
-    TTestTree* tree = static_cast<TTestTree*>(project.AdoptList(kvld::NewObject<TTestTree>()));
+    TRecordingProject FProject;
+    TTestTree* FTree = static_cast<TTestTree*>(FProject.AdoptList(kvld::NewObject<TTestTree>()));
 };
 
 KVLD_DEFINE_CLASS(TFailingNode, TTestNode, nullptr, {})
@@ -70,27 +70,27 @@ KVLD_DEFINE_CLASS(TFailingNode, TTestNode, nullptr, {})
 TEST(PersistentBaseItemWriting, FailingChildLeavesTheEndTagsAndMarksTheSaveFailed)
 {
     ProjectTree t;
-    t.tree->AddNode()->SetName("A");
-    t.tree->AddNode<TFailingNode>();
-    t.tree->AddNode()->SetName("C");
+    t.FTree->AddNode()->SetName("A");
+    t.FTree->AddNode<TFailingNode>();
+    t.FTree->AddNode()->SetName("C");
 
     kvld::TMemoryStream stream;
-    EXPECT_EQ(t.tree->SaveToStream(&stream), 0);
+    EXPECT_EQ(t.FTree->SaveToStream(&stream), 0);
     const std::string text = stream.Text();
     EXPECT_NE(text.find("<BAD><ND ID="), std::string::npos) << text; // the next sibling still follows
     EXPECT_NE(text.find("NM=\"C\""), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 7), "</TREE>");
-    EXPECT_EQ(t.project.GetOperState(), posSaveFailed);
+    EXPECT_EQ(t.FProject.GetOperState(), posSaveFailed);
 }
 
 TEST(PersistentBaseItemWriting, WriteFailuresAreSwallowedAndTheWriterCarriesOn)
 {
     ProjectTree t;
-    t.tree->AddNode();
+    t.FTree->AddNode();
     TFullDisk disk;
-    EXPECT_EQ(t.tree->SaveToStream(&disk), 0);
-    EXPECT_EQ(disk.Writes, 4); // both tags of the tree and of the node; empty text is no write
-    EXPECT_EQ(t.project.GetOperState(), posSaveFailed);
+    EXPECT_EQ(t.FTree->SaveToStream(&disk), 0);
+    EXPECT_EQ(disk.FWrites, 4); // both tags of the tree and of the node; empty text is no write
+    EXPECT_EQ(t.FProject.GetOperState(), posSaveFailed);
 
     // Without a project there is nothing to mark, and still nothing raises.
     TTestTree loose;
@@ -123,12 +123,12 @@ class TReadRecorder : public TCaPersistentBaseItem {
     KVLD_CLASS(TReadRecorder, TCaPersistentBaseItem)
 
 public:
-    std::vector<std::string> Calls;
+    std::vector<std::string> FCalls;
     std::string GetElementName() override { return "OWN"; }
-    void ReadAttributes(const TCaSAXAttributes&) override { Calls.push_back("ReadAttributes"); }
+    void ReadAttributes(const TCaSAXAttributes&) override { FCalls.push_back("ReadAttributes"); }
     void CreateChild(std::string_view Name, const TCaSAXAttributes&, int& Code, TObject*&) override
     {
-        Calls.push_back("CreateChild " + std::string(Name));
+        FCalls.push_back("CreateChild " + std::string(Name));
         Code = saxUnknownElement;
     }
 };
@@ -145,7 +145,7 @@ TEST(PersistentBaseItemReading, BaseDispatchesOwnElementAndChildrenAndPopsOnItsN
     EXPECT_EQ(item.StartElement({}, none, child), 0);
     // The code CreateChild sets is not passed on.
     EXPECT_EQ(item.StartElement("KID", none, child), 0);
-    EXPECT_EQ(item.Calls, (std::vector<std::string>{"ReadAttributes", "CreateChild KID"}));
+    EXPECT_EQ(item.FCalls, (std::vector<std::string>{"ReadAttributes", "CreateChild KID"}));
     EXPECT_EQ(child, nullptr);
 
     int action = saxActionNone;

@@ -24,72 +24,72 @@ namespace {
 
 // Installs a recording notifier for the test's lifetime.
 struct RecordedMessages {
-    kvld::TRecordingNotifier recorder;
-    kvld::INotifier* previous = kvld::SetNotifier(&recorder);
-    ~RecordedMessages() { kvld::SetNotifier(previous); }
+    kvld::TRecordingNotifier FRecorder;
+    kvld::INotifier* FPrevious = kvld::SetNotifier(&FRecorder);
+    ~RecordedMessages() { kvld::SetNotifier(FPrevious); }
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& m : recorder.Messages)
-            texts.push_back(m.Text);
+        for (const auto& m : FRecorder.FMessages)
+            texts.push_back(m.FText);
         return texts;
     }
 };
 
-std::string Saved(TCaPersistentBaseItem& item)
+std::string Saved(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
-void ExpectSameNode(TTestNode& read, TTestNode& written, const std::string& path)
+void ExpectSameNode(TTestNode& Read, TTestNode& Written, const std::string& Path)
 {
-    SCOPED_TRACE(path);
-    EXPECT_EQ(read.GetID(), written.GetID());
-    EXPECT_EQ(read.GetName(), written.GetName());
-    EXPECT_EQ(read.GetCode(), written.GetCode());
-    EXPECT_EQ(read.Flag, written.Flag);
-    EXPECT_EQ(read.Int, written.Int);
-    EXPECT_EQ(read.Big, written.Big);
-    if (std::isnan(written.Real))
-        EXPECT_TRUE(std::isnan(read.Real));
+    SCOPED_TRACE(Path);
+    EXPECT_EQ(Read.GetID(), Written.GetID());
+    EXPECT_EQ(Read.GetName(), Written.GetName());
+    EXPECT_EQ(Read.GetCode(), Written.GetCode());
+    EXPECT_EQ(Read.FFlag, Written.FFlag);
+    EXPECT_EQ(Read.FInt, Written.FInt);
+    EXPECT_EQ(Read.FBig, Written.FBig);
+    if (std::isnan(Written.FReal))
+        EXPECT_TRUE(std::isnan(Read.FReal));
     else
-        EXPECT_EQ(read.Real, written.Real);
-    EXPECT_EQ(read.Note, written.Note);
-    ASSERT_EQ(read.Children.size(), written.Children.size());
-    for (std::size_t i = 0; i < read.Children.size(); ++i)
-        ExpectSameNode(static_cast<TTestNode&>(*read.Children[i]), static_cast<TTestNode&>(*written.Children[i]),
-                       path + "/" + std::to_string(i));
+        EXPECT_EQ(Read.FReal, Written.FReal);
+    EXPECT_EQ(Read.FNote, Written.FNote);
+    ASSERT_EQ(Read.FChildren.size(), Written.FChildren.size());
+    for (std::size_t i = 0; i < Read.FChildren.size(); ++i)
+        ExpectSameNode(static_cast<TTestNode&>(*Read.FChildren[i]), static_cast<TTestNode&>(*Written.FChildren[i]),
+                       Path + "/" + std::to_string(i));
 }
 
 // Every spelling of every attribute kind, and texts with what needs escaping.
 struct WrittenTree {
-    TTestTree tree;
+    TTestTree FTree;
 
     WrittenTree()
     {
-        tree.Version = "版本 \"1\" <&>";
+        FTree.FVersion = "版本 \"1\" <&>";
         const std::string specials = "中文 \"引号\" 'apos' a<b & c>d\r\n\tend";
         const double reals[] = {0.1, -2.5, 1E20, 1E-6, std::numeric_limits<double>::quiet_NaN(),
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
         for (int i = 0; i < 3; ++i) {
-            TTestNode* node = tree.AddNode();
+            TTestNode* node = FTree.AddNode();
             node->SetIDValue(100 + i);
             node->SetName(specials + std::to_string(i));
             node->SetCode("CD&#38;" + std::to_string(i)); // a reference-like text stays as written
-            node->Flag = i % 2 == 0;
-            node->Int = i == 0 ? std::numeric_limits<std::int32_t>::min() : -i;
-            node->Big = std::numeric_limits<std::int64_t>::max() - i;
-            node->Real = reals[i];
-            node->Note = "注释\t" + std::to_string(i);
-            node->Text = specials;
+            node->FFlag = i % 2 == 0;
+            node->FInt = i == 0 ? std::numeric_limits<std::int32_t>::min() : -i;
+            node->FBig = std::numeric_limits<std::int64_t>::max() - i;
+            node->FReal = reals[i];
+            node->FNote = "注释\t" + std::to_string(i);
+            node->FText = specials;
             for (int j = 0; j < 2; ++j) {
                 TTestNode* child = node->AddNode();
                 child->SetIDValue(1000 + 10 * i + j);
                 child->SetName("子" + std::to_string(j));
-                child->Real = reals[3 + i + j];
-                child->Note = "&lt; stays text";
+                child->FReal = reals[3 + i + j];
+                child->FNote = "&lt; stays text";
                 child->AddNode()->SetName("孙");
             }
         }
@@ -101,7 +101,7 @@ struct WrittenTree {
 TEST(SAXHandlerRoundTrip, NestedTreeReadsBackFieldByField)
 {
     WrittenTree written;
-    const std::string xml = Saved(written.tree);
+    const std::string xml = Saved(written.FTree);
     TTempFile file(xml);
 
     for (const bool fromFile : {false, true}) {
@@ -110,10 +110,10 @@ TEST(SAXHandlerRoundTrip, NestedTreeReadsBackFieldByField)
         std::string error;
         ASSERT_TRUE(fromFile ? kvld::ParseXmlFile(file.Path(), &read, &error) : kvld::ParseXmlBuffer(xml, &read, &error))
             << error;
-        EXPECT_EQ(read.Version, written.tree.Version);
-        ExpectSameNode(read, written.tree, "TREE");
+        EXPECT_EQ(read.FVersion, written.FTree.FVersion);
+        ExpectSameNode(read, written.FTree, "TREE");
         // Element text loses TABs and line feeds on the way in; CR and the rest stay.
-        EXPECT_EQ(static_cast<TTestNode*>(read.Children[0])->Text, "中文 \"引号\" 'apos' a<b & c>d\rend");
+        EXPECT_EQ(static_cast<TTestNode*>(read.FChildren[0])->FText, "中文 \"引号\" 'apos' a<b & c>d\rend");
         // The written file holds one element per object, nested as the tree is.
         EXPECT_EQ(xml.rfind("<TREE VER=\"版本 &quot;1&quot; &lt;&amp;&gt;\">", 0), 0u);
     }
@@ -125,7 +125,7 @@ TEST(SAXHandlerRoundTrip, ReferencesInTextArriveOnceDecoded)
     // while a literal sequence inside CDATA is cleaned into "<".
     TTestTree tree;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<TREE VER=\"\"><ND NM=\"n\">\t&amp;lt;\n x&#13;<![CDATA[|&lt;|\t]]></ND></TREE>", &tree));
-    EXPECT_EQ(static_cast<TTestNode*>(tree.Children.at(0))->Text, "&lt; x\r|<|");
+    EXPECT_EQ(static_cast<TTestNode*>(tree.FChildren.at(0))->FText, "&lt; x\r|<|");
 }
 
 TEST(SAXHandlerRoundTrip, GB2312FileIsReadAsGBK)
@@ -136,7 +136,7 @@ TEST(SAXHandlerRoundTrip, GB2312FileIsReadAsGBK)
     TTestTree tree;
     std::string error;
     ASSERT_TRUE(kvld::ParseXmlFile(file.Path(), &tree, &error)) << error;
-    EXPECT_EQ(tree.Version, "祎中");
+    EXPECT_EQ(tree.FVersion, "祎中");
 }
 
 namespace {
@@ -161,10 +161,10 @@ class TWalkItem : public TCaPersistentBaseItem {
 public:
     ~TWalkItem() override
     {
-        for (auto* item : Items)
+        for (auto* item : FItems)
             delete item;
     }
-    std::vector<TWalkItem*> Items;
+    std::vector<TWalkItem*> FItems;
 
     std::string GetElementName() override { return "GI"; }
     void ReadAttributes(const TCaSAXAttributes& Attributes) override
@@ -182,7 +182,7 @@ public:
             return;
         auto* item = kvld::NewObject<TWalkItem>();
         item->SetOwner(this);
-        Items.push_back(item);
+        FItems.push_back(item);
         TObject* none = nullptr;
         item->StartElement({}, Attributes, none);
         Child = item;
@@ -250,13 +250,13 @@ TEST(SAXHandlerFrame, GuideListWalkKeepsBothStacksInStep)
     EXPECT_EQ(handler.ObjectCount(), 0u);
     EXPECT_TRUE(handler.Tags().Empty());
 
-    ASSERT_EQ(list->Items.size(), 2u);
-    ASSERT_EQ(list->Items[0]->Items.size(), 1u);
-    EXPECT_EQ(list->Items[0]->GetID(), "7");
-    EXPECT_EQ(list->Items[0]->Items[0]->GetID(), "8");
+    ASSERT_EQ(list->FItems.size(), 2u);
+    ASSERT_EQ(list->FItems[0]->FItems.size(), 1u);
+    EXPECT_EQ(list->FItems[0]->GetID(), "7");
+    EXPECT_EQ(list->FItems[0]->FItems[0]->GetID(), "8");
     // C carried no ID and took a fresh one from the project.
-    EXPECT_NE(list->Items[1]->GetIDValue(), 0u);
-    EXPECT_NE(list->Items[1]->GetIDValue(), list->GetIDValue());
+    EXPECT_NE(list->FItems[1]->GetIDValue(), 0u);
+    EXPECT_NE(list->FItems[1]->GetIDValue(), list->GetIDValue());
 }
 
 TEST(SAXHandlerFrame, UnknownElementIsReportedOnceAndReadingGoesOn)
@@ -268,9 +268,9 @@ TEST(SAXHandlerFrame, UnknownElementIsReportedOnceAndReadingGoesOn)
         << error;
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"标签\"BOGUS\"对TTestTree对象来说，是个不可识别标签。\r"
                                                          "这不影响文件打开，但你应该增加对这种情况的考虑。"});
-    EXPECT_EQ(messages.recorder.Messages.at(0).Kind, kvld::TMessageKind::Information);
-    ASSERT_EQ(tree.Children.size(), 1u);
-    EXPECT_EQ(tree.Children[0]->GetName(), "after");
+    EXPECT_EQ(messages.FRecorder.FMessages.at(0).FKind, kvld::TMessageKind::Information);
+    ASSERT_EQ(tree.FChildren.size(), 1u);
+    EXPECT_EQ(tree.FChildren[0]->GetName(), "after");
 }
 
 TEST(SAXHandlerFrame, MissingAttributesTakeTheirDefaultOrFailTheLoad)
@@ -278,23 +278,23 @@ TEST(SAXHandlerFrame, MissingAttributesTakeTheirDefaultOrFailTheLoad)
     {
         TTestTree tree;
         ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TREE VER="1"><ND NM="n"/></TREE>)", &tree));
-        auto* node = static_cast<TTestNode*>(tree.Children.at(0));
-        EXPECT_EQ(node->Note, "(无)");
-        EXPECT_EQ(node->Int, 0);
+        auto* node = static_cast<TTestNode*>(tree.FChildren.at(0));
+        EXPECT_EQ(node->FNote, "(无)");
+        EXPECT_EQ(node->FInt, 0);
     }
     struct Case {
-        const char* xml;
-        const char* error;
+        const char* FXml;
+        const char* FError;
     };
     for (const Case& c : {Case{R"(<TREE VER="1"><ND ID="1"/></TREE>)", "缺少属性\"NM\""},
                           Case{R"(<TREE><ND NM="n"/></TREE>)", "缺少属性\"VER\""},
                           // Attributes are looked up with the empty namespace.
                           Case{R"(<TREE VER="1" xmlns:p="urn:p"><ND p:NM="n"/></TREE>)", "缺少属性\"NM\""}}) {
-        SCOPED_TRACE(c.xml);
+        SCOPED_TRACE(c.FXml);
         TTestTree tree;
         std::string error;
-        EXPECT_FALSE(kvld::ParseXmlBuffer(c.xml, &tree, &error));
-        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(kvld::ParseXmlBuffer(c.FXml, &tree, &error));
+        EXPECT_EQ(error, c.FError);
     }
 }
 
@@ -305,36 +305,36 @@ class TProbe : public TCaPersistentBaseItem {
     KVLD_CLASS(TProbe, TCaPersistentBaseItem)
 
 public:
-    int StartCode = 0, EndCode = 0, TextCode = 0, EndAction = 0;
-    std::vector<std::string> Seen;
-    bool* Freed = nullptr;
-    TObject* NextChild = nullptr; // handed out for the element "A"
+    int FStartCode = 0, FEndCode = 0, FTextCode = 0, FEndAction = 0;
+    std::vector<std::string> FSeen;
+    bool* FFreed = nullptr;
+    TObject* FNextChild = nullptr; // handed out for the element "A"
     ~TProbe() override
     {
-        if (Freed)
-            *Freed = true;
+        if (FFreed)
+            *FFreed = true;
     }
 
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (Name == "A")
-            Child = std::exchange(NextChild, nullptr);
+            Child = std::exchange(FNextChild, nullptr);
         std::string line = "start " + std::string(Name);
         for (int i = 0; i < Attributes.GetLength(); ++i)
             line += " " + Attributes.GetLocalName(i) + "=" + Attributes.GetValue(i);
-        Seen.push_back(line);
-        return StartCode;
+        FSeen.push_back(line);
+        return FStartCode;
     }
     int EndElement(std::string_view Name, int& Action) override
     {
-        Seen.push_back("end " + std::string(Name));
-        Action = EndAction;
-        return EndCode;
+        FSeen.push_back("end " + std::string(Name));
+        Action = FEndAction;
+        return FEndCode;
     }
     int Characters(std::string_view ElementName, std::string_view Text) override
     {
-        Seen.push_back("text " + std::string(ElementName) + ":" + std::string(Text));
-        return TextCode;
+        FSeen.push_back("text " + std::string(ElementName) + ":" + std::string(Text));
+        return FTextCode;
     }
 };
 
@@ -346,36 +346,36 @@ TEST(SAXHandlerFrame, AttributesArriveDecodedWithTheirLocalNames)
 {
     TProbe probe;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<R xmlns:p=\"urn:p\" a=\"x&amp;y&#38;z&lt;&quot;\" p:b=\"1&#9;2\n3\" c=\"\"/>", &probe));
-    EXPECT_EQ(probe.Seen.at(0), "start R a=x&y&z<\" b=1\t2 3 c=");
+    EXPECT_EQ(probe.FSeen.at(0), "start R a=x&y&z<\" b=1\t2 3 c=");
 }
 
 TEST(SAXHandlerFrame, TextOfOnlyTabsAndLineFeedsDoesNotReachTheObject)
 {
     TProbe probe;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<R>\t\n\t<A>\n</A>\n\t</R>", &probe));
-    EXPECT_EQ(probe.Seen, (std::vector<std::string>{"start R", "start A", "end A", "end R"}));
+    EXPECT_EQ(probe.FSeen, (std::vector<std::string>{"start R", "start A", "end A", "end R"}));
 }
 
 TEST(SAXHandlerFrame, CodesStopTheParseAndActionsPopOrFree)
 {
     struct Case {
-        const char* name;
-        int TProbe::*code;
-        int value;
-        std::vector<std::string> seen;
+        const char* FName;
+        int TProbe::*FCode;
+        int FValue;
+        std::vector<std::string> FSeen;
     };
     const std::vector<Case> cases = {
-        {"start", &TProbe::StartCode, 2, {"start R"}},
-        {"end", &TProbe::EndCode, -1, {"start R", "start A", "text A:t", "end A"}},
-        {"text", &TProbe::TextCode, 3, {"start R", "start A", "text A:t"}},
+        {"start", &TProbe::FStartCode, 2, {"start R"}},
+        {"end", &TProbe::FEndCode, -1, {"start R", "start A", "text A:t", "end A"}},
+        {"text", &TProbe::FTextCode, 3, {"start R", "start A", "text A:t"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.FName);
         TProbe probe;
-        probe.*c.code = c.value;
+        probe.*c.FCode = c.FValue;
         TCaSAXHandler handler(&probe);
         EXPECT_FALSE(handler.ParseBuffer("<R><A>t</A><B/></R>"));
-        EXPECT_EQ(probe.Seen, c.seen);
+        EXPECT_EQ(probe.FSeen, c.FSeen);
     }
 
 }
@@ -384,15 +384,15 @@ TEST(SAXHandlerFrame, ActionOnePopsAndActionTwoFrees)
 {
     bool freed = false;
     auto* child = kvld::NewObject<TProbe>();
-    child->Freed = &freed;
-    child->EndAction = saxActionPopAndFree;
+    child->FFreed = &freed;
+    child->FEndAction = saxActionPopAndFree;
     TProbe root;
-    root.NextChild = child;
-    root.EndAction = saxActionPop;
+    root.FNextChild = child;
+    root.FEndAction = saxActionPop;
     TCaSAXHandler handler(&root);
     ASSERT_TRUE(handler.ParseBuffer("<R><A/></R>")) << handler.GetErrorText();
     EXPECT_TRUE(freed);
-    EXPECT_EQ(root.Seen, (std::vector<std::string>{"start R", "start A", "end R"}));
+    EXPECT_EQ(root.FSeen, (std::vector<std::string>{"start R", "start A", "end R"}));
     EXPECT_EQ(handler.ObjectCount(), 0u);
 }
 
@@ -400,7 +400,7 @@ TEST(SAXHandlerFrame, EmptyObjectStackFailsTheAssertions)
 {
     // A root that takes any end tag for its own leaves the stack empty early.
     TProbe root;
-    root.EndAction = saxActionPop;
+    root.FEndAction = saxActionPop;
     TCaSAXHandler handler(&root);
     EXPECT_FALSE(handler.ParseBuffer("<R><X/></R>"));
     EXPECT_EQ(handler.GetErrorText(), "代码编写错误\r位置：调用TCaSAXHandler.EndElement处;\r"
@@ -408,9 +408,9 @@ TEST(SAXHandlerFrame, EmptyObjectStackFailsTheAssertions)
 
     // Called directly on the emptied stack, each callback names itself.
     ASSERT_EQ(handler.ObjectCount(), 0u);
-    const auto assertionText = [](auto call) -> std::string {
+    const auto assertionText = [](auto Call) -> std::string {
         try {
-            call();
+            Call();
         } catch (const kvld::EAssertionFailed& e) {
             return e.what();
         }
@@ -429,13 +429,13 @@ TEST(SAXHandlerFrame, EmptyObjectStackFailsTheAssertions)
 TEST(SAXHandlerText, CleaningRemovesTabsAndLineFeedsThenDecodesOnce)
 {
     struct Case {
-        std::string_view in, out;
+        std::string_view FIn, FOut;
     };
     for (const Case& c : {Case{"a\tb\nc\rd", "abc\rd"}, Case{"&quot;&lt;&gt;&amp;", "\"<>&"},
                           Case{"&amp;lt;", "&lt;"}, Case{"&amp;amp;", "&amp;"}, Case{"&l\nt;&\tgt;", "<>"},
                           Case{"&&lt;&x;&", "&<&x;&"}, Case{"\t\n\t", ""}, Case{"中文", "中文"}}) {
         std::string buffer;
-        EXPECT_EQ(kvld::CleanSAXText(c.in, buffer), c.out) << c.in;
+        EXPECT_EQ(kvld::CleanSAXText(c.FIn, buffer), c.FOut) << c.FIn;
     }
     // Text with nothing to clean is handed on as it is.
     std::string buffer;
@@ -452,7 +452,7 @@ TEST(SAXHandlerErrors, ErrorsAndWarningsAreShownWithTheirPositionAndReadingGoesO
                                     "警告:(100)xmlns: URI relative is not absolute\r错误位置: 第1行, 第20列",
                                     "错误:(201)Namespace prefix p on A is not defined\r错误位置: 第2行, 第7列",
                                 }));
-    EXPECT_EQ(probe.Seen.size(), 5u); // R, A and its end, the blank text, the end of R
+    EXPECT_EQ(probe.FSeen.size(), 5u); // R, A and its end, the blank text, the end of R
 }
 
 TEST(SAXHandlerErrors, MalformedDocumentsNeverAnswerSuccess)
@@ -466,14 +466,14 @@ TEST(SAXHandlerErrors, MalformedDocumentsNeverAnswerSuccess)
         EXPECT_FALSE(kvld::ParseXmlBuffer(xml, &probe, &error));
         EXPECT_EQ(error.rfind("致命错误:(", 0), 0u) << error;
         EXPECT_NE(error.find("\r错误位置: 第1行, 第"), std::string::npos) << error;
-        EXPECT_TRUE(messages.recorder.Messages.empty()); // fatal errors are not shown
+        EXPECT_TRUE(messages.FRecorder.FMessages.empty()); // fatal errors are not shown
     }
 
     // The reason names the first fault; it is shown only with the setting off.
     RecordedMessages messages;
     TProbe probe;
     TCaSAXHandler handler(&probe);
-    handler.SuppressFatalErrors = false;
+    handler.FSuppressFatalErrors = false;
     EXPECT_FALSE(handler.ParseBuffer("<R>\n<A></R>"));
     EXPECT_EQ(handler.GetErrorText(),
               "致命错误:(76)Opening and ending tag mismatch: A line 2 and R\r错误位置: 第2行, 第8列");
@@ -502,7 +502,7 @@ TEST(SAXHandlerErrors, DeclaredEntitiesAreRefusedAndOutsideFilesNeverRead)
         std::string error;
         EXPECT_FALSE(kvld::ParseXmlBuffer(xml, &probe, &error));
         EXPECT_EQ(error.rfind("文件声明了实体，不予读取\r错误位置: 第1行, 第", 0), 0u) << error;
-        for (const std::string& seen : probe.Seen)
+        for (const std::string& seen : probe.FSeen)
             EXPECT_EQ(seen.find("SECRET"), std::string::npos) << seen;
     }
 
@@ -510,7 +510,7 @@ TEST(SAXHandlerErrors, DeclaredEntitiesAreRefusedAndOutsideFilesNeverRead)
     RecordedMessages messages;
     TProbe probe;
     kvld::ParseXmlBuffer("<!DOCTYPE R SYSTEM \"file://" + dtd.Path().string() + "\"><R>&x;</R>", &probe);
-    for (const std::string& seen : probe.Seen)
+    for (const std::string& seen : probe.FSeen)
         EXPECT_EQ(seen.find("SECRET"), std::string::npos) << seen;
-    EXPECT_EQ(probe.Seen.at(0), "start R");
+    EXPECT_EQ(probe.FSeen.at(0), "start R");
 }

@@ -18,66 +18,66 @@ using kvld::test::TTempFolder;
 
 namespace {
 
-TCaStbRecordSet* AddSet(TCaStbFile& file, const char* name, const char* caption)
+TCaStbRecordSet* AddSet(TCaStbFile& File, const char* Name, const char* Caption)
 {
     auto set = std::make_unique<TCaStbRecordSet>();
-    set->SetOwner(&file);
-    set->SetName(name);
-    set->SetCaption(caption);
-    file.Add(set.get());
+    set->SetOwner(&File);
+    set->SetName(Name);
+    set->SetCaption(Caption);
+    File.Add(set.get());
     return set.release();
 }
 
-void AddField(TCaStbRecordSet& set, const char* name, bool unique = false, bool null = false)
+void AddField(TCaStbRecordSet& Set, const char* Name, bool Unique = false, bool Null = false)
 {
     auto field = std::make_unique<TCaStbField>();
-    field->SetName(name);
-    field->SetUnique(unique);
-    field->SetNull(null);
-    set.AddField(std::move(field));
+    field->SetName(Name);
+    field->SetUnique(Unique);
+    field->SetNull(Null);
+    Set.AddField(std::move(field));
 }
 
-TCaStbRecord* AddRecord(TCaStbRecordSet& set, std::vector<std::string> values = {})
+TCaStbRecord* AddRecord(TCaStbRecordSet& Set, std::vector<std::string> Values = {})
 {
     auto record = std::make_unique<TCaStbRecord>();
-    record->SetOwner(&set);
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-        if (record->AddValue(values[static_cast<std::size_t>(i)]) < 0) {
+    record->SetOwner(&Set);
+    for (int i = 0; i < static_cast<int>(Values.size()); ++i) {
+        if (record->AddValue(Values[static_cast<std::size_t>(i)]) < 0) {
             // empty texts are refused by AddValue: keep the position anyway
             record->AddValue("x");
             record->SetValue(i, "");
         }
     }
-    set.Add(record.get());
+    Set.Add(record.get());
     return record.release();
 }
 
-std::vector<std::vector<std::string>> Rows(const TCaStbRecordSet& set)
+std::vector<std::vector<std::string>> Rows(const TCaStbRecordSet& Set)
 {
     std::vector<std::vector<std::string>> rows;
-    for (int i = 0; i < set.GetRecordCount(); ++i)
-        rows.push_back(set.GetRecord(i)->Values());
+    for (int i = 0; i < Set.GetRecordCount(); ++i)
+        rows.push_back(Set.GetRecord(i)->Values());
     return rows;
 }
 
-std::string FileBytes(const fs::path& path)
+std::string FileBytes(const fs::path& Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The options table and a code table as the program keeps them.
-void FillOptions(TCaStbFile& file)
+void FillOptions(TCaStbFile& File)
 {
-    file.SetName("选项");
-    TCaStbRecordSet* options = AddSet(file, "显示", "显示设置");
+    File.SetName("选项");
+    TCaStbRecordSet* options = AddSet(File, "显示", "显示设置");
     options->SetInverted(true);
     AddField(*options, "PropName", true);
     AddField(*options, "Value", false, true);
     AddRecord(*options, {"ShowGrid", "是"});
     AddRecord(*options, {"Title", "a \"b\", <c> & 镕"});
 
-    TCaStbRecordSet* codes = AddSet(file, "编码", "编码表");
+    TCaStbRecordSet* codes = AddSet(File, "编码", "编码表");
     codes->SetVisible(false);
     AddField(*codes, "Code", true);
     AddField(*codes, "Note", false, true);
@@ -173,8 +173,8 @@ TEST(StbFile, LoadFailures)
 
     const std::string good = R"(<A CAPTION="a"><FIELD><字段 NAME="X"/></FIELD><DATA><数据 X="1"/></DATA></A>)";
     const struct {
-        const char* why;
-        std::string damaged;
+        const char* FWhy;
+        std::string FDamaged;
     } cases[] = {
         {"no CAPTION", R"(<B><FIELD/><DATA/></B>)"},
         {"no FIELD", R"(<B CAPTION="b"><DATA/></B>)"},
@@ -183,10 +183,10 @@ TEST(StbFile, LoadFailures)
     };
     for (const auto& c : cases) {
         const auto path = dir.Write("d.stb", kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><R>" + good
-                                                            + c.damaged + good + "</R>"));
+                                                            + c.FDamaged + good + "</R>"));
         TCaStbFile read;
-        EXPECT_EQ(read.LoadFromFile(path), -1) << c.why;
-        ASSERT_EQ(read.GetRecordSetCount(), 1) << c.why; // the sets before the damage stay
+        EXPECT_EQ(read.LoadFromFile(path), -1) << c.FWhy;
+        ASSERT_EQ(read.GetRecordSetCount(), 1) << c.FWhy; // the sets before the damage stay
         EXPECT_EQ(Rows(*read.GetRecordSet(0)), (std::vector<std::vector<std::string>>{{"1"}}));
     }
     const auto broken = dir.Write("broken.stb", "<R><A CAPTION=\"a\">");
@@ -215,10 +215,10 @@ TEST(StbRecord, SetPropChecksUniqueAndRequiredFields)
     TCaStbRecord* second = AddRecord(*set, {"Cd", "y"});
 
     const struct {
-        const char* name;
-        const char* value;
-        int code;
-        const char* stored; // the second record's value of the field afterwards
+        const char* FName;
+        const char* FValue;
+        int FCode;
+        const char* FStored; // the second record's value of the field afterwards
     } cases[] = {
         {"Code", "aB", -1, "Cd"},   // unique, compared without case
         {"Code", "  ", -1, "Cd"},   // required
@@ -228,13 +228,13 @@ TEST(StbRecord, SetPropChecksUniqueAndRequiredFields)
         {"Other", "z", -1, nullptr},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(second->SetProp(c.name, TVariant(c.value)), c.code) << c.name << "=" << c.value;
+        EXPECT_EQ(second->SetProp(c.FName, TVariant(c.FValue)), c.FCode) << c.FName << "=" << c.FValue;
         TVariant value;
-        if (c.stored) {
-            EXPECT_EQ(second->GetProp(c.name, value), 0);
-            EXPECT_EQ(value.AsString(), c.stored);
+        if (c.FStored) {
+            EXPECT_EQ(second->GetProp(c.FName, value), 0);
+            EXPECT_EQ(value.AsString(), c.FStored);
         } else {
-            EXPECT_EQ(second->GetProp(c.name, value), -1);
+            EXPECT_EQ(second->GetProp(c.FName, value), -1);
             EXPECT_EQ(value.AsString(), "");
         }
     }
@@ -320,9 +320,9 @@ TEST(StbFile, AssignCopiesWholeAndEqualsIsNotOffered)
     EXPECT_EQ(Rows(*copy.GetRecordSet(1)), Rows(*file.GetRecordSet(1)));
     EXPECT_TRUE(copy.GetRecordSet(0)->GetInverted());
 
-    const auto equalsMessage = [](TBaseItem& item) {
+    const auto equalsMessage = [](TBaseItem& Item) {
         try {
-            item.Equals(&item);
+            Item.Equals(&Item);
         } catch (const kvld::Exception& e) {
             return std::string(e.what());
         }
@@ -340,7 +340,7 @@ namespace {
 // The parent of a settings-table file inside a larger document.
 class THolder : public TObject, public ICaSAXElement {
 public:
-    explicit THolder(TCaStbFile& file) : FFile(file) {}
+    explicit THolder(TCaStbFile& File) : FFile(File) {}
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (Name == "STBFILE") {
@@ -361,11 +361,11 @@ private:
     TCaStbFile& FFile;
 };
 
-std::string StreamText(TCaStbFile& file)
+std::string StreamText(TCaStbFile& File)
 {
     kvld::TMemoryStream stream;
     WriteXmlText(&stream, "<STBFILE", 1);
-    file.SaveToStream(&stream);
+    File.SaveToStream(&stream);
     WriteXmlText(&stream, "</STBFILE>", 1);
     return stream.Text();
 }
@@ -373,12 +373,12 @@ std::string StreamText(TCaStbFile& file)
 // Takes Budget bytes, then reports a full disk.
 class TShortStream : public kvld::TMemoryStream {
 public:
-    explicit TShortStream(std::int64_t budget) : FBudget(budget) {}
-    std::int64_t Write(const void* buffer, std::int64_t count) override
+    explicit TShortStream(std::int64_t Budget) : FBudget(Budget) {}
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override
     {
-        const auto n = std::min(count, FBudget);
+        const auto n = std::min(Count, FBudget);
         FBudget -= n;
-        return TMemoryStream::Write(buffer, n);
+        return TMemoryStream::Write(Buffer, n);
     }
 
 private:
@@ -436,42 +436,42 @@ TEST(StbFile, StreamWriteFailuresNameTheirPlace)
     kvld::TMemoryStream whole;
     file.SaveToStream(&whole);
     const std::string text = whole.Text();
-    const auto at = [&](const char* marker) { return static_cast<std::int64_t>(text.find(marker)); };
+    const auto at = [&](const char* Marker) { return static_cast<std::int64_t>(text.find(Marker)); };
 
     const struct {
-        std::int64_t budget;
-        const char* message;
+        std::int64_t FBudget;
+        const char* FMessage;
     } cases[] = {
         {0, "TCaStbFile: Write Attribute Error!"},
         {at("<STBRECSET"), "TCaStbFile: TCaStbFile Write TCaStbRecordSet Error!"},
         {at("<STBRECORD") + 3, "TCaStbFile: TCaStbFile Write TCaStbRecordSet Error!"},
     };
     for (const auto& c : cases) {
-        TShortStream stream(c.budget);
+        TShortStream stream(c.FBudget);
         try {
             file.SaveToStream(&stream);
-            ADD_FAILURE() << "no error at " << c.budget;
+            ADD_FAILURE() << "no error at " << c.FBudget;
         } catch (const kvld::EWriteError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.budget;
+            EXPECT_EQ(std::string(e.what()), c.FMessage) << c.FBudget;
         }
     }
     kvld::TMemoryStream setWhole;
     set->SaveToStream(&setWhole);
     const std::string setText = setWhole.Text();
     const struct {
-        std::int64_t budget;
-        const char* message;
+        std::int64_t FBudget;
+        const char* FMessage;
     } setCases[] = {
         {static_cast<std::int64_t>(setText.find("<STBRECORD")) + 1, "TCaStbRecordSet: TCaStbRecordSet Write TCaStbRecord Error!"},
         {static_cast<std::int64_t>(setText.find("<STBFIELD")) + 1, "TCaStbRecordSet: TCaStbRecordSet Write TCaStbField Error!"},
     };
     for (const auto& c : setCases) {
-        TShortStream stream(c.budget);
+        TShortStream stream(c.FBudget);
         try {
             set->SaveToStream(&stream);
-            ADD_FAILURE() << "no error at " << c.budget;
+            ADD_FAILURE() << "no error at " << c.FBudget;
         } catch (const kvld::EWriteError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message) << c.budget;
+            EXPECT_EQ(std::string(e.what()), c.FMessage) << c.FBudget;
         }
     }
 }

@@ -18,16 +18,16 @@ class TDataHolder : public TCaPersistentBaseItem {
     KVLD_CLASS(TDataHolder, TCaPersistentBaseItem)
 
 public:
-    TDataHolder() { Data->SetOwner(this); }
-    std::unique_ptr<TCaStorageData> Data = kvld::MakeObject<TCaStorageData>();
+    TDataHolder() { FData->SetOwner(this); }
+    std::unique_ptr<TCaStorageData> FData = kvld::MakeObject<TCaStorageData>();
 
     std::string GetElementName() override { return "HOLDER"; }
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
         if (Name == "SData") {
             TObject* none = nullptr;
-            Data->StartElement({}, Attributes, none);
-            Child = Data.get();
+            FData->StartElement({}, Attributes, none);
+            Child = FData.get();
         }
         return 0;
     }
@@ -70,23 +70,23 @@ TEST(StorageData, AssignMakesTheSourcesGuidTheParent)
 TEST(StorageData, WritesOneElementAndReadsItBackUnmodified)
 {
     TDataHolder holder;
-    holder.Data->SetGUID("{109D23F6-5716-4B10-B596-49A3EE5B40BA}");
-    holder.Data->SetParentID("a\"&<b");
+    holder.FData->SetGUID("{109D23F6-5716-4B10-B596-49A3EE5B40BA}");
+    holder.FData->SetParentID("a\"&<b");
     kvld::TMemoryStream stream;
-    EXPECT_EQ(holder.Data->SaveToStream(&stream), 0);
+    EXPECT_EQ(holder.FData->SaveToStream(&stream), 0);
     EXPECT_EQ(stream.Text(),
               "<SData GUID=\"{109D23F6-5716-4B10-B596-49A3EE5B40BA}\" ParentID=\"a&quot;&amp;&lt;b\"></SData>");
 
     TDataHolder read;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<HOLDER>" + stream.Text() + "</HOLDER>", &read));
-    EXPECT_EQ(read.Data->GetGUID(), "{109D23F6-5716-4B10-B596-49A3EE5B40BA}");
-    EXPECT_EQ(read.Data->GetParentID(), "a\"&<b");
-    EXPECT_FALSE(read.Data->GetIsModified());
+    EXPECT_EQ(read.FData->GetGUID(), "{109D23F6-5716-4B10-B596-49A3EE5B40BA}");
+    EXPECT_EQ(read.FData->GetParentID(), "a\"&<b");
+    EXPECT_FALSE(read.FData->GetIsModified());
 
     // Missing attributes read as empty texts.
     ASSERT_TRUE(kvld::ParseXmlBuffer("<HOLDER><SData/></HOLDER>", &read));
-    EXPECT_EQ(read.Data->GetGUID(), "");
-    EXPECT_EQ(read.Data->GetParentID(), "");
+    EXPECT_EQ(read.FData->GetGUID(), "");
+    EXPECT_EQ(read.FData->GetParentID(), "");
 }
 
 TEST(StorageData, MementoRestoresAllThreeFields)

@@ -25,47 +25,47 @@ class TStoredObject : public TCaPersistentBaseItem, public ICaStorageItem {
     KVLD_CLASS(TStoredObject, TCaPersistentBaseItem)
 
 public:
-    TStoredObject() { Data->SetOwner(this); }
+    TStoredObject() { FData->SetOwner(this); }
 
-    std::unique_ptr<TCaStorageData> Data = kvld::MakeObject<TCaStorageData>();
-    TCaStorageOper Oper{this};
-    std::string Note;
-    std::string Element = "STORED";
-    bool FailAfterHead = false;
+    std::unique_ptr<TCaStorageData> FData = kvld::MakeObject<TCaStorageData>();
+    TCaStorageOper FOper{this};
+    std::string FNote;
+    std::string FElement = "STORED";
+    bool FFailAfterHead = false;
 
-    bool GetModified() override { return Data->GetIsModified(); }
-    void SetModified(bool Value) override { Data->SetIsModified(Value); }
-    std::string GetFileName() override { return kvld::GuidFileName(Data->GetGUID()).string(); }
-    std::string GetElementName() override { return Element; }
+    bool GetModified() override { return FData->GetIsModified(); }
+    void SetModified(bool Value) override { FData->SetIsModified(Value); }
+    std::string GetFileName() override { return kvld::GuidFileName(FData->GetGUID()).string(); }
+    std::string GetElementName() override { return FElement; }
     int SaveToFolder(const fs::path& Folder) override
     {
         const fs::path file = Folder / GetFileName();
-        Oper.BackupFile(file);
-        return Oper.SaveToFile(file);
+        FOper.BackupFile(file);
+        return FOper.SaveToFile(file);
     }
-    int LoadFromFile(const fs::path& FileName) override { return Oper.LoadFromFile(FileName); }
-    void BackupFiles(const fs::path& Folder) override { Oper.BackupFile(Folder / GetFileName()); }
-    void RestoreBackupFiles(const fs::path& Folder) override { Oper.RestoreBackupFiles(Folder / GetFileName()); }
+    int LoadFromFile(const fs::path& FileName) override { return FOper.LoadFromFile(FileName); }
+    void BackupFiles(const fs::path& Folder) override { FOper.BackupFile(Folder / GetFileName()); }
+    void RestoreBackupFiles(const fs::path& Folder) override { FOper.RestoreBackupFiles(Folder / GetFileName()); }
 
     int SaveToStream(kvld::TStream* Stream) override
     {
         std::string head = "<" + GetXmlTag();
-        AppendAttr(head, "NOTE", Note);
+        AppendAttr(head, "NOTE", FNote);
         WriteText(Stream, head + ">");
-        if (FailAfterHead)
+        if (FFailAfterHead)
             throw kvld::EWriteError("写入中断");
-        WriteChild(Stream, Data.get(), {});
+        WriteChild(Stream, FData.get(), {});
         WriteText(Stream, "</" + GetXmlTag() + ">");
         return 0;
     }
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
     {
-        if (Name == Element) {
-            Note = Attributes.GetValueFromName("NOTE");
+        if (Name == FElement) {
+            FNote = Attributes.GetValueFromName("NOTE");
         } else if (Name == "SData") {
             TObject* none = nullptr;
-            Data->StartElement({}, Attributes, none);
-            Child = Data.get();
+            FData->StartElement({}, Attributes, none);
+            Child = FData.get();
         }
         return 0;
     }
@@ -124,25 +124,25 @@ TEST(StorageOper, SavesAnObjectUnderItsGuidWithABackupAndLoadsItAgain)
 {
     TTempFolder folder;
     TStoredObject stored;
-    stored.Note = "first";
+    stored.FNote = "first";
     ASSERT_EQ(stored.SaveToFolder(folder.Path()), 0);
-    const std::string name = stored.Data->GetGUID() + ".xml";
+    const std::string name = stored.FData->GetGUID() + ".xml";
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{name}));
     const std::string first = Read(folder.Path() / name);
-    EXPECT_EQ(first, "<STORED NOTE=\"first\"><SData GUID=\"" + stored.Data->GetGUID()
+    EXPECT_EQ(first, "<STORED NOTE=\"first\"><SData GUID=\"" + stored.FData->GetGUID()
                          + "\" ParentID=\"\"></SData></STORED>");
 
-    stored.Note = "second";
+    stored.FNote = "second";
     ASSERT_EQ(stored.SaveToFolder(folder.Path()), 0);
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{name, name + ".bak"}));
     EXPECT_EQ(Read(folder.Path() / (name + ".bak")), first);
 
     TStoredObject loaded;
-    ASSERT_NE(loaded.Data->GetGUID(), stored.Data->GetGUID());
+    ASSERT_NE(loaded.FData->GetGUID(), stored.FData->GetGUID());
     // The system's spelling of the path, with "\", is accepted.
     ASSERT_EQ(loaded.LoadFromFile(folder.Path().string() + "\\" + name), 0);
-    EXPECT_EQ(loaded.Note, "second");
-    EXPECT_EQ(loaded.Data->GetGUID(), stored.Data->GetGUID());
+    EXPECT_EQ(loaded.FNote, "second");
+    EXPECT_EQ(loaded.FData->GetGUID(), stored.FData->GetGUID());
     EXPECT_FALSE(loaded.GetModified());
     EXPECT_EQ(loaded.GetFileName(), name);
 }
@@ -154,7 +154,7 @@ TEST(StorageOper, AGuidReadFromAFileMustBeAGuidBeforeItNamesAFile)
         folder.Write("in/stored.xml", "<STORED NOTE=\"x\"><SData GUID=\"..\\..\\victim\" ParentID=\"\"/></STORED>");
     TStoredObject loaded;
     ASSERT_EQ(loaded.LoadFromFile(file), 0);
-    EXPECT_EQ(loaded.Data->GetGUID(), "..\\..\\victim");
+    EXPECT_EQ(loaded.FData->GetGUID(), "..\\..\\victim");
     EXPECT_THROW(loaded.GetFileName(), kvld::EConvertError);
     EXPECT_THROW(loaded.SaveToFolder(folder.Path() / "in"), kvld::EConvertError);
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"in"}));
@@ -166,27 +166,27 @@ TEST(StorageOper, AFailedSaveLeavesTheOldFileAsItWas)
     TTempFolder folder;
     const fs::path file = folder.Write("old.xml", "<STORED NOTE=\"good\"></STORED>");
     TStoredObject stored;
-    stored.Note = std::string(100000, 'n');
+    stored.FNote = std::string(100000, 'n');
 
     // Writing fails part way (a full disk): the object records it and carries on.
     {
         const TFileSizeLimit limit(4096);
-        EXPECT_EQ(stored.Oper.SaveToFile(file), -1);
+        EXPECT_EQ(stored.FOper.SaveToFile(file), -1);
     }
     EXPECT_EQ(Read(file), "<STORED NOTE=\"good\"></STORED>");
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"old.xml"}));
 
     // The object raises while it writes: the error propagates.
-    stored.FailAfterHead = true;
-    EXPECT_THROW(stored.Oper.SaveToFile(file), kvld::EWriteError);
+    stored.FFailAfterHead = true;
+    EXPECT_THROW(stored.FOper.SaveToFile(file), kvld::EWriteError);
     EXPECT_EQ(Read(file), "<STORED NOTE=\"good\"></STORED>");
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"old.xml"}));
 
     // Without an element name nothing is written, and no empty file is made.
-    stored.FailAfterHead = false;
-    stored.Element.clear();
-    EXPECT_EQ(stored.Oper.SaveToFile(file), -1);
-    EXPECT_EQ(stored.Oper.SaveToFile(folder.Path() / "new.xml"), -1);
+    stored.FFailAfterHead = false;
+    stored.FElement.clear();
+    EXPECT_EQ(stored.FOper.SaveToFile(file), -1);
+    EXPECT_EQ(stored.FOper.SaveToFile(folder.Path() / "new.xml"), -1);
     EXPECT_EQ(Read(file), "<STORED NOTE=\"good\"></STORED>");
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"old.xml"}));
 
@@ -204,12 +204,12 @@ TEST(StorageOper, AReadOnlyFileIsReplacedAndBecomesWritable)
     const fs::path file = folder.Write("deep/../ro.xml", "old");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     TStoredObject stored;
-    stored.Note = "new";
-    ASSERT_EQ(stored.Oper.SaveToFile(folder.Path() / "sub/../ro.xml"), 0);
+    stored.FNote = "new";
+    ASSERT_EQ(stored.FOper.SaveToFile(folder.Path() / "sub/../ro.xml"), 0);
     EXPECT_NE(Read(file).find("NOTE=\"new\""), std::string::npos);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     // A missing folder is made.
-    ASSERT_EQ(stored.Oper.SaveToFile(folder.Path() / "a/b/c.xml"), 0);
+    ASSERT_EQ(stored.FOper.SaveToFile(folder.Path() / "a/b/c.xml"), 0);
     EXPECT_TRUE(fs::exists(folder.Path() / "a/b/c.xml"));
 }
 
@@ -217,10 +217,10 @@ TEST(StorageOper, LoadAnswersMinusOneForMissingFilesAndRaisesForBrokenOnes)
 {
     TTempFolder folder;
     TStoredObject stored;
-    EXPECT_EQ(stored.Oper.LoadFromFile(folder.Path() / "missing.xml"), -1);
-    EXPECT_EQ(stored.Oper.LoadFromFile(folder.Path()), -1);
+    EXPECT_EQ(stored.FOper.LoadFromFile(folder.Path() / "missing.xml"), -1);
+    EXPECT_EQ(stored.FOper.LoadFromFile(folder.Path()), -1);
     const fs::path broken = folder.Write("broken.xml", "<STORED NOTE=\"x\"><SData>");
-    EXPECT_THROW(stored.Oper.LoadFromFile(broken), kvld::EReadError);
+    EXPECT_THROW(stored.FOper.LoadFromFile(broken), kvld::EReadError);
 
     TObject plain;
     TCaStorageOper oper(&plain);
@@ -231,13 +231,13 @@ TEST(StorageOper, BackupCopiesAnExistingFileOverItsOlderCopy)
 {
     TTempFolder folder;
     TStoredObject stored;
-    stored.Oper.BackupFile(folder.Path() / "new/none.xml");
+    stored.FOper.BackupFile(folder.Path() / "new/none.xml");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "new"));
     EXPECT_TRUE(Entries(folder.Path() / "new").empty());
 
     const fs::path file = folder.Write("a.xml", "current");
     folder.Write("a.xml.bak", "older copy");
-    stored.Oper.BackupFile(file);
+    stored.FOper.BackupFile(file);
     EXPECT_EQ(Read(folder.Path() / "a.xml.bak"), "current");
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"a.xml", "a.xml.bak", "new"}));
 }
@@ -253,7 +253,7 @@ TEST(StorageOper, RestoreTouchesOnlyXmlFilesWithABakCompanion)
     folder.Write("g.xml.bak", "backup");
 
     TStoredObject stored;
-    stored.Oper.RestoreBackupFiles(folder.Path() / "whatever.xml");
+    stored.FOper.RestoreBackupFiles(folder.Path() / "whatever.xml");
     const std::pair<const char*, const char*> expected[] = {
         {"a.xml", "backup"},  {"E.XML", "backup"},     {"b.xml", "current"}, {"c.txt", "current"},
         {".h.xml", "current"}, {"sub/d.xml", "current"}, {"f.xml.bak", "backup"},
@@ -265,6 +265,6 @@ TEST(StorageOper, RestoreTouchesOnlyXmlFilesWithABakCompanion)
     EXPECT_EQ(Entries(folder.Path()).size(), 13u); // no temporary file left behind
 
     // A folder without companions is left as it is; a missing one is made.
-    stored.Oper.RestoreBackupFiles(folder.Path() / "sub/../fresh/x.xml");
+    stored.FOper.RestoreBackupFiles(folder.Path() / "sub/../fresh/x.xml");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "fresh"));
 }

@@ -22,10 +22,10 @@ class TDiffItem : public TCaUndoRedoObject {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    int Number = 0;
-    kvld::PageString Name;
-    kvld::PageVector<int> Values;
-    kvld::PageVector<kvld::PageString> Tags;
+    int FNumber = 0;
+    kvld::PageString FName;
+    kvld::PageVector<int> FValues;
+    kvld::PageVector<kvld::PageString> FTags;
 };
 
 class TDiffModel : public TCaUndoRedoObject {
@@ -33,25 +33,25 @@ class TDiffModel : public TCaUndoRedoObject {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    kvld::PageVector<TDiffItem*> Items;
+    kvld::PageVector<TDiffItem*> FItems;
 };
 
 // A deep copy of the model as bytes: each number, then each text and list with
 // its length first.
-std::string Dump(const TDiffModel& model)
+std::string Dump(const TDiffModel& Model)
 {
     std::string bytes;
-    auto put = [&](const void* data, std::size_t size) { bytes.append(static_cast<const char*>(data), size); };
-    auto putSize = [&](std::size_t size) { put(&size, sizeof size); };
-    putSize(model.Items.size());
-    for (const auto* item : model.Items) {
-        put(&item->Number, sizeof item->Number);
-        putSize(item->Name.size());
-        put(item->Name.data(), item->Name.size());
-        putSize(item->Values.size());
-        put(item->Values.data(), item->Values.size() * sizeof(int));
-        putSize(item->Tags.size());
-        for (const auto& tag : item->Tags) {
+    auto put = [&](const void* Data, std::size_t Size) { bytes.append(static_cast<const char*>(Data), Size); };
+    auto putSize = [&](std::size_t Size) { put(&Size, sizeof Size); };
+    putSize(Model.FItems.size());
+    for (const auto* item : Model.FItems) {
+        put(&item->FNumber, sizeof item->FNumber);
+        putSize(item->FName.size());
+        put(item->FName.data(), item->FName.size());
+        putSize(item->FValues.size());
+        put(item->FValues.data(), item->FValues.size() * sizeof(int));
+        putSize(item->FTags.size());
+        for (const auto& tag : item->FTags) {
             putSize(tag.size());
             put(tag.data(), tag.size());
         }
@@ -61,37 +61,37 @@ std::string Dump(const TDiffModel& model)
 
 unsigned RunSeed()
 {
-    static const unsigned seed = [] {
+    static const unsigned kSeed = [] {
         if (const char* text = std::getenv("KVLD_UNDO_SEED"))
             return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
         return std::random_device{}();
     }();
-    return seed;
+    return kSeed;
 }
 
 // The history as the store should keep it: texts of the states before each
 // undoable transaction and after each undone one.
 struct TOracle {
-    std::deque<std::string> Undo, Redo;
-    std::string Current;
-    int Limit = 3;
+    std::deque<std::string> FUndo, FRedo;
+    std::string FCurrent;
+    int FLimit = 3;
 
-    void Committed(std::string after)
+    void Committed(std::string After)
     {
-        Undo.push_back(std::move(Current));
-        if (static_cast<int>(Undo.size()) > Limit)
-            Undo.pop_front();
-        Redo.clear();
-        Current = std::move(after);
+        FUndo.push_back(std::move(FCurrent));
+        if (static_cast<int>(FUndo.size()) > FLimit)
+            FUndo.pop_front();
+        FRedo.clear();
+        FCurrent = std::move(After);
     }
-    void Stepped(bool undo)
+    void Stepped(bool Undo)
     {
-        auto& from = undo ? Undo : Redo;
-        auto& to = undo ? Redo : Undo;
-        to.push_back(std::move(Current));
-        Current = std::move(from.back());
+        auto& from = Undo ? FUndo : FRedo;
+        auto& to = Undo ? FRedo : FUndo;
+        to.push_back(std::move(FCurrent));
+        FCurrent = std::move(from.back());
         from.pop_back();
-        if (undo && static_cast<int>(to.size()) > Limit)
+        if (Undo && static_cast<int>(to.size()) > FLimit)
             to.pop_front();
     }
 };
@@ -105,51 +105,51 @@ protected:
     void SetUp() override
     {
         UndoBackendTest::SetUp();
-        M.SetUndoLimit(FOracle.Limit);
+        FM.SetUndoLimit(FOracle.FLimit);
         TCaNonUndoableScope scope;
         FModel = kvld::NewObject<TDiffModel>();
         ASSERT_TRUE(FModel->InPages());
-        FOracle.Current = Dump(*FModel);
+        FOracle.FCurrent = Dump(*FModel);
     }
     void TearDown() override
     {
         {
             TCaNonUndoableScope scope;
-            for (auto* item : FModel->Items)
+            for (auto* item : FModel->FItems)
                 delete item;
             delete FModel;
         }
         UndoBackendTest::TearDown();
     }
 
-    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(FRandom); }
-    TDiffItem* AnyItem() { return FModel->Items[static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->Items.size()) - 1))]; }
+    int Pick(int From, int To) { return std::uniform_int_distribution<int>(From, To)(FRandom); }
+    TDiffItem* AnyItem() { return FModel->FItems[static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->FItems.size()) - 1))]; }
 
     void Edit()
     {
         // A model of at most 24 objects, so that its text stays short.
-        int kind = FModel->Items.empty() ? 0 : Pick(0, 9);
-        if (kind < 2 && FModel->Items.size() >= 24)
+        int kind = FModel->FItems.empty() ? 0 : Pick(0, 9);
+        if (kind < 2 && FModel->FItems.size() >= 24)
             kind = 2;
         switch (kind) {
         case 0:
         case 1: {
             auto* item = kvld::NewObject<TDiffItem>();
-            item->Number = Pick(0, 1000);
-            item->Name = std::string(static_cast<std::size_t>(Pick(0, 40)), 'n');
-            FModel->Items.insert(FModel->Items.begin() + Pick(0, static_cast<int>(FModel->Items.size())), item);
+            item->FNumber = Pick(0, 1000);
+            item->FName = std::string(static_cast<std::size_t>(Pick(0, 40)), 'n');
+            FModel->FItems.insert(FModel->FItems.begin() + Pick(0, static_cast<int>(FModel->FItems.size())), item);
             break;
         }
         case 2: {
-            const auto at = static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->Items.size()) - 1));
-            delete FModel->Items[at];
-            FModel->Items.erase(FModel->Items.begin() + static_cast<std::ptrdiff_t>(at));
+            const auto at = static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->FItems.size()) - 1));
+            delete FModel->FItems[at];
+            FModel->FItems.erase(FModel->FItems.begin() + static_cast<std::ptrdiff_t>(at));
             break;
         }
-        case 3: AnyItem()->Number = Pick(-5, 5000); break;
-        case 4: AnyItem()->Name = std::string(static_cast<std::size_t>(Pick(0, 300)), static_cast<char>('a' + Pick(0, 25))); break;
+        case 3: AnyItem()->FNumber = Pick(-5, 5000); break;
+        case 4: AnyItem()->FName = std::string(static_cast<std::size_t>(Pick(0, 300)), static_cast<char>('a' + Pick(0, 25))); break;
         case 5: {
-            auto& values = AnyItem()->Values;
+            auto& values = AnyItem()->FValues;
             if (values.size() > 600)
                 values.clear();
             for (int n = Pick(1, 400); n > 0; --n)
@@ -157,25 +157,25 @@ protected:
             break;
         }
         case 6: {
-            auto& values = AnyItem()->Values;
+            auto& values = AnyItem()->FValues;
             values.resize(static_cast<std::size_t>(Pick(0, static_cast<int>(values.size()))));
             if (Pick(0, 1))
                 values.shrink_to_fit();
             break;
         }
         case 7:
-            if (AnyItem()->Tags.size() > 8)
-                AnyItem()->Tags.clear();
-            AnyItem()->Tags.emplace_back(std::string(static_cast<std::size_t>(Pick(0, 60)), 't')); break;
+            if (AnyItem()->FTags.size() > 8)
+                AnyItem()->FTags.clear();
+            AnyItem()->FTags.emplace_back(std::string(static_cast<std::size_t>(Pick(0, 60)), 't')); break;
         case 8: {
-            auto& tags = AnyItem()->Tags;
+            auto& tags = AnyItem()->FTags;
             if (!tags.empty())
                 tags.erase(tags.begin() + Pick(0, static_cast<int>(tags.size()) - 1));
             break;
         }
         default:
-            if (FModel->Items.size() > 1)
-                std::swap(FModel->Items.front(), FModel->Items.back());
+            if (FModel->FItems.size() > 1)
+                std::swap(FModel->FItems.front(), FModel->FItems.back());
             break;
         }
     }
@@ -189,18 +189,18 @@ protected:
     {
         const int kind = Pick(0, 99);
         if (kind < 40) {
-            ASSERT_EQ(M.BeginTransaction("edit", 1), kvld::kUndoDone);
+            ASSERT_EQ(FM.BeginTransaction("edit", 1), kvld::kUndoDone);
             Edits();
-            ASSERT_EQ(M.CommitTransaction(1), kvld::kUndoDone);
+            ASSERT_EQ(FM.CommitTransaction(1), kvld::kUndoDone);
             FOracle.Committed(Dump(*FModel));
         } else if (kind < 50) {
-            ASSERT_EQ(M.BeginTransaction("cancelled", 1), kvld::kUndoDone);
+            ASSERT_EQ(FM.BeginTransaction("cancelled", 1), kvld::kUndoDone);
             Edits();
-            ASSERT_EQ(M.RollbackTransaction(1), kvld::kUndoDone);
+            ASSERT_EQ(FM.RollbackTransaction(1), kvld::kUndoDone);
         } else if (kind < 90) {
             const bool undo = kind < 72;
-            const bool empty = (undo ? FOracle.Undo : FOracle.Redo).empty();
-            ASSERT_EQ(undo ? M.Undo(1) : M.Redo(1), empty ? kvld::kUndoStackEmpty : kvld::kUndoDone);
+            const bool empty = (undo ? FOracle.FUndo : FOracle.FRedo).empty();
+            ASSERT_EQ(undo ? FM.Undo(1) : FM.Redo(1), empty ? kvld::kUndoStackEmpty : kvld::kUndoDone);
             if (!empty)
                 FOracle.Stepped(undo);
         } else if (kind < 94) {
@@ -208,19 +208,19 @@ protected:
                 TCaNonUndoableScope scope;
                 Edits();
             }
-            FOracle = {{}, {}, Dump(*FModel), FOracle.Limit};
+            FOracle = {{}, {}, Dump(*FModel), FOracle.FLimit};
         } else if (kind < 97) {
             // Trimming past a lower limit, one transaction per commit.
-            FOracle.Limit = Pick(1, 5);
-            M.SetUndoLimit(FOracle.Limit);
+            FOracle.FLimit = Pick(1, 5);
+            FM.SetUndoLimit(FOracle.FLimit);
         } else {
-            M.ClearHistory();
-            FOracle.Undo.clear();
-            FOracle.Redo.clear();
+            FM.ClearHistory();
+            FOracle.FUndo.clear();
+            FOracle.FRedo.clear();
         }
-        ASSERT_EQ(Dump(*FModel), FOracle.Current);
-        ASSERT_EQ(M.CanUndo(1), !FOracle.Undo.empty());
-        ASSERT_EQ(M.CanRedo(1), !FOracle.Redo.empty());
+        ASSERT_EQ(Dump(*FModel), FOracle.FCurrent);
+        ASSERT_EQ(FM.CanUndo(1), !FOracle.FUndo.empty());
+        ASSERT_EQ(FM.CanRedo(1), !FOracle.FRedo.empty());
     }
 };
 
@@ -233,7 +233,7 @@ KVLD_DEFINE_CLASS(TDiffModel, TCaUndoRedoObject, nullptr, {})
 TEST_P(UndoRedoDifferentialTest, RandomScriptsMatchTheCopiesOfEveryState)
 {
     SCOPED_TRACE("seed " + std::to_string(RunSeed()) + " (KVLD_UNDO_SEED repeats it)");
-    M.RegisterTrackedClass(TDiffItem::StaticClassInfo());
+    FM.RegisterTrackedClass(TDiffItem::StaticClassInfo());
     for (int step = 0; step < 6000; ++step) {
         Step();
         if (HasFatalFailure()) {

@@ -16,8 +16,8 @@ class TDumpItem : public TCaBaseItemNotify {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    kvld::PageString Note;
-    kvld::PageVector<int> Numbers;
+    kvld::PageString FNote;
+    kvld::PageVector<int> FNumbers;
 
     std::string GetElementName() override { return ElementNameOr("ITEM"); }
     int SaveToStream(kvld::TStream* Stream) override
@@ -27,9 +27,9 @@ public:
         AppendAttr(text, "ID", GetID());
         AppendAttr(text, "CD", GetCode());
         AppendAttr(text, "NM", GetName());
-        AppendAttr(text, "NOTE", Note.view());
+        AppendAttr(text, "NOTE", FNote.view());
         std::string numbers;
-        for (int n : Numbers)
+        for (int n : FNumbers)
             numbers += std::to_string(n) + ",";
         AppendAttr(text, "NUMS", numbers);
         text += "></" + element + ">";
@@ -52,21 +52,21 @@ public:
         WriteText(Stream, "</LIST>");
         return 0;
     }
-    TDumpItem* AddItem(std::string_view code)
+    TDumpItem* AddItem(std::string_view Code)
     {
         auto* item = kvld::NewObject<TDumpItem>();
         item->SetOwner(this);
         Add(item);
-        item->SetCode(code);
+        item->SetCode(Code);
         return item;
     }
-    TDumpItem* At(int i) const { return static_cast<TDumpItem*>(GetItem(i)); }
+    TDumpItem* At(int I) const { return static_cast<TDumpItem*>(GetItem(I)); }
 };
 
-std::string Dump(TCaPersistentBaseItem& item)
+std::string Dump(TCaPersistentBaseItem& Item)
 {
     kvld::TMemoryStream stream;
-    item.SaveToStream(&stream);
+    Item.SaveToStream(&stream);
     return stream.Text();
 }
 
@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(FList->InPages());
         FList->SetName("墙");
         for (const char* code : {"Q-1", "Q-2", "Q-3"})
-            FList->AddItem(code)->Note = "短";
+            FList->AddItem(code)->FNote = "短";
     }
     void TearDown() override
     {
@@ -106,15 +106,15 @@ TEST_P(UndoRedoXmlTest, UndoAndRedoReproduceTheWrittenModel)
 
     // Grow, shrink and replace texts and vectors; insert, delete and move entries.
     Commit([&] {
-        FList->At(0)->Note = longText + "长文本";
-        FList->At(1)->Numbers.assign(3000, 7);
+        FList->At(0)->FNote = longText + "长文本";
+        FList->At(1)->FNumbers.assign(3000, 7);
     });
     states.push_back(Dump(*FList));
     Commit([&] {
-        FList->At(0)->Note = "s";
-        FList->At(1)->Numbers.resize(2);
+        FList->At(0)->FNote = "s";
+        FList->At(1)->FNumbers.resize(2);
         FList->At(2)->SetName("新名称");
-        FList->AddItem("Q-4")->Note = longText;
+        FList->AddItem("Q-4")->FNote = longText;
     });
     states.push_back(Dump(*FList));
     Commit([&] {
@@ -125,11 +125,11 @@ TEST_P(UndoRedoXmlTest, UndoAndRedoReproduceTheWrittenModel)
     states.push_back(Dump(*FList));
 
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
-        ASSERT_EQ(M.Undo(1), 0);
+        ASSERT_EQ(FM.Undo(1), 0);
         EXPECT_EQ(Dump(*FList), states[static_cast<std::size_t>(i)]) << "after undo to state " << i;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        ASSERT_EQ(M.Redo(1), 0);
+        ASSERT_EQ(FM.Redo(1), 0);
         EXPECT_EQ(Dump(*FList), states[i]) << "after redo to state " << i;
     }
 }
@@ -137,11 +137,11 @@ TEST_P(UndoRedoXmlTest, UndoAndRedoReproduceTheWrittenModel)
 TEST_P(UndoRedoXmlTest, RollbackRestoresTheModelAndFreesWhatTheEditMade)
 {
     const std::string before = Dump(*FList);
-    ASSERT_EQ(M.BeginTransaction("edit", 1), 0);
-    FList->AddItem("NEW")->Note = std::string(9000, 'n');
+    ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
+    FList->AddItem("NEW")->FNote = std::string(9000, 'n');
     FList->At(0)->SetName("changed");
     FList->Delete(2);
-    ASSERT_EQ(M.RollbackTransaction(1), 0);
+    ASSERT_EQ(FM.RollbackTransaction(1), 0);
     EXPECT_EQ(Dump(*FList), before);
     EXPECT_EQ(FList->GetCount(), 3);
 }
@@ -154,7 +154,7 @@ TEST_P(UndoRedoXmlTest, SavingBetweenTransactionsLeavesThePagesAsCommitted)
     std::vector<std::string> states{Dump(*FList)};
     Commit([&] {
         for (const char* code : {"N-1", "N-2"})
-            FList->AddItem(code)->Note = "新建";
+            FList->AddItem(code)->FNote = "新建";
     });
     states.push_back(Dump(*FList));
     EXPECT_NE(states.back().find("<ROW ID="), std::string::npos);
@@ -163,11 +163,11 @@ TEST_P(UndoRedoXmlTest, SavingBetweenTransactionsLeavesThePagesAsCommitted)
     EXPECT_EQ(FList->At(4)->GetXmlTag(), "");
     EXPECT_EQ(Dump(*FList), states.back());
 
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(Dump(*FList), states[0]);
-    ASSERT_EQ(M.Redo(1), 0);
+    ASSERT_EQ(FM.Redo(1), 0);
     EXPECT_EQ(Dump(*FList), states[1]);
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(Dump(*FList), states[0]);
 }
 

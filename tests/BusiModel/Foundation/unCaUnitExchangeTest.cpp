@@ -40,9 +40,9 @@ TEST_F(UnitExchanger, LoadsTheShippedTableInOrder)
 TEST_F(UnitExchanger, ConvertsWithinOneKindOnly)
 {
     const struct {
-        const char* from;
-        const char* to;
-        double factor;
+        const char* FFrom;
+        const char* FTo;
+        double FFactor;
     } cases[] = {
         {"t", "kg", 1000},     {"2t", "kg", 1000}, {"kg", "t", 0.001}, {"g", "吨", 1e-6},
         {"km", "mm", 1e6},     {"米", "cm", 100},  {"千块", "块", 1000}, {"100m3", "立方米", 1},
@@ -52,7 +52,7 @@ TEST_F(UnitExchanger, ConvertsWithinOneKindOnly)
         {"12", "kg", 1},       // a bare count names no unit
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(FExchanger.GetConversionFactor(c.from, c.to), c.factor) << c.from << " -> " << c.to;
+        EXPECT_DOUBLE_EQ(FExchanger.GetConversionFactor(c.FFrom, c.FTo), c.FFactor) << c.FFrom << " -> " << c.FTo;
     EXPECT_TRUE(TCaUnitExchanger::SameKind(FExchanger.FindUnit("mm"), FExchanger.FindUnit("KM")));
     EXPECT_FALSE(TCaUnitExchanger::SameKind(FExchanger.FindUnit("mm"), nullptr));
 }
@@ -60,13 +60,13 @@ TEST_F(UnitExchanger, ConvertsWithinOneKindOnly)
 TEST(UnitExchangerText, StripLeadingCount)
 {
     const struct {
-        const char* text;
-        const char* stripped;
+        const char* FText;
+        const char* FStripped;
     } cases[] = {
         {"100m3", "m3"}, {"m", "m"}, {"12", ""}, {"1.5t", ".5t"}, {"10根", "10根"}, {"2吨", "吨"}, {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TCaUnitExchanger::StripLeadingCount(c.text), c.stripped) << c.text;
+        EXPECT_EQ(TCaUnitExchanger::StripLeadingCount(c.FText), c.FStripped) << c.FText;
 }
 
 TEST(UnitExchangerRecords, TableWithoutUnitsOrWithABadFactor)

@@ -5,9 +5,9 @@
 TEST(Units, ConversionFactors)
 {
     const struct {
-        const char* From;
-        const char* To;
-        double Factor;
+        const char* FFrom;
+        const char* FTo;
+        double FFactor;
     } cases[] = {
         {"m", "mm", 1000},     {"mm", "m", 0.001},         {"cm", "mm", 10},      {"M", "MM", 1000},
         {"m2", "cm2", 1e4},    {"m2", "mm2", 1e6},         {"平方米", "cm2", 1e4}, {"平方毫米", "m2", 1e-6},
@@ -16,7 +16,7 @@ TEST(Units, ConversionFactors)
         {"m2", "m", 1},        {"m", "m2", 1000 / 1000.0}, {"mm", "m3", 0.001},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(UnitConversionFactor(c.From, c.To), c.Factor) << c.From << " -> " << c.To;
+        EXPECT_DOUBLE_EQ(UnitConversionFactor(c.FFrom, c.FTo), c.FFactor) << c.FFrom << " -> " << c.FTo;
     EXPECT_DOUBLE_EQ(ConvertUnitValue("m", "mm", 2.5), 2500);
     EXPECT_DOUBLE_EQ(ConvertUnitValue("", "mm", 2.5), 2.5);
     EXPECT_EQ(AreaUnitName("m"), "m2");

@@ -7,8 +7,8 @@
 TEST(NameHash, HashOfRotatesByTwoAndMixesUtf16CodeUnits)
 {
     struct Case {
-        const char* name;
-        std::uint32_t hash;
+        const char* FName;
+        std::uint32_t FHash;
     };
     const Case cases[] = {
         {"", 0},
@@ -19,7 +19,7 @@ TEST(NameHash, HashOfRotatesByTwoAndMixesUtf16CodeUnits)
         {"ABCDEFGHIJKLMNOPQ", 0xF18E5B35},  // the first letters wrap round the top bit
     };
     for (const Case& c : cases)
-        EXPECT_EQ(kvld::NameHashOf(c.name), c.hash) << c.name;
+        EXPECT_EQ(kvld::NameHashOf(c.FName), c.FHash) << c.FName;
 }
 
 TEST(NameHash, ALaterEntryHidesTheEarlierUntilRemoved)

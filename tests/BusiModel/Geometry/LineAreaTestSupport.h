@@ -10,7 +10,7 @@ namespace kvld::test {
 
 class TTestLineArea : public ICaShapeLineArea {
 public:
-    explicit TTestLineArea(double Width) : Width(Width) {}
+    explicit TTestLineArea(double Width) : FWidth(Width) {}
 
     // Corners: start on side B (right of the direction), start on side A, end
     // on side A, end on side B.
@@ -24,19 +24,19 @@ public:
         Corners = {{X1 - nx * b, Y1 - ny * b}, {X1 + nx * Half, Y1 + ny * Half}, {X2 + nx * Half, Y2 + ny * Half},
                    {X2 - nx * b, Y2 - ny * b}};
     }
-    double GetLineWidth() override { return Width; }
+    double GetLineWidth() override { return FWidth; }
     int GetBaseLineType() override { return 2; }
     void GetCrossSection(TArrayGPointF& Points, double X1, double Y1, double X2, double Y2, double PX, double PY,
                          double W) override
     {
-        ++CrossSections;
+        ++FCrossSections;
         if (W == 0)
-            W = Width;
+            W = FWidth;
         const GPointF foot = GetPerpendicularFoot({PX, PY}, {{X1, Y1}, {X2, Y2}});
         TArrayGPointF corners;
         BuildOutline(2, corners, foot.X, foot.Y, foot.X + (X2 - X1), foot.Y + (Y2 - Y1), W, W / 2);
         Points = {corners[1], corners[0]};
-        if (OneEndOnly)
+        if (FOneEndOnly)
             Points.pop_back();
     }
 
@@ -49,9 +49,9 @@ public:
         Side2.clear();
     }
 
-    double Width;
-    bool OneEndOnly = false;
-    int CrossSections = 0;
+    double FWidth;
+    bool FOneEndOnly = false;
+    int FCrossSections = 0;
 };
 
 } // namespace kvld::test

@@ -25,20 +25,20 @@ class TTestSheet : public TPlainList, public ICaBluePrint {
     KVLD_CLASS(TTestSheet, TPlainList)
 
 public:
-    double HorzScale = 1;
-    double VertScale = 1;
-    double OriginX = 0;
-    double OriginY = 0;
-    GPointF AxisOrigin;
-    std::int8_t RoundDigit = -5;
+    double FHorzScale = 1;
+    double FVertScale = 1;
+    double FOriginX = 0;
+    double FOriginY = 0;
+    GPointF FAxisOrigin;
+    std::int8_t FRoundDigit = -5;
 
-    double GetHorzScale() override { return HorzScale; }
-    double GetVertScale() override { return VertScale; }
-    double ImageToModelX(double X) override { return HorzScale * (X - OriginX); }
-    double ImageToModelY(double Y) override { return VertScale * (Y - OriginY); }
-    GPointF ModelToImage(const GPointF& P) override { return {P.X / HorzScale + OriginX, P.Y / VertScale + OriginY}; }
-    GPointF AddAxisNetOrigin(const GPointF& P) override { return {P.X + AxisOrigin.X, P.Y + AxisOrigin.Y}; }
-    std::int8_t GetRoundDigit() override { return RoundDigit; }
+    double GetHorzScale() override { return FHorzScale; }
+    double GetVertScale() override { return FVertScale; }
+    double ImageToModelX(double X) override { return FHorzScale * (X - FOriginX); }
+    double ImageToModelY(double Y) override { return FVertScale * (Y - FOriginY); }
+    GPointF ModelToImage(const GPointF& P) override { return {P.X / FHorzScale + FOriginX, P.Y / FVertScale + FOriginY}; }
+    GPointF AddAxisNetOrigin(const GPointF& P) override { return {P.X + FAxisOrigin.X, P.Y + FAxisOrigin.Y}; }
+    std::int8_t GetRoundDigit() override { return FRoundDigit; }
 };
 
 KVLD_DEFINE_CLASS_INLINE(TTestSheet, TPlainList, nullptr, {})
@@ -88,8 +88,8 @@ inline bool ReadInto(TCaPersistentBaseItem& Target, const std::string& Xml, std:
 
 // A sheet owned by a root, so that the owner walk reaches it.
 struct SheetOnRoot {
-    TPlainList root;
-    TTestSheet* sheet = root.AddNew<TTestSheet>();
+    TPlainList FRoot;
+    TTestSheet* FSheet = FRoot.AddNew<TTestSheet>();
 };
 
 } // namespace kvld::test

@@ -32,8 +32,8 @@ std::vector<GPointF> Positions(const std::vector<std::unique_ptr<TCaPoint>>& Poi
 TEST(ComparePointsXY, XFirstThenYBothWithinAHundredth)
 {
     struct Case {
-        GPointF P, Q;
-        int Expected;
+        GPointF FP, FQ;
+        int FExpected;
     };
     const Case cases[] = {
         {{0, 0}, {0.01, 0.01}, 0},  // the tolerance is inclusive
@@ -42,8 +42,8 @@ TEST(ComparePointsXY, XFirstThenYBothWithinAHundredth)
         {{0, 0}, {0.02, -3}, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ComparePointsXY(*Pt(c.P.X, c.P.Y), *Pt(c.Q.X, c.Q.Y)), c.Expected)
-            << c.P.X << "," << c.P.Y << " vs " << c.Q.X << "," << c.Q.Y;
+        EXPECT_EQ(ComparePointsXY(*Pt(c.FP.X, c.FP.Y), *Pt(c.FQ.X, c.FQ.Y)), c.FExpected)
+            << c.FP.X << "," << c.FP.Y << " vs " << c.FQ.X << "," << c.FQ.Y;
 }
 
 class ParallelMidlines : public PointClassesTest {
@@ -61,11 +61,11 @@ TEST_F(ParallelMidlines, PairsParallelEdgesThatLieWidthApart)
 {
     const std::vector<GPointF> strip = {{0, 0}, {6000, 0}, {6000, 240}, {0, 240}};
     struct Case {
-        const char* Name;
-        std::vector<GPointF> Points;
-        double Width;
-        bool Found;
-        std::vector<GPointF> Expected;
+        const char* FName;
+        std::vector<GPointF> FPoints;
+        double FWidth;
+        bool FFound;
+        std::vector<GPointF> FExpected;
     };
     const Case cases[] = {
         {"strip", strip, 240, true, {{0, 120}, {6000, 120}}},
@@ -79,11 +79,11 @@ TEST_F(ParallelMidlines, PairsParallelEdgesThatLieWidthApart)
         {"width of zero", strip, 0.005, false, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const auto polygon = Polygon(c.Points);
+        SCOPED_TRACE(c.FName);
+        const auto polygon = Polygon(c.FPoints);
         std::vector<std::unique_ptr<TCaPoint>> result;
-        EXPECT_EQ(FindParallelMidlines(polygon.get(), &result, c.Width), c.Found);
-        EXPECT_EQ(Positions(result), c.Expected);
+        EXPECT_EQ(FindParallelMidlines(polygon.get(), &result, c.FWidth), c.FFound);
+        EXPECT_EQ(Positions(result), c.FExpected);
     }
 }
 
@@ -100,8 +100,8 @@ TEST(TangentOfArcAt, LineTouchingTheCircleThroughThreePoints)
     // The circle of radius 5 about the origin.
     const auto a = Pt(5, 0), b = Pt(0, 5), c = Pt(-5, 0);
     struct Case {
-        GPointF At;
-        GLineEquation Expected;
+        GPointF FAt;
+        GLineEquation FExpected;
     };
     const Case cases[] = {
         {{5, 0}, {1, 0, -5}},          // radius horizontal: vertical tangent
@@ -110,10 +110,10 @@ TEST(TangentOfArcAt, LineTouchingTheCircleThroughThreePoints)
     };
     for (const auto& k : cases) {
         GLineEquation line;
-        ASSERT_TRUE(TangentOfArcAt(*a, *b, *c, 1e-6, line, *Pt(k.At.X, k.At.Y))) << k.At.X << "," << k.At.Y;
-        EXPECT_DOUBLE_EQ(line.A, k.Expected.A);
-        EXPECT_DOUBLE_EQ(line.B, k.Expected.B);
-        EXPECT_DOUBLE_EQ(line.C, k.Expected.C);
+        ASSERT_TRUE(TangentOfArcAt(*a, *b, *c, 1e-6, line, *Pt(k.FAt.X, k.FAt.Y))) << k.FAt.X << "," << k.FAt.Y;
+        EXPECT_DOUBLE_EQ(line.A, k.FExpected.A);
+        EXPECT_DOUBLE_EQ(line.B, k.FExpected.B);
+        EXPECT_DOUBLE_EQ(line.C, k.FExpected.C);
     }
 }
 
@@ -121,8 +121,8 @@ TEST(TangentOfArcAt, NoCircleOrPointOffItAnswersFalse)
 {
     const GLineEquation untouched{7, 8, 9};
     struct Case {
-        const char* Name;
-        GPointF P1, P2, P3, P4;
+        const char* FName;
+        GPointF FP1, FP2, FP3, FP4;
     };
     const Case cases[] = {
         {"two points the same", {5, 0}, {5, 0}, {-5, 0}, {0, 5}},
@@ -131,9 +131,9 @@ TEST(TangentOfArcAt, NoCircleOrPointOffItAnswersFalse)
     };
     for (const auto& c : cases) {
         GLineEquation line = untouched;
-        EXPECT_FALSE(TangentOfArcAt(*Pt(c.P1.X, c.P1.Y), *Pt(c.P2.X, c.P2.Y), *Pt(c.P3.X, c.P3.Y), 1e-6, line,
-                                    *Pt(c.P4.X, c.P4.Y)))
-            << c.Name;
-        EXPECT_EQ(line, untouched) << c.Name;
+        EXPECT_FALSE(TangentOfArcAt(*Pt(c.FP1.X, c.FP1.Y), *Pt(c.FP2.X, c.FP2.Y), *Pt(c.FP3.X, c.FP3.Y), 1e-6, line,
+                                    *Pt(c.FP4.X, c.FP4.Y)))
+            << c.FName;
+        EXPECT_EQ(line, untouched) << c.FName;
     }
 }

@@ -112,14 +112,14 @@ TEST(StrictlySimplePass, SmallAndLargeResultsAreJudgedAlike)
 TEST(StrictlySimplePass, RebuildsZeroWidthPartsIntoTheirPieces)
 {
     struct TCase {
-        const char* Name;
-        ClipperLib::ClipType Type;
-        Paths Subject;
-        Paths Clip;
-        int Polygons;
-        int Holes;
-        double Outline;
-        double Area;
+        const char* FName;
+        ClipperLib::ClipType FType;
+        Paths FSubject;
+        Paths FClip;
+        int FPolygons;
+        int FHoles;
+        double FOutline;
+        double FArea;
     };
     const TCase cases[] = {
         // The two pieces are joined by a bridge along the bar's bottom edge.
@@ -138,13 +138,13 @@ TEST(StrictlySimplePass, RebuildsZeroWidthPartsIntoTheirPieces)
     };
     kvld::TStrictlySimplePass pass;
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(c.FName);
         ClipperLib::PolyTree tree;
-        Clip(c.Type, c.Subject, c.Clip, tree);
+        Clip(c.FType, c.FSubject, c.FClip, tree);
         ASSERT_TRUE(pass.NeedsRebuild(tree));
         unCa2DBoolData::TMultiPolygonList list;
         pass.Rebuild(tree, list);
-        EXPECT_EQ(list.Count(), c.Polygons);
+        EXPECT_EQ(list.Count(), c.FPolygons);
         int holes = 0;
         double outline = 0;
         for (int i = 0; i < list.Count(); ++i) {
@@ -154,8 +154,8 @@ TEST(StrictlySimplePass, RebuildsZeroWidthPartsIntoTheirPieces)
             for (int h = 0; h < polygon.GetHoleCount(); ++h)
                 outline += Length(polygon.Hole(h));
         }
-        EXPECT_EQ(holes, c.Holes);
-        EXPECT_DOUBLE_EQ(outline, c.Outline);
-        EXPECT_DOUBLE_EQ(list.GetArea(), c.Area);
+        EXPECT_EQ(holes, c.FHoles);
+        EXPECT_DOUBLE_EQ(outline, c.FOutline);
+        EXPECT_DOUBLE_EQ(list.GetArea(), c.FArea);
     }
 }

@@ -7,29 +7,29 @@
 TEST(SegmentDirection, VerticalWithinATenthThenByX)
 {
     struct Case {
-        double x1, y1, x2, y2;
-        int dir;
+        double FX1, FY1, FX2, FY2;
+        int FDir;
     };
     const Case cases[] = {
         {0, 0, 5, 0, 0}, {5, 0, 0, 3, 1}, {0, 0, 0.1, 3, 2}, {0, 3, 0.05, 0, 3}, {1, 1, 1, 1, 2}, {0, 0, 0.11, -3, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetSegmentDirection(c.x1, c.y1, c.x2, c.y2), c.dir) << c.x1 << ',' << c.y1 << ' ' << c.x2 << ',' << c.y2;
+        EXPECT_EQ(GetSegmentDirection(c.FX1, c.FY1, c.FX2, c.FY2), c.FDir) << c.FX1 << ',' << c.FY1 << ' ' << c.FX2 << ',' << c.FY2;
 }
 
 TEST(CompareAlongDirection, OneMeansFurtherAlong)
 {
     struct Case {
-        int dir;
-        double ax, ay, bx, by, tol;
-        int result;
+        int FDir;
+        double FAx, FAy, FBx, FBy, FTol;
+        int FResult;
     };
     const Case cases[] = {
         {0, 2, 0, 1, 9, 0, 1},     {1, 2, 0, 1, 9, 0, -1},   {2, 0, 1, 9, 2, 0, -1}, {3, 0, 1, 9, 2, 0, 1},
         {0, 1.05, 0, 1, 0, 0.1, 0}, {0, 1.2, 0, 1, 0, 0.1, 1}, {4, 2, 0, 1, 0, 0, 0},  {-1, 2, 0, 1, 0, 0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CompareAlongDirection(c.dir, c.ax, c.ay, c.bx, c.by, c.tol), c.result) << "dir " << c.dir;
+        EXPECT_EQ(CompareAlongDirection(c.FDir, c.FAx, c.FAy, c.FBx, c.FBy, c.FTol), c.FResult) << "dir " << c.FDir;
 }
 
 TEST(PointOrdering, XAscendingThenYWithinATenth)

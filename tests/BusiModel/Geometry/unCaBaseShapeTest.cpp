@@ -16,11 +16,11 @@ class TSheet : public kvld::test::TTestSheet, public ICaBluePrintShapeRemoval {
 public:
     TSheet()
     {
-        HorzScale = 2.0;
-        VertScale = 3.0;
+        FHorzScale = 2.0;
+        FVertScale = 3.0;
     }
-    void ShapeRemoving(TObject* Shape) override { Removed.push_back(Shape); }
-    std::vector<TObject*> Removed;
+    void ShapeRemoving(TObject* Shape) override { FRemoved.push_back(Shape); }
+    std::vector<TObject*> FRemoved;
 };
 
 class TBox : public TCaBaseShape {
@@ -66,8 +66,8 @@ TEST(BaseShape, FindsAndKeepsItsSheetAndTellsItBeforeLeaving)
     EXPECT_EQ(box->SetProp("AutoDeleted", kvld::TVariant(true)), 1);
 
     box->BeforeRemove(&sheet);
-    ASSERT_EQ(sheet.Removed.size(), 1u);
-    EXPECT_EQ(sheet.Removed[0], box);
+    ASSERT_EQ(sheet.FRemoved.size(), 1u);
+    EXPECT_EQ(sheet.FRemoved[0], box);
     sheet.Clear();
     sheet.SetOwner(nullptr);
 }

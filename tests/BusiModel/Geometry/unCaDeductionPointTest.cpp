@@ -80,15 +80,15 @@ TEST(MultiPolygonPointList, LengthAndSegmentHits)
 TEST(DeductionPointList, SortsAlongItsDirection)
 {
     struct Case {
-        std::uint8_t Direction;
-        std::vector<GPointF> Expected;
+        std::uint8_t FDirection;
+        std::vector<GPointF> FExpected;
     };
     const std::initializer_list<GPointF> marks{{2, 30}, {3, 10}, {1, 20}};
     for (const Case& c : {Case{0, {{1, 20}, {2, 30}, {3, 10}}}, Case{1, {{3, 10}, {2, 30}, {1, 20}}},
                           Case{2, {{3, 10}, {1, 20}, {2, 30}}}, Case{3, {{2, 30}, {1, 20}, {3, 10}}}}) {
-        auto list = MarksAt(c.Direction, marks);
+        auto list = MarksAt(c.FDirection, marks);
         list->SortAlongDirection();
-        EXPECT_EQ(PointsOf(*list), c.Expected) << "direction " << int(c.Direction);
+        EXPECT_EQ(PointsOf(*list), c.FExpected) << "direction " << int(c.FDirection);
     }
 }
 
@@ -141,5 +141,5 @@ TEST_F(PointRegistration, WorkingPointsAreCreatedByNameWithTheirMementos)
         EXPECT_STREQ(point->ClassName(), name);
         EXPECT_NE(GetPointFactory().FindMementoClass(name), nullptr) << name;
     }
-    EXPECT_STREQ(GetPointFactory().FindMementoClass("TCaIntersectPointInfo")->Name, "TCaDigitizerPointMemenTo");
+    EXPECT_STREQ(GetPointFactory().FindMementoClass("TCaIntersectPointInfo")->FName, "TCaDigitizerPointMemenTo");
 }

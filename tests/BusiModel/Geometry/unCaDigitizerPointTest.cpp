@@ -44,10 +44,10 @@ std::unique_ptr<TCaDigitizerPoint> ReadPoint(const std::string& Attributes)
 }
 
 struct ArcState {
-    bool Arc;
-    double DPP;
-    int SN;
-    int PAS;
+    bool FArc;
+    double FDPP;
+    int FSN;
+    int FPAS;
     friend bool operator==(const ArcState&, const ArcState&) = default;
 };
 
@@ -82,9 +82,9 @@ TEST_F(DigitizerPoints, WritesItsArcDescriptionAndReadsItBack)
 TEST_F(DigitizerPoints, ReadingStopsSilentlyAtTheFirstMissingOrMalformedAttribute)
 {
     struct Case {
-        const char* Attributes;
-        GPointF XY;
-        ArcState Arc;
+        const char* FAttributes;
+        GPointF FXY;
+        ArcState FArc;
     };
     const ArcState defaults{false, 5.0, 50, 0};
     for (const Case& c : {
@@ -94,9 +94,9 @@ TEST_F(DigitizerPoints, ReadingStopsSilentlyAtTheFirstMissingOrMalformedAttribut
              Case{R"(X="1" Y="2" Z="0" ARC="T" DPP="3" SN="9" PAS="1")", {0, 0}, defaults}, // no ID
              Case{R"(ID="1" X="1" Y="2" Z="0" ARC="T" DPP="3" SN="9.5" PAS="1")", {1, 2}, {true, 3, 50, 0}},
          }) {
-        const auto point = ReadPoint(c.Attributes);
-        EXPECT_EQ(point->GetGPointF(), c.XY) << c.Attributes;
-        EXPECT_EQ(ArcOf(*point), c.Arc) << c.Attributes;
+        const auto point = ReadPoint(c.FAttributes);
+        EXPECT_EQ(point->GetGPointF(), c.FXY) << c.FAttributes;
+        EXPECT_EQ(ArcOf(*point), c.FArc) << c.FAttributes;
     }
     auto point = kvld::MakeObject<TCaDigitizerPoint>();
     std::string error;
@@ -142,9 +142,9 @@ TEST_F(DigitizerPoints, ReadIDsAreTheOnesTheProjectKnows)
                                      R"(<Point ID="44" PointType="TNoSuchPoint" X="7" Y="8"/></PointList>)"));
     ASSERT_EQ(list->GetCount(), 4);
     for (const char* path : {"0\\3\\40", "0\\3\\40\\41", "0\\3\\40\\42", "0\\3\\40\\43", "0\\3\\40\\44"})
-        EXPECT_TRUE(project->Registry.count(path)) << path;
-    EXPECT_EQ(project->Registry.at("0\\3\\40"), list);
-    for (const auto& [path, item] : project->Registry) { // no fresh ID below the shape outlives the read
+        EXPECT_TRUE(project->FRegistry.count(path)) << path;
+    EXPECT_EQ(project->FRegistry.at("0\\3\\40"), list);
+    for (const auto& [path, item] : project->FRegistry) { // no fresh ID below the shape outlives the read
         if (path.rfind("0\\3\\", 0) == 0) {
             EXPECT_EQ(path.rfind("0\\3\\40", 0), 0u) << path;
         }
@@ -158,7 +158,7 @@ TEST_F(DigitizerPoints, ReadIDsAreTheOnesTheProjectKnows)
     EXPECT_EQ(SavedText(*list).substr(0, 36), R"(<PointList ID="40"><Point ID="41" Po)");
 
     list->Delete(0);
-    EXPECT_FALSE(project->Registry.count("0\\3\\40\\41"));
+    EXPECT_FALSE(project->FRegistry.count("0\\3\\40\\41"));
 }
 
 TEST_F(DigitizerPoints, MementoBringsBackTheArcDescriptionAndID)

@@ -7,7 +7,7 @@
 #include <numbers>
 
 namespace {
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 }
 
 TEST(GeometerTolerance, ZeroSelectsTheDefaultsAndBoundsAreStrict)
@@ -46,8 +46,8 @@ TEST(GeometerTolerance, CrossProductDropsTinyDifferencesAndResults)
 TEST(RoundToInt, NearHalvesAwayFromZeroAndClamps)
 {
     const struct {
-        double x;
-        std::int32_t expected;
+        double FX;
+        std::int32_t FExpected;
     } cases[] = {
         {2.495, 3},
         {2.48, 2},
@@ -72,29 +72,29 @@ TEST(RoundToInt, NearHalvesAwayFromZeroAndClamps)
         {-std::numeric_limits<double>::infinity(), -2147483647},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
+        EXPECT_EQ(RoundToInt(c.FX), c.FExpected) << c.FX;
     EXPECT_EQ(RoundToInt(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 TEST(StepCyclicIndex, WrapsAndRejectsOutOfRange)
 {
     const struct {
-        int high, index, step, expected;
+        int FHigh, FIndex, FStep, FExpected;
     } cases[] = {
         {4, 4, 1, 0}, {4, 0, -1, 4}, {4, 2, 0, 2}, {4, 3, 7, 0}, {4, 1, -2, 4},
         {4, 0, -7, -1}, // more than one turn back
         {4, 5, 0, -1},  {4, -1, 0, -1}, {-1, 0, 1, -1}, {0, 0, 1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StepCyclicIndex(c.high, c.index, c.step), c.expected) << c.high << ' ' << c.index << ' ' << c.step;
+        EXPECT_EQ(StepCyclicIndex(c.FHigh, c.FIndex, c.FStep), c.FExpected) << c.FHigh << ' ' << c.FIndex << ' ' << c.FStep;
 }
 
 TEST(GeometerPoints, OffsetAndRotate)
 {
     EXPECT_EQ(OffsetPointRelative({1, 2}, {5, 5}, true), (GPointF{6, 7}));
     EXPECT_EQ(OffsetPointRelative({1, 2}, {5, 5}, false), (GPointF{4, 3}));
-    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, pi / 2), {1, 2}));
-    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, pi), {0, 1}));
+    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, kPi / 2), {1, 2}));
+    EXPECT_TRUE(PointNear(RotatePoint({1, 1}, {2, 1}, kPi), {0, 1}));
     EXPECT_EQ(GetPointDistance({1, 1}, {4, 5}), 5);
     EXPECT_EQ(GetDistanceXY(1, 1, 4, 5), 5);
 }
@@ -102,10 +102,10 @@ TEST(GeometerPoints, OffsetAndRotate)
 TEST(IsPointOnSegment, LineRangeAndEndTolerances)
 {
     const struct {
-        GLineSeg seg;
-        GPointF pt;
-        double tol, endTol;
-        bool expected;
+        GLineSeg FSeg;
+        GPointF FPt;
+        double FTol, FEndTol;
+        bool FExpected;
     } cases[] = {
         {Seg(0, 0, 10, 0), {5, 0}, 0, 0, true},
         {Seg(0, 0, 10, 0), {0, 0}, 0, 0, true},
@@ -125,8 +125,8 @@ TEST(IsPointOnSegment, LineRangeAndEndTolerances)
         {Seg(1, 1, 1, 1), {2, 2}, 0, 0, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsPointOnSegment(c.seg, c.pt, c.tol, c.endTol), c.expected) << c.seg << ' ' << c.pt;
-        EXPECT_EQ(IsPointOnSegmentPts(c.seg.P0, c.seg.P1, c.pt, c.tol, c.endTol), c.expected);
+        EXPECT_EQ(IsPointOnSegment(c.FSeg, c.FPt, c.FTol, c.FEndTol), c.FExpected) << c.FSeg << ' ' << c.FPt;
+        EXPECT_EQ(IsPointOnSegmentPts(c.FSeg.P0, c.FSeg.P1, c.FPt, c.FTol, c.FEndTol), c.FExpected);
     }
     EXPECT_FALSE(IsPointInsideSegment(Seg(0, 0, 10, 0), {10.0000001, 0}));
     EXPECT_TRUE(IsPointInsideSegment(Seg(0, 0, 10, 0), {9.99, 0}));
@@ -153,9 +153,9 @@ TEST(GeometerDistances, ProjectionsAndNearestPoints)
     EXPECT_EQ(GetPerpendicularFoot({5, 5}, Seg(1, 1, 1, 1)), (GPointF{1, 1}));
 
     const struct {
-        GLineSeg seg;
-        GPointF pt, nearest;
-        double dist;
+        GLineSeg FSeg;
+        GPointF FPt, FNearest;
+        double FDist;
     } cases[] = {
         {s, {-3, 4}, {0, 0}, 5},
         {s, {13, 4}, {10, 0}, 5},
@@ -165,8 +165,8 @@ TEST(GeometerDistances, ProjectionsAndNearestPoints)
     };
     for (const auto& c : cases) {
         GPointF out{-99, -99};
-        EXPECT_DOUBLE_EQ(GetPointSegmentDistance(c.pt, c.seg, out), c.dist) << c.pt;
-        EXPECT_TRUE(PointNear(out, c.nearest));
+        EXPECT_DOUBLE_EQ(GetPointSegmentDistance(c.FPt, c.FSeg, out), c.FDist) << c.FPt;
+        EXPECT_TRUE(PointNear(out, c.FNearest));
     }
 
     EXPECT_DOUBLE_EQ(GetPointLineDistance({5, 3}, s), 3);
@@ -218,35 +218,35 @@ TEST(GeometerAngles, SegmentAndLineAnglesInTheSheetOrientation)
 {
     // The sine of the segment angle is -dy / L.
     const struct {
-        GLineSeg seg;
-        double segment, line;
+        GLineSeg FSeg;
+        double FSegment, FLine;
     } cases[] = {
         {Seg(0, 0, 1, 0), 0, 0},     {Seg(0, 0, 0, 1), 270, 90},  {Seg(0, 0, -1, 0), 180, 180},
         {Seg(0, 0, 0, -1), 90, 90},  {Seg(0, 0, 1, 1), 315, 135}, {Seg(0, 0, 1, -1), 45, 45},
         {Seg(0, 0, -1, 1), 225, 45}, {Seg(2, 2, 2, 2), 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(GetSegmentAngle(c.seg), c.segment, 1e-12) << c.seg;
-        EXPECT_NEAR(GetLineAngle(c.seg), c.line, 1e-12) << c.seg;
+        EXPECT_NEAR(GetSegmentAngle(c.FSeg), c.FSegment, 1e-12) << c.FSeg;
+        EXPECT_NEAR(GetLineAngle(c.FSeg), c.FLine, 1e-12) << c.FSeg;
     }
     EXPECT_EQ(GetLineAngle(Seg(0, 0, -1, 0)), 180);
-    EXPECT_NEAR(GetVectorsAngle(1, 0, 0, -1), pi / 2, 1e-15);
+    EXPECT_NEAR(GetVectorsAngle(1, 0, 0, -1), kPi / 2, 1e-15);
     EXPECT_EQ(GetVectorsAngle(0, 0, 1, 0), 0);
 }
 
 TEST(GeometerAngles, VectorAngleAtIsSignedAndSnapped)
 {
     const GPointF o{0, 0};
-    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, 1}), pi / 2);
-    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, -1}), -pi / 2);
-    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 0}), pi);
-    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 1e-9}), pi); // cosine within 1e-6 of -1
+    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, 1}), kPi / 2);
+    EXPECT_DOUBLE_EQ(GetVectorAngleAt(o, {1, 0}, {0, -1}), -kPi / 2);
+    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 0}), kPi);
+    EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {-1, 1e-9}), kPi); // cosine within 1e-6 of -1
     EXPECT_EQ(GetVectorAngleAt(o, {1, 0}, {2, 0}), 0);
     EXPECT_EQ(GetVectorAngleAt(o, o, {2, 0}), 0);
-    EXPECT_DOUBLE_EQ(GetVectorAngleAt({5, 5}, {6, 6}, {4, 6}), pi / 2);
+    EXPECT_DOUBLE_EQ(GetVectorAngleAt({5, 5}, {6, 6}, {4, 6}), kPi / 2);
 
-    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 6)), pi / 2);
-    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 4)), -pi / 2);
+    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 6)), kPi / 2);
+    EXPECT_DOUBLE_EQ(GetSegmentsAngle(Seg(0, 0, 1, 0), Seg(5, 5, 5, 4)), -kPi / 2);
     EXPECT_DOUBLE_EQ(GetSegmentsCosine(Seg(0, 0, 2, 0), Seg(1, 1, 4, 4)), std::sqrt(0.5));
 }
 
@@ -266,16 +266,16 @@ TEST(GeometerAngles, ParallelAndPerpendicular)
 TEST(GeometerAngles, SinCosSnapToExactValues)
 {
     const struct {
-        double angle, sin, cos;
+        double FAngle, FSin, FCos;
     } cases[] = {
-        {pi, 0, -1}, {-pi, 0, -1}, {0, 0, 1}, {2 * pi, 0, 1}, {pi / 2, 1, 0}, {3 * pi / 2, -1, 0}, {-pi / 2, -1, 0},
+        {kPi, 0, -1}, {-kPi, 0, -1}, {0, 0, 1}, {2 * kPi, 0, 1}, {kPi / 2, 1, 0}, {3 * kPi / 2, -1, 0}, {-kPi / 2, -1, 0},
     };
     for (const auto& c : cases) {
         double s = 9;
         double co = 9;
-        GetSinCos(c.angle, s, co);
-        EXPECT_EQ(s, c.sin) << c.angle;
-        EXPECT_EQ(co, c.cos) << c.angle;
+        GetSinCos(c.FAngle, s, co);
+        EXPECT_EQ(s, c.FSin) << c.FAngle;
+        EXPECT_EQ(co, c.FCos) << c.FAngle;
     }
     double s = 0;
     double co = 0;
@@ -298,9 +298,9 @@ TEST(GeometerAngles, SinCosSnapToExactValues)
 TEST(GeometerOffsets, PointTowardsFollowsTheDirection)
 {
     const struct {
-        GPointF p1, p2;
-        double dist;
-        GPointF expected;
+        GPointF FP1, FP2;
+        double FDist;
+        GPointF FExpected;
     } cases[] = {
         {{0, 0}, {3, 4}, 5, {3, 4}},    {{0, 0}, {3, -4}, 5, {3, -4}}, {{0, 0}, {-3, 4}, 5, {-3, 4}},
         {{0, 0}, {-3, -4}, 5, {-3, -4}}, {{0, 0}, {10, 0}, 4, {4, 0}},  {{0, 0}, {-10, 0}, 4, {-4, 0}},
@@ -308,15 +308,15 @@ TEST(GeometerOffsets, PointTowardsFollowsTheDirection)
         {{0, 0}, {3, 4}, -5, {-3, -4}},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(PointNear(GetPointTowards(c.p1, c.p2, c.dist), c.expected, 1e-12)) << c.p1 << c.p2;
+        EXPECT_TRUE(PointNear(GetPointTowards(c.FP1, c.FP2, c.FDist), c.FExpected, 1e-12)) << c.FP1 << c.FP2;
 }
 
 TEST(GeometerOffsets, ShrinkSegmentEndsMovesEachEndAlongTheLine)
 {
     const struct {
-        GPointF p1, p2;
-        double d1, d2;
-        GPointF out1, out2;
+        GPointF FP1, FP2;
+        double FD1, FD2;
+        GPointF FOut1, FOut2;
     } cases[] = {
         {{0, 0}, {3, 4}, 5, 5, {-3, -4}, {6, 8}},
         {{3, 4}, {0, 0}, 5, 5, {6, 8}, {-3, -4}},
@@ -328,9 +328,9 @@ TEST(GeometerOffsets, ShrinkSegmentEndsMovesEachEndAlongTheLine)
     for (const auto& c : cases) {
         GPointF o1;
         GPointF o2;
-        ShrinkSegmentEnds(c.p1, c.p2, c.d1, c.d2, o1, o2);
-        EXPECT_TRUE(PointNear(o1, c.out1, 1e-12)) << c.p1 << c.p2;
-        EXPECT_TRUE(PointNear(o2, c.out2, 1e-12)) << c.p1 << c.p2;
+        ShrinkSegmentEnds(c.FP1, c.FP2, c.FD1, c.FD2, o1, o2);
+        EXPECT_TRUE(PointNear(o1, c.FOut1, 1e-12)) << c.FP1 << c.FP2;
+        EXPECT_TRUE(PointNear(o2, c.FOut2, 1e-12)) << c.FP1 << c.FP2;
     }
     // The outputs may be the inputs themselves.
     GPointF a{0, 0};

@@ -6,9 +6,9 @@
 
 namespace {
 // The upper half of the circle of radius 5 about the origin.
-const GPointF S{5, 0};
-const GPointF M{0, 5};
-const GPointF E{-5, 0};
+const GPointF kStart{5, 0};
+const GPointF kMiddle{0, 5};
+const GPointF kEnd{-5, 0};
 
 void ExpectPoints(const TArrayGPointF& Got, const TArrayGPointF& Expected)
 {
@@ -39,10 +39,10 @@ TEST(GeometerCircles, LineCircleIntersections)
 {
     const GPointF o{0, 0};
     const struct {
-        const char* name;
-        GPointF p1, p2, centre;
-        bool met;
-        TArrayGPointF points;
+        const char* FName;
+        GPointF FP1, FP2, FCentre;
+        bool FMet;
+        TArrayGPointF FPoints;
     } cases[] = {
         {"horizontal", {-10, 3}, {10, 3}, o, true, {{4, 3}, {-4, 3}}},
         {"horizontal tangent", {-10, 5}, {10, 5}, o, true, {{0, 5}}},
@@ -56,26 +56,26 @@ TEST(GeometerCircles, LineCircleIntersections)
     };
     for (const auto& c : cases) {
         TArrayGPointF list{{99, 99}};
-        ASSERT_EQ(GetLineCircleIntersections(c.p1, c.p2, c.centre, 5, &list), c.met) << c.name;
+        ASSERT_EQ(GetLineCircleIntersections(c.FP1, c.FP2, c.FCentre, 5, &list), c.FMet) << c.FName;
         ASSERT_FALSE(list.empty());
-        EXPECT_EQ(list.front(), (GPointF{99, 99})) << c.name; // appended, never removed
-        ExpectPoints(TArrayGPointF(list.begin() + 1, list.end()), c.points);
-        EXPECT_EQ(GetLineCircleIntersections(c.p1, c.p2, c.centre, 5, nullptr), c.met) << c.name;
+        EXPECT_EQ(list.front(), (GPointF{99, 99})) << c.FName; // appended, never removed
+        ExpectPoints(TArrayGPointF(list.begin() + 1, list.end()), c.FPoints);
+        EXPECT_EQ(GetLineCircleIntersections(c.FP1, c.FP2, c.FCentre, 5, nullptr), c.FMet) << c.FName;
     }
 }
 
 TEST(GeometerArcs, PointOnArcIsOnTheSideOfM)
 {
     const struct {
-        GPointF q;
-        bool on;
+        GPointF FQ;
+        bool FOn;
     } cases[] = {
         {{0, 5}, true}, {{3, 4}, true}, {{-4, 3}, true}, {{5, 0}, true},  {{-5, 0}, true},
         {{3, -4}, false}, {{0, -5}, false}, {{0, 0}, false}, {{0, 6}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsPointOnArc(c.q, S, M, E), c.on) << c.q;
-    EXPECT_FALSE(IsPointOnArc({5, 0}, S, S, E));
+        EXPECT_EQ(IsPointOnArc(c.FQ, kStart, kMiddle, kEnd), c.FOn) << c.FQ;
+    EXPECT_FALSE(IsPointOnArc({5, 0}, kStart, kStart, kEnd));
     // Coincidence with a defining point is decided before the centre is sought.
     EXPECT_TRUE(IsPointOnArc({0, 0}, {0, 0}, {1, 1}, {2, 2}));
     EXPECT_FALSE(IsPointOnArc({3, 3}, {0, 0}, {1, 1}, {2, 2}));
@@ -84,30 +84,30 @@ TEST(GeometerArcs, PointOnArcIsOnTheSideOfM)
 TEST(GeometerArcs, LineMeetsTheWholeCircleSegmentOnlyTheArc)
 {
     TArrayGPointF list;
-    ASSERT_TRUE(GetLineArcIntersections({-10, -3}, {10, -3}, S, M, E, &list));
+    ASSERT_TRUE(GetLineArcIntersections({-10, -3}, {10, -3}, kStart, kMiddle, kEnd, &list));
     ExpectPoints(list, {{4, -3}, {-4, -3}});
-    EXPECT_FALSE(GetLineArcIntersections({-10, -3}, {10, -3}, S, S, E, &list));
+    EXPECT_FALSE(GetLineArcIntersections({-10, -3}, {10, -3}, kStart, kStart, kEnd, &list));
     EXPECT_FALSE(GetLineArcIntersections({-10, -3}, {10, -3}, {0, 0}, {1, 1}, {2, 2}, &list));
 
     list.clear();
-    EXPECT_FALSE(GetSegmentArcIntersections({-10, -3}, {10, -3}, S, M, E, list));
+    EXPECT_FALSE(GetSegmentArcIntersections({-10, -3}, {10, -3}, kStart, kMiddle, kEnd, list));
     EXPECT_TRUE(list.empty());
-    ASSERT_TRUE(GetSegmentArcIntersections({-10, 3}, {10, 3}, S, M, E, list));
+    ASSERT_TRUE(GetSegmentArcIntersections({-10, 3}, {10, 3}, kStart, kMiddle, kEnd, list));
     ExpectPoints(list, {{4, 3}, {-4, 3}});
     list.clear();
-    ASSERT_TRUE(GetSegmentArcIntersections({0, 3}, {10, 3}, S, M, E, list));
+    ASSERT_TRUE(GetSegmentArcIntersections({0, 3}, {10, 3}, kStart, kMiddle, kEnd, list));
     ExpectPoints(list, {{4, 3}});
     list.clear();
-    EXPECT_FALSE(GetSegmentArcIntersections({0, 3}, {3, 3}, S, M, E, list));
+    EXPECT_FALSE(GetSegmentArcIntersections({0, 3}, {3, 3}, kStart, kMiddle, kEnd, list));
     EXPECT_TRUE(list.empty());
 }
 
 TEST(GeometerCircles, CirclesRelation)
 {
     const struct {
-        GPointF c2;
-        double r2;
-        int expected;
+        GPointF FC2;
+        double FR2;
+        int FExpected;
     } cases[] = {
         {{5, 0}, 1, 0},   // apart
         {{2, 0}, 1, 1},   // touching from outside
@@ -118,15 +118,15 @@ TEST(GeometerCircles, CirclesRelation)
         {{0, 0}, 1, 5},   // the same circle
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetCirclesRelation({0, 0}, c.c2, 1, c.r2), c.expected) << c.c2 << ' ' << c.r2;
+        EXPECT_EQ(GetCirclesRelation({0, 0}, c.FC2, 1, c.FR2), c.FExpected) << c.FC2 << ' ' << c.FR2;
     EXPECT_EQ(GetCirclesRelation({0, 0}, {2.05, 0}, 1, 1, 0.1), 1);
 }
 
 TEST(GeometerArcs, ArcsRelation)
 {
-    EXPECT_EQ(GetArcsRelation(S, M, E, {0, -5}, {3, -4}, {5, 0}), 5);
-    EXPECT_EQ(GetArcsRelation(S, M, E, {10, 0}, {5, 5}, {0, 0}), 2);
-    EXPECT_EQ(GetArcsRelation(S, M, E, {15, 0}, {10, 5}, {5, 0}), 1);
-    EXPECT_EQ(GetArcsRelation(S, S, E, {10, 0}, {5, 5}, {0, 0}), 0);
-    EXPECT_EQ(GetArcsRelation(S, M, E, {0, 0}, {1, 1}, {2, 2}), 0);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {0, -5}, {3, -4}, {5, 0}), 5);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {10, 0}, {5, 5}, {0, 0}), 2);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {15, 0}, {10, 5}, {5, 0}), 1);
+    EXPECT_EQ(GetArcsRelation(kStart, kStart, kEnd, {10, 0}, {5, 5}, {0, 0}), 0);
+    EXPECT_EQ(GetArcsRelation(kStart, kMiddle, kEnd, {0, 0}, {1, 1}, {2, 2}), 0);
 }

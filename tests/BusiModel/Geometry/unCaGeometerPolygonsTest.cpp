@@ -6,7 +6,7 @@
 #include <numbers>
 
 namespace {
-const TArrayGPointF Square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const TArrayGPointF kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 int Locate(const TArrayGPointF& Poly, GPointF Pt)
 {
@@ -14,20 +14,20 @@ int Locate(const TArrayGPointF& Poly, GPointF Pt)
 }
 
 struct LocateCase {
-    GPointF pt;
-    int expected;
+    GPointF FPt;
+    int FExpected;
 };
 
 void ExpectLocations(const TArrayGPointF& Poly, std::initializer_list<LocateCase> Cases)
 {
     for (const auto& c : Cases)
-        EXPECT_EQ(Locate(Poly, c.pt), c.expected) << c.pt;
+        EXPECT_EQ(Locate(Poly, c.FPt), c.FExpected) << c.FPt;
 }
 } // namespace
 
 TEST(PointInPolygon, SquareInsideOutsideAndBoundary)
 {
-    ExpectLocations(Square, {
+    ExpectLocations(kSquare, {
                                 {{5, 5}, 0},
                                 {{0.01, 9.99}, 0},
                                 {{15, 5}, 2},
@@ -44,8 +44,8 @@ TEST(PointInPolygon, SquareInsideOutsideAndBoundary)
                                 {{15, 0}, 2}, // level with an edge, beyond its ends
                                 {{-5, 10}, 2},
                             });
-    EXPECT_EQ(PointInPolygon(Square.data(), 0, {5, 5}), 2);
-    EXPECT_EQ(PointInPolygon(Square.data(), 4, {5, 0.5}, 1), -1); // within the given tolerance
+    EXPECT_EQ(PointInPolygon(kSquare.data(), 0, {5, 5}), 2);
+    EXPECT_EQ(PointInPolygon(kSquare.data(), 4, {5, 0.5}, 1), -1); // within the given tolerance
 }
 
 TEST(PointInPolygon, RayThroughVerticesCountsOnce)
@@ -78,22 +78,22 @@ TEST(PointInPolygon, CountRayCrossingPerEdge)
 
 TEST(GeometerPolygons, AreaAndOrientation)
 {
-    EXPECT_EQ(GetPolygonArea(Square.data(), 4), 100);
+    EXPECT_EQ(GetPolygonArea(kSquare.data(), 4), 100);
     const TArrayGPointF cw{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
     EXPECT_EQ(GetPolygonArea(cw.data(), 4), -100);
-    EXPECT_EQ(GetPolygonArea(Square.data(), 2), 0);
-    EXPECT_TRUE(IsPolygonCounterClockwise(Square.data(), 4));
+    EXPECT_EQ(GetPolygonArea(kSquare.data(), 2), 0);
+    EXPECT_TRUE(IsPolygonCounterClockwise(kSquare.data(), 4));
     EXPECT_FALSE(IsPolygonCounterClockwise(cw.data(), 4));
-    EXPECT_FALSE(IsPolygonCounterClockwise(Square.data(), 2));
+    EXPECT_FALSE(IsPolygonCounterClockwise(kSquare.data(), 2));
 }
 
 TEST(GeometerPolygons, PointInConvexPolygonCountsEdgesAsInside)
 {
-    EXPECT_TRUE(PointInConvexPolygon(Square.data(), 4, {5, 5}));
-    EXPECT_TRUE(PointInConvexPolygon(Square.data(), 4, {10, 5}));
-    EXPECT_TRUE(PointInConvexPolygon(Square.data(), 4, {0, 0}));
-    EXPECT_FALSE(PointInConvexPolygon(Square.data(), 4, {11, 5}));
-    EXPECT_FALSE(PointInConvexPolygon(Square.data(), 4, {5, -0.1}));
+    EXPECT_TRUE(PointInConvexPolygon(kSquare.data(), 4, {5, 5}));
+    EXPECT_TRUE(PointInConvexPolygon(kSquare.data(), 4, {10, 5}));
+    EXPECT_TRUE(PointInConvexPolygon(kSquare.data(), 4, {0, 0}));
+    EXPECT_FALSE(PointInConvexPolygon(kSquare.data(), 4, {11, 5}));
+    EXPECT_FALSE(PointInConvexPolygon(kSquare.data(), 4, {5, -0.1}));
     const TArrayGPointF cw{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
     EXPECT_TRUE(PointInConvexPolygon(cw.data(), 4, {5, 5}));
     EXPECT_FALSE(PointInConvexPolygon(cw.data(), 4, {-1, 5}));
@@ -102,9 +102,9 @@ TEST(GeometerPolygons, PointInConvexPolygonCountsEdgesAsInside)
 TEST(GeometerPolygons, SegmentEntersOrTouches)
 {
     const struct {
-        const char* name;
-        GLineSeg seg;
-        bool enter, touch;
+        const char* FName;
+        GLineSeg FSeg;
+        bool FEnter, FTouch;
     } cases[] = {
         {"one end inside", Seg(5, 5, 20, 5), true, true},
         {"passes through", Seg(-5, 5, 15, 5), true, true},
@@ -117,8 +117,8 @@ TEST(GeometerPolygons, SegmentEntersOrTouches)
         {"ends on two edges", Seg(0, 5, 10, 5), false, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsSegmentEnterPolygon(c.seg, Square), c.enter) << c.name;
-        EXPECT_EQ(IsSegmentTouchPolygon(c.seg, Square), c.touch) << c.name;
+        EXPECT_EQ(IsSegmentEnterPolygon(c.FSeg, kSquare), c.FEnter) << c.FName;
+        EXPECT_EQ(IsSegmentTouchPolygon(c.FSeg, kSquare), c.FTouch) << c.FName;
     }
     const TArrayGPointF one{{0, 0}};
     EXPECT_FALSE(IsSegmentEnterPolygon(Seg(-1, -1, 1, 1), one));
@@ -132,11 +132,11 @@ TEST(GeometerPolygons, SegmentEntersOrTouches)
 TEST(GeometerPolygons, CentroidIsAreaWeighted)
 {
     const struct {
-        const char* name;
-        TArrayGPointF poly;
-        GPointF centre;
+        const char* FName;
+        TArrayGPointF FPoly;
+        GPointF FCentre;
     } cases[] = {
-        {"square", Square, {5, 5}},
+        {"square", kSquare, {5, 5}},
         {"triangle", {{0, 0}, {6, 0}, {0, 6}}, {2, 2}},
         {"clockwise triangle", {{0, 0}, {0, 6}, {6, 0}}, {2, 2}},
         {"L shape", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}, {25.0 / 3, 25.0 / 3}},
@@ -147,9 +147,9 @@ TEST(GeometerPolygons, CentroidIsAreaWeighted)
         {"single point", {{3, 4}}, {0, 0}},
     };
     for (const auto& c : cases) {
-        const GPointF got = GetPolygonCentroid(c.poly.data(), static_cast<int>(c.poly.size()));
-        EXPECT_TRUE(std::isfinite(got.X) && std::isfinite(got.Y)) << c.name;
-        EXPECT_TRUE(PointNear(got, c.centre, 1e-9)) << c.name;
+        const GPointF got = GetPolygonCentroid(c.FPoly.data(), static_cast<int>(c.FPoly.size()));
+        EXPECT_TRUE(std::isfinite(got.X) && std::isfinite(got.Y)) << c.FName;
+        EXPECT_TRUE(PointNear(got, c.FCentre, 1e-9)) << c.FName;
     }
     EXPECT_EQ(GetPolygonCentroid(nullptr, 0), (GPointF{0, 0}));
 }
@@ -159,11 +159,11 @@ TEST(GeometerPolygons, RotatedCopies)
     // Turned by 90 degrees about its centre, then moved.
     const TArrayGPointF turned{{110, 50}, {110, 60}, {100, 60}, {100, 50}};
     double angle = 0;
-    ASSERT_TRUE(IsRotatedPolygon(Square, turned, angle));
+    ASSERT_TRUE(IsRotatedPolygon(kSquare, turned, angle));
     EXPECT_NEAR(std::fabs(angle), std::numbers::pi / 2, 1e-9);
 
     const TArrayGPointF reversed(turned.rbegin(), turned.rend());
-    EXPECT_FALSE(IsRotatedPolygon(Square, reversed, angle));
+    EXPECT_FALSE(IsRotatedPolygon(kSquare, reversed, angle));
 
     // A rectangle turned by 30 degrees: the angle turns the copy back.
     const TArrayGPointF rect{{0, 0}, {20, 0}, {20, 10}, {0, 10}};

@@ -4,19 +4,19 @@
 
 namespace {
 struct MeetCase {
-    const char* name;
-    GLineSeg s1, s2;
-    bool met;
-    GPointF at;
+    const char* FName;
+    GLineSeg FS1, FS2;
+    bool FMet;
+    GPointF FAt;
 };
 
 template <class TMeet> void ExpectMeetings(TMeet Meet, std::initializer_list<MeetCase> Cases)
 {
     for (const auto& c : Cases) {
         GPointF out;
-        ASSERT_EQ(Meet(c.s1, c.s2, out), c.met) << c.name;
-        if (c.met) {
-            EXPECT_TRUE(PointNear(out, c.at, 1e-9)) << c.name;
+        ASSERT_EQ(Meet(c.FS1, c.FS2, out), c.FMet) << c.FName;
+        if (c.FMet) {
+            EXPECT_TRUE(PointNear(out, c.FAt, 1e-9)) << c.FName;
         }
     }
 }
@@ -35,9 +35,9 @@ bool SegmentsCrossPoint(const GLineSeg& S1, const GLineSeg& S2, GPointF& Out)
 TEST(GeometerSegmentPairs, IntersectAndCross)
 {
     const struct {
-        const char* name;
-        GLineSeg s1, s2;
-        bool intersect, cross;
+        const char* FName;
+        GLineSeg FS1, FS2;
+        bool FIntersect, FCross;
     } cases[] = {
         {"X", Seg(0, 0, 10, 10), Seg(0, 10, 10, 0), true, true},
         {"T", Seg(0, 0, 10, 0), Seg(5, 0, 5, 5), true, false},
@@ -50,9 +50,9 @@ TEST(GeometerSegmentPairs, IntersectAndCross)
         {"boxes overlap, lines apart", Seg(0, 0, 10, 10), Seg(6, 4, 10, 0), false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsSegmentsIntersect(c.s1, c.s2), c.intersect) << c.name;
-        EXPECT_EQ(IsSegmentsIntersect(c.s2, c.s1), c.intersect) << c.name;
-        EXPECT_EQ(IsSegmentsCross(c.s1, c.s2), c.cross) << c.name;
+        EXPECT_EQ(IsSegmentsIntersect(c.FS1, c.FS2), c.FIntersect) << c.FName;
+        EXPECT_EQ(IsSegmentsIntersect(c.FS2, c.FS1), c.FIntersect) << c.FName;
+        EXPECT_EQ(IsSegmentsCross(c.FS1, c.FS2), c.FCross) << c.FName;
     }
     EXPECT_TRUE(IsSegmentStraddleLine(Seg(100, -1, 100, 1), Seg(-5, 0, 5, 0)));
     EXPECT_TRUE(IsSegmentStraddleLine(Seg(0, 0, 0, 1), Seg(-5, 0, 5, 0)));
@@ -62,9 +62,9 @@ TEST(GeometerSegmentPairs, IntersectAndCross)
 TEST(GeometerSegmentPairs, OverlapFamily)
 {
     const struct {
-        const char* name;
-        GLineSeg s1, s2;
-        bool onSegment, partOverlap, overlap;
+        const char* FName;
+        GLineSeg FS1, FS2;
+        bool FOnSegment, FPartOverlap, FOverlap;
     } cases[] = {
         {"inside", Seg(2, 0, 5, 0), Seg(0, 0, 10, 0), true, false, true},
         {"staggered", Seg(0, 0, 10, 0), Seg(5, 0, 15, 0), false, true, true},
@@ -78,9 +78,9 @@ TEST(GeometerSegmentPairs, OverlapFamily)
         {"reversed staggered", Seg(10, 0, 0, 0), Seg(15, 0, 5, 0), false, true, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsSegmentOnSegment(c.s1, c.s2), c.onSegment) << c.name;
-        EXPECT_EQ(IsSegmentsPartOverlap(c.s1, c.s2), c.partOverlap) << c.name;
-        EXPECT_EQ(IsSegmentsOverlap(c.s1, c.s2), c.overlap) << c.name;
+        EXPECT_EQ(IsSegmentOnSegment(c.FS1, c.FS2), c.FOnSegment) << c.FName;
+        EXPECT_EQ(IsSegmentsPartOverlap(c.FS1, c.FS2), c.FPartOverlap) << c.FName;
+        EXPECT_EQ(IsSegmentsOverlap(c.FS1, c.FS2), c.FOverlap) << c.FName;
     }
 }
 

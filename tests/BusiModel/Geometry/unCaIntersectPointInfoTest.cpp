@@ -17,16 +17,16 @@ using kvld::test::TRecordingProject;
 namespace {
 
 struct Crossing {
-    double X;
-    const char* Key;
+    double FX;
+    const char* FKey;
 };
 
 std::unique_ptr<TCaIntersectPointInfoList> CrossingsOf(std::initializer_list<Crossing> Points)
 {
     auto list = kvld::MakeObject<TCaIntersectPointInfoList>();
     for (const Crossing& c : Points) {
-        const int index = list->AddXY(&TCaIntersectPointInfo::StaticClassInfo(), c.X, 0);
-        static_cast<TCaIntersectPointInfo*>(list->GetPoint(index))->SetKey(c.Key);
+        const int index = list->AddXY(&TCaIntersectPointInfo::StaticClassInfo(), c.FX, 0);
+        static_cast<TCaIntersectPointInfo*>(list->GetPoint(index))->SetKey(c.FKey);
     }
     return list;
 }
@@ -57,8 +57,8 @@ KVLD_DEFINE_CLASS_INLINE(TSortedShape, TPlainList, nullptr, {})
 TEST(IntersectPointInfoList, NetLengthBetweenTheOutermostCrossings)
 {
     struct Case {
-        std::initializer_list<Crossing> Points;
-        double Net;
+        std::initializer_list<Crossing> FPoints;
+        double FNet;
     };
     const Case cases[] = {
         {{{0, ""}}, 0},
@@ -71,8 +71,8 @@ TEST(IntersectPointInfoList, NetLengthBetweenTheOutermostCrossings)
         {{{0, "0\\7"}, {300, "0\\8"}, {700, "0\\8"}, {1000, "0\\7"}}, 0}, // both ends within one shape
     };
     for (const Case& c : cases) {
-        const auto list = CrossingsOf(c.Points);
-        EXPECT_EQ(list->GetNetLength(), c.Net) << list->GetCount() << " points, last at "
+        const auto list = CrossingsOf(c.FPoints);
+        EXPECT_EQ(list->GetNetLength(), c.FNet) << list->GetCount() << " points, last at "
                                                 << list->GetLast()->GetX();
     }
 }

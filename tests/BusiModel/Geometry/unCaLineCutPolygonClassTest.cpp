@@ -16,16 +16,16 @@ void FillOwned(TBoLoopLC& Loop, std::initializer_list<std::pair<double, double>>
 TEST(LineCutSegment, SlopeTestsHorizontalBeforeVertical)
 {
     struct Case {
-        double X0, Y0, X1, Y1, Tol, Slope;
+        double FX0, FY0, FX1, FY1, FTol, FSlope;
     };
     for (const Case& c : {Case{0, 5, 9, 5, 0, 0}, Case{3, 0, 3, 7, 0, 1.7e308}, Case{0, 0, 2, 1, 0, 0.5},
                           Case{1, 1, 1, 1, 0, 0}, Case{0, 0, 1e-7, 1, 1e-6, 1.7e308},
                           Case{0, 0, 1e-7, 1, 0, 1e7}}) {
-        TPointLC start(c.X0, c.Y0);
-        TPointLC end(c.X1, c.Y1);
+        TPointLC start(c.FX0, c.FY0);
+        TPointLC end(c.FX1, c.FY1);
         TLCLineSeg segment(&start, &end);
-        EXPECT_DOUBLE_EQ(segment.GetSlope(c.Tol), c.Slope)
-            << c.X0 << "," << c.Y0 << " -> " << c.X1 << "," << c.Y1;
+        EXPECT_DOUBLE_EQ(segment.GetSlope(c.FTol), c.FSlope)
+            << c.FX0 << "," << c.FY0 << " -> " << c.FX1 << "," << c.FY1;
     }
 }
 

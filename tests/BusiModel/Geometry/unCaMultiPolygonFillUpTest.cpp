@@ -67,13 +67,13 @@ TEST(FillUpLJoint, ARightAngledCornerMeetsOnBothSideLinesOnce)
 TEST(FillUpLJoint, EndsFartherThanTheDistanceOrCollinearStayAsTheyAre)
 {
     struct Case {
-        double X0, Y0, X1, Y1;
+        double FX0, FY0, FX1, FY1;
     };
     for (const Case& c : {Case{1000, 30, 1000, 1000}, Case{1010, 0, 2000, 0}}) {
         TCaMultiPolygon a;
         TCaMultiPolygon b;
         MakeWall(a, 0, 0, 1000, 0, 200);
-        MakeWall(b, c.X0, c.Y0, c.X1, c.Y1, 200);
+        MakeWall(b, c.FX0, c.FY0, c.FX1, c.FY1, 200);
         const auto before = Outline(b);
         bool moved = true;
         EXPECT_FALSE(a.FillUpLJoint(&b, moved, 20));

@@ -21,22 +21,22 @@ namespace {
 // An L-shaped stretch on a sheet: (0,0) -> (1000,0) -> (1000,500), source
 // vertices 3 and 4 inside it.
 struct LineOnSheet {
-    SheetOnRoot place;
-    TCaMultiPolygonLine* line = place.sheet->AddNew<TCaMultiPolygonLine>();
+    SheetOnRoot FPlace;
+    TCaMultiPolygonLine* FLine = FPlace.FSheet->AddNew<TCaMultiPolygonLine>();
 
     LineOnSheet()
     {
-        line->StartIndex = 2;
-        line->EndIndex = 3;
+        FLine->StartIndex = 2;
+        FLine->EndIndex = 3;
         for (const GPointF p : {GPointF{0, 0}, GPointF{1000, 0}, GPointF{1000, 500}})
-            line->GetPoints().AddXY(nullptr, p.X, p.Y);
+            FLine->GetPoints().AddXY(nullptr, p.X, p.Y);
     }
 };
 
 struct LineSpec {
-    int Number;
-    GPointF Start;
-    GPointF End;
+    int FNumber;
+    GPointF FStart;
+    GPointF FEnd;
 };
 
 std::unique_ptr<TCaMultiPolygonLineList> LinesOf(std::initializer_list<LineSpec> Specs)
@@ -45,13 +45,13 @@ std::unique_ptr<TCaMultiPolygonLineList> LinesOf(std::initializer_list<LineSpec>
     int index = 0;
     for (const LineSpec& spec : Specs) {
         auto line = kvld::MakeObject<TCaMultiPolygonLine>();
-        line->Number = spec.Number;
+        line->Number = spec.FNumber;
         line->StartIndex = index * 10;
         line->EndIndex = index * 10 + 5;
-        line->StartX = spec.Start.X;
-        line->StartY = spec.Start.Y;
-        line->EndX = spec.End.X;
-        line->EndY = spec.End.Y;
+        line->StartX = spec.FStart.X;
+        line->StartY = spec.FStart.Y;
+        line->EndX = spec.FEnd.X;
+        line->EndY = spec.FEnd.Y;
         line->SetOwner(list.get());
         list->Add(line.release());
         ++index;
@@ -104,8 +104,8 @@ TEST(MultiPolygonLine, BuildsItsPointsFromTheSourceRangeAndTheEnds)
 TEST(MultiPolygonLine, LengthsAtAClickedPositionNeedASheet)
 {
     LineOnSheet on;
-    TCaMultiPolygonLine& line = *on.line;
-    EXPECT_EQ(line.FindBluePrint(), on.place.sheet);
+    TCaMultiPolygonLine& line = *on.FLine;
+    EXPECT_EQ(line.FindBluePrint(), on.FPlace.FSheet);
     EXPECT_DOUBLE_EQ(line.GetLengthTo(1005, 200.004), 1200); // moved onto the second segment
     EXPECT_DOUBLE_EQ(line.GetHitSegmentLength(1005, 200), 500);
     EXPECT_DOUBLE_EQ(line.GetOffsetInHitSegment(1005, 200.004), 200);
@@ -125,13 +125,13 @@ TEST(MultiPolygonLine, LengthsAtAClickedPositionNeedASheet)
 TEST(MultiPolygonLine, LocatesAPositionByItsDistanceAlongTheStretch)
 {
     LineOnSheet on;
-    TCaMultiPolygonLine& line = *on.line;
+    TCaMultiPolygonLine& line = *on.FLine;
     line.GetPoints().InsertXY(1, nullptr, 0, 0); // a zero-length segment is skipped
     struct Case {
-        double Distance;
-        int Index;
-        double Ratio;
-        GPointF At;
+        double FDistance;
+        int FIndex;
+        double FRatio;
+        GPointF FAt;
     };
     for (const Case& c : {Case{250, 3, 0.25, {250, 0}}, Case{1000, 4, 0, {1000, 0}},
                           Case{1100, 4, 0.2, {1000, 100}}, Case{1600, -1, 9, {7, 7}}}) {
@@ -139,11 +139,11 @@ TEST(MultiPolygonLine, LocatesAPositionByItsDistanceAlongTheStretch)
         double y = 7;
         double ratio = 9;
         int index = 0;
-        line.LocateAtDistance(x, y, c.Distance, ratio, index);
-        EXPECT_EQ(index, c.Index) << c.Distance;
-        EXPECT_DOUBLE_EQ(ratio, c.Ratio) << c.Distance;
-        EXPECT_NEAR(x, c.At.X, 1e-9) << c.Distance;
-        EXPECT_NEAR(y, c.At.Y, 1e-9) << c.Distance;
+        line.LocateAtDistance(x, y, c.FDistance, ratio, index);
+        EXPECT_EQ(index, c.FIndex) << c.FDistance;
+        EXPECT_DOUBLE_EQ(ratio, c.FRatio) << c.FDistance;
+        EXPECT_NEAR(x, c.FAt.X, 1e-9) << c.FDistance;
+        EXPECT_NEAR(y, c.FAt.Y, 1e-9) << c.FDistance;
     }
     auto loose = kvld::MakeObject<TCaMultiPolygonLine>();
     loose->Assign(&line);
@@ -168,7 +168,7 @@ TEST(MultiPolygonLine, ThreeSegmentsAlongTheStretch)
 {
     kvld::test::TTestLineArea wall(240);
     LineOnSheet on;
-    TCaMultiPolygonLine& line = *on.line;
+    TCaMultiPolygonLine& line = *on.FLine;
     line.BuildThreeSegments(&wall, 200, 100);
     ASSERT_EQ(line.GetThreeSegments().GetCount(), 2);
     const TCaMultiPolygonThreeSegment* second = line.GetThreeSegments().GetThreeSegment(1);

@@ -45,8 +45,8 @@ TEST(ThreeSegment, ProjectionKeepsOneWidthFromTheEnds)
     auto three = kvld::MakeObject<TCaMultiPolygonThreeSegment>();
     three->SetCentreLine({0, 0}, {1000, 0}, &wall, 200, 100);
     struct Case {
-        GPointF Mark;
-        GPointF Expected;
+        GPointF FMark;
+        GPointF FExpected;
     };
     for (const Case& c : {Case{{500, 80}, {500, 0}},
                           Case{{150, 80}, {0, 0}},       // foot within the width of the start
@@ -55,9 +55,9 @@ TEST(ThreeSegment, ProjectionKeepsOneWidthFromTheEnds)
                           Case{{900, 50}, {1000, 0}},    // within the width of the end
                           Case{{-300, 10}, {0, 0}},      // foot beyond the start
                           Case{{1400, 10}, {1000, 0}}}) { // beyond the end
-        const GPointF q = three->ProjectOntoCentre(c.Mark.X, c.Mark.Y);
-        EXPECT_NEAR(q.X, c.Expected.X, 1e-9) << c.Mark.X << "," << c.Mark.Y;
-        EXPECT_NEAR(q.Y, c.Expected.Y, 1e-9) << c.Mark.X << "," << c.Mark.Y;
+        const GPointF q = three->ProjectOntoCentre(c.FMark.X, c.FMark.Y);
+        EXPECT_NEAR(q.X, c.FExpected.X, 1e-9) << c.FMark.X << "," << c.FMark.Y;
+        EXPECT_NEAR(q.Y, c.FExpected.Y, 1e-9) << c.FMark.X << "," << c.FMark.Y;
     }
 }
 
@@ -121,7 +121,7 @@ TEST(ThreeSegment, CrossSegmentNeedsAShapeAndTwoEnds)
     three->SetCentreLine({0, 0}, {1000, 0}, &wall, 200, 100);
     ASSERT_TRUE(three->GetCrossSegment({300, 40}, cross));
     EXPECT_EQ(cross, (GLineSeg{{300, 100}, {300, -100}}));
-    wall.OneEndOnly = true;
+    wall.FOneEndOnly = true;
     EXPECT_FALSE(three->GetCrossSegment({300, 40}, cross));
 }
 

@@ -425,29 +425,29 @@ class TPlanShape : public kvld::test::TPlainList, public ICaDigitizerShape {
     KVLD_CLASS(TPlanShape, kvld::test::TPlainList)
 
 public:
-    TPlanShape() : Points(kvld::MakeObject<TCaPointList>()) {}
+    TPlanShape() : FPoints(kvld::MakeObject<TCaPointList>()) {}
     bool HasArc() override { return false; }
-    TObject* GetShapeGraphic() override { return LineArea ? &Graphic : nullptr; }
-    TCaPointList* GetPointList() override { return Points.get(); }
+    TObject* GetShapeGraphic() override { return FLineArea ? &FGraphic : nullptr; }
+    TCaPointList* GetPointList() override { return FPoints.get(); }
     void GetExpandedPoints(TCaPointList*) override {}
-    bool SharesEdgeWith(const GLineSeg& S) override { return S.P0.Y == EdgeY && S.P1.Y == EdgeY; }
+    bool SharesEdgeWith(const GLineSeg& S) override { return S.P0.Y == FEdgeY && S.P1.Y == FEdgeY; }
     TObject* GetComponent() override { return nullptr; }
     TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
 
-    TLineGraphic Graphic;
-    std::unique_ptr<TCaPointList> Points;
-    bool LineArea = true;
-    double EdgeY = 0;
+    TLineGraphic FGraphic;
+    std::unique_ptr<TCaPointList> FPoints;
+    bool FLineArea = true;
+    double FEdgeY = 0;
 };
 
 KVLD_DEFINE_CLASS_INLINE(TPlanShape, kvld::test::TPlainList, nullptr, {})
 
 struct ListOnShape {
-    kvld::test::SheetOnRoot place;
-    TPlanShape* shape = place.sheet->AddNew<TPlanShape>();
-    TCaMultiPolygonList list;
+    kvld::test::SheetOnRoot FPlace;
+    TPlanShape* FShape = FPlace.FSheet->AddNew<TPlanShape>();
+    TCaMultiPolygonList FList;
 
-    ListOnShape() { list.SetOwner(shape); }
+    ListOnShape() { FList.SetOwner(FShape); }
 };
 
 std::vector<GPointF> LoopPoints(const TBoLoop& Loop) { return Loop.GetPointArray(); }
@@ -465,24 +465,24 @@ TEST(MultiPolygonList, RoundsAndConvertsThroughTheSheetAbove)
     EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{0, 0, 100, 40}));
 
     ListOnShape on;
-    on.place.sheet->HorzScale = 2;
-    on.place.sheet->VertScale = 4;
-    on.place.sheet->OriginX = 10;
-    on.place.sheet->OriginY = 20;
-    on.place.sheet->AxisOrigin = {100, 200};
-    AddRect(on.list, 0, 0, 100, 40);
-    EXPECT_EQ(on.list.GetBluePrint(), on.place.sheet);
-    EXPECT_EQ(on.list.GetShape(), on.shape);
-    EXPECT_EQ(on.list.GetRoundDigit(), -5);
-    on.list.GetImageBounds(box[0], box[1], box[2], box[3]);
+    on.FPlace.FSheet->FHorzScale = 2;
+    on.FPlace.FSheet->FVertScale = 4;
+    on.FPlace.FSheet->FOriginX = 10;
+    on.FPlace.FSheet->FOriginY = 20;
+    on.FPlace.FSheet->FAxisOrigin = {100, 200};
+    AddRect(on.FList, 0, 0, 100, 40);
+    EXPECT_EQ(on.FList.GetBluePrint(), on.FPlace.FSheet);
+    EXPECT_EQ(on.FList.GetShape(), on.FShape);
+    EXPECT_EQ(on.FList.GetRoundDigit(), -5);
+    on.FList.GetImageBounds(box[0], box[1], box[2], box[3]);
     EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{10, 20, 60, 30}));
-    on.list.GetOffsetBounds(box[0], box[1], box[2], box[3]);
+    on.FList.GetOffsetBounds(box[0], box[1], box[2], box[3]);
     EXPECT_EQ(std::vector<float>(box, box + 4), (std::vector<float>{100, 200, 200, 240}));
 
     TCaMultiPolygonList thin;
     AddRect(thin, 0, 0, 1, 0.123456789);
     EXPECT_DOUBLE_EQ(thin.GetArea(), 0.12);
-    thin.SetOwner(on.shape);
+    thin.SetOwner(on.FShape);
     EXPECT_DOUBLE_EQ(thin.GetArea(), 0.12346);
 }
 
@@ -507,36 +507,36 @@ TEST(MultiPolygonList, SnapLinesAreTheOuterEdges)
 TEST(MultiPolygonList, SharedEdgeLengthCountsEdgesOnBothOutlines)
 {
     ListOnShape on;
-    AddRect(on.list, 0, 0, 1000, 200);
+    AddRect(on.FList, 0, 0, 1000, 200);
     auto other = kvld::MakeObject<TPlanShape>();
-    const double perimeter = on.list.GetPerimeter();
-    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, nullptr, perimeter), 0);
-    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter), 1000);
-    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter + 1), 0);
-    other->EdgeY = 200;
-    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter), 0);
+    const double perimeter = on.FList.GetPerimeter();
+    EXPECT_EQ(on.FList.GetSharedEdgeLength(on.FShape, nullptr, perimeter), 0);
+    EXPECT_EQ(on.FList.GetSharedEdgeLength(on.FShape, other.get(), perimeter), 1000);
+    EXPECT_EQ(on.FList.GetSharedEdgeLength(on.FShape, other.get(), perimeter + 1), 0);
+    other->FEdgeY = 200;
+    EXPECT_EQ(on.FList.GetSharedEdgeLength(on.FShape, other.get(), perimeter), 0);
 
-    FillLoop(on.list.AddNew().GetOuterLoop(), {{0, 0}, {5, 5}}); // fewer than 3 edges
-    EXPECT_EQ(on.list.GetSharedEdgeLength(on.shape, other.get(), perimeter), 1);
+    FillLoop(on.FList.AddNew().GetOuterLoop(), {{0, 0}, {5, 5}}); // fewer than 3 edges
+    EXPECT_EQ(on.FList.GetSharedEdgeLength(on.FShape, other.get(), perimeter), 1);
 }
 
 TEST(MultiPolygon, CentreLineFromTheEdgesAcrossTheDrawnLine)
 {
     ListOnShape on;
-    TCaMultiPolygon& wall = AddRect(on.list, 0, 0, 1000, 200);
+    TCaMultiPolygon& wall = AddRect(on.FList, 0, 0, 1000, 200);
     EXPECT_EQ(wall.GetLine().GetPointCount(), 0); // every polygon owns an empty stretch
-    on.shape->Points->AddXY(nullptr, 500, 0);
-    on.shape->Points->AddXY(nullptr, 500, 200);
+    on.FShape->FPoints->AddXY(nullptr, 500, 0);
+    on.FShape->FPoints->AddXY(nullptr, 500, 200);
     ASSERT_NE(wall.GetMidStart(), nullptr);
     EXPECT_EQ(LoopPoints(wall.GetMidLoop()), (std::vector<GPointF>{{500, 0}, {500, 200}}));
     EXPECT_EQ(wall.GetMidEnd()->Y, 200);
-    on.shape->Points->Clear();
+    on.FShape->FPoints->Clear();
     wall.BuildMidLoop(); // two points already: kept
     EXPECT_EQ(wall.GetMidLoop().Count(), 2);
 
     // Without a line-area graphic the reference line is a zero segment, taken
     // as horizontal.
-    on.shape->LineArea = false;
+    on.FShape->FLineArea = false;
     wall.GetMidLoop().Clear();
     EXPECT_EQ(wall.GetMidStart()->X, 1000);
     EXPECT_EQ(LoopPoints(wall.GetMidLoop()), (std::vector<GPointF>{{1000, 100}, {0, 100}}));

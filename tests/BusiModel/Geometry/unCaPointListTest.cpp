@@ -247,20 +247,20 @@ TEST(PointList, BoundsCentreAndRotation)
 TEST(PointList, NormalizeDirectionOrdersTwoPoints)
 {
     struct Case {
-        GPointF a, b;
-        bool swapped;
+        GPointF FA, FB;
+        bool FSwapped;
     };
     const Case cases[] = {
         {{5, 0}, {1, 0}, true},  {{1, 0}, {1, 3}, true},  {{1, 0}, {5, 0}, false},
         {{1, 3}, {1, 0}, false}, {{1, 1}, {1, 1}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << c.b);
-        auto list = ListOf({c.a, c.b});
+        SCOPED_TRACE(testing::Message() << c.FA << c.FB);
+        auto list = ListOf({c.FA, c.FB});
         list->GetFirst()->SetZ(7);
         TCaPoint* first = list->GetFirst();
-        EXPECT_EQ(list->NormalizeDirection(), c.swapped);
-        EXPECT_EQ(PointsOf(*list), (c.swapped ? std::vector<GPointF>{c.b, c.a} : std::vector<GPointF>{c.a, c.b}));
+        EXPECT_EQ(list->NormalizeDirection(), c.FSwapped);
+        EXPECT_EQ(PointsOf(*list), (c.FSwapped ? std::vector<GPointF>{c.FB, c.FA} : std::vector<GPointF>{c.FA, c.FB}));
         EXPECT_EQ(list->GetFirst(), first); // the objects stay in place
         EXPECT_EQ(first->GetZ(), 7);
     }
@@ -270,16 +270,16 @@ TEST(PointList, NormalizeDirectionOrdersTwoPoints)
 TEST(PointList, SlopeFromFirstToLast)
 {
     struct Case {
-        GPointF first, last;
-        double slope;
+        GPointF FFirst, FLast;
+        double FSlope;
     };
     const Case cases[] = {
         {{0, 0}, {0, 2.0000005}, 1.7e308}, {{0, 0}, {3, 0.0000005}, 0}, {{1, 1}, {3, 5}, 2},
         {{0, 0}, {-2, 1}, -0.5},           {{2, 2}, {2, 2}, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.first << c.last);
-        EXPECT_EQ(ListOf({c.first, {100, 100}, c.last})->GetSlope(), c.slope);
+        SCOPED_TRACE(testing::Message() << c.FFirst << c.FLast);
+        EXPECT_EQ(ListOf({c.FFirst, {100, 100}, c.FLast})->GetSlope(), c.FSlope);
     }
     EXPECT_EQ(ListOf({{1, 1}})->GetSlope(), 0);
 }
@@ -317,9 +317,9 @@ TEST(PointList, ReordersAndFindsExtremes)
 TEST(PointList, ArraysAndScalesFromTheSheet)
 {
     SheetOnRoot s;
-    s.sheet->HorzScale = 2;
-    s.sheet->VertScale = 3;
-    auto* list = s.sheet->AddNew<TCaPointList>();
+    s.FSheet->FHorzScale = 2;
+    s.FSheet->FVertScale = 3;
+    auto* list = s.FSheet->AddNew<TCaPointList>();
     list->AddXY(nullptr, 1, 1);
     list->AddXYDirect(nullptr, 3, 5);
     EXPECT_EQ(list->GetScaledCenter(), (GPointF{4, 9}));
@@ -458,11 +458,11 @@ TEST_P(PagedPointList, UndoAndRedoReproduceTheWrittenOutline)
     states.push_back(SavedText(*FList));
 
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
-        ASSERT_EQ(M.Undo(1), 0);
+        ASSERT_EQ(FM.Undo(1), 0);
         EXPECT_EQ(SavedText(*FList), states[static_cast<std::size_t>(i)]) << "after undo to state " << i;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        ASSERT_EQ(M.Redo(1), 0);
+        ASSERT_EQ(FM.Redo(1), 0);
         EXPECT_EQ(SavedText(*FList), states[i]) << "after redo to state " << i;
     }
 }
@@ -481,7 +481,7 @@ TEST_P(PagedPointList, PointLeavingInAnUndoableEditStaysForTheUndo)
         FList->Delete(0);
     });
     EXPECT_EQ(FList->GetCount(), 3);
-    ASSERT_EQ(M.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(FList->GetLast(), plain);
     EXPECT_EQ(SavedText(*FList), before);
 }

@@ -40,12 +40,12 @@ public:
 KVLD_DEFINE_CLASS(TMidHolder, kvld::test::TPlainList, nullptr, {})
 
 struct MidView {
-    GPointF at;
-    int prev, next, apt;
+    GPointF FAt;
+    int FPrev, FNext, FApt;
     friend bool operator==(const MidView&, const MidView&) = default;
     friend std::ostream& operator<<(std::ostream& Os, const MidView& M)
     {
-        return Os << M.at << ' ' << M.prev << "->" << M.next << " apt " << M.apt;
+        return Os << M.FAt << ' ' << M.FPrev << "->" << M.FNext << " apt " << M.FApt;
     }
 };
 

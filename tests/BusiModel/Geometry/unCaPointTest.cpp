@@ -31,14 +31,14 @@ std::unique_ptr<TCaPoint> NewPoint(double X, double Y, double Z = 0)
 
 // Reads one point element through a point list, as files hold points.
 struct ReadPoint {
-    std::unique_ptr<TCaPointList> list = kvld::MakeObject<TCaPointList>();
-    std::string error;
-    bool ok;
+    std::unique_ptr<TCaPointList> FList = kvld::MakeObject<TCaPointList>();
+    std::string FError;
+    bool FOk;
     explicit ReadPoint(const std::string& Element)
-        : ok(kvld::ParseXmlBuffer("<PointList>" + Element + "</PointList>", list.get(), &error))
+        : FOk(kvld::ParseXmlBuffer("<PointList>" + Element + "</PointList>", FList.get(), &FError))
     {
     }
-    TCaPoint* Point() const { return list->GetFirst(); }
+    TCaPoint* Point() const { return FList->GetFirst(); }
 };
 
 } // namespace
@@ -50,8 +50,8 @@ TEST_F(PointXml, RoundTripsByteForByte)
     EXPECT_EQ(text, R"(<Point PointType="TCaPoint" X="1.5" Y="-2" Z="0"></Point>)");
 
     const ReadPoint read(text);
-    ASSERT_TRUE(read.ok) << read.error;
-    ASSERT_EQ(read.list->GetCount(), 1);
+    ASSERT_TRUE(read.FOk) << read.FError;
+    ASSERT_EQ(read.FList->GetCount(), 1);
     EXPECT_TRUE(read.Point()->Equals(point.get()));
     EXPECT_EQ(SavedText(*read.Point()), text);
 }
@@ -68,7 +68,7 @@ TEST_F(PointXml, ZIsOptionalAndNeverFailsTheLoad)
     for (const char* z : {"", R"( Z="")", R"( Z="abc")"}) {
         SCOPED_TRACE(z);
         const ReadPoint read(std::string(R"(<Point PointType="TCaPoint" X="1" Y="2")") + z + "></Point>");
-        ASSERT_TRUE(read.ok) << read.error;
+        ASSERT_TRUE(read.FOk) << read.FError;
         EXPECT_EQ(read.Point()->GetZ(), 0);
         EXPECT_EQ(read.Point()->GetY(), 2);
     }
@@ -77,8 +77,8 @@ TEST_F(PointXml, ZIsOptionalAndNeverFailsTheLoad)
 TEST_F(PointXml, MissingOrMalformedXOrYFailsTheLoad)
 {
     struct Case {
-        const char* element;
-        const char* reason;
+        const char* FElement;
+        const char* FReason;
     };
     const Case cases[] = {
         {R"(<Point Y="2"></Point>)", "缺少属性\"X\""},
@@ -87,10 +87,10 @@ TEST_F(PointXml, MissingOrMalformedXOrYFailsTheLoad)
         {R"(<Point X="1" Y=""></Point>)", "'' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.element);
-        const ReadPoint read(c.element);
-        EXPECT_FALSE(read.ok);
-        EXPECT_EQ(read.error, c.reason);
+        SCOPED_TRACE(c.FElement);
+        const ReadPoint read(c.FElement);
+        EXPECT_FALSE(read.FOk);
+        EXPECT_EQ(read.FError, c.FReason);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(PointXml, ReadsTheStoredNonFiniteSpellings)
 {
     const auto point = NewPoint(INFINITY, -INFINITY, NAN);
     const ReadPoint read(SavedText(*point));
-    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.FOk) << read.FError;
     EXPECT_EQ(read.Point()->GetX(), INFINITY);
     EXPECT_EQ(read.Point()->GetY(), -INFINITY);
     EXPECT_TRUE(std::isnan(read.Point()->GetZ()));
@@ -168,16 +168,16 @@ TEST(Point, NeighboursInTheOwningList)
 TEST(Point, TakesScalesAndConversionsFromItsSheet)
 {
     SheetOnRoot s;
-    s.sheet->HorzScale = 2;
-    s.sheet->VertScale = 0.5;
-    s.sheet->OriginX = 10;
-    s.sheet->OriginY = -4;
-    auto* list = s.sheet->AddNew<TCaPointList>();
+    s.FSheet->FHorzScale = 2;
+    s.FSheet->FVertScale = 0.5;
+    s.FSheet->FOriginX = 10;
+    s.FSheet->FOriginY = -4;
+    auto* list = s.FSheet->AddNew<TCaPointList>();
     list->AddXY(nullptr, 13, 6);
     list->AddXY(nullptr, 10, 2);
     TCaPoint* p = list->GetFirst();
 
-    EXPECT_EQ(p->FindBluePrint(), static_cast<ICaBluePrint*>(s.sheet));
+    EXPECT_EQ(p->FindBluePrint(), static_cast<ICaBluePrint*>(s.FSheet));
     EXPECT_EQ(p->GetHorizontalScale(), 2);
     EXPECT_EQ(p->GetVerticalScale(), 0.5);
     EXPECT_EQ(p->GetScaledX(), 26);
@@ -192,7 +192,7 @@ TEST(Point, SheetSearchEndsAtAnObjectWithoutOwner)
     // A sheet is always held by its sheet list; one at the root of the chain is
     // not taken for the point's sheet.
     kvld::test::TTestSheet sheet;
-    sheet.HorzScale = 3;
+    sheet.FHorzScale = 3;
     auto* list = sheet.AddNew<TCaPointList>();
     list->AddXY(nullptr, 1, 1);
     EXPECT_EQ(list->GetFirst()->FindBluePrint(), nullptr);
@@ -202,8 +202,8 @@ TEST(Point, SheetSearchEndsAtAnObjectWithoutOwner)
 TEST(Point, IsNearWithinTheHitSizeAtTheViewScale)
 {
     struct Case {
-        float dx, dy, scale;
-        bool near;
+        float FDx, FDy, FScale;
+        bool FNear;
     };
     // Point size 4: the half-size is 4 / scale, each bound within 0.01.
     const Case cases[] = {
@@ -213,8 +213,8 @@ TEST(Point, IsNearWithinTheHitSizeAtTheViewScale)
     };
     const auto p = NewPoint(100, 50);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " at " << c.scale);
-        EXPECT_EQ(p->IsNear(100 + c.dx, 50 + c.dy, c.scale), c.near);
+        SCOPED_TRACE(testing::Message() << c.FDx << ", " << c.FDy << " at " << c.FScale);
+        EXPECT_EQ(p->IsNear(100 + c.FDx, 50 + c.FDy, c.FScale), c.FNear);
     }
 }
 

@@ -16,12 +16,12 @@ class TParamOwner : public TCaBaseItemNotify, public ICaScript, public TScopeTab
 
 public:
     struct TReceived {
-        int Kind;
-        TObject* Sender;
-        TObject* Source;
-        int Direction;
+        int FKind;
+        TObject* FSender;
+        TObject* FSource;
+        int FDirection;
     };
-    std::vector<TReceived> Received;
+    std::vector<TReceived> FReceived;
 
     TObject* GetSelfObject() override { return this; }
     bool GetVarValue(std::string_view Name, double& Value, std::string&) override { return Var(Name, Value); }
@@ -31,7 +31,7 @@ public:
 protected:
     bool DispatchMessage(TMessage& Message) override
     {
-        Received.push_back({static_cast<int>(Message.WParam), Message.CalcInfo->Sender, Message.CalcInfo->Source,
+        FReceived.push_back({static_cast<int>(Message.WParam), Message.CalcInfo->Sender, Message.CalcInfo->Source,
                             Message.CalcInfo->Direction});
         return true;
     }
@@ -43,17 +43,17 @@ class TScriptHostOwner : public TParamOwner, public IScriptHost {
     KVLD_CLASS(TScriptHostOwner, TParamOwner)
 
 public:
-    int Answer = 0;
-    std::int32_t Result = 0;
-    std::vector<std::string> Scripts;
-    std::vector<TObject*> Senders;
+    int FAnswer = 0;
+    std::int32_t FResult = 0;
+    std::vector<std::string> FScripts;
+    std::vector<TObject*> FSenders;
 
     int RunScript(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult) override
     {
-        Senders.push_back(Sender);
-        Scripts.emplace_back(Script);
-        ScriptResult = Result;
-        return Answer;
+        FSenders.push_back(Sender);
+        FScripts.emplace_back(Script);
+        ScriptResult = FResult;
+        return FAnswer;
     }
 };
 

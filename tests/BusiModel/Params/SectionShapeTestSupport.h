@@ -13,31 +13,31 @@ class TDrawnSectionShape : public TCaSectionShape {
     KVLD_CLASS(TDrawnSectionShape, TCaSectionShape)
 
 public:
-    double Area = 0;
-    double Length = 0;
-    int Points = 0;
-    int Segments = 0;
-    double AreaAdjust = 0;
-    double LineAdjust = 0;
-    double PointAdjust = 0;
+    double FArea = 0;
+    double FLength = 0;
+    int FPoints = 0;
+    int FSegments = 0;
+    double FAreaAdjust = 0;
+    double FLineAdjust = 0;
+    double FPointAdjust = 0;
 
-    double GetArea() override { return Area; }
-    double GetLinearTotal() override { return Length; }
-    int GetPointCount() override { return Points; }
-    int GetSegmentCount() override { return Segments; }
-    double GetAreaAdjust() override { return AreaAdjust; }
-    double GetLineAdjust() override { return LineAdjust; }
-    double GetPointAdjust() override { return PointAdjust; }
-    double GetFloorArea(std::string_view) override { return Area; }
-    double GetFloorLength(std::string_view) override { return Length; }
+    double GetArea() override { return FArea; }
+    double GetLinearTotal() override { return FLength; }
+    int GetPointCount() override { return FPoints; }
+    int GetSegmentCount() override { return FSegments; }
+    double GetAreaAdjust() override { return FAreaAdjust; }
+    double GetLineAdjust() override { return FLineAdjust; }
+    double GetPointAdjust() override { return FPointAdjust; }
+    double GetFloorArea(std::string_view) override { return FArea; }
+    double GetFloorLength(std::string_view) override { return FLength; }
 };
 
 class TRecordingShapeList : public TCaSectionShapeList {
     KVLD_CLASS(TRecordingShapeList, TCaSectionShapeList)
 
 public:
-    std::vector<std::string> GraphicClasses;
-    void ChangeGraphicClass(std::string_view ClassName) override { GraphicClasses.emplace_back(ClassName); }
+    std::vector<std::string> FGraphicClasses;
+    void ChangeGraphicClass(std::string_view ClassName) override { FGraphicClasses.emplace_back(ClassName); }
 };
 
 // A drawn shape of the list with the given area and adjustment.
@@ -45,8 +45,8 @@ inline TDrawnSectionShape& AddDrawn(TCaSectionShapeList& List, double Area, doub
 {
     auto shape = MakeObject<TDrawnSectionShape>();
     shape->SetOwner(&List);
-    shape->Area = Area;
-    shape->AreaAdjust = AreaAdjust;
+    shape->FArea = Area;
+    shape->FAreaAdjust = AreaAdjust;
     List.Add(shape.get());
     return *shape.release();
 }

@@ -113,8 +113,8 @@ TEST_F(AdjustExpr, TotalsInTheProjectsUnit)
     ASSERT_TRUE(kvld::ParseXmlBuffer(R"(<TCAPROJECT NM="p" CA="F" MX="1" BS="F" BF="F" BT="F" BST="T"/>)", &FProject));
     ASSERT_EQ(FProject.GetUnit(), "毫米") << "files without a unit are in millimetres";
 
-    FShape->Scopes["PM"] = FShape;
-    FShape->Vars["L"] = 0.5;
+    FShape->FScopes["PM"] = FShape;
+    FShape->FVars["L"] = 0.5;
     Add(2, "a", "2");
     Add(4, "b", "1", "0.5");
     Add(1, "c", "3");
@@ -155,18 +155,18 @@ TEST_F(AdjustExpr, PendingTermsAndChangeMessages)
     EXPECT_FALSE(a->GetCalculated());
     EXPECT_TRUE(b->GetCalculated());
     EXPECT_FALSE(c->GetCalculated());
-    EXPECT_TRUE(FShape->Received.empty());
+    EXPECT_TRUE(FShape->FReceived.empty());
     FList->CalculatePending();
     EXPECT_DOUBLE_EQ(a->GetParamValue(), 10);
 
     // Going up: the owner hears it from the list, without a source.
     SendChangeNotify(a, cdUpward, 9);
     ForwardChangeNotify(FList.get(), a, cdUpward, a, 8);
-    ASSERT_EQ(FShape->Received.size(), 1u) << "a term keeps its own changes";
-    EXPECT_EQ(FShape->Received[0].Kind, 8);
-    EXPECT_EQ(FShape->Received[0].Sender, FList.get());
-    EXPECT_EQ(FShape->Received[0].Source, nullptr);
-    EXPECT_EQ(FShape->Received[0].Direction, cdUpward);
+    ASSERT_EQ(FShape->FReceived.size(), 1u) << "a term keeps its own changes";
+    EXPECT_EQ(FShape->FReceived[0].FKind, 8);
+    EXPECT_EQ(FShape->FReceived[0].FSender, FList.get());
+    EXPECT_EQ(FShape->FReceived[0].FSource, nullptr);
+    EXPECT_EQ(FShape->FReceived[0].FDirection, cdUpward);
 }
 
 TEST_F(AdjustExpr, PartsOfTheShape)
@@ -178,13 +178,13 @@ TEST_F(AdjustExpr, PartsOfTheShape)
     EXPECT_EQ(FList->FindByPartsID("{P3}"), nullptr);
 
     FList->RemoveByPartsID("{P3}");
-    EXPECT_TRUE(FShape->Received.empty());
+    EXPECT_TRUE(FShape->FReceived.empty());
     FList->RemoveByPartsID("{P2}");
     ASSERT_EQ(FList->GetCount(), 2);
     EXPECT_EQ(FList->GetTerm(1)->GetCode(), "c");
-    ASSERT_EQ(FShape->Received.size(), 1u);
-    EXPECT_EQ(FShape->Received[0].Kind, 41);
-    EXPECT_EQ(FShape->Received[0].Sender, FList.get());
+    ASSERT_EQ(FShape->FReceived.size(), 1u);
+    EXPECT_EQ(FShape->FReceived[0].FKind, 41);
+    EXPECT_EQ(FShape->FReceived[0].FSender, FList.get());
 
     kvld::TVariant v;
     ASSERT_EQ(FList->GetTerm(0)->GetProp("PartsID", v), 0);
@@ -193,8 +193,8 @@ TEST_F(AdjustExpr, PartsOfTheShape)
 
 TEST_F(AdjustExpr, TermsResolveOnlyThroughTheShapesScopes)
 {
-    FShape->Scopes["PM"] = FShape;
-    FShape->Vars["A"] = 5;
+    FShape->FScopes["PM"] = FShape;
+    FShape->FVars["A"] = 5;
     TCaAdjustExpr* scoped = Add(2, "a", "[pm!a]*2");
     TCaAdjustExpr* plain = Add(2, "b", "[a]");
     EXPECT_EQ(scoped->Calculate(), 0);

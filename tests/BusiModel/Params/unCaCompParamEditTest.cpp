@@ -25,93 +25,93 @@ class TEditComponent : public TCaComponent, public ICaComponent, public ICaInher
     KVLD_CLASS(TEditComponent, TCaComponent)
 
 public:
-    std::string Category;
-    std::string SubClass;
-    std::string Location;
-    std::map<std::string, std::string> Inherited;
-    bool MultiPolygonMaster = false;
-    std::vector<std::string> Renamed;
-    TCaCompParamList* Params = nullptr;
+    std::string FCategory;
+    std::string FSubClass;
+    std::string FLocation;
+    std::map<std::string, std::string> FInherited;
+    bool FMultiPolygonMaster = false;
+    std::vector<std::string> FRenamed;
+    TCaCompParamList* FParams = nullptr;
 
     double GetLineWidth() override { return 0; }
     double GetHalfWidth() override { return 0; }
     std::int32_t GetPolygonID() override { return 0; }
     double GetSpanValue(std::string_view) override { return 0; }
     bool IsSectionChanged() override { return false; }
-    std::string GetCategory() override { return Category; }
-    std::string GetCompSubClass() override { return SubClass; }
+    std::string GetCategory() override { return FCategory; }
+    std::string GetCompSubClass() override { return FSubClass; }
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Current) override
     {
-        const auto found = Inherited.find(std::string(Code));
-        return found == Inherited.end() ? std::string(Current) : found->second;
+        const auto found = FInherited.find(std::string(Code));
+        return found == FInherited.end() ? std::string(Current) : found->second;
     }
-    std::string GetLocation() override { return Location; }
-    void SetLocation(std::string_view Value) override { Location = Value; }
-    bool GetIsMultiPolygonMaster() override { return MultiPolygonMaster; }
+    std::string GetLocation() override { return FLocation; }
+    void SetLocation(std::string_view Value) override { FLocation = Value; }
+    bool GetIsMultiPolygonMaster() override { return FMultiPolygonMaster; }
     void ReplaceParamReference(TCaCompParam*, std::string_view OldCode, int Flag, std::string_view NewCode) override
     {
-        Renamed.push_back(std::string(OldCode) + ">" + std::string(NewCode) + "/" + std::to_string(Flag));
+        FRenamed.push_back(std::string(OldCode) + ">" + std::string(NewCode) + "/" + std::to_string(Flag));
     }
-    TCaCompParamList* GetParamList() override { return Params; }
+    TCaCompParamList* GetParamList() override { return FParams; }
 };
 
 class TArcComponent : public TEditComponent, public ICaComponentSectionShapes {
     KVLD_CLASS(TArcComponent, TEditComponent)
 
 public:
-    bool Arc = false;
-    bool IsFirstSectionShapeArc() override { return Arc; }
+    bool FArc = false;
+    bool IsFirstSectionShapeArc() override { return FArc; }
 };
 
 // A parameter that records the change kinds it sends and handles them as any other.
 class TKindRecordingParam : public TCaCompParam {
 public:
-    std::vector<int> Kinds;
+    std::vector<int> FKinds;
 
 protected:
     bool DispatchMessage(TMessage& Message) override
     {
         if (Message.Msg == CM_CHANGE)
-            Kinds.push_back(static_cast<int>(Message.WParam));
+            FKinds.push_back(static_cast<int>(Message.WParam));
         return TCaCompParam::DispatchMessage(Message);
     }
 };
 
 // The notifier's messages for the life of the fixture.
 struct TRecordedMessages {
-    kvld::TRecordingNotifier Recorder;
-    kvld::INotifier* Former = kvld::SetNotifier(&Recorder);
-    ~TRecordedMessages() { kvld::SetNotifier(Former); }
+    kvld::TRecordingNotifier FRecorder;
+    kvld::INotifier* FFormer = kvld::SetNotifier(&FRecorder);
+    ~TRecordedMessages() { kvld::SetNotifier(FFormer); }
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const auto& entry : Recorder.Messages)
-            texts.push_back(entry.Text);
+        for (const auto& entry : FRecorder.FMessages)
+            texts.push_back(entry.FText);
         return texts;
     }
 };
 
 template <class TComponent> struct TEditFixture {
-    kvld::test::TProgramSeparator Separator;
-    TComponent Component;
-    TCaCompParamList List;
+    kvld::test::TProgramSeparator FSeparator;
+    TComponent FComponent;
+    TCaCompParamList FList;
 
     TEditFixture()
     {
-        List.SetOwner(&Component);
-        Component.Params = &List;
+        FList.SetOwner(&FComponent);
+        FComponent.FParams = &FList;
     }
 
     template <class TParam = TCaCompParam>
     TParam* Add(std::string_view Code, std::string_view Expr, TCaParamType Type = ptNumber)
     {
         std::unique_ptr<TParam> param = kvld::MakeUnrecorded<TParam>();
-        param->SetOwner(&List);
+        param->SetOwner(&FList);
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->SetParamType(Type);
         param->ParamExprObject().SetExpr(Expr);
-        List.Add(param.get());
+        FList.Add(param.get());
         return param.release();
     }
 };
@@ -129,9 +129,9 @@ TEST(CompParamEdit, NumbersTooLongAreRefusedWithTheValidatorsLimits)
     TRecordedMessages messages;
     TCaCompParam* p = f.Add("长", "5");
     struct TCase {
-        const char* Typed;
-        const char* Stored;
-        const char* Warning;
+        const char* FTyped;
+        const char* FStored;
+        const char* FWarning;
     };
     const TCase cases[] = {
         {"1234567890123", "5", "整数长度不可超过12位！小数部分取3位有效数字。"},
@@ -143,14 +143,14 @@ TEST(CompParamEdit, NumbersTooLongAreRefusedWithTheValidatorsLimits)
         {"[宽]*1.1234567+2.1234567", "123456789012", "数值长度不可超过15位！小数部分取3位有效数字。"},
     };
     for (const TCase& c : cases) {
-        messages.Recorder.Messages.clear();
-        p->SetParamExpr(c.Typed);
-        EXPECT_EQ(p->GetParamExpr(), c.Stored) << c.Typed;
-        EXPECT_EQ(messages.Texts(), c.Warning ? std::vector<std::string>{c.Warning} : std::vector<std::string>{})
-            << c.Typed;
+        messages.FRecorder.FMessages.clear();
+        p->SetParamExpr(c.FTyped);
+        EXPECT_EQ(p->GetParamExpr(), c.FStored) << c.FTyped;
+        EXPECT_EQ(messages.Texts(), c.FWarning ? std::vector<std::string>{c.FWarning} : std::vector<std::string>{})
+            << c.FTyped;
     }
-    ASSERT_FALSE(messages.Recorder.Messages.empty());
-    EXPECT_EQ(messages.Recorder.Messages[0].Kind, kvld::TMessageKind::Warning);
+    ASSERT_FALSE(messages.FRecorder.FMessages.empty());
+    EXPECT_EQ(messages.FRecorder.FMessages[0].FKind, kvld::TMessageKind::Warning);
 
     // A text parameter takes any length.
     TCaCompParam* text = f.Add("说明", "", ptText);
@@ -161,32 +161,32 @@ TEST(CompParamEdit, NumbersTooLongAreRefusedWithTheValidatorsLimits)
 TEST(CompParamEdit, DefaultsNameAndLocation)
 {
     TFixture f;
-    f.Component.Category = "梁";
+    f.FComponent.FCategory = "梁";
     auto* grade = f.Add<TKindRecordingParam>("砼强度等级", "C30", ptText);
     grade->SetParamExpr("默认");
     EXPECT_EQ(grade->ParamExprObject().GetExpr(), "C30");
     EXPECT_FALSE(grade->GetIsCompParamChanged());
-    EXPECT_EQ(grade->Kinds, std::vector<int>{2}) << "the change is sent even when nothing is stored";
+    EXPECT_EQ(grade->FKinds, std::vector<int>{2}) << "the change is sent even when nothing is stored";
     grade->SetParamExpr("工程默认");
-    EXPECT_EQ(grade->Kinds, (std::vector<int>{2, 2}));
+    EXPECT_EQ(grade->FKinds, (std::vector<int>{2, 2}));
 
     auto* location = f.Add<TKindRecordingParam>("位置", "旧", ptText);
     location->SetParamExpr("1-2/A");
-    EXPECT_EQ(f.Component.Location, "1-2/A");
+    EXPECT_EQ(f.FComponent.FLocation, "1-2/A");
     EXPECT_EQ(location->ParamExprObject().GetExpr(), "旧");
     EXPECT_EQ(location->GetParamExpr(), "1-2/A");
-    EXPECT_TRUE(location->Kinds.empty());
+    EXPECT_TRUE(location->FKinds.empty());
 
     auto* name = f.Add<TKindRecordingParam>("构件名称", "", ptText);
     name->SetParamExpr("KL-1");
-    EXPECT_EQ(f.Component.GetName(), "KL-1");
+    EXPECT_EQ(f.FComponent.GetName(), "KL-1");
     EXPECT_EQ(name->GetParamExpr(), "KL-1");
-    EXPECT_TRUE(name->Kinds.empty()) << "a component's name ends there";
+    EXPECT_TRUE(name->FKinds.empty()) << "a component's name ends there";
     EXPECT_FALSE(name->GetIsCompParamChanged());
-    f.Component.Category = "门窗洞口";
+    f.FComponent.FCategory = "门窗洞口";
     name->SetParamExpr("M-1");
-    EXPECT_EQ(f.Component.GetName(), "M-1");
-    EXPECT_EQ(name->Kinds, std::vector<int>{52});
+    EXPECT_EQ(f.FComponent.GetName(), "M-1");
+    EXPECT_EQ(name->FKinds, std::vector<int>{52});
     EXPECT_FALSE(name->GetIsCompParamChanged()) << "the name is the component's already, so nothing differs";
 }
 
@@ -234,17 +234,17 @@ TEST(CompParamEdit, ATypedTextMarksTheParameterChangedOutsideTheGuards)
 TEST(CompParamEdit, TheExpressionShowsWhatTheComponentHolds)
 {
     TEditFixture<TArcComponent> f;
-    f.Component.SetName("QL1");
+    f.FComponent.SetName("QL1");
     TCaCompParam* name = f.Add("构件名称", "旧名", ptText);
     TCaCompParam* cover = f.Add("保护层厚度", "25");
     TCaCompParam* arc = f.Add("圆弧形梁", "自", ptText);
     EXPECT_EQ(name->GetParamExpr(), "QL1");
-    f.Component.Inherited["保护层厚度"] = "30";
+    f.FComponent.FInherited["保护层厚度"] = "30";
     EXPECT_EQ(cover->GetParamExpr(), "30");
     cover->SetIsCompParamChanged(true);
     EXPECT_EQ(cover->GetParamExpr(), "25");
     EXPECT_EQ(arc->GetParamExpr(), "否");
-    f.Component.Arc = true;
+    f.FComponent.FArc = true;
     EXPECT_EQ(arc->GetParamExpr(), "是");
 
     // Without the section query, or without a component, the text itself.
@@ -262,7 +262,7 @@ TEST(CompParamEdit, DisplayFormsWithNames)
     TCaCompParam* a = f.Add("A", "[b]*2+1");
     TCaCompParam* b = f.Add("B", "3");
     b->SetName("宽");
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     EXPECT_EQ(a->GetParamChsExpr(), "宽×2＋1");
     EXPECT_EQ(b->GetParamChsExpr(), "3") << "nothing precedes it";
     // Back from the display form: the codes typed (any case) are bracketed.
@@ -291,14 +291,14 @@ TEST(CompParamEdit, MathFormsOfCheckedNumbersAndTheirCycles)
     TFixture f;
     TCaCompParam* area = f.Add("面", "[宽]*[单位换算系数]");
     TCaCompParam* width = f.Add("宽", "3");
-    f.List.CalculateAll();
-    EXPECT_EQ(f.List.GetMathExprTextByCode("面"), "3<宽>×1");
-    EXPECT_EQ(f.List.GetMathExprTextByCode("面"), f.List.GetParamMathExprByCode("面"));
+    f.FList.CalculateAll();
+    EXPECT_EQ(f.FList.GetMathExprTextByCode("面"), "3<宽>×1");
+    EXPECT_EQ(f.FList.GetMathExprTextByCode("面"), f.FList.GetParamMathExprByCode("面"));
     area->SetIsChecked(false);
-    EXPECT_EQ(f.List.GetMathExprTextByCode("面"), "");
+    EXPECT_EQ(f.FList.GetMathExprTextByCode("面"), "");
     f.Add("名", "[宽]", ptText);
-    EXPECT_EQ(f.List.GetMathExprTextByCode("名"), "") << "only numbers";
-    EXPECT_EQ(f.List.GetMathExprTextByCode("无"), "");
+    EXPECT_EQ(f.FList.GetMathExprTextByCode("名"), "") << "only numbers";
+    EXPECT_EQ(f.FList.GetMathExprTextByCode("无"), "");
 
     // Grids: the value, or the translated formula without values.
     std::string text;
@@ -326,11 +326,11 @@ TEST(CompParamEdit, ReadOnlyRules)
     TFixture f;
     TCaCompParam* cushion = f.Add("垫层底面积", "1");
     struct TCase {
-        const char* Code;
-        const char* SubClass;
-        bool TopComponent;
-        bool Transit;
-        bool ReadOnly;
+        const char* FCode;
+        const char* FSubClass;
+        bool FTopComponent;
+        bool FTransit;
+        bool FReadOnly;
     };
     const TCase cases[] = {
         {"截面形式", "", true, false, true},
@@ -353,13 +353,13 @@ TEST(CompParamEdit, ReadOnlyRules)
     TEditComponent parent;
     for (const TCase& c : cases) {
         TFixture g;
-        g.Component.SubClass = c.SubClass;
-        if (!c.TopComponent)
-            g.Component.SetOwner(&parent);
-        TCaCompParam* p = g.Add(c.Code, "1");
-        p->SetIsTransitValue(c.Transit);
-        EXPECT_EQ(p->GetIsReadOnly(), c.ReadOnly) << c.Code << " " << c.SubClass;
-        g.Component.SetOwner(nullptr);
+        g.FComponent.FSubClass = c.FSubClass;
+        if (!c.FTopComponent)
+            g.FComponent.SetOwner(&parent);
+        TCaCompParam* p = g.Add(c.FCode, "1");
+        p->SetIsTransitValue(c.FTransit);
+        EXPECT_EQ(p->GetIsReadOnly(), c.FReadOnly) << c.FCode << " " << c.FSubClass;
+        g.FComponent.SetOwner(nullptr);
     }
     TCaCompParam* step = f.Add("阶高1", "1");
     TCaCompParam* kind = f.Add("砖基础截面类型", "不等高", ptText);
@@ -386,21 +386,21 @@ TEST(CompParamEdit, ReadOnlyRules)
     EXPECT_FALSE(cushion->IsCalculativeParam());
     EXPECT_FALSE(f.Add("基槽长", "1")->IsCalculativeParam());
     kvld::TVariant published;
-    ASSERT_EQ(f.List.FindParamByCode("位置")->GetProp("CanChangeCode", published), 0);
+    ASSERT_EQ(f.FList.FindParamByCode("位置")->GetProp("CanChangeCode", published), 0);
     EXPECT_FALSE(published.AsBoolean());
     ASSERT_EQ(cushion->GetProp("IsCalculativeParam", published), 0);
     EXPECT_FALSE(published.AsBoolean());
 
     // The adjustment of a multi-polygon master is its parts'.
     EXPECT_TRUE(cushion->GetIfAdjTagValueCanEdit());
-    f.Component.MultiPolygonMaster = true;
+    f.FComponent.FMultiPolygonMaster = true;
     EXPECT_FALSE(cushion->GetIfAdjTagValueCanEdit());
 }
 
 TEST(CompParamEdit, MaterialDecidesWhichRowsAnApronShows)
 {
     TFixture f;
-    f.Component.SubClass = "散水";
+    f.FComponent.FSubClass = "散水";
     TCaCompParam* concrete = f.Add("砼强度等级", "C20", ptText);
     TCaCompParam* brick = f.Add("砖强度等级", "MU10", ptText);
     TCaCompParam* other = f.Add("宽度", "1");
@@ -413,7 +413,7 @@ TEST(CompParamEdit, MaterialDecidesWhichRowsAnApronShows)
     material->ParamExprObject().SetExpr("砼");
     EXPECT_TRUE(concrete->GetIsDisplay());
     EXPECT_FALSE(brick->GetIsDisplay());
-    f.Component.SubClass = "砼墙";
+    f.FComponent.FSubClass = "砼墙";
     EXPECT_FALSE(brick->GetIsDisplay()) << "other kinds show the stored flag";
 }
 
@@ -423,23 +423,23 @@ TEST(CompParamEdit, RenamingACodeRenamesItsReferences)
     TCaCompParam* height = f.Add("顶标高", "3");
     TCaCompParam* a = f.Add("A", "[顶标高]+[顶标高]");
     TCaCompParam* b = f.Add("B", "[X顶标高]*2", ptNumber);
-    EXPECT_EQ(f.List.GetTopElevationParam(), height);
+    EXPECT_EQ(f.FList.GetTopElevationParam(), height);
     height->SetCode("顶标高0");
-    EXPECT_EQ(f.List.GetTopElevationParam(), nullptr) << "the renamed parameter is no longer the top elevation";
+    EXPECT_EQ(f.FList.GetTopElevationParam(), nullptr) << "the renamed parameter is no longer the top elevation";
     height->ReplaceCodeReference(height, "顶标高", 0, "顶标高0");
     EXPECT_EQ(a->GetParamExpr(), "[顶标高0]+[顶标高0]");
     EXPECT_EQ(b->GetParamExpr(), "[X顶标高]*2");
-    EXPECT_EQ(f.Component.Renamed, std::vector<std::string>{"顶标高>顶标高0/1"});
-    EXPECT_EQ(f.List.FindParamByCode("顶标高0"), height);
+    EXPECT_EQ(f.FComponent.FRenamed, std::vector<std::string>{"顶标高>顶标高0/1"});
+    EXPECT_EQ(f.FList.FindParamByCode("顶标高0"), height);
     b->SetCode("顶标高");
-    EXPECT_EQ(f.List.GetTopElevationParam(), b);
-    EXPECT_EQ(f.List.FindParamByCode("B"), nullptr);
+    EXPECT_EQ(f.FList.GetTopElevationParam(), b);
+    EXPECT_EQ(f.FList.FindParamByCode("B"), nullptr);
 }
 
 TEST(CompParamEdit, UnchangedTemplateParametersRefresh)
 {
     TFixture f;
-    f.Component.Inherited["保护层厚度"] = "30";
+    f.FComponent.FInherited["保护层厚度"] = "30";
     TCaCompParam* cover = f.Add("保护层厚度", "25");
     cover->RefreshFromTemplate();
     EXPECT_EQ(cover->ParamExprObject().GetExpr(), "25") << "only a template component's parameters refresh";

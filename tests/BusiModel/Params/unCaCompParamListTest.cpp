@@ -26,28 +26,28 @@ namespace {
 
 // root → component → list → parameters.
 struct TEvalFixture {
-    kvld::test::TProgramSeparator Separator;
-    kvld::test::TEvalRoot Root;
-    kvld::test::TEvalComponent Component;
-    TCaCompParamList List;
+    kvld::test::TProgramSeparator FSeparator;
+    kvld::test::TEvalRoot FRoot;
+    kvld::test::TEvalComponent FComponent;
+    TCaCompParamList FList;
 
     TEvalFixture()
     {
-        Component.SetOwner(&Root);
-        List.SetOwner(&Component);
+        FComponent.SetOwner(&FRoot);
+        FList.SetOwner(&FComponent);
     }
 
     TCaCompParam* Add(std::string_view Code, std::string_view Expr, TCaParamType Type = ptNumber,
                       std::string_view Units = "")
     {
         std::unique_ptr<TCaCompParam> param = kvld::MakeUnrecorded<TCaCompParam>();
-        param->SetOwner(&List);
+        param->SetOwner(&FList);
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->SetParamType(Type);
         param->SetUnits(Units);
         param->ParamExprObject().SetExpr(Expr); // stored, not typed: not changed
-        List.Add(param.get()); // a refused parameter is freed here
+        FList.Add(param.get()); // a refused parameter is freed here
         return param.release();
     }
 };
@@ -73,7 +73,7 @@ TEST(CompParamEval, NumberValueAddsAdjustmentAndDeductionAndRounds)
     p->SetIsCalculated(false);
     p->Calculate();
     EXPECT_DOUBLE_EQ(p->GetParamValue().AsDouble(), 0.83); // 0.333 + 0.5 at two decimals
-    f.Root.Digit = -1;
+    f.FRoot.Digit = -1;
     p->SetValueStale(true);
     EXPECT_DOUBLE_EQ(p->GetParamValue().AsDouble(), 0.8);
 
@@ -81,14 +81,14 @@ TEST(CompParamEval, NumberValueAddsAdjustmentAndDeductionAndRounds)
     TCaCompParam* q = f.Add("清单体积", "4", ptNumber, "m3");
     q->SetGroup("清单工程量");
     q->Calculate();
-    f.Component.Deduct = -1.25;
+    f.FComponent.Deduct = -1.25;
     EXPECT_DOUBLE_EQ(q->GetParamValue().AsDouble(), 2.8); // 2.75 rounded at one decimal
-    f.Component.Deduct = -1;
+    f.FComponent.Deduct = -1;
     EXPECT_DOUBLE_EQ(q->GetParamValue().AsDouble(), 3);
     EXPECT_DOUBLE_EQ(q->GetDeductionValue(), -1);
     EXPECT_DOUBLE_EQ(q->GetParamQuotaValue(), 3);
     // A quantity summed over sub-components takes the component's sum.
-    f.Component.Sums["清单体积"] = 9.04;
+    f.FComponent.Sums["清单体积"] = 9.04;
     EXPECT_DOUBLE_EQ(q->GetParamValue().AsDouble(), 9);
 }
 
@@ -96,16 +96,16 @@ TEST(CompParamEval, FailuresReportTheirCodeTextAndPlace)
 {
     kvld::test::TProgramSeparator separator;
     kvld::test::TScriptHostOwner host;
-    host.Vars["INF"] = std::numeric_limits<double>::infinity();
+    host.FVars["INF"] = std::numeric_limits<double>::infinity();
     struct TCase {
-        const char* Script;
-        int HostAnswer;
-        int ScriptResult;
-        const char* Expr;
-        int Error;
-        const char* Text;
-        const char* Place;
-        bool Calculated;
+        const char* FScript;
+        int FHostAnswer;
+        int FScriptResult;
+        const char* FExpr;
+        int FError;
+        const char* FText;
+        const char* FPlace;
+        bool FCalculated;
     };
     const TCase cases[] = {
         {"", 0, 0, "1+1", 0, "正确", "", true},
@@ -120,15 +120,15 @@ TEST(CompParamEval, FailuresReportTheirCodeTextAndPlace)
         TCaCompParam p;
         p.SetOwner(&host);
         p.SetParamType(ptNumber);
-        p.SetCalcScript(c.Script);
-        p.SetParamExpr(c.Expr);
-        host.Answer = c.HostAnswer;
-        host.Result = c.ScriptResult;
+        p.SetCalcScript(c.FScript);
+        p.SetParamExpr(c.FExpr);
+        host.FAnswer = c.FHostAnswer;
+        host.FResult = c.FScriptResult;
         p.Calculate();
-        EXPECT_EQ(p.GetErrorCode(), c.Error) << c.Expr << c.Script;
-        EXPECT_EQ(p.GetParamError(), c.Text) << c.Expr << c.Script;
-        EXPECT_EQ(p.GetErrorPlace(), c.Place) << c.Expr << c.Script;
-        EXPECT_EQ(p.GetIsCalculated(), c.Calculated) << c.Expr << c.Script;
+        EXPECT_EQ(p.GetErrorCode(), c.FError) << c.FExpr << c.FScript;
+        EXPECT_EQ(p.GetParamError(), c.FText) << c.FExpr << c.FScript;
+        EXPECT_EQ(p.GetErrorPlace(), c.FPlace) << c.FExpr << c.FScript;
+        EXPECT_EQ(p.GetIsCalculated(), c.FCalculated) << c.FExpr << c.FScript;
         EXPECT_FALSE(p.GetInCalc());
     }
 }
@@ -139,7 +139,7 @@ TEST(CompParamEval, ParameterVariablesAndInheritedValues)
     TCaCompParam* p = f.Add("高", "[层高]+[扣减项]*0+[单位换算系数]");
     TCaBaseFloor floor;
     floor.SetHeight(3000);
-    f.Component.Floor = &floor;
+    f.FComponent.Floor = &floor;
     p->Calculate();
     EXPECT_DOUBLE_EQ(p->GetParamValue().AsDouble(), 3001); // outside a project the unit factor is 1
 
@@ -153,7 +153,7 @@ TEST(CompParamEval, ParameterVariablesAndInheritedValues)
 
     // An unchanged inherited parameter shows what the component derives.
     TCaCompParam* cover = f.Add("保护层厚度", "25");
-    f.Component.Inherited["保护层厚度"] = "30";
+    f.FComponent.Inherited["保护层厚度"] = "30";
     cover->Calculate();
     EXPECT_DOUBLE_EQ(cover->GetParamValue().AsDouble(), 30);
     cover->SetIsCompParamChanged(true);
@@ -166,7 +166,7 @@ TEST(CompParamEval, RuleDeductionText)
     TEvalFixture f;
     TCaCompParam* p = f.Add("体积", "1", ptNumber, "m3");
     p->SetGroup("定额工程量");
-    f.Component.Results = {{"体积", true, "梁", "0.5"},   {"体积", true, "柱", "-0.2"}, {"体积", false, "板", "1"},
+    f.FComponent.Results = {{"体积", true, "梁", "0.5"},   {"体积", true, "柱", "-0.2"}, {"体积", false, "板", "1"},
                            {"面积", true, "墙", "2"},      {"体积", true, "门", "x"},     {"体积", true, "窗", "0"}};
     EXPECT_EQ(p->GetRuleDeductionText(), "0.5<梁>-0.2<柱>");
     EXPECT_EQ(p->FormatValueText("1.234"), "1.23");
@@ -180,18 +180,18 @@ TEST(CompParamList, DependencyOrderAndCalculateAll)
     TCaCompParam* a = f.Add("A", "[B]+1");
     TCaCompParam* b = f.Add("B", "2");
     std::vector<TCaCompParam*> order(2);
-    f.List.ComputeCalcOrder(order);
+    f.FList.ComputeCalcOrder(order);
     EXPECT_EQ(Codes(order), (std::vector<std::string>{"B", "A"}));
     EXPECT_EQ(b->GetCalcIndex(), 1);
     EXPECT_EQ(a->GetCalcIndex(), 2);
-    f.List.CalculateAll();
-    EXPECT_TRUE(f.List.GetCalculated());
+    f.FList.CalculateAll();
+    EXPECT_TRUE(f.FList.GetCalculated());
     EXPECT_DOUBLE_EQ(a->GetParamValue().AsDouble(), 3);
-    EXPECT_TRUE(f.Root.Pool.empty());
+    EXPECT_TRUE(f.FRoot.Pool.empty());
 
     std::vector<TCaCompParam*> tooShort(1);
     try {
-        f.List.ComputeCalcOrder(tooShort);
+        f.FList.ComputeCalcOrder(tooShort);
         FAIL();
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "无法排序,动态数组分配空间不足!");
@@ -207,10 +207,10 @@ public:
 // A parameter that counts its calculations.
 class TCountingParam : public TCaCompParam {
 public:
-    int Calls = 0;
+    int FCalls = 0;
     int Calculate() override
     {
-        ++Calls;
+        ++FCalls;
         return TCaCompParam::Calculate();
     }
 };
@@ -218,12 +218,12 @@ public:
 template <class TParam> TParam* AddOwn(TEvalFixture& F, std::string_view Code, std::string_view Expr)
 {
     auto param = kvld::MakeUnrecorded<TParam>();
-    param->SetOwner(&F.List);
+    param->SetOwner(&F.FList);
     param->TCaBaseItem::SetCode(Code);
     param->SetName(Code);
     param->SetParamType(ptNumber);
     param->ParamExprObject().SetExpr(Expr);
-    F.List.Add(param.get());
+    F.FList.Add(param.get());
     return param.release();
 }
 
@@ -233,15 +233,15 @@ TEST(CompParamList, ACalculationThatRaisesIsRecordedAndThePassGoesOn)
     TRaisingParam* raising = AddOwn<TRaisingParam>(f, "R", "1");
     TCaCompParam* a = f.Add("A", "[B]+1");
     f.Add("B", "2");
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     EXPECT_DOUBLE_EQ(a->GetParamValue().AsDouble(), 3) << "what comes after the failure is calculated";
-    EXPECT_TRUE(f.List.GetCalculated());
+    EXPECT_TRUE(f.FList.GetCalculated());
     EXPECT_FALSE(raising->GetIsCalculated());
     EXPECT_EQ(raising->GetErrorCode(), 1);
     EXPECT_EQ(raising->GetErrorPlace(), "ParamExpr");
     EXPECT_EQ(raising->GetErrorText(), "无法计算");
-    EXPECT_FALSE(f.List.AllParamsValid());
-    EXPECT_TRUE(f.Root.Pool.empty()) << "the pool would only meet the failure again";
+    EXPECT_FALSE(f.FList.AllParamsValid());
+    EXPECT_TRUE(f.FRoot.Pool.empty()) << "the pool would only meet the failure again";
 }
 
 TEST(CompParamList, ACalculationVisitsOnlyWhatIsStale)
@@ -252,22 +252,22 @@ TEST(CompParamList, ACalculationVisitsOnlyWhatIsStale)
     std::vector<TCountingParam*> others;
     for (int i = 0; i < 8; ++i)
         others.push_back(AddOwn<TCountingParam>(f, "O" + std::to_string(i), "5"));
-    f.List.CalculateAll();
-    EXPECT_EQ(dependent->Calls, 1);
-    EXPECT_EQ(others[0]->Calls, 1);
+    f.FList.CalculateAll();
+    EXPECT_EQ(dependent->FCalls, 1);
+    EXPECT_EQ(others[0]->FCalls, 1);
 
     root->SetParamExpr("4");
     EXPECT_FALSE(dependent->GetIsCalculated()) << "the change reached the dependent";
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     EXPECT_DOUBLE_EQ(dependent->GetParamValue().AsDouble(), 8);
-    EXPECT_EQ(dependent->Calls, 2);
-    EXPECT_EQ(others[0]->Calls, 1) << "a calculated parameter the change did not reach is not visited";
+    EXPECT_EQ(dependent->FCalls, 2);
+    EXPECT_EQ(others[0]->FCalls, 1) << "a calculated parameter the change did not reach is not visited";
 
     // A new reference changes the order: the new dependent is calculated after what it reads.
     others[7]->SetParamExpr("[D]+1");
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     EXPECT_DOUBLE_EQ(others[7]->GetParamValue().AsDouble(), 9);
-    const std::vector<TCaCompParam*>& order = f.List.DependencyOrder();
+    const std::vector<TCaCompParam*>& order = f.FList.DependencyOrder();
     EXPECT_LT(std::ranges::find(order, dependent), std::ranges::find(order, others[7]));
 }
 
@@ -277,40 +277,40 @@ TEST(CompParamList, LookupsAndDependentsFollowEveryChangeOfTheEntries)
     TCaCompParam* a = f.Add("A", "1");
     TCaCompParam* b = f.Add("B", "[A]+1");
     TCaCompParam* c = f.Add("C", "[B]*2");
-    f.List.CalculateAll();
-    EXPECT_EQ(f.List.IndexOfCode("c"), 2);
+    f.FList.CalculateAll();
+    EXPECT_EQ(f.FList.IndexOfCode("c"), 2);
 
-    f.List.Move(2, 0);
-    EXPECT_EQ(f.List.IndexOfCode("C"), 0);
-    EXPECT_EQ(f.List.IndexOfCode("A"), 1);
+    f.FList.Move(2, 0);
+    EXPECT_EQ(f.FList.IndexOfCode("C"), 0);
+    EXPECT_EQ(f.FList.IndexOfCode("A"), 1);
     auto inserted = kvld::MakeUnrecorded<TCaCompParam>();
-    inserted->SetOwner(&f.List);
+    inserted->SetOwner(&f.FList);
     inserted->TCaBaseItem::SetCode("D");
     inserted->SetName("D");
     inserted->SetParamType(ptNumber);
     inserted->ParamExprObject().SetExpr("[A]+[C]");
     TCaCompParam* d = inserted.get();
-    f.List.Insert(1, inserted.release());
-    EXPECT_EQ(f.List.FindParamByCode("D"), d);
-    EXPECT_EQ(f.List.IndexOfName("a"), 2);
+    f.FList.Insert(1, inserted.release());
+    EXPECT_EQ(f.FList.FindParamByCode("D"), d);
+    EXPECT_EQ(f.FList.IndexOfName("a"), 2);
 
     // A code written past the parameter's own setter is still found, and its old code no longer.
     b->TCaBaseItem::SetCode("B2");
-    EXPECT_EQ(f.List.FindParamByCode("B"), nullptr);
+    EXPECT_EQ(f.FList.FindParamByCode("B"), nullptr);
     b->SetCode("B");
 
     // A change reaches exactly the parameters that refer to it, after moves and inserts.
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     a->SetParamExpr("10");
     EXPECT_FALSE(b->GetIsCalculated());
     EXPECT_FALSE(c->GetIsCalculated()) << "C refers to A through B";
     EXPECT_FALSE(d->GetIsCalculated());
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     EXPECT_DOUBLE_EQ(c->GetParamValue().AsDouble(), 22);
     EXPECT_DOUBLE_EQ(d->GetParamValue().AsDouble(), 32);
-    f.List.Remove(b);
-    EXPECT_EQ(f.List.IndexOfCode("B"), -1);
-    EXPECT_EQ(f.List.IndexOfCode("D"), 1);
+    f.FList.Remove(b);
+    EXPECT_EQ(f.FList.IndexOfCode("B"), -1);
+    EXPECT_EQ(f.FList.IndexOfCode("D"), 1);
 }
 
 TEST(CompParamList, ACycleIsCutAndBothGoToThePool)
@@ -318,13 +318,13 @@ TEST(CompParamList, ACycleIsCutAndBothGoToThePool)
     TEvalFixture f;
     TCaCompParam* a = f.Add("A", "[B]");
     TCaCompParam* b = f.Add("B", "[A]");
-    f.List.CalculateAll();
+    f.FList.CalculateAll();
     EXPECT_EQ(b->GetCalcIndex(), 1);
     EXPECT_EQ(a->GetCalcIndex(), 2);
-    EXPECT_EQ(f.Root.Pool, (std::vector<TObject*>{b, a}));
+    EXPECT_EQ(f.FRoot.Pool, (std::vector<TObject*>{b, a}));
     EXPECT_EQ(a->GetErrorCode(), 1);
     EXPECT_EQ(b->GetErrorCode(), 1);
-    EXPECT_TRUE(f.List.GetCalculated());
+    EXPECT_TRUE(f.FList.GetCalculated());
 }
 
 TEST(CompParamList, ResolverAnswers)
@@ -333,42 +333,42 @@ TEST(CompParamList, ResolverAnswers)
     double value = -1;
     std::string unit;
     std::string text;
-    EXPECT_TRUE(f.List.GetVarValue("dia", value, unit));
+    EXPECT_TRUE(f.FList.GetVarValue("dia", value, unit));
     EXPECT_EQ(value, 0);
 
     // A name the old shape table lists for the component's kind is 0.
-    f.Component.Category = "梁";
-    f.Component.SubClass = "框架梁";
+    f.FComponent.Category = "梁";
+    f.FComponent.SubClass = "框架梁";
     GetOldParameterizeShapeParamList().Add("梁", "框架梁", {"b"});
-    EXPECT_TRUE(f.List.GetVarValue("B", value, unit));
-    EXPECT_FALSE(f.List.GetVarValue("c", value, unit));
+    EXPECT_TRUE(f.FList.GetVarValue("B", value, unit));
+    EXPECT_FALSE(f.FList.GetVarValue("c", value, unit));
     GetOldParameterizeShapeParamList().Clear();
 
     // A text parameter not yet calculated answers its plain text only.
     f.Add("材质", "C30", ptText);
     f.Add("做法", "[材质]", ptText);
-    EXPECT_TRUE(f.List.GetRuleText("材质", text));
+    EXPECT_TRUE(f.FList.GetRuleText("材质", text));
     EXPECT_EQ(text, "C30");
-    EXPECT_FALSE(f.List.GetRuleText("做法", text));
-    EXPECT_TRUE(f.List.GetRuleText("主梁单计", text)); // the root offers no resolver
+    EXPECT_FALSE(f.FList.GetRuleText("做法", text));
+    EXPECT_TRUE(f.FList.GetRuleText("主梁单计", text)); // the root offers no resolver
     EXPECT_EQ(text, "是");
-    EXPECT_TRUE(f.List.GetRuleText("清单构造柱截面高规则", text));
+    EXPECT_TRUE(f.FList.GetRuleText("清单构造柱截面高规则", text));
     EXPECT_EQ(text, "柱截面高");
 
     // An uncalculated number parameter is not resolved.
     TCaCompParam* wall = f.Add("墙体厚度", "200", ptNumber, "mm");
     f.Add("宽", "[墙体厚度]");
-    EXPECT_FALSE(f.List.GetVarValue("宽", value, unit));
+    EXPECT_FALSE(f.FList.GetVarValue("宽", value, unit));
     wall->Calculate();
-    EXPECT_TRUE(f.List.GetVarValue("折算厚度", value, unit)); // no settings: the thickness in m
+    EXPECT_TRUE(f.FList.GetVarValue("折算厚度", value, unit)); // no settings: the thickness in m
     EXPECT_DOUBLE_EQ(value, 0.2);
     TCaCompParam* uses = f.Add("用", "[折算厚度]*[墙体厚度]");
     uses->Calculate();
     EXPECT_DOUBLE_EQ(uses->GetParamValue().AsDouble(), 40);
 
-    f.List.TranslateVar("无此", 3, text, unit, false, "", false);
+    f.FList.TranslateVar("无此", 3, text, unit, false, "", false);
     EXPECT_EQ(text, "[无此]");
-    f.List.TranslateVar("无此", 1, text, unit, false, "", false);
+    f.FList.TranslateVar("无此", 1, text, unit, false, "", false);
     EXPECT_EQ(text, "无此");
 }
 
@@ -401,10 +401,10 @@ TEST(CompParamList, AddRefusesForeignAndDuplicateParameters)
     }
     std::unique_ptr<TCaCompParam> owned(p);
     p->TCaBaseItem::SetCode("a");
-    EXPECT_THROW(f.List.Add(p), kvld::Exception); // owner is not the list
-    p->SetOwner(&f.List);
+    EXPECT_THROW(f.FList.Add(p), kvld::Exception); // owner is not the list
+    p->SetOwner(&f.FList);
     try {
-        f.List.Add(p);
+        f.FList.Add(p);
         FAIL();
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "参数代号重复,无法新增!");
@@ -444,41 +444,41 @@ protected:
 TEST_F(CompParamListRows, DefaultAndNoteRows)
 {
     F.Add("旧", "1");
-    F.List.AddDefaultParams();
-    EXPECT_EQ(ListCodes(F.List), (std::vector<std::string>{"构件名称", "位置", "说明", "清单工程量", "定额工程量",
+    F.FList.AddDefaultParams();
+    EXPECT_EQ(ListCodes(F.FList), (std::vector<std::string>{"构件名称", "位置", "说明", "清单工程量", "定额工程量",
                                                            "数字化类型", "图形颜色", "面积", "总线长", "顶点数",
                                                            "线段数", "线宽"}));
-    TCaCompParam* name = F.List.Items(0);
+    TCaCompParam* name = F.FList.Items(0);
     EXPECT_EQ(name->GetName(), "构件名称");
     EXPECT_EQ(name->GetParamInputType(), pitInput);
     EXPECT_TRUE(name->GetIsSumCharacter());
     EXPECT_FALSE(name->GetISLock());
-    EXPECT_FALSE(F.List.Items(1)->GetIsSumCharacter());
-    TCaCompParam* bill = F.List.FindParamByCode("清单工程量");
+    EXPECT_FALSE(F.FList.Items(1)->GetIsSumCharacter());
+    TCaCompParam* bill = F.FList.FindParamByCode("清单工程量");
     EXPECT_EQ(bill->GetParamEditType(), etPopuWindow);
     EXPECT_EQ(bill->GetParamType(), ptNumber);
     EXPECT_EQ(bill->GetGroup(), "清单工程量");
-    TCaCompParam* kind = F.List.FindParamByCode("数字化类型");
+    TCaCompParam* kind = F.FList.FindParamByCode("数字化类型");
     EXPECT_TRUE(kind->GetISLock());
     EXPECT_EQ(kind->GetParamType(), ptNone);
     EXPECT_EQ(kind->GetParamExpr(), "无");
     EXPECT_EQ(kind->GetDefExpr(), "无");
     EXPECT_EQ(kind->GetDigitizerCode(), "DigitizerType");
-    EXPECT_EQ(F.List.FindParamByCode("线宽")->GetDigitizerCode(), "LineWidth");
-    EXPECT_EQ(F.List.GetParamExprByCode("图形颜色"), "255");
-    EXPECT_EQ(F.List.CountGroup("图形信息"), 7);
+    EXPECT_EQ(F.FList.FindParamByCode("线宽")->GetDigitizerCode(), "LineWidth");
+    EXPECT_EQ(F.FList.GetParamExprByCode("图形颜色"), "255");
+    EXPECT_EQ(F.FList.CountGroup("图形信息"), 7);
 
-    F.List.AddNoteDefaultParams();
-    EXPECT_EQ(ListCodes(F.List),
+    F.FList.AddNoteDefaultParams();
+    EXPECT_EQ(ListCodes(F.FList),
               (std::vector<std::string>{"构件名称", "位置", "清单工程量", "定额工程量", "数字化类型", "图形颜色"}));
-    EXPECT_EQ(F.List.GetUnitsByCode("定额工程量"), "m3");
-    EXPECT_EQ(F.List.GetParamExprByCode("数字化类型"), "便签");
+    EXPECT_EQ(F.FList.GetUnitsByCode("定额工程量"), "m3");
+    EXPECT_EQ(F.FList.GetParamExprByCode("数字化类型"), "便签");
 
-    EXPECT_EQ(Message([&] { F.List.AddParam("位置", "x", etEditBox, pitCommon, ptText, "", false, ""); }),
+    EXPECT_EQ(Message([&] { F.FList.AddParam("位置", "x", etEditBox, pitCommon, ptText, "", false, ""); }),
               "参数代号重复,无法新增!");
-    EXPECT_EQ(Message([&] { F.List.AddParam("新", "位置", etEditBox, pitCommon, ptText, "", false, ""); }),
+    EXPECT_EQ(Message([&] { F.FList.AddParam("新", "位置", etEditBox, pitCommon, ptText, "", false, ""); }),
               "参数名称重复,无法新增!");
-    EXPECT_EQ(F.List.Count(), 6);
+    EXPECT_EQ(F.FList.Count(), 6);
 }
 
 TEST_F(CompParamListRows, LookupsAndByCodeAccess)
@@ -487,26 +487,26 @@ TEST_F(CompParamListRows, LookupsAndByCodeAccess)
     F.Add("H3", "2");
     F.Add("梁高", "3");
     // Codes are found exactly by FindParamByCode, in any case by IndexOfCode.
-    EXPECT_EQ(F.List.FindParamByCode("h2"), nullptr);
-    EXPECT_EQ(F.List.IndexOfCode("h2"), 0);
+    EXPECT_EQ(F.FList.FindParamByCode("h2"), nullptr);
+    EXPECT_EQ(F.FList.IndexOfCode("h2"), 0);
     EXPECT_EQ(Message([&] { F.Add("h3", "1"); }), "参数代号重复,无法新增!");
 
     const std::pair<const char*, const char*> unique[] = {{"梁高", "梁高_1"}, {"H2", "H4"}, {"宽", "宽"}, {"3", "3"}};
     for (const auto& [code, expected] : unique)
-        EXPECT_EQ(F.List.MakeUniqueCode(code), expected) << code;
+        EXPECT_EQ(F.FList.MakeUniqueCode(code), expected) << code;
 
     TCaCompParam* board = F.Add("挡板", "不支设");
     board->SetName("支设挡土板");
-    EXPECT_EQ(F.List.GetParamFloatByCode("挡板"), 0);
+    EXPECT_EQ(F.FList.GetParamFloatByCode("挡板"), 0);
     board->SetParamExpr("支设");
-    EXPECT_EQ(F.List.GetParamFloatByCode("挡板"), 100);
-    F.List.CalculateAll();
-    EXPECT_EQ(F.List.GetParamFloatByCode("H3"), 2);
-    EXPECT_EQ(F.List.GetParamFloatByCode("无"), 0);
-    EXPECT_FALSE(F.List.SetParamValueByCode("无", 1));
-    EXPECT_EQ(F.List.GetParamResultByCode("无"), "");
-    EXPECT_TRUE(F.List.SetParamValueByCode("H3", 7));
-    EXPECT_EQ(F.List.GetParamExprByCode("H3"), "7");
+    EXPECT_EQ(F.FList.GetParamFloatByCode("挡板"), 100);
+    F.FList.CalculateAll();
+    EXPECT_EQ(F.FList.GetParamFloatByCode("H3"), 2);
+    EXPECT_EQ(F.FList.GetParamFloatByCode("无"), 0);
+    EXPECT_FALSE(F.FList.SetParamValueByCode("无", 1));
+    EXPECT_EQ(F.FList.GetParamResultByCode("无"), "");
+    EXPECT_TRUE(F.FList.SetParamValueByCode("H3", 7));
+    EXPECT_EQ(F.FList.GetParamExprByCode("H3"), "7");
 
     // A group no other parameter has goes to index 1; else after its last member.
     TCaCompParam* lone = nullptr;
@@ -514,45 +514,45 @@ TEST_F(CompParamListRows, LookupsAndByCodeAccess)
         kvld::TUndoSuspendScope suspended;
         lone = kvld::NewObject<TCaCompParam>();
     }
-    lone->SetOwner(&F.List);
+    lone->SetOwner(&F.FList);
     lone->SetGroup("独");
     lone->TCaBaseItem::SetCode("独");
-    F.List.InsertInGroup(lone);
-    EXPECT_EQ(F.List.IndexOf(lone), 1);
-    F.List.Items(3)->SetGroup("独");
+    F.FList.InsertInGroup(lone);
+    EXPECT_EQ(F.FList.IndexOf(lone), 1);
+    F.FList.Items(3)->SetGroup("独");
     TCaCompParam* second = F.Add("独二", "1");
-    TCaCompParam* extracted = static_cast<TCaCompParam*>(F.List.Extract(second));
+    TCaCompParam* extracted = static_cast<TCaCompParam*>(F.FList.Extract(second));
     ASSERT_EQ(extracted, second);
     second->SetGroup("独");
-    F.List.InsertInGroup(second);
-    EXPECT_EQ(F.List.IndexOf(second), 4);
+    F.FList.InsertInGroup(second);
+    EXPECT_EQ(F.FList.IndexOf(second), 4);
 }
 
 TEST_F(CompParamListRows, RemovalDropsCachesAndRefusesBadEntries)
 {
     TCaCompParam* top = F.Add("顶标高", "3");
     F.Add("底标高", "0");
-    EXPECT_EQ(F.List.GetTopElevationParam(), top);
-    EXPECT_EQ(F.List.Remove(top), 0);
-    EXPECT_EQ(F.List.GetTopElevationParam(), nullptr);
-    EXPECT_NE(F.List.GetBottomElevationParam(), nullptr);
+    EXPECT_EQ(F.FList.GetTopElevationParam(), top);
+    EXPECT_EQ(F.FList.Remove(top), 0);
+    EXPECT_EQ(F.FList.GetTopElevationParam(), nullptr);
+    EXPECT_NE(F.FList.GetBottomElevationParam(), nullptr);
 
     const std::string classError = "TCaComponentList的子项必须是TCaBaseItem或其派生类!";
-    EXPECT_EQ(Message([&] { F.List.Delete(5); }), classError);
-    EXPECT_EQ(Message([&] { F.List.Remove(nullptr); }), classError);
+    EXPECT_EQ(Message([&] { F.FList.Delete(5); }), classError);
+    EXPECT_EQ(Message([&] { F.FList.Remove(nullptr); }), classError);
     TCaCompParam foreign;
-    EXPECT_EQ(F.List.Remove(&foreign), -1); // not ours: left alone
-    EXPECT_EQ(F.List.Add(nullptr), -1);
-    F.List.Clear();
-    EXPECT_EQ(F.List.Count(), 0);
-    EXPECT_EQ(F.List.GetBottomElevationParam(), nullptr);
+    EXPECT_EQ(F.FList.Remove(&foreign), -1); // not ours: left alone
+    EXPECT_EQ(F.FList.Add(nullptr), -1);
+    F.FList.Clear();
+    EXPECT_EQ(F.FList.Count(), 0);
+    EXPECT_EQ(F.FList.GetBottomElevationParam(), nullptr);
 }
 
 TEST_F(CompParamListRows, ElementRoundTrip)
 {
-    F.List.AddNoteDefaultParams();
-    F.List.SetIsCalculated(true);
-    const std::string written = Written(F.List);
+    F.FList.AddNoteDefaultParams();
+    F.FList.SetIsCalculated(true);
+    const std::string written = Written(F.FList);
     EXPECT_TRUE(written.starts_with(R"(<CPLIST CA="T"><CP CA="F" ParamType="TCaCompParam" )")) << written;
     EXPECT_TRUE(written.ends_with("</EXPR></CP></CPLIST>")) << written;
 
@@ -561,7 +561,7 @@ TEST_F(CompParamListRows, ElementRoundTrip)
     std::string error;
     ASSERT_TRUE(holder.Read(written, &error)) << error;
     EXPECT_EQ(Written(read), written);
-    EXPECT_TRUE(read.Equals(&F.List));
+    EXPECT_TRUE(read.Equals(&F.FList));
     EXPECT_EQ(read.Items(0)->GetOwner(), &read);
 
     // A CP of no registered parameter class is skipped with its EXPR.
@@ -603,64 +603,64 @@ TEST_F(CompParamListRows, CopiesAndComparisons)
     F.Add("构件名称", "KL1", ptText);
     TCaCompParam* grade = F.Add("砼强度等级", "C30", ptText);
     TCaCompParamList other;
-    other.Assign(&F.List);
-    EXPECT_EQ(ListCodes(other), ListCodes(F.List));
+    other.Assign(&F.FList);
+    EXPECT_EQ(ListCodes(other), ListCodes(F.FList));
     EXPECT_EQ(other.Items(1)->GetOwner(), &other);
-    EXPECT_TRUE(other.Equals(&F.List));
+    EXPECT_TRUE(other.Equals(&F.FList));
 
     // An unchanged inherited parameter is no difference to Equals, but to IsSame.
     other.Items(1)->ParamExprObject().SetExpr("C35");
-    EXPECT_TRUE(other.Equals(&F.List));
-    EXPECT_FALSE(other.IsSame(&F.List));
+    EXPECT_TRUE(other.Equals(&F.FList));
+    EXPECT_FALSE(other.IsSame(&F.FList));
     other.Items(1)->SetIsCompParamChanged(true);
-    EXPECT_FALSE(other.Equals(&F.List));
-    EXPECT_FALSE(other.IsSameChangedParams(&F.List));
+    EXPECT_FALSE(other.Equals(&F.FList));
+    EXPECT_FALSE(other.IsSameChangedParams(&F.FList));
     // The component name is no difference to IsSame.
     other.Items(1)->Assign(grade);
     other.Items(0)->SetParamExpr("KL2");
-    EXPECT_TRUE(other.IsSame(&F.List));
-    EXPECT_TRUE(other.IsSameEditable(&F.List));
-    EXPECT_FALSE(other.Equals(&F.List));
+    EXPECT_TRUE(other.IsSame(&F.FList));
+    EXPECT_TRUE(other.IsSameEditable(&F.FList));
+    EXPECT_FALSE(other.Equals(&F.FList));
 
     other.Items(1)->SetParamExpr("C40");
-    F.List.CopyMaterialParamsFrom(&other);
+    F.FList.CopyMaterialParamsFrom(&other);
     EXPECT_EQ(grade->GetParamExpr(), "C40");
-    EXPECT_TRUE(F.List.AssignAllFrom(&other));
+    EXPECT_TRUE(F.FList.AssignAllFrom(&other));
     // With a component the name parameter shows the component's name; its own text was taken.
-    EXPECT_EQ(F.List.FindParamByCode("构件名称")->ParamExprObject().GetExpr(), "KL2");
+    EXPECT_EQ(F.FList.FindParamByCode("构件名称")->ParamExprObject().GetExpr(), "KL2");
     other.Items(0)->TCaBaseItem::SetCode("别名");
-    EXPECT_FALSE(F.List.AssignAllFrom(&other));
+    EXPECT_FALSE(F.FList.AssignAllFrom(&other));
 }
 
 TEST_F(CompParamListRows, MementoRestoresSavedParametersByCode)
 {
     F.Add("A", "1");
     TCaCompParam* b = F.Add("B", "2");
-    F.List.SetIsCalculated(true);
+    F.FList.SetIsCalculated(true);
     TCaCompParamListMemenTo memento;
-    memento.SaveState(&F.List);
+    memento.SaveState(&F.FList);
     ASSERT_EQ(memento.GetCount(), 2);
     TObject* foreign = new TCaCompParamListMemenTo;
     EXPECT_EQ(memento.Add(foreign), -1);
     delete foreign;
 
     b->SetParamExpr("20");
-    F.List.Delete(0);
+    F.FList.Delete(0);
     F.Add("C", "3");
-    F.List.SetIsCalculated(false);
-    memento.RestoreState(&F.List);
-    EXPECT_EQ(ListCodes(F.List), (std::vector<std::string>{"B", "C", "A"}));
+    F.FList.SetIsCalculated(false);
+    memento.RestoreState(&F.FList);
+    EXPECT_EQ(ListCodes(F.FList), (std::vector<std::string>{"B", "C", "A"}));
     EXPECT_EQ(b->GetParamExpr(), "2");
-    EXPECT_EQ(F.List.GetParamExprByCode("A"), "1");
-    EXPECT_EQ(F.List.Items(2)->GetOwner(), &F.List);
+    EXPECT_EQ(F.FList.GetParamExprByCode("A"), "1");
+    EXPECT_EQ(F.FList.Items(2)->GetOwner(), &F.FList);
     // The restored expressions are set with their effects: each announces its
     // change, and the list calculates again.
-    EXPECT_FALSE(F.List.GetCalculated());
+    EXPECT_FALSE(F.FList.GetCalculated());
 
     // A change passed down from the component makes the list uncalculated.
-    F.List.SetIsCalculated(true);
-    F.List.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
-    EXPECT_FALSE(F.List.GetCalculated());
+    F.FList.SetIsCalculated(true);
+    F.FList.NotifyDigitizerParams(TMessage{CM_CHANGE, 5});
+    EXPECT_FALSE(F.FList.GetCalculated());
 }
 
 } // namespace

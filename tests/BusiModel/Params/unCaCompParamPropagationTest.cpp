@@ -24,17 +24,17 @@ class TPropComponent : public TCaComponent,
 
 public:
     struct TReceived {
-        int Kind;
-        TObject* Sender;
-        TObject* Source;
-        int Direction;
+        int FKind;
+        TObject* FSender;
+        TObject* FSource;
+        int FDirection;
     };
-    bool Calculated = true;
-    std::string Category;
-    std::vector<TReceived> Received;
-    std::vector<TReceived> ParamChanged;
-    std::vector<TObject*> Invalidated;
-    std::vector<std::string> ShapeNames;
+    bool FCalculated = true;
+    std::string FCategory;
+    std::vector<TReceived> FReceived;
+    std::vector<TReceived> FParamChanged;
+    std::vector<TObject*> FInvalidated;
+    std::vector<std::string> FShapeNames;
 
     static TReceived Record(const TMessage& M)
     {
@@ -43,22 +43,22 @@ public:
 
     void HandleMessage(TMessage& M) override { Notify(M); }
     void DefaultNotify(TMessage&) override {}
-    void Notify(TMessage& M) override { Received.push_back(Record(M)); }
-    bool GetIsCalculated() override { return Calculated; }
-    void SetIsCalculated(bool Value) override { Calculated = Value; }
+    void Notify(TMessage& M) override { FReceived.push_back(Record(M)); }
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
     int Calculate() override { return 0; }
-    void InvalidateQty(TObject* Param, TObject*) override { Invalidated.push_back(Param); }
-    void HandleParamChanged(TMessage& M) override { ParamChanged.push_back(Record(M)); }
+    void InvalidateQty(TObject* Param, TObject*) override { FInvalidated.push_back(Param); }
+    void HandleParamChanged(TMessage& M) override { FParamChanged.push_back(Record(M)); }
 
     double GetLineWidth() override { return 0; }
     double GetHalfWidth() override { return 0; }
     std::int32_t GetPolygonID() override { return 0; }
     double GetSpanValue(std::string_view) override { return 0; }
     bool IsSectionChanged() override { return false; }
-    std::string GetCategory() override { return Category; }
+    std::string GetCategory() override { return FCategory; }
     ICaComponentParameterizeShape* GetParameterizeShapeIntf() override { return this; }
     double GetSectionHeight() override { return 0; }
-    void CompParamChanged(std::string_view Name) override { ShapeNames.emplace_back(Name); }
+    void CompParamChanged(std::string_view Name) override { FShapeNames.emplace_back(Name); }
 };
 
 // A parameter of another class than the component parameter itself.
@@ -77,30 +77,30 @@ class TOtherParam : public TCaCompParam {
 
 // component → list → parameters, all calculated.
 struct TPropFixture {
-    kvld::test::TProgramSeparator Separator;
-    TPropComponent Component;
-    TCaCompParamList List;
+    kvld::test::TProgramSeparator FSeparator;
+    TPropComponent FComponent;
+    TCaCompParamList FList;
 
-    TPropFixture() { List.SetOwner(&Component); }
+    TPropFixture() { FList.SetOwner(&FComponent); }
 
     TCaCompParam* Add(std::string_view Code, std::string_view Expr)
     {
         std::unique_ptr<TCaCompParam> param = kvld::MakeUnrecorded<TCaCompParam>();
-        param->SetOwner(&List);
+        param->SetOwner(&FList);
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->SetParamType(ptNumber);
         param->ParamExprObject().SetExpr(Expr); // stored, not typed: not changed
-        List.Add(param.get());
+        FList.Add(param.get());
         return param.release();
     }
     void CalculateAll()
     {
-        List.CalculateAll();
-        List.SetIsCalculated(true);
-        Component.Received.clear();
-        Component.ParamChanged.clear();
-        Component.Invalidated.clear();
+        FList.CalculateAll();
+        FList.SetIsCalculated(true);
+        FComponent.FReceived.clear();
+        FComponent.FParamChanged.clear();
+        FComponent.FInvalidated.clear();
     }
 };
 
@@ -124,9 +124,9 @@ template <class T> int KindOf(std::string_view Code)
 TEST(CompParamPropagation, ChangeKindsByClassAndCode)
 {
     struct TCase {
-        int (*Kind)(std::string_view);
-        std::string_view Code;
-        int Expected;
+        int (*FKind)(std::string_view);
+        std::string_view FCode;
+        int FExpected;
     };
     const TCase cases[] = {
         {KindOf<TCaCompParam>, "顶标高", 51},        {KindOf<TCaCompParam>, "垫层厚度", 51},
@@ -138,7 +138,7 @@ TEST(CompParamPropagation, ChangeKindsByClassAndCode)
         {KindOf<TCaDigitizerParam>, "类别", 45},     {KindOf<TOtherParam>, "顶标高", 53},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(c.Kind(c.Code), c.Expected) << c.Code;
+        EXPECT_EQ(c.FKind(c.FCode), c.FExpected) << c.FCode;
 }
 
 TEST(CompParamPropagation, ReadingTheChangedFlagMarksTheComponent)
@@ -148,15 +148,15 @@ TEST(CompParamPropagation, ReadingTheChangedFlagMarksTheComponent)
     TCaCompParam* pillars = f.Add("是否生成构造柱", "1");
     section->SetIsCompParamChanged(true);
     EXPECT_TRUE(section->GetIsCompParamChanged());
-    EXPECT_FALSE(f.Component.GetIsChanged());
+    EXPECT_FALSE(f.FComponent.GetIsChanged());
 
     EXPECT_FALSE(pillars->GetIsCompParamChanged());
-    EXPECT_FALSE(f.Component.GetIsChanged());
+    EXPECT_FALSE(f.FComponent.GetIsChanged());
     pillars->SetIsCompParamChanged(true);
     EXPECT_TRUE(pillars->GetIsCompParamChanged());
-    EXPECT_TRUE(f.Component.GetIsChanged());
-    EXPECT_TRUE(f.Component.GetRegenConstructPillars());
-    EXPECT_FALSE(f.Component.GetRegenLintels());
+    EXPECT_TRUE(f.FComponent.GetIsChanged());
+    EXPECT_TRUE(f.FComponent.GetRegenConstructPillars());
+    EXPECT_FALSE(f.FComponent.GetRegenLintels());
 
     // Only the synchronised kinds carry the flag.
     pillars->SetSynType(static_cast<TSynType>(3));
@@ -170,28 +170,28 @@ TEST(CompParamPropagation, AGeometryChangeGoesUpOnlyThroughCalculatedOwners)
     TCaCompParam* width = f.Add("宽度", "[墙体厚度]*2");
     f.CalculateAll();
 
-    f.List.SetIsCalculated(false);
+    f.FList.SetIsCalculated(false);
     ForwardChangeNotify(thickness, thickness, cdUpward, thickness, 6);
     EXPECT_FALSE(thickness->GetIsCalculated());
     EXPECT_TRUE(thickness->GetValueStale());
-    EXPECT_TRUE(f.Component.Received.empty()); // the list was not calculated
+    EXPECT_TRUE(f.FComponent.FReceived.empty()); // the list was not calculated
     EXPECT_TRUE(width->GetIsCalculated());      // kind 6 does not reach dependents
-    EXPECT_TRUE(f.Component.ParamChanged.empty());
+    EXPECT_TRUE(f.FComponent.FParamChanged.empty());
 
     f.CalculateAll();
-    f.Component.Calculated = false;
+    f.FComponent.FCalculated = false;
     ForwardChangeNotify(thickness, thickness, cdUpward, thickness, 6);
-    EXPECT_FALSE(f.List.GetIsCalculated());
-    EXPECT_TRUE(f.Component.Received.empty()); // the component was not calculated
+    EXPECT_FALSE(f.FList.GetIsCalculated());
+    EXPECT_TRUE(f.FComponent.FReceived.empty()); // the component was not calculated
 
     f.CalculateAll();
-    f.Component.Calculated = true;
+    f.FComponent.FCalculated = true;
     ForwardChangeNotify(thickness, thickness, cdUpward, thickness, 6);
-    ASSERT_EQ(f.Component.Received.size(), 1u);
-    EXPECT_EQ(f.Component.Received[0].Kind, 6);
-    EXPECT_EQ(f.Component.Received[0].Sender, &f.List);
-    EXPECT_EQ(f.Component.Received[0].Source, thickness);
-    EXPECT_EQ(f.Component.Received[0].Direction, cdUpward);
+    ASSERT_EQ(f.FComponent.FReceived.size(), 1u);
+    EXPECT_EQ(f.FComponent.FReceived[0].FKind, 6);
+    EXPECT_EQ(f.FComponent.FReceived[0].FSender, &f.FList);
+    EXPECT_EQ(f.FComponent.FReceived[0].FSource, thickness);
+    EXPECT_EQ(f.FComponent.FReceived[0].FDirection, cdUpward);
     EXPECT_TRUE(width->GetIsCalculated());
 }
 
@@ -214,14 +214,14 @@ TEST(CompParamPropagation, AValueChangeWalksToDependentsOnceAndReachesTheCompone
     EXPECT_FALSE(c->GetIsCalculated());
     EXPECT_TRUE(d->GetIsCalculated());
     // Once up from A (the list was calculated); B and C find it no longer calculated.
-    ASSERT_EQ(f.Component.Received.size(), 1u);
-    EXPECT_EQ(f.Component.Received[0].Kind, 52);
+    ASSERT_EQ(f.FComponent.FReceived.size(), 1u);
+    EXPECT_EQ(f.FComponent.FReceived[0].FKind, 52);
     // The component hears of each parameter that the change reached: C, then B, then A.
-    ASSERT_EQ(f.Component.ParamChanged.size(), 3u);
-    EXPECT_EQ(f.Component.ParamChanged[0].Sender, c);
-    EXPECT_EQ(f.Component.ParamChanged[1].Sender, b);
-    EXPECT_EQ(f.Component.ParamChanged[2].Sender, a);
-    EXPECT_EQ(f.Component.ParamChanged[2].Source, a);
+    ASSERT_EQ(f.FComponent.FParamChanged.size(), 3u);
+    EXPECT_EQ(f.FComponent.FParamChanged[0].FSender, c);
+    EXPECT_EQ(f.FComponent.FParamChanged[1].FSender, b);
+    EXPECT_EQ(f.FComponent.FParamChanged[2].FSender, a);
+    EXPECT_EQ(f.FComponent.FParamChanged[2].FSource, a);
 }
 
 TEST(CompParamPropagation, ADownwardChangeOnlyMakesStale)
@@ -233,14 +233,14 @@ TEST(CompParamPropagation, ADownwardChangeOnlyMakesStale)
     a->SetIsCalculated(true);
     b->SetIsCalculated(true);
 
-    ForwardChangeNotify(&f.List, &f.Component, cdDownward, nullptr, 52);
-    EXPECT_FALSE(f.List.GetIsCalculated());
+    ForwardChangeNotify(&f.FList, &f.FComponent, cdDownward, nullptr, 52);
+    EXPECT_FALSE(f.FList.GetIsCalculated());
     EXPECT_FALSE(a->GetIsCalculated());
     EXPECT_FALSE(b->GetIsCalculated());
     EXPECT_TRUE(a->GetValueStale());
-    EXPECT_TRUE(f.Component.Received.empty());
-    EXPECT_TRUE(f.Component.ParamChanged.empty());
-    EXPECT_TRUE(f.Component.Invalidated.empty());
+    EXPECT_TRUE(f.FComponent.FReceived.empty());
+    EXPECT_TRUE(f.FComponent.FParamChanged.empty());
+    EXPECT_TRUE(f.FComponent.FInvalidated.empty());
 }
 
 TEST(CompParamPropagation, QuantityRelevantAndWallParamsInvalidateQuantities)
@@ -254,14 +254,14 @@ TEST(CompParamPropagation, QuantityRelevantAndWallParamsInvalidateQuantities)
     plain->SetExprText("2");
     thick->SetExprText("2");
     height->SetExprText("2");
-    EXPECT_EQ(f.Component.Invalidated, (std::vector<TObject*>{thick}));
+    EXPECT_EQ(f.FComponent.FInvalidated, (std::vector<TObject*>{thick}));
 
-    f.Component.Category = "墙";
+    f.FComponent.FCategory = "墙";
     height->SetExprText("3");
     ForwardChangeNotify(plain, plain, cdUpward, plain, 52);
-    EXPECT_EQ(f.Component.Invalidated, (std::vector<TObject*>{thick, height}));
+    EXPECT_EQ(f.FComponent.FInvalidated, (std::vector<TObject*>{thick, height}));
     plain->SetGroup(kvld::kGroupBillQty);
-    EXPECT_EQ(f.Component.Invalidated.back(), plain);
+    EXPECT_EQ(f.FComponent.FInvalidated.back(), plain);
 }
 
 TEST(CompParamPropagation, EagerPropagationRecalculatesEachDependentOnce)
@@ -277,11 +277,11 @@ TEST(CompParamPropagation, EagerPropagationRecalculatesEachDependentOnce)
     a->SetParamExpr("3");
     a->SetIsCalculated(false);
     a->Calculate();
-    f.List.PropagateChange("甲");
+    f.FList.PropagateChange("甲");
     EXPECT_DOUBLE_EQ(b->GetParamValue().AsDouble(), 30);
     EXPECT_DOUBLE_EQ(c->GetParamValue().AsDouble(), 33);
     // Each step tells the shape when its own dependents are done.
-    EXPECT_EQ(f.Component.ShapeNames, (std::vector<std::string>{"丁", "丙", "乙", "甲"}));
+    EXPECT_EQ(f.FComponent.FShapeNames, (std::vector<std::string>{"丁", "丙", "乙", "甲"}));
 }
 
 TEST(CompParamPropagation, EagerPropagationEndsOnMutualReferences)
@@ -290,17 +290,17 @@ TEST(CompParamPropagation, EagerPropagationEndsOnMutualReferences)
     f.Add("甲", "[乙]+1");
     f.Add("乙", "[甲]+1");
     f.CalculateAll();
-    f.List.PropagateChange("甲");
-    EXPECT_EQ(f.Component.ShapeNames, (std::vector<std::string>{"乙", "甲"}));
+    f.FList.PropagateChange("甲");
+    EXPECT_EQ(f.FComponent.FShapeNames, (std::vector<std::string>{"乙", "甲"}));
 }
 
 TEST(CompParamPropagation, ShapeHearsOfTheSlabThicknessUnderOneName)
 {
     TPropFixture f;
-    f.List.UpdateShapeParams("板厚2");
-    f.List.UpdateShapeParams("板厚1");
-    f.List.UpdateShapeParams("板厚");
-    EXPECT_EQ(f.Component.ShapeNames, (std::vector<std::string>{"板厚", "板厚", "板厚"}));
+    f.FList.UpdateShapeParams("板厚2");
+    f.FList.UpdateShapeParams("板厚1");
+    f.FList.UpdateShapeParams("板厚");
+    EXPECT_EQ(f.FComponent.FShapeNames, (std::vector<std::string>{"板厚", "板厚", "板厚"}));
 }
 
 TEST(CompParamPropagation, TheSyncFlagIsClearedAlsoWhenAnExceptionPasses)
@@ -329,7 +329,7 @@ TEST(CompParamPropagation, MergeTakesOverTheOtherListAndAnnouncesChangedParams)
     mine.Add("高度", "3");
     TCaCompParam* name = mine.Add("构件名称", "旧");
     theirs.Add("构件名称", "新");
-    theirs.Component.SetName("新");
+    theirs.FComponent.SetName("新");
     theirs.Add("长度", "5");
     theirs.Add("宽度", "2");
     theirs.Add("顶标高", "7");
@@ -337,18 +337,18 @@ TEST(CompParamPropagation, MergeTakesOverTheOtherListAndAnnouncesChangedParams)
     TCaNotifyMsgManager::GetInstance().SetParamHandler(
         [](TMessage& M) { gParamNotices.emplace_back(static_cast<int>(M.WParam), M.CalcInfo->Source); });
 
-    mine.List.MergeFrom(&theirs.List);
+    mine.FList.MergeFrom(&theirs.FList);
     TCaNotifyMsgManager::GetInstance().SetParamHandler(nullptr);
 
-    ASSERT_EQ(mine.List.Count(), 4);
-    EXPECT_EQ(mine.List.Items(0), kept);
-    EXPECT_EQ(mine.List.Items(1), same);
-    EXPECT_EQ(mine.List.Items(2), name);
+    ASSERT_EQ(mine.FList.Count(), 4);
+    EXPECT_EQ(mine.FList.Items(0), kept);
+    EXPECT_EQ(mine.FList.Items(1), same);
+    EXPECT_EQ(mine.FList.Items(2), name);
     EXPECT_EQ(kept->GetParamExpr(), "5");
     // The name parameter shows its component's name; the text it took is the other's.
     EXPECT_EQ(name->ParamExprObject().GetExpr(), "新");
-    EXPECT_EQ(mine.List.Items(3)->GetCode(), "顶标高");
-    EXPECT_EQ(mine.List.Items(3)->GetOwner(), &mine.List);
+    EXPECT_EQ(mine.FList.Items(3)->GetCode(), "顶标高");
+    EXPECT_EQ(mine.FList.Items(3)->GetOwner(), &mine.FList);
     EXPECT_EQ(gParamNotices, (std::vector<std::pair<int, TObject*>>{{52, kept}}));
 }
 

@@ -23,13 +23,13 @@ class TRecordingParam : public TCaCompParam {
     KVLD_CLASS(TRecordingParam, TCaCompParam)
 
 public:
-    std::vector<int> Kinds;
+    std::vector<int> FKinds;
 
 protected:
     bool DispatchMessage(TMessage& Message) override
     {
         if (Message.Msg == CM_CHANGE)
-            Kinds.push_back(static_cast<int>(Message.WParam));
+            FKinds.push_back(static_cast<int>(Message.WParam));
         return true;
     }
 };
@@ -40,17 +40,17 @@ class TParamListStandIn : public TCaBaseItemNotify, public kvld::ICompParamOwner
     KVLD_CLASS(TParamListStandIn, TCaBaseItemNotify)
 
 public:
-    std::vector<TCaCompParam*> Params;
-    std::vector<std::string> OldCodes;
+    std::vector<TCaCompParam*> FParams;
+    std::vector<std::string> FOldCodes;
 
     int IndexOfCode(std::string_view Code) const override
     {
-        for (std::size_t i = 0; i < Params.size(); ++i)
-            if (kvld::SameText(Params[i]->GetCode(), Code))
+        for (std::size_t i = 0; i < FParams.size(); ++i)
+            if (kvld::SameText(FParams[i]->GetCode(), Code))
                 return static_cast<int>(i);
         return -1;
     }
-    void ParamCodeChanged(TCaCompParam*, std::string_view OldCode) override { OldCodes.emplace_back(OldCode); }
+    void ParamCodeChanged(TCaCompParam*, std::string_view OldCode) override { FOldCodes.emplace_back(OldCode); }
     TCaBaseComponent* GetOwnerComponent() const override { return nullptr; }
 };
 
@@ -202,10 +202,10 @@ TEST(CompParam, OptionalAttributesTakeTheirDefaults)
 TEST(CompParam, ReadingRules)
 {
     struct TCase {
-        const char* Extra;
-        bool Changed;
-        std::string Dispose;
-        bool ShowValues;
+        const char* FExtra;
+        bool FChanged;
+        std::string FDispose;
+        bool FShowValues;
     };
     const TCase cases[] = {
         {"ICSPC=\"T\"", false, "", true},                    // ICPC decides, and it is missing
@@ -217,14 +217,14 @@ TEST(CompParam, ReadingRules)
         {"DET=\"2\"", false, "", true},
     };
     for (const auto& c : cases) {
-        std::string xml = MinimalCP(c.Extra);
-        if (std::string_view(c.Extra).starts_with("DET"))
+        std::string xml = MinimalCP(c.FExtra);
+        if (std::string_view(c.FExtra).starts_with("DET"))
             xml.erase(xml.find(" DET=\"0\""), 8);
         TCaCompParam p;
-        ASSERT_TRUE(Read(p, xml)) << c.Extra;
-        EXPECT_EQ(p.GetIsCompParamChanged(), c.Changed) << c.Extra;
-        EXPECT_EQ(p.GetDisposeTypeParamExpr(), c.Dispose) << c.Extra;
-        EXPECT_EQ(p.TransMaker().GetExpand(), c.ShowValues) << c.Extra;
+        ASSERT_TRUE(Read(p, xml)) << c.FExtra;
+        EXPECT_EQ(p.GetIsCompParamChanged(), c.FChanged) << c.FExtra;
+        EXPECT_EQ(p.GetDisposeTypeParamExpr(), c.FDispose) << c.FExtra;
+        EXPECT_EQ(p.TransMaker().GetExpand(), c.FShowValues) << c.FExtra;
     }
 }
 
@@ -288,11 +288,11 @@ TEST(CompParam, DisplayNamesOfTheEnumerations)
     EXPECT_EQ(p.GetChsParamType(), "文本");
     p.SetChsParamType("数字");
     EXPECT_EQ(p.GetParamType(), ptNumber);
-    EXPECT_EQ(p.Kinds, std::vector<int>{ckParamTypeChanged});
+    EXPECT_EQ(p.FKinds, std::vector<int>{ckParamTypeChanged});
     p.SetChsParamType("数 字"); // not a name: ignored
     p.SetChsParamType("数字");  // unchanged: no notice
     EXPECT_EQ(p.GetParamType(), ptNumber);
-    EXPECT_EQ(p.Kinds.size(), 1u);
+    EXPECT_EQ(p.FKinds.size(), 1u);
 
     p.SetChsParamBelong("公用");
     EXPECT_EQ(p.GetParamBelong(), stShare);
@@ -319,15 +319,15 @@ TEST(CompParam, CodeChangesOnlyInsideAParameterList)
     TRecordingParam second;
     first.SetOwner(&list);
     second.SetOwner(&list);
-    list.Params = {&first, &second};
+    list.FParams = {&first, &second};
     first.SetCode("宽");
     EXPECT_EQ(first.GetCode(), "宽");
-    EXPECT_EQ(first.Kinds, std::vector<int>{ckParamCodeChanged});
-    EXPECT_TRUE(list.OldCodes.empty()); // the old code was empty
+    EXPECT_EQ(first.FKinds, std::vector<int>{ckParamCodeChanged});
+    EXPECT_TRUE(list.FOldCodes.empty()); // the old code was empty
 
     second.SetCode("b");
     first.SetCode("W");
-    EXPECT_EQ(list.OldCodes, (std::vector<std::string>{"宽"}));
+    EXPECT_EQ(list.FOldCodes, (std::vector<std::string>{"宽"}));
     try {
         second.SetCode("w"); // another parameter has it in another case
         FAIL();
@@ -447,7 +447,7 @@ TEST(CompParam, RemovingAndSettingAValueReportTheirKinds)
     p.BeforeRemove(&list);
     p.SetParamValue(kvld::TVariant(12));
     EXPECT_EQ(p.GetParamExpr(), "12");
-    EXPECT_EQ(p.Kinds, (std::vector<int>{ckParamRemoving, ckParamValueSet}));
+    EXPECT_EQ(p.FKinds, (std::vector<int>{ckParamRemoving, ckParamValueSet}));
     EXPECT_THROW(p.BeforeRemove(nullptr), kvld::EAssertionFailed);
 }
 
@@ -455,12 +455,12 @@ TEST(CompParam, CalculatesItsExpression)
 {
     kvld::test::TProgramSeparator separator;
     struct TCase {
-        TCaParamType Type;
-        const char* Expr;
-        const char* AdjTag;
-        bool Calculated;
-        int Error;
-        const char* Result;
+        TCaParamType FType;
+        const char* FExpr;
+        const char* FAdjTag;
+        bool FCalculated;
+        int FError;
+        const char* FResult;
     };
     const TCase cases[] = {
         {ptText, "C30", "米", true, 0, "C30米"},              // a plain text needs no evaluation
@@ -470,16 +470,16 @@ TEST(CompParam, CalculatesItsExpression)
     };
     for (const auto& c : cases) {
         TCaCompParam p;
-        p.SetParamType(c.Type);
-        p.ParamExprObject().SetExpr(c.Expr);
-        p.SetAdjTag(c.AdjTag);
+        p.SetParamType(c.FType);
+        p.ParamExprObject().SetExpr(c.FExpr);
+        p.SetAdjTag(c.FAdjTag);
         p.Calculate();
-        EXPECT_EQ(p.GetIsCalculated(), c.Calculated) << c.Expr;
-        EXPECT_EQ(p.GetErrorCode(), c.Error) << c.Expr;
-        EXPECT_EQ(p.GetParamResult(), c.Result) << c.Expr;
-        if (c.Error != 0) {
-            EXPECT_EQ(p.GetErrorPlace(), "ParamExpr") << c.Expr;
-            EXPECT_EQ(p.GetParamError(), "无法计算") << c.Expr;
+        EXPECT_EQ(p.GetIsCalculated(), c.FCalculated) << c.FExpr;
+        EXPECT_EQ(p.GetErrorCode(), c.FError) << c.FExpr;
+        EXPECT_EQ(p.GetParamResult(), c.FResult) << c.FExpr;
+        if (c.FError != 0) {
+            EXPECT_EQ(p.GetErrorPlace(), "ParamExpr") << c.FExpr;
+            EXPECT_EQ(p.GetParamError(), "无法计算") << c.FExpr;
         }
     }
 }

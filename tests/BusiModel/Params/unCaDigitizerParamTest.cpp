@@ -68,8 +68,8 @@ TEST_F(DigitizerParam, RowsShowWhatTheDrawnShapesMeasure)
     EXPECT_EQ(area->GetParamExpr(), "0") << "no placed shapes";
     EXPECT_EQ(area->GetParamResult(), "0");
     kvld::test::TDrawnSectionShape& shape = AddDrawn(FShapes, 12.5, 0);
-    shape.Segments = 4;
-    shape.Points = 4;
+    shape.FSegments = 4;
+    shape.FPoints = 4;
     EXPECT_EQ(area->GetParamExpr(), "12.5");
     EXPECT_DOUBLE_EQ(area->GetParamValue().AsDouble(), 12.5);
     EXPECT_EQ(Row("线段数")->GetParamResult(), "4");
@@ -94,7 +94,7 @@ TEST_F(DigitizerParam, TheDigitizerTypeSetsTheGraphicClass)
     kind->SetParamExpr("面");
     kind->SetParamExpr("便签");
     kind->SetParamExpr("圆");
-    EXPECT_EQ(FShapes.GraphicClasses, (std::vector<std::string>{"TCaShapeArea", "", "TCaShapeNone"}));
+    EXPECT_EQ(FShapes.FGraphicClasses, (std::vector<std::string>{"TCaShapeArea", "", "TCaShapeNone"}));
     EXPECT_EQ(kind->GetParamResult(), "圆");
     EXPECT_EQ(kvld::DigitizerTypeClassName("线式面"), "TCaShapeLineArea");
 }

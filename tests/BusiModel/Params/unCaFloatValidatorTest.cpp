@@ -7,9 +7,9 @@
 TEST(FloatValidator, CountsAllDigitsAndTheIntegerPart)
 {
     struct TCase {
-        std::string Text;
-        int Result;
-        int Decimals;
+        std::string FText;
+        int FResult;
+        int FDecimals;
     };
     const TCase cases[] = {
         {"12.5", TCaFloatValidator::vrAcceptable, 1},
@@ -22,8 +22,8 @@ TEST(FloatValidator, CountsAllDigitsAndTheIntegerPart)
     };
     TCaFloatValidator validator;
     for (const TCase& c : cases) {
-        EXPECT_EQ(validator.Validate(c.Text), c.Result) << c.Text;
-        EXPECT_EQ(validator.GetDecimalCount(), c.Decimals) << c.Text;
+        EXPECT_EQ(validator.Validate(c.FText), c.FResult) << c.FText;
+        EXPECT_EQ(validator.GetDecimalCount(), c.FDecimals) << c.FText;
     }
     EXPECT_EQ(validator.GetMaxDigits(), 15);
     EXPECT_EQ(validator.GetMaxIntDigits(), 12);

@@ -7,9 +7,9 @@
 TEST(ParamComStrs, RuleAnswersFollowTheRulesCurrentText)
 {
     struct Case {
-        const char* rule;
-        const char* text;
-        const char* answer;
+        const char* FRule;
+        const char* FText;
+        const char* FAnswer;
     };
     const Case cases[] = {
         {"清单墙厚规则", "墙厚", "墙厚"},
@@ -20,8 +20,8 @@ TEST(ParamComStrs, RuleAnswersFollowTheRulesCurrentText)
     };
     for (const Case& c : cases) {
         std::string answer = "?";
-        EXPECT_TRUE(kvld::GetParamRuleAnswer(c.rule, c.text, answer)) << c.rule;
-        EXPECT_EQ(answer, c.answer) << c.rule << " " << c.text;
+        EXPECT_TRUE(kvld::GetParamRuleAnswer(c.FRule, c.FText, answer)) << c.FRule;
+        EXPECT_EQ(answer, c.FAnswer) << c.FRule << " " << c.FText;
     }
     for (const char* other : {"墙厚规则", "计算设置", "清单", "清单墙厚规则2"}) {
         std::string answer = "kept";

@@ -18,17 +18,17 @@ namespace {
 
 // Parameters of one component, added with their stored texts.
 struct TParams {
-    TCaCompParamList List;
+    TCaCompParamList FList;
 
     TCaCompParam* Add(std::string_view Code, std::string_view Expr, TSynType Syn)
     {
         auto param = kvld::MakeUnrecorded<TCaCompParam>();
-        param->SetOwner(&List);
+        param->SetOwner(&FList);
         param->TCaBaseItem::SetCode(Code);
         param->SetName(Code);
         param->ParamExprObject().SetExpr(Expr);
         param->SetSynType(Syn);
-        List.Add(param.get());
+        FList.Add(param.get());
         return param.release();
     }
 };
@@ -38,15 +38,15 @@ class TDefinition : public TCaComponent, public ICaDefinitionSync {
     KVLD_CLASS(TDefinition, TCaComponent)
 
 public:
-    TParams Params;
-    std::vector<TParams*> Placed;
+    TParams FParams;
+    std::vector<TParams*> FPlaced;
 
-    TDefinition() { Params.List.SetOwner(this); }
+    TDefinition() { FParams.FList.SetOwner(this); }
     std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) override
     {
         std::vector<TCaCompParam*> found;
-        for (TParams* placed : Placed)
-            if (TCaCompParam* param = placed->List.FindParamByCode(Param->GetCode()))
+        for (TParams* placed : FPlaced)
+            if (TCaCompParam* param = placed->FList.FindParamByCode(Param->GetCode()))
                 found.push_back(param);
         return found;
     }
@@ -56,25 +56,25 @@ class TPlaced : public TCaComponent, public ICaPlacedComponentSync {
     KVLD_CLASS(TPlaced, TCaComponent)
 
 public:
-    TParams Params;
-    TDefinition* Definition = nullptr;
+    TParams FParams;
+    TDefinition* FDefinition = nullptr;
 
-    TPlaced() { Params.List.SetOwner(this); }
+    TPlaced() { FParams.FList.SetOwner(this); }
     TCaCompParam* FindDefinitionParam(TCaCompParam* Param) override
     {
-        return Definition ? Definition->Params.List.FindParamByCode(Param->GetCode()) : nullptr;
+        return FDefinition ? FDefinition->FParams.FList.FindParamByCode(Param->GetCode()) : nullptr;
     }
 };
 
 struct TSyncFixture {
-    TDefinition Definition;
-    TPlaced Placed;
-    TCaProject* Project;
+    TDefinition FDefinition;
+    TPlaced FPlaced;
+    TCaProject* FProject;
 
-    TSyncFixture() : Project(kvld::AppContext()->NewDocument().GetProject())
+    TSyncFixture() : FProject(kvld::AppContext()->NewDocument().GetProject())
     {
-        Placed.Definition = &Definition;
-        Definition.Placed.push_back(&Placed.Params);
+        FPlaced.FDefinition = &FDefinition;
+        FDefinition.FPlaced.push_back(&FPlaced.FParams);
     }
     ~TSyncFixture() { kvld::AppContext()->CloseDocument(); }
 };
@@ -87,26 +87,26 @@ KVLD_DEFINE_CLASS(TPlaced, TCaComponent, nullptr, {})
 TEST(ParamSynchronize, APlacedSynchronisedParameterFollowsItsDefinition)
 {
     TSyncFixture f;
-    f.Definition.Params.Add("宽", "300", stSetted);
-    TCaCompParam* width = f.Placed.Params.Add("宽", "200", stGlobal);
+    f.FDefinition.FParams.Add("宽", "300", stSetted);
+    TCaCompParam* width = f.FPlaced.FParams.Add("宽", "200", stGlobal);
     EXPECT_EQ(width->GetParamExpr(), "300");
     EXPECT_EQ(width->ParamExprObject().GetExpr(), "300") << "the definition's text is taken over";
 
     // A typed text goes into the definition; the placed parameter keeps it as typed.
     width->SetParamExpr("350");
-    EXPECT_EQ(f.Definition.Params.List.GetParamExprByCode("宽"), "350");
+    EXPECT_EQ(f.FDefinition.FParams.FList.GetParamExprByCode("宽"), "350");
     EXPECT_EQ(width->ParamExprObject().GetExpr(), "350");
     EXPECT_TRUE(width->GetIsCompParamChanged());
 
     // "柱类型" is never written into the definition.
-    f.Definition.Params.Add("柱类型", "框架柱", stSetted);
-    TCaCompParam* kind = f.Placed.Params.Add("柱类型", "框架柱", stGlobal);
+    f.FDefinition.FParams.Add("柱类型", "框架柱", stSetted);
+    TCaCompParam* kind = f.FPlaced.FParams.Add("柱类型", "框架柱", stGlobal);
     EXPECT_FALSE(TCaParamSynchronize::SetParamExpr(kind, "暗柱"));
-    EXPECT_EQ(f.Definition.Params.List.GetParamExprByCode("柱类型"), "框架柱");
+    EXPECT_EQ(f.FDefinition.FParams.FList.GetParamExprByCode("柱类型"), "框架柱");
 
     // A local parameter keeps its own text.
-    TCaCompParam* local = f.Placed.Params.Add("高", "1", stLocal);
-    f.Definition.Params.Add("高", "2", stSetted);
+    TCaCompParam* local = f.FPlaced.FParams.Add("高", "1", stLocal);
+    f.FDefinition.FParams.Add("高", "2", stSetted);
     EXPECT_EQ(local->GetParamExpr(), "1");
     EXPECT_FALSE(TCaParamSynchronize::SetParamExpr(local, "3"));
 }
@@ -114,8 +114,8 @@ TEST(ParamSynchronize, APlacedSynchronisedParameterFollowsItsDefinition)
 TEST(ParamSynchronize, ADefinitionSetByHandPassesItsTextToPlacedComponents)
 {
     TSyncFixture f;
-    TCaCompParam* grade = f.Definition.Params.Add("砼强度等级", "C30", stSetted);
-    TCaCompParam* placed = f.Placed.Params.Add("砼强度等级", "C30", stSetted);
+    TCaCompParam* grade = f.FDefinition.FParams.Add("砼强度等级", "C30", stSetted);
+    TCaCompParam* placed = f.FPlaced.FParams.Add("砼强度等级", "C30", stSetted);
     grade->SetParamExpr("C35");
     EXPECT_EQ(grade->ParamExprObject().GetExpr(), "C35");
     EXPECT_EQ(placed->ParamExprObject().GetExpr(), "C35");
@@ -137,19 +137,19 @@ TEST(ParamSynchronize, NothingIsSynchronisedOutsideAnIdleOrImportingProject)
     TCaCompParam* width = nullptr;
     TDefinition definition;
     TPlaced placed;
-    placed.Definition = &definition;
-    definition.Params.Add("宽", "300", stSetted);
-    width = placed.Params.Add("宽", "200", stGlobal);
+    placed.FDefinition = &definition;
+    definition.FParams.Add("宽", "300", stSetted);
+    width = placed.FParams.Add("宽", "200", stGlobal);
     std::string text;
     EXPECT_FALSE(TCaParamSynchronize::GetParamExpr(width, text)) << "no project is open";
     {
         TSyncFixture f;
-        f.Project->SetOperState(posLoadingOrCalculating);
+        f.FProject->SetOperState(posLoadingOrCalculating);
         EXPECT_FALSE(TCaParamSynchronize::GetParamExpr(width, text));
-        f.Project->SetOperState(posImportingIfc);
+        f.FProject->SetOperState(posImportingIfc);
         EXPECT_TRUE(TCaParamSynchronize::GetParamExpr(width, text));
         EXPECT_EQ(text, "300");
-        f.Project->SetOperState(posIdle);
+        f.FProject->SetOperState(posIdle);
     }
     EXPECT_EQ(width->GetParamExpr(), "200");
 }

@@ -260,8 +260,8 @@ class TTestDefinition : public TCaBaseItemNotify, public ICaComponentSetAccess {
     KVLD_CLASS(TTestDefinition, TCaBaseItemNotify)
 
 public:
-    kvld::test::TDrawnComponent Template;
-    TCaBaseComponent* GetCurrentTemplateComponent() override { return &Template; }
+    kvld::test::TDrawnComponent FTemplate;
+    TCaBaseComponent* GetCurrentTemplateComponent() override { return &FTemplate; }
     std::string GetCompSubClass() const override { return {}; }
     std::string GetBeamKind() const override { return {}; }
     void SelectInstancesOnBluePrint(TObject*) override {}
@@ -280,14 +280,14 @@ TEST_F(ShapeParam, ChangeKindFollowsTheOwnerComponent)
 
     TTestDefinition definition;
     FShape.SetOwner(&definition);
-    EXPECT_EQ(b->GetOwnerComponent(), &definition.Template);
-    definition.Template.Category = "梁";
-    definition.Template.SubClass = "框架梁";
+    EXPECT_EQ(b->GetOwnerComponent(), &definition.FTemplate);
+    definition.FTemplate.Category = "梁";
+    definition.FTemplate.SubClass = "框架梁";
     EXPECT_EQ(h->GetChangeKind(), 51) << "the height result refers to h";
     EXPECT_EQ(b->GetChangeKind(), 6);
-    definition.Template.SubClass = "桩承台";
+    definition.FTemplate.SubClass = "桩承台";
     EXPECT_EQ(h->GetChangeKind(), 51);
-    definition.Template.Category = "柱";
+    definition.FTemplate.Category = "柱";
     EXPECT_EQ(h->GetChangeKind(), 6);
     FShape.SetOwner(nullptr);
 }

@@ -157,10 +157,10 @@ TEST(QtyValueSetBasics, SettingLeavesTheRootsStateAlone)
 TEST_F(QtyValueSet, RemovingLeavesAndSubtrees)
 {
     struct Case {
-        const char* Path;
-        std::vector<std::string> Left;
-        double Total;
-        double Three; // what 1\3 holds afterwards
+        const char* FPath;
+        std::vector<std::string> FLeft;
+        double FTotal;
+        double FThree; // what 1\3 holds afterwards
     };
     const std::vector<std::string> all{"1\\3\\7=2.5", "1\\3\\8=1.5", "1\\4\\9=1"};
     const Case cases[] = {
@@ -179,10 +179,10 @@ TEST_F(QtyValueSet, RemovingLeavesAndSubtrees)
     for (const Case& c : cases) {
         auto one = NewSet();
         one->Assign(FSet.get());
-        one->RemoveValue(c.Path);
-        EXPECT_EQ(Leaves(*one), c.Left) << c.Path;
-        EXPECT_EQ(one->GetTotal(), c.Total) << c.Path;
-        EXPECT_EQ(one->GetValue("1\\3"), c.Three) << c.Path;
+        one->RemoveValue(c.FPath);
+        EXPECT_EQ(Leaves(*one), c.FLeft) << c.FPath;
+        EXPECT_EQ(one->GetTotal(), c.FTotal) << c.FPath;
+        EXPECT_EQ(one->GetValue("1\\3"), c.FThree) << c.FPath;
     }
 }
 
@@ -294,9 +294,9 @@ TEST_F(QtyValueSet, StoredForm)
 TEST(QtyValueSetBasics, ReadingValuesAndFlags)
 {
     struct Case {
-        const char* Attributes;
-        double Value;
-        bool Calced;
+        const char* FAttributes;
+        double FValue;
+        bool FCalced;
     };
     const Case cases[] = {
         {R"(C="F" V="1.5")", 1.5, false},
@@ -307,12 +307,12 @@ TEST(QtyValueSetBasics, ReadingValuesAndFlags)
     };
     for (const Case& c : cases) {
         auto set = NewSet();
-        ASSERT_TRUE(Read(*set, std::string(R"(<QTSET><QT ID="1" C="T" FC="1"><QT ID="5" FC="1" )") + c.Attributes +
+        ASSERT_TRUE(Read(*set, std::string(R"(<QTSET><QT ID="1" C="T" FC="1"><QT ID="5" FC="1" )") + c.FAttributes +
                                    "></QT></QT></QTSET>"))
-            << c.Attributes;
+            << c.FAttributes;
         TQtyTag* tag = set->GetRootTag()->GetChild(0);
-        EXPECT_EQ(tag->GetValue(), c.Value) << c.Attributes;
-        EXPECT_EQ(tag->GetCalced(), c.Calced) << c.Attributes;
+        EXPECT_EQ(tag->GetValue(), c.FValue) << c.FAttributes;
+        EXPECT_EQ(tag->GetCalced(), c.FCalced) << c.FAttributes;
     }
     auto set = NewSet();
     ASSERT_TRUE(Read(*set, R"(<QTSET><QT ID="1" C="T" V="NAN" FC="0"></QT></QTSET>)"));

@@ -24,14 +24,14 @@ TEST(SectionShapeList, SumsWithTheAdjustmentsOfTheirKind)
     EXPECT_DOUBLE_EQ(list.GetArea(), 31);
     EXPECT_DOUBLE_EQ(list.GetFloorArea("1"), 31);
 
-    second.Points = 3;
-    second.PointAdjust = 2.7;
+    second.FPoints = 3;
+    second.FPointAdjust = 2.7;
     EXPECT_EQ(list.GetPointCount(), 5) << "a point adjustment counts truncated";
-    second.PointAdjust = -2.7;
+    second.FPointAdjust = -2.7;
     EXPECT_EQ(list.GetPointCount(), 1);
 
-    second.Length = 4;
-    second.LineAdjust = 0.5;
+    second.FLength = 4;
+    second.FLineAdjust = 0.5;
     EXPECT_DOUBLE_EQ(list.GetLinearTotal(), 4.5);
     kvld::TVariant value;
     ASSERT_EQ(list.GetProp("Area", value), 0);
@@ -118,7 +118,7 @@ TEST(SectionShapeList, SectionShapeParametersUnderARealOwner)
     list.SetOwner(&component);
     component.Shapes = &list;
     TDrawnSectionShape& shape = AddDrawn(list, 8, 0);
-    shape.Length = 3;
+    shape.FLength = 3;
     EXPECT_EQ(shape.GetOwnerPrjComp(), &component);
 
     TCaSectionShapeParamList& params = *shape.GetParamList();

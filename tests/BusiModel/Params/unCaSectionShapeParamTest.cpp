@@ -23,7 +23,7 @@ class SectionShapeParam : public testing::Test {
 protected:
     void SetUp() override
     {
-        FOwner.Vars = {{"W", 4}, {"V", std::numeric_limits<double>::quiet_NaN()}, {"I", INFINITY}};
+        FOwner.FVars = {{"W", 4}, {"V", std::numeric_limits<double>::quiet_NaN()}, {"I", INFINITY}};
         FParam.SetOwner(&FOwner);
     }
 
@@ -46,13 +46,13 @@ TEST_F(SectionShapeParam, StartsAsATextWithTwoDigits)
 TEST_F(SectionShapeParam, CalculationStates)
 {
     struct TCase {
-        TCaParamType Type;
-        const char* Formula;
-        int Code;
-        int State;
-        const char* Place;
-        bool Calculated;
-        const char* Result;
+        TCaParamType FType;
+        const char* FFormula;
+        int FCode;
+        int FState;
+        const char* FPlace;
+        bool FCalculated;
+        const char* FResult;
     };
     const TCase cases[] = {
         {ptNumber, "2*[w]", 0, csCorrect, "", true, "8"},
@@ -69,16 +69,16 @@ TEST_F(SectionShapeParam, CalculationStates)
     for (const auto& c : cases) {
         TCaSectionShapeParam p;
         p.SetOwner(&FOwner);
-        p.SetParamType(c.Type);
-        p.ParamExpr().SetExpr(c.Formula);
-        EXPECT_EQ(p.Calculate(), c.Code) << c.Formula;
-        EXPECT_EQ(p.GetErrorCode(), c.State) << c.Formula;
-        EXPECT_EQ(p.GetErrorPlace(), c.Place) << c.Formula;
-        EXPECT_EQ(p.GetCalculated(), c.Calculated) << c.Formula;
-        if (c.State != csCorrect) {
-            EXPECT_EQ(p.ParamExpr().GetValue().AsString(), "0") << c.Formula;
+        p.SetParamType(c.FType);
+        p.ParamExpr().SetExpr(c.FFormula);
+        EXPECT_EQ(p.Calculate(), c.FCode) << c.FFormula;
+        EXPECT_EQ(p.GetErrorCode(), c.FState) << c.FFormula;
+        EXPECT_EQ(p.GetErrorPlace(), c.FPlace) << c.FFormula;
+        EXPECT_EQ(p.GetCalculated(), c.FCalculated) << c.FFormula;
+        if (c.FState != csCorrect) {
+            EXPECT_EQ(p.ParamExpr().GetValue().AsString(), "0") << c.FFormula;
         }
-        EXPECT_EQ(p.GetParamResult(), c.Result) << c.Formula;
+        EXPECT_EQ(p.GetParamResult(), c.FResult) << c.FFormula;
     }
 
     TCaSectionShapeParam text;
@@ -113,29 +113,29 @@ TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
     TScriptHostOwner lower;
     TScriptHostOwner upper;
     lower.SetOwner(&upper);
-    lower.Vars = {{"W", 4}};
+    lower.FVars = {{"W", 4}};
     FParam.SetOwner(&lower);
     FParam.SetParamType(ptNumber);
     FParam.ParamExpr().SetExpr("[w]+1");
     FParam.CalcScript().Add("a=1");
     FParam.CalcScript().Add("b=2");
 
-    lower.Answer = 7;
-    upper.Answer = 9;
+    lower.FAnswer = 7;
+    upper.FAnswer = 9;
     EXPECT_EQ(FParam.Calculate(), 9);
     EXPECT_EQ(FParam.GetErrorCode(), csScriptNotCompiled);
     EXPECT_EQ(FParam.GetErrorPlace(), "CalcScript");
-    EXPECT_EQ(lower.Scripts.at(0), "a=1\r\nb=2\r\n");
-    EXPECT_EQ(lower.Senders.at(0), &FParam);
-    EXPECT_EQ(upper.Scripts.size(), 1u) << "a refusing host passes the script on";
+    EXPECT_EQ(lower.FScripts.at(0), "a=1\r\nb=2\r\n");
+    EXPECT_EQ(lower.FSenders.at(0), &FParam);
+    EXPECT_EQ(upper.FScripts.size(), 1u) << "a refusing host passes the script on";
 
-    upper.Answer = 0;
-    upper.Result = 3;
+    upper.FAnswer = 0;
+    upper.FResult = 3;
     EXPECT_EQ(FParam.Calculate(), 0);
     EXPECT_EQ(FParam.GetErrorCode(), csScriptRunError);
     EXPECT_EQ(FParam.GetScriptResult(), 3);
 
-    upper.Result = 0;
+    upper.FResult = 0;
     EXPECT_EQ(FParam.Calculate(), 0);
     EXPECT_EQ(FParam.GetErrorCode(), csCorrect);
     EXPECT_DOUBLE_EQ(FParam.ParamExpr().GetValue().AsDouble(), 5);
@@ -156,7 +156,7 @@ TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)
     TParamOwner owner;
     TCaSectionShapeParam param;
     owner.SetOwner(&project);
-    owner.Vars["W"] = 4;
+    owner.FVars["W"] = 4;
     param.SetOwner(&owner);
     param.SetUnits("米");
     double value = 0;
@@ -169,7 +169,7 @@ TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)
     EXPECT_FALSE(param.GetVarValue("zz", value, unit));
     EXPECT_EQ(param.GetNamespaceObject("CS"), &param);
     EXPECT_EQ(param.GetNamespaceObject("zz"), nullptr);
-    owner.Scopes["PM"] = &owner;
+    owner.FScopes["PM"] = &owner;
     EXPECT_EQ(param.GetNamespaceObject("pm"), &owner);
     std::string text;
     EXPECT_FALSE(param.GetRuleText("w", text));
@@ -317,13 +317,13 @@ TEST_F(SectionShapeParam, AnnouncesItsChangesWithKindsOfItsOwn)
     p.SetOwner(&calculated);
     const auto kinds = [&] {
         std::vector<int> result;
-        for (const auto& r : calculated.Received) {
-            EXPECT_EQ(r.Sender, &p);
-            EXPECT_EQ(r.Source, nullptr);
-            EXPECT_EQ(r.Direction, cdUpward);
-            result.push_back(r.Kind);
+        for (const auto& r : calculated.FReceived) {
+            EXPECT_EQ(r.FSender, &p);
+            EXPECT_EQ(r.FSource, nullptr);
+            EXPECT_EQ(r.FDirection, cdUpward);
+            result.push_back(r.FKind);
         }
-        calculated.Received.clear();
+        calculated.FReceived.clear();
         return result;
     };
     p.SetParamType(ptNumber);

@@ -22,48 +22,48 @@ class TFakeBluePrintComponent : public TCaBaseItemNotify, public TBluePrintCompo
     KVLD_CLASS(TFakeBluePrintComponent, TCaBaseItemNotify)
 
 public:
-    std::string SheetPath, SheetName, FloorName;
-    std::vector<TCaComponent*> FloorComps;
-    std::vector<TCaBaseItem*> Overlaps;
-    bool Calculated = true;
-    int QtyInvalidated = 0;
+    std::string FSheetPath, FSheetName, FFloorName;
+    std::vector<TCaComponent*> FFloorComps;
+    std::vector<TCaBaseItem*> FOverlaps;
+    bool FCalculated = true;
+    int FQtyInvalidated = 0;
 
     TCaComponentList* Components() { return dynamic_cast<TCaProject*>(GetRoot())->GetComponentList(); }
 
-    std::string GetBluePrintIDPath() override { return SheetPath; }
-    std::string GetBluePrintName() override { return SheetName; }
-    std::string GetFloorName() override { return FloorName; }
+    std::string GetBluePrintIDPath() override { return FSheetPath; }
+    std::string GetBluePrintName() override { return FSheetName; }
+    std::string GetFloorName() override { return FFloorName; }
     using TBluePrintComponentStub::GetFloorComponent;
-    int GetFloorComponentCount() override { return static_cast<int>(FloorComps.size()); }
+    int GetFloorComponentCount() override { return static_cast<int>(FFloorComps.size()); }
     TCaComponent* GetFloorComponent(int Index) override
     {
-        return Index >= 0 && Index < GetFloorComponentCount() ? FloorComps[static_cast<std::size_t>(Index)] : nullptr;
+        return Index >= 0 && Index < GetFloorComponentCount() ? FFloorComps[static_cast<std::size_t>(Index)] : nullptr;
     }
     void SetFloorComponentCount(int Count) override
     {
         while (GetFloorComponentCount() > Count) {
-            TCaComponent* last = FloorComps.back();
-            FloorComps.pop_back();
+            TCaComponent* last = FFloorComps.back();
+            FFloorComps.pop_back();
             Components()->Remove(last);
         }
         while (GetFloorComponentCount() < Count) {
             std::unique_ptr<TCaComponent> made = MakeFloorComponent();
             made->SetOwner(Components());
             Components()->Add(made.get());
-            FloorComps.push_back(made.release());
+            FFloorComps.push_back(made.release());
         }
     }
     std::unique_ptr<TCaComponent> MakeFloorComponent() override { return kvld::MakeObject<TCaComponent>(); }
-    void AddFloorComponent(TCaComponent* Component) override { FloorComps.push_back(Component); }
+    void AddFloorComponent(TCaComponent* Component) override { FFloorComps.push_back(Component); }
     void ReleaseFloorComponent(TCaComponent* Component) override
     {
-        FloorComps.erase(std::remove(FloorComps.begin(), FloorComps.end(), Component), FloorComps.end());
+        FFloorComps.erase(std::remove(FFloorComps.begin(), FFloorComps.end(), Component), FFloorComps.end());
     }
-    void SetCalculated(bool Value) override { Calculated = Value; }
-    void InvalidateQty() override { ++QtyInvalidated; }
+    void SetCalculated(bool Value) override { FCalculated = Value; }
+    void InvalidateQty() override { ++FQtyInvalidated; }
     void CollectOverlapping(std::vector<TCaBaseItem*>& Overlapping) override
     {
-        Overlapping.insert(Overlapping.end(), Overlaps.begin(), Overlaps.end());
+        Overlapping.insert(Overlapping.end(), FOverlaps.begin(), FOverlaps.end());
     }
 };
 
@@ -71,14 +71,14 @@ class TRecordingBluePrint : public TCaBluePrint, public ICaBluePrintCalc {
     KVLD_CLASS(TRecordingBluePrint, TCaBluePrint)
 
 public:
-    std::vector<std::string>* Log = nullptr;
-    std::vector<TCaBaseItem*> Related;
+    std::vector<std::string>* FLog = nullptr;
+    std::vector<TCaBaseItem*> FRelated;
 
-    void UpdateShapeData() override { Log->push_back(GetName() + ".shapes"); }
-    void Recalculate() override { Log->push_back(GetName() + ".recalc"); }
+    void UpdateShapeData() override { FLog->push_back(GetName() + ".shapes"); }
+    void Recalculate() override { FLog->push_back(GetName() + ".recalc"); }
     void CollectRelatedComponents(std::vector<TCaBaseItem*>& Components) override
     {
-        Components.insert(Components.end(), Related.begin(), Related.end());
+        Components.insert(Components.end(), FRelated.begin(), FRelated.end());
     }
 };
 

@@ -18,15 +18,15 @@ protected:
     // The program-wide tables that start-up made, empty in each test.
     void SetUp() override
     {
-        grades = GlobalAntiEarthquakeGradeList();
-        anchoring = GlobalBaseAnchoringList();
-        grades->Clear();
-        anchoring->Clear();
+        FGrades = GlobalAntiEarthquakeGradeList();
+        FAnchoring = GlobalBaseAnchoringList();
+        FGrades->Clear();
+        FAnchoring->Clear();
     }
     void TearDown() override
     {
-        grades->Clear();
-        anchoring->Clear();
+        FGrades->Clear();
+        FAnchoring->Clear();
     }
 
     // A "全部楼层" row of a component set; it follows the project unless changed.
@@ -34,25 +34,25 @@ protected:
                   std::string_view Floor = kAllFloors)
     {
         auto row = MakeObject<TCaAntiEarthquakeGradeParam>();
-        row->SetOwner(grades);
+        row->SetOwner(FGrades);
         row->SetCompSet(CompSet);
         row->SetFloor(Floor);
         row->SetGrade(Grade);
         row->SetIsAntiComp(IsAntiComp);
-        grades->Add(row.release());
+        FGrades->Add(row.release());
     }
 
     // A row of a steel grade group; Values fill the columns C20, C25 ... in order.
     TCaBaseAnchoring* AddAnchoring(int Group, std::string_view Level, std::initializer_list<const char*> Values)
     {
         auto row = MakeObject<TCaBaseAnchoring>();
-        row->SetOwner(anchoring);
+        row->SetOwner(FAnchoring);
         row->SetSteelKinds(kSteelGradeGroups[static_cast<std::size_t>(Group)]);
         row->SetSeismicLevel(Level);
         int column = 0;
         for (const char* value : Values)
             row->SetColumnValue(column++, value);
-        anchoring->Add(row.get());
+        FAnchoring->Add(row.get());
         return row.release();
     }
 
@@ -65,8 +65,8 @@ protected:
         AddAnchoring(3, "非抗震", {"50", "48", "43", "39", "", "", "", "", "30"});
     }
 
-    TCaAntiEarthquakeGradeList* grades = nullptr;
-    TCaBaseAnchoringList* anchoring = nullptr;
+    TCaAntiEarthquakeGradeList* FGrades = nullptr;
+    TCaBaseAnchoringList* FAnchoring = nullptr;
 };
 
 } // namespace kvld::test

@@ -109,7 +109,7 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     EXPECT_EQ(GlobalSteelCalcSettingParamList()->GetCount(), 0);
     EXPECT_EQ(GJDefaultColorList().GetCount(), 0);
     EXPECT_EQ(GetComponentDeductionCalcParamList().FindParamCodeList("板", "现浇板"), nullptr);
-    const auto& messages = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).Messages;
+    const auto& messages = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages;
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].Text, kvld::UnreadableSettingsFileText(broken));
+    EXPECT_EQ(messages[0].FText, kvld::UnreadableSettingsFileText(broken));
 }

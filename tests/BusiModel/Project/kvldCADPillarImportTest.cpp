@@ -4,7 +4,7 @@
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -39,21 +39,21 @@ const char* const kEarthWork = "<EarthWorkDataList><SetSlopeList><SetSlope ST=\"
                                "WIH=\"\" WOH=\"\" GOH=\"\"></SetSlope></SetSlopeList></EarthWorkDataList>";
 
 struct TFolders {
-    kvld::test::TTempFolder root;
-    fs::path templates = root.Path() / "系统数据" / "计算设置";
-    fs::path project = root.Path() / "工程";
-    fs::path settings = project / "计算设置";
-    std::unique_ptr<TCaCalcSettingList> calc = kvld::MakeObject<TCaCalcSettingList>();
-    std::unique_ptr<TCaCalcSettingParamList> params = kvld::MakeObject<TCaCalcSettingParamList>();
+    kvld::test::TTempFolder FRoot;
+    fs::path FTemplates = FRoot.Path() / "系统数据" / "计算设置";
+    fs::path FProject = FRoot.Path() / "工程";
+    fs::path FSettings = FProject / "计算设置";
+    std::unique_ptr<TCaCalcSettingList> FCalc = kvld::MakeObject<TCaCalcSettingList>();
+    std::unique_ptr<TCaCalcSettingParamList> FParams = kvld::MakeObject<TCaCalcSettingParamList>();
 
     TFolders()
     {
-        root.Write("系统数据/计算设置/计算设置.xml", CalcSettings(2, 3));
-        root.Write("系统数据/计算设置/土建计算设置.xml", kParams);
-        root.Write("系统数据/计算设置/土方基础数据.xml", kEarthWork);
-        fs::create_directories(project);
+        FRoot.Write("系统数据/计算设置/计算设置.xml", CalcSettings(2, 3));
+        FRoot.Write("系统数据/计算设置/土建计算设置.xml", kParams);
+        FRoot.Write("系统数据/计算设置/土方基础数据.xml", kEarthWork);
+        fs::create_directories(FProject);
     }
-    void Open() { kvld::OpenCalcSettingFiles(*calc, *params, project, templates); }
+    void Open() { kvld::OpenCalcSettingFiles(*FCalc, *FParams, FProject, FTemplates); }
 };
 
 } // namespace
@@ -62,60 +62,60 @@ TEST(CivilSettingFiles, AProjectWithoutTheFolderGetsBothTemplates)
 {
     TFolders f;
     f.Open();
-    EXPECT_EQ(FileText(f.settings / "计算设置.xml"), CalcSettings(2, 3));
-    EXPECT_EQ(FileText(f.settings / "土建计算设置.xml"), kParams);
-    EXPECT_EQ(f.calc->GetBaseParamSettingList()->GetCount(), 2);
-    EXPECT_EQ(f.calc->GetTabWallSettingList()->GetCount(), 3);
-    EXPECT_EQ(f.params->GetValueByCode("c"), "v");
+    EXPECT_EQ(FileText(f.FSettings / "计算设置.xml"), CalcSettings(2, 3));
+    EXPECT_EQ(FileText(f.FSettings / "土建计算设置.xml"), kParams);
+    EXPECT_EQ(f.FCalc->GetBaseParamSettingList()->GetCount(), 2);
+    EXPECT_EQ(f.FCalc->GetTabWallSettingList()->GetCount(), 3);
+    EXPECT_EQ(f.FParams->GetValueByCode("c"), "v");
 }
 
 TEST(CivilSettingFiles, TheProjectsOwnFilesAreReadAndIncompleteSettingsTakeTheTemplate)
 {
     struct TCase {
-        int baseParams, tabWalls;
-        bool replaced;
+        int FBaseParams, FTabWalls;
+        bool FReplaced;
     };
     for (const TCase c : {TCase{1, 3, false}, TCase{0, 5, true}, TCase{4, 2, true}, TCase{0, 0, true}}) {
         TFolders f;
-        const std::string own = CalcSettings(c.baseParams, c.tabWalls);
-        f.root.Write("工程/计算设置/计算设置.xml", own);
-        f.root.Write("工程/计算设置/土建计算设置.xml", "<CalSettingList></CalSettingList>");
+        const std::string own = CalcSettings(c.FBaseParams, c.FTabWalls);
+        f.FRoot.Write("工程/计算设置/计算设置.xml", own);
+        f.FRoot.Write("工程/计算设置/土建计算设置.xml", "<CalSettingList></CalSettingList>");
         f.Open();
-        EXPECT_EQ(FileText(f.settings / "计算设置.xml"), c.replaced ? CalcSettings(2, 3) : own) << c.baseParams;
-        EXPECT_EQ(f.calc->GetBaseParamSettingList()->GetCount(), c.replaced ? 2 : c.baseParams);
-        EXPECT_EQ(f.params->GetCount(), 0) << "the project's own parameters stay";
+        EXPECT_EQ(FileText(f.FSettings / "计算设置.xml"), c.FReplaced ? CalcSettings(2, 3) : own) << c.FBaseParams;
+        EXPECT_EQ(f.FCalc->GetBaseParamSettingList()->GetCount(), c.FReplaced ? 2 : c.FBaseParams);
+        EXPECT_EQ(f.FParams->GetCount(), 0) << "the project's own parameters stay";
     }
 }
 
 TEST(CivilSettingFiles, AFolderWithoutTheSettingsFileIsRepairedAndTheParametersCopied)
 {
     TFolders f;
-    fs::create_directories(f.settings);
+    fs::create_directories(f.FSettings);
     f.Open();
-    EXPECT_EQ(FileText(f.settings / "计算设置.xml"), CalcSettings(2, 3));
-    EXPECT_EQ(f.params->GetCount(), 1);
+    EXPECT_EQ(FileText(f.FSettings / "计算设置.xml"), CalcSettings(2, 3));
+    EXPECT_EQ(f.FParams->GetCount(), 1);
 }
 
 TEST(CivilSettingFiles, WithoutTemplatesTheFolderIsMadeAndTheListsStayEmpty)
 {
     TFolders f;
-    f.templates = f.root.Path() / "none";
+    f.FTemplates = f.FRoot.Path() / "none";
     f.Open();
-    EXPECT_TRUE(fs::is_directory(f.settings));
-    EXPECT_EQ(f.calc->GetBaseParamSettingList()->GetCount(), 0);
-    EXPECT_EQ(f.params->GetCount(), 0);
+    EXPECT_TRUE(fs::is_directory(f.FSettings));
+    EXPECT_EQ(f.FCalc->GetBaseParamSettingList()->GetCount(), 0);
+    EXPECT_EQ(f.FParams->GetCount(), 0);
 }
 
 TEST(CivilSettingFiles, EarthWorkDataAreCopiedOnlyWhenMissing)
 {
     TFolders f;
     auto data = kvld::MakeObject<TCaEarthWorkBaseDataList>();
-    kvld::OpenEarthWorkBaseDataFile(*data, f.project, f.templates);
-    EXPECT_EQ(FileText(f.settings / "土方基础数据.xml"), kEarthWork);
+    kvld::OpenEarthWorkBaseDataFile(*data, f.FProject, f.FTemplates);
+    EXPECT_EQ(FileText(f.FSettings / "土方基础数据.xml"), kEarthWork);
     EXPECT_EQ(data->GetSetSlopeList()->GetSlopeStart("一类土"), "1.2");
 
-    f.root.Write("工程/计算设置/土方基础数据.xml", "<EarthWorkDataList></EarthWorkDataList>");
-    kvld::OpenEarthWorkBaseDataFile(*data, f.project, f.templates);
+    f.FRoot.Write("工程/计算设置/土方基础数据.xml", "<EarthWorkDataList></EarthWorkDataList>");
+    kvld::OpenEarthWorkBaseDataFile(*data, f.FProject, f.FTemplates);
     EXPECT_EQ(data->GetSetSlopeList()->GetCount(), 0);
 }
 
@@ -124,7 +124,7 @@ TEST(CivilSettingFiles, TheManagerOpensItsThreeListsFromTheProgramsTemplates)
     EXPECT_EQ(kvld::CivilSettingTemplateFolder(), kvld::ProgramDataFolder() / "系统数据" / "计算设置");
     TFolders f;
     auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
-    kvld::OpenCivilSettingFiles(*manager, f.project.string() + "\\", f.templates);
+    kvld::OpenCivilSettingFiles(*manager, f.FProject.string() + "\\", f.FTemplates);
     EXPECT_EQ(manager->GetCalcSettingList()->GetTabWallSettingList()->GetCount(), 3);
     EXPECT_EQ(manager->GetCalcSettingParamList()->GetCount(), 1);
     EXPECT_EQ(manager->GetEarthWorkBaseDataList()->GetSetSlopeList()->GetCount(), 1);

@@ -12,9 +12,9 @@ using TSteps = std::vector<std::string>;
 
 class TRecordingSteps : public kvld::IProjectCalcSteps {
 public:
-    TSteps Log;
-    bool* BeingCalced = nullptr;
-    bool Raise = false;
+    TSteps FLog;
+    bool* FBeingCalced = nullptr;
+    bool FRaise = false;
 
     void CalculateComponentSets(bool Full) override { Record(Full ? "sets(full)" : "sets"); }
     void UpdateShapeData() override { Record("shapes"); }
@@ -23,72 +23,72 @@ public:
     void FinishComponents() override
     {
         Record("finish");
-        if (Raise)
+        if (FRaise)
             throw std::runtime_error("计算出错");
     }
     void AfterBluePrintCalc() override { Record("after sheets"); }
     void RefreshFloors() override { Record("floors"); }
     void CalculateComponents() override { Record("components"); }
     void RebuildListingCompareItems() override { Record("listing"); }
-    void RefreshSettings() override { Log.push_back("settings"); }
-    void DropInvalidSummaries() override { Log.push_back("summaries"); }
+    void RefreshSettings() override { FLog.push_back("settings"); }
+    void DropInvalidSummaries() override { FLog.push_back("summaries"); }
 
 private:
     // Every step but the refreshes runs while the project is busy.
-    void Record(const char* Step) { Log.push_back(std::string(Step) + (*BeingCalced ? "" : " (idle)")); }
+    void Record(const char* Step) { FLog.push_back(std::string(Step) + (*FBeingCalced ? "" : " (idle)")); }
 };
 
 struct TRun {
-    bool calculated = false, beingCalced = false, changed = false;
-    bool all = false, sheetRecalc = false, autoCalc = false;
+    bool FCalculated = false, FBeingCalced = false, FChanged = false;
+    bool FAll = false, FSheetRecalc = false, FAutoCalc = false;
 
     TSteps operator()(bool Raise = false)
     {
         TRecordingSteps steps;
-        steps.BeingCalced = &beingCalced;
-        steps.Raise = Raise;
-        kvld::TProjectCalcFlags flags{calculated, beingCalced, changed, all, sheetRecalc, autoCalc};
+        steps.FBeingCalced = &FBeingCalced;
+        steps.FRaise = Raise;
+        kvld::TProjectCalcFlags flags{FCalculated, FBeingCalced, FChanged, FAll, FSheetRecalc, FAutoCalc};
         kvld::RunProjectCalculation(steps, flags);
-        return steps.Log;
+        return steps.FLog;
     }
 };
 
 TEST(ProjectCalculationOrder, StepsRunInTheirOrderForEachKindOfRun)
 {
     struct TCase {
-        const char* what;
-        TRun run;
-        TSteps steps;
+        const char* FWhat;
+        TRun FRun;
+        TSteps FSteps;
     };
     const TCase cases[] = {
-        {"calculated: refreshes only", {.calculated = true, .autoCalc = true}, {"settings", "summaries"}},
+        {"calculated: refreshes only", {.FCalculated = true, .FAutoCalc = true}, {"settings", "summaries"}},
         {"incremental", {}, {"sets", "finish", "settings", "summaries"}},
         {"incremental after a change while recalculating",
-         {.changed = true},
+         {.FChanged = true},
          {"current sheet", "sets", "finish", "settings", "summaries"}},
         {"incremental inside a sheet recalculation",
-         {.changed = true, .sheetRecalc = true},
+         {.FChanged = true, .FSheetRecalc = true},
          {"sets", "finish", "settings", "summaries"}},
         {"full by the option",
-         {.autoCalc = true},
+         {.FAutoCalc = true},
          {"sets(full)", "shapes", "finish", "after sheets", "components", "listing", "settings", "summaries"}},
         {"full by the option after a change",
-         {.changed = true, .autoCalc = true},
+         {.FChanged = true, .FAutoCalc = true},
          {"sets(full)", "shapes", "current sheet", "finish", "after sheets", "components", "listing", "settings",
           "summaries"}},
         {"recalculating all",
-         {.changed = true, .all = true},
+         {.FChanged = true, .FAll = true},
          {"sets(full)", "shapes", "all sheets", "finish", "after sheets", "floors", "components", "listing",
           "settings", "summaries"}},
     };
     for (const TCase& c : cases) {
-        TRun run = c.run;
-        const bool wasCalculated = run.calculated;
-        EXPECT_EQ(run(), c.steps) << c.what;
-        EXPECT_TRUE(run.calculated) << c.what;
-        EXPECT_FALSE(run.beingCalced) << c.what;
+        TRun run = c.FRun;
+        const bool wasCalculated = run.FCalculated;
+        EXPECT_EQ(run(), c.FSteps) << c.FWhat;
+        EXPECT_TRUE(run.FCalculated) << c.FWhat;
+        EXPECT_FALSE(run.FBeingCalced) << c.FWhat;
         // A calculated project keeps what it noted; a calculation takes it up.
-        EXPECT_EQ(run.changed, wasCalculated && c.run.changed) << c.what;
+        EXPECT_EQ(run.FChanged, wasCalculated && c.FRun.FChanged) << c.FWhat;
     }
 }
 
@@ -96,8 +96,8 @@ TEST(ProjectCalculationOrder, AFailingStepLeavesTheProjectUncalculatedAndNotBusy
 {
     TRun run;
     EXPECT_THROW(run(true), std::runtime_error);
-    EXPECT_FALSE(run.calculated);
-    EXPECT_FALSE(run.beingCalced);
+    EXPECT_FALSE(run.FCalculated);
+    EXPECT_FALSE(run.FBeingCalced);
 }
 
 } // namespace

@@ -27,11 +27,11 @@ using kvld::TXmlNode;
 
 namespace {
 
-template <class T, class List> T* NewEntry(List& list)
+template <class T, class TList> T* NewEntry(TList& List)
 {
     T* entry = kvld::NewObject<T>();
-    entry->SetOwner(&list);
-    list.Add(entry);
+    entry->SetOwner(&List);
+    List.Add(entry);
     return entry;
 }
 
@@ -41,7 +41,7 @@ template <class T, class List> T* NewEntry(List& list)
 struct TExamProject {
     TExamProject()
     {
-        TCaProject& p = *Project;
+        TCaProject& p = *FProject;
         p.SetName("办公楼");
         p.Options().DesignElevation = -0.45;
         p.Options().EavesHeight = 12.6;
@@ -84,29 +84,29 @@ struct TExamProject {
         slabs->AddRelatedComp(slab);
     }
 
-    static void AddFloor(TCaFloorList& list, const char* floorNo, const char* name, double height)
+    static void AddFloor(TCaFloorList& List, const char* FloorNo, const char* Name, double Height)
     {
-        TCaFloor* floor = list.AddNewFloor();
-        floor->SetFloorNo(floorNo);
-        floor->SetName(name);
-        floor->SetHeight(height);
+        TCaFloor* floor = List.AddNewFloor();
+        floor->SetFloorNo(FloorNo);
+        floor->SetName(Name);
+        floor->SetHeight(Height);
     }
 
-    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
 };
 
-std::string Attr(const TXmlNode& node, std::string_view name)
+std::string Attr(const TXmlNode& Node, std::string_view Name)
 {
     std::string value = "(none)";
-    node.GetAttribute(name, value);
+    Node.GetAttribute(Name, value);
     return value;
 }
 
-std::vector<std::string> Values(const TXmlNode& node, std::string_view attr)
+std::vector<std::string> Values(const TXmlNode& Node, std::string_view AttrName)
 {
     std::vector<std::string> values;
-    for (const TXmlNode& child : node.Children())
-        values.push_back(Attr(child, attr));
+    for (const TXmlNode& child : Node.Children())
+        values.push_back(Attr(child, AttrName));
     return values;
 }
 
@@ -115,10 +115,10 @@ TEST(ProjectExamSource, TheStandardAnswerOfAProjectCarriesItsKeyFigures)
     TExamProject project;
     TCaLoadOrSavePrjResultData data;
     data.SetWritePoints(true);
-    ASSERT_EQ(BuildGradeContent(&data, false, true, *project.Project, nullptr), 1);
+    ASSERT_EQ(BuildGradeContent(&data, false, true, *project.FProject, nullptr), 1);
 
-    const auto find = [&](std::string_view name, std::string_view nm = {}) {
-        return data.FindNode({}, name, true, nm, nm.empty() ? std::string_view() : "NM");
+    const auto find = [&](std::string_view Name, std::string_view Nm = {}) {
+        return data.FindNode({}, Name, true, Nm, Nm.empty() ? std::string_view() : "NM");
     };
     EXPECT_EQ(Attr(data.Document().Root(), "PrjType"), "办公楼");
     EXPECT_EQ(Attr(find("LCS"), "Value"), "3");

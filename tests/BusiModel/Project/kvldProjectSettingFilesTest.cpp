@@ -104,7 +104,7 @@ bool HoldsOwn(const fs::path& File) { return ReadText(File).find("自有") != st
 
 std::vector<kvld::TRecordingNotifier::TEntry>& Messages()
 {
-    return dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).Messages;
+    return dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages;
 }
 
 } // namespace
@@ -282,10 +282,10 @@ TEST(ProjectSettingFiles, AnUnreadableFileIsNamedReplacedForTheSessionAndNotWrit
 
     auto document = Open(folder);
     ASSERT_EQ(Messages().size(), 3u);
-    EXPECT_EQ(Messages()[0].Text, kvld::UnreadableSettingsFileText(grades));
-    EXPECT_NE(Messages()[1].Text.find(connect.string()), std::string::npos);
-    EXPECT_EQ(Messages()[1].Kind, kvld::TMessageKind::Warning);
-    EXPECT_EQ(Messages()[2].Text, kvld::UnreadableSettingsFileText(civil));
+    EXPECT_EQ(Messages()[0].FText, kvld::UnreadableSettingsFileText(grades));
+    EXPECT_NE(Messages()[1].FText.find(connect.string()), std::string::npos);
+    EXPECT_EQ(Messages()[1].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(Messages()[2].FText, kvld::UnreadableSettingsFileText(civil));
 
     // The shipped defaults stand in; the other files are the project's own.
     auto shipped = kvld::MakeObject<TCaConnectSettingList>();

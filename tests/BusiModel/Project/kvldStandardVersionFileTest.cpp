@@ -182,6 +182,6 @@ TEST_F(StandardVersionFile, KindZeroAnswersTheBillDatabaseOfTheFolder)
     TObject* target = nullptr;
     LoadStandardVersionFile(0, FolderText(), target);
     EXPECT_EQ(target, nullptr);
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
     kvld::SetNotifier(previous);
 }

@@ -20,20 +20,20 @@ TEST_F(GradeTable, TheFirstMatchingRowDecides)
     AddGrade("框架梁", "三级抗震", true);                  // follows the project
     AddGrade("砼墙", "一级抗震", false, "基础层");
     AddGrade("砼墙", "四级抗震", false, "2-5层");
-    EXPECT_EQ(grades->GetGrade("一级抗震", "砼柱", "3"), "二级抗震");
-    EXPECT_EQ(grades->GetGrade("一级抗震", "框架梁", ""), "一级抗震");
-    EXPECT_EQ(grades->GetGrade("一级抗震", "砼墙", "0"), "一级抗震");
-    EXPECT_EQ(grades->GetGrade("", "砼墙", "3-4"), "四级抗震");
-    EXPECT_EQ(grades->GetGrade("", "砼墙", "6"), "");
-    EXPECT_EQ(grades->GetGrade("", "砼墙", ""), ""); // floor rows need a floor
-    EXPECT_EQ(grades->GetGrade("", "暗柱", ""), "");
+    EXPECT_EQ(FGrades->GetGrade("一级抗震", "砼柱", "3"), "二级抗震");
+    EXPECT_EQ(FGrades->GetGrade("一级抗震", "框架梁", ""), "一级抗震");
+    EXPECT_EQ(FGrades->GetGrade("一级抗震", "砼墙", "0"), "一级抗震");
+    EXPECT_EQ(FGrades->GetGrade("", "砼墙", "3-4"), "四级抗震");
+    EXPECT_EQ(FGrades->GetGrade("", "砼墙", "6"), "");
+    EXPECT_EQ(FGrades->GetGrade("", "砼墙", ""), ""); // floor rows need a floor
+    EXPECT_EQ(FGrades->GetGrade("", "暗柱", ""), "");
 }
 
 TEST_F(GradeTable, AChangedSeismicRowKeepsItsOwnGrade)
 {
     AddGrade("框架梁", "三级抗震", true);
-    dynamic_cast<TCaAntiEarthquakeGradeParam*>(grades->GetItem(0))->SetIsChanged(true);
-    EXPECT_EQ(grades->GetGrade("一级抗震", "框架梁", ""), "三级抗震");
+    dynamic_cast<TCaAntiEarthquakeGradeParam*>(FGrades->GetItem(0))->SetIsChanged(true);
+    EXPECT_EQ(FGrades->GetGrade("一级抗震", "框架梁", ""), "三级抗震");
 }
 
 // Rows that follow the project (IsAntiComp), the user's changed row among them,
@@ -46,25 +46,25 @@ protected:
         AddGrade("框架梁", "三级抗震", true);
         AddGrade("砼柱", "一级抗震", true);
         AddGrade("砼墙", "非抗震", false, "1-3");
-        for (int i = 0; i < grades->GetCount(); ++i) {
-            TCaAntiEarthquakeGradeParam* row = grades->GetRow(i);
+        for (int i = 0; i < FGrades->GetCount(); ++i) {
+            TCaAntiEarthquakeGradeParam* row = FGrades->GetRow(i);
             row->SetDefaultFloor("全部楼层");
             row->SetDefaultCompSet("默认" + row->GetCompSet());
             row->SetDefaultGrade("四级抗震");
         }
-        grades->GetRow(1)->SetIsChanged(true);
+        FGrades->GetRow(1)->SetIsChanged(true);
     }
-    std::string Grade(int Row) const { return grades->GetRow(Row)->GetGrade(); }
+    std::string Grade(int Row) const { return FGrades->GetRow(Row)->GetGrade(); }
 };
 
 TEST_F(GradeDefaults, ResetAllReturnsToTheShippedRowsAndTheProjectGrade)
 {
-    grades->ResetAll("二级抗震");
+    FGrades->ResetAll("二级抗震");
     EXPECT_EQ(Grade(0), "二级抗震");
     EXPECT_EQ(Grade(1), "二级抗震");
     EXPECT_EQ(Grade(2), "四级抗震");
     for (int i = 0; i < 3; ++i) {
-        const TCaAntiEarthquakeGradeParam* row = grades->GetRow(i);
+        const TCaAntiEarthquakeGradeParam* row = FGrades->GetRow(i);
         EXPECT_FALSE(row->GetIsChanged()) << i;
         EXPECT_EQ(row->GetFloor(), "全部楼层") << i;
         EXPECT_EQ(row->GetCompSet(), row->GetDefaultCompSet()) << i;
@@ -78,11 +78,11 @@ TEST_F(GradeDefaults, AProjectGradeReachesTheFollowingRowsAndTheProjectFolder)
     context.NewDocument().SetFolder(folder.Path().string() + "/");
     const auto file = folder.Path() / "钢筋计算规则" / "抗震等级设置.xml";
 
-    grades->ApplyProjectGrade("");
+    FGrades->ApplyProjectGrade("");
     EXPECT_EQ(Grade(0), "三级抗震");
     EXPECT_FALSE(std::filesystem::exists(file));
 
-    grades->ApplyProjectGrade("二级抗震");
+    FGrades->ApplyProjectGrade("二级抗震");
     EXPECT_EQ(Grade(0), "二级抗震");
     EXPECT_EQ(Grade(1), "一级抗震"); // changed by the user
     EXPECT_EQ(Grade(2), "非抗震");   // a grade of its own

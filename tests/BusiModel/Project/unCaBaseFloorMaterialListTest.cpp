@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unCaBaseFloorMaterialList.h"
 
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "MaterialTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +11,15 @@ namespace {
 
 const std::string_view kGroup3 = kvld::kSteelGradeGroups[2];
 
-TCaBaseFloorMaterial* AddRow(TCaBaseFloorMaterialList& table, std::string_view type, std::string_view concrete,
-                             std::string_view cell3 = "")
+TCaBaseFloorMaterial* AddRow(TCaBaseFloorMaterialList& Table, std::string_view Type, std::string_view Concrete,
+                             std::string_view Cell3 = "")
 {
     auto row = kvld::MakeObject<TCaBaseFloorMaterial>();
-    row->SetOwner(&table);
-    row->SetCompType(type);
-    row->SetConcreteLevel(concrete);
-    row->SetSteelGrade(2, cell3);
-    table.Add(row.get());
+    row->SetOwner(&Table);
+    row->SetCompType(Type);
+    row->SetConcreteLevel(Concrete);
+    row->SetSteelGrade(2, Cell3);
+    Table.Add(row.get());
     return row.release();
 }
 

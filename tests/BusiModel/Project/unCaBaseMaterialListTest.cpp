@@ -1,10 +1,10 @@
 #include "BusiModel/Project/unCaBaseMaterialList.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "FloorTestSupport.h"
 #include "MaterialTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ErrorText.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +15,29 @@ namespace {
 const std::string_view kGroup1 = kvld::kSteelGradeGroups[0];
 const std::string_view kGroup3 = kvld::kSteelGradeGroups[2];
 
-template <class Row, class Table>
-Row* AddRow(Table& table, std::string_view floor, std::string_view concrete, std::string_view cell3 = "")
+template <class Row, class TTable>
+Row* AddRow(TTable& Table, std::string_view Floor, std::string_view Concrete, std::string_view Cell3 = "")
 {
     auto row = kvld::MakeObject<Row>();
-    row->SetOwner(&table);
-    row->SetFloor(floor);
-    row->SetConcreteLevel(concrete);
-    row->SetSteelGrade(2, cell3);
-    table.Add(row.get());
+    row->SetOwner(&Table);
+    row->SetFloor(Floor);
+    row->SetConcreteLevel(Concrete);
+    row->SetSteelGrade(2, Cell3);
+    Table.Add(row.get());
     return row.release();
 }
 
 TEST(AnchorCell, FirstPartUpTo25MmSecondAbove)
 {
     const struct {
-        std::string_view cell, diameter;
-        double value;
+        std::string_view FCell, FDiameter;
+        double FValue;
     } cases[] = {
         {"35/39", "25", 35}, {"35/39", "28", 39}, {"35/39", "25.5", 39}, {"35", "25", 35},
         {"35", "28", 35},    {"", "28", 0},        {"12.5", "8", 12.5},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(kvld::ReadAnchorCell(c.cell, c.diameter), c.value) << c.cell << " d=" << c.diameter;
+        EXPECT_DOUBLE_EQ(kvld::ReadAnchorCell(c.FCell, c.FDiameter), c.FValue) << c.FCell << " d=" << c.FDiameter;
     EXPECT_THROW(kvld::ReadAnchorCell("35/x", "28"), kvld::EConvertError);
     EXPECT_THROW(kvld::ReadAnchorCell("x", "28"), kvld::EConvertError);
     EXPECT_EQ(kvld::SteelGradeGroupIndex("hrb400(c) hrbf400(cf) rrb400(d)"), 2);
@@ -50,8 +50,8 @@ TEST_F(DefaultAnchorage, ExactDecimalProductsRoundedUp)
 {
     AddNonSeismicAnchoring();
     const struct {
-        std::string_view grade, concrete;
-        TAnchorCells cells;
+        std::string_view FGrade, FConcrete;
+        TAnchorCells FCells;
     } cases[] = {
         {"非抗震", "C30", {"30", "30/33", "35/39", "43/48"}},
         {"非抗震", "C20", {"20", "38/42", "40/44", "50/55"}},
@@ -62,8 +62,8 @@ TEST_F(DefaultAnchorage, ExactDecimalProductsRoundedUp)
         {"特一级", "C30", {"0", "0/0", "0/0", "0/0"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors(c.grade, c.concrete), c.cells)
-            << c.grade << " " << c.concrete;
+        EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors(c.FGrade, c.FConcrete), c.FCells)
+            << c.FGrade << " " << c.FConcrete;
 }
 
 TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
@@ -75,7 +75,7 @@ TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
     SetGlobalBaseAnchoringList(nullptr);
     EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors("非抗震", "C30"), TAnchorCells{});
     SetGlobalBaseAnchoringList(kvld::MakeObject<TCaBaseAnchoringList>());
-    anchoring = GlobalBaseAnchoringList();
+    FAnchoring = GlobalBaseAnchoringList();
 }
 
 TEST_F(DefaultAnchorage, SeismicGradeOfTheRowsSubClass)

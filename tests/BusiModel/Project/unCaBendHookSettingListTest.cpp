@@ -44,15 +44,15 @@ TEST(BendHookSettingList, HookOfTheLastRowWhoseCodeHoldsTheKey)
     list->AddRow("箍筋135°抗震", "7", "12");
     list->AddRow("箍筋90°", "", "");
     const struct {
-        std::string_view angle, prefix;
-        bool seismic;
-        std::string_view length;
+        std::string_view FAngle, FPrefix;
+        bool FSeismic;
+        std::string_view FLength;
     } cases[] = {
         {"135°", "箍筋", true, "12*[gd]"}, {"135", "箍筋", true, "12*[gd]"}, {"135°", "箍筋", false, "7*[gd]"},
         {"135°", "拉筋", true, "11*[gd]"}, {"90°", "箍筋", true, "*[gd]"},   {"180°", "箍筋", true, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(list->GetHookLength(c.angle, c.seismic, c.prefix), c.length) << c.angle << c.prefix << c.seismic;
+        EXPECT_EQ(list->GetHookLength(c.FAngle, c.FSeismic, c.FPrefix), c.FLength) << c.FAngle << c.FPrefix << c.FSeismic;
     EXPECT_EQ(list->GetHookValue("135°", true, "箍筋"), "12");
     EXPECT_EQ(list->GetHookValue("180°", true, "箍筋"), "");
 }

@@ -3,7 +3,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

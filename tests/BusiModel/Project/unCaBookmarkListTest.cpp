@@ -24,39 +24,39 @@ class TRecordingBookmark : public TCaBookmark {
     KVLD_CLASS(TRecordingBookmark, TCaBookmark)
 
 public:
-    std::vector<TCaBookmark*>* Removed = nullptr;
+    std::vector<TCaBookmark*>* FRemoved = nullptr;
     void BeforeRemove(TObject* Sender) override
     {
         TCaBookmark::BeforeRemove(Sender);
-        Removed->push_back(this);
+        FRemoved->push_back(this);
     }
 };
 KVLD_DEFINE_CLASS_INLINE(TRecordingBookmark, TCaBookmark, nullptr, {})
 
-template <class T = TCaBookmark> T* AddBookmark(TCaBookmarkList& list, const char* name)
+template <class T = TCaBookmark> T* AddBookmark(TCaBookmarkList& List, const char* Name)
 {
     auto* bookmark = kvld::NewObject<T>();
-    bookmark->SetOwner(&list);
-    bookmark->SetName(name);
-    list.Add(bookmark);
+    bookmark->SetOwner(&List);
+    bookmark->SetName(Name);
+    List.Add(bookmark);
     return bookmark;
 }
 
 struct BookmarkList : ::testing::Test {
-    kvld::test::TRecordingProject project;
-    TCaBookmarkList* list = nullptr;
-    TTempFolder folder;
+    kvld::test::TRecordingProject FProject;
+    TCaBookmarkList* FList = nullptr;
+    TTempFolder FFolder;
 
     void SetUp() override
     {
-        list = kvld::NewObject<TCaBookmarkList>();
-        project.AdoptList(list);
+        FList = kvld::NewObject<TCaBookmarkList>();
+        FProject.AdoptList(FList);
     }
 
     // Two bookmarks with every field set, saved into the folder.
     void SaveTwo()
     {
-        TCaBookmark* first = AddBookmark(*list, "首层 A轴");
+        TCaBookmark* first = AddBookmark(*FList, "首层 A轴");
         first->SetVisible(true);
         first->SetColor(255);
         first->SetTitle("标题");
@@ -78,11 +78,11 @@ struct BookmarkList : ::testing::Test {
         snapshot.Left = -20;
         snapshot.Right = 620;
 
-        TCaBookmark* second = AddBookmark(*list, "二层 <B>");
+        TCaBookmark* second = AddBookmark(*FList, "二层 <B>");
         second->SetBluePrintID(13);
         second->SetOffsetHorz(7);
         second->SetZoom(2);
-        ASSERT_EQ(list->SaveToFolder(folder.Path()), 0);
+        ASSERT_EQ(FList->SaveToFolder(FFolder.Path()), 0);
     }
 };
 
@@ -91,15 +91,15 @@ struct BookmarkList : ::testing::Test {
 TEST_F(BookmarkList, TwoBookmarksAreSavedAsThreeFilesAndReloadInOrder)
 {
     SaveTwo();
-    TCaBookmark* first = list->GetBookmark(0);
-    TCaBookmark* second = list->GetBookmark(1);
-    EXPECT_EQ(FileNames(folder.Path()),
-              (std::set<std::string>{list->GetFileName(), first->GetFileName(), second->GetFileName()}));
-    EXPECT_EQ(ReadText(folder.Path() / list->GetFileName()),
-              "<BookmarkList ID=\"" + list->GetID() + "\"><SData GUID=\"" + list->GetGUID()
+    TCaBookmark* first = FList->GetBookmark(0);
+    TCaBookmark* second = FList->GetBookmark(1);
+    EXPECT_EQ(FileNames(FFolder.Path()),
+              (std::set<std::string>{FList->GetFileName(), first->GetFileName(), second->GetFileName()}));
+    EXPECT_EQ(ReadText(FFolder.Path() / FList->GetFileName()),
+              "<BookmarkList ID=\"" + FList->GetID() + "\"><SData GUID=\"" + FList->GetGUID()
                   + "\" ParentID=\"\"></SData><Bookmark GUID=\"" + first->GetGUID() + "\"/><Bookmark GUID=\""
                   + second->GetGUID() + "\"/></BookmarkList>");
-    EXPECT_EQ(ReadText(folder.Path() / first->GetFileName()),
+    EXPECT_EQ(ReadText(FFolder.Path() / first->GetFileName()),
               "<Bookmark ID=\"" + first->GetID()
                   + "\" NM=\"首层 A轴\" Visible=\"T\" Color=\"255\" Title=\"标题\" SortOrder=\"1\" "
                     "ImageFile=\"/工程/书签/a.jpg\" BluePrintID=\"12\" Tag=\"备注\" PageNumber=\"3\" PosX=\"-1.5\" "
@@ -111,9 +111,9 @@ TEST_F(BookmarkList, TwoBookmarksAreSavedAsThreeFilesAndReloadInOrder)
     kvld::test::TRecordingProject other;
     auto* loaded = kvld::NewObject<TCaBookmarkList>();
     other.AdoptList(loaded);
-    ASSERT_EQ(loaded->LoadFromFile(folder.Path() / list->GetFileName()), 0);
-    EXPECT_EQ(loaded->GetID(), list->GetID());
-    EXPECT_EQ(loaded->GetGUID(), list->GetGUID());
+    ASSERT_EQ(loaded->LoadFromFile(FFolder.Path() / FList->GetFileName()), 0);
+    EXPECT_EQ(loaded->GetID(), FList->GetID());
+    EXPECT_EQ(loaded->GetGUID(), FList->GetGUID());
     ASSERT_EQ(loaded->GetCount(), 2);
     TCaBookmark* a = loaded->GetBookmark(0);
     TCaBookmark* b = loaded->GetBookmark(1);
@@ -146,50 +146,50 @@ TEST_F(BookmarkList, TwoBookmarksAreSavedAsThreeFilesAndReloadInOrder)
     EXPECT_EQ(b->GetOffsetHorz(), 7);
     EXPECT_EQ(b->GetZoom(), 2);
     EXPECT_FALSE(b->GetSnapshot().Visible);
-    EXPECT_EQ(other.Registry.count(b->GetIDPath()), 1u) << "the stored ID is the registered one";
+    EXPECT_EQ(other.FRegistry.count(b->GetIDPath()), 1u) << "the stored ID is the registered one";
 }
 
 TEST_F(BookmarkList, OnlyBookmarksOwnedByTheListAreTaken)
 {
     auto stranger = kvld::MakeObject<TCaBookmark>();
     const char* kNotOwned = "该参数父项不是自身,链接有问题，无法新增!";
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Add(stranger.get()); }), kNotOwned);
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Insert(0, stranger.get()); }), kNotOwned);
-    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { FList->Add(stranger.get()); }), kNotOwned);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { FList->Insert(0, stranger.get()); }), kNotOwned);
+    EXPECT_EQ(FList->GetCount(), 0);
 
     auto item = kvld::MakeObject<TCaBaseItem>();
-    item->SetOwner(list);
-    EXPECT_EQ(list->Add(item.get()), -1);
-    list->Insert(0, item.get());
-    EXPECT_EQ(list->GetCount(), 0);
+    item->SetOwner(FList);
+    EXPECT_EQ(FList->Add(item.get()), -1);
+    FList->Insert(0, item.get());
+    EXPECT_EQ(FList->GetCount(), 0);
 
-    TCaBookmark* a = AddBookmark(*list, "a");
+    TCaBookmark* a = AddBookmark(*FList, "a");
     auto* b = kvld::NewObject<TCaBookmark>();
-    b->SetOwner(list);
-    list->Insert(0, b);
+    b->SetOwner(FList);
+    FList->Insert(0, b);
     auto* c = kvld::NewObject<TCaBookmark>();
-    c->SetOwner(list);
-    list->Insert(99, c);
-    EXPECT_EQ(list->GetItem(0), b);
-    EXPECT_EQ(list->GetItem(1), a);
-    EXPECT_EQ(list->GetItem(2), c);
-    EXPECT_EQ(list->GetItem(3), nullptr);
+    c->SetOwner(FList);
+    FList->Insert(99, c);
+    EXPECT_EQ(FList->GetItem(0), b);
+    EXPECT_EQ(FList->GetItem(1), a);
+    EXPECT_EQ(FList->GetItem(2), c);
+    EXPECT_EQ(FList->GetItem(3), nullptr);
 }
 
 TEST_F(BookmarkList, RemoveAndExtractTakeModelItemsOnly)
 {
-    TCaBookmark* a = AddBookmark(*list, "a");
-    TCaBookmark* b = AddBookmark(*list, "b");
+    TCaBookmark* a = AddBookmark(*FList, "a");
+    TCaBookmark* b = AddBookmark(*FList, "b");
     TCaStorageOper notAnItem;
     const char* kNotAnItem = "TCaBookmarkList的子项必须是TCaBaseItem或其派生类!";
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Remove(&notAnItem); }), kNotAnItem);
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { list->Extract(&notAnItem); }), kNotAnItem);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { FList->Remove(&notAnItem); }), kNotAnItem);
+    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { FList->Extract(&notAnItem); }), kNotAnItem);
 
-    EXPECT_EQ(list->Extract(a), a);
+    EXPECT_EQ(FList->Extract(a), a);
     std::unique_ptr<TCaBookmark> extracted(a);
-    EXPECT_EQ(list->Remove(b), 0);
-    EXPECT_EQ(list->GetCount(), 0);
-    EXPECT_EQ(list->Remove(a), -1) << "an item the list does not hold is not freed";
+    EXPECT_EQ(FList->Remove(b), 0);
+    EXPECT_EQ(FList->GetCount(), 0);
+    EXPECT_EQ(FList->Remove(a), -1) << "an item the list does not hold is not freed";
 }
 
 TEST_F(BookmarkList, ClearHearsEveryBookmarkLastFirst)
@@ -197,40 +197,40 @@ TEST_F(BookmarkList, ClearHearsEveryBookmarkLastFirst)
     std::vector<TCaBookmark*> removed;
     std::vector<TCaBookmark*> added;
     for (const char* name : {"a", "b", "c"}) {
-        auto* bookmark = AddBookmark<TRecordingBookmark>(*list, name);
-        bookmark->Removed = &removed;
+        auto* bookmark = AddBookmark<TRecordingBookmark>(*FList, name);
+        bookmark->FRemoved = &removed;
         added.push_back(bookmark);
     }
-    list->Clear();
+    FList->Clear();
     EXPECT_EQ(removed, (std::vector<TCaBookmark*>{added[2], added[1], added[0]}));
-    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(FList->GetCount(), 0);
 }
 
 TEST_F(BookmarkList, BackupCopiesEveryFileAndRestoreBringsThemBack)
 {
     SaveTwo();
-    const auto names = FileNames(folder.Path());
+    const auto names = FileNames(FFolder.Path());
     std::map<std::string, std::string> saved;
     for (const auto& name : names)
-        saved[name] = ReadText(folder.Path() / name);
-    list->BackupFiles(folder.Path());
+        saved[name] = ReadText(FFolder.Path() / name);
+    FList->BackupFiles(FFolder.Path());
     for (const auto& name : names)
-        EXPECT_EQ(ReadText(folder.Path() / (name + ".bak")), saved[name]) << name;
+        EXPECT_EQ(ReadText(FFolder.Path() / (name + ".bak")), saved[name]) << name;
 
-    list->GetBookmark(0)->SetZoom(9);
-    list->Delete(1);
-    ASSERT_EQ(list->SaveToFolder(folder.Path()), 0);
-    list->RestoreBackupFiles(folder.Path());
+    FList->GetBookmark(0)->SetZoom(9);
+    FList->Delete(1);
+    ASSERT_EQ(FList->SaveToFolder(FFolder.Path()), 0);
+    FList->RestoreBackupFiles(FFolder.Path());
     for (const auto& name : names)
-        EXPECT_EQ(ReadText(folder.Path() / name), saved[name]) << name;
+        EXPECT_EQ(ReadText(FFolder.Path() / name), saved[name]) << name;
 }
 
 TEST_F(BookmarkList, AReferenceWithoutItsFileIsKeptReportedAndSavedUnchanged)
 {
     SaveTwo();
-    const std::string missingGuid = list->GetBookmark(1)->GetGUID();
-    const auto missingFile = folder.Path() / list->GetBookmark(1)->GetFileName();
-    const auto listFile = folder.Path() / list->GetFileName();
+    const std::string missingGuid = FList->GetBookmark(1)->GetGUID();
+    const auto missingFile = FFolder.Path() / FList->GetBookmark(1)->GetFileName();
+    const auto listFile = FFolder.Path() / FList->GetFileName();
     const std::string listText = ReadText(listFile);
     const std::string missingText = ReadText(missingFile);
     std::filesystem::remove(missingFile);
@@ -249,11 +249,11 @@ TEST_F(BookmarkList, AReferenceWithoutItsFileIsKeptReportedAndSavedUnchanged)
     TCaBookmark* kept = loaded->GetBookmark(1);
     EXPECT_TRUE(kept->GetFileMissing());
     EXPECT_EQ(kept->GetGUID(), missingGuid);
-    ASSERT_EQ(notifier.Messages.size(), 1u);
-    EXPECT_NE(notifier.Messages[0].Text.find(missingFile.string()), std::string::npos) << notifier.Messages[0].Text;
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_NE(notifier.FMessages[0].FText.find(missingFile.string()), std::string::npos) << notifier.FMessages[0].FText;
 
     // The next save writes the reference as it was and makes up no file for it.
-    ASSERT_EQ(loaded->SaveToFolder(folder.Path()), 0);
+    ASSERT_EQ(loaded->SaveToFolder(FFolder.Path()), 0);
     EXPECT_EQ(ReadText(listFile), listText);
     EXPECT_FALSE(std::filesystem::exists(missingFile));
 
@@ -269,27 +269,27 @@ TEST_F(BookmarkList, AReferenceWithoutItsFileIsKeptReportedAndSavedUnchanged)
 TEST_F(BookmarkList, ReadingTheListFileReplacesWhatTheListHeld)
 {
     SaveTwo();
-    AddBookmark(*list, "未保存");
-    ASSERT_EQ(list->LoadFromFile(folder.Path() / list->GetFileName()), 0);
-    ASSERT_EQ(list->GetCount(), 2);
-    EXPECT_EQ(list->GetBookmark(0)->GetName(), "首层 A轴");
-    EXPECT_EQ(list->GetBookmark(1)->GetName(), "二层 <B>");
-    ASSERT_EQ(list->LoadFromFile(folder.Path() / list->GetFileName()), 0);
-    EXPECT_EQ(list->GetCount(), 2);
+    AddBookmark(*FList, "未保存");
+    ASSERT_EQ(FList->LoadFromFile(FFolder.Path() / FList->GetFileName()), 0);
+    ASSERT_EQ(FList->GetCount(), 2);
+    EXPECT_EQ(FList->GetBookmark(0)->GetName(), "首层 A轴");
+    EXPECT_EQ(FList->GetBookmark(1)->GetName(), "二层 <B>");
+    ASSERT_EQ(FList->LoadFromFile(FFolder.Path() / FList->GetFileName()), 0);
+    EXPECT_EQ(FList->GetCount(), 2);
 }
 
 TEST_F(BookmarkList, ABrokenListOrBookmarkFileFailsTheLoad)
 {
     SaveTwo();
-    const auto listFile = folder.Path() / list->GetFileName();
-    const auto bookmarkFile = folder.Path() / list->GetBookmark(0)->GetFileName();
+    const auto listFile = FFolder.Path() / FList->GetFileName();
+    const auto bookmarkFile = FFolder.Path() / FList->GetBookmark(0)->GetFileName();
     const std::string listText = ReadText(listFile);
     const std::string bookmarkText = ReadText(bookmarkFile);
     struct TCase {
-        const char* From;
-        const char* To;
-        bool InList;
-        const char* Reason;
+        const char* FFrom;
+        const char* FTo;
+        bool FInList;
+        const char* FReason;
     } cases[] = {
         {"<BookmarkList ID=", "<BookmarkList X=", true, "缺少属性\"ID\""},
         {"<Bookmark GUID=", "<Bookmark X=", true, "缺少属性\"GUID\""},
@@ -300,12 +300,12 @@ TEST_F(BookmarkList, ABrokenListOrBookmarkFileFailsTheLoad)
         {" Top=", " X=", false, "缺少属性\"Top\""},
     };
     for (const TCase& c : cases) {
-        std::string text = c.InList ? listText : bookmarkText;
-        text.replace(text.find(c.From), std::string(c.From).size(), c.To);
-        kvld::test::WriteText(c.InList ? listFile : bookmarkFile, text);
+        std::string text = c.FInList ? listText : bookmarkText;
+        text.replace(text.find(c.FFrom), std::string(c.FFrom).size(), c.FTo);
+        kvld::test::WriteText(c.FInList ? listFile : bookmarkFile, text);
         auto loaded = kvld::MakeObject<TCaBookmarkList>();
         const std::string error = kvld::test::ErrorText<kvld::EReadError>([&] { loaded->LoadFromFile(listFile); });
-        EXPECT_NE(error.find(c.Reason), std::string::npos) << c.To << ": " << error;
+        EXPECT_NE(error.find(c.FReason), std::string::npos) << c.FTo << ": " << error;
         kvld::test::WriteText(listFile, listText);
         kvld::test::WriteText(bookmarkFile, bookmarkText);
     }

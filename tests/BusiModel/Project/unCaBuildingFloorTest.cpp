@@ -2,8 +2,8 @@
 
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
-#include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/FloorTestSupport.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -16,32 +16,32 @@ using kvld::test::TLines;
 namespace {
 
 struct Storeys {
-    std::unique_ptr<TCaBuildingFloorList> list = kvld::MakeObject<TCaBuildingFloorList>();
+    std::unique_ptr<TCaBuildingFloorList> FList = kvld::MakeObject<TCaBuildingFloorList>();
 
-    TCaBuildingFloor* Add(std::string_view floorNo, double height = 3000, std::string_view type = "")
+    TCaBuildingFloor* Add(std::string_view FloorNo, double Height = 3000, std::string_view Type = "")
     {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetOwner(list.get());
-        storey->SetFloorType(type);
-        storey->SetFloorNo(floorNo);
-        storey->SetHeight(height);
-        list->Add(storey.get());
+        storey->SetOwner(FList.get());
+        storey->SetFloorType(Type);
+        storey->SetFloorNo(FloorNo);
+        storey->SetHeight(Height);
+        FList->Add(storey.get());
         return storey.release();
     }
 };
 
-TLines SeqNos(const TCaInterFloorList& list)
+TLines SeqNos(const TCaInterFloorList& List)
 {
     TLines seqNos;
-    for (TCaBaseFloor* floor : list.Floors())
+    for (TCaBaseFloor* floor : List.Floors())
         seqNos.push_back(floor->GetSortFloorNo());
     return seqNos;
 }
 
-TLines FloorNos(const TCaBaseFloorList& list)
+TLines FloorNos(const TCaBaseFloorList& List)
 {
     TLines floorNos;
-    for (TCaBaseFloor* floor : list.Floors())
+    for (TCaBaseFloor* floor : List.Floors())
         floorNos.push_back(floor->GetFloorNo());
     return floorNos;
 }
@@ -51,9 +51,9 @@ TLines FloorNos(const TCaBaseFloorList& list)
 TEST(BuildingFloor, FloorNoSetsCountAndType)
 {
     const struct {
-        std::string_view floorNo, typeBefore;
-        int num;
-        std::string_view type;
+        std::string_view FFloorNo, FTypeBefore;
+        int FNum;
+        std::string_view FType;
     } cases[] = {
         {"2-5", "", 4, "标准层"},     {"B1", "", 1, "地下室"},    {"1", "首层", 1, "首层"},
         {"1", "其他层", 1, "普通层"}, {"1,3-5", "", 4, "标准层"}, {"0", "基础层", 1, "基础层"},
@@ -61,11 +61,11 @@ TEST(BuildingFloor, FloorNoSetsCountAndType)
     };
     for (const auto& c : cases) {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetFloorType(c.typeBefore);
+        storey->SetFloorType(c.FTypeBefore);
         storey->SetNum(7);
-        storey->SetFloorNo(c.floorNo);
-        EXPECT_EQ(storey->GetNum(), c.num) << c.floorNo;
-        EXPECT_EQ(storey->GetFloorType(), c.type) << c.floorNo;
+        storey->SetFloorNo(c.FFloorNo);
+        EXPECT_EQ(storey->GetNum(), c.FNum) << c.FFloorNo;
+        EXPECT_EQ(storey->GetFloorType(), c.FType) << c.FFloorNo;
     }
     auto storey = kvld::MakeObject<TCaBuildingFloor>();
     EXPECT_THROW(storey->SetFloorNo("x-2"), kvld::EConvertError);
@@ -82,7 +82,7 @@ TEST(BuildingFloor, OwnersTakeNoIDs)
     storey->SetOwner(list);
     EXPECT_EQ(storey->GetIDValue(), 0u);
     EXPECT_EQ(storey->GetRoot(), project.get());
-    EXPECT_TRUE(project->Registry.empty());
+    EXPECT_TRUE(project->FRegistry.empty());
 }
 
 TEST(BuildingFloorList, Lookups)
@@ -92,55 +92,55 @@ TEST(BuildingFloorList, Lookups)
     s.Add("2-5");
     s.Add("1", 3000, "首层");
     s.Add("0", 3000, "基础层");
-    EXPECT_EQ(s.list->GetFirstFloor()->GetFloorNo(), "6");
-    EXPECT_EQ(s.list->GetLastFloor()->GetFloorNo(), "0");
-    EXPECT_EQ(s.list->GetSecondFloorNo(), "1");
-    EXPECT_EQ(s.list->GetFirstFloor()->GetFloorNo(), "0"); // sorted by GetSecondFloorNo
-    EXPECT_EQ(s.list->FindByFloorType("首层")->GetFloorNo(), "1");
-    EXPECT_EQ(s.list->FindByFloorRange("3-4")->GetFloorNo(), "2-5");
-    EXPECT_FALSE(s.list->HasFloorRange("5-6"));
+    EXPECT_EQ(s.FList->GetFirstFloor()->GetFloorNo(), "6");
+    EXPECT_EQ(s.FList->GetLastFloor()->GetFloorNo(), "0");
+    EXPECT_EQ(s.FList->GetSecondFloorNo(), "1");
+    EXPECT_EQ(s.FList->GetFirstFloor()->GetFloorNo(), "0"); // sorted by GetSecondFloorNo
+    EXPECT_EQ(s.FList->FindByFloorType("首层")->GetFloorNo(), "1");
+    EXPECT_EQ(s.FList->FindByFloorRange("3-4")->GetFloorNo(), "2-5");
+    EXPECT_FALSE(s.FList->HasFloorRange("5-6"));
 
     // The storey of a floor or a span cut from the storeys' ranges.
     const struct {
-        std::string_view text, storey;
+        std::string_view FText, FStorey;
     } matches[] = {{"3", "2-5"}, {"3-4", "2-5"}, {"2-5", "2-5"}, {"1", "1"}, {"0", "0"}, {"6", "6"}};
     for (const auto& m : matches) {
-        const TCaBuildingFloor* storey = s.list->FindByFloorNumber(m.text);
-        ASSERT_NE(storey, nullptr) << m.text;
-        EXPECT_EQ(storey->GetFloorNo(), m.storey) << m.text;
+        const TCaBuildingFloor* storey = s.FList->FindByFloorNumber(m.FText);
+        ASSERT_NE(storey, nullptr) << m.FText;
+        EXPECT_EQ(storey->GetFloorNo(), m.FStorey) << m.FText;
     }
-    EXPECT_EQ(s.list->FindByFloorNumber("5-6"), nullptr);
-    EXPECT_EQ(s.list->FindByFloorNumber("B1"), nullptr);
+    EXPECT_EQ(s.FList->FindByFloorNumber("5-6"), nullptr);
+    EXPECT_EQ(s.FList->FindByFloorNumber("B1"), nullptr);
     EXPECT_TRUE(FloorNoMatches("3", "1,3"));
     EXPECT_FALSE(FloorNoMatches("2", "1,3"));
 
     s.Add("");
     TStringList floorNos;
     floorNos.Add("stale");
-    s.list->CollectFloorNos(floorNos);
+    s.FList->CollectFloorNos(floorNos);
     EXPECT_EQ(Lines(floorNos), (TLines{"0", "1", "2-5", "6"}));
 }
 
 TEST(BuildingFloorList, AssignAndEquals)
 {
     Storeys a, b;
-    EXPECT_TRUE(a.list->Equals(b.list.get()));
+    EXPECT_TRUE(a.FList->Equals(b.FList.get()));
     a.Add("1", 3000, "首层")->SetIsFloorNameChanged(true);
     a.Add("2-3", 3300);
-    EXPECT_FALSE(a.list->Equals(b.list.get()));
-    b.list->Assign(a.list.get());
-    EXPECT_TRUE(a.list->Equals(b.list.get()));
-    auto* copy = dynamic_cast<TCaBuildingFloor*>(b.list->FloorAt(0));
+    EXPECT_FALSE(a.FList->Equals(b.FList.get()));
+    b.FList->Assign(a.FList.get());
+    EXPECT_TRUE(a.FList->Equals(b.FList.get()));
+    auto* copy = dynamic_cast<TCaBuildingFloor*>(b.FList->FloorAt(0));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->GetIsFloorNameChanged());
-    EXPECT_EQ(copy->GetOwner(), b.list.get());
+    EXPECT_EQ(copy->GetOwner(), b.FList.get());
 }
 
 TEST(SingleStoreyTexts, SplitEveryItemAndSpan)
 {
     const struct {
-        std::string_view floorNo;
-        TLines signedForm, floorForm;
+        std::string_view FFloorNo;
+        TLines FSignedForm, FFloorForm;
     } cases[] = {
         {"B2-3", {"-2", "-1", "1", "2", "3"}, {"B2", "B1", "1", "2", "3"}},
         {"0-B2", {"0", "-1", "-2"}, {"0", "B1", "B2"}},
@@ -154,8 +154,8 @@ TEST(SingleStoreyTexts, SplitEveryItemAndSpan)
         {"x-2", {"0", "1", "2"}, {"0", "1", "2"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(kvld::SingleStoreyTexts(c.floorNo, false), c.signedForm) << c.floorNo;
-        EXPECT_EQ(kvld::SingleStoreyTexts(c.floorNo, true), c.floorForm) << c.floorNo;
+        EXPECT_EQ(kvld::SingleStoreyTexts(c.FFloorNo, false), c.FSignedForm) << c.FFloorNo;
+        EXPECT_EQ(kvld::SingleStoreyTexts(c.FFloorNo, true), c.FFloorForm) << c.FFloorNo;
     }
     EXPECT_THROW(kvld::SingleStoreyTexts("Bx", false), kvld::EConvertError);
     EXPECT_THROW(kvld::SingleStoreyTexts("1-999999999", false), kvld::EConvertError);
@@ -170,7 +170,7 @@ TEST(InterFloorList, RebuiltFromTheStoreys)
     s.Add("1", 3000, "首层");
     s.Add("2-4", 3300);
     auto inter = kvld::MakeObject<TCaInterFloorList>();
-    inter->RebuildInterFloors(*s.list);
+    inter->RebuildInterFloors(*s.FList);
     EXPECT_EQ(SeqNos(*inter), (TLines{"0", "-1", "1", "2", "3", "4"}));
     const double bottoms[] = {-5500, -4000, 0, 3000, 6300, 9600};
     for (int i = 0; i < 6; ++i)
@@ -201,7 +201,7 @@ TEST(InterFloorList, RebuiltFromTheStoreys)
 
     Storeys bad;
     bad.Add("1,x");
-    EXPECT_THROW(inter->RebuildInterFloors(*bad.list), kvld::EConvertError);
+    EXPECT_THROW(inter->RebuildInterFloors(*bad.FList), kvld::EConvertError);
 }
 
 TEST(InterFloorList, SpansAcrossTheFoundation)
@@ -209,11 +209,11 @@ TEST(InterFloorList, SpansAcrossTheFoundation)
     Storeys s;
     s.Add("B2-3");
     auto inter = kvld::MakeObject<TCaInterFloorList>();
-    inter->RebuildInterFloors(*s.list);
+    inter->RebuildInterFloors(*s.FList);
     EXPECT_EQ(SeqNos(*inter), (TLines{"-2", "-1", "1", "2", "3"}));
     Storeys t;
     t.Add("0-B2");
-    inter->RebuildInterFloors(*t.list);
+    inter->RebuildInterFloors(*t.FList);
     EXPECT_EQ(SeqNos(*inter), (TLines{"0", "-2", "-1"})); // sorted: foundation, then the deepest up
 }
 
@@ -242,7 +242,7 @@ TEST(InterFloorList, AssignAndEquals)
     auto a = kvld::MakeObject<TCaInterFloorList>();
     auto b = kvld::MakeObject<TCaInterFloorList>();
     EXPECT_TRUE(a->Equals(b.get()));
-    a->RebuildInterFloors(*s.list);
+    a->RebuildInterFloors(*s.FList);
     b->Assign(a.get());
     EXPECT_TRUE(a->Equals(b.get()));
     b->FloorAt(2)->SetRemark("ignored by equality");
@@ -258,7 +258,7 @@ TEST(SingleFloorList, RebuiltInOrderWithElevationsInMetres)
     s.Add("1", 3000, "首层")->SetReinforce(true);
     s.Add("2", 2000); // already held: refused
     auto single = kvld::MakeObject<TCaSingleFloorList>();
-    single->RebuildFrom(*s.list);
+    single->RebuildFrom(*s.FList);
     EXPECT_EQ(FloorNos(*single), (TLines{"1", "2", "3"}));
     const double bottoms[] = {0, 3, 6.3};
     for (int i = 0; i < 3; ++i)
@@ -312,10 +312,10 @@ TEST(SingleFloorList, RebuiltInOrderWithElevationsInMetres)
 TEST(SingleFloorList, AddKeepsNumbersInOrder)
 {
     auto single = kvld::MakeObject<TCaSingleFloorList>();
-    const auto add = [&](std::string_view floorNo) {
+    const auto add = [&](std::string_view FloorNo) {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
         storey->SetOwner(single.get());
-        storey->SetFloorNo(floorNo);
+        storey->SetFloorNo(FloorNo);
         return single->Add(storey.release());
     };
     for (const char* floorNo : {"5", "2", "9", "B1", "0", "7", "B2"})
@@ -361,7 +361,7 @@ TEST(BuildingFloorXml, StoreysAndInterFloorsRoundTrip)
     Storeys s;
     s.Add("1", 3000, "首层");
     s.Add("B1", 3000);
-    list->RebuildInterFloors(*s.list);
+    list->RebuildInterFloors(*s.FList);
     const std::string interText = inters->SaveText();
     EXPECT_EQ(interText.substr(0, 19), "<INTERLIST ID=\"0\"><");
     EXPECT_NE(interText.find(" FSNO=\"-1\"></INTER><INTER FR="), std::string::npos) << interText;

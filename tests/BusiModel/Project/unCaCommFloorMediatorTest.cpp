@@ -13,7 +13,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldErrors.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,16 @@ using kvld::test::TLines;
 namespace {
 
 struct TFloorRow {
-    std::string floorNo, name, type;
-    double height, bottom;
-    bool reinforce;
+    std::string FFloorNo, FName, FType;
+    double FHeight, FBottom;
+    bool FReinforce;
     bool operator==(const TFloorRow&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const TFloorRow& row)
 {
-    return out << row.floorNo << "|" << row.name << "|" << row.type << "|" << row.height << "|" << row.bottom << "|"
-               << row.reinforce;
+    return out << row.FFloorNo << "|" << row.FName << "|" << row.FType << "|" << row.FHeight << "|" << row.FBottom << "|"
+               << row.FReinforce;
 }
 
 std::vector<TFloorRow> Rows(const TCaBaseFloorList& list)
@@ -54,26 +54,26 @@ TLines FloorNos(const TCaBaseFloorList& list)
 }
 
 struct Building {
-    TCaProject project;
-    TCaCompBusiType& types = project.GetCompTypeList();
+    TCaProject FProject;
+    TCaCompBusiType& FTypes = FProject.GetCompTypeList();
 
     TCaBluePrint* Sheet(std::string_view floorName)
     {
         auto sheet = kvld::MakeObject<TCaBluePrint>();
-        sheet->SetOwner(project.GetBluePrintList());
+        sheet->SetOwner(FProject.GetBluePrintList());
         sheet->SetFloorName(floorName);
-        project.GetBluePrintList()->Add(sheet.get());
+        FProject.GetBluePrintList()->Add(sheet.get());
         return sheet.release();
     }
 
     TCaBuildingFloor* Storey(std::string_view floorNo, double height, std::string_view type = "")
     {
         auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetOwner(&types.GetBuildingFloorList());
+        storey->SetOwner(&FTypes.GetBuildingFloorList());
         storey->SetFloorType(type);
         storey->SetFloorNo(floorNo);
         storey->SetHeight(height);
-        types.GetBuildingFloorList().Add(storey.get());
+        FTypes.GetBuildingFloorList().Add(storey.get());
         return storey.release();
     }
 };
@@ -105,8 +105,8 @@ TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
     first->SetBotElevation(-0.05);
     first->SetReinforce(true);
     b.Storey("2-9", 3000);
-    TCaCommFloorMediator::SyncFloors(&b.project);
-    TCaFloorList& floors = b.types.GetFloorList();
+    TCaCommFloorMediator::SyncFloors(&b.FProject);
+    TCaFloorList& floors = b.FTypes.GetFloorList();
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-8", "9"}));
     const TCaBaseFloor* middle = floors.FloorAt(4);
     EXPECT_EQ(middle->GetName(), "3-8层");
@@ -117,38 +117,38 @@ TEST(FloorMediator, StandardStoreysAreCutWhereSheetsAndMaterialsBeginOrEnd)
     EXPECT_DOUBLE_EQ(floors.FloorAt(3)->GetBotElevation(), 3550);
     EXPECT_DOUBLE_EQ(middle->GetBotElevation(), 6550);
     EXPECT_DOUBLE_EQ(floors.FloorAt(1)->GetBotElevation(), -4050);
-    EXPECT_EQ(b.project.GetFloorCount(), 11);
-    EXPECT_EQ(b.project.GetBasementFloorCount(), 1);
+    EXPECT_EQ(b.FProject.GetFloorCount(), 11);
+    EXPECT_EQ(b.FProject.GetBasementFloorCount(), 1);
     const std::string keptID = floors.FloorAt(1)->GetID();
 
     auto row = kvld::MakeObject<TCaPillarMaterial>();
-    row->SetOwner(&b.types.GetPillarMaterialList());
+    row->SetOwner(&b.FTypes.GetPillarMaterialList());
     row->SetFloor("2-6");
-    b.types.GetPillarMaterialList().Add(row.release());
+    b.FTypes.GetPillarMaterialList().Add(row.release());
     auto pillar = kvld::MakeObject<TCaPillarItem>();
-    pillar->SetOwner(&b.types.GetPillarItemList());
+    pillar->SetOwner(&b.FTypes.GetPillarItemList());
     pillar->SetFloor("8");
-    b.types.GetPillarItemList().Add(pillar.release());
-    TCaCommFloorMediator::SyncFloors(&b.project);
+    b.FTypes.GetPillarItemList().Add(pillar.release());
+    TCaCommFloorMediator::SyncFloors(&b.FProject);
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3-6", "7", "8", "9"}));
     EXPECT_EQ(floors.FloorAt(1)->GetID(), keptID); // the floors are kept, only renumbered
 
     b.Sheet("4");
-    TCaCommFloorMediator::SyncFloors(&b.project);
+    TCaCommFloorMediator::SyncFloors(&b.FProject);
     EXPECT_EQ(FloorNos(floors), (TLines{"0", "B1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 11);
+    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), 11);
 }
 
 TEST(FloorMediator, StoreysWithoutAFirstStoreyKeepTheirBottoms)
 {
     Building b;
     b.Storey("2", 3000);
-    TCaCommFloorMediator::SyncFloors(&b.project);
-    EXPECT_EQ(FloorNos(b.types.GetFloorList()), TLines{"2"});
-    b.types.GetBuildingFloorList().Clear();
-    TCaCommFloorMediator::SyncFloors(&b.project);
-    EXPECT_EQ(b.types.GetFloorList().GetCount(), 0);
-    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), 0);
+    TCaCommFloorMediator::SyncFloors(&b.FProject);
+    EXPECT_EQ(FloorNos(b.FTypes.GetFloorList()), TLines{"2"});
+    b.FTypes.GetBuildingFloorList().Clear();
+    TCaCommFloorMediator::SyncFloors(&b.FProject);
+    EXPECT_EQ(b.FTypes.GetFloorList().GetCount(), 0);
+    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), 0);
 }
 
 // The tallest building the floor numbers allow, cut at a sheet boundary every
@@ -167,25 +167,25 @@ TEST(FloorMediator, TheTallestBuildingAtOnceAndMoreStoreysThanFloorsRefused)
     // Some 2,000 inter floors are made and sorted: tenths of a second, also
     // under the sanitizers on a busy machine; sorted by exchanges, seconds.
     const auto start = std::chrono::steady_clock::now();
-    TCaCommFloorMediator::SyncFloors(&b.project);
+    TCaCommFloorMediator::SyncFloors(&b.FProject);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    TCaFloorList& floors = b.types.GetFloorList();
+    TCaFloorList& floors = b.FTypes.GetFloorList();
     ASSERT_GT(floors.GetCount(), 10);
     EXPECT_EQ(floors.FloorAt(0)->GetFloorNo(), "0");
-    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
+    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
 
     const TLines before = FloorNos(floors);
     TCaBuildingFloor* twice = b.Storey("B999-999", 3000);
     const auto again = std::chrono::steady_clock::now();
     try {
-        TCaCommFloorMediator::SyncFloors(&b.project);
+        TCaCommFloorMediator::SyncFloors(&b.FProject);
         FAIL() << "rebuilt";
     } catch (const kvld::EConvertError& e) {
         EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(1));
     EXPECT_EQ(FloorNos(floors), before);
-    EXPECT_EQ(b.types.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
+    EXPECT_EQ(b.FTypes.GetInterFloorList().GetCount(), static_cast<int>(kvld::kMaxFloorCount));
 
     // A storey that repeats its span cannot even be numbered so.
     std::string repeated = "B999-999";

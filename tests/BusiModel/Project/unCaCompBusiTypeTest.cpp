@@ -9,7 +9,7 @@
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,47 +23,47 @@ using kvld::test::TLines;
 namespace {
 
 template <class Row>
-Row* AddRow(TCaBaseMaterialList& table, std::string_view floor, std::string_view concrete)
+Row* AddRow(TCaBaseMaterialList& Table, std::string_view Floor, std::string_view Concrete)
 {
     auto row = kvld::MakeObject<Row>();
-    row->SetOwner(&table);
-    row->SetFloor(floor);
-    row->SetConcreteLevel(concrete);
-    row->SetBrickLevel(std::string("B") + std::string(concrete));
-    table.Add(row.get());
+    row->SetOwner(&Table);
+    row->SetFloor(Floor);
+    row->SetConcreteLevel(Concrete);
+    row->SetBrickLevel(std::string("B") + std::string(Concrete));
+    Table.Add(row.get());
     return row.release();
 }
 
-TCaPillarItem* AddPillar(TCaPillarItemList& list, std::string_view name, std::string_view floor)
+TCaPillarItem* AddPillar(TCaPillarItemList& List, std::string_view Name, std::string_view Floor)
 {
     auto pillar = kvld::MakeObject<TCaPillarItem>();
-    pillar->SetOwner(&list);
-    pillar->SetName(name);
-    pillar->SetFloor(floor);
-    list.Add(pillar.get());
+    pillar->SetOwner(&List);
+    pillar->SetName(Name);
+    pillar->SetFloor(Floor);
+    List.Add(pillar.get());
     return pillar.release();
 }
 
 // A type list whose tables each answer a concrete grade of their own for floors 1-5.
 struct Tables {
-    THostProject project;
-    TCaCompBusiType& types = project.GetCompTypeList();
+    THostProject FProject;
+    TCaCompBusiType& FTypes = FProject.GetCompTypeList();
 
     Tables()
     {
-        AddRow<TCaPillarMaterial>(types.GetPillarMaterialList(), "1-5", "柱表");
-        AddRow<TCaGZZMaterial>(types.GetGZZMaterialList(), "1-5", "构造柱表");
-        AddRow<TCaGirderMaterial>(types.GetGirderMaterialList(), "1-5", "梁板表");
-        AddRow<TCaBoardMaterial>(types.GetBoardMaterialList(), "1-5", "板表");
-        AddRow<TCaWallMaterial>(types.GetWallMaterialList(), "1-5", "墙表");
-        AddRow<TCaQLMaterial>(types.GetQLMaterialList(), "1-5", "圈梁表");
-        AddRow<TCaGLMaterial>(types.GetGLMaterialList(), "1-5", "过梁表");
-        AddRow<TCaDefaultMaterial>(types.GetDefaultMaterialList(), "1-5", "其他表");
+        AddRow<TCaPillarMaterial>(FTypes.GetPillarMaterialList(), "1-5", "柱表");
+        AddRow<TCaGZZMaterial>(FTypes.GetGZZMaterialList(), "1-5", "构造柱表");
+        AddRow<TCaGirderMaterial>(FTypes.GetGirderMaterialList(), "1-5", "梁板表");
+        AddRow<TCaBoardMaterial>(FTypes.GetBoardMaterialList(), "1-5", "板表");
+        AddRow<TCaWallMaterial>(FTypes.GetWallMaterialList(), "1-5", "墙表");
+        AddRow<TCaQLMaterial>(FTypes.GetQLMaterialList(), "1-5", "圈梁表");
+        AddRow<TCaGLMaterial>(FTypes.GetGLMaterialList(), "1-5", "过梁表");
+        AddRow<TCaDefaultMaterial>(FTypes.GetDefaultMaterialList(), "1-5", "其他表");
         auto footing = kvld::MakeObject<TCaBaseFloorMaterial>();
-        footing->SetOwner(&types.GetBaseFloorMaterialList());
+        footing->SetOwner(&FTypes.GetBaseFloorMaterialList());
         footing->SetCompType("基础");
         footing->SetConcreteLevel("基础表");
-        types.GetBaseFloorMaterialList().Add(footing.release());
+        FTypes.GetBaseFloorMaterialList().Add(footing.release());
     }
 };
 
@@ -71,7 +71,7 @@ TEST(TypeListMaterials, TheTableOfTheCategoryAndSubClassAnswers)
 {
     Tables t;
     const struct {
-        std::string_view category, floor, subClass, level;
+        std::string_view FCategory, FFloor, FSubClass, FLevel;
     } cases[] = {
         {"柱", "3", "构造柱", "构造柱表"},   {"柱", "3", "框架柱", "柱表"},     {"梁", "3", "过梁", "过梁表"},
         {"梁", "3", "圈梁", "圈梁表"},       {"其它", "3", "压顶", "圈梁表"},   {"梁", "3", "压顶", "圈梁表"},
@@ -81,19 +81,19 @@ TEST(TypeListMaterials, TheTableOfTheCategoryAndSubClassAnswers)
     };
     for (const auto& c : cases) {
         std::string level = "unset";
-        t.types.GetConcreteLevel(c.category, c.floor, c.subClass, level);
-        EXPECT_EQ(level, c.level) << c.category << " " << c.floor << " " << c.subClass;
+        t.FTypes.GetConcreteLevel(c.FCategory, c.FFloor, c.FSubClass, level);
+        EXPECT_EQ(level, c.FLevel) << c.FCategory << " " << c.FFloor << " " << c.FSubClass;
     }
     std::string brick = "unset", mortar = "unset";
-    t.types.GetBrickLevel("柱", "7", "框架柱", brick);
-    t.types.GetMortarLevel("柱", "7", "框架柱", mortar);
+    t.FTypes.GetBrickLevel("柱", "7", "框架柱", brick);
+    t.FTypes.GetMortarLevel("柱", "7", "框架柱", mortar);
     EXPECT_EQ(brick, "");
     EXPECT_EQ(mortar, "");
-    t.types.GetBrickLevel("墙", "2", "砖墙", brick);
+    t.FTypes.GetBrickLevel("墙", "2", "砖墙", brick);
     EXPECT_EQ(brick, "B墙表");
 
     // A component floor asks with its own floor number.
-    TCaFloor* floor = t.types.GetFloorList().AddNewFloor();
+    TCaFloor* floor = t.FTypes.GetFloorList().AddNewFloor();
     floor->SetFloorNo("4");
     std::string level;
     floor->GetConcreteLevel("柱", "ignored", "框架柱", level);
@@ -103,20 +103,20 @@ TEST(TypeListMaterials, TheTableOfTheCategoryAndSubClassAnswers)
 TEST(TypeListMaterials, FloorRangesOfTheRowsAndPillars)
 {
     Tables t;
-    AddRow<TCaWallMaterial>(t.types.GetWallMaterialList(), "", "C30");
-    AddRow<TCaWallMaterial>(t.types.GetWallMaterialList(), "6-8", "C30");
-    AddPillar(t.types.GetPillarItemList(), "KZ-1", "2,3");
-    AddPillar(t.types.GetPillarItemList(), "KZ-2", "");
+    AddRow<TCaWallMaterial>(t.FTypes.GetWallMaterialList(), "", "C30");
+    AddRow<TCaWallMaterial>(t.FTypes.GetWallMaterialList(), "6-8", "C30");
+    AddPillar(t.FTypes.GetPillarItemList(), "KZ-1", "2,3");
+    AddPillar(t.FTypes.GetPillarItemList(), "KZ-2", "");
     TStringList ranges;
     ranges.Add("stale");
-    t.types.CollectMaterialFloorRanges(ranges);
+    t.FTypes.CollectMaterialFloorRanges(ranges);
     EXPECT_EQ(Lines(ranges), (TLines{"1-5", "1-5", "1-5", "1-5", "6-8", "1-5", "1-5", "1-5", "1-5", "2,3"}));
 
     THostProject other;
     TCaCompBusiType& copy = other.GetCompTypeList();
     copy.GetLintelHeightCalcSettingList().AddRow("1", "0.1");
-    t.types.GetLintelHeightCalcSettingList().AddRow("2", "0.2");
-    copy.CopyMaterialsFrom(&t.types);
+    t.FTypes.GetLintelHeightCalcSettingList().AddRow("2", "0.2");
+    copy.CopyMaterialsFrom(&t.FTypes);
     EXPECT_EQ(copy.GetWallMaterialList().GetCount(), 3);
     EXPECT_EQ(copy.GetBaseFloorMaterialList().GetConcreteLevelByCompType("基础"), "基础表");
     ASSERT_EQ(copy.GetLintelHeightCalcSettingList().GetCount(), 1);
@@ -209,21 +209,21 @@ TEST(TypeListCopy, AssignTakesFloorsLevelsAndSpecs)
 }
 
 // The element names of the children of TYPELIST, in written order.
-TLines ChildElements(const std::string& text)
+TLines ChildElements(const std::string& Text)
 {
-    static const std::regex tag("<([A-Za-z]+)");
+    static const std::regex kTag("<([A-Za-z]+)");
     TLines names;
     int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<')
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] != '<')
             continue;
-        if (text[i + 1] == '/') {
+        if (Text[i + 1] == '/') {
             --depth;
             continue;
         }
         std::smatch match;
-        const std::string rest = text.substr(i, 40);
-        if (std::regex_search(rest, match, tag) && depth == 1)
+        const std::string rest = Text.substr(i, 40);
+        if (std::regex_search(rest, match, kTag) && depth == 1)
             names.push_back(match[1]);
         ++depth;
     }

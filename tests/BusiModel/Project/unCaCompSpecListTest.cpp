@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaCompSpecList.h"
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@ protected:
 
     void SetDiameters(std::initializer_list<int> Diameters)
     {
-        TCaSteelProportionList* table = settings->GetSteelProportionList();
+        TCaSteelProportionList* table = FSettings->GetSteelProportionList();
         table->Clear();
         for (int d : Diameters)
             table->AddProportion(std::to_string(d), "1", "1", "普通钢筋");
@@ -44,7 +44,7 @@ protected:
         texts[static_cast<std::size_t>(F::Group)] = Group;
         return list().AddRow(texts);
     }
-    TCaConnectSettingList& list() { return *settings->GetConnectSettingList(); }
+    TCaConnectSettingList& list() { return *FSettings->GetConnectSettingList(); }
     std::vector<std::string> Ranges()
     {
         std::vector<std::string> ranges;
@@ -62,7 +62,7 @@ protected:
         return output;
     }
 
-    std::unique_ptr<TCaProjectSettingsMngrs> settings = kvld::MakeObject<TCaProjectSettingsMngrs>();
+    std::unique_ptr<TCaProjectSettingsMngrs> FSettings = kvld::MakeObject<TCaProjectSettingsMngrs>();
 };
 
 using Strings = std::vector<std::string>;
@@ -73,7 +73,7 @@ TEST_F(ConnectRows, AWiderRangeShortensTheNextRow)
     Add("12~40");
     first->SetDiameter("6~12");
     EXPECT_EQ(Ranges(), (Strings{"6~12", "14~40"}));
-    EXPECT_TRUE(settings->HasChangedKind(5));
+    EXPECT_TRUE(FSettings->HasChangedKind(5));
 }
 
 TEST_F(ConnectRows, ARangeGivingUpAnEndOfTheKindLeavesARowForIt)
@@ -136,10 +136,10 @@ TEST_F(ConnectRows, RowsOutsideAListOrWithoutTwoPartsAreNotRearranged)
 TEST_F(ConnectRows, NeighbourDiameters)
 {
     SetDiameters({6, 8, 10});
-    settings->GetSteelProportionList()->AddProportion("12", "1", "1", "冷轧带肋");
+    FSettings->GetSteelProportionList()->AddProportion("12", "1", "1", "冷轧带肋");
     TCaConnectSettingParam* row = Add("6~10");
     const struct {
-        double diameter, prev, next, prevOfKind, nextOfKind;
+        double FDiameter, FPrev, FNext, FPrevOfKind, FNextOfKind;
     } cases[] = {
         {6, 0, 8, 0, 8},
         {8, 6, 10, 6, 10},
@@ -147,10 +147,10 @@ TEST_F(ConnectRows, NeighbourDiameters)
         {7, 0, 0, 0, 0},   // not in the table
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(list().PrevDiameter("普通钢筋", c.diameter), c.prev) << c.diameter;
-        EXPECT_EQ(list().NextDiameter("普通钢筋", c.diameter), c.next) << c.diameter;
-        EXPECT_EQ(row->PrevDiameterOfKind("普通钢筋", c.diameter), c.prevOfKind) << c.diameter;
-        EXPECT_EQ(row->NextDiameterOfKind("普通钢筋", c.diameter), c.nextOfKind) << c.diameter;
+        EXPECT_EQ(list().PrevDiameter("普通钢筋", c.FDiameter), c.FPrev) << c.FDiameter;
+        EXPECT_EQ(list().NextDiameter("普通钢筋", c.FDiameter), c.FNext) << c.FDiameter;
+        EXPECT_EQ(row->PrevDiameterOfKind("普通钢筋", c.FDiameter), c.FPrevOfKind) << c.FDiameter;
+        EXPECT_EQ(row->NextDiameterOfKind("普通钢筋", c.FDiameter), c.FNextOfKind) << c.FDiameter;
     }
 }
 
@@ -160,14 +160,14 @@ TEST_F(ConnectRows, ConnectKindOfTheLastRowHoldingTheDiameter)
     Add("16~25", "直螺纹连接");
     Add("6~40", "单面焊", kPlain);
     const struct {
-        std::string_view letter, diameter, kind;
+        std::string_view FLetter, FDiameter, FKind;
     } cases[] = {
         {"C", "20", "直螺纹连接"}, {"EF", "16", "直螺纹连接"}, {"D", "12", "绑扎"},
         {"C", "A-菱", "绑扎"},      {"C", "B-25", "直螺纹连接"}, {"A", "20", "单面焊"},
         {"B", "20", ""},             {"C", "50", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Kind(c.letter, c.diameter), c.kind) << c.letter << " " << c.diameter;
+        EXPECT_EQ(Kind(c.FLetter, c.FDiameter), c.FKind) << c.FLetter << " " << c.FDiameter;
 
     std::string output = "unchanged";
     list().GetConnectKind("C", "50", "框架梁", output);
@@ -196,8 +196,8 @@ TEST(ConnectSettingParam, ColumnNamesAndTexts)
     for (F field : columns)
         row->SetField(field, "f" + std::to_string(static_cast<int>(field)));
     const struct {
-        std::string_view column;
-        F field;
+        std::string_view FColumn;
+        F FField;
     } cases[] = {
         {"基础", F::JC},       {"框架梁", F::KJL},   {"非框架梁", F::FKJL}, {"柱", F::ZHU},
         {"构造柱", F::ZHU},    {"现浇板", F::BAN},   {"墙水平筋", F::QSPJ}, {"暗梁", F::QSPJ},
@@ -205,19 +205,19 @@ TEST(ConnectSettingParam, ColumnNamesAndTexts)
         {"其余钢筋定尺长度", F::QYGJDC}, {"梯板", F::QT}, {"连梁 ", F::QT},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(row->GetColumnValue(c.column), row->GetField(c.field)) << c.column;
+        EXPECT_EQ(row->GetColumnValue(c.FColumn), row->GetField(c.FField)) << c.FColumn;
 }
 
 TEST(ConnectSettingList, GradeGroupsKindsAndRanges)
 {
     const struct {
-        std::string_view letter, group;
+        std::string_view FLetter, FGroup;
     } groups[] = {
         {"A", "HPB235,HPB300"}, {"B", "HRB335,HRBF335"}, {"BF", "HRB335,HRBF335"}, {"CF", kRibbed},
         {"D", kRibbed},         {"E", kRibbed},          {"a", "a"},                {"", ""},
     };
     for (const auto& c : groups)
-        EXPECT_EQ(TCaConnectSettingList::GradeGroupOfLetter(c.letter), c.group) << c.letter;
+        EXPECT_EQ(TCaConnectSettingList::GradeGroupOfLetter(c.FLetter), c.FGroup) << c.FLetter;
     EXPECT_EQ(TCaConnectSettingList::SteelKindOfGroup(kPlain), "普通钢筋");
     EXPECT_EQ(TCaConnectSettingList::SteelKindOfGroup("CRB550"), "CRB550");
 

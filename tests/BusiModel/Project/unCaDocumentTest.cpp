@@ -347,8 +347,8 @@ TEST(DocumentLoad, PlainPasswordsOfOlderFilesAreCheckedAndNotWrittenAgain)
 
 class TCountingObserver : public TObject, public ICaProjectObserver {
 public:
-    void ProjectChanged(TCaProject*) override { ++Told; }
-    int Told = 0;
+    void ProjectChanged(TCaProject*) override { ++FTold; }
+    int FTold = 0;
 };
 
 TEST(DocumentLoad, OnlyFilesOlderThanThePresentDefinitionsAreAnnouncedWhenTheyEnd)
@@ -366,7 +366,7 @@ TEST(DocumentLoad, OnlyFilesOlderThanThePresentDefinitionsAreAnnouncedWhenTheyEn
         int result = -1;
         document.LoadFromFile(file, result);
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(observer.Told, told) << version;
+        EXPECT_EQ(observer.FTold, told) << version;
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(steps.back(), "正在处理构件相关数据");
         // Still loading: the recalculation's notice changed nothing.
@@ -378,9 +378,9 @@ TEST(DocumentLoad, OnlyFilesOlderThanThePresentDefinitionsAreAnnouncedWhenTheyEn
 TEST(DocumentOpen, TheAfterOpenStepsFollowTheFileVersion)
 {
     struct TCase {
-        const char* Version;
-        bool Upgraded;
-        bool Rebuilt;
+        const char* FVersion;
+        bool FUpgraded;
+        bool FRebuilt;
     };
     for (const TCase& c : {TCase{"1.00.0005", true, false}, TCase{"1.00.0006", false, false},
                            TCase{"1.00.0007", false, true}, TCase{"1.00.0015", false, true}}) {
@@ -391,12 +391,12 @@ TEST(DocumentOpen, TheAfterOpenStepsFollowTheFileVersion)
         p.CreateDefaultFloors();
         TCaInterFloorList& inter = p.GetCompTypeList().GetInterFloorList();
         inter.Clear();
-        p.SetFileVersion(c.Version);
+        p.SetFileVersion(c.FVersion);
         std::vector<int> states;
         p.OnBeforeFarCompSumCompatible = [&](TCaProject* q) { states.push_back(q->GetOperState()); };
         document.RunAfterOpenSteps();
-        EXPECT_EQ(states, c.Upgraded ? std::vector<int>{posLoadingOrCalculating} : std::vector<int>{}) << c.Version;
-        EXPECT_EQ(inter.GetCount() > 0, c.Rebuilt) << c.Version;
+        EXPECT_EQ(states, c.FUpgraded ? std::vector<int>{posLoadingOrCalculating} : std::vector<int>{}) << c.FVersion;
+        EXPECT_EQ(inter.GetCount() > 0, c.FRebuilt) << c.FVersion;
         EXPECT_EQ(p.GetOperState(), posIdle);
         EXPECT_EQ(ReadText(temp.Path() / "TmpData" / "PrjStatus.mf"), "0\n");
     }
@@ -578,23 +578,23 @@ TEST(DocumentSave, AMainFileThatCannotBeCompletedLeavesThePreviousFiles)
 
 // A saved project whose main file is rewritten in the payload form.
 struct TPayloadFixture {
-    TTempFolder Temp;
-    TCaDocument Original;
-    std::string Element;
-    fs::path Main;
+    TTempFolder FTemp;
+    TCaDocument FOriginal;
+    std::string FElement;
+    fs::path FMain;
 
     TPayloadFixture()
     {
-        Original.SetFolder(Temp.Path().string());
-        Fill(*Original.GetProject());
+        FOriginal.SetFolder(FTemp.Path().string());
+        Fill(*FOriginal.GetProject());
         int result = -1;
-        Original.Save(result);
-        Main = Original.GetMainFilePath();
-        Element = ElementOf(ReadText(Main));
+        FOriginal.Save(result);
+        FMain = FOriginal.GetMainFilePath();
+        FElement = ElementOf(ReadText(FMain));
     }
     void Write(std::string_view Header, const std::string& Payload)
     {
-        kvld::test::WriteText(Main, "<CALCEXPRDOC><HEADER " + std::string(Header) + "><THEDATA><![CDATA[" + Payload
+        kvld::test::WriteText(FMain, "<CALCEXPRDOC><HEADER " + std::string(Header) + "><THEDATA><![CDATA[" + Payload
                                         + "]]></THEDATA></HEADER></CALCEXPRDOC>");
     }
 };
@@ -602,52 +602,52 @@ struct TPayloadFixture {
 TEST(DocumentLoad, APayloadIsDecodedIntoAPrivateCopyThatStandsForTheMainFile)
 {
     TPayloadFixture f;
-    f.Write(R"(ENCRYPT="T" COMPRESS="t")", EncodePayload(f.Element, static_cast<std::uint32_t>(f.Element.size())));
+    f.Write(R"(ENCRYPT="T" COMPRESS="t")", EncodePayload(f.FElement, static_cast<std::uint32_t>(f.FElement.size())));
     TCaDocument document;
     fs::path copy;
-    document.PrepareLoadCopy(f.Main, copy);
+    document.PrepareLoadCopy(f.FMain, copy);
     ASSERT_FALSE(copy.empty());
-    EXPECT_NE(copy.parent_path(), f.Main.parent_path());
-    EXPECT_EQ(ReadText(copy), std::string(kFrameHead) + f.Element + std::string(kFrameTail));
+    EXPECT_NE(copy.parent_path(), f.FMain.parent_path());
+    EXPECT_EQ(ReadText(copy), std::string(kFrameHead) + f.FElement + std::string(kFrameTail));
     int result = -1;
     document.LoadFromFile(copy, result);
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(fs::exists(copy));
     // The lists were read from the main file's folder, which stays the project's.
-    EXPECT_EQ(document.GetFolderPath(), f.Original.GetFolderPath());
+    EXPECT_EQ(document.GetFolderPath(), f.FOriginal.GetFolderPath());
     EXPECT_EQ(document.GetProject()->GetPrjSurvey()->GetBzCorp(), "编制单位");
-    EXPECT_TRUE(document.GetProject()->Equals(f.Original.GetProject()));
+    EXPECT_TRUE(document.GetProject()->Equals(f.FOriginal.GetProject()));
 }
 
 TEST(DocumentLoad, OnlyBothHeaderValuesTrueMeanAPayload)
 {
     TPayloadFixture f;
-    kvld::test::WriteText(f.Main, R"(<CALCEXPRDOC><HEADER ENCRYPT="T" COMPRESS="F">)" + f.Element
+    kvld::test::WriteText(f.FMain, R"(<CALCEXPRDOC><HEADER ENCRYPT="T" COMPRESS="F">)" + f.FElement
                                       + std::string(kFrameTail));
     TCaDocument document;
     fs::path copy = "x";
-    document.PrepareLoadCopy(f.Main, copy);
+    document.PrepareLoadCopy(f.FMain, copy);
     EXPECT_TRUE(copy.empty());
     int result = -1;
-    document.LoadFromFile(f.Main, result);
-    EXPECT_TRUE(document.GetProject()->Equals(f.Original.GetProject()));
+    document.LoadFromFile(f.FMain, result);
+    EXPECT_TRUE(document.GetProject()->Equals(f.FOriginal.GetProject()));
 }
 
 TEST(DocumentLoad, APayloadThatDoesNotInflateToItsLengthFailsTheOpen)
 {
     TPayloadFixture f;
-    const auto size = static_cast<std::uint32_t>(f.Element.size());
+    const auto size = static_cast<std::uint32_t>(f.FElement.size());
     for (std::uint32_t length : {size + 1, size - 1, 0xFFFFFFFFu}) {
-        f.Write(R"(ENCRYPT="T" COMPRESS="T")", EncodePayload(f.Element, length));
+        f.Write(R"(ENCRYPT="T" COMPRESS="T")", EncodePayload(f.FElement, length));
         TCaDocument document;
         fs::path copy;
-        EXPECT_THROW(document.PrepareLoadCopy(f.Main, copy), kvld::EReadError) << length;
+        EXPECT_THROW(document.PrepareLoadCopy(f.FMain, copy), kvld::EReadError) << length;
         EXPECT_TRUE(copy.empty());
     }
     f.Write(R"(ENCRYPT="T" COMPRESS="T")", "no base64!");
     TCaDocument document;
     fs::path copy;
-    EXPECT_THROW(document.PrepareLoadCopy(f.Main, copy), kvld::Exception);
+    EXPECT_THROW(document.PrepareLoadCopy(f.FMain, copy), kvld::Exception);
 }
 
 // A short main file can name storeys that stand for any number of floors, and
@@ -707,47 +707,47 @@ std::string MarksOf(TCaProject& p)
 // A folder in memory where the system has one, as these tests save hundreds
 // of times and what they show does not depend on the medium.
 struct TMemoryFolder {
-    fs::path Folder;
+    fs::path FFolder;
     TMemoryFolder()
     {
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string name = (base / "kvld-save-XXXXXX").string();
-        Folder = ::mkdtemp(name.data()) ? fs::path(name) : fs::path();
+        FFolder = ::mkdtemp(name.data()) ? fs::path(name) : fs::path();
     }
     ~TMemoryFolder()
     {
         std::error_code ec;
-        fs::remove_all(Folder, ec);
+        fs::remove_all(FFolder, ec);
     }
-    const fs::path& Path() const { return Folder; }
+    const fs::path& Path() const { return FFolder; }
 };
 
 // A folder holding save "A" and a document about to save "B" over it.
 struct TSaveOverA {
-    TMemoryFolder Temp;
-    TCaDocument Document;
+    TMemoryFolder FTemp;
+    TCaDocument FDocument;
     TSaveOverA()
     {
-        Document.SetFolder(Temp.Path().string());
-        Fill(*Document.GetProject());
-        Mark(*Document.GetProject(), "A");
+        FDocument.SetFolder(FTemp.Path().string());
+        Fill(*FDocument.GetProject());
+        Mark(*FDocument.GetProject(), "A");
         int result = -1;
-        Document.Save(result);
+        FDocument.Save(result);
         EXPECT_EQ(result, 0);
-        Mark(*Document.GetProject(), "B");
+        Mark(*FDocument.GetProject(), "B");
     }
     int SaveB()
     {
         int result = -1;
-        Document.Save(result);
+        FDocument.Save(result);
         return result;
     }
     // How the folder opens; no temporary file or journal stays after it.
     std::string Opened() const
     {
-        auto document = Load(Temp.Path() / kMainFileName);
-        for (const auto& entry : fs::recursive_directory_iterator(Temp.Path())) {
+        auto document = Load(FTemp.Path() / kMainFileName);
+        for (const auto& entry : fs::recursive_directory_iterator(FTemp.Path())) {
             const std::string name = entry.path().filename().string();
             EXPECT_FALSE(kvld::IsTemporaryFileName(name) || name == kvld::kFileJournalName) << entry.path();
         }
@@ -777,7 +777,7 @@ TEST(DocumentSaveWhole, AFailureAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
                 EXPECT_EQ(opened, kMarksB) << "call " << i;
             } else {
                 EXPECT_TRUE(opened == kMarksA || opened == kMarksB) << "call " << i << ": " << opened;
-                EXPECT_EQ(fixture.Document.GetProject()->GetOperState(), posSaveFailed);
+                EXPECT_EQ(fixture.FDocument.GetProject()->GetOperState(), posSaveFailed);
                 ++failed;
             }
         }
@@ -806,7 +806,7 @@ TEST(DocumentSaveWhole, AKillAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
 TEST(DocumentSaveWhole, TemporaryFilesOfACutShortSaveGoAtTheNextSave)
 {
     TSaveOverA fixture;
-    const fs::path stale = fixture.Temp.Path() / kComponentFolder / ".x.xml.kvldtmp.AbC123";
+    const fs::path stale = fixture.FTemp.Path() / kComponentFolder / ".x.xml.kvldtmp.AbC123";
     kvld::test::WriteText(stale, "half");
     EXPECT_EQ(fixture.SaveB(), 0);
     EXPECT_FALSE(fs::exists(stale));
@@ -816,7 +816,7 @@ TEST(DocumentSaveWhole, TemporaryFilesOfACutShortSaveGoAtTheNextSave)
 TEST(DocumentSaveWhole, AFolderWhoseLastSaveCannotBeFinishedNeitherSavesNorOpens)
 {
     TSaveOverA fixture;
-    const fs::path folder = fixture.Temp.Path();
+    const fs::path folder = fixture.FTemp.Path();
     // A save cut short after its journal, in a folder that refuses renames.
     const std::string temp = std::string(".") + kMainFileName + ".kvldtmp.Zz00Yy";
     kvld::test::WriteText(folder / temp, "new main file");
@@ -825,7 +825,7 @@ TEST(DocumentSaveWhole, AFolderWhoseLastSaveCannotBeFinishedNeitherSavesNorOpens
     {
         kvld::TFileFaultScope refuse([](kvld::TFileCall Call) { return Call == kvld::TFileCall::Rename ? EROFS : 0; });
         EXPECT_EQ(fixture.SaveB(), 1);
-        EXPECT_EQ(fixture.Document.GetProject()->GetOperState(), posSaveFailed);
+        EXPECT_EQ(fixture.FDocument.GetProject()->GetOperState(), posSaveFailed);
         TCaDocument other;
         int result = 0;
         EXPECT_EQ(ErrorText<kvld::EReadError>([&] { other.LoadFromFile(folder / kMainFileName, result); }),

@@ -2,8 +2,8 @@
 
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaFloor.h"
-#include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,21 @@ using kvld::test::TLines;
 namespace {
 
 struct Floors {
-    std::unique_ptr<TCaFloorList> list = kvld::MakeObject<TCaFloorList>();
+    std::unique_ptr<TCaFloorList> FList = kvld::MakeObject<TCaFloorList>();
 
-    TCaFloor* Add(std::string_view floorNo, double height = 0, std::string_view type = "")
+    TCaFloor* Add(std::string_view FloorNo, double Height = 0, std::string_view Type = "")
     {
-        TCaFloor* floor = list->AddNewFloor();
-        floor->SetFloorNo(floorNo);
-        floor->SetHeight(height);
-        floor->SetFloorType(type);
+        TCaFloor* floor = FList->AddNewFloor();
+        floor->SetFloorNo(FloorNo);
+        floor->SetHeight(Height);
+        floor->SetFloorType(Type);
         return floor;
     }
 
     TLines Order() const
     {
         TLines order;
-        for (TCaBaseFloor* floor : list->Floors())
+        for (TCaBaseFloor* floor : FList->Floors())
             order.push_back(floor->GetFloorNo());
         return order;
     }
@@ -41,13 +41,13 @@ TEST(FloorList, SortPutsTheFoundationFirst)
     Floors f;
     for (const char* floorNo : {"1", "0", "B1", "3", "2"})
         f.Add(floorNo);
-    f.list->SortByFloorNo();
+    f.FList->SortByFloorNo();
     EXPECT_EQ(f.Order(), (TLines{"0", "B1", "1", "2", "3"}));
 
     Floors g;
     for (const char* floorNo : {"6", "2-5", "B2", "1", "B3"})
         g.Add(floorNo);
-    g.list->SortByFloorNo();
+    g.FList->SortByFloorNo();
     EXPECT_EQ(g.Order(), (TLines{"B3", "B2", "1", "2-5", "6"}));
 }
 
@@ -60,18 +60,18 @@ TEST(FloorList, BottomElevationsFollowTheFirstStorey)
     f.Add("B1", 4000, "地下室");
     f.Add("3", 3000);
     first->SetBotElevation(0);
-    f.list->CalcBotElevations();
+    f.FList->CalcBotElevations();
     EXPECT_EQ(f.Order(), (TLines{"0", "B1", "1", "2", "3"}));
     const double expected[] = {-5500, -4000, 0, 3000, 6000};
     for (int i = 0; i < 5; ++i)
-        EXPECT_DOUBLE_EQ(f.list->FloorAt(i)->GetBotElevation(), expected[i]) << i;
+        EXPECT_DOUBLE_EQ(f.FList->FloorAt(i)->GetBotElevation(), expected[i]) << i;
 
     // A record of standard floors counts its height once per storey.
     Floors g;
     g.Add("1", 3000, "首层")->SetBotElevation(100);
     TCaFloor* standard = g.Add("2-5", 2900);
     TCaFloor* top = g.Add("6", 3300);
-    g.list->CalcBotElevations();
+    g.FList->CalcBotElevations();
     EXPECT_DOUBLE_EQ(standard->GetBotElevation(), 3100);
     EXPECT_DOUBLE_EQ(top->GetBotElevation(), 100 + 3000 + 4 * 2900);
 }
@@ -82,7 +82,7 @@ TEST(FloorList, BottomElevationsRoundToHundredthsHalfToEven)
     f.Add("1", 0.125, "首层");
     TCaFloor* second = f.Add("2", 1);
     TCaFloor* basement = f.Add("B1", 0.135);
-    f.list->CalcBotElevations();
+    f.FList->CalcBotElevations();
     EXPECT_DOUBLE_EQ(second->GetBotElevation(), 0.12);
     EXPECT_DOUBLE_EQ(basement->GetBotElevation(), -0.14);
 }
@@ -92,8 +92,8 @@ TEST(FloorList, BottomElevationsWithoutFirstStoreyChangeNothing)
     Floors f;
     f.Add("1", 3000)->SetBotElevation(7);
     f.Add("2", 3000)->SetBotElevation(8);
-    f.list->CalcBotElevations();
-    EXPECT_DOUBLE_EQ(f.list->FloorAt(1)->GetBotElevation(), 8);
+    f.FList->CalcBotElevations();
+    EXPECT_DOUBLE_EQ(f.FList->FloorAt(1)->GetBotElevation(), 8);
 }
 
 TEST(FloorList, CollectedNumbersCountsAndGaps)
@@ -104,17 +104,17 @@ TEST(FloorList, CollectedNumbersCountsAndGaps)
     f.Add("2-3");
     f.Add("7");
     TStringList numbers;
-    EXPECT_TRUE(f.list->CollectFloorNumbers(numbers));
+    EXPECT_TRUE(f.FList->CollectFloorNumbers(numbers));
     EXPECT_EQ(Lines(numbers), (TLines{"-2", "-1", "1", "2", "3", "7"}));
-    EXPECT_EQ(numbers.GetObject(4), f.list->FloorAt(2));
-    EXPECT_EQ(f.list->GetFloorCount(), 6);
-    EXPECT_EQ(f.list->GetBasementFloorCount(), 2);
-    EXPECT_TRUE(f.list->GetMissingFloorNumbers(numbers));
+    EXPECT_EQ(numbers.GetObject(4), f.FList->FloorAt(2));
+    EXPECT_EQ(f.FList->GetFloorCount(), 6);
+    EXPECT_EQ(f.FList->GetBasementFloorCount(), 2);
+    EXPECT_TRUE(f.FList->GetMissingFloorNumbers(numbers));
     EXPECT_EQ(Lines(numbers), (TLines{"0", "4", "5", "6"}));
-    EXPECT_EQ(f.list->FindFloorOne(), f.list->FloorAt(1));
-    EXPECT_TRUE(f.list->IsFloorRangeUsed("3-4", nullptr));
-    EXPECT_FALSE(f.list->IsFloorRangeUsed("3-4", f.list->FloorAt(2)));
-    EXPECT_FALSE(f.list->IsFloorRangeUsed("", nullptr));
+    EXPECT_EQ(f.FList->FindFloorOne(), f.FList->FloorAt(1));
+    EXPECT_TRUE(f.FList->IsFloorRangeUsed("3-4", nullptr));
+    EXPECT_FALSE(f.FList->IsFloorRangeUsed("3-4", f.FList->FloorAt(2)));
+    EXPECT_FALSE(f.FList->IsFloorRangeUsed("", nullptr));
 
     Fill(numbers, {"3", "-2", "5"});
     EXPECT_EQ(TCaBaseFloorList::GetMaxNumber(numbers), 5);
@@ -125,7 +125,7 @@ TEST(FloorList, CollectedNumbersCountsAndGaps)
 
     Floors bad;
     EXPECT_THROW(bad.Add("2-x"), kvld::EConvertError); // stored, then the count fails
-    EXPECT_THROW(bad.list->GetFloorCount(), kvld::EConvertError);
+    EXPECT_THROW(bad.FList->GetFloorCount(), kvld::EConvertError);
 }
 
 TEST(FloorList, FindsFloors)
@@ -133,46 +133,46 @@ TEST(FloorList, FindsFloors)
     Floors f;
     f.Add("0");
     TCaFloor* first = f.Add("1", 0, "首层");
-    EXPECT_EQ(f.list->GetFoundationFloor(), f.list->FloorAt(0));
-    EXPECT_EQ(f.list->GetFirstStorey(), first);
-    EXPECT_EQ(f.list->FindByFloorNo("1"), first);
-    EXPECT_EQ(f.list->FindBySortFloorNo("1"), first);
-    EXPECT_EQ(f.list->FindByFloorNo("2"), nullptr);
+    EXPECT_EQ(f.FList->GetFoundationFloor(), f.FList->FloorAt(0));
+    EXPECT_EQ(f.FList->GetFirstStorey(), first);
+    EXPECT_EQ(f.FList->FindByFloorNo("1"), first);
+    EXPECT_EQ(f.FList->FindBySortFloorNo("1"), first);
+    EXPECT_EQ(f.FList->FindByFloorNo("2"), nullptr);
     first->SetIDValue(41);
-    f.list->SetIDValue(9);
-    EXPECT_EQ(f.list->FindFloorByIDPath("9\\41"), first);
+    f.FList->SetIDValue(9);
+    EXPECT_EQ(f.FList->FindFloorByIDPath("9\\41"), first);
 }
 
 TEST(FloorList, SetFloorCountMergeAssignAndEquals)
 {
     Floors f;
-    EXPECT_TRUE(f.list->SetFloorCount(3));
-    EXPECT_EQ(f.list->GetCount(), 3);
-    EXPECT_EQ(f.list->FloorAt(2)->GetOwner(), f.list.get());
-    f.list->SetFloorCount(0);
-    EXPECT_EQ(f.list->GetCount(), 0);
+    EXPECT_TRUE(f.FList->SetFloorCount(3));
+    EXPECT_EQ(f.FList->GetCount(), 3);
+    EXPECT_EQ(f.FList->FloorAt(2)->GetOwner(), f.FList.get());
+    f.FList->SetFloorCount(0);
+    EXPECT_EQ(f.FList->GetCount(), 0);
 
     Floors target, other;
     target.Add("1", 3000);
     other.Add("1", 9999);
     other.Add("2", 3300);
-    target.list->MergeFrom(*other.list);
+    target.FList->MergeFrom(*other.FList);
     EXPECT_EQ(target.Order(), (TLines{"1", "2"}));
-    EXPECT_DOUBLE_EQ(target.list->FloorAt(0)->GetHeight(), 3000);
-    EXPECT_EQ(target.list->FloorAt(1)->GetOwner(), target.list.get());
-    EXPECT_NE(target.list->FloorAt(1), other.list->FloorAt(1));
+    EXPECT_DOUBLE_EQ(target.FList->FloorAt(0)->GetHeight(), 3000);
+    EXPECT_EQ(target.FList->FloorAt(1)->GetOwner(), target.FList.get());
+    EXPECT_NE(target.FList->FloorAt(1), other.FList->FloorAt(1));
 
     Floors empty;
-    empty.list->MergeFrom(*other.list);
-    EXPECT_TRUE(empty.list->Equals(other.list.get()));
+    empty.FList->MergeFrom(*other.FList);
+    EXPECT_TRUE(empty.FList->Equals(other.FList.get()));
 
     Floors copy;
-    other.list->SetDCConcrete("C15");
-    copy.list->Assign(other.list.get());
-    EXPECT_EQ(copy.list->GetDCConcrete(), "C15");
-    EXPECT_TRUE(copy.list->Equals(other.list.get()));
-    copy.list->SetFloorCount(1);
-    EXPECT_FALSE(copy.list->Equals(other.list.get()));
+    other.FList->SetDCConcrete("C15");
+    copy.FList->Assign(other.FList.get());
+    EXPECT_EQ(copy.FList->GetDCConcrete(), "C15");
+    EXPECT_TRUE(copy.FList->Equals(other.FList.get()));
+    copy.FList->SetFloorCount(1);
+    EXPECT_FALSE(copy.FList->Equals(other.FList.get()));
 }
 
 TEST(FloorList, SnapPointsOfTheFloorOrOfTheListAndClearingTheFirstOnes)
@@ -181,21 +181,21 @@ TEST(FloorList, SnapPointsOfTheFloorOrOfTheListAndClearingTheFirstOnes)
     TCaFloor* one = f.Add("1");
     TCaFloor* two = f.Add("2");
     const auto storey = kvld::MakeObject<TCaBuildingFloor>();
-    EXPECT_EQ(&f.list->GetSnapPoints(one), &one->GetSnapPoints());
-    EXPECT_EQ(&f.list->GetSecondSnapPoints(two), &two->GetSecondSnapPoints());
+    EXPECT_EQ(&f.FList->GetSnapPoints(one), &one->GetSnapPoints());
+    EXPECT_EQ(&f.FList->GetSecondSnapPoints(two), &two->GetSecondSnapPoints());
     // Without a component floor the list's own lists serve.
-    EXPECT_EQ(&f.list->GetSnapPoints(nullptr), &f.list->GetSnapPoints(storey.get()));
-    EXPECT_EQ(&f.list->GetSecondSnapPoints(nullptr), &f.list->GetSecondSnapPoints(storey.get()));
-    EXPECT_NE(&f.list->GetSnapPoints(nullptr), &f.list->GetSecondSnapPoints(nullptr));
+    EXPECT_EQ(&f.FList->GetSnapPoints(nullptr), &f.FList->GetSnapPoints(storey.get()));
+    EXPECT_EQ(&f.FList->GetSecondSnapPoints(nullptr), &f.FList->GetSecondSnapPoints(storey.get()));
+    EXPECT_NE(&f.FList->GetSnapPoints(nullptr), &f.FList->GetSecondSnapPoints(nullptr));
 
     for (TObject* owner : {static_cast<TObject*>(one), static_cast<TObject*>(two), static_cast<TObject*>(nullptr)}) {
-        f.list->GetSnapPoints(owner).AddSnapPoint("TCaCrossSnap", 1, 2);
-        f.list->GetSecondSnapPoints(owner).AddSnapPoint("TCaCrossSnap", 3, 4);
+        f.FList->GetSnapPoints(owner).AddSnapPoint("TCaCrossSnap", 1, 2);
+        f.FList->GetSecondSnapPoints(owner).AddSnapPoint("TCaCrossSnap", 3, 4);
     }
-    f.list->ClearSnapPoints();
+    f.FList->ClearSnapPoints();
     for (TObject* owner : {static_cast<TObject*>(one), static_cast<TObject*>(two), static_cast<TObject*>(nullptr)}) {
-        EXPECT_EQ(f.list->GetSnapPoints(owner).Count(), 0);
-        EXPECT_EQ(f.list->GetSecondSnapPoints(owner).Count(), 1);
+        EXPECT_EQ(f.FList->GetSnapPoints(owner).Count(), 0);
+        EXPECT_EQ(f.FList->GetSecondSnapPoints(owner).Count(), 1);
     }
 
     // Transient: neither copied nor compared.

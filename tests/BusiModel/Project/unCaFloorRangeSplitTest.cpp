@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unCaFloorRangeSplit.h"
 
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +11,26 @@ using kvld::test::TLines;
 
 namespace {
 
-TFloorGroups Groups(std::string_view text)
+TFloorGroups Groups(std::string_view Text)
 {
     TFloorGroups groups;
-    ParseFloorRangeGroups(groups, text);
+    ParseFloorRangeGroups(groups, Text);
     return groups;
 }
 
-TLines Cut(std::initializer_list<const char*> ranges, std::string_view floor, bool single, bool atEnd,
-           bool held = true)
+TLines Cut(std::initializer_list<const char*> Ranges, std::string_view Floor, bool Single, bool AtEnd,
+           bool Held = true)
 {
     TStringList list;
-    Fill(list, ranges);
-    EXPECT_EQ(SplitFloorRangesAt(floor, list, single, atEnd), held) << floor;
+    Fill(list, Ranges);
+    EXPECT_EQ(SplitFloorRangesAt(Floor, list, Single, AtEnd), Held) << Floor;
     return Lines(list);
 }
 
-TLines Explode(std::initializer_list<const char*> ranges)
+TLines Explode(std::initializer_list<const char*> Ranges)
 {
     TStringList list;
-    Fill(list, ranges);
+    Fill(list, Ranges);
     ExplodeFloorSpans(list);
     return Lines(list);
 }
@@ -71,9 +71,9 @@ TEST(FloorRangeSplit, CutAtOneFloor)
 TEST(FloorRangeSplit, CuttingTable)
 {
     const struct {
-        const char* range;
-        const char* floor;
-        TLines single, starts, ends;
+        const char* FRange;
+        const char* FFloor;
+        TLines FSingle, FStarts, FEnds;
     } rows[] = {
         {"2-7", "2", {"2", "3-7"}, {"2-7"}, {"2", "3-7"}},
         {"2-7", "3", {"3", "2", "4-7"}, {"2", "3-7"}, {"2-3", "4-7"}},
@@ -87,9 +87,9 @@ TEST(FloorRangeSplit, CuttingTable)
         {"2-5", "4", {"4", "5", "2-3"}, {"2-3", "4-5"}, {"5", "2-4"}},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(Cut({r.range}, r.floor, true, false), r.single) << r.range << " at " << r.floor;
-        EXPECT_EQ(Cut({r.range}, r.floor, false, false), r.starts) << r.range << " at " << r.floor;
-        EXPECT_EQ(Cut({r.range}, r.floor, false, true), r.ends) << r.range << " at " << r.floor;
+        EXPECT_EQ(Cut({r.FRange}, r.FFloor, true, false), r.FSingle) << r.FRange << " at " << r.FFloor;
+        EXPECT_EQ(Cut({r.FRange}, r.FFloor, false, false), r.FStarts) << r.FRange << " at " << r.FFloor;
+        EXPECT_EQ(Cut({r.FRange}, r.FFloor, false, true), r.FEnds) << r.FRange << " at " << r.FFloor;
     }
 }
 

@@ -4,24 +4,24 @@
 
 namespace {
 
-TCaLayersItem* AddLayer(TCaLayersItemList& list, std::string_view name)
+TCaLayersItem* AddLayer(TCaLayersItemList& List, std::string_view Name)
 {
     auto* layer = kvld::NewObject<TCaLayersItem>();
-    layer->SetOwner(&list);
-    list.Add(layer);
-    layer->SetName(name);
+    layer->SetOwner(&List);
+    List.Add(layer);
+    layer->SetName(Name);
     return layer;
 }
 
 struct TCadLayer : kvld::ICadLayer {
-    std::string Name;
-    std::int32_t Color = 0;
-    bool Frozen = false, IsPlotting = false, Visible = false;
-    std::string GetName() const override { return Name; }
-    std::int32_t GetColor() const override { return Color; }
-    bool GetFrozen() const override { return Frozen; }
-    bool GetIsPlotting() const override { return IsPlotting; }
-    bool GetVisible() const override { return Visible; }
+    std::string FName;
+    std::int32_t FColor = 0;
+    bool FFrozen = false, FIsPlotting = false, FVisible = false;
+    std::string GetName() const override { return FName; }
+    std::int32_t GetColor() const override { return FColor; }
+    bool GetFrozen() const override { return FFrozen; }
+    bool GetIsPlotting() const override { return FIsPlotting; }
+    bool GetVisible() const override { return FVisible; }
 };
 
 } // namespace
@@ -58,12 +58,12 @@ TEST(LayersItemList, UpdatesTheEntryOfTheSameNameOnly)
     EXPECT_FALSE(list.UpdateFromLayersItem(nullptr));
 
     TCadLayer cad;
-    cad.Name = "WALL";
-    cad.Color = 0x00FF00;
+    cad.FName = "WALL";
+    cad.FColor = 0x00FF00;
     EXPECT_TRUE(list.UpdateFromCadLayer(&cad));
     EXPECT_EQ(wall->GetColor(), 0x00FF00);
     EXPECT_FALSE(wall->GetVisible());
-    cad.Name = "NONE";
+    cad.FName = "NONE";
     EXPECT_FALSE(list.UpdateFromCadLayer(&cad));
     EXPECT_FALSE(list.UpdateFromCadLayer(nullptr));
 

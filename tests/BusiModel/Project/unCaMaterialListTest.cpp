@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaMaterialList.h"
 
 #include "BusiModel/Project/unCaFloor.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@ using kvld::test::THostProject;
 
 namespace {
 
-TCaMaterial* AddRow(TCaMaterialList& list, std::string_view comp, std::string_view concrete)
+TCaMaterial* AddRow(TCaMaterialList& List, std::string_view Comp, std::string_view Concrete)
 {
     auto row = kvld::MakeObject<TCaMaterial>();
-    row->SetOwner(&list);
-    row->SetFloorComp(comp);
-    row->SetConcreteLevel(concrete);
-    list.Add(row.get());
+    row->SetOwner(&List);
+    row->SetFloorComp(Comp);
+    row->SetConcreteLevel(Concrete);
+    List.Add(row.get());
     return row.release();
 }
 

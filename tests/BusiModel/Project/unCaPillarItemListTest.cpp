@@ -2,7 +2,7 @@
 
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@ std::vector<std::string> Shown()
 {
     std::vector<std::string> texts;
     auto& notifier = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier());
-    for (const auto& entry : notifier.Messages)
-        texts.push_back(entry.Text);
-    notifier.Messages.clear();
+    for (const auto& entry : notifier.FMessages)
+        texts.push_back(entry.FText);
+    notifier.FMessages.clear();
     return texts;
 }
 

@@ -27,21 +27,21 @@ public:
 };
 KVLD_DEFINE_CLASS_INLINE(TFloorsProject, kvld::test::TRecordingProject, nullptr, {})
 
-void Fill(TCaPrjSurvey& survey)
+void Fill(TCaPrjSurvey& Survey)
 {
-    survey.SetPrjAddress("北京 \"东区\"");
-    survey.SetBzCorp("编制<单位>");
-    survey.SetBzMan("张三");
-    survey.SetBzNo("No.12&3");
-    survey.SetBzDate(40544.75);
-    survey.SetJsCorp("建设");
-    survey.SetSjcorp("设计");
-    survey.SetSgCorp("施工");
-    survey.SetKzGrade("二级抗震");
-    survey.SetRemark("备注");
-    survey.SetQDYear("2013");
-    survey.SetCalcRule("16G101");
-    survey.SetSummaryType("按中心线");
+    Survey.SetPrjAddress("北京 \"东区\"");
+    Survey.SetBzCorp("编制<单位>");
+    Survey.SetBzMan("张三");
+    Survey.SetBzNo("No.12&3");
+    Survey.SetBzDate(40544.75);
+    Survey.SetJsCorp("建设");
+    Survey.SetSjcorp("设计");
+    Survey.SetSgCorp("施工");
+    Survey.SetKzGrade("二级抗震");
+    Survey.SetRemark("备注");
+    Survey.SetQDYear("2013");
+    Survey.SetCalcRule("16G101");
+    Survey.SetSummaryType("按中心线");
 }
 
 std::string SurveyFile(const std::string& Attributes)

@@ -72,15 +72,15 @@ TEST(ProjectVariables, ScopesAndDisplayTexts)
 TEST(ProjectVariables, PaperSizesInPixels)
 {
     struct TCase {
-        const char* name;
-        int width, height;
+        const char* FName;
+        int FWidth, FHeight;
     };
     for (const TCase& c : {TCase{"A0+", 9933, 7022}, TCase{"A3", 1754, 2480}, TCase{"A5", 874, 1240},
                            TCase{"C0", 5415, 7553}}) {
         int width = 0, height = 0;
-        TCaProject::MakePaperSize(c.name, width, height);
-        EXPECT_EQ(width, c.width) << c.name;
-        EXPECT_EQ(height, c.height) << c.name;
+        TCaProject::MakePaperSize(c.FName, width, height);
+        EXPECT_EQ(width, c.FWidth) << c.FName;
+        EXPECT_EQ(height, c.FHeight) << c.FName;
     }
     int width = 7, height = 8;
     TCaProject::MakePaperSize("a3", width, height); // names are exact
@@ -127,19 +127,19 @@ TEST(ProjectRules, AnswersFromTheBillAndQuotaRuleLists)
         kvld::TClassRegistry::Instance().Register(StandInClassInfo<TRuleList, TCaBaseItem>(name));
     TCaProject project;
     struct TCase {
-        const char* question;
-        std::string wall, pillar;
-        const char* answer;
+        const char* FQuestion;
+        std::string FWall, FPillar;
+        const char* FAnswer;
     };
     for (const TCase& c : {TCase{"清单墙厚规则", "墙厚", "", "墙厚"}, TCase{"清单墙厚规则", "折算厚度", "", "折算厚度"},
                            TCase{"清单墙厚规则", "", "", "折算厚度"}, TCase{"清单墙厚规则", "墙厚 ", "", "折算厚度"},
                            TCase{"定额墙厚规则", "墙厚", "", "墙厚"}, TCase{"清单构造柱截面高规则", "", "柱截面高", "柱截面高"},
                            TCase{"定额构造柱截面高规则", "", "其它", "折算柱截面高"}}) {
-        TRuleList::WallRule = c.wall;
-        TRuleList::PillarRule = c.pillar;
+        TRuleList::WallRule = c.FWall;
+        TRuleList::PillarRule = c.FPillar;
         std::string text;
-        ASSERT_TRUE(project.GetRuleText(c.question, text)) << c.question;
-        EXPECT_EQ(text, c.answer) << c.question << " " << c.wall << c.pillar;
+        ASSERT_TRUE(project.GetRuleText(c.FQuestion, text)) << c.FQuestion;
+        EXPECT_EQ(text, c.FAnswer) << c.FQuestion << " " << c.FWall << c.FPillar;
     }
     std::string text;
     TRuleList::MainBeam = true;
@@ -155,7 +155,7 @@ TEST(ProjectCalculation, ACalculatedProjectOnlyRefreshes)
     TCaProject project;
     std::vector<std::string> log;
     auto* sheet = AddSheet<TRecordingBluePrint>(project, "图1", "1");
-    sheet->Log = &log;
+    sheet->FLog = &log;
     project.GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
     int afterCalc = 0;
     project.OnAfterBluePrintCalc = [&](TCaProject*) { ++afterCalc; };
@@ -190,9 +190,9 @@ TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)
     auto project = kvld::MakeObject<TCaProject>();
     std::vector<std::string> log;
     auto* sheet = AddSheet<TRecordingBluePrint>(*project, "图1", "1");
-    sheet->Log = &log;
+    sheet->FLog = &log;
     TFakeBluePrintComponent* placed = AddBluePrintComponent(*project, "KZ1");
-    placed->Calculated = true;
+    placed->FCalculated = true;
 
     // Something the user could undo.
     Store().BeginNonUndoable();
@@ -206,7 +206,7 @@ TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)
     ASSERT_TRUE(Store().CanUndo(1));
 
     EXPECT_EQ(project->RecalculateAll(), 0);
-    EXPECT_FALSE(placed->Calculated);
+    EXPECT_FALSE(placed->FCalculated);
     EXPECT_EQ(log, (std::vector<std::string>{"图1.shapes", "图1.recalc"}));
     EXPECT_TRUE(project->GetCalculated());
     EXPECT_FALSE(Store().CanUndo(1));
@@ -220,9 +220,9 @@ TEST(ProjectCalculation, RecalculatingASheetMarksItsRelatedInstancesAndCalculate
     TCaProject project;
     std::vector<std::string> log;
     auto* sheet = AddSheet<TRecordingBluePrint>(project, "图1", "1");
-    sheet->Log = &log;
+    sheet->FLog = &log;
     TFakeBluePrintComponent* placed = AddBluePrintComponent(project, "KZ1");
-    sheet->Related = {placed};
+    sheet->FRelated = {placed};
     project.SetCalculated(true);
 
     project.RecalculateCurrentBluePrint(false); // no current sheet, no option, no force
@@ -232,7 +232,7 @@ TEST(ProjectCalculation, RecalculatingASheetMarksItsRelatedInstancesAndCalculate
     EXPECT_TRUE(log.empty());
     project.RecalculateCurrentBluePrint(true);
     EXPECT_EQ(log, (std::vector<std::string>{"图1.recalc"}));
-    EXPECT_FALSE(placed->Calculated);
+    EXPECT_FALSE(placed->FCalculated);
     EXPECT_TRUE(project.GetCalculated());
     EXPECT_FALSE(project.GetBluePrintRecalculating());
 }
@@ -245,10 +245,10 @@ TEST(ProjectOverlaps, OneFindingPerPairKeptInOverlapInfo)
     TFakeBluePrintComponent* a = AddBluePrintComponent(project, "KZ1");
     TFakeBluePrintComponent* b = AddBluePrintComponent(project, "KZ2");
     TFakeBluePrintComponent* c = AddBluePrintComponent(project, "QL1");
-    a->SheetName = "图1";
-    a->FloorName = "1层";
-    a->Overlaps = {b};
-    b->Overlaps = {a, c};
+    a->FSheetName = "图1";
+    a->FFloorName = "1层";
+    a->FOverlaps = {b};
+    b->FOverlaps = {a, c};
     project.CheckOverlaps();
     TCaOverlapList& findings = *project.GetOverlapList();
     ASSERT_EQ(findings.GetCount(), 2);
@@ -272,8 +272,8 @@ TEST(ProjectOverlaps, OneFindingPerPairKeptInOverlapInfo)
     EXPECT_EQ(other.GetOverlapList()->EntryAt(0)->GetBIDPath(), b->GetIDPath());
 
     // A new check starts afresh.
-    a->Overlaps.clear();
-    b->Overlaps.clear();
+    a->FOverlaps.clear();
+    b->FOverlaps.clear();
     project.CheckOverlaps();
     EXPECT_EQ(findings.GetCount(), 0);
 }

@@ -202,7 +202,7 @@ TEST(ProjectLists, RemovingAPlacedInstanceTakesItsFloorComponents)
     EXPECT_EQ(project.GetBluePrintComponentList()->GetCount(), 1);
     EXPECT_EQ(project.GetBluePrintComponentList()->EntryAt(0), kept);
     ASSERT_EQ(project.GetComponentList()->GetCount(), 1);
-    EXPECT_EQ(project.GetComponentList()->GetItem(0), kept->FloorComps[0]);
+    EXPECT_EQ(project.GetComponentList()->GetItem(0), kept->FFloorComps[0]);
 
     // A definition's instance leaves it and its template before it is freed.
     TCaComponentSet* definition = AddDefinition(project, "GS-1");

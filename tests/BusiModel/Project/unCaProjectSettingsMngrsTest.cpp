@@ -34,8 +34,8 @@ using K = TSettingsListKind;
 namespace {
 
 struct TProjectFixture {
-    std::unique_ptr<TCaProject> project = kvld::MakeObject<TCaProject>();
-    TCaProjectSettingsMngrs& manager = *project->GetProjectSettingsMngrs();
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    TCaProjectSettingsMngrs& FManager = *FProject->GetProjectSettingsMngrs();
 };
 
 std::uint16_t Kinds(std::initializer_list<int> kinds)
@@ -51,28 +51,28 @@ std::uint16_t Kinds(std::initializer_list<int> kinds)
 TEST(ProjectSettingsMngrs, ChangedKindsTextListsKindsUpTo12HighestFirst)
 {
     struct TCase {
-        std::initializer_list<int> kinds;
-        const char* text;
+        std::initializer_list<int> FKinds;
+        const char* FText;
     };
     for (const TCase& c : {TCase{{2, 7}, "7,2,"}, TCase{{0, 3, 5}, "5,3,0,"}, TCase{{}, ""}, TCase{{12, 13, 15}, "12,"}}) {
         auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
-        for (int kind : c.kinds)
+        for (int kind : c.FKinds)
             manager->ReportSettingChanged(static_cast<std::uint8_t>(kind));
-        EXPECT_EQ(manager->GetChangedKindsText(), c.text);
+        EXPECT_EQ(manager->GetChangedKindsText(), c.FText);
     }
 }
 
 TEST(ProjectSettingsMngrs, ChangedKindsTextReadsBackAndKeepsWhatIsIncluded)
 {
     struct TCase {
-        const char* text;
-        std::uint16_t kinds;
+        const char* FText;
+        std::uint16_t FKinds;
     };
     for (const TCase& c : {TCase{"7,2,", Kinds({2, 7})}, TCase{"", 0}, TCase{"20", 0}, TCase{"13,15", Kinds({13, 15})},
                            TCase{" 3 , ,4", Kinds({3, 4})}}) {
         auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
-        manager->SetChangedKindsText(c.text);
-        EXPECT_EQ(manager->GetChangedSettingKinds(), c.kinds) << c.text;
+        manager->SetChangedKindsText(c.FText);
+        EXPECT_EQ(manager->GetChangedSettingKinds(), c.FKinds) << c.FText;
     }
     auto manager = kvld::MakeObject<TCaProjectSettingsMngrs>();
     manager->ReportSettingChanged(5);
@@ -86,22 +86,22 @@ TEST(ProjectSettingsMngrs, ChangedKindsTextReadsBackAndKeepsWhatIsIncluded)
 TEST(ProjectSettingsMngrs, RowsReportTheirKindsAndMarkTheProjectModified)
 {
     TProjectFixture t;
-    auto* proportion = t.manager.GetSteelProportionList()->AddProportion("20", "2.47", "2.47", "普通钢筋");
+    auto* proportion = t.FManager.GetSteelProportionList()->AddProportion("20", "2.47", "2.47", "普通钢筋");
     TCaNodeSettingList::TTexts node{"圈梁拐角节点"};
-    auto* nodeRow = t.manager.GetNodeSettingList()->AddNode(node);
-    auto* hoop = t.manager.GetHoopSettingList()->AddRow("4*4", "Pillar", "4*4");
-    auto* connect = t.manager.GetConnectSettingList()->AddRow({});
-    auto* hook = t.manager.GetBendHookSettingList()->AddRow("箍筋135", "5", "10");
-    auto* wall = t.manager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
+    auto* nodeRow = t.FManager.GetNodeSettingList()->AddNode(node);
+    auto* hoop = t.FManager.GetHoopSettingList()->AddRow("4*4", "Pillar", "4*4");
+    auto* connect = t.FManager.GetConnectSettingList()->AddRow({});
+    auto* hook = t.FManager.GetBendHookSettingList()->AddRow("箍筋135", "5", "10");
+    auto* wall = t.FManager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
     auto param = kvld::MakeObject<TCaCalcSettingParam>();
-    param->SetOwner(t.manager.GetCalcSettingParamList());
+    param->SetOwner(t.FManager.GetCalcSettingParamList());
     auto* calc = param.get();
-    t.manager.GetCalcSettingParamList()->Add(param.release());
-    t.manager.ClearChangedKinds();
+    t.FManager.GetCalcSettingParamList()->Add(param.release());
+    t.FManager.ClearChangedKinds();
 
     struct TCase {
-        std::function<void()> change;
-        int kind;
+        std::function<void()> FChange;
+        int FKind;
     };
     const std::vector<TCase> cases = {
         {[&] { proportion->SetProportion("2.5"); }, 1},
@@ -113,59 +113,59 @@ TEST(ProjectSettingsMngrs, RowsReportTheirKindsAndMarkTheProjectModified)
         {[&] { wall->SetActual("180"); }, 7},
     };
     for (const TCase& c : cases) {
-        t.manager.ClearChangedKinds();
-        t.project->SetDirty(false);
-        c.change();
-        EXPECT_EQ(t.manager.GetChangedSettingKinds(), Kinds({c.kind}));
-        EXPECT_TRUE(t.project->Modified());
+        t.FManager.ClearChangedKinds();
+        t.FProject->SetDirty(false);
+        c.FChange();
+        EXPECT_EQ(t.FManager.GetChangedSettingKinds(), Kinds({c.FKind}));
+        EXPECT_TRUE(t.FProject->Modified());
     }
 
     // Values that are not reported: the shipped values and the connection group.
-    t.manager.ClearChangedKinds();
+    t.FManager.ClearChangedKinds();
     hoop->SetDefValue("1");
     connect->SetField(TConnectField::DefKJL, "绑扎");
     nodeRow->SetField(TNodeField::DispName, "x");
-    EXPECT_EQ(t.manager.GetChangedSettingKinds(), 0);
+    EXPECT_EQ(t.FManager.GetChangedSettingKinds(), 0);
 }
 
 TEST(ProjectSettingsMngrs, AChangeWhileTheProjectIsBusyRecordsNothing)
 {
     TProjectFixture t;
-    auto* wall = t.manager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
-    t.manager.ClearChangedKinds();
-    t.project->SetDirty(false);
+    auto* wall = t.FManager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
+    t.FManager.ClearChangedKinds();
+    t.FProject->SetDirty(false);
     for (int state : {posLoadingOrCalculating, posSaving}) {
-        t.project->SetOperState(state);
+        t.FProject->SetOperState(state);
         wall->SetActual("180");
         EXPECT_EQ(wall->GetActual(), "180");
-        EXPECT_EQ(t.manager.GetChangedSettingKinds(), 0);
-        EXPECT_FALSE(t.project->Modified());
+        EXPECT_EQ(t.FManager.GetChangedSettingKinds(), 0);
+        EXPECT_FALSE(t.FProject->Modified());
     }
 }
 
 TEST(ProjectSettingsMngrs, ListsLiveUnderTheManagerExceptTheRuleLists)
 {
     TProjectFixture t;
-    EXPECT_EQ(t.manager.GetOwner(), t.project.get());
-    EXPECT_EQ(t.manager.GetRoot(), t.project.get());
+    EXPECT_EQ(t.FManager.GetOwner(), t.FProject.get());
+    EXPECT_EQ(t.FManager.GetRoot(), t.FProject.get());
     for (K kind : {K::SteelProportion, K::NodeSetting, K::HoopSetting, K::ConnectSetting, K::BendHookSetting,
                    K::CalcSetting, K::EarthWorkBaseData, K::CalcSettingParam})
-        ASSERT_NE(t.manager.GetSettingsList(kind), nullptr) << static_cast<int>(kind);
-    EXPECT_EQ(t.manager.GetCalcSettingParamList()->GetOwner(), &t.manager);
+        ASSERT_NE(t.FManager.GetSettingsList(kind), nullptr) << static_cast<int>(kind);
+    EXPECT_EQ(t.FManager.GetCalcSettingParamList()->GetOwner(), &t.FManager);
     // Classes of later subsystems stay out until they are registered.
-    EXPECT_EQ(t.manager.GetSettingsList(K::CADTrans), nullptr);
-    EXPECT_EQ(t.manager.GetSettingsList(K::ResvLenRule), nullptr);
+    EXPECT_EQ(t.FManager.GetSettingsList(K::CADTrans), nullptr);
+    EXPECT_EQ(t.FManager.GetSettingsList(K::ResvLenRule), nullptr);
 }
 
 TEST(ProjectSettingsMngrs, SavingWritesTheElementAndEveryListToItsFixedFile)
 {
     TTempFolder folder;
     TProjectFixture t;
-    t.project->SetProjectFolder(folder.Path().string() + "/");
-    t.manager.ReportSettingChanged(2);
-    t.manager.ReportSettingChanged(7);
+    t.FProject->SetProjectFolder(folder.Path().string() + "/");
+    t.FManager.ReportSettingChanged(2);
+    t.FManager.ReportSettingChanged(7);
 
-    EXPECT_EQ(kvld::test::WriteElement(t.manager), "<ProjectSetting ST=\"7,2,\"><SettingData /></ProjectSetting>");
+    EXPECT_EQ(kvld::test::WriteElement(t.FManager), "<ProjectSetting ST=\"7,2,\"><SettingData /></ProjectSetting>");
     for (const char* file : {"钢筋计算规则/钢筋比重.xml", "钢筋计算规则/节点设置.xml", "钢筋计算规则/箍筋设置.xml",
                              "钢筋计算规则/搭接设置.xml", "钢筋计算规则/弯钩设置.xml", "计算设置/计算设置.xml",
                              "计算设置/土方基础数据.xml", "计算设置/土建计算设置.xml"})
@@ -179,16 +179,16 @@ TEST(ProjectSettingsMngrs, AListThatCannotBeWrittenIsSkipped)
 {
     TTempFolder folder;
     TProjectFixture t;
-    t.project->SetProjectFolder(folder.Path().string() + "\\");
+    t.FProject->SetProjectFolder(folder.Path().string() + "\\");
     // A folder in the place of the unit-weight file makes its save fail.
     fs::create_directories(folder.Path() / "钢筋计算规则" / "钢筋比重.xml");
-    t.manager.GetBendHookSettingList()->AddRow("箍筋135", "5", "10");
+    t.FManager.GetBendHookSettingList()->AddRow("箍筋135", "5", "10");
 
-    EXPECT_EQ(kvld::test::WriteElement(t.manager), "<ProjectSetting ST=\"\"><SettingData /></ProjectSetting>");
+    EXPECT_EQ(kvld::test::WriteElement(t.FManager), "<ProjectSetting ST=\"\"><SettingData /></ProjectSetting>");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "钢筋计算规则" / "钢筋比重.xml"));
     EXPECT_TRUE(fs::is_regular_file(folder.Path() / "钢筋计算规则" / "节点设置.xml"));
     EXPECT_NE(kvld::test::FileText(folder.Path() / "钢筋计算规则" / "弯钩设置.xml").find("箍筋135"), std::string::npos);
-    EXPECT_FALSE(t.project->SaveFailed());
+    EXPECT_FALSE(t.FProject->SaveFailed());
 }
 
 TEST(ProjectSettingsMngrs, WithoutAProjectFolderNoFilesAreTouched)
@@ -209,27 +209,27 @@ TEST(ProjectSettingsMngrs, ReadingTheElementReadsTheKindsAndLoadsTheSteelLists)
     const std::string projectFolder = folder.Path().string() + "/";
     {
         TProjectFixture t;
-        t.project->SetProjectFolder(projectFolder);
-        t.manager.GetSteelProportionList()->AddProportion("20", "2.47", "2.47", "普通钢筋");
-        t.manager.GetHoopSettingList()->AddRow("4*4", "Pillar", "4*4");
-        t.manager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
-        kvld::test::WriteElement(t.manager);
+        t.FProject->SetProjectFolder(projectFolder);
+        t.FManager.GetSteelProportionList()->AddProportion("20", "2.47", "2.47", "普通钢筋");
+        t.FManager.GetHoopSettingList()->AddRow("4*4", "Pillar", "4*4");
+        t.FManager.GetCalcSettingList()->GetWallThickSettingList()->AddItem("200", "190");
+        kvld::test::WriteElement(t.FManager);
     }
     TProjectFixture t;
-    t.project->SetProjectFolder(projectFolder);
-    t.project->SetOperState(posLoadingOrCalculating);
-    ASSERT_TRUE(kvld::test::ReadElement("<ProjectSetting ST=\"7,2,\"><SettingData /></ProjectSetting>", t.manager));
-    EXPECT_EQ(t.manager.GetChangedSettingKinds(), Kinds({2, 7}));
-    ASSERT_EQ(t.manager.GetSteelProportionList()->GetCount(), 1);
-    EXPECT_EQ(t.manager.GetSteelProportionList()->GetRow(0)->GetProportion(), "2.47");
-    EXPECT_EQ(t.manager.GetHoopSettingList()->GetCount(), 1);
+    t.FProject->SetProjectFolder(projectFolder);
+    t.FProject->SetOperState(posLoadingOrCalculating);
+    ASSERT_TRUE(kvld::test::ReadElement("<ProjectSetting ST=\"7,2,\"><SettingData /></ProjectSetting>", t.FManager));
+    EXPECT_EQ(t.FManager.GetChangedSettingKinds(), Kinds({2, 7}));
+    ASSERT_EQ(t.FManager.GetSteelProportionList()->GetCount(), 1);
+    EXPECT_EQ(t.FManager.GetSteelProportionList()->GetRow(0)->GetProportion(), "2.47");
+    EXPECT_EQ(t.FManager.GetHoopSettingList()->GetCount(), 1);
     // The civil calculation settings are read by the project's open sequence.
-    EXPECT_EQ(t.manager.GetCalcSettingList()->GetWallThickSettingList()->GetCount(), 0);
+    EXPECT_EQ(t.FManager.GetCalcSettingList()->GetWallThickSettingList()->GetCount(), 0);
 
     for (const char* element : {"<ProjectSetting/>", "<ProjectSetting ST=\"2,x\"/>"}) {
-        t.manager.ReportSettingChanged(4);
-        ASSERT_TRUE(kvld::test::ReadElement(element, t.manager));
-        EXPECT_EQ(t.manager.GetChangedSettingKinds(), 0) << element;
+        t.FManager.ReportSettingChanged(4);
+        ASSERT_TRUE(kvld::test::ReadElement(element, t.FManager));
+        EXPECT_EQ(t.FManager.GetChangedSettingKinds(), 0) << element;
     }
 }
 
@@ -256,10 +256,10 @@ class TLaterList : public TCaBaseItem, public kvld::ISettingsFile {
     KVLD_CLASS(TLaterList, TCaBaseItem)
 
 public:
-    void LoadSettings(const fs::path& File) override { Loaded.push_back(File); }
-    void SaveSettings(const fs::path& File) override { Saved.push_back(File); }
-    std::vector<fs::path> Loaded;
-    std::vector<fs::path> Saved;
+    void LoadSettings(const fs::path& File) override { FLoaded.push_back(File); }
+    void SaveSettings(const fs::path& File) override { FSaved.push_back(File); }
+    std::vector<fs::path> FLoaded;
+    std::vector<fs::path> FSaved;
 };
 
 } // namespace
@@ -272,20 +272,20 @@ TEST(ProjectSettingsMngrs, ListsOfLaterSubsystemsJoinByClassName)
         kvld::TClassRegistry::Instance().Register(kvld::test::StandInClassInfo<TLaterList, TCaBaseItem>(name));
     TTempFolder folder;
     TProjectFixture t;
-    auto* cad = dynamic_cast<TLaterList*>(t.manager.GetSettingsList(K::CADTrans));
-    auto* rules = dynamic_cast<TLaterList*>(t.manager.GetSettingsList(K::ResvLenRule));
+    auto* cad = dynamic_cast<TLaterList*>(t.FManager.GetSettingsList(K::CADTrans));
+    auto* rules = dynamic_cast<TLaterList*>(t.FManager.GetSettingsList(K::ResvLenRule));
     ASSERT_NE(cad, nullptr);
     ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(cad->GetOwner(), &t.manager);
+    EXPECT_EQ(cad->GetOwner(), &t.FManager);
     EXPECT_EQ(rules->GetOwner(), nullptr);
 
-    t.manager.LoadSettings(folder.Path().string() + "\\");
-    EXPECT_EQ(cad->Loaded, std::vector<fs::path>{folder.Path() / "钢筋计算规则" / "CAD符号转换表.xml"});
-    EXPECT_EQ(rules->Loaded, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
+    t.FManager.LoadSettings(folder.Path().string() + "\\");
+    EXPECT_EQ(cad->FLoaded, std::vector<fs::path>{folder.Path() / "钢筋计算规则" / "CAD符号转换表.xml"});
+    EXPECT_EQ(rules->FLoaded, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
 
-    t.project->SetProjectFolder(folder.Path().string() + "/");
-    kvld::test::WriteElement(t.manager);
-    EXPECT_EQ(rules->Saved, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
+    t.FProject->SetProjectFolder(folder.Path().string() + "/");
+    kvld::test::WriteElement(t.FManager);
+    EXPECT_EQ(rules->FSaved, std::vector<fs::path>{folder.Path() / "定额规则" / "定额规则.rul"});
 }
 
 TEST(ProjectSettingsMngrs, TheCurrentListsAreThoseOfTheOpenDocumentsProject)

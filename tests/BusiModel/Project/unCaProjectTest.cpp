@@ -37,32 +37,32 @@ KVLD_DEFINE_CLASS_INLINE(TPagedItem, TCaBaseItem, nullptr, {})
 struct ProjectWithList {
     ProjectWithList()
     {
-        Project->SetName("工程");
-        List = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
+        FProject->SetName("工程");
+        FList = static_cast<TPlainList*>(FProject->AdoptList(kvld::NewObject<TPlainList>()));
     }
-    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
-    TPlainList* List;
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    TPlainList* FList;
 };
 
 TEST(ProjectIDPaths, RegisteredObjectsAreFoundThroughTheCache)
 {
     ProjectWithList p;
-    auto* item = p.List->AddNew<TCaBaseItem>();
+    auto* item = p.FList->AddNew<TCaBaseItem>();
     const std::string path = item->GetIDPath();
-    EXPECT_EQ(p.Project->IDPathHash().FindItem(path), item);
-    EXPECT_GE(p.Project->IDPathHash().Length(), 1024u);
-    EXPECT_EQ(p.Project->FindByIDPath(path), item);
-    EXPECT_EQ(p.Project->FindByIDPath("9\\" + path), nullptr);
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(path), item);
+    EXPECT_GE(p.FProject->IDPathHash().Length(), 1024u);
+    EXPECT_EQ(p.FProject->FindByIDPath(path), item);
+    EXPECT_EQ(p.FProject->FindByIDPath("9\\" + path), nullptr);
 
     // A part held in a field is out of reach of the walk through the lists; the
     // cache knows it, consulted only when the project has a name.
-    auto* holder = p.List->AddNew<TCaBaseItem>();
+    auto* holder = p.FList->AddNew<TCaBaseItem>();
     auto part = kvld::MakeObject<TCaBaseItem>();
     part->SetOwner(holder);
-    EXPECT_EQ(p.Project->FindByIDPath(part->GetIDPath()), part.get());
-    p.Project->SetName("");
-    EXPECT_EQ(p.Project->FindByIDPath(part->GetIDPath()), nullptr);
-    EXPECT_EQ(p.Project->FindByIDPath(path), item);
+    EXPECT_EQ(p.FProject->FindByIDPath(part->GetIDPath()), part.get());
+    p.FProject->SetName("");
+    EXPECT_EQ(p.FProject->FindByIDPath(part->GetIDPath()), nullptr);
+    EXPECT_EQ(p.FProject->FindByIDPath(path), item);
 }
 
 TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
@@ -70,27 +70,27 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
     ProjectWithList p;
     // A list's stored ID is restored after its entries were registered: the
     // entries' paths change under them.
-    auto* inner = p.List->AddNew<TPlainList>();
+    auto* inner = p.FList->AddNew<TPlainList>();
     auto* moved = inner->AddNew<TCaBaseItem>();
     const std::string oldPath = moved->GetIDPath();
     inner->SetID("4294967000");
-    EXPECT_EQ(p.Project->IDPathHash().FindItem(oldPath), moved);
-    EXPECT_EQ(p.Project->FindByIDPath(oldPath), nullptr);
-    EXPECT_EQ(p.Project->FindByIDPath(moved->GetIDPath()), moved);
-    EXPECT_EQ(p.Project->FindByIDPath(inner->GetIDPath()), inner);
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(oldPath), moved);
+    EXPECT_EQ(p.FProject->FindByIDPath(oldPath), nullptr);
+    EXPECT_EQ(p.FProject->FindByIDPath(moved->GetIDPath()), moved);
+    EXPECT_EQ(p.FProject->FindByIDPath(inner->GetIDPath()), inner);
 
-    auto* gone = p.List->AddNew<TCaBaseItem>();
+    auto* gone = p.FList->AddNew<TCaBaseItem>();
     const std::string gonePath = gone->GetIDPath();
-    p.List->Remove(gone);
-    EXPECT_EQ(p.Project->FindByIDPath(gonePath), nullptr);
-    ASSERT_NE(p.Project->IDPathHash().Find(gonePath), nullptr);
-    EXPECT_EQ(p.Project->IDPathHash().Find(gonePath)->Item, nullptr);
+    p.FList->Remove(gone);
+    EXPECT_EQ(p.FProject->FindByIDPath(gonePath), nullptr);
+    ASSERT_NE(p.FProject->IDPathHash().Find(gonePath), nullptr);
+    EXPECT_EQ(p.FProject->IDPathHash().Find(gonePath)->Item, nullptr);
 
     // Taken out of its list but alive: the cache does not answer it.
-    auto* extracted = p.List->AddNew<TCaBaseItem>();
+    auto* extracted = p.FList->AddNew<TCaBaseItem>();
     const std::string extractedPath = extracted->GetIDPath();
-    std::unique_ptr<TCaBaseItem> owned(static_cast<TCaBaseItem*>(p.List->Extract(extracted)));
-    EXPECT_EQ(p.Project->FindByIDPath(extractedPath), nullptr);
+    std::unique_ptr<TCaBaseItem> owned(static_cast<TCaBaseItem*>(p.FList->Extract(extracted)));
+    EXPECT_EQ(p.FProject->FindByIDPath(extractedPath), nullptr);
 }
 
 // The model's owning lists mark what they hold, so a cached hit is checked
@@ -234,25 +234,25 @@ TEST_F(ProjectIDPathsWithUndo, ReadingTheItemApiRecordsNoPage)
 TEST(ProjectPrecision, ItemsAskTheProjectsPrecisionList)
 {
     ProjectWithList p;
-    TCaPrecisionList* precision = p.Project->GetPrecisionList();
+    TCaPrecisionList* precision = p.FProject->GetPrecisionList();
     ASSERT_NE(precision, nullptr);
-    EXPECT_EQ(precision->GetOwner(), p.Project.get());
-    auto* param = p.List->AddNew<TCaCompParam>();
+    EXPECT_EQ(precision->GetOwner(), p.FProject.get());
+    auto* param = p.FList->AddNew<TCaCompParam>();
     // No rules yet: no item has the code.
     EXPECT_EQ(param->GetPrecision("ParamValue", "t"), 0);
 
     ASSERT_EQ(precision->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs"), 0);
     EXPECT_EQ(param->GetPrecision("ParamValue", "t"), -3);
     EXPECT_EQ(param->GetPrecision("ParamValue", "个"), 0);
-    EXPECT_EQ(p.List->AddNew<TCaBaseItem>()->GetPrecision("ParamValue", "t"), -2);
-    EXPECT_EQ(p.Project->GetPrecision(nullptr, "ParamValue", "t"), 0);
+    EXPECT_EQ(p.FList->AddNew<TCaBaseItem>()->GetPrecision("ParamValue", "t"), -2);
+    EXPECT_EQ(p.FProject->GetPrecision(nullptr, "ParamValue", "t"), 0);
 
     // The loaded items belong to the project like every other item.
     TObject* rule = precision->GetItem(0);
     const std::string rulePath = precision->GetItem(0)->GetIDPath();
-    EXPECT_EQ(p.Project->FindByIDPath(rulePath), rule);
-    p.Project->SetName("");
-    EXPECT_EQ(p.Project->FindByIDPath(rulePath), rule);
+    EXPECT_EQ(p.FProject->FindByIDPath(rulePath), rule);
+    p.FProject->SetName("");
+    EXPECT_EQ(p.FProject->FindByIDPath(rulePath), rule);
 }
 
 TEST(ProjectLabels, NewProjectShowsNoLabels)
@@ -299,8 +299,8 @@ namespace {
 
 class TObserverForm : public TObject, public ICaProjectObserver {
 public:
-    void ProjectChanged(TCaProject* Project) override { Seen.push_back(Project); }
-    std::vector<TCaProject*> Seen;
+    void ProjectChanged(TCaProject* Project) override { FSeen.push_back(Project); }
+    std::vector<TCaProject*> FSeen;
 };
 
 std::vector<std::uint32_t> gPosted;
@@ -319,14 +319,14 @@ TEST(ProjectObservers, AllButTheSenderHearAndTheMainFormGetsItsMessage)
     gPosted.clear();
 
     project->NotifyObservers(&b);
-    EXPECT_EQ(a.Seen.size(), 1u);
-    EXPECT_TRUE(b.Seen.empty());
+    EXPECT_EQ(a.FSeen.size(), 1u);
+    EXPECT_TRUE(b.FSeen.empty());
     EXPECT_EQ(gPosted, std::vector<std::uint32_t>{WM_PROJECT_CHANGED});
 
     project->RemoveObserver(&a);
     project->NotifyObservers(nullptr);
-    EXPECT_EQ(a.Seen.size(), 1u);
-    EXPECT_EQ(b.Seen.size(), 1u);
+    EXPECT_EQ(a.FSeen.size(), 1u);
+    EXPECT_EQ(b.FSeen.size(), 1u);
     kvld::SetMainFormPoster(nullptr);
 }
 
@@ -341,8 +341,8 @@ TEST(ProjectLookup, CollectByClassNameStopsAtTheFirstPlaceThatHasAny)
     items->Add(listing);
 
     struct TCase {
-        const char* Name;
-        std::vector<TObject*> Expected;
+        const char* FName;
+        std::vector<TObject*> FExpected;
     };
     const std::vector<TCase> cases = {
         {"tcaproject", {project.get()}},
@@ -355,8 +355,8 @@ TEST(ProjectLookup, CollectByClassNameStopsAtTheFirstPlaceThatHasAny)
     };
     for (const TCase& c : cases) {
         std::vector<TObject*> found;
-        EXPECT_EQ(project->CollectByClassName(c.Name, found), !c.Expected.empty()) << c.Name;
-        EXPECT_EQ(found, c.Expected) << c.Name;
+        EXPECT_EQ(project->CollectByClassName(c.FName, found), !c.FExpected.empty()) << c.FName;
+        EXPECT_EQ(found, c.FExpected) << c.FName;
     }
 }
 

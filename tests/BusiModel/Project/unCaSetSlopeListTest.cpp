@@ -16,15 +16,15 @@ TEST(SetSlopeList, TheLastRowOfASoilTypeAnswersAndRatiosAreCutAtTheColon)
         *list));
     ASSERT_EQ(list->GetCount(), 3);
     struct TCase {
-        const char* soil;
-        const char* mode;
-        const char* ratio;
+        const char* FSoil;
+        const char* FMode;
+        const char* FRatio;
     };
     for (const TCase& c : {TCase{"一类土", "人工挖土", "0.35"}, TCase{"一类土", "机械坑内挖土", "0.25"},
                            TCase{"一类土", "机械坑上挖土", "0.6"}, TCase{"一类土", "顺沟槽在坑上作业", ""},
                            TCase{"二类土", "顺沟槽在坑上作业", "0.5:2"}, TCase{"二类土", "其他", ""},
                            TCase{" 二类土", "人工挖土", ""}})
-        EXPECT_EQ(list->GetSlopeRatio(c.soil, c.mode), c.ratio) << c.soil << c.mode;
+        EXPECT_EQ(list->GetSlopeRatio(c.FSoil, c.FMode), c.FRatio) << c.FSoil << c.FMode;
     EXPECT_EQ(list->GetSlopeStart("一类土"), "1.4");
     EXPECT_EQ(list->GetSlopeStart("三类土"), "");
 }

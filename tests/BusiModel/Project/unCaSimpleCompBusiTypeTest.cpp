@@ -1,7 +1,7 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 
 #include "BusiModel/Project/unCaCompBusiType.h"
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -95,12 +95,12 @@ TEST(CompKindCatalog, HierarchyCodesStopWhereTheCatalogueEnds)
     catalog->AddCompSubClass("钢筋", "柱", "KZ");
     catalog->AddCompSubClass("钢筋", "柱", "暗柱");
     struct Case {
-        const char *Spec, *Category, *SubClass, *Code;
+        const char *FSpec, *FCategory, *FSubClass, *FCode;
     };
     for (const Case& c : {Case{"安装", "柱", "KZ", ""}, Case{"钢筋", "墙", "", "02"}, Case{"钢筋", "柱", "梯柱", "02.01.1"},
                           Case{"钢筋", "柱", "暗柱", "02.01.02"}, Case{"土建", "梁", "框架梁", "01.01.01"}})
-        EXPECT_EQ(catalog->GetHierarchyCode(c.Spec, c.Category, c.SubClass), c.Code)
-            << c.Spec << "/" << c.Category << "/" << c.SubClass;
+        EXPECT_EQ(catalog->GetHierarchyCode(c.FSpec, c.FCategory, c.FSubClass), c.FCode)
+            << c.FSpec << "/" << c.FCategory << "/" << c.FSubClass;
 }
 
 TEST(CompKindCatalog, ASubClassListWrittenOnItsOwn)

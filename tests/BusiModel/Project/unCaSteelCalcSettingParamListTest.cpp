@@ -23,19 +23,19 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TSetting {
-    std::string Code;
-    std::string Value;
-    std::string CalType;
-    std::vector<std::string> Alternatives = {};
-    std::string Group = "全部";
+    std::string FCode;
+    std::string FValue;
+    std::string FCalType;
+    std::vector<std::string> FAlternatives = {};
+    std::string FGroup = "全部";
 };
 
 std::string SettingXml(const TSetting& S)
 {
-    std::string xml = "<SteelCalSetting Code=\"" + S.Code + "\" Value=\"" + S.Value + "\" Group=\"" + S.Group
-        + "\" Type=\"" + S.CalType + "\">";
+    std::string xml = "<SteelCalSetting Code=\"" + S.FCode + "\" Value=\"" + S.FValue + "\" Group=\"" + S.FGroup
+        + "\" Type=\"" + S.FCalType + "\">";
     int i = 0;
-    for (const std::string& alternative : S.Alternatives)
+    for (const std::string& alternative : S.FAlternatives)
         xml += "<CalExpr Code=\"" + std::to_string(i++) + "\" Value=\"" + alternative
             + "\" DefValue=\"\" Type=\"\" IMF=\"F\"/>";
     return xml + "</SteelCalSetting>";
@@ -128,9 +128,9 @@ TEST(SteelCalcSettingParamList, AssignCopiesEveryEntryWithItsTypeAndAlternatives
 TEST(SteelCalcSettingParamList, InsertAppendsOutOfRangeAndRemoveAnswersTheEntriesLeft)
 {
     auto list = MakeList({{"a", "", ""}, {"b", "", ""}});
-    const auto entry = [](const char* code) {
+    const auto entry = [](const char* Code) {
         auto setting = kvld::MakeObject<TCaSteelCalcSettingParam>();
-        setting->SetCode(code);
+        setting->SetCode(Code);
         return setting.release();
     };
     list->Insert(0, entry("first"));
@@ -300,14 +300,14 @@ TEST(SteelCalcSettingParamList, TheSettingsManagerLoadsAndSavesItBelowTheProject
 TEST(SteelCalcSettingParamList, OpeningAProjectTakesTheTemplateWhenTheFileIsMissingOrOld)
 {
     kvld::test::TTempFolder folder;
-    const auto xml = [](const char* value) {
-        return "<SteelCalSettingList>" + SettingXml({"a", value, ""}) + "</SteelCalSettingList>";
+    const auto xml = [](const char* Value) {
+        return "<SteelCalSettingList>" + SettingXml({"a", Value, ""}) + "</SteelCalSettingList>";
     };
     const fs::path templates = folder.Write("templates/计算设置.xml", xml("template")).parent_path();
     const fs::path project = folder.Path() / "project";
-    const auto open = [&](const char* version) {
+    const auto open = [&](const char* Version) {
         auto list = kvld::MakeObject<TCaSteelCalcSettingParamList>();
-        EXPECT_EQ(kvld::OpenSteelCalcSettingFile(*list, project.string() + "\\", templates, version), 0);
+        EXPECT_EQ(kvld::OpenSteelCalcSettingFile(*list, project.string() + "\\", templates, Version), 0);
         return list->GetValueByCode("a");
     };
     EXPECT_EQ(open("1.00.0015"), "template");

@@ -15,15 +15,15 @@ class TCalcProject : public kvld::test::TRecordingProject, public ICaCalculate, 
     KVLD_CLASS(TCalcProject, kvld::test::TRecordingProject)
 
 public:
-    bool Calculated = true;
-    std::vector<TCalcInfo> Heard;
-    std::vector<std::pair<TObject*, int>> Events;
+    bool FCalculated = true;
+    std::vector<TCalcInfo> FHeard;
+    std::vector<std::pair<TObject*, int>> FEvents;
 
-    void Notify(TMessage& Message) override { Heard.push_back(*Message.CalcInfo); }
-    bool GetIsCalculated() override { return Calculated; }
+    void Notify(TMessage& Message) override { FHeard.push_back(*Message.CalcInfo); }
+    bool GetIsCalculated() override { return FCalculated; }
     int Calculate() override { return 0; }
-    void SetIsCalculated(bool Value) override { Calculated = Value; }
-    void ProjectEvent(TObject* Sender, TObject*, int Kind) override { Events.emplace_back(Sender, Kind); }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    void ProjectEvent(TObject* Sender, TObject*, int Kind) override { FEvents.emplace_back(Sender, Kind); }
 };
 KVLD_DEFINE_CLASS_INLINE(TCalcProject, kvld::test::TRecordingProject, nullptr, {})
 
@@ -33,17 +33,17 @@ class TEntry : public TCaBaseItemNotify {
 };
 KVLD_DEFINE_CLASS_INLINE(TEntry, TCaBaseItemNotify, nullptr, {})
 
-void SendUp(TCaTabCompOperatorType& node, TEntry& source, std::uint8_t direction = cdUpward)
+void SendUp(TCaTabCompOperatorType& Node, TEntry& Source, std::uint8_t Direction = cdUpward)
 {
-    TCalcInfo info{&source, &source, direction, {kvld::TVariant(7)}};
+    TCalcInfo info{&Source, &Source, Direction, {kvld::TVariant(7)}};
     TMessage message{CM_CHANGE, 3, &info, 0};
-    node.Notify(message);
+    Node.Notify(message);
 }
 
-TCaTabCompOperatorType* AddNode(TCaProject& project)
+TCaTabCompOperatorType* AddNode(TCaProject& Project)
 {
     auto* node = kvld::NewObject<TCaTabCompOperatorType>();
-    project.AdoptList(node);
+    Project.AdoptList(node);
     return node;
 }
 
@@ -56,26 +56,26 @@ TEST(TabCompOperatorType, AChangeGoingUpReachesOnlyACalculatedProject)
     TEntry entry;
 
     for (const bool projectCalculated : {true, false}) {
-        project.Calculated = projectCalculated;
-        project.Heard.clear();
+        project.FCalculated = projectCalculated;
+        project.FHeard.clear();
         node->SetCalculated(true);
         SendUp(*node, entry);
         EXPECT_FALSE(node->GetCalculated());
-        ASSERT_EQ(project.Heard.size(), projectCalculated ? 1u : 0u);
+        ASSERT_EQ(project.FHeard.size(), projectCalculated ? 1u : 0u);
         if (projectCalculated) {
-            EXPECT_EQ(project.Heard[0].Sender, node);
-            EXPECT_EQ(project.Heard[0].Source, &entry);
-            EXPECT_EQ(project.Heard[0].Direction, cdUpward);
-            EXPECT_TRUE(project.Heard[0].Params.empty());
+            EXPECT_EQ(project.FHeard[0].Sender, node);
+            EXPECT_EQ(project.FHeard[0].Source, &entry);
+            EXPECT_EQ(project.FHeard[0].Direction, cdUpward);
+            EXPECT_TRUE(project.FHeard[0].Params.empty());
         }
     }
 
-    project.Calculated = true;
-    project.Heard.clear();
+    project.FCalculated = true;
+    project.FHeard.clear();
     node->SetCalculated(true);
     SendUp(*node, entry, cdDownward);
     EXPECT_FALSE(node->GetCalculated());
-    EXPECT_TRUE(project.Heard.empty()) << "a change going down stays below the node";
+    EXPECT_TRUE(project.FHeard.empty()) << "a change going down stays below the node";
 
     TMessage other{2027, 0, nullptr, 0};
     node->SetCalculated(true);
@@ -95,8 +95,8 @@ TEST(TabCompOperatorType, CalculateAndProjectEvents)
 
     node->ProjectEvent(&project, &project, 1);
     node->ProjectEvent(&project, &project, 0);
-    ASSERT_EQ(project.Events.size(), 1u);
-    EXPECT_EQ(project.Events[0].first, node);
+    ASSERT_EQ(project.FEvents.size(), 1u);
+    EXPECT_EQ(project.FEvents[0].first, node);
 
     EXPECT_TRUE(std::regex_match(node->GetGUID(), std::regex(R"(\{[0-9A-F-]{36}\})")));
     EXPECT_NE(node->GetGUID(), TCaTabCompOperatorType().GetGUID());
@@ -117,7 +117,7 @@ TEST(TabCompOperatorType, ReadsItsIDAndRegistersUnderIt)
     EXPECT_FALSE(node->GetCalculated());
     EXPECT_EQ(node->FindByIDPath("25"), node);
     EXPECT_EQ(node->FindByIDPath(project.GetID() + "\\25"), nullptr);
-    EXPECT_EQ(project.Registry.at(node->GetIDPath()), node);
+    EXPECT_EQ(project.FRegistry.at(node->GetIDPath()), node);
     EXPECT_EQ(node->GetIDPath(), project.GetID() + "\\25");
 
     for (const char* xml : {R"(<TabCompSet CA="F"/>)", R"(<TabCompSet ID="3"/>)", R"(<TabCompSet ID="x" CA="F"/>)"}) {

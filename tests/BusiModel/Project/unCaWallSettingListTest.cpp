@@ -49,11 +49,11 @@ TEST(WallSettingList, SwitchesAreOnUnlessTheirValueIsNo)
                             "</TabWallList>",
                             *list));
     struct TCase {
-        const char* name;
-        bool on;
+        const char* FName;
+        bool FOn;
     };
     for (const TCase& c : {TCase{"A", false}, TCase{"a", false}, TCase{"B", true}, TCase{"C", true}, TCase{"无", true}})
-        EXPECT_EQ(list->IsSwitchOn(c.name), c.on) << c.name;
+        EXPECT_EQ(list->IsSwitchOn(c.FName), c.FOn) << c.FName;
 }
 
 TEST(WallSettingList, ThicknessLookupMatchesTheDefinedTextExactly)

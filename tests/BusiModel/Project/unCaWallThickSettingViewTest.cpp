@@ -7,8 +7,8 @@
 namespace {
 
 struct Provider : IDataViewProvider {
-    void DropView(TBaseDataView* View) override { Dropped = View; }
-    TBaseDataView* Dropped = nullptr;
+    void DropView(TBaseDataView* View) override { FDropped = View; }
+    TBaseDataView* FDropped = nullptr;
 };
 
 } // namespace
@@ -31,7 +31,7 @@ TEST(WallThickSettingView, BindsTheFilteredRowsOfItsList)
     EXPECT_EQ(view.RowCount(), 3);
 
     // Leave out the second row.
-    view.SetFilter([](void* skip, TObject* row, bool& accept) { accept = row != skip; }, list->GetItem(1));
+    view.SetFilter([](void* Skip, TObject* Row, bool& Accept) { Accept = Row != Skip; }, list->GetItem(1));
     ASSERT_EQ(view.DataBind(), 0);
     ASSERT_EQ(view.RowCount(), 2);
     EXPECT_EQ(view.Row(1), list->GetItem(2));
@@ -46,5 +46,5 @@ TEST(WallThickSettingView, TellsItsProviderWhenItGoes)
         view.SetProvider(&provider);
         gone = &view;
     }
-    EXPECT_EQ(provider.Dropped, gone);
+    EXPECT_EQ(provider.FDropped, gone);
 }

@@ -1,6 +1,6 @@
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +18,13 @@ TEST(LintelHeights, NarrowestRowWideEnoughWhateverTheOrder)
     list->AddRow("2.4", "0.25");
     list->AddRow("1.2", "0.15");
     const struct {
-        double width, height;
+        double FWidth, FHeight;
     } cases[] = {
         {1000, 150}, {1200, 150}, {1200.005, 150}, {1200.02, 250}, {1500, 250},
         {2400, 250}, {3000, 0},   {-1, 0},         {NAN, 0},       {0, 150},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(list->GetLintelHeight(c.width), c.height) << c.width;
+        EXPECT_DOUBLE_EQ(list->GetLintelHeight(c.FWidth), c.FHeight) << c.FWidth;
     EXPECT_EQ(list->RowAt(0)->GetWinDoorWidth(), "1.2"); // sorted on the way
     EXPECT_TRUE(list->HasWidth("1.2"));
     EXPECT_FALSE(list->HasWidth("1.20"));

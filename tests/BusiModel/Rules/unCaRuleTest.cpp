@@ -41,9 +41,9 @@ TEST(CaRule, EvaluationWalksTheLevelsByTheConditionTexts)
 {
     const auto rule = MakePrecisionRule();
     struct Case {
-        TConds Conds;
-        bool Found;
-        const char* Answer;
+        TConds FConds;
+        bool FFound;
+        const char* FAnswer;
     };
     const Case cases[] = {
         {{{"ClassName", "TCaCompParam"}, {"UnitName", "m3"}}, true, "-2"},
@@ -57,9 +57,9 @@ TEST(CaRule, EvaluationWalksTheLevelsByTheConditionTexts)
         {{}, false, ""},
     };
     for (const Case& c : cases) {
-        const auto [found, answer] = Ask(*rule, c.Conds);
-        EXPECT_EQ(found, c.Found) << (c.Conds.empty() ? "" : c.Conds[0].second);
-        EXPECT_EQ(answer, c.Answer) << (c.Conds.empty() ? "" : c.Conds[0].second);
+        const auto [found, answer] = Ask(*rule, c.FConds);
+        EXPECT_EQ(found, c.FFound) << (c.FConds.empty() ? "" : c.FConds[0].second);
+        EXPECT_EQ(answer, c.FAnswer) << (c.FConds.empty() ? "" : c.FConds[0].second);
     }
 }
 

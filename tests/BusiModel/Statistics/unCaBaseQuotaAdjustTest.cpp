@@ -57,12 +57,12 @@ TEST(QuotaAdjustList, AdjustmentsAndTheirListTakeNoIDInAProject)
 {
     auto project = kvld::MakeObject<kvld::test::TRecordingProject>();
     auto* owner = static_cast<kvld::test::TPlainList*>(project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
-    const auto registered = project->Registry.size();
+    const auto registered = project->FRegistry.size();
     auto list = kvld::MakeObject<TCaQuotaAdjustList>();
     list->SetOwner(owner);
     auto* adjust = AddAdjust(*list, "A", qatComAdj);
     EXPECT_EQ(list->GetIDValue(), 0u);
     EXPECT_EQ(adjust->GetIDValue(), 0u);
     EXPECT_EQ(adjust->GetRoot(), project.get());
-    EXPECT_EQ(project->Registry.size(), registered);
+    EXPECT_EQ(project->FRegistry.size(), registered);
 }

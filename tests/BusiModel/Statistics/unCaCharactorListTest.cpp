@@ -155,9 +155,9 @@ TEST(CharactorList, ReadingRequiresNameContentAndChoicesButNotTheModifiedFlag)
 TEST(CharactorList, NameSpellingFollowsTheProjectsFileVersion)
 {
     struct TCase {
-        const char* Version; // nullptr: the list is in no project
-        const char* Cna;
-        std::vector<std::string> Names;
+        const char* FVersion; // nullptr: the list is in no project
+        const char* FCna;
+        std::vector<std::string> FNames;
     };
     const std::vector<std::string> kept{"kept"};
     const TCase cases[] = {
@@ -169,18 +169,18 @@ TEST(CharactorList, NameSpellingFollowsTheProjectsFileVersion)
         {"1.00.0006", "", {}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::string(c.Version ? c.Version : "none") + " " + c.Cna);
+        SCOPED_TRACE(std::string(c.FVersion ? c.FVersion : "none") + " " + c.FCna);
         auto project = kvld::MakeObject<TCaProject>();
         TCaCharactorList list;
         list.SetCharactorName("kept");
-        if (c.Version) {
-            project->SetFileVersion(c.Version);
+        if (c.FVersion) {
+            project->SetFileVersion(c.FVersion);
             list.SetOwner(project.get());
         }
         std::string error;
-        ASSERT_TRUE(kvld::ParseXmlBuffer(std::string("<CHARACTORLIST CNA=\"") + c.Cna + "\"/>", &list, &error))
+        ASSERT_TRUE(kvld::ParseXmlBuffer(std::string("<CHARACTORLIST CNA=\"") + c.FCna + "\"/>", &list, &error))
             << error;
-        EXPECT_EQ(Lines(list.CharactorNames()), c.Names);
+        EXPECT_EQ(Lines(list.CharactorNames()), c.FNames);
     }
 }
 

@@ -25,10 +25,10 @@ class TParamComponent : public TCaBaseComponent {
     KVLD_CLASS(TParamComponent, TCaBaseComponent)
 
 public:
-    TParamComponent() { Params.SetOwner(this); }
-    TCaCompParamList* GetParamList() override { return &Params; }
+    TParamComponent() { FParams.SetOwner(this); }
+    TCaCompParamList* GetParamList() override { return &FParams; }
 
-    TCaCompParamList Params;
+    TCaCompParamList FParams;
 };
 
 } // namespace
@@ -38,26 +38,26 @@ KVLD_DEFINE_CLASS_INLINE(TParamComponent, TCaBaseComponent, nullptr, {})
 namespace {
 
 struct TParamRow {
-    const char* Name;
-    const char* Group;
-    bool Checked = true;
-    bool Display = true;
-    const char* Units = "m3";
+    const char* FName;
+    const char* FGroup;
+    bool FChecked = true;
+    bool FDisplay = true;
+    const char* FUnits = "m3";
 };
 
 void AddParams(TParamComponent& Component, const std::vector<TParamRow>& Rows)
 {
     for (const TParamRow& row : Rows) {
         std::unique_ptr<TCaCompParam> param = kvld::MakeUnrecorded<TCaCompParam>();
-        param->SetOwner(&Component.Params);
-        param->TCaBaseItem::SetCode(row.Name);
-        param->SetName(row.Name);
+        param->SetOwner(&Component.FParams);
+        param->TCaBaseItem::SetCode(row.FName);
+        param->SetName(row.FName);
         param->SetParamType(ptNumber);
-        param->SetGroup(row.Group);
-        param->SetUnits(row.Units);
-        param->SetIsChecked(row.Checked);
-        param->SetIsDisplay(row.Display);
-        Component.Params.Add(param.release());
+        param->SetGroup(row.FGroup);
+        param->SetUnits(row.FUnits);
+        param->SetIsChecked(row.FChecked);
+        param->SetIsDisplay(row.FDisplay);
+        Component.FParams.Add(param.release());
     }
 }
 

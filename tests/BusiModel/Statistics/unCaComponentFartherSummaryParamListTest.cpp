@@ -18,6 +18,6 @@ TEST(ComponentFartherSummaryParamList, TheParameterFileLoadsWithItsEntriesPassed
     EXPECT_EQ(params->LoadFromFile(file), 0);
     EXPECT_EQ(params->GetCount(), 0);
     EXPECT_EQ(params->LoadFromFile(folder.Path() / "missing.xml"), -1);
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
     kvld::SetNotifier(previous);
 }

@@ -19,9 +19,9 @@ using kvld::test::TTestComponent;
 struct TSummaries {
     TSummaries()
     {
-        Project->SetName("工程");
-        Components = static_cast<kvld::test::TPlainList*>(Project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
-        Far = NewEntry<TCaFartherCompSummary>(*Project->GetFarCompSummaryList());
+        FProject->SetName("工程");
+        FComponents = static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+        FFar = NewEntry<TCaFartherCompSummary>(*FProject->GetFarCompSummaryList());
     }
 
     template <class T, class TList> T* NewEntry(TList& List)
@@ -34,21 +34,21 @@ struct TSummaries {
 
     TCaCompSummary* Summary(std::initializer_list<const char*> Conds, std::initializer_list<double> Values)
     {
-        auto* summary = NewEntry<TCaCompSummary>(*Project->GetCompSummaryList());
+        auto* summary = NewEntry<TCaCompSummary>(*FProject->GetCompSummaryList());
         for (const char* cond : Conds)
             summary->AddSumCond(cond);
         for (double value : Values) {
-            auto* component = Components->AddNew<TTestComponent>();
+            auto* component = FComponents->AddNew<TTestComponent>();
             component->Quantities["清单实体"] = value;
             summary->AddRelatedComp(component);
         }
-        Far->AddCompSummary(summary);
+        FFar->AddCompSummary(summary);
         return summary;
     }
 
-    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
-    kvld::test::TPlainList* Components;
-    TCaFartherCompSummary* Far;
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    kvld::test::TPlainList* FComponents;
+    TCaFartherCompSummary* FFar;
 };
 
 TEST(FartherCompSummary, DisplayNameIsTheNameElseTheSubClass)
@@ -67,16 +67,16 @@ TEST(FartherCompSummary, DisplayNameIsTheNameElseTheSubClass)
 TEST(FartherCompSummary, AQuantityIsTheRoundedSumOverItsComponentSummariesOrOne)
 {
     TSummaries s;
-    EXPECT_EQ(s.Far->GetCondQtyValue("清单实体"), 1) << "no component summary";
+    EXPECT_EQ(s.FFar->GetCondQtyValue("清单实体"), 1) << "no component summary";
 
     TCaCompSummary* summary = s.Summary({"清单实体", "Qty"}, {1.0000004, 2.0000004});
     EXPECT_TRUE(summary->HasSumCond("QTY")) << "names compare without case";
     EXPECT_DOUBLE_EQ(summary->GetCondQtyValue("清单实体"), 3.000001);
     // A summary that does not name the quantity still adds what its components give.
     s.Summary({}, {0.5});
-    EXPECT_EQ(s.Far->CountCompSummaries(), 2);
-    EXPECT_DOUBLE_EQ(s.Far->GetCondQtyValue("清单实体"), 3.500001);
-    EXPECT_EQ(s.Far->GetCondQtyValue("砖基础清单实体"), 1) << "no component summary sums it";
+    EXPECT_EQ(s.FFar->CountCompSummaries(), 2);
+    EXPECT_DOUBLE_EQ(s.FFar->GetCondQtyValue("清单实体"), 3.500001);
+    EXPECT_EQ(s.FFar->GetCondQtyValue("砖基础清单实体"), 1) << "no component summary sums it";
 }
 
 TEST(FartherCompSummary, FreedComponentsAndSummariesAreNoLongerReached)
@@ -85,23 +85,23 @@ TEST(FartherCompSummary, FreedComponentsAndSummariesAreNoLongerReached)
     TCaCompSummary* first = s.Summary({"清单实体"}, {2, 3});
     s.Summary({"清单实体"}, {4});
     ASSERT_EQ(first->CountRelatedComps(), 2);
-    EXPECT_EQ(first->GetRelatedComp(1), s.Components->GetItem(1));
+    EXPECT_EQ(first->GetRelatedComp(1), s.FComponents->GetItem(1));
     EXPECT_EQ(first->GetRelatedComp(2), nullptr);
 
-    s.Components->Delete(0);
+    s.FComponents->Delete(0);
     EXPECT_EQ(first->GetRelatedComp(0), nullptr) << "the freed component's path resolves no more";
     EXPECT_EQ(first->GetCondQtyValue("清单实体"), 3);
 
-    s.Project->GetCompSummaryList()->Delete(0);
-    EXPECT_EQ(s.Far->GetCompSummary(0), nullptr);
-    EXPECT_EQ(s.Far->GetCondQtyValue("清单实体"), 4);
+    s.FProject->GetCompSummaryList()->Delete(0);
+    EXPECT_EQ(s.FFar->GetCompSummary(0), nullptr);
+    EXPECT_EQ(s.FFar->GetCondQtyValue("清单实体"), 4);
 
     first = s.Summary({}, {});
     first->RemoveRelatedComp(nullptr);
-    s.Far->RemoveCompSummary(first);
-    EXPECT_EQ(s.Far->CountCompSummaries(), 2);
-    s.Project->GetFarCompSummaryList()->Clear();
-    EXPECT_EQ(s.Project->GetFarCompSummaryList()->GetCount(), 0);
+    s.FFar->RemoveCompSummary(first);
+    EXPECT_EQ(s.FFar->CountCompSummaries(), 2);
+    s.FProject->GetFarCompSummaryList()->Clear();
+    EXPECT_EQ(s.FProject->GetFarCompSummaryList()->GetCount(), 0);
 }
 
 } // namespace

@@ -144,6 +144,6 @@ TEST(FartherSummaryRuleList, ReadsBackTheRulesItWrites)
 
     EXPECT_EQ(read.LoadFromFile(folder.Path() / "missing.xml"), -1);
     EXPECT_EQ(read.GetCount(), 0);
-    EXPECT_TRUE(notifier.Messages.empty());
+    EXPECT_TRUE(notifier.FMessages.empty());
     kvld::SetNotifier(previous);
 }

@@ -22,23 +22,23 @@ class TLoggingShape : public TCaCompSteelSectionShape {
     KVLD_CLASS(TLoggingShape, TCaCompSteelSectionShape)
 
 public:
-    std::vector<std::string>* Log = nullptr;
+    std::vector<std::string>* FLog = nullptr;
 
     int Calculate() override
     {
-        Log->push_back("calc " + GetCode());
+        FLog->push_back("calc " + GetCode());
         return TCaCompSteelSectionShape::Calculate();
     }
     void BeforeRemove(TObject* Sender) override
     {
         TCaCompSteelSectionShape::BeforeRemove(Sender);
-        Log->push_back("remove " + GetCode());
+        FLog->push_back("remove " + GetCode());
     }
 
 protected:
     bool DispatchMessage(TMessage&) override
     {
-        Log->push_back("msg " + GetCode());
+        FLog->push_back("msg " + GetCode());
         return true;
     }
 };
@@ -49,17 +49,17 @@ class TLoggingOwner : public TCaBaseItemNotify, public ICaScript {
 
 public:
     TObject* GetSelfObject() override { return this; }
-    std::vector<TMessage*> Received;
-    kvld::test::TScopeTable Scopes;
+    std::vector<TMessage*> FReceived;
+    kvld::test::TScopeTable FScopes;
 
     bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
     bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view Name) override { return Scopes.Scope(Name); }
+    ICaScript* GetNamespaceObject(std::string_view Name) override { return FScopes.Scope(Name); }
 
 protected:
     bool DispatchMessage(TMessage& Message) override
     {
-        Received.push_back(&Message);
+        FReceived.push_back(&Message);
         return true;
     }
 };
@@ -80,7 +80,7 @@ TLoggingShape* AddLogged(TCaCompSteelSectionShapeList& List, std::string_view Co
 {
     auto* shape = kvld::NewObject<TLoggingShape>();
     shape->SetCode(Code);
-    shape->Log = &Log;
+    shape->FLog = &Log;
     shape->SetOwner(&List);
     List.Add(shape);
     return shape;
@@ -111,8 +111,8 @@ TEST(CompSteelSectionShapeList, ABarReadFromAFileRecreatesItsShapesAndRegistersT
     EXPECT_EQ(list.GetShape(0)->GetIDValue(), 81u);
     EXPECT_EQ(list.GetShape(1)->GetOwner(), &list);
     EXPECT_FALSE(list.GetShape(0)->GetIsCalculated());
-    EXPECT_EQ(project->Registry.at(list.GetIDPath()), &list);
-    EXPECT_EQ(project->Registry.at(list.GetShape(1)->GetIDPath()), list.GetShape(1));
+    EXPECT_EQ(project->FRegistry.at(list.GetIDPath()), &list);
+    EXPECT_EQ(project->FRegistry.at(list.GetShape(1)->GetIDPath()), list.GetShape(1));
     EXPECT_EQ(kvld::test::Written(*bar), xml);
 }
 
@@ -149,11 +149,11 @@ TEST(CompSteelSectionShapeList, TakesOnlyDrawnShapesItOwns)
     std::vector<std::string> log;
     AddLogged(*list, "a", log);
     auto* b = kvld::NewObject<TLoggingShape>();
-    b->Log = &log;
+    b->FLog = &log;
     b->SetOwner(list.get());
     list->Insert(7, b); // past the end appends
     auto* c = kvld::NewObject<TLoggingShape>();
-    c->Log = &log;
+    c->FLog = &log;
     c->SetOwner(list.get());
     list->Insert(0, c);
     EXPECT_EQ(list->IndexOf(b), 2);
@@ -261,21 +261,21 @@ TEST(CompSteelSectionShapeList, ChangeMessagesGoUpToTheOwnerAndDownToEveryShape)
     TCalcInfo up{list.get(), list.get(), cdUpward, {}};
     TMessage message{CM_CHANGE, 3, &up, 0};
     list->Notify(message);
-    ASSERT_EQ(owner->Received.size(), 1u);
-    EXPECT_EQ(owner->Received[0], &message);
+    ASSERT_EQ(owner->FReceived.size(), 1u);
+    EXPECT_EQ(owner->FReceived[0], &message);
     EXPECT_TRUE(log.empty());
 
     TCalcInfo down{list.get(), list.get(), cdDownward, {}};
     message.CalcInfo = &down;
     list->Notify(message);
     EXPECT_EQ(log, (std::vector<std::string>{"msg a", "msg b"}));
-    EXPECT_EQ(owner->Received.size(), 1u);
+    EXPECT_EQ(owner->FReceived.size(), 1u);
 }
 
 TEST(CompSteelSectionShapeList, ScopesAreTheOwnersAndNoNameIsItsOwn)
 {
     auto owner = kvld::MakeObject<TLoggingOwner>();
-    owner->Scopes.Scopes["GJ"] = owner.get();
+    owner->FScopes.FScopes["GJ"] = owner.get();
     auto list = kvld::MakeObject<TCaCompSteelSectionShapeList>();
     EXPECT_EQ(list->GetNamespaceObject("GJ"), nullptr);
     list->SetOwner(owner.get());

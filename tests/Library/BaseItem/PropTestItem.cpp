@@ -15,14 +15,14 @@ const kvld::TPropInfo kFontProps[] = {
 
 kvld::TPropInfo Extended(kvld::TPropInfo Info)
 {
-    Info.FloatType = kvld::TFloatType::Extended;
+    Info.FFloatType = kvld::TFloatType::Extended;
     return Info;
 }
 
 kvld::TPropInfo ShortString(kvld::TPropInfo Info, int MaxLength)
 {
     Info = kvld::Kind(Info, kvld::tkString, "String20");
-    Info.MaxLength = MaxLength;
+    Info.FMaxLength = MaxLength;
     return Info;
 }
 

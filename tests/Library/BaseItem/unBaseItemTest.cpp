@@ -344,16 +344,16 @@ TEST(TBaseItem, PropertyListOfABaseItem)
     ASSERT_EQ(item.GetPropList(list), 3);
     ASSERT_EQ(list.Count(), 3);
     const struct {
-        const char* name;
-        int kind;
-        const char* text;
-        int width;
+        const char* FName;
+        int FKind;
+        const char* FText;
+        int FWidth;
     } expected[] = {{"Selected", 4, "False", 0}, {"Tag", 2, "0", 11}, {"Expanded", 4, "False", 0}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(list.Name(i), expected[i].name);
-        EXPECT_EQ(list.Object(i)->Kind, expected[i].kind) << expected[i].name;
-        EXPECT_EQ(list.Object(i)->Text, expected[i].text) << expected[i].name;
-        EXPECT_EQ(list.Object(i)->Width, expected[i].width) << expected[i].name;
+        EXPECT_EQ(list.Name(i), expected[i].FName);
+        EXPECT_EQ(list.Object(i)->Kind, expected[i].FKind) << expected[i].FName;
+        EXPECT_EQ(list.Object(i)->Text, expected[i].FText) << expected[i].FName;
+        EXPECT_EQ(list.Object(i)->Width, expected[i].FWidth) << expected[i].FName;
     }
     EXPECT_EQ(list.Object(1)->MinValue, INT_MIN);
     EXPECT_EQ(list.Object(1)->MaxValue, INT_MAX);

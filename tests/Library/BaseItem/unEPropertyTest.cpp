@@ -62,11 +62,11 @@ TEST(BuildPropList, OneLinePerListedPropertyByKind)
     EXPECT_EQ(list.Name(0), "Selected");
 
     const struct {
-        const char* name;
-        int kind;
-        const char* text;
-        int width;
-        int objectKind;
+        const char* FName;
+        int FKind;
+        const char* FText;
+        int FWidth;
+        int FObjectKind;
     } cases[] = {
         {"Width", 2, "0", 11, 0},
         {"Small", 2, "-8", 4, 0},
@@ -91,13 +91,13 @@ TEST(BuildPropList, OneLinePerListedPropertyByKind)
         {"DragCursor", 8, "crHandPoint", 0, 0},
     };
     for (const auto& c : cases) {
-        const TEProperty* entry = Find(list, c.name);
-        ASSERT_NE(entry, nullptr) << c.name;
-        EXPECT_EQ(entry->Kind, c.kind) << c.name;
-        EXPECT_EQ(entry->Text, c.text) << c.name;
-        EXPECT_EQ(entry->Width, c.width) << c.name;
-        EXPECT_EQ(entry->ObjectKind, c.objectKind) << c.name;
-        EXPECT_STREQ(entry->TypeRef->Name, c.name);
+        const TEProperty* entry = Find(list, c.FName);
+        ASSERT_NE(entry, nullptr) << c.FName;
+        EXPECT_EQ(entry->Kind, c.FKind) << c.FName;
+        EXPECT_EQ(entry->Text, c.FText) << c.FName;
+        EXPECT_EQ(entry->Width, c.FWidth) << c.FName;
+        EXPECT_EQ(entry->ObjectKind, c.FObjectKind) << c.FName;
+        EXPECT_STREQ(entry->TypeRef->FName, c.FName);
     }
     EXPECT_EQ(Find(list, "Small")->MinValue, -128);
     EXPECT_EQ(Find(list, "Octet")->MaxValue, 255);

@@ -37,7 +37,7 @@ TEST_F(ObjOperate, LookupIgnoresCaseAndFailsForNoObjectOrName)
     const kvld::TPropInfo* info = nullptr;
     EXPECT_TRUE(GetPropInfoByName(&FItem, "wIdTh", info));
     ASSERT_NE(info, nullptr);
-    EXPECT_STREQ(info->Name, "Width");
+    EXPECT_STREQ(info->FName, "Width");
     EXPECT_TRUE(GetPropInfoByName(&FItem, "tag", info)); // inherited
     EXPECT_FALSE(GetPropInfoByName(nullptr, "Width", info));
     EXPECT_EQ(info, nullptr);
@@ -49,13 +49,13 @@ TEST_F(ObjOperate, LookupIgnoresCaseAndFailsForNoObjectOrName)
 TEST_F(ObjOperate, TypedReadersConvertOrGiveTheirDefault)
 {
     const struct {
-        const char* name;
-        bool strOk;
-        std::string str;
-        bool ordOk;
-        std::int32_t ord;
-        bool floatOk;
-        double real;
+        const char* FName;
+        bool FStrOk;
+        std::string FStr;
+        bool FOrdOk;
+        std::int32_t FOrd;
+        bool FFloatOk;
+        double FReal;
     } cases[] = {
         {"Width", true, "42", true, 42, true, 42},
         {"Shape", true, "1", true, 1, true, 1},
@@ -71,12 +71,12 @@ TEST_F(ObjOperate, TypedReadersConvertOrGiveTheirDefault)
         std::string str = "stale";
         std::int32_t ord = 99;
         double real = 99;
-        EXPECT_EQ(GetStrPropByName(&FItem, c.name, str), c.strOk) << c.name;
-        EXPECT_EQ(str, c.str) << c.name;
-        EXPECT_EQ(GetOrdPropByName(&FItem, c.name, ord), c.ordOk) << c.name;
-        EXPECT_EQ(ord, c.ord) << c.name;
-        EXPECT_EQ(GetFloatPropByName(&FItem, c.name, real), c.floatOk) << c.name;
-        EXPECT_DOUBLE_EQ(real, c.real) << c.name;
+        EXPECT_EQ(GetStrPropByName(&FItem, c.FName, str), c.FStrOk) << c.FName;
+        EXPECT_EQ(str, c.FStr) << c.FName;
+        EXPECT_EQ(GetOrdPropByName(&FItem, c.FName, ord), c.FOrdOk) << c.FName;
+        EXPECT_EQ(ord, c.FOrd) << c.FName;
+        EXPECT_EQ(GetFloatPropByName(&FItem, c.FName, real), c.FFloatOk) << c.FName;
+        EXPECT_DOUBLE_EQ(real, c.FReal) << c.FName;
     }
 }
 
@@ -108,10 +108,10 @@ TEST_F(ObjOperate, WritersConvertToTheKindAndRefuseWhatDoesNotFit)
 {
     TObject plain;
     const struct {
-        const char* what;
-        std::function<bool(TObject*)> write;
-        bool ok;
-        std::function<bool(const TPropTestItem&)> holds;
+        const char* FWhat;
+        std::function<bool(TObject*)> FWrite;
+        bool FOk;
+        std::function<bool(const TPropTestItem&)> FHolds;
     } cases[] = {
         {"ord integer", [](TObject* O) { return SetOrdPropByName(O, "Width", 7); }, true,
          [](const TPropTestItem& I) { return I.FWidth == 7; }},
@@ -151,8 +151,8 @@ TEST_F(ObjOperate, WritersConvertToTheKindAndRefuseWhatDoesNotFit)
         target.FWidth = 42;
         target.FLink = &FOther;
         target.SetSelected(true);
-        EXPECT_EQ(c.write(&target), c.ok) << c.what;
-        EXPECT_TRUE(c.holds(target)) << c.what;
-        EXPECT_FALSE(c.write(nullptr)) << c.what;
+        EXPECT_EQ(c.FWrite(&target), c.FOk) << c.FWhat;
+        EXPECT_TRUE(c.FHolds(target)) << c.FWhat;
+        EXPECT_FALSE(c.FWrite(nullptr)) << c.FWhat;
     }
 }

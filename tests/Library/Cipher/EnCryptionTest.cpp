@@ -56,10 +56,10 @@ TEST(EnCryption, PublishedTextsAndTheSettingsCipher)
     const auto* key = cipher.ClassInfo().FindProp("KEY");
     const auto* context = cipher.ClassInfo().FindProp("Context");
     ASSERT_TRUE(key && context);
-    key->Set(cipher, kvld::TVariant("k1"));
-    context->Set(cipher, kvld::TVariant("c1"));
+    key->FSet(cipher, kvld::TVariant("k1"));
+    context->FSet(cipher, kvld::TVariant("c1"));
     EXPECT_EQ(cipher.GetKey(), "k1");
-    EXPECT_EQ(context->Get(cipher).AsString(), "c1");
+    EXPECT_EQ(context->FGet(cipher).AsString(), "c1");
 
     // Keyed by the default of SettingsCipherKey.
     TEnCryption& settings = kvld::SettingsCipher();

@@ -34,8 +34,8 @@ private:
 };
 
 struct TIsqlResult {
-    int ExitCode = -1;
-    std::string Output; // standard output and error
+    int FExitCode = -1;
+    std::string FOutput; // standard output and error
 };
 
 // Runs the script with isql-fb in the same engine environment as the program.
@@ -52,9 +52,9 @@ inline TIsqlResult RunIsql(const std::filesystem::path& Folder, const std::strin
         return result;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.Output.append(buffer, n);
+        result.FOutput.append(buffer, n);
     const int status = ::pclose(pipe);
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.FExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::filesystem::remove(file);
     return result;
 }
@@ -66,7 +66,7 @@ inline void CreateDatabase(const std::filesystem::path& Path, const std::string&
                                   "CREATE DATABASE '" + Path.string()
                                       + "' USER 'SYSDBA' PASSWORD 'plodvinec' DEFAULT CHARACTER SET UTF8;\n"
                                       + Statements + "\nCOMMIT;\n");
-    ASSERT_EQ(r.ExitCode, 0) << r.Output;
+    ASSERT_EQ(r.FExitCode, 0) << r.FOutput;
 }
 
 } // namespace kvld::test

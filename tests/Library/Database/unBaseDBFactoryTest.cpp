@@ -35,7 +35,7 @@ protected:
     {
         TBaseDB* db = FFactory.GetDB(FPath.string());
         if (!db)
-            throw std::runtime_error(FNotifier.Messages.empty() ? "no database" : FNotifier.Messages.back().Text);
+            throw std::runtime_error(FNotifier.FMessages.empty() ? "no database" : FNotifier.FMessages.back().FText);
         return *db;
     }
     // The IDs the query finds, in order.
@@ -48,12 +48,12 @@ protected:
     }
     void ExpectOneError(std::string_view Prefix)
     {
-        ASSERT_EQ(FNotifier.Messages.size(), 1u);
-        EXPECT_EQ(FNotifier.Messages[0].Caption, "系统错误");
-        EXPECT_EQ(FNotifier.Messages[0].Kind, kvld::TMessageKind::Error);
-        EXPECT_EQ(FNotifier.Messages[0].Text.substr(0, Prefix.size()), Prefix) << FNotifier.Messages[0].Text;
-        EXPECT_GT(FNotifier.Messages[0].Text.size(), Prefix.size()) << "the engine's error text follows";
-        FNotifier.Messages.clear();
+        ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+        EXPECT_EQ(FNotifier.FMessages[0].FCaption, "系统错误");
+        EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Error);
+        EXPECT_EQ(FNotifier.FMessages[0].FText.substr(0, Prefix.size()), Prefix) << FNotifier.FMessages[0].FText;
+        EXPECT_GT(FNotifier.FMessages[0].FText.size(), Prefix.size()) << "the engine's error text follows";
+        FNotifier.FMessages.clear();
     }
 
     kvld::TRecordingNotifier FNotifier;
@@ -76,7 +76,7 @@ TEST_F(UniDACFactory, KeepsEachDatabaseOpenOnceWhateverTheLetterCase)
     EXPECT_EQ(FFactory.FindDB(upper), &db);
     EXPECT_EQ(FFactory.Databases().size(), 1u);
     EXPECT_EQ(db.GetDBName(), FPath.string());
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST_F(UniDACFactory, AFileThatCannotBeOpenedGivesOneMessageAndNil)
@@ -147,7 +147,7 @@ TEST_F(UniDACFactory, TextParametersAreBoundNotSpliced)
     EXPECT_EQ(IDs(db.Query(select, {"' OR '' = '"})), std::vector<int>{});
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE CODE = ? AND ID > ?", {"010101", 0})), std::vector<int>{1});
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE ? IS NULL", {kvld::TVariant::Null()})), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST_F(UniDACFactory, ExecSQLAndTransactions)
@@ -164,7 +164,7 @@ TEST_F(UniDACFactory, ExecSQLAndTransactions)
     db.ExecSQL(insert, {5, "提交"});
     db.Commit();
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD WHERE ID > 2 ORDER BY ID")), (std::vector<int>{3, 5}));
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 
     db.ExecSQL("INSERT INTO QD (ID) VALUES (NULL)");
     ExpectOneError("无法执行sql语句:INSERT INTO QD (ID) VALUES (NULL)\r");
@@ -205,26 +205,26 @@ TEST_F(UniDACFactory, ASecondProcessUsesTheSameDatabaseAtTheSameTime)
     const auto other = RunIsql(FFolder.Path(), "CONNECT '" + FPath.string() + "' USER 'SYSDBA';\n"
                                                   "SELECT NAME FROM QD WHERE ID = 1;\n"
                                                   "INSERT INTO QD (ID, NAME) VALUES (9, '另一进程');\nCOMMIT;\n");
-    EXPECT_EQ(other.ExitCode, 0) << other.Output;
-    EXPECT_NE(other.Output.find("平整场地"), std::string::npos) << other.Output;
+    EXPECT_EQ(other.FExitCode, 0) << other.FOutput;
+    EXPECT_NE(other.FOutput.find("平整场地"), std::string::npos) << other.FOutput;
     EXPECT_EQ(IDs(db.Query("SELECT ID FROM QD ORDER BY ID")), (std::vector<int>{1, 2, 9}));
-    EXPECT_TRUE(FNotifier.Messages.empty());
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST(FirebirdEnvironment, PrivateFolderWithTheEngineConfiguration)
 {
     const auto& folders = kvld::PrepareFirebirdEnvironment();
     EXPECT_EQ(&folders, &kvld::PrepareFirebirdEnvironment());
-    for (const auto& dir : {folders.Root, folders.Lock}) {
+    for (const auto& dir : {folders.FRoot, folders.FLock}) {
         struct stat st {};
         ASSERT_EQ(::lstat(dir.c_str(), &st), 0) << dir;
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_mode & 0777, 0700u);
         EXPECT_EQ(st.st_uid, ::geteuid());
     }
-    EXPECT_EQ(folders.Root.string(), std::getenv("FIREBIRD"));
-    EXPECT_EQ(folders.Lock.string(), std::getenv("FIREBIRD_LOCK"));
-    std::ifstream in(folders.Root / "firebird.conf");
+    EXPECT_EQ(folders.FRoot.string(), std::getenv("FIREBIRD"));
+    EXPECT_EQ(folders.FLock.string(), std::getenv("FIREBIRD_LOCK"));
+    std::ifstream in(folders.FRoot / "firebird.conf");
     const std::string conf{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(conf.find("ServerMode = SuperClassic\n"), std::string::npos);
     EXPECT_NE(conf.find("Providers = Engine12\n"), std::string::npos);
@@ -237,12 +237,12 @@ TEST(FirebirdEnvironment, TheEngineLogsIntoThePrivateFolder)
 {
     const auto& folders = kvld::PrepareFirebirdEnvironment();
     Firebird::IConfigManager* config = Firebird::fb_get_master_interface()->getConfigManager();
-    EXPECT_EQ(std::filesystem::path(config->getDirectory(Firebird::IConfigManager::DIR_LOG)), folders.Root / "");
+    EXPECT_EQ(std::filesystem::path(config->getDirectory(Firebird::IConfigManager::DIR_LOG)), folders.FRoot / "");
 
     const std::string marker = "kvld log check " + std::to_string(::getpid());
     gds__log("%s", marker.c_str());
     std::string logged;
-    for (const auto& entry : std::filesystem::directory_iterator(folders.Root))
+    for (const auto& entry : std::filesystem::directory_iterator(folders.FRoot))
         if (entry.path().extension() == ".log") {
             std::ifstream in(entry.path());
             logged += std::string(std::istreambuf_iterator<char>(in), {});

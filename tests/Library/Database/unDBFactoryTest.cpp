@@ -13,9 +13,9 @@ TEST(ADOFactory, NoAccessDatabaseOpensHere)
     EXPECT_EQ(factory.GetMaxCount(), 50);
     EXPECT_EQ(factory.GetDB("/data/ZNQ2003.mdb"), nullptr);
     kvld::SetNotifier(previous);
-    ASSERT_EQ(notifier.Messages.size(), 1u);
-    EXPECT_EQ(notifier.Messages[0].Caption, "系统错误");
-    EXPECT_EQ(notifier.Messages[0].Text.rfind("ADO连接失败:", 0), 0u);
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FCaption, "系统错误");
+    EXPECT_EQ(notifier.FMessages[0].FText.rfind("ADO连接失败:", 0), 0u);
     EXPECT_TRUE(factory.Databases().empty());
 }
 

@@ -11,15 +11,15 @@ using kvld::test::TTempFolder;
 TEST(FileFunc, IsValidFileName)
 {
     const struct {
-        const char* name;
-        bool valid;
+        const char* FName;
+        bool FValid;
     } cases[] = {
         {"a.b", true}, {"工程1", true}, {".hidden", true}, {"..", false}, {".", false}, {"", false},
         {"a?b", false}, {"a\\b", false}, {"a/b", false}, {"c:", false}, {"a*", false}, {"\"a\"", false},
         {"<a", false}, {"a>", false}, {"a|b", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsValidFileName(c.name), c.valid) << c.name;
+        EXPECT_EQ(IsValidFileName(c.FName), c.FValid) << c.FName;
 }
 
 TEST(FileFunc, RemoveFileExtAndLastPathComponent)

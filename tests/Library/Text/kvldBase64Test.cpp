@@ -8,12 +8,12 @@ using kvld::Base64Encode;
 TEST(Base64, StandardVectorsBothWays)
 {
     const struct {
-        std::string_view data, text;
+        std::string_view FData, FText;
     } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
                  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Base64Encode(c.data), c.text);
-        EXPECT_EQ(Base64Decode(c.text), std::string(c.data)) << c.text;
+        EXPECT_EQ(Base64Encode(c.FData), c.FText);
+        EXPECT_EQ(Base64Decode(c.FText), std::string(c.FData)) << c.FText;
     }
 }
 

@@ -7,9 +7,9 @@ using List = std::vector<std::string>;
 TEST(TextFunc, SplitTextToList)
 {
     const struct {
-        const char* text;
-        const char* separator;
-        List pieces;
+        const char* FText;
+        const char* FSeparator;
+        List FPieces;
     } cases[] = {
         {"a;;b", ";", {"a", "", "b"}},
         {"a;b;", ";", {"a", "b"}},
@@ -20,8 +20,8 @@ TEST(TextFunc, SplitTextToList)
     };
     for (const auto& c : cases) {
         List list{"old"};
-        SplitTextToList(c.text, c.separator, list);
-        EXPECT_EQ(list, c.pieces) << c.text;
+        SplitTextToList(c.FText, c.FSeparator, list);
+        EXPECT_EQ(list, c.FPieces) << c.FText;
     }
     List list{"old"};
     SplitTextToList("", ";", list);
@@ -32,8 +32,8 @@ TEST(TextFunc, SplitTextToList)
 TEST(TextFunc, ExtractBracketFields)
 {
     const struct {
-        const char* text;
-        List fields;
+        const char* FText;
+        List FFields;
     } cases[] = {
         {"[a][b]", {"a", "b"}},
         {"[a[b]c]", {"b"}},
@@ -43,17 +43,17 @@ TEST(TextFunc, ExtractBracketFields)
     };
     for (const auto& c : cases) {
         List list{"old"};
-        ExtractBracketFields(c.text, list);
-        EXPECT_EQ(list, c.fields) << c.text;
+        ExtractBracketFields(c.FText, list);
+        EXPECT_EQ(list, c.FFields) << c.FText;
     }
 }
 
 TEST(TextFunc, StripBraces)
 {
     const struct {
-        const char* text;
-        const char* result;
-        bool balanced;
+        const char* FText;
+        const char* FResult;
+        bool FBalanced;
     } cases[] = {
         {"1+{note}2", "1+2", true},
         {"1}+2", "1", false},
@@ -63,8 +63,8 @@ TEST(TextFunc, StripBraces)
     };
     for (const auto& c : cases) {
         std::string result = "old";
-        EXPECT_EQ(StripBraces(c.text, result), c.balanced) << c.text;
-        EXPECT_EQ(result, c.result) << c.text;
+        EXPECT_EQ(StripBraces(c.FText, result), c.FBalanced) << c.FText;
+        EXPECT_EQ(result, c.FResult) << c.FText;
     }
 }
 
@@ -80,9 +80,9 @@ TEST(TextFunc, SplitKeepingEmptyParts)
 {
     using Parts = std::vector<std::string_view>;
     const struct {
-        const char* text;
-        char separator;
-        Parts parts;
+        const char* FText;
+        char FSeparator;
+        Parts FParts;
     } cases[] = {
         {"a||b", '|', {"a", "", "b"}},
         {"|a|", '|', {"", "a", ""}},
@@ -92,5 +92,5 @@ TEST(TextFunc, SplitKeepingEmptyParts)
         {"a\\b\\", '\\', {"a", "b", ""}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kvld::SplitKeepingEmptyParts(c.text, c.separator), c.parts) << c.text;
+        EXPECT_EQ(kvld::SplitKeepingEmptyParts(c.FText, c.FSeparator), c.FParts) << c.FText;
 }

@@ -28,12 +28,12 @@ TEST(TextRoutines, Mime64)
 TEST(TextRoutines, BracketIfSignedLooksBeforeHashAndLastCharacter)
 {
     const struct {
-        std::string_view text, result;
+        std::string_view FText, FResult;
     } cases[] = {
         {"a+b", "(a+b)"}, {"5-", "5-"}, {"a#+b", "a#+b"}, {"", ""}, {"-中", "(-中)"}, {"中-", "中-"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BracketIfSigned(c.text), c.result) << c.text;
+        EXPECT_EQ(BracketIfSigned(c.FText), c.FResult) << c.FText;
 }
 
 TEST(TextRoutines, SmallTests)
@@ -86,13 +86,13 @@ TEST(TextRoutines, PaddingCountsCharacters)
 TEST(TextRoutines, IncrementTrailingNumber)
 {
     const struct {
-        std::string_view text, result;
+        std::string_view FText, FResult;
     } cases[] = {
         {"A09", "A10"}, {"A99", "A100"}, {"B7", "B8"}, {"12", "13"}, {"A", "A1"}, {"", ""}, {"中0", "中1"},
         {"A9223372036854775807", "A9223372036854775807"}, {"A99999999999999999999", "A99999999999999999999"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IncrementTrailingNumber(c.text), c.result) << c.text;
+        EXPECT_EQ(IncrementTrailingNumber(c.FText), c.FResult) << c.FText;
 }
 
 TEST(TextRoutines, TimeStampText)

@@ -9,22 +9,22 @@ using namespace kvld;
 TEST(Utf8, LengthCopyAndCharAt)
 {
     const struct {
-        std::string_view text;
-        std::size_t length;
+        std::string_view FText;
+        std::size_t FLength;
     } lengths[] = {
         {"", 0}, {"abc", 3}, {"中文ab", 4}, {"😀", 1}, {"\xFF\xE4\xB8", 3}, {"\xC0\x80", 2}, {"\xED\xA0\x80", 3},
     };
     for (const auto& c : lengths)
-        EXPECT_EQ(Utf8Length(c.text), c.length) << c.text;
+        EXPECT_EQ(Utf8Length(c.FText), c.FLength) << c.FText;
 
     const struct {
-        std::ptrdiff_t pos, count;
-        std::string_view part;
+        std::ptrdiff_t FPos, FCount;
+        std::string_view FPart;
     } copies[] = {
         {1, 2, "中文"}, {2, 2, "文a"}, {0, 1, "中"}, {-5, 9, "中文ab"}, {4, 5, "b"}, {5, 1, ""}, {2, 0, ""}, {2, -1, ""},
     };
     for (const auto& c : copies)
-        EXPECT_EQ(Utf8Copy("中文ab", c.pos, c.count), c.part) << c.pos << "," << c.count;
+        EXPECT_EQ(Utf8Copy("中文ab", c.FPos, c.FCount), c.FPart) << c.FPos << "," << c.FCount;
 
     EXPECT_EQ(Utf8CharAt("中文ab", 2), "文");
     EXPECT_EQ(Utf8CharAt("中文ab", 0), "");
@@ -35,36 +35,36 @@ TEST(Utf8, LengthCopyAndCharAt)
 TEST(Utf8, Pos)
 {
     const struct {
-        std::string_view sub, text;
-        std::ptrdiff_t from;
-        std::size_t pos;
+        std::string_view FSub, FText;
+        std::ptrdiff_t FFrom;
+        std::size_t FPos;
     } cases[] = {
         {"文", "中文文", 1, 2}, {"文", "中文文", 3, 3}, {"文", "中文文", 4, 0}, {"b", "中文ab", 1, 4},
         {"", "abc", 1, 0}, {"x", "abc", 1, 0}, {"\xB8", "中", 1, 0}, {"\xE4", "中", 1, 0}, {"\xE4", "a\xE4z", 1, 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utf8Pos(c.sub, c.text, c.from), c.pos) << c.sub << " in " << c.text;
+        EXPECT_EQ(Utf8Pos(c.FSub, c.FText, c.FFrom), c.FPos) << c.FSub << " in " << c.FText;
 }
 
 TEST(Utf8, DeleteInsertAndPad)
 {
     const struct {
-        std::ptrdiff_t pos, count;
-        const char* result;
+        std::ptrdiff_t FPos, FCount;
+        const char* FResult;
     } deletes[] = {{2, 1, "中ab"}, {1, 9, ""}, {0, 1, "中文ab"}, {5, 1, "中文ab"}, {3, 0, "中文ab"}};
     for (const auto& c : deletes) {
         std::string text = "中文ab";
-        Utf8Delete(text, c.pos, c.count);
-        EXPECT_EQ(text, c.result) << c.pos << "," << c.count;
+        Utf8Delete(text, c.FPos, c.FCount);
+        EXPECT_EQ(text, c.FResult) << c.FPos << "," << c.FCount;
     }
     const struct {
-        std::ptrdiff_t pos;
-        const char* result;
+        std::ptrdiff_t FPos;
+        const char* FResult;
     } inserts[] = {{1, "X中文"}, {2, "中X文"}, {3, "中文X"}, {9, "中文X"}, {-1, "X中文"}};
     for (const auto& c : inserts) {
         std::string text = "中文";
-        Utf8Insert("X", text, c.pos);
-        EXPECT_EQ(text, c.result) << c.pos;
+        Utf8Insert("X", text, c.FPos);
+        EXPECT_EQ(text, c.FResult) << c.FPos;
     }
     EXPECT_EQ(Utf8PadLeft("7", 2, "0"), "07");
     EXPECT_EQ(Utf8PadLeft("123", 2, "0"), "123");

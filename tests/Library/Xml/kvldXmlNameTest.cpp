@@ -7,8 +7,8 @@
 TEST(XmlName, TheParsersNameRule)
 {
     struct TCase {
-        std::string_view Name;
-        bool Valid;
+        std::string_view FName;
+        bool FValid;
     };
     const TCase cases[] = {
         {"R", true},
@@ -31,5 +31,5 @@ TEST(XmlName, TheParsersNameRule)
         {"\xE6\x95", false},     // cut short
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kvld::IsXmlName(c.Name), c.Valid) << c.Name;
+        EXPECT_EQ(kvld::IsXmlName(c.FName), c.FValid) << c.FName;
 }

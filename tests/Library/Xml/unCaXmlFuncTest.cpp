@@ -22,10 +22,10 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TMemoryStream StreamOf(std::string_view text)
+TMemoryStream StreamOf(std::string_view Text)
 {
     TMemoryStream stream;
-    stream.Write(text.data(), static_cast<std::int64_t>(text.size()));
+    stream.Write(Text.data(), static_cast<std::int64_t>(Text.size()));
     stream.SetPosition(0);
     return stream;
 }
@@ -52,15 +52,15 @@ TEST(XmlValues, IntegerSpellings)
 TEST(XmlValues, FloatSpellingsAndReading)
 {
     const struct {
-        double value;
-        const char* text;
+        double FValue;
+        const char* FText;
     } cases[] = {
         {0.1, "0.1"}, {100, "100"}, {-2.5, "-2.5"}, {0.0001, "0.0001"}, {0.00001, "1E-5"}, {1e20, "1E20"},
         {1e-6, "1E-6"}, {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {kInf, "INF"}, {-kInf, "-INF"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(XmlFloatToStr(c.value), c.text);
-        EXPECT_EQ(XmlStrToFloat(c.text), c.value) << c.text;
+        EXPECT_EQ(XmlFloatToStr(c.FValue), c.FText);
+        EXPECT_EQ(XmlStrToFloat(c.FText), c.FValue) << c.FText;
     }
     EXPECT_EQ(XmlFloatToStr(std::nan("")), "NAN");
     EXPECT_EQ(XmlStrToFloat("-inf"), -kInf);
@@ -81,8 +81,8 @@ TEST(XmlValues, VariantTexts)
 TEST(XmlEscape, ReplacesSpecialsAndControls)
 {
     const struct {
-        std::string_view text;
-        const char* escaped;
+        std::string_view FText;
+        const char* FEscaped;
     } cases[] = {
         {"a<b & c'd", "a&lt;b &amp; c&apos;d"},
         {"\"x\">", "&quot;x&quot;&gt;"},
@@ -93,7 +93,7 @@ TEST(XmlEscape, ReplacesSpecialsAndControls)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(XmlEscape(c.text), c.escaped) << c.text;
+        EXPECT_EQ(XmlEscape(c.FText), c.FEscaped) << c.FText;
 }
 
 // Line breaks and tabs written as character references keep their values through
@@ -115,13 +115,13 @@ namespace {
 // A stream that reports the byte count it is told to, or throws.
 class TFakeStream : public kvld::TStream {
 public:
-    explicit TFakeStream(std::int64_t extra, bool fail = false) : FExtra(extra), FFail(fail) {}
+    explicit TFakeStream(std::int64_t Extra, bool Fail = false) : FExtra(Extra), FFail(Fail) {}
     std::int64_t Read(void*, std::int64_t) override { return 0; }
-    std::int64_t Write(const void*, std::int64_t count) override
+    std::int64_t Write(const void*, std::int64_t Count) override
     {
         if (FFail)
             throw std::runtime_error("device gone");
-        return count + FExtra;
+        return Count + FExtra;
     }
     std::int64_t Seek(std::int64_t, kvld::TSeekOrigin) override { return 0; }
 

@@ -11,17 +11,17 @@ using kvld::TXmlNode;
 TEST(XmlNodeAttr, BoolReadsTheSystemsSpellings)
 {
     const struct {
-        const char* text;
-        bool flag;
+        const char* FText;
+        bool FFlag;
     } cases[] = {{"Yes", true}, {"yes", true}, {"TRUE", true}, {"t", true}, {"y", true}, {"Tx", true},
                  {"No", false}, {"FALSE", false}, {"2", false}, {"", false}, {"F", false}};
     TXmlDocument doc;
     TXmlNode node = doc.CreateRoot("R");
     for (const auto& c : cases) {
-        node.SetAttribute("V", c.text);
-        bool flag = !c.flag;
-        EXPECT_EQ(ReadXmlNodeAttrBool(&node, "V", flag), 0) << c.text;
-        EXPECT_EQ(flag, c.flag) << c.text;
+        node.SetAttribute("V", c.FText);
+        bool flag = !c.FFlag;
+        EXPECT_EQ(ReadXmlNodeAttrBool(&node, "V", flag), 0) << c.FText;
+        EXPECT_EQ(flag, c.FFlag) << c.FText;
     }
 }
 

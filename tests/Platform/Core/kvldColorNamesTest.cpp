@@ -7,14 +7,14 @@ using namespace kvld;
 TEST(ColorToString, NamedColoursByNameOthersAsBgrHex)
 {
     const struct {
-        std::int32_t color;
-        const char* text;
+        std::int32_t FColor;
+        const char* FText;
     } cases[] = {
         {0x000000, "clBlack"}, {0x0000FF, "clRed"}, {0xFF0000, "clBlue"}, {0xFFFFFF, "clWhite"},
         {0x1FFFFFFF, "clNone"}, {0x123456, "$00123456"}, {static_cast<std::int32_t>(0xFF00000FU), "clBtnFace"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ColorToString(c.color), c.text) << c.color;
+        EXPECT_EQ(ColorToString(c.FColor), c.FText) << c.FColor;
 }
 
 TEST(CursorToString, StandardCursorsByNameOthersAsNumber)

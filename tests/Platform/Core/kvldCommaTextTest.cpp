@@ -10,8 +10,8 @@ using Fields = std::vector<std::string>;
 TEST(CommaText, QuotesOnlyFieldsThatNeedItAndReadsThemBack)
 {
     struct Case {
-        Fields fields;
-        std::string text;
+        Fields FFields;
+        std::string FText;
     };
     const Case cases[] = {
         {{"a", "b", "c"}, "a,b,c"},
@@ -24,8 +24,8 @@ TEST(CommaText, QuotesOnlyFieldsThatNeedItAndReadsThemBack)
         {{}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(kvld::JoinCommaText(c.fields), c.text);
-        EXPECT_EQ(kvld::SplitCommaText(c.text), c.fields) << c.text;
+        EXPECT_EQ(kvld::JoinCommaText(c.FFields), c.FText);
+        EXPECT_EQ(kvld::SplitCommaText(c.FText), c.FFields) << c.FText;
     }
 }
 

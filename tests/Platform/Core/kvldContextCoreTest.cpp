@@ -89,13 +89,13 @@ TEST(ContextCore, PartsFreedAreNotReachedAnyMore)
 TEST(ContextCore, OneAtATimeAndEachStartsFresh)
 {
     kvld::test::TWithoutSuiteContext noSuite;
-    static const kvld::TClassInfo info{"TNoted", nullptr, nullptr, {}};
+    static const kvld::TClassInfo kInfo{"TNoted", nullptr, nullptr, {}};
     kvld::TRecordingNotifier notifier;
     {
         TContextCore context;
         EXPECT_THROW(TContextCore second, kvld::EAssertionFailed);
         EXPECT_EQ(kvld::CurrentContextCore(), &context);
-        kvld::TClassRegistry::Instance().Register(info);
+        kvld::TClassRegistry::Instance().Register(kInfo);
         kvld::SetLibraryRootFolder("/libraries");
         kvld::SetNotifier(&notifier);
         kvld::ShowError("x");
@@ -104,8 +104,8 @@ TEST(ContextCore, OneAtATimeAndEachStartsFresh)
     EXPECT_EQ(kvld::TClassRegistry::Instance().Find("TNoted"), nullptr);
     EXPECT_TRUE(kvld::LibraryRootFolder().empty());
     kvld::ShowError("y");
-    EXPECT_EQ(notifier.Messages.size(), 1u) << "the notifier of the old context is gone with it";
-    EXPECT_EQ(dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).Messages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages.size(), 1u) << "the notifier of the old context is gone with it";
+    EXPECT_EQ(dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages.size(), 1u);
 }
 
 } // namespace

@@ -7,14 +7,14 @@ using namespace kvld;
 TEST(Encoding, GbkAndUtf8)
 {
     const struct {
-        std::string_view gbk;
-        std::string_view utf8;
+        std::string_view FGbk;
+        std::string_view FUtf8;
     } roundTrips[] = {
         {"abc", "abc"}, {"\xD6\xD0\xCE\xC4", "中文"}, {"\xA1\xA1", "\xE3\x80\x80"}, {"\x80", "€"}, {"", ""},
     };
     for (const auto& c : roundTrips) {
-        EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8);
-        EXPECT_EQ(Utf8ToGbk(c.utf8), c.gbk);
+        EXPECT_EQ(GbkToUtf8(c.FGbk), c.FUtf8);
+        EXPECT_EQ(Utf8ToGbk(c.FUtf8), c.FGbk);
     }
     // Read as GB18030: its four-byte characters load; GBK cannot write them back.
     EXPECT_EQ(GbkToUtf8("\x81\x39\xEF\x30"), "\xE3\x90\x81");
@@ -27,16 +27,16 @@ TEST(Encoding, GbkAndUtf8)
 TEST(Encoding, CutToGbkBytesKeepsCharactersWhole)
 {
     const struct {
-        std::string_view text;
-        std::size_t max;
-        std::string_view cut;
+        std::string_view FText;
+        std::size_t FMax;
+        std::string_view FCut;
     } cases[] = {
         {"中文ab", 0, ""}, {"中文ab", 1, ""}, {"中文ab", 3, "中"}, {"中文ab", 4, "中文"}, {"中文ab", 5, "中文a"},
         {"中文ab", 99, "中文ab"}, {"😀中", 1, "😀"}, {"\xFF中", 2, "\xFF"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CutToGbkBytes(c.text, c.max), c.cut) << c.text << " " << c.max;
-        EXPECT_LE(GbkLength(CutToGbkBytes(c.text, c.max)), c.max);
+        EXPECT_EQ(CutToGbkBytes(c.FText, c.FMax), c.FCut) << c.FText << " " << c.FMax;
+        EXPECT_LE(GbkLength(CutToGbkBytes(c.FText, c.FMax)), c.FMax);
     }
     EXPECT_EQ(GbkLength("中文ab😀"), 7u);
 }

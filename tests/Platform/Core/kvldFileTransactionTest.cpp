@@ -49,12 +49,12 @@ std::map<std::string, std::string> Generation(const std::string& Text)
 }
 
 struct TTwoGenerations : ::testing::Test {
-    TTempFolder Temp;
-    fs::path Folder = Temp.Path();
+    TTempFolder FTemp;
+    fs::path FFolder = FTemp.Path();
     TTwoGenerations()
     {
-        fs::create_directories(Folder / "lists");
-        WriteGeneration(Folder, "old");
+        fs::create_directories(FFolder / "lists");
+        WriteGeneration(FFolder, "old");
     }
 };
 
@@ -63,35 +63,35 @@ struct TTwoGenerations : ::testing::Test {
 TEST_F(TTwoGenerations, FilesWaitForTheCommitAndGoWithoutIt)
 {
     {
-        kvld::TFileTransaction files(Folder);
-        kvld::ReplaceFileContent(Folder / "main.ctf", "new");
+        kvld::TFileTransaction files(FFolder);
+        kvld::ReplaceFileContent(FFolder / "main.ctf", "new");
         // Written and complete, but not yet in place.
-        EXPECT_EQ(Files(Folder).size(), 4u);
-        EXPECT_EQ(Files(Folder)["main.ctf"], "old of main.ctf");
+        EXPECT_EQ(Files(FFolder).size(), 4u);
+        EXPECT_EQ(Files(FFolder)["main.ctf"], "old of main.ctf");
         // The status of a save is told at once.
-        kvld::ReplaceFileContent(Folder / "state", "2", kvld::TFileJoin::Alone);
-        EXPECT_EQ(Files(Folder)["state"], "2");
+        kvld::ReplaceFileContent(FFolder / "state", "2", kvld::TFileJoin::Alone);
+        EXPECT_EQ(Files(FFolder)["state"], "2");
     }
-    fs::remove(Folder / "state");
-    EXPECT_EQ(Files(Folder), Generation("old"));
+    fs::remove(FFolder / "state");
+    EXPECT_EQ(Files(FFolder), Generation("old"));
 
-    WriteGeneration(Folder, "new");
-    EXPECT_EQ(Files(Folder), Generation("new"));
+    WriteGeneration(FFolder, "new");
+    EXPECT_EQ(Files(FFolder), Generation("new"));
 }
 
 TEST_F(TTwoGenerations, EveryFailedCallLeavesOneWholeGeneration)
 {
-    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(Folder, "new"); });
+    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(FFolder, "new"); });
     ASSERT_GT(calls, 12);
     for (int error : {EIO, ENOSPC}) {
         for (int i = 0; i < calls; ++i) {
-            WriteGeneration(Folder, "old");
+            WriteGeneration(FFolder, "old");
             try {
-                kvld::test::RunFailingAt(i, error, [&] { WriteGeneration(Folder, "new"); });
+                kvld::test::RunFailingAt(i, error, [&] { WriteGeneration(FFolder, "new"); });
             } catch (const kvld::EWriteError&) {
             }
-            kvld::RecoverFolder(Folder);
-            const auto files = Files(Folder);
+            kvld::RecoverFolder(FFolder);
+            const auto files = Files(FFolder);
             EXPECT_TRUE(files == Generation("old") || files == Generation("new")) << "call " << i;
         }
     }
@@ -99,13 +99,13 @@ TEST_F(TTwoGenerations, EveryFailedCallLeavesOneWholeGeneration)
 
 TEST_F(TTwoGenerations, AKillAtEveryCallLeavesOneWholeGenerationAndNoTemporaryFile)
 {
-    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(Folder, "new"); });
+    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(FFolder, "new"); });
     int newer = 0;
     for (int i = 0; i < calls; ++i) {
-        WriteGeneration(Folder, "old");
-        ASSERT_TRUE(kvld::test::RunKilledAt(i, [&] { WriteGeneration(Folder, "new"); })) << "call " << i;
-        kvld::RecoverFolder(Folder);
-        const auto files = Files(Folder);
+        WriteGeneration(FFolder, "old");
+        ASSERT_TRUE(kvld::test::RunKilledAt(i, [&] { WriteGeneration(FFolder, "new"); })) << "call " << i;
+        kvld::RecoverFolder(FFolder);
+        const auto files = Files(FFolder);
         EXPECT_TRUE(files == Generation("old") || files == Generation("new")) << "call " << i;
         newer += files == Generation("new");
     }
@@ -117,28 +117,28 @@ TEST_F(TTwoGenerations, AKillAtEveryCallLeavesOneWholeGenerationAndNoTemporaryFi
 TEST_F(TTwoGenerations, RecoveryLeavesForeignAndIncompleteJournalsAlone)
 {
     // A temporary file of this program without a journal goes; look-alikes stay.
-    Temp.Write("lists/.a.xml.kvldtmp.Ab12Cd", "stale");
-    Temp.Write(".hidden", "kept");
-    Temp.Write("lists/.a.xml.kvldtmp.toolong", "kept");
+    FTemp.Write("lists/.a.xml.kvldtmp.Ab12Cd", "stale");
+    FTemp.Write(".hidden", "kept");
+    FTemp.Write("lists/.a.xml.kvldtmp.toolong", "kept");
     // A journal cut short before its last line is no commit.
-    Temp.Write(kvld::kFileJournalName, "KVLD FILE TRANSACTION 1\nlists/.b.xml.kvldtmp.Zz99Yy\nlists/b.xml\n");
-    Temp.Write("lists/.b.xml.kvldtmp.Zz99Yy", "half");
-    kvld::RecoverFolder(Folder);
+    FTemp.Write(kvld::kFileJournalName, "KVLD FILE TRANSACTION 1\nlists/.b.xml.kvldtmp.Zz99Yy\nlists/b.xml\n");
+    FTemp.Write("lists/.b.xml.kvldtmp.Zz99Yy", "half");
+    kvld::RecoverFolder(FFolder);
     auto expected = Generation("old");
     expected[".hidden"] = "kept";
     expected["lists/.a.xml.kvldtmp.toolong"] = "kept";
-    EXPECT_EQ(Files(Folder), expected);
+    EXPECT_EQ(Files(FFolder), expected);
 
     // A journal comes with the folder: one that names a file that is not a
     // temporary one, or a target outside the folder or beside another name,
     // moves nothing.
     for (const char* entry : {".hidden\nmain.ctf\n", "lists/.a.xml.kvldtmp.Qq11Ww\n../a.xml\n",
                               "lists/.a.xml.kvldtmp.Qq11Ww\nlists/b.xml\n", "lists/.a.xml.kvldtmp.Qq11Ww\na.xml\n"}) {
-        Temp.Write("lists/.a.xml.kvldtmp.Qq11Ww", "foreign");
-        Temp.Write(kvld::kFileJournalName, std::string("KVLD FILE TRANSACTION 1\n") + entry + "END\n");
-        kvld::RecoverFolder(Folder);
-        EXPECT_EQ(Files(Folder), expected) << entry;
-        EXPECT_FALSE(fs::exists(Folder.parent_path() / "a.xml"));
+        FTemp.Write("lists/.a.xml.kvldtmp.Qq11Ww", "foreign");
+        FTemp.Write(kvld::kFileJournalName, std::string("KVLD FILE TRANSACTION 1\n") + entry + "END\n");
+        kvld::RecoverFolder(FFolder);
+        EXPECT_EQ(Files(FFolder), expected) << entry;
+        EXPECT_FALSE(fs::exists(FFolder.parent_path() / "a.xml"));
     }
 }
 
@@ -178,9 +178,9 @@ TEST_F(TTwoGenerations, ATransactionSyncsAFewTimesHoweverManyFilesItHolds)
             ++calls[Call];
             return 0;
         });
-        kvld::TFileTransaction files(Folder);
+        kvld::TFileTransaction files(FFolder);
         for (int i = 0; i < count; ++i)
-            kvld::ReplaceFileContent(Folder / "lists" / ("f" + std::to_string(i) + ".xml"), "new");
+            kvld::ReplaceFileContent(FFolder / "lists" / ("f" + std::to_string(i) + ".xml"), "new");
         files.Commit();
         EXPECT_EQ(calls[kvld::TFileCall::Sync], 3) << count << " files";
         EXPECT_EQ(calls[kvld::TFileCall::Rename], count + 1) << count << " files";
@@ -189,11 +189,11 @@ TEST_F(TTwoGenerations, ATransactionSyncsAFewTimesHoweverManyFilesItHolds)
 
 // Fails the rename of the given ordinal (1 = the first) while it lives.
 struct TFailRename {
-    int Renames = 0;
-    kvld::TFileFaultScope Scope;
+    int FRenames = 0;
+    kvld::TFileFaultScope FScope;
     explicit TFailRename(int Which)
-        : Scope([this, Which](kvld::TFileCall Call) {
-              return Call == kvld::TFileCall::Rename && ++Renames == Which ? EIO : 0;
+        : FScope([this, Which](kvld::TFileCall Call) {
+              return Call == kvld::TFileCall::Rename && ++FRenames == Which ? EIO : 0;
           })
     {
     }
@@ -204,15 +204,15 @@ TEST_F(TTwoGenerations, AnUnfinishedJournalIsNeverWrittenOverAndIsFinishedLater)
     {
         // The journal's rename is the first; the commit stops at the next one.
         TFailRename fail(2);
-        EXPECT_THROW(WriteGeneration(Folder, "new"), kvld::EWriteError);
+        EXPECT_THROW(WriteGeneration(FFolder, "new"), kvld::EWriteError);
     }
-    ASSERT_TRUE(fs::exists(Folder / kvld::kFileJournalName));
+    ASSERT_TRUE(fs::exists(FFolder / kvld::kFileJournalName));
     // Nothing else commits over it, and a recovery that cannot rename says so.
-    EXPECT_THROW(WriteGeneration(Folder, "third"), kvld::EWriteError);
+    EXPECT_THROW(WriteGeneration(FFolder, "third"), kvld::EWriteError);
     {
         TFailRename fail(1);
-        EXPECT_FALSE(kvld::RecoverFolder(Folder));
+        EXPECT_FALSE(kvld::RecoverFolder(FFolder));
     }
-    EXPECT_TRUE(kvld::RecoverFolder(Folder));
-    EXPECT_EQ(Files(Folder), Generation("new"));
+    EXPECT_TRUE(kvld::RecoverFolder(FFolder));
+    EXPECT_EQ(Files(FFolder), Generation("new"));
 }

@@ -12,8 +12,8 @@ using namespace kvld;
 TEST(FloatToStr, GeneralFormWith15Digits)
 {
     const struct {
-        double value;
-        const char* text;
+        double FValue;
+        const char* FText;
     } cases[] = {
         {0.1, "0.1"}, {100, "100"}, {-2.5, "-2.5"}, {0.0001, "0.0001"}, {0.00001, "1E-5"},
         {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {1e20, "1E20"}, {1e-6, "1E-6"},
@@ -21,7 +21,7 @@ TEST(FloatToStr, GeneralFormWith15Digits)
         {2.5e-300, "2.5E-300"}, {-1234.5678, "-1234.5678"}, {999999999999999.9, "1E15"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
+        EXPECT_EQ(FloatToStr(c.FValue), c.FText) << c.FValue;
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity()), "INF");
     EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), "-INF");
@@ -30,9 +30,9 @@ TEST(FloatToStr, GeneralFormWith15Digits)
 TEST(StrToFloat, StrictAndLocaleFree)
 {
     const struct {
-        const char* text;
-        bool ok;
-        double value;
+        const char* FText;
+        bool FOk;
+        double FValue;
     } cases[] = {
         {"1.5", true, 1.5}, {" -2 ", true, -2}, {"+3", true, 3}, {".5", true, 0.5}, {"5.", true, 5},
         {"1E3", true, 1000}, {"1e-3", true, 0.001}, {"1,5", false, 0}, {"", false, 0}, {"abc", false, 0},
@@ -40,9 +40,9 @@ TEST(StrToFloat, StrictAndLocaleFree)
     };
     for (const auto& c : cases) {
         double v = -99;
-        EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        EXPECT_EQ(TryStrToFloat(c.FText, v), c.FOk) << c.FText;
+        if (c.FOk) {
+            EXPECT_DOUBLE_EQ(v, c.FValue) << c.FText;
         }
     }
     EXPECT_THROW(StrToFloat("x"), EConvertError);
@@ -74,14 +74,14 @@ TEST(Round, TiesToEven)
 TEST(FloatToStrG, SignificantDigitsAndFixedRange)
 {
     const struct {
-        double value;
-        int precision;
-        const char* text;
+        double FValue;
+        int FPrecision;
+        const char* FText;
     } cases[] = {
         {static_cast<double>(0.1F), 8, "0.1"}, {0.1, 16, "0.1"}, {0.1, 20, "0.10000000000000000555"},
         {12345678.0, 8, "12345678"}, {123456789.0, 8, "1.2345679E8"}, {1.0 / 3.0, 16, "0.3333333333333333"},
         {0.00001, 8, "1E-5"}, {-2.5, 20, "-2.5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatToStrG(c.value, c.precision), c.text) << c.value << " " << c.precision;
+        EXPECT_EQ(FloatToStrG(c.FValue, c.FPrecision), c.FText) << c.FValue << " " << c.FPrecision;
 }

@@ -8,16 +8,16 @@ using namespace kvld;
 TEST(ProgressState, BarPositionsAreClamped)
 {
     const struct {
-        int position, maximum, shown;
+        int FPosition, FMaximum, FShown;
     } cases[] = {{150, 100, 100}, {-5, 100, 0}, {40, 100, 40}, {7, 7, 7}};
     for (const auto& c : cases) {
         TProgressState s;
-        s.ShowProgressMessage("正在计算", c.position, c.maximum);
+        s.ShowProgressMessage("正在计算", c.FPosition, c.FMaximum);
         const TProgressView& v = s.View();
-        EXPECT_EQ(v.Position, c.shown) << c.position;
-        EXPECT_EQ(v.Maximum, c.maximum);
-        EXPECT_TRUE(v.Exists && v.Visible && v.BarVisible && v.OthersDisabled && v.WorkingTimer);
-        EXPECT_EQ(v.Text, "正在计算");
+        EXPECT_EQ(v.FPosition, c.FShown) << c.FPosition;
+        EXPECT_EQ(v.FMaximum, c.FMaximum);
+        EXPECT_TRUE(v.FExists && v.FVisible && v.FBarVisible && v.FOthersDisabled && v.FWorkingTimer);
+        EXPECT_EQ(v.FText, "正在计算");
     }
 }
 
@@ -25,22 +25,22 @@ TEST(ProgressState, MessageTextAndHide)
 {
     TProgressState s;
     s.ShowMessageText("只显示文字", -1, false);
-    EXPECT_TRUE(s.View().Visible);
-    EXPECT_FALSE(s.View().BarVisible);
-    EXPECT_FALSE(s.View().OthersDisabled);
+    EXPECT_TRUE(s.View().FVisible);
+    EXPECT_FALSE(s.View().FBarVisible);
+    EXPECT_FALSE(s.View().FOthersDisabled);
 
     s.ShowProgressMessage("a", 0, 50);
     s.ShowMessageText("b", 80, true);
-    EXPECT_TRUE(s.View().BarVisible);
-    EXPECT_EQ(s.View().Position, 50);  // at most the maximum of the last progress message
-    EXPECT_EQ(s.View().Text, "b");
+    EXPECT_TRUE(s.View().FBarVisible);
+    EXPECT_EQ(s.View().FPosition, 50);  // at most the maximum of the last progress message
+    EXPECT_EQ(s.View().FText, "b");
 
     s.HideProgressMessage(false);
-    EXPECT_FALSE(s.View().Visible);
-    EXPECT_FALSE(s.View().WorkingTimer);
-    EXPECT_TRUE(s.View().OthersDisabled);  // left disabled when not asked
+    EXPECT_FALSE(s.View().FVisible);
+    EXPECT_FALSE(s.View().FWorkingTimer);
+    EXPECT_TRUE(s.View().FOthersDisabled);  // left disabled when not asked
     s.HideProgressMessage(true);
-    EXPECT_FALSE(s.View().OthersDisabled);
+    EXPECT_FALSE(s.View().FOthersDisabled);
 }
 
 TEST(ProgressState, StepsOnlyOnceCreated)
@@ -48,23 +48,23 @@ TEST(ProgressState, StepsOnlyOnceCreated)
     TProgressState s;
     s.StepProgress(5);
     s.HideProgressMessage(true);
-    EXPECT_FALSE(s.View().Exists);
-    EXPECT_EQ(s.View().Working, 0);
+    EXPECT_FALSE(s.View().FExists);
+    EXPECT_EQ(s.View().FWorking, 0);
 
     s.ShowProgressMessage("x", 90, 100);
     s.StepProgress(5);
-    EXPECT_EQ(s.View().Position, 95);
-    EXPECT_EQ(s.View().Working, 1);
+    EXPECT_EQ(s.View().FPosition, 95);
+    EXPECT_EQ(s.View().FWorking, 1);
     s.StepProgress(50);
-    EXPECT_EQ(s.View().Position, 100);
+    EXPECT_EQ(s.View().FPosition, 100);
     s.StepProgress(-500);
-    EXPECT_EQ(s.View().Position, 0);
+    EXPECT_EQ(s.View().FPosition, 0);
     // The working indicator wraps to its minimum on reaching its maximum.
-    for (int i = 4; i < TProgressState::WorkingMaximum; ++i)
+    for (int i = 4; i < TProgressState::kWorkingMaximum; ++i)
         s.TickWorking();
-    EXPECT_EQ(s.View().Working, TProgressState::WorkingMaximum - 1);
+    EXPECT_EQ(s.View().FWorking, TProgressState::kWorkingMaximum - 1);
     s.TickWorking();
-    EXPECT_EQ(s.View().Working, 0);
+    EXPECT_EQ(s.View().FWorking, 0);
 }
 
 TEST(RecordingProgress, RecordsCallsAndIsInstalledInstead)
@@ -82,18 +82,18 @@ TEST(RecordingProgress, RecordsCallsAndIsInstalledInstead)
     HideProgress(true);
     SetProgress(previous);
 
-    ASSERT_EQ(recorder.Calls.size(), 8u);
-    EXPECT_EQ(recorder.Calls[3].Call, TRecordingProgress::TCall::ShowProgress);
-    EXPECT_EQ(recorder.Calls[4].Call, TRecordingProgress::TCall::SetProgressMax);
-    EXPECT_EQ(recorder.Calls[5].Call, TRecordingProgress::TCall::StepProgressText);
-    EXPECT_EQ(recorder.Calls[7].Call, TRecordingProgress::TCall::HideProgressMessage);
-    EXPECT_EQ(recorder.Calls[0].Call, TRecordingProgress::TCall::ShowProgressMessage);
-    EXPECT_EQ(recorder.Calls[0].Text, "正在保存工程，请稍候....");
-    EXPECT_EQ(recorder.Calls[1].Value, 2);
-    EXPECT_EQ(recorder.Calls[2].Maximum, 1);
-    EXPECT_EQ(recorder.State.View().Position, 2);
-    EXPECT_EQ(recorder.State.View().Maximum, 40);
-    EXPECT_FALSE(recorder.State.View().Visible);
+    ASSERT_EQ(recorder.FCalls.size(), 8u);
+    EXPECT_EQ(recorder.FCalls[3].FCall, TRecordingProgress::TCall::ShowProgress);
+    EXPECT_EQ(recorder.FCalls[4].FCall, TRecordingProgress::TCall::SetProgressMax);
+    EXPECT_EQ(recorder.FCalls[5].FCall, TRecordingProgress::TCall::StepProgressText);
+    EXPECT_EQ(recorder.FCalls[7].FCall, TRecordingProgress::TCall::HideProgressMessage);
+    EXPECT_EQ(recorder.FCalls[0].FCall, TRecordingProgress::TCall::ShowProgressMessage);
+    EXPECT_EQ(recorder.FCalls[0].FText, "正在保存工程，请稍候....");
+    EXPECT_EQ(recorder.FCalls[1].FValue, 2);
+    EXPECT_EQ(recorder.FCalls[2].FMaximum, 1);
+    EXPECT_EQ(recorder.FState.View().FPosition, 2);
+    EXPECT_EQ(recorder.FState.View().FMaximum, 40);
+    EXPECT_FALSE(recorder.FState.View().FVisible);
     EXPECT_NE(&Progress(), &recorder);
 }
 
@@ -101,33 +101,33 @@ TEST(ProgressState, ALongOperationsBarCreepsAndStopsShortOfTheEnd)
 {
     TProgressState s;
     s.StepProgressText("未显示", 10);  // no form yet: nothing
-    EXPECT_FALSE(s.View().Exists);
+    EXPECT_FALSE(s.View().FExists);
 
     s.ShowProgress("正在计算工程，请稍候....", true, true);
     const TProgressView& v = s.View();
-    EXPECT_TRUE(v.Visible && v.BarVisible && v.WorkingTimer && v.OthersDisabled && v.CancelVisible);
-    EXPECT_FALSE(v.CloseVisible);
-    EXPECT_EQ(v.Position, 0);
-    EXPECT_EQ(v.Maximum, 100);
+    EXPECT_TRUE(v.FVisible && v.FBarVisible && v.FWorkingTimer && v.FOthersDisabled && v.FCancelVisible);
+    EXPECT_FALSE(v.FCloseVisible);
+    EXPECT_EQ(v.FPosition, 0);
+    EXPECT_EQ(v.FMaximum, 100);
 
     const struct {
-        int from, step, to;
+        int FFrom, FStep, FTo;
     } cases[] = {{0, 10, 10}, {29, 10, 39}, {40, 10, 46}, {60, 10, 63}, {80, 10, 81}, {94, 10, 95}, {95, 10, 95}};
     for (const auto& c : cases) {
         s.ShowProgress("x", false, false);
-        s.StepProgress(c.from);
-        s.StepProgressText("正在读取构件列表", c.step);
-        EXPECT_EQ(s.View().Position, c.to) << c.from;
-        EXPECT_EQ(s.View().Text, "正在读取构件列表");
+        s.StepProgress(c.FFrom);
+        s.StepProgressText("正在读取构件列表", c.FStep);
+        EXPECT_EQ(s.View().FPosition, c.FTo) << c.FFrom;
+        EXPECT_EQ(s.View().FText, "正在读取构件列表");
     }
-    EXPECT_FALSE(s.View().CancelVisible);
+    EXPECT_FALSE(s.View().FCancelVisible);
 
     s.SetProgressMax(50);
     s.StepProgressText("y", 10);
-    EXPECT_EQ(s.View().Position, 50);  // never beyond the maximum
+    EXPECT_EQ(s.View().FPosition, 50);  // never beyond the maximum
 
     s.HideProgressMessage(false);
     s.StepProgressText("隐藏后", 10);  // hidden: nothing changes
-    EXPECT_EQ(s.View().Text, "y");
-    EXPECT_TRUE(s.View().OthersDisabled);
+    EXPECT_EQ(s.View().FText, "y");
+    EXPECT_TRUE(s.View().FOthersDisabled);
 }

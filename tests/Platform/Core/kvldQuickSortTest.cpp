@@ -8,7 +8,7 @@
 TEST(QuickSort, SortsAndSurvivesAComparisonThatContradictsItself)
 {
     std::vector<int> values{9, 2, 3, 9, 7, 2, 2, 7, 6, 8};
-    kvld::QuickSort(std::span<int>(values), [](int a, int b) { return a - b; });
+    kvld::QuickSort(std::span<int>(values), [](int A, int B) { return A - B; });
     EXPECT_EQ(values, (std::vector<int>{2, 2, 2, 3, 6, 7, 7, 8, 9, 9}));
 
     // "Always less" and "always greater" would run an unguarded scan off the end.

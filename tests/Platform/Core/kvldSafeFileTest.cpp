@@ -15,9 +15,9 @@ using kvld::test::TTempFolder;
 
 namespace {
 
-std::string Content(const fs::path& path)
+std::string Content(const fs::path& Path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -53,8 +53,8 @@ TEST(SafeFile, FailureRaisesAndLeavesNothing)
 TEST(SafeFile, AFileAloneIsFlushedAndADeferredOneOnlyPutInPlace)
 {
     struct TCase {
-        kvld::TFileJoin Join;
-        int Syncs;
+        kvld::TFileJoin FJoin;
+        int FSyncs;
     };
     for (const TCase& c : {TCase{kvld::TFileJoin::Alone, 2}, TCase{kvld::TFileJoin::Deferred, 0}}) {
         TTempFolder dir;
@@ -64,10 +64,10 @@ TEST(SafeFile, AFileAloneIsFlushedAndADeferredOneOnlyPutInPlace)
                 ++calls[Call];
                 return 0;
             });
-            kvld::ReplaceFileContent(dir.Path() / "state", "2\n", c.Join);
+            kvld::ReplaceFileContent(dir.Path() / "state", "2\n", c.FJoin);
         }
         EXPECT_EQ(Content(dir.Path() / "state"), "2\n");
-        EXPECT_EQ(calls[kvld::TFileCall::Sync], c.Syncs);
+        EXPECT_EQ(calls[kvld::TFileCall::Sync], c.FSyncs);
         EXPECT_EQ(calls[kvld::TFileCall::Rename], 1);
     }
 }

@@ -18,13 +18,13 @@ TEST(StableSort, SortsAndKeepsEqualElementsInOrder)
         for (int i = 0; i < n; ++i)
             items.emplace_back(static_cast<int>(rng() % 7), i);
         auto expected = items;
-        std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first < b.first; });
-        StableSort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::stable_sort(expected.begin(), expected.end(), [](auto& A, auto& B) { return A.first < B.first; });
+        StableSort(items.begin(), items.end(), [](auto& A, auto& B) { return A.first < B.first; });
         EXPECT_EQ(items, expected) << n;
     }
     std::vector<std::string> codes{"b", "A", "a", "B"};
-    kvld::StableSortCompare(codes.begin(), codes.end(), [](const std::string& x, const std::string& y) {
-        return std::tolower(x[0]) - std::tolower(y[0]);
+    kvld::StableSortCompare(codes.begin(), codes.end(), [](const std::string& X, const std::string& Y) {
+        return std::tolower(X[0]) - std::tolower(Y[0]);
     });
     EXPECT_EQ(codes, (std::vector<std::string>{"A", "a", "b", "B"}));
 }
@@ -36,14 +36,14 @@ TEST(StableSort, ToleratesComparisonsThatAreNoOrdering)
     std::vector<double> values;
     for (int i = 0; i < 2000; ++i)
         values.push_back(std::fmod(i * 0.0061, 3.0));
-    auto sortedCopy = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v;
+    auto sortedCopy = [](std::vector<double> V) {
+        std::sort(V.begin(), V.end());
+        return V;
     };
     const auto before = sortedCopy(values);
 
     auto withTolerance = values;
-    StableSort(withTolerance.begin(), withTolerance.end(), [](double a, double b) { return a < b - 0.01; });
+    StableSort(withTolerance.begin(), withTolerance.end(), [](double A, double B) { return A < B - 0.01; });
     EXPECT_EQ(sortedCopy(withTolerance), before);
 
     std::mt19937 rng(7);

@@ -14,8 +14,8 @@ constexpr TColor kBtnFace = static_cast<TColor>(0xFF00000FU);
 TEST(ColorConvert, PlatformColourToColor32)
 {
     const struct {
-        TColor color;
-        TColor32 color32;
+        TColor FColor;
+        TColor32 FColor32;
     } cases[] = {
         {0x0000FF, 0xFFFF0000},   // clRed: red and blue exchanged, opaque
         {0x123456, 0xFF563412},
@@ -25,7 +25,7 @@ TEST(ColorConvert, PlatformColourToColor32)
         {static_cast<TColor>(0xFF0000FFU), 0xFF000000}, // no such system colour
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Color32(c.color), c.color32) << std::hex << c.color;
+        EXPECT_EQ(Color32(c.FColor), c.FColor32) << std::hex << c.FColor;
     EXPECT_EQ(WinColor(0x80FF0000), 0x0000FF);
     EXPECT_EQ(WinColor(Color32(0x123456)), 0x123456);
     EXPECT_EQ(ColorToRGB(kBtnFace), 0xF0F0F0);
@@ -35,15 +35,15 @@ TEST(ColorConvert, PlatformColourToColor32)
 TEST(ColorConvert, ColourTexts)
 {
     const struct {
-        const char* text;
-        TColor color;
+        const char* FText;
+        TColor FColor;
     } cases[] = {
         {"clRed", 0x0000FF},  {"CLRED", 0x0000FF},     {"clBtnFace", kBtnFace}, {"clInfoBk", static_cast<TColor>(0xFF000018U)},
         {"clNone", 0x1FFFFFFF}, {"$00FF00", 0x00FF00}, {"$FF00000F", kBtnFace}, {"255", 255},
         {"-16777201", kBtnFace},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StringToColor(c.text), c.color) << c.text;
+        EXPECT_EQ(StringToColor(c.FText), c.FColor) << c.FText;
     TColor color = 7;
     for (const char* bad : {"", "clNothing", "$", "$123456789", "$12G", "12a"})
         EXPECT_FALSE(TryStringToColor(bad, color)) << bad;

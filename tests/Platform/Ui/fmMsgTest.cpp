@@ -113,7 +113,7 @@ TEST_F(ProgressFormTest, WorkingIndicatorRunsUntilHidden)
     TfrmMsg& form = Form();
     form.StepProgress(3);
     EXPECT_EQ(form.ProgressBar1->value(), 3);
-    form.State.StartWorking();
+    form.FState.StartWorking();
     form.UpdateControls();
     const int before = form.pbWorking->value();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.pbWorking->value() != before; }, 2000));

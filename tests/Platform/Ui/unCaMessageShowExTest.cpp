@@ -21,13 +21,13 @@ TEST(MessageFormEx, BuildsTheControlsOfThePlan)
     EXPECT_EQ(form->windowTitle(), "Confirm");
     EXPECT_EQ(form->MessageLabel()->text(), QString::fromUtf8("工程已修改，是否保存？"));
     EXPECT_NE(form->findChild<QLabel*>("Image"), nullptr);
-    EXPECT_EQ(form->size(), QSize(form->Plan().ClientWidth, form->Plan().ClientHeight));
-    for (const auto& b : form->Plan().Buttons) {
-        QPushButton* button = form->Button(b.Kind);
+    EXPECT_EQ(form->size(), QSize(form->Plan().FClientWidth, form->Plan().FClientHeight));
+    for (const auto& b : form->Plan().FButtons) {
+        QPushButton* button = form->Button(b.FKind);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), QString::fromLatin1(MsgDlgButtonInfo(b.Kind).Caption));
-        EXPECT_EQ(button->geometry(), QRect(b.Rect.Left, b.Rect.Top, b.Rect.Width, b.Rect.Height));
-        EXPECT_EQ(button->isDefault(), b.Kind == mbYes);
+        EXPECT_EQ(button->text(), QString::fromLatin1(MsgDlgButtonInfo(b.FKind).FCaption));
+        EXPECT_EQ(button->geometry(), QRect(b.FRect.FLeft, b.FRect.FTop, b.FRect.FWidth, b.FRect.FHeight));
+        EXPECT_EQ(button->isDefault(), b.FKind == mbYes);
     }
     EXPECT_EQ(form->Button(mbOK), nullptr);
 
@@ -40,17 +40,17 @@ TEST(MessageFormEx, BuildsTheControlsOfThePlan)
 TEST(MessageFormEx, EscapeAnswersTheCancelButton)
 {
     const struct {
-        TMsgDlgButtons buttons;
-        int result;
+        TMsgDlgButtons FButtons;
+        int FResult;
     } cases[] = {
         {{mbYes, mbNo, mbCancel}, mrCancel},
         {{mbYes, mbNo}, mrNo},
         {{mbOK}, mrOk},
     };
     for (const auto& c : cases) {
-        auto form = CreateMessageFormEx("确定吗？", TMsgDlgType::mtConfirmation, c.buttons, nullptr, mbYes);
+        auto form = CreateMessageFormEx("确定吗？", TMsgDlgType::mtConfirmation, c.FButtons, nullptr, mbYes);
         OnNextModal([](QWidget* Modal) { QTest::keyClick(FocusOf(Modal), Qt::Key_Escape); });
-        EXPECT_EQ(form->ShowModal(), c.result);
+        EXPECT_EQ(form->ShowModal(), c.FResult);
     }
 
     // Without such a button Escape does nothing; the dialog waits for a button.

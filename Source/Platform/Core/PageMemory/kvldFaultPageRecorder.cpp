@@ -117,9 +117,9 @@ void TFaultPageRecorder::Finish(const std::function<void(char* Page, const char*
     // The table is cleared however the visits end: a key left behind would make
     // the next recording skip the copy of its page.
     struct TClear {
-        TFaultPageRecorder& Recorder;
-        std::size_t Used;
-        ~TClear() { Recorder.ClearTable(Used); }
+        TFaultPageRecorder& FRecorder;
+        std::size_t FUsed;
+        ~TClear() { FRecorder.ClearTable(FUsed); }
     } clear{*this, used};
     for (std::size_t i = 0; i < used; ++i)
         Visit(reinterpret_cast<char*>(FOrder[i].load(std::memory_order_relaxed)), FPool + i * kPageSize);

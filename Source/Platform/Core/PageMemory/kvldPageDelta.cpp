@@ -16,8 +16,8 @@ static_assert(kWords <= 0xFFFF);
 
 // Record head: unchanged words to skip, then changed words that follow it.
 struct TRun {
-    std::uint16_t Skip;
-    std::uint16_t Changed;
+    std::uint16_t FSkip;
+    std::uint16_t FChanged;
 };
 
 void PutRun(unsigned char* Out, TRun Run) noexcept { std::memcpy(Out, &Run, sizeof Run); }
@@ -135,10 +135,10 @@ bool CheckPageDelta(std::span<const unsigned char> Delta) noexcept
             return false;
         const TRun run = GetRun(Delta.data() + at);
         at += sizeof(TRun);
-        words += std::size_t{run.Skip} + run.Changed;
-        if (run.Changed == 0 || words > kWords || Delta.size() - at < std::size_t{run.Changed} * sizeof(TWord))
+        words += std::size_t{run.FSkip} + run.FChanged;
+        if (run.FChanged == 0 || words > kWords || Delta.size() - at < std::size_t{run.FChanged} * sizeof(TWord))
             return false;
-        at += std::size_t{run.Changed} * sizeof(TWord);
+        at += std::size_t{run.FChanged} * sizeof(TWord);
     }
     return true;
 }
@@ -150,8 +150,8 @@ void ApplyPageDelta(std::span<const unsigned char> Delta, void* Page) noexcept
     while (at < Delta.size()) {
         const TRun run = GetRun(Delta.data() + at);
         at += sizeof(TRun);
-        word += run.Skip;
-        for (std::size_t k = 0; k < run.Changed; ++k, ++word, at += sizeof(std::uint64_t)) {
+        word += run.FSkip;
+        for (std::size_t k = 0; k < run.FChanged; ++k, ++word, at += sizeof(std::uint64_t)) {
             std::uint64_t change;
             std::memcpy(&change, Delta.data() + at, sizeof change);
             w[word] ^= change;

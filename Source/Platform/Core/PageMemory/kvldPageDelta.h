@@ -18,8 +18,8 @@ inline constexpr std::size_t kMaxPageDelta = 4096 + 1024;
 std::uint64_t PageDigest(const void* Page) noexcept;
 
 struct TPageDigests {
-    std::uint64_t Before;
-    std::uint64_t After;
+    std::uint64_t FBefore;
+    std::uint64_t FAfter;
 };
 
 // Writes the XOR of `before` and `after` (4096 bytes each) to `out` (room for

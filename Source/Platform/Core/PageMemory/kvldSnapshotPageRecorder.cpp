@@ -13,7 +13,7 @@ void TSnapshotPageRecorder::Recycle() noexcept
     // region at every transaction costs more than the copy.
     for (auto& copy : FCopies)
         try {
-            FSpare.push_back(std::move(copy.Bytes));
+            FSpare.push_back(std::move(copy.FBytes));
         } catch (...) {
         }
     FCopies.clear();
@@ -38,9 +38,9 @@ std::size_t TSnapshotPageRecorder::Recorded() const
 {
     std::size_t pages = 0;
     for (const auto& copy : FCopies) {
-        const auto length = std::min(copy.Bytes.size(), FArena.RegionLength(copy.Start));
+        const auto length = std::min(copy.FBytes.size(), FArena.RegionLength(copy.FStart));
         for (std::size_t offset = 0; offset < length; offset += kPageSize)
-            pages += std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0;
+            pages += std::memcmp(copy.FStart + offset, copy.FBytes.data() + offset, kPageSize) != 0;
     }
     return pages;
 }
@@ -48,16 +48,16 @@ std::size_t TSnapshotPageRecorder::Recorded() const
 void TSnapshotPageRecorder::Finish(const std::function<void(char* Page, const char* Before)>& Visit)
 {
     struct TClear {
-        TSnapshotPageRecorder& Recorder;
-        ~TClear() { Recorder.Recycle(); }
+        TSnapshotPageRecorder& FRecorder;
+        ~TClear() { FRecorder.Recycle(); }
     } clear{*this};
     for (const auto& copy : FCopies) {
         // Regions are given back only outside recordings; a shorter one is skipped
         // where it ends.
-        const auto length = std::min(copy.Bytes.size(), FArena.RegionLength(copy.Start));
+        const auto length = std::min(copy.FBytes.size(), FArena.RegionLength(copy.FStart));
         for (std::size_t offset = 0; offset < length; offset += kPageSize)
-            if (std::memcmp(copy.Start + offset, copy.Bytes.data() + offset, kPageSize) != 0)
-                Visit(copy.Start + offset, copy.Bytes.data() + offset);
+            if (std::memcmp(copy.FStart + offset, copy.FBytes.data() + offset, kPageSize) != 0)
+                Visit(copy.FStart + offset, copy.FBytes.data() + offset);
     }
 }
 

@@ -23,8 +23,8 @@ public:
 
 private:
     struct TRegionCopy {
-        char* Start;
-        std::vector<char> Bytes;
+        char* FStart;
+        std::vector<char> FBytes;
     };
     void Recycle() noexcept;
 

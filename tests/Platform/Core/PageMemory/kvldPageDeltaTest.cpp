@@ -11,7 +11,7 @@ namespace kvld {
 namespace {
 
 struct TPage {
-    alignas(16) unsigned char Bytes[kPageSize] = {};
+    alignas(16) unsigned char FBytes[kPageSize] = {};
 };
 
 // Encoding the change and applying it to the page before gives the page after;
@@ -19,9 +19,9 @@ struct TPage {
 TEST(PageDelta, RoundTripsAndCostsWhatChanged)
 {
     struct TCase {
-        const char* Name;
-        std::vector<std::size_t> Changed; // byte offsets
-        std::size_t MaxLength;
+        const char* FName;
+        std::vector<std::size_t> FChanged; // byte offsets
+        std::size_t FMaxLength;
     };
     std::vector<std::size_t> every;
     for (std::size_t i = 0; i < kPageSize; ++i)
@@ -38,36 +38,36 @@ TEST(PageDelta, RoundTripsAndCostsWhatChanged)
         {"every other word", alternate, kMaxPageDelta},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(c.FName);
         TPage before, after;
         for (std::size_t i = 0; i < kPageSize; ++i)
-            before.Bytes[i] = after.Bytes[i] = static_cast<unsigned char>(i * 7);
-        for (auto offset : c.Changed)
-            after.Bytes[offset] ^= 0x5A;
+            before.FBytes[i] = after.FBytes[i] = static_cast<unsigned char>(i * 7);
+        for (auto offset : c.FChanged)
+            after.FBytes[offset] ^= 0x5A;
         unsigned char delta[kMaxPageDelta];
         TPageDigests digests{};
-        const auto length = EncodePageDelta(before.Bytes, after.Bytes, delta, &digests);
-        EXPECT_LE(length, c.MaxLength);
-        EXPECT_EQ(digests.Before, PageDigest(before.Bytes));
-        EXPECT_EQ(digests.After, PageDigest(after.Bytes));
+        const auto length = EncodePageDelta(before.FBytes, after.FBytes, delta, &digests);
+        EXPECT_LE(length, c.FMaxLength);
+        EXPECT_EQ(digests.FBefore, PageDigest(before.FBytes));
+        EXPECT_EQ(digests.FAfter, PageDigest(after.FBytes));
         const std::span<const unsigned char> encoded(delta, length);
         ASSERT_TRUE(CheckPageDelta(encoded));
-        EXPECT_EQ(PageDigest(before.Bytes) == PageDigest(after.Bytes), c.Changed.empty());
+        EXPECT_EQ(PageDigest(before.FBytes) == PageDigest(after.FBytes), c.FChanged.empty());
         TPage page = before;
-        ApplyPageDelta(encoded, page.Bytes);
-        EXPECT_EQ(std::memcmp(page.Bytes, after.Bytes, kPageSize), 0);
-        ApplyPageDelta(encoded, page.Bytes);
-        EXPECT_EQ(std::memcmp(page.Bytes, before.Bytes, kPageSize), 0);
+        ApplyPageDelta(encoded, page.FBytes);
+        EXPECT_EQ(std::memcmp(page.FBytes, after.FBytes, kPageSize), 0);
+        ApplyPageDelta(encoded, page.FBytes);
+        EXPECT_EQ(std::memcmp(page.FBytes, before.FBytes, kPageSize), 0);
     }
 }
 
 TEST(PageDelta, DamagedDeltasAreRefused)
 {
     TPage before, after;
-    after.Bytes[8] = 1;
-    after.Bytes[4000] = 2;
+    after.FBytes[8] = 1;
+    after.FBytes[4000] = 2;
     unsigned char delta[kMaxPageDelta];
-    const auto length = EncodePageDelta(before.Bytes, after.Bytes, delta);
+    const auto length = EncodePageDelta(before.FBytes, after.FBytes, delta);
     ASSERT_TRUE(CheckPageDelta({delta, length}));
     EXPECT_FALSE(CheckPageDelta({delta, length - 1})) << "cut short";
     EXPECT_FALSE(CheckPageDelta({delta, 3})) << "a part of a record head";

@@ -26,11 +26,11 @@ volatile int* NullObjectField()
 
 using TChanges = std::map<char*, std::string>; // page -> contents before
 
-TChanges Finish(TPageRecorder& recorder)
+TChanges Finish(TPageRecorder& Recorder)
 {
     TChanges changes;
-    recorder.Finish([&](char* page, const char* before) {
-        EXPECT_TRUE(changes.emplace(page, std::string(before, kPageSize)).second) << "page visited twice";
+    Recorder.Finish([&](char* Page, const char* Before) {
+        EXPECT_TRUE(changes.emplace(Page, std::string(Before, kPageSize)).second) << "page visited twice";
     });
     return changes;
 }

@@ -1,6 +1,6 @@
 #include "BusiModel/Floors/unCaFloorText.h"
 
-#include "FloorTestSupport.h"
+#include "support/FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,11 @@ using kvld::test::TLines;
 
 namespace {
 
-TLines Expand(std::string_view range)
+TLines Expand(std::string_view Range)
 {
     TStringList list;
     list.Add("stale");
-    ExpandFloorRange(range, list);
+    ExpandFloorRange(Range, list);
     return Lines(list);
 }
 
@@ -50,8 +50,8 @@ TEST(FloorText, NamesAndNumbers)
 TEST(FloorText, ExpandFloorRange)
 {
     const struct {
-        std::string_view range;
-        TLines floors;
+        std::string_view FRange;
+        TLines FFloors;
     } cases[] = {
         {"5", {"5"}},
         {"B1", {"-1"}},
@@ -68,7 +68,7 @@ TEST(FloorText, ExpandFloorRange)
         {"-2", {"-2"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Expand(c.range), c.floors) << c.range;
+        EXPECT_EQ(Expand(c.FRange), c.FFloors) << c.FRange;
 }
 
 TEST(FloorText, ExpansionErrors)
@@ -170,28 +170,28 @@ TEST(FloorText, SplitTextUnique)
 TEST(FloorText, ValiditySpansAndSyntax)
 {
     const struct {
-        std::string_view range;
-        bool valid;
+        std::string_view FRange;
+        bool FValid;
     } ranges[] = {
         {"", true},      {"  ", true},    {"1-5,7", true}, {"1-5,3", false}, {"1,1", false},  {"3-1", false},
         {"0-B3", true},  {"B3-B1", true}, {"B1-B3", false}, {"2-2", false},  {"B2-3,5", true}, {"1-5,", true},
         {"5-1,", false}, {"A1", true},
     };
     for (const auto& c : ranges)
-        EXPECT_EQ(IsValidFloorRangeText(c.range), c.valid) << c.range;
+        EXPECT_EQ(IsValidFloorRangeText(c.FRange), c.FValid) << c.FRange;
     EXPECT_THROW(IsValidFloorSpan("2-x"), kvld::EConvertError);
     EXPECT_TRUE(IsFloorSpanBefore("1-3", "B1-5") == false);
     EXPECT_TRUE(IsFloorSpanBefore("B3-B2", "B1"));
 
     const struct {
-        std::string_view text;
-        bool syntax;
+        std::string_view FText;
+        bool FSyntax;
     } syntax[] = {
         {"1-5,7", true}, {"b2-3", true}, {"B2-3", true}, {"0", false},  {"1-", false},
         {"A1", false},   {"1,", false},  {" 1", false},  {"00", true},  {"1-2-3", false},
     };
     for (const auto& c : syntax)
-        EXPECT_EQ(IsFloorRangeSyntax(c.text), c.syntax) << c.text;
+        EXPECT_EQ(IsFloorRangeSyntax(c.FText), c.FSyntax) << c.FText;
 }
 
 TEST(FloorText, OverlapContainAndAdjoin)
@@ -306,17 +306,17 @@ TEST(FloorText, ContainmentOfSpansAsOfTheirListedFloors)
             texts.push_back(std::string(a) + "-" + b);
     }
     texts.insert(texts.end(), {"1,2", "1-2,3", "B2-1-2", "-"});
-    const auto listed = [](std::string_view range) {
+    const auto listed = [](std::string_view Range) {
         TStringList list;
-        TryExpandFloorRange(range, list);
+        TryExpandFloorRange(Range, list);
         return Lines(list);
     };
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
             const TLines floorsA = listed(a), floorsB = listed(b);
             const bool expected = !floorsA.empty() && !floorsB.empty()
-                && std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& f) {
-                       return std::find(floorsA.begin(), floorsA.end(), f) != floorsA.end();
+                && std::all_of(floorsB.begin(), floorsB.end(), [&](const std::string& F) {
+                       return std::find(floorsA.begin(), floorsA.end(), F) != floorsA.end();
                    });
             ASSERT_EQ(FloorRangeContains(a, b), expected) << a << " holds " << b;
         }

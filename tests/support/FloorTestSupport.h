@@ -17,28 +17,28 @@ namespace kvld::test {
 
 using TLines = std::vector<std::string>;
 
-inline TLines Lines(const TStrings& list)
+inline TLines Lines(const TStrings& List)
 {
     TLines lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Get(i));
+    for (int i = 0; i < List.Count(); ++i)
+        lines.push_back(List.Get(i));
     return lines;
 }
 
 // The codes of a list's entries, in order.
-inline TLines Codes(const TCaDefaultBaseItemList& list)
+inline TLines Codes(const TCaDefaultBaseItemList& List)
 {
     TLines codes;
-    for (int i = 0; i < list.GetCount(); ++i)
-        codes.push_back(dynamic_cast<TCaBaseItem*>(list.GetItem(i))->GetCode());
+    for (int i = 0; i < List.GetCount(); ++i)
+        codes.push_back(dynamic_cast<TCaBaseItem*>(List.GetItem(i))->GetCode());
     return codes;
 }
 
-inline void Fill(TStrings& list, std::initializer_list<const char*> lines)
+inline void Fill(TStrings& List, std::initializer_list<const char*> Lines)
 {
-    list.Clear();
-    for (const char* line : lines)
-        list.Add(line);
+    List.Clear();
+    for (const char* line : Lines)
+        List.Add(line);
 }
 
 // A project with one list under the element name Tag: the root element "PRJ"

@@ -11,16 +11,16 @@ namespace {
 using TKeys = std::vector<std::optional<std::int32_t>>;
 
 // The exchange sort itself, step by step: the oracle of the fast order.
-std::vector<std::size_t> ExchangeSorted(TKeys keys)
+std::vector<std::size_t> ExchangeSorted(TKeys Keys)
 {
-    std::vector<std::size_t> order(keys.size());
+    std::vector<std::size_t> order(Keys.size());
     std::iota(order.begin(), order.end(), 0);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        for (std::size_t j = i + 1; j < keys.size(); ++j) {
-            if (!keys[i] || !keys[j])
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        for (std::size_t j = i + 1; j < Keys.size(); ++j) {
+            if (!Keys[i] || !Keys[j])
                 break;
-            if (*keys[j] < *keys[i]) {
-                std::swap(keys[i], keys[j]);
+            if (*Keys[j] < *Keys[i]) {
+                std::swap(Keys[i], Keys[j]);
                 std::swap(order[i], order[j]);
             }
         }
@@ -50,7 +50,7 @@ TEST(FloorExchangeSortOrder, ApplyingTheOrderRearrangesTheEntries)
 {
     const std::vector<std::size_t> order{3, 0, 4, 1, 2};
     std::vector<char> entries{'a', 'b', 'c', 'd', 'e'};
-    kvld::ApplyFloorOrder(order, [&](std::size_t i, std::size_t j) { std::swap(entries[i], entries[j]); });
+    kvld::ApplyFloorOrder(order, [&](std::size_t I, std::size_t J) { std::swap(entries[I], entries[J]); });
     EXPECT_EQ(entries, (std::vector<char>{'d', 'a', 'e', 'b', 'c'}));
 }
 

@@ -2,8 +2,8 @@
 
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
-#include "FloorTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/FloorTestSupport.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@ using kvld::test::THostProject;
 TEST(BaseFloor, RecalcNumCountsTheStoreysOfTheRange)
 {
     const struct {
-        std::string_view floorNo;
-        int num;
+        std::string_view FFloorNo;
+        int FNum;
     } cases[] = {
         {"2-5", 4}, {"B2-3", 5}, {"B3-B1", 3}, {"0-B2", 3}, {"0-B2,5", 4}, {"1-5,7", 6}, {"7", 1}, {"", 0},
         {"5-2", 9}, // reversed: the count is left as it was
@@ -23,8 +23,8 @@ TEST(BaseFloor, RecalcNumCountsTheStoreysOfTheRange)
         auto floor = kvld::MakeObject<TCaBaseFloor>();
         floor->SetFloorNo("9");
         floor->SetNum(9);
-        floor->SetFloorNo(c.floorNo);
-        EXPECT_EQ(floor->GetNum(), c.num) << c.floorNo;
+        floor->SetFloorNo(c.FFloorNo);
+        EXPECT_EQ(floor->GetNum(), c.FNum) << c.FFloorNo;
     }
     auto floor = kvld::MakeObject<TCaBaseFloor>();
     EXPECT_THROW(floor->SetFloorNo("2-x"), kvld::EConvertError);
@@ -169,15 +169,15 @@ TEST(BaseFloor, PublishedProperties)
 namespace {
 
 struct FloorFile {
-    std::unique_ptr<THostProject> project = kvld::MakeObject<THostProject>();
-    TCaFloorList* list = project->Host<TCaFloorList>("FloorList");
+    std::unique_ptr<THostProject> FProject = kvld::MakeObject<THostProject>();
+    TCaFloorList* FList = FProject->Host<TCaFloorList>("FloorList");
 
-    TCaFloor* ReadOne(std::string_view version, std::string_view attributes)
+    TCaFloor* ReadOne(std::string_view Version, std::string_view Attributes)
     {
-        project->SetFileVersion(std::string(version));
-        const std::string error = project->Read("<FloorList ID=\"7\"><QS " + std::string(attributes) + "/></FloorList>");
-        EXPECT_EQ(error, "") << attributes;
-        return dynamic_cast<TCaFloor*>(list->GetItem(list->GetCount() - 1));
+        FProject->SetFileVersion(std::string(Version));
+        const std::string error = FProject->Read("<FloorList ID=\"7\"><QS " + std::string(Attributes) + "/></FloorList>");
+        EXPECT_EQ(error, "") << Attributes;
+        return dynamic_cast<TCaFloor*>(FList->GetItem(FList->GetCount() - 1));
     }
 };
 
@@ -186,8 +186,8 @@ struct FloorFile {
 TEST(FloorXml, ComponentFloorRoundTrip)
 {
     FloorFile out;
-    out.list->SetJCConcrete("C15");
-    TCaFloor* floor = out.list->AddNewFloor();
+    out.FList->SetJCConcrete("C15");
+    TCaFloor* floor = out.FList->AddNewFloor();
     floor->SetFloorNo("2-5");
     floor->SetName("标准层 \"A\"");
     floor->SetHeight(3000.5);
@@ -205,7 +205,7 @@ TEST(FloorXml, ComponentFloorRoundTrip)
     material->SetFloorComp("柱");
     material->SetConcreteLevel("C40");
     floor->GetMaterialList().Add(material.release());
-    const std::string text = out.project->SaveText();
+    const std::string text = out.FProject->SaveText();
     EXPECT_NE(text.find("<QS FR=\"2-5\" ID=\""), std::string::npos) << text;
     EXPECT_NE(text.find("HT=\"3000.5\" TY=\"标准层\" EN=\"-0.05\" TEN=\"0\" NM=\"4\" AA=\"360/4\" RK=\"&lt;备注&gt;\" "
                         "RI=\"T\" CC=\"C30\" ZQCC=\"C35\" LBCC=\"\" ST=\"碎石\" CT=\"\" TT=\"\" BPL=\"0\\3\\4,0\\3\\5\"><MaterialList><Material FC=\"柱\" CL=\"C40\" BL=\"\" ML=\"\" "
@@ -215,19 +215,19 @@ TEST(FloorXml, ComponentFloorRoundTrip)
     EXPECT_EQ(text.rfind("</FloorList>"), text.size() - 12);
 
     FloorFile in;
-    in.project->SetFileVersion("1.00.0012");
-    ASSERT_EQ(in.project->Read(text), "");
-    EXPECT_TRUE(in.list->Equals(out.list));
-    ASSERT_EQ(in.list->GetCount(), 1);
-    auto* readFloor = dynamic_cast<TCaFloor*>(in.list->FloorAt(0));
+    in.FProject->SetFileVersion("1.00.0012");
+    ASSERT_EQ(in.FProject->Read(text), "");
+    EXPECT_TRUE(in.FList->Equals(out.FList));
+    ASSERT_EQ(in.FList->GetCount(), 1);
+    auto* readFloor = dynamic_cast<TCaFloor*>(in.FList->FloorAt(0));
     ASSERT_NE(readFloor, nullptr);
     ASSERT_EQ(readFloor->GetMaterialList().GetCount(), 1);
     EXPECT_EQ(readFloor->GetMaterialList().EntryAt(0)->GetConcreteLevel(), "C40");
     EXPECT_EQ(readFloor->GetMaterialList().GetOwner(), readFloor);
     readFloor->GetMaterialList().EntryAt(0)->SetMortarLevel("M5");
-    EXPECT_FALSE(in.list->Equals(out.list)); // the floors' materials differ
-    EXPECT_EQ(in.list->FloorAt(0)->GetID(), floor->GetID());
-    EXPECT_EQ(in.list->FloorAt(0)->GetOwner(), in.list);
+    EXPECT_FALSE(in.FList->Equals(out.FList)); // the floors' materials differ
+    EXPECT_EQ(in.FList->FloorAt(0)->GetID(), floor->GetID());
+    EXPECT_EQ(in.FList->FloorAt(0)->GetOwner(), in.FList);
 }
 
 TEST(FloorXml, DefaultsOfMissingAttributes)
@@ -251,7 +251,7 @@ TEST(FloorXml, DefaultsOfMissingAttributes)
 TEST(FloorXml, FloorNumberIsRequired)
 {
     FloorFile file;
-    EXPECT_NE(file.project->Read("<FloorList><QS HT=\"3000\"/></FloorList>"), "");
+    EXPECT_NE(file.FProject->Read("<FloorList><QS HT=\"3000\"/></FloorList>"), "");
 }
 
 TEST(FloorXml, VersionRulesOfOldFiles)
@@ -276,8 +276,8 @@ class TRemovalProject : public TCaProject, public ICaFloorRemovalNotice {
     KVLD_CLASS(TRemovalProject, TCaProject)
 
 public:
-    void FloorRemoving(TObject* Floor) override { Removed.push_back(Floor); }
-    std::vector<TObject*> Removed;
+    void FloorRemoving(TObject* Floor) override { FRemoved.push_back(Floor); }
+    std::vector<TObject*> FRemoved;
 };
 
 } // namespace
@@ -290,7 +290,7 @@ TEST(BaseFloor, RemovingAComponentFloorTellsTheProject)
     auto* list = static_cast<TCaFloorList*>(project->AdoptList(kvld::NewObject<TCaFloorList>()));
     TCaFloor* floor = list->AddNewFloor();
     EXPECT_THROW(floor->BeforeRemove(project.get()), kvld::EAssertionFailed);
-    EXPECT_TRUE(project->Removed.empty());
+    EXPECT_TRUE(project->FRemoved.empty());
     floor->BeforeRemove(list);
-    EXPECT_EQ(project->Removed, (std::vector<TObject*>{floor}));
+    EXPECT_EQ(project->FRemoved, (std::vector<TObject*>{floor}));
 }
