@@ -40,7 +40,8 @@ TCaFartherSummaryRule* TCaFartherSummaryRuleList::FindOrAddRule(std::string_view
 
 int TCaFartherSummaryRuleList::LoadFromFile(const std::filesystem::path& Path)
 {
-    Clear();
+    // The standard-file loader clears the list before it loads; the rules read
+    // are added to what the list holds.
     FReading = nullptr;
     return FStorageOper.LoadFromFile(Path);
 }
@@ -49,11 +50,11 @@ int TCaFartherSummaryRuleList::StartElement(std::string_view Name, const TCaSAXA
 {
     if (kvld::SameText(Name, "RULE")) {
         FReading = FindOrAddRule({}, {});
-        FReading->SetCode(Attributes.GetValueFromName("CODE"));
-        FReading->SetName(Attributes.GetValueFromName("NAME"));
-        FReading->SetLX(XmlStrToBool(Attributes.GetValueOr("LX", "F"))); // unreadable: False
+        FReading->SetCode(Attributes.GetValueOr("CODE", ""));
+        FReading->SetName(Attributes.GetValueOr("NAME", ""));
+        FReading->SetLX(XmlStrToBool(Attributes.GetValueOr("LX", "F")));
     } else if (kvld::SameText(Name, "DECIDE") && FReading) {
-        FCondName = Attributes.GetValueFromName("CONDNAME");
+        FCondName = Attributes.GetValueOr("CONDNAME", "");
         FDecideText.clear();
     } else if (kvld::SameText(Name, "CONDVAL") && FReading) {
         TCaRuleBranch* branch = FReading->AddBranch(FCondName, Attributes.GetValueFromName("VAL"));

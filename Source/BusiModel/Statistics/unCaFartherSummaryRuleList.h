@@ -28,12 +28,13 @@ public:
     // The rule with this code, else a new one appended.
     TCaFartherSummaryRule* FindOrAddRule(std::string_view Code, std::string_view Name);
 
-    // Clears the rules, then reads the file through the storage operator: 0, or
-    // -1 when it is missing. A malformed file raises EReadError.
+    // Reads the file through the storage operator: 0, or -1 when it is
+    // missing. A malformed file raises EReadError.
     int LoadFromFile(const std::filesystem::path& Path);
 
     // Each "RULE" element reads into the rule FindOrAddRule gives for an empty
-    // code: CODE, NAME and LX from its attributes; the text of its leaf
+    // code: CODE, NAME and LX from its attributes (missing ones read empty,
+    // LX False); the text of its leaf
     // "DECIDE" is the default rate, "|" and the value; each "CONDVAL" adds a
     // branch for the condition name of the "DECIDE" above it and reads itself.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
