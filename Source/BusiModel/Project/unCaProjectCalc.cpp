@@ -84,16 +84,16 @@ public:
 
     void CalculateComponentSets(bool Full) override
     {
-        ForEachEntry(FProject.GetComponentSetList(), [&](TObject* definition) {
+        ForEachEntry(FProject.GetComponentSetList(), [&](TObject* Definition) {
             if (!Full) {
-                CalculateIfNeeded(definition);
+                CalculateIfNeeded(Definition);
                 return;
             }
-            auto* component = dynamic_cast<TCaBaseComponent*>(definition);
+            auto* component = dynamic_cast<TCaBaseComponent*>(Definition);
             const bool hiddenBeam = component && component->GetCompSubClass() == "暗梁";
             for (int pass = 0; pass < (hiddenBeam ? 2 : 1); ++pass) {
-                NotifyDown(definition, 3);
-                CalculateIfNeeded(definition);
+                NotifyDown(Definition, 3);
+                CalculateIfNeeded(Definition);
             }
         });
     }
@@ -141,8 +141,8 @@ public:
 private:
     template <class Visit> void ForEachSheet(Visit&& Run)
     {
-        ForEachEntry(FProject.GetBluePrintList(), [&](TObject* sheet) {
-            if (auto* calc = dynamic_cast<ICaBluePrintCalc*>(sheet))
+        ForEachEntry(FProject.GetBluePrintList(), [&](TObject* Sheet) {
+            if (auto* calc = dynamic_cast<ICaBluePrintCalc*>(Sheet))
                 Run(*calc);
         });
     }
@@ -302,9 +302,9 @@ void TCaProject::RecalculateBluePrint(TCaBluePrint* BluePrint)
 void TCaProject::CheckOverlaps()
 {
     FOverlapList->Clear();
-    ForEachEntry(FBluePrintComponentList, [&](TObject* entry) {
-        auto* first = dynamic_cast<ICaBluePrintComponent*>(entry);
-        auto* firstItem = kvld::BaseItemOf(entry);
+    ForEachEntry(FBluePrintComponentList, [&](TObject* Entry) {
+        auto* first = dynamic_cast<ICaBluePrintComponent*>(Entry);
+        auto* firstItem = kvld::BaseItemOf(Entry);
         if (!first || !firstItem)
             return;
         std::vector<TCaBaseItem*> overlapping;
