@@ -228,11 +228,11 @@ bool TCaBaseComponent::GetVariableValue(std::string_view Name, double& Value, st
 {
     const TParamState param = ParamStateOf(Name);
     Value = 0;
-    if (!param.Exists || param.InCalc)
+    if (!param.FExists || param.FInCalc)
         return false;
     if (Unit.empty())
-        Unit = param.Units;
-    Value = ConvertUnitValue(param.Units, Unit, param.Value);
+        Unit = param.FUnits;
+    Value = ConvertUnitValue(param.FUnits, Unit, param.FValue);
     return true;
 }
 
@@ -240,9 +240,9 @@ bool TCaBaseComponent::GetVariableText(std::string_view Name, std::string& Text)
 {
     const TParamState param = ParamStateOf(Name);
     Text.clear();
-    if (!param.Exists || param.InCalc)
+    if (!param.FExists || param.FInCalc)
         return false;
-    Text = param.Result;
+    Text = param.FResult;
     return true;
 }
 
@@ -309,17 +309,17 @@ void TCaBaseComponent::GetQtyText(std::string_view QuantityName, std::int32_t& P
     }
     Text = "0";
     const TParamState param = ParamStateOf(QuantityName);
-    if (!param.Exists)
+    if (!param.FExists)
         return;
-    Precision = GetPrecision("ParamValue", param.Units);
-    if (param.IsQuantity)
-        Text = param.IsNumber ? param.Result : "错误";
+    Precision = GetPrecision("ParamValue", param.FUnits);
+    if (param.FIsQuantity)
+        Text = param.FIsNumber ? param.FResult : "错误";
 }
 
 std::string TCaBaseComponent::GetQtyExprText(std::string_view QuantityName)
 {
     const TParamState param = ParamStateOf(QuantityName);
-    return param.Exists && param.IsQuantity && param.IsNumber ? param.Expr : std::string();
+    return param.FExists && param.FIsQuantity && param.FIsNumber ? param.FExpr : std::string();
 }
 
 std::int32_t TCaBaseComponent::GetFloorNum() { return 1; }
@@ -331,7 +331,7 @@ std::string TCaBaseComponent::GetCompSubClass() { return {}; }
 double TCaBaseComponent::GetQtyValue(std::string_view QuantityName)
 {
     const TParamState param = ParamStateOf(QuantityName);
-    return param.Exists && param.IsQuantity && param.IsNumber ? param.Value : 0;
+    return param.FExists && param.FIsQuantity && param.FIsNumber ? param.FValue : 0;
 }
 
 bool IsScaffoldingBillEntity(std::string_view QuantityName)

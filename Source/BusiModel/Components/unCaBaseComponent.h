@@ -33,14 +33,14 @@ public:
     // What the base asks of one of the component's parameters; a component
     // without a parameter list has none.
     struct TParamState {
-        bool Exists = false;
-        bool IsQuantity = false;
-        bool IsNumber = false;
-        bool InCalc = false;
-        std::string Units;
-        std::string Result;
-        std::string Expr;
-        double Value = 0;
+        bool FExists = false;
+        bool FIsQuantity = false;
+        bool FIsNumber = false;
+        bool FInCalc = false;
+        std::string FUnits;
+        std::string FResult;
+        std::string FExpr;
+        double FValue = 0;
     };
 
     // A component accepts insertion from any sender.

@@ -29,11 +29,11 @@ protected:
         const auto it = Params.find(Code);
         return it == Params.end() ? TParamState{} : it->second;
     }
-    std::string ParamExprOf(std::string_view Code) override { return ParamStateOf(Code).Expr; }
+    std::string ParamExprOf(std::string_view Code) override { return ParamStateOf(Code).FExpr; }
     void SetParamExprOf(std::string_view Code, std::string_view Expr) override
     {
         if (const auto it = Params.find(Code); it != Params.end())
-            it->second.Expr = Expr;
+            it->second.FExpr = Expr;
     }
     int CalculateParams() override
     {
@@ -55,13 +55,13 @@ TParamComponent* AddComponent(TCaBaseComponent& Owner, std::string_view Name, st
 TCaBaseComponent::TParamState Quantity(bool IsNumber, std::string Result, std::string Units = "m3")
 {
     TCaBaseComponent::TParamState state;
-    state.Exists = true;
-    state.IsQuantity = true;
-    state.IsNumber = IsNumber;
-    state.Result = std::move(Result);
-    state.Units = std::move(Units);
-    state.Value = 2.5;
-    state.Expr = "长*宽";
+    state.FExists = true;
+    state.FIsQuantity = true;
+    state.FIsNumber = IsNumber;
+    state.FResult = std::move(Result);
+    state.FUnits = std::move(Units);
+    state.FValue = 2.5;
+    state.FExpr = "长*宽";
     return state;
 }
 
@@ -87,7 +87,7 @@ TEST(BaseComponent, QuantityTextsOfScaffoldingNumbersAndErrors)
     component.Params["面积"] = Quantity(false, "abc");
     component.Params["清单实体脚手架"] = Quantity(true, "7");
     TCaBaseComponent::TParamState plain = Quantity(true, "3");
-    plain.IsQuantity = false;
+    plain.FIsQuantity = false;
     component.Params["长度"] = plain;
 
     struct TCase {
@@ -211,11 +211,11 @@ TEST(BaseComponent, DigitizerTypeFromItsParameterAndSubClass)
         EXPECT_EQ(kvld::DigitizerTypeFromText(c.Text), c.Type) << c.Text;
 
     TParamComponent component;
-    component.Params["数字化类型"].Exists = true;
-    component.Params["数字化类型"].Expr = "面";
+    component.Params["数字化类型"].FExists = true;
+    component.Params["数字化类型"].FExpr = "面";
     EXPECT_EQ(component.GetDigitizerType(), DtArea);
     component.SetDigitizerType(DtSegment);
-    EXPECT_EQ(component.Params["数字化类型"].Expr, "线段");
+    EXPECT_EQ(component.Params["数字化类型"].FExpr, "线段");
     EXPECT_EQ(component.GetDigitizerType(), DtSegment);
 
     for (const char* subClass : {"板负筋", "筏板负筋"}) {
@@ -228,20 +228,20 @@ TEST(BaseComponent, DigitizerTypeFromItsParameterAndSubClass)
     }
     // Setting the type it already has leaves the parameter alone.
     component.SetDigitizerType(DtSpanBoardSteelLine);
-    EXPECT_EQ(component.Params["数字化类型"].Expr, "线段");
+    EXPECT_EQ(component.Params["数字化类型"].FExpr, "线段");
     component.SubClass.clear();
     component.SetDigitizerType(DtBoardSteelLine);
-    EXPECT_EQ(component.Params["数字化类型"].Expr, "");
+    EXPECT_EQ(component.Params["数字化类型"].FExpr, "");
 }
 
 TEST(BaseComponent, VariablesFromItsParameters)
 {
     TParamComponent component;
     TCaBaseComponent::TParamState length = Quantity(true, "2500", "mm");
-    length.Value = 2500;
+    length.FValue = 2500;
     component.Params["长度"] = length;
     TCaBaseComponent::TParamState circular = length;
-    circular.InCalc = true;
+    circular.FInCalc = true;
     component.Params["环"] = circular;
 
     double value = -1;
