@@ -94,7 +94,7 @@ int TCalcCore::FunctionArity(std::string_view Name)
             return count;
     }
     for (const auto& b : kBuiltins)
-        if (b.Name == upper && (FDialect.ExtendedFunctions || !b.Extended))
+        if (b.Name == upper && (FDialect.FExtendedFunctions || !b.Extended))
             return b.Arity;
     return -1;
 }
@@ -103,7 +103,7 @@ int TCalcCore::BuiltinOf(std::string_view Name) const
 {
     for (std::size_t i = 0; i < std::size(kBuiltins); ++i)
         if (kBuiltins[i].Name.substr(1) == Name)
-            return FDialect.ExtendedFunctions || !kBuiltins[i].Extended ? static_cast<int>(i) : -1;
+            return FDialect.FExtendedFunctions || !kBuiltins[i].Extended ? static_cast<int>(i) : -1;
     return -1;
 }
 
@@ -179,10 +179,10 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
 {
     const std::string_view t = TrimControl(Text);
     const std::size_t n = std::min(t.find('#'), t.size()); // reading ends at the first "#"
-    TShuntingYard yard(*this, {FDialect.TextForms, FDialect.NumberOpen, FDialect.NumberClose}, t, S.Postfix,
-                       S.Operators);
+    TShuntingYard yard(*this, {FDialect.FTextForms, FDialect.FNumberOpen, FDialect.FNumberClose}, t, S.FPostfix,
+                       S.FOperators);
     for (std::size_t i = 0; i < n;) {
-        const TCalcToken token = ReadCalcToken(t, n, i, S.Name);
+        const TCalcToken token = ReadCalcToken(t, n, i, S.FName);
         bool accepted = false;
         switch (token.FKind) {
         case TCalcTokenKind::Blank: accepted = true; break;
@@ -193,12 +193,12 @@ TCalcCore::TPostfixResult TCalcCore::ToPostfix(std::string_view Text, TScratch& 
         case TCalcTokenKind::AddSub: accepted = yard.AddSub(token.FChar); break;
         case TCalcTokenKind::Reference: accepted = yard.Reference(token.FStart, i); break;
         case TCalcTokenKind::Function: accepted = yard.Function(token.FStart, i); break;
-        case TCalcTokenKind::Number: accepted = yard.Number(S.Name); break;
+        case TCalcTokenKind::Number: accepted = yard.Number(S.FName); break;
         case TCalcTokenKind::Equals:
             accepted = yard.Equals(token.FStart, n);
             i = n; // everything after "=" is its literal
             break;
-        case TCalcTokenKind::Foreign: return FDialect.TextForms ? TPostfixResult::HandedBack : TPostfixResult::Rejected;
+        case TCalcTokenKind::Foreign: return FDialect.FTextForms ? TPostfixResult::HandedBack : TPostfixResult::Rejected;
         case TCalcTokenKind::ClosingBracket:
         case TCalcTokenKind::Invalid: return TPostfixResult::Rejected;
         }

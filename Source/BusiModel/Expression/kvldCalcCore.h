@@ -56,10 +56,10 @@ public:
 protected:
     // The two formula languages differ in these points.
     struct TDialect {
-        bool TextForms;         // "=" with its literal; a foreign character hands the text back
-        bool ExtendedFunctions; // _MAX3, _MIN3 and _IF
-        char NumberOpen;        // how a number is written in postfix
-        char NumberClose;
+        bool FTextForms;         // "=" with its literal; a foreign character hands the text back
+        bool FExtendedFunctions; // _MAX3, _MIN3 and _IF
+        char FNumberOpen;        // how a number is written in postfix
+        char FNumberClose;
     };
 
     enum class TPostfixResult { Done, Rejected, HandedBack };
@@ -67,22 +67,22 @@ protected:
 
     // A value on the evaluation stack: a number or a text.
     struct TValue {
-        double Number = 0;
-        std::string Text;
-        bool IsText = false;
+        double FNumber = 0;
+        std::string FText;
+        bool FIsText = false;
     };
 
     // Working memory of one call. Nested calls on the same instance (an _IF part,
     // a resolver evaluating another formula) take the next level's set, and the
     // sets are kept so that steady evaluation allocates almost nothing.
     struct TScratch {
-        std::string Text;
-        std::string Postfix;
-        std::string Name;
-        std::string Key;
-        std::vector<TPostfixOperator> Operators;
-        std::vector<double> Numbers;
-        std::vector<TValue> Values;
+        std::string FText;
+        std::string FPostfix;
+        std::string FName;
+        std::string FKey;
+        std::vector<TPostfixOperator> FOperators;
+        std::vector<double> FNumbers;
+        std::vector<TValue> FValues;
     };
 
     // Takes the working memory of the next nesting level for its lifetime.

@@ -200,14 +200,14 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     case kvld::TParsedForm::TKind::Text: Value = form->FText; return 0;
     case kvld::TParsedForm::TKind::Program: break;
     case kvld::TParsedForm::TKind::WithIf:
-        s.Text = form->FText;
-        if (!SubstituteIf(Context, s.Text, Unit))
+        s.FText = form->FText;
+        if (!SubstituteIf(Context, s.FText, Unit))
             return -1;
-        if (!kvld::HasFormulaChar(s.Text)) {
-            Value = s.Text;
+        if (!kvld::HasFormulaChar(s.FText)) {
+            Value = s.FText;
             return 0;
         }
-        form = &ParsedForm(s.Text, true, s);
+        form = &ParsedForm(s.FText, true, s);
         if (form->FKind == kvld::TParsedForm::TKind::Rejected)
             return -1;
         break;
@@ -232,9 +232,9 @@ const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substi
     // own, marked by a control character that no trimmed formula begins with.
     std::string_view key = Text;
     if (Substituted) {
-        S.Key.assign(1, '\x01');
-        S.Key += Text;
-        key = S.Key;
+        S.FKey.assign(1, '\x01');
+        S.FKey += Text;
+        key = S.FKey;
     }
     if (keep)
         if (const kvld::TFormView* found = FForms->Find(key))
@@ -256,25 +256,25 @@ const kvld::TFormView& TCaCalcObj::NewForm(std::string_view Text, std::string_vi
     form.FProgram.FTexts.clear();
     std::string_view source = Text;
     if (!Substituted) {
-        if (!Preprocess(Text, S.Text)) {
+        if (!Preprocess(Text, S.FText)) {
             form.FKind = kvld::TParsedForm::TKind::Rejected;
-        } else if (kvld::HasIfCall(S.Text)) {
+        } else if (kvld::HasIfCall(S.FText)) {
             form.FKind = kvld::TParsedForm::TKind::WithIf;
-            form.FText = S.Text;
-        } else if (!kvld::HasFormulaChar(S.Text)) {
+            form.FText = S.FText;
+        } else if (!kvld::HasFormulaChar(S.FText)) {
             form.FKind = kvld::TParsedForm::TKind::Text;
-            form.FText = S.Text;
+            form.FText = S.FText;
         } else {
             form.FKind = kvld::TParsedForm::TKind::Program;
         }
-        source = S.Text;
+        source = S.FText;
     } else {
         form.FKind = kvld::TParsedForm::TKind::Program;
     }
     if (form.FKind == kvld::TParsedForm::TKind::Program) {
         switch (ToPostfix(source, S)) {
         case TPostfixResult::Rejected: form.FKind = kvld::TParsedForm::TKind::Rejected; break;
-        case TPostfixResult::Done: kvld::CompilePostfix(*this, S.Postfix, form.FProgram); break;
+        case TPostfixResult::Done: kvld::CompilePostfix(*this, S.FPostfix, form.FProgram); break;
         case TPostfixResult::HandedBack: kvld::CompilePostfix(*this, source, form.FProgram); break;
         }
     }
@@ -377,7 +377,7 @@ int TCaCalcObj::EvaluateNumbers(const kvld::TPostfixView& Program, std::string_v
                                 TScratch& S)
 {
     using TKind = kvld::TPostfixStep::TKind;
-    auto& stack = S.Numbers;
+    auto& stack = S.FNumbers;
     if (stack.size() < kvld::kCalcStackSize)
         stack.resize(kvld::kCalcStackSize);
     double* const values = stack.data();
@@ -432,7 +432,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
         return EvaluateNumbers(Program, Unit, Value, S);
     using TKind = kvld::TPostfixStep::TKind;
     // Entries above top are kept for their text buffers.
-    auto& stack = S.Values;
+    auto& stack = S.FValues;
     std::size_t top = 0;
     const auto push = [&]() -> TValue& {
         if (top == stack.size())
@@ -441,12 +441,12 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
     };
     const auto pushNumber = [&](double Number) {
         TValue& v = push();
-        v.IsText = false;
-        v.Number = Number;
+        v.FIsText = false;
+        v.FNumber = Number;
     };
     // A text that holds a number counts as that number; any other raises.
-    const auto number = [](const TValue& V) { return V.IsText ? TVariant(V.Text).AsDouble() : V.Number; };
-    const auto text = [](const TValue& V) { return V.IsText ? V.Text : kvld::FloatToStr(V.Number); };
+    const auto number = [](const TValue& V) { return V.FIsText ? TVariant(V.FText).AsDouble() : V.FNumber; };
+    const auto text = [](const TValue& V) { return V.FIsText ? V.FText : kvld::FloatToStr(V.FNumber); };
 
     for (const kvld::TPostfixStep& step : Program.FSteps) {
         switch (step.FKind) {
@@ -456,7 +456,7 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
             if (top >= kvld::kCalcStackSize)
                 return -1;
             if (TextMode) {
-                std::string& found = S.Name;
+                std::string& found = S.FName;
                 if (step.FKind == TKind::Reference) {
                     if (const int code = GetFieldText(Program.Text(step), found); code < 0)
                         return code;
@@ -467,8 +467,8 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
                     pushNumber(0);
                 } else {
                     TValue& v = push();
-                    v.IsText = true;
-                    v.Text = found;
+                    v.FIsText = true;
+                    v.FText = found;
                 }
             } else {
                 double found = 0;
@@ -494,16 +494,16 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
             TValue& left = stack[top - 1];
             if (step.FOperator == '=') {
                 const bool same = text(left) == text(right);
-                left.IsText = true;
-                left.Text.assign(1, same ? 'T' : 'F');
+                left.FIsText = true;
+                left.FText.assign(1, same ? 'T' : 'F');
             } else {
                 const double r = number(right);
                 const double l = number(left);
                 double result = 0;
                 if (const int code = Arithmetic(step.FOperator, l, r, result); code != 0)
                     return code;
-                left.IsText = false;
-                left.Number = result;
+                left.FIsText = false;
+                left.FNumber = result;
             }
             break;
         }
@@ -518,10 +518,10 @@ int TCaCalcObj::EvaluateProgram(const kvld::TPostfixView& Program, std::string_v
     }
     if (top != 1)
         return -1;
-    if (stack[0].IsText)
-        Value = stack[0].Text;
+    if (stack[0].FIsText)
+        Value = stack[0].FText;
     else
-        Value = stack[0].Number;
+        Value = stack[0].FNumber;
     return 0;
 }
 

@@ -19,7 +19,7 @@ int TCalcObj::Calculate(IScript* Resolver, std::string_view Formula, double& Val
         return 0;
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
-    if (!Preprocess(text, s.Text) || ToPostfix(s.Text, s) != TPostfixResult::Done)
+    if (!Preprocess(text, s.FText) || ToPostfix(s.FText, s) != TPostfixResult::Done)
         return -1;
     const auto saved = std::exchange(FContext, Resolver);
     struct TRestore {
@@ -28,7 +28,7 @@ int TCalcObj::Calculate(IScript* Resolver, std::string_view Formula, double& Val
         ~TRestore() { FField = FSaved; }
     } restore{FContext, saved};
     double value = 0;
-    const int code = EvaluatePostfix(s.Postfix, value, s);
+    const int code = EvaluatePostfix(s.FPostfix, value, s);
     if (code == 0)
         Value = value;
     return code;
@@ -36,7 +36,7 @@ int TCalcObj::Calculate(IScript* Resolver, std::string_view Formula, double& Val
 
 int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
 {
-    auto& stack = S.Numbers;
+    auto& stack = S.FNumbers;
     stack.clear();
     std::array<double, 8> args{};
     for (std::size_t i = 0; i < P.size() && P[i] != '#';) {
@@ -51,12 +51,12 @@ int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
             i = close + 1;
             double number = 0;
             if (c == '[') {
-                kvld::UpperCaseUnicode(inner, S.Name);
-                if (S.Name == "PI") {
+                kvld::UpperCaseUnicode(inner, S.FName);
+                if (S.FName == "PI") {
                     number = 3.141592653589793;
                 } else {
                     try {
-                        if (const int code = GetFieldValue(S.Name, number); code < 0)
+                        if (const int code = GetFieldValue(S.FName, number); code < 0)
                             return code;
                     } catch (const std::exception&) {
                         return -1;
@@ -69,15 +69,15 @@ int TCalcObj::EvaluatePostfix(std::string_view P, double& Value, TScratch& S)
             break;
         }
         case '_': {
-            const int arity = TakeArguments(P, i, stack.size(), [&](std::size_t K) { return stack[K]; }, S.Name, args);
+            const int arity = TakeArguments(P, i, stack.size(), [&](std::size_t K) { return stack[K]; }, S.FName, args);
             if (arity < 0)
                 return -1;
             stack.resize(stack.size() - static_cast<std::size_t>(arity));
             double result = 0;
             int code = 0;
-            switch (CallFunction(S.Name, arity, args, result, code)) {
+            switch (CallFunction(S.FName, arity, args, result, code)) {
             case TCallResult::WrongCount: kvld::ShowInformation("参数个数应为" + std::to_string(arity)); return -1;
-            case TCallResult::UnknownName: kvld::ShowInformation("无效的函数名:" + S.Name); return -1;
+            case TCallResult::UnknownName: kvld::ShowInformation("无效的函数名:" + S.FName); return -1;
             case TCallResult::Done: break;
             }
             if (code < 0)
