@@ -215,3 +215,29 @@ int TCaCompDigShapeParamList::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
     return saxContinue;
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaCompDigShapeParamListMemenTo, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaCompDigShapeParamListMemenTo>,
+                  {})
+
+void TCaCompDigShapeParamListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object);
+    if (!list)
+        return;
+    FCalculated = list->FCalculated;
+    FInCalc = list->FInCalc;
+    SaveParams(*list);
+}
+
+void TCaCompDigShapeParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object);
+    if (!list)
+        return;
+    TCaBaseItemMemoTo::RestoreState(list);
+    list->FCalculated = FCalculated;
+    list->FInCalc = FInCalc;
+    RestoreByCode<TCaCompDigShapeParam>(*list);
+}

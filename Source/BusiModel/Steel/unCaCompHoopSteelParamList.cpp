@@ -112,3 +112,29 @@ int TCaCompHoopSteelParamList::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
     return saxContinue;
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaParameterizeShapeHoopSteelParamListMemenTo, TCaBaseItemMemoTo,
+                  kvld::NewOnHeap<TCaParameterizeShapeHoopSteelParamListMemenTo>, {})
+
+void TCaParameterizeShapeHoopSteelParamListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object);
+    if (!list)
+        return;
+    FCalculated = list->FCalculated;
+    FInCalc = list->FInCalc;
+    SaveParams(*list);
+}
+
+void TCaParameterizeShapeHoopSteelParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object);
+    if (!list)
+        return;
+    TCaBaseItemMemoTo::RestoreState(list);
+    list->FCalculated = FCalculated;
+    list->FInCalc = FInCalc;
+    RestoreAnew<TCaCompHoopSteelParam>(*list);
+}

@@ -382,3 +382,33 @@ int TCaCompSteelParamList::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
     return saxContinue;
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaParameterizeShapeSteelParamListMemenTo, TCaBaseItemMemoTo,
+                  kvld::NewOnHeap<TCaParameterizeShapeSteelParamListMemenTo>, {})
+
+void TCaParameterizeShapeSteelParamListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompSteelParamList*>(Object);
+    if (!list)
+        return;
+    FCalculated = list->FCalculated;
+    FInCalc = list->FInCalc;
+    FISLCE = list->FISLCE;
+    FIHSSC = list->FIHSSC;
+    SaveParams(*list);
+}
+
+void TCaParameterizeShapeSteelParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompSteelParamList*>(Object);
+    if (!list)
+        return;
+    TCaBaseItemMemoTo::RestoreState(list);
+    list->FCalculated = FCalculated;
+    list->FInCalc = FInCalc;
+    list->FISLCE = FISLCE;
+    list->FIHSSC = FIHSSC;
+    RestoreByCode<TCaCompSteelParam>(*list);
+}
