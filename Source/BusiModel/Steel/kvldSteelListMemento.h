@@ -28,11 +28,13 @@ protected:
 
     TParamMemento* AdoptChild(TObject* Item) override { return dynamic_cast<TParamMemento*>(Item); }
 
-    // The list's item state, then one new memento per parameter in list order
-    // in place of the former ones. The flags are the caller's.
-    template <class TList> void SaveParams(TList& List)
+    // The list's item state and both calculation flags, then one new memento
+    // per parameter in list order in place of the former ones.
+    template <class TList> void SaveList(TList& List)
     {
         TCaBaseItemMemoTo::SaveState(&List);
+        FCalculated = List.FCalculated;
+        FInCalc = List.FInCalc;
         this->Clear();
         for (int i = 0; i < List.Count(); ++i) {
             auto memento = std::make_unique<TParamMemento>();
@@ -40,6 +42,14 @@ protected:
             memento->SaveState(List.Items(i));
             TChildren::Add(memento.release());
         }
+    }
+
+    // The list's item state and both calculation flags.
+    template <class TList> void RestoreListState(TList& List)
+    {
+        TCaBaseItemMemoTo::RestoreState(&List);
+        List.FCalculated = FCalculated;
+        List.FInCalc = FInCalc;
     }
 
     // Each memento goes into the list's parameter of its code; a missing one is
@@ -75,6 +85,7 @@ protected:
         }
     }
 
+private:
     bool FCalculated = false;
     bool FInCalc = false;
 };

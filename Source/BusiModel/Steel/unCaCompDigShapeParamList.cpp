@@ -223,12 +223,8 @@ KVLD_DEFINE_CLASS(TCaCompDigShapeParamListMemenTo, TCaBaseItemMemoTo, kvld::NewO
 
 void TCaCompDigShapeParamListMemenTo::SaveState(TObject* Object)
 {
-    auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object);
-    if (!list)
-        return;
-    FCalculated = list->FCalculated;
-    FInCalc = list->FInCalc;
-    SaveParams(*list);
+    if (auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object))
+        SaveList(*list);
 }
 
 void TCaCompDigShapeParamListMemenTo::RestoreState(TObject* Object)
@@ -236,8 +232,6 @@ void TCaCompDigShapeParamListMemenTo::RestoreState(TObject* Object)
     auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object);
     if (!list)
         return;
-    TCaBaseItemMemoTo::RestoreState(list);
-    list->FCalculated = FCalculated;
-    list->FInCalc = FInCalc;
+    RestoreListState(*list);
     RestoreByCode<TCaCompDigShapeParam>(*list);
 }

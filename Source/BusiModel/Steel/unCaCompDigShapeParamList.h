@@ -109,7 +109,7 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
-    friend class TCaCompDigShapeParamListMemenTo;
+    template <class> friend class kvld::TSteelListMemento;
 
     bool FCalculated = false;
     bool FInCalc = false;

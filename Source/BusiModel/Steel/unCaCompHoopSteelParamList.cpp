@@ -120,12 +120,8 @@ KVLD_DEFINE_CLASS(TCaParameterizeShapeHoopSteelParamListMemenTo, TCaBaseItemMemo
 
 void TCaParameterizeShapeHoopSteelParamListMemenTo::SaveState(TObject* Object)
 {
-    auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object);
-    if (!list)
-        return;
-    FCalculated = list->FCalculated;
-    FInCalc = list->FInCalc;
-    SaveParams(*list);
+    if (auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object))
+        SaveList(*list);
 }
 
 void TCaParameterizeShapeHoopSteelParamListMemenTo::RestoreState(TObject* Object)
@@ -133,8 +129,6 @@ void TCaParameterizeShapeHoopSteelParamListMemenTo::RestoreState(TObject* Object
     auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object);
     if (!list)
         return;
-    TCaBaseItemMemoTo::RestoreState(list);
-    list->FCalculated = FCalculated;
-    list->FInCalc = FInCalc;
+    RestoreListState(*list);
     RestoreAnew<TCaCompHoopSteelParam>(*list);
 }

@@ -83,7 +83,7 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
-    friend class TCaParameterizeShapeHoopSteelParamListMemenTo;
+    template <class> friend class kvld::TSteelListMemento;
 
     bool FCalculated = false;
     bool FInCalc = false;

@@ -393,11 +393,9 @@ void TCaParameterizeShapeSteelParamListMemenTo::SaveState(TObject* Object)
     auto* list = dynamic_cast<TCaCompSteelParamList*>(Object);
     if (!list)
         return;
-    FCalculated = list->FCalculated;
-    FInCalc = list->FInCalc;
     FISLCE = list->FISLCE;
     FIHSSC = list->FIHSSC;
-    SaveParams(*list);
+    SaveList(*list);
 }
 
 void TCaParameterizeShapeSteelParamListMemenTo::RestoreState(TObject* Object)
@@ -405,9 +403,7 @@ void TCaParameterizeShapeSteelParamListMemenTo::RestoreState(TObject* Object)
     auto* list = dynamic_cast<TCaCompSteelParamList*>(Object);
     if (!list)
         return;
-    TCaBaseItemMemoTo::RestoreState(list);
-    list->FCalculated = FCalculated;
-    list->FInCalc = FInCalc;
+    RestoreListState(*list);
     list->FISLCE = FISLCE;
     list->FIHSSC = FIHSSC;
     RestoreByCode<TCaCompSteelParam>(*list);

@@ -151,6 +151,7 @@ protected:
 
 private:
     friend class TCaParameterizeShapeSteelParamListMemenTo;
+    template <class> friend class kvld::TSteelListMemento;
 
     std::string ExprOf(std::string_view Code) const;
 
