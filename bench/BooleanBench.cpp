@@ -153,12 +153,12 @@ void BM_Boolean(benchmark::State& State, void (*Build)(TScene&), std::uint8_t Op
     TCa2DBoolOperAdapter::ToPaths(scene.OperandA(), raw.FA);
     TCa2DBoolOperAdapter::ToPaths(scene.OperandB(), raw.FB);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    const auto runRaw = [&](double& area, int& loops) {
+    const auto runRaw = [&](double& Area, int& Loops) {
         switch (Operation) {
-        case TCa2DBoolOperManage::opUnion: raw.Run({ClipperLib::ctUnion}, area, loops); break;
-        case TCa2DBoolOperManage::opIntersection: raw.Run({ClipperLib::ctIntersection}, area, loops); break;
-        case TCa2DBoolOperManage::opDifference: raw.Run({ClipperLib::ctDifference}, area, loops); break;
-        default: raw.Run({ClipperLib::ctIntersection, ClipperLib::ctDifference}, area, loops); break;
+        case TCa2DBoolOperManage::opUnion: raw.Run({ClipperLib::ctUnion}, Area, Loops); break;
+        case TCa2DBoolOperManage::opIntersection: raw.Run({ClipperLib::ctIntersection}, Area, Loops); break;
+        case TCa2DBoolOperManage::opDifference: raw.Run({ClipperLib::ctDifference}, Area, Loops); break;
+        default: raw.Run({ClipperLib::ctIntersection, ClipperLib::ctDifference}, Area, Loops); break;
         }
     };
 
@@ -188,10 +188,10 @@ void BM_Boolean(benchmark::State& State, void (*Build)(TScene&), std::uint8_t Op
     const double once = CpuSeconds();
     runLibrary();
     const int batch = static_cast<int>(std::clamp(2e-3 / std::max(CpuSeconds() - once, 1e-9), 1.0, 1000.0));
-    const auto timeBatch = [batch](const auto& run) {
+    const auto timeBatch = [batch](const auto& Run) {
         const double start = CpuSeconds();
         for (int i = 0; i < batch; ++i)
-            run();
+            Run();
         return CpuSeconds() - start;
     };
 

@@ -57,12 +57,12 @@ public:
     }
 };
 
-std::vector<std::string> Pool(const char* pattern)
+std::vector<std::string> Pool(const char* Pattern)
 {
     std::vector<std::string> pool;
     char buf[256];
     for (int i = 0; i < PoolSize; ++i) {
-        std::snprintf(buf, sizeof buf, pattern, i % 97 + 1, i % 13 + 2, i % 31 + 3, i % 7 + 1);
+        std::snprintf(buf, sizeof buf, Pattern, i % 97 + 1, i % 13 + 2, i % 31 + 3, i % 7 + 1);
         pool.emplace_back(buf);
     }
     return pool;
@@ -70,11 +70,11 @@ std::vector<std::string> Pool(const char* pattern)
 
 const char* const Arithmetic = "(%d+%d.5)*%d-%d/(3+1)^2";
 
-void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, const char* unit,
-              std::size_t texts = PoolSize)
+void Evaluate(benchmark::State& State, const char* Pattern, bool WithResolver, const char* Unit,
+              std::size_t Texts = PoolSize)
 {
-    auto pool = Pool(pattern);
-    pool.resize(texts);
+    auto pool = Pool(Pattern);
+    pool.resize(Texts);
     TBenchScope root, component, shape;
     root.FComponent = &component;
     root.FShape = &shape;
@@ -83,59 +83,59 @@ void Evaluate(benchmark::State& state, const char* pattern, bool withResolver, c
     kvld::TVariant value;
     std::size_t i = 0;
     double sum = 0;
-    for (auto _ : state) {
-        if (calc.Calculate(withResolver ? &root : nullptr, pool[i], value, unit) != 0) {
-            state.SkipWithError(pool[i].c_str());
+    for (auto _ : State) {
+        if (calc.Calculate(WithResolver ? &root : nullptr, pool[i], value, Unit) != 0) {
+            State.SkipWithError(pool[i].c_str());
             break;
         }
         sum += value.IsText() ? 1 : value.AsDouble();
         i = (i + 1) % pool.size();
     }
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    State.SetItemsProcessed(State.iterations());
 }
 
-void BM_Arithmetic(benchmark::State& s) { Evaluate(s, Arithmetic, false, ""); }
+void BM_Arithmetic(benchmark::State& State) { Evaluate(State, Arithmetic, false, ""); }
 // The same shape over 16 texts, which stay in the processor's caches.
-void BM_ArithmeticFewTexts(benchmark::State& s) { Evaluate(s, Arithmetic, false, "", 16); }
+void BM_ArithmeticFewTexts(benchmark::State& State) { Evaluate(State, Arithmetic, false, "", 16); }
 
-void BM_ArithmeticParsedEachTime(benchmark::State& state)
+void BM_ArithmeticParsedEachTime(benchmark::State& State)
 {
     const auto pool = Pool(Arithmetic);
     TCaCalcObj calc;
     kvld::TVariant value;
     std::size_t i = 0;
     double sum = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         calc.SetOnFunctionArity(nullptr);
         calc.Calculate(nullptr, pool[i], value);
         sum += value.AsDouble();
         i = (i + 1) % pool.size();
     }
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    State.SetItemsProcessed(State.iterations());
 }
-void BM_Functions(benchmark::State& s) { Evaluate(s, "_MAX(%d,%d.5)+_SQRT(%d)*_MIN(%d,3)", false, ""); }
-void BM_If(benchmark::State& s) { Evaluate(s, "_IF(%d>=%d,%d*2,%d+1)+1", false, ""); }
-void BM_References(benchmark::State& s) { Evaluate(s, "[构件!板厚]*%d+[pm!L]-[a]/%d+%d-%d", true, ""); }
-void BM_Units(benchmark::State& s) { Evaluate(s, "[L]*%d+[H]/%d+%d-%d", true, "mm"); }
+void BM_Functions(benchmark::State& State) { Evaluate(State, "_MAX(%d,%d.5)+_SQRT(%d)*_MIN(%d,3)", false, ""); }
+void BM_If(benchmark::State& State) { Evaluate(State, "_IF(%d>=%d,%d*2,%d+1)+1", false, ""); }
+void BM_References(benchmark::State& State) { Evaluate(State, "[构件!板厚]*%d+[pm!L]-[a]/%d+%d-%d", true, ""); }
+void BM_Units(benchmark::State& State) { Evaluate(State, "[L]*%d+[H]/%d+%d-%d", true, "mm"); }
 
-void BM_MuparserParseEach(benchmark::State& state)
+void BM_MuparserParseEach(benchmark::State& State)
 {
     const auto pool = Pool(Arithmetic);
     mu::Parser parser;
     std::size_t i = 0;
     double sum = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         parser.SetExpr(pool[i]);
         sum += parser.Eval();
         i = (i + 1) % pool.size();
     }
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    State.SetItemsProcessed(State.iterations());
 }
 
-void BM_MuparserPreParsed(benchmark::State& state)
+void BM_MuparserPreParsed(benchmark::State& State)
 {
     const auto pool = Pool(Arithmetic);
     std::vector<std::unique_ptr<mu::Parser>> parsers;
@@ -146,12 +146,12 @@ void BM_MuparserPreParsed(benchmark::State& state)
     }
     std::size_t i = 0;
     double sum = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         sum += parsers[i]->Eval();
         i = (i + 1) % parsers.size();
     }
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    State.SetItemsProcessed(State.iterations());
 }
 
 } // namespace

@@ -17,12 +17,12 @@
 namespace {
 
 struct TBenchProject {
-    explicit TBenchProject(int count, bool named)
+    explicit TBenchProject(int Count, bool Named)
     {
-        if (named)
+        if (Named)
             FProject->SetName("工程");
         auto* list = static_cast<TCaBaseItemList*>(FProject->AdoptList(kvld::NewObject<TCaBaseItemList>()));
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < Count; ++i) {
             auto* item = kvld::NewObject<TCaBaseItem>();
             item->SetOwner(list);
             list->Add(item);
@@ -35,13 +35,13 @@ struct TBenchProject {
 
 using TClock = std::chrono::steady_clock;
 
-void Lookup(benchmark::State& state, bool named)
+void Lookup(benchmark::State& State, bool Named)
 {
-    TBenchProject bench(static_cast<int>(state.range(0)), named);
-    for (auto _ : state)
+    TBenchProject bench(static_cast<int>(State.range(0)), Named);
+    for (auto _ : State)
         benchmark::DoNotOptimize(bench.FProject->FindByIDPath(bench.FLast));
-    state.SetComplexityN(state.range(0));
-    if (!named)
+    State.SetComplexityN(State.range(0));
+    if (!Named)
         return;
     // The cached lookup against the walk, measured in the same run.
     const auto time = [&](int Count) {
@@ -53,11 +53,11 @@ void Lookup(benchmark::State& state, bool named)
     const double cached = time(200);
     bench.FProject->SetName("");
     const double walk = time(20);
-    state.counters["x_walk"] = walk / cached;
+    State.counters["x_walk"] = walk / cached;
 }
 
-void BM_FindByIDPathCached(benchmark::State& state) { Lookup(state, true); }
-void BM_FindByIDPathWalk(benchmark::State& state) { Lookup(state, false); }
+void BM_FindByIDPathCached(benchmark::State& State) { Lookup(State, true); }
+void BM_FindByIDPathWalk(benchmark::State& State) { Lookup(State, false); }
 
 BENCHMARK(BM_FindByIDPathCached)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
 BENCHMARK(BM_FindByIDPathWalk)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();

@@ -52,25 +52,25 @@ struct TParamListSetup {
 // Alternates the root between two values, so that every edit is a change.
 std::string NextRootText(int& Turn) { return (Turn++ % 2) ? "5" : "6"; }
 
-void BM_EditRootThenCalculateAll(benchmark::State& state)
+void BM_EditRootThenCalculateAll(benchmark::State& State)
 {
-    TParamListSetup setup(static_cast<int>(state.range(0)));
+    TParamListSetup setup(static_cast<int>(State.range(0)));
     int turn = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         setup.FRoot->SetParamExpr(NextRootText(turn));
         setup.FList.CalculateAll();
         benchmark::DoNotOptimize(setup.FLast->GetParamValue());
     }
-    state.counters["reached"] = kChainDepth;
-    state.counters["params"] = static_cast<double>(state.range(0));
+    State.counters["reached"] = kChainDepth;
+    State.counters["params"] = static_cast<double>(State.range(0));
 }
 BENCHMARK(BM_EditRootThenCalculateAll)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-void BM_EditRootThenPropagateChange(benchmark::State& state)
+void BM_EditRootThenPropagateChange(benchmark::State& State)
 {
-    TParamListSetup setup(static_cast<int>(state.range(0)));
+    TParamListSetup setup(static_cast<int>(State.range(0)));
     int turn = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         // The stored text changes without messages; the propagation recalculates what refers to it.
         setup.FRoot->ParamExprObject().SetExpr(NextRootText(turn));
         setup.FRoot->SetIsCalculated(false);
@@ -78,29 +78,29 @@ void BM_EditRootThenPropagateChange(benchmark::State& state)
         setup.FList.PropagateChange("P0");
         benchmark::DoNotOptimize(setup.FLast->GetParamValue());
     }
-    state.counters["reached"] = kChainDepth;
-    state.counters["params"] = static_cast<double>(state.range(0));
+    State.counters["reached"] = kChainDepth;
+    State.counters["params"] = static_cast<double>(State.range(0));
 }
 BENCHMARK(BM_EditRootThenPropagateChange)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The first calculation of a freshly filled list visits every parameter: the
 // cost that grows with the list, for comparison.
-void BM_CalculateWholeList(benchmark::State& state)
+void BM_CalculateWholeList(benchmark::State& State)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto setup = std::make_unique<TParamListSetup>(static_cast<int>(state.range(0)));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto setup = std::make_unique<TParamListSetup>(static_cast<int>(State.range(0)));
         for (int i = 0; i < setup->FList.Count(); ++i)
             setup->FList.Items(i)->SetIsCalculated(false);
         setup->FList.SetIsCalculated(false);
-        state.ResumeTiming();
+        State.ResumeTiming();
         setup->FList.CalculateAll();
         benchmark::DoNotOptimize(setup->FLast->GetParamValue());
-        state.PauseTiming();
+        State.PauseTiming();
         setup.reset();
-        state.ResumeTiming();
+        State.ResumeTiming();
     }
-    state.counters["params"] = static_cast<double>(state.range(0));
+    State.counters["params"] = static_cast<double>(State.range(0));
 }
 BENCHMARK(BM_CalculateWholeList)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 

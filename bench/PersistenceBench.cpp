@@ -93,11 +93,11 @@ public:
 KVLD_DEFINE_CLASS(TBenchItem, TCaPersistentBaseItem, nullptr, {})
 KVLD_DEFINE_CLASS(TBenchList, TCaPersistentBaseItem, nullptr, {})
 
-std::unique_ptr<TBenchList> MakeList(int count)
+std::unique_ptr<TBenchList> MakeList(int Count)
 {
     auto list = kvld::MakeObject<TBenchList>();
-    list->FItems.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    list->FItems.reserve(static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i) {
         auto* item = kvld::NewObject<TBenchItem>();
         item->SetOwner(list.get());
         item->SetIDValue(static_cast<std::uint32_t>(i + 1));
@@ -110,27 +110,27 @@ std::unique_ptr<TBenchList> MakeList(int count)
     return list;
 }
 
-std::string SavedText(int count)
+std::string SavedText(int Count)
 {
     kvld::TMemoryStream stream;
-    MakeList(count)->SaveToStream(&stream);
+    MakeList(Count)->SaveToStream(&stream);
     return stream.Text();
 }
 
 using kvld::bench::Seconds;
 using kvld::bench::TClock;
 
-void ReportRatio(benchmark::State& state, std::string_view Text, double Seconds)
+void ReportRatio(benchmark::State& State, std::string_view Text, double Seconds)
 {
-    kvld::bench::ReportBareSAXRatio(state, Text, Seconds);
+    kvld::bench::ReportBareSAXRatio(State, Text, Seconds);
 }
 
-void BM_Write(benchmark::State& state)
+void BM_Write(benchmark::State& State)
 {
-    const auto list = MakeList(static_cast<int>(state.range(0)));
+    const auto list = MakeList(static_cast<int>(State.range(0)));
     double seconds = 0;
     std::string text;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const auto start = TClock::now();
         kvld::TMemoryStream stream;
         list->SaveToStream(&stream);
@@ -139,50 +139,50 @@ void BM_Write(benchmark::State& state)
         if (text.empty())
             text = stream.Text();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    ReportRatio(state, text, seconds);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    ReportRatio(State, text, seconds);
 }
 
 // Writing into a file as a save does: through the buffered safe stream, the
 // file flushed to the medium and renamed over the previous one.
-void BM_WriteFile(benchmark::State& state)
+void BM_WriteFile(benchmark::State& State)
 {
-    const auto list = MakeList(static_cast<int>(state.range(0)));
+    const auto list = MakeList(static_cast<int>(State.range(0)));
     const std::filesystem::path file
         = std::filesystem::temp_directory_path() / ("kvld-persistencebench-" + std::to_string(::getpid()) + ".xml");
     double seconds = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const auto start = TClock::now();
         kvld::TSafeFileStream stream(file, kvld::TFileJoin::Alone);
         list->SaveToStream(&stream);
         stream.Commit();
         seconds += Seconds(start);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    ReportRatio(state, SavedText(static_cast<int>(state.range(0))), seconds);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    ReportRatio(State, SavedText(static_cast<int>(State.range(0))), seconds);
     std::error_code ec;
     std::filesystem::remove(file, ec);
 }
 
 // Reading back into new items; freeing them is not timed.
-void BM_Read(benchmark::State& state)
+void BM_Read(benchmark::State& State)
 {
-    const std::string text = SavedText(static_cast<int>(state.range(0)));
+    const std::string text = SavedText(static_cast<int>(State.range(0)));
     double seconds = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const auto start = TClock::now();
         auto list = kvld::MakeObject<TBenchList>();
         if (!kvld::ParseXmlBuffer(text, list.get()))
-            state.SkipWithError("parse failed");
+            State.SkipWithError("parse failed");
         seconds += Seconds(start);
         benchmark::DoNotOptimize(list->FItems.data());
-        state.PauseTiming();
+        State.PauseTiming();
         list.reset();
-        state.ResumeTiming();
+        State.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-    ReportRatio(state, text, seconds);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
+    ReportRatio(State, text, seconds);
 }
 
 // The frame and the attribute lookup alone: every element is read by one
@@ -200,31 +200,31 @@ public:
     }
 };
 
-void BM_ReadFrameOnly(benchmark::State& state)
+void BM_ReadFrameOnly(benchmark::State& State)
 {
-    const std::string text = SavedText(static_cast<int>(state.range(0)));
+    const std::string text = SavedText(static_cast<int>(State.range(0)));
     TReuseList list;
     double seconds = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const auto start = TClock::now();
         if (!kvld::ParseXmlBuffer(text, &list))
-            state.SkipWithError("parse failed");
+            State.SkipWithError("parse failed");
         seconds += Seconds(start);
     }
-    ReportRatio(state, text, seconds);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    ReportRatio(State, text, seconds);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 // libxml2 alone.
-void BM_BareSAX(benchmark::State& state)
+void BM_BareSAX(benchmark::State& State)
 {
-    const std::string text = SavedText(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    const std::string text = SavedText(static_cast<int>(State.range(0)));
+    for (auto _ : State)
         if (!kvld::bench::BareSAX(text))
-            state.SkipWithError("parse failed");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+            State.SkipWithError("parse failed");
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 } // namespace

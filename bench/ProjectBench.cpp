@@ -120,53 +120,53 @@ double BareSAXSeconds()
 }
 
 // The rate against the bare SAX rate: the bare pass's time over ours.
-void ReportRatio(benchmark::State& state, double Seconds)
+void ReportRatio(benchmark::State& State, double Seconds)
 {
-    state.counters["x_bare_sax"] = BareSAXSeconds() / (Seconds / static_cast<double>(state.iterations()));
+    State.counters["x_bare_sax"] = BareSAXSeconds() / (Seconds / static_cast<double>(State.iterations()));
 }
 
-void BM_SaveProject(benchmark::State& state)
+void BM_SaveProject(benchmark::State& State)
 {
     TCaDocument& document = *Bench().FDocument;
     double seconds = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const auto start = TClock::now();
         int result = -1;
         document.Save(result);
         seconds += Seconds(start);
         if (result != 0)
-            state.SkipWithError("save failed");
+            State.SkipWithError("save failed");
     }
-    state.SetItemsProcessed(state.iterations() * kItems);
-    state.SetBytesProcessed(state.iterations() * MainFileSize());
-    ReportRatio(state, seconds);
+    State.SetItemsProcessed(State.iterations() * kItems);
+    State.SetBytesProcessed(State.iterations() * MainFileSize());
+    ReportRatio(State, seconds);
 }
 
 // Opening alone: freeing the document is not timed.
-void BM_LoadProject(benchmark::State& state)
+void BM_LoadProject(benchmark::State& State)
 {
     double seconds = 0;
-    for (auto _ : state) {
+    for (auto _ : State) {
         const auto start = TClock::now();
         auto document = Bench().Open();
         seconds += Seconds(start);
         benchmark::DoNotOptimize(document.get());
-        state.PauseTiming();
+        State.PauseTiming();
         document.reset();
-        state.ResumeTiming();
+        State.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kItems);
-    state.SetBytesProcessed(state.iterations() * MainFileSize());
-    ReportRatio(state, seconds);
+    State.SetItemsProcessed(State.iterations() * kItems);
+    State.SetBytesProcessed(State.iterations() * MainFileSize());
+    ReportRatio(State, seconds);
 }
 
-void BM_BareSAXOfMainFile(benchmark::State& state)
+void BM_BareSAXOfMainFile(benchmark::State& State)
 {
-    for (auto _ : state)
+    for (auto _ : State)
         if (!BareSAX(Bench().MainFile()))
-            state.SkipWithError("parse failed");
-    state.SetItemsProcessed(state.iterations() * kItems);
-    state.SetBytesProcessed(state.iterations() * MainFileSize());
+            State.SkipWithError("parse failed");
+    State.SetItemsProcessed(State.iterations() * kItems);
+    State.SetBytesProcessed(State.iterations() * MainFileSize());
 }
 
 } // namespace

@@ -18,9 +18,9 @@
 namespace {
 
 struct TKindOrder {
-    std::string_view Category;
-    std::string_view SubClass; // empty: any other sub-class of the category
-    int Order;
+    std::string_view FCategory;
+    std::string_view FSubClass; // empty: any other sub-class of the category
+    int FOrder;
 };
 
 constexpr std::array<TKindOrder, 27> kKindOrders{{
@@ -95,8 +95,8 @@ int TCaComponentSet::GetKindOrder() const
         return 822;
     }
     for (const TKindOrder& row : kKindOrders)
-        if (kvld::SameText(category, row.Category) && (row.SubClass.empty() || kvld::SameText(subClass, row.SubClass)))
-            return row.Order;
+        if (kvld::SameText(category, row.FCategory) && (row.FSubClass.empty() || kvld::SameText(subClass, row.FSubClass)))
+            return row.FOrder;
     return 10000;
 }
 

@@ -39,7 +39,7 @@ std::vector<std::string> ItemCodes(const TXmlNode& Item)
     for (const TXmlNode& list : ChildrenNamed(Item, "ParamList"))
         for (const TXmlNode& param : ChildrenNamed(list, "Param")) {
             std::string code = Code(param);
-            if (std::ranges::none_of(codes, [&](const std::string& c) { return SameText(c, code); }))
+            if (std::ranges::none_of(codes, [&](const std::string& C) { return SameText(C, code); }))
                 codes.push_back(std::move(code));
         }
     return codes;

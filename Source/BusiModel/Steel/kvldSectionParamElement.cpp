@@ -42,15 +42,15 @@ void AppendSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields
     for (std::string_view name : {"CA", "ParamType", "DE", "CS", "CD", "IS", "DET", "PT", "PET", "ET", "EP", "GP",
                                   "UT", "DIT", "DGC"})
         base(name);
-    AppendXmlAttr(Element, "DDI", Fields.DropDown.view());
-    if (Fields.WithSumCharacter)
+    AppendXmlAttr(Element, "DDI", Fields.FDropDown.view());
+    if (Fields.FWithSumCharacter)
         base("ISC");
     base("ICPC", "ICD");
     base("ICK");
     base("ST");
     base("IDY");
     base("PRI");
-    AppendXmlAttr(Element, "IC", XmlBoolToStr(Fields.IC));
+    AppendXmlAttr(Element, "IC", XmlBoolToStr(Fields.FIC));
 }
 
 void ReadSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields& Fields,
@@ -63,7 +63,7 @@ void ReadSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields& 
     std::string text;
     for (std::string_view name : {"CA", "DE", "CS", "CD", "IS"})
         base(name);
-    Fields.IC = Attributes.TryGetValue("IC", text) && XmlStrToBool(text);
+    Fields.FIC = Attributes.TryGetValue("IC", text) && XmlStrToBool(text);
     // The translator's show-values switch is not taken from DET here.
     const bool expand = Param.TransMaker().GetExpand();
     base("DET");
@@ -75,8 +75,8 @@ void ReadSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields& 
     for (std::string_view name : {"ET", "EP", "GP", "UT", "DIT", "DGC"})
         base(name);
     base("ICPC", "ICD");
-    Fields.DropDown = Attributes.TryGetValue("DDI", text) ? std::string_view(text) : std::string_view();
-    if (Fields.WithSumCharacter)
+    Fields.FDropDown = Attributes.TryGetValue("DDI", text) ? std::string_view(text) : std::string_view();
+    if (Fields.FWithSumCharacter)
         base("ISC");
     base("ST");
     static constexpr TMissing kShown = TMissing::Or(true);

@@ -13,10 +13,10 @@ class TCaSAXAttributes;
 namespace kvld {
 
 struct TSectionParamFields {
-    PageString& DropDown;
-    bool& IC;
+    PageString& FDropDown;
+    bool& FIC;
     // Whether "ISC" (IsSumCharacter) belongs to the element.
-    bool WithSumCharacter = false;
+    bool FWithSumCharacter = false;
 };
 
 // Appends the attributes to Element ("<CP" so far), in their stored order.

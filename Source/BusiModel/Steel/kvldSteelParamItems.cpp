@@ -238,8 +238,8 @@ void TSteelParamItems::CalculateAll(bool& InCalc)
     const std::vector<int> order = DependencyOrder();
     InCalc = true;
     struct TEndOfRun {
-        bool& InCalc;
-        ~TEndOfRun() { InCalc = false; }
+        bool& FInCalc;
+        ~TEndOfRun() { FInCalc = false; }
     } endOfRun{InCalc};
     try {
         ICaCalcPool* pool = nullptr;

@@ -21,23 +21,23 @@ namespace {
 // value texts, scopes; it records what it was asked.
 class TNames : public TObject, public ICaScript, public ICaExprTransHandler, public kvld::test::TScopeTable {
 public:
-    std::map<std::string, std::string> Rules;
-    std::map<std::string, std::pair<std::string, std::string>> Names;
+    std::map<std::string, std::string> FRules;
+    std::map<std::string, std::pair<std::string, std::string>> FNames;
     struct TAsked {
-        std::string Name;
-        int Kind;
-        bool WithValue;
-        std::string Unit;
-        bool Expand;
+        std::string FName;
+        int FKind;
+        bool FWithValue;
+        std::string FUnit;
+        bool FExpand;
     };
-    std::vector<TAsked> Asked;
+    std::vector<TAsked> FAsked;
 
     TObject* GetSelfObject() override { return this; }
     bool GetVarValue(std::string_view Name, double& Value, std::string&) override { return Var(Name, Value); }
     bool GetRuleText(std::string_view Name, std::string& Text) override
     {
-        const auto r = Rules.find(kvld::UpperCase(Name));
-        if (r == Rules.end())
+        const auto r = FRules.find(kvld::UpperCase(Name));
+        if (r == FRules.end())
             return false;
         Text = r->second;
         return true;
@@ -46,9 +46,9 @@ public:
     void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
                       bool WithValue, std::string_view Unit, bool Expand) override
     {
-        Asked.push_back({std::string(Name), Kind, WithValue, std::string(Unit), Expand});
-        const auto n = Names.find(kvld::UpperCase(Name));
-        if (n == Names.end()) {
+        FAsked.push_back({std::string(Name), Kind, WithValue, std::string(Unit), Expand});
+        const auto n = FNames.find(kvld::UpperCase(Name));
+        if (n == FNames.end()) {
             Text = "[" + std::string(Name) + "]";
             return;
         }
@@ -61,29 +61,29 @@ class ExprTransMaker : public testing::Test {
 protected:
     void SetUp() override
     {
-        params.Names = {{"A", {"宽", "300"}}, {"H", {"高", ""}}};
-        root.FScopes = {{"PM", &params}, {"XM", &plain}};
-        root.Names = {{"X", {"a+b", "7"}}, {"Y", {"(a-b)", "1"}}, {"B", {"乙", "2"}}, {"C", {"丙", "3"}}};
-        root.FVars = {{"A", 2}, {"B", 2}, {"C", 3}};
-        root.Rules = {{"S", "C30"}};
+        FParams.FNames = {{"A", {"宽", "300"}}, {"H", {"高", ""}}};
+        FRoot.FScopes = {{"PM", &FParams}, {"XM", &FPlain}};
+        FRoot.FNames = {{"X", {"a+b", "7"}}, {"Y", {"(a-b)", "1"}}, {"B", {"乙", "2"}}, {"C", {"丙", "3"}}};
+        FRoot.FVars = {{"A", 2}, {"B", 2}, {"C", 3}};
+        FRoot.FRules = {{"S", "C30"}};
     }
 
-    std::string Expr(std::string_view text, bool withValue = false, TCaExprTransMaker* maker = nullptr)
+    std::string Expr(std::string_view Text, bool WithValue = false, TCaExprTransMaker* Maker = nullptr)
     {
         std::string display = "unset";
-        (maker ? *maker : translator).TranslateExpr(&root, text, display, withValue, "mm");
+        (Maker ? *Maker : FTranslator).TranslateExpr(&FRoot, Text, display, WithValue, "mm");
         return display;
     }
-    std::string Names(std::string_view text, bool withValue = false)
+    std::string Names(std::string_view Text, bool WithValue = false)
     {
         std::string display = "unset";
-        translator.TranslateNames(&root, text, display, withValue, "");
+        FTranslator.TranslateNames(&FRoot, Text, display, WithValue, "");
         return display;
     }
 
-    kvld::test::TProgramSeparator separator;
-    TNames root;
-    TNames params;
+    kvld::test::TProgramSeparator FSeparator;
+    TNames FRoot;
+    TNames FParams;
     // A scope that names no variables.
     class TPlain : public TObject, public ICaScript {
     public:
@@ -91,13 +91,13 @@ protected:
         bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
         bool GetRuleText(std::string_view, std::string&) override { return false; }
         ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
-    } plain;
-    TCaExprTransMaker translator;
+    } FPlain;
+    TCaExprTransMaker FTranslator;
 };
 
 struct TCase {
-    const char* Text;
-    const char* Display;
+    const char* FText;
+    const char* FDisplay;
 };
 
 } // namespace
@@ -120,14 +120,14 @@ TEST_F(ExprTransMaker, ReferencesOperatorsAndParentheses)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Expr(c.Text), c.Display) << c.Text;
-    EXPECT_EQ(params.Asked.front().Name, "a") << "the last part as written";
-    EXPECT_EQ(params.Asked.front().Kind, 3);
-    EXPECT_EQ(params.Asked.front().Unit, "mm");
-    EXPECT_FALSE(params.Asked.front().Expand);
+        EXPECT_EQ(Expr(c.FText), c.FDisplay) << c.FText;
+    EXPECT_EQ(FParams.FAsked.front().FName, "a") << "the last part as written";
+    EXPECT_EQ(FParams.FAsked.front().FKind, 3);
+    EXPECT_EQ(FParams.FAsked.front().FUnit, "mm");
+    EXPECT_FALSE(FParams.FAsked.front().FExpand);
 
     std::string display = "unset";
-    translator.TranslateExpr(nullptr, "[a]*2", display, true, "");
+    FTranslator.TranslateExpr(nullptr, "[a]*2", display, true, "");
     EXPECT_EQ(display, "[a]*2") << "no handler";
 }
 
@@ -136,7 +136,7 @@ TEST_F(ExprTransMaker, ValuesFollowTheirReferences)
     EXPECT_EQ(Expr("[pm!a]*2", true), "宽<300>×2");
     EXPECT_EQ(Expr("[pm!h]+[x]", true), "高<pm!h>+(a+b)<7>") << "no value text: the reference";
     EXPECT_EQ(Expr("[zz!a]", true), "0<zz!a>");
-    EXPECT_TRUE(params.Asked.back().WithValue);
+    EXPECT_TRUE(FParams.FAsked.back().FWithValue);
 }
 
 TEST_F(ExprTransMaker, IfCallsShowTheBranchThatApplies)
@@ -159,7 +159,7 @@ TEST_F(ExprTransMaker, IfCallsShowTheBranchThatApplies)
         {"_IF([s]+1=C30,[b],[c])", "_IF([s]+1=C30,[b],[c])"},  // raised by the evaluator
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Expr(c.Text), c.Display) << c.Text;
+        EXPECT_EQ(Expr(c.FText), c.FDisplay) << c.FText;
 }
 
 TEST_F(ExprTransMaker, NamesKeepIfCallsAndUnknownScopes)
@@ -172,32 +172,32 @@ TEST_F(ExprTransMaker, NamesKeepIfCallsAndUnknownScopes)
 
 TEST_F(ExprTransMaker, TheExpandFlagReachesTheHandlers)
 {
-    translator.SetExpand(true);
+    FTranslator.SetExpand(true);
     Expr("[pm!a]");
-    EXPECT_TRUE(params.Asked.back().Expand);
+    EXPECT_TRUE(FParams.FAsked.back().FExpand);
 
     // The extended translator asks the root of its owner object.
     class TControlRoot : public TCaBaseItem, public ICaExprTransControl {
     public:
         TObject* GetSelfObject() override { return this; }
-        bool GetExpandAllExpr() override { return Expand; }
-        bool Expand = true;
+        bool GetExpandAllExpr() override { return FExpand; }
+        bool FExpand = true;
     };
     TControlRoot project;
     TCaBaseItem owner;
     TCaExprTransMakerEx ex;
     ex.SetExpand(true);
     Expr("[pm!a]", false, &ex);
-    EXPECT_FALSE(params.Asked.back().Expand) << "no owner object: expand off";
+    EXPECT_FALSE(FParams.FAsked.back().FExpand) << "no owner object: expand off";
     ex.SetOwnerObject(&owner);
     Expr("[pm!a]", false, &ex);
-    EXPECT_FALSE(params.Asked.back().Expand) << "no project at the root: expand off";
+    EXPECT_FALSE(FParams.FAsked.back().FExpand) << "no project at the root: expand off";
     EXPECT_EQ(ex.GetControl(), nullptr);
 
     owner.SetOwner(&project);
     Expr("[pm!a]", false, &ex);
-    EXPECT_TRUE(params.Asked.back().Expand);
-    project.Expand = false;
+    EXPECT_TRUE(FParams.FAsked.back().FExpand);
+    project.FExpand = false;
     EXPECT_FALSE(ex.GetExpand());
     owner.SetOwner(nullptr);
     EXPECT_EQ(ex.GetControl(), &project) << "kept once found";
@@ -207,8 +207,8 @@ TEST_F(ExprTransMaker, TokensAndTopLevelSigns)
 {
     const std::string text = "-1.5+宽*[a![b]]%,(_MAX(2.5%,+3)1.2.3";
     struct TToken {
-        int Kind;
-        const char* Text;
+        int FKind;
+        const char* FText;
     };
     const TToken expected[] = {
         {etkNumber, "-1.5"}, {etkOperator, "+"},  {etkOther, "宽"},  {etkOperator, "*"},
@@ -219,8 +219,8 @@ TEST_F(ExprTransMaker, TokensAndTopLevelSigns)
     int position = 1;
     for (const auto& e : expected) {
         std::string token;
-        EXPECT_EQ(TCaExprTransMaker::NextToken(text, position, token), e.Kind) << e.Text;
-        EXPECT_EQ(token, e.Text);
+        EXPECT_EQ(TCaExprTransMaker::NextToken(text, position, token), e.FKind) << e.FText;
+        EXPECT_EQ(token, e.FText);
     }
     int position2 = 6; // characters, not bytes: the sixth is "宽"
     std::string token;

@@ -20,10 +20,10 @@ using kvld::test::HoleCount;
 
 namespace {
 
-constexpr auto opUnion = TCa2DBoolOperManage::opUnion;
-constexpr auto opIntersection = TCa2DBoolOperManage::opIntersection;
-constexpr auto opDifference = TCa2DBoolOperManage::opDifference;
-constexpr auto opSplit = TCa2DBoolOperManage::opSplit;
+constexpr auto kOpUnion = TCa2DBoolOperManage::opUnion;
+constexpr auto kOpIntersection = TCa2DBoolOperManage::opIntersection;
+constexpr auto kOpDifference = TCa2DBoolOperManage::opDifference;
+constexpr auto kOpSplit = TCa2DBoolOperManage::opSplit;
 
 double SignedArea(const unCaMultiPolygon::TBoLoop& Loop)
 {
@@ -32,14 +32,14 @@ double SignedArea(const unCaMultiPolygon::TBoLoop& Loop)
 }
 
 struct Squares {
-    TCaMultiPolygonList a;
-    TCaMultiPolygonList b;
-    TCaMultiPolygon& A() { return *a.GetPolygon(0); }
-    TCaMultiPolygon& B() { return *b.GetPolygon(0); }
-    Squares(double ax, double ay, double as, double bx, double by, double bs)
+    TCaMultiPolygonList FA;
+    TCaMultiPolygonList FB;
+    TCaMultiPolygon& A() { return *FA.GetPolygon(0); }
+    TCaMultiPolygon& B() { return *FB.GetPolygon(0); }
+    Squares(double AX, double AY, double AS, double BX, double BY, double BS)
     {
-        AddRect(a, ax, ay, ax + as, ay + as);
-        AddRect(b, bx, by, bx + bs, by + bs);
+        AddRect(FA, AX, AY, AX + AS, AY + AS);
+        AddRect(FB, BX, BY, BX + BS, BY + BS);
     }
 };
 
@@ -49,7 +49,7 @@ TEST(BoolOperManage, UnionOfOverlappingSquaresIsOneCounterClockwiseRectangle)
 {
     Squares s(0, 0, 1000, 500, 0, 1000);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_DOUBLE_EQ(manage.Execute(opUnion, &s.A(), &s.B()), 1500000);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpUnion, &s.A(), &s.B()), 1500000);
     ASSERT_EQ(manage.GetResult()->GetCount(), 1);
     const auto& outer = manage.GetResult()->GetPolygon(0)->GetOuterLoop();
     EXPECT_EQ(outer.Count(), 4);
@@ -62,7 +62,7 @@ TEST(BoolOperManage, IntersectionOverASharedEdgeOnlyIsEmpty)
 {
     Squares s(0, 0, 1000, 1000, 0, 1000);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_EQ(manage.Execute(opIntersection, &s.A(), &s.B()), 0);
+    EXPECT_EQ(manage.Execute(kOpIntersection, &s.A(), &s.B()), 0);
     EXPECT_EQ(manage.GetResult()->GetCount(), 0);
 }
 
@@ -70,7 +70,7 @@ TEST(BoolOperManage, DifferenceWithAnInnerSquareGivesARingWithClockwiseHole)
 {
     Squares s(0, 0, 1000, 250, 250, 500);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_DOUBLE_EQ(manage.Execute(opDifference, &s.A(), &s.B()), 750000);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpDifference, &s.A(), &s.B()), 750000);
     ASSERT_EQ(manage.GetResult()->GetCount(), 1);
     const TCaMultiPolygon& ring = *manage.GetResult()->GetPolygon(0);
     ASSERT_EQ(ring.GetInnerLoopCount(), 1);
@@ -82,8 +82,8 @@ TEST(BoolOperManage, SplitFillsBothPartsAndEmptiesTheResult)
 {
     Squares s(0, 0, 1000, 300, 300, 1000);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    manage.Execute(opUnion, &s.A(), &s.B()); // leaves a result that the split must clear
-    EXPECT_DOUBLE_EQ(manage.Execute(opSplit, &s.A(), &s.B()), s.A().GetArea());
+    manage.Execute(kOpUnion, &s.A(), &s.B()); // leaves a result that the split must clear
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpSplit, &s.A(), &s.B()), s.A().GetArea());
     EXPECT_EQ(manage.GetResult()->GetCount(), 0);
     EXPECT_DOUBLE_EQ(manage.GetInsidePart()->GetArea(), 700.0 * 700);
     EXPECT_DOUBLE_EQ(manage.GetOutsidePart()->GetArea(), 1e6 - 700.0 * 700);
@@ -93,8 +93,8 @@ TEST(BoolOperManage, UnknownOperationEmptiesEveryList)
 {
     Squares s(0, 0, 1000, 300, 300, 1000);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    manage.Execute(opUnion, &s.A(), &s.B());
-    manage.Execute(opSplit, &s.A(), &s.B());
+    manage.Execute(kOpUnion, &s.A(), &s.B());
+    manage.Execute(kOpSplit, &s.A(), &s.B());
     ASSERT_GT(manage.GetInsidePart()->GetCount(), 0);
     EXPECT_EQ(manage.Execute(4, &s.A(), &s.B()), 0);
     EXPECT_EQ(manage.GetResult()->GetCount(), 0);
@@ -108,8 +108,8 @@ TEST(BoolOperManage, OperandOfAnotherClassGivesNothing)
     unCaMultiPolygon::TBoLoop loop;
     FillRect(loop, 0, 0, 10, 10);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_EQ(manage.Execute(opUnion, &s.A(), &loop), 0);
-    EXPECT_EQ(manage.Execute(opUnion, nullptr, &s.B()), 0);
+    EXPECT_EQ(manage.Execute(kOpUnion, &s.A(), &loop), 0);
+    EXPECT_EQ(manage.Execute(kOpUnion, nullptr, &s.B()), 0);
     EXPECT_EQ(manage.GetResult()->GetCount(), 0);
 }
 
@@ -120,7 +120,7 @@ TEST(BoolOperManage, RestoresTheUndoStoresSuspendedFlag)
     const bool saved = store.Suspended();
     for (const bool flag : {false, true}) {
         store.SetSuspended(flag);
-        Get2DBoolOperManage().Execute(opUnion, &s.A(), &s.B());
+        Get2DBoolOperManage().Execute(kOpUnion, &s.A(), &s.B());
         EXPECT_EQ(store.Suspended(), flag);
     }
     store.SetSuspended(saved);
@@ -131,11 +131,11 @@ TEST(BoolOperManage, RestoresTheUndoStoresSuspendedFlag)
 TEST(BoolOperManage, ShortLoopInBIsLeftOutInsteadOfFailing)
 {
     Squares s(0, 0, 1000, 500, 0, 1000);
-    TCaMultiPolygon& line = s.b.AddNew();
+    TCaMultiPolygon& line = s.FB.AddNew();
     kvld::test::FillLoop(line.GetOuterLoop(), {{0, 0}, {1000, 1000}});
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_DOUBLE_EQ(manage.Execute(opDifference, &s.A(), &s.b), 500000);
-    EXPECT_DOUBLE_EQ(manage.Execute(opDifference, &s.A(), &line), 1000000);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpDifference, &s.A(), &s.FB), 500000);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpDifference, &s.A(), &line), 1000000);
 }
 
 // The part of A that lies inside a hole of B survives a difference: dropping it
@@ -148,7 +148,7 @@ TEST(BoolOperManage, DifferenceWithARingKeepsTheIslandInItsHole)
     FillRect(ring.GetOuterLoop(), 100, 100, 900, 900);
     FillRect(ring.AddInnerLoop(), 300, 300, 700, 700);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_DOUBLE_EQ(manage.Execute(opDifference, &a, &ring), 1e6 - 640000 + 160000);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpDifference, &a, &ring), 1e6 - 640000 + 160000);
     ASSERT_EQ(manage.GetResult()->GetCount(), 2);
     EXPECT_DOUBLE_EQ(manage.GetResult()->GetPolygon(1)->GetArea(), 160000);
 }
@@ -164,7 +164,7 @@ TEST(BoolOperManage, BarMinusThreeTeethGivesTwoPiecesWithoutABridge)
     for (const double x : {0, 200, 400})
         AddRect(teeth, x, 0, x + 100, 200);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
-    EXPECT_DOUBLE_EQ(manage.Execute(opDifference, &bar, &teeth), 20000);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpDifference, &bar, &teeth), 20000);
     const TCaMultiPolygonList& pieces = *manage.GetResult();
     ASSERT_EQ(pieces.GetCount(), 2);
     EXPECT_EQ(pieces.GetPolygon(0)->GetOuterLoop().Count(), 4);
@@ -239,7 +239,7 @@ TEST(BoolOperAdapter, OuterLoopsRunCounterClockwiseAndHolesClockwise)
     EXPECT_LT(ClipperLib::Area(paths[2]), 0);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
     TCaMultiPolygonList none;
-    EXPECT_DOUBLE_EQ(manage.Execute(opUnion, &polygon, &none), 10000 - 200);
+    EXPECT_DOUBLE_EQ(manage.Execute(kOpUnion, &polygon, &none), 10000 - 200);
 }
 
 // The direction is found while the points are converted; it must answer as the
@@ -279,34 +279,34 @@ TEST(BoolOperAdapter, LoopDirectionAgreesWithTheLibraryOnSliversAndFarCoordinate
 TEST(BoolOperManage, OverlappingPiecesOfOneOperandCountTheirOverlapOnce)
 {
     struct TCase {
-        const char* Name;
-        std::uint8_t Operation;
-        std::vector<std::array<double, 4>> A;
-        std::vector<std::array<double, 4>> B;
-        double Area;
-        int Polygons;
+        const char* FName;
+        std::uint8_t FOperation;
+        std::vector<std::array<double, 4>> FA;
+        std::vector<std::array<double, 4>> FB;
+        double FArea;
+        int FPolygons;
     };
     const TCase cases[] = {
-        {"two overlapping slabs", opUnion, {{0, 0, 1000, 1000}, {500, 500, 1500, 1500}}, {}, 1750000, 1},
-        {"two slabs side by side", opUnion, {{0, 0, 1000, 1000}, {2000, 0, 3000, 1000}}, {}, 2000000, 2},
-        {"minus two overlapping deductors", opDifference, {{0, 0, 3000, 1000}},
+        {"two overlapping slabs", kOpUnion, {{0, 0, 1000, 1000}, {500, 500, 1500, 1500}}, {}, 1750000, 1},
+        {"two slabs side by side", kOpUnion, {{0, 0, 1000, 1000}, {2000, 0, 3000, 1000}}, {}, 2000000, 2},
+        {"minus two overlapping deductors", kOpDifference, {{0, 0, 3000, 1000}},
          {{500, 0, 1500, 1000}, {1000, 0, 2000, 1000}}, 1500000, 2},
-        {"minus two separate deductors", opDifference, {{0, 0, 3000, 1000}},
+        {"minus two separate deductors", kOpDifference, {{0, 0, 3000, 1000}},
          {{500, 0, 1000, 1000}, {1500, 0, 2000, 1000}}, 2000000, 3},
-        {"overlapping slabs by a strip", opIntersection, {{0, 0, 1000, 1000}, {500, 0, 1500, 1000}},
+        {"overlapping slabs by a strip", kOpIntersection, {{0, 0, 1000, 1000}, {500, 0, 1500, 1000}},
          {{0, 400, 1500, 600}}, 300000, 1},
     };
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(c.FName);
         TCaMultiPolygonList a;
         TCaMultiPolygonList b;
-        for (const auto& r : c.A)
+        for (const auto& r : c.FA)
             AddRect(a, r[0], r[1], r[2], r[3]);
-        for (const auto& r : c.B)
+        for (const auto& r : c.FB)
             AddRect(b, r[0], r[1], r[2], r[3]);
-        EXPECT_DOUBLE_EQ(manage.Execute(c.Operation, &a, &b), c.Area);
-        EXPECT_EQ(manage.GetResult()->GetCount(), c.Polygons);
+        EXPECT_DOUBLE_EQ(manage.Execute(c.FOperation, &a, &b), c.FArea);
+        EXPECT_EQ(manage.GetResult()->GetCount(), c.FPolygons);
         EXPECT_EQ(HoleCount(*manage.GetResult()), 0);
     }
 }
@@ -316,11 +316,11 @@ TEST(BoolOperManage, OverlappingPiecesOfOneOperandCountTheirOverlapOnce)
 namespace {
 
 struct TBoolCase {
-    std::string Name;
-    TCaMultiPolygonList A;
-    TCaMultiPolygonList B;
-    bool EmptyB = false;
-    std::vector<std::pair<std::string, std::vector<std::string>>> Expected;
+    std::string FName;
+    TCaMultiPolygonList FA;
+    TCaMultiPolygonList FB;
+    bool FEmptyB = false;
+    std::vector<std::pair<std::string, std::vector<std::string>>> FExpected;
 
     TObject* Operand(TCaMultiPolygonList& List)
     {
@@ -366,14 +366,14 @@ std::vector<std::unique_ptr<TBoolCase>> ReadCases()
             continue;
         if (head == "case") {
             cases.push_back(std::make_unique<TBoolCase>());
-            in >> cases.back()->Name;
+            in >> cases.back()->FName;
             continue;
         }
         TBoolCase& c = *cases.back();
         if (head == "A" || head == "B" || head == "A-" || head == "B-") {
-            TCaMultiPolygonList& list = head[0] == 'A' ? c.A : c.B;
+            TCaMultiPolygonList& list = head[0] == 'A' ? c.FA : c.FB;
             if (head == "B" && line.find("none") != std::string::npos) {
-                c.EmptyB = true;
+                c.FEmptyB = true;
             } else if (head.size() == 1) {
                 ReadLoop(in, list.AddNew().GetOuterLoop());
             } else {
@@ -384,7 +384,7 @@ std::vector<std::unique_ptr<TBoolCase>> ReadCases()
         std::vector<std::string> values;
         for (std::string v; in >> v;)
             values.push_back(v);
-        c.Expected.emplace_back(head, values);
+        c.FExpected.emplace_back(head, values);
     }
     return cases;
 }
@@ -402,14 +402,14 @@ TEST(BoolOperTable, EveryCaseGivesItsAreasAndCounts)
     ASSERT_GE(cases.size(), 30u);
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
     for (const auto& c : cases) {
-        TObject* a = c->Operand(c->A);
-        TObject* b = c->EmptyB ? &c->B : c->Operand(c->B);
-        ASSERT_EQ(c->Expected.size(), 4u) << c->Name;
-        for (const auto& [op, values] : c->Expected) {
-            SCOPED_TRACE(c->Name + " " + op);
+        TObject* a = c->Operand(c->FA);
+        TObject* b = c->FEmptyB ? &c->FB : c->Operand(c->FB);
+        ASSERT_EQ(c->FExpected.size(), 4u) << c->FName;
+        for (const auto& [op, values] : c->FExpected) {
+            SCOPED_TRACE(c->FName + " " + op);
             if (op == "split") {
                 ASSERT_EQ(values.size(), 4u);
-                const double area = manage.Execute(opSplit, a, b);
+                const double area = manage.Execute(kOpSplit, a, b);
                 EXPECT_DOUBLE_EQ(area, std::stod(values[0]) + std::stod(values[2]));
                 EXPECT_DOUBLE_EQ(manage.GetInsidePart()->GetArea(), std::stod(values[0]));
                 EXPECT_DOUBLE_EQ(manage.GetOutsidePart()->GetArea(), std::stod(values[2]));
@@ -419,7 +419,7 @@ TEST(BoolOperTable, EveryCaseGivesItsAreasAndCounts)
                 continue;
             }
             ASSERT_EQ(values.size(), 3u);
-            const std::uint8_t code = op == "union" ? opUnion : op == "intersect" ? opIntersection : opDifference;
+            const std::uint8_t code = op == "union" ? kOpUnion : op == "intersect" ? kOpIntersection : kOpDifference;
             ASSERT_TRUE(op == "union" || op == "intersect" || op == "difference") << op;
             EXPECT_DOUBLE_EQ(manage.Execute(code, a, b), std::stod(values[0]));
             EXPECT_DOUBLE_EQ(manage.GetResult()->GetArea(), std::stod(values[0]));
@@ -450,27 +450,27 @@ constexpr int kCells = 32;
 using TCells = std::array<std::array<bool, kCells>, kCells>;
 
 struct TRegion {
-    TCells In{};
-    int Cells = 0;
-    int Sides = 0;
-    int Pieces = 0;
+    TCells FIn{};
+    int FCells = 0;
+    int FSides = 0;
+    int FPieces = 0;
 };
 
 TRegion MakeRegion(const TCells& In)
 {
     TRegion region;
-    region.In = In;
-    const auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < kCells && j < kCells && In[i][j]; };
+    region.FIn = In;
+    const auto at = [&](int I, int J) { return I >= 0 && J >= 0 && I < kCells && J < kCells && In[I][J]; };
     TCells seen{};
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j) {
             if (!In[i][j])
                 continue;
-            ++region.Cells;
-            region.Sides += !at(i - 1, j) + !at(i + 1, j) + !at(i, j - 1) + !at(i, j + 1);
+            ++region.FCells;
+            region.FSides += !at(i - 1, j) + !at(i + 1, j) + !at(i, j - 1) + !at(i, j + 1);
             if (seen[i][j])
                 continue;
-            ++region.Pieces;
+            ++region.FPieces;
             std::vector<std::pair<int, int>> todo{{i, j}};
             seen[i][j] = true;
             while (!todo.empty()) {
@@ -497,14 +497,14 @@ bool PassesAVertexTwice(const unCaMultiPolygon::TBoLoop& Loop)
 
 // (X, Y) -> (A X - B Y, B X + A Y): a turn, scaled by the root of A^2 + B^2.
 struct TTurn {
-    int A;
-    int B;
-    double Scale2() const { return A * A + B * B; }
+    int FA;
+    int FB;
+    double Scale2() const { return FA * FA + FB * FB; }
 };
 
 void ExpectRegion(const TCaMultiPolygonList& List, const TRegion& Region, const TTurn& Turn)
 {
-    EXPECT_NEAR(List.GetArea(), Region.Cells * double(kCell * kCell) * Turn.Scale2(), 1e-6);
+    EXPECT_NEAR(List.GetArea(), Region.FCells * double(kCell * kCell) * Turn.Scale2(), 1e-6);
     double outline = 0;
     for (int p = 0; p < List.GetCount(); ++p) {
         const TCaMultiPolygon& polygon = *List.GetPolygon(p);
@@ -515,8 +515,8 @@ void ExpectRegion(const TCaMultiPolygonList& List, const TRegion& Region, const 
             EXPECT_FALSE(PassesAVertexTwice(*polygon.GetInnerLoop(h)));
         }
     }
-    EXPECT_NEAR(outline, Region.Sides * double(kCell) * std::sqrt(Turn.Scale2()), 0.05);
-    EXPECT_EQ(List.GetCount(), Region.Pieces);
+    EXPECT_NEAR(outline, Region.FSides * double(kCell) * std::sqrt(Turn.Scale2()), 0.05);
+    EXPECT_EQ(List.GetCount(), Region.FPieces);
 }
 
 } // namespace
@@ -524,14 +524,14 @@ void ExpectRegion(const TCaMultiPolygonList& List, const TRegion& Region, const 
 TEST(BoolOperRaster, RandomRectanglesGiveTheRegionsCellsOutlineAndPieces)
 {
     std::uint64_t seed = 0x2545F4914F6CDD1Dull;
-    const auto next = [&seed](int n) {
+    const auto next = [&seed](int N) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(N));
     };
     TCa2DBoolOperManage& manage = Get2DBoolOperManage();
     for (int scene = 0; scene < 200; ++scene) {
         struct TRect {
-            int X0, Y0, X1, Y1;
+            int FX0, FY0, FX1, FY1;
         };
         std::vector<TRect> rects[2];
         TCells cells[2]{};
@@ -558,22 +558,22 @@ TEST(BoolOperRaster, RandomRectanglesGiveTheRegionsCellsOutlineAndPieces)
                 onlyA[i][j] = cells[0][i][j] && !cells[1][i][j];
             }
         for (const TTurn turn : {TTurn{1, 0}, TTurn{0, 1}, TTurn{1, 1}, TTurn{3, 4}}) {
-            SCOPED_TRACE("scene " + std::to_string(scene) + " turn " + std::to_string(turn.A) + "," +
-                         std::to_string(turn.B));
+            SCOPED_TRACE("scene " + std::to_string(scene) + " turn " + std::to_string(turn.FA) + "," +
+                         std::to_string(turn.FB));
             TCaMultiPolygonList lists[2];
             for (int k = 0; k < 2; ++k)
                 for (const TRect& r : rects[k]) {
                     auto& loop = lists[k].AddNew().GetOuterLoop();
-                    for (const auto& [x, y] : {std::pair{r.X0, r.Y0}, {r.X1, r.Y0}, {r.X1, r.Y1}, {r.X0, r.Y1}})
-                        loop.AddPoint((turn.A * x - turn.B * y) * kCell, (turn.B * x + turn.A * y) * kCell);
+                    for (const auto& [x, y] : {std::pair{r.FX0, r.FY0}, {r.FX1, r.FY0}, {r.FX1, r.FY1}, {r.FX0, r.FY1}})
+                        loop.AddPoint((turn.FA * x - turn.FB * y) * kCell, (turn.FB * x + turn.FA * y) * kCell);
                 }
-            manage.Execute(opUnion, &lists[0], &lists[1]);
+            manage.Execute(kOpUnion, &lists[0], &lists[1]);
             ExpectRegion(*manage.GetResult(), MakeRegion(either), turn);
-            manage.Execute(opIntersection, &lists[0], &lists[1]);
+            manage.Execute(kOpIntersection, &lists[0], &lists[1]);
             ExpectRegion(*manage.GetResult(), MakeRegion(both), turn);
-            manage.Execute(opDifference, &lists[0], &lists[1]);
+            manage.Execute(kOpDifference, &lists[0], &lists[1]);
             ExpectRegion(*manage.GetResult(), MakeRegion(onlyA), turn);
-            manage.Execute(opSplit, &lists[0], &lists[1]);
+            manage.Execute(kOpSplit, &lists[0], &lists[1]);
             ExpectRegion(*manage.GetInsidePart(), MakeRegion(both), turn);
             ExpectRegion(*manage.GetOutsidePart(), MakeRegion(onlyA), turn);
         }
