@@ -145,3 +145,32 @@ void TCaCompDigShapeParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     kvld::ReadSectionParamAttributes(*this, {FDropDownItem, FIC, true}, Attributes, nullptr);
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaCompDigShapeParamMemento, TCaCompParamMemenTo, kvld::NewOnHeap<TCaCompDigShapeParamMemento>, {})
+
+std::unique_ptr<TCaCompParamMemenTo> TCaCompDigShapeParam::NewMemento() const
+{
+    return std::make_unique<TCaCompDigShapeParamMemento>();
+}
+
+void TCaCompDigShapeParamMemento::SaveState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompDigShapeParam*>(Object);
+    if (!param)
+        return;
+    TCaCompParamMemenTo::SaveState(param);
+    FDropDownItem = param->GetDigDropDownItem();
+    FIC = param->GetIC();
+}
+
+void TCaCompDigShapeParamMemento::RestoreState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompDigShapeParam*>(Object);
+    if (!param)
+        return;
+    TCaCompParamMemenTo::RestoreState(param);
+    param->SetDigDropDownItem(FDropDownItem);
+    param->SetIC(FIC);
+}

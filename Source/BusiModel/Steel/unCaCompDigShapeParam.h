@@ -5,6 +5,7 @@
 // must be redrawn. Kept in the shape's list "DSPLIST", stored as the element "CP".
 #include "BusiModel/Params/unCaCompParam.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,7 @@ public:
     TCaBaseComponent* GetOwnerComponent() const override;
     // The base comparison plus the stored expression text and IsSumCharacter.
     bool Equals(TObject* Other) override;
+    std::unique_ptr<TCaCompParamMemenTo> NewMemento() const override;
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
 
@@ -64,5 +66,23 @@ protected:
 
 private:
     kvld::PageString FDropDownItem;
+    bool FIC = false;
+};
+
+// The undo state of a digitizer-shape parameter: the component parameter's
+// plus the drop-down text and the IC flag.
+class TCaCompDigShapeParamMemento : public TCaCompParamMemenTo {
+    KVLD_CLASS(TCaCompDigShapeParamMemento, TCaCompParamMemenTo)
+
+public:
+    TCaCompDigShapeParamMemento() = default;
+
+    // Only digitizer-shape parameters are saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // The component parameter's restore, then the two own fields.
+    void RestoreState(TObject* Object) override;
+
+private:
+    std::string FDropDownItem;
     bool FIC = false;
 };

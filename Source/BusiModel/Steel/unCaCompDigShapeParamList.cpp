@@ -215,3 +215,23 @@ int TCaCompDigShapeParamList::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
     return saxContinue;
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaCompDigShapeParamListMemenTo, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaCompDigShapeParamListMemenTo>,
+                  {})
+
+void TCaCompDigShapeParamListMemenTo::SaveState(TObject* Object)
+{
+    if (auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object))
+        SaveList(*list);
+}
+
+void TCaCompDigShapeParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompDigShapeParamList*>(Object);
+    if (!list)
+        return;
+    RestoreListState(*list);
+    RestoreByCode<TCaCompDigShapeParam>(*list);
+}

@@ -7,14 +7,14 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Steel/kvldSteelListMemento.h"
 #include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TCaCompDigShapeParam;
 
 class TCaCompDigShapeParamList : public TCaBaseItemNotify,
                                  public ICaExprTransHandler,
@@ -109,7 +109,24 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    template <class> friend class kvld::TSteelListMemento;
+
     bool FCalculated = false;
     bool FInCalc = false;
     kvld::TSteelParamItems FItems{*this, "TCaCompDigShapeParam"};
+};
+
+// The undo state of a digitizer-shape parameter list: its item state, both
+// calculation flags and one parameter memento per parameter in list order.
+class TCaCompDigShapeParamListMemenTo : public kvld::TSteelListMemento<TCaCompDigShapeParamMemento> {
+    KVLD_CLASS(TCaCompDigShapeParamListMemenTo, TCaBaseItemMemoTo)
+
+public:
+    TCaCompDigShapeParamListMemenTo() = default;
+
+    // Only a digitizer-shape parameter list is saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // Restores each saved parameter by code, creating a missing one; a
+    // parameter added since the memento was taken stays.
+    void RestoreState(TObject* Object) override;
 };

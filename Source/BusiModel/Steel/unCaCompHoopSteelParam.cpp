@@ -140,3 +140,35 @@ void TCaCompHoopSteelParam::ReadAttributes(const TCaSAXAttributes& Attributes)
     FLongSteelNo = Attributes.TryGetValue("NOLIST", text) ? std::string_view(text) : std::string_view();
     SetIsCalculated(calculated);
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaCompHoopSteelParamMemento, TCaCompParamMemenTo, kvld::NewOnHeap<TCaCompHoopSteelParamMemento>,
+                  {})
+
+std::unique_ptr<TCaCompParamMemenTo> TCaCompHoopSteelParam::NewMemento() const
+{
+    return std::make_unique<TCaCompHoopSteelParamMemento>();
+}
+
+void TCaCompHoopSteelParamMemento::SaveState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompHoopSteelParam*>(Object);
+    if (!param)
+        return;
+    TCaCompParamMemenTo::SaveState(param);
+    FIHS = param->GetIHS();
+    FLongSteelNo = param->GetLongSteelNo();
+    FDropDownItem = param->GetHoopDropDownItem();
+}
+
+void TCaCompHoopSteelParamMemento::RestoreState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompHoopSteelParam*>(Object);
+    if (!param)
+        return;
+    TCaCompParamMemenTo::RestoreState(param);
+    param->SetIHS(FIHS);
+    param->SetLongSteelNo(FLongSteelNo);
+    param->SetHoopDropDownItem(FDropDownItem);
+}

@@ -6,6 +6,7 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Params/unCaCompParam.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ public:
     TCaBaseComponent* GetOwnerComponent() const override;
     // The base comparison plus the stored expression text.
     bool Equals(TObject* Other) override;
+    std::unique_ptr<TCaCompParamMemenTo> NewMemento() const override;
     // CA, ParamType, CD, DE, IHS and NOLIST, then the expression "EXPR".
     int SaveToStream(kvld::TStream* Stream) override;
     // CA, CD (also the name), DE, IHS and NOLIST; a child "EXPR" is the expression.
@@ -70,4 +72,23 @@ private:
     kvld::PageString FLongSteelNo;
     bool FIHS = false;
     kvld::PageString FDropDownItem;
+};
+
+// The undo state of a hoop steel parameter: the component parameter's plus
+// IHS, LongSteelNo and DropDownItem.
+class TCaCompHoopSteelParamMemento : public TCaCompParamMemenTo {
+    KVLD_CLASS(TCaCompHoopSteelParamMemento, TCaCompParamMemenTo)
+
+public:
+    TCaCompHoopSteelParamMemento() = default;
+
+    // Only hoop steel parameters are saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // The component parameter's restore, then the three own fields.
+    void RestoreState(TObject* Object) override;
+
+private:
+    bool FIHS = false;
+    std::string FLongSteelNo;
+    std::string FDropDownItem;
 };

@@ -112,3 +112,23 @@ int TCaCompHoopSteelParamList::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
     return saxContinue;
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaParameterizeShapeHoopSteelParamListMemenTo, TCaBaseItemMemoTo,
+                  kvld::NewOnHeap<TCaParameterizeShapeHoopSteelParamListMemenTo>, {})
+
+void TCaParameterizeShapeHoopSteelParamListMemenTo::SaveState(TObject* Object)
+{
+    if (auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object))
+        SaveList(*list);
+}
+
+void TCaParameterizeShapeHoopSteelParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompHoopSteelParamList*>(Object);
+    if (!list)
+        return;
+    RestoreListState(*list);
+    RestoreAnew<TCaCompHoopSteelParam>(*list);
+}

@@ -6,14 +6,14 @@
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Steel/kvldSteelListMemento.h"
 #include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "BusiModel/Steel/unCaCompHoopSteelParam.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TCaCompHoopSteelParam;
 
 class TCaCompHoopSteelParamList : public TCaBaseItemNotify,
                                   public ICaExprTransHandler,
@@ -83,7 +83,24 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    template <class> friend class kvld::TSteelListMemento;
+
     bool FCalculated = false;
     bool FInCalc = false;
     kvld::TSteelParamItems FItems{*this, "TCaCompHoopSteelParam"};
+};
+
+// The undo state of a hoop steel parameter list: its item state, both
+// calculation flags and one parameter memento per parameter in list order.
+class TCaParameterizeShapeHoopSteelParamListMemenTo : public kvld::TSteelListMemento<TCaCompHoopSteelParamMemento> {
+    KVLD_CLASS(TCaParameterizeShapeHoopSteelParamListMemenTo, TCaBaseItemMemoTo)
+
+public:
+    TCaParameterizeShapeHoopSteelParamListMemenTo() = default;
+
+    // Only a hoop steel parameter list is saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // The list is emptied (removal hooks run) and gets the saved parameters
+    // again, exactly those and in their order.
+    void RestoreState(TObject* Object) override;
 };

@@ -400,3 +400,32 @@ void TCaCompSteelParam::ReadAttributes(const TCaSAXAttributes& Attributes)
         static_cast<TCaCompSteelParam&>(Param).AdjustEditTypeOnLoad();
     });
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaCompSteelParamMemento, TCaCompParamMemenTo, kvld::NewOnHeap<TCaCompSteelParamMemento>, {})
+
+std::unique_ptr<TCaCompParamMemenTo> TCaCompSteelParam::NewMemento() const
+{
+    return std::make_unique<TCaCompSteelParamMemento>();
+}
+
+void TCaCompSteelParamMemento::SaveState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompSteelParam*>(Object);
+    if (!param)
+        return;
+    TCaCompParamMemenTo::SaveState(param);
+    FDropDownItem = param->GetSteelDropDownItem();
+    FIC = param->GetIC();
+}
+
+void TCaCompSteelParamMemento::RestoreState(TObject* Object)
+{
+    auto* param = dynamic_cast<TCaCompSteelParam*>(Object);
+    if (!param)
+        return;
+    TCaCompParamMemenTo::RestoreState(param);
+    param->SetSteelDropDownItem(FDropDownItem);
+    param->SetIC(FIC);
+}

@@ -6,6 +6,7 @@
 // from the project's steel calculation settings. Stored as the element "CP".
 #include "BusiModel/Params/unCaCompParam.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     // The base comparison plus the stored expression text, DefExpr, script,
     // IsSumItem, DispExprType, ParamType and Digits.
     bool Equals(TObject* Other) override;
+    std::unique_ptr<TCaCompParamMemenTo> NewMemento() const override;
     // "<CP" + the steel attributes + ">" + "EXPR" + "</CP>".
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
@@ -105,5 +107,23 @@ private:
     std::string ComponentSubClass() const;
 
     kvld::PageString FSteelDropDownItem;
+    bool FIC = false;
+};
+
+// The undo state of a steel parameter: the component parameter's plus the
+// drop-down text and the IC flag.
+class TCaCompSteelParamMemento : public TCaCompParamMemenTo {
+    KVLD_CLASS(TCaCompSteelParamMemento, TCaCompParamMemenTo)
+
+public:
+    TCaCompSteelParamMemento() = default;
+
+    // Only steel parameters are saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // The component parameter's restore, then the two own fields.
+    void RestoreState(TObject* Object) override;
+
+private:
+    std::string FDropDownItem;
     bool FIC = false;
 };

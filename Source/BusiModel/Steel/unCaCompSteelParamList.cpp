@@ -382,3 +382,29 @@ int TCaCompSteelParamList::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
     return saxContinue;
 }
+
+// ---- Memento ----------------------------------------------------------------------------------
+
+KVLD_DEFINE_CLASS(TCaParameterizeShapeSteelParamListMemenTo, TCaBaseItemMemoTo,
+                  kvld::NewOnHeap<TCaParameterizeShapeSteelParamListMemenTo>, {})
+
+void TCaParameterizeShapeSteelParamListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompSteelParamList*>(Object);
+    if (!list)
+        return;
+    FISLCE = list->FISLCE;
+    FIHSSC = list->FIHSSC;
+    SaveList(*list);
+}
+
+void TCaParameterizeShapeSteelParamListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaCompSteelParamList*>(Object);
+    if (!list)
+        return;
+    RestoreListState(*list);
+    list->FISLCE = FISLCE;
+    list->FIHSSC = FIHSSC;
+    RestoreByCode<TCaCompSteelParam>(*list);
+}

@@ -10,14 +10,14 @@
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Steel/kvldSteelListMemento.h"
 #include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TCaCompSteelParam;
 
 class TCaCompSteelParamList : public TCaBaseItemNotify,
                               public ICaExprTransHandler,
@@ -150,6 +150,9 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    friend class TCaParameterizeShapeSteelParamListMemenTo;
+    template <class> friend class kvld::TSteelListMemento;
+
     std::string ExprOf(std::string_view Code) const;
 
     bool FISLCE = true;
@@ -157,4 +160,23 @@ private:
     bool FCalculated = false;
     bool FInCalc = false;
     kvld::TSteelParamItems FItems{*this, "TCaCompSteelParam"};
+};
+
+// The undo state of a steel parameter list: its item state, both calculation
+// flags, ISLCE, IHSSC and one parameter memento per parameter in list order.
+class TCaParameterizeShapeSteelParamListMemenTo : public kvld::TSteelListMemento<TCaCompSteelParamMemento> {
+    KVLD_CLASS(TCaParameterizeShapeSteelParamListMemenTo, TCaBaseItemMemoTo)
+
+public:
+    TCaParameterizeShapeSteelParamListMemenTo() = default;
+
+    // Only a steel parameter list is saved; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    // Restores each saved parameter by code, creating a missing one; a
+    // parameter added since the memento was taken stays.
+    void RestoreState(TObject* Object) override;
+
+private:
+    bool FISLCE = true;
+    bool FIHSSC = false;
 };

@@ -117,6 +117,30 @@ TEST_F(CompDigShapeParam, ListElementRoundTripsAndNeedsItsFlag)
     old.ClearQuiet();
 }
 
+TEST_F(CompDigShapeParam, AListMementoBringsBackChangedAndDeletedParameters)
+{
+    Add("垫层外扩值", "100");
+    Add("板厚度", "120");
+    FList.Items(0)->SetDigDropDownItem("100,200");
+    FList.Items(0)->SetIC(true);
+    TCaCompDigShapeParamListMemenTo memento;
+    memento.SaveState(&FList);
+
+    FList.SetParamExprByCode("垫层外扩值", "150");
+    FList.Items(0)->SetDigDropDownItem("");
+    FList.Items(0)->SetIC(false);
+    FList.Delete(FList.IndexOfCode("板厚度"));
+    Add("宽度", "300");
+
+    memento.RestoreState(&FList);
+    EXPECT_EQ(FList.GetParamFloatByCode("垫层外扩值"), 100);
+    EXPECT_EQ(FList.Items(0)->GetDigDropDownItem(), "100,200");
+    EXPECT_TRUE(FList.Items(0)->GetIC());
+    EXPECT_EQ(FList.GetParamFloatByCode("板厚度"), 120);
+    EXPECT_EQ(FList.GetParamFloatByCode("宽度"), 300);
+    EXPECT_EQ(FList.Count(), 3);
+}
+
 // A component of a kind, with a shape whose digitizer-shape list answers.
 class TOldShapeComponent : public kvld::test::TDrawnComponent {
 public:

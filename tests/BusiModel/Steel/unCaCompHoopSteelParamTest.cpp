@@ -121,6 +121,34 @@ TEST_F(CompHoopSteelParam, AReloadedHoopKeepsItsExpressionAndName)
     old.ClearQuiet();
 }
 
+TEST_F(CompHoopSteelParam, AListMementoBringsBackExactlyTheSavedHoops)
+{
+    TCaCompHoopSteelParam* outer = Add("外箍", "1,5,9", true);
+    outer->SetHoopDropDownItem("A8@100");
+    Add("内箍", "2,6", false)->SetParamExpr("A10@100");
+    TCaParameterizeShapeHoopSteelParamListMemenTo memento;
+    memento.SaveState(&FList);
+
+    outer->SetLongSteelNo("1");
+    outer->SetIHS(false);
+    FList.Delete(FList.IndexOfCode("内箍"));
+    Add("拉钩", "3", false);
+
+    memento.RestoreState(&FList);
+    ASSERT_EQ(FList.Count(), 2);
+    TCaCompHoopSteelParam* first = FList.Items(0);
+    EXPECT_EQ(first->GetCode(), "外箍");
+    EXPECT_EQ(first->GetLongSteelNo(), "1,5,9");
+    EXPECT_TRUE(first->GetIHS());
+    EXPECT_EQ(first->GetHoopDropDownItem(), "A8@100");
+    TCaCompHoopSteelParam* second = FList.Items(1);
+    EXPECT_EQ(second->GetCode(), "内箍");
+    EXPECT_EQ(second->GetLongSteelNo(), "2,6");
+    EXPECT_EQ(second->GetParamExpr(), "A10@100");
+    EXPECT_EQ(second->GetOwner(), &FList);
+    EXPECT_EQ(FList.FindParamByCode("拉钩"), nullptr);
+}
+
 TEST_F(CompHoopSteelParam, TheSameTextIsAnnouncedAgainAndTieBarsReadEmpty)
 {
     TCaCompHoopSteelParam* hoop = Add("外箍", "1", true);

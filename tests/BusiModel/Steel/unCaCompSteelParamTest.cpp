@@ -227,6 +227,45 @@ KVLD_DEFINE_CLASS_INLINE(TSteelShape, TCaBaseItemNotify, nullptr, {})
 
 namespace {
 
+TEST_F(CompSteelParam, AListMementoBringsBackChangedAndDeletedParameters)
+{
+    Add("全部纵筋", "16C22");
+    TCaCompSteelParam* hoops = Add("箍筋", "A8@200");
+    hoops->SetSteelDropDownItem("A8@100/200(2)");
+    hoops->SetIC(true);
+    FList.SetIHSSC(true);
+    TCaParameterizeShapeSteelParamListMemenTo memento;
+    memento.SaveState(&FList);
+    ASSERT_EQ(memento.GetCount(), 2);
+    // Only parameter mementos are taken.
+    TCaBaseItemMemoTo stranger;
+    EXPECT_EQ(memento.Add(&stranger), -1);
+    memento.Insert(0, &stranger);
+    EXPECT_EQ(memento.GetCount(), 2);
+
+    hoops->SetParamExpr("A10@100");
+    hoops->SetSteelDropDownItem("");
+    hoops->SetIC(false);
+    FList.Delete(FList.IndexOfCode("全部纵筋"));
+    Add("侧面纵筋", "G4C12");
+    FList.SetISLCE(false);
+    FList.SetIHSSC(false);
+
+    memento.RestoreState(&FList);
+    EXPECT_EQ(Expr("箍筋"), "A8@200");
+    EXPECT_EQ(hoops->GetSteelDropDownItem(), "A8@100/200(2)");
+    EXPECT_TRUE(hoops->GetIC());
+    ASSERT_NE(FList.FindParamByCode("全部纵筋"), nullptr);
+    EXPECT_EQ(Expr("全部纵筋"), "16C22");
+    EXPECT_EQ(FList.FindParamByCode("全部纵筋")->GetOwner(), &FList);
+    // A parameter the memento does not know stays.
+    EXPECT_EQ(Expr("侧面纵筋"), "G4C12");
+    EXPECT_EQ(FList.Count(), 3);
+    EXPECT_TRUE(FList.GetISLCE());
+    EXPECT_TRUE(FList.GetIHSSC());
+    EXPECT_NE(dynamic_cast<TCaCompSteelParamMemento*>(hoops->NewMemento().get()), nullptr);
+}
+
 TEST_F(CompSteelParam, SyncFromDropsAddsAndTakesOverTheDefinitionsBars)
 {
     Add("全部纵筋", "8C20");
