@@ -52,7 +52,7 @@ public:
         const std::size_t slot = Slot<T>();
         ReserveSlot(slot);
         auto holder = std::make_unique<THolder<T>>(std::forward<A>(Args)...);
-        T& value = holder->Value;
+        T& value = holder->FValue;
         FParts.emplace_back(slot, std::move(holder));
         FSlots[slot] = &value;
         return value;
@@ -76,10 +76,10 @@ private:
     template <class T>
     struct THolder final : TPartBase {
         template <class... A>
-        explicit THolder(A&&... Args) : Value(std::forward<A>(Args)...)
+        explicit THolder(A&&... Args) : FValue(std::forward<A>(Args)...)
         {
         }
-        T Value;
+        T FValue;
     };
     // One small index per part type, handed out on the type's first use and
     // the same for every context of the run; each context keeps its own slots.
