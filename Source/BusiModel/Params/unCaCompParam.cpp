@@ -1403,6 +1403,12 @@ void TCaCompParamMemenTo::SaveState(TObject* Object)
     FCalcIndex = param->FCalcIndex;
 }
 
+void TCaCompParamMemenTo::RestoreExprState(TObject* Object)
+{
+    if (auto* param = dynamic_cast<TCaCompParam*>(Object))
+        FExprMemento.RestoreState(&param->FParamExpr);
+}
+
 void TCaCompParamMemenTo::RestoreState(TObject* Object)
 {
     auto* param = dynamic_cast<TCaCompParam*>(Object);

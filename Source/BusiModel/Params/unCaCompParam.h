@@ -525,6 +525,11 @@ public:
     virtual int MementoHook() { return 0; }
     // The saved code, by which a list memento finds the parameter again.
     const std::string& GetCode() const { return FCode; }
+    // Puts the saved text and value of the expression back once more, without
+    // the follow-ups of SetParamExpr: a list memento calls it when all its
+    // parameters are restored, so that what a later parameter's restore wrote
+    // into an earlier one does not stay.
+    void RestoreExprState(TObject* Object);
 
 private:
     kvld::TCompParamData<std::string> FData;

@@ -68,6 +68,10 @@ protected:
             }
             memento->RestoreState(param);
         }
+        // A restored text can set others of the list ("肢数" resets "B" and
+        // "H"); the saved texts win.
+        for (const auto& memento : this->Children())
+            memento->RestoreExprState(List.FindParamByCode(memento->GetCode()));
     }
 
     // The list is emptied with its removal hooks and gets, memento by memento,

@@ -266,6 +266,22 @@ TEST_F(CompSteelParam, AListMementoBringsBackChangedAndDeletedParameters)
     EXPECT_NE(dynamic_cast<TCaCompSteelParamMemento*>(hoops->NewMemento().get()), nullptr);
 }
 
+// Restoring "肢数" resets "B" on a beam; the saved "B" must still come back.
+TEST_F(CompSteelParam, AListMementoKeepsTheSavedTextsAgainstEachOthersFollowUps)
+{
+    Add("B", "1");
+    Add("肢数", "2");
+    FList.SetParamExprByCode("B", "3");
+    ASSERT_EQ(Expr("B"), "3");
+    TCaParameterizeShapeSteelParamListMemenTo memento;
+    memento.SaveState(&FList);
+
+    FList.SetParamExprByCode("B", "5");
+    memento.RestoreState(&FList);
+    EXPECT_EQ(Expr("B"), "3");
+    EXPECT_EQ(Expr("肢数"), "2");
+}
+
 TEST_F(CompSteelParam, SyncFromDropsAddsAndTakesOverTheDefinitionsBars)
 {
     Add("全部纵筋", "8C20");
