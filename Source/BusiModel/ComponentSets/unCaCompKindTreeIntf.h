@@ -1,5 +1,5 @@
 #pragma once
-// The kind tree (specs, categories, sub-classes) that a component library keeps
+// The kind tree (disciplines, categories, sub-classes) that a component library keeps
 // of its entries. The catalogue class lives with the project; a library makes
 // one through the item factory and fills it through this interface.
 #include <memory>
@@ -24,7 +24,7 @@ namespace kvld {
 // that class is not registered.
 std::unique_ptr<TCaPersistentBaseItem> NewCompKindTree();
 
-// Enters the spec, then the category under it, then the sub-class under both;
+// Enters the discipline, then the category under it, then the sub-class under both;
 // it stops at the first empty text. Nothing without a tree.
 void RegisterKinds(TCaPersistentBaseItem* Tree, std::string_view Spec, std::string_view Category,
                    std::string_view SubClass);

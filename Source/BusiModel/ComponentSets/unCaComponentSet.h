@@ -1,6 +1,6 @@
 #pragma once
 // A component definition: a named kind of component in a project (one beam
-// type, one pillar type). It fixes spec, category and sub-class, owns the
+// type, one pillar type). It fixes discipline, category and sub-class, owns the
 // template components every placed instance takes its parameters from (one per
 // direction) and the section shape every instance gets a copy of, and keeps the
 // colour, pictures, notes, floor and drawing command; it knows its instances
@@ -213,7 +213,7 @@ public:
     void AssignSysCompSet(TObject* SystemSet);
 
     // ---- Matching ----
-    // Another definition of the same sub-class, category and spec (ASCII case
+    // Another definition of the same sub-class, category and discipline (ASCII case
     // ignored); false for anything but a definition.
     bool IsSameKind(TObject* Other) const;
     // The same number of templates, and for each template the other's of the

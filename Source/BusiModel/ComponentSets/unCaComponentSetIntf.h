@@ -25,7 +25,7 @@ protected:
 
 class ICaCompHierarchyCodes {
 public:
-    // Two digits per level of (spec, category, sub-class) in the catalogue;
+    // Two digits per level of (discipline, category, sub-class) in the catalogue;
     // empty for a kind it does not list.
     virtual std::string GetHierarchyCode(std::string_view Spec, std::string_view Category,
                                          std::string_view SubClass) = 0;

@@ -82,7 +82,7 @@ public:
     // False for an empty name or without allowed names; true for an allowed
     // name; else whether no definition has the name on that floor name.
     bool IsNameFree(std::string_view Name, std::string_view FloorName, const std::vector<std::string>* Allowed) const;
-    // "[1]" appended once per definition whose trimmed name and spec match.
+    // "[1]" appended once per definition whose trimmed name and discipline match.
     std::string MakeUniqueNameInSpec(std::string_view Name, std::string_view Spec) const;
     // "[1]" appended while another definition has the name on the same floor path.
     void EnsureUniqueNameOnFloor(TCaComponentSet* Definition);

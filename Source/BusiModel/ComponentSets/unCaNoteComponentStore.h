@@ -35,7 +35,7 @@ public:
 
     // Name, then with "[1]" appended until no entry has it (exact comparison).
     std::string MakeUniqueName(std::string_view Name) const;
-    // The first entry of exactly that name and spec; nullptr when none.
+    // The first entry of exactly that name and discipline; nullptr when none.
     TCaSysNoteComponent* FindByNameAndSpec(std::string_view Name, std::string_view Spec) const;
     TCaSysNoteComponent* GetEntry(int Index) const;
 

@@ -393,7 +393,7 @@ public:
     // path (BPFIP); each takes its placed instances along.
     void RemoveFloorComponentSets(TObject* BluePrint);
     void SortComponentSets();
-    // With a non-empty spec: the spec, its category and its sub-class, as far
+    // With a non-empty discipline: the discipline, its category and its sub-class, as far
     // as they are given, are added to the type list.
     void AddSpecCategorySubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
     // OnRunScript's answer; 1 without a handler.
