@@ -4,10 +4,12 @@
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -260,6 +262,18 @@ void TSteelParamItems::CalculateAll(bool& InCalc)
     } catch (const std::exception&) {
         // What fails stays in the parameters' error codes.
     }
+}
+
+TObject* TSteelParamItems::ChangeSender(const TMessage& Message)
+{
+    return Message.CalcInfo ? Message.CalcInfo->Sender : nullptr;
+}
+
+void TSteelParamItems::TellShapeOfUpwardChange(TMessage& Message, TObject* Sender, TObject* Shape) const
+{
+    if (Message.CalcInfo->Direction == cdUpward && IndexOf(Sender) >= 0)
+        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(Shape))
+            shape->OnSteelParamChanged(Message);
 }
 
 } // namespace kvld

@@ -80,6 +80,27 @@ public:
     TCaCompParam* Param(int Index) const;
     // The items as they are now, for walks during which items may leave.
     std::vector<TObject*> Snapshot() const { return {FItems.begin(), FItems.end()}; }
+    // Visit(P&) for every parameter of class P still in the list; the walk runs
+    // over a snapshot, since a parameter may leave while it is visited.
+    template <class P, class V>
+    void ForEachParam(V&& Visit) const
+    {
+        for (TObject* item : Snapshot())
+            if (auto* param = dynamic_cast<P*>(item); param && IndexOf(item) >= 0)
+                Visit(*param);
+    }
+    // A change sent by one of the list's parameters of class P: every such
+    // parameter that refers to it hears of it, and the shape above the list
+    // too when the change goes upwards.
+    template <class P>
+    void ForwardParamChange(TMessage& Message, TObject* Shape) const
+    {
+        TObject* sender = ChangeSender(Message);
+        if (!dynamic_cast<P*>(sender))
+            return;
+        ForEachParam<P>([&](P& Param) { Param.NotifyIfDependsOn(Message); });
+        TellShapeOfUpwardChange(Message, sender, Shape);
+    }
 
     int IndexOfCode(std::string_view Code) const;
     int IndexOfName(std::string_view Name) const;
@@ -139,6 +160,9 @@ public:
     }
 
 private:
+    static TObject* ChangeSender(const TMessage& Message);
+    void TellShapeOfUpwardChange(TMessage& Message, TObject* Sender, TObject* Shape) const;
+
     TCaBaseItem& FList;
     std::string FClassName;
     TOwnedItems FItems;

@@ -129,9 +129,7 @@ int TCaCompDigShapeParamList::CalculateAll()
 void TCaCompDigShapeParamList::InvalidateAll()
 {
     FCalculated = false;
-    for (TObject* item : FItems.Snapshot())
-        if (auto* param = dynamic_cast<TCaCompDigShapeParam*>(item); param && IndexOf(item) >= 0)
-            param->Invalidate();
+    FItems.ForEachParam<TCaCompDigShapeParam>([](TCaCompDigShapeParam& Param) { Param.Invalidate(); });
 }
 
 TCaBaseComponent* TCaCompDigShapeParamList::GetOwnerComponent() const
@@ -151,16 +149,7 @@ bool TCaCompDigShapeParamList::DispatchMessage(TMessage& Message)
 void TCaCompDigShapeParamList::OnParamChanged(TMessage& Message)
 {
     FCalculated = false;
-    const TCalcInfo* info = Message.CalcInfo;
-    auto* sender = dynamic_cast<TCaCompDigShapeParam*>(info ? info->Sender : nullptr);
-    if (!sender)
-        return;
-    for (TObject* item : FItems.Snapshot())
-        if (auto* param = dynamic_cast<TCaCompDigShapeParam*>(item); param && IndexOf(item) >= 0)
-            param->NotifyIfDependsOn(Message);
-    if (info->Direction == cdUpward && IndexOf(sender) >= 0)
-        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(FOwner))
-            shape->OnSteelParamChanged(Message);
+    FItems.ForwardParamChange<TCaCompDigShapeParam>(Message, FOwner);
 }
 
 void TCaCompDigShapeParamList::Assign(TObject* Source)

@@ -47,9 +47,7 @@ int TCaCompHoopSteelParamList::CalculateAll()
 void TCaCompHoopSteelParamList::InvalidateAll()
 {
     FCalculated = false;
-    for (TObject* item : FItems.Snapshot())
-        if (auto* param = dynamic_cast<TCaCompHoopSteelParam*>(item); param && IndexOf(item) >= 0)
-            param->Invalidate();
+    FItems.ForEachParam<TCaCompHoopSteelParam>([](TCaCompHoopSteelParam& Param) { Param.Invalidate(); });
 }
 
 bool TCaCompHoopSteelParamList::DispatchMessage(TMessage& Message)

@@ -198,10 +198,7 @@ int TCaCompSteelParamList::CalculateAll()
 void TCaCompSteelParamList::InvalidateAll()
 {
     FCalculated = false;
-    const std::vector<TObject*> items = FItems.Snapshot();
-    for (TObject* item : items)
-        if (auto* param = dynamic_cast<TCaCompSteelParam*>(item); param && IndexOf(item) >= 0)
-            param->Invalidate();
+    FItems.ForEachParam<TCaCompSteelParam>([](TCaCompSteelParam& Param) { Param.Invalidate(); });
 }
 
 TCaBaseComponent* TCaCompSteelParamList::GetOwnerComponent() const
@@ -223,18 +220,7 @@ bool TCaCompSteelParamList::DispatchMessage(TMessage& Message)
 void TCaCompSteelParamList::OnParamChanged(TMessage& Message)
 {
     FCalculated = false;
-    const TCalcInfo* info = Message.CalcInfo;
-    auto* sender = dynamic_cast<TCaCompSteelParam*>(info ? info->Sender : nullptr);
-    if (!sender)
-        return;
-    // A parameter may leave the list while it handles the change.
-    const std::vector<TObject*> items = FItems.Snapshot();
-    for (TObject* item : items)
-        if (auto* param = dynamic_cast<TCaCompSteelParam*>(item); param && IndexOf(item) >= 0)
-            param->NotifyIfDependsOn(Message);
-    if (info->Direction == cdUpward && IndexOf(sender) >= 0)
-        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(FOwner))
-            shape->OnSteelParamChanged(Message);
+    FItems.ForwardParamChange<TCaCompSteelParam>(Message, FOwner);
 }
 
 // ---- Copying and comparing ----------------------------------------------------------------
