@@ -1,5 +1,6 @@
 #include "BusiModel/Params/kvldOwnedItems.h"
 
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -20,6 +21,26 @@ TObject* TOwnedItems::At(int Index) const
 }
 
 void TOwnedItems::InsertAt(int Index, TObject* Item) { FItems.insert(FItems.begin() + Index, Item); }
+
+int TOwnedItems::InsertHooked(TObject* List, int Index, TCaBaseItem& Item)
+{
+    if (Index < 0 || Index > Count())
+        Index = Count();
+    Item.BeforeInsert(List, Index);
+    InsertAt(Index, &Item);
+    Item.AfterInsert(List, Index);
+    return Index;
+}
+
+void TOwnedItems::DeleteHooked(TObject* List, int Index)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(At(Index));
+    if (!item)
+        throw EListError(FormatInt("List index out of bounds (%d)", Index));
+    item->BeforeRemove(List);
+    Take(item);
+    delete item;
+}
 
 bool TOwnedItems::Take(const TObject* Item)
 {

@@ -6,6 +6,7 @@
 #include <span>
 
 class TObject;
+class TCaBaseItem;
 
 namespace kvld {
 
@@ -24,6 +25,12 @@ public:
     TObject* At(int Index) const;
     void Append(TObject* Item) { FItems.push_back(Item); }
     void InsertAt(int Index, TObject* Item);
+    // Item joins List's items at Index (outside 0..Count: at the end) between
+    // its insert hooks, List as their sender; answers the index.
+    int InsertHooked(TObject* List, int Index, TCaBaseItem& Item);
+    // The item at Index hears of its removal, leaves and is freed; it may have
+    // moved while it heard. Raises "List index out of bounds (%d)" outside.
+    void DeleteHooked(TObject* List, int Index);
     // Takes the item out without freeing it; false when it is not held.
     bool Take(const TObject* Item);
     // Both indices must be valid ("List index out of bounds (%d)").

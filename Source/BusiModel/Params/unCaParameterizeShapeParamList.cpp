@@ -66,11 +66,7 @@ int TCaParameterizeShapeParamList::Add(TObject* Item)
     if (!param)
         return -1;
     CheckOwner(param);
-    const int index = GetCount();
-    param->BeforeInsert(this, index);
-    FItems.Append(param);
-    param->AfterInsert(this, index);
-    return index;
+    return FItems.InsertHooked(this, GetCount(), *param);
 }
 
 void TCaParameterizeShapeParamList::Insert(int Index, TObject* Item)
@@ -83,11 +79,7 @@ void TCaParameterizeShapeParamList::Insert(int Index, TObject* Item)
         throw kvld::Exception(std::string(kCodeTaken));
     if (IndexOfName(param->GetName()) >= 0)
         throw kvld::Exception(std::string(kNameTaken));
-    if (Index < 0 || Index > GetCount())
-        Index = GetCount();
-    param->BeforeInsert(this, Index);
-    FItems.InsertAt(Index, param);
-    param->AfterInsert(this, Index);
+    FItems.InsertHooked(this, Index, *param);
 }
 
 void TCaParameterizeShapeParamList::Delete(int Index)

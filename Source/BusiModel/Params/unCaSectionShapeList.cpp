@@ -54,11 +54,7 @@ int TCaSectionShapeList::Add(TObject* Item)
     TCaSectionShape* shape = CheckNewShape(Item);
     if (!shape)
         return -1;
-    const int index = GetCount();
-    shape->BeforeInsert(this, index);
-    FItems.Append(shape);
-    shape->AfterInsert(this, index);
-    return index;
+    return FItems.InsertHooked(this, GetCount(), *shape);
 }
 
 void TCaSectionShapeList::Insert(int Index, TObject* Item)
@@ -66,22 +62,12 @@ void TCaSectionShapeList::Insert(int Index, TObject* Item)
     TCaSectionShape* shape = CheckNewShape(Item);
     if (!shape)
         return;
-    if (Index < 0 || Index > GetCount())
-        Index = GetCount();
-    shape->BeforeInsert(this, Index);
-    FItems.InsertAt(Index, shape);
-    shape->AfterInsert(this, Index);
+    FItems.InsertHooked(this, Index, *shape);
 }
 
 void TCaSectionShapeList::Delete(int Index)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index));
-    if (!item)
-        throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
-    item->BeforeRemove(this);
-    // The shape may have moved while it heard of its removal.
-    FItems.Take(item);
-    delete item;
+    FItems.DeleteHooked(this, Index);
 }
 
 int TCaSectionShapeList::Remove(TObject* Item)

@@ -81,11 +81,7 @@ int TCaSectionShapeParamList::Add(TObject* Item)
     TCaSectionShapeParam* param = CheckNewParam(Item);
     if (!param)
         return -1;
-    const int index = GetCount();
-    param->BeforeInsert(this, index);
-    FItems.Append(param);
-    param->AfterInsert(this, index);
-    return index;
+    return FItems.InsertHooked(this, GetCount(), *param);
 }
 
 void TCaSectionShapeParamList::Insert(int Index, TObject* Item)
@@ -93,22 +89,12 @@ void TCaSectionShapeParamList::Insert(int Index, TObject* Item)
     TCaSectionShapeParam* param = CheckNewParam(Item);
     if (!param)
         return;
-    if (Index < 0 || Index > GetCount())
-        Index = GetCount();
-    param->BeforeInsert(this, Index);
-    FItems.InsertAt(Index, param);
-    param->AfterInsert(this, Index);
+    FItems.InsertHooked(this, Index, *param);
 }
 
 void TCaSectionShapeParamList::Delete(int Index)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index));
-    if (!item)
-        throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
-    item->BeforeRemove(this);
-    // The item may have moved while it heard of its removal.
-    FItems.Take(item);
-    delete item;
+    FItems.DeleteHooked(this, Index);
 }
 
 TObject* TCaSectionShapeParamList::Extract(TObject* Item)
