@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 
@@ -43,3 +44,7 @@ void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParamete
     if (FShape)
         FShape->SetOwner(this);
 }
+
+TCaBaseComponent* TCaBluePrintComponent::GetLinkedTemplate() { return FTemplate; }
+
+TObject* TCaBluePrintComponent::GetLinkedComponentSet() { return FComponentSet; }

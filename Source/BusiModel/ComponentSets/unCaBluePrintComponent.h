@@ -5,6 +5,7 @@
 // its copy of the definition's section shape.
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -15,7 +16,7 @@ class TCaBaseParameterizeShape;
 class TCaComponentSet;
 class TCaTemplateComponent;
 
-class TCaBluePrintComponent : public TCaBaseComponent {
+class TCaBluePrintComponent : public TCaBaseComponent, public ICaComponentTemplateLink {
     KVLD_CLASS(TCaBluePrintComponent, TCaBaseComponent)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -36,6 +37,9 @@ public:
     // Stores the definition (nil clears it).
     void SetComponentSet(TCaComponentSet* Definition) { FComponentSet = Definition; }
     TCaTemplateComponent* GetTemplate() const { return FTemplate; }
+    // ICaComponentTemplateLink: the template and the definition.
+    TCaBaseComponent* GetLinkedTemplate() override;
+    TObject* GetLinkedComponentSet() override;
     std::string GetTemplateGUID() const { return FTemplateGUID.str(); }
     std::string GetTemplateIDPath() const { return FTemplateIDPath.str(); }
     TCaCompDirection GetCompDirect() const { return FDirection; }

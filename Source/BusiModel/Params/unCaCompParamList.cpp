@@ -790,11 +790,7 @@ void TCaCompParamList::UpdateShapeParams(std::string_view Code)
 void TCaCompParamList::ReplaceCodeReference(TCaCompParam* Changed, std::string_view OldCode,
                                             std::string_view NewCode)
 {
-    std::vector<TCaCompParam*> params;
-    for (const auto& param : FParams)
-        if (!param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
-            params.push_back(param.get());
-    ForEachStillListed(params, [&](TCaCompParam* Param) { Param->ReplaceCodeReference(Changed, OldCode, 1, NewCode); });
+    ReplaceReferenceText(Changed, OldCode, NewCode);
     if (auto* component = dynamic_cast<ICaComponent*>(GetOwnerComponent()))
         component->ReplaceParamReference(Changed, OldCode, 1, NewCode);
 }
@@ -1275,4 +1271,48 @@ void TCaCompParamListMemenTo::RestoreState(TObject* Object)
         list->Append(std::move(param));
     }
     list->EntriesChanged();
+}
+
+// ---- What the owner component asks ----------------------------------------------
+
+TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
+{
+    TCaCompParamState state;
+    TCaCompParam* param = FindParamByCode(Code);
+    if (!param)
+        return state;
+    state.FExists = true;
+    state.FIsQuantity = param->GetIsChecked();
+    state.FIsNumber = param->GetParamType() == ptNumber;
+    state.FInCalc = param->GetInCalc();
+    state.FIsChanged = param->GetIsCompParamChanged();
+    state.FIsStale = param->GetValueStale();
+    state.FUnits = param->GetUnits();
+    state.FExpr = param->GetParamExpr();
+    if (state.FInCalc)
+        return state;
+    state.FResult = param->GetParamResult();
+    const kvld::TVariant value = param->GetParamValue();
+    state.FValue = value.IsNumeric() ? value.AsDouble() : 0;
+    return state;
+}
+
+void TCaCompParamList::SetParamUnitsOfCode(std::string_view Code, std::string_view Units)
+{
+    if (TCaCompParam* param = FindParamByCode(Code))
+        param->SetUnits(Units);
+}
+
+bool TCaCompParamList::HasDisplayedParamInGroup(std::string_view Group)
+{
+    return std::ranges::any_of(FParams, [&](const auto& P) { return P->GetGroup() == Group && P->GetIsDisplay(); });
+}
+
+void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText)
+{
+    std::vector<TCaCompParam*> params;
+    for (const auto& param : FParams)
+        if (!param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
+            params.push_back(param.get());
+    ForEachStillListed(params, [&](TCaCompParam* Param) { Param->ReplaceCodeReference(Changed, OldText, 1, NewText); });
 }
