@@ -36,6 +36,8 @@ TCaTemplateComponent::~TCaTemplateComponent()
     delete FParams;
 }
 
+ICaCompParamAccess* TCaTemplateComponent::GetParamAccess() { return FParams; }
+
 // ---- Identity and kind ----
 
 void TCaTemplateComponent::NewTemplateGUID()

@@ -90,6 +90,7 @@ public:
 
     // ---- Parameters, sub-templates and shapes ----
     TCaCompParamList* GetParamList() override { return FParams; }
+    ICaCompParamAccess* GetParamAccess() override;
     int GetSubTemplateCount() const { return GetChildCount(); }
     TCaTemplateComponent* GetSubTemplate(int Index) const;
     // Owned by the template, appended.

@@ -171,9 +171,9 @@ void TCaBasePrjComp::ChangeSteelLimbs(std::string_view Code)
 
 // ---- Hosts -----------------------------------------------------------------------
 
-bool TCaBasePrjComp::MatchesHostSubClass(TCaBaseComponent* Component)
+bool TCaBasePrjComp::IsListedHostKind(TCaBaseComponent* Component) const
 {
-    if (!Component || Component->GetDigitizerType() != DtLines)
+    if (!Component)
         return false;
     const auto& kinds = GetHostSubClassList();
     const std::string spec = Component->GetCompSpec();
@@ -183,6 +183,11 @@ bool TCaBasePrjComp::MatchesHostSubClass(TCaBaseComponent* Component)
         if (kinds[i] == spec && kinds[i + 1] == category && kinds[i + 2] == subClass)
             return true;
     return false;
+}
+
+bool TCaBasePrjComp::MatchesHostSubClass(TCaBaseComponent* Component)
+{
+    return Component && Component->GetDigitizerType() == DtLines && IsListedHostKind(Component);
 }
 
 // ---- Paths and calculation -----------------------------------------------------------

@@ -96,6 +96,9 @@ public:
     // of the host kinds.
     virtual bool MatchesHostSubClass(TCaBaseComponent* Component);
     virtual TCaBaseComponent* GetHostComponent() { return nullptr; }
+    // The candidate's spec, category and sub-class are one triple of the host
+    // kinds (entries 0-2, 3-5, ...; an incomplete last triple is ignored).
+    bool IsListedHostKind(TCaBaseComponent* Component) const;
 
     // ---- Paths and calculation ----
     // "参数图" names the parameterized shape (the top component's when the

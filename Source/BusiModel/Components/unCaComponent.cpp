@@ -80,19 +80,7 @@ bool TCaComponent::IsMainComponent()
            && !dynamic_cast<TCaBaseComponent*>(templ->GetOwner());
 }
 
-bool TCaComponent::MatchesHostSubClass(TCaBaseComponent* Component)
-{
-    if (!Component)
-        return false;
-    const auto& kinds = GetHostSubClassList();
-    const std::string spec = GetCompSpec();
-    const std::string category = GetCompCategory();
-    const std::string subClass = GetCompSubClass();
-    for (std::size_t i = 0; i + 2 < kinds.size(); i += 3)
-        if (kinds[i] == spec && kinds[i + 1] == category && kinds[i + 2] == subClass)
-            return true;
-    return false;
-}
+bool TCaComponent::MatchesHostSubClass(TCaBaseComponent* Component) { return IsListedHostKind(Component); }
 
 int TCaComponent::Calculate()
 {
@@ -339,23 +327,15 @@ bool TCaComponent::GetFloorRange(const std::vector<std::string>& FloorTexts, dou
     double highest = -1.7e308;
     bool found = false;
     for (const std::string& text : FloorTexts) {
-        if (text == "基础层") {
-            Lowest = Highest = 0;
-            found = true;
-            continue;
-        }
         std::int32_t number = 0;
-        if (!kvld::TryStrToInt(FloorNoToNumberText(text), number))
+        // The foundation floor counts as floor 0 wherever it stands in the list.
+        if (text != "基础层" && !kvld::TryStrToInt(FloorNoToNumberText(text), number))
             continue;
         found = true;
-        if (number < lowest) {
-            lowest = number;
-            Lowest = lowest;
-        }
-        if (number > highest) {
-            highest = number;
-            Highest = highest;
-        }
+        if (number < lowest)
+            Lowest = lowest = number;
+        if (number > highest)
+            Highest = highest = number;
     }
     return found;
 }

@@ -1286,7 +1286,6 @@ TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
     state.FIsNumber = param->GetParamType() == ptNumber;
     state.FInCalc = param->GetInCalc();
     state.FIsChanged = param->GetIsCompParamChanged();
-    state.FIsStale = param->GetValueStale();
     state.FUnits = param->GetUnits();
     state.FExpr = param->GetParamExpr();
     if (state.FInCalc)
@@ -1294,6 +1293,8 @@ TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
     state.FResult = param->GetParamResult();
     const kvld::TVariant value = param->GetParamValue();
     state.FValue = value.IsNumeric() ? value.AsDouble() : 0;
+    // After the read: a value that reading could not bring up to date.
+    state.FIsStale = param->GetValueStale();
     return state;
 }
 
