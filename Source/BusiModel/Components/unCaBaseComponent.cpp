@@ -384,6 +384,21 @@ void TCaBaseComponent::SetChsIsParasitic(std::string_view Value)
         SetIsParasitic(false);
 }
 
+std::vector<std::string> TCaBaseComponent::GetHostSubClassTexts() const
+{
+    std::vector<std::string> texts;
+    for (const kvld::PageString& kind : FHostSubClassList)
+        texts.push_back(kind.str());
+    return texts;
+}
+
+void TCaBaseComponent::SetHostSubClassTexts(const std::vector<std::string>& Texts)
+{
+    FHostSubClassList.clear();
+    for (const std::string& text : Texts)
+        FHostSubClassList.emplace_back(text);
+}
+
 // ---- Owner, equality and copying ---------------------------------------------------
 
 void TCaBaseComponent::SetOwner(TObject* Owner)

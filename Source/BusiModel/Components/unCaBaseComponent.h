@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaCompParam;
 class TCaCompParamList;
@@ -68,6 +69,9 @@ public:
     // spec, category, sub-class; callers edit the list in place.
     kvld::PageVector<kvld::PageString>& GetHostSubClassList() { return FHostSubClassList; }
     const kvld::PageVector<kvld::PageString>& GetHostSubClassList() const { return FHostSubClassList; }
+    // The host kinds as plain texts, and replaced by them.
+    std::vector<std::string> GetHostSubClassTexts() const;
+    void SetHostSubClassTexts(const std::vector<std::string>& Texts);
     virtual std::string GetLocation() { return FLocation.str(); }
     virtual void SetLocation(std::string_view Value)
     {
