@@ -14,7 +14,7 @@ void TCaBluePrintComponent::InitFromTemplate(TCaTemplateComponent* Template)
         return;
     SetCode(Template->GetCode());
     FName = Template->GetName();
-    FDirection = Template->GetCompDirect();
+    SetCompDirect(Template->GetCompDirect());
     FTemplateGUID = Template->GetGUID();
     FTemplateIDPath = Template->GetIDPath();
     FTemplate = Template;
@@ -27,7 +27,7 @@ void TCaBluePrintComponent::Assign(TObject* Source)
     if (!other)
         return;
     TCaBaseComponent::Assign(Source);
-    FDirection = other->FDirection;
+    SetCompDirect(other->GetCompDirect());
     FTemplate = other->FTemplate;
     FTemplateGUID = other->FTemplateGUID;
     FTemplateIDPath = other->FTemplateIDPath;

@@ -42,8 +42,6 @@ public:
     TObject* GetLinkedComponentSet() override;
     std::string GetTemplateGUID() const { return FTemplateGUID.str(); }
     std::string GetTemplateIDPath() const { return FTemplateIDPath.str(); }
-    TCaCompDirection GetCompDirect() const { return FDirection; }
-    void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
     // Drops the template link after an undo; it is found again by ID path.
     void ForgetTemplateCache() { FTemplate = nullptr; }
 
@@ -57,7 +55,6 @@ private:
     TCaTemplateComponent* FTemplate = nullptr;
     kvld::PageString FTemplateGUID;
     kvld::PageString FTemplateIDPath;
-    TCaCompDirection FDirection = cdHorizontal;
     TCaBaseParameterizeShape* FShape = nullptr;
     TCaSteelShapeManager FSteelShapeManager;
 };
