@@ -1,6 +1,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/unCaCombinParamCollectItem.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUnits.h"
@@ -309,6 +310,50 @@ bool TCaBaseComponent::HasBrickFoundationInfo()
 {
     ICaCompParamAccess* params = GetParamAccess();
     return params && params->HasDisplayedParamInGroup("砖基础信息");
+}
+
+namespace {
+
+TCaCombinParamCollectItem* FindGroupNamed(const TObjectList& Groups, std::string_view Name)
+{
+    for (TObject* entry : Groups)
+        if (auto* group = static_cast<TCaCombinParamCollectItem*>(entry); group->GetName() == Name)
+            return group;
+    return nullptr;
+}
+
+} // namespace
+
+TCaCombinParamCollectItem* TCaBaseComponent::FindCombinGroup(TCaCompParam* Param)
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    std::string name;
+    if (!params || !params->GetCombinInfo(Param, name))
+        return nullptr;
+    return FindGroupNamed(FCombinParamCollects, name);
+}
+
+const TObjectList& TCaBaseComponent::GetCombinParamCollect()
+{
+    FCombinParamCollects.Clear();
+    ICaCompParamAccess* params = GetParamAccess();
+    if (!params)
+        return FCombinParamCollects;
+    TCaCombinParamCollectItem* current = nullptr;
+    for (const TCaCombinParamEntry& entry : params->GetCombinParams()) {
+        if (!current || current->GetName() != entry.FCollectInfo) {
+            current = FindGroupNamed(FCombinParamCollects, entry.FCollectInfo);
+            if (!current) {
+                auto group = kvld::MakeObject<TCaCombinParamCollectItem>();
+                group->SetName(entry.FCollectInfo);
+                group->SetComponent(this);
+                current = group.get();
+                FCombinParamCollects.Add(group.release());
+            }
+        }
+        current->AddParam(entry.FParam);
+    }
+    return FCombinParamCollects;
 }
 
 void TCaBaseComponent::ReplaceParamReference(TCaCompParam* Param, std::string_view OldName, int Mode,

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+class TCaCombinParamCollectItem;
 class TCaCompParam;
 class TCaCompParamList;
 
@@ -112,6 +113,12 @@ public:
     std::string GetParamUnits(std::string_view Code);
     // A parameter of the list is flagged as combined.
     bool HasCombinParam();
+    // The group of combined parameters that a combined parameter's collect
+    // information names; nullptr for another parameter or before the groups
+    // were built.
+    TCaCombinParamCollectItem* FindCombinGroup(TCaCompParam* Param);
+    // Rebuilds the groups from the combined parameters, in list order.
+    const TObjectList& GetCombinParamCollect();
     // Some parameter of the group "砖基础信息" is displayed.
     bool HasBrickFoundationInfo();
     // Mode 0: every child follows with mode 1. Mode 1: the "父构件!" references
@@ -300,6 +307,7 @@ private:
     kvld::PageString FSpecialCode;
     kvld::PageString FTabWallCompIdPath;
     kvld::PageVector<kvld::PageString> FHostSubClassList;
+    TObjectList FCombinParamCollects{true};
 };
 
 template <class TSame> bool TCaBaseComponent::SameChildren(TCaBaseComponent& Other, TSame Same)

@@ -4,6 +4,7 @@
 // which the list implements.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseItem;
 class TCaCompParam;
@@ -26,6 +27,12 @@ struct TCaCompParamState {
     double FValue = 0;
 };
 
+// A parameter flagged as combined and the group its collect information names.
+struct TCaCombinParamEntry {
+    TCaCompParam* FParam = nullptr;
+    std::string FCollectInfo;
+};
+
 class ICaCompParamAccess {
 public:
     // The list itself, for comparing, copying and owning.
@@ -43,6 +50,11 @@ public:
     // Whether some parameter of the group (exact case) is displayed.
     virtual bool HasDisplayedParamInGroup(std::string_view Group) = 0;
     virtual bool HasCombinParams() = 0;
+    // The parameters flagged as combined, in list order.
+    virtual std::vector<TCaCombinParamEntry> GetCombinParams() = 0;
+    // The collect information of a parameter flagged as combined; false for
+    // any other parameter.
+    virtual bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) = 0;
     // Every reference "[" + OldText + "]" of the list's parameters (any case)
     // becomes "[" + NewText + "]".
     virtual void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) = 0;

@@ -1309,6 +1309,23 @@ bool TCaCompParamList::HasDisplayedParamInGroup(std::string_view Group)
     return std::ranges::any_of(FParams, [&](const auto& P) { return P->GetGroup() == Group && P->GetIsDisplay(); });
 }
 
+std::vector<TCaCombinParamEntry> TCaCompParamList::GetCombinParams()
+{
+    std::vector<TCaCombinParamEntry> entries;
+    for (const auto& param : FParams)
+        if (param->GetIsCombinParam())
+            entries.push_back({param.get(), param->GetCollectInfo()});
+    return entries;
+}
+
+bool TCaCompParamList::GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo)
+{
+    if (!Param || !Param->GetIsCombinParam())
+        return false;
+    CollectInfo = Param->GetCollectInfo();
+    return true;
+}
+
 void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText)
 {
     std::vector<TCaCompParam*> params;

@@ -1,6 +1,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/unCaCombinParamCollectItem.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -484,4 +485,42 @@ TEST(BaseComponent, ScaffoldingQuantityTextUnderTheOpenProjectsBillStandard)
     EXPECT_EQ(text, "1");
     EXPECT_EQ(precision, 0);
     context.CloseDocument();
+}
+
+TEST(BaseComponent, CombinedParameterGroupsFollowTheListOrder)
+{
+    auto component = kvld::test::NewComponent("条基");
+    const auto combined = [&](std::string_view Code, std::string_view Group) {
+        TCaCompParam* param = kvld::test::AddParam(*component, Code, "1");
+        param->SetIsCombinParam(true);
+        param->SetCollectInfo(Group);
+        return param;
+    };
+    TCaCompParam* a = combined("a", "第一阶");
+    TCaCompParam* plain = kvld::test::AddParam(*component, "b", "1");
+    TCaCompParam* c = combined("c", "第二阶");
+    TCaCompParam* d = combined("d", "第一阶");
+    EXPECT_TRUE(component->HasCombinParam());
+    EXPECT_EQ(component->FindCombinGroup(a), nullptr) << "not built yet";
+
+    const TObjectList& groups = component->GetCombinParamCollect();
+    ASSERT_EQ(groups.Count(), 2);
+    auto* first = static_cast<TCaCombinParamCollectItem*>(groups.GetItem(0));
+    auto* second = static_cast<TCaCombinParamCollectItem*>(groups.GetItem(1));
+    EXPECT_EQ(first->GetName(), "第一阶");
+    EXPECT_EQ(first->GetComponent(), component.get());
+    ASSERT_EQ(first->GetParamCount(), 2);
+    EXPECT_EQ(first->GetParam(0), a);
+    EXPECT_EQ(first->GetParam(1), d);
+    EXPECT_EQ(first->GetParam(2), nullptr);
+    EXPECT_EQ(second->GetName(), "第二阶");
+    EXPECT_EQ(second->GetParamCount(), 1);
+    EXPECT_EQ(component->FindCombinGroup(d), first);
+    EXPECT_EQ(component->FindCombinGroup(c), second);
+    EXPECT_EQ(component->FindCombinGroup(plain), nullptr);
+    first->AddParam(a);
+    EXPECT_EQ(first->GetParamCount(), 2) << "a parameter joins a group once";
+
+    // Rebuilt, not appended to.
+    EXPECT_EQ(component->GetCombinParamCollect().Count(), 2);
 }
