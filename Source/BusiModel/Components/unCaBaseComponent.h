@@ -8,6 +8,7 @@
 // The parameter list lives in a layer above this one, so the base reads its
 // parameters through the protected Param* questions, which answer through the
 // list's access interface (GetParamAccess) of a component that holds a list.
+#include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -109,6 +110,22 @@ public:
     virtual void SetCompSpec(std::string_view /*Value*/) {}
     virtual void SetCompCategory(std::string_view /*Value*/) {}
     virtual void SetCompSubClass(std::string_view /*Value*/) {}
+    // The neutral answers of the questions a project component answers.
+    virtual std::string GetTemplateGUID() const { return {}; }
+    virtual void SetTemplateGUID(std::string_view /*Value*/) {}
+    virtual bool GetIsMultiPolygonMaster() const { return false; }
+    virtual std::string GetCompFloorIDPath() const { return {}; }
+    virtual TCompSetSoure GetCompSetSoure() const { return ctSysStore; }
+    virtual std::string GetResvLen() { return {}; }
+    virtual std::string GetBluePrintNameStr() { return {}; }
+    virtual std::string GetSpecText() { return {}; }
+    virtual std::string GetSummaryFeatureText() { return {}; }
+    virtual std::string GetTotalQty() { return {}; }
+    virtual std::string GetDisPlayTotalQty() { return {}; }
+    virtual std::string GetTotalQtyText() { return "0"; }
+    virtual std::string GetDigitalResult() { return "0"; }
+    virtual double GetAdjustQty(std::string_view /*QuantityName*/) { return 0; }
+    virtual double GetDeductQty(std::string_view /*QuantityName*/) { return 0; }
     // The units of the parameter; empty when there is none.
     std::string GetParamUnits(std::string_view Code);
     // A parameter of the list is flagged as combined.

@@ -1,7 +1,9 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaTemplateParamValuesIntf.h"
+#include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGuid.h"
@@ -59,6 +61,14 @@ void TCaBasePrjComp::ChangeName(std::string_view Value)
 {
     if (FName != Value)
         FName = Value;
+}
+
+std::string TCaBasePrjComp::GetImageStorePath()
+{
+    // Walked on each request: a text kept in the component would be written
+    // while it is only read.
+    auto* store = kvld::FindOwnerIntf<ICaImageStore>(GetOwner());
+    return store ? store->GetImageStorePath() : std::string();
 }
 
 // ---- Parameterized shape ---------------------------------------------------------

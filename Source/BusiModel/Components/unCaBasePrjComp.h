@@ -32,8 +32,8 @@ public:
     bool Equals(TObject* Other) override;
     bool SameCode(TObject* Other) override;
 
-    std::string GetTemplateGUID() const { return FTemplateGUID.str(); }
-    void SetTemplateGUID(std::string_view Value) { FTemplateGUID = Value; }
+    std::string GetTemplateGUID() const override { return FTemplateGUID.str(); }
+    void SetTemplateGUID(std::string_view Value) override { FTemplateGUID = Value; }
     // A new GUID for the component and every child, depth first.
     void RenewTemplateGUIDs();
     bool GetFromSysComp() const { return FFromSysComp; }
@@ -50,6 +50,9 @@ public:
     virtual TCaBaseComponent* GetTempComp() { return this; }
     // Its component definition; none here.
     virtual TObject* GetComponentSetObj() { return nullptr; }
+    // The picture folder of the first owner up the chain that keeps one;
+    // empty when none does.
+    virtual std::string GetImageStorePath();
     virtual bool IsMainComponent() { return true; }
     virtual bool HasOwnLocation() { return true; }
     virtual TCaBaseFloor* GetFloor() { return nullptr; }

@@ -58,6 +58,12 @@ public:
     // Every reference "[" + OldText + "]" of the list's parameters (any case)
     // becomes "[" + NewText + "]".
     virtual void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) = 0;
+    // The comparison of merging components: same count, pairs compared but
+    // for the name, the section size, inherited parameters changed on neither
+    // side and read-only parameters. False for another object.
+    virtual bool IsSameChangedParamList(TCaBaseItem* Other) = 0;
+    // Takes over the parameters of another list (nothing for another object).
+    virtual void MergeParamListFrom(TCaBaseItem* Source) = 0;
     // Clears the changed marks of every parameter.
     virtual void ClearParamChangedFlags() = 0;
 

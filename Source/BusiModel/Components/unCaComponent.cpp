@@ -633,6 +633,63 @@ void TCaComponent::AssignFromTemplate(TCaBaseComponent* Template)
         AppendNewChild()->AssignFromTemplate(Template->GetChild(i));
 }
 
+void TCaComponent::AssignDefinitionData(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaComponent*>(Source);
+    if (!source || source == this)
+        return;
+    TCaBasePrjComp::Assign(source);
+    AssignDefinitionFields(*source);
+    if (FParamAccess && source->FParams)
+        FParamAccess->MergeParamListFrom(source->FParams);
+    AssignFlags(*source);
+    RemoveChildren(false);
+    for (int i = 0; i < source->GetChildCount(); ++i)
+        if (!IsPolygonSub(source->GetChild(i)))
+            AppendNewChild()->AssignDefinitionData(source->GetChild(i));
+}
+
+void TCaComponent::AssignKeepName(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaComponent*>(Source);
+    if (!source || source == this)
+        return;
+    const std::string name = GetName();
+    SetCompCode(source->GetCompCode());
+    SetSpecialCode(source->GetSpecialCode());
+    SetFromSysComp(source->GetFromSysComp());
+    SetIsParasitic(source->GetIsParasitic());
+    SetHostSubClassTexts(source->GetHostSubClassTexts());
+    AssignDefinitionFields(*source);
+    AssignParams(*source);
+    if (FParamAccess)
+        FParamAccess->SetParamExprOfCode("构件名称", name);
+    SetCompDirect(source->GetCompDirect());
+    FIsMainEquipment = source->FIsMainEquipment;
+    FIsMultiPolygonSub = source->FIsMultiPolygonSub;
+    FIsMultiPolygonMaster = source->FIsMultiPolygonMaster;
+    FIsBreakByBoard = source->FIsBreakByBoard;
+    AssignShapeFrom(*source);
+    AssignFlags(*source);
+    for (int i = 0; i < GetChildCount() && i < source->GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+            child->AssignKeepName(source->GetChild(i));
+}
+
+bool TCaComponent::SameDefinition(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaComponent*>(Other);
+    return other && FNoteText == other->FNoteText && FIsPrjBondVal == other->FIsPrjBondVal
+           && FTieInType == other->FTieInType && FParams && other->FParams && FParams->SameCode(other->FParams);
+}
+
+bool TCaComponent::SameDefinitionParams(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaComponent*>(Other);
+    return other && FNoteText == other->FNoteText && FIsPrjBondVal == other->FIsPrjBondVal
+           && FTieInType == other->FTieInType && FParamAccess && FParamAccess->IsSameChangedParamList(other->FParams);
+}
+
 bool TCaComponent::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaComponent*>(Other);

@@ -91,7 +91,7 @@ public:
 
     // ---- Floor ----
     // A sub-component answers its owner's path.
-    std::string GetCompFloorIDPath() const;
+    std::string GetCompFloorIDPath() const override;
     // Sets the path on the component and every child; their quantities are stale.
     void SetCompFloorIDPath(std::string_view Path);
     // The floor the project resolves the path to now; nullptr when none.
@@ -126,7 +126,7 @@ public:
     int GetOverHeightFormworkCount();
 
     // ---- Polygon sub-components ----
-    bool GetIsMultiPolygonMaster() const { return FIsMultiPolygonMaster; }
+    bool GetIsMultiPolygonMaster() const override { return FIsMultiPolygonMaster; }
     void SetIsMultiPolygonMaster(bool Value) { FIsMultiPolygonMaster = Value; }
     bool GetIsMultiPolygonSub() const { return FIsMultiPolygonSub; }
     void SetIsMultiPolygonSub(bool Value) { FIsMultiPolygonSub = Value; }
@@ -155,7 +155,19 @@ public:
     // template GUID; the sub-components but the polygon ones are replaced by
     // new ones filled from the template's.
     void AssignFromTemplate(TCaBaseComponent* Template);
+    // The definition data without position links: code, flags, the
+    // parameters merged in; new sub-components for the source's that are no
+    // polygon sub-components.
+    void AssignDefinitionData(TObject* Source);
+    // A copy that keeps the component's name in "构件名称" and its own
+    // sub-components, each filled from the source's at its position.
+    void AssignKeepName(TObject* Source);
     bool Equals(TObject* Other) override;
+    // The same note, bond and tie-in texts and parameter lists the same but
+    // for the name and the section size.
+    bool SameDefinition(TObject* Other);
+    // The same three fields; the parameter lists by the comparison of merging.
+    bool SameDefinitionParams(TObject* Other);
 
     // ---- Flags and simple fields ----
     bool GetIsChanged() const { return FIsChanged; }
@@ -197,7 +209,6 @@ public:
     // The change kinds received since the last calculation (0 to 55).
     bool HasChangedKind(int Kind) const { return Kind >= 0 && Kind < kChangeKinds && FChangedKinds.test(Kind); }
     void ClearChangedKind(int Kind);
-    std::string GetResvLen() { return {}; }
     const kvld::PageVector<kvld::PageString>& GetPIDList() const { return FPIDList; }
     void SetPIDList(std::string_view Text);
 

@@ -1326,6 +1326,18 @@ bool TCaCompParamList::GetCombinInfo(TCaCompParam* Param, std::string& CollectIn
     return true;
 }
 
+bool TCaCompParamList::IsSameChangedParamList(TCaBaseItem* Other)
+{
+    auto* other = dynamic_cast<TCaCompParamList*>(Other);
+    return other && IsSameChangedParams(other);
+}
+
+void TCaCompParamList::MergeParamListFrom(TCaBaseItem* Source)
+{
+    if (auto* source = dynamic_cast<TCaCompParamList*>(Source))
+        MergeFrom(source);
+}
+
 void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText)
 {
     std::vector<TCaCompParam*> params;

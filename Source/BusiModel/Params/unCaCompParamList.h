@@ -234,6 +234,8 @@ public:
     bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) override;
     void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) override;
     void ClearParamChangedFlags() override { ClearChangedFlags(); }
+    bool IsSameChangedParamList(TCaBaseItem* Other) override;
+    void MergeParamListFrom(TCaBaseItem* Source) override;
 
     // ---- ICaScript ----
     // "DIA", the converted wall thickness and pillar section height, then the

@@ -466,3 +466,61 @@ TEST(Component, FlagsAndNamesOfAProjectComponent)
     EXPECT_EQ(component->GetPIDList().size(), 1U);
     EXPECT_TRUE(component->IsMainComponent()) << "no owner: a top component";
 }
+
+TEST(Component, DefinitionDataAndComparisonsOfMerging)
+{
+    const auto make = [](std::string_view Name) {
+        auto component = kvld::test::NewComponent(Name);
+        kvld::test::AddParam(*component, "构件名称", Name);
+        kvld::test::AddParam(*component, "长度", "100");
+        component->SetNoteText("n");
+        return component;
+    };
+    auto a = make("KL1");
+    auto b = make("KL2");
+    EXPECT_TRUE(a->SameDefinition(b.get())) << "names aside";
+    EXPECT_TRUE(a->SameDefinitionParams(b.get()));
+    b->SetTieInType("焊接");
+    EXPECT_FALSE(a->SameDefinition(b.get()));
+    EXPECT_FALSE(a->SameDefinitionParams(b.get()));
+    b->SetTieInType("");
+    b->GetParamList()->SetParamExprByCode("长度", "200");
+    ASSERT_EQ(b->Calculate(), 0);
+    ASSERT_EQ(a->Calculate(), 0);
+    EXPECT_FALSE(a->SameDefinition(b.get()));
+
+    // Definition data: the parameters merged, polygon sub-components left out.
+    kvld::test::AddChildComponent(*b, "洞");
+    AddPolygonSub(*b, "p2", 2);
+    a->AssignDefinitionData(b.get());
+    EXPECT_EQ(a->GetParamList()->GetParamExprByCode("长度"), "200");
+    EXPECT_EQ(ChildNames(*a), std::vector<std::string>{"洞"});
+
+    // Keeping the name: the parameter "构件名称" keeps the component's name.
+    auto kept = make("KZ1");
+    kvld::test::AddChildComponent(*kept, "own");
+    kept->AssignKeepName(b.get());
+    EXPECT_EQ(kept->GetName(), "KZ1");
+    EXPECT_EQ(kept->GetParamList()->GetParamExprByCode("构件名称"), "KZ1");
+    EXPECT_EQ(kept->GetParamList()->GetParamExprByCode("长度"), "200");
+    EXPECT_EQ(ChildNames(*kept), std::vector<std::string>{"own"}) << "its own sub-components stay";
+}
+
+TEST(Component, NeutralAnswersOfTheBase)
+{
+    TCaBasePrjComp base;
+    EXPECT_EQ(base.GetTotalQtyText(), "0");
+    EXPECT_EQ(base.GetDigitalResult(), "0");
+    EXPECT_EQ(base.GetCompSetSoure(), ctSysStore);
+    EXPECT_EQ(base.GetResvLen(), "");
+    EXPECT_EQ(base.GetCompFloorIDPath(), "");
+    EXPECT_FALSE(base.GetIsMultiPolygonMaster());
+    EXPECT_EQ(base.GetImageStorePath(), "") << "no owner keeps pictures";
+    EXPECT_EQ(base.GetTempComp(), &base);
+    auto component = kvld::test::NewComponent("c");
+    TCaBaseComponent& asBase = *component;
+    component->SetIsMultiPolygonMaster(true);
+    component->SetCompFloorIDPath("0\\1");
+    EXPECT_TRUE(asBase.GetIsMultiPolygonMaster());
+    EXPECT_EQ(asBase.GetCompFloorIDPath(), "0\\1");
+}
