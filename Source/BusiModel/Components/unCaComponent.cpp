@@ -109,6 +109,26 @@ int TCaComponent::Calculate()
     return 0;
 }
 
+std::string TCaComponent::GetInheritedParamExpr(std::string_view Code, std::string_view Default)
+{
+    if (!IsTopComponent())
+        if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
+            if (const TParamState param = top->ParamStateOf(Code); param.FExists)
+                return param.FResult;
+    return std::string(Default);
+}
+
+void TCaComponent::NotifyChangedDown(TMessage& Message)
+{
+    SetIsCalculated(false);
+    const TCalcInfo* info = Message.CalcInfo;
+    ForwardChangeNotify(ParamListObject(), this, cdDownward, info ? info->Source : nullptr,
+                        static_cast<int>(Message.WParam & 0xFF));
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+            child->NotifyChangedDown(Message);
+}
+
 // ---- Kind ---------------------------------------------------------------------------
 
 namespace {

@@ -7,6 +7,7 @@
 // drawing. The component lists create it for every component whose kind has
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>
@@ -17,7 +18,7 @@
 
 class TCaBaseFloor;
 
-class TCaComponent : public TCaBasePrjComp {
+class TCaComponent : public TCaBasePrjComp, public ICaInheritedParamSource {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -56,6 +57,13 @@ public:
     // the children, and for a component with children the parameters once
     // more after a change of kind 3: 0 or the first error code.
     int Calculate() override;
+
+    // The text an inherited parameter takes: a sub-component's is the result
+    // of its top component's parameter of that code; Default otherwise.
+    std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default) override;
+    // Passes a change from the component to its parameters and, the same
+    // way, to every sub-component; the component is no longer calculated.
+    void NotifyChangedDown(TMessage& Message);
 
     // ---- Kind ----
     // The template's when it gives a text, else the component's own.

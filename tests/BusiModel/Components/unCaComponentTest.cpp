@@ -524,3 +524,24 @@ TEST(Component, NeutralAnswersOfTheBase)
     EXPECT_TRUE(asBase.GetIsMultiPolygonMaster());
     EXPECT_EQ(asBase.GetCompFloorIDPath(), "0\\1");
 }
+
+TEST(Component, InheritedTextsAndChangesPassedDown)
+{
+    auto top = kvld::test::NewComponent("墙");
+    TCaComponent* child = kvld::test::AddChildComponent(*top, "洞");
+    TCaComponent* grandchild = kvld::test::AddChildComponent(*child, "子");
+    kvld::test::AddParam(*top, "砼强度等级", "C30");
+    ASSERT_EQ(top->Calculate(), 0);
+    EXPECT_EQ(grandchild->GetInheritedParamExpr("砼强度等级", "C20"), "C30") << "the top component's result";
+    EXPECT_EQ(grandchild->GetInheritedParamExpr("无此参数", "C20"), "C20");
+    EXPECT_EQ(top->GetInheritedParamExpr("砼强度等级", "C20"), "C20") << "no definition reached";
+
+    for (TCaComponent* c : {top.get(), child, grandchild})
+        c->SetIsCalculated(true);
+    TCalcInfo info{nullptr, top.get(), cdDownward, {}};
+    TMessage message{CM_CHANGE, 6, &info, 0};
+    child->NotifyChangedDown(message);
+    EXPECT_TRUE(top->GetIsCalculated());
+    EXPECT_FALSE(child->GetIsCalculated());
+    EXPECT_FALSE(grandchild->GetIsCalculated());
+}
