@@ -421,6 +421,36 @@ int TCaComponent::GetOverHeightFormworkCount()
     return support > start ? static_cast<int>(std::ceil(support - start)) : 1;
 }
 
+namespace {
+
+// A value the parameterized shape answers; 0 when it has none.
+double ShapeValue(TCaBaseParameterizeShape* Shape, std::string_view Name)
+{
+    auto* script = dynamic_cast<ICaScript*>(Shape);
+    double value = 0;
+    std::string unit;
+    return script && script->GetVarValue(Name, value, unit) ? value : 0;
+}
+
+} // namespace
+
+double TCaComponent::GetWinDoorHeight()
+{
+    TCaBaseParameterizeShape* shape = GetParameterizeShape();
+    const double opening = shape ? ShapeValue(shape, "a") : ParamStateOf("洞口高度").FValue;
+    return opening / 1000 + ParamStateOf("离地高度").FValue / 1000;
+}
+
+double TCaComponent::GetWinDoorWidth()
+{
+    if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
+        return ShapeValue(shape, GetCompSubClass() == "连窗门" ? "门宽" : "宽") / 1000;
+    double width = 0;
+    if (kvld::SameText(GetCompSubClass(), "飘窗") && ParamValueIn("洞口宽度", "m", width))
+        return width;
+    return 0;
+}
+
 // ---- Polygon sub-components ----------------------------------------------------------
 
 namespace {

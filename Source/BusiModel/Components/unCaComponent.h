@@ -133,6 +133,13 @@ public:
     // rounded up; 1 when the support does not exceed it or a parameter is missing.
     int GetOverHeightFormworkCount();
 
+    // The top of a door or window above its floor, in metres: the shape's "a"
+    // (else "洞口高度") plus "离地高度", both in mm.
+    double GetWinDoorHeight();
+    // The width of a door or window in metres: the shape's "宽" ("门宽" of a
+    // "连窗门"); without a shape only a "飘窗"'s "洞口宽度".
+    double GetWinDoorWidth();
+
     // ---- Polygon sub-components ----
     bool GetIsMultiPolygonMaster() const override { return FIsMultiPolygonMaster; }
     void SetIsMultiPolygonMaster(bool Value) { FIsMultiPolygonMaster = Value; }

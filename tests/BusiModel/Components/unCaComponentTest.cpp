@@ -5,6 +5,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -544,4 +545,51 @@ TEST(Component, InheritedTextsAndChangesPassedDown)
     EXPECT_TRUE(top->GetIsCalculated());
     EXPECT_FALSE(child->GetIsCalculated());
     EXPECT_FALSE(grandchild->GetIsCalculated());
+}
+
+namespace {
+
+// A section shape that answers the sizes the test gives it.
+class TSizedShape : public TCaBaseParameterizeShape, public ICaScript {
+    KVLD_CLASS(TSizedShape, TCaBaseParameterizeShape)
+
+public:
+    std::map<std::string, double, std::less<>> Sizes;
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
+    {
+        const auto found = Sizes.find(Name);
+        if (found == Sizes.end())
+            return false;
+        Value = found->second;
+        return true;
+    }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
+};
+KVLD_DEFINE_CLASS_INLINE(TSizedShape, TCaBaseParameterizeShape, nullptr, {})
+
+} // namespace
+
+TEST(Component, DoorAndWindowSizes)
+{
+    auto window = kvld::test::NewComponent("C1");
+    window->SetCompCategory("门窗洞口");
+    window->SetCompSubClass("飘窗");
+    kvld::test::AddParam(*window, "洞口高度", "1500", ptNumber);
+    kvld::test::AddParam(*window, "离地高度", "900", ptNumber);
+    kvld::test::AddParam(*window, "洞口宽度", "180", ptNumber)->SetUnits("cm");
+    ASSERT_EQ(window->Calculate(), 0);
+    EXPECT_DOUBLE_EQ(window->GetWinDoorHeight(), 2.4);
+    EXPECT_DOUBLE_EQ(window->GetWinDoorWidth(), 1.8);
+    window->SetCompSubClass("窗");
+    EXPECT_EQ(window->GetWinDoorWidth(), 0) << "without a shape only a bay window";
+
+    auto shape = kvld::MakeObject<TSizedShape>();
+    shape->Sizes = {{"a", 2100}, {"宽", 1200}, {"门宽", 900}};
+    window->SetParameterizeShape(std::move(shape));
+    EXPECT_DOUBLE_EQ(window->GetWinDoorHeight(), 3.0);
+    EXPECT_DOUBLE_EQ(window->GetWinDoorWidth(), 1.2);
+    window->SetCompSubClass("连窗门");
+    EXPECT_DOUBLE_EQ(window->GetWinDoorWidth(), 0.9);
 }
