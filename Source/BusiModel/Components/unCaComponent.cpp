@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -219,6 +220,39 @@ bool TCaComponent::IsSameComponentSet(TObject* Other)
 {
     auto* other = dynamic_cast<TCaComponent*>(Other);
     return other && other->GetComponentSetObj() == GetComponentSetObj();
+}
+
+namespace {
+
+ICaComponentSetAccess* DefinitionOf(TCaComponent& Component)
+{
+    return dynamic_cast<ICaComponentSetAccess*>(Component.GetComponentSetObj());
+}
+
+} // namespace
+
+TCompSetSoure TCaComponent::GetCompSetSoure() const
+{
+    const ICaComponentSetAccess* definition = DefinitionOf(const_cast<TCaComponent&>(*this));
+    return definition ? definition->GetCompSetSoure() : ctProject;
+}
+
+void TCaComponent::SetDigitizerColor(std::int32_t Value)
+{
+    if (ICaComponentSetAccess* definition = DefinitionOf(*this))
+        definition->SetColor(static_cast<std::uint32_t>(Value));
+}
+
+bool TCaComponent::GetVisible()
+{
+    const ICaComponentSetAccess* definition = DefinitionOf(*this);
+    return !definition || definition->GetVisible();
+}
+
+void TCaComponent::SetVisible(bool Value)
+{
+    if (ICaComponentSetAccess* definition = DefinitionOf(*this))
+        definition->SetVisible(Value);
 }
 
 bool TCaComponent::IsRectSection()

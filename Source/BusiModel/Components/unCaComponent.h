@@ -87,6 +87,13 @@ public:
     // The plan-shape graphic class of its digitizer type; empty for the others.
     std::string GetDigitizerShapeClassName();
     bool IsSameComponentSet(TObject* Other);
+    // Where its definition comes from; ctProject without a definition.
+    TCompSetSoure GetCompSetSoure() const override;
+    // The definition's colour; nothing without a definition.
+    void SetDigitizerColor(std::int32_t Value) override;
+    // The definition's visibility; true without one, where setting does nothing.
+    bool GetVisible();
+    void SetVisible(bool Value);
     // Parameter "截面形式" is "矩形".
     bool IsRectSection() override;
     bool IsDoorWindow() const;

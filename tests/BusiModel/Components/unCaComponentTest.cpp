@@ -105,9 +105,18 @@ TEST(Component, KindOfItsTemplateElseItsOwn)
             EXPECT_EQ(component->GetComponentSetObj(), drawn.FDefinition.get());
             EXPECT_EQ(component->GetCompSubClass(), "框架柱");
             EXPECT_TRUE(component->IsSameComponentSet(component.get()));
+            EXPECT_EQ(component->GetCompSetSoure(), drawn.FDefinition->GetCompSetSoure());
+            component->SetVisible(false);
+            EXPECT_FALSE(drawn.FDefinition->GetVisible());
+            EXPECT_FALSE(component->GetVisible());
+            component->SetDigitizerColor(0xFF);
+            EXPECT_EQ(drawn.FDefinition->GetColor(), 0xFFU);
         } else {
             EXPECT_EQ(component->GetTempComp(), nullptr);
             EXPECT_EQ(component->GetCompSubClass(), "");
+            EXPECT_EQ(component->GetCompSetSoure(), ctProject);
+            component->SetVisible(false);
+            EXPECT_TRUE(component->GetVisible()) << "no definition";
         }
         component->SetOwner(nullptr);
     }
