@@ -117,6 +117,32 @@ int TCaBaseComponent::IndexOfChildByName(std::string_view Name) const
     return -1;
 }
 
+TObject* TCaBaseComponent::FindByIDPath(std::string_view Path)
+{
+    if (TObject* found = TCaBaseItemNotify::FindByIDPath(Path))
+        return found;
+    std::string_view rest;
+    if (!kvld::StripIDPathHead(Path, GetID(), rest))
+        return nullptr;
+    for (TObject* entry : FChildren)
+        if (TObject* found = static_cast<TCaBaseComponent*>(entry)->FindByIDPath(rest))
+            return found;
+    return nullptr;
+}
+
+bool TCaBaseComponent::CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List)
+{
+    if (TCaBaseItemNotify::CollectByClassName(ClassName, List))
+        return true;
+    bool found = false;
+    for (TObject* entry : FChildren)
+        found = static_cast<TCaBaseComponent*>(entry)->CollectByClassName(ClassName, List) || found;
+    if (found)
+        return true;
+    auto* params = dynamic_cast<TCaBaseItem*>(ParamListObject());
+    return params && params->CollectByClassName(ClassName, List);
+}
+
 // ---- Owners and paths -------------------------------------------------------
 
 TCaBaseComponent* TCaBaseComponent::GetOwnerComponent() const

@@ -52,6 +52,12 @@ public:
     // descendants' to copy.
     void Assign(TObject* Source) override;
 
+    // The item base's search, continued in the sub-components ("ID\rest").
+    TObject* FindByIDPath(std::string_view Path) override;
+    // The item base's collection, continued in the sub-components; when they
+    // collect nothing, in the parameter list.
+    bool CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List) override;
+
     // ---- The component's fields ----
     virtual std::string GetCompCode() const { return FCompCode.str(); }
     void SetCompCode(std::string_view Value) { FCompCode = Value; }

@@ -524,3 +524,27 @@ TEST(BaseComponent, CombinedParameterGroupsFollowTheListOrder)
     // Rebuilt, not appended to.
     EXPECT_EQ(component->GetCombinParamCollect().Count(), 2);
 }
+
+TEST(BaseComponent, IDPathsAndClassNamesReachTheSubComponents)
+{
+    auto top = kvld::test::NewComponent("top");
+    top->SetIDValue(5);
+    TCaComponent* child = kvld::test::AddChildComponent(*top, "child");
+    child->SetIDValue(12);
+    TCaComponent* leaf = kvld::test::AddChildComponent(*child, "leaf");
+    leaf->SetIDValue(34);
+    EXPECT_EQ(top->FindByIDPath("5"), top.get());
+    EXPECT_EQ(top->FindByIDPath("5\\12\\34"), leaf);
+    EXPECT_EQ(top->FindByIDPath("5\\34"), nullptr);
+    EXPECT_EQ(top->FindByIDPath("6\\12"), nullptr);
+
+    std::vector<TObject*> found;
+    EXPECT_TRUE(child->CollectByClassName("TCaComponent", found));
+    EXPECT_EQ(found, std::vector<TObject*>{child}) << "the component itself";
+    found.clear();
+    TCaCompParam* param = kvld::test::AddParam(*leaf, "长度", "1");
+    EXPECT_TRUE(top->CollectByClassName("TCaCompParam", found));
+    EXPECT_EQ(found, std::vector<TObject*>{param}) << "in a sub-component's parameter list";
+    found.clear();
+    EXPECT_FALSE(top->CollectByClassName("TNoSuchClass", found));
+}
