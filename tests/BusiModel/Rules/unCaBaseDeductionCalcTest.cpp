@@ -159,7 +159,7 @@ TEST_F(WallAndPillar, NeighboursNotPlacedOrMissingOnTheFloorAreSkipped)
     EXPECT_DOUBLE_EQ(FWall.RemainingArea("1"), 1000 * 200);
 }
 
-TEST(DeductionCalc, TwoCastSlabsMeetUpTo800AwayOnEachSideOtherPairsUpTo1)
+TEST(DeductionCalc, BoundsOfTwoCastSlabsAreWidenedBy800OthersBy1)
 {
     struct Case {
         const char* FOwn;
