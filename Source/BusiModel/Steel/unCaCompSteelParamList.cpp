@@ -276,40 +276,13 @@ void TCaCompSteelParamList::AssignChanged(TCaCompSteelParamList* Other)
     TCaBaseItem::Assign(Other);
     FISLCE = Other->FISLCE;
     FIHSSC = Other->FIHSSC;
-    for (int i = 0; i < GetCount() && i < Other->GetCount(); ++i) {
-        TCaCompSteelParam* own = Items(i);
-        TCaCompSteelParam* other = Other->Items(i);
-        if (own && other && other->GetIsCompParamChanged())
-            own->Assign(other);
-    }
+    FItems.AssignChangedFrom<TCaCompSteelParam>(Other->FItems);
 }
 
 void TCaCompSteelParamList::SyncFrom(TCaCompSteelParamList* Other)
 {
-    if (!Other)
-        return;
-    for (int i = GetCount() - 1; i >= 0; --i)
-        if (TCaCompSteelParam* own = Items(i); own && !Other->FindParamByCode(own->GetCode()))
-            Remove(own);
-    for (int i = 0; i < Other->GetCount(); ++i) {
-        TCaCompSteelParam* other = Other->Items(i);
-        if (!other)
-            continue;
-        if (TCaCompSteelParam* own = FindParamByCode(other->GetCode())) {
-            if (own->Equals(other))
-                continue;
-            own->Assign(other);
-            if (own->GetSynType() == stGlobal) {
-                own->SetParamExpr(other->GetParamExpr());
-                SendParamChangeNotify(own, own->GetChangeKind());
-            }
-        } else {
-            auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
-            param->SetOwner(this);
-            param->Assign(other);
-            Add(param.release());
-        }
-    }
+    if (Other)
+        FItems.SyncFrom<TCaCompSteelParam>(Other->FItems);
 }
 
 bool TCaCompSteelParamList::IsSameIgnoringInherited(TCaCompSteelParamList* Other)
