@@ -7,6 +7,7 @@
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "Platform/Core/kvldProps.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -467,3 +468,90 @@ TEST_F(CompSteelParam, APlacedInstanceLetsItsDrawnBarsFollow)
 
 KVLD_DEFINE_CLASS_INLINE(TAnchorTemplate, TCaTemplateComponent, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(TCaRectangleParameterizeShape, TCaBaseItemNotify, nullptr, {})
+
+namespace {
+
+// The published texts of a span's girder label.
+class TSpanLabel : public TCaBaseItem {
+    KVLD_CLASS(TSpanLabel, TCaBaseItem)
+
+public:
+    std::string Hoops = "A8@100/200(2)";
+    std::string Top = "2C25";
+    std::string Side = "G4C12";
+    std::string GetHoopSteel() const { return Hoops; }
+    std::string GetSteelLimbs() const { return "2"; }
+    std::string GetHoopShapeNo() const { return "2"; }
+    std::string GetTopSteel() const { return Top; }
+    std::string GetDownSteel() const { return "4C25"; }
+    std::string GetSideSteel() const { return Side; }
+    std::string GetStretchSteel() const { return "(A6)"; }
+    std::string GetOtherHoopSteel() const { return ""; }
+};
+
+const kvld::TPropInfo kSpanLabelProps[] = {
+    kvld::Prop<&TSpanLabel::GetHoopSteel>("HoopSteel"),
+    kvld::Prop<&TSpanLabel::GetSteelLimbs>("SteelLimbs"),
+    kvld::Prop<&TSpanLabel::GetHoopShapeNo>("HoopShapeNo"),
+    kvld::Prop<&TSpanLabel::GetTopSteel>("TopSteel"),
+    kvld::Prop<&TSpanLabel::GetDownSteel>("DownSteel"),
+    kvld::Prop<&TSpanLabel::GetSideSteel>("SideSteel"),
+    kvld::Prop<&TSpanLabel::GetStretchSteel>("StretchSteel"),
+    kvld::Prop<&TSpanLabel::GetOtherHoopSteel>("OtherHoopSteel"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TSpanLabel, TCaBaseItem, nullptr, kSpanLabelProps)
+
+namespace {
+
+TEST_F(CompSteelParam, AGirderLabelFillsTheBarsOfItsSpan)
+{
+    for (std::string_view code : {"箍筋", "肢数", "B", "上部通长筋", "下部通长筋", "侧面纵筋", "拉筋"})
+        Add(code, "");
+    TSpanLabel label;
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&label));
+    EXPECT_EQ(Expr("箍筋"), "A8@100/200(2)");
+    EXPECT_EQ(Expr("肢数"), "2");
+    // Taken after "肢数" reset the legs of the beam.
+    EXPECT_EQ(Expr("B"), "2");
+    EXPECT_EQ(Expr("上部通长筋"), "2C25");
+    EXPECT_EQ(Expr("下部通长筋"), "4C25");
+    EXPECT_EQ(Expr("侧面纵筋"), "G4C12");
+    EXPECT_EQ(Expr("拉筋"), "(A6)");
+    EXPECT_EQ(FList.IndexOfCode("其它箍筋"), -1);
+    EXPECT_EQ(FList.Count(), 7);
+
+    // Without side bars the label's tie bars are emptied with them.
+    label.Side = "";
+    label.Top = "";
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&label));
+    EXPECT_EQ(Expr("上部通长筋"), "");
+    EXPECT_EQ(FList.FindParamByCode("拉筋")->ParamExprObject().GetExpr(), "(A6)");
+    EXPECT_EQ(Expr("拉筋"), "");
+}
+
+TEST_F(CompSteelParam, AGirderLabelAddsAMissingShapeNumber)
+{
+    Add("箍筋", "");
+    TSpanLabel label;
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&label));
+    TCaCompSteelParam* shapeNo = FList.FindParamByCode("B");
+    ASSERT_NE(shapeNo, nullptr);
+    EXPECT_EQ(Expr("B"), "2");
+    EXPECT_EQ(shapeNo->GetName(), "B");
+    EXPECT_EQ(shapeNo->GetGroup(), "钢筋属性");
+    EXPECT_EQ(shapeNo->GetParamType(), ptText);
+    EXPECT_EQ(shapeNo->GetParamEditType(), etReadOnlyItem);
+    EXPECT_EQ(shapeNo->GetUnits(), "");
+    EXPECT_FALSE(shapeNo->GetIsChecked());
+    EXPECT_EQ(FList.Count(), 2);
+
+    // An object that publishes none of the texts changes nothing; no label, nothing at all.
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&FShape));
+    EXPECT_EQ(Expr("箍筋"), "A8@100/200(2)");
+    EXPECT_FALSE(FList.LoadFromGirderLabel(nullptr));
+}
+
+} // namespace
