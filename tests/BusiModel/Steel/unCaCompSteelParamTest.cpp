@@ -130,17 +130,25 @@ TEST_F(CompSteelParam, LapLengthFollowsTheAnchorageOfARaft)
 
 TEST_F(CompSteelParam, HoopLegsResetTheirShapeNumbersOnBeamsAndPillars)
 {
-    TCaCompSteelParam* legs = Add("肢数", "2");
+    Add("肢数", "2");
     Add("B", "3");
     Add("H", "4");
-    FList.SetParamExprByCode("肢数", "2");
-    EXPECT_EQ(Expr("B"), "1");
-    EXPECT_EQ(Expr("H"), "1");
-
-    FComponent.Category = "墙";
-    FList.SetParamExprByCode("B", "3");
-    legs->SetParamExpr("4");
-    EXPECT_EQ(Expr("B"), "3");
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        bool Reset;
+    };
+    for (const TCase& c : {TCase{"梁", "框架梁", true}, TCase{"柱", "框架柱", true}, TCase{"基础", "桩承台", true},
+                           TCase{"基础", "基础梁", true}, TCase{"墙", "暗梁", true}, TCase{"墙", "剪力墙", false}}) {
+        FComponent.Category = c.Category;
+        FComponent.SubClass = c.SubClass;
+        FList.SetParamExprByCode("B", "3");
+        FList.SetParamExprByCode("H", "4");
+        // The same text still writes, so the legs are reset each time.
+        FList.SetParamExprByCode("肢数", "2");
+        EXPECT_EQ(Expr("B"), c.Reset ? "1" : "3") << c.SubClass;
+        EXPECT_EQ(Expr("H"), c.Reset ? "1" : "4") << c.SubClass;
+    }
 }
 
 TEST_F(CompSteelParam, ListLookupsAndQueries)
@@ -352,6 +360,35 @@ TEST_F(CompSteelParam, BarInformationRefreshesTheUnchangedAnchoragesOfATemplate)
     EXPECT_FALSE(anchorage->GetIsCompParamChanged());
     EXPECT_EQ(Expr("钢筋锚固2"), "40");
     EXPECT_TRUE(second->GetIsCompParamChanged());
+    FShape.SetOwner(&FComponent);
+}
+
+TEST_F(CompSteelParam, AnUnchangedInheritedCodeReadsWhatItsTemplateDerives)
+{
+    auto component = kvld::MakeObject<TAnchorTemplate>();
+    component->Derived = {{"钢筋锚固", "LaE"}};
+    FShape.SetOwner(component.get());
+    TCaCompSteelParam* anchorage = Add("钢筋锚固", "");
+    anchorage->StoreExprText("30");
+    anchorage->SetIsCompParamChanged(false);
+    EXPECT_EQ(anchorage->GetParamExpr(), "LaE");
+    anchorage->SetIsCompParamChanged(true);
+    EXPECT_EQ(anchorage->GetParamExpr(), "30");
+
+    // Compared only where either side changed it.
+    TCaCompSteelParamList other;
+    other.SetOwner(&FShape);
+    other.AddParam("钢筋锚固", "钢筋锚固", "35", "", ptText, etEditBox, "");
+    other.Items(0)->SetIsCompParamChanged(false);
+    EXPECT_FALSE(FList.IsSameIgnoringInherited(&other));
+    anchorage->SetIsCompParamChanged(false);
+    EXPECT_TRUE(FList.IsSameIgnoringInherited(&other));
+    other.ClearQuiet();
+
+    // A code is stored as it is, even one the list already has.
+    TCaCompSteelParam* lap = Add("钢筋搭接", "");
+    lap->SetCode("钢筋锚固");
+    EXPECT_EQ(lap->GetCode(), "钢筋锚固");
     FShape.SetOwner(&FComponent);
 }
 
