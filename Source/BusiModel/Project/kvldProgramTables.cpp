@@ -17,6 +17,7 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -42,6 +43,7 @@ namespace {
 void RegisterClasses()
 {
     RegisterPointClasses();
+    RegisterParamDrawingClasses();
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
     RegisterSectionShapeParamClasses();
