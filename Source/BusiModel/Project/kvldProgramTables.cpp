@@ -17,6 +17,7 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -44,6 +45,7 @@ void RegisterClasses()
 {
     RegisterPointClasses();
     RegisterParamDrawingClasses();
+    RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
     RegisterSectionShapeParamClasses();

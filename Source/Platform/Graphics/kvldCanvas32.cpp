@@ -4,6 +4,7 @@
 #include "Platform/Graphics/kvldQtText.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +18,10 @@ namespace kvld {
 namespace {
 
 QPointF PointOf(TFixedPoint P) { return {P.X / 65536.0, P.Y / 65536.0}; }
+
+// Fonts exist only under a GUI application; without one (command-line tools,
+// model tests) texts are neither measured nor drawn.
+bool HasFonts() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 QFont QFontOf(const TTextFont& Font)
 {
@@ -90,6 +95,8 @@ void DrawPolygon(TBitmap32& Bitmap, const std::vector<TFixedPoint>& Points, TCol
 
 TTextExtent MeasureTextLines(std::string_view Text, const TTextFont& Font)
 {
+    if (!HasFonts())
+        return {};
     const QFontMetrics metrics(QFontOf(Font));
     const QRect bounds = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, ToQString(Text));
     return {bounds.width(), bounds.height()};
@@ -97,6 +104,8 @@ TTextExtent MeasureTextLines(std::string_view Text, const TTextFont& Font)
 
 void DrawTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text, const TTextFont& Font)
 {
+    if (!HasFonts())
+        return;
     QPainter painter(&Bitmap.Image());
     painter.setFont(QFontOf(Font));
     painter.setPen(WinColorToQColor(Font.Color));

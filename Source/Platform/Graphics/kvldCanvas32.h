@@ -64,7 +64,8 @@ struct TTextExtent {
     int Width = 0;
     int Height = 0;
 };
-// Width and height of the text's lines in the font.
+// Width and height of the text's lines in the font. Texts need the fonts of a
+// GUI application: without one they measure 0 and are not drawn.
 TTextExtent MeasureTextLines(std::string_view Text, const TTextFont& Font);
 // The text centred in the rectangle (right and bottom outside it).
 void DrawTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text, const TTextFont& Font);
