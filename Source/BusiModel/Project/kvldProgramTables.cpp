@@ -88,6 +88,10 @@ void StartProgramTables()
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });
+    // Without the parameter-picture code table no code is answered by the shapes.
+    const fs::path pictureCodes = data / GetOldParameterizeShapeParamList().GetFileName();
+    if (GetOldParameterizeShapeParamList().LoadFromFile(pictureCodes) != 0 && fs::exists(pictureCodes))
+        Notifier().ShowMessage(TMessageKind::Warning, UnreadableSettingsFileText(pictureCodes), "提示");
 
     StartComponentStores();
     // The system store's file is the one of the standard year (no project: 2008).
