@@ -11,6 +11,7 @@
 #include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
+#include "BusiModel/Params/kvldOwnerScript.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr kvld::TColor32 kDashWhite = 0xFFFFFFFF;
 constexpr kvld::TColor32 kDashBlack = 0xFF000000;
-
-ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
 
 // "[JD!X] + 120" for x >= 0, "[JD!X] -250" otherwise (the sign is the operator);
 // Y is written "[JD!Y] +100" without the blank.
@@ -230,16 +229,14 @@ int TCaParamExtendArea::EndElement(std::string_view Name, int& Action)
 
 bool TCaParamExtendArea::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    ICaScript* owner = OwnerScript(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return kvld::OwnerVarValue(FOwner, Name, Value, Unit);
 }
 
 bool TCaParamExtendArea::GetRuleText(std::string_view, std::string&) { return false; }
 
 ICaScript* TCaParamExtendArea::GetNamespaceObject(std::string_view Name)
 {
-    ICaScript* owner = OwnerScript(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return kvld::OwnerNamespaceObject(FOwner, Name);
 }
 
 // ---- List --------------------------------------------------------------------------------
@@ -375,16 +372,14 @@ int TCaParamExtendAreaList::EndElement(std::string_view Name, int& Action)
 
 bool TCaParamExtendAreaList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    ICaScript* owner = OwnerScript(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return kvld::OwnerVarValue(FOwner, Name, Value, Unit);
 }
 
 bool TCaParamExtendAreaList::GetRuleText(std::string_view, std::string&) { return false; }
 
 ICaScript* TCaParamExtendAreaList::GetNamespaceObject(std::string_view Name)
 {
-    ICaScript* owner = OwnerScript(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return kvld::OwnerNamespaceObject(FOwner, Name);
 }
 
 // ---- Mementos ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/kvldOwnerScript.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -113,16 +114,14 @@ void TCaParameterizePointList::Clear() { FItems.DeleteAll(); }
 
 bool TCaParameterizePointList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner && owner->GetVarValue(Name, Value, Unit);
+    return kvld::OwnerVarValue(FOwner, Name, Value, Unit);
 }
 
 bool TCaParameterizePointList::GetRuleText(std::string_view, std::string&) { return false; }
 
 ICaScript* TCaParameterizePointList::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    return kvld::OwnerNamespaceObject(FOwner, Name);
 }
 
 int TCaParameterizePointList::CalculateAll()

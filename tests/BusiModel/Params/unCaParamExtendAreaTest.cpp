@@ -7,6 +7,7 @@
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "BusiModel/Params/BasePointTestSupport.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
 
@@ -15,25 +16,11 @@
 #include <memory>
 #include <string>
 
+using kvld::test::TBasePoint;
 using kvld::test::TElementHolder;
 using kvld::test::Written;
 
 namespace {
-
-// The base point scope JD of a shape at (1000, 2000).
-class TBasePoint : public ICaScript {
-public:
-    TObject* GetSelfObject() override { return nullptr; }
-    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
-    {
-        if (!kvld::SameText(Name, "X") && !kvld::SameText(Name, "Y"))
-            return false;
-        Value = kvld::SameText(Name, "X") ? 1000 : 2000;
-        return true;
-    }
-    bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
-};
 
 // A shape with the custom points of a 400 x 300 rectangle around (0, 0).
 class TShape : public TCaBaseItemNotify,

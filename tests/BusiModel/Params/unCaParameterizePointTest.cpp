@@ -4,6 +4,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "BusiModel/Params/BasePointTestSupport.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
 
@@ -12,25 +13,11 @@
 #include <memory>
 #include <string>
 
+using kvld::test::TBasePoint;
 using kvld::test::TElementHolder;
 using kvld::test::Written;
 
 namespace {
-
-// The base point scope JD of a shape at (1000, 2000).
-class TBasePoint : public ICaScript {
-public:
-    TObject* GetSelfObject() override { return nullptr; }
-    bool GetVarValue(std::string_view Name, double& Value, std::string&) override
-    {
-        if (!kvld::SameText(Name, "X") && !kvld::SameText(Name, "Y"))
-            return false;
-        Value = kvld::SameText(Name, "X") ? 1000 : 2000;
-        return true;
-    }
-    bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
-};
 
 // What a shape is to its outline: a shape of every category, the scopes JD and
 // pm (b = 300, h = 500), and an ear for the changes its outline passes up.
