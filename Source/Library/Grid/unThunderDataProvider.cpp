@@ -138,6 +138,11 @@ bool TThunderDataProvider::RowInRange(int ARow)
     return FDataView && ARow >= 0 && ARow < FDataView->GetRowCount();
 }
 
+IBaseItem* TThunderDataProvider::RowItem(int ARow)
+{
+    return RowInRange(ARow) ? Supports<IBaseItem>(GetRowDataObj(ARow)) : nullptr;
+}
+
 TObject* TThunderDataProvider::GetRowDataObj(int ARow)
 {
     TObject* object = FDataView ? FDataView->GetRowObject(ARow) : nullptr;
@@ -271,9 +276,8 @@ int TThunderDataProvider::GetRowLayer(int ARow)
 bool TThunderDataProvider::GetRowSelected(int ARow)
 {
     bool selected = false;
-    if (RowInRange(ARow))
-        if (auto* item = Supports<IBaseItem>(GetRowDataObj(ARow)))
-            selected = item->GetSelected();
+    if (IBaseItem* item = RowItem(ARow))
+        selected = item->GetSelected();
     if (OnGetProviderRowSelected)
         OnGetProviderRowSelected(this, ARow, selected);
     return selected;
@@ -286,7 +290,7 @@ int TThunderDataProvider::SetRowSelected(int ARow, bool ASelected)
         OnBeforeSetProviderRowSelected(this, ARow, ASelected, hr);
     if (hr == 0)
         return hr;
-    auto* item = RowInRange(ARow) ? Supports<IBaseItem>(GetRowDataObj(ARow)) : nullptr;
+    IBaseItem* item = RowItem(ARow);
     if (!item)
         return -1;
     item->SetSelected(ASelected);
@@ -318,7 +322,7 @@ int TThunderDataProvider::SetRowExpanded(int ARow, int AExpanded)
         OnBeforeSetProviderRowExpanded(this, ARow, AExpanded, hr);
     if (hr == 0)
         return hr;
-    auto* item = RowInRange(ARow) ? Supports<IBaseItem>(GetRowDataObj(ARow)) : nullptr;
+    IBaseItem* item = RowItem(ARow);
     if (!item)
         return -1;
     hr = 0;

@@ -15,6 +15,7 @@
 
 enum TThunderProvDataType { tdpNone, tdpInteger, tdpFloat, tdpString, tdpBoolean, tdpDate, tdpExpr, tdpObject };
 
+class IBaseItem;
 class TThunderProvFields;
 
 class TThunderProvField : public IThunderProvField {
@@ -145,6 +146,8 @@ private:
     // The shared reading of GetText and GetEditText (EditText reads with ReadProp).
     int ReadText(int ARow, const std::string& FieldName, std::string& Value, bool ForEdit);
     bool RowInRange(int ARow);
+    // The tree state of the row object of a row in range, or none.
+    IBaseItem* RowItem(int ARow);
 
     TThunderProvFields FFields;
     IThunderComponentView* FComponentView = nullptr;

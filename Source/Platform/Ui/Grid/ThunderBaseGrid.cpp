@@ -96,30 +96,28 @@ void TThunderBaseGrid::SetFixedRows(int Value)
 int TThunderBaseGrid::GetColWidths(int Index) { return FColWidths.Get(Index, ColCount(), FDefaultColWidth); }
 int TThunderBaseGrid::GetRowHeights(int Index) { return FRowHeights.Get(Index, RowCount(), FDefaultRowHeight); }
 
-void TThunderBaseGrid::SetColWidths(int Index, int Value)
+bool TThunderBaseGrid::StoreExtent(kvld::TGridExtents& Extents, int Index, int Value, int Count, int Default)
 {
-    const int count = ColCount();
-    if (Index < 0 || Index >= count)
+    if (Index < 0 || Index >= Count)
         InvalidGridOp(kvld::kGridIndexOutOfRange);
-    if (FColWidths.Exists() && FColWidths.Get(Index, count, FDefaultColWidth) == Value)
-        return;
-    FColWidths.Set(Index, Value, count, FDefaultColWidth);
+    if (Extents.Exists() && Extents.Get(Index, Count, Default) == Value)
+        return false;
+    Extents.Set(Index, Value, Count, Default);
     InvalidateAll();
     RecalcScrollBars();
-    ColWidthsChanged();
+    return true;
+}
+
+void TThunderBaseGrid::SetColWidths(int Index, int Value)
+{
+    if (StoreExtent(FColWidths, Index, Value, ColCount(), FDefaultColWidth))
+        ColWidthsChanged();
 }
 
 void TThunderBaseGrid::SetRowHeights(int Index, int Value)
 {
-    const int count = RowCount();
-    if (Index < 0 || Index >= count)
-        InvalidGridOp(kvld::kGridIndexOutOfRange);
-    if (FRowHeights.Exists() && FRowHeights.Get(Index, count, FDefaultRowHeight) == Value)
-        return;
-    FRowHeights.Set(Index, Value, count, FDefaultRowHeight);
-    InvalidateAll();
-    RecalcScrollBars();
-    RowHeightsChanged();
+    if (StoreExtent(FRowHeights, Index, Value, RowCount(), FDefaultRowHeight))
+        RowHeightsChanged();
 }
 
 bool TThunderBaseGrid::TabStops(int Index) const { return FTabStops.Get(Index, FColCount, 1) != 0; }

@@ -292,6 +292,10 @@ protected:
 private:
     friend class TThunderInplaceEdit;
     int AxisLineWidth(bool Rows) const;
+    // Writes one width or height; false when it already had that value.
+    bool StoreExtent(kvld::TGridExtents& Extents, int Index, int Value, int Count, int Default);
+    // A title or leading-column click that may start moving that column or row.
+    void StartTitleDrag(bool Rows, int Index);
     void ResetPositions();
     void ApplyScrollMove(TGridCoord OldOrigin);
     void UpdateScrollBarPositions();

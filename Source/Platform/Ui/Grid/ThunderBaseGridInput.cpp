@@ -309,30 +309,26 @@ void TThunderBaseGrid::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
             else
                 MoveCurrentCell(cell.X, cell.Y, true, true);
         }
-    } else if (cell.Y < FFixedRows && cell.X >= fixedCols) {
-        bool canMove = FOptions.Contains(goColMoving);
-        if (OnColTitleClick)
-            OnColTitleClick(this, cell.X, canMove);
-        if (canMove) {
-            FDragIndex = FDragTarget = cell.X;
-            if (ColumnDragStarting(cell.X)) {
-                FMouseState = gsColMoving;
-                DrawDropLine();
-                StartTimer();
-            }
-        }
-    } else if (cell.X < fixedCols && cell.Y >= FFixedRows) {
-        bool canMove = FOptions.Contains(goRowMoving);
-        if (OnRowTitleClick)
-            OnRowTitleClick(this, cell.Y, canMove);
-        if (canMove) {
-            FDragIndex = FDragTarget = cell.Y;
-            if (RowDragStarting(cell.Y)) {
-                FMouseState = gsRowMoving;
-                DrawDropLine();
-                StartTimer();
-            }
-        }
+    } else if (cell.Y < FFixedRows && cell.X >= fixedCols)
+        StartTitleDrag(false, cell.X);
+    else if (cell.X < fixedCols && cell.Y >= FFixedRows)
+        StartTitleDrag(true, cell.Y);
+}
+
+void TThunderBaseGrid::StartTitleDrag(bool Rows, int Index)
+{
+    bool canMove = FOptions.Contains(Rows ? goRowMoving : goColMoving);
+    if (Rows && OnRowTitleClick)
+        OnRowTitleClick(this, Index, canMove);
+    else if (!Rows && OnColTitleClick)
+        OnColTitleClick(this, Index, canMove);
+    if (!canMove)
+        return;
+    FDragIndex = FDragTarget = Index;
+    if (Rows ? RowDragStarting(Index) : ColumnDragStarting(Index)) {
+        FMouseState = Rows ? gsRowMoving : gsColMoving;
+        DrawDropLine();
+        StartTimer();
     }
 }
 
