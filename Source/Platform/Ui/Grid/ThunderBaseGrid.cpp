@@ -667,7 +667,7 @@ bool TThunderBaseGrid::IsActiveControl() const
 bool TThunderBaseGrid::CanShowEditor()
 {
     return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditorMode &&
-           (FOptions.Contains(goAlwaysShowEditor) || IsActiveControl()) && CanEditCell(FCurrent.X, FCurrent.Y);
+           (FOptions.Contains(goAlwaysShowEditor) || IsActiveControl());
 }
 
 void TThunderBaseGrid::RefreshEditor()

@@ -153,7 +153,7 @@ public:
     void SetStoreRowHeights(bool Value) { FStoreRowHeights = Value; }
 
     bool EditorMode() const { return FEditorMode; }
-    void SetEditorMode(bool Value);
+    virtual void SetEditorMode(bool Value);
     TThunderInplaceEdit* InplaceEditor() const { return FInplaceEdit; }
     int EditorCol() const { return FEditorCol; }
     int EditorRow() const { return FEditorRow; }
@@ -281,7 +281,11 @@ protected:
     void focusOutEvent(QFocusEvent* Event) override;
     void timerEvent(QTimerEvent* Event) override;
     void scrollContentsBy(int, int) override {}
-    bool focusNextPrevChild(bool) override { return false; }
+    // Tab stays with the grid when it steps between cells (goTabs).
+    bool focusNextPrevChild(bool Next) override
+    {
+        return FOptions.Contains(goTabs) ? false : QAbstractScrollArea::focusNextPrevChild(Next);
+    }
 
     bool FEditAllowed = true;
     int FEditorCol = -1;

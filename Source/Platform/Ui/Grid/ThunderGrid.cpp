@@ -11,8 +11,10 @@ TThunderGrid::TThunderGrid(QWidget* Parent) : TThunderBaseGrid(Parent)
 {
     FIndentBGColor = palette().color(QPalette::Base);
     FColumns = std::make_unique<TThunderGridColumns>(this);
-    // Until the first layout the grid has two blank columns.
+    // Until the first layout the grid has two blank columns; the row count in use
+    // is always the one the provider gives.
     TThunderBaseGrid::SetColCount(2);
+    TThunderBaseGrid::SetRowCount(2);
     FInplaceEdit = CreateEditor();
 }
 

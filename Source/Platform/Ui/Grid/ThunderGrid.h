@@ -143,6 +143,8 @@ public:
     void SetFixedCols(int Value) override;
     bool CanEditCell(int ACol, int ARow) override;
     bool CanShowEditor() override;
+    // Writing true also deselects the editor's text.
+    void SetEditorMode(bool Value) override;
     void RefreshEditor() override;
     std::string GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;

@@ -8,7 +8,14 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 
-bool TThunderGrid::CanShowEditor() { return TThunderBaseGrid::CanShowEditor(); }
+bool TThunderGrid::CanShowEditor() { return TThunderBaseGrid::CanShowEditor() && CanEditCell(Col(), Row()); }
+
+void TThunderGrid::SetEditorMode(bool Value)
+{
+    TThunderBaseGrid::SetEditorMode(Value);
+    if (Value && FInplaceEdit && FInplaceEdit->isVisible())
+        FInplaceEdit->Deselect();
+}
 
 std::string TThunderGrid::GetEditText(int ACol, int ARow)
 {

@@ -175,8 +175,8 @@ void TThunderInplaceEdit::keyPressEvent(QKeyEvent* Event)
 
 bool TThunderInplaceEdit::event(QEvent* Event)
 {
-    // Tab stays with the grid's navigation instead of moving the focus.
-    if (Event->type() == QEvent::KeyPress) {
+    // With goTabs, Tab stays with the grid's navigation instead of moving the focus.
+    if (Event->type() == QEvent::KeyPress && FGrid->Options().Contains(goTabs)) {
         auto* key = static_cast<QKeyEvent*>(Event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             keyPressEvent(key);

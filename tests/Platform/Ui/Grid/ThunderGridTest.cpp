@@ -251,3 +251,115 @@ TEST_F(DataGrid, CurrentCellPaintsNavyWithWhiteText)
     FGrid.viewport()->render(&image);
     EXPECT_EQ(image.pixelColor(other.right() - 3, other.center().y()), QColor(0, 0, 128));
 }
+
+TEST_F(DataGrid, DropDownListTakesItsItemsFromTheHook)
+{
+    FGrid.Columns().GetColumn(1)->SetButtonStyle(tgbsDropDown);
+    TThunderGridInplaceEdit* editor = OpenEditor();
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
+    editor->DropDown();
+    ASSERT_TRUE(editor->PopupVisible());
+    EXPECT_EQ(editor->ListPopup()->count(), 0);
+    EXPECT_EQ(editor->ListPopup()->height(), 4);
+    editor->CloseUp(false);
+
+    FGrid.OnPickListGetOption = [](TThunderGrid*, int, int, const std::string&, QStringList& Items, unsigned& Rows) {
+        Items << "梁" << "主梁" << "次梁";
+        Rows = 2;
+    };
+    editor->DropDown();
+    EXPECT_EQ(editor->ListPopup()->height(), 2 * 11 + 4);
+    EXPECT_EQ(editor->ListPopup()->currentRow(), 0);
+    editor->ListPopup()->setCurrentRow(2);
+    editor->CloseUp(true);
+    EXPECT_FALSE(editor->PopupVisible());
+    EXPECT_EQ(editor->EditorText(), "次梁");
+    // The text reaches the cell only when the editor commits it.
+    EXPECT_EQ(FProvider.FRows[0]["Name"], "梁");
+    FGrid.CommitEditorText();
+    EXPECT_EQ(FProvider.FRows[0]["Name"], "次梁");
+}
+
+TEST_F(DataGrid, CalendarOnATextThatIsNoDateOpensOnToday)
+{
+    FGrid.Columns().GetColumn(1)->SetButtonStyle(tgbsDateTime);
+    TThunderGridInplaceEdit* editor = OpenEditor();
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownCalendar);
+    editor->DropDown();
+    EXPECT_EQ(editor->CalendarPopup()->selectedDate(), QDate::currentDate());
+    editor->CalendarPopup()->setSelectedDate(QDate(2024, 3, 5));
+    editor->CloseUp(true);
+    EXPECT_EQ(editor->EditorText(), "2024-03-05");
+    editor->DropDown();
+    EXPECT_EQ(editor->CalendarPopup()->selectedDate(), QDate(2024, 3, 5));
+    editor->CloseUp(false);
+}
+
+TEST_F(DataGrid, ReadOnlyColumnOpensAReadOnlyEditor)
+{
+    FGrid.Columns().GetColumn(1)->SetReadOnly(true);
+    TThunderGridInplaceEdit* editor = OpenEditor();
+    ASSERT_TRUE(editor->isVisibleTo(&FGrid));
+    EXPECT_TRUE(editor->isReadOnly());
+    // Title rows and fixed cells open no editor unless the form's handler allows it.
+    EXPECT_FALSE(FGrid.CanEditCell(1, 0));
+    EXPECT_FALSE(FGrid.CanEditCell(0, 1));
+    FGrid.OnGetCellCanEdit = [](TThunderGrid*, int, int ARow, const std::string&, bool& CanEdit) {
+        if (ARow == 0)
+            CanEdit = true;
+    };
+    EXPECT_TRUE(FGrid.CanEditCell(1, 0));
+}
+
+TEST_F(DataGrid, EllipsisButtonHandsTheEditorTextToTheForm)
+{
+    FGrid.Columns().GetColumn(1)->SetButtonStyle(tgbsEllipsis);
+    int changes = 0;
+    FGrid.OnChange = [&changes](TThunderGrid*) { ++changes; };
+    std::string seen;
+    FGrid.OnEditButtonClick = [&seen](TThunderGrid*, int, int, const std::string&, std::string& Value,
+                                      bool& SetDataChanged) {
+        seen = Value;
+        Value = "圈梁";
+        SetDataChanged = true;
+    };
+    TThunderGridInplaceEdit* editor = OpenEditor();
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(seen, "梁");
+    EXPECT_EQ(editor->EditorText(), "圈梁");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DataGrid, TreeCellsDrawTheirExpandBoxInTheIndent)
+{
+    FGrid.SetGridViewState(gvTreeGrid);
+    FGrid.SetDrawExpandCellCol(1);
+    FGrid.SetIndentLineColor(QColor(255, 0, 0));
+    int expanded = -1;
+    FGrid.OnGetGridRowExpanded = [&expanded](TThunderGrid*, int ARow, int& AExpanded) {
+        AExpanded = ARow == 2 ? expanded : 0;
+    };
+    FGrid.SetRow(3);
+    FGrid.show();
+    QImage image(FGrid.viewport()->size(), QImage::Format_ARGB32);
+    auto render = [&] {
+        image.fill(Qt::black);
+        FGrid.viewport()->render(&image);
+    };
+    const QRect cell = FGrid.CellRect(1, 2);
+    QRect box;
+    ASSERT_TRUE(FGrid.GetExpandBoxRect(1, 2, cell, box));
+    EXPECT_EQ(box, QRect(cell.left() + 3, cell.top() + 2, 8, 8));
+    const QPoint plusTop(box.left() + 4, box.top() + 2);
+    render();
+    EXPECT_EQ(image.pixelColor(box.topLeft()), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(plusTop), QColor(255, 0, 0));
+    expanded = 1;
+    render();
+    EXPECT_EQ(image.pixelColor(box.topLeft()), QColor(255, 0, 0));
+    EXPECT_NE(image.pixelColor(plusTop), QColor(255, 0, 0));
+    // A row without children has the indent but no box.
+    const QRect leaf = FGrid.CellRect(1, 3);
+    EXPECT_NE(image.pixelColor(leaf.left() + 3, leaf.top() + 2), QColor(255, 0, 0));
+}
