@@ -306,3 +306,37 @@ TEST_F(DataProvider, LoadingAndSavingAreNotAvailable)
     EXPECT_THROW(FProvider.LoadProviderData(), kvld::Exception);
     EXPECT_THROW(FProvider.SaveProviderData(), kvld::Exception);
 }
+
+namespace {
+
+// The grid side of the link, recording what the provider tells it.
+class TTestComponentView : public IThunderComponentView {
+public:
+    IThunderDataProvider* FProvider = nullptr;
+    int FChanged = 0;
+    int FRefreshed = 0;
+    int SetDataProvider(IThunderDataProvider* AProvider) override { FProvider = AProvider; return 0; }
+    int GetDataProvider(IThunderDataProvider*& AProvider) override { AProvider = FProvider; return 0; }
+    int DataChanged() override { return ++FChanged, 0; }
+    int RefreshView() override { return ++FRefreshed, 0; }
+};
+
+} // namespace
+
+TEST_F(DataProvider, TheLinkedGridHearsOfBindingAndOfTheProvidersEnd)
+{
+    TTestComponentView grid;
+    {
+        TTestView view;
+        TThunderDataProvider provider;
+        provider.SetDataView(&view);
+        grid.SetDataProvider(&provider);
+        provider.SetComponentView(&grid);
+        EXPECT_EQ(provider.DataBind(), 0);
+        EXPECT_EQ(grid.FChanged, 1);
+        EXPECT_EQ(provider.RefreshView(), 0);
+        EXPECT_EQ(grid.FRefreshed, 1);
+        EXPECT_EQ(view.FBinds, 2);
+    }
+    EXPECT_EQ(grid.FProvider, nullptr);
+}

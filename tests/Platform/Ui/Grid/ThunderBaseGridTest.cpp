@@ -1,5 +1,6 @@
 #include "Platform/Ui/Grid/ThunderBaseGrid.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +117,38 @@ TEST_F(BaseGrid, ShiftArrowExtendsTheSelectionFromTheAnchor)
     EXPECT_EQ(FGrid.Row(), 1);
 }
 
+TEST_F(BaseGrid, TabStepsOverColumnsThatAreNoTabStopAndWrapsToTheNextRow)
+{
+    FGrid.SetOptions(FGrid.Options() + TGridOptions{goTabs});
+    FGrid.SetTabStops(2, false);
+    QTest::keyClick(&FGrid, Qt::Key_Tab);
+    EXPECT_EQ(FGrid.Col(), 3);
+    QTest::keyClick(&FGrid, Qt::Key_Tab);
+    QTest::keyClick(&FGrid, Qt::Key_Tab);
+    EXPECT_EQ(FGrid.Col(), 1);
+    EXPECT_EQ(FGrid.Row(), 2);
+    // Row select turns Left and Right into row steps.
+    FGrid.SetOptions(FGrid.Options() + TGridOptions{goRowSelect});
+    QTest::keyClick(&FGrid, Qt::Key_Right);
+    EXPECT_EQ(FGrid.Row(), 3);
+    QTest::keyClick(&FGrid, Qt::Key_Left);
+    EXPECT_EQ(FGrid.Row(), 2);
+}
+
+TEST_F(BaseGrid, SilverGridDrawsItsLinesInGrey)
+{
+    const QRect cell = FGrid.CellRect(1, 1);
+    const QPoint line(cell.right() + 1, cell.center().y());
+    for (auto [color, expected] : {std::pair{QColor(Qt::white), QColor(192, 192, 192)},
+                                   std::pair{QColor(192, 192, 192), QColor(128, 128, 128)}}) {
+        FGrid.SetColor(color);
+        QImage image(FGrid.viewport()->size(), QImage::Format_ARGB32);
+        FGrid.viewport()->render(&image);
+        EXPECT_EQ(image.pixelColor(line), expected);
+        EXPECT_EQ(image.pixelColor(cell.center()), color);
+    }
+}
+
 TEST_F(BaseGrid, SizingATitleLineChangesTheWidthUnlessItEndsAtOnePixel)
 {
     FGrid.SetOptions(FGrid.Options() + TGridOptions{goColSizing});
@@ -131,6 +164,14 @@ TEST_F(BaseGrid, SizingATitleLineChangesTheWidthUnlessItEndsAtOnePixel)
     QTest::mouseMove(view, QPoint(left + 1, 5));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(left + 1, 5));
     EXPECT_EQ(FGrid.ColWidths(1), 84);
+    // The line of a fixed leading column offers no sizing.
+    TGridMouseState state = gsNormal;
+    int index = 0, pos = 0, offset = 0;
+    FGrid.HitTestSizing(FGrid.CellRect(0, 0).right() + 1, 5, state, index, pos, offset);
+    EXPECT_EQ(state, gsNormal);
+    FGrid.HitTestSizing(FGrid.CellRect(2, 0).right() + 1, 5, state, index, pos, offset);
+    EXPECT_EQ(state, gsColSizing);
+    EXPECT_EQ(index, 2);
 }
 
 TEST_F(BaseGrid, DraggingATitleMovesTheColumnOnlyWhenAllowed)
