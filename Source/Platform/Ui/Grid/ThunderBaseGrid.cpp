@@ -120,6 +120,24 @@ void TThunderBaseGrid::SetRowHeights(int Index, int Value)
         RowHeightsChanged();
 }
 
+bool TThunderBaseGrid::GetStoredRowHeights(std::vector<int>& Heights)
+{
+    Heights.clear();
+    if (!FStoreRowHeights || !FRowHeights.Exists())
+        return false;
+    const int rows = RowCount();
+    for (int i = 0; i < rows; ++i)
+        Heights.push_back(GetRowHeights(i));
+    return true;
+}
+
+void TThunderBaseGrid::ReadStoredRowHeights(const std::vector<int>& Heights)
+{
+    const int rows = RowCount();
+    for (int i = 0; i < rows; ++i)
+        SetRowHeights(i, i < static_cast<int>(Heights.size()) ? Heights[static_cast<std::size_t>(i)] : FDefaultRowHeight);
+}
+
 bool TThunderBaseGrid::TabStops(int Index) const { return FTabStops.Get(Index, FColCount, 1) != 0; }
 
 void TThunderBaseGrid::SetTabStops(int Index, bool Value)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class TThunderInplaceEdit;
@@ -150,6 +151,12 @@ public:
     TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle Value);
     bool StoreRowHeights() const { return FStoreRowHeights; }
+    // The grid's stored "RowHeights": one height per row, and only when StoreRowHeights
+    // is set and the heights were ever set; false when nothing is stored.
+    bool GetStoredRowHeights(std::vector<int>& Heights);
+    // Applies stored heights to the current rows: rows beyond the list get the
+    // default height, surplus entries are skipped.
+    void ReadStoredRowHeights(const std::vector<int>& Heights);
     void SetStoreRowHeights(bool Value) { FStoreRowHeights = Value; }
 
     bool EditorMode() const { return FEditorMode; }

@@ -103,6 +103,20 @@ TEST_F(BaseGrid, NewDefaultRowHeightReplacesEveryRowHeight)
     EXPECT_EQ(FGrid.RowHeights(3), 24);
 }
 
+TEST_F(BaseGrid, StoredRowHeightsCoverTheCurrentRows)
+{
+    std::vector<int> heights;
+    EXPECT_FALSE(FGrid.GetStoredRowHeights(heights));
+    FGrid.ReadStoredRowHeights({30, 40, 50, 60, 70, 80, 90});
+    ASSERT_TRUE(FGrid.GetStoredRowHeights(heights));
+    EXPECT_EQ(heights, (std::vector<int>{30, 40, 50, 60, 70}));
+    FGrid.ReadStoredRowHeights({20});
+    EXPECT_EQ(FGrid.RowHeights(0), 20);
+    EXPECT_EQ(FGrid.RowHeights(4), 18);
+    FGrid.SetStoreRowHeights(false);
+    EXPECT_FALSE(FGrid.GetStoredRowHeights(heights));
+}
+
 TEST_F(BaseGrid, ShiftArrowExtendsTheSelectionFromTheAnchor)
 {
     QTest::keyClick(&FGrid, Qt::Key_Down, Qt::ShiftModifier);
