@@ -142,7 +142,7 @@ bool TThunderBaseGrid::TabStops(int Index) const { return FTabStops.Get(Index, F
 
 void TThunderBaseGrid::SetTabStops(int Index, bool Value)
 {
-    const int count = const_cast<TThunderBaseGrid*>(this)->ColCount();
+    const int count = ColCount();
     if (Index < 0 || Index >= count)
         InvalidGridOp(kvld::kGridIndexOutOfRange);
     FTabStops.Set(Index, Value ? 1 : 0, count, 1);

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cmath>

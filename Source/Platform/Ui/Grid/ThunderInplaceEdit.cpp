@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
-#include <climits>
 
 TThunderInplaceEdit::TThunderInplaceEdit(TThunderBaseGrid* Grid) : QLineEdit(Grid->viewport()), FGrid(Grid)
 {

@@ -363,3 +363,23 @@ TEST_F(DataGrid, TreeCellsDrawTheirExpandBoxInTheIndent)
     const QRect leaf = FGrid.CellRect(1, 3);
     EXPECT_NE(image.pixelColor(leaf.left() + 3, leaf.top() + 2), QColor(255, 0, 0));
 }
+
+TEST_F(DataGrid, TypingStartsTheEditorAndEnterCommits)
+{
+    FGrid.show();
+    FGrid.SetOptions(FGrid.Options() + TGridOptions{goEditing});
+    FGrid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FGrid));
+    FGrid.setFocus();
+    QTest::keyClick(&FGrid, 'X');
+    QCoreApplication::processEvents();
+    TThunderGridInplaceEdit* editor = FGrid.GetInplaceEditor();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(FGrid.EditorMode());
+    EXPECT_EQ(editor->EditorText(), "X");
+    QTest::keyClicks(editor, "L2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_EQ(FProvider.FRows[0]["Name"], "XL2");
+    EXPECT_EQ(FEvents, (std::vector<std::string>{"before", "set", "after"}));
+}
