@@ -20,6 +20,10 @@ void TGridExtents::Set(int Index, int Value, int Count, int Default)
             InvalidGridOp(kGridTooLarge);
         FExists = Count > 0;
         FValues.assign(static_cast<std::size_t>(std::max(Count, 0)), Default);
+    } else if (Index >= this->Count() && Index < Count) {
+        // The count grew without a resize (a grid whose rows come from elsewhere):
+        // the list grows with it instead of being written past its end.
+        Resize(Count, Default);
     }
     if (Index < 0 || Index >= this->Count())
         InvalidGridOp(kGridIndexOutOfRange);

@@ -13,8 +13,9 @@ public:
     int Count() const { return static_cast<int>(FValues.size()); }
     // The stored entry when the list exists and Index lies below Limit, else Default.
     int Get(int Index, int Limit, int Default) const;
-    // Creates the list with Count entries of Default on the first write. Raises
-    // "Grid index out of range" for an index outside [0, Count).
+    // Creates the list with Count entries of Default on the first write, and grows
+    // it to Count when the count grew since. Raises "Grid index out of range" for an
+    // index outside [0, Count).
     void Set(int Index, int Value, int Count, int Default);
     // Keeps the existing entries and fills new ones with Default; 0 frees the list.
     // Nothing happens while the list does not exist. Raises "Grid too large for

@@ -21,6 +21,10 @@ TEST(GridExtents, DefaultsUntilTheFirstWrite)
     widths.Resize(7, 30);
     EXPECT_EQ(widths.Get(6, 7, 64), 30);
     EXPECT_EQ(widths.Get(3, 7, 64), 10);
+    // A count that grew without a resize grows the list on the next write.
+    widths.Set(9, 5, 10, 30);
+    EXPECT_EQ(widths.Count(), 10);
+    EXPECT_EQ(widths.Get(8, 10, 64), 30);
     widths.Resize(0, 64);
     EXPECT_FALSE(widths.Exists());
 }

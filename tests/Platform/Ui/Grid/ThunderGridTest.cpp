@@ -383,3 +383,25 @@ TEST_F(DataGrid, TypingStartsTheEditorAndEnterCommits)
     EXPECT_EQ(FProvider.FRows[0]["Name"], "XL2");
     EXPECT_EQ(FEvents, (std::vector<std::string>{"before", "set", "after"}));
 }
+
+TEST_F(DataGrid, RowHeightsFollowRowsTheProviderAddsLater)
+{
+    FGrid.SetRowHeights(0, 30);
+    EXPECT_EQ(FGrid.RowHeights(0), 30);
+    // Data rows always start from the default height.
+    FGrid.SetRowHeights(2, 40);
+    EXPECT_EQ(FGrid.RowHeights(2), FGrid.DefaultRowHeight());
+    FProvider.FRows.resize(10);
+    FGrid.DataChanged();
+    // Rows the provider added after the heights were first stored take a height too.
+    FGrid.SetRowHeights(9, 50);
+    std::vector<int> heights;
+    ASSERT_TRUE(FGrid.GetStoredRowHeights(heights));
+    EXPECT_EQ(heights.size(), 11u);
+    EXPECT_EQ(heights[0], 30);
+    FGrid.OnGetRowHeights = [](TThunderGrid*, int ARow, int& Height) {
+        if (ARow == 9)
+            Height = 44;
+    };
+    EXPECT_EQ(FGrid.RowHeights(9), 44);
+}
