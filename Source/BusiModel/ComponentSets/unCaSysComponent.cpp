@@ -1,6 +1,8 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
 #include "BusiModel/ComponentSets/kvldSysCompAttrs.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -10,6 +12,8 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <memory>
 
 KVLD_DEFINE_CLASS(TCaSysComponent, TCaBaseComponent, kvld::NewModelObject<TCaSysComponent>, {})
 
@@ -210,6 +214,78 @@ void TCaSysComponent::MarkSetModified()
 {
     if (TCaSysComponentSet* set = GetTopSet())
         set->SetModified(true);
+}
+
+TCaComponentStore* TCaSysComponent::RootStore() { return dynamic_cast<TCaComponentStore*>(GetRoot()); }
+
+TCaSysCompSummary* TCaSysComponent::GetSummary()
+{
+    TCaComponentStore* store = RootStore();
+    return store ? store->GetSummaryList().FindByGUID(GetGUID()) : nullptr;
+}
+
+bool TCaSysComponent::HasSumParam() { return TCaSysCompSummaryList::HasSummaryParam(this); }
+
+void TCaSysComponent::AddToSummary(bool Recursive)
+{
+    TCaComponentStore* store = RootStore();
+    if (!store)
+        return;
+    if (HasSumParam())
+        store->GetSummaryList().UpdateFor(this);
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (TCaSysComponent* sub = GetSubComponent(i))
+                sub->AddToSummary(true);
+}
+
+void TCaSysComponent::RemoveFromSummary(bool Recursive)
+{
+    if (TCaComponentStore* store = RootStore())
+        if (TCaSysCompSummary* entry = GetSummary()) {
+            entry->RemoveSysComp(this);
+            if (entry->GetSysCompGUIDCount() == 0)
+                store->GetSummaryList().Remove(entry);
+        }
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (TCaSysComponent* sub = GetSubComponent(i))
+                sub->RemoveFromSummary(true);
+}
+
+void TCaSysComponent::AfterInsert(TObject* Sender, int Index)
+{
+    TCaBaseComponent::AfterInsert(Sender, Index);
+    if (TCaComponentStore* store = RootStore(); store && store->GetIsLoaded())
+        AddToSummary(true);
+}
+
+void TCaSysComponent::BeforeRemove(TObject* Sender)
+{
+    TCaBaseComponent::BeforeRemove(Sender);
+    RemoveFromSummary(true);
+}
+
+void TCaSysComponent::InvalidateQty(TObject*, TObject*)
+{
+    FQtyValid = false;
+    UpdateQty();
+}
+
+void TCaSysComponent::UpdateQty()
+{
+    if (FQtyValid)
+        return;
+    std::unique_ptr<TCaGuidItemList> billItems;
+    if (TCaSysCompSummary* before = GetSummary()) {
+        billItems = kvld::MakeObject<TCaGuidItemList>();
+        billItems->Assign(&before->GetGuidItemList());
+    }
+    RemoveFromSummary(false);
+    AddToSummary(false);
+    if (TCaSysCompSummary* after = GetSummary(); after && billItems)
+        after->GetGuidItemList().Assign(billItems.get());
+    FQtyValid = true;
 }
 
 int TCaSysComponent::SaveToStream(kvld::TStream* Stream)

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+class TCaComponentStore;
+class TCaSysCompSummary;
 class TCaSysComponentSet;
 class TCaTemplateComponent;
 
@@ -96,6 +98,27 @@ public:
     // Marks the top set's file modified.
     void MarkSetModified();
 
+    // Summary entries, in the summary list of the store at the root (nil or
+    // nothing outside a store). The entry that lists the component's GUID.
+    TCaSysCompSummary* GetSummary();
+    // A parameter is a rule quantity (bill or quota quantity group).
+    bool HasSumParam();
+    // A component with a rule-quantity parameter is re-filed; Recursive: each
+    // sub-component the same way.
+    void AddToSummary(bool Recursive);
+    // The GUID leaves its entry; an entry left without GUIDs is removed.
+    void RemoveFromSummary(bool Recursive);
+    // Entering a store that has been read whole files the component tree.
+    void AfterInsert(TObject* Sender, int Index) override;
+    // Leaving takes the component tree out of the summary list.
+    void BeforeRemove(TObject* Sender) override;
+    // The summary entry is no longer current: it is rebuilt at once.
+    void InvalidateQty(TObject* Param, TObject* Other) override;
+    // Re-files the component when its entry is not current; the entry it joins
+    // keeps the bill items of the one it left.
+    void UpdateQty() override;
+    bool GetIsQtyValid() const { return FQtyValid; }
+
     std::string GetElementName() override { return ElementNameOr("SysComp"); }
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
@@ -118,4 +141,8 @@ private:
     kvld::PageString FCustomShapeName;
     TCaCompDirection FDirection = cdHorizontal;
     bool FParasitic = false;
+    bool FQtyValid = true;
+
+    // The store at the root; nullptr outside one.
+    TCaComponentStore* RootStore();
 };

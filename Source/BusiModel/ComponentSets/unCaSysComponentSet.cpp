@@ -33,7 +33,52 @@ TCaSysComponent* TCaSysComponentSet::GetComponent(int Index) const
     return dynamic_cast<TCaSysComponent*>(GetItem(Index));
 }
 
-void TCaSysComponentSet::SetName(std::string_view Value) { FName = Value; }
+void TCaSysComponentSet::SetName(std::string_view Value)
+{
+    FName = Value;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i))
+            component->InvalidateQty(nullptr, nullptr);
+}
+
+bool TCaSysComponentSet::HasDigitizerType(TDigitizerType Type) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i); component && component->GetDigitizerType() == Type)
+            return true;
+    return false;
+}
+
+void TCaSysComponentSet::Delete(int Index)
+{
+    if (TCaSysComponent* component = GetComponent(Index))
+        component->BeforeRemove(this);
+    TCaDefaultBaseItemList::Delete(Index);
+}
+
+int TCaSysComponentSet::Remove(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    if (index >= 0)
+        Delete(index);
+    return index;
+}
+
+void TCaSysComponentSet::Clear()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i))
+            component->BeforeRemove(this);
+    TCaDefaultBaseItemList::Clear();
+}
+
+void TCaSysComponentSet::BeforeRemove(TObject* Sender)
+{
+    TCaDefaultBaseItemList::BeforeRemove(Sender);
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i))
+            component->BeforeRemove(this);
+}
 
 void TCaSysComponentSet::SetSpecialCodesToNames()
 {

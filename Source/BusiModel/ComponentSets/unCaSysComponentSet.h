@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaStoreFolderIntf.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
+#include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -46,14 +47,23 @@ public:
 
     TCaSysComponent* GetComponent(int Index) const;
     TCaSysComponent* GetFirstComponent() const { return GetComponent(0); }
-    // Renames the set.
+    // Renames the set; every component's summary entry is rebuilt.
     void SetName(std::string_view Value) override;
+    // A component of that digitizer type ("数字化类型") is in the set.
+    bool HasDigitizerType(TDigitizerType Type) const;
     // The set's special code := its name, each component's := the component's.
     void SetSpecialCodesToNames();
 
     // Only a TCaSysComponent, which the set then owns: appended and told it was
     // inserted; its index (-1 for anything else).
     int Add(TObject* Item) override;
+    // The component runs BeforeRemove (it leaves the summary list), then it is freed.
+    void Delete(int Index) override;
+    int Remove(TObject* Item) override;
+    // Every component leaves the summary list, then all are freed.
+    void Clear() override;
+    // Inherited, then every component runs BeforeRemove.
+    void BeforeRemove(TObject* Sender) override;
     // From another set: kinds, special code, image, storage data (its parent ID
     // the other's GUID) and copies of the components.
     void Assign(TObject* Source) override;
