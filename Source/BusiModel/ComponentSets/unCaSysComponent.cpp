@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/kvldSysCompAttrs.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
@@ -8,11 +9,16 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
+#include <exception>
+#include <filesystem>
 #include <memory>
 
 KVLD_DEFINE_CLASS(TCaSysComponent, TCaBaseComponent, kvld::NewModelObject<TCaSysComponent>, {})
@@ -110,6 +116,13 @@ std::string TCaSysComponent::GetGUID()
 
 int TCaSysComponent::GetDigitizerColor() const { return kvld::DigitizerColorOf(*FParams); }
 void TCaSysComponent::SetDigitizerColor(int Value) { kvld::SetDigitizerColorOf(*FParams, Value); }
+std::string TCaSysComponent::ParamExprOf(std::string_view Code) { return FParams->GetParamExprByCode(Code); }
+
+void TCaSysComponent::SetParamExprOf(std::string_view Code, std::string_view Expr)
+{
+    FParams->SetParamExprByCode(Code, Expr);
+}
+
 std::string TCaSysComponent::GetDescription() const { return FParams->GetParamExprByCode("描述"); }
 void TCaSysComponent::SetDescription(std::string_view Value) { FParams->SetParamExprByCode("描述", Value); }
 
@@ -331,6 +344,60 @@ void TCaSysComponent::ReadAttributes(const TCaSAXAttributes& Attributes)
     if (std::string hosts; Attributes.TryGetValue("HSC", hosts))
         FHostSubClasses = hosts;
     FCustomShapeName = Attributes.GetValueOr("CSN", "");
+}
+
+int TCaSysComponent::LoadFromXmlNode(kvld::TXmlNode* Node)
+{
+    std::vector<std::string> reading;
+    return LoadFromXmlNode(Node, reading);
+}
+
+int TCaSysComponent::LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading)
+{
+    if (!Node || Node->IsNull())
+        return -1;
+    const auto text = [Node](std::string_view Code) {
+        std::string value;
+        Node->GetAttribute(Code, value);
+        return value;
+    };
+    FName = text("NM");
+    SetCode(text("CD"));
+    FCompCode = text("CCD");
+    FCompModel = text("CM");
+    FSteelLimbs = text("SL");
+    FSpecialCode = text("SPC");
+    for (kvld::TXmlNode child : Node->Children()) {
+        if (kvld::SameText(child.Name(), "CPLIST")) {
+            FParams->Clear();
+            FParams->LoadFromXmlNode(&child);
+            continue;
+        }
+        if (!kvld::SameText(child.Name(), "Item"))
+            continue;
+        std::string guid;
+        child.GetAttribute("GUID", guid);
+        // A file that names a file being read above it would never end.
+        if (std::find(Reading.begin(), Reading.end(), guid) != Reading.end())
+            continue;
+        std::filesystem::path file;
+        try {
+            file = kvld::ShippedStoreFolder("系统构件库") / kvld::GuidFileName(guid);
+        } catch (const std::exception&) {
+            continue;
+        }
+        kvld::TXmlDocument document;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec) || !document.LoadFromFile(file))
+            continue;
+        kvld::TXmlNode root = document.Root();
+        auto sub = kvld::MakeObject<TCaSysComponent>();
+        Reading.push_back(guid);
+        sub->LoadFromXmlNode(&root, Reading);
+        Reading.pop_back();
+        AddSubComponent(sub.release());
+    }
+    return 0;
 }
 
 void TCaSysComponent::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)

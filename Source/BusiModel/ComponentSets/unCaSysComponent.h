@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaComponentStore;
 class TCaSysCompSummary;
@@ -27,6 +28,9 @@ public:
     ~TCaSysComponent() override;
 
     TCaCompParamList* GetParamList() override { return FParams.get(); }
+    // Parameters by code: the digitizer type ("数字化类型") and the like.
+    std::string ParamExprOf(std::string_view Code) override;
+    void SetParamExprOf(std::string_view Code, std::string_view Expr) override;
     std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
     // The owner when it is a set.
     TCaSysComponentSet* GetOwnerSet() const;
@@ -122,6 +126,11 @@ public:
     std::string GetElementName() override { return ElementNameOr("SysComp"); }
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // The element as a document node: NM, CD, CCD, CM, SL and SPC (missing ones
+    // empty), CPLIST into the parameter list, and each Item GUID names the file
+    // of a sub-component in the system library's folder (a missing file, or
+    // one already being read above, is skipped).
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
     // CPLIST is read by the parameter list; Item becomes a sub-component.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
     // Ends on SysComp, Item and CombinSysComp.
@@ -143,6 +152,7 @@ private:
     bool FParasitic = false;
     bool FQtyValid = true;
 
+    int LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading);
     // The store at the root; nullptr outside one.
     TCaComponentStore* RootStore();
 };
