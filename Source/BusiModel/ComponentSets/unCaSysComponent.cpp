@@ -301,6 +301,42 @@ void TCaSysComponent::UpdateQty()
     FQtyValid = true;
 }
 
+void TCaSysComponent::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleChange(Message);
+}
+
+void TCaSysComponent::HandleMessage(TMessage& Message)
+{
+    if (!HandleChange(Message))
+        DefaultNotify(Message);
+}
+
+bool TCaSysComponent::HandleChange(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return false;
+    SetIsCalculated(false);
+    MarkSetModified();
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info)
+        return true;
+    const int kind = static_cast<int>(Message.WParam);
+    if (info->Direction == cdUpward) {
+        TObject* owner = GetOwner();
+        auto* calculable = dynamic_cast<ICaCalculate*>(owner);
+        if (owner && owner != info->Sender && dynamic_cast<ICaNotify*>(owner) && calculable
+            && calculable->GetIsCalculated())
+            ForwardChangeNotify(owner, this, cdUpward, info->Source, kind);
+        if (info->Sender != FParams.get())
+            ForwardChangeNotify(FParams.get(), this, cdDownward, info->Source, kind);
+    } else {
+        ForwardChangeNotify(FParams.get(), this, cdDownward, info->Source, kind);
+    }
+    return true;
+}
+
 int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
 {
     std::string head = "<" + GetElementName();

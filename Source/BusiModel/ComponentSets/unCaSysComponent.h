@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ class TCaSysCompSummary;
 class TCaSysComponentSet;
 class TCaTemplateComponent;
 
-class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder {
+class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder, public ICaNotify {
     KVLD_CLASS(TCaSysComponent, TCaBaseComponent)
 
 public:
@@ -123,6 +124,14 @@ public:
     void UpdateQty() override;
     bool GetIsQtyValid() const { return FQtyValid; }
 
+    // Change messages: the component is no longer calculated and its top set's
+    // file is modified. Towards the owners the change goes on to a calculated
+    // owner, and to the parameter list (towards its parameters) unless it came
+    // from there; towards the children it goes to the parameter list.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
+
     std::string GetElementName() override { return ElementNameOr("SysComp"); }
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
@@ -153,6 +162,7 @@ private:
     bool FQtyValid = true;
 
     int LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading);
+    bool HandleChange(TMessage& Message);
     // The store at the root; nullptr outside one.
     TCaComponentStore* RootStore();
 };

@@ -80,6 +80,34 @@ void TCaSysComponentSet::BeforeRemove(TObject* Sender)
             component->BeforeRemove(this);
 }
 
+int TCaSysComponentSet::Calculate()
+{
+    if (FCalculated)
+        return 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i); component && !component->GetIsCalculated())
+            component->Calculate();
+    return 0;
+}
+
+void TCaSysComponentSet::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleMessage(Message);
+}
+
+void TCaSysComponentSet::HandleMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return;
+    FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info || info->Direction != cdDownward)
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        ForwardChangeNotify(GetComponent(i), this, cdDownward, info->Source, static_cast<int>(Message.WParam));
+}
+
 void TCaSysComponentSet::SetSpecialCodesToNames()
 {
     FSpecialCode = GetName();

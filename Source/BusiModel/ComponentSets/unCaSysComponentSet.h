@@ -9,6 +9,8 @@
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <filesystem>
@@ -18,7 +20,11 @@
 class TCaComponentSet;
 class TCaSysComponent;
 
-class TCaSysComponentSet : public TCaDefaultBaseItemList, public kvld::TGuidFileStorage, public ICaStoreFolder {
+class TCaSysComponentSet : public TCaDefaultBaseItemList,
+                           public kvld::TGuidFileStorage,
+                           public ICaStoreFolder,
+                           public ICaCalculate,
+                           public ICaNotify {
     KVLD_CLASS(TCaSysComponentSet, TCaDefaultBaseItemList)
 
 public:
@@ -37,8 +43,16 @@ public:
     void SetCompSetSoure(TCompSetSoure Value) { FCompSetSoure = Value; }
     // The first component's colour, 0 for an empty set.
     int GetCompColor() const;
-    bool GetIsCalculated() const { return FCalculated; }
-    void SetIsCalculated(bool Value) { FCalculated = Value; }
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    // A set that is not calculated asks each component that is not calculated
+    // to calculate; its own flag stays: 0.
+    int Calculate() override;
+    // Change messages clear the calculated flag; those towards the children go
+    // on to every component.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
     std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
     std::string GetStorageGUID() const { return GetGUID(); }
     std::filesystem::path GetFileFolder() const { return std::filesystem::path(FFileFolder.str()); }

@@ -311,3 +311,39 @@ TEST(ComponentStore, AComponentReadFromADocumentNodeTakesItsSubComponentsFromThe
     EXPECT_EQ(component->GetSubComponent(0)->GetName(), "压顶");
     EXPECT_EQ(component->GetSubComponent(0)->GetChildCount(), 0);
 }
+
+TEST(ComponentStore, AChangedParameterMarksItsSetModifiedAndASetPassesChangesDown)
+{
+    kvld::test::TTempFolder folder;
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    store->SetStoreFolder(folder.Path());
+    auto* set = NewSet("墙");
+    store->Add(set);
+    TCaSysComponent* component = set->GetFirstComponent();
+    auto* sub = kvld::NewObject<TCaSysComponent>();
+    component->AddSubComponent(sub);
+    ASSERT_EQ(store->Save(), 0);
+    ASSERT_FALSE(set->GetModified());
+
+    // A change below a sub-component reaches the set only through calculated owners.
+    component->SetIsCalculated(true);
+    set->SetIsCalculated(true);
+    sub->SetIsCalculated(true);
+    ForwardChangeNotify(sub, sub, cdUpward, nullptr, 0);
+    EXPECT_TRUE(set->GetModified());
+    EXPECT_FALSE(sub->GetIsCalculated());
+    EXPECT_FALSE(component->GetIsCalculated());
+    EXPECT_FALSE(set->GetIsCalculated());
+
+    ASSERT_EQ(store->Save(), 0);
+    component->SetIsCalculated(true);
+    TCaCompParam* param = component->GetParamList()->Items(0);
+    ASSERT_NE(param, nullptr);
+    SendChangeNotify(param, cdUpward, 0);
+    EXPECT_TRUE(set->GetModified());
+    EXPECT_FALSE(component->GetIsCalculated());
+
+    component->SetIsCalculated(true);
+    ForwardChangeNotify(set, set, cdDownward, nullptr, 0);
+    EXPECT_FALSE(component->GetIsCalculated());
+}
