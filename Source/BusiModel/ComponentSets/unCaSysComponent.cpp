@@ -319,22 +319,7 @@ bool TCaSysComponent::HandleChange(TMessage& Message)
         return false;
     SetIsCalculated(false);
     MarkSetModified();
-    const TCalcInfo* info = Message.CalcInfo;
-    if (!info)
-        return true;
-    const int kind = static_cast<int>(Message.WParam);
-    if (info->Direction == cdUpward) {
-        TObject* owner = GetOwner();
-        auto* calculable = dynamic_cast<ICaCalculate*>(owner);
-        if (owner && owner != info->Sender && dynamic_cast<ICaNotify*>(owner) && calculable
-            && calculable->GetIsCalculated())
-            ForwardChangeNotify(owner, this, cdUpward, info->Source, kind);
-        if (info->Sender != FParams.get())
-            ForwardChangeNotify(FParams.get(), this, cdDownward, info->Source, kind);
-    } else {
-        ForwardChangeNotify(FParams.get(), this, cdDownward, info->Source, kind);
-    }
-    return true;
+    return kvld::PassEntryChange(*this, *FParams, Message);
 }
 
 int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
