@@ -65,6 +65,10 @@ TEST(ComponentSetMatching, PastingOntoAnEqualDefinitionFindsItAndDefinitionsWith
     target.Definition->AddTemplate(TemplateWithGUID("KL1", guid));
     EXPECT_TRUE(source.Definition->TemplatesEqual(target.Definition));
     EXPECT_EQ(source.Definition->FindCopyIn(target.Project.get()), target.Definition);
+    // Pasting takes the equal definition and makes nothing.
+    const int count = target.Project->GetComponentSetList()->GetCount();
+    EXPECT_EQ(source.Definition->CreateCopyFor(target.Project.get(), nullptr, nullptr), target.Definition);
+    EXPECT_EQ(target.Project->GetComponentSetList()->GetCount(), count);
 
     // Another name is another definition.
     target.Definition->SetName("KL2");

@@ -153,6 +153,14 @@ TEST(ComponentStore, RenamingATopLevelComponentRenamesItsSetButNotItsStoredName)
     EXPECT_EQ(set->GetName(), "外墙");
     EXPECT_EQ(top->GetName(), "外墙");
     EXPECT_EQ(top->GetOwnName(), "墙");
+    {
+        kvld::test::TTempFolder folder;
+        store->SetStoreFolder(folder.Path());
+        ASSERT_EQ(store->Save(), 0);
+        const std::string text = ReadText(folder.Path() / "文件" / "构件库08.xml");
+        EXPECT_NE(text.find("<SysComponentSet NM=\"外墙\""), std::string::npos);
+        EXPECT_NE(text.find("<SysComp NM=\"墙\""), std::string::npos);
+    }
     top->SetCompCategory("柱");
     EXPECT_EQ(set->GetCompCategory(), "柱");
     auto* sub = kvld::NewObject<TCaSysComponent>();
