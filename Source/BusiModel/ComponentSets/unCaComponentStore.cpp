@@ -196,10 +196,16 @@ void TCaComponentStore::ReadSummaryList(const TCaSAXAttributes& Attributes)
         if (!fs::is_regular_file(file, ec))
             file = fs::path(GetStoreFolder()) / kSummaryFolder / name;
         FSummaryList->LoadFromFile(file);
-    } catch (const std::exception&) {
-        // A summary list that cannot be read leaves the list empty; the library
-        // window's "生成汇总项" fills it again.
-        FSummaryList->Clear();
+    } catch (const std::exception& error) {
+        // A summary list that cannot be read is named and left alone: the store
+        // takes a fresh list, so that saving does not write over the file the
+        // user's bill items are in. "生成汇总项" fills the fresh list again.
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                     "构件库的汇总列表“" + Attributes.GetValueOr("GUID", "") + "”读取失败，未载入："
+                                         + error.what(),
+                                     "提示");
+        FSummaryList = kvld::MakeObject<TCaSysCompSummaryList>();
+        FSummaryList->SetOwner(this);
     }
 }
 

@@ -98,7 +98,9 @@ protected:
     // SysComponentSet is read in place; SysCompSet names a set file of the file
     // folder (a missing file is skipped). A set that fails to read is reported,
     // left out and remembered. SYSCOMPSUMLIST names the summary list's file, in
-    // the file folder or else in "系统汇总列表库" below the store folder.
+    // the file folder or else in "系统汇总列表库" below the store folder; one
+    // that fails to read is reported and replaced by a fresh list of its own
+    // GUID, so that saving keeps the unread file.
     void CreateEntry(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -288,4 +289,32 @@ TEST(SysCompSummary, MatchesLibraryComponentsByNameInAnyCaseAndListsEachGUIDOnce
     EXPECT_TRUE(summary->GetHaveGuidItem());
     summary->ClearGuidItems();
     EXPECT_FALSE(summary->GetHaveGuidItem());
+}
+
+TEST(SysCompSummaryList, AnUnreadableSummaryListIsReportedAndNotWrittenOver)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    const std::string guid = "{00000000-0000-0000-0000-0000000000B1}";
+    fs::create_directories(folder.Path() / "文件");
+    fs::create_directories(folder.Path() / "系统汇总列表库");
+    const fs::path listFile = folder.Path() / "系统汇总列表库" / (guid + ".xml");
+    {
+        std::ofstream out(folder.Path() / "文件" / "构件库08.xml", std::ios::binary);
+        out << "<ComponentStore><SYSCOMPSUMLIST GUID=\"" << guid << "\"/></ComponentStore>";
+        std::ofstream list(listFile, std::ios::binary);
+        list << "<SYSCOMPSUMLIST ID=\"x\"><SYSCOMPSUMMARY";
+    }
+    const std::string unread = ReadText(listFile);
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    store->SetStoreFolder(folder.Path());
+    ASSERT_EQ(store->LoadFromFile(folder.Path() / "文件" / "构件库08.xml"), 0);
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_NE(notifier.FMessages[0].FText.find("构件库的汇总列表“" + guid + "”读取失败"), std::string::npos);
+    EXPECT_EQ(store->GetSummaryList().GetCount(), 0);
+    EXPECT_NE(store->GetSummaryList().GetGUID(), guid);
+    ASSERT_EQ(store->Save(), 0);
+    EXPECT_EQ(ReadText(listFile), unread);
 }
