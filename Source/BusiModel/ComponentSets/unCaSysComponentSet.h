@@ -61,6 +61,8 @@ public:
 
     TCaSysComponent* GetComponent(int Index) const;
     TCaSysComponent* GetFirstComponent() const { return GetComponent(0); }
+    // The set's name: the head of its components' name paths.
+    virtual std::string GetComponentNamePath() const { return GetName(); }
     // Renames the set; every component's summary entry is rebuilt.
     void SetName(std::string_view Value) override;
     // A component of that digitizer type ("数字化类型") is in the set.

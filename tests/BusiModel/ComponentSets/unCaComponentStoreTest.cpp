@@ -151,6 +151,7 @@ TEST(ComponentStore, RenamingATopLevelComponentRenamesItsSetButNotItsStoredName)
     TCaSysComponent* top = set->GetFirstComponent();
     top->SetName("外墙");
     EXPECT_EQ(set->GetName(), "外墙");
+    EXPECT_EQ(set->GetComponentNamePath(), "外墙");
     EXPECT_EQ(top->GetName(), "外墙");
     EXPECT_EQ(top->GetOwnName(), "墙");
     {
