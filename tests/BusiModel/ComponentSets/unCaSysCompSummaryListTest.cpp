@@ -138,10 +138,18 @@ TEST(SysCompSummaryList, ARenamedComponentRenamesItsOwnEntryOrLeavesASharedOneKe
     EXPECT_EQ(own->GetName(), "KZ2");
     EXPECT_TRUE(own->GetHaveGuidItem());
 
-    // The entry holds only its GUID: the entry takes the new name.
-    second->SetName("KZ3");
+    // Re-filed where its entry holds only its GUID, the entry takes the new name.
+    second->ChangeName("KZ3");
+    summaries.UpdateFor(second);
     EXPECT_EQ(second->GetSummary(), own);
     EXPECT_EQ(own->GetName(), "KZ3");
+    EXPECT_EQ(summaries.GetCount(), 2);
+    // Renamed, it leaves its entry and enters a new one with its bill items.
+    second->SetName("KZ4");
+    ASSERT_NE(second->GetSummary(), nullptr);
+    EXPECT_EQ(second->GetSummary()->GetName(), "KZ4");
+    EXPECT_TRUE(second->GetSummary()->GetHaveGuidItem());
+    EXPECT_EQ(summaries.GetCount(), 2);
     EXPECT_TRUE(second->GetIsQtyValid());
 
     // Renaming a set re-files its top-level components.
