@@ -127,7 +127,8 @@ TEST(ComponentSetMatching, PastingIntoAnotherProjectMakesOneCopyWithoutInstances
     const std::string guid = "{00000000-0000-0000-0000-000000000002}";
     TCaTemplateComponent* templ = TemplateWithGUID("KL1", guid);
     source.Definition->AddTemplate(templ);
-    TCaBluePrintComponent* instance = source.Definition->AddNewInstance();
+    // Instances belong to the project's list of placed instances; here the test holds it.
+    std::unique_ptr<TCaBluePrintComponent> instance(source.Definition->AddNewInstance());
     ASSERT_NE(instance, nullptr);
     const int before = target->GetComponentSetList()->GetCount();
 
@@ -191,7 +192,8 @@ TEST(ComponentSetMatching, ADefinitionCanBeDeletedWhenUnusedAndADoorOrWindowOnly
     definition->AddTemplate(kvld::test::NewTemplate("KL1"));
     EXPECT_TRUE(definition->IsUnused({}));
     EXPECT_TRUE(definition->CanDelete(nullptr));
-    ASSERT_NE(definition->AddNewInstance(), nullptr);
+    std::unique_ptr<TCaBluePrintComponent> instance(definition->AddNewInstance());
+    ASSERT_NE(instance, nullptr);
     EXPECT_FALSE(definition->IsUnused({}));
     EXPECT_FALSE(definition->CanDelete(nullptr));
 
