@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaInputParamCond;
 
@@ -21,6 +22,19 @@ public:
     TCaInputParamCond* FindByName(std::string_view Name) const;
     // A condition equal to Cond (name, value and units); false for nil.
     bool Contains(TCaInputParamCond* Cond) const;
+    // Target is emptied and lists (without owning them) the conditions that
+    // are summary fields, in order.
+    void CollectSumFields(std::vector<TCaInputParamCond*>& Target) const;
+    // Refills the list from a component's describing parameters (input
+    // parameters, summary features, "构件名称" and the wall, slab and solid
+    // summary features): name, result, units and summary-feature flag. A
+    // manual-input component gives only "构件名称"; 栏板, 散水 and 地沟 choose
+    // by their material "材质" (none without one). Parameters of the steel work
+    // only are left out, except for those three. A component that shows no
+    // parameterized shape here (library components have none) gives an empty
+    // "截面尺寸" value and no conditions of shape parameters. Anything but a
+    // component leaves the list unchanged.
+    void BuildFromComponent(TObject* Component);
     // Ascending by name, ordinal comparison.
     void SortByName();
 

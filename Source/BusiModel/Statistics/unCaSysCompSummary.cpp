@@ -62,8 +62,7 @@ bool TCaSysCompSummary::MatchesSysComp(TObject* SysComp)
     TCaCompSumCondList sumConds;
     TCaInputParamCondList inputConds;
     sumConds.BuildFromComponent(component);
-    // The input-parameter conditions of a component are not built yet: the
-    // scratch list stays empty.
+    inputConds.BuildFromComponent(component);
     return sumConds.Equals(&FCompSumCondList) && inputConds.Equals(&FInputParamCondList);
 }
 
@@ -95,7 +94,7 @@ void TCaSysCompSummary::AssignFromSysComp(TObject* SysComp)
     if (const std::string name = component->GetName(); !kvld::SameText(name, GetName()))
         SetName(name);
     FCompSumCondList.BuildFromComponent(component);
-    FInputParamCondList.Clear();
+    FInputParamCondList.BuildFromComponent(component);
 }
 
 void TCaSysCompSummary::Assign(TObject* Source)
