@@ -233,6 +233,21 @@ public:
     // equal templates and shapes.
     TObject* FindCopyIn(TObject* Project) override;
 
+    // A new definition, owned by List but not added to it, made from the
+    // library set of this kind (special codes set to the names), with this
+    // definition's name, floor and a copy of its section shape, and this
+    // definition's instances moved to it; nullptr, with nothing changed, when
+    // the library holds no set of the kind or anything on the way fails.
+    TCaComponentSet* RebuildFromLibrary(TObject* List, TCaComponentStore& Store);
+    // With the system store.
+    TCaComponentSet* RebuildFromLibrary(TObject* List);
+    // Hands every instance over to Target, from the last to the first, then
+    // empties the instance lists of the definition and its templates. Placed
+    // instances cannot be handed over whole yet (their drawn shapes and
+    // per-floor components): a definition with instances raises
+    // ENotImplemented before it changes anything.
+    void MoveInstancesTo(TCaComponentSet* Target);
+
     // ---- Use, copy and paste ----
     // The catalog sub-class object of the definition's kind in its project;
     // nullptr outside a project.

@@ -1,13 +1,19 @@
-// The definition's use by instances, and its copy into another project by
-// copy and paste.
+// The definition's use by instances, its copy into another project by copy
+// and paste, and its rebuilding from the component library.
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <memory>
 
@@ -99,4 +105,47 @@ void TCaComponentSet::RegisterCopyIn(TObject* Project, TObject* Copy)
     TCaBaseItemNotify::RegisterCopyIn(Project, Copy);
     for (int i = 0; i < GetTemplateCount() && i < copy->GetTemplateCount(); ++i)
         GetTemplate(i)->RegisterCopyIn(Project, copy->GetTemplate(i));
+}
+
+TCaComponentSet* TCaComponentSet::RebuildFromLibrary(TObject* List)
+{
+    return RebuildFromLibrary(List, kvld::SystemComponentStore());
+}
+
+TCaComponentSet* TCaComponentSet::RebuildFromLibrary(TObject* List, TCaComponentStore& Store)
+{
+    TCaSysComponentSet* library = FindLibrarySet(Store);
+    if (!library)
+        return nullptr;
+    library->SetSpecialCodesToNames();
+    try {
+        auto rebuilt = kvld::MakeObject<TCaComponentSet>();
+        rebuilt->SetOwner(List);
+        rebuilt->AssignSysCompSet(library);
+        rebuilt->SetFloorIDPath(GetFloorIDPath());
+        rebuilt->SetName(GetName());
+        if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
+            if (std::unique_ptr<TCaBaseParameterizeShape> copy = kvld::CopyParameterizeShape(shape)) {
+                ForwardChangeNotify(copy.get(), copy.get(), cdDownward, nullptr, 3);
+                copy->Calculate();
+                rebuilt->SetParameterizeShape(std::move(copy));
+            }
+        MoveInstancesTo(rebuilt.get());
+        ForwardChangeNotify(rebuilt.get(), rebuilt.get(), cdDownward, nullptr, 3);
+        return rebuilt.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void TCaComponentSet::MoveInstancesTo(TCaComponentSet* Target)
+{
+    bool placed = GetInstanceCount() > 0;
+    for (int i = 0; i < GetTemplateCount(); ++i)
+        placed = placed || GetTemplate(i)->GetInstanceCount() > 0;
+    if (!Target || placed)
+        throw kvld::ENotImplemented();
+    ClearInstances();
+    for (int i = 0; i < GetTemplateCount(); ++i)
+        GetTemplate(i)->ClearInstances();
 }

@@ -4,6 +4,8 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
@@ -204,4 +206,50 @@ TEST(ComponentSetMatching, ADefinitionCanBeDeletedWhenUnusedAndADoorOrWindowOnly
     EXPECT_FALSE(window->IsUnused({}));
     EXPECT_FALSE(window->CanDelete(nullptr));
     EXPECT_TRUE(window->CanDelete(sheet.get()));
+}
+
+TEST(ComponentSetMatching, RebuildingFromTheLibraryTakesTheLibrarySetAndKeepsNameAndFloor)
+{
+    TProjectWithDefinition project("甲");
+    TCaComponentSet* old = project.Definition;
+    old->SetCompCategory("基础工程");
+    old->SetCompSubClass("独立基础");
+    old->SetName("DJ1");
+    old->AddTemplate(kvld::test::NewTemplate("DJ1"));
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    TCaComponentSetList* list = project.Project->GetComponentSetList();
+
+    // The library holds no set of the kind: nothing is made or changed.
+    EXPECT_EQ(old->RebuildFromLibrary(list, *store), nullptr);
+    EXPECT_EQ(old->GetTemplateCount(), 1);
+
+    auto* set = kvld::NewObject<TCaSysComponentSet>();
+    set->SetName("独立基础");
+    set->SetCompSpec("建筑工程");
+    set->SetCompCategory("基础工程");
+    set->SetCompSubClass("独立基础");
+    store->Add(set);
+    auto* component = kvld::NewObject<TCaSysComponent>();
+    component->ChangeName("独立基础");
+    component->GetParamList()->AddDefaultParams();
+    set->Add(component);
+
+    // Placed instances cannot be handed over yet: the definition stays as it is.
+    std::unique_ptr<TCaBluePrintComponent> instance(old->AddNewInstance());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(old->RebuildFromLibrary(list, *store), nullptr);
+    EXPECT_EQ(old->GetInstanceCount(), 1);
+    old->ClearInstances();
+    old->GetTemplate(0)->ClearInstances();
+
+    std::unique_ptr<TCaComponentSet> rebuilt(old->RebuildFromLibrary(list, *store));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetOwner(), list);
+    EXPECT_EQ(list->IndexOf(rebuilt.get()), -1);
+    EXPECT_EQ(rebuilt->GetName(), "DJ1");
+    EXPECT_EQ(rebuilt->GetFloorIDPath(), old->GetFloorIDPath());
+    EXPECT_EQ(rebuilt->GetCompSubClass(), "独立基础");
+    EXPECT_EQ(rebuilt->GetTemplateCount(), 1);
+    EXPECT_EQ(set->GetSpecialCode(), "独立基础");
+    EXPECT_EQ(component->GetSpecialCode(), "独立基础");
 }
