@@ -178,6 +178,9 @@ void TCaComponentStore::Clear()
 
 void TCaComponentStore::SaveSummaryList()
 {
+    // A store that has no folder of its own has no place for the list.
+    if (GetStoreFolder().empty())
+        return;
     try {
         FSummaryList->SaveToFolder(fs::path(GetStoreFolder()) / kSummaryFolder);
     } catch (const std::exception&) {
@@ -193,8 +196,11 @@ void TCaComponentStore::ReadSummaryList(const TCaSAXAttributes& Attributes)
         const fs::path name = kvld::GuidFileName(Attributes.GetValueOr("GUID", ""));
         fs::path file = GetFileFolder() / name;
         std::error_code ec;
-        if (!fs::is_regular_file(file, ec))
+        if (!fs::is_regular_file(file, ec)) {
+            if (GetStoreFolder().empty())
+                return;
             file = fs::path(GetStoreFolder()) / kSummaryFolder / name;
+        }
         FSummaryList->LoadFromFile(file);
     } catch (const std::exception& error) {
         // A summary list that cannot be read is named and left alone: the store

@@ -91,14 +91,16 @@ public:
 
     // ComponentStore: SData, TypeList, the summary list's reference
     // SYSCOMPSUMLIST (the list itself is saved below the store folder, in
-    // "系统汇总列表库"), one SysComponentSet per set.
+    // "系统汇总列表库"; a store without a folder writes none), one
+    // SysComponentSet per set.
     int SaveToStream(kvld::TStream* Stream) override;
 
 protected:
     // SysComponentSet is read in place; SysCompSet names a set file of the file
     // folder (a missing file is skipped). A set that fails to read is reported,
     // left out and remembered. SYSCOMPSUMLIST names the summary list's file, in
-    // the file folder or else in "系统汇总列表库" below the store folder; one
+    // the file folder or else in "系统汇总列表库" below the store folder (a
+    // store without a folder looks only in the file folder); one
     // that fails to read is reported and replaced by a fresh list of its own
     // GUID, so that saving keeps the unread file.
     void CreateEntry(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;

@@ -326,3 +326,17 @@ TEST(SysCompSummaryList, AnUnreadableSummaryListIsReportedAndNotWrittenOver)
     ASSERT_EQ(store->Save(), 0);
     EXPECT_EQ(ReadText(listFile), unread);
 }
+
+TEST(SysCompSummaryList, AStoreWithoutAFolderWritesNoSummaryList)
+{
+    kvld::test::TTempFolder folder;
+    TStoreFixture fixture;
+    fixture.Set->Add(NewComponent("柱", {"体积"}));
+    ASSERT_EQ(fixture.Summaries().GetCount(), 1);
+    ASSERT_EQ(fixture.Store->SaveToFolder(folder.Path()), 0);
+    std::vector<fs::path> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path()))
+        written.push_back(entry.path().filename());
+    EXPECT_EQ(written, std::vector<fs::path>{"构件库08.xml"});
+    EXPECT_FALSE(fs::exists(fs::current_path() / "系统汇总列表库"));
+}
