@@ -1,7 +1,6 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
-#include "BusiModel/Components/unCaCombinParamCollectItem.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUnits.h"
@@ -338,47 +337,23 @@ bool TCaBaseComponent::HasBrickFoundationInfo()
     return params && params->HasDisplayedParamInGroup("砖基础信息");
 }
 
-namespace {
-
-TCaCombinParamCollectItem* FindGroupNamed(const TObjectList& Groups, std::string_view Name)
-{
-    for (TObject* entry : Groups)
-        if (auto* group = static_cast<TCaCombinParamCollectItem*>(entry); group->GetName() == Name)
-            return group;
-    return nullptr;
-}
-
-} // namespace
-
-TCaCombinParamCollectItem* TCaBaseComponent::FindCombinGroup(TCaCompParam* Param)
+TObject* TCaBaseComponent::FindCombinGroup(TCaCompParam* Param)
 {
     ICaCompParamAccess* params = GetParamAccess();
     std::string name;
     if (!params || !params->GetCombinInfo(Param, name))
         return nullptr;
-    return FindGroupNamed(FCombinParamCollects, name);
+    for (TObject* entry : FCombinParamCollects)
+        if (auto* group = dynamic_cast<TCaBaseItem*>(entry); group && group->GetName() == name)
+            return group;
+    return nullptr;
 }
 
 const TObjectList& TCaBaseComponent::GetCombinParamCollect()
 {
     FCombinParamCollects.Clear();
-    ICaCompParamAccess* params = GetParamAccess();
-    if (!params)
-        return FCombinParamCollects;
-    TCaCombinParamCollectItem* current = nullptr;
-    for (const TCaCombinParamEntry& entry : params->GetCombinParams()) {
-        if (!current || current->GetName() != entry.FCollectInfo) {
-            current = FindGroupNamed(FCombinParamCollects, entry.FCollectInfo);
-            if (!current) {
-                auto group = kvld::MakeObject<TCaCombinParamCollectItem>();
-                group->SetName(entry.FCollectInfo);
-                group->SetComponent(this);
-                current = group.get();
-                FCombinParamCollects.Add(group.release());
-            }
-        }
-        current->AddParam(entry.FParam);
-    }
+    if (ICaCompParamAccess* params = GetParamAccess())
+        params->CollectCombinGroups(this, FCombinParamCollects);
     return FCombinParamCollects;
 }
 

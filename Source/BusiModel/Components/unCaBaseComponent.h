@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-class TCaCombinParamCollectItem;
 class TCaCompParam;
 class TCaCompParamList;
 
@@ -136,10 +135,10 @@ public:
     std::string GetParamUnits(std::string_view Code);
     // A parameter of the list is flagged as combined.
     bool HasCombinParam();
-    // The group of combined parameters that a combined parameter's collect
-    // information names; nullptr for another parameter or before the groups
-    // were built.
-    TCaCombinParamCollectItem* FindCombinGroup(TCaCompParam* Param);
+    // The group of combined parameters (a TCaCombinParamCollectItem) that a
+    // combined parameter's collect information names; nullptr for another
+    // parameter or before the groups were built.
+    TObject* FindCombinGroup(TCaCompParam* Param);
     // Rebuilds the groups from the combined parameters, in list order.
     const TObjectList& GetCombinParamCollect();
     // Some parameter of the group "砖基础信息" is displayed.

@@ -4,9 +4,10 @@
 // which the list implements.
 #include <string>
 #include <string_view>
-#include <vector>
 
+class TCaBaseComponent;
 class TCaBaseItem;
+class TObjectList;
 class TCaCompParam;
 class TCaCompParamList;
 
@@ -27,12 +28,6 @@ struct TCaCompParamState {
     double FValue = 0;
 };
 
-// A parameter flagged as combined and the group its collect information names.
-struct TCaCombinParamEntry {
-    TCaCompParam* FParam = nullptr;
-    std::string FCollectInfo;
-};
-
 class ICaCompParamAccess {
 public:
     // The list itself, for comparing, copying and owning.
@@ -50,8 +45,10 @@ public:
     // Whether some parameter of the group (exact case) is displayed.
     virtual bool HasDisplayedParamInGroup(std::string_view Group) = 0;
     virtual bool HasCombinParams() = 0;
-    // The parameters flagged as combined, in list order.
-    virtual std::vector<TCaCombinParamEntry> GetCombinParams() = 0;
+    // Appends to Groups (owning) the groups of the parameters flagged as
+    // combined, in list order: each parameter joins the group its collect
+    // information names, made for Component when Groups has none of that name.
+    virtual void CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups) = 0;
     // The collect information of a parameter flagged as combined; false for
     // any other parameter.
     virtual bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) = 0;

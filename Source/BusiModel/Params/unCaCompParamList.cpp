@@ -1,5 +1,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
+
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
@@ -1309,13 +1311,32 @@ bool TCaCompParamList::HasDisplayedParamInGroup(std::string_view Group)
     return std::ranges::any_of(FParams, [&](const auto& P) { return P->GetGroup() == Group && P->GetIsDisplay(); });
 }
 
-std::vector<TCaCombinParamEntry> TCaCompParamList::GetCombinParams()
+void TCaCompParamList::CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups)
 {
-    std::vector<TCaCombinParamEntry> entries;
-    for (const auto& param : FParams)
-        if (param->GetIsCombinParam())
-            entries.push_back({param.get(), param->GetCollectInfo()});
-    return entries;
+    const auto named = [&](std::string_view Name) -> TCaCombinParamCollectItem* {
+        for (TObject* entry : Groups)
+            if (auto* group = dynamic_cast<TCaCombinParamCollectItem*>(entry); group && group->GetName() == Name)
+                return group;
+        return nullptr;
+    };
+    TCaCombinParamCollectItem* current = nullptr;
+    for (const auto& param : FParams) {
+        if (!param->GetIsCombinParam())
+            continue;
+        const std::string name = param->GetCollectInfo();
+        if (!current || current->GetName() != name) {
+            current = named(name);
+            if (!current) {
+                auto group = kvld::MakeObject<TCaCombinParamCollectItem>();
+                group->SetName(name);
+                group->SetComponent(Component);
+                current = group.get();
+                Groups.Add(group.release());
+            }
+        }
+        if (current->IndexOf(param.get()) < 0)
+            current->Add(param.get());
+    }
 }
 
 bool TCaCompParamList::GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo)

@@ -230,7 +230,7 @@ public:
     int CalculateParamList() override { return CalculateAll(); }
     bool HasDisplayedParamInGroup(std::string_view Group) override;
     bool HasCombinParams() override { return HasCombinParam(); }
-    std::vector<TCaCombinParamEntry> GetCombinParams() override;
+    void CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups) override;
     bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) override;
     void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) override;
     void ClearParamChangedFlags() override { ClearChangedFlags(); }

@@ -1,8 +1,8 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
-#include "BusiModel/Components/unCaCombinParamCollectItem.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
@@ -505,21 +505,20 @@ TEST(BaseComponent, CombinedParameterGroupsFollowTheListOrder)
 
     const TObjectList& groups = component->GetCombinParamCollect();
     ASSERT_EQ(groups.Count(), 2);
-    auto* first = static_cast<TCaCombinParamCollectItem*>(groups.GetItem(0));
-    auto* second = static_cast<TCaCombinParamCollectItem*>(groups.GetItem(1));
+    auto* first = dynamic_cast<TCaCombinParamCollectItem*>(groups.GetItem(0));
+    auto* second = dynamic_cast<TCaCombinParamCollectItem*>(groups.GetItem(1));
+    ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetName(), "第一阶");
     EXPECT_EQ(first->GetComponent(), component.get());
-    ASSERT_EQ(first->GetParamCount(), 2);
-    EXPECT_EQ(first->GetParam(0), a);
-    EXPECT_EQ(first->GetParam(1), d);
-    EXPECT_EQ(first->GetParam(2), nullptr);
+    ASSERT_EQ(first->GetCount(), 2);
+    EXPECT_EQ(first->GetItem(0), a);
+    EXPECT_EQ(first->GetItem(1), d);
     EXPECT_EQ(second->GetName(), "第二阶");
-    EXPECT_EQ(second->GetParamCount(), 1);
+    EXPECT_EQ(second->GetCount(), 1);
     EXPECT_EQ(component->FindCombinGroup(d), first);
     EXPECT_EQ(component->FindCombinGroup(c), second);
     EXPECT_EQ(component->FindCombinGroup(plain), nullptr);
-    first->AddParam(a);
-    EXPECT_EQ(first->GetParamCount(), 2) << "a parameter joins a group once";
+    EXPECT_EQ(a->GetOwner(), component->GetParamList()) << "the groups own no parameter";
 
     // Rebuilt, not appended to.
     EXPECT_EQ(component->GetCombinParamCollect().Count(), 2);
