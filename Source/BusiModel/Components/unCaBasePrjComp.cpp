@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaTemplateParamValuesIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
@@ -76,7 +77,7 @@ std::string TCaBasePrjComp::GetImageStorePath()
 void TCaBasePrjComp::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
 {
     if (Shape.get() == FParameterizeShape) {
-        Shape.release();
+        (void)Shape.release(); // already owned
         return;
     }
     delete FParameterizeShape;
@@ -175,8 +176,7 @@ void TCaBasePrjComp::ChangeSteelLimbs(std::string_view Code)
 {
     if (Code.empty())
         return;
-    // Lengths count characters; the codes are digits and "/".
-    SetSteelLimbs(Code.size() > 3 ? std::string(Code) : "0" + std::string(Code));
+    SetSteelLimbs(kvld::Utf8Length(Code) > 3 ? std::string(Code) : "0" + std::string(Code));
 }
 
 // ---- Hosts -----------------------------------------------------------------------
