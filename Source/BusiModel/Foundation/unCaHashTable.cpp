@@ -61,9 +61,11 @@ std::size_t TCaHashTable::Probe(std::uint32_t Slot) const
 
 TCaHashItem* TCaHashTable::RecordAt(std::uint32_t Slot)
 {
-    if (FIndex.empty())
-        return nullptr;
-    const std::uint32_t position = FIndex[Probe(Slot)].FPosition;
+    std::uint32_t position = 0;
+    if (Slot < FDense.size())
+        position = FDense[Slot];
+    else if (!FIndex.empty())
+        position = FIndex[Probe(Slot)].FPosition;
     return position == 0 ? nullptr : &FRecords[position - 1].FItem;
 }
 
@@ -71,7 +73,31 @@ void TCaHashTable::Rebuild(std::size_t Capacity)
 {
     FIndex.assign(Capacity, {});
     for (std::size_t i = 0; i < FRecords.size(); ++i)
-        FIndex[Probe(FRecords[i].FSlot)] = {FRecords[i].FSlot, static_cast<std::uint32_t>(i + 1)};
+        if (FRecords[i].FSlot >= FDense.size())
+            FIndex[Probe(FRecords[i].FSlot)] = {FRecords[i].FSlot, static_cast<std::uint32_t>(i + 1)};
+}
+
+void TCaHashTable::GrowDense(std::uint32_t Slot)
+{
+    // At most four slots per record beyond a first few thousand; the length
+    // at least doubles, so the records are moved over a few times in all.
+    constexpr std::size_t kFreeLength = 4096;
+    if (Slot < FDense.size())
+        return;
+    const std::size_t length = std::max({std::bit_ceil(std::size_t(Slot) + 1), FDense.size() * 2, std::size_t(64)});
+    if (length > (FRecords.size() + 1) * 4 + kFreeLength)
+        return;
+    FDense.resize(length, 0);
+    // Records of the slots now reached leave the hashed index.
+    FSparse = 0;
+    for (std::size_t i = 0; i < FRecords.size(); ++i) {
+        if (FRecords[i].FSlot < FDense.size())
+            FDense[FRecords[i].FSlot] = static_cast<std::uint32_t>(i + 1);
+        else
+            ++FSparse;
+    }
+    if (!FIndex.empty())
+        Rebuild(FSparse == 0 ? 0 : FIndex.size());
 }
 
 void TCaHashTable::Add(std::string_view Key, TObject* Item)
@@ -91,10 +117,17 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
         newest->Item = Item;
         return;
     }
-    if ((FRecords.size() + 1) * 2 > FIndex.size())
-        Rebuild(std::max<std::size_t>(FIndex.size() * 2, 16));
+    GrowDense(index);
     FRecords.push_back({index, {std::string(Key), Item}});
-    FIndex[Probe(index)] = {index, static_cast<std::uint32_t>(FRecords.size())};
+    const auto position = static_cast<std::uint32_t>(FRecords.size());
+    if (index < FDense.size()) {
+        FDense[index] = position;
+        return;
+    }
+    if ((FSparse + 1) * 2 > FIndex.size())
+        Rebuild(std::max<std::size_t>(FIndex.size() * 2, 16));
+    FIndex[Probe(index)] = {index, position};
+    ++FSparse;
 }
 
 TCaHashItem* TCaHashTable::Find(std::string_view Key)
@@ -127,6 +160,8 @@ void TCaHashTable::ClearAll()
 {
     FRecords.clear();
     std::fill(FIndex.begin(), FIndex.end(), TIndexEntry{});
+    std::fill(FDense.begin(), FDense.end(), 0);
+    FSparse = 0;
 }
 
 std::uint32_t TCaHashTable::Hash(std::string_view Key)

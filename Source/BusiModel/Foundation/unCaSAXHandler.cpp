@@ -331,7 +331,7 @@ int TCaSAXHandler::endElement(std::string_view, std::string_view LocalName, std:
         if (action == saxActionPopAndFree)
             delete top.FObject;
     }
-    FTags.Pop();
+    FTags.Drop();
     return 0;
 }
 

@@ -98,6 +98,36 @@ TEST(ItemIDPathHash, ManySlotsInAnyPatternStayFoundAsTheTableGrows)
     EXPECT_EQ(hash.FindItem(paths.front()), &gItemB);
 }
 
+TEST(ItemIDPathHash, SlotsAddedBeforeTheTableReachesThemStayFound)
+{
+    // A few IDs far above the rest come first; the consecutive ones after
+    // them make the table large enough to cover the first ones as well.
+    TCaItemIDPathHash hash(16);
+    const std::vector<std::uint32_t> early = {5000, 9000, 70000};
+    for (const std::uint32_t id : early)
+        hash.Add("0\\" + std::to_string(id), &gItemA);
+    for (std::uint32_t id = 1; id <= 20000; ++id)
+        hash.Add("0\\3\\" + std::to_string(id), &gItemB);
+    for (const std::uint32_t id : early) {
+        const std::string path = "0\\" + std::to_string(id);
+        // 5000 and 9000 were shadowed by the consecutive run, 70000 was not.
+        EXPECT_EQ(hash.FindItem(path), id == 70000 ? &gItemA : nullptr) << path;
+    }
+    EXPECT_EQ(hash.UsedSlots(), 20001u);
+    for (std::uint32_t id = 1; id <= 20000; ++id)
+        ASSERT_EQ(hash.FindItem("0\\3\\" + std::to_string(id)), &gItemB) << id;
+    EXPECT_EQ(hash.SetItem("0\\70000", &gItemB), 1);
+    EXPECT_EQ(hash.FindItem("0\\70000"), &gItemB);
+    hash.ClearAll();
+    EXPECT_EQ(hash.FindItem("0\\3\\1"), nullptr);
+    EXPECT_EQ(hash.FindItem("0\\70000"), nullptr);
+    hash.Add("0\\70000", &gItemA);
+    hash.Add("0\\3\\2", &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\70000"), &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\3\\2"), &gItemA);
+    EXPECT_EQ(hash.UsedSlots(), 2u);
+}
+
 TEST(HashTable, BaseHashRotatesAndMixesUtf16Units)
 {
     TCaHashTable table(4);
