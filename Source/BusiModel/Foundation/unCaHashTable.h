@@ -58,7 +58,8 @@ private:
     std::size_t Probe(std::uint32_t Slot) const;
     TCaHashItem* RecordAt(std::uint32_t Slot);
     void Rebuild(std::size_t Capacity);
-    // Makes FDense reach Slot when the table is full enough to afford it.
+    // Makes FDense, shorter than Slot, reach it when the table is full enough
+    // to afford it.
     void GrowDense(std::uint32_t Slot);
 
     std::uint64_t FLength;

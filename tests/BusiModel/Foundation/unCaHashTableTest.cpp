@@ -101,29 +101,28 @@ TEST(ItemIDPathHash, ManySlotsInAnyPatternStayFoundAsTheTableGrows)
 TEST(ItemIDPathHash, SlotsAddedBeforeTheTableReachesThemStayFound)
 {
     // A few IDs far above the rest come first; the consecutive ones after
-    // them make the table large enough to cover the first ones as well.
+    // them make the table large enough to cover two of the first ones.
     TCaItemIDPathHash hash(16);
-    const std::vector<std::uint32_t> early = {5000, 9000, 70000};
-    for (const std::uint32_t id : early)
+    for (const std::uint32_t id : {70000u, 100000u, 300000u})
         hash.Add("0\\" + std::to_string(id), &gItemA);
     for (std::uint32_t id = 1; id <= 20000; ++id)
         hash.Add("0\\3\\" + std::to_string(id), &gItemB);
-    for (const std::uint32_t id : early) {
-        const std::string path = "0\\" + std::to_string(id);
-        // 5000 and 9000 were shadowed by the consecutive run, 70000 was not.
-        EXPECT_EQ(hash.FindItem(path), id == 70000 ? &gItemA : nullptr) << path;
-    }
-    EXPECT_EQ(hash.UsedSlots(), 20001u);
+    hash.Add("0\\3\\100000", &gItemB);
+    EXPECT_EQ(hash.UsedSlots(), 20003u);
+    EXPECT_EQ(hash.FindItem("0\\70000"), &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\100000"), nullptr); // its slot's newer record answers
+    EXPECT_EQ(hash.FindItem("0\\3\\100000"), &gItemB);
+    EXPECT_EQ(hash.FindItem("0\\300000"), &gItemA);
     for (std::uint32_t id = 1; id <= 20000; ++id)
         ASSERT_EQ(hash.FindItem("0\\3\\" + std::to_string(id)), &gItemB) << id;
     EXPECT_EQ(hash.SetItem("0\\70000", &gItemB), 1);
     EXPECT_EQ(hash.FindItem("0\\70000"), &gItemB);
     hash.ClearAll();
     EXPECT_EQ(hash.FindItem("0\\3\\1"), nullptr);
-    EXPECT_EQ(hash.FindItem("0\\70000"), nullptr);
-    hash.Add("0\\70000", &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\300000"), nullptr);
+    hash.Add("0\\300000", &gItemA);
     hash.Add("0\\3\\2", &gItemA);
-    EXPECT_EQ(hash.FindItem("0\\70000"), &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\300000"), &gItemA);
     EXPECT_EQ(hash.FindItem("0\\3\\2"), &gItemA);
     EXPECT_EQ(hash.UsedSlots(), 2u);
 }
