@@ -43,9 +43,30 @@ inline bool BareSAX(std::string_view Text)
     return wellFormed;
 }
 
-// Sets x_bare_sax: the run's rate over the bare SAX rate of Text, measured now
-// (the best of a few passes); 1 = as fast. Seconds is the run's timed total.
-inline void ReportBareSAXRatio(benchmark::State& State, std::string_view Text, double Seconds)
+// The timed passes of a run: their total and the fastest.
+struct TPassTimes {
+    double FTotal = 0;
+    double FBest = 1e9;
+    void Add(double Seconds)
+    {
+        FTotal += Seconds;
+        FBest = std::min(FBest, Seconds);
+    }
+};
+
+// Sets the run's rate over the reference's, whose fastest pass took
+// ReferenceBest seconds (1 = as fast): x_bare_sax compares the fastest passes
+// of both, as the reference is taken, which a loaded machine disturbs least;
+// x_bare_sax_mean compares the run's mean pass with it.
+inline void ReportRatioTo(benchmark::State& State, double ReferenceBest, const TPassTimes& Times)
+{
+    State.counters["x_bare_sax"] = ReferenceBest / Times.FBest;
+    State.counters["x_bare_sax_mean"] = ReferenceBest / (Times.FTotal / static_cast<double>(State.iterations()));
+}
+
+// The same against the bare SAX rate of Text, measured now (the best of a few
+// passes).
+inline void ReportBareSAXRatio(benchmark::State& State, std::string_view Text, const TPassTimes& Times)
 {
     double best = 1e9;
     for (int i = 0; i < 3; ++i) {
@@ -53,7 +74,7 @@ inline void ReportBareSAXRatio(benchmark::State& State, std::string_view Text, d
         BareSAX(Text);
         best = std::min(best, bench::Seconds(start));
     }
-    State.counters["x_bare_sax"] = best / (Seconds / static_cast<double>(State.iterations()));
+    ReportRatioTo(State, best, Times);
 }
 
 } // namespace kvld::bench

@@ -3,7 +3,8 @@
 // attributes each, one element per item under one list element (about 100 bytes
 // per item); cost grows linearly with the number of items. Each reports
 // x_bare_sax: its rate over the bare SAX rate of the same bytes, measured in the
-// same run (1 = as fast).
+// same run (1 = as fast), from the fastest pass of each; x_bare_sax_mean takes
+// its mean pass instead.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -120,27 +121,29 @@ std::string SavedText(int Count)
 using kvld::bench::Seconds;
 using kvld::bench::TClock;
 
-void ReportRatio(benchmark::State& State, std::string_view Text, double Seconds)
+using kvld::bench::TPassTimes;
+
+void ReportRatio(benchmark::State& State, std::string_view Text, const TPassTimes& Times)
 {
-    kvld::bench::ReportBareSAXRatio(State, Text, Seconds);
+    kvld::bench::ReportBareSAXRatio(State, Text, Times);
 }
 
 void BM_Write(benchmark::State& State)
 {
     const auto list = MakeList(static_cast<int>(State.range(0)));
-    double seconds = 0;
+    TPassTimes times;
     std::string text;
     for (auto _ : State) {
         const auto start = TClock::now();
         kvld::TMemoryStream stream;
         list->SaveToStream(&stream);
-        seconds += Seconds(start);
+        times.Add(Seconds(start));
         benchmark::DoNotOptimize(stream.Bytes().data());
         if (text.empty())
             text = stream.Text();
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
-    ReportRatio(State, text, seconds);
+    ReportRatio(State, text, times);
 }
 
 // Writing into a file as a save does: through the buffered safe stream, the
@@ -150,16 +153,16 @@ void BM_WriteFile(benchmark::State& State)
     const auto list = MakeList(static_cast<int>(State.range(0)));
     const std::filesystem::path file
         = std::filesystem::temp_directory_path() / ("kvld-persistencebench-" + std::to_string(::getpid()) + ".xml");
-    double seconds = 0;
+    TPassTimes times;
     for (auto _ : State) {
         const auto start = TClock::now();
         kvld::TSafeFileStream stream(file, kvld::TFileJoin::Alone);
         list->SaveToStream(&stream);
         stream.Commit();
-        seconds += Seconds(start);
+        times.Add(Seconds(start));
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
-    ReportRatio(State, SavedText(static_cast<int>(State.range(0))), seconds);
+    ReportRatio(State, SavedText(static_cast<int>(State.range(0))), times);
     std::error_code ec;
     std::filesystem::remove(file, ec);
 }
@@ -168,13 +171,13 @@ void BM_WriteFile(benchmark::State& State)
 void BM_Read(benchmark::State& State)
 {
     const std::string text = SavedText(static_cast<int>(State.range(0)));
-    double seconds = 0;
+    TPassTimes times;
     for (auto _ : State) {
         const auto start = TClock::now();
         auto list = kvld::MakeObject<TBenchList>();
         if (!kvld::ParseXmlBuffer(text, list.get()))
             State.SkipWithError("parse failed");
-        seconds += Seconds(start);
+        times.Add(Seconds(start));
         benchmark::DoNotOptimize(list->FItems.data());
         State.PauseTiming();
         list.reset();
@@ -182,7 +185,7 @@ void BM_Read(benchmark::State& State)
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
-    ReportRatio(State, text, seconds);
+    ReportRatio(State, text, times);
 }
 
 // The frame and the attribute lookup alone: every element is read by one
@@ -204,14 +207,14 @@ void BM_ReadFrameOnly(benchmark::State& State)
 {
     const std::string text = SavedText(static_cast<int>(State.range(0)));
     TReuseList list;
-    double seconds = 0;
+    TPassTimes times;
     for (auto _ : State) {
         const auto start = TClock::now();
         if (!kvld::ParseXmlBuffer(text, &list))
             State.SkipWithError("parse failed");
-        seconds += Seconds(start);
+        times.Add(Seconds(start));
     }
-    ReportRatio(State, text, seconds);
+    ReportRatio(State, text, times);
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
 }

@@ -4,7 +4,8 @@
 // in its element (about 120 bytes each, so a main file of about 2.4 MB), besides
 // its lists in files of their own; cost grows linearly with the number of items
 // and floors. Saving and opening report x_bare_sax: their rate over the bare
-// SAX rate of the main file measured in the same run (1 = as fast). A save's
+// SAX rate of the main file measured in the same run (1 = as fast; fastest
+// passes compared, x_bare_sax_mean with their mean pass). A save's
 // time includes flushing every file it writes to the medium.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -119,37 +120,39 @@ double BareSAXSeconds()
     return best;
 }
 
+using kvld::bench::TPassTimes;
+
 // The rate against the bare SAX rate: the bare pass's time over ours.
-void ReportRatio(benchmark::State& State, double Seconds)
+void ReportRatio(benchmark::State& State, const TPassTimes& Times)
 {
-    State.counters["x_bare_sax"] = BareSAXSeconds() / (Seconds / static_cast<double>(State.iterations()));
+    kvld::bench::ReportRatioTo(State, BareSAXSeconds(), Times);
 }
 
 void BM_SaveProject(benchmark::State& State)
 {
     TCaDocument& document = *Bench().FDocument;
-    double seconds = 0;
+    TPassTimes times;
     for (auto _ : State) {
         const auto start = TClock::now();
         int result = -1;
         document.Save(result);
-        seconds += Seconds(start);
+        times.Add(Seconds(start));
         if (result != 0)
             State.SkipWithError("save failed");
     }
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
-    ReportRatio(State, seconds);
+    ReportRatio(State, times);
 }
 
 // Opening alone: freeing the document is not timed.
 void BM_LoadProject(benchmark::State& State)
 {
-    double seconds = 0;
+    TPassTimes times;
     for (auto _ : State) {
         const auto start = TClock::now();
         auto document = Bench().Open();
-        seconds += Seconds(start);
+        times.Add(Seconds(start));
         benchmark::DoNotOptimize(document.get());
         State.PauseTiming();
         document.reset();
@@ -157,7 +160,7 @@ void BM_LoadProject(benchmark::State& State)
     }
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
-    ReportRatio(State, seconds);
+    ReportRatio(State, times);
 }
 
 void BM_BareSAXOfMainFile(benchmark::State& State)

@@ -149,11 +149,13 @@ int ReadBuffer(void* Input, char* Buffer, int Length)
 }
 
 // A file read in large blocks: libxml2 asks for a few kilobytes at a time,
-// and a system call per request costs more than parsing them.
+// and a system call per request costs more than parsing them. The block is
+// left uninitialised: a project opens many small files, and clearing the
+// whole block for each cost more than reading them.
 struct TFileInput {
     static constexpr std::size_t kBlockSize = 256 * 1024;
     kvld::TFileStream& FFile;
-    std::vector<char> FBlock = std::vector<char>(kBlockSize);
+    std::unique_ptr<char[]> FBlock = std::make_unique_for_overwrite<char[]>(kBlockSize);
     std::size_t FNext = 0;
     std::size_t FEnd = 0;
 };
@@ -165,10 +167,10 @@ int ReadFile(void* Input, char* Buffer, int Length)
         if (in.FNext == in.FEnd) {
             in.FNext = 0;
             in.FEnd = static_cast<std::size_t>(
-                std::max<std::int64_t>(in.FFile.Read(in.FBlock.data(), static_cast<std::int64_t>(in.FBlock.size())), 0));
+                std::max<std::int64_t>(in.FFile.Read(in.FBlock.get(), static_cast<std::int64_t>(in.kBlockSize)), 0));
         }
         const std::size_t n = std::min(in.FEnd - in.FNext, static_cast<std::size_t>(std::max(Length, 0)));
-        std::memcpy(Buffer, in.FBlock.data() + in.FNext, n);
+        std::memcpy(Buffer, in.FBlock.get() + in.FNext, n);
         in.FNext += n;
         return static_cast<int>(n);
     } catch (...) {
