@@ -68,10 +68,13 @@ public:
     }
     bool TryGetValue(std::string_view LocalName, std::string& Value) const override
     {
-        for (int i = 0; i < FCount; ++i) {
+        // Readers mostly ask for the attributes in the order they were
+        // written, so the search starts after the last one found.
+        for (int n = 0, i = FNext; n < FCount; ++n, i = i + 1 == FCount ? 0 : i + 1) {
             // Looked up with the empty namespace: prefixed attributes do not match.
             if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], LocalName)) {
                 Decode(this->Value(i), Value);
+                FNext = i + 1 == FCount ? 0 : i + 1;
                 return true;
             }
         }
@@ -102,8 +105,11 @@ private:
     static void Decode(std::string_view Raw, std::string& Out)
     {
         constexpr std::string_view kAmp = "&#38;";
-        std::size_t pos = Raw.find('&');
-        if (pos == std::string_view::npos) {
+        // Values are short: a plain scan costs less than the call of a search.
+        std::size_t pos = 0;
+        while (pos < Raw.size() && Raw[pos] != '&')
+            ++pos;
+        if (pos == Raw.size()) {
             Out.assign(Raw);
             return;
         }
@@ -122,6 +128,7 @@ private:
 
     const xmlChar** FAttributes;
     int FCount;
+    mutable int FNext = 0; // where the next search starts
 };
 
 // GB2312 files of the system are GBK on disk; GB18030 reads every GBK byte
