@@ -191,5 +191,5 @@ double TCaArcAxisNet::GetNearestAxisDistance(std::uint8_t, double X1, double Y1,
                         FMatchedRadialAxis->GetEndPoint()->GetGPointF()};
     const double d1 = GetPointLineDistance({X1, Y1}, line, 1e-6);
     const double d2 = GetPointLineDistance({X2, Y2}, line, 1e-6);
-    return (d1 >= Threshold && d1 >= d2) || (d1 < Threshold && Threshold > d2) ? d1 : -d1;
+    return SignedAxisDistance(d1, d2, Threshold);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 KVLD_DEFINE_CLASS(TCaAssistantAxisNet, TCaOrthoAxisNet, kvld::NewModelObject<TCaAssistantAxisNet>, {})
 
@@ -139,26 +138,12 @@ double TCaAssistantAxisNet::GetNearestAxisDistance(std::uint8_t, double X1, doub
     const GLineSeg line{FMatchedAxis->GetBeginPoint()->GetGPointF(), FMatchedAxis->GetEndPoint()->GetGPointF()};
     const double d1 = GetPointLineDistance({X1, Y1}, line, 1e-6);
     const double d2 = GetPointLineDistance({X2, Y2}, line, 1e-6);
-    return (d1 >= Threshold && d1 >= d2) || (d1 < Threshold && Threshold > d2) ? d1 : -d1;
+    return SignedAxisDistance(d1, d2, Threshold);
 }
 
 void TCaAssistantAxisNet::GetOutline(TCaAxisNetRect& Rect)
 {
     TCaAxisNetRect span;
     GetSpan(span);
-    const double w = span.Right - span.Left;
-    const double h = span.Bottom - span.Top;
-    const double radians = FRotateAngle * std::numbers::pi / 180;
-    const double s = std::sin(radians);
-    const double c = std::cos(radians);
-    const GPointF p0 = GetInsertPointObject().GetGPointF();
-    const GPointF p1{p0.X - h * s, p0.Y - h * c};
-    const GPointF p2{p1.X + w * c, p1.Y - w * s};
-    const GPointF p3{p0.X + w * c, p0.Y - w * s};
-    const double xs[4] = {p0.X, p1.X, p2.X, p3.X};
-    const double ys[4] = {p0.Y, p1.Y, p2.Y, p3.Y};
-    Rect.Left = static_cast<float>(*std::min_element(xs, xs + 4));
-    Rect.Top = static_cast<float>(*std::min_element(ys, ys + 4));
-    Rect.Right = static_cast<float>(*std::max_element(xs, xs + 4));
-    Rect.Bottom = static_cast<float>(*std::max_element(ys, ys + 4));
+    RotatedSpanBounds(span.Right - span.Left, span.Bottom - span.Top, Rect);
 }

@@ -11,6 +11,8 @@
 #include "Platform/Core/kvldProps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -543,4 +545,23 @@ bool TCaBaseAxisNet::StartListChild(std::string_view Name, const TCaSAXAttribute
             return true;
         }
     return false;
+}
+
+void TCaBaseAxisNet::RotatedSpanBounds(double W, double H, TCaAxisNetRect& Rect)
+{
+    const double radians = FRotateAngle * std::numbers::pi / 180;
+    const double s = std::sin(radians);
+    const double c = std::cos(radians);
+    const GPointF p0 = GetInsertPointObject().GetGPointF();
+    const double xs[4] = {p0.X, p0.X - H * s, p0.X - H * s + W * c, p0.X + W * c};
+    const double ys[4] = {p0.Y, p0.Y - H * c, p0.Y - H * c - W * s, p0.Y - W * s};
+    Rect.Left = static_cast<float>(*std::min_element(xs, xs + 4));
+    Rect.Top = static_cast<float>(*std::min_element(ys, ys + 4));
+    Rect.Right = static_cast<float>(*std::max_element(xs, xs + 4));
+    Rect.Bottom = static_cast<float>(*std::max_element(ys, ys + 4));
+}
+
+double TCaBaseAxisNet::SignedAxisDistance(double D1, double D2, double Threshold)
+{
+    return (D1 >= Threshold && D1 >= D2) || (D1 < Threshold && Threshold > D2) ? D1 : -D1;
 }

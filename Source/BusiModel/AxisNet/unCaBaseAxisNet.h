@@ -141,6 +141,12 @@ protected:
     static const char* ListElementName(const TCaAxisList& List);
     // The quadrilateral of a list with at least MinAxes axes.
     bool ListQuad(TCaAxisList& List, int MinAxes, TArrayGPointF& Quad);
+    // The bounding rectangle of the span W x H turned by the rotation about the
+    // insertion point.
+    void RotatedSpanBounds(double W, double H, TCaAxisNetRect& Rect);
+    // The signed distance rule of the nearest-axis searches: D1, or -D1 when
+    // the segment's far end lies off the axis's side.
+    static double SignedAxisDistance(double D1, double D2, double Threshold);
     bool FindNearIntersectionPoint(double& Distance, double& X, double X0, double Y0, double& Y,
                                    std::string& SnapName);
 

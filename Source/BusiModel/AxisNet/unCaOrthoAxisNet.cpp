@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 KVLD_DEFINE_CLASS(TCaOrthoAxisNet, TCaBaseAxisNet, kvld::NewModelObject<TCaOrthoAxisNet>, {})
 KVLD_DEFINE_CLASS(TCaHeteroAxisNet, TCaOrthoAxisNet, kvld::NewModelObject<TCaHeteroAxisNet>, {})
@@ -145,20 +144,7 @@ void TCaOrthoAxisNet::GetOutline(TCaAxisNetRect& Rect)
 {
     TCaAxisNetRect r;
     GetSpacingExtent(r);
-    const double w = r.Right - r.Left;
-    const double h = r.Bottom - r.Top;
-    const double radians = FRotateAngle * std::numbers::pi / 180;
-    const double s = std::sin(radians);
-    const double c = std::cos(radians);
-    const TCaAxisPoint& p = GetInsertPointObject();
-    const double x0 = p.GetX();
-    const double y0 = p.GetY();
-    const double xs[4] = {x0, x0 - h * s, x0 - h * s + w * c, x0 + w * c};
-    const double ys[4] = {y0, y0 - h * c, y0 - h * c - w * s, y0 - w * s};
-    Rect.Left = static_cast<float>(*std::min_element(xs, xs + 4));
-    Rect.Top = static_cast<float>(*std::min_element(ys, ys + 4));
-    Rect.Right = static_cast<float>(*std::max_element(xs, xs + 4));
-    Rect.Bottom = static_cast<float>(*std::max_element(ys, ys + 4));
+    RotatedSpanBounds(r.Right - r.Left, r.Bottom - r.Top, Rect);
 }
 
 double TCaOrthoAxisNet::RoundAngle(double Angle) { return std::round(Angle * 100) / 100; }
@@ -244,9 +230,7 @@ double TCaOrthoAxisNet::GetNearestAxisDistance(std::uint8_t Kind, double X1, dou
         return kNoDistance;
     const double d1 = LineDistance(*FLastNearestAxis, {X1, Y1});
     const double d2 = LineDistance(*FLastNearestAxis, {X2, Y2});
-    if (d1 < Threshold)
-        return d2 < Threshold ? d1 : -d1;
-    return d1 >= d2 ? d1 : -d1;
+    return SignedAxisDistance(d1, d2, Threshold);
 }
 
 void TCaHeteroAxisNet::Assign(TObject* Source)
