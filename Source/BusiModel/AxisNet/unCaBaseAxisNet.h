@@ -77,6 +77,8 @@ public:
     // The insertion point, its X and Y taken from DX and DY when the net has a
     // list (without a change report: it mirrors them).
     TCaAxisPoint& GetInsertPointObject();
+    // The insertion point as it stands.
+    TCaAxisPoint& GetInsertPointItem() { return FInsertPoint; }
     void SetInsertPoint(double X, double Y);
     void OffsetInsertPoint(double OX, double OY);
     // From image coordinates of the list's sheet; nothing without a list.
