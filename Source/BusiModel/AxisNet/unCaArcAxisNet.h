@@ -24,6 +24,16 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
     double GetRadius() const { return GetPosition(); }
+    // Within 12 pixels of the circle and inside the sweep; never for a
+    // degenerate arc.
+    bool HitTest(double X, double Y, double Zoom) override;
+    // The arc through whole degrees; three arcs, the middle one white, when
+    // the net is selected.
+    void DrawLine(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View) override;
+    void DrawLeader(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View) override;
+    void DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, double RotateAngle,
+                    double AxisAngle) override;
+    void DrawNumberMarks(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View) override;
 };
 
 class TCaArcAxisNet : public TCaBaseAxisNet, public ICaArcAxisNetIntf {
@@ -39,6 +49,7 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
     void BuildIntersections() override;
+    void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, bool DrawEmpty) override;
     bool HasAxes() override;
     void LayoutAxes() override;
     void GetOutline(TCaAxisNetRect& Rect) override;

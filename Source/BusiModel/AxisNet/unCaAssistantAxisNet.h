@@ -15,6 +15,7 @@ public:
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
     void BuildIntersections() override;
+    void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, bool DrawEmpty) override;
     void MoveBy(double OX, double OY) override;
     void LayoutAxes() override;
     void GetOutline(TCaAxisNetRect& Rect) override;

@@ -11,6 +11,10 @@
 #include <vector>
 
 class TCaAxisPoint;
+class ICaAxisNetCanvas;
+namespace kvld {
+struct TViewTransform;
+}
 class TCaBaseAxis;
 
 class TCaAxisList : public TCaBaseItemList, public ICaAxisListIntf {
@@ -82,6 +86,13 @@ public:
     // axis of a full circle, which lies on the first.
     std::vector<TCaBaseAxis*> GetDrawnAxes() const;
     bool IsShowAxisNo() const;
+    // The drawn axes, then the dimension lines and texts when the side's
+    // numbers are shown (arcs for a radial list; none for an assistant net).
+    void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View);
+    void DrawDimensionLine(ICaAxisNetCanvas& Canvas, TCaAxisPoint& A, TCaAxisPoint& B, const kvld::TViewTransform& View);
+    void DrawDimensionTexts(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View);
+    void DrawArcDimensionLines(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View);
+    void DrawArcDimensionTexts(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View);
     std::string GetDimensionLineStyle() const;
     kvld::TColor32 GetDimensionLineColor() const;
     void NotifyAxisNet();

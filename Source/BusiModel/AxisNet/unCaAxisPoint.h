@@ -12,6 +12,10 @@
 #include <initializer_list>
 
 class ICaAxisNetListIntf;
+class ICaAxisNetCanvas;
+namespace kvld {
+struct TViewTransform;
+}
 class TCaBaseAxis;
 
 class TCaAxisPoint : public TCaDigitizerPoint {
@@ -51,6 +55,8 @@ public:
     // Within 12 pixels at view scale Zoom on both axes, bounds included; X and
     // Y are model coordinates.
     bool HitTest(double X, double Y, float Zoom);
+    // Two 30-unit image strokes through the point, red when selected, else green.
+    void DrawCross(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View);
 
     // X, Y, Z and, from another axis point, Angle and CNG.
     void Assign(TObject* Source) override;

@@ -16,6 +16,10 @@
 #include <vector>
 
 class ICaAxisNetIntf;
+class ICaAxisNetCanvas;
+namespace kvld {
+struct TViewTransform;
+}
 class ICaAxisNetListIntf;
 struct TCaAxisNetRect;
 
@@ -98,6 +102,16 @@ public:
                           double RotateAngle, double LengthUpDown, double LengthLeftRight);
     virtual bool HitTest(double X, double Y, double Zoom);
     virtual bool IsSegmentOnAxis(const GLineSeg& Segment, std::string& IDPath);
+    // Drawing: the line, the leader P0-P3, an oblique tick, the number circle
+    // and the marks; the base draws nothing of its own.
+    virtual void DrawLine(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View);
+    virtual void DrawLeader(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View);
+    virtual void DrawTick(TCaAxisPoint& Point, ICaAxisNetCanvas& Canvas, double Angle, const kvld::TViewTransform& View);
+    virtual void DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, double RotateAngle,
+                            double AxisAngle);
+    virtual void DrawNumberMarks(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View);
+    // The line, then the marks when ShowNo.
+    virtual void Draw(ICaAxisNetCanvas& Canvas, bool ShowNo, bool Compact, const kvld::TViewTransform& View);
 
     // ICaScript: forwarded to the owner's resolver; the scopes "cs" and "参数"
     // are the axis itself.
@@ -122,6 +136,9 @@ protected:
     // Reads them; AGL only WithAngle.
     void ReadCommonAttrs(const TCaSAXAttributes& Attributes, bool WithAngle);
     void ExprChanged();
+    // The leader, a tick at P1 (and at P2 for the outer axes) with the net's
+    // rotation, then the number.
+    void DrawLeaderTicksAndNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View);
     // The value of the expression as stored, whatever the index.
     double RawInterVal() const;
 

@@ -13,6 +13,10 @@
 #include <vector>
 
 class TCaBaseAxis;
+class ICaAxisNetCanvas;
+namespace kvld {
+struct TViewTransform;
+}
 
 class TCaBaseAxisNet : public TCaBaseItemNotify, public virtual ICaAxisNetIntf {
     KVLD_CLASS(TCaBaseAxisNet, TCaBaseItemNotify)
@@ -106,6 +110,10 @@ public:
     TCaBaseAxis* FindFirstDownUpAxis();
 
     virtual void BuildIntersections();
+    virtual void DrawInsertPoint(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View);
+    // Nothing in the base; nets draw their lists, or only the insertion point
+    // of a net without axes when DrawEmpty.
+    virtual void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, bool DrawEmpty);
     virtual bool FindNearIntersection(double& Distance, double& X, double X0, double Y0, double& Y,
                                       std::string& SnapName);
     virtual TCaBaseAxis* SelectAxisAt(double X, double Y, double Zoom);

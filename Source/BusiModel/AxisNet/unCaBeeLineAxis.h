@@ -24,6 +24,15 @@ public:
     bool IsSegmentOnAxis(const GLineSeg& Segment, std::string& IDPath) override;
     // The four number points outwards from DrawNoPoint.
     virtual void PlaceNumberPoints(double AxisAngle, double RotateAngle);
+    // White-and-colour dashes when the net is selected, else the styled line.
+    void DrawLine(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View) override;
+    void DrawLeader(ICaAxisNetCanvas& Canvas, const kvld::TViewTransform& View) override;
+    // The circle at P3, moved onto the view's border when it lies outside.
+    void DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, double RotateAngle,
+                    double AxisAngle) override;
+    // Leader, a tick at P1 (and at P2 for the outer axes), the number.
+    void DrawNumberMarks(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View) override;
+    double GetLastZoom() const { return FLastZoom; }
 
 protected:
     double FLastZoom = 0;
@@ -44,6 +53,8 @@ public:
     // P0 at the outer end; P1, P2 and P3 at 2, 3 and 3.5 mark distances from
     // the centre along the axis.
     void PlaceNumberPoints(double AxisAngle, double RotateAngle) override;
+    void DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, double RotateAngle,
+                    double AxisAngle) override;
 
 private:
     double FRadialLastZoom = 0;

@@ -23,6 +23,7 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
     void BuildIntersections() override;
+    void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, bool DrawEmpty) override;
     void GetAngles(double& RotateAngle, double& AxisAngle) override;
     bool HasAxes() override;
     void LayoutAxes() override;
