@@ -133,12 +133,13 @@ void TCaResvLenRuleListBase::LoadSettings(const fs::path& File)
     RefreshRuleSettings();
 }
 
-void TCaResvLenRuleListBase::SaveSettings(const fs::path& File)
+void TCaResvLenRuleListBase::SaveSettings(const fs::path&)
 {
-    const fs::path file = FCurrentFile.empty() ? File : FCurrentFile;
-    if (SaveToFile(file) == 0)
+    // A list that read no file has nothing to write back; writing it would
+    // leave an empty file that keeps the system defaults out.
+    if (FCurrentFile.empty() || SaveToFile(FCurrentFile) == 0)
         return;
-    kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "计算规则文件保存失败：" + file.string(), "提示");
+    kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "计算规则文件保存失败：" + FCurrentFile.string(), "提示");
     if (ICaProject* project = kvld::CurrentProject())
         project->SetOperState(posSaveFailed);
 }

@@ -70,8 +70,8 @@ public:
     // The settings manager's reading: clears, makes sure the project has its
     // file, reads it and refreshes the cached answers. A malformed file raises.
     void LoadSettings(const std::filesystem::path& File) override;
-    // The settings manager's writing: back to the current file (File when none
-    // was read). A failure is told and marks the project's save as failed.
+    // The settings manager's writing: back to the current file; nothing when
+    // none was read. A failure is told and marks the project's save as failed.
     void SaveSettings(const std::filesystem::path& File) override;
 
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
