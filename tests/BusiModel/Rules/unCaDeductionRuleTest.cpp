@@ -149,3 +149,20 @@ TEST(DeductionRule, TheTablesWriteTheirRulesInsideAnotherElementAndAsDocumentNod
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeductionRule, TheShippedTablesAnswerForTheCatalogsComponentKinds)
+{
+    // The suite's program data folder is the tree's Resources.
+    TCaDeductionRule rules;
+    rules.Load(fs::temp_directory_path() / "kvld-no-such-project");
+    const TCaRule* wall = rules.GetBreakRuleList().FindRule("砼墙");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(Answer(*wall, "柱"), "是");
+    ASSERT_NE(rules.GetDigHoleRuleList().FindRule("现浇板"), nullptr);
+    EXPECT_EQ(Answer(*rules.GetDigHoleRuleList().FindRule("现浇板"), "梁"), "是");
+    ASSERT_NE(rules.GetFillUpRuleList().FindRule("框架梁"), nullptr);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Rules/kvldRuleFileForm.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/RuleFileScene.h"
@@ -201,6 +202,28 @@ TEST(ResvLenRuleList, ARuleFileThatCannotBeWrittenIsToldAndMarksTheSaveFailed)
     ASSERT_EQ(notifier.FMessages.size(), 1u);
     EXPECT_NE(notifier.FMessages[0].FText.find("计算规则文件保存失败"), std::string::npos);
     EXPECT_EQ(project.GetOperState(), posSaveFailed);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResvLenRuleList, TheShippedRulesGiveTheCachedAnswers)
+{
+    TCaResvLenRuleList quota;
+    ASSERT_EQ(quota.LoadFromFile(quota.GetDefaultSysFile()), 0) << quota.GetDefaultSysFile();
+    EXPECT_TRUE(quota.GetIsGirderNotSubtractboard());
+    EXPECT_EQ(quota.GetWallWidthDERule(), "墙厚");
+    EXPECT_EQ(quota.GetConstructPillarDERule(), "柱截面高");
+    ASSERT_NE(quota.FindRule("定额模板"), nullptr);
+    for (const char* edition : {"08清单", "13清单"}) {
+        TCaResvLenQDRuleList bill;
+        ASSERT_EQ(bill.LoadFromFile(kvld::SystemRuleFile({"清单规则", edition, "清单规则.rul"})), 0) << edition;
+        bill.RefreshRuleSettings();
+        EXPECT_EQ(bill.GetWallThickRule(), "墙厚") << edition;
+        EXPECT_NE(bill.FindRule("清单实体"), nullptr) << edition;
+        EXPECT_EQ(bill.FindRule("清单模板") != nullptr, std::string_view(edition) == "13清单") << edition;
+    }
 }
 
 } // namespace
