@@ -1,11 +1,12 @@
 #pragma once
 // The rules' part of the application context: the deduction calculator
-// factory and the stack of element names that rule branches use while they are
-// read.
+// factory, the overlap checker factory and the stack of element names that rule
+// branches use while they are read.
 #include <map>
 #include <memory>
 #include <string>
 
+class TCaCompOverLapCheckerFactory;
 class TCaDeductionCalcFactory;
 class TCaStringStack;
 
@@ -16,6 +17,8 @@ struct TRulesState {
     ~TRulesState();
 
     std::unique_ptr<TCaDeductionCalcFactory> FDeductionCalcFactory;
+    // Made on first use.
+    std::unique_ptr<TCaCompOverLapCheckerFactory> FCompOverLapCheckerFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
     // Per rule class name: the condition name of the last first-level DECIDE read.
     std::map<std::string, std::string> FPendingCondNames;
