@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace kvld {
+class IRuleLineComponent;
+}
+
 class TCaRuleItem : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaRuleItem, TCaPersistentBaseItem)
 
@@ -73,6 +77,30 @@ public:
     // The shortest decimal text of X rounded to 8 decimals.
     static std::string FormatRuleNumber(double X);
 
+    // The line of an opening placed in a wall (both offering
+    // kvld::IRuleLineComponent): formwork under "定额模板", else its volume. 0,
+    // or 1 when a parameter it needs cannot be calculated (DeductionResult "0").
+    virtual int CalcOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType);
+    // The opening's own entity line; nothing here.
+    virtual int CalcEntityLine(TObject*, TObject*, std::string_view) { return 0; }
+    // The line of a hole of a slab (area A in mm², perimeter P in mm, 0 for the
+    // area line): formwork lines under "定额模板" (and "清单模板" of the 2013
+    // bills) and "定额超高模板", else the hole's volume. 0, or 1 when the
+    // slab's "面积" cannot be calculated.
+    int FillSlabHoleLine(TObject* Slab, std::string_view ResultType, double P, double A);
+
+protected:
+    // The identity of the line from a component.
+    void TakeIdentity(kvld::IRuleLineComponent& Component, std::string_view ResultType);
+    // Both components offer the view; the line takes the opening's identity.
+    bool BeginOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType,
+                          kvld::IRuleLineComponent*& WallView, kvld::IRuleLineComponent*& OpeningView);
+    // The three kinds of opening line; each answers 0 or 1 as CalcOpeningLine.
+    int FormworkLine(kvld::IRuleLineComponent& Opening);
+    int VolumeLine(kvld::IRuleLineComponent& Opening);
+    int WallThicknessLine(kvld::IRuleLineComponent& Wall, kvld::IRuleLineComponent& Opening,
+                          std::string_view ThicknessName);
+
 private:
     bool FCalculated = false;
     bool FInCalc = false;
@@ -92,6 +120,24 @@ private:
     std::string FErrorPlace;
     bool FIsOther = false;
     std::string FDCIDPath;
+};
+
+// The line of the bill lists: formwork only under the 2013 bills, the wall
+// thickness line for openings in walls.
+class TCaQDRuleItem : public TCaRuleItem {
+    KVLD_CLASS(TCaQDRuleItem, TCaRuleItem)
+
+public:
+    int CalcOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType) override;
+};
+
+// The line of the quota lists: formwork, or the wall thickness line for
+// openings in walls; no line otherwise.
+class TCaDERuleItem : public TCaRuleItem {
+    KVLD_CLASS(TCaDERuleItem, TCaRuleItem)
+
+public:
+    int CalcOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType) override;
 };
 
 namespace kvld {

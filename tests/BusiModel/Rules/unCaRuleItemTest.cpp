@@ -1,47 +1,18 @@
 #include "BusiModel/Rules/unCaRuleItem.h"
 
-#include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldStream.h"
+#include "support/RuleLineEvaluator.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 
 namespace {
 
-// The item's own host: it answers no name.
-class TNoNames : public TObject, public ICaScript {
-public:
-    TObject* GetSelfObject() override { return this; }
-    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
-    bool GetRuleText(std::string_view, std::string&) override { return false; }
-    ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
-};
-
-// The expression evaluator, installed as start-up does.
 class TRuleItemTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        kvld::SetRuleLineEvaluator([](std::string_view Text, double& Value, bool& UnknownField) {
-            auto expr = kvld::MakeObject<TCaExpr>();
-            expr->SetExpr(Text);
-            TNoNames host;
-            const int code = expr->Calculate(&host, "");
-            UnknownField = expr->GetHasErrField();
-            Value = expr->GetValue().AsDouble();
-            // The evaluator's division by zero.
-            if (code == -2) {
-                Value = std::numeric_limits<double>::infinity();
-                return 0;
-            }
-            return code;
-        });
-    }
-    void TearDown() override { kvld::SetRuleLineEvaluator(nullptr); }
+    kvld::test::TRuleLineEvaluatorScope FEvaluator;
 };
 
 TEST_F(TRuleItemTest, TheExpressionGivesTheResultOrAnError)
