@@ -1,5 +1,7 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 
+#include "BusiModel/Params/kvldCatalogLists.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -171,22 +173,11 @@ void TCaInputCompParamList::Assign(TObject* Source)
 bool TCaInputCompParamList::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaInputCompParamList*>(Other);
-    if (!other || !TCaBaseItemNotify::Equals(Other) || other->GetCount() != GetCount())
-        return false;
-    for (int i = 0; i < GetCount(); ++i)
-        if (!EntryAt(i)->Equals(other->EntryAt(i)))
-            return false;
-    return true;
+    return other && TCaBaseItemNotify::Equals(Other) && kvld::EntriesEqual(*this, *other);
 }
 
 int TCaInputCompParamList::SaveToStream(kvld::TStream* Stream)
-{
-    WriteText(Stream, "<" + GetElementName() + ">");
-    for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, EntryAt(i), "ICP");
-    WriteText(Stream, "</" + GetElementName() + ">");
-    return 0;
-}
+{ return kvld::SaveEntryElement(*this, Stream, "ICP"); }
 
 int TCaInputCompParamList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
@@ -200,8 +191,7 @@ int TCaInputCompParamList::StartElement(std::string_view Name, const TCaSAXAttri
 
 int TCaInputCompParamList::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "ICPLIST") || kvld::SameText(Name, GetElementName()))
-        Action = saxActionPop;
+    kvld::PopAtListEnd(Name, "ICPLIST", GetElementName(), Action);
     return saxContinue;
 }
 

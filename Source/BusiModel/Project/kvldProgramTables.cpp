@@ -9,6 +9,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -44,6 +45,7 @@ void RegisterClasses()
     RegisterPointClasses();
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
+    RegisterAtlasClasses();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
