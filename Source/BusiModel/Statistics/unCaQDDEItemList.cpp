@@ -1,46 +1,21 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <tuple>
 #include <vector>
-
-KVLD_DEFINE_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaQDDEItemList>, {})
-
-int TCaQDDEItemList::SaveToStream(kvld::TStream* Stream)
-{
-    std::string text = "<QDDELIST";
-    AppendAttr(text, "ID", GetID());
-    AppendAttr(text, "SO", FSpecOrders.view());
-    WriteText(Stream, text + "></QDDELIST>");
-    return 0;
-}
-
-int TCaQDDEItemList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*&)
-{
-    if (Name.empty() || kvld::SameText(Name, "QDDELIST")) {
-        SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
-        RegisterIDPath();
-        FSpecOrders = Attributes.GetValueOr("SO", {});
-    }
-    return saxContinue;
-}
-
-bool TCaQDDEItemList::Equals(TObject* Other)
-{
-    auto* other = dynamic_cast<TCaQDDEItemList*>(Other);
-    return other && other->GetID() == GetID() && other->FSpecOrders == FSpecOrders;
-}
-
-std::vector<std::string> TCaQDDEItemList::GetSpecOrders() const { return kvld::SplitCommaText(FSpecOrders.view()); }
-
-void TCaQDDEItemList::SetSpecOrders(const std::vector<std::string>& Orders) { FSpecOrders = kvld::JoinCommaText(Orders); }
 
 namespace {
 
@@ -57,6 +32,78 @@ std::string ThreeDigits(int Number)
 
 } // namespace
 
+KVLD_DEFINE_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaQDDEItemList>, {})
+
+int TCaQDDEItemList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text = "<QDDELIST";
+    AppendAttr(text, "ID", GetID());
+    AppendAttr(text, "SO", FSpecOrders.view());
+    WriteText(Stream, text + ">");
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, GetItem(i), "SI");
+    WriteText(Stream, "</QDDELIST>");
+    return 0;
+}
+
+int TCaQDDEItemList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (FSkipDepth > 0) {
+        if (kvld::SameText(Name, "SI"))
+            ++FSkipDepth;
+        return saxContinue;
+    }
+    if (Name.empty() || kvld::SameText(Name, "QDDELIST")) {
+        SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
+        RegisterIDPath();
+        FSpecOrders = Attributes.GetValueOr("SO", {});
+    } else if (kvld::SameText(Name, "SI")) {
+        const std::string className = Attributes.GetValueOr("CN", "");
+        std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(className));
+        auto* item = dynamic_cast<TCaStatItem*>(made.get());
+        if (!item || !IsBillOrQuota(item)) {
+            // A damaged or foreign entry must not end the reading of the project.
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                         "清单定额列表中有一项不是清单或定额（类名\"" + className + "\"），已跳过。",
+                                         "提示");
+            FSkipDepth = 1;
+            return saxContinue;
+        }
+        item->SetOwner(this);
+        TObject* none = nullptr;
+        item->StartElement({}, Attributes, none);
+        Add(made.release());
+        Child = item;
+    }
+    return saxContinue;
+}
+
+int TCaQDDEItemList::EndElement(std::string_view Name, int& Action)
+{
+    if (FSkipDepth > 0) {
+        if (kvld::SameText(Name, "SI"))
+            --FSkipDepth;
+        return saxContinue;
+    }
+    return TCaDefaultBaseItemList::EndElement(Name, Action);
+}
+
+bool TCaQDDEItemList::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaQDDEItemList*>(Other);
+    if (!other || other->GetID() != GetID() || other->FSpecOrders != FSpecOrders || other->GetCount() != GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(i)); !item || !item->Equals(other->GetItem(i)))
+            return false;
+    return true;
+}
+
+std::vector<std::string> TCaQDDEItemList::GetSpecOrders() const { return kvld::SplitCommaText(FSpecOrders.view()); }
+
+void TCaQDDEItemList::SetSpecOrders(const std::vector<std::string>& Orders) { FSpecOrders = kvld::JoinCommaText(Orders); }
+
+
 int TCaQDDEItemList::Add(TObject* Item) { return IsBillOrQuota(Item) ? TCaDefaultBaseItemList::Add(Item) : -1; }
 
 void TCaQDDEItemList::Insert(int Index, TObject* Item)
@@ -71,6 +118,33 @@ int TCaQDDEItemList::IndexOfCode(std::string_view Code) const
         if (auto* item = dynamic_cast<TCaStatItem*>(GetItem(i)); item && kvld::SameText(item->GetCode(), Code))
             return i;
     return -1;
+}
+
+TCaListing* TCaQDDEItemList::AddListingFromSystemDB(std::string_view Code)
+{
+    auto* project = AsIntf<ICaProject>(GetOwner());
+    if (!project)
+        return nullptr;
+    const std::optional<std::filesystem::path> file = kvld::BillDatabaseFile(project->GetQDLibName());
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error))
+        return nullptr;
+    auto listing = kvld::MakeObject<TCaListing>();
+    listing->LoadFromListingDB(file->string(), Code);
+    listing->SetOwner(this);
+    Add(listing.get());
+    return listing.release();
+}
+
+TCaListing* TCaQDDEItemList::FindProjectUniqueListing(std::string_view Code,
+                                                      const std::vector<std::string>& UniqueCodes) const
+{
+    if (std::find(UniqueCodes.begin(), UniqueCodes.end(), Code) == UniqueCodes.end())
+        return nullptr;
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* listing = dynamic_cast<TCaListing*>(GetItem(i)); listing && kvld::SameText(listing->GetCode(), Code))
+            return listing;
+    return nullptr;
 }
 
 void TCaQDDEItemList::SortAndRegenerateSubCodes()

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class TCaListing;
+
 class TCaQDDEItemList : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList)
 
@@ -18,14 +20,27 @@ public:
     // Sorts by code, sub-code and place, then numbers the bill items of each code
     // "001", "002", ...; quota items keep their places in the sort and no number.
     void SortAndRegenerateSubCodes();
+    // Inside a project whose bill library has its database: a new bill item
+    // reads its texts and characteristics for the code from that database (the
+    // code bound as a parameter), is owned by the list and added. nullptr
+    // outside a project, for a library name that is no plain folder name, or
+    // when the database file is missing.
+    TCaListing* AddListingFromSystemDB(std::string_view Code);
+    // The first bill item of the code (ignoring case) when the code is one of
+    // UniqueCodes, the bill codes that may occur once per project; nullptr
+    // otherwise. Quota items of the code are passed over.
+    TCaListing* FindProjectUniqueListing(std::string_view Code, const std::vector<std::string>& UniqueCodes) const;
 
     std::string GetElementName() override { return "QDDELIST"; }
-    // <QDDELIST ID=".." SO=".."></QDDELIST>
+    // <QDDELIST ID=".." SO="..">, one SI per item, </QDDELIST>
     int SaveToStream(kvld::TStream* Stream) override;
     // Its own element reads ID, required, and registers the ID path, then SO
-    // (missing: no orders). Other elements are ignored.
+    // (missing: no orders). An SI child is made by the class its CN names and
+    // reads its own element; one whose class is unknown or no statistic item is
+    // skipped with a warning, and the rest of the file is read. Other elements
+    // are ignored.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
-    // Same ID and orders.
+    // Same ID and orders, the same number of items and each pair equal.
     bool Equals(TObject* Other) override;
 
     // Rebuilds the correspondences of the bill items from what the components
@@ -36,6 +51,10 @@ public:
     std::vector<std::string> GetSpecOrders() const;
     void SetSpecOrders(const std::vector<std::string>& Orders);
 
+    int EndElement(std::string_view Name, int& Action) override;
+
 private:
     kvld::PageString FSpecOrders; // as comma text
+    // While an SI element is skipped: how deep inside SI elements the reading is.
+    int FSkipDepth = 0;
 };

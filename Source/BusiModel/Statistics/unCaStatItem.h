@@ -1,9 +1,12 @@
 #pragma once
-// The least bill and quota items of the project's bill list: a code, the
-// quantity value set that records what each tie brings, and for a bill item its
-// sub-code and characteristics. Each item owns its value set and a bill item its
-// characteristic list; reading and writing their own element come with the
-// statistics.
+// The least bill and quota items of the project's bill list: a code, a name,
+// units, where their texts came from, the quantity value set that records what
+// each tie brings, and for a bill item its sub-code and characteristics. Each
+// item owns its value set and a bill item its characteristic list. They write
+// their element SI with the attributes of the item in the written order; the
+// fields they do not hold yet are written at the values of a new item.
+#include "BusiModel/Components/unCaCatalogTypes.h"
+#include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Params/unCaQtyValueSet.h"
 #include "BusiModel/Statistics/unCaCharactorList.h"
@@ -18,16 +21,48 @@ class TCaStatItem : public TCaBaseItemNotify {
 public:
     TCaStatItem();
 
-    std::string GetCode() const { return FCode.str(); }
-    void SetCode(std::string_view Value) { FCode = Value; }
+    std::string GetCode() const override { return FCode.str(); }
+    void SetCode(std::string_view Value) override { FCode = Value; }
+    std::string GetUnits() const { return FUnits.str(); }
+    void SetUnits(std::string_view Value) { FUnits = Value; }
+    TObjDataSrc GetDataSrc() const { return FDataSrc; }
+    void SetDataSrc(TObjDataSrc Value) { FDataSrc = Value; }
     TCaQtyValueSet& GetQtySet() { return FQtySet; }
+    // The typed quantity of a manual item.
+    TCaExpr& GetCalcExpr() { return FCalcExpr; }
     // Stores a tie's quantity under its ID path.
     void SetValue(std::string_view IDPath, double Quantity) { FQtySet.SetValue(IDPath, Quantity); }
     // The value set reads its sources from the item's root.
     void SetOwner(TObject* Owner) override;
 
+    // Selects the rows of table "Listing" of the database file whose "No" is
+    // Code, the code bound as a parameter. No row: the item takes the code and
+    // DataSrc dsNone, false; one row: DataSrc dsSysDB and the row's name and
+    // unit, true; several rows: nothing changes, false. A database that cannot
+    // be opened or queried changes nothing and answers false.
+    virtual bool LoadFromListingDB(std::string_view DBFile, std::string_view Code);
+
+    std::string GetElementName() override { return "SI"; }
+    // ID (then the ID path is registered), CD and NM are required; UN, SP and
+    // the others the item holds keep their defaults when missing.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // EXPR and QTSET are read into the expression and the value set; other
+    // children are left unread.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+protected:
+    // '<SI CN=".." UN=".." UNCF="1"'.
+    std::string ElementHead();
+    // The shared attributes from ID to CST in order.
+    void AppendShared(std::string& Text);
+    // EXPR and QTSET.
+    void WriteExprAndQtySet(kvld::TStream* Stream);
+
 private:
     kvld::PageString FCode;
+    kvld::PageString FUnits;
+    TObjDataSrc FDataSrc = dsNone;
+    TCaExpr FCalcExpr;
     TCaQtyValueSet FQtySet;
 };
 
@@ -43,6 +78,20 @@ public:
     void SetSubCode(std::string_view Value) { FSubCode = Value; }
     TCaCharactorList& GetCharactorList() { return FCharactorList; }
 
+    // The lookup of the statistic item; a code the database does not know
+    // makes a supplementary item ("补充清单", units "m"), a known one also
+    // loads its characteristics from the same file.
+    bool LoadFromListingDB(std::string_view DBFile, std::string_view Code) override;
+    // The characteristics of the code and their content choices; a code without
+    // any leaves them as they are.
+    void LoadCharactersFromDB(std::string_view DBFile);
+
+    // <SI CN="TCaListing" UN UNCF SUB MR WC ID CD NM SP CR DS JZITEM NT RM PS HC CST CT>
+    // EXPR, QTSET, CHARACTORLIST, </SI>
+    int SaveToStream(kvld::TStream* Stream) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
 private:
     kvld::PageString FSubCode;
     TCaCharactorList FCharactorList;
@@ -54,4 +103,15 @@ class TCaQuota : public TCaStatItem {
 
 public:
     TCaQuota() = default;
+
+    // <SI CN="TCaQuota" UN UNCF ID CD NM SP CR DS JZITEM NT RM PS HC CST CSIP LN CT>
+    // EXPR, QTSET, </SI>
+    int SaveToStream(kvld::TStream* Stream) override;
 };
+
+namespace kvld {
+
+// Registers the bill and quota items with the item factory.
+void RegisterStatItemClasses();
+
+} // namespace kvld

@@ -1,6 +1,12 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 
+#include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
+#include "Library/Database/FbTestDatabase.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,3 +85,152 @@ TEST(QDDEItemList, ABillItemOwnsItsCharacteristicsAndValueSet)
 }
 
 } // namespace
+
+namespace {
+
+class QDDEItemXml : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterStatItemClasses();
+        FPrevious = kvld::SetNotifier(&FNotifier);
+    }
+    void TearDown() override { kvld::SetNotifier(FPrevious); }
+
+    static std::unique_ptr<TCaQDDEItemList> Read(const std::string& Xml)
+    {
+        auto list = kvld::MakeObject<TCaQDDEItemList>();
+        kvld::test::TElementHolder holder(*list, "QDDELIST");
+        std::string error;
+        EXPECT_TRUE(holder.Read(Xml, &error)) << error;
+        return list;
+    }
+
+    kvld::TRecordingNotifier FNotifier;
+    kvld::INotifier* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    list->SetIDValue(5);
+    list->SetSpecOrders({"土建", "安装"});
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001", "001");
+    column.SetIDValue(7);
+    column.SetName("矩形柱 <C30>");
+    column.SetUnits("m3");
+    column.SetDataSrc(dsSysDB);
+    column.GetCharactorList().AddCharactor("砼强度等级")->SetContent("C30");
+    TCaQuota& quota = AddItem<TCaQuota>(*list, "A4-1");
+    quota.SetIDValue(8);
+    const std::string xml = kvld::test::Written(*list);
+    EXPECT_EQ(xml.rfind(R"(<QDDELIST ID="5" SO="土建,安装"><SI CN="TCaListing" UN="m3" UNCF="1" SUB="001" MR="" WC="" )"
+                        R"(ID="7" CD="010502001" NM="矩形柱 &lt;C30&gt;" SP="" CR="" DS="1" JZITEM="" NT="" RM="" )"
+                        R"(PS="T" HC="T" CST="0" CT="合价"><EXPR)",
+                        0),
+              0u)
+        << xml;
+    EXPECT_NE(xml.find(R"(<SI CN="TCaQuota" UN="" UNCF="1" ID="8" CD="A4-1" NM="" SP="" CR="" DS="0" JZITEM="" )"
+                       R"(NT="" RM="" PS="T" HC="T" CST="0" CSIP="" LN="" CT="合价"><EXPR)"),
+              std::string::npos)
+        << xml;
+
+    auto read = Read(xml);
+    ASSERT_EQ(read->GetCount(), 2);
+    auto* listing = dynamic_cast<TCaListing*>(read->GetItem(0));
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->GetOwner(), read.get());
+    EXPECT_EQ(listing->GetSubCode(), "001");
+    EXPECT_EQ(listing->GetUnits(), "m3");
+    EXPECT_EQ(listing->GetDataSrc(), dsSysDB);
+    EXPECT_EQ(listing->GetCharactorList().GetNumberedTextSlashed(), "1.砼强度等级:C30");
+    EXPECT_TRUE(read->GetItem(1)->Is<TCaQuota>());
+    EXPECT_TRUE(read->Equals(list.get()));
+    EXPECT_EQ(kvld::test::Written(*read), xml);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+}
+
+TEST_F(QDDEItemXml, AnEntryThatIsNoBillOrQuotaItemIsSkippedWithAWarning)
+{
+    // Such an entry used to end the reading of the whole project file.
+    kvld::RegisterAtlasClasses();
+    auto list = Read(R"(<QDDELIST ID="5" SO="">)"
+                     R"(<SI CN="TCaAtlasParam" ID="1" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="2" CD="y" NM=""/></SI>)"
+                     R"(<SI CN="TCaNoSuchItem" ID="3" CD="z" NM=""/>)"
+                     R"(<SI CN="TCaListing" ID="4" CD="010502001" NM="矩形柱"/></QDDELIST>)");
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(dynamic_cast<TCaListing*>(list->GetItem(0))->GetID(), "4");
+    ASSERT_EQ(FNotifier.FMessages.size(), 2u);
+    EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "清单定额列表中有一项不是清单或定额（类名\"TCaAtlasParam\"），已跳过。");
+}
+
+TEST(QDDEItemList, UniqueListingsAreBillItemsOfTheOptionsCodes)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    AddItem<TCaQuota>(*list, "011701001");
+    TCaListing& scaffold = AddItem<TCaListing>(*list, "011701001");
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001");
+    const std::vector<std::string> unique = {"011701001", "010502001"};
+    // A quota item of the code used to end the lookup with a class-cast error.
+    EXPECT_EQ(list->FindProjectUniqueListing("011701001", unique), &scaffold);
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001", unique), &column);
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001", {"011701001"}), nullptr);
+}
+
+TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
+{
+    kvld::test::TFbTestFolder folder;
+    const auto previousRoot = kvld::LibraryRootFolder();
+    kvld::SetLibraryRootFolder(folder.Path());
+    const auto library = folder.Path() / "清单定额库" / "清单库" / "LIB";
+    std::filesystem::create_directories(library);
+    ASSERT_NO_FATAL_FAILURE(kvld::test::CreateDatabase(library / "清单数据库.FDB", R"(
+        CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
+        INSERT INTO "Listing" VALUES ('010502001', '矩形柱', 'm3');
+        INSERT INTO "Listing" VALUES ('0105''X', '带撇号的项', 'm2');
+        CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
+        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
+        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));
+        INSERT INTO "Character" VALUES ('1', '砼强度等级');
+        INSERT INTO "Character" VALUES ('2', '截面尺寸');
+        INSERT INTO "CharacterContent" VALUES ('1', 'C25');
+        INSERT INTO "CharacterContent" VALUES ('1', 'C30');
+        INSERT INTO "ListCharacter" VALUES ('010502001', '1');
+        INSERT INTO "ListCharacter" VALUES ('010502001', '2');)"));
+
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaQDDEItemList& list = *project->GetQDDEItemList();
+    project->SetQDLibName("LIB");
+    TCaListing* column = list.AddListingFromSystemDB("010502001");
+    // The code is bound as a parameter: a quote in it is only part of the code.
+    TCaListing* quoted = list.AddListingFromSystemDB("0105'X");
+    TCaListing* supplement = list.AddListingFromSystemDB("010502001' OR '1'='1");
+    for (const char* name : {"NOLIB", "..", "../LIB"}) {
+        project->SetQDLibName(name);
+        EXPECT_EQ(list.AddListingFromSystemDB("010502001"), nullptr) << name;
+    }
+    kvld::SetLibraryRootFolder(previousRoot);
+
+    ASSERT_TRUE(column && quoted && supplement);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(column->GetOwner(), &list);
+    EXPECT_EQ(column->GetName(), "矩形柱");
+    EXPECT_EQ(column->GetUnits(), "m3");
+    EXPECT_EQ(column->GetDataSrc(), dsSysDB);
+    TCaCharactorList& characters = column->GetCharactorList();
+    ASSERT_EQ(characters.GetCount(), 2);
+    EXPECT_EQ(characters.GetCharactor(0)->GetName(), "砼强度等级");
+    EXPECT_EQ(characters.GetCharactor(0)->ContentList().GetCommaText(), "C25,C30");
+    EXPECT_EQ(characters.GetCharactor(1)->ContentList().GetCount(), 0);
+    EXPECT_EQ(quoted->GetName(), "带撇号的项");
+    EXPECT_EQ(supplement->GetCode(), "010502001' OR '1'='1");
+    EXPECT_EQ(supplement->GetName(), "补充清单");
+    EXPECT_EQ(supplement->GetUnits(), "m");
+    EXPECT_EQ(supplement->GetDataSrc(), dsNone);
+
+    // Outside a project no item is made.
+    EXPECT_EQ(kvld::MakeObject<TCaQDDEItemList>()->AddListingFromSystemDB("010502001"), nullptr);
+}
