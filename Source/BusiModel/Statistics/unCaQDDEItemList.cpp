@@ -4,6 +4,8 @@
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Params/unCaInputParamCondList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -134,6 +136,26 @@ TCaListing* TCaQDDEItemList::AddListingFromSystemDB(std::string_view Code)
     listing->SetOwner(this);
     Add(listing.get());
     return listing.release();
+}
+
+TCaStatItem* TCaQDDEItemList::FindItemForConditions(std::string_view Code, TCaInputParamCondList* Grades,
+                                                    TCaInputParamCondList* Conds)
+{
+    const auto* project = AsIntf<ICaProject>(GetRoot());
+    const std::string year = project ? project->GetQDYear() : std::string("2008");
+    const std::string_view slabCode = year == "2013" ? "010505001" : "010405001";
+    if (Code == slabCode && Grades) {
+        TCaInputParamCond* grade = Grades->FindByName("砼强度等级");
+        for (int i = 0; i < GetCount(); ++i)
+            if (auto* item = dynamic_cast<TCaStatItem*>(GetItem(i)); item && item->HasInputParamCond(Code, grade))
+                return item;
+    }
+    if (!Conds)
+        return nullptr;
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* item = dynamic_cast<TCaStatItem*>(GetItem(i)); item && item->MatchesInputParamConds(Code, Conds))
+            return item;
+    return nullptr;
 }
 
 TCaListing* TCaQDDEItemList::FindProjectUniqueListing(std::string_view Code,

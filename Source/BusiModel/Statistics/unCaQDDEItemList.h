@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+class TCaInputParamCondList;
 class TCaListing;
+class TCaStatItem;
 
 class TCaQDDEItemList : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList)
@@ -26,6 +28,14 @@ public:
     // outside a project, for a library name that is no plain folder name, or
     // when the database file is missing.
     TCaListing* AddListingFromSystemDB(std::string_view Code);
+    // The item a component summary of that code is tied to. For the slab bill
+    // code ("010505001" in a project of the 2013 standard, else "010405001";
+    // "2008" outside a project) the first item of the code whose conditions hold
+    // the concrete grade ("砼强度等级") of Grades; otherwise, or when there is
+    // none, the first item of the code whose conditions equal Conds (nullptr
+    // when Conds is). Codes compare ignoring case.
+    TCaStatItem* FindItemForConditions(std::string_view Code, TCaInputParamCondList* Grades,
+                                       TCaInputParamCondList* Conds);
     // The first bill item of the code (ignoring case) when the code is one of
     // UniqueCodes, the bill codes that may occur once per project; nullptr
     // otherwise. Quota items of the code are passed over.

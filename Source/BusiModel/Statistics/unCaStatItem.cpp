@@ -44,6 +44,17 @@ TCaStatItem::TCaStatItem()
 {
     FCalcExpr.SetOwner(this);
     FQtySet.SetOwner(this);
+    FInputParamConds.SetOwner(this);
+}
+
+bool TCaStatItem::MatchesInputParamConds(std::string_view Code, TCaInputParamCondList* Conds)
+{
+    return Conds && kvld::SameText(GetCode(), Code) && FInputParamConds.Equals(Conds);
+}
+
+bool TCaStatItem::HasInputParamCond(std::string_view Code, TCaInputParamCond* Cond) const
+{
+    return kvld::SameText(GetCode(), Code) && FInputParamConds.Contains(Cond);
 }
 
 void TCaStatItem::SetOwner(TObject* Owner)
@@ -126,6 +137,8 @@ void TCaStatItem::CreateChild(std::string_view Name, const TCaSAXAttributes& Att
         part = &FCalcExpr;
     else if (kvld::SameText(Name, "QTSET"))
         part = &FQtySet;
+    else if (kvld::SameText(Name, "IPCL"))
+        part = &FInputParamConds;
     if (!part)
         return;
     TObject* none = nullptr;
@@ -189,6 +202,7 @@ int TCaListing::SaveToStream(kvld::TStream* Stream)
     WriteText(Stream, text + ">");
     WriteExprAndQtySet(Stream);
     WriteChild(Stream, &FCharactorList, "CHARACTORLIST");
+    WriteChild(Stream, &GetInputParamConds(), "IPCL");
     WriteText(Stream, "</SI>");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Params/unCaInputParamCondList.h"
 #include "BusiModel/Params/unCaQtyValueSet.h"
 #include "BusiModel/Statistics/unCaCharactorList.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -30,6 +31,12 @@ public:
     TCaQtyValueSet& GetQtySet() { return FQtySet; }
     // The typed quantity of a manual item.
     TCaExpr& GetCalcExpr() { return FCalcExpr; }
+    // The input-parameter conditions under which the item applies.
+    TCaInputParamCondList& GetInputParamConds() { return FInputParamConds; }
+    // The same code ignoring case and conditions equal to Conds (false for nullptr).
+    bool MatchesInputParamConds(std::string_view Code, TCaInputParamCondList* Conds);
+    // The same code ignoring case and a condition equal to Cond among its own.
+    bool HasInputParamCond(std::string_view Code, TCaInputParamCond* Cond) const;
     // Stores a tie's quantity under its ID path.
     void SetValue(std::string_view IDPath, double Quantity) { FQtySet.SetValue(IDPath, Quantity); }
     // The value set reads its sources from the item's root.
@@ -46,8 +53,8 @@ public:
     // ID (then the ID path is registered), CD and NM are required; UN, SP and
     // the others the item holds keep their defaults when missing.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    // EXPR and QTSET are read into the expression and the value set; other
-    // children are left unread.
+    // EXPR, QTSET and IPCL are read into the expression, the value set and the
+    // conditions; other children are left unread.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
 protected:
@@ -64,6 +71,7 @@ private:
     TObjDataSrc FDataSrc = dsNone;
     TCaExpr FCalcExpr;
     TCaQtyValueSet FQtySet;
+    TCaInputParamCondList FInputParamConds;
 };
 
 // A bill item (清单).
@@ -87,7 +95,7 @@ public:
     void LoadCharactersFromDB(std::string_view DBFile);
 
     // <SI CN="TCaListing" UN UNCF SUB MR WC ID CD NM SP CR DS JZITEM NT RM PS HC CST CT>
-    // EXPR, QTSET, CHARACTORLIST, </SI>
+    // EXPR, QTSET, CHARACTORLIST, IPCL, </SI>
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;

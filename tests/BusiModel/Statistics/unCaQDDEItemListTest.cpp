@@ -1,6 +1,8 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 
 #include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Params/unCaInputParamCondList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "Library/Database/FbTestDatabase.h"
@@ -24,6 +26,16 @@ template <class Item> Item& AddItem(TCaQDDEItemList& list, const char* code, con
         item->SetSubCode(subCode);
     EXPECT_GE(list.Add(item.get()), 0);
     return *item.release();
+}
+
+TCaInputParamCond* AddCond(TCaInputParamCondList& Conds, const char* Name, const char* Value)
+{
+    auto cond = kvld::MakeObject<TCaInputParamCond>();
+    cond->SetName(Name);
+    cond->SetValue(Value);
+    cond->SetOwner(&Conds);
+    Conds.Add(cond.get());
+    return cond.release();
 }
 
 std::vector<std::string> SubCodes(const TCaQDDEItemList& list)
@@ -123,6 +135,7 @@ TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
     column.SetUnits("m3");
     column.SetDataSrc(dsSysDB);
     column.GetCharactorList().AddCharactor("砼强度等级")->SetContent("C30");
+    AddCond(column.GetInputParamConds(), "构件名称", "KZ1");
     TCaQuota& quota = AddItem<TCaQuota>(*list, "A4-1");
     quota.SetIDValue(8);
     const std::string xml = kvld::test::Written(*list);
@@ -146,6 +159,11 @@ TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
     EXPECT_EQ(listing->GetUnits(), "m3");
     EXPECT_EQ(listing->GetDataSrc(), dsSysDB);
     EXPECT_EQ(listing->GetCharactorList().GetNumberedTextSlashed(), "1.砼强度等级:C30");
+    ASSERT_EQ(listing->GetInputParamConds().GetCount(), 1);
+    EXPECT_EQ(listing->GetInputParamConds().GetCond(0)->GetValue(), "KZ1");
+    EXPECT_NE(xml.find(R"(</CHARACTORLIST><IPCL><IPC NM="构件名称" Value="KZ1" Units="" SF="F" BC="F"/></IPCL></SI>)"),
+              std::string::npos)
+        << xml;
     EXPECT_TRUE(read->GetItem(1)->Is<TCaQuota>());
     EXPECT_TRUE(read->Equals(list.get()));
     EXPECT_EQ(kvld::test::Written(*read), xml);
@@ -233,4 +251,49 @@ TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
 
     // Outside a project no item is made.
     EXPECT_EQ(kvld::MakeObject<TCaQDDEItemList>()->AddListingFromSystemDB("010502001"), nullptr);
+}
+
+TEST(QDDEItemList, ItemsForConditionsMatchTheSummarysConditions)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    TCaListing& slabC25 = AddItem<TCaListing>(*list, "010405001");
+    AddCond(slabC25.GetInputParamConds(), "砼强度等级", "C25");
+    AddCond(slabC25.GetInputParamConds(), "板厚", "100");
+    TCaListing& slabC30 = AddItem<TCaListing>(*list, "010405001");
+    AddCond(slabC30.GetInputParamConds(), "板厚", "120");
+    AddCond(slabC30.GetInputParamConds(), "砼强度等级", "C30");
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001");
+    AddCond(column.GetInputParamConds(), "砼强度等级", "C30");
+    AddCond(column.GetInputParamConds(), "截面尺寸", "400*400");
+
+    // A summary's conditions, in another order than the item's.
+    TCaInputParamCondList summary;
+    AddCond(summary, "截面尺寸", "400*400");
+    AddCond(summary, "砼强度等级", "C30");
+    AddCond(summary, "板厚", "150");
+    TCaInputParamCondList columnConds;
+    AddCond(columnConds, "截面尺寸", "400*400");
+    AddCond(columnConds, "砼强度等级", "C30");
+
+    // Outside a project the 2008 slab code matches by the concrete grade alone.
+    EXPECT_EQ(list->FindItemForConditions("010405001", &summary, nullptr), &slabC30);
+    EXPECT_EQ(list->FindItemForConditions("010405001", nullptr, nullptr), nullptr);
+    EXPECT_EQ(list->FindItemForConditions("010502001", &summary, &columnConds), &column);
+    EXPECT_EQ(list->FindItemForConditions("010502001", &summary, &summary), nullptr);
+    EXPECT_EQ(list->FindItemForConditions("010502001", &columnConds, nullptr), nullptr);
+    // Comparing the condition lists sorted both by name.
+    EXPECT_EQ(columnConds.GetCond(0)->GetName(), "截面尺寸");
+    EXPECT_EQ(column.GetInputParamConds().GetCond(1)->GetName(), "砼强度等级");
+
+    // In a project of the 2013 standard the slab code is another.
+    auto project = kvld::MakeObject<TCaProject>();
+    project->GetPrjSurvey()->SetQDYear("2013");
+    TCaQDDEItemList& projectList = *project->GetQDDEItemList();
+    TCaListing& slab2013 = AddItem<TCaListing>(projectList, "010505001");
+    AddCond(slab2013.GetInputParamConds(), "砼强度等级", "C30");
+    AddCond(slab2013.GetInputParamConds(), "板厚", "120");
+    EXPECT_EQ(projectList.FindItemForConditions("010505001", &summary, nullptr), &slab2013);
+    TCaListing& slab2008 = AddItem<TCaListing>(projectList, "010405001");
+    AddCond(slab2008.GetInputParamConds(), "砼强度等级", "C30");
+    EXPECT_EQ(projectList.FindItemForConditions("010405001", &summary, nullptr), nullptr);
 }
