@@ -7,6 +7,8 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Params/unCaInputParamCondList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -106,12 +108,101 @@ std::vector<std::string> TCaQDDEItemList::GetSpecOrders() const { return kvld::S
 void TCaQDDEItemList::SetSpecOrders(const std::vector<std::string>& Orders) { FSpecOrders = kvld::JoinCommaText(Orders); }
 
 
-int TCaQDDEItemList::Add(TObject* Item) { return IsBillOrQuota(Item) ? TCaDefaultBaseItemList::Add(Item) : -1; }
+TCaQDDEItemList::TCaQDDEItemList()
+{
+    FCreator.SetOwner(this);
+    FListingCompareItemList.SetOwner(this);
+    if (const TCaBusiItemInfo* info = TCaSysBusiItemInfo::GetInstance().FindByClassName("TCaQDDEItemList"))
+        if (const kvld::TClassInfo* itemClass = TCaBaseItemFactory::GetInstance().FindClass(info->GetChildClsName())) {
+            FCreator.SetItemClass(itemClass);
+            FHasCreator = true;
+        }
+}
+
+void TCaQDDEItemList::SetCreator(TCaItemCreator*) { throw kvld::Exception("不支持设置Creator"); }
+
+int TCaQDDEItemList::Add(TObject* Item)
+{
+    if (!IsBillOrQuota(Item))
+        return -1;
+    const int index = GetCount();
+    TCaDefaultBaseItemList::Insert(index, Item);
+    return index;
+}
 
 void TCaQDDEItemList::Insert(int Index, TObject* Item)
 {
     if (IsBillOrQuota(Item))
         TCaDefaultBaseItemList::Insert(Index < 0 || Index > GetCount() ? GetCount() : Index, Item);
+}
+
+namespace {
+
+TCaBaseItem& AsListItem(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        kvld::RaiseListItemClassError("TCaQDDEItemList", "TCaBaseItem");
+    return *item;
+}
+
+} // namespace
+
+void TCaQDDEItemList::Delete(int Index)
+{
+    if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index))) {
+        item->BeforeRemove(this);
+        FListingCompareItemList.ForgetItem(item);
+    }
+    TCaDefaultBaseItemList::Delete(Index);
+}
+
+int TCaQDDEItemList::Remove(TObject* Item)
+{
+    TCaBaseItem& item = AsListItem(Item);
+    if (IndexOf(Item) < 0)
+        return -1;
+    item.BeforeRemove(this);
+    FListingCompareItemList.ForgetItem(Item);
+    return TCaDefaultBaseItemList::Remove(Item);
+}
+
+TObject* TCaQDDEItemList::Extract(TObject* Item)
+{
+    TCaBaseItem& item = AsListItem(Item);
+    if (IndexOf(Item) < 0)
+        return nullptr;
+    item.BeforeRemove(this);
+    FListingCompareItemList.ForgetItem(Item);
+    return TCaDefaultBaseItemList::Extract(Item);
+}
+
+void TCaQDDEItemList::Clear()
+{
+    for (int i = GetCount() - 1; i >= 0; --i)
+        Delete(i);
+    FListingCompareItemList.Clear();
+    MarkModified();
+}
+
+void TCaQDDEItemList::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaQDDEItemList*>(Source);
+    if (!source || source == this)
+        return;
+    TCaDefaultBaseItemList::Assign(Source);
+    FCopySrcID = source->GetIDValue();
+    Clear();
+    for (int i = 0; i < source->GetCount(); ++i) {
+        TObject* from = source->GetItem(i);
+        std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
+        auto* item = dynamic_cast<TCaStatItem*>(made.get());
+        if (!item)
+            continue;
+        item->SetOwner(this);
+        Add(made.release());
+        item->Assign(from);
+    }
 }
 
 int TCaQDDEItemList::IndexOfCode(std::string_view Code) const

@@ -2,6 +2,9 @@
 // The project's bill and quota items, written inline in the project's element
 // with the order of the disciplines they are listed by.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaItemCreator.h"
+#include "BusiModel/Statistics/unCaCreatorSupportIntf.h"
+#include "BusiModel/Statistics/unCaListingCompareItemList.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +13,36 @@ class TCaInputParamCondList;
 class TCaListing;
 class TCaStatItem;
 
-class TCaQDDEItemList : public TCaDefaultBaseItemList {
+class TCaQDDEItemList : public TCaDefaultBaseItemList, public ICreatorSupport {
     KVLD_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList)
 
 public:
-    // Only bill and quota items are taken: Add answers -1, Insert ignores others.
+    // The item creator stands for the class the business item table gives for
+    // the list ("TCaListing") when the item factory knows it.
+    TCaQDDEItemList();
+
+    // Only bill and quota items are taken: Add answers -1, Insert ignores
+    // others. The item's insert hooks run around the insertion; an index
+    // outside 0..Count appends.
     int Add(TObject* Item) override;
     void Insert(int Index, TObject* Item) override;
+    // The item's remove hook runs first, and its correspondences are dropped.
+    void Delete(int Index) override;
+    // Raise "TCaQDDEItemList的子项必须是TCaBaseItem或其派生类!" for an object that
+    // is no model item.
+    int Remove(TObject* Item) override;
+    TObject* Extract(TObject* Item) override;
+    // From the last item to the first.
+    void Clear() override;
+    // From another bill list: CopySrcID becomes its ID and the items are
+    // replaced by copies of its items, each made by its own class.
+    void Assign(TObject* Source) override;
+    std::uint32_t GetCopySrcID() const { return FCopySrcID; }
+    TCaListingCompareItemList& GetListingCompareItemList() { return FListingCompareItemList; }
+
+    TCaItemCreator* GetCreator() override { return FHasCreator ? &FCreator : nullptr; }
+    ICaItemCreator* GetCreatorIntf() override { return GetCreator(); }
+    void SetCreator(TCaItemCreator* Creator) override;
     // The first item of that code ignoring case; -1 when none.
     int IndexOfCode(std::string_view Code) const;
     // Sorts by code, sub-code and place, then numbers the bill items of each code
@@ -54,8 +80,8 @@ public:
     bool Equals(TObject* Other) override;
 
     // Rebuilds the correspondences of the bill items from what the components
-    // report. The correspondences and the components' share in them are not
-    // kept yet, so there is nothing to rebuild.
+    // report. The components' share in the bill items is not kept yet, so
+    // there is nothing to rebuild.
     void RebuildListingCompareItems() {}
 
     std::vector<std::string> GetSpecOrders() const;
@@ -65,6 +91,10 @@ public:
 
 private:
     kvld::PageString FSpecOrders; // as comma text
+    std::uint32_t FCopySrcID = 0;
+    TCaItemCreator FCreator;
+    bool FHasCreator = false;
+    TCaListingCompareItemList FListingCompareItemList;
     // While an SI element is skipped: how deep inside SI elements the reading is.
     int FSkipDepth = 0;
 };

@@ -86,6 +86,24 @@ bool TCaStatItem::LoadFromListingDB(std::string_view DBFile, std::string_view Co
     return true;
 }
 
+void TCaStatItem::Assign(TObject* Source)
+{
+    TCaBaseItemNotify::Assign(Source);
+    auto* source = dynamic_cast<TCaStatItem*>(Source);
+    if (!source || source == this)
+        return;
+    FUnits = source->FUnits.view();
+    FDataSrc = source->FDataSrc;
+    FCalcExpr.Assign(&source->FCalcExpr);
+}
+
+bool TCaStatItem::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaStatItem*>(Other);
+    return other && TCaBaseItemNotify::Equals(Other) && FUnits.view() == other->FUnits.view() &&
+           FDataSrc == other->FDataSrc && FCalcExpr.GetExpr() == other->FCalcExpr.GetExpr();
+}
+
 std::string TCaStatItem::ElementHead()
 {
     std::string text = "<SI";
@@ -98,7 +116,7 @@ std::string TCaStatItem::ElementHead()
 void TCaStatItem::AppendShared(std::string& Text)
 {
     AppendAttr(Text, "ID", GetID());
-    AppendAttr(Text, "CD", FCode.view());
+    AppendAttr(Text, "CD", GetCode());
     AppendAttr(Text, "NM", GetName());
     AppendAttr(Text, "SP", "");
     AppendAttr(Text, "CR", "");
@@ -189,6 +207,19 @@ void TCaListing::LoadCharactersFromDB(std::string_view DBFile)
     } catch (const std::exception&) {
         // A database without these columns leaves what was read so far.
     }
+}
+
+void TCaListing::Assign(TObject* Source)
+{
+    TCaStatItem::Assign(Source);
+    if (auto* source = dynamic_cast<TCaListing*>(Source); source && source != this)
+        FCharactorList.Assign(&source->FCharactorList);
+}
+
+bool TCaListing::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaListing*>(Other);
+    return other && TCaStatItem::Equals(Other) && FCharactorList.Equals(&other->FCharactorList);
 }
 
 int TCaListing::SaveToStream(kvld::TStream* Stream)

@@ -22,8 +22,6 @@ class TCaStatItem : public TCaBaseItemNotify {
 public:
     TCaStatItem();
 
-    std::string GetCode() const override { return FCode.str(); }
-    void SetCode(std::string_view Value) override { FCode = Value; }
     std::string GetUnits() const { return FUnits.str(); }
     void SetUnits(std::string_view Value) { FUnits = Value; }
     TObjDataSrc GetDataSrc() const { return FDataSrc; }
@@ -49,6 +47,11 @@ public:
     // be opened or queried changes nothing and answers false.
     virtual bool LoadFromListingDB(std::string_view DBFile, std::string_view Code);
 
+    // The base fields, units, data source and the expression.
+    void Assign(TObject* Source) override;
+    // The base fields, units, data source and the expression texts.
+    bool Equals(TObject* Other) override;
+
     std::string GetElementName() override { return "SI"; }
     // ID (then the ID path is registered), CD and NM are required; UN, SP and
     // the others the item holds keep their defaults when missing.
@@ -66,7 +69,6 @@ protected:
     void WriteExprAndQtySet(kvld::TStream* Stream);
 
 private:
-    kvld::PageString FCode;
     kvld::PageString FUnits;
     TObjDataSrc FDataSrc = dsNone;
     TCaExpr FCalcExpr;
@@ -93,6 +95,10 @@ public:
     // The characteristics of the code and their content choices; a code without
     // any leaves them as they are.
     void LoadCharactersFromDB(std::string_view DBFile);
+
+    // The statistic item's fields and the characteristics (not the sub-code).
+    void Assign(TObject* Source) override;
+    bool Equals(TObject* Other) override;
 
     // <SI CN="TCaListing" UN UNCF SUB MR WC ID CD NM SP CR DS JZITEM NT RM PS HC CST CT>
     // EXPR, QTSET, CHARACTORLIST, IPCL, </SI>

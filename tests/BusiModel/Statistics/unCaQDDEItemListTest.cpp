@@ -9,11 +9,14 @@
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/ElementHolder.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+using kvld::test::ErrorText;
 
 namespace {
 
@@ -296,4 +299,39 @@ TEST(QDDEItemList, ItemsForConditionsMatchTheSummarysConditions)
     TCaListing& slab2008 = AddItem<TCaListing>(projectList, "010405001");
     AddCond(slab2008.GetInputParamConds(), "砼强度等级", "C30");
     EXPECT_EQ(projectList.FindItemForConditions("010405001", &summary, nullptr), nullptr);
+}
+
+TEST_F(QDDEItemXml, ItemsLeaveThroughTheirHooksAndCopiesKeepTheirClasses)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    ASSERT_TRUE(list->GetCreator());
+    EXPECT_EQ(list->GetCreator()->GetItemClass(), &TCaListing::StaticClassInfo());
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { list->SetCreator(nullptr); }), "不支持设置Creator");
+    list->SetIDValue(12);
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001", "001");
+    column.SetName("矩形柱");
+    column.GetCharactorList().AddCharactor("砼强度等级")->SetContent("C30");
+    AddItem<TCaQuota>(*list, "A4-1");
+
+    auto copy = kvld::MakeObject<TCaQDDEItemList>();
+    AddItem<TCaListing>(*copy, "old");
+    copy->Assign(list.get());
+    EXPECT_EQ(copy->GetCopySrcID(), 12u);
+    ASSERT_EQ(copy->GetCount(), 2);
+    auto* copied = dynamic_cast<TCaListing*>(copy->GetItem(0));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->GetOwner(), copy.get());
+    EXPECT_EQ(copied->GetCharactorList().GetNumberedTextSlashed(), "1.砼强度等级:C30");
+    EXPECT_TRUE(copied->Equals(&column));
+    EXPECT_TRUE(copy->GetItem(1)->Is<TCaQuota>());
+
+    auto plain = std::make_unique<TCaListingCompareItem>(nullptr, nullptr); // no model item
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { copy->Remove(plain.get()); }),
+              "TCaQDDEItemList的子项必须是TCaBaseItem或其派生类!");
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { copy->Extract(plain.get()); }),
+              "TCaQDDEItemList的子项必须是TCaBaseItem或其派生类!");
+    std::unique_ptr<TObject> taken(copy->Extract(copied));
+    EXPECT_EQ(taken.get(), copied);
+    EXPECT_EQ(copy->GetCount(), 1);
+    EXPECT_EQ(copy->Remove(copied), -1);
 }
