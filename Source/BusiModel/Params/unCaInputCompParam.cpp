@@ -1,6 +1,8 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Params/kvldCatalogLists.h"
+#include "BusiModel/Params/kvldParamExprForms.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -31,7 +33,42 @@ KVLD_DEFINE_CLASS(TCaInputParamCond, TCaBaseItemNotify, kvld::NewModelObject<TCa
 
 // ---- TCaInputCompParam --------------------------------------------------------------
 
-TCaInputCompParam::TCaInputCompParam() { FExpr.SetOwner(this); }
+TCaInputCompParam::TCaInputCompParam()
+{
+    FExpr.SetOwner(this);
+    FTransMaker.SetOwnerObject(this);
+    FTransMaker.SetExpand(true);
+}
+
+void TCaInputCompParam::SetDispType(int Value)
+{
+    FDispType = Value;
+    FTransMaker.SetExpand(Value != 1);
+}
+
+void TCaInputCompParam::GetDisplayText(std::string& Text)
+{
+    Text.clear();
+    auto* list = dynamic_cast<TCaInputCompParamList*>(GetOwner());
+    const bool showFormula = FDispType == 2 || (FDispType == 0 && list && list->InTranslation());
+    if (!showFormula) {
+        double value = 0;
+        if (kvld::TryStrToFloat(GetValue().AsString(), value))
+            Text = kvld::FloatToStr(RoundToDigit(value, -4));
+        return;
+    }
+    if (FTranslating) {
+        Text = "[" + GetCode() + "]"; // a formula that reaches itself again
+        return;
+    }
+    if (!list) {
+        Text = GetExprText();
+        return;
+    }
+    const kvld::TTranslationGuard own(FTranslating);
+    const kvld::TTranslationGuard nested(list->TranslationFlag());
+    FTransMaker.TranslateExpr(list, GetExprText(), Text, !FIDV, {});
+}
 
 int TCaInputCompParam::CalculateParam()
 {
@@ -48,7 +85,7 @@ void TCaInputCompParam::Assign(TObject* Source)
     FCode = source->FCode.view();
     FExpr.Assign(&source->FExpr);
     FIDV = source->FIDV;
-    FDispType = source->FDispType;
+    SetDispType(source->FDispType);
 }
 
 bool TCaInputCompParam::Equals(TObject* Other)
@@ -75,7 +112,7 @@ void TCaInputCompParam::ReadAttributes(const TCaSAXAttributes& Attributes)
     std::string value;
     FCode = Attributes.TryGetValue("CD", value) ? value : std::string();
     FIDV = Attributes.TryGetValue("IDV", value) && XmlStrToBool(value);
-    FDispType = Attributes.TryGetValue("DET", value) ? kvld::StrToIntDef(value, 0) : 0;
+    SetDispType(Attributes.TryGetValue("DET", value) ? kvld::StrToIntDef(value, 0) : 0);
 }
 
 void TCaInputCompParam::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
@@ -91,6 +128,60 @@ void TCaInputCompParam::CreateChild(std::string_view Name, const TCaSAXAttribute
 }
 
 // ---- TCaInputCompParamList ----------------------------------------------------------
+
+int TCaInputCompParamList::Add(TObject* Item)
+{
+    if (!Accepts(Item))
+        return -1;
+    auto* param = static_cast<TCaInputCompParam*>(Item);
+    const int index = GetCount();
+    param->BeforeInsert(this, index);
+    TEntryList::Add(Item);
+    param->AfterInsert(this, index);
+    return index;
+}
+
+void TCaInputCompParamList::Insert(int Index, TObject* Item)
+{
+    if (!Accepts(Item))
+        return;
+    auto* param = static_cast<TCaInputCompParam*>(Item);
+    const int index = Index < 0 || Index > GetCount() ? GetCount() : Index;
+    param->BeforeInsert(this, index);
+    TEntryList::Insert(index, Item);
+    param->AfterInsert(this, index);
+}
+
+void TCaInputCompParamList::Delete(int Index)
+{
+    if (TCaInputCompParam* param = EntryAt(Index)) {
+        param->BeforeRemove(this);
+        TEntryList::Delete(IndexOf(param));
+    }
+}
+
+int TCaInputCompParamList::Remove(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    if (index >= 0)
+        Delete(index);
+    return index;
+}
+
+TObject* TCaInputCompParamList::Extract(TObject* Item)
+{
+    TCaInputCompParam* param = EntryAt(IndexOf(Item));
+    if (!param)
+        return nullptr;
+    param->BeforeRemove(this);
+    return TEntryList::Extract(param);
+}
+
+void TCaInputCompParamList::Clear()
+{
+    for (int i = GetCount() - 1; i >= 0; --i)
+        Delete(i);
+}
 
 TCaInputCompParam* TCaInputCompParamList::FindParamByCode(std::string_view Code) const
 {
@@ -161,6 +252,19 @@ ICaScript* TCaInputCompParamList::GetNamespaceObject(std::string_view Name)
 {
     auto* owner = dynamic_cast<ICaScript*>(GetOwner());
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+void TCaInputCompParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string&,
+                                         bool, std::string_view, bool)
+{
+    if (Kind != 3) {
+        Text = Name;
+        return;
+    }
+    if (TCaInputCompParam* param = FindParamByCode(Name))
+        param->GetDisplayText(Text);
+    else
+        Text = "[" + std::string(Name) + "]";
 }
 
 void TCaInputCompParamList::Assign(TObject* Source)
