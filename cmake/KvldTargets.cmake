@@ -45,10 +45,12 @@ function(kvld_library name)
   endif()
 endfunction()
 
-# kvld_test(<name> DIR <folder> [EXCLUDE <folders...>] LINK <targets...>): one GoogleTest
-# program of every *.cpp below the folder, except those below the excluded folders.
+# kvld_test(<name> DIR <folder> [EXCLUDE <folders...>] LINK <targets...> [PCH_FROM <test>]):
+# one GoogleTest program of every *.cpp below the folder, except those below the
+# excluded folders. PCH_FROM names a test program built with the same flags whose
+# precompiled header this one reads instead of making its own.
 function(kvld_test name)
-  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PCH_FROM" "EXCLUDE;LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   foreach(dir IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${dir}/")
@@ -62,17 +64,21 @@ function(kvld_test name)
   target_compile_definitions(${name} PRIVATE KVLD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                              KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  kvld_precompile_test_headers(${name})
+  kvld_precompile_test_headers(${name} "${ARG_PCH_FROM}")
 endfunction()
 
 # GoogleTest's header is read by every test file and costs more than most of them:
 # each test program reads it once, precompiled. ccache keeps caching those files
 # when it may trust the precompiled header's macros and times.
-function(kvld_precompile_test_headers name)
+function(kvld_precompile_test_headers name from)
   if(NOT KVLD_PRECOMPILED_TEST_HEADERS)
     return()
   endif()
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  if(from)
+    target_precompile_headers(${name} REUSE_FROM ${from})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  endif()
   if(CCACHE_PROGRAM)
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
       "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
