@@ -8,6 +8,7 @@
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Params/unCaInputCompSteelInfo.h"
@@ -48,7 +49,7 @@ private:
     int FCadHandle = -1;
 };
 
-class TCaAtlasParamList : public TCaBaseItemNotify, public kvld::TEntryList<TCaAtlasParam> {
+class TCaAtlasParamList : public TCaBaseItemNotify, public kvld::THookedEntryList<TCaAtlasParam> {
     KVLD_CLASS(TCaAtlasParamList, TCaBaseItemNotify)
 
 public:

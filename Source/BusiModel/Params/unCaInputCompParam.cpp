@@ -129,60 +129,6 @@ void TCaInputCompParam::CreateChild(std::string_view Name, const TCaSAXAttribute
 
 // ---- TCaInputCompParamList ----------------------------------------------------------
 
-int TCaInputCompParamList::Add(TObject* Item)
-{
-    if (!Accepts(Item))
-        return -1;
-    auto* param = static_cast<TCaInputCompParam*>(Item);
-    const int index = GetCount();
-    param->BeforeInsert(this, index);
-    TEntryList::Add(Item);
-    param->AfterInsert(this, index);
-    return index;
-}
-
-void TCaInputCompParamList::Insert(int Index, TObject* Item)
-{
-    if (!Accepts(Item))
-        return;
-    auto* param = static_cast<TCaInputCompParam*>(Item);
-    const int index = Index < 0 || Index > GetCount() ? GetCount() : Index;
-    param->BeforeInsert(this, index);
-    TEntryList::Insert(index, Item);
-    param->AfterInsert(this, index);
-}
-
-void TCaInputCompParamList::Delete(int Index)
-{
-    if (TCaInputCompParam* param = EntryAt(Index)) {
-        param->BeforeRemove(this);
-        TEntryList::Delete(IndexOf(param));
-    }
-}
-
-int TCaInputCompParamList::Remove(TObject* Item)
-{
-    const int index = IndexOf(Item);
-    if (index >= 0)
-        Delete(index);
-    return index;
-}
-
-TObject* TCaInputCompParamList::Extract(TObject* Item)
-{
-    TCaInputCompParam* param = EntryAt(IndexOf(Item));
-    if (!param)
-        return nullptr;
-    param->BeforeRemove(this);
-    return TEntryList::Extract(param);
-}
-
-void TCaInputCompParamList::Clear()
-{
-    for (int i = GetCount() - 1; i >= 0; --i)
-        Delete(i);
-}
-
 TCaInputCompParam* TCaInputCompParamList::FindParamByCode(std::string_view Code) const
 {
     for (int i = 0; i < GetCount(); ++i)

@@ -8,6 +8,7 @@
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -62,7 +63,7 @@ private:
 };
 
 class TCaInputCompParamList : public TCaBaseItemNotify,
-                              public kvld::TEntryList<TCaInputCompParam>,
+                              public kvld::THookedEntryList<TCaInputCompParam>,
                               public ICaScript,
                               public ICaExprTransHandler {
     KVLD_CLASS(TCaInputCompParamList, TCaBaseItemNotify)
@@ -72,17 +73,6 @@ public:
     ~TCaInputCompParamList() override { ClearEntries(); }
 
     TObject* GetSelfObject() override { return this; }
-
-    // The parameter's insert hooks run around the insertion; an index outside
-    // 0..Count appends.
-    int Add(TObject* Item) override;
-    void Insert(int Index, TObject* Item) override;
-    // The parameter's remove hook runs before it leaves.
-    void Delete(int Index) override;
-    int Remove(TObject* Item) override;
-    TObject* Extract(TObject* Item) override;
-    // From the last parameter to the first.
-    void Clear() override;
 
     // Exactly that code; nullptr when none.
     TCaInputCompParam* FindParamByCode(std::string_view Code) const;

@@ -6,6 +6,7 @@
 // not stored.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
@@ -69,7 +70,7 @@ private:
     bool FCountByFormula = false;
 };
 
-class TCaInputCompSteelInfoList : public TCaBaseItemNotify, public kvld::TEntryList<TCaInputCompSteelInfo> {
+class TCaInputCompSteelInfoList : public TCaBaseItemNotify, public kvld::THookedEntryList<TCaInputCompSteelInfo> {
     KVLD_CLASS(TCaInputCompSteelInfoList, TCaBaseItemNotify)
 
 public:
