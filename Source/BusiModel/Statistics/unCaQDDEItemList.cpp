@@ -52,11 +52,8 @@ int TCaQDDEItemList::SaveToStream(kvld::TStream* Stream)
 
 int TCaQDDEItemList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (FSkipDepth > 0) {
-        if (kvld::SameText(Name, "SI"))
-            ++FSkipDepth;
+    if (FSkipped.Start(Name, "SI"))
         return saxContinue;
-    }
     if (Name.empty() || kvld::SameText(Name, "QDDELIST")) {
         SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
         RegisterIDPath();
@@ -70,7 +67,7 @@ int TCaQDDEItemList::StartElement(std::string_view Name, const TCaSAXAttributes&
             kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
                                          "清单定额列表中有一项不是清单或定额（类名\"" + className + "\"），已跳过。",
                                          "提示");
-            FSkipDepth = 1;
+            FSkipped.Begin();
             return saxContinue;
         }
         item->SetOwner(this);
@@ -84,11 +81,8 @@ int TCaQDDEItemList::StartElement(std::string_view Name, const TCaSAXAttributes&
 
 int TCaQDDEItemList::EndElement(std::string_view Name, int& Action)
 {
-    if (FSkipDepth > 0) {
-        if (kvld::SameText(Name, "SI"))
-            --FSkipDepth;
+    if (FSkipped.End(Name, "SI"))
         return saxContinue;
-    }
     return TCaDefaultBaseItemList::EndElement(Name, Action);
 }
 

@@ -3,6 +3,7 @@
 // with the order of the disciplines they are listed by.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaItemCreator.h"
+#include "BusiModel/Statistics/kvldSkippedElement.h"
 #include "BusiModel/Statistics/unCaCreatorSupportIntf.h"
 #include "BusiModel/Statistics/unCaListingCompareItemList.h"
 
@@ -95,6 +96,5 @@ private:
     TCaItemCreator FCreator;
     bool FHasCreator = false;
     TCaListingCompareItemList FListingCompareItemList;
-    // While an SI element is skipped: how deep inside SI elements the reading is.
-    int FSkipDepth = 0;
+    kvld::TSkippedElement FSkipped;
 };

@@ -151,8 +151,11 @@ void TCaStatItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 void TCaStatItem::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
     TCaPersistentBaseItem* part = nullptr;
-    if (kvld::SameText(Name, "EXPR"))
+    if (kvld::SameText(Name, "EXPR")) {
+        if (!Attributes.Has("EX"))
+            return; // "<EXPR/>": an item without its typed quantity
         part = &FCalcExpr;
+    }
     else if (kvld::SameText(Name, "QTSET"))
         part = &FQtySet;
     else if (kvld::SameText(Name, "IPCL"))
@@ -167,6 +170,8 @@ void TCaStatItem::CreateChild(std::string_view Name, const TCaSAXAttributes& Att
 // ---- TCaListing ---------------------------------------------------------------------------
 
 TCaListing::TCaListing() { FCharactorList.SetOwner(this); }
+
+TCaListing::~TCaListing() { ClearEntries(); }
 
 bool TCaListing::LoadFromListingDB(std::string_view DBFile, std::string_view Code)
 {
@@ -212,14 +217,18 @@ void TCaListing::LoadCharactersFromDB(std::string_view DBFile)
 void TCaListing::Assign(TObject* Source)
 {
     TCaStatItem::Assign(Source);
-    if (auto* source = dynamic_cast<TCaListing*>(Source); source && source != this)
-        FCharactorList.Assign(&source->FCharactorList);
+    auto* source = dynamic_cast<TCaListing*>(Source);
+    if (!source || source == this)
+        return;
+    FCharactorList.Assign(&source->FCharactorList);
+    CopyEntriesFrom(*source, this, [] { return kvld::NewObject<TCaQuota>(); });
 }
 
 bool TCaListing::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaListing*>(Other);
-    return other && TCaStatItem::Equals(Other) && FCharactorList.Equals(&other->FCharactorList);
+    return other && TCaStatItem::Equals(Other) && FCharactorList.Equals(&other->FCharactorList) &&
+           kvld::EntriesEqual(*this, *other);
 }
 
 int TCaListing::SaveToStream(kvld::TStream* Stream)
@@ -234,6 +243,8 @@ int TCaListing::SaveToStream(kvld::TStream* Stream)
     WriteExprAndQtySet(Stream);
     WriteChild(Stream, &FCharactorList, "CHARACTORLIST");
     WriteChild(Stream, &GetInputParamConds(), "IPCL");
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, EntryAt(i), "SI");
     WriteText(Stream, "</SI>");
     return 0;
 }
@@ -244,8 +255,36 @@ void TCaListing::ReadAttributes(const TCaSAXAttributes& Attributes)
     FSubCode = Attributes.GetValueOr("SUB", "");
 }
 
+int TCaListing::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (FSkipped.Start(Name, "SI"))
+        return saxContinue;
+    return TCaStatItem::StartElement(Name, Attributes, Child);
+}
+
+int TCaListing::EndElement(std::string_view Name, int& Action)
+{
+    if (FSkipped.End(Name, "SI"))
+        return saxContinue;
+    return TCaStatItem::EndElement(Name, Action);
+}
+
 void TCaListing::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child)
 {
+    if (kvld::SameText(Name, "SI")) {
+        std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(Attributes.GetValueOr("CN", "")));
+        auto* quota = dynamic_cast<TCaQuota*>(made.get());
+        if (!quota) {
+            FSkipped.Begin(); // only quota items price a bill item
+            return;
+        }
+        quota->SetOwner(this);
+        TObject* none = nullptr;
+        quota->StartElement({}, Attributes, none);
+        Add(made.release());
+        Child = quota;
+        return;
+    }
     if (!kvld::SameText(Name, "CHARACTORLIST")) {
         TCaStatItem::CreateChild(Name, Attributes, Code, Child);
         return;

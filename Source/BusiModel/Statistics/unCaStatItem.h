@@ -8,7 +8,9 @@
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Params/unCaInputParamCondList.h"
+#include "BusiModel/Statistics/kvldSkippedElement.h"
 #include "BusiModel/Params/unCaQtyValueSet.h"
 #include "BusiModel/Statistics/unCaCharactorList.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -76,12 +78,18 @@ private:
     TCaInputParamCondList FInputParamConds;
 };
 
-// A bill item (清单).
-class TCaListing : public TCaStatItem {
+class TCaQuota;
+
+// A bill item (清单), owning the quota items that price it.
+class TCaListing : public TCaStatItem, public kvld::THookedEntryList<TCaQuota> {
     KVLD_CLASS(TCaListing, TCaStatItem)
 
 public:
     TCaListing();
+    ~TCaListing() override;
+
+    // The quota items; nullptr outside the list.
+    TCaQuota* GetQuota(int Index) const { return EntryAt(Index); }
 
     // Three digits, "001" and on, within the items of one code.
     std::string GetSubCode() const { return FSubCode.str(); }
@@ -96,19 +104,30 @@ public:
     // any leaves them as they are.
     void LoadCharactersFromDB(std::string_view DBFile);
 
-    // The statistic item's fields and the characteristics (not the sub-code).
+    // The statistic item's fields, the characteristics (not the sub-code) and
+    // copies of the quota items.
     void Assign(TObject* Source) override;
+    // The statistic item's fields, the characteristics and the quota items pair
+    // by pair.
     bool Equals(TObject* Other) override;
 
     // <SI CN="TCaListing" UN UNCF SUB MR WC ID CD NM SP CR DS JZITEM NT RM PS HC CST CT>
-    // EXPR, QTSET, CHARACTORLIST, IPCL, </SI>
+    // EXPR, QTSET, CHARACTORLIST, IPCL, one SI per quota item, </SI>
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // A child SI made by its CN that is a quota item is read and added; any
+    // other child SI is passed over with its content.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+protected:
+    void EntriesChanged() override { MarkModified(); }
 
 private:
     kvld::PageString FSubCode;
     TCaCharactorList FCharactorList;
+    kvld::TSkippedElement FSkipped;
 };
 
 // A quota item (定额).

@@ -139,6 +139,11 @@ TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
     column.SetDataSrc(dsSysDB);
     column.GetCharactorList().AddCharactor("砼强度等级")->SetContent("C30");
     AddCond(column.GetInputParamConds(), "构件名称", "KZ1");
+    auto priced = kvld::MakeObject<TCaQuota>();
+    priced->SetOwner(&column);
+    priced->SetCode("A4-16");
+    ASSERT_EQ(column.Add(priced.get()), 0);
+    priced.release()->SetIDValue(9);
     TCaQuota& quota = AddItem<TCaQuota>(*list, "A4-1");
     quota.SetIDValue(8);
     const std::string xml = kvld::test::Written(*list);
@@ -164,9 +169,13 @@ TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
     EXPECT_EQ(listing->GetCharactorList().GetNumberedTextSlashed(), "1.砼强度等级:C30");
     ASSERT_EQ(listing->GetInputParamConds().GetCount(), 1);
     EXPECT_EQ(listing->GetInputParamConds().GetCond(0)->GetValue(), "KZ1");
-    EXPECT_NE(xml.find(R"(</CHARACTORLIST><IPCL><IPC NM="构件名称" Value="KZ1" Units="" SF="F" BC="F"/></IPCL></SI>)"),
+    EXPECT_NE(xml.find(R"(</CHARACTORLIST><IPCL><IPC NM="构件名称" Value="KZ1" Units="" SF="F" BC="F"/></IPCL>)"
+                       R"(<SI CN="TCaQuota" UN="" UNCF="1" ID="9" CD="A4-16")"),
               std::string::npos)
         << xml;
+    ASSERT_EQ(listing->GetCount(), 1);
+    EXPECT_EQ(listing->GetQuota(0)->GetCode(), "A4-16");
+    EXPECT_EQ(listing->GetQuota(0)->GetOwner(), listing);
     EXPECT_TRUE(read->GetItem(1)->Is<TCaQuota>());
     EXPECT_TRUE(read->Equals(list.get()));
     EXPECT_EQ(kvld::test::Written(*read), xml);
@@ -180,8 +189,15 @@ TEST_F(QDDEItemXml, AnEntryThatIsNoBillOrQuotaItemIsSkippedWithAWarning)
     auto list = Read(R"(<QDDELIST ID="5" SO="">)"
                      R"(<SI CN="TCaAtlasParam" ID="1" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="2" CD="y" NM=""/></SI>)"
                      R"(<SI CN="TCaNoSuchItem" ID="3" CD="z" NM=""/>)"
-                     R"(<SI CN="TCaListing" ID="4" CD="010502001" NM="矩形柱"/></QDDELIST>)");
+                     R"(<SI CN="TCaListing" ID="4" CD="010502001" NM="矩形柱"><EXPR/>)"
+                     R"(<SI CN="TCaListing" ID="5" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="6" CD="q" NM=""/></SI>)"
+                     R"(<SI CN="TCaQuota" ID="7" CD="A4-1" NM=""/></SI></QDDELIST>)");
     ASSERT_EQ(list->GetCount(), 1);
+    // Below a bill item only quota items are taken; another item is passed over
+    // with its content.
+    auto* bill = dynamic_cast<TCaListing*>(list->GetItem(0));
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->GetQuota(0)->GetCode(), "A4-1");
     EXPECT_EQ(dynamic_cast<TCaListing*>(list->GetItem(0))->GetID(), "4");
     ASSERT_EQ(FNotifier.FMessages.size(), 2u);
     EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
