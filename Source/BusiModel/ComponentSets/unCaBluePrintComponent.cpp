@@ -1,5 +1,6 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 
@@ -42,4 +43,19 @@ void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParamete
     FShape = Shape.release();
     if (FShape)
         FShape->SetOwner(this);
+}
+
+void TCaBluePrintComponent::OnSteelParamChanged(std::string_view Code, std::string_view Text)
+{
+    if (!FSteelLayout)
+        return;
+    if (Code == "箍筋") {
+        FSteelShapeManager.RebuildHoops(Text);
+    } else if (Code == "截面编辑") {
+        FSectionEdited = true;
+    } else if (Code == "全部纵筋" && FComponentSet) {
+        const std::string subClass = FComponentSet->GetCompSubClass();
+        if (FComponentSet->GetCompCategory() == "柱" || subClass == "构造柱" || subClass == "暗柱" || subClass == "端柱")
+            FSteelShapeManager.Rebuild(true);
+    }
 }

@@ -5,6 +5,7 @@
 // its copy of the definition's section shape.
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -15,7 +16,7 @@ class TCaBaseParameterizeShape;
 class TCaComponentSet;
 class TCaTemplateComponent;
 
-class TCaBluePrintComponent : public TCaBaseComponent {
+class TCaBluePrintComponent : public TCaBaseComponent, public ICaSteelParamChangeHook {
     KVLD_CLASS(TCaBluePrintComponent, TCaBaseComponent)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -48,6 +49,16 @@ public:
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
     TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
 
+    // Whether its steel shapes are laid out; until they are, the changes of its
+    // section's steel parameters leave them alone.
+    bool GetSteelLayout() const { return FSteelLayout; }
+    void SetSteelLayout(bool Value) { FSteelLayout = Value; }
+    // Whether "截面编辑" changed since the section was laid out.
+    bool GetSectionEdited() const { return FSectionEdited; }
+    // "箍筋" lays the hoops out again; "截面编辑" marks the section edited;
+    // "全部纵筋" of a pillar drops the layout and builds it again.
+    void OnSteelParamChanged(std::string_view Code, std::string_view Text) override;
+
 private:
     TCaComponentSet* FComponentSet = nullptr;
     TCaTemplateComponent* FTemplate = nullptr;
@@ -56,4 +67,6 @@ private:
     TCaCompDirection FDirection = cdHorizontal;
     TCaBaseParameterizeShape* FShape = nullptr;
     TCaSteelShapeManager FSteelShapeManager;
+    bool FSteelLayout = false;
+    bool FSectionEdited = false;
 };

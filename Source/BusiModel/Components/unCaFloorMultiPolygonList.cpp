@@ -148,7 +148,7 @@ void TCaFloorMultiPolygonList::Rebuild()
             item->RebuildSpanPolygons();
             // The deductions may place extra polygons; the outline is rebuilt after them.
             if (auto* placed = AsIntf<ICaBluePrintComponent>(componentObject)) {
-                if (auto calc = GetDeductionCalcFactory().Create(placed->GetCompCategory(), placed->GetCompSubClass(),
+                if (auto calc = GetDeductionCalcFactory().CreateCalc(placed->GetCompCategory(), placed->GetCompSubClass(),
                                                                  graphic->ClassName())) {
                     calc->Execute(placed->GetAddedDigitizerShape());
                     calc.reset();

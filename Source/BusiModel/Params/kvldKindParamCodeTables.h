@@ -1,8 +1,10 @@
 #pragma once
 // Program-wide tables that list parameter codes per component kind (category
-// and sub-class): the old parameterized-shape parameter table and the
+// and sub-class): the parameter-picture code table (its own unit) and the
 // deduction-calculation parameter table. Their data files are read elsewhere;
 // parameter lists only look codes up.
+#include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +34,6 @@ private:
 
 } // namespace kvld
 
-class TCaOldParameterizeShapeParamList : public kvld::TKindParamCodeTable {};
 class TCaComponentDeductionCalcParamList : public kvld::TKindParamCodeTable {};
 
 TCaOldParameterizeShapeParamList& GetOldParameterizeShapeParamList();

@@ -6,7 +6,7 @@
 namespace kvld {
 
 TParamsState::TParamsState()
-    : FOldParameterizeShapeParams(std::make_unique<TCaOldParameterizeShapeParamList>()),
+    : FOldParameterizeShapeParams(MakeObject<TCaOldParameterizeShapeParamList>()),
       FComponentDeductionCalcParams(std::make_unique<TCaComponentDeductionCalcParamList>())
 {
 }

@@ -996,8 +996,9 @@ int TCaCompParam::Calculate()
         }
     }
 
+    const TCalcRules rules = GetCalcRules();
     // Reading the expression takes over the definition's synchronised text.
-    if (FData.FSynType == stGlobal) {
+    if (rules.FRereadSynchronised && FData.FSynType == stGlobal) {
         auto* component = GetOwnerComponent();
         if (!component || !component->ClassInfo().InheritsFrom(std::string_view("TCaTemplateComponent")))
             GetParamExpr();
@@ -1013,8 +1014,10 @@ int TCaCompParam::Calculate()
                 try {
                     double number = 0;
                     if (!TryValueToFloat(FParamExpr.GetValue(), number)) {
-                        FData.FErrorCode = csCannotCalculate;
-                        FCalculated = false;
+                        if (rules.FCheckNumberText) {
+                            FData.FErrorCode = csCannotCalculate;
+                            FCalculated = false;
+                        }
                     } else if (!std::isfinite(number)) {
                         FData.FErrorCode = csDivideByZero;
                     }
@@ -1031,7 +1034,7 @@ int TCaCompParam::Calculate()
     }
     if (FData.FErrorCode != csCorrect) {
         FErrorPlace = kPlaceExpr;
-        FParamExpr.SetValue(kvld::TVariant(std::string("0")));
+        FParamExpr.SetValue(rules.FIntegerZeroOnError ? kvld::TVariant(0) : kvld::TVariant(std::string("0")));
         SetParamResult("出错");
     }
     return code;

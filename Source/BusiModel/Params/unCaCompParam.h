@@ -420,6 +420,18 @@ public:
 protected:
     friend class TCaCompParamMemenTo;
 
+    // How Calculate treats an evaluation. The parameters of a section shape's
+    // steel, hoop and digitizer-shape lists skip the re-read of a synchronised
+    // text and the test that a numeric value's text is a number, and fall back
+    // to the integer 0 on an error.
+    struct TCalcRules {
+        bool FRereadSynchronised = true;
+        bool FCheckNumberText = true;
+        bool FIntegerZeroOnError = false;
+    };
+    static constexpr TCalcRules kShapeListCalcRules{false, false, true};
+    virtual TCalcRules GetCalcRules() const { return {}; }
+
     // The owning parameter list; nullptr in any other owner.
     kvld::ICompParamOwnerList* GetOwnerList() const;
     // Tells the owner component that its quantities are stale: always with

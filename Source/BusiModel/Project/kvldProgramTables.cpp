@@ -18,6 +18,8 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -44,6 +46,8 @@ namespace {
 void RegisterClasses()
 {
     RegisterPointClasses();
+    RegisterParamDrawingClasses();
+    RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
@@ -88,6 +92,10 @@ void StartProgramTables()
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });
+    // Without the parameter-picture code table no code is answered by the shapes.
+    const fs::path pictureCodes = data / GetOldParameterizeShapeParamList().GetFileName();
+    if (GetOldParameterizeShapeParamList().LoadFromFile(pictureCodes) != 0 && fs::exists(pictureCodes))
+        Notifier().ShowMessage(TMessageKind::Warning, UnreadableSettingsFileText(pictureCodes), "提示");
 
     StartComponentStores();
     // The system store's file is the one of the standard year (no project: 2008).

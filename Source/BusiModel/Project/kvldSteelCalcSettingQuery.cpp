@@ -14,9 +14,13 @@ public:
         const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
         return list ? list->GetValueByCodeAndCalcType(Code, CalcType) : std::string();
     }
-    // The tie-bar configuration is the steel rules' answer, not a setting row;
-    // until those rules answer here, no default is offered.
-    std::string GetTieSteelSetting(std::string_view, double) const override { return {}; }
+    // The steel rules' tie-bar question: the list's configuration for the
+    // beam kind and width.
+    std::string GetTieSteelSetting(std::string_view Kind, double Width) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->GetTieBarSetting(Kind, Width) : std::string();
+    }
 };
 
 } // namespace

@@ -95,8 +95,8 @@ int TCaPrecisionItem::SaveToStream(kvld::TStream* Stream)
         AppendAttr(decide, "CONDNAME", FRule->GetBranch(0)->GetBranchName());
         decide += '>';
         WriteText(Stream, decide);
-        for (const auto& branch : FRule->Branches())
-            WriteChild(Stream, branch.get(), {});
+        for (int i = 0; i < FRule->BranchCount(); ++i)
+            WriteChild(Stream, FRule->GetBranch(i), {});
         WriteText(Stream, "</DECIDE>");
     } else if (FRule) {
         // A rule without branches answers its own value: it is kept as a leaf,

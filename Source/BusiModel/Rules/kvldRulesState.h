@@ -2,7 +2,9 @@
 // The rules' part of the application context: the deduction calculator
 // factory and the stack of element names that rule branches use while they are
 // read.
+#include <map>
 #include <memory>
+#include <string>
 
 class TCaDeductionCalcFactory;
 class TCaStringStack;
@@ -15,6 +17,8 @@ struct TRulesState {
 
     std::unique_ptr<TCaDeductionCalcFactory> FDeductionCalcFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
+    // Per rule class name: the condition name of the last first-level DECIDE read.
+    std::map<std::string, std::string> FPendingCondNames;
 };
 
 // The part of the current context (added by StartModel).

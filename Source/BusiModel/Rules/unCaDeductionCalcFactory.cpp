@@ -1,11 +1,47 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 
+#include "BusiModel/Foundation/unClassHash.h"
 #include "BusiModel/Rules/kvldRulesState.h"
+#include "Platform/Core/kvldErrors.h"
 
-std::unique_ptr<TCaDeductionCalc> TCaDeductionCalcFactory::Create(std::string_view Category, std::string_view SubClass,
-                                                                  std::string_view GraphicClass) const
+namespace {
+
+constexpr std::size_t kBucketCount = 64;
+
+} // namespace
+
+TCaDeductionCalcFactory::TCaDeductionCalcFactory() : FClasses(std::make_unique<TClassHash>(kBucketCount)) {}
+
+TCaDeductionCalcFactory::~TCaDeductionCalcFactory() = default;
+
+void TCaDeductionCalcFactory::RegisterClass(const kvld::TClassInfo& CalcClass, std::string_view Key)
 {
-    return FCreator ? FCreator(Category, SubClass, GraphicClass) : nullptr;
+    kvld::Assert(CalcClass.InheritsFrom(TCaBaseDeductionCalc::StaticClassInfo()) && CalcClass.FFactory,
+                 "扣减计算类必须是TCaBaseDeductionCalc的派生类！");
+    FClasses->Add(Key, &CalcClass);
+}
+
+void TCaDeductionCalcFactory::UnregisterClass(std::string_view Key) { FClasses->Remove(Key); }
+
+const kvld::TClassInfo* TCaDeductionCalcFactory::FindClass(std::string_view Key) const
+{
+    return FClasses->ValueOf(Key);
+}
+
+std::unique_ptr<TCaBaseDeductionCalc> TCaDeductionCalcFactory::CreateCalc(std::string_view Category,
+                                                                          std::string_view SubClass,
+                                                                          std::string_view GraphicClassName) const
+{
+    for (const std::string_view key : {Category, SubClass, GraphicClassName})
+        if (const kvld::TClassInfo* info = FindClass(key)) {
+            std::unique_ptr<TObject> made(info->FFactory());
+            if (auto* calc = dynamic_cast<TCaBaseDeductionCalc*>(made.get())) {
+                made.release();
+                return std::unique_ptr<TCaBaseDeductionCalc>(calc);
+            }
+            return nullptr;
+        }
+    return nullptr;
 }
 
 TCaDeductionCalcFactory& GetDeductionCalcFactory() { return *kvld::RulesState().FDeductionCalcFactory; }

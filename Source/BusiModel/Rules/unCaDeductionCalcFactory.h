@@ -1,34 +1,42 @@
 #pragma once
-// The factory of deduction calculators: a calculator chosen by a component's
-// category, its sub-class and its graphic's class computes the deductions of one
-// plan shape. The calculators register a creator; without one there are none.
+// The registry of deduction calculators: a key (a component category, a
+// component sub-class or the class name of a shape's graphic) names the
+// calculator class that serves it. Keys match exactly and case-sensitively; a
+// key registered twice resolves to the later registration until that one is
+// removed. Each calculator unit registers its keys at start-up and removes
+// exactly those at shutdown.
+#include "BusiModel/Rules/unCaBaseDeductionCalc.h"
+
 #include <memory>
 #include <string_view>
 
-class TObject;
+class TClassHash;
 
-class TCaDeductionCalc {
-public:
-    virtual ~TCaDeductionCalc() = default;
-    // Computes the shape's deductions; may place polygons in the floor items'
-    // extra lists.
-    virtual void Execute(TObject* DigitizerShape) = 0;
-};
+namespace kvld {
+struct TClassInfo;
+}
 
 class TCaDeductionCalcFactory {
 public:
-    using TCreator = std::unique_ptr<TCaDeductionCalc> (*)(std::string_view Category, std::string_view SubClass,
-                                                           std::string_view GraphicClass);
+    TCaDeductionCalcFactory();
+    ~TCaDeductionCalcFactory();
+    TCaDeductionCalcFactory(const TCaDeductionCalcFactory&) = delete;
+    TCaDeductionCalcFactory& operator=(const TCaDeductionCalcFactory&) = delete;
 
-    // nullptr when no calculator is registered for the three.
-    std::unique_ptr<TCaDeductionCalc> Create(std::string_view Category, std::string_view SubClass,
-                                             std::string_view GraphicClass) const;
-    // Set at start-up and in the set-up of tests; nullptr removes it.
-    void SetCreator(TCreator Creator) { FCreator = Creator; }
+    // CalcClass must derive from TCaBaseDeductionCalc and have a factory.
+    void RegisterClass(const kvld::TClassInfo& CalcClass, std::string_view Key);
+    void UnregisterClass(std::string_view Key);
+    // nullptr when the key is not registered.
+    const kvld::TClassInfo* FindClass(std::string_view Key) const;
+    // A new calculator of the class of the first key that resolves, tried in
+    // this order: the category, the sub-class, the graphic's class name;
+    // nullptr when none does. The caller runs it once and frees it.
+    std::unique_ptr<TCaBaseDeductionCalc> CreateCalc(std::string_view Category, std::string_view SubClass,
+                                                     std::string_view GraphicClassName) const;
 
 private:
-    TCreator FCreator = nullptr;
+    std::unique_ptr<TClassHash> FClasses;
 };
 
-// The single factory, created on first use.
+// The single factory of the application context.
 TCaDeductionCalcFactory& GetDeductionCalcFactory();

@@ -9,7 +9,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
-KVLD_DEFINE_CLASS(TCaRuleBranch, TObject, nullptr, {})
+KVLD_DEFINE_CLASS(TCaRuleBranch, TRuleBranch, nullptr, {})
 
 namespace {
 
@@ -26,12 +26,12 @@ std::string Attr(const kvld::TXmlNode& Node, std::string_view Name)
 
 namespace kvld {
 
-void WriteRuleLevel(TXmlNode& Decide, const TRuleBranches& Level)
+void WriteRuleLevel(TXmlNode& Decide, int Count, const std::function<TCaRuleBranch*(int)>& At)
 {
-    Decide.SetAttribute("CONDNAME", Level.empty() ? std::string() : Level.front()->GetBranchName());
-    for (const auto& branch : Level) {
+    Decide.SetAttribute("CONDNAME", Count > 0 ? At(0)->GetBranchName() : std::string());
+    for (int i = 0; i < Count; ++i) {
         TXmlNode condVal = Decide.AddChild("CONDVAL");
-        branch->WriteToXmlNode(&condVal);
+        At(i)->WriteToXmlNode(&condVal);
     }
 }
 
@@ -45,6 +45,7 @@ void ReadRuleLevel(TXmlNode& Decide, const std::function<TCaRuleBranch*(std::str
         if (!branch)
             throw EReadError("规则分支的条件名与本层不一致: " + condName);
         branch->SetDefValue({});
+        branch->ReadCondValNode(condVal);
         const auto below = condVal.Children();
         if (!below.empty()) {
             TXmlNode decide = below.front();
@@ -56,86 +57,26 @@ void ReadRuleLevel(TXmlNode& Decide, const std::function<TCaRuleBranch*(std::str
 } // namespace kvld
 
 TCaRuleBranch::TCaRuleBranch(std::string_view BranchName, std::string_view BranchValue)
-    : FBranchName(BranchName), FBranchValue(BranchValue)
+    : TRuleBranch(BranchName, BranchValue)
 {
 }
 
 TCaRuleBranch::~TCaRuleBranch() = default;
 
-std::string TCaRuleBranch::GetValue() const { return FChildren.empty() ? FValue : std::string(); }
-
-void TCaRuleBranch::SetValue(std::string_view Value)
+TCaRuleBranch* TCaRuleBranch::AddBranch(std::string_view BranchName, std::string_view BranchValue)
 {
-    ClearBranches();
-    FValue = Value;
-}
-
-std::string TCaRuleBranch::GetDefValue() const { return FChildren.empty() ? FDefValue : std::string(); }
-
-void TCaRuleBranch::SetDefValue(std::string_view Value)
-{
-    ClearBranches();
-    FDefValue = Value;
+    // Every child comes from CreateBranch, which makes model branches.
+    return static_cast<TCaRuleBranch*>(TRuleBranch::AddBranch(BranchName, BranchValue));
 }
 
 TCaRuleBranch* TCaRuleBranch::GetBranch(int Index) const
 {
-    return Index >= 0 && Index < BranchCount() ? FChildren[static_cast<std::size_t>(Index)].get() : nullptr;
+    return static_cast<TCaRuleBranch*>(TRuleBranch::GetBranch(Index));
 }
 
-TCaRuleBranch* TCaRuleBranch::AddBranch(std::string_view BranchName, std::string_view BranchValue)
-{
-    if (FChildren.empty()) {
-        FValue.clear();
-        FDefValue.clear();
-    } else if (!kvld::SameText(FChildren.front()->GetBranchName(), BranchName)) {
-        throw kvld::EAssertionFailed("分支必须遵循\"branchName相同，branchValue各异\"的规则,本层BranchName: " + FBranchName);
-    }
-    if (const int index = IndexOfBranch(BranchName, BranchValue); index >= 0)
-        return GetBranch(index);
-    return FChildren.emplace_back(CreateBranch(BranchName, BranchValue)).get();
-}
-
-int TCaRuleBranch::IndexOfBranch(std::string_view BranchName, std::string_view BranchValue) const
-{
-    for (int i = 0; i < BranchCount(); ++i) {
-        const auto& child = *FChildren[static_cast<std::size_t>(i)];
-        if (kvld::SameText(child.FBranchName, BranchName) && kvld::SameText(child.FBranchValue, BranchValue))
-            return i;
-    }
-    return -1;
-}
-
-void TCaRuleBranch::ClearBranches() { FChildren.clear(); }
-
-std::unique_ptr<TCaRuleBranch> TCaRuleBranch::CreateBranch(std::string_view BranchName, std::string_view BranchValue)
+std::unique_ptr<TRuleBranch> TCaRuleBranch::CreateBranch(std::string_view BranchName, std::string_view BranchValue)
 {
     return std::make_unique<TCaRuleBranch>(BranchName, BranchValue);
-}
-
-void TCaRuleBranch::Assign(const TCaRuleBranch& Source)
-{
-    if (&Source == this)
-        return;
-    FBranchName = Source.FBranchName;
-    FBranchValue = Source.FBranchValue;
-    FValue = Source.FValue;
-    FDefValue = Source.FDefValue;
-    FChildren.clear();
-    for (const auto& child : Source.FChildren)
-        FChildren.emplace_back(CreateBranch(child->FBranchName, {}))->Assign(*child);
-}
-
-bool TCaRuleBranch::Equals(const TCaRuleBranch& Other) const
-{
-    if (std::string_view(ClassName()) != Other.ClassName() || BranchCount() != Other.BranchCount()
-        || FBranchName != Other.FBranchName || FBranchValue != Other.FBranchValue || GetValue() != Other.GetValue()
-        || GetDefValue() != Other.GetDefValue())
-        return false;
-    for (int i = 0; i < BranchCount(); ++i)
-        if (!GetBranch(i)->Equals(*Other.GetBranch(i)))
-            return false;
-    return true;
 }
 
 TCaStringStack& TCaRuleBranch::ReadStack() { return *kvld::RulesState().FReadStack; }
@@ -145,18 +86,20 @@ void TCaRuleBranch::ResetReadStack() { ReadStack().Clear(); }
 void TCaRuleBranch::AppendXml(std::string& Out) const
 {
     Out += "<CONDVAL";
-    AppendXmlAttr(Out, "VAL", FBranchValue);
+    AppendXmlAttr(Out, "VAL", GetBranchValue());
+    AppendCondValAttrs(Out);
     Out += "><DECIDE";
-    if (FChildren.empty()) {
+    if (BranchCount() == 0) {
         AppendXmlAttr(Out, "CONDNAME", "");
         AppendXmlAttr(Out, "DEFARATE", FDefValue);
+        AppendLeafAttrs(Out);
         Out += '>';
         Out += XmlEscape(FValue);
     } else {
-        AppendXmlAttr(Out, "CONDNAME", FChildren.front()->FBranchName);
+        AppendXmlAttr(Out, "CONDNAME", GetBranchName(0));
         Out += '>';
-        for (const auto& child : FChildren)
-            child->AppendXml(Out);
+        for (int i = 0; i < BranchCount(); ++i)
+            GetBranch(i)->AppendXml(Out);
     }
     Out += "</DECIDE></CONDVAL>";
 }
@@ -164,7 +107,7 @@ void TCaRuleBranch::AppendXml(std::string& Out) const
 int TCaRuleBranch::SaveToStream(kvld::TStream* Stream)
 {
     // The subtree in one write: a failure raises to the owner's child writing,
-    // which marks the save as failed.
+    // which marks the save as failed, and leaves no half element behind.
     std::string text;
     AppendXml(text);
     WriteXmlText(Stream, text, XmlOutputEncoding());
@@ -179,6 +122,7 @@ int TCaRuleBranch::ReadFromXmlNode(kvld::TXmlNode* Decide)
         ClearBranches();
         FDefValue = Attr(*Decide, "DEFARATE");
         FValue = Decide->Text();
+        ReadLeafNode(*Decide);
         return 0;
     }
     kvld::ReadRuleLevel(*Decide, [this](std::string_view Name, std::string_view Value) { return AddBranch(Name, Value); });
@@ -189,14 +133,16 @@ int TCaRuleBranch::WriteToXmlNode(kvld::TXmlNode* CondVal)
 {
     if (!CondVal || CondVal->IsNull())
         return 0;
-    CondVal->SetAttribute("VAL", FBranchValue);
+    CondVal->SetAttribute("VAL", GetBranchValue());
+    WriteCondValAttrs(*CondVal);
     kvld::TXmlNode decide = CondVal->AddChild("DECIDE");
-    if (FChildren.empty()) {
+    if (BranchCount() == 0) {
         decide.SetAttribute("CONDNAME", "");
         decide.SetAttribute("DEFARATE", FDefValue);
+        WriteLeafAttrs(decide);
         decide.SetText(FValue);
     } else {
-        kvld::WriteRuleLevel(decide, FChildren);
+        kvld::WriteRuleLevel(decide, BranchCount(), [this](int I) { return GetBranch(I); });
     }
     return 0;
 }
@@ -205,14 +151,17 @@ int TCaRuleBranch::StartElement(std::string_view Name, const TCaSAXAttributes& A
 {
     FValue.clear();
     if (Name.empty()) {
-        FBranchValue = Attributes.GetValueFromName("VAL");
+        SetBranchValue(Attributes.GetValueFromName("VAL"));
+        ReadCondValAttrs(Attributes);
         return saxContinue;
     }
     if (kvld::SameText(Name, "DECIDE")) {
         const std::string condName = Attributes.GetValueFromName("CONDNAME");
         ReadStack().Push(condName);
-        if (condName.empty())
+        if (condName.empty()) {
             FDefValue = Attributes.GetValueFromName("DEFARATE");
+            ReadLeafAttrs(Attributes);
+        }
         return saxContinue;
     }
     if (kvld::SameText(Name, "CONDVAL")) {

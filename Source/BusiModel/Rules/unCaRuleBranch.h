@@ -1,52 +1,32 @@
 #pragma once
-// One branch of a decision rule: it holds when the condition BranchName has the
-// value BranchValue. A branch either carries the answer (a leaf, with Value and
-// its default DefValue) or the next level of branches, which all test one
-// further condition name.
+// A branch of the model's decision rules: the library branch that reads and
+// writes itself as the rule XML (a CONDVAL element holding one DECIDE element,
+// which is either the next level or the leaf with its answer).
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "Platform/Core/TObject.h"
+#include "Library/Rules/unRuleBranch.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TCaStringStack;
+class TCaRuleBranch;
 
-class TCaRuleBranch : public TObject, public ICaPersistent {
-    KVLD_CLASS(TCaRuleBranch, TObject)
+namespace kvld {
+class TXmlNode;
+void ReadRuleLevel(TXmlNode& Decide, const std::function<TCaRuleBranch*(std::string_view, std::string_view)>& Add);
+} // namespace kvld
+
+class TCaRuleBranch : public TRuleBranch, public ICaPersistent {
+    KVLD_CLASS(TCaRuleBranch, TRuleBranch)
 
 public:
     TCaRuleBranch(std::string_view BranchName, std::string_view BranchValue);
     ~TCaRuleBranch() override;
-    TCaRuleBranch(const TCaRuleBranch&) = delete;
-    TCaRuleBranch& operator=(const TCaRuleBranch&) = delete;
 
-    const std::string& GetBranchName() const { return FBranchName; }
-    const std::string& GetBranchValue() const { return FBranchValue; }
-    void SetBranchValue(std::string_view Value) { FBranchValue = Value; }
-    // Only a leaf has an answer: both read empty while the branch has children,
-    // and setting either makes the branch a leaf again.
-    std::string GetValue() const;
-    void SetValue(std::string_view Value);
-    std::string GetDefValue() const;
-    void SetDefValue(std::string_view Value);
-
-    int BranchCount() const { return static_cast<int>(FChildren.size()); }
-    // nullptr out of range.
-    TCaRuleBranch* GetBranch(int Index) const;
-    // The child with this name and value (ASCII case ignored), appended when
-    // there is none. A name other than that of the existing children fails an
-    // assertion: one level tests one condition.
-    TCaRuleBranch* AddBranch(std::string_view BranchName, std::string_view BranchValue);
-    int IndexOfBranch(std::string_view BranchName, std::string_view BranchValue) const;
-    void ClearBranches();
-
-    // Deep copy of names, texts and children.
-    void Assign(const TCaRuleBranch& Source);
-    // Same class, names, texts (exactly) and children, pairwise in order.
-    bool Equals(const TCaRuleBranch& Other) const;
+    TCaRuleBranch* AddBranch(std::string_view BranchName, std::string_view BranchValue) override;
+    TCaRuleBranch* GetBranch(int Index) const override;
 
     // The stack of the condition names of the levels open while a branch tree
     // is read; emptied before a first-level branch reads its element.
@@ -67,28 +47,32 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
     int Characters(std::string_view ElementName, std::string_view Text) override;
 
-    const std::vector<std::unique_ptr<TCaRuleBranch>>& Children() const { return FChildren; }
-
-protected:
-    virtual std::unique_ptr<TCaRuleBranch> CreateBranch(std::string_view BranchName, std::string_view BranchValue);
-
-private:
+    // The subtree in the stream form, appended to Out.
     void AppendXml(std::string& Out) const;
 
-    std::string FBranchName;
-    std::string FBranchValue;
-    std::string FValue;
-    std::string FDefValue;
-    std::vector<std::unique_ptr<TCaRuleBranch>> FChildren;
+protected:
+    std::unique_ptr<TRuleBranch> CreateBranch(std::string_view BranchName, std::string_view BranchValue) override;
+
+    // The attributes of the own CONDVAL element after VAL, and of a leaf's
+    // DECIDE element after CONDNAME and DEFARATE, in each form; none here.
+    virtual void AppendCondValAttrs(std::string&) const {}
+    virtual void AppendLeafAttrs(std::string&) const {}
+    virtual void WriteCondValAttrs(kvld::TXmlNode&) const {}
+    virtual void WriteLeafAttrs(kvld::TXmlNode&) const {}
+    virtual void ReadCondValAttrs(const TCaSAXAttributes&) {}
+    virtual void ReadCondValNode(const kvld::TXmlNode&) {}
+    virtual void ReadLeafAttrs(const TCaSAXAttributes&) {}
+    virtual void ReadLeafNode(const kvld::TXmlNode&) {}
+
+    friend void kvld::ReadRuleLevel(kvld::TXmlNode&,
+                                    const std::function<TCaRuleBranch*(std::string_view, std::string_view)>&);
 };
 
 namespace kvld {
 
-using TRuleBranches = std::vector<std::unique_ptr<TCaRuleBranch>>;
-
 // A level in the document form: CONDNAME of its first branch on the DECIDE
-// element and one CONDVAL child per branch.
-void WriteRuleLevel(TXmlNode& Decide, const TRuleBranches& Level);
+// element and one CONDVAL child per branch (Count branches, At(i) each).
+void WriteRuleLevel(TXmlNode& Decide, int Count, const std::function<TCaRuleBranch*(int)>& At);
 // Reads the CONDVAL children of a level's DECIDE element: Add(condition name,
 // value) answers the branch to read each into, or nullptr when the name breaks
 // the level (a read error).

@@ -5,6 +5,7 @@
 // found in any case, items hear of their insertion and removal, and the list is
 // calculated in the order of its parameters' bracketed references.
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
 #include "BusiModel/Params/unCaCompParam.h"
 
@@ -156,6 +157,49 @@ public:
             param->SetOwner(&FList);
             param->Assign(Other.At(i));
             AppendQuiet(param.release());
+        }
+    }
+
+    // Position by position, an own parameter takes over the other's parameter
+    // there when the user changed that one.
+    template <class P>
+    void AssignChangedFrom(const TSteelParamItems& Other)
+    {
+        for (int i = 0; i < Count() && i < Other.Count(); ++i) {
+            auto* own = dynamic_cast<P*>(At(i));
+            auto* other = dynamic_cast<P*>(Other.At(i));
+            if (own && other && other->GetIsCompParamChanged())
+                own->Assign(other);
+        }
+    }
+    // The own parameters whose codes Other lacks leave (Remove, last first);
+    // then, in Other's order, a parameter of a known code that differs takes
+    // over the other's (a global one also its expression, announced), and a
+    // parameter of a new code is added as a copy.
+    template <class P>
+    void SyncFrom(const TSteelParamItems& Other)
+    {
+        for (int i = Count() - 1; i >= 0; --i)
+            if (TCaCompParam* own = Param(i); own && Other.IndexOfCode(own->GetCode()) < 0)
+                Remove(own);
+        for (int i = 0; i < Other.Count(); ++i) {
+            auto* other = dynamic_cast<P*>(Other.At(i));
+            if (!other)
+                continue;
+            if (auto* own = dynamic_cast<P*>(Param(IndexOfCode(other->GetCode())))) {
+                if (own->Equals(other))
+                    continue;
+                own->Assign(other);
+                if (own->GetSynType() == stGlobal) {
+                    own->SetParamExpr(other->GetParamExpr());
+                    SendParamChangeNotify(own, own->GetChangeKind());
+                }
+            } else {
+                auto param = MakeUnrecorded<P>();
+                param->SetOwner(&FList);
+                param->Assign(other);
+                Add(param.release());
+            }
         }
     }
 

@@ -63,6 +63,7 @@ public:
 
 protected:
     bool DispatchMessage(TMessage& Message) override;
+    TCalcRules GetCalcRules() const override { return kShapeListCalcRules; }
 
 private:
     kvld::PageString FDropDownItem;

@@ -172,6 +172,20 @@ bool TCaCompDigShapeParamList::Equals(TObject* Other)
     return true;
 }
 
+void TCaCompDigShapeParamList::AssignChanged(TCaCompDigShapeParamList* Other)
+{
+    if (!Other)
+        return;
+    TCaBaseItem::Assign(Other);
+    FItems.AssignChangedFrom<TCaCompDigShapeParam>(Other->FItems);
+}
+
+void TCaCompDigShapeParamList::SyncFrom(TCaCompDigShapeParamList* Other)
+{
+    if (Other)
+        FItems.SyncFrom<TCaCompDigShapeParam>(Other->FItems);
+}
+
 void TCaCompDigShapeParamList::SetOwner(TObject* Owner)
 {
     RecordOwner(Owner);

@@ -96,6 +96,11 @@ public:
     void Assign(TObject* Source) override;
     // Equal base item and every parameter equal at its position.
     bool Equals(TObject* Other) override;
+    // The base item and the parameters the user changed in the other, by position.
+    void AssignChanged(TCaCompDigShapeParamList* Other);
+    // Drops the codes the other lacks, takes over what differs (a global
+    // parameter also its expression, announced) and adds what is missing.
+    void SyncFrom(TCaCompDigShapeParamList* Other);
 
     // ---- Overrides ----
     void SetOwner(TObject* Owner) override;

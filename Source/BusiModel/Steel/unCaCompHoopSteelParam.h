@@ -65,6 +65,7 @@ public:
 
 protected:
     bool DispatchMessage(TMessage& Message) override;
+    TCalcRules GetCalcRules() const override { return kShapeListCalcRules; }
 
 private:
     TStringList FBarNumbers;

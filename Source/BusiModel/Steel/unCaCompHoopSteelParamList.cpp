@@ -79,6 +79,14 @@ bool TCaCompHoopSteelParamList::Equals(TObject* Other)
     return true;
 }
 
+void TCaCompHoopSteelParamList::AssignChanged(TCaCompHoopSteelParamList* Other)
+{
+    if (!Other)
+        return;
+    TCaBaseItem::Assign(Other);
+    FItems.AssignChangedFrom<TCaCompHoopSteelParam>(Other->FItems);
+}
+
 void TCaCompHoopSteelParamList::SetOwner(TObject* Owner)
 {
     RecordOwner(Owner);

@@ -70,6 +70,8 @@ public:
     void Assign(TObject* Source) override;
     // Equal base item and every parameter equal at its position.
     bool Equals(TObject* Other) override;
+    // The base item and the hoops the user changed in the other, by position.
+    void AssignChanged(TCaCompHoopSteelParamList* Other);
 
     // ---- Overrides ----
     void SetOwner(TObject* Owner) override;

@@ -18,6 +18,7 @@
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -237,13 +238,16 @@ void TCaCompSteelParam::SetParamExpr(std::string_view Value)
     if (GetParamExpr() == Value && code != "肢数")
         return;
     SendChangeNotify(this, cdUpward, GetChangeKind());
+    TCaBaseComponent* component = GetOwnerComponent();
+    // A placed instance lets its drawn bars follow.
+    if (auto* hook = dynamic_cast<ICaSteelParamChangeHook*>(component))
+        hook->OnSteelParamChanged(code, Value);
     if (TCaParamSynchronize::SetParamExpr(this, Value)) {
         StoreExprText(Value);
         SetIsCompParamChanged(true);
         return;
     }
     StoreExprText(Value);
-    TCaBaseComponent* component = GetOwnerComponent();
     if (code == "肢数") {
         ResetHoopLegParams();
     } else if (code == "侧面纵筋") {

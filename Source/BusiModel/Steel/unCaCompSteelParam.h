@@ -100,6 +100,7 @@ public:
 
 protected:
     bool DispatchMessage(TMessage& Message) override;
+    TCalcRules GetCalcRules() const override { return kShapeListCalcRules; }
 
 private:
     // The lap length from a new anchorage text (see the source).

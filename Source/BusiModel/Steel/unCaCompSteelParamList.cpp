@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "Library/BaseItem/kvldPropAccess.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -276,40 +277,13 @@ void TCaCompSteelParamList::AssignChanged(TCaCompSteelParamList* Other)
     TCaBaseItem::Assign(Other);
     FISLCE = Other->FISLCE;
     FIHSSC = Other->FIHSSC;
-    for (int i = 0; i < GetCount() && i < Other->GetCount(); ++i) {
-        TCaCompSteelParam* own = Items(i);
-        TCaCompSteelParam* other = Other->Items(i);
-        if (own && other && other->GetIsCompParamChanged())
-            own->Assign(other);
-    }
+    FItems.AssignChangedFrom<TCaCompSteelParam>(Other->FItems);
 }
 
 void TCaCompSteelParamList::SyncFrom(TCaCompSteelParamList* Other)
 {
-    if (!Other)
-        return;
-    for (int i = GetCount() - 1; i >= 0; --i)
-        if (TCaCompSteelParam* own = Items(i); own && !Other->FindParamByCode(own->GetCode()))
-            Remove(own);
-    for (int i = 0; i < Other->GetCount(); ++i) {
-        TCaCompSteelParam* other = Other->Items(i);
-        if (!other)
-            continue;
-        if (TCaCompSteelParam* own = FindParamByCode(other->GetCode())) {
-            if (own->Equals(other))
-                continue;
-            own->Assign(other);
-            if (own->GetSynType() == stGlobal) {
-                own->SetParamExpr(other->GetParamExpr());
-                SendParamChangeNotify(own, own->GetChangeKind());
-            }
-        } else {
-            auto param = kvld::MakeUnrecorded<TCaCompSteelParam>();
-            param->SetOwner(this);
-            param->Assign(other);
-            Add(param.release());
-        }
-    }
+    if (Other)
+        FItems.SyncFrom<TCaCompSteelParam>(Other->FItems);
 }
 
 bool TCaCompSteelParamList::IsSameIgnoringInherited(TCaCompSteelParamList* Other)
@@ -393,4 +367,33 @@ void TCaParameterizeShapeSteelParamListMemenTo::RestoreState(TObject* Object)
     list->FISLCE = FISLCE;
     list->FIHSSC = FIHSSC;
     RestoreByCode<TCaCompSteelParam>(*list);
+}
+
+// ---- Girder labels ------------------------------------------------------------------------
+
+bool TCaCompSteelParamList::LoadFromGirderLabel(TObject* Label)
+{
+    if (!Label)
+        return false;
+    struct TLabelText {
+        std::string_view FCode;
+        std::string_view FProp;
+    };
+    // In this order: "肢数" resets "B" on beams before the label's "B" is taken.
+    static constexpr TLabelText kTexts[] = {
+        {"箍筋", "HoopSteel"},    {"肢数", "SteelLimbs"}, {"B", "HoopShapeNo"},       {"上部通长筋", "TopSteel"},
+        {"下部通长筋", "DownSteel"}, {"侧面纵筋", "SideSteel"}, {"拉筋", "StretchSteel"}, {"其它箍筋", "OtherHoopSteel"},
+    };
+    for (const TLabelText& text : kTexts) {
+        kvld::TVariant value;
+        if (kvld::ReadPublishedProp(*Label, text.FProp, value) != 0)
+            continue;
+        const std::string expr = value.AsString();
+        if (TCaCompSteelParam* param = FindParamByCode(text.FCode)) {
+            param->SetParamExpr(expr);
+        } else if (text.FCode == "B") {
+            Items(AddParam("B", "B", expr, "钢筋属性", ptText, etReadOnlyItem, ""))->SetIsChecked(false);
+        }
+    }
+    return true;
 }

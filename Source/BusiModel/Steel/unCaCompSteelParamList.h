@@ -138,6 +138,13 @@ public:
     // Equals without skips, comparing inherited codes only where either side changed them.
     bool IsSameIgnoringInherited(TCaCompSteelParamList* Other);
 
+    // The bars of a span's girder label, read from its published texts
+    // ("HoopSteel", "SteelLimbs", "HoopShapeNo", "TopSteel", "DownSteel",
+    // "SideSteel", "StretchSteel", "OtherHoopSteel"), go to the parameters that
+    // exist; a missing "B" is added as a read-only text. A text the label does
+    // not publish leaves its parameter alone. False only without a label.
+    bool LoadFromGirderLabel(TObject* Label);
+
     // ---- Overrides ----
     void SetOwner(TObject* Owner) override;
     std::string GetElementName() override { return "PSSPLIST"; }

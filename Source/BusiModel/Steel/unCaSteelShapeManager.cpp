@@ -8,6 +8,12 @@ KVLD_DEFINE_CLASS(TCaSteelShapeManagerMemenTo, TCaMemenTo, nullptr, {})
 
 void TCaSteelShapeManager::Rebuild(bool /*Forced*/) { ++FRebuildCount; }
 
+void TCaSteelShapeManager::RebuildHoops(std::string_view HoopSteel)
+{
+    FHoopSteel = HoopSteel;
+    ++FHoopRebuildCount;
+}
+
 void TCaSteelShapeManager::Assign(TObject* Source)
 {
     if (auto* other = dynamic_cast<TCaSteelShapeManager*>(Source))

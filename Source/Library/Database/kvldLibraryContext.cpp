@@ -2,6 +2,7 @@
 
 #include "Library/Cipher/EnCryption.h"
 #include "Library/Database/unBaseDBFactory.h"
+#include "Library/Rules/unOption.h"
 
 namespace kvld {
 
@@ -9,6 +10,7 @@ TLibraryContext::TLibraryContext()
 {
     StartSettingsCipher(*this);
     AddPart<TUniDACFactory>();
+    StartGlobalOptionList(*this);
 }
 
 TLibraryContext::~TLibraryContext() = default;

@@ -141,6 +141,37 @@ TEST_F(CompDigShapeParam, AListMementoBringsBackChangedAndDeletedParameters)
     EXPECT_EQ(FList.Count(), 3);
 }
 
+TEST_F(CompDigShapeParam, AssignChangedAndSyncFromTakeOverTheDefinitionsValues)
+{
+    Add("垫层外扩值", "100");
+    Add("宽度", "300");
+    Add("旧值", "1");
+    TCaCompDigShapeParamList definition;
+    definition.SetOwner(&FShape);
+    definition.AddOrUpdateParam("垫层外扩值", "垫层外扩值", "150", "属性", ptNumber, etCanEditItem, "mm");
+    definition.AddOrUpdateParam("宽度", "宽度", "350", "属性", ptNumber, etCanEditItem, "mm");
+    definition.Items(1)->SetIsCompParamChanged(false);
+
+    // Only what the user changed in the other, position by position.
+    FList.AssignChanged(&definition);
+    EXPECT_EQ(FList.GetParamFloatByCode("垫层外扩值"), 150);
+    EXPECT_EQ(FList.GetParamFloatByCode("宽度"), 300);
+    EXPECT_EQ(FList.Count(), 3);
+
+    // Codes the other lacks leave, what differs is taken over, what is missing is added.
+    definition.AddOrUpdateParam("板厚度", "板厚度", "120", "属性", ptNumber, etCanEditItem, "mm");
+    FList.SyncFrom(&definition);
+    ASSERT_EQ(FList.Count(), 3);
+    EXPECT_EQ(FList.IndexOfCode("旧值"), -1);
+    EXPECT_EQ(FList.GetParamFloatByCode("宽度"), 350);
+    EXPECT_EQ(FList.GetParamFloatByCode("板厚度"), 120);
+    EXPECT_EQ(FList.FindParamByCode("板厚度")->GetOwner(), &FList);
+    EXPECT_TRUE(FList.Equals(&definition));
+    FList.SyncFrom(nullptr);
+    EXPECT_EQ(FList.Count(), 3);
+    definition.ClearQuiet();
+}
+
 // A component of a kind, with a shape whose digitizer-shape list answers.
 class TOldShapeComponent : public kvld::test::TDrawnComponent {
 public:

@@ -49,17 +49,20 @@ protected:
         FList.ClearQuiet();
         kvld::UnregisterCompSteelParamClasses();
     }
-    TCaCompHoopSteelParam* Add(std::string_view Code, std::string_view NoList, bool IHS)
+    TCaCompHoopSteelParam* Add(std::string_view Code, std::string_view NoList, bool IHS,
+                               TCaCompHoopSteelParamList* List = nullptr)
     {
+        if (!List)
+            List = &FList;
         auto param = kvld::MakeUnrecorded<TCaCompHoopSteelParam>();
-        param->SetOwner(&FList);
+        param->SetOwner(List);
         param->SetCode(Code);
         param->SetName(Code);
         param->SetDefExpr("A8@200");
         param->SetLongSteelNo(NoList);
         param->SetIHS(IHS);
         TCaCompHoopSteelParam* added = param.get();
-        FList.Add(param.release());
+        List->Add(param.release());
         return added;
     }
 
@@ -161,6 +164,28 @@ TEST_F(CompHoopSteelParam, TheSameTextIsAnnouncedAgainAndTieBarsReadEmpty)
     TCaCompHoopSteelParam* tie = Add("拉筋", "", false);
     tie->SetParamExpr("A6@400");
     EXPECT_EQ(tie->GetParamExpr(), "");
+}
+
+// A placed instance takes over only the hoops the user changed in its definition.
+TEST_F(CompHoopSteelParam, AssignChangedTakesTheChangedHoopsByPosition)
+{
+    Add("外箍", "1,5,9", true);
+    Add("内箍", "2,6", true);
+    TCaCompHoopSteelParamList definition;
+    definition.SetOwner(&FShape);
+    TCaCompHoopSteelParam* changed = Add("外箍", "1,4,7", true, &definition);
+    changed->SetIsCompParamChanged(true);
+    Add("内箍", "3", false, &definition)->SetIsCompParamChanged(false);
+    Add("拉钩", "8", false, &definition)->SetIsCompParamChanged(true);
+
+    FList.AssignChanged(&definition);
+    ASSERT_EQ(FList.Count(), 2);
+    EXPECT_EQ(FList.Items(0)->GetLongSteelNo(), "1,4,7");
+    EXPECT_TRUE(FList.Items(0)->GetIsCompParamChanged());
+    EXPECT_EQ(FList.Items(1)->GetLongSteelNo(), "2,6");
+    EXPECT_TRUE(FList.Items(1)->GetIHS());
+    EXPECT_EQ(FList.Items(0)->GetOwner(), &FList);
+    definition.ClearQuiet();
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Params/ShapeParamTestSupport.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "Platform/Core/kvldProps.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,7 +29,7 @@ public:
     bool GetVarValue(std::string_view Name, double& Value, std::string&) override
     {
         Value = Width;
-        return Name == "b";
+        return kvld::SameText(Name, "b");
     }
     bool GetRuleText(std::string_view, std::string&) override { return false; }
     ICaScript* GetNamespaceObject(std::string_view) override { return nullptr; }
@@ -123,17 +130,25 @@ TEST_F(CompSteelParam, LapLengthFollowsTheAnchorageOfARaft)
 
 TEST_F(CompSteelParam, HoopLegsResetTheirShapeNumbersOnBeamsAndPillars)
 {
-    TCaCompSteelParam* legs = Add("肢数", "2");
+    Add("肢数", "2");
     Add("B", "3");
     Add("H", "4");
-    FList.SetParamExprByCode("肢数", "2");
-    EXPECT_EQ(Expr("B"), "1");
-    EXPECT_EQ(Expr("H"), "1");
-
-    FComponent.Category = "墙";
-    FList.SetParamExprByCode("B", "3");
-    legs->SetParamExpr("4");
-    EXPECT_EQ(Expr("B"), "3");
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        bool Reset;
+    };
+    for (const TCase& c : {TCase{"梁", "框架梁", true}, TCase{"柱", "框架柱", true}, TCase{"基础", "桩承台", true},
+                           TCase{"基础", "基础梁", true}, TCase{"墙", "暗梁", true}, TCase{"墙", "剪力墙", false}}) {
+        FComponent.Category = c.Category;
+        FComponent.SubClass = c.SubClass;
+        FList.SetParamExprByCode("B", "3");
+        FList.SetParamExprByCode("H", "4");
+        // The same text still writes, so the legs are reset each time.
+        FList.SetParamExprByCode("肢数", "2");
+        EXPECT_EQ(Expr("B"), c.Reset ? "1" : "3") << c.SubClass;
+        EXPECT_EQ(Expr("H"), c.Reset ? "1" : "4") << c.SubClass;
+    }
 }
 
 TEST_F(CompSteelParam, ListLookupsAndQueries)
@@ -305,6 +320,275 @@ TEST_F(CompSteelParam, SyncFromDropsAddsAndTakesOverTheDefinitionsBars)
     EXPECT_TRUE(copy.Equals(&definition));
     copy.ClearQuiet();
     definition.ClearQuiet();
+}
+
+} // namespace
+
+namespace {
+
+// A template whose derived anchorage texts are set by the test.
+class TAnchorTemplate : public TCaTemplateComponent {
+    KVLD_CLASS(TAnchorTemplate, TCaTemplateComponent)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    std::map<std::string, std::string, std::less<>> Derived;
+    std::string GetInheritedParamExpr(std::string_view Name, std::string_view Fallback) override
+    {
+        const auto found = Derived.find(Name);
+        return found == Derived.end() ? std::string(Fallback) : found->second;
+    }
+};
+
+// "钢筋信息" brings an unchanged anchorage of a template back to what the
+// template derives; one the user changed stays, and so does its flag.
+TEST_F(CompSteelParam, BarInformationRefreshesTheUnchangedAnchoragesOfATemplate)
+{
+    auto component = kvld::MakeObject<TAnchorTemplate>();
+    component->Derived = {{"钢筋锚固", "LaE"}, {"钢筋锚固2", "LaE2"}};
+    FShape.SetOwner(component.get());
+    Add("钢筋信息", "");
+    TCaCompSteelParam* anchorage = Add("钢筋锚固", "30");
+    TCaCompSteelParam* second = Add("钢筋锚固2", "40");
+    anchorage->SetIsCompParamChanged(false);
+    ASSERT_TRUE(second->GetIsCompParamChanged());
+
+    FList.SetParamExprByCode("钢筋信息", "C25");
+    EXPECT_EQ(Expr("钢筋信息"), "C25");
+    EXPECT_TRUE(FList.FindParamByCode("钢筋信息")->GetIsCompParamChanged());
+    EXPECT_EQ(Expr("钢筋锚固"), "LaE");
+    EXPECT_FALSE(anchorage->GetIsCompParamChanged());
+    EXPECT_EQ(Expr("钢筋锚固2"), "40");
+    EXPECT_TRUE(second->GetIsCompParamChanged());
+    FShape.SetOwner(&FComponent);
+}
+
+TEST_F(CompSteelParam, AnUnchangedInheritedCodeReadsWhatItsTemplateDerives)
+{
+    auto component = kvld::MakeObject<TAnchorTemplate>();
+    component->Derived = {{"钢筋锚固", "LaE"}};
+    FShape.SetOwner(component.get());
+    TCaCompSteelParam* anchorage = Add("钢筋锚固", "");
+    anchorage->StoreExprText("30");
+    anchorage->SetIsCompParamChanged(false);
+    EXPECT_EQ(anchorage->GetParamExpr(), "LaE");
+    anchorage->SetIsCompParamChanged(true);
+    EXPECT_EQ(anchorage->GetParamExpr(), "30");
+
+    // Compared only where either side changed it.
+    TCaCompSteelParamList other;
+    other.SetOwner(&FShape);
+    other.AddParam("钢筋锚固", "钢筋锚固", "35", "", ptText, etEditBox, "");
+    other.Items(0)->SetIsCompParamChanged(false);
+    EXPECT_FALSE(FList.IsSameIgnoringInherited(&other));
+    anchorage->SetIsCompParamChanged(false);
+    EXPECT_TRUE(FList.IsSameIgnoringInherited(&other));
+    other.ClearQuiet();
+
+    // A code is stored as it is, even one the list already has.
+    TCaCompSteelParam* lap = Add("钢筋搭接", "");
+    lap->SetCode("钢筋锚固");
+    EXPECT_EQ(lap->GetCode(), "钢筋锚固");
+    FShape.SetOwner(&FComponent);
+}
+
+TEST_F(CompSteelParam, BarInformationWithoutComponentIsNotMarkedChanged)
+{
+    FShape.SetOwner(nullptr);
+    TCaCompSteelParam* information = Add("钢筋信息", "");
+    information->SetIsCompParamChanged(false);
+    FList.SetParamExprByCode("钢筋信息", "C25");
+    EXPECT_EQ(Expr("钢筋信息"), "C25");
+    EXPECT_FALSE(information->GetIsCompParamChanged());
+}
+
+// Steel parameters skip the base's number-text test and fall back to the
+// integer 0 on an error.
+TEST_F(CompSteelParam, CalculationKeepsTextValuesAndFallsBackToAnIntegerZero)
+{
+    struct TCase {
+        const char* Expr;
+        double Width;
+        int Error;
+        bool Calculated;
+    };
+    for (const TCase& c : {TCase{"2+3", 300, 0, true}, TCase{"C30", 300, 0, true}, TCase{"1/0", 300, 1, false},
+                           TCase{"[b]", 300, 0, true}, TCase{"[b]*2", std::numeric_limits<double>::infinity(), 2, true}}) {
+        FShape.Width = c.Width;
+        TCaCompSteelParam* param = FList.Items(FList.AddParam("n", "n", c.Expr, "", ptNumber, etEditBox, ""));
+        param->Calculate();
+        EXPECT_EQ(param->GetErrorCode(), c.Error) << c.Expr;
+        EXPECT_EQ(param->GetIsCalculated(), c.Calculated) << c.Expr;
+        if (c.Error != 0) {
+            EXPECT_EQ(param->GetErrorPlace(), "ParamExpr") << c.Expr;
+            EXPECT_EQ(param->ParamExprObject().GetValue().Type(), kvld::TVarType::Integer) << c.Expr;
+            EXPECT_EQ(param->ParamExprObject().GetValue().AsDouble(), 0) << c.Expr;
+        }
+        FList.Delete(0);
+    }
+}
+
+// A rectangle section edits its "全部纵筋" in a window of its own.
+class TCaRectangleParameterizeShape : public TCaBaseItemNotify {
+    KVLD_CLASS(TCaRectangleParameterizeShape, TCaBaseItemNotify)
+
+public:
+    TObject* GetSelfObject() override { return this; }
+};
+
+TEST_F(CompSteelParam, AllLongBarsOfARectangleReadAsAPopupWindow)
+{
+    const std::string cp = "<CP CA=\"F\" DE=\"\" CS=\"\" CD=\"{}\" IS=\"F\" DET=\"0\" PT=\"0\" ET=\"0\" EP=\"\" GP=\"\" "
+                           "UT=\"\" DIT=\"2\" DGC=\"\"><EXPR EX=\"\" VL=\"\" CA=\"F\"/></CP>";
+    const auto element = [&](std::string_view Code) {
+        std::string text = cp;
+        text.replace(text.find("{}"), 2, Code);
+        return text;
+    };
+    TCaRectangleParameterizeShape rectangle;
+    struct TCase {
+        TObject* Shape;
+        const char* Code;
+        TCaParamEditType EditType;
+    };
+    for (const TCase& c : {TCase{&rectangle, "全部纵筋", etPopuWindow}, TCase{&rectangle, "箍筋", etEditBox},
+                           TCase{&FShape, "全部纵筋", etEditBox}}) {
+        TCaCompSteelParamList read;
+        read.SetOwner(c.Shape);
+        kvld::test::TElementHolder holder(read, "PSSPLIST");
+        ASSERT_TRUE(holder.Read("<PSSPLIST CA=\"F\">" + element(c.Code) + "</PSSPLIST>"));
+        ASSERT_EQ(read.Count(), 1);
+        EXPECT_EQ(read.Items(0)->GetParamEditType(), c.EditType) << c.Code;
+        read.ClearQuiet();
+    }
+}
+
+// The placed instance of a pillar hears of its section's bars while its
+// steel shapes are laid out.
+TEST_F(CompSteelParam, APlacedInstanceLetsItsDrawnBarsFollow)
+{
+    std::unique_ptr<TCaComponentSet> definition(kvld::NewObject<TCaComponentSet>());
+    definition->SetCompCategory("柱");
+    definition->SetCompSubClass("框架柱");
+    auto instance = kvld::MakeObject<TCaBluePrintComponent>();
+    instance->SetComponentSet(definition.get());
+    FShape.SetOwner(instance.get());
+    Add("箍筋", "A8@200");
+    Add("全部纵筋", "12C20");
+    TCaSteelShapeManager& manager = instance->GetSteelShapeManager();
+
+    FList.SetParamExprByCode("箍筋", "A10@100/200(4)");
+    EXPECT_EQ(manager.GetHoopRebuildCount(), 0);
+    instance->SetSteelLayout(true);
+    FList.SetParamExprByCode("箍筋", "A8@100/200(2)");
+    EXPECT_EQ(manager.GetHoopSteel(), "A8@100/200(2)");
+    EXPECT_EQ(manager.GetHoopRebuildCount(), 1);
+    FList.SetParamExprByCode("全部纵筋", "16C22");
+    EXPECT_EQ(manager.GetRebuildCount(), 1);
+    // An equal text is no change.
+    FList.SetParamExprByCode("全部纵筋", "16C22");
+    EXPECT_EQ(manager.GetRebuildCount(), 1);
+    EXPECT_FALSE(instance->GetSectionEdited());
+    Add("截面编辑", "");
+    FList.SetParamExprByCode("截面编辑", "T");
+    EXPECT_TRUE(instance->GetSectionEdited());
+
+    // The bars of a beam are laid out with its hoops, not rebuilt as a whole.
+    definition->SetCompCategory("梁");
+    FList.SetParamExprByCode("全部纵筋", "4C25");
+    EXPECT_EQ(manager.GetRebuildCount(), 1);
+    FShape.SetOwner(&FComponent);
+    instance->SetComponentSet(nullptr);
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TAnchorTemplate, TCaTemplateComponent, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TCaRectangleParameterizeShape, TCaBaseItemNotify, nullptr, {})
+
+namespace {
+
+// The published texts of a span's girder label.
+class TSpanLabel : public TCaBaseItem {
+    KVLD_CLASS(TSpanLabel, TCaBaseItem)
+
+public:
+    std::string Hoops = "A8@100/200(2)";
+    std::string Top = "2C25";
+    std::string Side = "G4C12";
+    std::string GetHoopSteel() const { return Hoops; }
+    std::string GetSteelLimbs() const { return "2"; }
+    std::string GetHoopShapeNo() const { return "2"; }
+    std::string GetTopSteel() const { return Top; }
+    std::string GetDownSteel() const { return "4C25"; }
+    std::string GetSideSteel() const { return Side; }
+    std::string GetStretchSteel() const { return "(A6)"; }
+    std::string GetOtherHoopSteel() const { return ""; }
+};
+
+const kvld::TPropInfo kSpanLabelProps[] = {
+    kvld::Prop<&TSpanLabel::GetHoopSteel>("HoopSteel"),
+    kvld::Prop<&TSpanLabel::GetSteelLimbs>("SteelLimbs"),
+    kvld::Prop<&TSpanLabel::GetHoopShapeNo>("HoopShapeNo"),
+    kvld::Prop<&TSpanLabel::GetTopSteel>("TopSteel"),
+    kvld::Prop<&TSpanLabel::GetDownSteel>("DownSteel"),
+    kvld::Prop<&TSpanLabel::GetSideSteel>("SideSteel"),
+    kvld::Prop<&TSpanLabel::GetStretchSteel>("StretchSteel"),
+    kvld::Prop<&TSpanLabel::GetOtherHoopSteel>("OtherHoopSteel"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TSpanLabel, TCaBaseItem, nullptr, kSpanLabelProps)
+
+namespace {
+
+TEST_F(CompSteelParam, AGirderLabelFillsTheBarsOfItsSpan)
+{
+    for (std::string_view code : {"箍筋", "肢数", "B", "上部通长筋", "下部通长筋", "侧面纵筋", "拉筋"})
+        Add(code, "");
+    TSpanLabel label;
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&label));
+    EXPECT_EQ(Expr("箍筋"), "A8@100/200(2)");
+    EXPECT_EQ(Expr("肢数"), "2");
+    // Taken after "肢数" reset the legs of the beam.
+    EXPECT_EQ(Expr("B"), "2");
+    EXPECT_EQ(Expr("上部通长筋"), "2C25");
+    EXPECT_EQ(Expr("下部通长筋"), "4C25");
+    EXPECT_EQ(Expr("侧面纵筋"), "G4C12");
+    EXPECT_EQ(Expr("拉筋"), "(A6)");
+    EXPECT_EQ(FList.IndexOfCode("其它箍筋"), -1);
+    EXPECT_EQ(FList.Count(), 7);
+
+    // Without side bars the label's tie bars are emptied with them.
+    label.Side = "";
+    label.Top = "";
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&label));
+    EXPECT_EQ(Expr("上部通长筋"), "");
+    EXPECT_EQ(FList.FindParamByCode("拉筋")->ParamExprObject().GetExpr(), "(A6)");
+    EXPECT_EQ(Expr("拉筋"), "");
+}
+
+TEST_F(CompSteelParam, AGirderLabelAddsAMissingShapeNumber)
+{
+    Add("箍筋", "");
+    TSpanLabel label;
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&label));
+    TCaCompSteelParam* shapeNo = FList.FindParamByCode("B");
+    ASSERT_NE(shapeNo, nullptr);
+    EXPECT_EQ(Expr("B"), "2");
+    EXPECT_EQ(shapeNo->GetName(), "B");
+    EXPECT_EQ(shapeNo->GetGroup(), "钢筋属性");
+    EXPECT_EQ(shapeNo->GetParamType(), ptText);
+    EXPECT_EQ(shapeNo->GetParamEditType(), etReadOnlyItem);
+    EXPECT_EQ(shapeNo->GetUnits(), "");
+    EXPECT_FALSE(shapeNo->GetIsChecked());
+    EXPECT_EQ(FList.Count(), 2);
+
+    // An object that publishes none of the texts changes nothing; no label, nothing at all.
+    EXPECT_TRUE(FList.LoadFromGirderLabel(&FShape));
+    EXPECT_EQ(Expr("箍筋"), "A8@100/200(2)");
+    EXPECT_FALSE(FList.LoadFromGirderLabel(nullptr));
 }
 
 } // namespace

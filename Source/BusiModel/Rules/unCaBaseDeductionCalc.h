@@ -1,0 +1,145 @@
+#pragma once
+// The deduction calculator: for every floor on which a placed shape's component
+// exists, it cuts the footprints of the intersecting neighbours that its rule
+// lets cut out of that floor's polygons, in one of three modes. Subclasses give
+// the rule, the test of a neighbour and the mode, and work on what was cut. A
+// calculator lives for one run: the factory makes it, the caller runs Execute
+// (or QueryCanDeduct) once and frees it. Nothing is reported to the user: a
+// missing object, interface or parameter makes the step concerned do nothing.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/unCaScaffoldDeductData.h"
+#include "Platform/Core/TObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCaMultiPolygon;
+class TCaMultiPolygonList;
+
+namespace unCaMultiPolygon {
+class TBoLoop;
+class TPoint2D;
+} // namespace unCaMultiPolygon
+
+class TCaBaseDeductionCalc : public TObject {
+    KVLD_CLASS(TCaBaseDeductionCalc, TObject)
+
+public:
+    TCaBaseDeductionCalc();
+    ~TCaBaseDeductionCalc() override;
+    TCaBaseDeductionCalc(const TCaBaseDeductionCalc&) = delete;
+    TCaBaseDeductionCalc& operator=(const TCaBaseDeductionCalc&) = delete;
+
+    // BeginCalc, and when it accepts the shape, CalcFloors: 1 when the shape is
+    // refused (no placed shape, sheet, axis net, component or rule), else the
+    // value of the last floor item (-1 stops the floor loop).
+    int Execute(TObject* Shape);
+    // Whether Neighbour cuts Shape's component: binds the calculator to Shape
+    // (a refusal is ignored) and asks CanDeduct.
+    bool QueryCanDeduct(TObject* Shape, TObject* Neighbour);
+
+    // Category "柱" and sub-class "砼柱", "砖柱", "石柱" or "构造柱" (ASCII case ignored).
+    virtual bool IsPillarKind(std::string_view Category, std::string_view SubClass) const;
+
+    // Ascending by X, then by Y, each rounded to 4 decimals; points 0..HighIndex,
+    // by exchanges, so equal points keep their order.
+    static void SortPointsByXY(GPointF* Points, int HighIndex);
+    // Edge k from point k to point k+1, the last back to the first.
+    static void LoopToEdges(const unCaMultiPolygon::TBoLoop& Loop, TArrayGLineSeg& Edges);
+
+protected:
+    // Binds the calculator; non-zero: the shape is not calculated.
+    virtual int BeginCalc(TObject* Shape);
+    // The rule that enables the calculation; nullptr (the base) disables it.
+    virtual TObject* GetRule() { return nullptr; }
+    virtual int CalcFloors();
+    virtual void BeforeFloors() {}
+    virtual void AfterFloors() {}
+    virtual int CalcFloorItem();
+    // After the floor component is bound, before the neighbours.
+    virtual void BindComponent() {}
+    // After the neighbours of a floor item.
+    virtual void FinishFloorItem() {}
+    // The neighbour's instance on another floor: the foundation floor "0" and
+    // the first storey above it see each other's pillars (and a "砖墙" the walls
+    // below it); nullptr otherwise.
+    virtual TObject* FindCrossFloorComponent(TObject* Neighbour, kvld::IDeductionSheet* NeighbourSheet);
+    virtual bool CanDeduct(TObject* /*Shape*/, TObject* /*Neighbour*/) { return false; }
+    virtual bool UseSplitKeep(TObject* /*Shape*/, TObject* /*Neighbour*/) { return false; }
+    virtual bool UseSplit(TObject* /*Shape*/, TObject* /*Neighbour*/) { return false; }
+    // Tests and cuts one neighbour; Processed tells whether it was cut.
+    virtual int ProcessNeighbour(TObject* Neighbour, bool& Processed);
+    // Just before a cut: empties Removed.
+    virtual void ClearResult();
+    // Just after a cut.
+    virtual void SetDeducted() { FDeducted = true; }
+    virtual bool WantsUnprocessed() { return false; }
+    virtual void HandleUnprocessed() {}
+
+    // The elevation range of a per-floor instance: false for nullptr or an
+    // empty range (Stale tells that an elevation is not yet calculated).
+    bool GetElevationRange(TObject* Component, double& Top, bool& Stale, double& Bottom);
+    // The neighbour's instance on the floor being processed, else on another
+    // floor; nullptr for a neighbour not placed or without a component.
+    TObject* FindNeighbourComponent(TObject* Neighbour, kvld::IDeductionSheet* NeighbourSheet);
+    // Overlap := the common height; true when it exceeds 1e-10.
+    static bool GetOverlapHeight(double& Overlap, double NbBottom, double NbTop, double OwnBottom, double OwnTop);
+    // Category "墙" or "柱".
+    static bool IsWallOrPillar(TObject* PrjComponent);
+    // The three cut modes: each cutter in turn replaces the component's list by
+    // the result, so later cutters work on what earlier ones left. Split modes
+    // copy the parts inside a cutter to Removed; split-keep also moves them to
+    // the end of CutList.
+    void DeductDifference(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
+    void DeductSplit(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
+    void DeductSplitKeep(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
+    // Where the polygon's outline runs along the outlines of others: the start
+    // point of each shared own edge is marked, each shared piece is appended to
+    // Segments and its length added to Length. False when nothing is shared.
+    static bool CollectSharedEdges(TCaMultiPolygon* Polygon, const TCaMultiPolygonList* Others,
+                                   kvld::PageVector<TCaScaffoldDeductLineSeg>& Segments, double& Length);
+    // Appends a record to the floor component's scratch pad: the neighbour's ID
+    // path, the two values and the sign, and the name and group of Param (a
+    // component parameter). Nothing for a nil or non-model neighbour or a nil
+    // parameter.
+    void AddDeductRecord(TObject* NeighbourItem, TObject* Param, double Value1, double Value2, std::uint8_t Sign);
+
+    // The context of the run; every reference but Removed is borrowed.
+    TObject* FShape = nullptr;
+    kvld::IDeductionShape* FShapeIntf = nullptr;
+    kvld::IDeductionSheet* FBluePrint = nullptr;
+    TObject* FPrjComponent = nullptr;
+    kvld::IDeductionPrjComponent* FPrjComp = nullptr;
+    std::string FCategory;
+    std::string FSubClass;
+    TObject* FRule = nullptr;
+    kvld::IDeductionFloorItem* FFloorItem = nullptr;
+    std::string FFloorNo;
+    TCaMultiPolygonList* FPolygons = nullptr;
+    TCaMultiPolygonList* FCutList = nullptr;
+    TObject* FFloorComponent = nullptr;
+    kvld::IDeductionComponent* FFloorComp = nullptr;
+    double FTop = 0;
+    double FBottom = 0;
+    std::unique_ptr<TCaMultiPolygonList> FRemoved;
+    TObject* FNeighbour = nullptr;
+    kvld::IDeductionSheet* FNeighbourBluePrint = nullptr;
+    TObject* FNeighbourComponent = nullptr;
+    kvld::IDeductionComponent* FNeighbourComp = nullptr;
+    const TCaMultiPolygonList* FNeighbourPolygons = nullptr;
+    double FOverlap = 0;
+    double FHeight = 0;
+    bool FPartialHeight = false;
+    bool FDeducted = false;
+
+private:
+    // The split of every component polygon by every cutter; Keep also moves
+    // the inside parts to CutList.
+    void SplitBy(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters, bool Keep);
+    // The bounding rectangles of the shape and the neighbour, widened by 1 (800
+    // for two "现浇板"), intersect or touch.
+    bool BoundsMeet(TObject* Neighbour);
+};

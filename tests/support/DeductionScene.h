@@ -1,0 +1,188 @@
+#pragma once
+// A deduction scene made in code for the calculator tests: one drawing sheet
+// (with its axis-net flag and its second storey), placed shapes of axis-aligned
+// rectangles, each with its sheet component, one per-floor instance per floor
+// with its elevations, and the shape's floor items (polygons as built, after
+// the deductions, and the cut list). Every shape intersects every other one it
+// was introduced to with Meet. It stands for the plan shapes, sheets and
+// components of the model through the calculators' interfaces only.
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvld::test {
+
+class TSceneSheet : public TObject, public IDeductionSheet {
+    KVLD_CLASS(TSceneSheet, TObject)
+
+public:
+    bool HasAxisNet() override { return FHasAxisNet; }
+    std::string GetSecondStoreyNo() override { return FSecondStoreyNo; }
+
+    bool FHasAxisNet = true;
+    std::string FSecondStoreyNo = "1";
+};
+
+// A per-floor instance: a model item, so that records name it by its ID path.
+class TSceneComponent : public TCaBaseItem, public IDeductionComponent {
+    KVLD_CLASS(TSceneComponent, TCaBaseItem)
+
+public:
+    bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale) override
+    {
+        Top = FTop;
+        Bottom = FBottom;
+        Stale = FStale;
+        return Top > Bottom;
+    }
+    std::string GetFloorNo() override { return FFloorNo; }
+    TCaDeductItemScratchpad* GetDeductScratchpad() override { return FScratchpad.get(); }
+
+    std::string FFloorNo;
+    double FTop = 0;
+    double FBottom = 0;
+    bool FStale = false;
+    std::unique_ptr<TCaDeductItemScratchpad> FScratchpad = MakeObject<TCaDeductItemScratchpad>();
+};
+
+class TScenePrjComponent : public TObject, public IDeductionPrjComponent {
+    KVLD_CLASS(TScenePrjComponent, TObject)
+
+public:
+    std::string GetCompCategory() override { return FCategory; }
+    std::string GetCompSubClass() override { return FSubClass; }
+    TObject* FindFloorComponentByNo(std::string_view FloorNo) override { return Instance(FloorNo); }
+
+    TSceneComponent* Instance(std::string_view FloorNo) const
+    {
+        for (const auto& instance : FInstances)
+            if (SameText(instance->FFloorNo, FloorNo))
+                return instance.get();
+        return nullptr;
+    }
+
+    std::string FCategory;
+    std::string FSubClass;
+    std::vector<std::unique_ptr<TSceneComponent>> FInstances;
+};
+
+class TSceneFloorItem : public IDeductionFloorItem {
+public:
+    std::string GetFloor() override { return FFloor; }
+    TCaMultiPolygonList* GetMPList() override { return &FMPList; }
+    TCaMultiPolygonList* GetInMPList() override { return &FInMPList; }
+    TCaMultiPolygonList* GetCutList() override { return &FCutList; }
+
+    std::string FFloor;
+    TCaMultiPolygonList FMPList;
+    TCaMultiPolygonList FInMPList;
+    TCaMultiPolygonList FCutList;
+};
+
+class TSceneShape : public TObject, public IDeductionShape {
+    KVLD_CLASS(TSceneShape, TObject)
+
+public:
+    TObject* GetBluePrint() override { return FSheet; }
+    TObject* GetPrjComponent() override { return &FComponent; }
+    bool GetIsAdded() override { return FIsAdded; }
+    int GetFloorItemCount() override { return static_cast<int>(FFloorItems.size()); }
+    IDeductionFloorItem* GetFloorItem(int Index) override { return FFloorItems.at(static_cast<std::size_t>(Index)).get(); }
+    TCaMultiPolygonList* GetFloorInPolygons(std::string_view FloorNo) override
+    {
+        TSceneFloorItem* item = FloorItem(FloorNo);
+        return item ? &item->FInMPList : &FPolygons;
+    }
+    int GetIntersectShapeCount() override { return static_cast<int>(FIntersecting.size()); }
+    TObject* GetIntersectShape(int Index) override { return FIntersecting.at(static_cast<std::size_t>(Index)); }
+    void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) override
+    {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        FPolygons.GetBoundsF(x1, y1, x2, y2);
+        MinX = x1, MinY = y1, MaxX = x2, MaxY = y2;
+    }
+
+    TSceneFloorItem* FloorItem(std::string_view FloorNo) const
+    {
+        for (const auto& item : FFloorItems)
+            if (SameText(item->FFloor, FloorNo))
+                return item.get();
+        return nullptr;
+    }
+    // The polygons left on the floor after the deductions, and the area of them.
+    TCaMultiPolygonList& Remaining(std::string_view FloorNo) const { return FloorItem(FloorNo)->FMPList; }
+    double RemainingArea(std::string_view FloorNo) const { return Remaining(FloorNo).GetArea(); }
+
+    TObject* FSheet = nullptr;
+    bool FIsAdded = true;
+    TScenePrjComponent FComponent;
+    TCaMultiPolygonList FPolygons; // as drawn
+    std::vector<std::unique_ptr<TSceneFloorItem>> FFloorItems;
+    std::vector<TObject*> FIntersecting;
+};
+
+// One rectangle of a shape: corners (X1, Y1) and (X2, Y2), in mm.
+struct TSceneRect {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+};
+
+inline void AddRectPolygon(TCaMultiPolygonList& List, const TSceneRect& R)
+{
+    unCaMultiPolygon::TBoLoop& loop = List.AddNew().GetOuterLoop();
+    loop.AddPoint(R.X1, R.Y1);
+    loop.AddPoint(R.X2, R.Y1);
+    loop.AddPoint(R.X2, R.Y2);
+    loop.AddPoint(R.X1, R.Y2);
+}
+
+class TDeductionScene {
+public:
+    // A shape of the kind on the given floors ("0", "1", ...), each instance
+    // from Bottom to Top (mm); its floor items start with the rectangle as
+    // built and as remaining.
+    TSceneShape& AddShape(std::string_view Category, std::string_view SubClass, const TSceneRect& Rect, double Bottom,
+                          double Top, std::vector<std::string> Floors = {"1"})
+    {
+        auto& shape = *FShapes.emplace_back(std::make_unique<TSceneShape>());
+        shape.FSheet = &FSheet;
+        shape.FComponent.FCategory = Category;
+        shape.FComponent.FSubClass = SubClass;
+        AddRectPolygon(shape.FPolygons, Rect);
+        for (const std::string& floor : Floors) {
+            auto instance = MakeObject<TSceneComponent>();
+            instance->FFloorNo = floor;
+            instance->FBottom = Bottom;
+            instance->FTop = Top;
+            instance->SetName(std::string(SubClass) + "@" + floor);
+            shape.FComponent.FInstances.push_back(std::move(instance));
+            auto& item = *shape.FFloorItems.emplace_back(std::make_unique<TSceneFloorItem>());
+            item.FFloor = floor;
+            AddRectPolygon(item.FInMPList, Rect);
+            AddRectPolygon(item.FMPList, Rect);
+        }
+        return shape;
+    }
+    // The neighbour appears in the shape's list of intersecting shapes.
+    static void Meet(TSceneShape& Shape, TSceneShape& Neighbour) { Shape.FIntersecting.push_back(&Neighbour); }
+
+    TSceneSheet FSheet;
+    std::vector<std::unique_ptr<TSceneShape>> FShapes;
+};
+
+} // namespace kvld::test
+
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TSceneSheet, TObject, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TSceneComponent, TCaBaseItem, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TScenePrjComponent, TObject, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TSceneShape, TObject, nullptr, {})
