@@ -8,9 +8,10 @@
 #include "BusiModel/Params/unCaInputParamCondList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
-#include "Platform/Core/kvldErrors.h"
+#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -243,10 +244,11 @@ TCaStatItem* TCaQDDEItemList::FindItemForConditions(std::string_view Code, TCaIn
     return nullptr;
 }
 
-TCaListing* TCaQDDEItemList::FindProjectUniqueListing(std::string_view Code,
-                                                      const std::vector<std::string>& UniqueCodes) const
+TCaListing* TCaQDDEItemList::FindProjectUniqueListing(std::string_view Code) const
 {
-    if (std::find(UniqueCodes.begin(), UniqueCodes.end(), Code) == UniqueCodes.end())
+    const TOptionList* options = GetGlobalOptionList();
+    const TOption* unique = options ? options->FindOption("工程唯一性清单") : nullptr;
+    if (!unique || unique->IndexOfCode(Code) < 0)
         return nullptr;
     for (int i = 0; i < GetCount(); ++i)
         if (auto* listing = dynamic_cast<TCaListing*>(GetItem(i)); listing && kvld::SameText(listing->GetCode(), Code))

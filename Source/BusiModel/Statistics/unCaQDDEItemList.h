@@ -64,9 +64,10 @@ public:
     TCaStatItem* FindItemForConditions(std::string_view Code, TCaInputParamCondList* Grades,
                                        TCaInputParamCondList* Conds);
     // The first bill item of the code (ignoring case) when the code is one of
-    // UniqueCodes, the bill codes that may occur once per project; nullptr
-    // otherwise. Quota items of the code are passed over.
-    TCaListing* FindProjectUniqueListing(std::string_view Code, const std::vector<std::string>& UniqueCodes) const;
+    // the codes of the global option "工程唯一性清单" (the bill codes that may
+    // occur once per project); nullptr otherwise. Quota items of the code are
+    // passed over.
+    TCaListing* FindProjectUniqueListing(std::string_view Code) const;
 
     std::string GetElementName() override { return "QDDELIST"; }
     // <QDDELIST ID=".." SO="..">, one SI per item, </QDDELIST>

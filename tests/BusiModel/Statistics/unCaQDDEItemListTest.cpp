@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "Library/Database/FbTestDatabase.h"
+#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/ElementHolder.h"
@@ -210,11 +211,20 @@ TEST(QDDEItemList, UniqueListingsAreBillItemsOfTheOptionsCodes)
     AddItem<TCaQuota>(*list, "011701001");
     TCaListing& scaffold = AddItem<TCaListing>(*list, "011701001");
     TCaListing& column = AddItem<TCaListing>(*list, "010502001");
-    const std::vector<std::string> unique = {"011701001", "010502001"};
+    // Without the option no bill code is unique.
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001"), nullptr);
+    TOptionList* options = GetGlobalOptionList();
+    ASSERT_TRUE(options);
+    TOption* unique = options->AddOption("工程唯一性清单");
+    ASSERT_TRUE(unique);
+    unique->AddItem("011701001", "综合脚手架");
     // A quota item of the code used to end the lookup with a class-cast error.
-    EXPECT_EQ(list->FindProjectUniqueListing("011701001", unique), &scaffold);
-    EXPECT_EQ(list->FindProjectUniqueListing("010502001", unique), &column);
-    EXPECT_EQ(list->FindProjectUniqueListing("010502001", {"011701001"}), nullptr);
+    EXPECT_EQ(list->FindProjectUniqueListing("011701001"), &scaffold);
+    // A bill item of a code the option does not hold is no unique listing.
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001"), nullptr);
+    unique->AddItem("010502001", "矩形柱");
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001"), &column);
+    options->DeleteOption("工程唯一性清单");
 }
 
 TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
