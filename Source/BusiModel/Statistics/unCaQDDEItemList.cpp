@@ -5,7 +5,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
-#include "BusiModel/Params/unCaInputParamCondList.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
 #include "Library/Rules/unOption.h"

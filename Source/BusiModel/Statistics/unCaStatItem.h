@@ -9,10 +9,10 @@
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Params/kvldCatalogLists.h"
-#include "BusiModel/Params/unCaInputParamCondList.h"
-#include "BusiModel/Statistics/kvldSkippedElement.h"
 #include "BusiModel/Params/unCaQtyValueSet.h"
+#include "BusiModel/Statistics/kvldSkippedElement.h"
 #include "BusiModel/Statistics/unCaCharactorList.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 
 #include "BusiModel/Params/unCaBaseAtlas.h"
-#include "BusiModel/Params/unCaInputParamCondList.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
