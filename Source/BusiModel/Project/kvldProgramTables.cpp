@@ -9,6 +9,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -23,6 +24,7 @@
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -48,6 +50,8 @@ void RegisterClasses()
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterCompParamClasses();
+    RegisterAtlasClasses();
+    RegisterStatItemClasses();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
