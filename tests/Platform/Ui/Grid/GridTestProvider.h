@@ -53,7 +53,14 @@ public:
     {
         return ARow >= 0 && ARow < static_cast<int>(FSelected.size()) && FSelected[static_cast<std::size_t>(ARow)];
     }
-    int SetRowSelected(int, bool) override { return -1; }
+    int SetRowSelected(int ARow, bool ASelected) override
+    {
+        if (ARow < 0 || ARow >= GetRowCount())
+            return -1;
+        FSelected.resize(FRows.size());
+        FSelected[static_cast<std::size_t>(ARow)] = ASelected;
+        return 0;
+    }
     int GetRowExpanded(int) override { return 0; }
     int SetRowExpanded(int, int) override { return -1; }
     int RefreshView() override { return -1; }
