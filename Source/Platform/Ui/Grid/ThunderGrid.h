@@ -139,6 +139,15 @@ public:
     // Applies the input method of a cell to the grid and its editor.
     void ApplyCellIme(int ACol, int ARow);
 
+    // The layout text: the grid's display settings in the component text form;
+    // empty when writing fails.
+    std::string GetLayoutText();
+    // 0 read into this grid (its own name kept), -1 malformed or failed, -2 the
+    // text names another grid class.
+    int LoadLayoutFromText(const std::string& Text);
+    // The class name layout texts carry.
+    virtual const char* LayoutClassName() const { return "TThunderGrid"; }
+
     // Navigation: the next visible editable cell after (ACol, ARow), row by row,
     // or the starting cell when the rows run out; and the move to it.
     TGridCoord FindNextCell(int ACol, int ARow);
