@@ -21,6 +21,17 @@ void WriteBack(IThunderDataProvider* Provider, const std::string& FieldName, con
         Provider->SetEditText(0, FieldName, Text);
 }
 
+// Puts the field's text of row 0 into a control, or empties it when there is none.
+template <class F> int Reload(IThunderDataProvider* Provider, const std::string& FieldName, F&& Put)
+{
+    if (!Provider)
+        return -1;
+    std::string text;
+    const bool found = Provider->GetText(0, FieldName, text) == 0;
+    Put(found ? QString::fromStdString(text) : QString());
+    return found ? 0 : -1;
+}
+
 } // namespace
 
 TThunderForm::~TThunderForm()
@@ -75,16 +86,7 @@ IThunderDataProvider* TThdProviderEdit::GetDataProvider() { return EnclosingProv
 
 int TThdProviderEdit::ReloadFromProvider()
 {
-    IThunderDataProvider* provider = GetDataProvider();
-    if (!provider)
-        return -1;
-    std::string text;
-    if (provider->GetText(0, FieldName, text) != 0) {
-        clear();
-        return -1;
-    }
-    setText(QString::fromStdString(text));
-    return 0;
+    return Reload(GetDataProvider(), FieldName, [this](const QString& Text) { setText(Text); });
 }
 
 void TThdProviderEdit::focusOutEvent(QFocusEvent* Event)
@@ -97,16 +99,9 @@ IThunderDataProvider* TThdProviderMemo::GetDataProvider() { return EnclosingProv
 
 int TThdProviderMemo::ReloadFromProvider()
 {
-    IThunderDataProvider* provider = GetDataProvider();
-    if (!provider)
-        return -1;
-    std::string text;
-    if (provider->GetText(0, FieldName, text) != 0) {
-        clear();
-        return -1;
-    }
-    setPlainText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    return 0;
+    return Reload(GetDataProvider(), FieldName, [this](QString Text) {
+        setPlainText(Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
 }
 
 void TThdProviderMemo::focusOutEvent(QFocusEvent* Event)
