@@ -1,5 +1,6 @@
 #include "Library/BaseItem/unBaseItem.h"
 #include "Library/BaseItem/unCreatorSupportIntf.h"
+#include "Library/DataView/unCaSubTotalBaseView.h"
 #include "Library/DataView/unCompDataView.h"
 #include "Library/DataView/unPlainDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -226,4 +227,20 @@ TEST(ThdFormDataView, TheOwnerIsTheOnlyRow)
     ASSERT_EQ(view.DataBind(), 0);
     ASSERT_EQ(view.DataBind(), 0);
     EXPECT_EQ(RowNames(view), "record");
+}
+
+TEST(SubTotalBaseView, ListsNothingAndHasNoName)
+{
+    TCaSubTotalBaseView view;
+    TViewNode owner("owner");
+    owner.AddChild("x");
+    view.SetOwnerObject(&owner);
+    view.InsertRowObject(-1, &owner);
+    EXPECT_EQ(view.DataBind(), 0);
+    EXPECT_EQ(view.GetRowCount(), 0);
+    std::string text = "?";
+    view.GetViewName(text);
+    EXPECT_EQ(text, "");
+    view.ExpandAll(true);
+    EXPECT_EQ(view.GetViewState(), 0);
 }
