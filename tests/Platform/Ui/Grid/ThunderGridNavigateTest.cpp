@@ -90,3 +90,29 @@ TEST_F(DataGrid, EnterCommitsAndMovesToTheNextEditableCell)
     EXPECT_EQ(FGrid.Row(), 3);
     EXPECT_FALSE(FGrid.EditorMode());
 }
+
+TEST_F(DataGrid, ExpandBoxClickTogglesTheRowAndTheRowsBelowMoveDown)
+{
+    FGrid.SetGridViewState(gvTreeGrid);
+    FGrid.SetDrawExpandCellCol(1);
+    FGrid.OnGetGridRowExpanded = [](TThunderGrid*, int ARow, int& AExpanded) { AExpanded = ARow == 2 ? -1 : 0; };
+    std::vector<std::string> toggles;
+    FProvider.FOnExpand = [&](int ARow, int AExpanded) {
+        toggles.push_back(std::to_string(ARow) + ":" + std::to_string(AExpanded));
+        FProvider.FRows.insert(FProvider.FRows.begin() + ARow + 1, std::map<std::string, std::string>{{"Name", "子"}});
+    };
+    FGrid.SetRow(3);
+    FGrid.show();
+    QRect box;
+    ASSERT_TRUE(FGrid.GetExpandBoxRect(1, 2, FGrid.CellRect(1, 2), box));
+    // Left of the box, within its height: nothing at all.
+    QTest::mouseClick(FGrid.viewport(), Qt::LeftButton, {}, QPoint(box.left() - 1, box.center().y()));
+    EXPECT_TRUE(toggles.empty());
+    EXPECT_EQ(FGrid.Row(), 3);
+    // The box's edge counts as inside.
+    QTest::mouseClick(FGrid.viewport(), Qt::LeftButton, {}, box.topLeft());
+    EXPECT_EQ(toggles, std::vector<std::string>{"1:0"});
+    EXPECT_EQ(FGrid.RowCount(), 5);
+    EXPECT_EQ(FGrid.Row(), 3);
+    EXPECT_EQ(FGrid.GetCellText(1, 3), "子");
+}
