@@ -52,6 +52,7 @@ TCaCustomParameterizeShape::TCaCustomParameterizeShape()
     line->SetColor(0xFFFF0000);
     line->SetWidth(3);
     line->SetClosed(true);
+    line->BeginEdit(); // drawing until the outline is finished
     line->SetOwner(GetDrawingList());
     FOutlineLine = line.get();
     GetDrawingList()->Add(line.release());
