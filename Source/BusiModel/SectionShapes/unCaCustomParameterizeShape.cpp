@@ -8,6 +8,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -117,6 +118,7 @@ void TCaCustomParameterizeShape::ClearPolygon()
     if (FOutlineLine)
         FOutlineLine->GetPointList()->Clear();
     GetOutlinePointList()->Clear();
+    GetExtendAreaList()->Clear();
     ClearBaseCross();
 }
 
@@ -132,6 +134,22 @@ void TCaCustomParameterizeShape::RebuildBaseCross()
         return;
     FBaseCross->GetPointList()->Clear();
     FBaseCross->GetPointList()->AddXY(nullptr, FBasePointX, FBasePointY);
+}
+
+void TCaCustomParameterizeShape::LoadOutlineFrom(TCaPointList* Points)
+{
+    if (!Points || !FOutlineLine)
+        return;
+    const GPointF centre = Points->GetScaledCenter();
+    TCaPointList& line = *FOutlineLine->GetPointList();
+    line.Clear();
+    for (int i = 0; i < Points->GetCount(); ++i) {
+        TCaPoint* point = Points->GetPoint(i);
+        line.AddXY(nullptr, point->GetScaledX() + 500 - centre.X, point->GetScaledY() + 500 - centre.Y);
+    }
+    SetBasePoint(500, 500);
+    RebuildBaseCross();
+    RebuildFromOutline();
 }
 
 void TCaCustomParameterizeShape::RebuildFromOutline()

@@ -7,6 +7,7 @@
 
 class TCaParamDrawingLine;
 class TCaParamDrawingCross;
+class TCaPointList;
 
 class TCaCustomParameterizeShape : public TCaListParameterizeShape, public ICaShapeScale {
     KVLD_CLASS(TCaCustomParameterizeShape, TCaListParameterizeShape)
@@ -27,6 +28,8 @@ public:
     void ClearBaseCross();
     // The cross holds exactly the base point.
     void RebuildBaseCross();
+    // The points in sheet scale, centred on (500, 500), with the base point there.
+    void LoadOutlineFrom(TCaPointList* Points);
     // Outline points and the four results from the line's vertices.
     void RebuildFromOutline();
     int GetVertexCount() const;

@@ -508,6 +508,11 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
                                            TObject*& Child)
 {
     TCaPersistentBaseItem* target = nullptr;
+    if (kvld::SameText(Name, "PS")) {
+        // The shape's own element, as the root of its file.
+        ReadAttributes(Attributes);
+        return;
+    }
     if (kvld::SameText(Name, "CSLIST")) {
         FShapeParamList->Clear();
         target = FShapeParamList.get();
@@ -546,6 +551,35 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
     if (target == FExtendAreaList.get())
         FExtendAreaList->SetOwner(this);
     Child = target;
+}
+
+int TCaListParameterizeShape::SaveToFolder(const std::filesystem::path& Folder)
+{
+    const std::string name = GetStorageFileName();
+    if (name.empty())
+        return -1;
+    TCaStorageOper oper(this);
+    return oper.SaveToFile(Folder / name);
+}
+
+int TCaListParameterizeShape::LoadFromFile(const std::filesystem::path& FileName)
+{
+    TCaStorageOper oper(this);
+    return oper.LoadFromFile(FileName);
+}
+
+void TCaListParameterizeShape::BackupFiles(const std::filesystem::path& Folder)
+{
+    const std::string name = GetStorageFileName();
+    if (!name.empty())
+        TCaStorageOper(this).BackupFile(Folder / name);
+}
+
+void TCaListParameterizeShape::RestoreBackupFiles(const std::filesystem::path& Folder)
+{
+    const std::string name = GetStorageFileName();
+    if (!name.empty())
+        TCaStorageOper(this).RestoreBackupFiles(Folder / name);
 }
 
 int TCaListParameterizeShape::EndElement(std::string_view Name, int& Action)

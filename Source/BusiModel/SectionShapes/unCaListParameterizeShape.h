@@ -8,6 +8,7 @@
 // It owns its lists on the ordinary heap, so it does not live in the undo
 // pages: a page image would not hold what it owns.
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 
@@ -36,7 +37,8 @@ struct TCaShapeBounds {
 class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaScript,
                                  public ICaShapeCategory,
-                                 public ICaParameterizeShape {
+                                 public ICaParameterizeShape,
+                                 public ICaStorageItem {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -165,7 +167,18 @@ public:
     // and extend areas; base point, offsets, outline and sketch do not count.
     bool Equals(TObject* Other) override;
 
+    // ---- Storage in a file of its own (the file holds one "PS" element) ----
+    bool GetModified() override { return FModified; }
+    void SetModified(bool Value) override { FModified = Value; }
+    std::string GetFileName() override { return GetStorageFileName(); }
+    // Writes Folder / GetStorageFileName; -1 when that name is empty or writing fails.
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+    void BackupFiles(const std::filesystem::path& Folder) override;
+    void RestoreBackupFiles(const std::filesystem::path& Folder) override;
+
     // ---- Persistence ----
+    std::string GetElementName() override { return "PS"; }
     int SaveToStream(kvld::TStream* Stream) override;
     // NM, PT, BPX and BPY are required; IWWW reads True, OffX/OffY and Ang 0
     // when they cannot be read.
@@ -209,6 +222,7 @@ protected:
     double FOffsetX = 0;
     double FOffsetY = 0;
     bool FInCalculation = false;
+    bool FModified = false;
 
 private:
     std::unique_ptr<TCaParameterizeShapeParamList> FShapeParamList;
