@@ -9,7 +9,7 @@ int CompareStr(std::string_view A, std::string_view B) { return A.compare(B); }
 
 } // namespace
 
-int TCaParameterizeShapeFactory::IndexOf(std::string_view ClassName) const
+int kvld::TSortedClassRegistry::IndexOf(std::string_view ClassName) const
 {
     int lo = 0;
     int hi = Count() - 1;
@@ -26,7 +26,7 @@ int TCaParameterizeShapeFactory::IndexOf(std::string_view ClassName) const
     return -1;
 }
 
-int TCaParameterizeShapeFactory::Register(const kvld::TClassInfo& Class)
+int kvld::TSortedClassRegistry::Register(const kvld::TClassInfo& Class)
 {
     if (FClasses.empty()) {
         FClasses.push_back(&Class);
@@ -51,14 +51,14 @@ int TCaParameterizeShapeFactory::Register(const kvld::TClassInfo& Class)
     return at;
 }
 
-void TCaParameterizeShapeFactory::Unregister(const kvld::TClassInfo& Class)
+void kvld::TSortedClassRegistry::Unregister(const kvld::TClassInfo& Class)
 {
     const int at = IndexOf(Class.FName);
     if (at >= 0)
         FClasses.erase(FClasses.begin() + at);
 }
 
-const kvld::TClassInfo* TCaParameterizeShapeFactory::FindClass(std::string_view ClassName) const
+const kvld::TClassInfo* kvld::TSortedClassRegistry::FindClass(std::string_view ClassName) const
 {
     return GetClass(IndexOf(ClassName));
 }
@@ -75,7 +75,7 @@ std::unique_ptr<TCaBaseParameterizeShape> TCaParameterizeShapeFactory::CreateSha
     return nullptr;
 }
 
-const kvld::TClassInfo* TCaParameterizeShapeFactory::GetClass(int Index) const
+const kvld::TClassInfo* kvld::TSortedClassRegistry::GetClass(int Index) const
 {
     return Index >= 0 && Index < Count() ? FClasses[Index] : nullptr;
 }

@@ -11,12 +11,15 @@
 
 class TCaBaseParameterizeShape;
 
-class TCaParameterizeShapeFactory {
+namespace kvld {
+
+// The registry both shape factories share: class references sorted by name.
+class TSortedClassRegistry {
 public:
-    TCaParameterizeShapeFactory() = default;
-    TCaParameterizeShapeFactory(const TCaParameterizeShapeFactory&) = delete;
-    TCaParameterizeShapeFactory& operator=(const TCaParameterizeShapeFactory&) = delete;
-    virtual ~TCaParameterizeShapeFactory() = default;
+    TSortedClassRegistry() = default;
+    TSortedClassRegistry(const TSortedClassRegistry&) = delete;
+    TSortedClassRegistry& operator=(const TSortedClassRegistry&) = delete;
+    virtual ~TSortedClassRegistry() = default;
 
     // The index of the class named ClassName (exact case), -1 when none.
     virtual int IndexOf(std::string_view ClassName) const;
@@ -26,15 +29,21 @@ public:
     // Removes the entry of that class's name, if any.
     virtual void Unregister(const kvld::TClassInfo& Class);
     virtual const kvld::TClassInfo* FindClass(std::string_view ClassName) const;
-    // A new shape of the registered class; nullptr for an unknown name or a
-    // class that makes no parameterized shape. The caller owns it.
-    virtual std::unique_ptr<TCaBaseParameterizeShape> CreateShape(std::string_view ClassName) const;
     virtual int Count() const { return static_cast<int>(FClasses.size()); }
     // nullptr outside 0..Count-1.
     virtual const kvld::TClassInfo* GetClass(int Index) const;
 
 private:
     std::vector<const kvld::TClassInfo*> FClasses; // not owned
+};
+
+} // namespace kvld
+
+class TCaParameterizeShapeFactory : public kvld::TSortedClassRegistry {
+public:
+    // A new shape of the registered class; nullptr for an unknown name or a
+    // class that makes no parameterized shape. The caller owns it.
+    virtual std::unique_ptr<TCaBaseParameterizeShape> CreateShape(std::string_view ClassName) const;
 };
 
 TCaParameterizeShapeFactory& GetParameterizeShapeFactory();
