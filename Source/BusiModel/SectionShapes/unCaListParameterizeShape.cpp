@@ -379,6 +379,28 @@ void TCaListParameterizeShape::AddSteelParam(std::string_view Code, int EditKind
     FSteelParamList->AddParam(Code, Code, Expr, "钢筋属性", ptText, static_cast<TCaParamEditType>(EditKind), "");
 }
 
+void TCaListParameterizeShape::DeclareRectangle(std::string_view W, std::string_view D, std::string_view Default)
+{
+    using kvld::ParamRef;
+    AddInput(W, "mm", Default);
+    AddInput(D, "mm", Default);
+    AddResult("断面面积", "mm2", ParamRef(W) + "*" + ParamRef(D));
+    AddResult("断面周长", "mm", "(" + ParamRef(W) + "+" + ParamRef(D) + ")*2");
+    AddResult("宽", "mm", ParamRef(W));
+    AddResult("高", "mm", ParamRef(D));
+    BuildCentredRectangle(W, D);
+}
+
+std::string TCaListParameterizeShape::RectangleSizeText(std::string_view W, std::string_view D) const
+{
+    return InputText(W) + "mm X " + InputText(D) + "mm";
+}
+
+std::string TCaListParameterizeShape::RectangleShortSizeText(std::string_view W, std::string_view D) const
+{
+    return InputText(W) + "*" + InputText(D);
+}
+
 void TCaListParameterizeShape::AddOpeningBeamSteel()
 {
     for (const char* code : {"加强暗梁高度(mm)", "加强暗梁纵筋", "加强暗梁箍筋"})

@@ -198,6 +198,12 @@ protected:
     void AddDigShapeParam(std::string_view Code, std::string_view Units, std::string_view Expr);
     // A text steel parameter of group "钢筋属性" without units.
     void AddSteelParam(std::string_view Code, int EditKind, std::string_view Expr = {});
+    // Inputs W and D (Default mm each), the results "断面面积", "断面周长", "宽"
+    // and "高", and the W x D rectangle outline: the b x h sections.
+    void DeclareRectangle(std::string_view W, std::string_view D, std::string_view Default);
+    // W's text + "mm X " + D's text + "mm", and W's text + "*" + D's text.
+    std::string RectangleSizeText(std::string_view W, std::string_view D) const;
+    std::string RectangleShortSizeText(std::string_view W, std::string_view D) const;
     // "加强暗梁高度(mm)", "加强暗梁纵筋", "加强暗梁箍筋": edit kind 0, no default.
     void AddOpeningBeamSteel();
     // The result text of an input parameter.

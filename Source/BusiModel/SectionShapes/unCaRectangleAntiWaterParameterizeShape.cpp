@@ -11,14 +11,7 @@ TCaRectangleAntiWaterParameterizeShape::TCaRectangleAntiWaterParameterizeShape()
 
 bool TCaRectangleAntiWaterParameterizeShape::InitParams()
 {
-    using kvld::ParamRef;
-    AddInput("b", "mm", "240");
-    AddInput("h", "mm", "240");
-    AddResult("断面面积", "mm2", ParamRef("b") + "*" + ParamRef("h"));
-    AddResult("断面周长", "mm", "(" + ParamRef("b") + "+" + ParamRef("h") + ")*2");
-    AddResult("宽", "mm", ParamRef("b"));
-    AddResult("高", "mm", ParamRef("h"));
-    BuildCentredRectangle("b", "h");
+    DeclareRectangle("b", "h", "240");
     return true;
 }
 
@@ -34,10 +27,10 @@ std::string TCaRectangleAntiWaterParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectangleAntiWaterParameterizeShape::GetSizeText() const
 {
-    return InputText("b") + "mm X " + InputText("h") + "mm";
+    return RectangleSizeText("b", "h");
 }
 
 std::string TCaRectangleAntiWaterParameterizeShape::GetShortSizeText() const
 {
-    return InputText("b") + "*" + InputText("h");
+    return RectangleShortSizeText("b", "h");
 }

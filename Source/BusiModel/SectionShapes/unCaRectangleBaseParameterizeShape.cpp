@@ -43,10 +43,10 @@ std::string TCaRectangleBaseParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectangleBaseParameterizeShape::GetSizeText() const
 {
-    return InputText("a") + "mm X " + InputText("b") + "mm";
+    return RectangleSizeText("a", "b");
 }
 
 std::string TCaRectangleBaseParameterizeShape::GetShortSizeText() const
 {
-    return InputText("a") + "*" + InputText("b");
+    return RectangleShortSizeText("a", "b");
 }

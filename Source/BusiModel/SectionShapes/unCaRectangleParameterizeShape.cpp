@@ -15,14 +15,7 @@ TCaRectangleParameterizeShape::TCaRectangleParameterizeShape()
 
 bool TCaRectangleParameterizeShape::InitParams()
 {
-    using kvld::ParamRef;
-    AddInput("b", "mm", "400");
-    AddInput("h", "mm", "400");
-    AddResult("断面面积", "mm2", ParamRef("b") + "*" + ParamRef("h"));
-    AddResult("断面周长", "mm", "(" + ParamRef("b") + "+" + ParamRef("h") + ")*2");
-    AddResult("宽", "mm", ParamRef("b"));
-    AddResult("高", "mm", ParamRef("h"));
-    BuildCentredRectangle("b", "h");
+    DeclareRectangle("b", "h", "400");
     return true;
 }
 
@@ -49,10 +42,13 @@ std::string TCaRectangleParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectangleParameterizeShape::GetSizeText() const
 {
-    return InputText("b") + "mm X " + InputText("h") + "mm";
+    return RectangleSizeText("b", "h");
 }
 
-std::string TCaRectangleParameterizeShape::GetShortSizeText() const { return InputText("b") + "*" + InputText("h"); }
+std::string TCaRectangleParameterizeShape::GetShortSizeText() const
+{
+    return RectangleShortSizeText("b", "h");
+}
 
 void TCaRectangleParameterizeShape::ApplyOffset(double DX, double DY)
 {

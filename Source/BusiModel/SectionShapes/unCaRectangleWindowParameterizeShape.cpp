@@ -9,14 +9,7 @@ TCaRectangleWindowParameterizeShape::TCaRectangleWindowParameterizeShape() { FNa
 
 bool TCaRectangleWindowParameterizeShape::InitParams()
 {
-    using kvld::ParamRef;
-    AddInput("b", "mm", "1200");
-    AddInput("h", "mm", "1200");
-    AddResult("断面面积", "mm2", ParamRef("b") + "*" + ParamRef("h"));
-    AddResult("断面周长", "mm", "(" + ParamRef("b") + "+" + ParamRef("h") + ")*2");
-    AddResult("宽", "mm", ParamRef("b"));
-    AddResult("高", "mm", ParamRef("h"));
-    BuildCentredRectangle("b", "h");
+    DeclareRectangle("b", "h", "1200");
     return true;
 }
 
@@ -40,10 +33,10 @@ std::string TCaRectangleWindowParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectangleWindowParameterizeShape::GetSizeText() const
 {
-    return InputText("b") + "mm X " + InputText("h") + "mm";
+    return RectangleSizeText("b", "h");
 }
 
 std::string TCaRectangleWindowParameterizeShape::GetShortSizeText() const
 {
-    return InputText("b") + "*" + InputText("h");
+    return RectangleShortSizeText("b", "h");
 }
