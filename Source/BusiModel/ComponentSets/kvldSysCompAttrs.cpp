@@ -1,6 +1,9 @@
 #include "BusiModel/ComponentSets/kvldSysCompAttrs.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "Platform/Core/kvldNumText.h"
@@ -36,6 +39,28 @@ TObject* ReadParamList(TCaCompParamList& Params, const TCaSAXAttributes& Attribu
     TObject* none = nullptr;
     Params.StartElement({}, Attributes, none);
     return &Params;
+}
+
+bool PassEntryChange(TCaBaseComponent& Entry, TCaCompParamList& Params, TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return false;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info)
+        return true;
+    const int kind = static_cast<int>(Message.WParam);
+    if (info->Direction == cdUpward) {
+        TObject* owner = Entry.GetOwner();
+        auto* calculable = dynamic_cast<ICaCalculate*>(owner);
+        if (owner && owner != info->Sender && dynamic_cast<ICaNotify*>(owner) && calculable
+            && calculable->GetIsCalculated())
+            ForwardChangeNotify(owner, &Entry, cdUpward, info->Source, kind);
+        if (info->Sender != &Params)
+            ForwardChangeNotify(&Params, &Entry, cdDownward, nullptr, kind);
+    } else {
+        ForwardChangeNotify(&Params, &Entry, cdDownward, nullptr, kind);
+    }
+    return true;
 }
 
 } // namespace kvld

@@ -1,12 +1,15 @@
 #pragma once
 // Small readings and writings that the library entries (system components and
 // note components) share: the source attribute, the colour kept in the
-// parameter "图形颜色" and the parameter list's element.
+// parameter "图形颜色", the parameter list's element and the passing on of
+// change messages.
 #include "BusiModel/Components/unCaCatalogTypes.h"
 
 #include <string_view>
 
+class TCaBaseComponent;
 class TCaCompParamList;
+struct TMessage;
 class TCaSAXAttributes;
 class TObject;
 
@@ -20,5 +23,10 @@ void SetDigitizerColorOf(TCaCompParamList& Params, int Value);
 // Clears the list and lets it read its element's attributes: the list, which
 // then reads the element's children.
 TObject* ReadParamList(TCaCompParamList& Params, const TCaSAXAttributes& Attributes);
+// Passes a change message (2026) of a library entry on: towards the owners to
+// an owner that takes notifications and is calculated, then to the parameter
+// list (towards its parameters, no source) unless it came from there; towards
+// the children to the parameter list. False for other messages.
+bool PassEntryChange(TCaBaseComponent& Entry, TCaCompParamList& Params, TMessage& Message);
 
 } // namespace kvld

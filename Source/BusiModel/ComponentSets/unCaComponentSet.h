@@ -233,6 +233,45 @@ public:
     // equal templates and shapes.
     TObject* FindCopyIn(TObject* Project) override;
 
+    // A new definition, owned by List but not added to it, made from the
+    // library set of this kind (special codes set to the names), with this
+    // definition's name, floor and a copy of its section shape, and this
+    // definition's instances moved to it; nullptr, with nothing changed, when
+    // the library holds no set of the kind or anything on the way fails.
+    TCaComponentSet* RebuildFromLibrary(TObject* List, TCaComponentStore& Store);
+    // With the system store.
+    TCaComponentSet* RebuildFromLibrary(TObject* List);
+    // Hands every instance over to Target, from the last to the first, then
+    // empties the instance lists of the definition and its templates. Placed
+    // instances cannot be handed over whole yet (their drawn shapes and
+    // per-floor components): a definition with instances raises
+    // ENotImplemented before it changes anything.
+    void MoveInstancesTo(TCaComponentSet* Target);
+
+    // ---- Use, copy and paste ----
+    // The catalog sub-class object of the definition's kind in its project;
+    // nullptr outside a project.
+    TObject* GetCompSubClassObj() const;
+    // No instances, on the definition or its templates. A door or window
+    // definition asks instead whether none of its instances lies on a sheet
+    // of that floor mapping (ID path); with an empty path the answer is false.
+    bool IsUnused(std::string_view FloorMappingPath);
+    // IsUnused with an empty path; a door or window definition with the floor
+    // mapping of Sheet (a TCaBluePrint), false without a sheet.
+    bool CanDelete(TObject* Sheet);
+    // The catalog sub-class object is the only object a definition refers to.
+    TObject* GetNextRelative(TObject* After) override;
+    // The counterpart in the target: the equal definition found there, else a
+    // copy the owner places there (without instances; the clipboard's floor
+    // mapping when it has one), recorded in the target's copy map. For a
+    // template as Item the template joins the counterpart's templates; the
+    // answer is the counterpart for nil or a template, else nullptr.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // A blueprint component becomes an instance of this definition.
+    void LinkRelative(TObject* Copy) override;
+    // Records the pair, then each template with the copy's template of its index.
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
+
     // ICaCalculate: Calculate is CalcIfNeeded.
     bool GetIsCalculated() override { return FCalculated; }
     int Calculate() override { return CalcIfNeeded(); }

@@ -1,6 +1,7 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
@@ -17,9 +18,23 @@ namespace fs = std::filesystem;
 
 KVLD_DEFINE_CLASS(TCaComponentStore, TCaDefaultBaseItemList, kvld::NewModelObject<TCaComponentStore>, {})
 
-TCaComponentStore::TCaComponentStore() : TLibraryStore("构件库") {}
+namespace {
 
-TCaComponentStore::~TCaComponentStore() = default;
+constexpr const char* kSummaryFolder = "系统汇总列表库";
+
+} // namespace
+
+TCaComponentStore::TCaComponentStore()
+    : TLibraryStore("构件库"), FSummaryList(kvld::MakeObject<TCaSysCompSummaryList>())
+{
+    FSummaryList->SetOwner(this);
+}
+
+TCaComponentStore::~TCaComponentStore()
+{
+    // The sets leave the summary list as they go: it must outlive them.
+    TCaDefaultBaseItemList::Clear();
+}
 
 std::string TCaComponentStore::GetStorageFileName() const
 {
@@ -76,6 +91,21 @@ void TCaComponentStore::RegisterKinds(TObject* Item)
     else if (auto* component = dynamic_cast<TCaSysComponent*>(Item))
         TLibraryStore::RegisterKinds(component->GetCompSpec(), component->GetCompCategory(),
                                      component->GetCompSubClass());
+}
+
+bool TCaComponentStore::BuildSummaryList()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponentSet* set = GetSet(i))
+            for (int j = 0; j < set->GetCount(); ++j)
+                FSummaryList->AddComponentTree(set->GetComponent(j));
+    return true;
+}
+
+void TCaComponentStore::SysCompSummaryRemoving(TObject* Summary)
+{
+    if (auto* summary = dynamic_cast<TCaSysCompSummary*>(Summary); summary && FOnSummaryRemove)
+        FOnSummaryRemove(summary);
 }
 
 TCaSysComponentSet* TCaComponentStore::AddFromComponentSet(TObject* Definition)
@@ -140,9 +170,58 @@ int TCaComponentStore::Remove(TObject* Item)
     return index;
 }
 
+void TCaComponentStore::Clear()
+{
+    TCaDefaultBaseItemList::Clear();
+    FSummaryList->Clear();
+}
+
+void TCaComponentStore::SaveSummaryList()
+{
+    // A store that has no folder of its own has no place for the list.
+    if (GetStoreFolder().empty())
+        return;
+    try {
+        FSummaryList->SaveToFolder(fs::path(GetStoreFolder()) / kSummaryFolder);
+    } catch (const std::exception&) {
+        // The summary list is a by-product of the store; the store file is
+        // written even when the list cannot be.
+    }
+}
+
+void TCaComponentStore::ReadSummaryList(const TCaSAXAttributes& Attributes)
+{
+    FSummaryList->Clear();
+    try {
+        const fs::path name = kvld::GuidFileName(Attributes.GetValueOr("GUID", ""));
+        fs::path file = GetFileFolder() / name;
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) {
+            if (GetStoreFolder().empty())
+                return;
+            file = fs::path(GetStoreFolder()) / kSummaryFolder / name;
+        }
+        FSummaryList->LoadFromFile(file);
+    } catch (const std::exception& error) {
+        // A summary list that cannot be read is named and left alone: the store
+        // takes a fresh list, so that saving does not write over the file the
+        // user's bill items are in. "生成汇总项" fills the fresh list again.
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                     "构件库的汇总列表“" + Attributes.GetValueOr("GUID", "") + "”读取失败，未载入："
+                                         + error.what(),
+                                     "提示");
+        FSummaryList = kvld::MakeObject<TCaSysCompSummaryList>();
+        FSummaryList->SetOwner(this);
+    }
+}
+
 int TCaComponentStore::SaveToStream(kvld::TStream* Stream)
 {
     WriteHead(Stream);
+    std::string reference = "<SYSCOMPSUMLIST";
+    AppendAttr(reference, "GUID", FSummaryList->GetGUID());
+    WriteText(Stream, reference + "/>");
+    SaveSummaryList();
     for (int i = 0; i < GetCount(); ++i)
         WriteChild(Stream, GetItem(i), "SysComponentSet");
     WriteTail(Stream);
@@ -174,6 +253,8 @@ void TCaComponentStore::CreateEntry(std::string_view Name, const TCaSAXAttribute
         }
         Child = set.get();
         Add(set.release());
+    } else if (kvld::SameText(Name, "SYSCOMPSUMLIST")) {
+        ReadSummaryList(Attributes);
     } else if (kvld::SameText(Name, "SysCompSet")) {
         const std::string guid = Attributes.GetValueOr("GUID", "");
         fs::path file;

@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaComponentStoreIntf.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class TCaComponent;
 class TCaComponentSet;
 class TCaSysComponent;
 class TCaSysComponentSet;
+class TCaSysCompSummary;
+class TCaSysCompSummaryList;
 
 class TCaComponentStore : public kvld::TLibraryStore, public ICaComponentStore {
     KVLD_CLASS(TCaComponentStore, TCaDefaultBaseItemList)
@@ -53,6 +56,18 @@ public:
     TCaSysComponentSet* GetSet(int Index) const;
     // Enters the kinds of a set or a system component into the kind tree.
     void RegisterKinds(TObject* Item);
+    // The summary entries of the store's system components.
+    TCaSysCompSummaryList& GetSummaryList() { return *FSummaryList; }
+    // Enters every top-level system component with its sub-components into
+    // the summary list, which is not cleared first: true.
+    bool BuildSummaryList();
+    // Told before one of the store's summaries is removed, so that whoever
+    // refers to it forgets it.
+    void SetOnSysCompSummaryRemove(std::function<void(TCaSysCompSummary*)> Handler)
+    {
+        FOnSummaryRemove = std::move(Handler);
+    }
+    void SysCompSummaryRemoving(TObject* Summary) override;
     // The names of the sets the last load could not read; they are not in the store.
     const std::vector<std::string>& GetUnreadSets() const { return FUnreadSets; }
 
@@ -71,18 +86,29 @@ public:
     // The set runs BeforeRemove, then it is freed.
     void Delete(int Index) override;
     int Remove(TObject* Item) override;
+    // Frees every set and clears the summary list.
+    void Clear() override;
 
-    // ComponentStore: SData, TypeList, one SysComponentSet per set.
+    // ComponentStore: SData, TypeList, the summary list's reference
+    // SYSCOMPSUMLIST (the list itself is saved below the store folder, in
+    // "系统汇总列表库"; a store without a folder writes none), one
+    // SysComponentSet per set.
     int SaveToStream(kvld::TStream* Stream) override;
 
 protected:
     // SysComponentSet is read in place; SysCompSet names a set file of the file
     // folder (a missing file is skipped). A set that fails to read is reported,
-    // left out and remembered.
+    // left out and remembered. SYSCOMPSUMLIST names the summary list's file, in
+    // the file folder or else in "系统汇总列表库" below the store folder (a
+    // store without a folder looks only in the file folder); one
+    // that fails to read is reported and replaced by a fresh list of its own
+    // GUID, so that saving keeps the unread file.
     void CreateEntry(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
 private:
     void ReportUnreadSet(std::string_view Name, std::string_view Reason);
+    void ReadSummaryList(const TCaSAXAttributes& Attributes);
+    void SaveSummaryList();
 
     kvld::PageString FOwnFileName;
     bool FReadOnly = false;
@@ -90,4 +116,6 @@ private:
     // Sets whose attributes failed: they read their children to the end of
     // their element and are freed with the store, never written.
     std::vector<std::unique_ptr<TCaSysComponentSet>> FDiscarded;
+    std::unique_ptr<TCaSysCompSummaryList> FSummaryList;
+    std::function<void(TCaSysCompSummary*)> FOnSummaryRemove;
 };

@@ -1,15 +1,25 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/kvldSysCompAttrs.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <memory>
 
 KVLD_DEFINE_CLASS(TCaSysComponent, TCaBaseComponent, kvld::NewModelObject<TCaSysComponent>, {})
 
@@ -106,6 +116,13 @@ std::string TCaSysComponent::GetGUID()
 
 int TCaSysComponent::GetDigitizerColor() const { return kvld::DigitizerColorOf(*FParams); }
 void TCaSysComponent::SetDigitizerColor(int Value) { kvld::SetDigitizerColorOf(*FParams, Value); }
+std::string TCaSysComponent::ParamExprOf(std::string_view Code) { return FParams->GetParamExprByCode(Code); }
+
+void TCaSysComponent::SetParamExprOf(std::string_view Code, std::string_view Expr)
+{
+    FParams->SetParamExprByCode(Code, Expr);
+}
+
 std::string TCaSysComponent::GetDescription() const { return FParams->GetParamExprByCode("描述"); }
 void TCaSysComponent::SetDescription(std::string_view Value) { FParams->SetParamExprByCode("描述", Value); }
 
@@ -212,6 +229,99 @@ void TCaSysComponent::MarkSetModified()
         set->SetModified(true);
 }
 
+TCaComponentStore* TCaSysComponent::RootStore() { return dynamic_cast<TCaComponentStore*>(GetRoot()); }
+
+TCaSysCompSummary* TCaSysComponent::GetSummary()
+{
+    TCaComponentStore* store = RootStore();
+    return store ? store->GetSummaryList().FindByGUID(GetGUID()) : nullptr;
+}
+
+bool TCaSysComponent::HasSumParam() { return TCaSysCompSummaryList::HasSummaryParam(this); }
+
+void TCaSysComponent::AddToSummary(bool Recursive)
+{
+    TCaComponentStore* store = RootStore();
+    if (!store)
+        return;
+    if (HasSumParam())
+        store->GetSummaryList().UpdateFor(this);
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (TCaSysComponent* sub = GetSubComponent(i))
+                sub->AddToSummary(true);
+}
+
+void TCaSysComponent::RemoveFromSummary(bool Recursive)
+{
+    if (TCaComponentStore* store = RootStore())
+        if (TCaSysCompSummary* entry = GetSummary()) {
+            entry->RemoveSysComp(this);
+            if (entry->GetSysCompGUIDCount() == 0)
+                store->GetSummaryList().Remove(entry);
+        }
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (TCaSysComponent* sub = GetSubComponent(i))
+                sub->RemoveFromSummary(true);
+}
+
+void TCaSysComponent::AfterInsert(TObject* Sender, int Index)
+{
+    TCaBaseComponent::AfterInsert(Sender, Index);
+    if (TCaComponentStore* store = RootStore(); store && store->GetIsLoaded())
+        AddToSummary(true);
+}
+
+void TCaSysComponent::BeforeRemove(TObject* Sender)
+{
+    TCaBaseComponent::BeforeRemove(Sender);
+    RemoveFromSummary(true);
+}
+
+void TCaSysComponent::InvalidateQty(TObject*, TObject*)
+{
+    FQtyValid = false;
+    UpdateQty();
+}
+
+void TCaSysComponent::UpdateQty()
+{
+    if (FQtyValid)
+        return;
+    std::unique_ptr<TCaGuidItemList> billItems;
+    if (TCaSysCompSummary* before = GetSummary()) {
+        billItems = kvld::MakeObject<TCaGuidItemList>();
+        billItems->Assign(&before->GetGuidItemList());
+    }
+    RemoveFromSummary(false);
+    AddToSummary(false);
+    if (TCaSysCompSummary* after = GetSummary(); after && billItems)
+        after->GetGuidItemList().Assign(billItems.get());
+    FQtyValid = true;
+}
+
+void TCaSysComponent::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleChange(Message);
+}
+
+void TCaSysComponent::HandleMessage(TMessage& Message)
+{
+    if (!HandleChange(Message))
+        DefaultNotify(Message);
+}
+
+bool TCaSysComponent::HandleChange(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return false;
+    SetIsCalculated(false);
+    MarkSetModified();
+    return kvld::PassEntryChange(*this, *FParams, Message);
+}
+
 int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
 {
     std::string head = "<" + GetElementName();
@@ -255,6 +365,60 @@ void TCaSysComponent::ReadAttributes(const TCaSAXAttributes& Attributes)
     if (std::string hosts; Attributes.TryGetValue("HSC", hosts))
         FHostSubClasses = hosts;
     FCustomShapeName = Attributes.GetValueOr("CSN", "");
+}
+
+int TCaSysComponent::LoadFromXmlNode(kvld::TXmlNode* Node)
+{
+    std::vector<std::string> reading;
+    return LoadFromXmlNode(Node, reading);
+}
+
+int TCaSysComponent::LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading)
+{
+    if (!Node || Node->IsNull())
+        return -1;
+    const auto text = [Node](std::string_view Code) {
+        std::string value;
+        Node->GetAttribute(Code, value);
+        return value;
+    };
+    FName = text("NM");
+    SetCode(text("CD"));
+    FCompCode = text("CCD");
+    FCompModel = text("CM");
+    FSteelLimbs = text("SL");
+    FSpecialCode = text("SPC");
+    for (kvld::TXmlNode child : Node->Children()) {
+        if (kvld::SameText(child.Name(), "CPLIST")) {
+            FParams->Clear();
+            FParams->LoadFromXmlNode(&child);
+            continue;
+        }
+        if (!kvld::SameText(child.Name(), "Item"))
+            continue;
+        std::string guid;
+        child.GetAttribute("GUID", guid);
+        // A file that names a file being read above it would never end.
+        if (std::find(Reading.begin(), Reading.end(), guid) != Reading.end())
+            continue;
+        std::filesystem::path file;
+        try {
+            file = kvld::ShippedStoreFolder("系统构件库") / kvld::GuidFileName(guid);
+        } catch (const std::exception&) {
+            continue;
+        }
+        kvld::TXmlDocument document;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec) || !document.LoadFromFile(file))
+            continue;
+        kvld::TXmlNode root = document.Root();
+        auto sub = kvld::MakeObject<TCaSysComponent>();
+        Reading.push_back(guid);
+        sub->LoadFromXmlNode(&root, Reading);
+        Reading.pop_back();
+        AddSubComponent(sub.release());
+    }
+    return 0;
 }
 
 void TCaSysComponent::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)

@@ -8,16 +8,20 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class TCaComponentStore;
+class TCaSysCompSummary;
 class TCaSysComponentSet;
 class TCaTemplateComponent;
 
-class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder {
+class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder, public ICaNotify {
     KVLD_CLASS(TCaSysComponent, TCaBaseComponent)
 
 public:
@@ -25,6 +29,9 @@ public:
     ~TCaSysComponent() override;
 
     TCaCompParamList* GetParamList() override { return FParams.get(); }
+    // Parameters by code: the digitizer type ("数字化类型") and the like.
+    std::string ParamExprOf(std::string_view Code) override;
+    void SetParamExprOf(std::string_view Code, std::string_view Expr) override;
     std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
     // The owner when it is a set.
     TCaSysComponentSet* GetOwnerSet() const;
@@ -96,9 +103,43 @@ public:
     // Marks the top set's file modified.
     void MarkSetModified();
 
+    // Summary entries, in the summary list of the store at the root (nil or
+    // nothing outside a store). The entry that lists the component's GUID.
+    TCaSysCompSummary* GetSummary();
+    // A parameter is a rule quantity (bill or quota quantity group).
+    bool HasSumParam();
+    // A component with a rule-quantity parameter is re-filed; Recursive: each
+    // sub-component the same way.
+    void AddToSummary(bool Recursive);
+    // The GUID leaves its entry; an entry left without GUIDs is removed.
+    void RemoveFromSummary(bool Recursive);
+    // Entering a store that has been read whole files the component tree.
+    void AfterInsert(TObject* Sender, int Index) override;
+    // Leaving takes the component tree out of the summary list.
+    void BeforeRemove(TObject* Sender) override;
+    // The summary entry is no longer current: it is rebuilt at once.
+    void InvalidateQty(TObject* Param, TObject* Other) override;
+    // Re-files the component when its entry is not current; the entry it joins
+    // keeps the bill items of the one it left.
+    void UpdateQty() override;
+    bool GetIsQtyValid() const { return FQtyValid; }
+
+    // Change messages: the component is no longer calculated and its top set's
+    // file is modified. Towards the owners the change goes on to a calculated
+    // owner, and to the parameter list (towards its parameters) unless it came
+    // from there; towards the children it goes to the parameter list.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
+
     std::string GetElementName() override { return ElementNameOr("SysComp"); }
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // The element as a document node: NM, CD, CCD, CM, SL and SPC (missing ones
+    // empty), CPLIST into the parameter list, and each Item GUID names the file
+    // of a sub-component in the system library's folder (a missing file, or
+    // one already being read above, is skipped).
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
     // CPLIST is read by the parameter list; Item becomes a sub-component.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
     // Ends on SysComp, Item and CombinSysComp.
@@ -118,4 +159,10 @@ private:
     kvld::PageString FCustomShapeName;
     TCaCompDirection FDirection = cdHorizontal;
     bool FParasitic = false;
+    bool FQtyValid = true;
+
+    int LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading);
+    bool HandleChange(TMessage& Message);
+    // The store at the root; nullptr outside one.
+    TCaComponentStore* RootStore();
 };

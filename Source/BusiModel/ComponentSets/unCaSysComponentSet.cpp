@@ -33,7 +33,80 @@ TCaSysComponent* TCaSysComponentSet::GetComponent(int Index) const
     return dynamic_cast<TCaSysComponent*>(GetItem(Index));
 }
 
-void TCaSysComponentSet::SetName(std::string_view Value) { FName = Value; }
+void TCaSysComponentSet::SetName(std::string_view Value)
+{
+    FName = Value;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i))
+            component->InvalidateQty(nullptr, nullptr);
+}
+
+bool TCaSysComponentSet::HasDigitizerType(TDigitizerType Type) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i); component && component->GetDigitizerType() == Type)
+            return true;
+    return false;
+}
+
+void TCaSysComponentSet::Delete(int Index)
+{
+    if (TCaSysComponent* component = GetComponent(Index))
+        component->BeforeRemove(this);
+    TCaDefaultBaseItemList::Delete(Index);
+}
+
+int TCaSysComponentSet::Remove(TObject* Item)
+{
+    const int index = IndexOf(Item);
+    if (index >= 0)
+        Delete(index);
+    return index;
+}
+
+void TCaSysComponentSet::Clear()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i))
+            component->BeforeRemove(this);
+    TCaDefaultBaseItemList::Clear();
+}
+
+void TCaSysComponentSet::BeforeRemove(TObject* Sender)
+{
+    TCaDefaultBaseItemList::BeforeRemove(Sender);
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i))
+            component->BeforeRemove(this);
+}
+
+int TCaSysComponentSet::Calculate()
+{
+    if (FCalculated)
+        return 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSysComponent* component = GetComponent(i); component && !component->GetIsCalculated())
+            component->Calculate();
+    return 0;
+}
+
+void TCaSysComponentSet::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleMessage(Message);
+}
+
+void TCaSysComponentSet::HandleMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return;
+    FCalculated = false;
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info || info->Direction != cdDownward)
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        ForwardChangeNotify(GetComponent(i), this, cdDownward, info->Source, static_cast<int>(Message.WParam));
+}
 
 void TCaSysComponentSet::SetSpecialCodesToNames()
 {

@@ -6,8 +6,11 @@
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaStoreFolderIntf.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
+#include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <filesystem>
@@ -17,7 +20,11 @@
 class TCaComponentSet;
 class TCaSysComponent;
 
-class TCaSysComponentSet : public TCaDefaultBaseItemList, public kvld::TGuidFileStorage, public ICaStoreFolder {
+class TCaSysComponentSet : public TCaDefaultBaseItemList,
+                           public kvld::TGuidFileStorage,
+                           public ICaStoreFolder,
+                           public ICaCalculate,
+                           public ICaNotify {
     KVLD_CLASS(TCaSysComponentSet, TCaDefaultBaseItemList)
 
 public:
@@ -36,8 +43,16 @@ public:
     void SetCompSetSoure(TCompSetSoure Value) { FCompSetSoure = Value; }
     // The first component's colour, 0 for an empty set.
     int GetCompColor() const;
-    bool GetIsCalculated() const { return FCalculated; }
-    void SetIsCalculated(bool Value) { FCalculated = Value; }
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    // A set that is not calculated asks each component that is not calculated
+    // to calculate; its own flag stays: 0.
+    int Calculate() override;
+    // Change messages clear the calculated flag; those towards the children go
+    // on to every component.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
     std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
     std::string GetStorageGUID() const { return GetGUID(); }
     std::filesystem::path GetFileFolder() const { return std::filesystem::path(FFileFolder.str()); }
@@ -46,14 +61,25 @@ public:
 
     TCaSysComponent* GetComponent(int Index) const;
     TCaSysComponent* GetFirstComponent() const { return GetComponent(0); }
-    // Renames the set.
+    // The set's name: the head of its components' name paths.
+    virtual std::string GetComponentNamePath() const { return GetName(); }
+    // Renames the set; every component's summary entry is rebuilt.
     void SetName(std::string_view Value) override;
+    // A component of that digitizer type ("数字化类型") is in the set.
+    bool HasDigitizerType(TDigitizerType Type) const;
     // The set's special code := its name, each component's := the component's.
     void SetSpecialCodesToNames();
 
     // Only a TCaSysComponent, which the set then owns: appended and told it was
     // inserted; its index (-1 for anything else).
     int Add(TObject* Item) override;
+    // The component runs BeforeRemove (it leaves the summary list), then it is freed.
+    void Delete(int Index) override;
+    int Remove(TObject* Item) override;
+    // Every component leaves the summary list, then all are freed.
+    void Clear() override;
+    // Inherited, then every component runs BeforeRemove.
+    void BeforeRemove(TObject* Sender) override;
     // From another set: kinds, special code, image, storage data (its parent ID
     // the other's GUID) and copies of the components.
     void Assign(TObject* Source) override;

@@ -67,6 +67,21 @@ void TCaSysNoteComponent::NotifyOwnerModified(bool Value)
         storage->SetModified(Value);
 }
 
+void TCaSysNoteComponent::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleMessage(Message);
+}
+
+void TCaSysNoteComponent::HandleMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return;
+    SetIsCalculated(false);
+    NotifyOwnerModified(true);
+    kvld::PassEntryChange(*this, *FParams, Message);
+}
+
 int TCaSysNoteComponent::SaveToStream(kvld::TStream* Stream)
 {
     std::string head = "<" + GetElementName();

@@ -6,13 +6,14 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-class TCaSysNoteComponent : public TCaBaseComponent, public ICaStoreFolder {
+class TCaSysNoteComponent : public TCaBaseComponent, public ICaStoreFolder, public ICaNotify {
     KVLD_CLASS(TCaSysNoteComponent, TCaBaseComponent)
 
 public:
@@ -61,6 +62,12 @@ public:
     void Assign(TObject* Source) override;
     // Tells an owner that offers the storage interface that it is modified.
     void NotifyOwnerModified(bool Value);
+    // Change messages: the entry is no longer calculated and its library is
+    // modified; the change goes on to a calculated owner and to the parameter
+    // list (towards its parameters) unless it came from there.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
 
     std::string GetElementName() override { return "SysNoteComp"; }
     int SaveToStream(kvld::TStream* Stream) override;

@@ -8,4 +8,7 @@ class TCaClipProject : public TCaProject {
 
 public:
     TCaClipProject() = default;
+
+    // Definitions pasted here take the floor mapping of the current sheet.
+    TCaBaseItem* GetPasteFloorMapping() override;
 };

@@ -859,6 +859,11 @@ TCaCompSubClass* TCaProject::FindCompSubClass(std::string_view Spec, std::string
     return GetCompTypeList().FindCompSubClass(Spec, Category, SubClass);
 }
 
+TObject* TCaProject::FindCompSubClassObj(std::string_view Spec, std::string_view Category, std::string_view SubClass)
+{
+    return FindCompSubClass(Spec, Category, SubClass);
+}
+
 TCaBluePrint* TCaProject::GetCurBluePrint() const
 {
     return FBluePrintList ? FBluePrintList->GetCurrentBluePrint() : nullptr;

@@ -272,6 +272,8 @@ public:
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }
+    TObject* FindCompSubClassObj(std::string_view Spec, std::string_view Category,
+                                 std::string_view SubClass) override;
     TCaBluePrintComponentList* GetBluePrintComponentList() const { return FBluePrintComponentList; }
     TCaTabCompOperatorType* GetTabCompType() const { return FTabCompType; }
     TCaCompSummaryList* GetCompSummaryList() const { return FCompSummaryList; }

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Statistics/kvldNamedConds.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -15,13 +16,7 @@ TCaCompSumCond* TCaCompSumCondList::GetCond(int Index) const
     return dynamic_cast<TCaCompSumCond*>(GetItem(Index));
 }
 
-TCaCompSumCond* TCaCompSumCondList::AppendCond()
-{
-    auto cond = kvld::MakeObject<TCaCompSumCond>();
-    cond->SetOwner(this);
-    Add(cond.get());
-    return cond.release();
-}
+TCaCompSumCond* TCaCompSumCondList::AppendCond() { return kvld::AppendCond<TCaCompSumCond>(*this); }
 
 int TCaCompSumCondList::BuildFromComponent(TObject* Component)
 {
@@ -61,35 +56,12 @@ TCaCompSumCond* TCaCompSumCondList::FindCondByName(std::string_view Name) const
     return nullptr;
 }
 
-// Each position takes, in turn, every later entry (from the last backwards) whose
-// name is smaller; entries of equal names keep the order this exchange gives.
-void TCaCompSumCondList::SortByName()
-{
-    const auto nameAt = [this](int Index) {
-        auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index));
-        return item ? item->GetName() : std::string();
-    };
-    for (int i = 0; i < GetCount(); ++i)
-        for (int j = GetCount() - 1; j > i; --j)
-            if (nameAt(j) < nameAt(i)) {
-                Move(j, i);     // j's entry to i, i's entry to i + 1
-                Move(i + 1, j); // i's entry to j
-            }
-}
+void TCaCompSumCondList::SortByName() { kvld::SortByItemName(*this); }
 
 bool TCaCompSumCondList::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaCompSumCondList*>(Other);
-    if (!other || other->GetCount() != GetCount())
-        return false;
-    SortByName();
-    other->SortByName();
-    for (int i = 0; i < GetCount(); ++i) {
-        auto* mine = dynamic_cast<TCaBaseItem*>(GetItem(i));
-        if (!mine || !mine->Equals(other->GetItem(i)))
-            return false;
-    }
-    return true;
+    return other && kvld::SameByName(*this, *other);
 }
 
 void TCaCompSumCondList::Assign(TObject* Source)
@@ -99,10 +71,8 @@ void TCaCompSumCondList::Assign(TObject* Source)
         return;
     TCaDefaultBaseItemList::Assign(Source);
     Clear();
-    auto* source = dynamic_cast<TCaCompSumCondList*>(Source);
-    for (int i = 0; source && i < source->GetCount(); ++i)
-        if (TCaCompSumCond* from = source->GetCond(i))
-            AppendCond()->Assign(from);
+    if (auto* source = dynamic_cast<TCaCompSumCondList*>(Source))
+        kvld::CopyConds<TCaCompSumCond>(*this, *source);
 }
 
 int TCaCompSumCondList::SaveToStream(kvld::TStream* Stream)
@@ -116,14 +86,7 @@ int TCaCompSumCondList::SaveToStream(kvld::TStream* Stream)
 
 int TCaCompSumCondList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (!kvld::SameText(Name, "CSC"))
-        return saxContinue;
-    // Appended only once its attributes were read: a failed read leaves nothing.
-    auto cond = kvld::MakeObject<TCaCompSumCond>();
-    cond->SetOwner(this);
-    TObject* none = nullptr;
-    cond->StartElement({}, Attributes, none);
-    Add(cond.get());
-    Child = cond.release();
+    if (kvld::SameText(Name, "CSC"))
+        Child = kvld::ReadCond<TCaCompSumCond>(*this, Attributes);
     return saxContinue;
 }

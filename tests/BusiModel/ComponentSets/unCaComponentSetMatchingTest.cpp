@@ -1,11 +1,17 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaCompSpecList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "ComponentSetsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +67,10 @@ TEST(ComponentSetMatching, PastingOntoAnEqualDefinitionFindsItAndDefinitionsWith
     target.Definition->AddTemplate(TemplateWithGUID("KL1", guid));
     EXPECT_TRUE(source.Definition->TemplatesEqual(target.Definition));
     EXPECT_EQ(source.Definition->FindCopyIn(target.Project.get()), target.Definition);
+    // Pasting takes the equal definition and makes nothing.
+    const int count = target.Project->GetComponentSetList()->GetCount();
+    EXPECT_EQ(source.Definition->CreateCopyFor(target.Project.get(), nullptr, nullptr), target.Definition);
+    EXPECT_EQ(target.Project->GetComponentSetList()->GetCount(), count);
 
     // Another name is another definition.
     target.Definition->SetName("KL2");
@@ -110,4 +120,136 @@ TEST(ComponentSetMatching, TheLibrarySetIsFoundByCategoryAndSubClass)
     EXPECT_EQ(definition->FindLibrarySet(*store), set);
     definition->SetCompSubClass("条形基础");
     EXPECT_EQ(definition->FindLibrarySet(*store), nullptr);
+}
+
+TEST(ComponentSetMatching, PastingIntoAnotherProjectMakesOneCopyWithoutInstancesAndRecordsItsTemplates)
+{
+    TProjectWithDefinition source("甲");
+    auto target = kvld::MakeObject<TCaProject>();
+    const std::string guid = "{00000000-0000-0000-0000-000000000002}";
+    TCaTemplateComponent* templ = TemplateWithGUID("KL1", guid);
+    source.Definition->AddTemplate(templ);
+    // Instances belong to the project's list of placed instances; here the test holds it.
+    std::unique_ptr<TCaBluePrintComponent> instance(source.Definition->AddNewInstance());
+    ASSERT_NE(instance, nullptr);
+    const int before = target->GetComponentSetList()->GetCount();
+
+    auto* copy = dynamic_cast<TCaComponentSet*>(source.Definition->CreateCopyFor(target.get(), nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(target->GetComponentSetList()->GetCount(), before + 1);
+    EXPECT_EQ(copy->GetOwner(), target->GetComponentSetList());
+    EXPECT_EQ(copy->GetName(), "KL1");
+    EXPECT_EQ(copy->GetInstanceCount(), 0);
+    ASSERT_EQ(copy->GetTemplateCount(), 1);
+    // The pair and the templates' pair are in the target's copy map: a second
+    // paste finds the copy and makes nothing.
+    EXPECT_EQ(target->FindCopy(source.Definition), copy);
+    EXPECT_EQ(target->FindCopy(templ), copy->GetTemplate(0));
+    EXPECT_EQ(source.Definition->CreateCopyFor(target.get(), nullptr, nullptr), copy);
+    EXPECT_EQ(target->GetComponentSetList()->GetCount(), before + 1);
+
+    // A template handed over joins the counterpart's templates; other items are refused.
+    TCaTemplateComponent* another = TemplateWithGUID("KL1", "{00000000-0000-0000-0000-000000000003}");
+    EXPECT_EQ(source.Definition->CreateCopyFor(target.get(), nullptr, another), copy);
+    EXPECT_EQ(copy->GetTemplateCount(), 2);
+    EXPECT_EQ(another->GetOwner(), &copy->GetTemplateList());
+    auto stranger = kvld::MakeObject<TCaComponentSet>();
+    EXPECT_EQ(source.Definition->CreateCopyFor(target.get(), nullptr, stranger.get()), nullptr);
+
+    // A definition outside a list has nobody to place its copy.
+    auto loose = kvld::MakeObject<TCaComponentSet>();
+    EXPECT_EQ(loose->CreateCopyFor(target.get(), nullptr, nullptr), nullptr);
+}
+
+TEST(ComponentSetMatching, ALinkedInstanceJoinsTheDefinitionAndTheCatalogSubClassIsItsOnlyRelative)
+{
+    TProjectWithDefinition project("甲");
+    TCaComponentSet* definition = project.Definition;
+    definition->SetCompSpec("建筑工程");
+    TCaSimpleCompBusiType* catalog = project.Project->GetCompKindCatalog();
+    catalog->AddCompSpec("建筑工程");
+    catalog->AddCompCategory("建筑工程", "梁");
+    catalog->AddCompSubClass("建筑工程", "梁", "框架梁");
+    TObject* subClass = project.Project->FindCompSubClass("建筑工程", "梁", "框架梁");
+    ASSERT_NE(subClass, nullptr);
+    EXPECT_EQ(definition->GetCompSubClassObj(), subClass);
+    EXPECT_EQ(definition->GetNextRelative(nullptr), subClass);
+    EXPECT_EQ(definition->GetNextRelative(subClass), nullptr);
+    auto loose = kvld::MakeObject<TCaComponentSet>();
+    EXPECT_EQ(loose->GetCompSubClassObj(), nullptr);
+
+    auto instance = kvld::MakeObject<TCaBluePrintComponent>();
+    definition->LinkRelative(instance.get());
+    EXPECT_EQ(definition->GetInstanceCount(), 1);
+    EXPECT_EQ(instance->GetComponentSetObj(), definition);
+    definition->LinkRelative(loose.get());
+    EXPECT_EQ(definition->GetInstanceCount(), 1);
+    definition->ClearInstances();
+}
+
+TEST(ComponentSetMatching, ADefinitionCanBeDeletedWhenUnusedAndADoorOrWindowOnlyFromASheet)
+{
+    TProjectWithDefinition project("甲");
+    TCaComponentSet* definition = project.Definition;
+    definition->AddTemplate(kvld::test::NewTemplate("KL1"));
+    EXPECT_TRUE(definition->IsUnused({}));
+    EXPECT_TRUE(definition->CanDelete(nullptr));
+    std::unique_ptr<TCaBluePrintComponent> instance(definition->AddNewInstance());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_FALSE(definition->IsUnused({}));
+    EXPECT_FALSE(definition->CanDelete(nullptr));
+
+    auto window = kvld::MakeObject<TCaComponentSet>();
+    window->SetCompCategory("门窗洞口");
+    window->SetCompSubClass("窗");
+    auto sheet = kvld::MakeObject<TCaBluePrint>();
+    EXPECT_FALSE(window->IsUnused({}));
+    EXPECT_FALSE(window->CanDelete(nullptr));
+    EXPECT_TRUE(window->CanDelete(sheet.get()));
+}
+
+TEST(ComponentSetMatching, RebuildingFromTheLibraryTakesTheLibrarySetAndKeepsNameAndFloor)
+{
+    TProjectWithDefinition project("甲");
+    TCaComponentSet* old = project.Definition;
+    old->SetCompCategory("基础工程");
+    old->SetCompSubClass("独立基础");
+    old->SetName("DJ1");
+    old->AddTemplate(kvld::test::NewTemplate("DJ1"));
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    TCaComponentSetList* list = project.Project->GetComponentSetList();
+
+    // The library holds no set of the kind: nothing is made or changed.
+    EXPECT_EQ(old->RebuildFromLibrary(list, *store), nullptr);
+    EXPECT_EQ(old->GetTemplateCount(), 1);
+
+    auto* set = kvld::NewObject<TCaSysComponentSet>();
+    set->SetName("独立基础");
+    set->SetCompSpec("建筑工程");
+    set->SetCompCategory("基础工程");
+    set->SetCompSubClass("独立基础");
+    store->Add(set);
+    auto* component = kvld::NewObject<TCaSysComponent>();
+    component->ChangeName("独立基础");
+    component->GetParamList()->AddDefaultParams();
+    set->Add(component);
+
+    // Placed instances cannot be handed over yet: the definition stays as it is.
+    std::unique_ptr<TCaBluePrintComponent> instance(old->AddNewInstance());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(old->RebuildFromLibrary(list, *store), nullptr);
+    EXPECT_EQ(old->GetInstanceCount(), 1);
+    old->ClearInstances();
+    old->GetTemplate(0)->ClearInstances();
+
+    std::unique_ptr<TCaComponentSet> rebuilt(old->RebuildFromLibrary(list, *store));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetOwner(), list);
+    EXPECT_EQ(list->IndexOf(rebuilt.get()), -1);
+    EXPECT_EQ(rebuilt->GetName(), "DJ1");
+    EXPECT_EQ(rebuilt->GetFloorIDPath(), old->GetFloorIDPath());
+    EXPECT_EQ(rebuilt->GetCompSubClass(), "独立基础");
+    EXPECT_EQ(rebuilt->GetTemplateCount(), 1);
+    EXPECT_EQ(set->GetSpecialCode(), "独立基础");
+    EXPECT_EQ(component->GetSpecialCode(), "独立基础");
 }

@@ -11,6 +11,8 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "ComponentSetsTestSupport.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "support/ProgramDataScope.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -149,8 +151,17 @@ TEST(ComponentStore, RenamingATopLevelComponentRenamesItsSetButNotItsStoredName)
     TCaSysComponent* top = set->GetFirstComponent();
     top->SetName("外墙");
     EXPECT_EQ(set->GetName(), "外墙");
+    EXPECT_EQ(set->GetComponentNamePath(), "外墙");
     EXPECT_EQ(top->GetName(), "外墙");
     EXPECT_EQ(top->GetOwnName(), "墙");
+    {
+        kvld::test::TTempFolder folder;
+        store->SetStoreFolder(folder.Path());
+        ASSERT_EQ(store->Save(), 0);
+        const std::string text = ReadText(folder.Path() / "文件" / "构件库08.xml");
+        EXPECT_NE(text.find("<SysComponentSet NM=\"外墙\""), std::string::npos);
+        EXPECT_NE(text.find("<SysComp NM=\"墙\""), std::string::npos);
+    }
     top->SetCompCategory("柱");
     EXPECT_EQ(set->GetCompCategory(), "柱");
     auto* sub = kvld::NewObject<TCaSysComponent>();
@@ -260,4 +271,88 @@ TEST(ComponentStore, ParametersEnteringAComponentOfALoadedStoreInvalidateItsQuan
     set->Add(component);
     component->GetParamList()->AddDefaultParams();
     EXPECT_GT(component->Invalidations, alone->Invalidations);
+}
+
+TEST(ComponentStore, ASetKnowsTheDigitizerTypesOfItsComponents)
+{
+    auto* set = NewSet("墙");
+    auto owned = std::unique_ptr<TCaSysComponentSet>(set);
+    set->GetFirstComponent()->SetDigitizerType(DtLines);
+    EXPECT_TRUE(set->HasDigitizerType(DtLines));
+    EXPECT_FALSE(set->HasDigitizerType(DtArea));
+    auto empty = kvld::MakeObject<TCaSysComponentSet>();
+    EXPECT_FALSE(empty->HasDigitizerType(DtLines));
+}
+
+TEST(ComponentStore, AComponentReadFromADocumentNodeTakesItsSubComponentsFromTheLibraryFolder)
+{
+    kvld::test::TTempFolder folder;
+    kvld::test::TProgramDataScope programData(folder.Path());
+    const std::filesystem::path library = folder.Path() / "系统数据" / "构件库" / "系统构件库";
+    std::filesystem::create_directories(library);
+    const std::string subGuid = "{00000000-0000-0000-0000-0000000000A1}";
+    {
+        // The sub-component's file names itself again: that reference is skipped.
+        std::ofstream out(library / (subGuid + ".xml"), std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SysComp NM=\"压顶\" CD=\"YD\">"
+            << "<Item GUID=\"" << subGuid << "\"/></SysComp>";
+    }
+    {
+        std::ofstream out(folder.Path() / "top.xml", std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SysComp NM=\"墙\" CD=\"Q\" CCD=\"QT\" CM=\"M\" SL=\"0402\">"
+            << "<CPLIST/><Item GUID=\"" << subGuid << "\"/><Item GUID=\"{00000000-0000-0000-0000-0000000000A2}\"/>"
+            << "<Item GUID=\"..\\top\"/></SysComp>";
+    }
+    kvld::TXmlDocument document;
+    ASSERT_TRUE(document.LoadFromFile(folder.Path() / "top.xml"));
+    kvld::TXmlNode root = document.Root();
+    auto component = kvld::MakeObject<TCaSysComponent>();
+    component->GetParamList()->AddDefaultParams();
+    ASSERT_EQ(component->LoadFromXmlNode(&root), 0);
+    EXPECT_EQ(component->GetOwnName(), "墙");
+    EXPECT_EQ(component->GetCode(), "Q");
+    EXPECT_EQ(component->GetCompCode(), "QT");
+    EXPECT_EQ(component->GetCompModel(), "M");
+    EXPECT_EQ(component->GetSteelLimbs(), "0402");
+    EXPECT_EQ(component->GetSpecialCode(), "");
+    EXPECT_EQ(component->GetParamList()->GetCount(), 0);
+    ASSERT_EQ(component->GetChildCount(), 1);
+    EXPECT_EQ(component->GetSubComponent(0)->GetName(), "压顶");
+    EXPECT_EQ(component->GetSubComponent(0)->GetChildCount(), 0);
+}
+
+TEST(ComponentStore, AChangedParameterMarksItsSetModifiedAndASetPassesChangesDown)
+{
+    kvld::test::TTempFolder folder;
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    store->SetStoreFolder(folder.Path());
+    auto* set = NewSet("墙");
+    store->Add(set);
+    TCaSysComponent* component = set->GetFirstComponent();
+    auto* sub = kvld::NewObject<TCaSysComponent>();
+    component->AddSubComponent(sub);
+    ASSERT_EQ(store->Save(), 0);
+    ASSERT_FALSE(set->GetModified());
+
+    // A change below a sub-component reaches the set only through calculated owners.
+    component->SetIsCalculated(true);
+    set->SetIsCalculated(true);
+    sub->SetIsCalculated(true);
+    ForwardChangeNotify(sub, sub, cdUpward, nullptr, 0);
+    EXPECT_TRUE(set->GetModified());
+    EXPECT_FALSE(sub->GetIsCalculated());
+    EXPECT_FALSE(component->GetIsCalculated());
+    EXPECT_FALSE(set->GetIsCalculated());
+
+    ASSERT_EQ(store->Save(), 0);
+    component->SetIsCalculated(true);
+    TCaCompParam* param = component->GetParamList()->Items(0);
+    ASSERT_NE(param, nullptr);
+    SendChangeNotify(param, cdUpward, 0);
+    EXPECT_TRUE(set->GetModified());
+    EXPECT_FALSE(component->GetIsCalculated());
+
+    component->SetIsCalculated(true);
+    ForwardChangeNotify(set, set, cdDownward, nullptr, 0);
+    EXPECT_FALSE(component->GetIsCalculated());
 }

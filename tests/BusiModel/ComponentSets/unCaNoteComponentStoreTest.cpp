@@ -1,6 +1,7 @@
 #include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
 
 #include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -131,4 +132,19 @@ TEST(NoteComponentStore, AssigningAnEntryKeepsTheTargetsKindLocationAndGUID)
     EXPECT_EQ(target->GetLocation(), "一层");
     EXPECT_EQ(target->GetGUID(), guid);
     EXPECT_TRUE(store->GetStorageData().GetIsModified());
+}
+
+TEST(NoteComponentStore, AChangedEntryMarksTheLibraryModified)
+{
+    kvld::test::TTempFolder folder;
+    auto store = kvld::MakeObject<TCaNoteComponentStore>();
+    store->Add(NewEntry("A"));
+    ASSERT_EQ(store->SaveToFolder(folder.Path()), 0);
+    ASSERT_FALSE(store->GetStorageData().GetIsModified());
+    auto* entry = dynamic_cast<TCaSysNoteComponent*>(store->GetItem(0));
+    ASSERT_NE(entry, nullptr);
+    entry->SetIsCalculated(true);
+    SendChangeNotify(entry->GetParamList()->Items(0), cdUpward, 0);
+    EXPECT_TRUE(store->GetStorageData().GetIsModified());
+    EXPECT_FALSE(entry->GetIsCalculated());
 }
