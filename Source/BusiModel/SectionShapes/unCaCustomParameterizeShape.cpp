@@ -12,12 +12,14 @@
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -84,6 +86,76 @@ void TCaCustomParameterizeShape::SetCurrentPoint(double X, double Y)
 {
     if (FOutlineLine)
         FOutlineLine->SetTrackPoint(X, Y);
+}
+
+void TCaCustomParameterizeShape::InsertOutlinePoint(int Index, double X, double Y)
+{
+    if (!FOutlineLine)
+        return;
+    TCaPointList& line = *FOutlineLine->GetPointList();
+    TCaPoint* point = line.CreatePoint(nullptr);
+    point->SetX(X);
+    point->SetY(Y);
+    line.Insert(Index, point);
+}
+
+void TCaCustomParameterizeShape::DeleteOutlinePoint(int Index)
+{
+    if (FOutlineLine && Index >= 0 && Index < GetVertexCount())
+        FOutlineLine->GetPointList()->Delete(Index);
+}
+
+int TCaCustomParameterizeShape::FindVertexAt(double X, double Y, double Tolerance) const
+{
+    const std::vector<GPointF> points = Vertices(FOutlineLine);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (std::fabs(points[i].X - X) <= Tolerance && std::fabs(points[i].Y - Y) <= Tolerance)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int TCaCustomParameterizeShape::FindEdgeAt(double X, double Y, double Scale) const
+{
+    const std::vector<GPointF> points = Vertices(FOutlineLine);
+    const int n = static_cast<int>(points.size());
+    if (n < 2)
+        return -1;
+    int best = -1;
+    double bestDistance = 0;
+    for (int edge = 1; edge <= n; ++edge) {
+        const GLineSeg segment{points[edge - 1], points[edge % n]};
+        GPointF foot;
+        const double distance = GetPointSegmentDistance(GPointF{X, Y}, segment, foot);
+        if (best < 0 || distance < bestDistance) {
+            best = edge;
+            bestDistance = distance;
+        }
+    }
+    return bestDistance < 16 / Scale ? best : -1;
+}
+
+std::string TCaCustomParameterizeShape::EdgeLabelText(GPointF A, GPointF B)
+{
+    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    std::string lengthText;
+    if (length != std::floor(length)) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, length, std::chars_format::fixed, 2);
+        lengthText.assign(buffer, result.ptr);
+    } else {
+        lengthText = kvld::FloatToStr(length);
+    }
+    const double dx = RoundToDigit(std::fabs(B.X - A.X), -2);
+    const double dy = RoundToDigit(std::fabs(B.Y - A.Y), -2);
+    return lengthText + "  (X: " + kvld::FloatToStr(dx) + " Y: " + kvld::FloatToStr(dy) + ")";
+}
+
+void TCaCustomParameterizeShape::AddCushionExtension() { AddDigShapeParam("垫层外扩值", "mm", "100"); }
+
+void TCaCustomParameterizeShape::UseOpeningBeamSteel()
+{
+    GetSteelParamList()->Clear();
+    AddOpeningBeamSteel();
 }
 
 int TCaCustomParameterizeShape::GetVertexCount() const

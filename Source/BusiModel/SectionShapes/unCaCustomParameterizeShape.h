@@ -3,6 +3,7 @@
 // editor becomes one outline point per vertex relative to the base point and
 // fixed results for area, perimeter, width and height.
 #include "BusiModel/ParamShapes/unCaShapeScaleIntf.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
 class TCaParamDrawingLine;
@@ -32,6 +33,20 @@ public:
     void LoadOutlineFrom(TCaPointList* Points);
     // Outline points and the four results from the line's vertices.
     void RebuildFromOutline();
+    void InsertOutlinePoint(int Index, double X, double Y);
+    void DeleteOutlinePoint(int Index);
+    // The first vertex within Tolerance of (X, Y) in both coordinates, else -1.
+    int FindVertexAt(double X, double Y, double Tolerance) const;
+    // The edge nearest (X, Y) closer than 16 / Scale (edge i joins vertex i - 1
+    // and i, edge n the last and the first; the first on ties), else -1.
+    int FindEdgeAt(double X, double Y, double Scale) const;
+    // "12.50  (X: 7.5 Y: 10)": the length with two decimals when it has a
+    // fraction, then the coordinate differences.
+    static std::string EdgeLabelText(GPointF A, GPointF B);
+    // The digitizer-shape parameter "垫层外扩值" (100 mm).
+    void AddCushionExtension();
+    // The steel parameters become the three of an opening beam.
+    void UseOpeningBeamSteel();
     int GetVertexCount() const;
     bool IsDrawing() const;
     bool HasProperties() const { return GetVertexCount() > 2; }

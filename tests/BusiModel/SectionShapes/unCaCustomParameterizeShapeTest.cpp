@@ -124,3 +124,25 @@ TEST(CustomParameterizeShape, FileNamesStayInsideTheShapeFolder)
         EXPECT_EQ(shape->GetStorageFileName(), expected) << name;
     }
 }
+
+TEST(CustomParameterizeShape, LabelsEdgesWithTwoDecimalsOnlyWhenNeeded)
+{
+    EXPECT_EQ(TCaCustomParameterizeShape::EdgeLabelText({0, 0}, {7.5, 10}), "12.50  (X: 7.5 Y: 10)");
+    EXPECT_EQ(TCaCustomParameterizeShape::EdgeLabelText({0, 0}, {0, -12}), "12  (X: 0 Y: 12)");
+}
+
+TEST(CustomParameterizeShape, FindsEdgesWithinSixteenPixels)
+{
+    auto shape = Drawn({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    // At scale 2 only edges closer than 8 count; edge 4 closes the polygon.
+    EXPECT_EQ(shape->FindEdgeAt(50, 7.9, 2), 1);
+    EXPECT_EQ(shape->FindEdgeAt(50, 8, 2), -1);
+    EXPECT_EQ(shape->FindEdgeAt(3, 50, 2), 4);
+    EXPECT_EQ(shape->FindVertexAt(99, 1, 1), 1);
+    EXPECT_EQ(shape->FindVertexAt(98, 1, 1), -1);
+    shape->InsertOutlinePoint(1, 50, -10);
+    EXPECT_EQ(shape->GetVertexCount(), 5);
+    EXPECT_EQ(shape->FindVertexAt(50, -10, 0), 1);
+    shape->DeleteOutlinePoint(1);
+    EXPECT_EQ(shape->GetVertexCount(), 4);
+}
