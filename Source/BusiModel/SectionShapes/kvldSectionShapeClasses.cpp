@@ -37,7 +37,10 @@ void RegisterSectionShapeClasses()
 {
     for (const TClassInfo* info : kClasses) {
         GetParameterizeShapeFactory().Register(*info);
-        TCaBaseItemFactory::GetInstance().RegisterClass(*info);
+        // The base-item factory would let a later class of a name win; here
+        // too the first one serves it.
+        if (!TCaBaseItemFactory::GetInstance().FindClass(info->FName))
+            TCaBaseItemFactory::GetInstance().RegisterClass(*info);
     }
 }
 

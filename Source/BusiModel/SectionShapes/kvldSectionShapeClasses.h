@@ -10,7 +10,8 @@ namespace kvld {
 
 std::span<const TClassInfo* const> SectionShapeClasses();
 // Registers every class of the list, in order, with the shape factory and with
-// the base-item factory (which creates the shapes components store).
+// the base-item factory (which creates the shapes components store); a name
+// already known to either keeps the class it has.
 void RegisterSectionShapeClasses();
 void UnregisterSectionShapeClasses();
 
