@@ -20,6 +20,7 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -57,6 +58,7 @@ void RegisterClasses()
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
+    RegisterSectionShapeClasses();
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
 }
