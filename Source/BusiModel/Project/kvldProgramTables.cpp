@@ -25,6 +25,8 @@
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Expression/kvldRuleLineEvaluator.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -58,6 +60,7 @@ void RegisterClasses()
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
+    kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
@@ -78,6 +81,7 @@ void ReadShipped(const fs::path& File, const std::function<void(const fs::path&)
 void StartProgramTables()
 {
     RegisterClasses();
+    kvld::InstallRuleLineEvaluator();
     SetGlobalAntiEarthquakeGradeList(MakeObject<TCaAntiEarthquakeGradeList>());
     SetGlobalBaseAnchoringList(MakeObject<TCaBaseAnchoringList>());
     SetGlobalProtectiveThickList(MakeObject<TCaProtectiveThickList>());

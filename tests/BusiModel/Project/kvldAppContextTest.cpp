@@ -15,6 +15,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Rules/unCaRuleBranch.h"
+#include "BusiModel/Rules/unCaRuleItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Library/Database/unDBFactory.h"
@@ -99,6 +100,11 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     EXPECT_TRUE(GetComponentDeductionCalcParamList().Lists("板", "现浇板", "板厚"));
     EXPECT_NE(dynamic_cast<TCaBoardSteelComponent*>(GetComponentFactory().CreateComponent("板", "板受力筋").get()),
               nullptr);
+    // The rule result lines calculate with the expression evaluator.
+    auto line = kvld::MakeObject<TCaRuleItem>();
+    line->SetParamExpr("-(0.24*3)");
+    EXPECT_EQ(line->GetDeductionResult(), "-0.72");
+    EXPECT_EQ(line->GetErrorCode(), 0);
 
     // Without shipped files the tables exist empty, and a broken one is named.
     kvld::test::TTempFolder folder;

@@ -111,15 +111,16 @@ namespace {
 TEST(ProjectRules, AnswersFromTheBillAndQuotaRuleLists)
 {
     {
-        // Without rule lists: the answers formulas get without a project.
+        // Rule lists that have read no file answer no rule: the main beam is not
+        // counted apart and both sizes take their reduced forms.
         TCaProject project;
         std::string text;
         ASSERT_TRUE(project.GetRuleText("主梁单计", text));
-        EXPECT_EQ(text, "是");
+        EXPECT_EQ(text, "否");
         ASSERT_TRUE(project.GetRuleText("定额墙厚规则", text));
-        EXPECT_EQ(text, "墙厚");
+        EXPECT_EQ(text, "折算厚度");
         ASSERT_TRUE(project.GetRuleText("清单构造柱截面高规则", text));
-        EXPECT_EQ(text, "柱截面高");
+        EXPECT_EQ(text, "折算柱截面高");
         EXPECT_FALSE(project.GetRuleText("无此规则", text));
     }
     TFreshAppContext context;

@@ -152,9 +152,11 @@ TEST(ProjectSettingsMngrs, ListsLiveUnderTheManagerExceptTheRuleLists)
                    K::CalcSetting, K::EarthWorkBaseData, K::CalcSettingParam})
         ASSERT_NE(t.FManager.GetSettingsList(kind), nullptr) << static_cast<int>(kind);
     EXPECT_EQ(t.FManager.GetCalcSettingParamList()->GetOwner(), &t.FManager);
+    // The rule lists are made by the manager too, but belong to the project's rule files.
+    EXPECT_NE(t.FManager.GetSettingsList(K::ResvLenRule), nullptr);
+    EXPECT_NE(t.FManager.GetSettingsList(K::ResvLenQDRule), nullptr);
     // Classes of later subsystems stay out until they are registered.
     EXPECT_EQ(t.FManager.GetSettingsList(K::CADTrans), nullptr);
-    EXPECT_EQ(t.FManager.GetSettingsList(K::ResvLenRule), nullptr);
 }
 
 TEST(ProjectSettingsMngrs, SavingWritesTheElementAndEveryListToItsFixedFile)
