@@ -1,0 +1,104 @@
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BluePrintFile, TheDigestIsTheBase64OfTheMD5OfTheBytes)
+{
+    kvld::test::TTempFolder folder;
+    EXPECT_EQ(CalcFileMD5(folder.Write("empty.dwg")), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(CalcFileMD5(folder.Write("abc.jpg", "abc")), "kAFQmDzST7DWlj99KOF/cg==");
+    EXPECT_THROW(CalcFileMD5(folder.Path() / "missing.jpg"), kvld::EReadError);
+}
+
+TEST(BluePrintFile, AStoredNameIsOnePlainFileName)
+{
+    TCaBluePrintFile entry;
+    entry.SetBluePrintFileName("一层平面.dwg");
+    for (const char* bad : {"", ".", "..", "../x.dwg", "..\\x.dwg", "/etc/passwd", "sub/x.dwg"})
+        EXPECT_THROW(entry.SetBluePrintFileName(bad), kvld::EConvertError) << bad;
+    EXPECT_EQ(entry.GetBluePrintFileName(), "一层平面.dwg");
+}
+
+class BluePrintFileListTest : public ::testing::Test {
+protected:
+    void SetUp() override { FProject->SetProjectFolder(FFolder.Path() / "工程"); }
+
+    kvld::test::TTempFolder FFolder;
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    TcaBluePrintFileList& FFiles = *FProject->GetBluePrintFileList();
+};
+
+TEST_F(BluePrintFileListTest, OneDrawingUnderTwoNamesIsOneEntry)
+{
+    const auto first = FFolder.Write("a/plan.dwg", "drawing");
+    const auto second = FFolder.Write("b/copy.dwg", "drawing");
+    const std::string path = FFiles.AddFile(first);
+    EXPECT_FALSE(path.empty());
+    EXPECT_EQ(FFiles.AddFile(second), path);
+    ASSERT_EQ(FFiles.GetCount(), 1);
+    EXPECT_EQ(FFiles.GetFileNameByIDPath(path), "plan.dwg") << "the first registration names it";
+    EXPECT_EQ(FFiles.FindByIDPath(path), FFiles.FindByMD5(CalcFileMD5(first)));
+
+    const std::string other = FFiles.AddFile(FFolder.Write("a/empty.dwg"));
+    EXPECT_NE(other, path);
+    EXPECT_EQ(FFiles.FindByIDPath(other)->GetFielMD5(), "1B2M2Y8AsgTpgAmY7PhCfg==");
+}
+
+TEST_F(BluePrintFileListTest, AStoredCopyIsFoundByContent)
+{
+    FFiles.AddFile(FFolder.Write("plan.dwg", "drawing"));
+    std::filesystem::path stored = "untouched";
+    EXPECT_FALSE(FFiles.FindStoredFile(FFolder.Write("new.dwg", "other"), stored));
+    EXPECT_EQ(stored, "untouched");
+    ASSERT_TRUE(FFiles.FindStoredFile(FFolder.Write("again.dwg", "drawing"), stored));
+    EXPECT_EQ(stored, FFolder.Path() / "工程" / "图纸" / "plan.dwg");
+}
+
+TEST_F(BluePrintFileListTest, ADrawingSharedBySheetsIsDeletedOnlyWithItsLastSheet)
+{
+    const auto stored = FFolder.Write("工程/图纸/plan.dwg", "drawing");
+    const std::string path = FFiles.AddFile(stored);
+    TCaBluePrintList& sheets = *FProject->GetBluePrintList();
+    TCaBluePrint* shown[2] = {};
+    for (TCaBluePrint*& sheet : shown) {
+        sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        sheets.Add(sheet);
+        sheet->SetFileIDPath(path);
+    }
+    EXPECT_TRUE(sheets.IsFileUsed(kvld::UpperCase(path)));
+
+    sheets.Remove(shown[0]);
+    EXPECT_FALSE(kvld::ReleaseDrawingFile(sheets, FFiles, path)) << "the other sheet still shows it";
+    EXPECT_TRUE(std::filesystem::exists(stored));
+    EXPECT_EQ(FFiles.GetCount(), 1);
+
+    sheets.Remove(shown[1]);
+    EXPECT_TRUE(kvld::ReleaseDrawingFile(sheets, FFiles, path));
+    EXPECT_FALSE(std::filesystem::exists(stored));
+    EXPECT_EQ(FFiles.GetCount(), 0);
+}
+
+TEST_F(BluePrintFileListTest, DeletingIgnoresUnknownEntriesAndMissingCopies)
+{
+    const auto stored = FFolder.Write("工程/图纸/plan.dwg", "drawing");
+    const std::string path = FFiles.AddFile(stored);
+    FFiles.DeleteFile(path + "9");
+    EXPECT_EQ(FFiles.GetCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(stored));
+
+    std::filesystem::remove(stored);
+    FFiles.DeleteFile(path);
+    EXPECT_EQ(FFiles.GetCount(), 0);
+    EXPECT_EQ(FFiles.GetFileNameByIDPath(path), "");
+}
+
+} // namespace
