@@ -1,7 +1,10 @@
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
 
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Text/kvldBase64.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <nettle/md5.h>
 
@@ -15,6 +18,29 @@ void TCaBluePrintFile::SetBluePrintFileName(std::string_view Value)
     if (!kvld::IsPlainFileName(Value))
         throw kvld::EConvertError("图纸文件名无效：" + std::string(Value));
     FBluePrintFileName = Value;
+}
+
+int TCaBluePrintFile::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text = "<BluePrintFile";
+    AppendAttr(text, "ID", GetID());
+    AppendAttr(text, "FBluePrintFileName", FBluePrintFileName.view());
+    AppendAttr(text, "FFielMD5", FFielMD5.view());
+    WriteText(Stream, text + "/>");
+    return 0;
+}
+
+int TCaBluePrintFile::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*&)
+{
+    if (Name.empty() || kvld::SameText(Name, "BluePrintFile")) {
+        SetIDValue(static_cast<std::uint32_t>(kvld::StrToIntDef(Attributes.GetValueFromName("ID"), 0)));
+        RegisterIDPath();
+        const std::string name = Attributes.GetValueFromName("FBluePrintFileName");
+        if (kvld::IsPlainFileName(name))
+            FBluePrintFileName = name;
+        FFielMD5 = Attributes.GetValueFromName("FFielMD5");
+    }
+    return saxContinue;
 }
 
 std::string CalcFileMD5(const std::filesystem::path& Path)

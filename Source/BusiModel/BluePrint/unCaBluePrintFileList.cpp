@@ -1,6 +1,10 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <memory>
 #include <system_error>
@@ -11,6 +15,64 @@ void TcaBluePrintFileList::Clear()
 {
     kvld::TGuidFileList::Clear();
     kvld::TEntryList<TCaBluePrintFile>::Clear();
+}
+
+int TcaBluePrintFileList::SaveToFolder(const std::filesystem::path& Folder)
+{
+    FFolder = Folder;
+    kvld::TGuidFileStorage::SaveToFolder(Folder);
+    try {
+        for (int i = 0; i < GetCount(); ++i)
+            EntryAt(i)->SaveToFolder(Folder);
+    } catch (const std::exception&) {
+        // The entries written so far stay; the list's own file is whole.
+    }
+    return 0;
+}
+
+int TcaBluePrintFileList::LoadFromFile(const std::filesystem::path& File)
+{
+    FFolder = File.parent_path();
+    return kvld::TGuidFileStorage::LoadFromFile(File);
+}
+
+void TcaBluePrintFileList::BackupFiles(const std::filesystem::path& Folder)
+{
+    kvld::TGuidFileStorage::BackupFiles(Folder);
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->BackupFiles(Folder);
+}
+
+void TcaBluePrintFileList::WriteEntries(kvld::TStream* Stream)
+{
+    std::string text;
+    for (int i = 0; i < GetCount(); ++i) {
+        text += "<BluePrintFile";
+        AppendAttr(text, "GUID", EntryAt(i)->GetGUID());
+        text += "/>";
+    }
+    WriteText(Stream, text);
+}
+
+int TcaBluePrintFileList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "BluePrintFile"))
+        return kvld::TGuidFileList::StartElement(Name, Attributes, Child);
+    std::filesystem::path file;
+    try {
+        file = FFolder / kvld::GuidFileName(Attributes.GetValueFromName("GUID"));
+    } catch (const kvld::EConvertError&) {
+        return saxContinue; // a GUID that names no file of ours
+    }
+    if (!std::filesystem::is_regular_file(file))
+        return saxContinue;
+    auto entry = std::unique_ptr<TCaBluePrintFile>(kvld::NewObject<TCaBluePrintFile>());
+    entry->SetOwner(this);
+    if (entry->LoadFromFile(file) != 0 || entry->GetBluePrintFileName().empty())
+        return saxContinue;
+    Add(entry.get());
+    entry.release();
+    return saxContinue;
 }
 
 std::string TcaBluePrintFileList::AddFile(const std::filesystem::path& Path)

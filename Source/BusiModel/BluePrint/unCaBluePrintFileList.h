@@ -36,8 +36,24 @@ public:
     TCaBluePrintFile* FindByIDPath(std::string_view IDPath);
     TCaBluePrintFile* FindByMD5(std::string_view MD5);
 
+    // The folder the list was last saved to or loaded from.
+    const std::filesystem::path& GetFolder() const { return FFolder; }
+    // The list's file, then each entry's own file in the same folder; the first
+    // entry that fails to save ends the saving of entries.
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    // Entries whose file is missing, or whose stored name is refused, are left
+    // out.
+    int LoadFromFile(const std::filesystem::path& File) override;
+    void BackupFiles(const std::filesystem::path& Folder) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+
 protected:
     void EntriesChanged() override { MarkModified(); }
+    // One <BluePrintFile GUID=".."/> per entry.
+    void WriteEntries(kvld::TStream* Stream) override;
+
+private:
+    std::filesystem::path FFolder;
 };
 
 // The folder of the stored drawing files: the folder of the project that Item

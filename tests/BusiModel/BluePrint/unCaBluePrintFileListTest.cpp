@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 TEST(BluePrintFile, TheDigestIsTheBase64OfTheMD5OfTheBytes)
@@ -99,6 +102,37 @@ TEST_F(BluePrintFileListTest, DeletingIgnoresUnknownEntriesAndMissingCopies)
     FFiles.DeleteFile(path);
     EXPECT_EQ(FFiles.GetCount(), 0);
     EXPECT_EQ(FFiles.GetFileNameByIDPath(path), "");
+}
+
+TEST_F(BluePrintFileListTest, TheListAndEachEntryAreFilesOfTheirOwn)
+{
+    const std::string plan = FFiles.AddFile(FFolder.Write("plan.dwg", "drawing"));
+    FFiles.AddFile(FFolder.Write("photo & co.jpg", "photo"));
+    const auto folder = FFolder.Path() / "工程" / "图纸";
+    ASSERT_EQ(FFiles.SaveToFolder(folder), 0);
+    const std::string firstGuid = FFiles.EntryAt(0)->GetGUID();
+    const std::string secondGuid = FFiles.EntryAt(1)->GetGUID();
+    std::ifstream entryFile(folder / (secondGuid + ".xml"), std::ios::binary);
+    const std::string entryText{std::istreambuf_iterator<char>(entryFile), {}};
+    EXPECT_NE(entryText.find("FBluePrintFileName=\"photo &amp; co.jpg\""), std::string::npos) << entryText;
+
+    auto project = kvld::MakeObject<TCaProject>();
+    TcaBluePrintFileList& read = *project->GetBluePrintFileList();
+    ASSERT_EQ(read.LoadFromFile(folder / FFiles.GetFileName()), 0);
+    ASSERT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(read.GetFileNameByIDPath(plan), "plan.dwg");
+    EXPECT_EQ(read.EntryAt(1)->GetBluePrintFileName(), "photo & co.jpg");
+    EXPECT_EQ(read.EntryAt(1)->GetFielMD5(), FFiles.EntryAt(1)->GetFielMD5());
+    EXPECT_NE(read.EntryAt(0)->GetGUID(), firstGuid) << "an entry's GUID is not in its file";
+
+    // An entry whose file is gone, or whose stored name reaches outside the
+    // folder, is left out.
+    std::filesystem::remove(folder / (firstGuid + ".xml"));
+    FFolder.Write("工程/图纸/" + secondGuid + ".xml",
+                  "<BluePrintFile ID=\"2\" FBluePrintFileName=\"../../victim.txt\" FFielMD5=\"x\"/>");
+    read.Clear();
+    ASSERT_EQ(read.LoadFromFile(folder / FFiles.GetFileName()), 0);
+    EXPECT_EQ(read.GetCount(), 0);
 }
 
 } // namespace
