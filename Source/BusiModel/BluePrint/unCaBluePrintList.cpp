@@ -4,6 +4,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <system_error>
 #include <cstdint>
 
 KVLD_DEFINE_CLASS(TCaBluePrintList, kvld::TGuidFileList, kvld::NewModelObject<TCaBluePrintList>, {})
@@ -102,6 +103,66 @@ int CountSkewedWorkAreas(const TCaBluePrintList& List)
         if (const TCaBluePrint* sheet = List.EntryAt(i); sheet && IsSkewedWorkArea(sheet->GetWorkspaceData()))
             ++count;
     return count;
+}
+
+namespace {
+
+bool SharedWithOthers(const TCaBluePrintList& Sheets, const TCaBluePrint& Sheet, std::string_view FileIDPath)
+{
+    for (int i = 0; i < Sheets.GetCount(); ++i)
+        if (const TCaBluePrint* other = Sheets.EntryAt(i);
+            other && other != &Sheet && SameText(other->GetFileIDPath(), FileIDPath))
+            return true;
+    return false;
+}
+
+// Stem[1], Stem[1][1], ... with the extension, the first name not yet in Folder.
+std::filesystem::path FreeCopyName(const std::filesystem::path& Stored)
+{
+    std::filesystem::path candidate = Stored;
+    std::string stem = Stored.stem().string();
+    while (std::filesystem::exists(candidate)) {
+        stem += "[1]";
+        candidate = Stored.parent_path() / (stem + Stored.extension().string());
+    }
+    return candidate;
+}
+
+} // namespace
+
+bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, TCaBluePrint& Sheet,
+                       const std::function<void(const std::filesystem::path&)>& Change)
+{
+    const std::string fileIDPath = Sheet.GetFileIDPath();
+    TCaBluePrintFile* entry = Files.FindByIDPath(fileIDPath);
+    const std::filesystem::path folder = GetBluePrintFileFolder(Files);
+    if (!entry || folder.empty())
+        return false;
+    const std::filesystem::path stored = folder / entry->GetBluePrintFileName();
+    if (!SharedWithOthers(Sheets, Sheet, fileIDPath)) {
+        Change(stored);
+        entry->SetFielMD5(CalcFileMD5(stored));
+        return true;
+    }
+    const std::filesystem::path copy = FreeCopyName(stored);
+    std::filesystem::copy_file(stored, copy);
+    try {
+        Change(copy);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        throw;
+    }
+    const std::string copyIDPath = Files.AddFile(copy);
+    const std::string copyName = Files.GetFileNameByIDPath(copyIDPath);
+    if (copyName != copy.filename().string()) {
+        // The changed content was stored already (four quarter turns, say).
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+    }
+    Sheet.SetFileIDPath(copyIDPath);
+    Sheet.SetImageFileName(copyName);
+    return true;
 }
 
 bool ReleaseDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, std::string_view FileIDPath)

@@ -7,6 +7,8 @@
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +57,15 @@ int CountSkewedWorkAreas(const TCaBluePrintList& List);
 // Deletes the stored drawing file of that entry through the register, but only
 // when no sheet of Sheets shows it any more, since sheets share one copy of the
 // same drawing; answers whether it was deleted.
+// Lets Change alter the stored drawing file of Sheet (turn, mirror, invert,
+// calibrate) without touching the backdrop of other sheets: a file that another
+// sheet also shows is first copied under a new name in the same folder, and the
+// changed copy is registered by its new content and linked to Sheet. A file of
+// Sheet alone is changed in place and its entry takes the new digest. False
+// when Sheet has no stored drawing file.
+bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, TCaBluePrint& Sheet,
+                       const std::function<void(const std::filesystem::path&)>& Change);
+
 bool ReleaseDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, std::string_view FileIDPath);
 
 } // namespace kvld

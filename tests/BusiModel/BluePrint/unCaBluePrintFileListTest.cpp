@@ -135,4 +135,44 @@ TEST_F(BluePrintFileListTest, TheListAndEachEntryAreFilesOfTheirOwn)
     EXPECT_EQ(read.GetCount(), 0);
 }
 
+TEST_F(BluePrintFileListTest, ChangingASharedDrawingLeavesTheOtherSheetsBackdrop)
+{
+    const auto stored = FFolder.Write("工程/图纸/plan.dwg", "drawing");
+    const std::string path = FFiles.AddFile(stored);
+    TCaBluePrintList& sheets = *FProject->GetBluePrintList();
+    TCaBluePrint* shown[2] = {};
+    for (TCaBluePrint*& sheet : shown) {
+        sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        sheets.Add(sheet);
+        sheet->SetFileIDPath(path);
+    }
+    const auto turn = [](const std::filesystem::path& File) {
+        std::ofstream(File, std::ios::binary | std::ios::app) << " turned";
+    };
+    const auto contentOf = [](const std::filesystem::path& File) {
+        std::ifstream file(File, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+
+    ASSERT_TRUE(kvld::ChangeDrawingFile(sheets, FFiles, *shown[0], turn));
+    EXPECT_EQ(contentOf(stored), "drawing") << "the other sheet's drawing is untouched";
+    EXPECT_EQ(shown[1]->GetFileIDPath(), path);
+    EXPECT_NE(shown[0]->GetFileIDPath(), path);
+    EXPECT_EQ(shown[0]->GetImageFileName(), "plan[1].dwg");
+    EXPECT_EQ(contentOf(stored.parent_path() / "plan[1].dwg"), "drawing turned");
+    EXPECT_EQ(FFiles.GetCount(), 2);
+
+    // A drawing of one sheet alone changes in place and keeps its entry.
+    ASSERT_TRUE(kvld::ChangeDrawingFile(sheets, FFiles, *shown[1], turn));
+    EXPECT_EQ(contentOf(stored), "drawing turned");
+    EXPECT_EQ(shown[1]->GetFileIDPath(), path);
+    EXPECT_EQ(FFiles.FindByIDPath(path)->GetFielMD5(), CalcFileMD5(stored));
+
+    TCaBluePrint* none = kvld::NewObject<TCaBluePrint>();
+    none->SetOwner(&sheets);
+    sheets.Add(none);
+    EXPECT_FALSE(kvld::ChangeDrawingFile(sheets, FFiles, *none, turn));
+}
+
 } // namespace
