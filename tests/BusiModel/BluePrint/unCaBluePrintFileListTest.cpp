@@ -34,6 +34,17 @@ class BluePrintFileListTest : public ::testing::Test {
 protected:
     void SetUp() override { FProject->SetProjectFolder(FFolder.Path() / "工程"); }
 
+    // A new sheet of the project showing the drawing file of that entry.
+    TCaBluePrint* AddSheet(const std::string& FileIDPath)
+    {
+        TCaBluePrintList& sheets = *FProject->GetBluePrintList();
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        sheets.Add(sheet);
+        sheet->SetFileIDPath(FileIDPath);
+        return sheet;
+    }
+
     kvld::test::TTempFolder FFolder;
     std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
     TcaBluePrintFileList& FFiles = *FProject->GetBluePrintFileList();
@@ -70,13 +81,7 @@ TEST_F(BluePrintFileListTest, ADrawingSharedBySheetsIsDeletedOnlyWithItsLastShee
     const auto stored = FFolder.Write("工程/图纸/plan.dwg", "drawing");
     const std::string path = FFiles.AddFile(stored);
     TCaBluePrintList& sheets = *FProject->GetBluePrintList();
-    TCaBluePrint* shown[2] = {};
-    for (TCaBluePrint*& sheet : shown) {
-        sheet = kvld::NewObject<TCaBluePrint>();
-        sheet->SetOwner(&sheets);
-        sheets.Add(sheet);
-        sheet->SetFileIDPath(path);
-    }
+    TCaBluePrint* shown[2] = {AddSheet(path), AddSheet(path)};
     EXPECT_TRUE(sheets.IsFileUsed(kvld::UpperCase(path)));
 
     sheets.Remove(shown[0]);
@@ -140,13 +145,7 @@ TEST_F(BluePrintFileListTest, ChangingASharedDrawingLeavesTheOtherSheetsBackdrop
     const auto stored = FFolder.Write("工程/图纸/plan.dwg", "drawing");
     const std::string path = FFiles.AddFile(stored);
     TCaBluePrintList& sheets = *FProject->GetBluePrintList();
-    TCaBluePrint* shown[2] = {};
-    for (TCaBluePrint*& sheet : shown) {
-        sheet = kvld::NewObject<TCaBluePrint>();
-        sheet->SetOwner(&sheets);
-        sheets.Add(sheet);
-        sheet->SetFileIDPath(path);
-    }
+    TCaBluePrint* shown[2] = {AddSheet(path), AddSheet(path)};
     const auto turn = [](const std::filesystem::path& File) {
         std::ofstream(File, std::ios::binary | std::ios::app) << " turned";
     };
@@ -169,10 +168,7 @@ TEST_F(BluePrintFileListTest, ChangingASharedDrawingLeavesTheOtherSheetsBackdrop
     EXPECT_EQ(shown[1]->GetFileIDPath(), path);
     EXPECT_EQ(FFiles.FindByIDPath(path)->GetFielMD5(), CalcFileMD5(stored));
 
-    TCaBluePrint* none = kvld::NewObject<TCaBluePrint>();
-    none->SetOwner(&sheets);
-    sheets.Add(none);
-    EXPECT_FALSE(kvld::ChangeDrawingFile(sheets, FFiles, *none, turn));
+    EXPECT_FALSE(kvld::ChangeDrawingFile(sheets, FFiles, *AddSheet(""), turn));
 }
 
 } // namespace
