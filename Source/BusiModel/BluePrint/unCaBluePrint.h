@@ -32,11 +32,20 @@ public:
     void SetFloorIDPath(std::string_view Path) { FFloorIDPath = Path; }
     TCaBaseFloor* GetFloor();
 
+    // The stored name of the sheet's drawing file, and the ID path of its entry
+    // in the project's drawing-file list.
+    std::string GetImageFileName() const { return FImageFileName.str(); }
+    void SetImageFileName(std::string_view Value) { FImageFileName = Value; }
+    std::string GetFileIDPath() const { return FFileIDPath.str(); }
+    void SetFileIDPath(std::string_view Path) { FFileIDPath = Path; }
+
 private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
     kvld::PageString FFloorName;
     kvld::PageString FFloorIDPath;
+    kvld::PageString FImageFileName;
+    kvld::PageString FFileIDPath;
 };
 
 namespace kvld {

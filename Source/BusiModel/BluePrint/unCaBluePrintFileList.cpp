@@ -1,3 +1,146 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <memory>
+#include <system_error>
+
 KVLD_DEFINE_CLASS(TcaBluePrintFileList, kvld::TGuidFileList, kvld::NewModelObject<TcaBluePrintFileList>, {})
+
+void TcaBluePrintFileList::Clear()
+{
+    kvld::TGuidFileList::Clear();
+    kvld::TEntryList<TCaBluePrintFile>::Clear();
+}
+
+int TcaBluePrintFileList::SaveToFolder(const std::filesystem::path& Folder)
+{
+    FFolder = Folder;
+    kvld::TGuidFileStorage::SaveToFolder(Folder);
+    try {
+        for (int i = 0; i < GetCount(); ++i)
+            EntryAt(i)->SaveToFolder(Folder);
+    } catch (const std::exception&) {
+        // The entries written so far stay; the list's own file is whole.
+    }
+    return 0;
+}
+
+int TcaBluePrintFileList::LoadFromFile(const std::filesystem::path& File)
+{
+    FFolder = File.parent_path();
+    return kvld::TGuidFileStorage::LoadFromFile(File);
+}
+
+void TcaBluePrintFileList::BackupFiles(const std::filesystem::path& Folder)
+{
+    kvld::TGuidFileStorage::BackupFiles(Folder);
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->BackupFiles(Folder);
+}
+
+void TcaBluePrintFileList::WriteEntries(kvld::TStream* Stream)
+{
+    std::string text;
+    for (int i = 0; i < GetCount(); ++i) {
+        text += "<BluePrintFile";
+        AppendAttr(text, "GUID", EntryAt(i)->GetGUID());
+        text += "/>";
+    }
+    WriteText(Stream, text);
+}
+
+int TcaBluePrintFileList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "BluePrintFile"))
+        return kvld::TGuidFileList::StartElement(Name, Attributes, Child);
+    std::filesystem::path file;
+    try {
+        file = FFolder / kvld::GuidFileName(Attributes.GetValueFromName("GUID"));
+    } catch (const kvld::EConvertError&) {
+        return saxContinue; // a GUID that names no file of ours
+    }
+    if (!std::filesystem::is_regular_file(file))
+        return saxContinue;
+    auto entry = std::unique_ptr<TCaBluePrintFile>(kvld::NewObject<TCaBluePrintFile>());
+    entry->SetOwner(this);
+    if (entry->LoadFromFile(file) != 0 || entry->GetBluePrintFileName().empty())
+        return saxContinue;
+    Add(entry.get());
+    entry.release();
+    return saxContinue;
+}
+
+std::string TcaBluePrintFileList::AddFile(const std::filesystem::path& Path)
+{
+    const std::string md5 = CalcFileMD5(Path);
+    if (TCaBluePrintFile* entry = FindByMD5(md5))
+        return entry->GetIDPath();
+    auto entry = std::unique_ptr<TCaBluePrintFile>(kvld::NewObject<TCaBluePrintFile>());
+    entry->SetOwner(this);
+    entry->SetBluePrintFileName(Path.filename().string());
+    entry->SetFielMD5(md5);
+    Add(entry.get());
+    return entry.release()->GetIDPath();
+}
+
+bool TcaBluePrintFileList::FindStoredFile(const std::filesystem::path& Path, std::filesystem::path& StoredPath)
+{
+    const TCaBluePrintFile* entry = FindByMD5(CalcFileMD5(Path));
+    if (!entry)
+        return false;
+    StoredPath = GetBluePrintFileFolder(*this) / entry->GetBluePrintFileName();
+    return true;
+}
+
+void TcaBluePrintFileList::DeleteFile(std::string_view IDPath)
+{
+    TCaBluePrintFile* entry = FindByIDPath(IDPath);
+    if (!entry)
+        return;
+    const std::filesystem::path folder = GetBluePrintFileFolder(*this);
+    if (!folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / entry->GetBluePrintFileName(), ignored);
+    }
+    entry->BeforeRemove(this);
+    Remove(entry);
+}
+
+std::string TcaBluePrintFileList::GetFileNameByIDPath(std::string_view IDPath)
+{
+    const TCaBluePrintFile* entry = FindByIDPath(IDPath);
+    return entry ? entry->GetBluePrintFileName() : std::string();
+}
+
+TCaBluePrintFile* TcaBluePrintFileList::FindByIDPath(std::string_view IDPath)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaBluePrintFile* entry = EntryAt(i); entry && entry->GetIDPath() == IDPath)
+            return entry;
+    return nullptr;
+}
+
+TCaBluePrintFile* TcaBluePrintFileList::FindByMD5(std::string_view MD5)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaBluePrintFile* entry = EntryAt(i); entry && entry->GetFielMD5() == MD5)
+            return entry;
+    return nullptr;
+}
+
+std::filesystem::path GetBluePrintFileFolder(TCaBaseItem& Item)
+{
+    const auto* project = dynamic_cast<const ICaProject*>(Item.GetRoot());
+    const std::string projectFolder = project ? project->GetProjectFolder() : std::string();
+    if (projectFolder.empty())
+        return {};
+    std::filesystem::path folder = std::filesystem::path(projectFolder) / "图纸";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}

@@ -3,9 +3,12 @@
 // The list owns its sheets and remembers the current one by its ID; the file
 // holds the list's element alone so far.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,19 @@ public:
     void SetCurrentBluePrintID(std::string_view ID) { FCurrentID = ID; }
     std::string GetCurrentBluePrintID() const { return FCurrentID.str(); }
 
+    // The first sheet of that exact name or ID path; nullptr when none.
+    TCaBluePrint* FindByName(std::string_view Name) const;
+    TCaBluePrint* FindByIDPath(std::string_view IDPath) const;
+    // Whether a sheet shows the drawing file of that entry ID path (any ASCII case).
+    bool IsFileUsed(std::string_view FileIDPath) const;
+    // "新图纸", followed by one more than the highest number of the sheets named
+    // so (a sheet named "新图纸" alone counting as 0).
+    std::string GetNewBluePrintName() const;
+    // Name with "[1]" appended until no sheet bears it, compared in any ASCII
+    // case or exactly.
+    std::string MakeUniqueName(std::string_view Name) const;
+    std::string MakeUniqueNameExact(std::string_view Name) const;
+
 protected:
     void EntriesChanged() override { MarkModified(); }
 
@@ -37,5 +53,19 @@ namespace kvld {
 // The number of sheets whose work area has two corners that differ by more than
 // 0.01 both in X and in Y.
 int CountSkewedWorkAreas(const TCaBluePrintList& List);
+
+// Deletes the stored drawing file of that entry through the register, but only
+// when no sheet of Sheets shows it any more, since sheets share one copy of the
+// same drawing; answers whether it was deleted.
+// Lets Change alter the stored drawing file of Sheet (turn, mirror, invert,
+// calibrate) without touching the backdrop of other sheets: a file that another
+// sheet also shows is first copied under a new name in the same folder, and the
+// changed copy is registered by its new content and linked to Sheet. A file of
+// Sheet alone is changed in place and its entry takes the new digest. False
+// when Sheet has no stored drawing file.
+bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, TCaBluePrint& Sheet,
+                       const std::function<void(const std::filesystem::path&)>& Change);
+
+bool ReleaseDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, std::string_view FileIDPath);
 
 } // namespace kvld

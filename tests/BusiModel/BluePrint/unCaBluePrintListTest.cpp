@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TCaBluePrint* AddSheet(TCaBluePrintList& List, double X1, double Y1, double X2, double Y2)
@@ -57,6 +60,44 @@ TEST(BluePrintList, TheCurrentSheetIsFoundByItsStoredID)
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetCurrentBluePrint(), nullptr) << "a freed sheet is never answered";
+}
+
+TEST(BluePrintList, ANewSheetNameFollowsTheHighestNumberedOne)
+{
+    struct TCase {
+        std::vector<std::string> FNames;
+        std::string FExpected;
+    };
+    const TCase cases[] = {
+        {{}, "新图纸"},
+        {{"NEW"}, "新图纸"},
+        {{"新图纸"}, "新图纸1"},
+        {{"新图纸", "新图纸3"}, "新图纸4"},
+        {{"新图纸", "新图纸2", "新图纸x"}, "新图纸3"},
+        {{"新图纸x"}, "新图纸1"},
+    };
+    for (const TCase& c : cases) {
+        auto project = kvld::MakeObject<TCaProject>();
+        TCaBluePrintList& list = *project->GetBluePrintList();
+        for (const std::string& name : c.FNames)
+            AddSheet(list, 0, 0, 0, 0)->SetName(name);
+        EXPECT_EQ(list.GetNewBluePrintName(), c.FExpected) << c.FNames.size();
+    }
+}
+
+TEST(BluePrintList, AUniqueNameAppendsOneMarkPerClash)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    AddSheet(list, 0, 0, 0, 0)->SetName("A");
+    EXPECT_EQ(list.MakeUniqueName("a"), "a[1]");
+    EXPECT_EQ(list.MakeUniqueNameExact("a"), "a");
+    AddSheet(list, 0, 0, 0, 0)->SetName("A[1]");
+    EXPECT_EQ(list.MakeUniqueName("A"), "A[1][1]");
+    EXPECT_EQ(list.MakeUniqueName("b"), "b");
+    EXPECT_EQ(list.FindByName("A[1]"), list.EntryAt(1));
+    EXPECT_EQ(list.FindByName("a"), nullptr);
+    EXPECT_EQ(list.FindByIDPath(list.EntryAt(0)->GetIDPath()), list.EntryAt(0));
 }
 
 } // namespace

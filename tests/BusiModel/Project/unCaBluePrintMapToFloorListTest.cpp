@@ -76,4 +76,22 @@ TEST(SheetFloorMapsXml, RoundTripWithTheMappedFloorPaths)
     EXPECT_NE(bad.Read("<BPFList><BPF FR=\"1\"/></BPFList>"), "");
 }
 
+TEST(SheetFloorMapsXml, FloorsDeletedSinceTheMapWasWrittenAreDropped)
+{
+    THostProject in;
+    in.SetName("工程");
+    TCaFloor* kept = in.GetCompTypeList().GetFloorList().AddNewFloor();
+    TCaFloor* deleted = in.GetCompTypeList().GetFloorList().AddNewFloor();
+    const std::string keptPath = kept->GetIDPath();
+    const std::string deletedPath = deleted->GetIDPath();
+    in.GetCompTypeList().GetFloorList().Remove(deleted);
+    auto* read = in.Host<TCaBluePrintMapToFloorList>("BPFList");
+    in.SetFileVersion("1.00.0012");
+    ASSERT_EQ(in.Read("<BPFList ID=\"7\"><BPF ID=\"1\" FR=\"1\"><FItem IDPATH=\"" + deletedPath
+                      + "\"></FItem><BCFItem/><FItem IDPATH=\"" + keptPath + "\"></FItem></BPF></BPFList>"),
+              "");
+    ASSERT_EQ(read->GetCount(), 1);
+    EXPECT_EQ(read->EntryAt(0)->GetFloorList(), std::vector<TCaBaseFloor*>{kept});
+}
+
 } // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The backdrop of a drawing sheet as the rest of the model sees it: a CAD drawing
+// or a raster picture behind one abstract image class. The raster classes keep
+// their picture in a TCaGdipImage of the graphics layer.
+#include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldClassInfo.h"
+#include "Platform/Graphics/unCaGdipImage.h"
+
+#include <filesystem>
+#include <string>
+
+class TCaBaseImage : public TObject {
+    KVLD_CLASS(TCaBaseImage, TObject)
+
+public:
+    TCaBaseImage() = default;
+
+    const std::filesystem::path& GetFileName() const { return FFileName; }
+    virtual void SetFileName(const std::filesystem::path& FileName) { FFileName = FileName; }
+    virtual double GetDpiX() { return 0.0; }
+    virtual double GetDpiY() { return 0.0; }
+    virtual int GetRotation() { return 0; }
+
+    virtual double GetWidth() = 0;
+    virtual double GetHeight() = 0;
+    // False when the file cannot be read.
+    virtual bool LoadFromFile(const std::filesystem::path& FileName) = 0;
+    virtual void SaveToFile(const std::filesystem::path& FileName) = 0;
+    virtual void RotateClockwise() = 0;
+    virtual void Rotate180() = 0;
+    virtual void RotateCounterClockwise() = 0;
+    virtual void FlipHorizontal() = 0;
+    virtual void FlipVertical() = 0;
+    virtual void Invert() = 0;
+    virtual double GetUnitFactor() { return 1.0; }
+    virtual double GetCadScale() { return 1.0; }
+    virtual bool IsLoading() { return false; }
+    virtual bool IsLoaded() { return true; }
+
+private:
+    std::filesystem::path FFileName;
+};
+
+namespace kvld {
+
+// The raster pictures: every operation goes to the held picture.
+class TGdipRasterImage : public TCaBaseImage {
+    KVLD_CLASS(TGdipRasterImage, TCaBaseImage)
+
+public:
+    double GetDpiX() override { return FPicture.GetDpiX(); }
+    double GetDpiY() override { return FPicture.GetDpiY(); }
+    double GetWidth() override { return FPicture.GetWidth(); }
+    double GetHeight() override { return FPicture.GetHeight(); }
+    bool LoadFromFile(const std::filesystem::path& FileName) override;
+    void SaveToFile(const std::filesystem::path& FileName) override { FPicture.SaveToFile(FileName); }
+    void RotateClockwise() override { FPicture.RotateClockwise(); }
+    void Rotate180() override { FPicture.Rotate180(); }
+    void RotateCounterClockwise() override { FPicture.RotateCounterClockwise(); }
+    void FlipHorizontal() override { FPicture.FlipHorizontal(); }
+    void FlipVertical() override { FPicture.FlipVertical(); }
+    void Invert() override { FPicture.Invert(); }
+
+    TCaGdipImage& GetPicture() { return FPicture; }
+
+private:
+    TCaGdipImage FPicture;
+};
+
+} // namespace kvld
+
+// JPEG and PNG pictures.
+class TCaJpegImage : public kvld::TGdipRasterImage {
+    KVLD_CLASS(TCaJpegImage, kvld::TGdipRasterImage)
+};
+
+// BMP pictures.
+class TCaBmpImage : public kvld::TGdipRasterImage {
+    KVLD_CLASS(TCaBmpImage, kvld::TGdipRasterImage)
+};
+
+// CAD drawings ("dwg", "dxf"): read by the CAD kit, which is not part of the
+// model yet, so the class names the format and cannot be created.
+class TCaCadImage : public TCaBaseImage {
+    KVLD_CLASS(TCaCadImage, TCaBaseImage)
+};

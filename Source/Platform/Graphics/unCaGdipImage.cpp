@@ -1,0 +1,190 @@
+#include "Platform/Graphics/unCaGdipImage.h"
+
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kInchMetres = 0.0254;
+
+QImage ToArgb(QImage Image) { return Image.convertToFormat(QImage::Format_ARGB32); }
+
+} // namespace
+
+TCaGdipImage::TCaGdipImage() = default;
+TCaGdipImage::~TCaGdipImage() = default;
+TCaGdipImage::TCaGdipImage(TCaGdipImage&& Other) noexcept = default;
+TCaGdipImage& TCaGdipImage::operator=(TCaGdipImage&& Other) noexcept = default;
+
+bool TCaGdipImage::LoadFromFile(const fs::path& FileName)
+{
+    std::ifstream file(FileName, std::ios::binary);
+    if (!file) {
+        FImage.reset();
+        FWidth = FHeight = 0;
+        return false;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return LoadFromBytes(bytes);
+}
+
+bool TCaGdipImage::LoadFromBytes(std::string_view Bytes)
+{
+    QImage image;
+    const bool ok = image.loadFromData(reinterpret_cast<const uchar*>(Bytes.data()), static_cast<int>(Bytes.size()));
+    if (!ok || image.isNull()) {
+        FImage.reset();
+        FWidth = FHeight = 0;
+        return false;
+    }
+    FImage = std::make_unique<QImage>(ToArgb(std::move(image)));
+    FWidth = FImage->width();
+    FHeight = FImage->height();
+    return true;
+}
+
+void TCaGdipImage::LoadFromBitmap(const kvld::TBitmap32& Bitmap)
+{
+    FImage = std::make_unique<QImage>(ToArgb(Bitmap.Image().copy()));
+    FWidth = FImage->width();
+    FHeight = FImage->height();
+}
+
+bool TCaGdipImage::HasPicture() const { return FImage && !FImage->isNull(); }
+
+double TCaGdipImage::GetDpiX() const { return HasPicture() ? FImage->dotsPerMeterX() * kInchMetres : 0.0; }
+
+double TCaGdipImage::GetDpiY() const { return HasPicture() ? FImage->dotsPerMeterY() * kInchMetres : 0.0; }
+
+void TCaGdipImage::SaveToFile(const fs::path& FileName)
+{
+    if (!HasPicture())
+        return;
+    const std::string mime = kvld::MimeTypeForFile(FileName);
+    const std::string format = mime.substr(mime.find('/') + 1);
+    // The former file is kept beside the new one until the new one is whole.
+    fs::path kept = FileName;
+    kept += ".tmp-old";
+    std::error_code ec;
+    const bool hadFile = fs::exists(FileName, ec);
+    if (hadFile)
+        fs::rename(FileName, kept, ec);
+    QImageWriter writer(QString::fromStdString(FileName.string()), QByteArray::fromStdString(format));
+    if (!writer.write(*FImage)) {
+        fs::remove(FileName, ec);
+        if (hadFile)
+            fs::rename(kept, FileName, ec);
+        throw kvld::Exception("保存文件出错！");
+    }
+    if (hadFile)
+        fs::remove(kept, ec);
+}
+
+void TCaGdipImage::RotateClockwise()
+{
+    if (HasPicture())
+        *FImage = FImage->transformed(QTransform().rotate(90));
+}
+
+void TCaGdipImage::Rotate180()
+{
+    if (HasPicture())
+        *FImage = FImage->transformed(QTransform().rotate(180));
+}
+
+void TCaGdipImage::RotateCounterClockwise()
+{
+    if (HasPicture())
+        *FImage = FImage->transformed(QTransform().rotate(270));
+}
+
+void TCaGdipImage::FlipHorizontal()
+{
+    if (HasPicture())
+        *FImage = FImage->mirrored(true, false);
+}
+
+void TCaGdipImage::FlipVertical()
+{
+    if (HasPicture())
+        *FImage = FImage->mirrored(false, true);
+}
+
+void TCaGdipImage::Invert()
+{
+    if (!HasPicture())
+        return;
+    for (int y = 0; y < FImage->height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(FImage->scanLine(y));
+        for (int x = 0; x < FImage->width(); ++x)
+            row[x] ^= 0x00FFFFFFu;
+    }
+}
+
+void TCaGdipImage::RotateByAngle(double Radians)
+{
+    if (!HasPicture())
+        return;
+    const double c = std::fabs(std::cos(Radians));
+    const double s = std::fabs(std::sin(Radians));
+    const int width = static_cast<int>(std::trunc(c * FWidth + s * FHeight));
+    const int height = static_cast<int>(std::trunc(c * FHeight + s * FWidth));
+    QImage turned(width, height, QImage::Format_ARGB32);
+    turned.fill(0xFFFFFFFFu);
+    {
+        QPainter painter(&turned);
+        painter.translate(width / 2.0, height / 2.0);
+        painter.rotate(Radians * 180.0 / M_PI);
+        painter.drawImage(QRectF(-FWidth / 2.0, -FHeight / 2.0, FWidth, FHeight), *FImage);
+    }
+    *FImage = std::move(turned);
+    FWidth = width;
+    FHeight = height;
+}
+
+void TCaGdipImage::DrawToBitmap(kvld::TBitmap32& Bitmap) const
+{
+    if (HasPicture())
+        DrawPartToBitmap(0, 0, Bitmap, FImage->width(), FImage->height());
+}
+
+void TCaGdipImage::DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) const
+{
+    if (!HasPicture() || Bitmap.Width() <= 0 || Bitmap.Height() <= 0)
+        return;
+    QPainter painter(&Bitmap.Image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, Bitmap.Width(), Bitmap.Height()), *FImage, QRectF(Left, Top, Width, Height));
+}
+
+namespace kvld {
+
+std::string MimeTypeForFile(const fs::path& FileName)
+{
+    std::string extension = LowerCase(FileName.extension().string());
+    if (!extension.empty())
+        extension.erase(0, 1);
+    if (extension.empty())
+        extension = "bmp";
+    else if (extension == "jpg" || extension == "picture" || extension == "thumbnail" || extension == "icon")
+        extension = "jpeg";
+    else if (extension == "tif")
+        extension = "tiff";
+    return "image/" + extension;
+}
+
+} // namespace kvld

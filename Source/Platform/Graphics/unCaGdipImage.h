@@ -1,0 +1,75 @@
+#pragma once
+// A raster picture as the raster sheets and the component pictures hold it: read
+// by Qt's image readers (JPEG through libjpeg-turbo, PNG, BMP), written in the
+// format of the file's extension, turned, mirrored, inverted and drawn into
+// 32-bit bitmaps. Qt stays behind this interface.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QImage;
+
+namespace kvld {
+class TBitmap32;
+}
+
+class TCaGdipImage {
+public:
+    TCaGdipImage();
+    ~TCaGdipImage();
+    TCaGdipImage(const TCaGdipImage&) = delete;
+    TCaGdipImage& operator=(const TCaGdipImage&) = delete;
+    TCaGdipImage(TCaGdipImage&& Other) noexcept;
+    TCaGdipImage& operator=(TCaGdipImage&& Other) noexcept;
+
+    // Replaces the picture; false (the picture gone) when the file cannot be
+    // read as a picture.
+    bool LoadFromFile(const std::filesystem::path& FileName);
+    bool LoadFromBytes(std::string_view Bytes);
+    // A copy of the bitmap's pixels.
+    void LoadFromBitmap(const kvld::TBitmap32& Bitmap);
+    bool HasPicture() const;
+    // The size when loaded or last turned by an angle; 0 without a picture.
+    int GetWidth() const { return FWidth; }
+    int GetHeight() const { return FHeight; }
+    // Dots per inch of the picture; 0 without a picture.
+    double GetDpiX() const;
+    double GetDpiY() const;
+
+    // Writes the picture in the format of the extension (see MimeTypeForFile).
+    // A former file is kept aside and put back when writing fails, which raises
+    // kvld::Exception "保存文件出错！". Nothing without a picture.
+    void SaveToFile(const std::filesystem::path& FileName);
+
+    // Width and height are not updated by the quarter turns and mirrors: the
+    // sheet operations save the picture and load it again.
+    void RotateClockwise();
+    void Rotate180();
+    void RotateCounterClockwise();
+    void FlipHorizontal();
+    void FlipVertical();
+    // Every pixel's colour inverted, its alpha kept.
+    void Invert();
+    // Turned by any angle onto opaque white, the size growing to hold it.
+    void RotateByAngle(double Radians);
+
+    // The whole picture stretched over the whole bitmap.
+    void DrawToBitmap(kvld::TBitmap32& Bitmap) const;
+    // The part (Left, Top, Width, Height) stretched over the whole bitmap.
+    void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) const;
+
+private:
+    std::unique_ptr<QImage> FImage;
+    int FWidth = 0;
+    int FHeight = 0;
+};
+
+namespace kvld {
+
+// The MIME type of the encoder of a file's extension: "jpg", "picture",
+// "thumbnail" and "icon" write JPEG, "tif" TIFF, no extension BMP; any other
+// extension names its own type (case ignored).
+std::string MimeTypeForFile(const std::filesystem::path& FileName);
+
+} // namespace kvld

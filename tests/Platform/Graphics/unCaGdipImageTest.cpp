@@ -1,0 +1,93 @@
+#include "Platform/Graphics/unCaGdipImage.h"
+
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TCaGdipImage Filled(int Width, int Height, kvld::TColor32 Color)
+{
+    kvld::TBitmap32 bitmap(Width, Height);
+    bitmap.Clear(Color);
+    TCaGdipImage image;
+    image.LoadFromBitmap(bitmap);
+    return image;
+}
+
+kvld::TColor32 PixelOf(const TCaGdipImage& Image, int X, int Y)
+{
+    kvld::TBitmap32 one(1, 1);
+    Image.DrawPartToBitmap(X, Y, one, 1, 1);
+    return one.PixelS(0, 0);
+}
+
+TEST(GdipImage, InvertingKeepsTheAlphaAndFlipsTheColour)
+{
+    TCaGdipImage image = Filled(2, 2, 0xFFFF0000u);
+    image.Invert();
+    EXPECT_EQ(PixelOf(image, 1, 1), 0xFF00FFFFu);
+}
+
+TEST(GdipImage, TheEncoderFollowsTheExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.jpg", "image/jpeg"},   {"a.JPG", "image/jpeg"},    {"a.thumbnail", "image/jpeg"},
+        {"a.icon", "image/jpeg"},  {"a.picture", "image/jpeg"}, {"a.tif", "image/tiff"},
+        {"a.PNG", "image/png"},    {"a.emf", "image/emf"},     {"a", "image/bmp"},
+    };
+    for (const auto& [name, mime] : cases)
+        EXPECT_EQ(kvld::MimeTypeForFile(name), mime) << name;
+}
+
+TEST(GdipImage, TurningByAQuarterSwapsTheSizeOverWhite)
+{
+    TCaGdipImage image = Filled(100, 50, 0xFF0000FFu);
+    image.RotateByAngle(M_PI / 2);
+    EXPECT_EQ(image.GetWidth(), 50);
+    EXPECT_EQ(image.GetHeight(), 100);
+    EXPECT_EQ(PixelOf(image, 25, 50), 0xFF0000FFu);
+
+    TCaGdipImage tilted = Filled(100, 50, 0xFF0000FFu);
+    tilted.RotateByAngle(M_PI / 4);
+    EXPECT_EQ(PixelOf(tilted, 0, 0), 0xFFFFFFFFu) << "no source pixel lands in the corner";
+}
+
+TEST(GdipImage, APictureWrittenAndReadBackKeepsItsSize)
+{
+    kvld::test::TTempFolder folder;
+    for (const char* name : {"p.jpg", "p.png", "p.bmp", "p"}) {
+        TCaGdipImage image = Filled(64, 48, 0xFF00FF00u);
+        image.SaveToFile(folder.Path() / name);
+        TCaGdipImage read;
+        ASSERT_TRUE(read.LoadFromFile(folder.Path() / name)) << name;
+        EXPECT_EQ(read.GetWidth(), 64);
+        EXPECT_EQ(read.GetHeight(), 48);
+    }
+    TCaGdipImage none;
+    EXPECT_FALSE(none.LoadFromFile(folder.Write("bad.jpg", "not a picture")));
+    EXPECT_FALSE(none.HasPicture());
+}
+
+TEST(GdipImage, AFailedWriteKeepsTheFormerFile)
+{
+    kvld::test::TTempFolder folder;
+    const auto path = folder.Write("p.nosuchformat", "former");
+    TCaGdipImage image = Filled(4, 4, 0xFF00FF00u);
+    try {
+        image.SaveToFile(path);
+        FAIL() << "no encoder for the extension";
+    } catch (const kvld::Exception& error) {
+        EXPECT_STREQ(error.what(), "保存文件出错！");
+    }
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "former");
+}
+
+} // namespace
