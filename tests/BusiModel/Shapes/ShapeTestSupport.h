@@ -3,6 +3,7 @@
 // (which answers the drawing interface) that holds a section shape list with one
 // section shape, and a sheet list for plan shapes; a graphic that marks its
 // vertices on a bitmap and is hit near a vertex.
+#include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
