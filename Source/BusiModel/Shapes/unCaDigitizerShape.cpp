@@ -4,6 +4,8 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr std::uint8_t kKindParamRecalculated = 3;
 constexpr std::uint8_t kKindRemoving = 4;
 constexpr std::uint8_t kKindGeometry = 6;
+constexpr std::uint32_t kMsgDrag = 2027;
+constexpr std::uint32_t kMsgShape = 2028;
+constexpr int kNoSortOrder = 1000000;
 
 std::string_view CutIdPath(std::string_view Path)
 {
@@ -192,6 +197,88 @@ double TCaDigitizerShape::GetArea()
     const double area = TCaDrawingShape::GetArea();
     const double factor = FSlopeBoardData->AS;
     return factor > 0 ? area * factor : area;
+}
+
+bool TCaDigitizerShape::IsConcretePillar() { return GetCompCategory() == "柱" && GetCompSubClass() == "砼柱"; }
+
+bool TCaDigitizerShape::IsConcreteOrBrickWall()
+{
+    if (GetCompCategory() != "墙")
+        return false;
+    const std::string subClass = GetCompSubClass();
+    return subClass == "砼墙" || subClass == "砖墙";
+}
+
+bool TCaDigitizerShape::IsLineAreaWall()
+{
+    if (GetCompCategory() != "墙")
+        return false;
+    const std::string subClass = GetCompSubClass();
+    return (subClass == "砼墙" || subClass == "填充墙" || subClass == "砖墙") &&
+           GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeLineArea");
+}
+
+bool TCaDigitizerShape::IsLabelVisible()
+{
+    if (!GetVisible() || GetPointCount() < 2)
+        return false;
+    auto* label = dynamic_cast<TCaBaseShape*>(GetLabel());
+    return label && label->GetVisible();
+}
+
+double TCaDigitizerShape::GetRotationAngle() const
+{
+    const TCaShapeData* data = GetShapeData();
+    return data ? data->GetRotateAngle() : 0;
+}
+
+void TCaDigitizerShape::Deselect()
+{
+    if (GetSelected())
+        SetSelected(false);
+    if (TCaBaseItem* label = kvld::BaseItemOf(GetLabel()); label && label->GetSelected())
+        label->SetSelected(false);
+    TCaShapeGraphic* graphic = GetShapeGraphic();
+    const kvld::TClassInfo& kind = graphic->ClassInfo();
+    if (kind.InheritsFrom("TCaShapeArea") || kind.InheritsFrom("TCaShapeLineArea"))
+        graphic->SetCurrentEdge(-1);
+}
+
+void TCaDigitizerShape::PostDragMessage(double DX, double DY)
+{
+    if (DX == 0 && DY == 0)
+        return;
+    if (auto* notify = dynamic_cast<ICaNotify*>(GetPrjComponent())) {
+        TMessage message;
+        message.Msg = kMsgDrag;
+        notify->Notify(message);
+    }
+}
+
+void TCaDigitizerShape::PostShapeMessage()
+{
+    if (auto* notify = dynamic_cast<ICaNotify*>(GetPrjComponent())) {
+        TMessage message;
+        message.Msg = kMsgShape;
+        notify->Notify(message);
+    }
+}
+
+void TCaDigitizerShape::GetExpandedPoints(TCaPointList* List)
+{
+    const TCaPointList* points = GetPointList();
+    if (!List || !points)
+        return;
+    for (int i = 0; i < points->GetCount(); ++i) {
+        const TCaPoint* point = points->GetPoint(i);
+        List->AddXY(nullptr, point->GetX(), point->GetY());
+    }
+}
+
+int TCaDigitizerShape::GetCompSortOrder()
+{
+    auto* order = dynamic_cast<ICaCompSortOrder*>(GetPrjComponent());
+    return order ? order->GetCompSortOrder() : kNoSortOrder;
 }
 
 void TCaDigitizerShape::Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)

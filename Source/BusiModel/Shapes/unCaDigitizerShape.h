@@ -8,6 +8,7 @@
 // "CombinDig").
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -17,7 +18,7 @@
 
 class TCaSlopeBoardData;
 
-class TCaDigitizerShape : public TCaDrawingShape {
+class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
     KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -80,6 +81,35 @@ public:
     void ClearSlope();
     // The graphic's area times the slope factor when that is positive.
     double GetArea() override;
+
+    // Kind tests on the component's category and sub-class, compared exactly;
+    // false without a component.
+    bool IsConcretePillar();
+    bool IsConcreteOrBrickWall();
+    bool IsLineAreaWall();
+    bool HasParasiticPoints() const { return FParasiticPaths.Count() > 0; }
+    // Visible, at least two vertices, and a visible label.
+    bool IsLabelVisible();
+    double GetRotationAngle() const;
+    // Unselects the shape, its label and the current edge of its graphic.
+    void Deselect();
+    // Message 2027 (for a non-zero offset) and 2028 to the component's ICaNotify.
+    void PostDragMessage(double DX, double DY);
+    void PostShapeMessage();
+
+    // ICaDigitizerShape
+    TObject* GetComponent() override { return GetPrjComponent(); }
+    // Arc vertices come with the typed plan points; none yet.
+    bool HasArc() override { return false; }
+    TCaShapeGraphic* GetShapeGraphic() override { return TCaDrawingShape::GetShapeGraphic(); }
+    TCaPointList* GetPointList() override { return TCaDrawingShape::GetPointList(); }
+    // Copies of the vertices.
+    void GetExpandedPoints(TCaPointList* List) override;
+    // Only area and line-area graphics share edges; they are not here yet.
+    bool SharesEdgeWith(const GLineSeg&) override { return false; }
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
+    // ICaCompSortOrder: the component's order, 1000000 without one.
+    int GetCompSortOrder() override;
 
     // A deducted shape draws nothing; its main shape draws it.
     void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View) override;

@@ -3,6 +3,7 @@
 // (which answers the drawing interface) that holds a section shape list with one
 // section shape, and a sheet list for plan shapes; a graphic that marks its
 // vertices on a bitmap and is hit near a vertex.
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -13,10 +14,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace kvld::test {
 
-class TTestComponent2 : public TPlainList, public ICaComponentDrawing {
+class TTestComponent2 : public TPlainList, public ICaComponentDrawing, public ICaNotify {
     KVLD_CLASS(TTestComponent2, TPlainList)
 
 public:
@@ -33,6 +35,11 @@ public:
     TDigitizerType GetDigitizerType() override { return DtArea; }
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
+
+    std::vector<std::uint32_t> Messages;
+    void HandleMessage(TMessage&) override {}
+    void DefaultNotify(TMessage&) override {}
+    void Notify(TMessage& Message) override { Messages.push_back(Message.Msg); }
 };
 
 class TTestSection : public TCaBaseItem, public ICaPlanSectionShape {

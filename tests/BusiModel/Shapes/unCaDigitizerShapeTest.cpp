@@ -70,6 +70,38 @@ TEST_F(PlanShapeFixture, BindsThroughTheSectionShape)
     EXPECT_TRUE(Shape->GetIsAdded());
 }
 
+TEST_F(PlanShapeFixture, KindTestsCompareCategoryAndSubClassExactly)
+{
+    struct Case {
+        const char* Category;
+        const char* SubClass;
+        bool Pillar, Wall;
+    };
+    const Case cases[] = {
+        {"柱", "砼柱", true, false}, {"柱", "构造柱", false, false}, {"墙", "砼墙", false, true},
+        {"墙", "砖墙", false, true}, {"墙", "填充墙", false, false}, {"梁", "砼墙", false, false},
+    };
+    for (const Case& c : cases) {
+        World.Component->Category = c.Category;
+        World.Component->SubClass = c.SubClass;
+        EXPECT_EQ(Shape->IsConcretePillar(), c.Pillar) << c.Category << c.SubClass;
+        EXPECT_EQ(Shape->IsConcreteOrBrickWall(), c.Wall) << c.Category << c.SubClass;
+        EXPECT_FALSE(Shape->IsLineAreaWall()); // the mark graphic is no line-area graphic
+    }
+    Shape->SetSectionShapeIdPath("");
+    Shape->DropComponentCaches();
+    EXPECT_FALSE(Shape->IsConcreteOrBrickWall());
+    EXPECT_EQ(Shape->GetCompSortOrder(), 1000000);
+}
+
+TEST_F(PlanShapeFixture, DragAndShapeMessagesReachTheComponent)
+{
+    Shape->PostDragMessage(0, 0);
+    Shape->PostDragMessage(0, 1);
+    Shape->PostShapeMessage();
+    EXPECT_EQ(World.Component->Messages, (std::vector<std::uint32_t>{2027, 2028}));
+}
+
 TEST_F(PlanShapeFixture, GraphicTakesColourNameAndVisibilityFromTheComponent)
 {
     TCaShapeGraphic* graphic = Shape->GetShapeGraphic();
