@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaPointMid.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
@@ -22,6 +23,13 @@ TCaRecordPoint* NewRecordPoint(TCaShapeData* Owner)
     TCaRecordPoint* point = kvld::NewObject<TCaRecordPoint>();
     point->SetOwner(Owner);
     return point;
+}
+
+// A vertex without a named class is a plan point: it lives in the undo pages with
+// the shape that owns it.
+const kvld::TClassInfo* VertexClass(const kvld::TClassInfo* PointClass)
+{
+    return PointClass ? PointClass : &TCaDigitizerPoint::StaticClassInfo();
 }
 
 template <class T> void FreeField(T*& Field) noexcept
@@ -75,7 +83,7 @@ int TCaShapeGraphic::GetLengthDigits() { return GetBluePrint() ? -5 : -2; }
 int TCaShapeGraphic::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)
 {
     TCaPointList* points = GetPointList();
-    return points ? points->AddXY(PointClass, X, Y) : -1;
+    return points ? points->AddXY(VertexClass(PointClass), X, Y) : -1;
 }
 
 int TCaShapeGraphic::AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y)
@@ -92,7 +100,7 @@ bool TCaShapeGraphic::MovePointBy(int Index, double DX, double DY)
 int TCaShapeGraphic::InsertPoint(const kvld::TClassInfo* PointClass, double X, double Y, int Index)
 {
     TCaPointList* points = GetPointList();
-    return points ? points->InsertXY(Index, PointClass, X, Y) : -1;
+    return points ? points->InsertXY(Index, VertexClass(PointClass), X, Y) : -1;
 }
 
 bool TCaShapeGraphic::DeletePoint(int Index)

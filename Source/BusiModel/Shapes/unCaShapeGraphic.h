@@ -67,6 +67,7 @@ public:
     // -5 on a sheet (five decimals), -2 without.
     int GetLengthDigits();
 
+    // A nullptr PointClass adds a TCaDigitizerPoint.
     virtual int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y);
     virtual int AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y);
     virtual bool MovePointBy(int Index, double DX, double DY);
