@@ -11,6 +11,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/kvldRulesState.h"
+#include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
@@ -30,6 +31,7 @@ void StartModel(TContextCore& Context)
     InstallWriteFaultHandler();
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
+    Context.AddPart<TShapesState>();
     Context.AddPart<TRulesState>();
     Context.AddPart<TComponentsState>();
     Context.AddPart<TExpressionState>();

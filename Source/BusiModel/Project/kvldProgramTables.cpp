@@ -23,6 +23,7 @@
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -47,6 +48,7 @@ void RegisterClasses()
     RegisterParamDrawingClasses();
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
+    RegisterShapeGraphicClasses();
     RegisterCompParamClasses();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();

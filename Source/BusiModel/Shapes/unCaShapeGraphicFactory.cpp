@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 
+#include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -57,11 +58,7 @@ TCaShapeGraphic* TCaShapeGraphicFactory::CreateByName(TCaShapeData* Data, std::s
     return Data && graphicClass ? graphicClass->Create(Data) : nullptr;
 }
 
-TCaShapeGraphicFactory& GetShapeGraphicFactory()
-{
-    static TCaShapeGraphicFactory factory;
-    return factory;
-}
+TCaShapeGraphicFactory& GetShapeGraphicFactory() { return *kvld::ShapesState().FGraphicFactory; }
 
 void kvld::RegisterShapeGraphicClasses()
 {

@@ -36,7 +36,7 @@ private:
     std::vector<TEntry> FClasses;
 };
 
-// The single factory, made on first use.
+// The factory of the current application context.
 TCaShapeGraphicFactory& GetShapeGraphicFactory();
 
 namespace kvld {
