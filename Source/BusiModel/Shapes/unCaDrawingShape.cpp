@@ -170,6 +170,15 @@ void TCaDrawingShape::RotateAndOffset(double CX, double CY, double Angle, double
     GetShapeGraphic()->RotateAndOffset(CX, CY, Angle, DX, DY);
 }
 
+bool TCaDrawingShape::RotateAroundCenter(double Angle) { return GetShapeGraphic()->RotateAroundCenter(Angle); }
+bool TCaDrawingShape::FlipVertical() { return GetShapeGraphic()->FlipVertical(); }
+bool TCaDrawingShape::FlipHorizontal() { return GetShapeGraphic()->FlipHorizontal(); }
+bool TCaDrawingShape::MirrorAboutY(double V) { return GetShapeGraphic()->MirrorAboutY(V); }
+bool TCaDrawingShape::MirrorAboutX(double V) { return GetShapeGraphic()->MirrorAboutX(V); }
+bool TCaDrawingShape::MirrorByLine(double K, double B) { return GetShapeGraphic()->MirrorByLine(K, B); }
+bool TCaDrawingShape::Offset(double DX, double DY) { return GetShapeGraphic()->Offset(DX, DY); }
+bool TCaDrawingShape::HasSelectedPoint() { return GetShapeGraphic()->HasSelectedPoint(); }
+
 int TCaDrawingShape::HitTest(double X, double Y, double Scale) { return GetShapeGraphic()->HitTest(X, Y, Scale); }
 
 bool TCaDrawingShape::HitTestBody(double X, double Y, double Scale)

@@ -79,6 +79,14 @@ public:
     bool MoveBy(double DX, double DY);
     bool MovePointBy(int Index, double DX, double DY);
     void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
+    bool RotateAroundCenter(double Angle);
+    bool FlipVertical();
+    bool FlipHorizontal();
+    bool MirrorAboutY(double V);
+    bool MirrorAboutX(double V);
+    bool MirrorByLine(double K, double B);
+    bool Offset(double DX, double DY);
+    bool HasSelectedPoint();
     int HitTest(double X, double Y, double Scale);
     bool HitTestBody(double X, double Y, double Scale);
     std::uint8_t HitTestVertex(double X, double Y, double Scale);

@@ -149,6 +149,46 @@ void TCaShapeGraphic::GetCenter(double& X, double& Y)
     Y = centre.Y;
 }
 
+namespace {
+template <class F> bool OnVertices(TCaPointList* Points, F Transform)
+{
+    if (!Points)
+        return false;
+    Transform(*Points);
+    return true;
+}
+} // namespace
+
+bool TCaShapeGraphic::RotateAroundCenter(double Angle)
+{
+    return OnVertices(GetPointList(), [&](TCaPointList& P) { P.RotateAroundCenter(Angle); });
+}
+
+bool TCaShapeGraphic::FlipVertical()
+{
+    return OnVertices(GetPointList(), [](TCaPointList& P) { P.FlipVertical(); });
+}
+
+bool TCaShapeGraphic::FlipHorizontal()
+{
+    return OnVertices(GetPointList(), [](TCaPointList& P) { P.FlipHorizontal(); });
+}
+
+bool TCaShapeGraphic::MirrorAboutY(double V)
+{
+    return OnVertices(GetPointList(), [&](TCaPointList& P) { P.MirrorAboutY(V); });
+}
+
+bool TCaShapeGraphic::MirrorAboutX(double V)
+{
+    return OnVertices(GetPointList(), [&](TCaPointList& P) { P.MirrorAboutX(V); });
+}
+
+bool TCaShapeGraphic::MirrorByLine(double K, double B)
+{
+    return OnVertices(GetPointList(), [&](TCaPointList& P) { P.MirrorByLine(K, B); });
+}
+
 bool TCaShapeGraphic::HasSelectedPoint()
 {
     const TCaPointList* points = GetPointList();

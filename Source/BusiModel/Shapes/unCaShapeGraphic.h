@@ -78,6 +78,13 @@ public:
     virtual bool Offset(double DX, double DY);
     virtual void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
     virtual void GetCenter(double& X, double& Y);
+    virtual bool RotateAroundCenter(double Angle);
+    virtual bool FlipVertical();
+    virtual bool FlipHorizontal();
+    virtual bool MirrorAboutY(double V);
+    virtual bool MirrorAboutX(double V);
+    // Across y = K x + B.
+    virtual bool MirrorByLine(double K, double B);
     virtual bool HasSelectedPoint();
 
     virtual int HitTest(double X, double Y, double Scale);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace {
 
 using kvld::test::TTestMarkGraphic;
@@ -54,6 +56,25 @@ TEST_F(DrawingShapeFixture, ScaleToSheetScalesAboutTheCentre)
     Shape->ScaleFromSheet(2, 4, 10, 20);
     EXPECT_DOUBLE_EQ(second->GetX(), 30);
     EXPECT_DOUBLE_EQ(second->GetY(), 35);
+}
+
+TEST_F(DrawingShapeFixture, TransformsMoveTheVerticesAndKeepTheRotation)
+{
+    Shape->AddPoint(nullptr, 0, 0);
+    Shape->AddPoint(nullptr, 10, 0);
+    Shape->RotateAndOffset(0, 0, std::numbers::pi / 2, 1, 0);
+    const TCaPoint* second = Shape->GetPointList()->GetPoint(1);
+    EXPECT_NEAR(second->GetX(), 1, 1e-9);
+    EXPECT_NEAR(second->GetY(), 10, 1e-9);
+    EXPECT_NEAR(Shape->GetShapeData()->GetRotateAngle(), std::numbers::pi / 2, 1e-12);
+    Shape->RotateAndOffset(0, 0, 2 * std::numbers::pi, 0, 0); // kept within 0..2 pi
+    EXPECT_NEAR(Shape->GetShapeData()->GetRotateAngle(), std::numbers::pi / 2, 1e-12);
+
+    Shape->MirrorAboutX(0); // across the vertical line x = 0
+    EXPECT_NEAR(second->GetX(), -1, 1e-9);
+    EXPECT_FALSE(Shape->HasSelectedPoint());
+    Shape->GetPointList()->GetPoint(0)->SetSelected(true);
+    EXPECT_TRUE(Shape->HasSelectedPoint());
 }
 
 TEST_F(DrawingShapeFixture, SelectAtSelectsAndTogglesWithCtrl)
