@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 namespace kvld::bench {
@@ -43,17 +44,56 @@ inline bool BareSAX(std::string_view Text)
     return wellFormed;
 }
 
-// Sets x_bare_sax: the run's rate over the bare SAX rate of Text, measured now
-// (the best of a few passes); 1 = as fast. Seconds is the run's timed total.
-inline void ReportBareSAXRatio(benchmark::State& State, std::string_view Text, double Seconds)
+// The thread's processor time in seconds: what a pass costs whatever else the
+// machine runs.
+inline double ThreadSeconds()
 {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto start = TClock::now();
-        BareSAX(Text);
-        best = std::min(best, bench::Seconds(start));
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The start of a timed pass, on the clock and in processor time.
+struct TPassStart {
+    TClock::time_point FWall = TClock::now();
+    double FCpu = ThreadSeconds();
+};
+
+// The timed passes of a run: their total on the clock and the fastest, on the
+// clock and in processor time.
+struct TPassTimes {
+    double FTotal = 0;
+    double FBest = 1e9;
+    double FBestCpu = 1e9;
+    void Add(const TPassStart& Start)
+    {
+        const double cpu = ThreadSeconds() - Start.FCpu;
+        const double wall = Seconds(Start.FWall);
+        FTotal += wall;
+        FBest = std::min(FBest, wall);
+        FBestCpu = std::min(FBestCpu, cpu);
     }
-    State.counters["x_bare_sax"] = best / (Seconds / static_cast<double>(State.iterations()));
+};
+
+// Sets the run's rate over the reference's (1 = as fast): x_bare_sax compares
+// the fastest passes of both on the clock, which a loaded machine disturbs
+// least; x_bare_sax_mean the mean passes; x_bare_sax_cpu the fastest passes
+// in processor time.
+inline void ReportRatioTo(benchmark::State& State, const TPassTimes& Reference, const TPassTimes& Times)
+{
+    State.counters["x_bare_sax"] = Reference.FBest / Times.FBest;
+    State.counters["x_bare_sax_mean"] = Reference.FTotal / Times.FTotal;
+    State.counters["x_bare_sax_cpu"] = Reference.FBestCpu / Times.FBestCpu;
+}
+
+// One bare SAX pass over Text, timed into Times. The benchmarks run one after
+// each of their own passes, outside the benchmark's timing, so that run and
+// reference meet the same load of the machine, pass for pass.
+inline void TimeBareSAX(std::string_view Text, TPassTimes& Times)
+{
+    const TPassStart start;
+    BareSAX(Text);
+    Times.Add(start);
 }
 
 } // namespace kvld::bench

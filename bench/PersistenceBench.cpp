@@ -3,7 +3,9 @@
 // attributes each, one element per item under one list element (about 100 bytes
 // per item); cost grows linearly with the number of items. Each reports
 // x_bare_sax: its rate over the bare SAX rate of the same bytes, measured in the
-// same run (1 = as fast).
+// same run, one reference pass after each of its own (1 = as fast), from the
+// fastest pass of each; x_bare_sax_mean compares the mean passes,
+// x_bare_sax_cpu the fastest in processor time.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -117,30 +119,33 @@ std::string SavedText(int Count)
     return stream.Text();
 }
 
-using kvld::bench::Seconds;
-using kvld::bench::TClock;
 
-void ReportRatio(benchmark::State& State, std::string_view Text, double Seconds)
+using kvld::bench::TPassStart;
+using kvld::bench::TPassTimes;
+
+// The bare SAX pass over Text after a pass of the run, outside its timing.
+void TimeReference(benchmark::State& State, std::string_view Text, TPassTimes& Reference)
 {
-    kvld::bench::ReportBareSAXRatio(State, Text, Seconds);
+    State.PauseTiming();
+    kvld::bench::TimeBareSAX(Text, Reference);
+    State.ResumeTiming();
 }
 
 void BM_Write(benchmark::State& State)
 {
     const auto list = MakeList(static_cast<int>(State.range(0)));
-    double seconds = 0;
-    std::string text;
+    const std::string text = SavedText(static_cast<int>(State.range(0)));
+    TPassTimes times, reference;
     for (auto _ : State) {
-        const auto start = TClock::now();
+        const TPassStart start;
         kvld::TMemoryStream stream;
         list->SaveToStream(&stream);
-        seconds += Seconds(start);
+        times.Add(start);
         benchmark::DoNotOptimize(stream.Bytes().data());
-        if (text.empty())
-            text = stream.Text();
+        TimeReference(State, text, reference);
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
-    ReportRatio(State, text, seconds);
+    kvld::bench::ReportRatioTo(State, reference, times);
 }
 
 // Writing into a file as a save does: through the buffered safe stream, the
@@ -150,16 +155,18 @@ void BM_WriteFile(benchmark::State& State)
     const auto list = MakeList(static_cast<int>(State.range(0)));
     const std::filesystem::path file
         = std::filesystem::temp_directory_path() / ("kvld-persistencebench-" + std::to_string(::getpid()) + ".xml");
-    double seconds = 0;
+    const std::string text = SavedText(static_cast<int>(State.range(0)));
+    TPassTimes times, reference;
     for (auto _ : State) {
-        const auto start = TClock::now();
+        const TPassStart start;
         kvld::TSafeFileStream stream(file, kvld::TFileJoin::Alone);
         list->SaveToStream(&stream);
         stream.Commit();
-        seconds += Seconds(start);
+        times.Add(start);
+        TimeReference(State, text, reference);
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
-    ReportRatio(State, SavedText(static_cast<int>(State.range(0))), seconds);
+    kvld::bench::ReportRatioTo(State, reference, times);
     std::error_code ec;
     std::filesystem::remove(file, ec);
 }
@@ -168,21 +175,22 @@ void BM_WriteFile(benchmark::State& State)
 void BM_Read(benchmark::State& State)
 {
     const std::string text = SavedText(static_cast<int>(State.range(0)));
-    double seconds = 0;
+    TPassTimes times, reference;
     for (auto _ : State) {
-        const auto start = TClock::now();
+        const TPassStart start;
         auto list = kvld::MakeObject<TBenchList>();
         if (!kvld::ParseXmlBuffer(text, list.get()))
             State.SkipWithError("parse failed");
-        seconds += Seconds(start);
+        times.Add(start);
         benchmark::DoNotOptimize(list->FItems.data());
         State.PauseTiming();
         list.reset();
         State.ResumeTiming();
+        TimeReference(State, text, reference);
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
-    ReportRatio(State, text, seconds);
+    kvld::bench::ReportRatioTo(State, reference, times);
 }
 
 // The frame and the attribute lookup alone: every element is read by one
@@ -204,14 +212,15 @@ void BM_ReadFrameOnly(benchmark::State& State)
 {
     const std::string text = SavedText(static_cast<int>(State.range(0)));
     TReuseList list;
-    double seconds = 0;
+    TPassTimes times, reference;
     for (auto _ : State) {
-        const auto start = TClock::now();
+        const TPassStart start;
         if (!kvld::ParseXmlBuffer(text, &list))
             State.SkipWithError("parse failed");
-        seconds += Seconds(start);
+        times.Add(start);
+        TimeReference(State, text, reference);
     }
-    ReportRatio(State, text, seconds);
+    kvld::bench::ReportRatioTo(State, reference, times);
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(text.size()));
 }

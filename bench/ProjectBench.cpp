@@ -4,7 +4,9 @@
 // in its element (about 120 bytes each, so a main file of about 2.4 MB), besides
 // its lists in files of their own; cost grows linearly with the number of items
 // and floors. Saving and opening report x_bare_sax: their rate over the bare
-// SAX rate of the main file measured in the same run (1 = as fast). A save's
+// SAX rate of the main file measured in the same run, one reference pass after
+// each of their own (1 = as fast; fastest passes compared, x_bare_sax_mean
+// the mean passes, x_bare_sax_cpu processor time). A save's
 // time includes flushing every file it writes to the medium.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -101,63 +103,58 @@ TBenchProject& Bench()
 
 std::int64_t MainFileSize() { return static_cast<std::int64_t>(fs::file_size(Bench().MainFile())); }
 
-using kvld::bench::Seconds;
-using kvld::bench::TClock;
 
 bool BareSAX(const fs::path& File) { return kvld::bench::BareSAX(ReadFile(File)); }
 
-// The reference of the same run: the best of a few bare SAX passes over the
-// main file, in seconds.
-double BareSAXSeconds()
-{
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = TClock::now();
-        BareSAX(Bench().MainFile());
-        best = std::min(best, Seconds(start));
-    }
-    return best;
-}
+using kvld::bench::TPassStart;
+using kvld::bench::TPassTimes;
 
-// The rate against the bare SAX rate: the bare pass's time over ours.
-void ReportRatio(benchmark::State& State, double Seconds)
+// A bare SAX pass over the main file after a pass of the run, outside its
+// timing: the reference of the same run.
+void TimeReference(benchmark::State& State, TPassTimes& Reference)
 {
-    State.counters["x_bare_sax"] = BareSAXSeconds() / (Seconds / static_cast<double>(State.iterations()));
+    State.PauseTiming();
+    const TPassStart start;
+    BareSAX(Bench().MainFile());
+    Reference.Add(start);
+    State.ResumeTiming();
 }
 
 void BM_SaveProject(benchmark::State& State)
 {
     TCaDocument& document = *Bench().FDocument;
-    double seconds = 0;
+    TPassTimes times, reference;
     for (auto _ : State) {
-        const auto start = TClock::now();
+        const TPassStart start;
         int result = -1;
         document.Save(result);
-        seconds += Seconds(start);
+        times.Add(start);
         if (result != 0)
             State.SkipWithError("save failed");
+        TimeReference(State, reference);
     }
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
-    ReportRatio(State, seconds);
+    kvld::bench::ReportRatioTo(State, reference, times);
 }
 
 // Opening alone: freeing the document is not timed.
 void BM_LoadProject(benchmark::State& State)
 {
-    double seconds = 0;
+    TPassTimes times, reference;
     for (auto _ : State) {
-        const auto start = TClock::now();
+        const TPassStart start;
         auto document = Bench().Open();
-        seconds += Seconds(start);
+        times.Add(start);
         benchmark::DoNotOptimize(document.get());
         State.PauseTiming();
         document.reset();
         State.ResumeTiming();
+        TimeReference(State, reference);
     }
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
-    ReportRatio(State, seconds);
+    kvld::bench::ReportRatioTo(State, reference, times);
 }
 
 void BM_BareSAXOfMainFile(benchmark::State& State)

@@ -5,6 +5,7 @@
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropAccess.h"
 #include "Library/BaseItem/unEProperty.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -62,6 +63,7 @@ TCaBaseItem::~TCaBaseItem()
         }
     }
     FOwner = nullptr;
+    FOwnerIsItem = false;
 }
 
 void TCaBaseItem::InitID() { FID = 0; }
@@ -73,9 +75,11 @@ void TCaBaseItem::SetName(std::string_view Value) { FName = Value; }
 std::string TCaBaseItem::GetDispCode() const { return GetCode(); }
 void TCaBaseItem::SetDispCode(std::string_view Value) { SetCode(Value); }
 
-ICaProject* TCaBaseItem::RootProject()
+ICaProject* TCaBaseItem::RootProject() { return ProjectAbove(this); }
+
+ICaProject* TCaBaseItem::ProjectAbove(TCaBaseItem* Item)
 {
-    TCaBaseItem* root = kvld::BaseItemOf(GetRoot());
+    TCaBaseItem* root = kvld::BaseItemOf(Item->GetRoot());
     return root ? root->ProjectIntf() : nullptr;
 }
 
@@ -87,14 +91,16 @@ void TCaBaseItem::MarkModified()
 
 void TCaBaseItem::RegisterIDPath()
 {
-    if (auto* project = RootProject())
-        project->RegisterIDPath(GetIDPath(), this);
+    std::string path;
+    if (auto* project = ProjectAbove(BuildIDPath(path)))
+        project->RegisterIDPath(path, this);
 }
 
 void TCaBaseItem::UnregisterIDPath()
 {
-    if (auto* project = RootProject())
-        project->UnregisterIDPath(GetIDPath());
+    std::string path;
+    if (auto* project = ProjectAbove(BuildIDPath(path)))
+        project->UnregisterIDPath(path);
 }
 
 int TCaBaseItem::GetPrecision(std::string_view PrecisionName, std::string_view UnitName)
@@ -132,25 +138,33 @@ std::string TCaBaseItem::GetID() const { return std::to_string(FID); }
 
 std::string TCaBaseItem::GetIDPath() const
 {
+    std::string path;
+    BuildIDPath(path);
+    return path;
+}
+
+TCaBaseItem* TCaBaseItem::BuildIDPath(std::string& Path) const
+{
     // The IDs of the owners that are base items, root first, then this one.
     std::uint32_t ids[16];
     std::vector<std::uint32_t> deep;
     std::size_t count = 0;
-    for (const TCaBaseItem* item = this; item; item = kvld::BaseItemOf(item->FOwner)) {
+    const TCaBaseItem* top = this;
+    for (const TCaBaseItem* item = this; item; item = item->OwnerItem()) {
         if (count < std::size(ids))
             ids[count] = item->FID;
         else
             deep.push_back(item->FID);
         ++count;
+        top = item;
     }
     // Written into a local buffer first, so that the usual short path is made
     // without a heap block (ten digits and a separator per level at most).
     char text[std::size(ids) * 11];
-    std::string path;
     char* end = text;
     for (std::size_t i = count; i-- > 0;) {
         if (end + 11 > std::end(text)) {
-            path.append(text, end);
+            Path.append(text, end);
             end = text;
         }
         const std::uint32_t id = i < std::size(ids) ? ids[i] : deep[i - std::size(ids)];
@@ -158,8 +172,9 @@ std::string TCaBaseItem::GetIDPath() const
         if (i > 0)
             *end++ = '\\';
     }
-    path.append(text, end);
-    return path;
+    Path.append(text, end);
+    // Owners are held through non-const pointers; the walk above only read them.
+    return const_cast<TCaBaseItem*>(top);
 }
 
 void TCaBaseItem::NewID()
@@ -265,7 +280,10 @@ TObject* TCaBaseItem::GetRoot()
 {
     // Model owners are climbed through their class record and their field
     // (GetOwner is final here); only other owners need the interface cast.
-    TObject* current = this;
+    TCaBaseItem* top = this;
+    while (TCaBaseItem* owner = top->OwnerItem())
+        top = owner;
+    TObject* current = top;
     for (;;) {
         TObject* owner = nullptr;
         if (TCaBaseItem* item = kvld::BaseItemOf(current))
@@ -279,14 +297,32 @@ TObject* TCaBaseItem::GetRoot()
     return current;
 }
 
+void TCaBaseItem::CheckOwner(TObject* Owner, bool IsItem) const
+{
+    if (!IsItem) {
+        kvld::CheckModelOwner(this, Owner);
+        return;
+    }
+    // Up the model's owners by their marks, then on through whatever owns the top.
+    const TCaBaseItem* item = static_cast<TCaBaseItem*>(Owner);
+    for (; item != this; item = item->OwnerItem())
+        if (!item->FOwnerIsItem) {
+            kvld::CheckModelOwner(this, item->FOwner);
+            return;
+        }
+    kvld::RaiseOwnerLoop();
+}
+
 void TCaBaseItem::SetOwner(TObject* Owner)
 {
-    kvld::CheckModelOwner(this, Owner);
+    const bool isItem = kvld::BaseItemOf(Owner) != nullptr;
+    CheckOwner(Owner, isItem);
     // The old path leaves the project's registry before the item takes a new one;
     // otherwise the cache would keep answering the old path with this item.
     if (FID != 0)
         UnregisterIDPath();
     FOwner = Owner;
+    FOwnerIsItem = isItem;
     NewID();
     if (FID != 0)
         RegisterIDPath();
@@ -294,8 +330,10 @@ void TCaBaseItem::SetOwner(TObject* Owner)
 
 void TCaBaseItem::RecordOwner(TObject* Owner)
 {
-    kvld::CheckModelOwner(this, Owner);
+    const bool isItem = kvld::BaseItemOf(Owner) != nullptr;
+    CheckOwner(Owner, isItem);
     FOwner = Owner;
+    FOwnerIsItem = isItem;
 }
 
 int TCaBaseItem::GetLevel()

@@ -147,6 +147,10 @@ protected:
     // than keeping the cache, which every item would pay on taking an owner.
     kvld::TReadCache<TObject> FRoot;
     bool FPlaced = false;
+    // Whether FOwner is a base item, noted when the owner is taken: the walks
+    // up the owners (the root, the ID path, the owner-loop check) then follow
+    // the model's owners without asking each one for its class.
+    bool FOwnerIsItem = false;
 
 private:
     friend class TLinkedList;
@@ -156,6 +160,15 @@ private:
 
     // The project at the root when it offers ICaProject, else nullptr.
     ICaProject* RootProject();
+    // The project at the root above Item, which lies on this item's owner chain.
+    static ICaProject* ProjectAbove(TCaBaseItem* Item);
+    // Appends the ID path to Path; answers the topmost base item of the chain,
+    // from which the root lies no further than the owners that are no items.
+    TCaBaseItem* BuildIDPath(std::string& Path) const;
+    TCaBaseItem* OwnerItem() const { return FOwnerIsItem ? static_cast<TCaBaseItem*>(FOwner) : nullptr; }
+    // Refuses Owner when it is this item or lies below it; Owner is an item or
+    // not as IsItem says.
+    void CheckOwner(TObject* Owner, bool IsItem) const;
     void SetExpandedTree(bool Expanded, bool Recursive);
 };
 

@@ -61,9 +61,11 @@ std::size_t TCaHashTable::Probe(std::uint32_t Slot) const
 
 TCaHashItem* TCaHashTable::RecordAt(std::uint32_t Slot)
 {
-    if (FIndex.empty())
-        return nullptr;
-    const std::uint32_t position = FIndex[Probe(Slot)].FPosition;
+    std::uint32_t position = 0;
+    if (Slot < FDense.size())
+        position = FDense[Slot];
+    else if (!FIndex.empty())
+        position = FIndex[Probe(Slot)].FPosition;
     return position == 0 ? nullptr : &FRecords[position - 1].FItem;
 }
 
@@ -71,7 +73,30 @@ void TCaHashTable::Rebuild(std::size_t Capacity)
 {
     FIndex.assign(Capacity, {});
     for (std::size_t i = 0; i < FRecords.size(); ++i)
-        FIndex[Probe(FRecords[i].FSlot)] = {FRecords[i].FSlot, static_cast<std::uint32_t>(i + 1)};
+        if (FRecords[i].FSlot >= FDense.size())
+            FIndex[Probe(FRecords[i].FSlot)] = {FRecords[i].FSlot, static_cast<std::uint32_t>(i + 1)};
+}
+
+void TCaHashTable::GrowDense(std::uint32_t Slot)
+{
+    // At most eight slots per record beyond the first 65,536 (IDs given out
+    // after those a file holds start above them); the length at least
+    // doubles, so the records are moved over a few times in all.
+    constexpr std::size_t kFreeLength = 65536;
+    const std::size_t length = std::max({std::bit_ceil(std::size_t(Slot) + 1), FDense.size() * 2, std::size_t(64)});
+    if (length > (FRecords.size() + 1) * 8 + kFreeLength)
+        return;
+    FDense.resize(length, 0);
+    // Records of the slots now reached leave the hashed index.
+    FSparse = 0;
+    for (std::size_t i = 0; i < FRecords.size(); ++i) {
+        if (FRecords[i].FSlot < FDense.size())
+            FDense[FRecords[i].FSlot] = static_cast<std::uint32_t>(i + 1);
+        else
+            ++FSparse;
+    }
+    if (!FIndex.empty())
+        Rebuild(FSparse == 0 ? 0 : FIndex.size());
 }
 
 void TCaHashTable::Add(std::string_view Key, TObject* Item)
@@ -91,10 +116,21 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
         newest->Item = Item;
         return;
     }
-    if ((FRecords.size() + 1) * 2 > FIndex.size())
+    if (index >= FDense.size())
+        GrowDense(index);
+    TRecord& record = FRecords.emplace_back();
+    record.FSlot = index;
+    record.FItem.Key.assign(Key);
+    record.FItem.Item = Item;
+    const auto position = static_cast<std::uint32_t>(FRecords.size());
+    if (index < FDense.size()) {
+        FDense[index] = position;
+        return;
+    }
+    if ((FSparse + 1) * 2 > FIndex.size())
         Rebuild(std::max<std::size_t>(FIndex.size() * 2, 16));
-    FRecords.push_back({index, {std::string(Key), Item}});
-    FIndex[Probe(index)] = {index, static_cast<std::uint32_t>(FRecords.size())};
+    FIndex[Probe(index)] = {index, position};
+    ++FSparse;
 }
 
 TCaHashItem* TCaHashTable::Find(std::string_view Key)
@@ -127,6 +163,8 @@ void TCaHashTable::ClearAll()
 {
     FRecords.clear();
     std::fill(FIndex.begin(), FIndex.end(), TIndexEntry{});
+    std::fill(FDense.begin(), FDense.end(), 0);
+    FSparse = 0;
 }
 
 std::uint32_t TCaHashTable::Hash(std::string_view Key)
@@ -140,16 +178,19 @@ void TCaHashTable::CanAdd(std::uint32_t, bool&) {}
 
 std::uint32_t TCaItemIDPathHash::Hash(std::string_view Path)
 {
+    // The common form, a separator or the start and then plain digits that
+    // fit 64 bits, is read at once from the end.
+    std::uint64_t digits = 0;
+    std::uint64_t scale = 1;
+    std::size_t start = Path.size();
+    while (start > 0 && Path.size() - start < 18 && Path[start - 1] >= '0' && Path[start - 1] <= '9') {
+        digits += static_cast<std::uint64_t>(Path[--start] - '0') * scale;
+        scale *= 10;
+    }
+    if (start < Path.size() && (start == 0 || Path[start - 1] == '\\'))
+        return static_cast<std::uint32_t>(digits);
     const auto separator = Path.rfind('\\');
     const std::string_view last = separator == std::string_view::npos ? Path : Path.substr(separator + 1);
-    // The common form, plain digits that fit 64 bits, is read at once.
-    if (!last.empty() && last.size() <= 18
-        && std::all_of(last.begin(), last.end(), [](char C) { return C >= '0' && C <= '9'; })) {
-        std::uint64_t digits = 0;
-        for (const char c : last)
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        return static_cast<std::uint32_t>(digits);
-    }
     std::int64_t value = 0;
     if (!kvld::TryStrToInt64(TrimText(last), value))
         return 0;

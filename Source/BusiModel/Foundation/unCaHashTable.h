@@ -58,6 +58,9 @@ private:
     std::size_t Probe(std::uint32_t Slot) const;
     TCaHashItem* RecordAt(std::uint32_t Slot);
     void Rebuild(std::size_t Capacity);
+    // Makes FDense, shorter than Slot, reach it when the table is full enough
+    // to afford it.
+    void GrowDense(std::uint32_t Slot);
 
     std::uint64_t FLength;
     std::vector<TRecord> FRecords;
@@ -69,6 +72,14 @@ private:
         std::uint32_t FPosition = 0;
     };
     std::vector<TIndexEntry> FIndex;
+    std::size_t FSparse = 0; // records in FIndex
+    // Slots below its length are found by their number: the record's position
+    // plus one (0 = none). The IDs one generator gives out are consecutive, so
+    // registering them writes this array in order, where the hashed index
+    // would touch a random place for each; it stays a few times longer than
+    // the records are many, and slots beyond it (IDs far apart, as a file may
+    // carry them) go to FIndex.
+    std::vector<std::uint32_t> FDense;
 };
 
 // The table of ID paths: an object's own ID, the last number of its path, is its

@@ -68,10 +68,13 @@ public:
     }
     bool TryGetValue(std::string_view LocalName, std::string& Value) const override
     {
-        for (int i = 0; i < FCount; ++i) {
+        // Readers mostly ask for the attributes in the order they were
+        // written, so the search starts after the last one found.
+        for (int n = 0, i = FNext; n < FCount; ++n, i = i + 1 == FCount ? 0 : i + 1) {
             // Looked up with the empty namespace: prefixed attributes do not match.
             if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], LocalName)) {
                 Decode(this->Value(i), Value);
+                FNext = i + 1 == FCount ? 0 : i + 1;
                 return true;
             }
         }
@@ -102,8 +105,11 @@ private:
     static void Decode(std::string_view Raw, std::string& Out)
     {
         constexpr std::string_view kAmp = "&#38;";
-        std::size_t pos = Raw.find('&');
-        if (pos == std::string_view::npos) {
+        // Values are short: a plain scan costs less than the call of a search.
+        std::size_t pos = 0;
+        while (pos < Raw.size() && Raw[pos] != '&')
+            ++pos;
+        if (pos == Raw.size()) {
             Out.assign(Raw);
             return;
         }
@@ -122,6 +128,7 @@ private:
 
     const xmlChar** FAttributes;
     int FCount;
+    mutable int FNext = 0; // where the next search starts
 };
 
 // GB2312 files of the system are GBK on disk; GB18030 reads every GBK byte
@@ -149,11 +156,13 @@ int ReadBuffer(void* Input, char* Buffer, int Length)
 }
 
 // A file read in large blocks: libxml2 asks for a few kilobytes at a time,
-// and a system call per request costs more than parsing them.
+// and a system call per request costs more than parsing them. The block is
+// left uninitialised: a project opens many small files, and clearing the
+// whole block for each cost more than reading them.
 struct TFileInput {
     static constexpr std::size_t kBlockSize = 256 * 1024;
     kvld::TFileStream& FFile;
-    std::vector<char> FBlock = std::vector<char>(kBlockSize);
+    std::unique_ptr<char[]> FBlock = std::make_unique_for_overwrite<char[]>(kBlockSize);
     std::size_t FNext = 0;
     std::size_t FEnd = 0;
 };
@@ -165,10 +174,10 @@ int ReadFile(void* Input, char* Buffer, int Length)
         if (in.FNext == in.FEnd) {
             in.FNext = 0;
             in.FEnd = static_cast<std::size_t>(
-                std::max<std::int64_t>(in.FFile.Read(in.FBlock.data(), static_cast<std::int64_t>(in.FBlock.size())), 0));
+                std::max<std::int64_t>(in.FFile.Read(in.FBlock.get(), static_cast<std::int64_t>(in.kBlockSize)), 0));
         }
         const std::size_t n = std::min(in.FEnd - in.FNext, static_cast<std::size_t>(std::max(Length, 0)));
-        std::memcpy(Buffer, in.FBlock.data() + in.FNext, n);
+        std::memcpy(Buffer, in.FBlock.get() + in.FNext, n);
         in.FNext += n;
         return static_cast<int>(n);
     } catch (...) {
@@ -331,7 +340,7 @@ int TCaSAXHandler::endElement(std::string_view, std::string_view LocalName, std:
         if (action == saxActionPopAndFree)
             delete top.FObject;
     }
-    FTags.Pop();
+    FTags.Drop();
     return 0;
 }
 

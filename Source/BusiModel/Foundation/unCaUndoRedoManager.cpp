@@ -716,21 +716,28 @@ bool TCaUndoRedoManager::IsTracked(const kvld::TClassInfo& Info)
     return it->second;
 }
 
-void TCaUndoRedoManager::NoteCreating(void* Memory, const kvld::TClassInfo& Info) noexcept
+bool TCaUndoRedoManager::NoteCreating(void* Memory, const kvld::TClassInfo& Info) noexcept
 {
     // Nothing accumulates while suspended or non-undoable.
     if (!FRecording || FNonUndoable || FSuspended)
-        return;
+        return false;
     auto* transaction = OpenTransaction();
     if (!transaction)
-        return;
+        return false;
     try {
         if (!IsTracked(Info))
-            return;
-        transaction->FCreatedIndex[Memory] = transaction->FCreated.size();
+            return false;
         transaction->FCreated.push_back({Memory, nullptr});
+        try {
+            transaction->FCreatedIndex[Memory] = transaction->FCreated.size() - 1;
+        } catch (...) {
+            transaction->FCreated.pop_back();
+            throw;
+        }
+        return true;
     } catch (...) {
         transaction->FLost = true; // a rollback could not free it
+        return false;
     }
 }
 
@@ -761,8 +768,8 @@ void TCaUndoRedoManager::RecordCreatedObject(TCaUndoRedoObject* Object)
     if (!Object)
         return;
     void* memory = dynamic_cast<void*>(Object);
-    NoteCreating(memory, Object->ClassInfo());
-    NoteCreated(memory, Object);
+    if (NoteCreating(memory, Object->ClassInfo()))
+        NoteCreated(memory, Object);
 }
 
 // Pages -------------------------------------------------------------------------

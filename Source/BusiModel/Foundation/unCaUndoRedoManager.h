@@ -156,7 +156,9 @@ public:
     // kvld::NewObject notes the memory before construction (owners are older than
     // what their constructors create), the object after; every model object's
     // memory is forgotten when it is freed, so no object is destroyed twice.
-    void NoteCreating(void* Memory, const kvld::TClassInfo& Info) noexcept;
+    // NoteCreating answers whether the open transaction took the memory; only
+    // then has NoteCreated anything to do.
+    bool NoteCreating(void* Memory, const kvld::TClassInfo& Info) noexcept;
     void NoteCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
     void ForgetCreated(void* Memory) noexcept;
 

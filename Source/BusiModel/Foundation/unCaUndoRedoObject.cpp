@@ -13,17 +13,14 @@ void TCaUndoRedoObject::operator delete(void* Memory) noexcept { kvld::detail::F
 
 namespace kvld::detail {
 
-void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, bool& InPages)
+void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, const TClassInfo& Info, bool& Noted)
 {
     auto& manager = TCaUndoRedoManager::GetInstance();
-    if (NeedUndoRedo && manager.IsRecording()) {
-        if (void* block = manager.AllocInSpace(Size, 1)) {
-            InPages = true;
-            return block;
-        }
-    }
-    InPages = false;
-    return ::operator new(Size);
+    void* memory = NeedUndoRedo && manager.IsRecording() ? manager.AllocInSpace(Size, 1) : nullptr;
+    if (!memory)
+        memory = ::operator new(Size);
+    Noted = manager.NoteCreating(memory, Info);
+    return memory;
 }
 
 void FreeModelObject(void* Memory) noexcept
@@ -37,11 +34,6 @@ void FreeModelObject(void* Memory) noexcept
         return;
     }
     ::operator delete(Memory);
-}
-
-void NoteCreating(void* Memory, const TClassInfo& Info) noexcept
-{
-    TCaUndoRedoManager::GetInstance().NoteCreating(Memory, Info);
 }
 
 void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept

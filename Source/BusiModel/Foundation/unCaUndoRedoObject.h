@@ -45,9 +45,11 @@ private:
 namespace kvld {
 
 namespace detail {
-void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, bool& InPages);
+// Memory where the undo store wants the object, noted as created by the open
+// transaction before construction, so that an object counts as older than the
+// objects its constructor creates; Noted tells whether the transaction took it.
+void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, const TClassInfo& Info, bool& Noted);
 void FreeModelObject(void* Memory) noexcept;
-void NoteCreating(void* Memory, const TClassInfo& Info) noexcept;
 void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
 } // namespace detail
 
@@ -55,11 +57,8 @@ void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
 template <class T, class... TArgs> T* NewObject(TArgs&&... Args)
 {
     static_assert(alignof(T) <= alignof(std::max_align_t));
-    bool inPages = false;
-    void* memory = detail::AllocModelObject(sizeof(T), T::ClassNeedUndoRedo(), inPages);
-    // Noted before construction, so that an object counts as older than the
-    // objects its constructor creates.
-    detail::NoteCreating(memory, T::StaticClassInfo());
+    bool noted = false;
+    void* memory = detail::AllocModelObject(sizeof(T), T::ClassNeedUndoRedo(), T::StaticClassInfo(), noted);
     T* object = nullptr;
     try {
         object = ::new (memory) T(std::forward<TArgs>(Args)...);
@@ -67,7 +66,8 @@ template <class T, class... TArgs> T* NewObject(TArgs&&... Args)
         detail::FreeModelObject(memory);
         throw;
     }
-    detail::RecordCreated(memory, object);
+    if (noted)
+        detail::RecordCreated(memory, object);
     return object;
 }
 

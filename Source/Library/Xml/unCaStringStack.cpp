@@ -4,20 +4,25 @@
 
 KVLD_DEFINE_CLASS(TCaStringStack, TObject, &kvld::NewOnHeap<TCaStringStack>, {})
 
-const std::string& TCaStringStack::Push(std::string_view Text) { return FItems.emplace_back(Text); }
+const std::string& TCaStringStack::Push(std::string_view Text)
+{
+    if (FCount == FItems.size())
+        FItems.emplace_back(Text);
+    else
+        FItems[FCount].assign(Text);
+    return FItems[FCount++];
+}
 
 std::string TCaStringStack::Pop()
 {
-    if (FItems.empty())
+    if (FCount == 0)
         return {};
-    std::string top = std::move(FItems.back());
-    FItems.pop_back();
-    return top;
+    return std::move(FItems[--FCount]);
 }
 
 const std::string& TCaStringStack::Peek() const
 {
-    if (FItems.empty())
+    if (FCount == 0)
         kvld::Abort();
-    return FItems.back();
+    return FItems[FCount - 1];
 }

@@ -29,6 +29,11 @@ std::string XmlFloatToStr(double Value) { return kvld::FloatToStr(Value); }
 
 double XmlStrToFloat(std::string_view Text)
 {
+    double value = 0;
+    // Numbers start with a digit far more often than not; the texts of NaN and
+    // the infinities never do.
+    if (!Text.empty() && Text.front() >= '0' && Text.front() <= '9')
+        return kvld::TryStrToFloat(Text, value) ? value : 0.0;
     if (kvld::SameText(Text, "NAN")) {
         // The quiet NaN with the sign bit set, as the stored files carry it.
         constexpr std::uint64_t kBits = 0xFFF8000000000000ull;
@@ -40,7 +45,6 @@ double XmlStrToFloat(std::string_view Text)
         return std::numeric_limits<double>::infinity();
     if (kvld::SameText(Text, "-INF"))
         return -std::numeric_limits<double>::infinity();
-    double value = 0;
     return kvld::TryStrToFloat(Text, value) ? value : 0.0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace kvld {
@@ -116,10 +117,46 @@ bool IsDecimalNumber(std::string_view T)
     return i == T.size();
 }
 
+// The plain form most stored numbers take, a sign, at most 15 digits and a
+// point among them ("-12.25"), read exactly: the digits as an integer below
+// 2^53 divided by a power of ten that doubles hold exactly is one correctly
+// rounded operation, which is what the general parser answers too.
+bool TryPlainDecimal(std::string_view T, double& Value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !T.empty() && T.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t point = 0; // the digits before the point, when there is one
+    bool hasPoint = false;
+    for (; i < T.size(); ++i) {
+        const char c = T[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (++count > 15)
+                return false;
+        } else if (c == '.' && !hasPoint && count > 0) {
+            hasPoint = true;
+            point = count;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || (hasPoint && point == count))
+        return false;
+    const double value = static_cast<double>(digits) / kPowers[hasPoint ? count - point : 0];
+    Value = negative ? -value : value;
+    return true;
+}
+
 } // namespace
 
 bool TryStrToFloat(std::string_view Text, double& Value)
 {
+    if (TryPlainDecimal(Text, Value))
+        return true;
     auto t = TrimBlanks(Text);
     if (!IsDecimalNumber(t))
         return false;

@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaBaseItem.h"
 
+#include "Library/BaseItem/unBaseItem.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldProps.h"
 #include "support/ErrorText.h"
@@ -292,6 +293,26 @@ TEST(BaseItemTree, SetOwnerRefusesTheItemItselfAndItsDescendants)
     inner->SetOwner(nullptr);
     EXPECT_EQ(inner->GetRoot(), inner);
     delete inner;
+}
+
+TEST(BaseItemTree, WalksUpTheOwnersGoOnThroughAnOwnerThatIsNoItem)
+{
+    // lower → upper → plain (a library item, no model item): the root lies
+    // past the model's items, the ID path ends at them.
+    TBaseItem plain;
+    auto upper = kvld::MakeObject<TCaBaseItem>();
+    upper->SetOwner(&plain);
+    auto lower = kvld::MakeObject<TCaBaseItem>();
+    lower->SetOwner(upper.get());
+    EXPECT_EQ(lower->GetRoot(), &plain);
+    EXPECT_EQ(lower->GetIDPath(), "0\\0");
+    EXPECT_EQ(kvld::test::ErrorText<kvld::EListError>([&] { upper->SetOwner(lower.get()); }),
+              "不能把对象自身或它的子项设为它的父项!");
+    EXPECT_EQ(upper->GetOwner(), &plain);
+    lower->SetOwner(nullptr);
+    upper->SetOwner(lower.get());
+    EXPECT_EQ(upper->GetRoot(), lower.get());
+    upper->SetOwner(nullptr);
 }
 
 TEST(BaseItemTree, InsertionHooksAssertTheOwner)

@@ -98,6 +98,35 @@ TEST(ItemIDPathHash, ManySlotsInAnyPatternStayFoundAsTheTableGrows)
     EXPECT_EQ(hash.FindItem(paths.front()), &gItemB);
 }
 
+TEST(ItemIDPathHash, SlotsAddedBeforeTheTableReachesThemStayFound)
+{
+    // A few IDs far above the rest come first; the consecutive ones after
+    // them make the table large enough to cover two of the first ones.
+    TCaItemIDPathHash hash(16);
+    for (const std::uint32_t id : {70000u, 100000u, 300000u})
+        hash.Add("0\\" + std::to_string(id), &gItemA);
+    for (std::uint32_t id = 1; id <= 20000; ++id)
+        hash.Add("0\\3\\" + std::to_string(id), &gItemB);
+    hash.Add("0\\3\\100000", &gItemB);
+    EXPECT_EQ(hash.UsedSlots(), 20003u);
+    EXPECT_EQ(hash.FindItem("0\\70000"), &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\100000"), nullptr); // its slot's newer record answers
+    EXPECT_EQ(hash.FindItem("0\\3\\100000"), &gItemB);
+    EXPECT_EQ(hash.FindItem("0\\300000"), &gItemA);
+    for (std::uint32_t id = 1; id <= 20000; ++id)
+        ASSERT_EQ(hash.FindItem("0\\3\\" + std::to_string(id)), &gItemB) << id;
+    EXPECT_EQ(hash.SetItem("0\\70000", &gItemB), 1);
+    EXPECT_EQ(hash.FindItem("0\\70000"), &gItemB);
+    hash.ClearAll();
+    EXPECT_EQ(hash.FindItem("0\\3\\1"), nullptr);
+    EXPECT_EQ(hash.FindItem("0\\300000"), nullptr);
+    hash.Add("0\\300000", &gItemA);
+    hash.Add("0\\3\\2", &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\300000"), &gItemA);
+    EXPECT_EQ(hash.FindItem("0\\3\\2"), &gItemA);
+    EXPECT_EQ(hash.UsedSlots(), 2u);
+}
+
 TEST(HashTable, BaseHashRotatesAndMixesUtf16Units)
 {
     TCaHashTable table(4);

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
 
 using namespace kvld;
 
@@ -46,6 +52,37 @@ TEST(StrToFloat, StrictAndLocaleFree)
         }
     }
     EXPECT_THROW(StrToFloat("x"), EConvertError);
+}
+
+TEST(StrToFloat, PlainDecimalsReadBitForBitAsTheGeneralParserReadsThem)
+{
+    // Up to 17 digits, so that both sides of the 15-digit short form are read,
+    // with a point anywhere, a sign or none, and leading zeros.
+    std::mt19937_64 random(18);
+    for (int n = 0; n < 200000; ++n) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const int count = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % (count + 1));
+        for (int i = 0; i < count; ++i) {
+            if (i == point && i > 0)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        const std::string_view digits = std::string_view(text).substr(text.front() == '-' ? 1 : 0);
+        double expected = 0;
+        const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+        ASSERT_EQ(res.ec, std::errc()) << text;
+        if (text.front() == '-')
+            expected = -expected;
+        double value = 0;
+        ASSERT_TRUE(TryStrToFloat(text, value)) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
+    double value = 1;
+    EXPECT_TRUE(TryStrToFloat("-0", value));
+    EXPECT_TRUE(std::signbit(value));
+    for (const char* text : {"-", "1..2", "1.2.3", "1-2", "0x10", "1.-2"})
+        EXPECT_FALSE(TryStrToFloat(text, value)) << text;
 }
 
 TEST(StrToInt, RangesAndSigns)
