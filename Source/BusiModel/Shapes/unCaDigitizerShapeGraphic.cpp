@@ -40,10 +40,10 @@ ICaComponentDrawing* TCaDigitizerShapeGraphic::GetComponentColorSource()
     return dynamic_cast<ICaComponentDrawing*>(static_cast<TObject*>(GetComponent()));
 }
 
-TDigitizerType TCaDigitizerShapeGraphic::GetComponentDigitizerType()
+std::int32_t TCaDigitizerShapeGraphic::GetComponentDigitizerType()
 {
     ICaComponentDrawing* component = GetComponentColorSource();
-    return component ? component->GetDigitizerType() : DtNone;
+    return component ? component->GetDigitizerType() : 0;
 }
 
 std::string TCaDigitizerShapeGraphic::GetPromptText()

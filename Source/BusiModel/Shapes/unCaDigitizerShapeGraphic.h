@@ -30,7 +30,8 @@ public:
     TCaBaseItem* GetComponent();
     // The component's drawing side, fetched on every call; nullptr when none.
     ICaComponentDrawing* GetComponentColorSource();
-    TDigitizerType GetComponentDigitizerType();
+    // The TDigitizerType code; 0 (DtNone) without a component.
+    std::int32_t GetComponentDigitizerType();
     // Returns the vertex count and sets Empty to (count = 0).
     int IsEmpty(bool& Empty);
 

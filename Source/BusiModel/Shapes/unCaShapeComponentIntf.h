@@ -5,22 +5,10 @@
 // object found for these interfaces; an object that offers none counts as absent.
 #include "Platform/Graphics/kvldColorConvert.h"
 
+#include <cstdint>
 #include <string>
 
 class TObject;
-
-// The kind of plan shape a component draws.
-enum TDigitizerType : int {
-    DtNone = 0,
-    DtPoint = 1,
-    DtLines = 2,
-    DtSegment = 3,
-    DtArea = 4,
-    DtLineArea = 5,
-    DtBoardSteelLine = 6,
-    DtSpanBoardSteelLine = 7,
-    DtNote = 8,
-};
 
 // The section shape a plan shape is bound to.
 class ICaPlanSectionShape {
@@ -44,7 +32,8 @@ public:
     virtual kvld::TColor GetDigitizerColor() = 0;
     virtual bool GetDrawingVisible() = 0;
     virtual void SetDrawingVisible(bool Value) = 0;
-    virtual TDigitizerType GetDigitizerType() = 0;
+    // The code of the component's TDigitizerType (0 DtNone ... 8 DtNote).
+    virtual std::int32_t GetDigitizerType() = 0;
     // 构件大类 and 构件小类.
     virtual std::string GetCompCategory() = 0;
     virtual std::string GetCompSubClass() = 0;

@@ -60,6 +60,44 @@ TCaShapeGraphic* TCaShapeGraphicFactory::CreateByName(TCaShapeData* Data, std::s
 
 TCaShapeGraphicFactory& GetShapeGraphicFactory() { return *kvld::ShapesState().FGraphicFactory; }
 
+namespace {
+// The codes of TDigitizerType, which is declared above this folder.
+enum : int {
+    kDtPoint = 1,
+    kDtLines = 2,
+    kDtSegment = 3,
+    kDtArea = 4,
+    kDtLineArea = 5,
+    kDtBoardSteelLine = 6,
+    kDtSpanBoardSteelLine = 7,
+    kDtNote = 8,
+};
+} // namespace
+
+const char* kvld::GraphicClassNameFor(int DigitizerType, bool RoundPending)
+{
+    switch (DigitizerType) {
+    case kDtPoint:
+        return "TCaShapePoint";
+    case kDtLines:
+        return "TCaShapeLine";
+    case kDtSegment:
+        return "TCaShapeSegment";
+    case kDtArea:
+        return RoundPending ? "TCaShapeAreaRound" : "TCaShapeArea";
+    case kDtLineArea:
+        return RoundPending ? "TCaShapeLineAreaRound" : "TCaShapeLineArea";
+    case kDtBoardSteelLine:
+        return "TCaShapeSteelLine";
+    case kDtSpanBoardSteelLine:
+        return "TCaShapeSpanSteelLine";
+    case kDtNote:
+        return "TCaShapeNote";
+    default:
+        return "TCaShapeNone";
+    }
+}
+
 void kvld::RegisterShapeGraphicClasses()
 {
     GetShapeGraphicFactory().RegisterClass(GraphicClassOf<TCaShapeNone>());

@@ -40,6 +40,13 @@ private:
 TCaShapeGraphicFactory& GetShapeGraphicFactory();
 
 namespace kvld {
+// The graphic class name of a new plan shape for a component's digitizer type
+// (the TDigitizerType code);
+// RoundPending is the workspace's pending round-area (or round line-area)
+// request, which the caller clears once it is used. Any other value gives
+// "TCaShapeNone".
+const char* GraphicClassNameFor(int DigitizerType, bool RoundPending);
+
 // Registers the graphic classes of the plan shapes; called at start-up and in
 // test set-up. Repeated calls change nothing.
 void RegisterShapeGraphicClasses();

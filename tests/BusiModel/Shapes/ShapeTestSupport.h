@@ -32,7 +32,7 @@ public:
     kvld::TColor GetDigitizerColor() override { return Color; }
     bool GetDrawingVisible() override { return Visible; }
     void SetDrawingVisible(bool Value) override { Visible = Value; }
-    TDigitizerType GetDigitizerType() override { return DtArea; }
+    std::int32_t GetDigitizerType() override { return 4; } // DtArea
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
 

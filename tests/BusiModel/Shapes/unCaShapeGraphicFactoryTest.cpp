@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
 
@@ -61,6 +62,26 @@ TEST(TCaShapeGraphicFactory, SingleFactoryKnowsTheEmptyGraphic)
     kvld::RegisterShapeGraphicClasses();
     EXPECT_EQ(GetShapeGraphicFactory().GetCount(), count);
     EXPECT_EQ(GetShapeGraphicFactory().FindClass("TCaShapeNone"), kvld::GraphicClassOf<TCaShapeNone>());
+}
+
+TEST(TCaShapeGraphicFactory, GraphicClassOfANewPlanShape)
+{
+    struct Case {
+        int Type;
+        bool Round;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {DtNone, false, "TCaShapeNone"},          {DtPoint, true, "TCaShapePoint"},
+        {DtLines, false, "TCaShapeLine"},         {DtSegment, false, "TCaShapeSegment"},
+        {DtArea, false, "TCaShapeArea"},          {DtArea, true, "TCaShapeAreaRound"},
+        {DtLineArea, false, "TCaShapeLineArea"},  {DtLineArea, true, "TCaShapeLineAreaRound"},
+        {DtBoardSteelLine, true, "TCaShapeSteelLine"}, {DtSpanBoardSteelLine, false, "TCaShapeSpanSteelLine"},
+        {DtNote, false, "TCaShapeNote"},          {9, false, "TCaShapeNone"},
+        {-1, true, "TCaShapeNone"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(kvld::GraphicClassNameFor(c.Type, c.Round), c.Name) << c.Type << " " << c.Round;
 }
 
 } // namespace
