@@ -14,7 +14,7 @@ void TCaBluePrintComponent::InitFromTemplate(TCaTemplateComponent* Template)
         return;
     SetCode(Template->GetCode());
     FName = Template->GetName();
-    FDirection = Template->GetCompDirect();
+    SetCompDirect(Template->GetCompDirect());
     FTemplateGUID = Template->GetGUID();
     FTemplateIDPath = Template->GetIDPath();
     FTemplate = Template;
@@ -27,7 +27,7 @@ void TCaBluePrintComponent::Assign(TObject* Source)
     if (!other)
         return;
     TCaBaseComponent::Assign(Source);
-    FDirection = other->FDirection;
+    SetCompDirect(other->GetCompDirect());
     FTemplate = other->FTemplate;
     FTemplateGUID = other->FTemplateGUID;
     FTemplateIDPath = other->FTemplateIDPath;
@@ -44,6 +44,10 @@ void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParamete
     if (FShape)
         FShape->SetOwner(this);
 }
+
+TCaBaseComponent* TCaBluePrintComponent::GetLinkedTemplate() { return FTemplate; }
+
+TObject* TCaBluePrintComponent::GetLinkedComponentSet() { return FComponentSet; }
 
 void TCaBluePrintComponent::OnSteelParamChanged(std::string_view Code, std::string_view Text)
 {

@@ -5,6 +5,7 @@
 // its copy of the definition's section shape.
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -16,7 +17,9 @@ class TCaBaseParameterizeShape;
 class TCaComponentSet;
 class TCaTemplateComponent;
 
-class TCaBluePrintComponent : public TCaBaseComponent, public ICaSteelParamChangeHook {
+class TCaBluePrintComponent : public TCaBaseComponent,
+                              public ICaComponentTemplateLink,
+                              public ICaSteelParamChangeHook {
     KVLD_CLASS(TCaBluePrintComponent, TCaBaseComponent)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -37,10 +40,11 @@ public:
     // Stores the definition (nil clears it).
     void SetComponentSet(TCaComponentSet* Definition) { FComponentSet = Definition; }
     TCaTemplateComponent* GetTemplate() const { return FTemplate; }
+    // ICaComponentTemplateLink: the template and the definition.
+    TCaBaseComponent* GetLinkedTemplate() override;
+    TObject* GetLinkedComponentSet() override;
     std::string GetTemplateGUID() const { return FTemplateGUID.str(); }
     std::string GetTemplateIDPath() const { return FTemplateIDPath.str(); }
-    TCaCompDirection GetCompDirect() const { return FDirection; }
-    void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
     // Drops the template link after an undo; it is found again by ID path.
     void ForgetTemplateCache() { FTemplate = nullptr; }
 
@@ -64,7 +68,6 @@ private:
     TCaTemplateComponent* FTemplate = nullptr;
     kvld::PageString FTemplateGUID;
     kvld::PageString FTemplateIDPath;
-    TCaCompDirection FDirection = cdHorizontal;
     TCaBaseParameterizeShape* FShape = nullptr;
     TCaSteelShapeManager FSteelShapeManager;
     bool FSteelLayout = false;

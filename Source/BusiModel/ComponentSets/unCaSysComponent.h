@@ -21,7 +21,7 @@ class TCaSysCompSummary;
 class TCaSysComponentSet;
 class TCaTemplateComponent;
 
-class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder, public ICaNotify {
+class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder {
     KVLD_CLASS(TCaSysComponent, TCaBaseComponent)
 
 public:

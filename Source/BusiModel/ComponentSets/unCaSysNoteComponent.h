@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-class TCaSysNoteComponent : public TCaBaseComponent, public ICaStoreFolder, public ICaNotify {
+class TCaSysNoteComponent : public TCaBaseComponent, public ICaStoreFolder {
     KVLD_CLASS(TCaSysNoteComponent, TCaBaseComponent)
 
 public:

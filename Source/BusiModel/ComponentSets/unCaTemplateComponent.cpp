@@ -15,6 +15,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -35,6 +36,8 @@ TCaTemplateComponent::~TCaTemplateComponent()
 {
     delete FParams;
 }
+
+ICaCompParamAccess* TCaTemplateComponent::GetParamAccess() { return FParams; }
 
 // ---- Identity and kind ----
 
@@ -247,15 +250,14 @@ void TCaTemplateComponent::Assign(TObject* Source)
         return;
     TCaBaseComponent::Assign(Source);
     FTemplateGUID = other->FTemplateGUID;
-    FSpecialCode = other->FSpecialCode;
-    FSteelLimbs = other->FSteelLimbs;
-    FCompCode = other->FCompCode;
-    FLocation = other->FLocation;
-    FHostSubClasses = other->FHostSubClasses;
-    FDirection = other->FDirection;
+    // The base took the parasitic flag and the host kinds.
+    SetSpecialCode(other->GetSpecialCode());
+    SetSteelLimbs(other->GetSteelLimbs());
+    SetCompCode(other->GetCompCode());
+    SetLocation(other->GetLocation());
+    SetCompDirect(other->GetCompDirect());
     FDigitizerType = other->FDigitizerType;
     FFromSystem = other->FFromSystem;
-    FParasitic = other->FParasitic;
     FParams->Assign(other->FParams);
     ClearChildren();
     for (int i = 0; i < other->GetSubTemplateCount(); ++i) {
@@ -274,7 +276,8 @@ bool TCaTemplateComponent::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaTemplateComponent*>(Other);
     if (!other || other->GetName() != GetName() || other->GetCode() != GetCode()
-        || other->FSpecialCode != FSpecialCode || other->FCompCode != FCompCode || other->FDirection != FDirection
+        || other->GetSpecialCode() != GetSpecialCode() || other->GetCompCode() != GetCompCode()
+        || other->GetCompDirect() != GetCompDirect()
         || other->GetSubTemplateCount() != GetSubTemplateCount() || !FParams->IsSame(other->FParams))
         return false;
     for (int i = 0; i < GetSubTemplateCount(); ++i)
@@ -560,16 +563,16 @@ int TCaTemplateComponent::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "ID", GetID());
     AppendAttr(head, "CD", GetCode());
     AppendAttr(head, "NM", GetName());
-    AppendAttr(head, "CA", XmlBoolToStr(FCalculated));
-    AppendAttr(head, "SPC", FSpecialCode.view());
-    AppendAttr(head, "SL", FSteelLimbs.view());
-    AppendAttr(head, "CCD", FCompCode.view());
-    AppendAttr(head, "LC", FLocation.view());
-    AppendAttr(head, "CDir", kvld::IntToStr(FDirection));
+    AppendAttr(head, "CA", XmlBoolToStr(GetIsCalculated()));
+    AppendAttr(head, "SPC", GetSpecialCode());
+    AppendAttr(head, "SL", GetSteelLimbs());
+    AppendAttr(head, "CCD", GetCompCode());
+    AppendAttr(head, "LC", GetLocation());
+    AppendAttr(head, "CDir", kvld::IntToStr(GetCompDirect()));
     AppendAttr(head, "TGUID", FTemplateGUID.view());
     AppendAttr(head, "FSC", XmlBoolToStr(FFromSystem));
-    AppendAttr(head, "PRST", XmlBoolToStr(FParasitic));
-    AppendAttr(head, "HSC", FHostSubClasses.view());
+    AppendAttr(head, "PRST", XmlBoolToStr(GetIsParasitic()));
+    AppendAttr(head, "HSC", kvld::JoinCommaText(GetHostSubClassTexts()));
     head += '>';
     WriteText(Stream, head);
     WriteChild(Stream, FParams, {});
@@ -589,19 +592,19 @@ void TCaTemplateComponent::ReadAttributes(const TCaSAXAttributes& Attributes)
     RegisterIDPath();
     SetCode(Attributes.GetValueFromName("CD"));
     FName = Attributes.GetValueFromName("NM");
-    FCalculated = XmlStrToBool(Attributes.GetValueOr("CA", "T"));
-    FSpecialCode = Attributes.GetValueOr("SPC", "");
-    FSteelLimbs = Attributes.GetValueOr("SL", "");
-    FCompCode = Attributes.GetValueFromName("CCD");
-    FLocation = Attributes.GetValueOr("LC", "");
+    SetIsCalculated(XmlStrToBool(Attributes.GetValueOr("CA", "T")));
+    SetSpecialCode(Attributes.GetValueOr("SPC", ""));
+    SetSteelLimbs(Attributes.GetValueOr("SL", ""));
+    SetCompCode(Attributes.GetValueFromName("CCD"));
+    SetLocation(Attributes.GetValueOr("LC", ""));
     if (std::string direction; Attributes.TryGetValue("CDir", direction))
-        FDirection = kvld::StrToInt(direction) == cdVertical ? cdVertical : cdHorizontal;
+        SetCompDirect(kvld::StrToInt(direction) == cdVertical ? cdVertical : cdHorizontal);
     if (std::string guid; Attributes.TryGetValue("TGUID", guid))
         FTemplateGUID = guid;
     FFromSystem = XmlStrToBool(Attributes.GetValueOr("FSC", "F"));
-    FParasitic = XmlStrToBool(Attributes.GetValueOr("PRST", "F"));
+    SetIsParasitic(XmlStrToBool(Attributes.GetValueOr("PRST", "F")));
     if (std::string hosts; Attributes.TryGetValue("HSC", hosts))
-        FHostSubClasses = hosts;
+        SetHostSubClassTexts(kvld::SplitCommaText(hosts));
 }
 
 void TCaTemplateComponent::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&,
@@ -701,12 +704,12 @@ void TCaTemplateComponentMemenTo::SaveState(TObject* Object)
     if (!t)
         return;
     TCaBaseItemMemoTo::SaveState(Object);
-    FCalculated = t->FCalculated;
+    FCalculated = t->GetIsCalculated();
     FUserFlag = t->FUserFlag;
     FFromSystem = t->FFromSystem;
-    FParasitic = t->FParasitic;
+    FParasitic = t->GetIsParasitic();
     FTemplateGUID = t->FTemplateGUID.str();
-    FDirection = t->FDirection;
+    FDirection = t->GetCompDirect();
     auto params = std::make_unique<TCaCompParamListMemenTo>();
     params->SaveState(t->FParams);
     FParams = std::move(params);
@@ -734,13 +737,13 @@ void TCaTemplateComponentMemenTo::RestoreState(TObject* Object)
         return;
     TCaBaseItemMemoTo::RestoreState(Object);
     t->FUserFlag = FUserFlag;
-    t->FCalculated = FCalculated;
+    t->SetIsCalculated(FCalculated);
     t->FTemplateGUID = FTemplateGUID;
     t->FFromSystem = FFromSystem;
     if (FParams)
         FParams->RestoreState(t->FParams);
-    t->FDirection = FDirection;
-    t->FParasitic = FParasitic;
+    t->SetCompDirect(FDirection);
+    t->SetIsParasitic(FParasitic);
     for (TObject* instance : t->FInstances)
         if (auto* component = dynamic_cast<TCaBluePrintComponent*>(instance))
             component->ForgetTemplateCache();

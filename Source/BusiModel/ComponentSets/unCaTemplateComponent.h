@@ -39,20 +39,10 @@ public:
     void SetTemplateGUID(std::string_view Value) { FTemplateGUID = Value; }
     // A new template GUID for the template and every sub-template.
     void NewTemplateGUID();
-    TCaCompDirection GetCompDirect() const { return FDirection; }
-    void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
     TDigitizerType GetDigitizerType() override { return FDigitizerType; }
     void SetDigitizerType(TDigitizerType Value) override { FDigitizerType = Value; }
-    std::string GetSpecialCode() const { return FSpecialCode.str(); }
-    void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
-    std::string GetCompCode() const { return FCompCode.str(); }
-    void SetCompCode(std::string_view Value) { FCompCode = Value; }
     bool GetFromSystem() const { return FFromSystem; }
     void SetFromSystem(bool Value) { FFromSystem = Value; }
-    bool GetIsParasitic() const { return FParasitic; }
-    void SetIsParasitic(bool Value) { FParasitic = Value; }
-    bool GetIsCalculated() override { return FCalculated; }
-    void SetIsCalculated(bool Value) override { FCalculated = Value; }
     bool GetUserFlag() const { return FUserFlag; }
     void SetUserFlag(bool Value) { FUserFlag = Value; }
     // Always true: a template is a main component.
@@ -71,7 +61,6 @@ public:
 
     // Renames the template and its definition; every instance gets a changed name.
     void SetName(std::string_view Value) override;
-    std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
     // From a system component (its set's name for a top-level one), from the
     // system, with its GUID (new GUIDs when it has none), a copy of its
     // parameters with their changed flags cleared, its sub-components as
@@ -90,6 +79,7 @@ public:
 
     // ---- Parameters, sub-templates and shapes ----
     TCaCompParamList* GetParamList() override { return FParams; }
+    ICaCompParamAccess* GetParamAccess() override;
     int GetSubTemplateCount() const { return GetChildCount(); }
     TCaTemplateComponent* GetSubTemplate(int Index) const;
     // Owned by the template, appended.
@@ -203,16 +193,8 @@ private:
     TObjectList FInstances{false};
     kvld::PageVector<kvld::PageString> FPendingPaths;
     kvld::PageString FTemplateGUID;
-    kvld::PageString FSpecialCode;
-    kvld::PageString FSteelLimbs;
-    kvld::PageString FCompCode;
-    kvld::PageString FLocation;
-    kvld::PageString FHostSubClasses;
-    TCaCompDirection FDirection = cdHorizontal;
     TDigitizerType FDigitizerType = DtNone;
-    bool FCalculated = false;
     bool FFromSystem = false;
-    bool FParasitic = false;
     bool FUserFlag = false;
     bool FRebuildFlag = false;
     kvld::TReadCache<TCaComponentSet> FDefinition;

@@ -15,10 +15,10 @@ void TCaTemplateComponent::AssignFromSysComponent(TObject* Component)
         return;
     TCaBaseItem::Assign(source);
     FName = source->GetName();
-    FSpecialCode = source->GetSpecialCode();
-    FSteelLimbs = source->GetSteelLimbs();
-    FDirection = source->GetCompDirect();
-    FCompCode = source->GetCompCode();
+    SetSpecialCode(source->GetSpecialCode());
+    SetSteelLimbs(source->GetSteelLimbs());
+    SetCompDirect(source->GetCompDirect());
+    SetCompCode(source->GetCompCode());
     SetNotes(source->GetNotes());
     FFromSystem = true;
     FTemplateGUID = source->GetGUID();
@@ -44,8 +44,8 @@ void TCaTemplateComponent::AssignFromSysNoteComponent(TObject* Entry)
         return;
     TCaBaseItem::Assign(source);
     FName = source->GetName();
-    FSpecialCode = source->GetSpecialCode();
-    FCompCode = source->GetCompCode();
+    SetSpecialCode(source->GetSpecialCode());
+    SetCompCode(source->GetCompCode());
     SetNotes(source->GetNotes());
     FFromSystem = true;
     FTemplateGUID = source->GetGUID();

@@ -3,6 +3,7 @@
 // the definition's properties frame: one list per template name, one input
 // parameter per parameter the user types in. The frame edits the values and
 // hands the tree back to the definition. Not stored.
+#include "BusiModel/Components/unCaTemplateParamValuesIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ private:
     TCaCompParam* FDataObject = nullptr;
 };
 
-class TCaTemplateParamList : public TCaDefaultBaseItemList {
+class TCaTemplateParamList : public TCaDefaultBaseItemList, public ICaTemplateParamValues {
     KVLD_CLASS(TCaTemplateParamList, TCaDefaultBaseItemList)
 
 public:
@@ -54,6 +55,9 @@ public:
     bool HasTemplateGUID(std::string_view GUID) const;
     const std::vector<std::string>& GetTemplateGUIDs() const { return FTemplateGUIDs; }
     const std::vector<std::unique_ptr<TCaCompSysInputParam>>& GetInputParams() const { return FInputParams; }
+    int GetInputCount() const override { return static_cast<int>(FInputParams.size()); }
+    std::string GetInputCode(int Index) const override { return FInputParams.at(Index)->GetParamCode(); }
+    std::string GetInputExpr(int Index) const override { return FInputParams.at(Index)->GetParamExpr(); }
     // Sub-lists removed, GUIDs and input parameters emptied.
     void Clear() override;
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-KVLD_DEFINE_CLASS(TCaBaseComponent, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseComponent>, {})
+KVLD_DEFINE_CLASS(TCaBaseComponent, TCaBaseItemNotify, kvld::NewModelObject<TCaBaseComponent>, {})
 
 TCaBaseComponent::~TCaBaseComponent()
 {
@@ -116,6 +116,32 @@ int TCaBaseComponent::IndexOfChildByName(std::string_view Name) const
     return -1;
 }
 
+TObject* TCaBaseComponent::FindByIDPath(std::string_view Path)
+{
+    if (TObject* found = TCaBaseItemNotify::FindByIDPath(Path))
+        return found;
+    std::string_view rest;
+    if (!kvld::StripIDPathHead(Path, GetID(), rest))
+        return nullptr;
+    for (TObject* entry : FChildren)
+        if (TObject* found = static_cast<TCaBaseComponent*>(entry)->FindByIDPath(rest))
+            return found;
+    return nullptr;
+}
+
+bool TCaBaseComponent::CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List)
+{
+    if (TCaBaseItemNotify::CollectByClassName(ClassName, List))
+        return true;
+    bool found = false;
+    for (TObject* entry : FChildren)
+        found = static_cast<TCaBaseComponent*>(entry)->CollectByClassName(ClassName, List) || found;
+    if (found)
+        return true;
+    auto* params = dynamic_cast<TCaBaseItem*>(ParamListObject());
+    return params && params->CollectByClassName(ClassName, List);
+}
+
 // ---- Owners and paths -------------------------------------------------------
 
 TCaBaseComponent* TCaBaseComponent::GetOwnerComponent() const
@@ -126,11 +152,7 @@ TCaBaseComponent* TCaBaseComponent::GetOwnerComponent() const
     return nullptr;
 }
 
-bool TCaBaseComponent::IsTopComponent() const
-{
-    TObject* owner = GetOwner();
-    return owner && !dynamic_cast<TCaBaseComponent*>(owner);
-}
+bool TCaBaseComponent::IsTopComponent() const { return HasOwnerOtherThanComponent(); }
 
 TCaBaseComponent* TCaBaseComponent::GetTopComponent()
 {
@@ -252,13 +274,17 @@ int TCaBaseComponent::Calculate()
 {
     if (FIsCalculated || FInCalculate)
         return 0;
-    FInCalculate = true;
-    struct TClearBusy {
-        bool& Flag;
-        ~TClearBusy() { Flag = false; }
-    } clearBusy{FInCalculate};
+    TCalculateScope busy(*this);
     if (const int code = CalculateParams())
         return code;
+    if (const int code = CalculateChildren())
+        return code;
+    FIsCalculated = true;
+    return 0;
+}
+
+int TCaBaseComponent::CalculateChildren()
+{
     for (TObject* entry : FChildren) {
         auto* child = static_cast<TCaBaseComponent*>(entry);
         if (child->GetIsCalculated())
@@ -266,8 +292,247 @@ int TCaBaseComponent::Calculate()
         if (const int code = child->Calculate())
             return code;
     }
-    FIsCalculated = true;
     return 0;
+}
+
+// ---- The parameter list ------------------------------------------------------
+
+TCaBaseComponent::TParamState TCaBaseComponent::ParamStateOf(std::string_view Code)
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    return params ? params->GetParamState(Code) : TParamState{};
+}
+
+std::string TCaBaseComponent::ParamExprOf(std::string_view Code) { return ParamStateOf(Code).FExpr; }
+
+void TCaBaseComponent::SetParamExprOf(std::string_view Code, std::string_view Expr)
+{
+    if (ICaCompParamAccess* params = GetParamAccess())
+        params->SetParamExprOfCode(Code, Expr);
+}
+
+int TCaBaseComponent::CalculateParams()
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    return params ? params->CalculateParamList() : 0;
+}
+
+TObject* TCaBaseComponent::ParamListObject()
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    return params ? params->GetParamListItem() : nullptr;
+}
+
+std::string TCaBaseComponent::GetParamUnits(std::string_view Code) { return ParamStateOf(Code).FUnits; }
+
+bool TCaBaseComponent::HasCombinParam()
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    return params && params->HasCombinParams();
+}
+
+bool TCaBaseComponent::HasBrickFoundationInfo()
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    return params && params->HasDisplayedParamInGroup("砖基础信息");
+}
+
+TObject* TCaBaseComponent::FindCombinGroup(TCaCompParam* Param)
+{
+    ICaCompParamAccess* params = GetParamAccess();
+    std::string name;
+    if (!params || !params->GetCombinInfo(Param, name))
+        return nullptr;
+    for (TObject* entry : FCombinParamCollects)
+        if (auto* group = dynamic_cast<TCaBaseItem*>(entry); group && group->GetName() == name)
+            return group;
+    return nullptr;
+}
+
+const TObjectList& TCaBaseComponent::GetCombinParamCollect()
+{
+    FCombinParamCollects.Clear();
+    if (ICaCompParamAccess* params = GetParamAccess())
+        params->CollectCombinGroups(this, FCombinParamCollects);
+    return FCombinParamCollects;
+}
+
+void TCaBaseComponent::ReplaceParamReference(TCaCompParam* Param, std::string_view OldName, int Mode,
+                                             std::string_view NewName)
+{
+    if (Mode == 0) {
+        for (TObject* entry : FChildren)
+            static_cast<TCaBaseComponent*>(entry)->ReplaceParamReference(Param, OldName, 1, NewName);
+    } else if (Mode == 1) {
+        if (ICaCompParamAccess* params = GetParamAccess()) {
+            static constexpr std::string_view kParentScope = "父构件!";
+            params->ReplaceReferenceText(Param, std::string(kParentScope).append(OldName),
+                                         std::string(kParentScope).append(NewName));
+        }
+    }
+}
+
+std::string TCaBaseComponent::GetNotes() const
+{
+    return const_cast<TCaBaseComponent*>(this)->ParamExprOf("说明");
+}
+
+void TCaBaseComponent::SetNotes(std::string_view Value) { SetParamExprOf("说明", Value); }
+
+std::string TCaBaseComponent::GetDescription() { return ParamExprOf("描述"); }
+
+void TCaBaseComponent::SetDescription(std::string_view Value) { SetParamExprOf("描述", Value); }
+
+// ---- Text forms ---------------------------------------------------------------
+
+namespace {
+constexpr std::string_view kHorizontal = "水平";
+constexpr std::string_view kVertical = "垂直";
+constexpr std::string_view kYes = "是";
+constexpr std::string_view kNo = "否";
+} // namespace
+
+std::string TCaBaseComponent::GetChsCompDirect() const
+{
+    return std::string(GetCompDirect() == cdVertical ? kVertical : kHorizontal);
+}
+
+bool TCaBaseComponent::HasOwnerOtherThanComponent() const
+{
+    TObject* owner = GetOwner();
+    return owner && !dynamic_cast<TCaBaseComponent*>(owner);
+}
+
+void TCaBaseComponent::SetChsCompDirect(std::string_view Value)
+{
+    if (!HasOwnerOtherThanComponent())
+        return;
+    if (kvld::SameText(Value, kHorizontal))
+        SetCompDirect(cdHorizontal);
+    else if (kvld::SameText(Value, kVertical))
+        SetCompDirect(cdVertical);
+}
+
+std::string TCaBaseComponent::GetChsIsParasitic() const
+{
+    if (!HasOwnerOtherThanComponent())
+        return {};
+    return std::string(GetIsParasitic() ? kYes : kNo);
+}
+
+void TCaBaseComponent::SetChsIsParasitic(std::string_view Value)
+{
+    if (!HasOwnerOtherThanComponent())
+        return;
+    if (kvld::SameText(Value, kYes))
+        SetIsParasitic(true);
+    else if (kvld::SameText(Value, kNo))
+        SetIsParasitic(false);
+}
+
+std::vector<std::string> TCaBaseComponent::GetHostSubClassTexts() const
+{
+    std::vector<std::string> texts;
+    for (const kvld::PageString& kind : FHostSubClassList)
+        texts.push_back(kind.str());
+    return texts;
+}
+
+void TCaBaseComponent::SetHostSubClassTexts(const std::vector<std::string>& Texts)
+{
+    FHostSubClassList.clear();
+    for (const std::string& text : Texts)
+        FHostSubClassList.emplace_back(text);
+}
+
+// ---- Owner, equality and copying ---------------------------------------------------
+
+void TCaBaseComponent::SetOwner(TObject* Owner)
+{
+    TCaBaseItemNotify::SetOwner(Owner);
+    if (auto* list = dynamic_cast<TCaBaseItem*>(ParamListObject()))
+        list->SetOwner(this);
+}
+
+bool TCaBaseComponent::SameParamList(TCaBaseComponent& Other)
+{
+    auto* mine = dynamic_cast<TCaBaseItem*>(ParamListObject());
+    TObject* theirs = Other.ParamListObject();
+    if (!mine || !theirs)
+        return !mine && !theirs;
+    return mine->Equals(theirs);
+}
+
+bool TCaBaseComponent::Equals(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaBaseComponent*>(Other);
+    return other && TCaBaseItemNotify::Equals(other) && SameParamList(*other)
+           && SameChildren(*other, [](TCaBaseComponent& Mine, TCaBaseComponent* Theirs) { return Mine.Equals(Theirs); });
+}
+
+bool TCaBaseComponent::SameCode(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaBaseComponent*>(Other);
+    return other && TCaBaseItemNotify::SameCode(other) && SameParamList(*other)
+           && SameChildren(*other, [](TCaBaseComponent& Mine, TCaBaseComponent* Theirs) { return Mine.SameCode(Theirs); });
+}
+
+void TCaBaseComponent::Assign(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaBaseComponent*>(Source);
+    if (!source)
+        return;
+    TCaBaseItemNotify::Assign(source);
+    SetIsParasitic(source->GetIsParasitic());
+    FHostSubClassList = source->FHostSubClassList;
+    FName = source->GetName();
+}
+
+// ---- Change message 2026 ----------------------------------------------------------
+
+bool TCaBaseComponent::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaBaseItemNotify::DispatchMessage(Message);
+    HandleChangeNotify(Message);
+    return true;
+}
+
+void TCaBaseComponent::NotifyCalculatedOwner(int Kind)
+{
+    TObject* owner = GetOwner();
+    auto* calculate = dynamic_cast<ICaCalculate*>(owner);
+    if (dynamic_cast<ICaNotify*>(owner) && calculate && calculate->GetIsCalculated())
+        ForwardChangeNotify(owner, this, cdUpward, nullptr, Kind);
+}
+
+void TCaBaseComponent::HandleChangeNotify(TMessage& Message) { PassChangeOn(Message, nullptr, true); }
+
+void TCaBaseComponent::PassChangeOn(TMessage& Message, TObject* Shape, bool PassUpwardDown)
+{
+    SetIsCalculated(false);
+    const TCalcInfo* info = Message.CalcInfo;
+    if (!info)
+        return;
+    const int kind = static_cast<int>(Message.WParam & 0xFF);
+    TObject* params = ParamListObject();
+    auto down = [&](TObject* Target) { ForwardChangeNotify(Target, this, cdDownward, info->Source, kind); };
+    if (info->Direction == cdUpward) {
+        NotifyCalculatedOwner(kind);
+        if (!PassUpwardDown)
+            return;
+        if (params != info->Sender)
+            down(params);
+        if (Shape != info->Sender)
+            down(Shape);
+        for (TObject* child : FChildren)
+            down(child);
+    } else {
+        for (TObject* child : FChildren)
+            down(child);
+        down(Shape);
+        down(params);
+    }
 }
 
 // ---- Digitizer type ---------------------------------------------------------

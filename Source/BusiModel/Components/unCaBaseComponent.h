@@ -6,23 +6,27 @@
 // questions that the project component answers.
 //
 // The parameter list lives in a layer above this one, so the base reads its
-// parameters through the protected Param* questions, which a component that
-// holds a list answers.
+// parameters through the protected Param* questions, which answer through the
+// list's access interface (GetParamAccess) of a component that holds a list.
+#include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
-#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class TCaCompParam;
 class TCaCompParamList;
-struct TMessage;
 
-class TCaBaseComponent : public TCaPersistentBaseItem, public ICaScript, public ICaCalculate {
-    KVLD_CLASS(TCaBaseComponent, TCaPersistentBaseItem)
+class TCaBaseComponent : public TCaBaseItemNotify, public ICaScript, public ICaCalculate {
+    KVLD_CLASS(TCaBaseComponent, TCaBaseItemNotify)
 
 public:
     TCaBaseComponent() = default;
@@ -32,19 +36,118 @@ public:
 
     // What the base asks of one of the component's parameters; a component
     // without a parameter list has none.
-    struct TParamState {
-        bool FExists = false;
-        bool FIsQuantity = false;
-        bool FIsNumber = false;
-        bool FInCalc = false;
-        std::string FUnits;
-        std::string FResult;
-        std::string FExpr;
-        double FValue = 0;
-    };
+    using TParamState = TCaCompParamState;
 
     // A component accepts insertion from any sender.
     void BeforeInsert(TObject* Sender, int Index) override;
+    // The item base's, then the parameter list is owned by the component again.
+    void SetOwner(TObject* Owner) override;
+    // Same code and name, equal parameter lists and pairwise equal children.
+    bool Equals(TObject* Other) override;
+    // The same with the item base's same code in place of its equality.
+    bool SameCode(TObject* Other) override;
+    // From a component: code, name and selection, the parasitic flag and the
+    // host kinds. Parameters, children and the other fields are the
+    // descendants' to copy.
+    void Assign(TObject* Source) override;
+
+    // The item base's search, continued in the sub-components ("ID\rest").
+    TObject* FindByIDPath(std::string_view Path) override;
+    // The item base's collection, continued in the sub-components; when they
+    // collect nothing, in the parameter list.
+    bool CollectByClassName(std::string_view ClassName, std::vector<TObject*>& List) override;
+
+    // ---- The component's fields ----
+    virtual std::string GetCompCode() const { return FCompCode.str(); }
+    void SetCompCode(std::string_view Value) { FCompCode = Value; }
+    virtual std::string GetSpecialCode() const { return FSpecialCode.str(); }
+    void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
+    // The hoops' horizontal and vertical leg counts joined by "/".
+    virtual std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
+    virtual void SetSteelLimbs(std::string_view Value) { FSteelLimbs = Value; }
+    // The component, template or system component it was last filled from.
+    std::uint32_t GetSourceID() const { return FSourceID; }
+    void SetSourceID(std::uint32_t Value) { FSourceID = Value; }
+    virtual TCaCompDirection GetCompDirect() const { return FCompDirect; }
+    virtual void SetCompDirect(TCaCompDirection Value) { FCompDirect = Value; }
+    virtual bool GetIsParasitic() const { return FIsParasitic; }
+    virtual void SetIsParasitic(bool Value) { FIsParasitic = Value; }
+    // The host kinds a parasitic component may sit on, as consecutive triples
+    // spec, category, sub-class; callers edit the list in place.
+    kvld::PageVector<kvld::PageString>& GetHostSubClassList() { return FHostSubClassList; }
+    const kvld::PageVector<kvld::PageString>& GetHostSubClassList() const { return FHostSubClassList; }
+    // The host kinds as plain texts, and replaced by them.
+    std::vector<std::string> GetHostSubClassTexts() const;
+    void SetHostSubClassTexts(const std::vector<std::string>& Texts);
+    virtual std::string GetLocation() { return FLocation.str(); }
+    virtual void SetLocation(std::string_view Value)
+    {
+        if (FLocation != Value)
+            FLocation = Value;
+    }
+    std::string GetLocationOnAxis() const { return FLocationOnAxis.str(); }
+    void SetLocationOnAxis(std::string_view Value) { FLocationOnAxis = Value; }
+    std::string GetTabWallCompIdPath() const { return FTabWallCompIdPath.str(); }
+    void SetTabWallCompIdPath(std::string_view Value) { FTabWallCompIdPath = Value; }
+    // Whether the quantity texts are up to date.
+    bool GetQtyValid() const { return FQtyValid; }
+    void SetQtyValid(bool Value) { FQtyValid = Value; }
+
+    // The direction as text: "水平" or "垂直". Written only on a component whose
+    // owner is no component; any other text changes nothing.
+    std::string GetChsCompDirect() const;
+    void SetChsCompDirect(std::string_view Value);
+    // The parasitic flag as "是" or "否"; empty unless the owner is no component.
+    // Written as the direction.
+    std::string GetChsIsParasitic() const;
+    void SetChsIsParasitic(std::string_view Value);
+
+    // The expressions of parameters "说明" and "描述".
+    virtual std::string GetNotes() const;
+    virtual void SetNotes(std::string_view Value);
+    virtual std::string GetDescription();
+    virtual void SetDescription(std::string_view Value);
+    virtual bool GetIsNoteComp() { return false; }
+    // The component's kind; the base has none (empty).
+    virtual std::string GetCompSpec() const { return {}; }
+    virtual std::string GetCompCategory() const { return {}; }
+    // Set where the component keeps its kind; nothing in the base.
+    virtual void SetCompSpec(std::string_view /*Value*/) {}
+    virtual void SetCompCategory(std::string_view /*Value*/) {}
+    virtual void SetCompSubClass(std::string_view /*Value*/) {}
+    // The neutral answers of the questions a project component answers.
+    virtual std::string GetTemplateGUID() const { return {}; }
+    virtual void SetTemplateGUID(std::string_view /*Value*/) {}
+    virtual bool GetIsMultiPolygonMaster() const { return false; }
+    virtual std::string GetCompFloorIDPath() const { return {}; }
+    virtual TCompSetSoure GetCompSetSoure() const { return ctSysStore; }
+    virtual std::string GetResvLen() { return {}; }
+    virtual std::string GetBluePrintNameStr() { return {}; }
+    virtual std::string GetSpecText() { return {}; }
+    virtual std::string GetSummaryFeatureText() { return {}; }
+    virtual std::string GetTotalQty() { return {}; }
+    virtual std::string GetDisPlayTotalQty() { return {}; }
+    virtual std::string GetTotalQtyText() { return "0"; }
+    virtual std::string GetDigitalResult() { return "0"; }
+    virtual double GetAdjustQty(std::string_view /*QuantityName*/) { return 0; }
+    virtual double GetDeductQty(std::string_view /*QuantityName*/) { return 0; }
+    // The units of the parameter; empty when there is none.
+    std::string GetParamUnits(std::string_view Code);
+    // A parameter of the list is flagged as combined.
+    bool HasCombinParam();
+    // The group of combined parameters (a TCaCombinParamCollectItem) that a
+    // combined parameter's collect information names; nullptr for another
+    // parameter or before the groups were built.
+    TObject* FindCombinGroup(TCaCompParam* Param);
+    // Rebuilds the groups from the combined parameters, in list order.
+    const TObjectList& GetCombinParamCollect();
+    // Some parameter of the group "砖基础信息" is displayed.
+    bool HasBrickFoundationInfo();
+    // Mode 0: every child follows with mode 1. Mode 1: the "父构件!" references
+    // of the parameter list to OldName become references to NewName. Other
+    // modes do nothing.
+    virtual void ReplaceParamReference(TCaCompParam* Param, std::string_view OldName, int Mode,
+                                       std::string_view NewName);
 
     // ---- Sub-components, owned and in order ----
     // Makes the component the child's owner and answers its index; -1 for an
@@ -74,7 +177,7 @@ public:
     // The first component up the owner chain; nullptr when none.
     TCaBaseComponent* GetOwnerComponent() const;
     // It has an owner and that owner is no component.
-    bool IsTopComponent() const;
+    virtual bool IsTopComponent() const;
     // The outermost component reached through owners that are components.
     TCaBaseComponent* GetTopComponent();
     // Its index in the owner's list; -1 without an owner or when the owner is
@@ -131,7 +234,7 @@ public:
     // Hands Object to the calculation pool of the first owner up the chain
     // that offers one: its index there, -1 when Object is nil or there is no
     // pool.
-    int AddToCalcPool(TObject* Object);
+    virtual int AddToCalcPool(TObject* Object);
 
     // The quantity's expression with its adjustment terms, without the floor
     // factor ("1" for a scaffolding bill entity); the base has none (empty).
@@ -151,6 +254,8 @@ public:
     virtual double GetQtyValue(std::string_view QuantityName);
     // The component's own parameter list; the base has none (nullptr).
     virtual TCaCompParamList* GetParamList() { return nullptr; }
+    // The same list as the component asks it; nullptr without one.
+    virtual ICaCompParamAccess* GetParamAccess() { return nullptr; }
 
     // Its quantities are stale after a change of Param; empty in the base.
     virtual void InvalidateQty(TObject* /*Param*/, TObject* /*Other*/) {}
@@ -161,24 +266,81 @@ public:
     virtual void HandleParamChanged(TMessage& /*Message*/) {}
 
 protected:
-    // What the base asks of the component's parameters; a component without a
-    // parameter list answers as here (no parameter, nothing to evaluate).
-    virtual TParamState ParamStateOf(std::string_view /*Code*/) { return {}; }
+    // What the base asks of the component's parameters, through the access of
+    // its list; without a list: no parameter, nothing to evaluate.
+    virtual TParamState ParamStateOf(std::string_view Code);
     // The expression of parameter Code; empty when there is none.
-    virtual std::string ParamExprOf(std::string_view /*Code*/) { return {}; }
+    virtual std::string ParamExprOf(std::string_view Code);
     // Sets the expression of parameter Code when it exists.
-    virtual void SetParamExprOf(std::string_view /*Code*/, std::string_view /*Expr*/) {}
+    virtual void SetParamExprOf(std::string_view Code, std::string_view Expr);
     // Evaluates the parameter list: 0 or its error code.
-    virtual int CalculateParams() { return 0; }
+    virtual int CalculateParams();
+
+    // Change message 2026; descendants replace HandleChangeNotify.
+    bool DispatchMessage(TMessage& Message) override;
+    virtual void HandleChangeNotify(TMessage& Message);
+    // Clears the calculated flag, tells a calculated owner of a change from
+    // below, and passes the change down: a change from below (only when
+    // PassUpwardDown) to the parameter list, Shape and the children, skipping
+    // its sender; a change from above to the children, Shape and the list.
+    void PassChangeOn(TMessage& Message, TObject* Shape, bool PassUpwardDown);
+    // A calculated owner that hears changes is told, with the component as
+    // sender and no source; an owner not calculated is not.
+    void NotifyCalculatedOwner(int Kind);
+    // The parameter list as an object; nullptr without one.
+    TObject* ParamListObject();
+    // Sets the busy flag for the scope and clears it on every way out.
+    class TCalculateScope {
+    public:
+        explicit TCalculateScope(TCaBaseComponent& Component) : FFlag(Component.FInCalculate) { FFlag = true; }
+        ~TCalculateScope() { FFlag = false; }
+        TCalculateScope(const TCalculateScope&) = delete;
+        TCalculateScope& operator=(const TCalculateScope&) = delete;
+
+    private:
+        bool& FFlag;
+    };
+    // Calculates every child not yet calculated: 0 or the first error code.
+    int CalculateChildren();
+    // The children pairwise by Same (counts first).
+    template <class TSame> bool SameChildren(TCaBaseComponent& Other, TSame Same);
+    const TObjectList& Children() const { return FChildren; }
+    // Appends a component that already has this owner, without its hooks.
+    void AppendChildWithoutHooks(TCaBaseComponent* Child) { FChildren.Add(Child); }
 
 private:
     // The entry holding Child, or -1; raises for an object that is no model item.
     int CheckedIndexOfChild(TObject* Child) const;
+    bool HasOwnerOtherThanComponent() const;
+    // Equal parameter lists (both without one count as equal).
+    bool SameParamList(TCaBaseComponent& Other);
 
     TObjectList FChildren{true};
     bool FIsCalculated = false;
     bool FInCalculate = false;
+    bool FQtyValid = true;
+    bool FIsParasitic = false;
+    TCaCompDirection FCompDirect = cdHorizontal;
+    std::uint32_t FSourceID = 0;
+    kvld::PageString FCompCode;
+    kvld::PageString FSteelLimbs;
+    kvld::PageString FLocation;
+    kvld::PageString FLocationOnAxis;
+    kvld::PageString FSpecialCode;
+    kvld::PageString FTabWallCompIdPath;
+    kvld::PageVector<kvld::PageString> FHostSubClassList;
+    TObjectList FCombinParamCollects{true};
 };
+
+template <class TSame> bool TCaBaseComponent::SameChildren(TCaBaseComponent& Other, TSame Same)
+{
+    if (GetChildCount() != Other.GetChildCount())
+        return false;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (!Same(*GetChild(i), Other.GetChild(i)))
+            return false;
+    return true;
+}
 
 // Whether the quantity is one of the bill's scaffolding entities, which count
 // once whatever they stand on, under the current project's bill standard.

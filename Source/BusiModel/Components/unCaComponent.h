@@ -1,40 +1,293 @@
 #pragma once
 // The project component: one component of the project, of any kind; its kind
-// (category and sub-class) is data. The component lists create it for every
-// component whose kind has no class of its own in the component factory.
-#include "BusiModel/Components/unCaBaseComponent.h"
+// (spec, category and sub-class) is data, taken from the template of the
+// blueprint component that draws it and otherwise kept on the component. It
+// owns its parameter list, is counted on one floor (sub-components on their
+// parent's), and holds one polygon sub-component per further polygon of its
+// drawing. The component lists create it for every component whose kind has
+// no class of its own in the component factory.
+#include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseFloor;
 
-class TCaComponent : public TCaBaseComponent {
-    KVLD_CLASS(TCaComponent, TCaBaseComponent)
+class TCaComponent : public TCaBasePrjComp, public ICaInheritedParamSource {
+    KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
-    TCaComponent() = default;
+    TCaComponent();
+    ~TCaComponent() override;
 
-    // Set when one of its parameters was changed away from its definition.
+    TCaCompParamList* GetParamList() override;
+    ICaCompParamAccess* GetParamAccess() override { return FParamAccess; }
+
+    // ---- What a project component answers of the base ----
+    // Empty texts: a project component has no GUID or parent ID of its own.
+    std::string GetGUID() override { return {}; }
+    std::string GetParentID() override { return {}; }
+    void SetParentID(std::string_view) override {}
+    // "{" + Name + "}" + ID.
+    std::string GetNamePart() const override;
+    // Sets the name when it differs; the quantities are stale then.
+    void ChangeName(std::string_view Value) override;
+    void InvalidateQty(TObject* Param, TObject* Other) override;
+    // A top component answers its typed position while it is marked as typed,
+    // else the computed one ("-" when that is empty); a sub-component its
+    // owner's.
+    std::string GetLocation() override;
+    // Sets the position and marks it as typed.
+    void SetLocation(std::string_view Value) override;
+    bool HasOwnLocation() override { return IsTopComponent(); }
+    // The position computed from the drawing; empty while nothing computes it.
+    virtual std::string CalcLocationText() { return {}; }
+    bool GetLocationModified() const { return FLocationModified; }
+    void SetLocationModified(bool Value) { FLocationModified = Value; }
+    // A top component, or one whose template is a top template.
+    bool IsMainComponent() override;
+    // One triple of the host kinds, whatever the host is drawn with.
+    bool MatchesHostSubClass(TCaBaseComponent* Component) override;
+    // The shape (handed to the pool when it cannot finish), the parameters,
+    // the children, and for a component with children the parameters once
+    // more after a change of kind 3: 0 or the first error code.
+    int Calculate() override;
+
+    // The text an inherited parameter takes: a sub-component's is the result
+    // of its top component's parameter of that code; Default otherwise.
+    std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default) override;
+    // Passes a change from the component to its parameters and, the same
+    // way, to every sub-component; the component is no longer calculated.
+    void NotifyChangedDown(TMessage& Message);
+
+    // ---- Kind ----
+    // The template's when it gives a text, else the component's own.
+    std::string GetCompSpec() const override;
+    std::string GetCompCategory() const override;
+    std::string GetCompSubClass() override;
+    // The template (when there is one) and the component's own.
+    void SetCompSpec(std::string_view Value) override;
+    void SetCompCategory(std::string_view Value) override;
+    void SetCompSubClass(std::string_view Value) override;
+    std::string GetCategory() const { return GetCompCategory(); }
+    std::string GetSubClass() { return GetCompSubClass(); }
+    // The template and the definition of the blueprint component that draws
+    // it (its top component's for a sub-component); nullptr without one.
+    TCaBaseComponent* GetTempComp() override;
+    TObject* GetComponentSetObj() override;
+    // The blueprint component its path names; nullptr when none.
+    TObject* GetBluePrintComponentObj();
+    std::string GetBluePrintComponentIDPath() const { return FBluePrintComponentIDPath.str(); }
+    void SetBluePrintComponentIDPath(std::string_view Path) { FBluePrintComponentIDPath = Path; }
+    // The plan-shape graphic class of its digitizer type; empty for the others.
+    std::string GetDigitizerShapeClassName();
+    bool IsSameComponentSet(TObject* Other);
+    // Where its definition comes from; ctProject without a definition.
+    TCompSetSoure GetCompSetSoure() const override;
+    // The definition's colour; nothing without a definition.
+    void SetDigitizerColor(std::int32_t Value) override;
+    // The definition's visibility; true without one, where setting does nothing.
+    bool GetVisible();
+    void SetVisible(bool Value);
+    // Parameter "截面形式" is "矩形".
+    bool IsRectSection() override;
+    bool IsDoorWindow() const;
+    bool IsPillarKind() const;
+    bool IsBeamWallKind() const;
+    bool IsPileCap() const;
+    // Whether a quantity is summed over its polygons (a master, or a component
+    // with sub-components); never "清单垫层模板" or "清单模板" under the 2008 bill.
+    bool IsQtySummed(std::string_view QuantityName);
+
+    // ---- Floor ----
+    // A sub-component answers its owner's path.
+    std::string GetCompFloorIDPath() const override;
+    // Sets the path on the component and every child; their quantities are stale.
+    void SetCompFloorIDPath(std::string_view Path);
+    // The floor the project resolves the path to now; nullptr when none.
+    TCaBaseFloor* GetFloor() override;
+    std::string GetFloorName() override;
+    std::string GetFloorNameText() override { return GetFloorName(); }
+    std::string GetFloorNo() override;
+    // The floor's number of identical floors; 1 without a floor.
+    std::int32_t GetFloorNum() override;
+    // "地下" for a floor number with "B" or "0", "地上" for another; empty
+    // without a floor.
+    std::string GetCompFloorType();
+    double GetFloorHeight();
+    double GetFloorBotElevation();
+    // The lowest and highest floor number of the texts ("基础层" is 0, "B2"
+    // is -2); false, the outputs unchanged, when none is a floor number.
+    static bool GetFloorRange(const std::vector<std::string>& FloorTexts, double& Lowest, double& Highest);
+
+    // ---- Elevations ----
+    // "顶标高" and "底标高" in mm (0 without them); Stale when a kept value was
+    // out of date; true when the top lies above the bottom.
+    virtual bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale);
+    // A sub-component asks its top component; a top component answers its
+    // floor's bottom elevation (true) while no foundation is found under it,
+    // false without a floor.
+    bool GetFoundationTopElevation(double& Value);
+    bool GetFoundationBeamTopElevation(double& Value);
+    // Parameter "垫层厚度"; 0 without it.
+    double GetCushionThickness();
+    // The whole metres of formwork support above the over-height start,
+    // rounded up; 1 when the support does not exceed it or a parameter is missing.
+    int GetOverHeightFormworkCount();
+
+    // The top of a door or window above its floor, in metres: the shape's "a"
+    // (else "洞口高度") plus "离地高度", both in mm.
+    double GetWinDoorHeight();
+    // The width of a door or window in metres: the shape's "宽" ("门宽" of a
+    // "连窗门"); without a shape only a "飘窗"'s "洞口宽度".
+    double GetWinDoorWidth();
+
+    // ---- Polygon sub-components ----
+    bool GetIsMultiPolygonMaster() const override { return FIsMultiPolygonMaster; }
+    void SetIsMultiPolygonMaster(bool Value) { FIsMultiPolygonMaster = Value; }
+    bool GetIsMultiPolygonSub() const { return FIsMultiPolygonSub; }
+    void SetIsMultiPolygonSub(bool Value) { FIsMultiPolygonSub = Value; }
+    std::int32_t GetPolygonID() const { return FPolygonID; }
+    void SetPolygonID(std::int32_t Value) { FPolygonID = Value; }
+    // 0 unless a master; else its polygon sub-components.
+    int GetMultiPolygonSubCount() const;
+    // Refills, adds or deletes polygon sub-components so that Count polygons
+    // stand for the component; 1 deletes them all. Always true.
+    bool SetMultiPolygonSubCount(int Count);
+    // The first sub-component of that polygon; nullptr when none.
+    TCaComponent* FindPolygonChild(std::int32_t PolygonID) const;
+    // The first sub-component whose ID text equals ID (any case); nullptr.
+    TObject* FindChildByID(std::string_view ID) override;
+
+    // ---- Copying and comparing ----
+    // All own fields, the parameters and new copies of the sub-components.
+    void Assign(TObject* Source) override;
+    // The fields a copy between projects takes, with new sub-components.
+    void AssignForCopy(TObject* Source);
+    // As Assign, without the shape and the sub-components (all removed).
+    void AssignWithoutChildren(TObject* Source);
+    // As AssignWithoutChildren; the parameters only when they differ.
+    void AssignAsPolygonSub(TObject* Source);
+    // From a template component: code, notes, parameters, limbs, direction and
+    // template GUID; the sub-components but the polygon ones are replaced by
+    // new ones filled from the template's.
+    void AssignFromTemplate(TCaBaseComponent* Template);
+    // The definition data without position links: code, flags, the
+    // parameters merged in; new sub-components for the source's that are no
+    // polygon sub-components.
+    void AssignDefinitionData(TObject* Source);
+    // A copy that keeps the component's name in "构件名称" and its own
+    // sub-components, each filled from the source's at its position.
+    void AssignKeepName(TObject* Source);
+    bool Equals(TObject* Other) override;
+    // The same note, bond and tie-in texts and parameter lists the same but
+    // for the name and the section size.
+    bool SameDefinition(TObject* Other);
+    // The same three fields; the parameter lists by the comparison of merging.
+    bool SameDefinitionParams(TObject* Other);
+
+    // ---- Flags and simple fields ----
     bool GetIsChanged() const { return FIsChanged; }
-    void SetIsChanged(bool Value) { FIsChanged = Value; }
+    // Clearing it clears the changed marks of the shape's and the list's parameters.
+    void SetIsChanged(bool Value);
     // Ask for its construct pillars and its lintels to be generated again.
     bool GetRegenConstructPillars() const { return FRegenConstructPillars; }
     void SetRegenConstructPillars(bool Value) { FRegenConstructPillars = Value; }
     bool GetRegenLintels() const { return FRegenLintels; }
     void SetRegenLintels(bool Value) { FRegenLintels = Value; }
+    bool GetIfSizeChange() const { return FIfSizeChange; }
+    void SetIfSizeChange(bool Value) { FIfSizeChange = Value; }
+    bool GetIfSpanBPComp() const { return FIfSpanBPComp; }
+    void SetIfSpanBPComp(bool Value) { FIfSpanBPComp = Value; }
+    bool GetIsBreakByBoard() const { return FIsBreakByBoard; }
+    std::int32_t GetGroupID() const { return FGroupID; }
+    void SetGroupID(std::int32_t Value) { FGroupID = Value; }
+    bool GetIsPrjBondVal() const { return FIsPrjBondVal; }
+    void SetIsPrjBondVal(bool Value) { FIsPrjBondVal = Value; }
+    std::string GetTieInType() const { return FTieInType.str(); }
+    void SetTieInType(std::string_view Value) { FTieInType = Value; }
+    // Only reading the component's element changes it.
+    std::string GetAxisDir() const { return FAxisDir.str(); }
+    void SetAxisDir(std::string_view) {}
+    std::string GetNoteText() const { return FNoteText.str(); }
+    void SetNoteText(std::string_view Value) { FNoteText = Value; }
+    std::string GetFloorsText() const { return FFloorsText.str(); }
+    void SetFloorsText(std::string_view Value) { FFloorsText = Value; }
+    bool GetIsMainEquipment() const { return FIsMainEquipment; }
+    void SetIsMainEquipment(bool Value) { FIsMainEquipment = Value; }
+    std::string GetCompSummaryIDPath() const { return FCompSummaryIDPath.str(); }
+    void SetCompSummaryIDPath(std::string_view Value) { FCompSummaryIDPath = Value; }
+    bool GetDigCalc() const { return FDigCalc; }
+    // A new value goes to the pending flag too.
+    void SetDigCalc(bool Value);
+    bool GetDigCalcPending() const { return FDigCalcPending; }
+    bool GetMainDigCalc() const { return FMainDigCalc; }
+    void RequestDigCalc();
+    // The change kinds received since the last calculation (0 to 55).
+    bool HasChangedKind(int Kind) const { return Kind >= 0 && Kind < kChangeKinds && FChangedKinds.test(Kind); }
+    void ClearChangedKind(int Kind);
+    const kvld::PageVector<kvld::PageString>& GetPIDList() const { return FPIDList; }
+    void SetPIDList(std::string_view Text);
 
-    // The ID path of the component floor the component is counted on, and that
-    // floor as the project resolves it now; nullptr when the project holds none
-    // there.
-    std::string GetCompFloorIDPath() const { return FCompFloorIDPath.str(); }
-    void SetCompFloorIDPath(std::string_view Path) { FCompFloorIDPath = Path; }
-    TCaBaseFloor* GetFloor();
+    static constexpr int kChangeKinds = 56;
+
+protected:
+    // Kinds other than 9 are recorded and handled as by the project component
+    // base; a calculated component hearing from below no longer counts as
+    // dug unless a polygon sub-component sent it.
+    void HandleChangeNotify(TMessage& Message) override;
+    bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // Frees every sub-component (from the last); with KeepPolygonSubs the
+    // polygon sub-components stay.
+    void RemoveChildren(bool KeepPolygonSubs);
+    // A new sub-component appended without the insertion hooks.
+    TCaComponent* AppendNewChild();
+    // The fields every variant of Assign takes from a project component.
+    void AssignDefinitionFields(TCaComponent& Source);
+    void AssignFlags(TCaComponent& Source);
+    void AssignParams(TCaComponent& Source);
+    // The shape becomes a copy of the source's unless they are equal.
+    void AssignShapeFrom(TCaComponent& Source);
+    // The fields Assign and AssignWithoutChildren share; the parameters when
+    // WithParams.
+    void AssignCommon(TCaComponent& Source, bool WithParams);
+    // A parameter's value converted to Units; false without the parameter.
+    bool ParamValueIn(std::string_view Code, std::string_view Units, double& Value);
+
+    TCaBaseItem* FParams = nullptr;
+    ICaCompParamAccess* FParamAccess = nullptr;
     kvld::PageString FCompFloorIDPath;
+    kvld::PageString FOwnCompCategory;
+    kvld::PageString FOwnCompSubClass;
+    kvld::PageString FBluePrintComponentIDPath;
+    kvld::PageString FTieInType;
+    kvld::PageString FAxisDir;
+    kvld::PageString FNoteText;
+    kvld::PageString FFloorsText;
+    kvld::PageString FCompSummaryIDPath;
+    kvld::PageVector<kvld::PageString> FPIDList;
+    std::bitset<kChangeKinds> FChangedKinds;
+    std::int32_t FPolygonID = 0;
+    std::int32_t FGroupID = 0;
+    bool FLocationModified = false;
     bool FIsChanged = false;
     bool FRegenConstructPillars = false;
     bool FRegenLintels = false;
+    bool FIfSizeChange = false;
+    bool FIfSpanBPComp = false;
+    bool FIsBreakByBoard = false;
+    bool FIsPrjBondVal = true;
+    bool FIsMainEquipment = false;
+    bool FIsMultiPolygonMaster = false;
+    bool FIsMultiPolygonSub = false;
+    bool FDigCalc = true;
+    bool FDigCalcPending = true;
+    bool FMainDigCalc = true;
 };

@@ -4,6 +4,9 @@
 // beam kind, and components and pictures ask the nearest owner that keeps a
 // picture folder for it. The definitions live above parameters and steel; these
 // interfaces lie below them.
+#include "BusiModel/Components/unCaCatalogTypes.h"
+
+#include <cstdint>
 #include <string>
 
 class TCaBaseComponent;
@@ -18,6 +21,14 @@ public:
     virtual std::string GetBeamKind() const = 0;
     // Selects the drawn shapes of the instances that lie on the sheet.
     virtual void SelectInstancesOnBluePrint(TObject* Sheet) = 0;
+    // Its colour, its visibility and where it comes from, as its components
+    // answer them; by default those of a visible project definition without
+    // a colour.
+    virtual std::uint32_t GetColor() const { return 0; }
+    virtual void SetColor(std::uint32_t /*Value*/) {}
+    virtual bool GetVisible() const { return true; }
+    virtual void SetVisible(bool /*Value*/) {}
+    virtual TCompSetSoure GetCompSetSoure() const { return ctProject; }
 
 protected:
     ~ICaComponentSetAccess() = default;

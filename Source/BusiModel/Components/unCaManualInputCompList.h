@@ -1,6 +1,7 @@
 #pragma once
 // The components entered by hand in a table instead of being drawn: a component
-// list of its own element, kept in a file of its own.
+// list of its own element, kept in a file of its own, sorted by kind and name.
+// Every change marks the project modified.
 #include "BusiModel/Components/unCaComponentList.h"
 
 #include <string>
@@ -11,6 +12,20 @@ class TCaManualInputCompList : public TCaComponentList {
 
 public:
     TCaManualInputCompList() : TCaComponentList("INCOMPLIST") {}
+
+    // The component list's Add, then SortEntries; the index Add gave.
+    int Add(TObject* Item) override;
+    void Insert(int Index, TObject* Item) override;
+    void Delete(int Index) override;
+    int Remove(TObject* Item) override;
+    TObject* Extract(TObject* Item) override;
+    void Move(int CurIndex, int NewIndex) override;
+    void Clear() override;
+
+    // By each entry's sort priority (a component without one counts 0), smaller
+    // first, then by name with CompareText. Nothing while undo or redo is
+    // applied.
+    void SortEntries();
 
     // Name when no entry (nor a first-level sub-component of one) bears it in
     // any letter case; otherwise its trailing number is increased ("1" appended

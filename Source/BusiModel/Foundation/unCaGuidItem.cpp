@@ -46,14 +46,15 @@ void CopyGuidItems(TCaDefaultBaseItemList& Target, const TCaDefaultBaseItemList&
         item.release();
     }
 }
-
-// A folder name that stays one folder below the bill library.
-bool IsPlainFolderName(std::string_view Name)
-{
-    return Name != ".." && Name.find_first_of("/\\") == std::string_view::npos;
-}
-
 } // namespace
+
+std::optional<std::filesystem::path> kvld::BillDatabaseFile(std::string_view LibraryFolder)
+{
+    if (LibraryFolder == ".." || LibraryFolder.find_first_of("/\\") != std::string_view::npos)
+        return std::nullopt;
+    return LibraryRootFolder() / "清单定额库" / "清单库" / std::filesystem::path(std::string(LibraryFolder))
+           / "清单数据库.FDB";
+}
 
 KVLD_DEFINE_CLASS(TCaGuidItem, TCaDefaultBaseItemList, kvld::NewModelObject<TCaGuidItem>, kGuidItemProps)
 KVLD_DEFINE_CLASS(TCaGuidItemList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaGuidItemList>, {})
@@ -152,11 +153,10 @@ TCaGuidItem* TCaGuidItemList::AddByListCode(std::string_view ListCode, std::stri
     item->SetOwner(this);
     Add(item);
     owned.release();
-    if (!IsPlainFolderName(LibraryFolder))
+    const std::optional<std::filesystem::path> file = kvld::BillDatabaseFile(LibraryFolder);
+    if (!file)
         throw kvld::Exception(std::string(kOpenError));
-    const std::filesystem::path file = kvld::LibraryRootFolder() / "清单定额库" / "清单库"
-        / std::filesystem::path(std::string(LibraryFolder)) / "清单数据库.FDB";
-    item->LoadFromDatabase(file.string(), ListCode);
+    item->LoadFromDatabase(file->string(), ListCode);
     return item;
 }
 

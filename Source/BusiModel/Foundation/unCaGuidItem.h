@@ -6,8 +6,19 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace kvld {
+
+// The bill database of a bill library: the run-time data folder, "清单定额库",
+// "清单库", the library's folder name and "清单数据库.FDB". A name that is no
+// plain folder name (a separator, "..") gives none.
+std::optional<std::filesystem::path> BillDatabaseFile(std::string_view LibraryFolder);
+
+} // namespace kvld
 
 // Element "GI"; its entries are guide items, written as nested "GI" elements.
 class TCaGuidItem : public TCaDefaultBaseItemList {

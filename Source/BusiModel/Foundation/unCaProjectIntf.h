@@ -48,6 +48,8 @@ public:
     // The bill standard year of the project's survey ("2008", "2013"); empty
     // when it names none.
     virtual std::string GetQDYear() const = 0;
+    // The folder name of the project's bill library below "清单定额库\清单库\".
+    virtual std::string GetQDLibName() const = 0;
     // The wall thickness table of the calculation settings; nullptr while the
     // settings are not there.
     virtual const ICaWallThickTable* GetWallThickTable() const = 0;

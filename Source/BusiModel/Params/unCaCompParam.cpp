@@ -131,11 +131,17 @@ std::unique_ptr<TCaCompParamMemenTo> TCaCompParam::NewMemento() const
 
 namespace kvld {
 
-void RegisterCompParamClasses() { TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompParam::StaticClassInfo()); }
+void RegisterCompParamClasses()
+{
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompParam::StaticClassInfo());
+    // Project components, which lie below the parameters, make their lists by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaCompParamList::StaticClassInfo());
+}
 
 void UnregisterCompParamClasses()
 {
     TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompParam::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaCompParamList::StaticClassInfo());
 }
 
 } // namespace kvld

@@ -71,8 +71,9 @@ protected:
     ~ICompParamOwnerList() = default;
 };
 
-// Registers TCaCompParam with the base-item factory by its class name (start-up
-// and test set-up), paired with UnregisterCompParamClasses.
+// Registers TCaCompParam and TCaCompParamList with the base-item factory by
+// their class names (start-up and test set-up), paired with
+// UnregisterCompParamClasses.
 void RegisterCompParamClasses();
 void UnregisterCompParamClasses();
 

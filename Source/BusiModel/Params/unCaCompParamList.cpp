@@ -1,5 +1,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
+
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
@@ -790,11 +792,7 @@ void TCaCompParamList::UpdateShapeParams(std::string_view Code)
 void TCaCompParamList::ReplaceCodeReference(TCaCompParam* Changed, std::string_view OldCode,
                                             std::string_view NewCode)
 {
-    std::vector<TCaCompParam*> params;
-    for (const auto& param : FParams)
-        if (!param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
-            params.push_back(param.get());
-    ForEachStillListed(params, [&](TCaCompParam* Param) { Param->ReplaceCodeReference(Changed, OldCode, 1, NewCode); });
+    ReplaceReferenceText(Changed, OldCode, NewCode);
     if (auto* component = dynamic_cast<ICaComponent*>(GetOwnerComponent()))
         component->ReplaceParamReference(Changed, OldCode, 1, NewCode);
 }
@@ -1275,4 +1273,97 @@ void TCaCompParamListMemenTo::RestoreState(TObject* Object)
         list->Append(std::move(param));
     }
     list->EntriesChanged();
+}
+
+// ---- What the owner component asks ----------------------------------------------
+
+TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
+{
+    TCaCompParamState state;
+    TCaCompParam* param = FindParamByCode(Code);
+    if (!param)
+        return state;
+    state.FExists = true;
+    state.FIsQuantity = param->GetIsChecked();
+    state.FIsNumber = param->GetParamType() == ptNumber;
+    state.FInCalc = param->GetInCalc();
+    state.FIsChanged = param->GetIsCompParamChanged();
+    state.FUnits = param->GetUnits();
+    state.FExpr = param->GetParamExpr();
+    if (state.FInCalc)
+        return state;
+    state.FResult = param->GetParamResult();
+    const kvld::TVariant value = param->GetParamValue();
+    state.FValue = value.IsNumeric() ? value.AsDouble() : 0;
+    // After the read: a value that reading could not bring up to date.
+    state.FIsStale = param->GetValueStale();
+    return state;
+}
+
+void TCaCompParamList::SetParamUnitsOfCode(std::string_view Code, std::string_view Units)
+{
+    if (TCaCompParam* param = FindParamByCode(Code))
+        param->SetUnits(Units);
+}
+
+bool TCaCompParamList::HasDisplayedParamInGroup(std::string_view Group)
+{
+    return std::ranges::any_of(FParams, [&](const auto& P) { return P->GetGroup() == Group && P->GetIsDisplay(); });
+}
+
+void TCaCompParamList::CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups)
+{
+    const auto named = [&](std::string_view Name) -> TCaCombinParamCollectItem* {
+        for (TObject* entry : Groups)
+            if (auto* group = dynamic_cast<TCaCombinParamCollectItem*>(entry); group && group->GetName() == Name)
+                return group;
+        return nullptr;
+    };
+    TCaCombinParamCollectItem* current = nullptr;
+    for (const auto& param : FParams) {
+        if (!param->GetIsCombinParam())
+            continue;
+        const std::string name = param->GetCollectInfo();
+        if (!current || current->GetName() != name) {
+            current = named(name);
+            if (!current) {
+                auto group = kvld::MakeObject<TCaCombinParamCollectItem>();
+                group->SetName(name);
+                group->SetComponent(Component);
+                current = group.get();
+                Groups.Add(group.release());
+            }
+        }
+        if (current->IndexOf(param.get()) < 0)
+            current->Add(param.get());
+    }
+}
+
+bool TCaCompParamList::GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo)
+{
+    if (!Param || !Param->GetIsCombinParam())
+        return false;
+    CollectInfo = Param->GetCollectInfo();
+    return true;
+}
+
+bool TCaCompParamList::IsSameChangedParamList(TCaBaseItem* Other)
+{
+    auto* other = dynamic_cast<TCaCompParamList*>(Other);
+    return other && IsSameChangedParams(other);
+}
+
+void TCaCompParamList::MergeParamListFrom(TCaBaseItem* Source)
+{
+    if (auto* source = dynamic_cast<TCaCompParamList*>(Source))
+        MergeFrom(source);
+}
+
+void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText)
+{
+    std::vector<TCaCompParam*> params;
+    for (const auto& param : FParams)
+        if (!param->ClassInfo().InheritsFrom("TCaDigitizerParam"))
+            params.push_back(param.get());
+    ForEachStillListed(params, [&](TCaCompParam* Param) { Param->ReplaceCodeReference(Changed, OldText, 1, NewText); });
 }

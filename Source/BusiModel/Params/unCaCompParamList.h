@@ -4,6 +4,7 @@
 // and calculates them in dependency order; what cannot finish yet waits in the
 // component's calculation pool. Lists are created with undo recording
 // suspended, like their parameters, and are undone through mementos.
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/kvldMementoChildren.h"
@@ -33,7 +34,8 @@ class TCaCompParamList : public TCaBaseItemNotify,
                          public kvld::ICompParamOwnerList,
                          public ICaScript,
                          public ICaExprTransHandler,
-                         public ICaCalculate {
+                         public ICaCalculate,
+                         public ICaCompParamAccess {
     KVLD_CLASS(TCaCompParamList, TCaBaseItemNotify)
 
 public:
@@ -217,6 +219,23 @@ public:
     void DropCachedParams();
     // The owner when it is a component.
     TCaBaseComponent* GetOwnerComponent() const override;
+
+    // ---- ICaCompParamAccess ----
+    TCaBaseItem* GetParamListItem() override { return this; }
+    TCaCompParamList* GetCompParamList() override { return this; }
+    TCaCompParamState GetParamState(std::string_view Code) override;
+    TCaCompParam* FindCompParam(std::string_view Code) override { return FindParamByCode(Code); }
+    void SetParamExprOfCode(std::string_view Code, std::string_view Expr) override { SetParamExprByCode(Code, Expr); }
+    void SetParamUnitsOfCode(std::string_view Code, std::string_view Units) override;
+    int CalculateParamList() override { return CalculateAll(); }
+    bool HasDisplayedParamInGroup(std::string_view Group) override;
+    bool HasCombinParams() override { return HasCombinParam(); }
+    void CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups) override;
+    bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) override;
+    void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) override;
+    void ClearParamChangedFlags() override { ClearChangedFlags(); }
+    bool IsSameChangedParamList(TCaBaseItem* Other) override;
+    void MergeParamListFrom(TCaBaseItem* Source) override;
 
     // ---- ICaScript ----
     // "DIA", the converted wall thickness and pillar section height, then the

@@ -1,5 +1,9 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
+#include "BusiModel/Params/kvldParamExprForms.h"
+
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -29,7 +33,42 @@ KVLD_DEFINE_CLASS(TCaInputParamCond, TCaBaseItemNotify, kvld::NewModelObject<TCa
 
 // ---- TCaInputCompParam --------------------------------------------------------------
 
-TCaInputCompParam::TCaInputCompParam() { FExpr.SetOwner(this); }
+TCaInputCompParam::TCaInputCompParam()
+{
+    FExpr.SetOwner(this);
+    FTransMaker.SetOwnerObject(this);
+    FTransMaker.SetExpand(true);
+}
+
+void TCaInputCompParam::SetDispType(int Value)
+{
+    FDispType = Value;
+    FTransMaker.SetExpand(Value != 1);
+}
+
+void TCaInputCompParam::GetDisplayText(std::string& Text)
+{
+    Text.clear();
+    auto* list = dynamic_cast<TCaInputCompParamList*>(GetOwner());
+    const bool showFormula = FDispType == 2 || (FDispType == 0 && list && list->InTranslation());
+    if (!showFormula) {
+        double value = 0;
+        if (kvld::TryStrToFloat(GetValue().AsString(), value))
+            Text = kvld::FloatToStr(RoundToDigit(value, -4));
+        return;
+    }
+    if (FTranslating) {
+        Text = "[" + GetCode() + "]"; // a formula that reaches itself again
+        return;
+    }
+    if (!list) {
+        Text = GetExprText();
+        return;
+    }
+    const kvld::TTranslationGuard own(FTranslating);
+    const kvld::TTranslationGuard nested(list->TranslationFlag());
+    FTransMaker.TranslateExpr(list, GetExprText(), Text, !FIDV, {});
+}
 
 int TCaInputCompParam::CalculateParam()
 {
@@ -46,7 +85,7 @@ void TCaInputCompParam::Assign(TObject* Source)
     FCode = source->FCode.view();
     FExpr.Assign(&source->FExpr);
     FIDV = source->FIDV;
-    FDispType = source->FDispType;
+    SetDispType(source->FDispType);
 }
 
 bool TCaInputCompParam::Equals(TObject* Other)
@@ -73,7 +112,7 @@ void TCaInputCompParam::ReadAttributes(const TCaSAXAttributes& Attributes)
     std::string value;
     FCode = Attributes.TryGetValue("CD", value) ? value : std::string();
     FIDV = Attributes.TryGetValue("IDV", value) && XmlStrToBool(value);
-    FDispType = Attributes.TryGetValue("DET", value) ? kvld::StrToIntDef(value, 0) : 0;
+    SetDispType(Attributes.TryGetValue("DET", value) ? kvld::StrToIntDef(value, 0) : 0);
 }
 
 void TCaInputCompParam::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
@@ -161,6 +200,19 @@ ICaScript* TCaInputCompParamList::GetNamespaceObject(std::string_view Name)
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
 }
 
+void TCaInputCompParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string&,
+                                         bool, std::string_view, bool)
+{
+    if (Kind != 3) {
+        Text = Name;
+        return;
+    }
+    if (TCaInputCompParam* param = FindParamByCode(Name))
+        param->GetDisplayText(Text);
+    else
+        Text = "[" + std::string(Name) + "]";
+}
+
 void TCaInputCompParamList::Assign(TObject* Source)
 {
     auto* source = dynamic_cast<TCaInputCompParamList*>(Source);
@@ -171,22 +223,11 @@ void TCaInputCompParamList::Assign(TObject* Source)
 bool TCaInputCompParamList::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaInputCompParamList*>(Other);
-    if (!other || !TCaBaseItemNotify::Equals(Other) || other->GetCount() != GetCount())
-        return false;
-    for (int i = 0; i < GetCount(); ++i)
-        if (!EntryAt(i)->Equals(other->EntryAt(i)))
-            return false;
-    return true;
+    return other && TCaBaseItemNotify::Equals(Other) && kvld::EntriesEqual(*this, *other);
 }
 
 int TCaInputCompParamList::SaveToStream(kvld::TStream* Stream)
-{
-    WriteText(Stream, "<" + GetElementName() + ">");
-    for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, EntryAt(i), "ICP");
-    WriteText(Stream, "</" + GetElementName() + ">");
-    return 0;
-}
+{ return kvld::SaveEntryElement(*this, Stream, "ICP"); }
 
 int TCaInputCompParamList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
@@ -200,8 +241,7 @@ int TCaInputCompParamList::StartElement(std::string_view Name, const TCaSAXAttri
 
 int TCaInputCompParamList::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "ICPLIST") || kvld::SameText(Name, GetElementName()))
-        Action = saxActionPop;
+    kvld::PopAtListEnd(Name, "ICPLIST", GetElementName(), Action);
     return saxContinue;
 }
 

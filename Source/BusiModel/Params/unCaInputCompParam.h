@@ -5,7 +5,10 @@
 // the scope of their formulas. Input parameter conditions are named values with
 // a unit that a hand-entered component offers to the summaries.
 #include "BusiModel/Expression/unCaExpr.h"
+#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
+#include "BusiModel/Expression/unCaExprTransMaker.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -26,7 +29,8 @@ public:
     void SetIDV(bool Value) { FIDV = Value; }
     // 1 shows the value, 2 the formula, 0 the value unless shown inside another's formula.
     int GetDispType() const { return FDispType; }
-    void SetDispType(int Value) { FDispType = Value; }
+    // The translator expands referenced formulas unless the value is shown.
+    void SetDispType(int Value);
     virtual std::string GetExprText() const { return FExpr.GetExpr(); }
     virtual void SetExprText(std::string_view Value) { FExpr.SetExpr(Value); }
     kvld::TVariant GetValue() const { return FExpr.GetValue(); }
@@ -34,6 +38,13 @@ public:
 
     // With the owning list as scope; 0 without calculating when there is none.
     int CalculateParam();
+    // By the display type: the value rounded to 4 decimals (no text for a value
+    // that is no number), or the formula translated with the owning list, whose
+    // parameters appear by their own display texts (followed by "<" + their
+    // code + ">" unless IDV is set). Display type 0 shows the formula when the
+    // parameter appears inside another's formula. A parameter met again inside
+    // its own translation shows as "[" + code + "]".
+    void GetDisplayText(std::string& Text);
 
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;
@@ -47,9 +58,14 @@ private:
     bool FIDV = false;
     int FDispType = 0;
     TCaExpr FExpr;
+    TCaExprTransMaker FTransMaker;
+    bool FTranslating = false;
 };
 
-class TCaInputCompParamList : public TCaBaseItemNotify, public kvld::TEntryList<TCaInputCompParam>, public ICaScript {
+class TCaInputCompParamList : public TCaBaseItemNotify,
+                              public kvld::THookedEntryList<TCaInputCompParam>,
+                              public ICaScript,
+                              public ICaExprTransHandler {
     KVLD_CLASS(TCaInputCompParamList, TCaBaseItemNotify)
 
 public:
@@ -72,6 +88,15 @@ public:
     bool GetRuleText(std::string_view Name, std::string& Text) override;
     ICaScript* GetNamespaceObject(std::string_view Name) override;
 
+    // A parameter reference (kind 3) shows the display text of the parameter of
+    // exactly that code, "[" + name + "]" when there is none; other fields show
+    // as they are.
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override;
+    // A parameter's formula is being shown.
+    bool InTranslation() const { return FInTranslation; }
+    bool& TranslationFlag() { return FInTranslation; }
+
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;
     std::string GetElementName() override { return ElementNameOr("ICPLIST"); }
@@ -81,6 +106,9 @@ public:
 
 protected:
     void EntriesChanged() override { MarkModified(); }
+
+private:
+    bool FInTranslation = false;
 };
 
 class TCaInputParamCond : public TCaBaseItemNotify {

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldAppContext.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
@@ -39,6 +40,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();
     Context.AddPart<TComponentStoresState>();
+    Context.AddPart<TAxisNetState>();
     StartProgramTables();
 }
 

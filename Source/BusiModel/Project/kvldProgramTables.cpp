@@ -9,6 +9,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -19,11 +20,13 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -50,11 +53,14 @@ void RegisterClasses()
     RegisterDigitizerPointClasses();
     RegisterShapeGraphicClasses();
     RegisterCompParamClasses();
+    RegisterAtlasClasses();
+    RegisterStatItemClasses();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
+    RegisterSectionShapeClasses();
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
 }

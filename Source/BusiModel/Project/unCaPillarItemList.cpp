@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Project/kvldXmlID.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
+#include "Library/BaseItem/kvldPropSort.h"
 #include "Library/Text/kvldTextRoutines.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -203,6 +204,8 @@ TCaPillarItem* NewPillarItem() { return kvld::NewObject<TCaPillarItem>(); }
 
 KVLD_DEFINE_CLASS(TCaPillarItem, TCaBaseItemList, kvld::NewModelObject<TCaPillarItem>, kPillarItemProps)
 KVLD_DEFINE_CLASS(TCaPillarItemList, TCaBaseItemNotify, kvld::NewModelObject<TCaPillarItemList>, {})
+KVLD_DEFINE_CLASS(TCaPillarItemMemenTo, TCaBaseItemMemoTo, nullptr, {})
+KVLD_DEFINE_CLASS(TCaPillarItemListMemenTo, TCaMemenTo, nullptr, {})
 
 // ---- TCaPillarItem: structure -------------------------------------------------
 
@@ -858,4 +861,108 @@ int TCaPillarItemList::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, "PILIST"))
         Action = saxActionPop;
     return saxContinue;
+}
+
+void TCaPillarItemList::SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending)
+{
+    FEntries.Sort([&](TObject* A, TObject* B) { return kvld::CompareByProps(A, B, PropNames, Descending); });
+}
+
+// ---- Mementos ---------------------------------------------------------------------------
+
+TCaPillarItemMemenTo::~TCaPillarItemMemenTo() = default;
+
+void TCaPillarItemMemenTo::SaveState(TObject* Object)
+{
+    auto* item = dynamic_cast<TCaPillarItem*>(Object);
+    if (!item)
+        return;
+    TCaBaseItemMemoTo::SaveState(item);
+    FFloor = item->FFloor.view();
+    FCompFloorName = item->FCompFloorName.view();
+    FConcreteGrade = item->FConcreteGrade.view();
+    FPillarType = item->FPillarType.view();
+    FProtectiveThick = item->FProtectiveThick.view();
+    FStartElevation = item->FStartElevation;
+    FEndElevation = item->FEndElevation;
+    FSize = item->FSize.view();
+    FCornerSteel = item->FCornerSteel.view();
+    FAllLongSteel = item->FAllLongSteel.view();
+    FHLongSteel = item->FHLongSteel.view();
+    FBLongSteel = item->FBLongSteel.view();
+    FHoopSteel = item->FHoopSteel.view();
+    FHoopType = item->FHoopType.view();
+    FBSide = item->FBSide;
+    FHSide = item->FHSide;
+    FOverrides = item->FOverrides.view();
+    FRows.clear();
+    for (int i = 0; i < item->GetCount(); ++i) {
+        auto row = std::make_unique<TCaPillarItemMemenTo>();
+        row->SaveState(item->RowAt(i));
+        row->SetOwner(this);
+        FRows.push_back(std::move(row));
+    }
+}
+
+void TCaPillarItemMemenTo::RestoreState(TObject* Object)
+{
+    auto* item = dynamic_cast<TCaPillarItem*>(Object);
+    if (!item)
+        return;
+    TCaBaseItemMemoTo::RestoreState(item);
+    item->FFloor = FFloor;
+    item->FCompFloorName = FCompFloorName;
+    item->FConcreteGrade = FConcreteGrade;
+    item->FPillarType = FPillarType;
+    item->FProtectiveThick = FProtectiveThick;
+    item->FStartElevation = FStartElevation;
+    item->FEndElevation = FEndElevation;
+    item->FSize = FSize;
+    item->FCornerSteel = FCornerSteel;
+    item->FAllLongSteel = FAllLongSteel;
+    item->FHLongSteel = FHLongSteel;
+    item->FBLongSteel = FBLongSteel;
+    item->FHoopSteel = FHoopSteel;
+    item->FHoopType = FHoopType;
+    item->SetBSide(FBSide);
+    item->SetHSide(FHSide);
+    // The saved overrides stand, whatever the side setters marked.
+    item->FOverrides = FOverrides;
+    item->Clear();
+    for (const auto& saved : FRows) {
+        std::unique_ptr<TCaPillarItem> row(NewPillarItem());
+        row->SetOwner(item);
+        item->Add(row.get());
+        saved->RestoreState(row.release());
+    }
+}
+
+TCaPillarItemListMemenTo::~TCaPillarItemListMemenTo() = default;
+
+void TCaPillarItemListMemenTo::SaveState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaPillarItemList*>(Object);
+    if (!list)
+        return;
+    FPillars.clear();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto pillar = std::make_unique<TCaPillarItemMemenTo>();
+        pillar->SaveState(list->EntryAt(i));
+        pillar->SetOwner(this);
+        FPillars.push_back(std::move(pillar));
+    }
+}
+
+void TCaPillarItemListMemenTo::RestoreState(TObject* Object)
+{
+    auto* list = dynamic_cast<TCaPillarItemList*>(Object);
+    if (!list)
+        return;
+    list->Clear();
+    for (const auto& saved : FPillars) {
+        std::unique_ptr<TCaPillarItem> pillar(NewPillarItem());
+        pillar->SetOwner(list);
+        list->Add(pillar.get());
+        saved->RestoreState(pillar.release());
+    }
 }

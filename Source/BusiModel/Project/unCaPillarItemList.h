@@ -7,11 +7,14 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/unCaMemento.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TStrings;
 class TCaCADPillarSheetSimpleObj;
@@ -111,6 +114,7 @@ public:
 
 private:
     friend class TCaPillarItemList;
+    friend class TCaPillarItemMemenTo;
     using TTextSetter = void (TCaPillarItem::*)(std::string_view);
 
     void SetValue(kvld::PageString TCaPillarItem::*Field, std::string_view PropName, std::string_view Value,
@@ -167,6 +171,11 @@ public:
     // A copy of a pillar (under a unique name) or of a floor row (after the last row).
     int CopyItem(TCaPillarItem& Item);
 
+    // By the published properties named (numbers numerically, texts
+    // ordinally, the first difference deciding; a set flag reverses); the
+    // project is not marked modified.
+    void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
+
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;
     std::string GetElementName() override { return "PIList"; }
@@ -177,4 +186,58 @@ public:
 
 protected:
     void EntriesChanged() override { MarkModified(); }
+};
+
+// Every field of a pillar or floor row, with one child memento per floor row.
+class TCaPillarItemMemenTo : public TCaBaseItemMemoTo {
+    KVLD_CLASS(TCaPillarItemMemenTo, TCaBaseItemMemoTo)
+
+public:
+    TCaPillarItemMemenTo() = default;
+    ~TCaPillarItemMemenTo() override;
+
+    void SaveState(TObject* Object) override;
+    // Writes every field back, the sides through their setters, and rebuilds
+    // the floor rows from the child mementos.
+    void RestoreState(TObject* Object) override;
+
+    int GetRowCount() const { return static_cast<int>(FRows.size()); }
+
+private:
+    std::string FFloor;
+    std::string FCompFloorName;
+    std::string FConcreteGrade;
+    std::string FPillarType;
+    std::string FProtectiveThick;
+    double FStartElevation = 0;
+    double FEndElevation = 0;
+    std::string FSize;
+    std::string FCornerSteel;
+    std::string FAllLongSteel;
+    std::string FHLongSteel;
+    std::string FBLongSteel;
+    std::string FHoopSteel;
+    std::string FHoopType;
+    int FBSide = 1;
+    int FHSide = 1;
+    std::string FOverrides;
+    std::vector<std::unique_ptr<TCaPillarItemMemenTo>> FRows;
+};
+
+// One pillar memento per pillar; restoring clears the table and rebuilds the
+// pillars from them.
+class TCaPillarItemListMemenTo : public TCaMemenTo {
+    KVLD_CLASS(TCaPillarItemListMemenTo, TCaMemenTo)
+
+public:
+    TCaPillarItemListMemenTo() = default;
+    ~TCaPillarItemListMemenTo() override;
+
+    void SaveState(TObject* Object) override;
+    void RestoreState(TObject* Object) override;
+
+    int GetPillarCount() const { return static_cast<int>(FPillars.size()); }
+
+private:
+    std::vector<std::unique_ptr<TCaPillarItemMemenTo>> FPillars;
 };

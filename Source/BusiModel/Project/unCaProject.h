@@ -210,7 +210,7 @@ public:
     std::string GetCurPrjSpec() const { return FOptions.CurPrjSpec; }
     void SetCurPrjSpec(std::string_view Spec) { FOptions.CurPrjSpec = Spec; }
     std::string GetDELibName() const { return FOptions.DELibName; }
-    std::string GetQDLibName() const { return FOptions.QDLibName; }
+    std::string GetQDLibName() const override { return FOptions.QDLibName; }
     void SetQDLibName(std::string_view Name) { FOptions.QDLibName = Name; }
     std::string GetCostPattern() const { return FOptions.CostPattern; }
     // The survey's bill standard year; empty without a survey.

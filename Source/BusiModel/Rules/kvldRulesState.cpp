@@ -1,5 +1,6 @@
 #include "BusiModel/Rules/kvldRulesState.h"
 
+#include "BusiModel/Rules/unCaCompOverLapCheckerFactory.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "Library/Xml/unCaStringStack.h"
 #include "Platform/Core/kvldContextCore.h"

@@ -1,11 +1,14 @@
 #pragma once
 // The rules' part of the application context: the deduction calculator
-// factory and the stack of element names that rule branches use while they are
-// read.
+// factory, the overlap checker factory and the stack of element names that rule
+// branches use while they are read.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
+class TCaCompOverLapCheckerFactory;
 class TCaDeductionCalcFactory;
 class TCaStringStack;
 
@@ -16,7 +19,11 @@ struct TRulesState {
     ~TRulesState();
 
     std::unique_ptr<TCaDeductionCalcFactory> FDeductionCalcFactory;
+    // Made on first use.
+    std::unique_ptr<TCaCompOverLapCheckerFactory> FCompOverLapCheckerFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
+    // Evaluates the rule result lines (installed by the expression evaluator).
+    std::function<int(std::string_view, double&, bool&)> FRuleLineEvaluator;
     // Per rule class name: the condition name of the last first-level DECIDE read.
     std::map<std::string, std::string> FPendingCondNames;
 };

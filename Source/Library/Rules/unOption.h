@@ -67,6 +67,8 @@ public:
 
 protected:
     virtual std::unique_ptr<TOptionItem> CreateItem(std::string_view Code, std::string_view Caption);
+    // For copies between options; the owner list keeps its order.
+    void SetName(std::string_view Name) { FName = Name; }
 
 private:
     std::string FName;

@@ -1,7 +1,14 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
+#include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
@@ -329,4 +336,214 @@ TEST(BaseComponent, TheSystemsListAndNotImplementedErrors)
     expectMessage([&] { top.GetParentID(); }, kNotImplemented);
     expectMessage([&] { top.SetParentID("1"); }, kNotImplemented);
     expectMessage([&] { top.RaiseNotImplemented(); }, kNotImplemented);
+}
+
+TEST(BaseComponent, TextFormsOfDirectionAndParasiticFlag)
+{
+    auto owner = kvld::MakeObject<TObjectList>();
+    TParamComponent top;
+    EXPECT_EQ(top.GetChsCompDirect(), "水平");
+    EXPECT_EQ(top.GetChsIsParasitic(), "") << "no owner";
+    top.SetChsCompDirect("垂直");
+    top.SetChsIsParasitic("是");
+    EXPECT_EQ(top.GetCompDirect(), cdHorizontal) << "written only under an owner that is no component";
+    EXPECT_FALSE(top.GetIsParasitic());
+
+    top.SetOwner(owner.get());
+    struct TCase {
+        const char* Direction;
+        TCaCompDirection Expected;
+        const char* Parasitic;
+        bool ExpectedParasitic;
+    };
+    for (const TCase& c : {TCase{"垂直", cdVertical, "是", true}, TCase{"其它", cdVertical, "x", true},
+                           TCase{"水平", cdHorizontal, "否", false}, TCase{"", cdHorizontal, "", false}}) {
+        top.SetChsCompDirect(c.Direction);
+        top.SetChsIsParasitic(c.Parasitic);
+        EXPECT_EQ(top.GetCompDirect(), c.Expected) << c.Direction;
+        EXPECT_EQ(top.GetIsParasitic(), c.ExpectedParasitic) << c.Parasitic;
+        EXPECT_EQ(top.GetChsCompDirect(), c.Expected == cdVertical ? "垂直" : "水平");
+        EXPECT_EQ(top.GetChsIsParasitic(), c.ExpectedParasitic ? "是" : "否");
+    }
+
+    TParamComponent* child = AddComponent(top, "child", 5);
+    child->SetChsCompDirect("垂直");
+    EXPECT_EQ(child->GetCompDirect(), cdHorizontal) << "a sub-component's owner is a component";
+    EXPECT_EQ(child->GetChsIsParasitic(), "");
+    top.SetOwner(nullptr);
+}
+
+TEST(BaseComponent, ChangeMessagesClearTheCalculatedFlagsOnTheirWay)
+{
+    TParamComponent top;
+    TParamComponent* mid = AddComponent(top, "mid", 1);
+    TParamComponent* sibling = AddComponent(top, "sibling", 2);
+    TParamComponent* leaf = AddComponent(*mid, "leaf", 3);
+    const std::vector<TParamComponent*> all{&top, mid, sibling, leaf};
+    const auto calculated = [&](std::initializer_list<TParamComponent*> Except) {
+        for (TParamComponent* c : all)
+            c->SetIsCalculated(std::ranges::find(Except, c) == Except.end());
+    };
+    const auto flags = [&] {
+        std::string text;
+        for (TParamComponent* c : all)
+            text += c->GetIsCalculated() ? '1' : '0';
+        return text;
+    };
+
+    // From below: a calculated owner hears it and passes it down to all its children.
+    calculated({});
+    SendChangeNotify(leaf, cdUpward, 6);
+    EXPECT_EQ(flags(), "0000");
+    // An owner that is not calculated is not told.
+    calculated({&top});
+    SendChangeNotify(leaf, cdUpward, 6);
+    EXPECT_EQ(flags(), "0010");
+    // From above: every descendant, nobody above.
+    calculated({});
+    SendChangeNotify(mid, cdDownward, 0);
+    EXPECT_EQ(flags(), "1010");
+}
+
+TEST(BaseComponent, EqualityAndCopyingWalkTheChildren)
+{
+    const auto tree = [](std::string_view LeafName) {
+        auto top = kvld::MakeObject<TParamComponent>();
+        top->SetName("top");
+        top->SetCode("T");
+        TParamComponent* child = AddComponent(*top, "child", 1);
+        child->SetCode("C");
+        AddComponent(*child, LeafName, 2)->SetCode("L");
+        return top;
+    };
+    auto a = tree("leaf");
+    auto b = tree("leaf");
+    auto renamed = tree("other");
+    EXPECT_TRUE(a->Equals(b.get()));
+    EXPECT_FALSE(a->Equals(renamed.get())) << "a grandchild's name differs";
+    EXPECT_TRUE(a->SameCode(renamed.get())) << "the codes are the same";
+    AddComponent(*b, "extra", 9)->SetCode("C");
+    EXPECT_FALSE(a->Equals(b.get()));
+    EXPECT_FALSE(a->SameCode(b.get()));
+    auto list = kvld::MakeObject<TObjectList>();
+    EXPECT_FALSE(a->Equals(list.get()));
+
+    TParamComponent copy;
+    a->SetIsParasitic(true);
+    a->GetHostSubClassList() = {"土建", "墙", "砼墙"};
+    copy.Assign(a.get());
+    EXPECT_EQ(copy.GetName(), "top");
+    EXPECT_EQ(copy.GetCode(), "T");
+    EXPECT_TRUE(copy.GetIsParasitic());
+    EXPECT_EQ(copy.GetHostSubClassList().size(), 3U);
+    EXPECT_EQ(copy.GetChildCount(), 0) << "children are the descendants' to copy";
+    copy.Assign(list.get());
+    EXPECT_EQ(copy.GetName(), "top");
+}
+
+TEST(BaseComponent, ParentReferencesOfSubComponentsFollowARenamedParameter)
+{
+    auto top = kvld::test::NewComponent("top");
+    TCaComponent* child = kvld::test::AddChildComponent(*top, "child");
+    TCaCompParam* own = kvld::test::AddParam(*top, "宽", "[长]+[父构件!长]");
+    TCaCompParam* reference = kvld::test::AddParam(*child, "高", "[父构件!长]*2+[父构件!长度]+[长]");
+    top->ReplaceParamReference(nullptr, "长", 0, "长边");
+    EXPECT_EQ(reference->GetParamExpr(), "[父构件!长边]*2+[父构件!长度]+[长]");
+    EXPECT_EQ(own->GetParamExpr(), "[长]+[父构件!长]") << "mode 0 asks the children only";
+    child->ReplaceParamReference(nullptr, "长边", 2, "x");
+    EXPECT_EQ(reference->GetParamExpr(), "[父构件!长边]*2+[父构件!长度]+[长]") << "other modes do nothing";
+}
+
+TEST(BaseComponent, BrickFoundationInfoAndCombinedParameters)
+{
+    TParamComponent bare;
+    EXPECT_FALSE(bare.HasBrickFoundationInfo()) << "no parameter list";
+    EXPECT_FALSE(bare.HasCombinParam());
+    auto component = kvld::test::NewComponent("砖基础");
+    TCaCompParam* step = kvld::test::AddParam(*component, "阶宽", "60", ptNumber, "砖基础信息");
+    kvld::test::AddParam(*component, "宽度", "240", ptNumber, "其它")->SetIsDisplay(true);
+    EXPECT_FALSE(component->HasBrickFoundationInfo());
+    step->SetIsDisplay(true);
+    EXPECT_TRUE(component->HasBrickFoundationInfo());
+    EXPECT_FALSE(component->HasCombinParam());
+}
+
+TEST(BaseComponent, ScaffoldingQuantityTextUnderTheOpenProjectsBillStandard)
+{
+    kvld::test::TFreshAppContext context;
+    TCaPrjSurvey& survey = *context.NewDocument().GetProject()->GetPrjSurvey();
+    TParamComponent component;
+    component.Params["清单实体脚手架"] = Quantity(true, "7");
+    std::int32_t precision = 0;
+    std::string text;
+    survey.SetQDYear("2013");
+    component.GetQtyText("清单实体脚手架", precision, text);
+    EXPECT_EQ(text, "7");
+    EXPECT_EQ(precision, -2);
+    survey.SetQDYear("2008");
+    component.GetQtyText("清单实体脚手架", precision, text);
+    EXPECT_EQ(text, "1");
+    EXPECT_EQ(precision, 0);
+    context.CloseDocument();
+}
+
+TEST(BaseComponent, CombinedParameterGroupsFollowTheListOrder)
+{
+    auto component = kvld::test::NewComponent("条基");
+    const auto combined = [&](std::string_view Code, std::string_view Group) {
+        TCaCompParam* param = kvld::test::AddParam(*component, Code, "1");
+        param->SetIsCombinParam(true);
+        param->SetCollectInfo(Group);
+        return param;
+    };
+    TCaCompParam* a = combined("a", "第一阶");
+    TCaCompParam* plain = kvld::test::AddParam(*component, "b", "1");
+    TCaCompParam* c = combined("c", "第二阶");
+    TCaCompParam* d = combined("d", "第一阶");
+    EXPECT_TRUE(component->HasCombinParam());
+    EXPECT_EQ(component->FindCombinGroup(a), nullptr) << "not built yet";
+
+    const TObjectList& groups = component->GetCombinParamCollect();
+    ASSERT_EQ(groups.Count(), 2);
+    auto* first = dynamic_cast<TCaCombinParamCollectItem*>(groups.GetItem(0));
+    auto* second = dynamic_cast<TCaCombinParamCollectItem*>(groups.GetItem(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetName(), "第一阶");
+    EXPECT_EQ(first->GetComponent(), component.get());
+    ASSERT_EQ(first->GetCount(), 2);
+    EXPECT_EQ(first->GetItem(0), a);
+    EXPECT_EQ(first->GetItem(1), d);
+    EXPECT_EQ(second->GetName(), "第二阶");
+    EXPECT_EQ(second->GetCount(), 1);
+    EXPECT_EQ(component->FindCombinGroup(d), first);
+    EXPECT_EQ(component->FindCombinGroup(c), second);
+    EXPECT_EQ(component->FindCombinGroup(plain), nullptr);
+    EXPECT_EQ(a->GetOwner(), component->GetParamList()) << "the groups own no parameter";
+
+    // Rebuilt, not appended to.
+    EXPECT_EQ(component->GetCombinParamCollect().Count(), 2);
+}
+
+TEST(BaseComponent, IDPathsAndClassNamesReachTheSubComponents)
+{
+    auto top = kvld::test::NewComponent("top");
+    top->SetIDValue(5);
+    TCaComponent* child = kvld::test::AddChildComponent(*top, "child");
+    child->SetIDValue(12);
+    TCaComponent* leaf = kvld::test::AddChildComponent(*child, "leaf");
+    leaf->SetIDValue(34);
+    EXPECT_EQ(top->FindByIDPath("5"), top.get());
+    EXPECT_EQ(top->FindByIDPath("5\\12\\34"), leaf);
+    EXPECT_EQ(top->FindByIDPath("5\\34"), nullptr);
+    EXPECT_EQ(top->FindByIDPath("6\\12"), nullptr);
+
+    std::vector<TObject*> found;
+    EXPECT_TRUE(child->CollectByClassName("TCaComponent", found));
+    EXPECT_EQ(found, std::vector<TObject*>{child}) << "the component itself";
+    found.clear();
+    TCaCompParam* param = kvld::test::AddParam(*leaf, "长度", "1");
+    EXPECT_TRUE(top->CollectByClassName("TCaCompParam", found));
+    EXPECT_EQ(found, std::vector<TObject*>{param}) << "in a sub-component's parameter list";
+    found.clear();
+    EXPECT_FALSE(top->CollectByClassName("TNoSuchClass", found));
 }

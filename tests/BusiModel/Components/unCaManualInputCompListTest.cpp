@@ -1,14 +1,25 @@
 #include "BusiModel/Components/unCaManualInputCompList.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaSortPriorityIntf.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// A component that answers the place of its kind, as hand-entered components do.
+class TKindComponent : public TCaComponent, public ICaSortPriority {
+    KVLD_CLASS(TKindComponent, TCaComponent)
+
+public:
+    int GetSortPriority() const override { return FPriority; }
+    int FPriority = 0;
+};
 
 class ManualInputCompList : public ::testing::Test {
 protected:
@@ -21,10 +32,45 @@ protected:
         return component;
     }
 
+    TKindComponent* AddKind(const char* Name, int Priority)
+    {
+        auto* component = kvld::NewObject<TKindComponent>();
+        component->SetName(Name);
+        component->FPriority = Priority;
+        component->SetOwner(FList.get());
+        FList->Add(component);
+        return component;
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < FList->GetCount(); ++i)
+            names.push_back(dynamic_cast<TCaComponent*>(FList->GetItem(i))->GetName());
+        return names;
+    }
+
     std::unique_ptr<TCaManualInputCompList> FList = kvld::MakeObject<TCaManualInputCompList>();
 };
 
 } // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TKindComponent, TCaComponent, kvld::NewModelObject<TKindComponent>, {})
+
+TEST_F(ManualInputCompList, EntriesAreKeptByTheirKindsPlaceThenByName)
+{
+    AddKind("填充墙1", 502);
+    AddKind("砖墙1", 501); // its kind comes first
+    AddKind("LT2", 700);
+    AddKind("lt1", 700); // names of one kind in CompareText order
+    Add("无类别");      // a component without a place counts 0
+    EXPECT_EQ(Names(), (std::vector<std::string>{"无类别", "砖墙1", "填充墙1", "lt1", "LT2"}));
+    // Moving or inserting keeps the place the caller chose.
+    FList->Move(0, 4);
+    EXPECT_EQ(Names().back(), "无类别");
+    FList->SortEntries();
+    EXPECT_EQ(Names().front(), "无类别");
+}
 
 TEST_F(ManualInputCompList, MakesNamesUniqueByTheirTrailingNumber)
 {

@@ -32,7 +32,6 @@ public:
 
 class TEvalComponent : public TCaComponent,
                        public ICaComponent,
-                       public ICaInheritedParamSource,
                        public ICaComponentFloor {
     KVLD_CLASS(TEvalComponent, TCaComponent)
 

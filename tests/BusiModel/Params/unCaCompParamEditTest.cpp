@@ -21,7 +21,7 @@ namespace {
 
 // A component with a location text, an optional arc section and the
 // parameter references it was told to rename.
-class TEditComponent : public TCaComponent, public ICaComponent, public ICaInheritedParamSource {
+class TEditComponent : public TCaComponent, public ICaComponent {
     KVLD_CLASS(TEditComponent, TCaComponent)
 
 public:

@@ -18,7 +18,6 @@ namespace {
 // parameterized shape that records the names it hears of.
 class TPropComponent : public TCaComponent,
                        public ICaComponent,
-                       public ICaNotify,
                        public ICaComponentParameterizeShape {
     KVLD_CLASS(TPropComponent, TCaComponent)
 

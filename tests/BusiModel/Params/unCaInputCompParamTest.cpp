@@ -85,4 +85,60 @@ TEST(InputParamConds, MissingFlagsReadAsTrue)
     EXPECT_FALSE(kvld::test::ReadElement(R"(<IPC NM="强度" Units=""/>)", *missing, &error));
 }
 
+TEST(InputCompParams, DisplayTextsFollowTheDisplayTypes)
+{
+    auto list = kvld::MakeObject<TCaInputCompParamList>();
+    TCaInputCompParam& width = AddParam(*list, "B", "1.23456");         // 0: its value, its formula inside another's
+    TCaInputCompParam& height = AddParam(*list, "H", "2/3");            // 1: always its value
+    TCaInputCompParam& area = AddParam(*list, "S", "[B]*[H]+[X]");      // 2: always its formula
+    TCaInputCompParam& named = AddParam(*list, "N", "[B]*2");
+    height.SetDispType(1);
+    area.SetDispType(2);
+    named.SetDispType(2);
+    named.SetIDV(true);
+    list->CalculateAll();
+
+    const auto shown = [](TCaInputCompParam& Param) {
+        std::string text;
+        Param.GetDisplayText(text);
+        return text;
+    };
+    EXPECT_EQ(shown(width), "1.2346");
+    EXPECT_EQ(shown(height), "0.6667");
+    // Referenced parameters appear by their own display texts, each followed by
+    // its code unless IDV is set; an unknown code keeps its brackets.
+    EXPECT_EQ(shown(area), "1.23456<B>×0.6667<H>+[X]<X>");
+    EXPECT_EQ(shown(named), "1.23456×2");
+
+    // A parameter whose formula reaches itself shows its own code the second
+    // time instead of translating without end.
+    TCaInputCompParam& loop = AddParam(*list, "L", "[M]+1");
+    AddParam(*list, "M", "[L]*2").SetDispType(2);
+    loop.SetDispType(2);
+    loop.SetIDV(true);
+    EXPECT_EQ(shown(loop), "[L]<L>×2+1"); // M shows its references' codes, L does not
+}
+
+TEST(InputCompParams, ParametersJoinAndLeaveThroughTheirHooks)
+{
+    auto list = kvld::MakeObject<TCaInputCompParamList>();
+    auto other = kvld::MakeObject<TCaInputCompParamList>();
+    auto stranger = kvld::MakeObject<TCaInputCompParam>();
+    stranger->SetOwner(other.get()); // the list must be its owner
+    EXPECT_THROW(list->Add(stranger.get()), kvld::EAssertionFailed);
+    EXPECT_EQ(list->GetCount(), 0);
+    AddParam(*list, "A", "1");
+    TCaInputCompParam& b = AddParam(*list, "B", "2");
+    auto c = kvld::MakeObject<TCaInputCompParam>();
+    c->SetOwner(list.get());
+    list->Insert(9, c.get());
+    TCaInputCompParam* inserted = c.release();
+    EXPECT_EQ(list->IndexOf(inserted), 2);
+    std::unique_ptr<TObject> taken(list->Extract(&b));
+    EXPECT_EQ(taken.get(), &b);
+    EXPECT_EQ(list->Remove(inserted), 1);
+    list->Clear();
+    EXPECT_EQ(list->GetCount(), 0);
+}
+
 } // namespace

@@ -295,4 +295,53 @@ TEST(PillarTable, CopiesAndEquality)
     EXPECT_EQ(rowCopy.GetSize(), "500*500");
 }
 
+TEST(PillarTable, AMementoBringsBackEveryPillarAndRow)
+{
+    Table t;
+    TCaPillarItem& pillar = t.Pillar("KZ-1");
+    pillar.SetConcreteGrade("C30");
+    pillar.SetSize("400*400");
+    pillar.SetBSide(3);
+    TCaPillarItem& row = t.Row(pillar);
+    t.Row(pillar);
+    row.SetHoopSteel("A8@100");
+    row.SetHSide(4);
+    t.Pillar("KZ-2");
+    const std::string before = t.project.SaveText();
+
+    TCaPillarItemListMemenTo memento;
+    memento.SaveState(t.list);
+    EXPECT_EQ(memento.GetPillarCount(), 2);
+    // The window edits: a pillar goes, values change, a row is added.
+    pillar.SetConcreteGrade("C40");
+    pillar.SetBSide(2);
+    t.Row(pillar);
+    t.list->Delete(1);
+    memento.RestoreState(t.list);
+
+    ASSERT_EQ(t.list->GetCount(), 2);
+    TCaPillarItem& back = *t.list->EntryAt(0);
+    EXPECT_EQ(back.GetConcreteGrade(), "C30");
+    EXPECT_EQ(back.GetBSide(), 3);
+    ASSERT_EQ(back.GetCount(), 2);
+    EXPECT_EQ(back.RowAt(0)->GetOwner(), &back);
+    EXPECT_TRUE(back.RowAt(0)->IsOverridden("HoopSteel"));
+    EXPECT_EQ(back.RowAt(0)->GetHSide(), 4);
+    EXPECT_EQ(t.list->EntryAt(1)->GetName(), "KZ-2");
+    EXPECT_EQ(t.project.SaveText(), before);
+}
+
+TEST(PillarTable, SortsByTheNamedProperties)
+{
+    Table t;
+    t.Pillar("KZ-2").SetConcreteGrade("C30");
+    t.Pillar("KZ-1").SetConcreteGrade("C30");
+    t.Pillar("KZ-3").SetConcreteGrade("C25");
+    t.list->SortByProps({"ConcreteGrade", "Name"}, {true, false});
+    std::vector<std::string> names;
+    for (int i = 0; i < t.list->GetCount(); ++i)
+        names.push_back(t.list->EntryAt(i)->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"KZ-1", "KZ-2", "KZ-3"}));
+}
+
 } // namespace

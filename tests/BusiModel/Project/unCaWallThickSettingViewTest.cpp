@@ -1,17 +1,9 @@
 #include "BusiModel/Project/unCaWallThickSettingView.h"
 
 #include "BusiModel/Project/unCaWallSettingList.h"
+#include "Library/Grid/unThunderDataProvider.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Provider : IDataViewProvider {
-    void DropView(TBaseDataView* View) override { FDropped = View; }
-    TBaseDataView* FDropped = nullptr;
-};
-
-} // namespace
 
 TEST(WallThickSettingView, BindsTheFilteredRowsOfItsList)
 {
@@ -21,30 +13,32 @@ TEST(WallThickSettingView, BindsTheFilteredRowsOfItsList)
     list->AddItem("370", "365");
 
     TCaWallThickSettingView view;
-    EXPECT_EQ(view.GetViewName(), "TCaWallThickSettingView");
-    EXPECT_EQ(view.GetViewText(), "");
+    std::string text;
+    view.GetViewName(text);
+    EXPECT_EQ(text, "TCaWallThickSettingView");
+    view.GetViewText(text);
+    EXPECT_EQ(text, "");
     EXPECT_EQ(view.GetViewState(), 0);
     EXPECT_EQ(view.DataBind(), -1);
 
     view.SetOwnerObject(list.get());
     ASSERT_EQ(view.DataBind(), 0);
-    EXPECT_EQ(view.RowCount(), 3);
+    EXPECT_EQ(view.GetRowCount(), 3);
 
     // Leave out the second row.
-    view.SetFilter([](void* Skip, TObject* Row, bool& Accept) { Accept = Row != Skip; }, list->GetItem(1));
+    view.OnFilterRow = [skip = list->GetItem(1)](TObject* Row, bool& Accept) { Accept = Row != skip; };
     ASSERT_EQ(view.DataBind(), 0);
-    ASSERT_EQ(view.RowCount(), 2);
-    EXPECT_EQ(view.Row(1), list->GetItem(2));
+    ASSERT_EQ(view.GetRowCount(), 2);
+    EXPECT_EQ(view.GetRowObject(1), list->GetItem(2));
 }
 
 TEST(WallThickSettingView, TellsItsProviderWhenItGoes)
 {
-    Provider provider;
-    TBaseDataView* gone = nullptr;
+    TThunderDataProvider provider;
     {
         TCaWallThickSettingView view;
-        view.SetProvider(&provider);
-        gone = &view;
+        view.SetDataProvider(&provider);
+        provider.SetDataView(&view);
     }
-    EXPECT_EQ(provider.FDropped, gone);
+    EXPECT_EQ(provider.DataView(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
+#include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +137,59 @@ TEST(InputParamCondList, EqualListsInAnotherOrderAreEqualAndSortedAfterwards)
     EXPECT_FALSE(one.Contains(nullptr));
     two.GetCond(0)->SetValue("3");
     EXPECT_FALSE(one.Equals(&two));
+}
+
+namespace {
+
+TCaInputParamCond* AddCond(TCaInputParamCondList& Conds, const char* Name, const char* Value, const char* Units = "")
+{
+    auto cond = kvld::MakeObject<TCaInputParamCond>();
+    cond->SetName(Name);
+    cond->SetValue(Value);
+    cond->SetUnits(Units);
+    cond->SetOwner(&Conds);
+    Conds.Add(cond.get());
+    return cond.release();
+}
+
+} // namespace
+
+TEST(InputParamCondList, FindsTheLastOfANameAndHoldsEqualConditions)
+{
+    auto conds = kvld::MakeObject<TCaInputParamCondList>();
+    AddCond(*conds, "厚度", "120", "mm");
+    AddCond(*conds, "材质", "砼");
+    AddCond(*conds, "厚度", "150", "mm");
+    EXPECT_EQ(conds->FindByName("厚度")->GetValue(), "150");
+    EXPECT_EQ(conds->FindByName("无"), nullptr);
+    auto probe = kvld::MakeObject<TCaInputParamCond>();
+    probe->SetName("厚度");
+    probe->SetValue("120");
+    probe->SetUnits("mm");
+    probe->SetIsSumField(true); // the flags are not compared
+    EXPECT_TRUE(conds->Contains(probe.get()));
+    probe->SetUnits("m");
+    EXPECT_FALSE(conds->Contains(probe.get()));
+    EXPECT_FALSE(conds->Contains(nullptr));
+}
+
+TEST(InputParamCondList, RoundTripsAsIPCLAndCopies)
+{
+    auto conds = kvld::MakeObject<TCaInputParamCondList>();
+    AddCond(*conds, "构件名称", "KZ<1>");
+    AddCond(*conds, "截面尺寸", "400*400", "mm")->SetIsBranchCond(true);
+    const std::string xml = kvld::test::Written(*conds);
+    EXPECT_EQ(xml, R"(<IPCL><IPC NM="构件名称" Value="KZ&lt;1&gt;" Units="" SF="F" BC="F"/>)"
+                   R"(<IPC NM="截面尺寸" Value="400*400" Units="mm" SF="F" BC="T"/></IPCL>)");
+    auto read = kvld::MakeObject<TCaInputParamCondList>();
+    kvld::test::TElementHolder holder(*read, "IPCL");
+    ASSERT_TRUE(holder.Read(xml));
+    EXPECT_EQ(kvld::test::Written(*read), xml);
+    EXPECT_EQ(read->GetCond(0)->GetOwner(), read.get());
+
+    auto copy = kvld::MakeObject<TCaInputParamCondList>();
+    AddCond(*copy, "旧", "x");
+    copy->Assign(conds.get());
+    EXPECT_EQ(Names(*copy), (std::vector<std::string>{"构件名称", "截面尺寸"}));
+    EXPECT_EQ(copy->GetCond(1)->GetOwner(), copy.get());
 }

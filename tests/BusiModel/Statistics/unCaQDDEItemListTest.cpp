@@ -1,11 +1,23 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 
+#include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
+#include "Library/Database/FbTestDatabase.h"
+#include "Library/Rules/unOption.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/ElementHolder.h"
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+using kvld::test::ErrorText;
 
 namespace {
 
@@ -18,6 +30,16 @@ template <class Item> Item& AddItem(TCaQDDEItemList& list, const char* code, con
         item->SetSubCode(subCode);
     EXPECT_GE(list.Add(item.get()), 0);
     return *item.release();
+}
+
+TCaInputParamCond* AddCond(TCaInputParamCondList& Conds, const char* Name, const char* Value)
+{
+    auto cond = kvld::MakeObject<TCaInputParamCond>();
+    cond->SetName(Name);
+    cond->SetValue(Value);
+    cond->SetOwner(&Conds);
+    Conds.Add(cond.get());
+    return cond.release();
 }
 
 std::vector<std::string> SubCodes(const TCaQDDEItemList& list)
@@ -79,3 +101,263 @@ TEST(QDDEItemList, ABillItemOwnsItsCharacteristicsAndValueSet)
 }
 
 } // namespace
+
+namespace {
+
+class QDDEItemXml : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterStatItemClasses();
+        FPrevious = kvld::SetNotifier(&FNotifier);
+    }
+    void TearDown() override { kvld::SetNotifier(FPrevious); }
+
+    static std::unique_ptr<TCaQDDEItemList> Read(const std::string& Xml)
+    {
+        auto list = kvld::MakeObject<TCaQDDEItemList>();
+        kvld::test::TElementHolder holder(*list, "QDDELIST");
+        std::string error;
+        EXPECT_TRUE(holder.Read(Xml, &error)) << error;
+        return list;
+    }
+
+    kvld::TRecordingNotifier FNotifier;
+    kvld::INotifier* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    list->SetIDValue(5);
+    list->SetSpecOrders({"土建", "安装"});
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001", "001");
+    column.SetIDValue(7);
+    column.SetName("矩形柱 <C30>");
+    column.SetUnits("m3");
+    column.SetDataSrc(dsSysDB);
+    column.GetCharactorList().AddCharactor("砼强度等级")->SetContent("C30");
+    AddCond(column.GetInputParamConds(), "构件名称", "KZ1");
+    auto priced = kvld::MakeObject<TCaQuota>();
+    priced->SetOwner(&column);
+    priced->SetCode("A4-16");
+    ASSERT_EQ(column.Add(priced.get()), 0);
+    priced.release()->SetIDValue(9);
+    TCaQuota& quota = AddItem<TCaQuota>(*list, "A4-1");
+    quota.SetIDValue(8);
+    const std::string xml = kvld::test::Written(*list);
+    EXPECT_EQ(xml.rfind(R"(<QDDELIST ID="5" SO="土建,安装"><SI CN="TCaListing" UN="m3" UNCF="1" SUB="001" MR="" WC="" )"
+                        R"(ID="7" CD="010502001" NM="矩形柱 &lt;C30&gt;" SP="" CR="" DS="1" JZITEM="" NT="" RM="" )"
+                        R"(PS="T" HC="T" CST="0" CT="合价"><EXPR)",
+                        0),
+              0u)
+        << xml;
+    EXPECT_NE(xml.find(R"(<SI CN="TCaQuota" UN="" UNCF="1" ID="8" CD="A4-1" NM="" SP="" CR="" DS="0" JZITEM="" )"
+                       R"(NT="" RM="" PS="T" HC="T" CST="0" CSIP="" LN="" CT="合价"><EXPR)"),
+              std::string::npos)
+        << xml;
+
+    auto read = Read(xml);
+    ASSERT_EQ(read->GetCount(), 2);
+    auto* listing = dynamic_cast<TCaListing*>(read->GetItem(0));
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->GetOwner(), read.get());
+    EXPECT_EQ(listing->GetSubCode(), "001");
+    EXPECT_EQ(listing->GetUnits(), "m3");
+    EXPECT_EQ(listing->GetDataSrc(), dsSysDB);
+    EXPECT_EQ(listing->GetCharactorList().GetNumberedTextSlashed(), "1.砼强度等级:C30");
+    ASSERT_EQ(listing->GetInputParamConds().GetCount(), 1);
+    EXPECT_EQ(listing->GetInputParamConds().GetCond(0)->GetValue(), "KZ1");
+    EXPECT_NE(xml.find(R"(</CHARACTORLIST><IPCL><IPC NM="构件名称" Value="KZ1" Units="" SF="F" BC="F"/></IPCL>)"
+                       R"(<SI CN="TCaQuota" UN="" UNCF="1" ID="9" CD="A4-16")"),
+              std::string::npos)
+        << xml;
+    ASSERT_EQ(listing->GetCount(), 1);
+    EXPECT_EQ(listing->GetQuota(0)->GetCode(), "A4-16");
+    EXPECT_EQ(listing->GetQuota(0)->GetOwner(), listing);
+    EXPECT_TRUE(read->GetItem(1)->Is<TCaQuota>());
+    EXPECT_TRUE(read->Equals(list.get()));
+    EXPECT_EQ(kvld::test::Written(*read), xml);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+}
+
+TEST_F(QDDEItemXml, AnEntryThatIsNoBillOrQuotaItemIsSkippedWithAWarning)
+{
+    // Such an entry used to end the reading of the whole project file.
+    kvld::RegisterAtlasClasses();
+    auto list = Read(R"(<QDDELIST ID="5" SO="">)"
+                     R"(<SI CN="TCaAtlasParam" ID="1" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="2" CD="y" NM=""/></SI>)"
+                     R"(<SI CN="TCaNoSuchItem" ID="3" CD="z" NM=""/>)"
+                     R"(<SI CN="TCaListing" ID="4" CD="010502001" NM="矩形柱"><EXPR/>)"
+                     R"(<SI CN="TCaListing" ID="5" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="6" CD="q" NM=""/></SI>)"
+                     R"(<SI CN="TCaQuota" ID="7" CD="A4-1" NM=""/></SI></QDDELIST>)");
+    ASSERT_EQ(list->GetCount(), 1);
+    // Below a bill item only quota items are taken; another item is passed over
+    // with its content.
+    auto* bill = dynamic_cast<TCaListing*>(list->GetItem(0));
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->GetQuota(0)->GetCode(), "A4-1");
+    EXPECT_EQ(dynamic_cast<TCaListing*>(list->GetItem(0))->GetID(), "4");
+    ASSERT_EQ(FNotifier.FMessages.size(), 2u);
+    EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "清单定额列表中有一项不是清单或定额（类名\"TCaAtlasParam\"），已跳过。");
+}
+
+TEST(QDDEItemList, UniqueListingsAreBillItemsOfTheOptionsCodes)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    AddItem<TCaQuota>(*list, "011701001");
+    TCaListing& scaffold = AddItem<TCaListing>(*list, "011701001");
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001");
+    // Without the option no bill code is unique.
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001"), nullptr);
+    TOptionList* options = GetGlobalOptionList();
+    ASSERT_TRUE(options);
+    TOption* unique = options->AddOption("工程唯一性清单");
+    ASSERT_TRUE(unique);
+    unique->AddItem("011701001", "综合脚手架");
+    // A quota item of the code used to end the lookup with a class-cast error.
+    EXPECT_EQ(list->FindProjectUniqueListing("011701001"), &scaffold);
+    // A bill item of a code the option does not hold is no unique listing.
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001"), nullptr);
+    unique->AddItem("010502001", "矩形柱");
+    EXPECT_EQ(list->FindProjectUniqueListing("010502001"), &column);
+    options->DeleteOption("工程唯一性清单");
+}
+
+TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
+{
+    kvld::test::TFbTestFolder folder;
+    const auto previousRoot = kvld::LibraryRootFolder();
+    kvld::SetLibraryRootFolder(folder.Path());
+    const auto library = folder.Path() / "清单定额库" / "清单库" / "LIB";
+    std::filesystem::create_directories(library);
+    ASSERT_NO_FATAL_FAILURE(kvld::test::CreateDatabase(library / "清单数据库.FDB", R"(
+        CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
+        INSERT INTO "Listing" VALUES ('010502001', '矩形柱', 'm3');
+        INSERT INTO "Listing" VALUES ('0105''X', '带撇号的项', 'm2');
+        CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
+        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
+        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));
+        INSERT INTO "Character" VALUES ('1', '砼强度等级');
+        INSERT INTO "Character" VALUES ('2', '截面尺寸');
+        INSERT INTO "CharacterContent" VALUES ('1', 'C25');
+        INSERT INTO "CharacterContent" VALUES ('1', 'C30');
+        INSERT INTO "ListCharacter" VALUES ('010502001', '1');
+        INSERT INTO "ListCharacter" VALUES ('010502001', '2');)"));
+
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaQDDEItemList& list = *project->GetQDDEItemList();
+    project->SetQDLibName("LIB");
+    TCaListing* column = list.AddListingFromSystemDB("010502001");
+    // The code is bound as a parameter: a quote in it is only part of the code.
+    TCaListing* quoted = list.AddListingFromSystemDB("0105'X");
+    TCaListing* supplement = list.AddListingFromSystemDB("010502001' OR '1'='1");
+    for (const char* name : {"NOLIB", "..", "../LIB"}) {
+        project->SetQDLibName(name);
+        EXPECT_EQ(list.AddListingFromSystemDB("010502001"), nullptr) << name;
+    }
+    kvld::SetLibraryRootFolder(previousRoot);
+
+    ASSERT_TRUE(column && quoted && supplement);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(column->GetOwner(), &list);
+    EXPECT_EQ(column->GetName(), "矩形柱");
+    EXPECT_EQ(column->GetUnits(), "m3");
+    EXPECT_EQ(column->GetDataSrc(), dsSysDB);
+    TCaCharactorList& characters = column->GetCharactorList();
+    ASSERT_EQ(characters.GetCount(), 2);
+    EXPECT_EQ(characters.GetCharactor(0)->GetName(), "砼强度等级");
+    EXPECT_EQ(characters.GetCharactor(0)->ContentList().GetCommaText(), "C25,C30");
+    EXPECT_EQ(characters.GetCharactor(1)->ContentList().GetCount(), 0);
+    EXPECT_EQ(quoted->GetName(), "带撇号的项");
+    EXPECT_EQ(supplement->GetCode(), "010502001' OR '1'='1");
+    EXPECT_EQ(supplement->GetName(), "补充清单");
+    EXPECT_EQ(supplement->GetUnits(), "m");
+    EXPECT_EQ(supplement->GetDataSrc(), dsNone);
+
+    // Outside a project no item is made.
+    EXPECT_EQ(kvld::MakeObject<TCaQDDEItemList>()->AddListingFromSystemDB("010502001"), nullptr);
+}
+
+TEST(QDDEItemList, ItemsForConditionsMatchTheSummarysConditions)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    TCaListing& slabC25 = AddItem<TCaListing>(*list, "010405001");
+    AddCond(slabC25.GetInputParamConds(), "砼强度等级", "C25");
+    AddCond(slabC25.GetInputParamConds(), "板厚", "100");
+    TCaListing& slabC30 = AddItem<TCaListing>(*list, "010405001");
+    AddCond(slabC30.GetInputParamConds(), "板厚", "120");
+    AddCond(slabC30.GetInputParamConds(), "砼强度等级", "C30");
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001");
+    AddCond(column.GetInputParamConds(), "砼强度等级", "C30");
+    AddCond(column.GetInputParamConds(), "截面尺寸", "400*400");
+
+    // A summary's conditions, in another order than the item's.
+    TCaInputParamCondList summary;
+    AddCond(summary, "截面尺寸", "400*400");
+    AddCond(summary, "砼强度等级", "C30");
+    AddCond(summary, "板厚", "150");
+    TCaInputParamCondList columnConds;
+    AddCond(columnConds, "截面尺寸", "400*400");
+    AddCond(columnConds, "砼强度等级", "C30");
+
+    // Outside a project the 2008 slab code matches by the concrete grade alone.
+    EXPECT_EQ(list->FindItemForConditions("010405001", &summary, nullptr), &slabC30);
+    EXPECT_EQ(list->FindItemForConditions("010405001", nullptr, nullptr), nullptr);
+    EXPECT_EQ(list->FindItemForConditions("010502001", &summary, &columnConds), &column);
+    EXPECT_EQ(list->FindItemForConditions("010502001", &summary, &summary), nullptr);
+    EXPECT_EQ(list->FindItemForConditions("010502001", &columnConds, nullptr), nullptr);
+    // Comparing the condition lists sorted both by name.
+    EXPECT_EQ(columnConds.GetCond(0)->GetName(), "截面尺寸");
+    EXPECT_EQ(column.GetInputParamConds().GetCond(1)->GetName(), "砼强度等级");
+
+    // In a project of the 2013 standard the slab code is another.
+    auto project = kvld::MakeObject<TCaProject>();
+    project->GetPrjSurvey()->SetQDYear("2013");
+    TCaQDDEItemList& projectList = *project->GetQDDEItemList();
+    TCaListing& slab2013 = AddItem<TCaListing>(projectList, "010505001");
+    AddCond(slab2013.GetInputParamConds(), "砼强度等级", "C30");
+    AddCond(slab2013.GetInputParamConds(), "板厚", "120");
+    EXPECT_EQ(projectList.FindItemForConditions("010505001", &summary, nullptr), &slab2013);
+    TCaListing& slab2008 = AddItem<TCaListing>(projectList, "010405001");
+    AddCond(slab2008.GetInputParamConds(), "砼强度等级", "C30");
+    EXPECT_EQ(projectList.FindItemForConditions("010405001", &summary, nullptr), nullptr);
+}
+
+TEST_F(QDDEItemXml, ItemsLeaveThroughTheirHooksAndCopiesKeepTheirClasses)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    ASSERT_TRUE(list->GetCreator());
+    EXPECT_EQ(list->GetCreator()->GetItemClass(), &TCaListing::StaticClassInfo());
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { list->SetCreator(nullptr); }), "不支持设置Creator");
+    list->SetIDValue(12);
+    TCaListing& column = AddItem<TCaListing>(*list, "010502001", "001");
+    column.SetName("矩形柱");
+    column.GetCharactorList().AddCharactor("砼强度等级")->SetContent("C30");
+    AddItem<TCaQuota>(*list, "A4-1");
+
+    auto copy = kvld::MakeObject<TCaQDDEItemList>();
+    AddItem<TCaListing>(*copy, "old");
+    copy->Assign(list.get());
+    EXPECT_EQ(copy->GetCopySrcID(), 12u);
+    ASSERT_EQ(copy->GetCount(), 2);
+    auto* copied = dynamic_cast<TCaListing*>(copy->GetItem(0));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->GetOwner(), copy.get());
+    EXPECT_EQ(copied->GetCharactorList().GetNumberedTextSlashed(), "1.砼强度等级:C30");
+    EXPECT_TRUE(copied->Equals(&column));
+    EXPECT_TRUE(copy->GetItem(1)->Is<TCaQuota>());
+
+    auto plain = std::make_unique<TCaListingCompareItem>(nullptr, nullptr); // no model item
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { copy->Remove(plain.get()); }),
+              "TCaQDDEItemList的子项必须是TCaBaseItem或其派生类!");
+    EXPECT_EQ(ErrorText<kvld::Exception>([&] { copy->Extract(plain.get()); }),
+              "TCaQDDEItemList的子项必须是TCaBaseItem或其派生类!");
+    std::unique_ptr<TObject> taken(copy->Extract(copied));
+    EXPECT_EQ(taken.get(), copied);
+    EXPECT_EQ(copy->GetCount(), 1);
+    EXPECT_EQ(copy->Remove(copied), -1);
+}

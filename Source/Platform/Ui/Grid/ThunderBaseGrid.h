@@ -300,6 +300,8 @@ protected:
     int FEditorRow = -1;
     bool FEditorMode = false;
     TThunderInplaceEdit* FInplaceEdit = nullptr;
+    // Moves the current cell alone: the anchor stays, nothing is repainted.
+    void SetCurrentOnly(TGridCoord Cell) { FCurrent = Cell; }
 
 private:
     friend class TThunderInplaceEdit;

@@ -46,6 +46,9 @@ public:
     using TRowIntEvent = std::function<void(TThunderGrid*, int ARow, int& Value)>;
     using TRowBoolEvent = std::function<void(TThunderGrid*, int ARow, bool& Value)>;
     using TExpandCellEvent = std::function<void(TThunderGrid*, int ACol, int ARow, bool& CanDrawExpandBox)>;
+    using TGridSelectCellEvent = std::function<void(TThunderGrid*, int ACol, int ARow, bool& CanSelect)>;
+    using TSelectNextCellEvent = std::function<void(TThunderGrid*, int ACurCol, int ACurRow, int& ANextCol, int& ANextRow)>;
+    using TAfterSelectCellEvent = std::function<void(TThunderGrid*, int AOldCol, int AOldRow, int ANewCol, int ANewRow)>;
 
     explicit TThunderGrid(QWidget* Parent = nullptr);
     // Tells the provider to forget the grid first.
@@ -136,7 +139,27 @@ public:
     // Applies the input method of a cell to the grid and its editor.
     void ApplyCellIme(int ACol, int ARow);
 
+    // The layout text: the grid's display settings in the component text form;
+    // empty when writing fails.
+    std::string GetLayoutText();
+    // 0 read into this grid (its own name kept), -1 malformed or failed, -2 the
+    // text names another grid class.
+    int LoadLayoutFromText(const std::string& Text);
+    // The class name layout texts carry.
+    virtual const char* LayoutClassName() const { return "TThunderGrid"; }
+
+    // Navigation: the next visible editable cell after (ACol, ARow), row by row,
+    // or the starting cell when the rows run out; and the move to it.
+    TGridCoord FindNextCell(int ACol, int ARow);
+    void MoveToNextCell();
+
     // Overrides of the base grid.
+    bool SelectCell(int ACol, int ARow) override;
+    void MoveCurrentCell(int ACol, int ARow, bool ResetAnchor, bool Show) override;
+    // Ctrl+A, Ctrl+Z and Ctrl+I select, deselect and invert provider rows.
+    void KeyDown(int Key, Qt::KeyboardModifiers Shift) override;
+    // Enter alternates between opening the editor and committing with a move on.
+    void KeyPress(QChar& Key) override;
     int GetColCount() override;
     int GetRowCount() override;
     int GetRowHeights(int Index) override;
@@ -180,6 +203,9 @@ public:
     TRowIntEvent OnGetGridRowExpanded;
     TRowIntEvent OnGetRowHeights;
     TExpandCellEvent OnCanDrawExpandCell;
+    TGridSelectCellEvent OnSelectCell;
+    TSelectNextCellEvent OnSelectNextCell;
+    TAfterSelectCellEvent OnAfterSelectCell;
 
     // What a cell's text is drawn with, shared with forms that draw their own cells.
     static void DrawCellText(QPainter& Canvas, const QRect& Rect, int Dx, int Dy, TAlignment Alignment,
@@ -197,6 +223,9 @@ private:
     // The indent of a tree cell; false when the cell has no expand box.
     bool DrawTreeIndent(QPainter& Canvas, int ACol, int ARow, const QRect& CellRect, QRect& IndentRect);
     std::string FieldNameOf(int ACol) const;
+    // The provider-row parts of a mouse press; true when the press was handled.
+    bool ProviderMouseDown(Qt::KeyboardModifiers Shift, int X, int Y);
+    void SelectAllRows(bool Selected);
 
     std::unique_ptr<TThunderGridColumns> FColumns;
     std::string FVersion;

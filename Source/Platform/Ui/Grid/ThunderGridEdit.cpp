@@ -176,22 +176,8 @@ void TThunderGrid::focusInEvent(QFocusEvent* Event)
 
 void TThunderGrid::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double)
 {
-    if (FDataProvider && Button == Qt::LeftButton && !Double) {
-        const TGridCoord cell = CellAtPoint(X, Y);
-        // A click on a check box toggles it in place: the current cell stays.
-        if (cell.X >= 0 && GetCellButtonStyle(cell.X, cell.Y) == tgbsCheckBox && CanEditCell(cell.X, cell.Y)) {
-            std::string text;
-            const TThunderColumn* column = FColumns->GetColumn(cell.X);
-            if (column && FDataProvider->GetText(GridRowToDataRow(cell.Y), column->FieldName(), text) == 0) {
-                if (EditorMode())
-                    HideEditor();
-                SetEditText(cell.X, cell.Y, text == "是" ? "否" : "是");
-                RecalcScrollBars();
-            }
-            InvalidateAll();
-            return;
-        }
-    }
+    if (FDataProvider && Button == Qt::LeftButton && !Double && ProviderMouseDown(Shift, X, Y))
+        return;
     TThunderBaseGrid::GridMouseDown(Button, Shift, X, Y, Double);
     if (Button == Qt::LeftButton && FMouseDownEnterEditorMode) {
         const TGridCoord cell = CellAtPoint(X, Y);

@@ -3,6 +3,7 @@
 // values, with a switch that makes it refuse every edit.
 #include "Platform/Grid/unThunderProviderIntf.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ public:
     bool FRefuse = false;
     int FWrites = 0;
     IThunderComponentView* FView = nullptr;
+    // Called for SetRowExpanded when set (it then answers 0).
+    std::function<void(int ARow, int AExpanded)> FOnExpand;
 
     int GetText(int ARow, const std::string& FieldName, std::string& Value) override
     {
@@ -53,9 +56,22 @@ public:
     {
         return ARow >= 0 && ARow < static_cast<int>(FSelected.size()) && FSelected[static_cast<std::size_t>(ARow)];
     }
-    int SetRowSelected(int, bool) override { return -1; }
+    int SetRowSelected(int ARow, bool ASelected) override
+    {
+        if (ARow < 0 || ARow >= GetRowCount())
+            return -1;
+        FSelected.resize(FRows.size());
+        FSelected[static_cast<std::size_t>(ARow)] = ASelected;
+        return 0;
+    }
     int GetRowExpanded(int) override { return 0; }
-    int SetRowExpanded(int, int) override { return -1; }
+    int SetRowExpanded(int ARow, int AExpanded) override
+    {
+        if (!FOnExpand)
+            return -1;
+        FOnExpand(ARow, AExpanded);
+        return 0;
+    }
     int RefreshView() override { return -1; }
     int DataBind() override { return -1; }
     int SetComponentView(IThunderComponentView* AView) override

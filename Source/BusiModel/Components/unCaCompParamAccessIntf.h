@@ -1,0 +1,69 @@
+#pragma once
+// What a component asks of its own parameter list. The parameter list lives in a
+// layer above the components, so a component reaches it through this interface,
+// which the list implements.
+#include <string>
+#include <string_view>
+
+class TCaBaseComponent;
+class TCaBaseItem;
+class TObjectList;
+class TCaCompParam;
+class TCaCompParamList;
+
+// One parameter of the list as a component sees it.
+struct TCaCompParamState {
+    bool FExists = false;
+    // Flagged as a quantity (IsChecked).
+    bool FIsQuantity = false;
+    bool FIsNumber = false;
+    bool FInCalc = false;
+    // Changed by the user away from its definition.
+    bool FIsChanged = false;
+    // Its kept value is out of date.
+    bool FIsStale = false;
+    std::string FUnits;
+    std::string FResult;
+    std::string FExpr;
+    double FValue = 0;
+};
+
+class ICaCompParamAccess {
+public:
+    // The list itself, for comparing, copying and owning.
+    virtual TCaBaseItem* GetParamListItem() = 0;
+    virtual TCaCompParamList* GetCompParamList() = 0;
+    // The parameter of that code (exact case); FExists false when none.
+    virtual TCaCompParamState GetParamState(std::string_view Code) = 0;
+    virtual TCaCompParam* FindCompParam(std::string_view Code) = 0;
+    // Sets the expression of the parameter of that code; nothing when none.
+    virtual void SetParamExprOfCode(std::string_view Code, std::string_view Expr) = 0;
+    // Sets the units of the parameter of that code; nothing when none.
+    virtual void SetParamUnitsOfCode(std::string_view Code, std::string_view Units) = 0;
+    // Evaluates the list: 0 or its error code.
+    virtual int CalculateParamList() = 0;
+    // Whether some parameter of the group (exact case) is displayed.
+    virtual bool HasDisplayedParamInGroup(std::string_view Group) = 0;
+    virtual bool HasCombinParams() = 0;
+    // Appends to Groups (owning) the groups of the parameters flagged as
+    // combined, in list order: each parameter joins the group its collect
+    // information names, made for Component when Groups has none of that name.
+    virtual void CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups) = 0;
+    // The collect information of a parameter flagged as combined; false for
+    // any other parameter.
+    virtual bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) = 0;
+    // Every reference "[" + OldText + "]" of the list's parameters (any case)
+    // becomes "[" + NewText + "]".
+    virtual void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) = 0;
+    // The comparison of merging components: same count, pairs compared but
+    // for the name, the section size, inherited parameters changed on neither
+    // side and read-only parameters. False for another object.
+    virtual bool IsSameChangedParamList(TCaBaseItem* Other) = 0;
+    // Takes over the parameters of another list (nothing for another object).
+    virtual void MergeParamListFrom(TCaBaseItem* Source) = 0;
+    // Clears the changed marks of every parameter.
+    virtual void ClearParamChangedFlags() = 0;
+
+protected:
+    ~ICaCompParamAccess() = default;
+};

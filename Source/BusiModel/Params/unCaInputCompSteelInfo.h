@@ -1,0 +1,93 @@
+#pragma once
+// The input steel rows of an atlas entry: one row per bar a hand-entered
+// component gets, with the bar's code, its notation, its length and count
+// formulas and the handle by which the atlas drawing shows it. The fields the
+// atlas steel analysis derives from the notation are kept beside them and are
+// not stored.
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <string>
+#include <string_view>
+
+class TCaInputCompSteelInfo : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaInputCompSteelInfo, TCaPersistentBaseItem)
+
+public:
+    TCaInputCompSteelInfo() = default;
+
+    std::string GetSteelCode() const { return FSteelCode.str(); }
+    void SetSteelCode(std::string_view Value) { FSteelCode = Value; }
+    std::string GetSteelInfo() const { return FSteelInfo.str(); }
+    void SetSteelInfo(std::string_view Value) { FSteelInfo = Value; }
+    std::string GetLengthFormula() const { return FLengthFormula.str(); }
+    void SetLengthFormula(std::string_view Value) { FLengthFormula = Value; }
+    std::string GetCountFormula() const { return FCountFormula.str(); }
+    void SetCountFormula(std::string_view Value) { FCountFormula = Value; }
+    // An integer key as text, shared with the atlas parameters' handles.
+    std::string GetCadHandle() const { return FCadHandle.str(); }
+    void SetCadHandle(std::string_view Value) { FCadHandle = Value; }
+    std::string GetSteelBelong() const { return FSteelBelong.str(); }
+    void SetSteelBelong(std::string_view Value) { FSteelBelong = Value; }
+
+    // Derived from the notation before a calculation; not stored.
+    std::string GetSteelLevel() const { return FSteelLevel.str(); }
+    void SetSteelLevel(std::string_view Value) { FSteelLevel = Value; }
+    std::string GetSteelDiameter() const { return FSteelDiameter.str(); }
+    void SetSteelDiameter(std::string_view Value) { FSteelDiameter = Value; }
+    std::string GetSteelRadical() const { return FSteelRadical.str(); }
+    void SetSteelRadical(std::string_view Value) { FSteelRadical = Value; }
+    std::string GetSteelSpacing() const { return FSteelSpacing.str(); }
+    void SetSteelSpacing(std::string_view Value) { FSteelSpacing = Value; }
+    bool GetCountByFormula() const { return FCountByFormula; }
+    void SetCountByFormula(bool Value) { FCountByFormula = Value; }
+
+    // The base fields, the stored texts, grade, diameter, count, spacing and the
+    // count flag.
+    void Assign(TObject* Source) override;
+    // The stored texts.
+    bool Equals(TObject* Other) override;
+    std::string GetElementName() override { return ElementNameOr("ICSI"); }
+    // <ICSI ST SE LE CE CADEH SB/>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Every attribute is optional; a missing one leaves the field empty.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    kvld::PageString FSteelCode;
+    kvld::PageString FSteelInfo;
+    kvld::PageString FLengthFormula;
+    kvld::PageString FCountFormula;
+    kvld::PageString FCadHandle;
+    kvld::PageString FSteelBelong;
+    kvld::PageString FSteelLevel;
+    kvld::PageString FSteelDiameter;
+    kvld::PageString FSteelRadical;
+    kvld::PageString FSteelSpacing;
+    bool FCountByFormula = false;
+};
+
+class TCaInputCompSteelInfoList : public TCaBaseItemNotify, public kvld::THookedEntryList<TCaInputCompSteelInfo> {
+    KVLD_CLASS(TCaInputCompSteelInfoList, TCaBaseItemNotify)
+
+public:
+    TCaInputCompSteelInfoList() = default;
+    ~TCaInputCompSteelInfoList() override { ClearEntries(); }
+
+    // The first row whose handle text reads as that integer; nullptr when none.
+    TCaInputCompSteelInfo* FindByCadHandle(int Handle) const;
+
+    void Assign(TObject* Source) override;
+    bool Equals(TObject* Other) override;
+    std::string GetElementName() override { return ElementNameOr("ICSILIST"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Each ICSI child (any case) becomes a row; other children are refused.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    void EntriesChanged() override { MarkModified(); }
+};

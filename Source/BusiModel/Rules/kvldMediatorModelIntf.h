@@ -1,0 +1,69 @@
+#pragma once
+// What the calculation mediators and the overlap checkers ask of the model: a
+// component's parameters, a sheet component's floor instances, and a placed
+// shape's outline, floor sheets and polygons. The components and plan shapes
+// implement these, as their classes lie above the rules; whatever does not
+// offer one is skipped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TObject;
+class TCaMultiPolygonList;
+
+namespace kvld {
+
+// A component (a floor instance) with its parameters.
+class IMediatorComponent {
+public:
+    virtual bool HasParam(std::string_view Name) = 0;
+    // The parameter's expression text; empty without the parameter.
+    virtual std::string GetParamExpr(std::string_view Name) = 0;
+    // Sets the parameter's expression without calculating it.
+    virtual void SetParamExpr(std::string_view Name, std::string_view Expr) = 0;
+    // The parameter's precision for "ParamValue" in its units, in the form
+    // RoundToDigit takes.
+    virtual int GetParamPrecision(std::string_view Name) = 0;
+    // The parameter's result text; empty without the parameter.
+    virtual std::string GetParamText(std::string_view Name) = 0;
+    // The component's line width (mm).
+    virtual double GetLineWidth() = 0;
+
+protected:
+    ~IMediatorComponent() = default;
+};
+
+// A sheet component with its floor instances (each offering IMediatorComponent).
+class IMediatorSheetComponent {
+public:
+    virtual int GetFloorComponentCount() = 0;
+    virtual TObject* GetFloorComponent(int Index) = 0;
+
+protected:
+    ~IMediatorSheetComponent() = default;
+};
+
+// A placed shape.
+class IMediatorShape {
+public:
+    // Category "墙", sub-class "砼墙", "填充墙" or "砖墙", and a line-area graphic.
+    virtual bool IsWallLineArea() = 0;
+    // The drawn centre-line length (mm).
+    virtual double GetCentreLineLength() = 0;
+    // The sheet component (offering IMediatorSheetComponent and, for the
+    // checkers, IDeductionPrjComponent); nullptr when none.
+    virtual TObject* GetPrjComponent() = 0;
+    // The drawn outline's vertices (mm).
+    virtual int GetVertexCount() = 0;
+    virtual void GetVertex(int Index, double& X, double& Y) = 0;
+    // The sheets sharing the floor of the shape's sheet (the sheet itself
+    // among them); empty when the shape lies on no sheet.
+    virtual std::vector<TObject*> GetSameFloorBluePrints() = 0;
+    // The default multi-polygon list; nullptr when none.
+    virtual TCaMultiPolygonList* GetDefaultMPList() = 0;
+
+protected:
+    ~IMediatorShape() = default;
+};
+
+} // namespace kvld

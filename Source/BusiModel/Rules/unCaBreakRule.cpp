@@ -1,0 +1,3 @@
+#include "BusiModel/Rules/unCaBreakRule.h"
+
+KVLD_DEFINE_CLASS(TCaBreakRule, TCaResvLenRule, nullptr, {})

@@ -1,0 +1,35 @@
+#include "BusiModel/Rules/unCaDeductionRule.h"
+
+#include "BusiModel/Foundation/kvldCurrentProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldSafeFile.h"
+
+namespace fs = std::filesystem;
+
+KVLD_DEFINE_CLASS(TCaDeductionRule, TObject, nullptr, {})
+
+TCaDeductionRule::TCaDeductionRule()
+    : FDigHoleRuleList(std::make_unique<TCaDigHoleRuleList>()), FBreakRuleList(std::make_unique<TCaBreakRuleList>()),
+      FFillUpRuleList(std::make_unique<TCaFillUpRuleList>())
+{
+}
+
+TCaDeductionRule::~TCaDeductionRule() = default;
+
+void TCaDeductionRule::Load(const fs::path& ProjectFolder)
+{
+    const fs::path folder = ProjectFolder / "计算规则";
+    TCaRuleTableList* const lists[] = {FBreakRuleList.get(), FDigHoleRuleList.get(), FFillUpRuleList.get()};
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        for (TCaRuleTableList* list : lists)
+            list->LoadFromFile(list->GetSystemFile());
+        return;
+    }
+    if (const ICaProject* project = kvld::CurrentProject();
+        project && kvld::CompareText(project->GetFileVersion(), kOwnBreakRulesVersion) < 0)
+        kvld::CopyFileOver(FBreakRuleList->GetSystemFile(), folder / FBreakRuleList->GetListFileName());
+    for (TCaRuleTableList* list : lists)
+        list->LoadFromFile(folder / list->GetListFileName());
+}

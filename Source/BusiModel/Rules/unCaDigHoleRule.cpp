@@ -1,0 +1,3 @@
+#include "BusiModel/Rules/unCaDigHoleRule.h"
+
+KVLD_DEFINE_CLASS(TCaDigHoleRule, TCaResvLenRule, nullptr, {})

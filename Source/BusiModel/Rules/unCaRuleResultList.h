@@ -1,0 +1,116 @@
+#pragma once
+// A component's rule result lines, one list for its bill quantities and one for
+// its quota quantities: storage and its XML element, the memory that keeps the
+// user's selection across regenerations, the deletions, and the sum that the
+// quantity parameters read.
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Rules/unCaRuleItem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaBaseRuleResultList : public TCaBaseItemNotify {
+    KVLD_CLASS(TCaBaseRuleResultList, TCaBaseItemNotify)
+
+public:
+    TCaBaseRuleResultList() = default;
+    ~TCaBaseRuleResultList() override;
+
+    // A new line of the list's own item class.
+    virtual std::unique_ptr<TCaRuleItem> CreateItem() const;
+    // Deletes the generated lines before a regeneration.
+    virtual void DeleteGenerated() { DeleteNonCustom(); }
+
+    // Rule items only (-1 and not taken otherwise); the list owns them.
+    int Add(TObject* Item);
+    // Makes the list the item's owner, then Add.
+    void AddItem(TObject* Item);
+    // An index outside 0..Count appends.
+    void Insert(int Index, TObject* Item);
+    void Delete(int Index);
+    int Remove(TObject* Item);
+    // Removes without freeing; the caller owns the item.
+    std::unique_ptr<TCaRuleItem> Extract(TObject* Item);
+    void Move(int From, int To);
+    void Clear();
+    int Count() const { return static_cast<int>(FItems.size()); }
+    int IndexOf(const TObject* Item) const;
+    // nullptr outside 0..Count-1.
+    TCaRuleItem* GetItem(int Index) const;
+
+    // From another rule result list: copies of all its lines in place of the own.
+    void Assign(TObject* Source) override;
+    // Appends copies of the other list's custom lines.
+    void CopyCustomItems(TObject* Source);
+
+    // Remembers every line's selection.
+    void SaveSelection();
+    // IsSelected of the first remembered line of that ID path and result type
+    // (both with case); true when there is none.
+    bool GetRememberedSelection(std::string_view IDPath, std::string_view ResultType) const;
+    void DeleteNonCustom();
+    void DeleteNonCustomNonOther();
+    // The generated lines that the component of that ID path produced (any case).
+    void DeleteByDCIDPath(std::string_view Text);
+    // SaveSelection, then DeleteNonCustom.
+    void ResetResults();
+
+    // The selected lines of the result type (any case) added up; a value that is
+    // no number ("错误") adds nothing.
+    double SumByResultType(std::string_view ResultType) const;
+
+    // One generated line: a fresh item filled by Builder. A builder failure
+    // frees it and answers 1; a line of value "0" is freed; otherwise it takes
+    // the remembered selection and is appended.
+    int AddGeneratedLine(std::string_view ResultType, const std::function<int(TCaRuleItem&)>& Builder);
+
+    bool GetCalculated() const { return FCalculated; }
+    void SetCalculated(bool Value) { FCalculated = Value; }
+    // 0 at once while calculated or calculating; else Rebuild once.
+    int Calculate();
+    // The list's own regeneration.
+    virtual int Rebuild() { return 0; }
+
+    // "<" + element name + ">", the lines, the closing tag ("QDRuleResult"
+    // without an element name).
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    // The names the list's element ends on.
+    virtual bool IsOwnEnd(std::string_view Name) const;
+    // The calculation-change notice makes the list stale.
+    bool DispatchMessage(TMessage& Message) override;
+
+private:
+    std::vector<std::unique_ptr<TCaRuleItem>> FItems;
+    std::vector<std::unique_ptr<TCaRuleItem>> FSelectionMemory;
+    bool FCalculated = true;
+    bool FInCalc = false;
+};
+
+class TCaQDRuleResultList : public TCaBaseRuleResultList {
+    KVLD_CLASS(TCaQDRuleResultList, TCaBaseRuleResultList)
+
+public:
+    std::unique_ptr<TCaRuleItem> CreateItem() const override;
+
+protected:
+    bool IsOwnEnd(std::string_view Name) const override;
+};
+
+// Keeps the lines marked IsOther through regeneration.
+class TCaDERuleResultList : public TCaBaseRuleResultList {
+    KVLD_CLASS(TCaDERuleResultList, TCaBaseRuleResultList)
+
+public:
+    std::unique_ptr<TCaRuleItem> CreateItem() const override;
+    void DeleteGenerated() override { DeleteNonCustomNonOther(); }
+
+protected:
+    bool IsOwnEnd(std::string_view Name) const override;
+};

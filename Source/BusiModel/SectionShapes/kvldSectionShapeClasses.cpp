@@ -1,0 +1,55 @@
+#include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLcFormParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectangleAntiWaterParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectangleBaseParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectangleWindowParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRoundHoleParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
+
+namespace kvld {
+
+namespace {
+
+// The rectangle girder class is registered here, ahead of the girder shapes
+// that come later, so shape files naming it get the water-stop form.
+const TClassInfo* const kClasses[] = {
+    &TCaCustomParameterizeShape::StaticClassInfo(),
+    &TCaRectangleParameterizeShape::StaticClassInfo(),
+    &TCaLcFormParameterizeShape::StaticClassInfo(),
+    &TCaRectangleBaseParameterizeShape::StaticClassInfo(),
+    &TCaRoundParameterizeShape::StaticClassInfo(),
+    &TCaRectangleWindowParameterizeShape::StaticClassInfo(),
+    &TCaRectangleAntiWaterParameterizeShape::StaticClassInfo(),
+    &TCaRectangleBaseGirderParameterizeShape::StaticClassInfo(),
+    &TCaRoundHoleParameterizeShape::StaticClassInfo(),
+};
+
+} // namespace
+
+std::span<const TClassInfo* const> SectionShapeClasses() { return kClasses; }
+
+void RegisterSectionShapeClasses()
+{
+    for (const TClassInfo* info : kClasses) {
+        GetParameterizeShapeFactory().Register(*info);
+        // The base-item factory would let a later class of a name win; here
+        // too the first one serves it.
+        if (!TCaBaseItemFactory::GetInstance().FindClass(info->FName))
+            TCaBaseItemFactory::GetInstance().RegisterClass(*info);
+    }
+}
+
+void UnregisterSectionShapeClasses()
+{
+    for (const TClassInfo* info : kClasses) {
+        GetParameterizeShapeFactory().Unregister(*info);
+        TCaBaseItemFactory::GetInstance().UnregisterClass(*info);
+    }
+}
+
+} // namespace kvld

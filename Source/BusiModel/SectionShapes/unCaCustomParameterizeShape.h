@@ -1,0 +1,110 @@
+#pragma once
+// The user-drawn section shape, "自定义": the polygon drawn in the section
+// editor becomes one outline point per vertex relative to the base point and
+// fixed results for area, perimeter, width and height.
+#include "BusiModel/ParamShapes/unCaShapeScaleIntf.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+
+class TCaParamDrawingLine;
+class TCaParamDrawingCross;
+class TCaPointList;
+
+class TCaCustomParameterizeShape : public TCaListParameterizeShape, public ICaShapeScale {
+    KVLD_CLASS(TCaCustomParameterizeShape, TCaListParameterizeShape)
+
+public:
+    TCaCustomParameterizeShape();
+
+    bool InitSteelParams() override;
+
+    // ---- Outline editing ----
+    void AddOutlinePoint(double X, double Y);
+    void SetCurrentPoint(double X, double Y);
+    // With 3 or more vertices: base point at the sketch's centre, base cross,
+    // outline points and results; the line is finished.
+    void FinishOutline();
+    void ReopenOutline();
+    void ClearPolygon();
+    void ClearBaseCross();
+    // The cross holds exactly the base point.
+    void RebuildBaseCross();
+    // The points in sheet scale, centred on (500, 500), with the base point there.
+    void LoadOutlineFrom(TCaPointList* Points);
+    // Outline points and the four results from the line's vertices.
+    void RebuildFromOutline();
+    void InsertOutlinePoint(int Index, double X, double Y);
+    void DeleteOutlinePoint(int Index);
+    // The first vertex within Tolerance of (X, Y) in both coordinates, else -1.
+    int FindVertexAt(double X, double Y, double Tolerance) const;
+    // The edge nearest (X, Y) closer than 16 / Scale (edge i joins vertex i - 1
+    // and i, edge n the last and the first; the first on ties), else -1.
+    int FindEdgeAt(double X, double Y, double Scale) const;
+    // "12.50  (X: 7.5 Y: 10)": the length with two decimals when it has a
+    // fraction, then the coordinate differences.
+    static std::string EdgeLabelText(GPointF A, GPointF B);
+    // The digitizer-shape parameter "垫层外扩值" (100 mm).
+    void AddCushionExtension();
+    // The steel parameters become the three of an opening beam.
+    void UseOpeningBeamSteel();
+    int GetVertexCount() const;
+    bool IsDrawing() const;
+    bool HasProperties() const { return GetVertexCount() > 2; }
+    bool CanClearPolygon() const { return FOutlineLine != nullptr; }
+    TCaParamDrawingLine* GetOutlineLine() const { return FOutlineLine; }
+    TCaParamDrawingCross* GetBaseCross() const { return FBaseCross; }
+
+    // ---- Measurements of the line's vertices ----
+    double GetArea() const;
+    double GetPerimeter() const;
+    double GetWidthX() const;
+    double GetHeightY() const;
+    // Over all points of all sketch elements; 2147483648 / -2147483648 when empty.
+    void GetDrawingBounds(TCaShapeBounds& Bounds) const;
+
+    // ---- Grid and scales ----
+    void SetGrid(int GridWidth, int HorzInterval, int GridHeight, int VertInterval);
+    int GetGridWidth() const { return FGridWidth; }
+    int GetGridHeight() const { return FGridHeight; }
+    int GetHorzInterval() const { return FHorzInterval; }
+    int GetVertInterval() const { return FVertInterval; }
+    bool GetHorzScaleSet() const override { return FHorzScaleSet; }
+    bool GetVertScaleSet() const override { return FVertScaleSet; }
+    // The other axis's scale when only that one is set.
+    double GetHorzScale() const override;
+    void SetHorzScale(double Value) override;
+    double GetVertScale() const override;
+    void SetVertScale(double Value) override;
+    bool GetOutlineChanged() const { return FOutlineChanged; }
+
+    // The name and the first category's code, then ".xml"; "" when the name or
+    // the code could leave the shape folder (a separator or "..").
+    std::string GetStorageFileName() const override;
+    void ApplyOffset(double DX, double DY) override;
+    void MarkAllParamsChanged(bool Flag) override;
+    bool AnyParamChanged() const override;
+    void AfterLoad() override;
+    void Assign(TObject* Source) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+protected:
+    // <SCALE HI HW HH VI ICSPC/>.
+    void WriteExtraChildren(kvld::TStream* Stream) override;
+
+private:
+    void ReadScale(const TCaSAXAttributes& Attributes);
+
+    TCaParamDrawingLine* FOutlineLine = nullptr; // held by the drawing list
+    TCaParamDrawingCross* FBaseCross = nullptr;  // held by the drawing list
+    bool FHorzScaleSet = false;
+    bool FVertScaleSet = false;
+    double FHorzScale = 1.0;
+    double FVertScale = 1.0;
+    int FGridWidth = 1000;
+    int FGridHeight = 1000;
+    int FVertInterval = 100;
+    int FHorzInterval = 100;
+    double FOriginX = 0;
+    double FOriginY = 0;
+    bool FOutlineChanged = false;
+};

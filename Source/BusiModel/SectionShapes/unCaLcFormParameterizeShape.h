@@ -1,0 +1,18 @@
+#pragma once
+// The L-c section of pillars, "L-c形": an a-wide column of height c + d with a b-long arm of thickness d on its left.
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+
+class TCaLcFormParameterizeShape : public TCaListParameterizeShape {
+    KVLD_CLASS(TCaLcFormParameterizeShape, TCaListParameterizeShape)
+
+public:
+    TCaLcFormParameterizeShape();
+    bool InitParams() override;
+    bool InitSteelParams() override;
+    void InitCategories() override;
+    std::string GetStorageFileName() const override;
+    void ApplyOffset(double DX, double DY) override;
+
+private:
+    void BuildOutline(std::string_view XTail, std::string_view YTail);
+};

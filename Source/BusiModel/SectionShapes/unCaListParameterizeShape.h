@@ -1,0 +1,264 @@
+#pragma once
+// A parameterized shape with its lists: input parameters, results, digitizer-
+// shape, steel and hoop parameters, outline and peg points as expressions, the
+// sketch, categories and extend areas. It evaluates all of them once per change,
+// resolves the scopes of their expressions (JD the base point, pm its
+// parameters, gj the owning component) and is stored as the element "PS".
+//
+// It owns its lists on the ordinary heap, so it does not live in the undo
+// pages: a page image would not hold what it owns.
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCaParameterizeShapeParamList;
+class TCaParameterizeShapeParam;
+class TCaParameterizePointList;
+class TCaCompDigShapeParamList;
+class TCaCompSteelParamList;
+class TCaCompHoopSteelParamList;
+class TCaParamDrawingList;
+class TCaParameterizeCategoryList;
+class TCaParamExtendAreaList;
+
+// Bounds of an outline in single precision.
+struct TCaShapeBounds {
+    float MinX = 0;
+    float MinY = 0;
+    float MaxX = 0;
+    float MaxY = 0;
+};
+
+class TCaListParameterizeShape : public TCaBaseParameterizeShape,
+                                 public ICaScript,
+                                 public ICaShapeCategory,
+                                 public ICaParameterizeShape,
+                                 public ICaStorageItem {
+    KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
+    KVLD_NEED_UNDO_REDO(false)
+
+public:
+    TCaListParameterizeShape();
+    ~TCaListParameterizeShape() override;
+
+    TObject* GetSelfObject() override { return this; }
+
+    // Run once after construction by the factory function: InitSteelParams.
+    void AfterConstruction();
+    // A fresh shape that is not read from a file: InitParams, InitDrawing,
+    // InitCategories, in that order.
+    void InitNewShape();
+
+    // ---- Declaring (what the concrete shapes fill) ----
+    virtual bool InitParams() { return true; }
+    virtual bool InitSteelParams() { return true; }
+    virtual bool InitDrawing() { return true; }
+    virtual void InitCategories() {}
+    virtual void SetStepCount(int /*Count*/) {}
+    std::string GetSizeText() const override { return {}; }
+    virtual std::string GetShortSizeText() const { return {}; }
+    // The file name in a shape folder: the GUID of the storage data followed by
+    // the shape-file extension in the base.
+    virtual std::string GetStorageFileName() const;
+    virtual void AdaptToComponentKind(std::string_view /*Category*/, std::string_view /*SubClass*/,
+                                      std::string_view /*Code*/)
+    {
+    }
+    void SetCategory(std::string_view Category, std::string_view SubClass, std::string_view Code) override
+    {
+        AdaptToComponentKind(Category, SubClass, Code);
+    }
+    virtual void AfterLoad() {}
+
+    // ---- Fields ----
+    const std::string& GetStretchSteelExpr() const { return FStretchSteelExpr; }
+    void SetStretchSteelExpr(std::string_view Value) { FStretchSteelExpr = Value; }
+    // "系统", "自定义", "无", or empty for any other kind.
+    std::string GetTypeName() const;
+    double GetBasePointX() const { return FBasePointX; }
+    double GetBasePointY() const { return FBasePointY; }
+    void SetBasePoint(double X, double Y);
+    // The base point := insertion point + offset.
+    void SetInsertPoint(double X, double Y);
+    void GetInsertPoint(double& X, double& Y) const;
+    double GetAngle() const { return FAngle; }
+    void SetAngle(double Value) { FAngle = Value; }
+    bool GetIWWW() const { return FIWWW; }
+    void SetIWWW(bool Value) { FIWWW = Value; }
+    double GetOffsetX() const { return FOffsetX; }
+    double GetOffsetY() const { return FOffsetY; }
+    bool GetInCalculation() const { return FInCalculation; }
+    void SetCalculated(bool Value) { FCalculated = Value; }
+
+    TCaParameterizeShapeParamList* GetShapeParamList() const { return FShapeParamList.get(); }
+    TCaCompDigShapeParamList* GetDigShapeParamList() const { return FDigShapeParamList.get(); }
+    TCaCompSteelParamList* GetSteelParamList() const { return FSteelParamList.get(); }
+    TCaCompHoopSteelParamList* GetHoopSteelParamList() const { return FHoopSteelParamList.get(); }
+    TCaParameterizeShapeParamList* GetShapeResultList() override { return FShapeResultList.get(); }
+    TCaParameterizePointList* GetOutlinePointList() const { return FOutlinePointList.get(); }
+    TCaParameterizePointList* GetPegPointList() const { return FPegPointList.get(); }
+    TCaParamDrawingList* GetDrawingList() const { return FDrawingList.get(); }
+    TCaParameterizeCategoryList* GetCategoryList() const { return FCategoryList.get(); }
+    TCaParamExtendAreaList* GetExtendAreaList() const { return FExtendAreaList.get(); }
+
+    // True when no result's code contains "体积".
+    bool IsSectionOnly() const;
+    // The first category's code, empty without one.
+    std::string GetCategoryText() const;
+    bool MatchesCategory(std::string_view Category, std::string_view SubClass) override;
+    // The category list := that one category with that one sub-class.
+    void SetCategoryValue(std::string_view Category, std::string_view SubClass);
+
+    // ---- Evaluation ----
+    // Once until the next change: every list in order; answers 0.
+    int Calculate() override;
+    bool IsCalculated() const { return FCalculated; }
+    // Clears Calculated; the input list forgets its evaluation and every input
+    // parameter hears of the change.
+    virtual int NotifyShapeParams();
+    void MarkAllParamsChanged(bool Flag) override;
+    virtual bool AnyParamChanged() const;
+    bool AnySteelParamChanged() const;
+    bool AnyDigParamChanged() const;
+
+    // ---- ICaScript ----
+    // 1 with the value (and units) of a name the shape knows; 0 otherwise.
+    virtual int GetVariableValue(std::string_view Name, double& Value, std::string& Units);
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override
+    {
+        return GetVariableValue(Name, Value, Unit) == 1;
+    }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    // JD/基点 and pm/参数: the shape; gj/构件: the owner's resolver; others nil.
+    ICaScript* GetNamespaceObject(std::string_view Scope) override;
+
+    // ---- ICaParameterizeShape ----
+    void BuildStepOutline(int StepCount) override { SetStepCount(StepCount); }
+    void OnSteelParamChanged(TMessage& Message) override { HandleParamChanged(Message); }
+    bool IsCustomShape() override { return GetShapeType() == pstCustom; }
+
+    // ---- Offsets and sizes ----
+    // The base sends change message 2026 downwards, kind 3.
+    virtual void ApplyOffset(double DX, double DY);
+    // The results "宽", "高", "门宽": 1.0 and false without them.
+    virtual bool GetWidth(double& Value);
+    bool GetHeight(double& Value);
+    virtual bool GetDoorWidth(double& Value);
+    virtual double GetA();
+    virtual double GetB();
+    virtual void SetA(double Value);
+    virtual void SetB(double Value);
+    virtual void SetD(double Value);
+    // A non-empty message rejects a typed value; empty in the base.
+    virtual void CheckParamValue(std::string_view, std::string_view, std::string& Message) { Message.clear(); }
+    virtual void GetOutlineBounds(TCaShapeBounds& Bounds);
+    // Of the peg points when there are at least 2, else of the outline.
+    virtual void GetPegOutlineBounds(TCaShapeBounds& Bounds);
+
+    // ---- Copying and comparing ----
+    // From any shape of this kind; the steel text and flags are not copied.
+    void Assign(TObject* Source) override;
+    // Same class, then input, dig-shape, steel and hoop lists, angle, results
+    // and extend areas; base point, offsets, outline and sketch do not count.
+    bool Equals(TObject* Other) override;
+
+    // ---- Storage in a file of its own (the file holds one "PS" element) ----
+    bool GetModified() override { return FModified; }
+    void SetModified(bool Value) override { FModified = Value; }
+    std::string GetFileName() override { return GetStorageFileName(); }
+    // Writes Folder / GetStorageFileName; -1 when that name is empty or writing fails.
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+    void BackupFiles(const std::filesystem::path& Folder) override;
+    void RestoreBackupFiles(const std::filesystem::path& Folder) override;
+
+    // ---- Persistence ----
+    std::string GetElementName() override { return "PS"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // NM, PT, BPX and BPY are required; IWWW reads True, OffX/OffY and Ang 0
+    // when they cannot be read.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    // The outline points of a rectangle w x d centred on the base point, each
+    // X expression followed by XTail and each Y expression by YTail.
+    void BuildCentredRectangle(std::string_view W, std::string_view D, std::string_view XTail = {},
+                               std::string_view YTail = {});
+    void AppendOutlinePoint(std::string_view X, std::string_view Y);
+    // Numbers with code = name, edit kind 1, no group.
+    void AddInput(std::string_view Code, std::string_view Units, std::string_view Expr);
+    void AddResult(std::string_view Code, std::string_view Units, std::string_view Expr);
+    void AddDigShapeParam(std::string_view Code, std::string_view Units, std::string_view Expr);
+    // A text steel parameter of group "钢筋属性" without units.
+    void AddSteelParam(std::string_view Code, int EditKind, std::string_view Expr = {});
+    // Inputs W and D (Default mm each), the results "断面面积", "断面周长", "宽"
+    // and "高", and the W x D rectangle outline: the b x h sections.
+    void DeclareRectangle(std::string_view W, std::string_view D, std::string_view Default);
+    // W's text + "mm X " + D's text + "mm", and W's text + "*" + D's text.
+    std::string RectangleSizeText(std::string_view W, std::string_view D) const;
+    std::string RectangleShortSizeText(std::string_view W, std::string_view D) const;
+    // "加强暗梁高度(mm)", "加强暗梁纵筋", "加强暗梁箍筋": edit kind 0, no default.
+    void AddOpeningBeamSteel();
+    // The result text of an input parameter.
+    std::string InputText(std::string_view Code) const;
+    // Accumulates the offsets (four decimals); false when both are 0.
+    bool AccumulateOffset(double DX, double DY);
+    // Writes the attributes and children of the PS element; the custom shape
+    // appends its own children before the end tag.
+    virtual void WriteExtraChildren(kvld::TStream* /*Stream*/) {}
+    bool DispatchMessage(TMessage& Message) override;
+    void HandleParamChanged(TMessage& Message);
+    TCaParameterizeShapeParam* FindInput(std::string_view Code) const;
+    double InputNumber(std::string_view Code) const;
+    void SetInputNumber(std::string_view Code, double Value);
+    bool ResultValue(std::string_view Code, double& Value);
+
+    std::string FStretchSteelExpr;
+    double FBasePointX = 150;
+    double FBasePointY = 150;
+    double FAngle = 0;
+    bool FIWWW = false;
+    double FOffsetX = 0;
+    double FOffsetY = 0;
+    bool FInCalculation = false;
+    bool FModified = false;
+
+private:
+    std::unique_ptr<TCaParameterizeShapeParamList> FShapeParamList;
+    std::unique_ptr<TCaCompDigShapeParamList> FDigShapeParamList;
+    std::unique_ptr<TCaCompSteelParamList> FSteelParamList;
+    std::unique_ptr<TCaCompHoopSteelParamList> FHoopSteelParamList;
+    std::unique_ptr<TCaParameterizeShapeParamList> FShapeResultList;
+    std::unique_ptr<TCaParameterizePointList> FOutlinePointList;
+    std::unique_ptr<TCaParameterizePointList> FPegPointList;
+    std::unique_ptr<TCaParamDrawingList> FDrawingList;
+    std::unique_ptr<TCaParameterizeCategoryList> FCategoryList;
+    std::unique_ptr<TCaParamExtendAreaList> FExtendAreaList;
+};
+
+namespace kvld {
+
+// The factory function of the shape classes: the object, then AfterConstruction.
+template <class T> TObject* NewParameterizeShape()
+{
+    T* shape = NewObject<T>();
+    shape->AfterConstruction();
+    return shape;
+}
+
+// "[pm!" + Name + "]", "[JD!X]", "[JD!Y]" with the program's reference separator.
+std::string ParamRef(std::string_view Name);
+std::string ComponentRef(std::string_view Name);
+std::string BasePointXRef();
+std::string BasePointYRef();
+// The shape-file extension, ".xml".
+inline constexpr std::string_view kShapeFileExt = ".xml";
+
+} // namespace kvld

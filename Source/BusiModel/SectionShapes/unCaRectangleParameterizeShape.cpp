@@ -1,0 +1,58 @@
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/SectionShapes/kvldShapeTexts.h"
+#include "Platform/Core/kvldNumText.h"
+
+KVLD_DEFINE_CLASS(TCaRectangleParameterizeShape, TCaListParameterizeShape,
+                  kvld::NewParameterizeShape<TCaRectangleParameterizeShape>, {})
+
+TCaRectangleParameterizeShape::TCaRectangleParameterizeShape()
+{
+    FName = "矩形";
+    FStretchSteelExpr = "A10@100";
+}
+
+bool TCaRectangleParameterizeShape::InitParams()
+{
+    DeclareRectangle("b", "h", "400");
+    return true;
+}
+
+bool TCaRectangleParameterizeShape::InitSteelParams()
+{
+    AddSteelParam("截面编辑", 0, "否");
+    for (const char* code : {"全部纵筋", "角筋", "B边一侧中部筋", "H边一侧中部筋", "箍筋"})
+        AddSteelParam(code, 3);
+    AddSteelParam("肢数", 0);
+    AddSteelParam("柱类型", 0, "中柱");
+    AddSteelParam("其它箍筋", 0);
+    AddSteelParam("核芯区箍筋", 0);
+    AddSteelParam("B", 2, "1");
+    AddSteelParam("H", 2, "1");
+    return true;
+}
+
+void TCaRectangleParameterizeShape::InitCategories() { kvld::AddPillarCategories(*GetCategoryList()); }
+
+std::string TCaRectangleParameterizeShape::GetStorageFileName() const
+{
+    return "矩形柱" + std::string(kvld::kShapeFileExt);
+}
+
+std::string TCaRectangleParameterizeShape::GetSizeText() const
+{
+    return RectangleSizeText("b", "h");
+}
+
+std::string TCaRectangleParameterizeShape::GetShortSizeText() const
+{
+    return RectangleShortSizeText("b", "h");
+}
+
+void TCaRectangleParameterizeShape::ApplyOffset(double DX, double DY)
+{
+    if (AccumulateOffset(DX, DY))
+        BuildCentredRectangle("b", "h", kvld::OffsetTail(FOffsetX), kvld::OffsetTail(FOffsetY));
+    TCaListParameterizeShape::ApplyOffset(DX, DY);
+}

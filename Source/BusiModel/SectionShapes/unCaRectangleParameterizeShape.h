@@ -1,0 +1,22 @@
+#pragma once
+// The rectangular section of pillars and wall-end pillars, "矩形": b x h centred on the base point, tie bars "A10@100".
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+
+class TCaRectangleParameterizeShape : public TCaListParameterizeShape {
+    KVLD_CLASS(TCaRectangleParameterizeShape, TCaListParameterizeShape)
+
+public:
+    TCaRectangleParameterizeShape();
+    bool InitParams() override;
+    bool InitSteelParams() override;
+    void InitCategories() override;
+    std::string GetStorageFileName() const override;
+    std::string GetSizeText() const override;
+    std::string GetShortSizeText() const override;
+    double GetA() override { return InputNumber("b"); }
+    double GetB() override { return InputNumber("h"); }
+    void SetA(double Value) override { SetInputNumber("b", Value); }
+    void SetB(double Value) override { SetInputNumber("h", Value); }
+    // Accumulates the offset and rebuilds the outline carrying it.
+    void ApplyOffset(double DX, double DY) override;
+};

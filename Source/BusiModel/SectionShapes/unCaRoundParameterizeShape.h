@@ -1,0 +1,21 @@
+#pragma once
+// The circular section of pillars and wall ends, "圆形", diameter D; drawn from its offsets, it has no outline points.
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+
+class TCaRoundParameterizeShape : public TCaListParameterizeShape {
+    KVLD_CLASS(TCaRoundParameterizeShape, TCaListParameterizeShape)
+
+public:
+    TCaRoundParameterizeShape();
+    bool InitParams() override;
+    void InitCategories() override;
+    std::string GetStorageFileName() const override;
+    double GetA() override { return InputNumber("D"); }
+    void SetA(double Value) override { SetInputNumber("D", Value); }
+    double GetRadius() const { return InputNumber("D") / 2; }
+    // Accumulates the offsets only (four decimals).
+    void ApplyOffset(double DX, double DY) override;
+    // The square of the radius around the insertion point.
+    void GetOutlineBounds(TCaShapeBounds& Bounds) override;
+    void GetPegOutlineBounds(TCaShapeBounds& Bounds) override { GetOutlineBounds(Bounds); }
+};

@@ -1,0 +1,133 @@
+#include "BusiModel/AxisNet/unCaArcAxisNet.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
+#include "BusiModel/AxisNet/unCaBeeLineAxis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kAxis = "TCaBeeLineAxis";
+
+// Records what is drawn, one line of text per call.
+class TRecordingCanvas : public ICaAxisNetCanvas {
+public:
+    void DrawStyledLine(kvld::TColor32 Color, std::string_view, double, double, double, double) override
+    {
+        FCalls.push_back("line " + std::to_string(Color));
+    }
+    void DrawDashedLine(kvld::TColor32, kvld::TColor32 Color2, double, double, double, double) override
+    {
+        FCalls.push_back("dash " + std::to_string(Color2));
+    }
+    void DrawCircle(kvld::TColor32, int Radius, int, int) override { FCalls.push_back("circle " + std::to_string(Radius)); }
+    void DrawArc(int From, int To, kvld::TColor32 Color, int Radius, int, int) override
+    {
+        FCalls.push_back("arc " + std::to_string(From) + " " + std::to_string(To) + " " + std::to_string(Radius) + " "
+                         + std::to_string(Color));
+    }
+    void DrawTextCentered(std::string_view Text, kvld::TColor32, std::string_view Font, int Size, int, int) override
+    {
+        FCalls.push_back("number " + std::string(Text) + " " + std::string(Font) + " " + std::to_string(Size));
+    }
+    void DrawTextAlongSegment(double, double, double, double, std::string_view, kvld::TColor32, int,
+                              std::string_view Text) override
+    {
+        FCalls.push_back("text " + std::string(Text));
+    }
+
+    int Count(std::string_view Prefix) const
+    {
+        int n = 0;
+        for (const std::string& call : FCalls)
+            n += call.rfind(Prefix, 0) == 0;
+        return n;
+    }
+
+    std::vector<std::string> FCalls;
+};
+
+std::unique_ptr<TCaOrthoAxisNet> DownNet()
+{
+    auto net = kvld::MakeObject<TCaOrthoAxisNet>();
+    for (const char* spacing : {"3000", "3000"})
+        net->GetDownAxisList().AddAxis(kAxis, spacing, "", -1);
+    return net;
+}
+
+TEST(AxisNetDraw, OuterAxesTakeTwoTicksAndCompactCirclesAreSmall)
+{
+    auto net = DownNet();
+    TRecordingCanvas canvas;
+    TCaAxisList& down = net->GetDownAxisList();
+    down.AxisAt(1)->DrawNumberMarks(canvas, false, {});
+    EXPECT_EQ(canvas.Count("line"), 2) << "leader and one tick";
+    EXPECT_EQ(canvas.FCalls.back(), "number 2 宋体 11");
+    EXPECT_EQ(canvas.Count("circle 15"), 1);
+
+    canvas.FCalls.clear();
+    down.AxisAt(0)->DrawNumberMarks(canvas, true, {});
+    EXPECT_EQ(canvas.Count("line"), 3) << "leader and two ticks";
+    EXPECT_EQ(canvas.Count("circle 5"), 1);
+    EXPECT_EQ(canvas.FCalls.back(), "number 1 宋体 4");
+
+    canvas.FCalls.clear();
+    down.AxisAt(0)->SetAxisNo("");
+    down.AxisAt(0)->DrawNumberMarks(canvas, false, {});
+    EXPECT_TRUE(canvas.FCalls.empty()) << "an axis without a number draws no marks";
+}
+
+TEST(AxisNetDraw, ANetDrawsItsAxesDimensionsOrOnlyItsInsertionPoint)
+{
+    auto net = DownNet();
+    TRecordingCanvas canvas;
+    net->Draw(canvas, false, {}, true);
+    EXPECT_EQ(canvas.Count("circle"), 3);
+    // The two spacings and the overall length.
+    EXPECT_EQ(canvas.Count("text"), 3);
+    EXPECT_EQ(canvas.FCalls.back(), "text 6000");
+
+    canvas.FCalls.clear();
+    net->SetSelected(true);
+    net->Draw(canvas, false, {}, true);
+    EXPECT_EQ(canvas.Count("dash"), 3) << "a selected net draws its axes dashed";
+
+    canvas.FCalls.clear();
+    auto empty = kvld::MakeObject<TCaOrthoAxisNet>();
+    empty->Draw(canvas, false, {}, false);
+    EXPECT_TRUE(canvas.FCalls.empty());
+    empty->Draw(canvas, false, {}, true);
+    EXPECT_EQ(canvas.FCalls, (std::vector<std::string>{"line 4278222592", "line 4278222592"}))
+        << "the green cross of the insertion point";
+
+    canvas.FCalls.clear();
+    auto assistant = kvld::MakeObject<TCaAssistantAxisNet>();
+    for (const char* spacing : {"3000", "3000"})
+        assistant->GetUpAxisList().AddAxis(kAxis, spacing, "", -1);
+    assistant->Draw(canvas, false, {}, true);
+    EXPECT_EQ(canvas.Count("text"), 0) << "assistant lists draw no dimensions";
+}
+
+TEST(AxisNetDraw, ArcsAndRadialDimensions)
+{
+    auto net = kvld::MakeObject<TCaArcAxisNet>();
+    net->GetLeftAxisList().AddAxis("TCaArcLineAxis", "3000", "", -1);
+    net->GetDownAxisList().AddAxis("TCaRadialLineAxis", "60", "", -1);
+    TRecordingCanvas canvas;
+    net->Draw(canvas, false, {}, true);
+    EXPECT_EQ(canvas.Count("arc 0 60 3000"), 1) << "the outer arc; the leading one of radius 0 draws nothing";
+    EXPECT_EQ(canvas.Count("arc 0 60 3300"), 1) << "the first dimension arc";
+    EXPECT_EQ(canvas.Count("arc 0 60 3600"), 1);
+    EXPECT_EQ(canvas.Count("text 60"), 2);
+
+    TCaBaseAxis* arc = net->GetLeftAxisList().AxisAt(1);
+    EXPECT_TRUE(arc->HitTest(3000 * std::cos(M_PI / 6), -3000 * std::sin(M_PI / 6), 1));
+    EXPECT_FALSE(arc->HitTest(0, -3000, 1)) << "outside the sweep";
+    EXPECT_FALSE(net->GetLeftAxisList().AxisAt(0)->HitTest(0, 0, 1)) << "a degenerate arc";
+}
+
+} // namespace

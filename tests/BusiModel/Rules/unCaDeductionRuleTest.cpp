@@ -1,0 +1,168 @@
+#include "BusiModel/Rules/unCaDeductionRule.h"
+
+#include "BusiModel/Rules/kvldRuleFileForm.h"
+#include "Library/Rules/unCondSet.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldStream.h"
+#include "support/RuleFileScene.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kvld::test::AddAnswer;
+using kvld::test::TRuleFileScene;
+
+// Writes a table with one rule per code, each answering "是" when "构件大类" is "柱".
+template <class TList> void WriteTable(const fs::path& File, std::initializer_list<const char*> Codes)
+{
+    TList list;
+    for (const char* code : Codes)
+        AddAnswer(list, code, "构件大类", "柱", "是");
+    fs::create_directories(File.parent_path());
+    ASSERT_EQ(list.SaveToFile(File), 0) << File;
+}
+
+std::string Answer(const TCaRule& Rule, std::string_view Category)
+{
+    TCondSet set;
+    set.AddCond("构件大类", Category);
+    std::string answer;
+    return Rule.Evaluate(set, answer) ? answer : "-";
+}
+
+std::string ReadBytes(const fs::path& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DeductionRule, WithoutARuleFolderTheSystemTablesAreRead)
+{
+    TRuleFileScene scene;
+    WriteTable<TCaBreakRuleList>(TCaBreakRuleList::GetFileName(), {"砼墙"});
+    WriteTable<TCaDigHoleRuleList>(TCaDigHoleRuleList::GetFileName(), {"现浇板", "垫层"});
+    WriteTable<TCaFillUpRuleList>(TCaFillUpRuleList::GetFileName(), {"砖墙"});
+    EXPECT_EQ(TCaBreakRuleList::GetFileName(), scene.SystemFile("构件截断规则.rul"));
+
+    TCaDeductionRule rules;
+    rules.Load(scene.ProjectFolder());
+    EXPECT_EQ(rules.GetBreakRuleList().Count(), 1);
+    EXPECT_EQ(rules.GetDigHoleRuleList().Count(), 2);
+    EXPECT_EQ(rules.GetFillUpRuleList().Count(), 1);
+
+    // Codes are sub-classes, found in any ASCII case; the answer "是" means yes.
+    const TCaRule* slab = rules.GetDigHoleRuleList().FindRule("现浇板");
+    ASSERT_NE(slab, nullptr);
+    EXPECT_EQ(Answer(*slab, "柱"), "是");
+    EXPECT_EQ(Answer(*slab, "梁"), "-");
+    EXPECT_EQ(rules.GetDigHoleRuleList().FindRule("砼墙"), nullptr);
+    EXPECT_NE(dynamic_cast<TCaDigHoleRule*>(rules.GetDigHoleRuleList().GetRule(0)), nullptr);
+    EXPECT_NE(dynamic_cast<TCaBreakRule*>(rules.GetFillUpRuleList().GetRule(0)), nullptr);
+}
+
+TEST(DeductionRule, OlderProjectsGetTheSystemBreakRulesCopiedIntoTheirFolder)
+{
+    struct TCase {
+        const char* FVersion;
+        const char* FExpectedBreakRule;
+    };
+    for (const TCase& c : {TCase{"1.00.0011", "系统"}, TCase{"1.00.0012", "工程"}, TCase{"1.00.0015", "工程"}}) {
+        TRuleFileScene scene;
+        scene.OpenProject(c.FVersion);
+        const fs::path folder = scene.ProjectFolder() / "计算规则";
+        WriteTable<TCaBreakRuleList>(TCaBreakRuleList::GetFileName(), {"系统"});
+        WriteTable<TCaBreakRuleList>(folder / "构件截断规则.rul", {"工程"});
+        WriteTable<TCaDigHoleRuleList>(TCaDigHoleRuleList::GetFileName(), {"系统"});
+        WriteTable<TCaDigHoleRuleList>(folder / "构件挖洞规则.rul", {"工程"});
+        // The fill-up table shares the break table's root element.
+        WriteTable<TCaBreakRuleList>(folder / "构件填补规则.rul", {"工程"});
+
+        TCaDeductionRule rules;
+        rules.Load(scene.ProjectFolder());
+        ASSERT_EQ(rules.GetBreakRuleList().Count(), 1) << c.FVersion;
+        EXPECT_EQ(rules.GetBreakRuleList().GetRule(0)->GetCode(), c.FExpectedBreakRule) << c.FVersion;
+        EXPECT_EQ(ReadBytes(folder / "构件截断规则.rul") == ReadBytes(TCaBreakRuleList::GetFileName()),
+                  std::string_view(c.FExpectedBreakRule) == "系统")
+            << c.FVersion;
+        // Only the break rules are replaced.
+        ASSERT_NE(rules.GetDigHoleRuleList().FindRule("工程"), nullptr) << c.FVersion;
+        ASSERT_NE(rules.GetFillUpRuleList().FindRule("工程"), nullptr) << c.FVersion;
+    }
+}
+
+TEST(DeductionRule, EachLoadReplacesTheTablesAndAMissingFileLeavesOneEmpty)
+{
+    TRuleFileScene scene;
+    const fs::path folder = scene.ProjectFolder() / "计算规则";
+    WriteTable<TCaBreakRuleList>(folder / "构件截断规则.rul", {"砼墙", "砖墙"});
+    TCaDeductionRule rules;
+    rules.Load(scene.ProjectFolder());
+    rules.Load(scene.ProjectFolder());
+    EXPECT_EQ(rules.GetBreakRuleList().Count(), 2);
+    EXPECT_EQ(rules.GetDigHoleRuleList().Count(), 0);
+
+    fs::remove(folder / "构件截断规则.rul");
+    EXPECT_EQ(rules.GetBreakRuleList().LoadFromFile(folder / "构件截断规则.rul"), -1);
+    EXPECT_EQ(rules.GetBreakRuleList().Count(), 0);
+}
+
+TEST(DeductionRule, AMalformedOrHostileRuleFileRaisesTheReadersError)
+{
+    TRuleFileScene scene;
+    const fs::path folder = scene.ProjectFolder() / "计算规则";
+    fs::create_directories(folder);
+    for (const char* text : {"<BreakRuleList><RULE CODE=\"a\">", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM "
+                                                                  "\"file:///etc/passwd\">]><BreakRuleList>&x;</BreakRuleList>"}) {
+        std::ofstream(folder / "构件截断规则.rul", std::ios::binary) << text;
+        TCaDeductionRule rules;
+        EXPECT_THROW(rules.Load(scene.ProjectFolder()), kvld::EReadError) << text;
+    }
+}
+
+TEST(DeductionRule, TheTablesWriteTheirRulesInsideAnotherElementAndAsDocumentNodes)
+{
+    TCaBreakRuleList list;
+    AddAnswer(list, "砼墙", "构件大类", "柱", "是");
+    AddAnswer(list, "砖墙", "构件大类", "梁", "是");
+
+    kvld::TMemoryStream stream;
+    list.SaveToStream(&stream);
+    const std::string text = stream.Text();
+    EXPECT_EQ(text.rfind("><RULE CODE=\"砼墙\"", 0), 0u) << text;
+    EXPECT_NE(text.find("</RULE><RULE CODE=\"砖墙\""), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 7), "</RULE>");
+
+    kvld::TXmlDocument document;
+    kvld::TXmlNode root = document.CreateRoot("BreakRuleList");
+    list.SaveToXmlNode(&root);
+    TCaBreakRuleList read;
+    read.LoadFromXmlNode(&root);
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.GetRule(1)->GetName(), "砖墙");
+    EXPECT_EQ(Answer(*read.FindRule("砖墙"), "梁"), "是");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeductionRule, TheShippedTablesAnswerForTheCatalogsComponentKinds)
+{
+    // The suite's program data folder is the tree's Resources.
+    TCaDeductionRule rules;
+    rules.Load(fs::temp_directory_path() / "kvld-no-such-project");
+    const TCaRule* wall = rules.GetBreakRuleList().FindRule("砼墙");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(Answer(*wall, "柱"), "是");
+    ASSERT_NE(rules.GetDigHoleRuleList().FindRule("现浇板"), nullptr);
+    EXPECT_EQ(Answer(*rules.GetDigHoleRuleList().FindRule("现浇板"), "梁"), "是");
+    ASSERT_NE(rules.GetFillUpRuleList().FindRule("框架梁"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "BusiModel/SectionShapes/unCaBaseSteelParameterizeShape.h"
+
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
+#include "support/ElementHolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two arrangements as their classes give them: one sketch element and one
+// hoop row each, the formulas with swapped sizes when asked.
+class TTestSteelHorParamShape0201 : public TCaBaseSteelParameterizeShape {
+    KVLD_CLASS(TTestSteelHorParamShape0201, TCaBaseSteelParameterizeShape)
+
+public:
+    bool InitDrawing() override
+    {
+        auto line = kvld::MakeObject<TCaParamDrawingLine>();
+        line->SetOwner(GetParamDrawingList());
+        GetParamDrawingList()->Add(line.release());
+        return true;
+    }
+    bool InitSteels(bool Swap) override
+    {
+        const std::string formula = "[构件!B]+[构件!H]";
+        GetShapeSteelList()->AddSteel("外侧箍筋", Swap ? SwapSizeRefs(formula) : formula, "1", "8002");
+        return true;
+    }
+};
+
+class TTestSteelVerParamShape0201 : public TTestSteelHorParamShape0201 {
+    KVLD_CLASS(TTestSteelVerParamShape0201, TTestSteelHorParamShape0201)
+};
+
+class TTestSteelHorParamShape0301 : public TTestSteelHorParamShape0201 {
+    KVLD_CLASS(TTestSteelHorParamShape0301, TTestSteelHorParamShape0201)
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TTestSteelHorParamShape0201, TCaBaseSteelParameterizeShape,
+                         kvld::NewSteelParameterizeShape<TTestSteelHorParamShape0201>, {})
+KVLD_DEFINE_CLASS_INLINE(TTestSteelVerParamShape0201, TTestSteelHorParamShape0201,
+                         kvld::NewSteelParameterizeShape<TTestSteelVerParamShape0201>, {})
+KVLD_DEFINE_CLASS_INLINE(TTestSteelHorParamShape0301, TTestSteelHorParamShape0201,
+                         kvld::NewSteelParameterizeShape<TTestSteelHorParamShape0301>, {})
+
+namespace {
+
+class SteelParameterizeShapeFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const kvld::TClassInfo* info : kClasses)
+            FFactory.Register(*info);
+    }
+
+    const kvld::TClassInfo* const kClasses[3] = {&TTestSteelHorParamShape0201::StaticClassInfo(),
+                                                 &TTestSteelVerParamShape0201::StaticClassInfo(),
+                                                 &TTestSteelHorParamShape0301::StaticClassInfo()};
+    TCaSteelParameterizeShapeFactory FFactory;
+};
+
+} // namespace
+
+TEST_F(SteelParameterizeShapeFactoryTest, CombinesAHorizontalAndAVerticalArrangement)
+{
+    auto shape = FFactory.CreateShape("TTestSteelHorParamShape0201", "TTestSteelVerParamShape0201", nullptr);
+    ASSERT_TRUE(shape);
+    ASSERT_NE(shape->GetHorSteelParamShape(), nullptr);
+    EXPECT_EQ(shape->GetParamDrawingList()->Count(), 2);
+    ASSERT_EQ(shape->GetShapeSteelList()->Count(), 2);
+    EXPECT_EQ(shape->GetShapeSteelList()->Row(1).LengthFormula, "[构件!A]+[构件!B]");
+    EXPECT_EQ(FFactory.CreateShape("TTestSteelHorParamShape0201", "TTestSteelVerParamShape9999", nullptr), nullptr);
+}
+
+TEST_F(SteelParameterizeShapeFactoryTest, CollectsTheClassesOfAKindAndCode)
+{
+    std::vector<const kvld::TClassInfo*> found;
+    FFactory.CollectClasses("HOR", "0201", found);
+    EXPECT_EQ(found, (std::vector<const kvld::TClassInfo*>{&TTestSteelHorParamShape0201::StaticClassInfo()}));
+}
+
+TEST(BaseSteelParameterizeShape, SwapsTheSizeReferencesInTwoSteps)
+{
+    EXPECT_EQ(TCaBaseSteelParameterizeShape::SwapSizeRefs("[构件!B]*2+[构件!H]"), "[构件!A]*2+[构件!B]");
+    EXPECT_EQ(TCaBaseSteelParameterizeShape::ReplaceHeightRef("[构件!H]-[构件!H]"), "[构件!A]-[构件!A]");
+}
+
+TEST(BaseSteelParameterizeShape, KeepsIdNameCodeAndTypeThroughItsElement)
+{
+    auto shape = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    shape->SetID("42");
+    shape->SetName("柱箍筋");
+    shape->SetCode("0201");
+    shape->SetSteelParameterizeType(sptCustom);
+    shape->GetShapeSteelList()->AddSteel("外侧箍筋", "a", "b", "8002");
+    auto copy = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    kvld::test::TElementHolder holder(*copy, "SPS");
+    std::string error;
+    ASSERT_TRUE(holder.Read(kvld::test::Written(*shape), &error)) << error;
+    EXPECT_EQ(copy->GetIDValue(), 42u);
+    EXPECT_EQ(copy->GetName(), "柱箍筋");
+    EXPECT_EQ(copy->GetCode(), "0201");
+    EXPECT_EQ(copy->GetSteelParameterizeType(), sptCustom);
+    ASSERT_EQ(copy->GetShapeSteelList()->Count(), 1);
+    EXPECT_EQ(copy->GetShapeSteelList()->Row(0).Code, "8002");
+}

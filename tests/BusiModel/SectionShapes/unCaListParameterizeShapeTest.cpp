@@ -1,0 +1,143 @@
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "support/ElementHolder.h"
+#include "support/ProgramSeparator.h"
+
+#include <gtest/gtest.h>
+
+using kvld::test::NewShape;
+using kvld::test::TElementHolder;
+using kvld::test::Written;
+
+TEST(ListParameterizeShape, WritesItsAttributesInOrder)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    const std::string text = Written(*shape);
+    EXPECT_EQ(text.substr(0, text.find('>') + 1),
+              R"(<PS PSTP="TCaRectangleParameterizeShape" NM="矩形" PT="0" BPX="150" BPY="150" OffX="0" OffY="0")"
+              R"( Ang="0" IWWW="F">)");
+    const std::vector<std::string> children = {"<CSLIST", "<DSPLIST", "<PSSPLIST", "<HoopSteelList", "<RTLIST",
+                                               "<PTLIST", "<PPegTlist", "<PDLIST", "<PEAL", "<CategoryList"};
+    std::size_t at = 0;
+    for (const std::string& child : children) {
+        const std::size_t found = text.find(child, at);
+        ASSERT_NE(found, std::string::npos) << child;
+        at = found;
+    }
+    EXPECT_EQ(text.substr(text.size() - 5), "</PS>");
+}
+
+TEST(ListParameterizeShape, ReadsBackWhatItWrote)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->SetBasePoint(12.5, -3);
+    shape->SetAngle(30);
+    shape->ApplyOffset(5, 0);
+    auto copy = NewShape("TCaRectangleParameterizeShape", false);
+    ASSERT_TRUE(copy);
+    TElementHolder holder(*copy, "PS");
+    std::string error;
+    ASSERT_TRUE(holder.Read(Written(*shape), &error)) << error;
+    EXPECT_TRUE(copy->Equals(shape.get()));
+    EXPECT_EQ(copy->GetBasePointX(), 12.5);
+    EXPECT_EQ(copy->GetBasePointY(), -3);
+    EXPECT_EQ(copy->GetOffsetX(), 5);
+    EXPECT_EQ(copy->GetAngle(), 30);
+    EXPECT_EQ(copy->GetShapeType(), pstSystem);
+    EXPECT_EQ(copy->GetShapeParamList()->Count(), 2);
+    EXPECT_TRUE(copy->MatchesCategory("柱", ""));
+}
+
+TEST(ListParameterizeShape, FallsBackForTheOptionalAttributes)
+{
+    auto shape = NewShape("TCaRectangleParameterizeShape", false);
+    ASSERT_TRUE(shape);
+    TElementHolder holder(*shape, "PS");
+    ASSERT_TRUE(holder.Read(R"(<PS NM="矩形" PT="2" BPX="1" BPY="2" Ang="abc"/>)"));
+    EXPECT_TRUE(shape->GetIWWW());
+    EXPECT_EQ(shape->GetAngle(), 0);
+    EXPECT_EQ(shape->GetOffsetX(), 0);
+    EXPECT_EQ(shape->GetOffsetY(), 0);
+    EXPECT_EQ(shape->GetTypeName(), "无");
+
+    auto incomplete = NewShape("TCaRectangleParameterizeShape", false);
+    TElementHolder other(*incomplete, "PS");
+    EXPECT_FALSE(other.Read(R"(<PS NM="矩形" PT="0" BPX="1"></PS>)"));
+}
+
+namespace {
+
+std::string InputListOf(TCaListParameterizeShape& Shape)
+{
+    const std::string text = Written(Shape);
+    const std::size_t from = text.find("<CSLIST");
+    const std::size_t to = text.find("</CSLIST>") + 9;
+    return text.substr(from, to - from);
+}
+
+} // namespace
+
+TEST(ListParameterizeShape, ReadingAListAgainReplacesIt)
+{
+    kvld::test::TProgramSeparator separator;
+    auto lc = NewShape("TCaLcFormParameterizeShape");
+    auto rectangle = NewShape("TCaRectangleParameterizeShape");
+    auto shape = NewShape("TCaRectangleParameterizeShape", false);
+    ASSERT_TRUE(lc && rectangle && shape);
+    TElementHolder holder(*shape, "PS");
+    std::string error;
+    ASSERT_TRUE(holder.Read(R"(<PS NM="a" PT="0" BPX="0" BPY="0">)" + InputListOf(*lc) + InputListOf(*rectangle)
+                                + "</PS>",
+                            &error))
+        << error;
+    ASSERT_EQ(shape->GetShapeParamList()->Count(), 2);
+    EXPECT_NE(shape->GetShapeParamList()->FindParamByCode("h"), nullptr);
+}
+
+TEST(ListParameterizeShape, EqualityIgnoresTheBasePointButNotTheClass)
+{
+    kvld::test::TProgramSeparator separator;
+    auto first = NewShape("TCaRectangleAntiWaterParameterizeShape");
+    auto second = NewShape("TCaRectangleAntiWaterParameterizeShape");
+    auto girder = NewShape("TCaRectangleBaseGirderParameterizeShape");
+    ASSERT_TRUE(first && second && girder);
+    second->SetBasePoint(0, 0);
+    EXPECT_TRUE(first->Equals(second.get()));
+    EXPECT_FALSE(first->Equals(girder.get()));
+    second->SetAngle(90);
+    EXPECT_FALSE(first->Equals(second.get()));
+    EXPECT_FALSE(first->Equals(nullptr));
+}
+
+TEST(ListParameterizeShape, AssignCopiesTheListsButNotTheSteelText)
+{
+    kvld::test::TProgramSeparator separator;
+    auto source = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(source);
+    source->GetShapeParamList()->SetParamExprByCode("b", "600");
+    source->SetBasePoint(1, 2);
+    auto target = NewShape("TCaRectangleWindowParameterizeShape", false);
+    target->Assign(source.get());
+    EXPECT_EQ(target->GetBasePointX(), 1);
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 600);
+    EXPECT_EQ(target->GetStretchSteelExpr(), "");
+    EXPECT_EQ(target->GetOutlinePointList()->Count(), 4);
+}
+
+TEST(ListParameterizeShape, TheTypeNameFollowsTheKind)
+{
+    auto custom = NewShape("TCaCustomParameterizeShape", false);
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(custom->GetTypeName(), "自定义");
+    auto system = NewShape("TCaRoundParameterizeShape", false);
+    EXPECT_EQ(system->GetTypeName(), "系统");
+}

@@ -1,0 +1,121 @@
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+
+#include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "support/ProgramSeparator.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<double, double>> Outline(TCaListParameterizeShape& Shape)
+{
+    std::vector<std::pair<double, double>> points;
+    TCaParameterizePointList& list = *Shape.GetOutlinePointList();
+    for (int i = 0; i < list.Count(); ++i) {
+        double x = 0;
+        double y = 0;
+        list.GetPointXY(i, x, y);
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+std::string PointExpr(TCaListParameterizeShape& Shape, int Index, std::string_view Code)
+{
+    std::string text;
+    Shape.GetOutlinePointList()->Items(Index)->GetParamExprByCode(Code, text);
+    return text;
+}
+
+} // namespace
+
+TEST(RectangleParameterizeShape, EvaluatesItsOutlineAroundTheBasePoint)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->GetName(), "矩形");
+    EXPECT_EQ(shape->GetStretchSteelExpr(), "A10@100");
+    EXPECT_EQ(shape->Calculate(), 0);
+    EXPECT_TRUE(shape->IsCalculated());
+    EXPECT_EQ(Outline(*shape),
+              (std::vector<std::pair<double, double>>{{-50, -50}, {-50, 350}, {350, 350}, {350, -50}}));
+    TCaParameterizeShapeParamList& results = *shape->GetShapeResultList();
+    EXPECT_DOUBLE_EQ(results.GetParamFloatByCode("断面面积"), 160000);
+    EXPECT_DOUBLE_EQ(results.GetParamFloatByCode("断面周长"), 1600);
+    double width = 0;
+    EXPECT_TRUE(shape->GetWidth(width));
+    EXPECT_DOUBLE_EQ(width, 400);
+    double doorWidth = 0;
+    EXPECT_FALSE(shape->GetDoorWidth(doorWidth));
+    EXPECT_EQ(doorWidth, 1.0);
+    EXPECT_EQ(shape->GetSizeText(), "400mm X 400mm");
+    EXPECT_EQ(shape->GetShortSizeText(), "400*400");
+    EXPECT_EQ(shape->GetStorageFileName(), "矩形柱.xml");
+    EXPECT_TRUE(shape->MatchesCategory("墙", "暗柱"));
+    EXPECT_FALSE(shape->MatchesCategory("墙", "砖墙"));
+}
+
+TEST(RectangleParameterizeShape, OffsetsAccumulateIntoTheOutlineExpressions)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    const std::string before = PointExpr(*shape, 0, "X");
+    shape->ApplyOffset(0, 0);
+    EXPECT_EQ(PointExpr(*shape, 0, "X"), before);
+    shape->ApplyOffset(10, 0);
+    EXPECT_EQ(PointExpr(*shape, 0, "X"), "[JD!X] - [pm!b]/2-(10)");
+    shape->ApplyOffset(10, 0);
+    EXPECT_EQ(shape->GetOffsetX(), 20);
+    EXPECT_EQ(PointExpr(*shape, 0, "X"), "[JD!X] - [pm!b]/2-(20)");
+    EXPECT_EQ(PointExpr(*shape, 0, "Y"), "[JD!Y] - [pm!h]/2-(0)");
+    shape->SetInsertPoint(0, 0);
+    EXPECT_EQ(shape->GetBasePointX(), 20);
+    shape->Calculate();
+    // The outline stays where the insertion point puts it.
+    EXPECT_EQ(Outline(*shape).front(), (std::pair<double, double>{-200, -200}));
+}
+
+TEST(RectangleParameterizeShape, StartHeightComesFromInputHOnlyForTheRectangle)
+{
+    kvld::test::TProgramSeparator separator;
+    auto rectangle = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(rectangle);
+    rectangle->GetShapeParamList()->SetParamExprByCode("h", "500");
+    rectangle->GetShapeResultList()->SetParamExprByCode("高", "123");
+    rectangle->Calculate();
+    double value = 0;
+    std::string units;
+    EXPECT_EQ(rectangle->GetVariableValue("起点高", value, units), 1);
+    EXPECT_EQ(value, 500);
+    EXPECT_EQ(rectangle->GetVariableValue("x", value, units), 1);
+    EXPECT_EQ(value, 150);
+    EXPECT_EQ(rectangle->GetVariableValue("无此参数", value, units), 0);
+
+    auto lc = kvld::test::NewShape("TCaLcFormParameterizeShape");
+    ASSERT_TRUE(lc);
+    lc->Calculate();
+    // Not a rectangle and without a height result: unknown.
+    EXPECT_EQ(lc->GetVariableValue("起点高", value, units), 0);
+    EXPECT_DOUBLE_EQ(lc->GetShapeResultList()->GetParamFloatByCode("断面面积"), 330000);
+    EXPECT_DOUBLE_EQ(lc->GetShapeResultList()->GetParamFloatByCode("断面周长"), 2800);
+}
+
+TEST(RectangleParameterizeShape, ACyclicReferenceEndsInAParameterError)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetShapeParamList()->SetParamExprByCode("b", "[pm!h]+1");
+    shape->GetShapeParamList()->SetParamExprByCode("h", "[pm!b]+1");
+    EXPECT_EQ(shape->Calculate(), 0);
+    TCaParameterizeShapeParamList& inputs = *shape->GetShapeParamList();
+    EXPECT_TRUE(inputs.FindParamByCode("b")->GetErrorCode() != 0 || inputs.FindParamByCode("h")->GetErrorCode() != 0);
+}
