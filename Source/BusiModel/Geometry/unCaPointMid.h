@@ -11,6 +11,7 @@ class TCaPointList;
 
 class TCaPointMid : public TCaPoint {
     KVLD_CLASS(TCaPointMid, TCaPoint)
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     std::int32_t GetPrevI() const { return FPrevI; }

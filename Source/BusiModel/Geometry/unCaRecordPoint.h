@@ -6,4 +6,5 @@
 
 class TCaRecordPoint : public TCaPoint {
     KVLD_CLASS(TCaRecordPoint, TCaPoint)
+    KVLD_NEED_UNDO_REDO(true)
 };

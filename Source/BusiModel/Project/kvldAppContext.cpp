@@ -12,6 +12,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/kvldRulesState.h"
+#include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
@@ -31,6 +32,7 @@ void StartModel(TContextCore& Context)
     InstallWriteFaultHandler();
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
+    Context.AddPart<TShapesState>();
     Context.AddPart<TRulesState>();
     Context.AddPart<TComponentsState>();
     Context.AddPart<TExpressionState>();

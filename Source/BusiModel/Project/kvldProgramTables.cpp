@@ -27,6 +27,7 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Expression/kvldRuleLineEvaluator.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -52,6 +53,7 @@ void RegisterClasses()
     RegisterParamDrawingClasses();
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
+    RegisterShapeGraphicClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterStatItemClasses();

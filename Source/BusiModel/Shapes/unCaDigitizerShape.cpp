@@ -1,0 +1,415 @@
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include "BusiModel/Foundation/kvldRequiredAttrs.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaShapeData.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldEncoding.h"
+
+KVLD_DEFINE_CLASS(TCaDigitizerShape, TCaDrawingShape, kvld::NewModelObject<TCaDigitizerShape>, {})
+
+namespace {
+
+constexpr std::uint8_t kKindParamRecalculated = 3;
+constexpr std::uint8_t kKindRemoving = 4;
+constexpr std::uint8_t kKindGeometry = 6;
+constexpr std::uint32_t kMsgDrag = 2027;
+constexpr std::uint32_t kMsgShape = 2028;
+constexpr int kNoSortOrder = 1000000;
+
+std::string_view CutIdPath(std::string_view Path)
+{
+    return kvld::CutToGbkBytes(Path, TCaDigitizerShape::kMaxIdPathBytes);
+}
+
+// The text before the last "\"; false when there is none.
+bool CutAtLastBackslash(std::string_view& Path)
+{
+    const std::size_t at = Path.rfind('\\');
+    if (at == std::string_view::npos)
+        return false;
+    Path = Path.substr(0, at);
+    return true;
+}
+
+double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Code, bool& Present)
+{
+    std::string value;
+    Present = Attributes.TryGetValue(Code, value);
+    double number = 0;
+    return Present && TryXmlStrToFloat(value, number) ? number : 0;
+}
+
+} // namespace
+
+TCaDigitizerShape::TCaDigitizerShape() : FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>())
+{
+    FSlopeBoardData->SetOwner(this);
+}
+
+TCaDigitizerShape::~TCaDigitizerShape()
+{
+    DropComponentCaches();
+    FSectionShapeCache = nullptr;
+    FLabelCache = nullptr;
+    TCaSlopeBoardData* slope = FSlopeBoardData;
+    FSlopeBoardData = nullptr;
+    delete slope;
+}
+
+void TCaDigitizerShape::SetSectionShapeIdPath(std::string_view Value)
+{
+    const std::string_view path = CutIdPath(Value);
+    if (FSectionShapeIdPath.view() == path)
+        return;
+    FSectionShapeIdPath = path;
+    FSectionShapeCache = nullptr;
+}
+
+void TCaDigitizerShape::SetLabelIdPath(std::string_view Value)
+{
+    const std::string_view path = CutIdPath(Value);
+    if (FLabelIdPath.view() != path)
+        FLabelIdPath = path;
+}
+
+std::string TCaDigitizerShape::GetComponentIdPath() const
+{
+    std::string_view path = FSectionShapeIdPath.view();
+    if (!CutAtLastBackslash(path) || !CutAtLastBackslash(path))
+        return {};
+    return std::string(path);
+}
+
+namespace {
+TObject* FindFromRoot(TCaBaseItem& Item, std::string_view Path)
+{
+    TCaBaseItem* root = kvld::BaseItemOf(Item.GetRoot());
+    return root && !Path.empty() ? root->FindByIDPath(Path) : nullptr;
+}
+} // namespace
+
+TObject* TCaDigitizerShape::GetSectionShapeObject()
+{
+    if (FSectionShapeIdPath.empty()) {
+        FSectionShapeCache = nullptr;
+        return nullptr;
+    }
+    if (!FSectionShapeCache.Get()) {
+        TObject* found = FindFromRoot(*this, FSectionShapeIdPath.view());
+        if (dynamic_cast<ICaPlanSectionShape*>(found))
+            FSectionShapeCache = found;
+    }
+    return FSectionShapeCache.Get();
+}
+
+ICaPlanSectionShape* TCaDigitizerShape::GetSectionShape()
+{
+    return dynamic_cast<ICaPlanSectionShape*>(GetSectionShapeObject());
+}
+
+TObject* TCaDigitizerShape::GetPrjComponent()
+{
+    if (!FPrjComponentCache.Get())
+        if (ICaPlanSectionShape* section = GetSectionShape())
+            FPrjComponentCache = section->GetOwnerPrjComponent();
+    return FPrjComponentCache.Get();
+}
+
+ICaComponentDrawing* TCaDigitizerShape::GetComponentDrawing()
+{
+    return dynamic_cast<ICaComponentDrawing*>(GetPrjComponent());
+}
+
+void TCaDigitizerShape::DropComponentCaches() { FPrjComponentCache = nullptr; }
+
+TObject* TCaDigitizerShape::GetLabel()
+{
+    if (FLabelIdPath.empty()) {
+        FLabelCache = nullptr;
+        return nullptr;
+    }
+    if (!FLabelCache.Get())
+        FLabelCache = FindFromRoot(*this, FLabelIdPath.view());
+    return FLabelCache.Get();
+}
+
+std::string TCaDigitizerShape::GetCompCategory()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetCompCategory() : std::string();
+}
+
+std::string TCaDigitizerShape::GetCompSubClass()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetCompSubClass() : std::string();
+}
+
+bool TCaDigitizerShape::GetIsAdded() const
+{
+    ICaPlanSectionShape* section = const_cast<TCaDigitizerShape*>(this)->GetSectionShape();
+    return !section || section->GetIsAdded();
+}
+
+void TCaDigitizerShape::SetInsertPoint(double X, double Y)
+{
+    FBPX = X;
+    FBPY = Y;
+}
+
+void TCaDigitizerShape::SetBasePoint(double X, double Y)
+{
+    FBasePX = X;
+    FBasePY = Y;
+}
+
+void TCaDigitizerShape::AddParasiticPointPath(std::string_view Path) { FParasiticPaths.Add(Path); }
+
+void TCaDigitizerShape::ComputeSlopeFactor()
+{
+    ICaBluePrint* sheet = GetBluePrint();
+    if (!sheet)
+        return;
+    const TSlopePoint3D& h = FSlopeBoardData->H;
+    const TSlopePoint3D& t = FSlopeBoardData->T;
+    const double dx = sheet->ImageToModelX(t.X) - sheet->ImageToModelX(h.X);
+    const double dy = sheet->ImageToModelY(t.Y) - sheet->ImageToModelY(h.Y);
+    FSlopeBoardData->AS = kvld::SlopeFactor(dx, dy, t.Z - h.Z);
+}
+
+void TCaDigitizerShape::ClearSlope()
+{
+    NotifyChanged();
+    FSlopeBoardData->AS = 1.0;
+    FSlopeBoardData->DA = false;
+}
+
+double TCaDigitizerShape::GetArea()
+{
+    const double area = TCaDrawingShape::GetArea();
+    const double factor = FSlopeBoardData->AS;
+    return factor > 0 ? area * factor : area;
+}
+
+bool TCaDigitizerShape::IsConcretePillar() { return GetCompCategory() == "柱" && GetCompSubClass() == "砼柱"; }
+
+bool TCaDigitizerShape::IsConcreteOrBrickWall()
+{
+    if (GetCompCategory() != "墙")
+        return false;
+    const std::string subClass = GetCompSubClass();
+    return subClass == "砼墙" || subClass == "砖墙";
+}
+
+bool TCaDigitizerShape::IsLineAreaWall()
+{
+    if (GetCompCategory() != "墙")
+        return false;
+    const std::string subClass = GetCompSubClass();
+    return (subClass == "砼墙" || subClass == "填充墙" || subClass == "砖墙") &&
+           GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeLineArea");
+}
+
+bool TCaDigitizerShape::IsLabelVisible()
+{
+    if (!GetVisible() || GetPointCount() < 2)
+        return false;
+    auto* label = dynamic_cast<TCaBaseShape*>(GetLabel());
+    return label && label->GetVisible();
+}
+
+double TCaDigitizerShape::GetRotationAngle() const
+{
+    const TCaShapeData* data = GetShapeData();
+    return data ? data->GetRotateAngle() : 0;
+}
+
+void TCaDigitizerShape::Deselect()
+{
+    if (GetSelected())
+        SetSelected(false);
+    if (TCaBaseItem* label = kvld::BaseItemOf(GetLabel()); label && label->GetSelected())
+        label->SetSelected(false);
+    TCaShapeGraphic* graphic = GetShapeGraphic();
+    const kvld::TClassInfo& kind = graphic->ClassInfo();
+    if (kind.InheritsFrom("TCaShapeArea") || kind.InheritsFrom("TCaShapeLineArea"))
+        graphic->SetCurrentEdge(-1);
+}
+
+void TCaDigitizerShape::PostDragMessage(double DX, double DY)
+{
+    if (DX == 0 && DY == 0)
+        return;
+    if (auto* notify = dynamic_cast<ICaNotify*>(GetPrjComponent())) {
+        TMessage message;
+        message.Msg = kMsgDrag;
+        notify->Notify(message);
+    }
+}
+
+void TCaDigitizerShape::PostShapeMessage()
+{
+    if (auto* notify = dynamic_cast<ICaNotify*>(GetPrjComponent())) {
+        TMessage message;
+        message.Msg = kMsgShape;
+        notify->Notify(message);
+    }
+}
+
+void TCaDigitizerShape::GetExpandedPoints(TCaPointList* List)
+{
+    const TCaPointList* points = GetPointList();
+    if (!List || !points)
+        return;
+    for (int i = 0; i < points->GetCount(); ++i) {
+        const TCaPoint* point = points->GetPoint(i);
+        List->AddXY(nullptr, point->GetX(), point->GetY());
+    }
+}
+
+int TCaDigitizerShape::GetCompSortOrder()
+{
+    auto* order = dynamic_cast<ICaCompSortOrder*>(GetPrjComponent());
+    return order ? order->GetCompSortOrder() : kNoSortOrder;
+}
+
+void TCaDigitizerShape::Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)
+{
+    if (IsDeducted())
+        return;
+    TCaDrawingShape::Draw(Bitmap, Plain, View);
+}
+
+void TCaDigitizerShape::NotifyChanged() { SendManagerChangeNotify(this, cdDownward, kKindGeometry); }
+
+void TCaDigitizerShape::NotifyParamChanged()
+{
+    SendChangeNotify(this, cdUpward, kKindParamRecalculated);
+    NotifyChanged();
+}
+
+void TCaDigitizerShape::SetOwner(TObject* Owner)
+{
+    TCaDrawingShape::SetOwner(Owner);
+    if (TCaShapeData* data = GetShapeData())
+        data->SetOwner(this);
+}
+
+void TCaDigitizerShape::BeforeRemove(TObject* Sender)
+{
+    SendManagerChangeNotify(this, cdUpward, kKindRemoving);
+    TCaDrawingShape::BeforeRemove(Sender);
+    if (ICaPlanSectionShape* section = GetSectionShape())
+        section->ClearDrawShapePath();
+    FSectionShapeCache = nullptr;
+}
+
+void TCaDigitizerShape::Assign(TObject* Source)
+{
+    TCaDrawingShape::Assign(Source);
+    auto* other = dynamic_cast<TCaDigitizerShape*>(Source);
+    if (!other || other == this)
+        return;
+    FLabelIdPath = other->FLabelIdPath.view();
+    if (FSectionShapeIdPath.view() != other->FSectionShapeIdPath.view()) {
+        FSectionShapeIdPath = other->FSectionShapeIdPath.view();
+        FSectionShapeCache = nullptr;
+    }
+    FBPX = other->FBPX;
+    FBPY = other->FBPY;
+    FBasePX = other->FBasePX;
+    FBasePY = other->FBasePY;
+    FSlopeBoardData->Assign(other->FSlopeBoardData);
+}
+
+int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
+{
+    const std::string name = GetElementName();
+    std::string head = "<" + name;
+    AppendAttr(head, "ID", GetID());
+    AppendAttr(head, "ShapeType", ClassInfo().FName);
+    AppendAttr(head, "Name", GetName());
+    AppendAttr(head, "LabIdPath", FLabelIdPath.view());
+    AppendAttr(head, "SSIdPath", FSectionShapeIdPath.view());
+    AppendAttr(head, "BPX", XmlFloatToStr(FBPX));
+    AppendAttr(head, "BPY", XmlFloatToStr(FBPY));
+    AppendAttr(head, "BasePX", XmlFloatToStr(FBasePX));
+    AppendAttr(head, "BasePY", XmlFloatToStr(FBasePY));
+    head += '>';
+    WriteText(Stream, head);
+    try {
+        WriteChild(Stream, GetShapeData(), {});
+        WriteChild(Stream, GetShapeGraphic(), {});
+        for (int i = 0; i < FParasiticPaths.Count(); ++i) {
+            std::string item = "<Item";
+            AppendAttr(item, "IDPATH", FParasiticPaths.PathAt(i));
+            item += "/>";
+            WriteText(Stream, item);
+        }
+        WriteChild(Stream, FSlopeBoardData, {});
+    } catch (...) {
+        WriteText(Stream, "</" + name + ">");
+        throw;
+    }
+    WriteText(Stream, "</" + name + ">");
+    return 0;
+}
+
+void TCaDigitizerShape::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    SetID(kvld::RequiredIDAttr(Attributes));
+    RegisterIDPath();
+    SetName(Attributes.GetValueFromName("Name"));
+    std::string value;
+    SetLabelIdPath(Attributes.TryGetValue("LabIdPath", value) ? std::string_view(value) : std::string_view());
+    SetSectionShapeIdPath(Attributes.TryGetValue("SSIdPath", value) ? std::string_view(value) : std::string_view());
+    bool hasX = false;
+    bool hasY = false;
+    FBPX = ReadFloat(Attributes, "BPX", hasX);
+    FBPY = ReadFloat(Attributes, "BPY", hasY);
+    bool present = false;
+    const double baseX = ReadFloat(Attributes, "BasePX", present);
+    FBasePX = present ? baseX : (hasX ? FBPX : 0);
+    const double baseY = ReadFloat(Attributes, "BasePY", present);
+    FBasePY = present ? baseY : (hasY ? FBPY : 0);
+}
+
+void TCaDigitizerShape::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    TObject* none = nullptr;
+    TCaPersistentBaseItem* reader = nullptr;
+    if (kvld::SameText(Name, "ShapeData")) {
+        reader = GetShapeData();
+    } else if (kvld::SameText(Name, "Item")) {
+        std::string path;
+        if (Attributes.TryGetValue("IDPATH", path))
+            AddParasiticPointPath(path);
+        return;
+    } else if (kvld::SameText(Name, "ShapeGraphic")) {
+        std::string type;
+        Attributes.TryGetValue("GraphicType", type);
+        SetGraphicClass(GetShapeGraphicFactory().FindClass(type));
+        reader = GetShapeGraphic();
+    } else if (kvld::SameText(Name, "SlopeBoardData")) {
+        reader = FSlopeBoardData;
+    }
+    if (!reader)
+        return;
+    reader->StartElement({}, Attributes, none);
+    Child = reader;
+}
+
+int TCaDigitizerShape::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, GetElementName()) || kvld::SameText(Name, "Shape") || kvld::SameText(Name, "CombinDig"))
+        Action = saxActionPop;
+    return saxContinue;
+}

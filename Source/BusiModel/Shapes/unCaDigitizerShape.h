@@ -1,0 +1,149 @@
+#pragma once
+// One component instance placed on a drawing sheet of a floor. It never holds its
+// component: it names a section shape by ID path, and the section shape belongs to
+// the section shape list of a project component, so the component and its
+// definition are reached through the section shape. Besides its vertices and
+// graphic it keeps its insertion and base points, the paths of the points it
+// hosts and its slope data. Stored as the "Shape" element (also read as
+// "CombinDig").
+#include "BusiModel/Foundation/kvldIDPathRefs.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaShapeComponentIntf.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <string>
+#include <string_view>
+
+class TCaSlopeBoardData;
+
+class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
+    KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    // The most characters of an ID path the shape keeps.
+    static constexpr std::size_t kMaxIdPathBytes = 255;
+
+    TCaDigitizerShape();
+    ~TCaDigitizerShape() override;
+
+    // The stored paths, cut at 255 bytes of the system code page.
+    std::string GetSectionShapeIdPath() const { return FSectionShapeIdPath.str(); }
+    // A different path drops the section shape found for the old one.
+    virtual void SetSectionShapeIdPath(std::string_view Value);
+    std::string GetLabelIdPath() const { return FLabelIdPath.str(); }
+    // Keeps the label found for the old path.
+    virtual void SetLabelIdPath(std::string_view Value);
+    // The section shape path cut twice at its last "\": the component that owns
+    // the section shape list that owns the section shape; empty when either cut
+    // finds no "\".
+    virtual std::string GetComponentIdPath() const;
+
+    // The section shape the path names; nullptr when it names nothing or an object
+    // that is no section shape.
+    ICaPlanSectionShape* GetSectionShape();
+    TObject* GetSectionShapeObject();
+    // The project component owning the section shape; found once and kept until
+    // DropComponentCaches.
+    TObject* GetPrjComponent();
+    ICaComponentDrawing* GetComponentDrawing();
+    void DropComponentCaches();
+    // The label the label path names; nullptr when none.
+    TObject* GetLabel();
+    std::string GetCompCategory();
+    std::string GetCompSubClass();
+
+    // The section shape's flag; true without a section shape.
+    bool GetIsAdded() const override;
+    bool IsDeducted() const { return !GetIsAdded(); }
+    bool GetIsNeedScale() const override { return true; }
+
+    double GetBPX() const { return FBPX; }
+    double GetBPY() const { return FBPY; }
+    double GetBasePX() const { return FBasePX; }
+    double GetBasePY() const { return FBasePY; }
+    void SetInsertPoint(double X, double Y);
+    void SetBasePoint(double X, double Y);
+    bool GetNeedCalc() const { return FNeedCalc; }
+    void SetNeedCalc(bool Value) { FNeedCalc = Value; }
+    bool GetIsCalculated() const { return FIsCalculated; }
+    void SetIsCalculated(bool Value) { FIsCalculated = Value; }
+    // The paths of the points of other shapes that this shape hosts, as read.
+    const kvld::TIDPathRefs& GetParasiticPointPaths() const { return FParasiticPaths; }
+    void AddParasiticPointPath(std::string_view Path);
+
+    TCaSlopeBoardData* GetSlopeBoardData() const { return FSlopeBoardData; }
+    // On a sheet: the 3-D length of H-T over its plan length, 1 when level or
+    // when H and T coincide in plan.
+    void ComputeSlopeFactor();
+    void ClearSlope();
+    // The graphic's area times the slope factor when that is positive.
+    double GetArea() override;
+
+    // Kind tests on the component's category and sub-class, compared exactly;
+    // false without a component.
+    bool IsConcretePillar();
+    bool IsConcreteOrBrickWall();
+    bool IsLineAreaWall();
+    bool HasParasiticPoints() const { return FParasiticPaths.Count() > 0; }
+    // Visible, at least two vertices, and a visible label.
+    bool IsLabelVisible();
+    double GetRotationAngle() const;
+    // Unselects the shape, its label and the current edge of its graphic.
+    void Deselect();
+    // Message 2027 (for a non-zero offset) and 2028 to the component's ICaNotify.
+    void PostDragMessage(double DX, double DY);
+    void PostShapeMessage();
+
+    // ICaDigitizerShape
+    TObject* GetComponent() override { return GetPrjComponent(); }
+    // Arc vertices come with the typed plan points; none yet.
+    bool HasArc() override { return false; }
+    TCaShapeGraphic* GetShapeGraphic() override { return TCaDrawingShape::GetShapeGraphic(); }
+    TCaPointList* GetPointList() override { return TCaDrawingShape::GetPointList(); }
+    // Copies of the vertices.
+    void GetExpandedPoints(TCaPointList* List) override;
+    // Only area and line-area graphics share edges; they are not here yet.
+    bool SharesEdgeWith(const GLineSeg&) override { return false; }
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
+    // ICaCompSortOrder: the component's order, 1000000 without one.
+    int GetCompSortOrder() override;
+
+    // A deducted shape draws nothing; its main shape draws it.
+    void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View) override;
+    // Message 2026 down with kind 6 through the shape handler.
+    void NotifyChanged();
+    // Message 2026 up with kind 3, then NotifyChanged.
+    void NotifyParamChanged();
+
+    void SetOwner(TObject* Owner) override;
+    // Change kind 4, the section shape forgets the shape, the caches go and the
+    // sheet is told.
+    void BeforeRemove(TObject* Sender) override;
+    void Assign(TObject* Source) override;
+
+    std::string GetElementName() override { return ElementNameOr("Shape"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // ID and Name are required; BasePX and BasePY default to BPX and BPY.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // "Shape" and "CombinDig" end the element.
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    TCaSlopeBoardData* FSlopeBoardData;
+    kvld::PageString FLabelIdPath;
+    kvld::PageString FSectionShapeIdPath;
+    kvld::TReadCache<TObject> FSectionShapeCache;
+    kvld::TReadCache<TObject> FLabelCache;
+    kvld::TReadCache<TObject> FPrjComponentCache;
+    kvld::TIDPathRefs FParasiticPaths;
+    double FBPX = 0;
+    double FBPY = 0;
+    double FBasePX = 0;
+    double FBasePY = 0;
+    bool FIsCalculated = false;
+    bool FNeedCalc = true;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The base of every shape on a drawing sheet that has a vertex list and a
+// graphic. It pairs two owned objects, the shape data (vertices, lock flags,
+// rotation) and the graphic (how a shape of its kind is measured, hit, moved and
+// drawn), and passes nearly every operation on to the graphic. It adds the
+// replacement of the graphic by class, the copy of both halves, the selection
+// rule (an invisible shape is never selected), picking, snapping to mid points,
+// click selection and rescaling when the sheet's scale changes.
+#include "BusiModel/Geometry/unCaBaseShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
+
+#include <string>
+
+class TCaShapeData;
+
+namespace kvld {
+// The object-snap switches of the drawing settings that snapping reads.
+struct TShapeSnapSettings {
+    bool SnapEndPoint = true;
+    bool SnapCompCenter = true;
+    bool SnapLineCenter = true;
+};
+} // namespace kvld
+
+class TCaDrawingShape : public TCaBaseShape {
+    KVLD_CLASS(TCaDrawingShape, TCaBaseShape)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaDrawingShape();
+    ~TCaDrawingShape() override;
+
+    TCaShapeData* GetShapeData() const { return FShapeData; }
+    // The graphic; an empty graphic is made over the shape data when none is set.
+    TCaShapeGraphic* GetShapeGraphic();
+    const kvld::TShapeGraphicClass* GetGraphicClass();
+    // Nothing for the current graphic's class; else the old graphic is freed and
+    // one of the class is made over the shape data.
+    virtual void SetGraphicClass(const kvld::TShapeGraphicClass* GraphicClass);
+
+    // Base shape and item overrides.
+    std::string GetPrompt() const override;
+    std::string GetHint() const override;
+    TCaPointList* GetPointList() override;
+    bool GetVisible() const override;
+    void SetVisible(bool Value) override;
+    bool GetLocked() const override;
+    void SetLocked(bool Value) override;
+    bool GetLockedPoint() const override;
+    void SetLockedPoint(bool Value) override;
+    bool GetAutoDeleted() const override;
+    // False when invisible, else the graphic's flag.
+    bool GetSelected() const override;
+    void SetSelected(bool Value) override;
+    TCaPoint* GetPointAt(float X, float Y, float Scale) override;
+    // Shape data, graphic class and graphic of another drawing shape.
+    void Assign(TObject* Source) override;
+
+    std::string GetPromptText();
+    std::string GetHintText();
+    TCaPoint* GetCurrentPoint();
+    std::uint8_t GetHitKind();
+    int GetDrawState();
+    virtual kvld::TColor32 GetColor();
+    virtual std::string GetDigitizerName();
+    virtual double GetDigitizerValue();
+    void GetCenter(double& X, double& Y);
+    int GetPointCount();
+    int GetSegmentCount();
+    double GetPerimeter();
+    double GetLength();
+    virtual double GetArea();
+
+    virtual int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y);
+    int AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y);
+    int InsertPoint(int Index, const kvld::TClassInfo* PointClass, double X, double Y);
+    void DeletePoint(int Index);
+    void RemovePoint(TCaPoint* Point);
+    bool MoveBy(double DX, double DY);
+    bool MovePointBy(int Index, double DX, double DY);
+    void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
+    bool RotateAroundCenter(double Angle);
+    bool FlipVertical();
+    bool FlipHorizontal();
+    bool MirrorAboutY(double V);
+    bool MirrorAboutX(double V);
+    bool MirrorByLine(double K, double B);
+    bool Offset(double DX, double DY);
+    bool HasSelectedPoint();
+    int HitTest(double X, double Y, double Scale);
+    bool HitTestBody(double X, double Y, double Scale);
+    std::uint8_t HitTestVertex(double X, double Y, double Scale);
+    std::uint8_t HitTestEdge(double X, double Y, double Scale);
+    TCaShapeGraphic* BeginDraw();
+    TCaShapeGraphic* EndDraw();
+    bool IsDrawing();
+    virtual void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
+
+    // Snaps a cursor position to a vertex or a mid point; Tolerance comes back in
+    // the caller's units.
+    bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX, double CursorY,
+                   const kvld::TShapeSnapSettings& Settings);
+    // Click selection: selects an unselected shape that is hit; with Ctrl (bit
+    // value 4 of Shift) toggles a selected one.
+    bool SelectAt(unsigned Shift, double X, double Y, double Scale);
+    // Rescales the vertices about (CenterX, CenterY) to new sheet scales; nothing
+    // when a new scale is 0.
+    void ScaleToSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY);
+    void ScaleFromSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY);
+    virtual bool IsSpecialKind() { return false; }
+
+protected:
+    // For descendants whose shape data is of their own class.
+    explicit TCaDrawingShape(TCaShapeData* Data);
+
+private:
+    void ScaleVertices(double SX, double SY, double CenterX, double CenterY);
+
+    TCaShapeData* FShapeData;
+    TCaShapeGraphic* FShapeGraphic = nullptr;
+};

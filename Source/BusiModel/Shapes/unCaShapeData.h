@@ -1,0 +1,40 @@
+#pragma once
+// The geometry and editing state a drawn shape owns: its vertex list, the lock
+// flags and the rotation angle, stored as the "ShapeData" element.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+
+class TCaPointList;
+
+class TCaShapeData : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaShapeData, TCaPersistentBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaShapeData();
+    ~TCaShapeData() override;
+
+    TCaPointList* GetPoints() const { return FPoints; }
+    bool GetLocked() const { return FLocked; }
+    void SetLocked(bool Value) { FLocked = Value; }
+    bool GetLockedPoint() const { return FLockedPoint; }
+    virtual void SetLockedPoint(bool Value) { FLockedPoint = Value; }
+    double GetRotateAngle() const { return FRotateAngle; }
+    // Kept within 0 to 2 pi.
+    void SetRotateAngle(double Value);
+
+    // Flags, angle and copies of the points.
+    void Assign(TObject* Source) override;
+    std::string GetElementName() override { return "ShapeData"; }
+    // <ShapeData Locked LockedPoint RA><PointList .../></ShapeData>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Locked is required; LockedPoint and RA fall back to false and 0.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // A PointList child empties the vertex list and reads into it.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+private:
+    TCaPointList* FPoints;
+    bool FLocked = false;
+    bool FLockedPoint = false;
+    double FRotateAngle = 0;
+};

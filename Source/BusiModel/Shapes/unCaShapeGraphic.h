@@ -1,0 +1,150 @@
+#pragma once
+// The geometric and visual half of a drawn shape: it works on the shape data it
+// was made over (never owning the vertices) and adds what depends on the kind of
+// shape: measures, hit tests, snapping, drawing, record points of a drawing
+// command and grips. Stored as the "ShapeGraphic" element.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "Platform/Graphics/kvldColorConvert.h"
+
+#include <cstdint>
+#include <string>
+
+class ICaBluePrint;
+class TCaPoint;
+class TCaPointList;
+class TCaRecordPoint;
+class TCaShapeData;
+class TCaShapeGraphic;
+
+namespace kvld {
+class TBitmap32;
+struct TViewTransform;
+
+// A graphic class as the factory keeps it: its record and its constructor over
+// shape data.
+struct TShapeGraphicClass {
+    const TClassInfo* Info = nullptr;
+    TCaShapeGraphic* (*Create)(TCaShapeData* Data) = nullptr;
+};
+
+// The class record of a graphic class T (which takes its shape data in its
+// constructor).
+template <class T> const TShapeGraphicClass* GraphicClassOf()
+{
+    static const TShapeGraphicClass record{&T::StaticClassInfo(),
+                                           [](TCaShapeData* Data) -> TCaShapeGraphic* { return NewObject<T>(Data); }};
+    return &record;
+}
+
+inline constexpr TColor32 kDefaultShapeColor = 0xFF007F00;
+} // namespace kvld
+
+class TCaShapeGraphic : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaShapeGraphic, TCaPersistentBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    explicit TCaShapeGraphic(TCaShapeData* Data);
+    ~TCaShapeGraphic() override;
+
+    // The class record this graphic was made by.
+    virtual const kvld::TShapeGraphicClass* GetGraphicClass() const = 0;
+
+    virtual std::string GetPromptText();
+    virtual std::string GetHintText() { return {}; }
+    TCaPointList* GetPointList() const;
+    virtual bool IsOfCurrentComponentSet() { return false; }
+    bool GetLocked() const;
+    bool GetLockedPoint() const;
+    TCaPoint* GetCurrentPoint() const;
+    std::uint8_t GetHitKind() const { return FHitKind; }
+    virtual kvld::TColor32 GetColor() { return FColor; }
+    virtual void SetColor(kvld::TColor32 Value) { FColor = Value; }
+    virtual std::string GetDigitizerName() = 0;
+    virtual bool GetVisible() { return true; }
+    virtual void SetVisible(bool) {}
+    ICaBluePrint* GetBluePrint();
+    // -5 on a sheet (five decimals), -2 without.
+    int GetLengthDigits();
+
+    // A nullptr PointClass adds a TCaDigitizerPoint.
+    virtual int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y);
+    virtual int AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y);
+    virtual bool MovePointBy(int Index, double DX, double DY);
+    virtual int InsertPoint(const kvld::TClassInfo* PointClass, double X, double Y, int Index);
+    virtual bool DeletePoint(int Index);
+    virtual bool RemovePoint(TCaPoint* Point);
+    virtual bool MoveBy(double DX, double DY);
+    virtual bool Offset(double DX, double DY);
+    virtual void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
+    virtual void GetCenter(double& X, double& Y);
+    virtual bool RotateAroundCenter(double Angle);
+    virtual bool FlipVertical();
+    virtual bool FlipHorizontal();
+    virtual bool MirrorAboutY(double V);
+    virtual bool MirrorAboutX(double V);
+    // Across y = K x + B.
+    virtual bool MirrorByLine(double K, double B);
+    virtual bool HasSelectedPoint();
+
+    virtual int HitTest(double X, double Y, double Scale);
+    virtual bool HitTestBody(double X, double Y, double Scale);
+    // Draws the graphic; Plain leaves out selection marks, grips and labels.
+    virtual void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View) = 0;
+    virtual std::uint8_t HitTestVertex(double X, double Y, double Scale) = 0;
+    virtual std::uint8_t HitTestEdge(double X, double Y, double Scale) = 0;
+    // The later of two vertices within Tolerance wins; the dragged vertex is
+    // never a target while the shape is not being drawn.
+    virtual bool SnapToVertex(double& Tolerance, double& OutX, double& OutY, std::string& Kind, double X, double Y);
+    virtual int GetPointCount();
+    virtual int GetSegmentCount();
+    virtual double GetPerimeter() { return 0; }
+    virtual double GetLength() { return 0; }
+    virtual double GetArea() { return 0; }
+    virtual double GetDigitizerValue() { return 0; }
+    // While drawing with a vertex: |dx| and |dy| from the last vertex to the
+    // record point; else both 0.
+    void GetRubberOffset(double& DX, double& DY);
+
+    // Drawing state: 1 while the shape is being drawn.
+    TCaShapeGraphic* BeginDraw();
+    TCaShapeGraphic* EndDraw();
+    bool IsDrawing() const { return FDrawState == 1; }
+    std::int8_t GetDrawState() const { return FDrawState; }
+    bool GetAutoDeleted() const { return FAutoDeleted; }
+    TCaRecordPoint* GetStartRecordPoint() const { return FStartRecordPoint; }
+    TCaRecordPoint* GetRecordPoint() const { return FRecordPoint; }
+    TCaPointList* GetMidPoints() const { return FMidPoints; }
+    // Refills the mid points from the vertices.
+    virtual void RebuildMidPoints();
+    // The mid points, rebuilt first when the list is empty.
+    TCaPointList* GetMidPointList();
+    TCaShapeData* GetData() const { return FData; }
+    std::int32_t GetCurrentEdge() const { return FCurrentEdge; }
+    void SetCurrentEdge(std::int32_t Value) { FCurrentEdge = Value; }
+
+    // Colour and mid points of another graphic.
+    void Assign(TObject* Source) override;
+    std::string GetElementName() override { return "ShapeGraphic"; }
+    // <ShapeGraphic GraphicType DGC><MPt .../>...</ShapeGraphic>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // DGC: 64-bit conversion cut to 32 bits; missing or no number: 0xFF007F00.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // An MPt child appends a mid point that reads itself.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+protected:
+    void SetHitKind(std::uint8_t Value) { FHitKind = Value; }
+
+private:
+    kvld::TColor32 FColor = kvld::kDefaultShapeColor;
+    ICaBluePrint* FBluePrintCache = nullptr;
+    TCaPointList* FMidPoints;
+    TCaShapeData* FData;
+    TCaRecordPoint* FStartRecordPoint = nullptr;
+    std::uint8_t FHitKind = 0;
+    std::int8_t FDrawState = 0;
+    TCaRecordPoint* FRecordPoint = nullptr;
+    bool FAutoDeleted = false;
+    std::int32_t FCurrentEdge = -1;
+};
