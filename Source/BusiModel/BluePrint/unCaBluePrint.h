@@ -39,6 +39,13 @@ public:
     std::string GetFileIDPath() const { return FFileIDPath.str(); }
     void SetFileIDPath(std::string_view Path) { FFileIDPath = Path; }
 
+    // The names of the sheets associated with this one, in the order given.
+    void AddAssociatedName(std::string_view Name);
+    void RemoveAssociatedName(std::string_view Name);
+    void ClearAssociatedNames() { FAssociatedNames.clear(); }
+    int GetAssociatedNameCount() const { return static_cast<int>(FAssociatedNames.size()); }
+    std::string_view GetAssociatedName(int Index) const;
+
 private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
@@ -46,6 +53,7 @@ private:
     kvld::PageString FFloorIDPath;
     kvld::PageString FImageFileName;
     kvld::PageString FFileIDPath;
+    kvld::PageVector<kvld::PageString> FAssociatedNames;
 };
 
 namespace kvld {

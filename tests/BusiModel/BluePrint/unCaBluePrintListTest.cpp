@@ -1,9 +1,11 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 
 #include "BusiModel/Project/unCaProject.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,85 @@ TEST(BluePrintList, AUniqueNameAppendsOneMarkPerClash)
     EXPECT_EQ(list.FindByName("A[1]"), list.EntryAt(1));
     EXPECT_EQ(list.FindByName("a"), nullptr);
     EXPECT_EQ(list.FindByIDPath(list.EntryAt(0)->GetIDPath()), list.EntryAt(0));
+}
+
+TEST(BluePrintList, TheBeforeEventHearsOnlyOfAChangeTheAfterEventOfEveryCall)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* first = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* second = AddSheet(list, 0, 0, 0, 0);
+    std::vector<std::string> heard;
+    const auto idOf = [](TCaBluePrint* Sheet) { return Sheet ? Sheet->GetID() : std::string("-"); };
+    list.OnBeforeCurrentBluePrintChanged = [&](TCaBluePrintList* List, TCaBluePrint* Current) {
+        EXPECT_EQ(List, &list);
+        heard.push_back("before " + idOf(Current));
+    };
+    list.OnAfterCurrentBluePrintChanged = [&](TCaBluePrintList*, TCaBluePrint* Former) {
+        heard.push_back("after " + idOf(Former));
+    };
+    list.SetCurrentBluePrintID(first->GetID());
+    list.SetCurrentBluePrintID(first->GetID());
+    list.SetCurrentBluePrintID(second->GetID());
+    const std::vector<std::string> expected = {"before -", "after -", "after " + first->GetID(),
+                                               "before " + first->GetID(), "after " + first->GetID()};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(list.GetCurrentBluePrint(), second);
+    EXPECT_EQ(list.GetPreviousBluePrint(), first);
+}
+
+TEST(BluePrintList, InsertingOutsideTheListAppendsAndForeignOrAlienItemsAreRefused)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* first = AddSheet(list, 0, 0, 0, 0);
+    for (const int index : {-1, 7}) {
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&list);
+        list.Insert(index, sheet);
+        EXPECT_EQ(list.IndexOf(sheet), list.GetCount() - 1) << index;
+    }
+    EXPECT_EQ(list.IndexOf(first), 0);
+
+    auto stray = kvld::MakeObject<TCaBluePrint>();
+    stray->SetOwner(project.get());
+    EXPECT_THROW(list.Add(stray.get()), kvld::Exception);
+    EXPECT_THROW(list.Insert(0, stray.get()), kvld::Exception);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.Add(project.get()), -1);
+    EXPECT_THROW(list.Remove(project.get()), kvld::Exception);
+
+    const std::unique_ptr<TObject> extracted(list.Extract(first));
+    EXPECT_EQ(extracted.get(), first);
+    EXPECT_EQ(list.GetCount(), 2);
+}
+
+TEST(BluePrintList, DeletingASheetTakesItsNameOutOfEveryAssociationClearingDoesNot)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* a = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* b = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* c = AddSheet(list, 0, 0, 0, 0);
+    a->SetName("A");
+    b->SetName("B");
+    c->SetName("C");
+    for (TCaBluePrint* sheet : {a, b}) {
+        sheet->AddAssociatedName("C");
+        sheet->AddAssociatedName("B");
+    }
+    EXPECT_EQ(list.Remove(c), 2);
+    ASSERT_EQ(a->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(a->GetAssociatedName(0), "B");
+    list.RemoveAssociatedName("B");
+    EXPECT_EQ(a->GetAssociatedNameCount(), 0);
+    EXPECT_EQ(b->GetAssociatedNameCount(), 1) << "a sheet keeps its own name";
+    auto stray = kvld::MakeObject<TCaBluePrint>();
+    EXPECT_EQ(list.Remove(stray.get()), -1);
+
+    a->AddAssociatedName("B");
+    list.Clear();
+    EXPECT_EQ(list.GetCount(), 0);
 }
 
 } // namespace
