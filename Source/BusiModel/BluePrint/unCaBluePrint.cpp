@@ -20,6 +20,22 @@ TCaBaseFloor* TCaBluePrint::GetFloor()
     return dynamic_cast<TCaBaseFloor*>(root->FindByIDPath(FFloorIDPath.str()));
 }
 
+void TCaBluePrint::Assign(TObject* Source)
+{
+    TCaPersistentBaseItem::Assign(Source);
+    auto* source = dynamic_cast<TCaBluePrint*>(Source);
+    if (!source || source == this)
+        return;
+    FWorkspaceData.Assign(&source->FWorkspaceData);
+    FMapToFloor.Assign(&source->FMapToFloor);
+    SetFloorName(source->GetFloorName());
+    FFloorIDPath = source->FFloorIDPath.view();
+    FImageFileName = source->FImageFileName.view();
+    FFileIDPath = source->FFileIDPath.view();
+    FAssociatedNames = source->FAssociatedNames;
+    FImageKind = source->FImageKind;
+}
+
 void TCaBluePrint::AddAssociatedName(std::string_view Name)
 {
     FAssociatedNames.emplace_back(Name);

@@ -17,6 +17,14 @@ class TCaBluePrint : public TCaPersistentBaseItem {
 public:
     TCaBluePrint();
 
+    // Everything of another sheet: name, work area, floor and its mapping,
+    // drawing file, image kind and associations.
+    void Assign(TObject* Source) override;
+
+    // The kind of backdrop: 3 a CAD drawing, 1 a raster image, 0 none.
+    int GetImageKind() const { return FImageKind; }
+    void SetImageKind(int Value) { FImageKind = Value; }
+
     // The optional rectangle of the sheet: a has-work-area flag and two corners.
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
     const TCaWorkspaceData& GetWorkspaceData() const { return FWorkspaceData; }
@@ -54,6 +62,7 @@ private:
     kvld::PageString FImageFileName;
     kvld::PageString FFileIDPath;
     kvld::PageVector<kvld::PageString> FAssociatedNames;
+    int FImageKind = 0;
 };
 
 namespace kvld {

@@ -1,5 +1,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -122,6 +124,23 @@ void TCaBluePrintList::SetCurrentBluePrintID(std::string_view ID)
     FCurrentID = ID;
     if (OnAfterCurrentBluePrintChanged)
         OnAfterCurrentBluePrintChanged(this, former);
+}
+
+void TCaBluePrintList::CopyFrom(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaBluePrintList*>(Source);
+    if (!source || source == this)
+        return;
+    const kvld::TUndoSuspendScope suspended;
+    Clear();
+    for (int i = 0; i < source->GetCount(); ++i) {
+        TCaBluePrint* from = source->EntryAt(i);
+        auto sheet = kvld::MakeObject<TCaTempBluePrint>();
+        sheet->SetOwner(this);
+        sheet->SetImageKind(from->GetImageKind());
+        Add(sheet.get());
+        sheet.release()->Assign(from);
+    }
 }
 
 void TCaBluePrintList::RemoveFromAssociations(TCaBluePrint* Sheet)

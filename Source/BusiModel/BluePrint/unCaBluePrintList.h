@@ -57,6 +57,11 @@ public:
     TBeforeCurrentBluePrintChangeEvent OnBeforeCurrentBluePrintChanged;
     TAfterCurrentBluePrintChangeEvent OnAfterCurrentBluePrintChanged;
 
+    // Only from another sheet list, with the undo store suspended meanwhile:
+    // the sheets are replaced by temporary sheets that copy the source's sheets
+    // in order, image kind first.
+    void CopyFrom(TObject* Source);
+
     // Takes the name of Sheet out of the associations of every sheet, Sheet's own
     // included.
     void RemoveFromAssociations(TCaBluePrint* Sheet);

@@ -1,5 +1,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -179,6 +181,41 @@ TEST(BluePrintList, DeletingASheetTakesItsNameOutOfEveryAssociationClearingDoesN
     a->AddAssociatedName("B");
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(BluePrintList, CopyingAListReplacesItsSheetsWithTemporaryCopiesInOrder)
+{
+    auto source = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& from = *source->GetBluePrintList();
+    TCaBluePrint* raster = AddSheet(from, 1, 2, 3, 4);
+    raster->SetName("一层");
+    raster->SetImageKind(1);
+    raster->SetFloorName("1~3");
+    raster->SetImageFileName("a.png");
+    raster->AddAssociatedName("二层");
+    AddSheet(from, 0, 0, 0, 0)->SetName("二层");
+
+    auto target = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *target->GetBluePrintList();
+    AddSheet(list, 0, 0, 0, 0)->SetName("旧");
+    const bool suspended = TCaUndoRedoManager::GetInstance().Suspended();
+    list.CopyFrom(&from);
+    list.CopyFrom(target.get());
+    ASSERT_EQ(list.GetCount(), 2);
+    const auto* copy = dynamic_cast<TCaTempBluePrint*>(list.EntryAt(0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetOwner(), &list);
+    EXPECT_EQ(copy->GetName(), "一层");
+    EXPECT_EQ(copy->GetImageKind(), 1);
+    EXPECT_EQ(copy->GetFloorName(), "1~3");
+    EXPECT_EQ(copy->GetImageFileName(), "a.png");
+    EXPECT_EQ(copy->GetWorkspaceData().EndPoint().Y, 4);
+    ASSERT_EQ(copy->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(copy->GetAssociatedName(0), "二层");
+    EXPECT_FALSE(copy->IsCopyFromBluePrint);
+    EXPECT_EQ(copy->NewImageDPI, 0);
+    EXPECT_EQ(list.EntryAt(1)->GetName(), "二层");
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Suspended(), suspended);
 }
 
 } // namespace
