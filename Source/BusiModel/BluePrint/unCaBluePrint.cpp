@@ -10,6 +10,7 @@ TCaBluePrint::TCaBluePrint()
 {
     FWorkspaceData.SetOwner(this);
     FMapToFloor.SetOwner(this);
+    FSameFloorView.SetOwner(this);
 }
 
 TCaBaseFloor* TCaBluePrint::GetFloor()

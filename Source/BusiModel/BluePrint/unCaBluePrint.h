@@ -2,6 +2,7 @@
 // One drawing sheet of the project. So far it holds its work area, its floor
 // name (the floor range it stands for), its floor mapping and the ID path of its
 // floor, and lives in memory only.
+#include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -47,6 +48,9 @@ public:
     std::string GetFileIDPath() const { return FFileIDPath.str(); }
     void SetFileIDPath(std::string_view Path) { FFileIDPath = Path; }
 
+    // The other sheets of the floor not shown on this one.
+    TCaBluePrintSameFloorView& GetSameFloorView() { return FSameFloorView; }
+
     // The names of the sheets associated with this one, in the order given.
     void AddAssociatedName(std::string_view Name);
     void RemoveAssociatedName(std::string_view Name);
@@ -57,6 +61,7 @@ public:
 private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
+    TCaBluePrintSameFloorView FSameFloorView;
     kvld::PageString FFloorName;
     kvld::PageString FFloorIDPath;
     kvld::PageString FImageFileName;
