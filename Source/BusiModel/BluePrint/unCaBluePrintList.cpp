@@ -126,6 +126,21 @@ void TCaBluePrintList::SetCurrentBluePrintID(std::string_view ID)
         OnAfterCurrentBluePrintChanged(this, former);
 }
 
+void TCaBluePrintList::GetFloorNames(std::vector<std::string>& Names) const
+{
+    Names.clear();
+    for (int i = 0; i < GetCount(); ++i)
+        if (std::string name = EntryAt(i)->GetFloorName(); !name.empty())
+            Names.push_back(std::move(name));
+}
+
+void TCaBluePrintList::UnselectAll()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaBluePrint* sheet = EntryAt(i); sheet->GetSelected())
+            sheet->SetSelected(false);
+}
+
 void TCaBluePrintList::CopyFrom(TObject* Source)
 {
     auto* source = dynamic_cast<TCaBluePrintList*>(Source);

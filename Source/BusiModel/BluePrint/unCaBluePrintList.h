@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBluePrintList;
 
@@ -56,6 +57,12 @@ public:
     std::string GetPreviousBluePrintID() const { return FPreviousID.str(); }
     TBeforeCurrentBluePrintChangeEvent OnBeforeCurrentBluePrintChanged;
     TAfterCurrentBluePrintChangeEvent OnAfterCurrentBluePrintChanged;
+
+    // Empties Names and adds the floor name of every sheet that has one, in
+    // list order.
+    void GetFloorNames(std::vector<std::string>& Names) const;
+    // Every selected sheet becomes unselected.
+    void UnselectAll();
 
     // Only from another sheet list, with the undo store suspended meanwhile:
     // the sheets are replaced by temporary sheets that copy the source's sheets

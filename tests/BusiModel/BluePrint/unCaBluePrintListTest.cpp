@@ -218,4 +218,21 @@ TEST(BluePrintList, CopyingAListReplacesItsSheetsWithTemporaryCopiesInOrder)
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Suspended(), suspended);
 }
 
+TEST(BluePrintList, FloorNamesSkipSheetsWithoutOneAndUnselectingReachesEverySheet)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    for (const char* floor : {"1", "", "2~3"}) {
+        TCaBluePrint* sheet = AddSheet(list, 0, 0, 0, 0);
+        sheet->SetFloorName(floor);
+        sheet->SetSelected(true);
+    }
+    std::vector<std::string> names = {"old"};
+    list.GetFloorNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"1", "2~3"}));
+    list.UnselectAll();
+    for (int i = 0; i < list.GetCount(); ++i)
+        EXPECT_FALSE(list.EntryAt(i)->GetSelected()) << i;
+}
+
 } // namespace
