@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -156,6 +157,14 @@ void TCaBluePrintList::CopyFrom(TObject* Source)
         Add(sheet.get());
         sheet.release()->Assign(from);
     }
+}
+
+void TCaBluePrintList::NotifyShapeBeforeDelete(TObject* Sheet, TObject* Shape)
+{
+    auto* sheet = dynamic_cast<TCaBluePrint*>(Sheet);
+    auto* shape = dynamic_cast<TCaBaseShape*>(Shape);
+    if (sheet && shape && OnCurBluePrintShapeBeforeDele && sheet == GetCurrentBluePrint())
+        OnCurBluePrintShapeBeforeDele(sheet, shape);
 }
 
 void TCaBluePrintList::RemoveFromAssociations(TCaBluePrint* Sheet)

@@ -15,13 +15,28 @@
 #include <vector>
 
 class TCaBluePrintList;
+class TCaBaseShape;
 
 // The list and its current sheet (nullptr for none), before that changes.
 using TBeforeCurrentBluePrintChangeEvent = std::function<void(TCaBluePrintList*, TCaBluePrint*)>;
 // The list and the sheet that was current before the change.
 using TAfterCurrentBluePrintChangeEvent = std::function<void(TCaBluePrintList*, TCaBluePrint*)>;
 
-class TCaBluePrintList : public kvld::TGuidFileList, public kvld::TEntryList<TCaBluePrint> {
+// The sheet and the shape it is about to delete.
+using TCurBluePrintShapeBeforeDeleEvent = std::function<void(TCaBluePrint*, TCaBaseShape*)>;
+
+// Told by a sheet before it deletes one of its shapes.
+class ICaShapeDeleteNotify {
+public:
+    virtual void NotifyShapeBeforeDelete(TObject* Sheet, TObject* Shape) = 0;
+
+protected:
+    ~ICaShapeDeleteNotify() = default;
+};
+
+class TCaBluePrintList : public kvld::TGuidFileList,
+                         public kvld::TEntryList<TCaBluePrint>,
+                         public ICaShapeDeleteNotify {
     KVLD_CLASS(TCaBluePrintList, kvld::TGuidFileList)
 
 public:
@@ -57,6 +72,10 @@ public:
     std::string GetPreviousBluePrintID() const { return FPreviousID.str(); }
     TBeforeCurrentBluePrintChangeEvent OnBeforeCurrentBluePrintChanged;
     TAfterCurrentBluePrintChangeEvent OnAfterCurrentBluePrintChanged;
+    // Passes a shape the current sheet is about to delete on to
+    // OnCurBluePrintShapeBeforeDele; shapes of other sheets are not told.
+    void NotifyShapeBeforeDelete(TObject* Sheet, TObject* Shape) override;
+    TCurBluePrintShapeBeforeDeleEvent OnCurBluePrintShapeBeforeDele;
 
     // Empties Names and adds the floor name of every sheet that has one, in
     // list order.

@@ -3,12 +3,14 @@
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,6 +235,28 @@ TEST(BluePrintList, FloorNamesSkipSheetsWithoutOneAndUnselectingReachesEveryShee
     list.UnselectAll();
     for (int i = 0; i < list.GetCount(); ++i)
         EXPECT_FALSE(list.EntryAt(i)->GetSelected()) << i;
+}
+
+TEST(BluePrintList, OnlyTheCurrentSheetsShapesAreAnnouncedBeforeDeletion)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* current = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* other = AddSheet(list, 0, 0, 0, 0);
+    const auto shape = kvld::MakeObject<TCaDrawingShape>();
+    ICaShapeDeleteNotify& notify = list;
+    notify.NotifyShapeBeforeDelete(current, shape.get()); // nobody listens yet
+    std::vector<std::pair<TCaBluePrint*, TCaBaseShape*>> heard;
+    list.OnCurBluePrintShapeBeforeDele = [&](TCaBluePrint* Sheet, TCaBaseShape* Shape) {
+        heard.emplace_back(Sheet, Shape);
+    };
+    list.SetCurrentBluePrintID(current->GetID());
+    notify.NotifyShapeBeforeDelete(current, shape.get());
+    notify.NotifyShapeBeforeDelete(other, shape.get());
+    notify.NotifyShapeBeforeDelete(current, other);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, current);
+    EXPECT_EQ(heard[0].second, shape.get());
 }
 
 } // namespace
