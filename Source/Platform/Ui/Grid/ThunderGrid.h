@@ -212,6 +212,9 @@ public:
                              const std::string& Text);
 
 protected:
+    // Fills a cell with the colours GetCellParams gives and sets the canvas font;
+    // answers the font and the background.
+    TThunderFont FillCell(int ACol, int ARow, const QRect& ARect, QColor& Background);
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
     void GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double) override;

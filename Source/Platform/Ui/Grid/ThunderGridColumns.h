@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ private:
 class TThunderColumn {
 public:
     explicit TThunderColumn(TThunderGridColumns* Collection);
+    virtual ~TThunderColumn() = default;
     TThunderColumn(const TThunderColumn&) = delete;
     TThunderColumn& operator=(const TThunderColumn&) = delete;
 
@@ -124,11 +126,15 @@ private:
 
 class TThunderGridColumns {
 public:
+    // Makes the columns Add appends; a grid with its own column class sets it.
+    using TColumnFactory = std::function<std::unique_ptr<TThunderColumn>(TThunderGridColumns*)>;
+
     explicit TThunderGridColumns(TThunderGrid* Grid) : FGrid(Grid) {}
     TThunderGridColumns(const TThunderGridColumns&) = delete;
     TThunderGridColumns& operator=(const TThunderGridColumns&) = delete;
 
     TThunderGrid* Grid() const { return FGrid; }
+    void SetColumnFactory(TColumnFactory Factory) { FFactory = std::move(Factory); }
     int Count() const { return static_cast<int>(FItems.size()); }
     // None for an index outside the collection.
     TThunderColumn* GetColumn(int Index) const;
@@ -148,5 +154,6 @@ public:
 private:
     TThunderGrid* FGrid;
     std::vector<std::unique_ptr<TThunderColumn>> FItems;
+    TColumnFactory FFactory;
     int FUpdateCount = 0;
 };
