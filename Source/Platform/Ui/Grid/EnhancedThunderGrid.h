@@ -16,6 +16,8 @@ public:
     using TThunderColumn::TThunderColumn;
     int GroupID() const { return FGroupID; }
     void SetGroupID(int Value);
+    void WriteLayoutExtras(kvld::TTextProps& Props) const override;
+    bool ReadLayoutExtra(const std::string& Name, const kvld::TTextValue& Value) override;
 
 private:
     int FGroupID = -1;
@@ -106,6 +108,8 @@ protected:
     void PaintContent(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert,
                       const QRect& Clip) override;
     void DrawCell(int ACol, int ARow, const QRect& ARect, TGridDrawState AState) override;
+    void WriteLayoutExtras(kvld::TTextProps& Props) override;
+    bool ReadLayoutExtra(const std::string& Name, const kvld::TTextValue& Value) override;
 
 private:
     void DrawTitleCell(int ACol, int ARow, const QRect& ARect);

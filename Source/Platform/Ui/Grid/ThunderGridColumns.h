@@ -3,6 +3,8 @@
 // carries its title, look and editing flags. Column i of the grid is item i of
 // the collection; a change of one column re-lays out that grid column, a change
 // that concerns all columns re-lays out the grid.
+#include "Platform/Grid/kvldComponentText.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -100,6 +102,11 @@ public:
     std::string DisplayName() const { return FFieldName.empty() ? "TThunderColumn" : FFieldName; }
     // Copies every property except ImeName.
     void Assign(const TThunderColumn& Source);
+
+    // What a column class adds to the layout text of a column, and its reading
+    // back (false for a name it does not know).
+    virtual void WriteLayoutExtras(kvld::TTextProps&) const {}
+    virtual bool ReadLayoutExtra(const std::string&, const kvld::TTextValue&) { return false; }
 
     // Tells the collection that this column (or, with All, every column) changed.
     void Changed(bool All);

@@ -15,6 +15,7 @@ class GroupedGrid : public testing::Test {
 protected:
     GroupedGrid()
     {
+        FGrid.setObjectName("grdQty");
         FGrid.resize(400, 200);
         for (const char* field : {"A", "B", "C", "D"}) {
             TThunderColumn* column = FGrid.Columns().Add();
@@ -124,4 +125,33 @@ TEST_F(GroupedGrid, TheTitleBandIsPaintedOnlyWithGroups)
     EXPECT_NE(image.pixelColor(inTitle), QColor(Qt::magenta));
     EXPECT_NE(image.pixelColor(QPoint(230, 5)), QColor(Qt::magenta));
     EXPECT_EQ(image.pixelColor(QPoint(300, 5)), FGrid.Color());
+}
+
+TEST_F(GroupedGrid, GroupsTravelWithTheLayoutText)
+{
+    TThunderColumnGroup* group = AddGroup(1, 2);
+    group->SetDisplayName("工程量");
+    group->SetAlignment(taLeftJustify);
+    FGrid.SetGroupHeight(22);
+    const std::string text = FGrid.GetLayoutText();
+    ASSERT_NE(text.find("Groups = <"), std::string::npos) << text;
+
+    TEnhancedThunderGrid other;
+    for (int i = 0; i < 4; ++i)
+        other.Columns().Add();
+    other.Groups().Add()->SetStartColIndex(0);
+    ASSERT_EQ(other.LoadLayoutFromText(text), 0) << text;
+    ASSERT_EQ(other.Groups().Count(), 1);
+    const TThunderColumnGroup& read = *other.Groups().Items(0);
+    EXPECT_EQ(read.DisplayName(), "工程量");
+    EXPECT_EQ(read.Alignment(), taLeftJustify);
+    EXPECT_EQ(read.StartColIndex(), 1);
+    EXPECT_EQ(read.EndColIndex(), 2);
+    EXPECT_EQ(other.GroupHeight(), 22);
+    ASSERT_EQ(other.Columns().Count(), 4);
+    EXPECT_EQ(other.ColumnEx(1)->GroupID(), 0);
+    EXPECT_EQ(other.ColumnEx(3)->GroupID(), -1);
+    // A plain data grid's text is another class's.
+    TThunderGrid plain;
+    EXPECT_EQ(other.LoadLayoutFromText(plain.GetLayoutText()), -2);
 }
