@@ -1,4 +1,5 @@
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
+#include "BusiModel/BluePrint/unCaBluePrintSameFloorTreeView.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -76,6 +77,26 @@ TEST(BluePrintSameFloor, WritesAndReadsItsElementAnItemWithoutIsCheckReadingNo)
     ASSERT_EQ(bare.FView.GetItemCount(), 2);
     EXPECT_EQ(bare.FView.GetItem(0)->GetIsCheck(), "否");
     EXPECT_EQ(bare.FView.GetItem(1)->GetIDPath(), "");
+}
+
+TEST(BluePrintSameFloor, TheDialogsRowsAreTheItemsOfASameFloorListOnly)
+{
+    TCaBluePrintSameFloorView view;
+    view.AddItem(NewItem("1", "否"));
+    view.AddItem(NewItem("2", "否"));
+    TCaBluePrintSameFloorTreeView rows;
+    rows.SetOwnerObject(&view);
+    EXPECT_EQ(rows.DataBind(), 0);
+    ASSERT_EQ(rows.GetRowCount(), 2);
+    EXPECT_EQ(rows.GetRowObject(1), view.GetItem(1));
+    std::string name;
+    rows.GetViewName(name);
+    EXPECT_EQ(name, "TCaBluePrintSameFloorTreeView");
+
+    TSheet other;
+    rows.SetOwnerObject(&other);
+    EXPECT_EQ(rows.DataBind(), -1);
+    EXPECT_EQ(rows.GetRowCount(), 0);
 }
 
 } // namespace
