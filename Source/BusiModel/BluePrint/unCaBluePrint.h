@@ -22,6 +22,10 @@ public:
     // drawing file, image kind and associations.
     void Assign(TObject* Source) override;
 
+    // Marks of the sheet dialogs: the sheet is to be deleted or added.
+    bool NeedDelete = false;
+    bool NeedAdd = false;
+
     // The kind of backdrop: 3 a CAD drawing, 1 a raster image, 0 none.
     int GetImageKind() const { return FImageKind; }
     void SetImageKind(int Value) { FImageKind = Value; }

@@ -142,6 +142,14 @@ void TCaBluePrintList::UnselectAll()
             sheet->SetSelected(false);
 }
 
+void TCaBluePrintList::ClearAddDeleteFlags()
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        EntryAt(i)->NeedDelete = false;
+        EntryAt(i)->NeedAdd = false;
+    }
+}
+
 void TCaBluePrintList::CopyFrom(TObject* Source)
 {
     auto* source = dynamic_cast<TCaBluePrintList*>(Source);

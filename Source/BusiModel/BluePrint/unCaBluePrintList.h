@@ -82,6 +82,8 @@ public:
     void GetFloorNames(std::vector<std::string>& Names) const;
     // Every selected sheet becomes unselected.
     void UnselectAll();
+    // Every sheet's NeedDelete and NeedAdd become false.
+    void ClearAddDeleteFlags();
 
     // Only from another sheet list, with the undo store suspended meanwhile:
     // the sheets are replaced by temporary sheets that copy the source's sheets

@@ -220,7 +220,7 @@ TEST(BluePrintList, CopyingAListReplacesItsSheetsWithTemporaryCopiesInOrder)
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Suspended(), suspended);
 }
 
-TEST(BluePrintList, FloorNamesSkipSheetsWithoutOneAndUnselectingReachesEverySheet)
+TEST(BluePrintList, FloorNamesSkipSheetsWithoutOneAndUnselectingAndUnmarkingReachEverySheet)
 {
     auto project = kvld::MakeObject<TCaProject>();
     TCaBluePrintList& list = *project->GetBluePrintList();
@@ -228,13 +228,17 @@ TEST(BluePrintList, FloorNamesSkipSheetsWithoutOneAndUnselectingReachesEveryShee
         TCaBluePrint* sheet = AddSheet(list, 0, 0, 0, 0);
         sheet->SetFloorName(floor);
         sheet->SetSelected(true);
+        sheet->NeedAdd = sheet->NeedDelete = true;
     }
     std::vector<std::string> names = {"old"};
     list.GetFloorNames(names);
     EXPECT_EQ(names, (std::vector<std::string>{"1", "2~3"}));
     list.UnselectAll();
-    for (int i = 0; i < list.GetCount(); ++i)
-        EXPECT_FALSE(list.EntryAt(i)->GetSelected()) << i;
+    list.ClearAddDeleteFlags();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TCaBluePrint& sheet = *list.EntryAt(i);
+        EXPECT_FALSE(sheet.GetSelected() || sheet.NeedAdd || sheet.NeedDelete) << i;
+    }
 }
 
 TEST(BluePrintList, OnlyTheCurrentSheetsShapesAreAnnouncedBeforeDeletion)
