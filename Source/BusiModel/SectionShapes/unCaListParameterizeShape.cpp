@@ -1,5 +1,6 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -13,6 +14,7 @@
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -459,17 +461,87 @@ void TCaListParameterizeShape::Assign(TObject* Source)
     FCalculated = false;
 }
 
-bool TCaListParameterizeShape::Equals(TObject* Other)
+TCaListParameterizeShape* TCaListParameterizeShape::OfSameClass(TObject* Other) const
 {
     auto* other = dynamic_cast<TCaListParameterizeShape*>(Other);
-    if (!other || std::string_view(other->ClassInfo().FName) != ClassInfo().FName)
-        return false;
-    return FShapeParamList->Equals(other->FShapeParamList.get())
+    return other && std::string_view(other->ClassInfo().FName) == ClassInfo().FName ? other : nullptr;
+}
+
+bool TCaListParameterizeShape::Equals(TObject* Other)
+{
+    TCaListParameterizeShape* other = OfSameClass(Other);
+    return other && FShapeParamList->Equals(other->FShapeParamList.get())
         && FDigShapeParamList->Equals(other->FDigShapeParamList.get())
         && FSteelParamList->Equals(other->FSteelParamList.get())
         && FHoopSteelParamList->Equals(other->FHoopSteelParamList.get()) && FAngle == other->FAngle
         && FShapeResultList->Equals(other->FShapeResultList.get())
         && FExtendAreaList->Equals(other->FExtendAreaList.get());
+}
+
+bool TCaListParameterizeShape::SameSteelIgnoringLocalCodes(TCaListParameterizeShape* Other) const
+{
+    static constexpr std::array<std::string_view, 8> kLocalCodes = {
+        "左弯折", "右弯折", "钢筋锚固", "钢筋搭接", "分布钢筋", "单边标注位置", "钢筋锚固2", "钢筋搭接2"};
+    const TCaCompSteelParamList& mine = *FSteelParamList;
+    const TCaCompSteelParamList& theirs = *Other->FSteelParamList;
+    if (mine.Count() != theirs.Count())
+        return false;
+    for (int i = 0; i < mine.Count(); ++i) {
+        TCaCompSteelParam* a = mine.Items(i);
+        TCaCompSteelParam* b = theirs.Items(i);
+        if (!a || !b) {
+            if (a != b)
+                return false;
+            continue;
+        }
+        const bool local = std::find(kLocalCodes.begin(), kLocalCodes.end(), a->GetCode()) != kLocalCodes.end();
+        if (local && !a->GetIsCompParamChanged() && !b->GetIsCompParamChanged())
+            continue;
+        if (!a->Equals(b))
+            return false;
+    }
+    return true;
+}
+
+bool TCaListParameterizeShape::SameAs(TObject* Other)
+{
+    TCaListParameterizeShape* other = OfSameClass(Other);
+    return other && FShapeParamList->Equals(other->FShapeParamList.get())
+        && FDigShapeParamList->Equals(other->FDigShapeParamList.get()) && SameSteelIgnoringLocalCodes(other)
+        && FHoopSteelParamList->Equals(other->FHoopSteelParamList.get()) && FAngle == other->FAngle
+        && FShapeResultList->Equals(other->FShapeResultList.get())
+        && FExtendAreaList->Equals(other->FExtendAreaList.get());
+}
+
+void TCaListParameterizeShape::CopyParamValuesFrom(TObject* Source)
+{
+    TCaListParameterizeShape* other = OfSameClass(Source);
+    if (!other)
+        return;
+    FShapeParamList->AssignChangedFrom(other->FShapeParamList.get());
+    FDigShapeParamList->AssignChanged(other->FDigShapeParamList.get());
+    FSteelParamList->AssignChanged(other->FSteelParamList.get());
+    FHoopSteelParamList->AssignChanged(other->FHoopSteelParamList.get());
+    FShapeResultList->AssignChangedFrom(other->FShapeResultList.get());
+    FOutlinePointList->CopyChangedValuesFrom(other->FOutlinePointList.get());
+    FPegPointList->CopyChangedValuesFrom(other->FPegPointList.get());
+    FDrawingList->Assign(other->FDrawingList.get());
+    FExtendAreaList->Assign(other->FExtendAreaList.get());
+    FExtendAreaList->SetOwner(this);
+    FCalculated = false;
+}
+
+void TCaListParameterizeShape::MergeParamExprsFrom(TObject* Source)
+{
+    TCaListParameterizeShape* other = OfSameClass(Source);
+    if (!other)
+        return;
+    FShapeParamList->SyncExprsFrom(other->FShapeParamList.get());
+    auto* sheetComponent = dynamic_cast<TCaBaseComponent*>(GetOwner());
+    if (sheetComponent && sheetComponent->ClassInfo().InheritsFrom("TCaBluePrintComponent")
+        && sheetComponent->IsTopComponent())
+        FSteelParamList->SyncFrom(other->FSteelParamList.get());
+    FDigShapeParamList->SyncFrom(other->FDigShapeParamList.get());
 }
 
 // ---- Persistence -----------------------------------------------------------------------

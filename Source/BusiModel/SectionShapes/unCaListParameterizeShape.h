@@ -166,6 +166,16 @@ public:
     // Same class, then input, dig-shape, steel and hoop lists, angle, results
     // and extend areas; base point, offsets, outline and sketch do not count.
     bool Equals(TObject* Other) override;
+    // From a shape of the same class: the parameters and points the user
+    // changed there, the sketch and the extend areas.
+    void CopyParamValuesFrom(TObject* Source);
+    // From a shape of the same class: the input and dig-shape expressions, and
+    // the steel ones when the owner is a top drawing-sheet component.
+    void MergeParamExprsFrom(TObject* Source);
+    // Equals, except that steel parameters of the local codes (bends,
+    // anchorage, lap, distribution bars, label side) count only when either
+    // side changed them.
+    bool SameAs(TObject* Other);
 
     // ---- Storage in a file of its own (the file holds one "PS" element) ----
     bool GetModified() override { return FModified; }
@@ -219,6 +229,9 @@ protected:
     double InputNumber(std::string_view Code) const;
     void SetInputNumber(std::string_view Code, double Value);
     bool ResultValue(std::string_view Code, double& Value);
+    // The other shape when it is of exactly this class, else nullptr.
+    TCaListParameterizeShape* OfSameClass(TObject* Other) const;
+    bool SameSteelIgnoringLocalCodes(TCaListParameterizeShape* Other) const;
 
     std::string FStretchSteelExpr;
     double FBasePointX = 150;
