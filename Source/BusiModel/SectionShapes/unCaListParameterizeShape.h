@@ -244,6 +244,8 @@ protected:
     bool FModified = false;
 
 private:
+    friend class TCaListParameterizeShapeMemenTo;
+
     std::unique_ptr<TCaParameterizeShapeParamList> FShapeParamList;
     std::unique_ptr<TCaCompDigShapeParamList> FDigShapeParamList;
     std::unique_ptr<TCaCompSteelParamList> FSteelParamList;
