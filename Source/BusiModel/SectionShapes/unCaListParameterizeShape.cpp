@@ -19,12 +19,24 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
 #include <algorithm>
 #include <array>
 
+namespace {
+
+const kvld::TPropInfo kShapeProps[] = {
+    kvld::Prop<&TCaListParameterizeShape::GetTypeName>("TypeName"),
+    kvld::Prop<&TCaListParameterizeShape::GetCategoryList>("CategoryList"),
+    kvld::Prop<&TCaListParameterizeShape::GetStretchSteelExpr, &TCaListParameterizeShape::SetStretchSteelExpr>(
+        "StretchSteelExpr"),
+};
+
+} // namespace
+
 KVLD_DEFINE_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape,
-                  kvld::NewParameterizeShape<TCaListParameterizeShape>, {})
+                  kvld::NewParameterizeShape<TCaListParameterizeShape>, kShapeProps)
 
 namespace kvld {
 

@@ -219,3 +219,19 @@ TEST(ListParameterizeShape, MergeParamExprsLeavesTheSteelOfAShapeWithoutASheetOw
     EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("h"), 700);
     EXPECT_NE(target->GetSteelParamList()->FindParamByCode("肢数")->GetParamExpr(), "4*4");
 }
+
+TEST(ListParameterizeShape, PublishesItsTypeCategoriesAndTieBarText)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    kvld::TVariant value;
+    ASSERT_EQ(shape->GetProp("TypeName", value), 0);
+    EXPECT_EQ(value.AsString(), "系统");
+    ASSERT_EQ(shape->GetProp("CategoryList", value), 0);
+    EXPECT_EQ(value.AsObject(), shape->GetCategoryList());
+    EXPECT_EQ(shape->SetProp("StretchSteelExpr", kvld::TVariant(std::string("A8@200"))), 0);
+    EXPECT_EQ(shape->GetStretchSteelExpr(), "A8@200");
+    EXPECT_NE(shape->SetProp("TypeName", kvld::TVariant(std::string("x"))), 0) << "read-only";
+    EXPECT_EQ(shape->GetProp("NoSuchProperty", value), 1);
+}
