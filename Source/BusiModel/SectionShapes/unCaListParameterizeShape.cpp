@@ -263,6 +263,14 @@ ICaScript* TCaListParameterizeShape::GetNamespaceObject(std::string_view Scope)
     return nullptr;
 }
 
+void TCaListParameterizeShape::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                            std::string& ValueText, bool WithValue, std::string_view Unit, bool Expand)
+{
+    FShapeParamList->TranslateVar(Name, Kind, Text, ValueText, WithValue, Unit, Expand);
+    if (Text == Name)
+        FShapeResultList->TranslateVar(Name, Kind, Text, ValueText, WithValue, Unit, Expand);
+}
+
 bool TCaListParameterizeShape::DispatchMessage(TMessage& Message)
 {
     if (Message.Msg != CM_CHANGE)

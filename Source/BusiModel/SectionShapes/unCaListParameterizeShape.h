@@ -7,6 +7,7 @@
 //
 // It owns its lists on the ordinary heap, so it does not live in the undo
 // pages: a page image would not hold what it owns.
+#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -38,7 +39,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaScript,
                                  public ICaShapeCategory,
                                  public ICaParameterizeShape,
-                                 public ICaStorageItem {
+                                 public ICaStorageItem,
+                                 public ICaExprTransHandler {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -136,6 +138,12 @@ public:
     bool GetRuleText(std::string_view, std::string&) override { return false; }
     // JD/基点 and pm/参数: the shape; gj/构件: the owner's resolver; others nil.
     ICaScript* GetNamespaceObject(std::string_view Scope) override;
+
+    // ---- ICaExprTransHandler ----
+    // The input parameters' display text of Name; when that leaves Name as it
+    // is, the results'.
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override;
 
     // ---- ICaParameterizeShape ----
     void BuildStepOutline(int StepCount) override { SetStepCount(StepCount); }

@@ -235,3 +235,25 @@ TEST(ListParameterizeShape, PublishesItsTypeCategoriesAndTieBarText)
     EXPECT_NE(shape->SetProp("TypeName", kvld::TVariant(std::string("x"))), 0) << "read-only";
     EXPECT_EQ(shape->GetProp("NoSuchProperty", value), 1);
 }
+
+TEST(ListParameterizeShape, TranslatesInputsThenResults)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetShapeParamList()->SetParamExprByCode("h", "500");
+    shape->Calculate();
+    const struct {
+        const char* Name;
+        std::uint8_t Kind;
+        const char* Text;
+    } cases[] = {
+        {"b", 3, "400"}, {"断面面积", 3, "200000"}, {"起点截面高", 3, "500"}, {"无此参数", 3, "无此参数"}, {"b", 1, "b"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        std::string value;
+        shape->TranslateVar(c.Name, c.Kind, text, value, false, "", false);
+        EXPECT_EQ(text, c.Text) << c.Name;
+    }
+}
