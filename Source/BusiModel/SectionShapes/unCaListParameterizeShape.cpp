@@ -372,6 +372,44 @@ void TCaListParameterizeShape::GetPegOutlineBounds(TCaShapeBounds& Bounds)
         GetOutlineBounds(Bounds);
 }
 
+std::vector<TFloatPoint> TCaListParameterizeShape::GetCenteredOutline()
+{
+    const auto evaluateAt = [this](double X, double Y) {
+        SetBasePoint(X, Y);
+        ForwardChangeNotify(FOutlinePointList.get(), this, cdDownward, nullptr, 3);
+        FOutlinePointList->CalculateAll();
+    };
+    const double baseX = FBasePointX;
+    const double baseY = FBasePointY;
+    evaluateAt(0, 0);
+    TCaShapeBounds bounds;
+    GetOutlineBounds(bounds);
+    evaluateAt(-RoundToDigit((bounds.MinX + bounds.MaxX) / 2.0, 0), -RoundToDigit((bounds.MinY + bounds.MaxY) / 2.0, 0));
+    std::vector<TFloatPoint> points;
+    for (int i = 0; i < FOutlinePointList->Count(); ++i) {
+        double x = 0;
+        double y = 0;
+        if (FOutlinePointList->GetPointXY(i, x, y))
+            points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    evaluateAt(baseX, baseY);
+    return points;
+}
+
+TCaBaseParamDrawing* TCaListParameterizeShape::FindParamAtDrawing(int A, int B, int ProbeX, int ProbeY,
+                                                                 TCaParameterizeShapeParam*& Param)
+{
+    Param = nullptr;
+    TCaBaseParamDrawing* drawing = FDrawingList->FindDrawingAt(A, B, ProbeX, ProbeY);
+    if (!drawing)
+        return nullptr;
+    Param = FShapeParamList->FindParamByCode(drawing->GetText());
+    if (!Param)
+        return nullptr;
+    Param->Calculate();
+    return drawing;
+}
+
 void TCaListParameterizeShape::AppendOutlinePoint(std::string_view X, std::string_view Y)
 {
     auto point = kvld::MakeObject<TCaParameterizePoint>();

@@ -10,12 +10,14 @@
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaParameterizeShapeParamList;
 class TCaParameterizeShapeParam;
@@ -24,6 +26,7 @@ class TCaCompDigShapeParamList;
 class TCaCompSteelParamList;
 class TCaCompHoopSteelParamList;
 class TCaParamDrawingList;
+class TCaBaseParamDrawing;
 class TCaParameterizeCategoryList;
 class TCaParamExtendAreaList;
 
@@ -165,6 +168,12 @@ public:
     // A non-empty message rejects a typed value; empty in the base.
     virtual void CheckParamValue(std::string_view, std::string_view, std::string& Message) { Message.clear(); }
     virtual void GetOutlineBounds(TCaShapeBounds& Bounds);
+    // The evaluated outline with its centre, rounded to whole millimetres, at
+    // the origin; the base point and the outline's values are left as found.
+    std::vector<TFloatPoint> GetCenteredOutline();
+    // The first sketch element the hit test accepts whose text is the code of
+    // an input parameter, with that parameter evaluated; else nullptr.
+    TCaBaseParamDrawing* FindParamAtDrawing(int A, int B, int ProbeX, int ProbeY, TCaParameterizeShapeParam*& Param);
     // Of the peg points when there are at least 2, else of the outline.
     virtual void GetPegOutlineBounds(TCaShapeBounds& Bounds);
 

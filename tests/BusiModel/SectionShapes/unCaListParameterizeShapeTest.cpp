@@ -257,3 +257,34 @@ TEST(ListParameterizeShape, TranslatesInputsThenResults)
         EXPECT_EQ(text, c.Text) << c.Name;
     }
 }
+
+TEST(ListParameterizeShape, TheCentredOutlineLeavesTheBasePointAsFound)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetShapeParamList()->SetParamExprByCode("b", "301");
+    shape->SetBasePoint(1000, 2000);
+    const std::vector<TFloatPoint> points = shape->GetCenteredOutline();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_FLOAT_EQ(points[0].X, -150.5);
+    EXPECT_FLOAT_EQ(points[2].X, 150.5);
+    EXPECT_FLOAT_EQ(points[0].Y, -200);
+    EXPECT_FLOAT_EQ(points[2].Y, 200);
+    EXPECT_EQ(shape->GetBasePointX(), 1000);
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(shape->GetOutlinePointList()->GetPointXY(0, x, y));
+    EXPECT_DOUBLE_EQ(x, 1000 - 150.5);
+    EXPECT_DOUBLE_EQ(y, 1800);
+}
+
+TEST(ListParameterizeShape, FindsNoParameterWhereNoSketchElementIsHit)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaParameterizeShapeParam* param = shape->GetShapeParamList()->Items(0);
+    EXPECT_EQ(shape->FindParamAtDrawing(0, 0, 10, 10, param), nullptr);
+    EXPECT_EQ(param, nullptr);
+}
