@@ -7,6 +7,8 @@
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/ParamShapes/unCaSketchConsts.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -408,6 +410,53 @@ TCaBaseParamDrawing* TCaListParameterizeShape::FindParamAtDrawing(int A, int B, 
         return nullptr;
     Param->Calculate();
     return drawing;
+}
+
+namespace {
+
+struct TSketchPoint {
+    double X;
+    double Y;
+};
+
+template <class T>
+void AddSketchElement(TCaParamDrawingList& List, std::initializer_list<TSketchPoint> Points, std::string_view Text = {})
+{
+    auto drawing = kvld::MakeObject<T>();
+    for (const TSketchPoint& point : Points)
+        drawing->GetPointList()->AddXY(nullptr, point.X, point.Y);
+    drawing->SetText(Text);
+    List.Add(drawing.release());
+}
+
+} // namespace
+
+void TCaListParameterizeShape::SketchRectangle(std::string_view W, std::string_view H)
+{
+    // Picture coordinates: x to the right, y downwards.
+    constexpr double kSide = 160;
+    constexpr double kLow = (kvld::kSketchSize - kSide) / 2;
+    constexpr double kHigh = kLow + kSide;
+    constexpr double kExtFrom = kvld::kDimensionGap;
+    constexpr double kExtTo = kvld::kDimensionGap + kvld::kDimensionExtension;
+    constexpr double kDim = kvld::kDimensionGap + kvld::kDimensionDistance;
+    constexpr double kCentre = kvld::kSketchSize / 2.0;
+    TCaParamDrawingList& list = *FDrawingList;
+    list.Clear();
+    AddSketchElement<TCaParamDrawingArea>(list, {{kLow, kLow}, {kHigh, kLow}, {kHigh, kHigh}, {kLow, kHigh}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{kLow, kLow - kExtFrom}, {kLow, kLow - kExtTo}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{kHigh, kLow - kExtFrom}, {kHigh, kLow - kExtTo}});
+    AddSketchElement<TCaParamDrawingArrow>(
+        list, {{kCentre, kLow - kDim}, {kLow + kvld::kArrowGap, kLow - kDim}, {kCentre, kLow - kDim},
+               {kHigh - kvld::kArrowGap, kLow - kDim}},
+        W);
+    AddSketchElement<TCaParamDrawingLine>(list, {{kHigh + kExtFrom, kLow}, {kHigh + kExtTo, kLow}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{kHigh + kExtFrom, kHigh}, {kHigh + kExtTo, kHigh}});
+    AddSketchElement<TCaParamDrawingArrow>(
+        list, {{kHigh + kDim, kCentre}, {kHigh + kDim, kLow + kvld::kArrowGap}, {kHigh + kDim, kCentre},
+               {kHigh + kDim, kHigh - kvld::kArrowGap}},
+        H);
+    AddSketchElement<TCaParamDrawingCross>(list, {{kCentre, kCentre}});
 }
 
 void TCaListParameterizeShape::AppendOutlinePoint(std::string_view X, std::string_view Y)
