@@ -431,32 +431,36 @@ void AddSketchElement(TCaParamDrawingList& List, std::initializer_list<TSketchPo
 
 } // namespace
 
-void TCaListParameterizeShape::SketchRectangle(std::string_view W, std::string_view H)
+void TCaListParameterizeShape::SketchRectangle(std::string_view W, std::string_view H, double Width, double Height,
+                                               bool WithCentre)
 {
     // Picture coordinates: x to the right, y downwards.
-    constexpr double kSide = 160;
-    constexpr double kLow = (kvld::kSketchSize - kSide) / 2;
-    constexpr double kHigh = kLow + kSide;
+    constexpr double kCentre = kvld::kSketchSize / 2.0;
+    const double left = kCentre - Width / 2;
+    const double right = kCentre + Width / 2;
+    const double top = kCentre - Height / 2;
+    const double bottom = kCentre + Height / 2;
     constexpr double kExtFrom = kvld::kDimensionGap;
     constexpr double kExtTo = kvld::kDimensionGap + kvld::kDimensionExtension;
     constexpr double kDim = kvld::kDimensionGap + kvld::kDimensionDistance;
-    constexpr double kCentre = kvld::kSketchSize / 2.0;
+    constexpr double kGap = kvld::kArrowGap;
     TCaParamDrawingList& list = *FDrawingList;
     list.Clear();
-    AddSketchElement<TCaParamDrawingArea>(list, {{kLow, kLow}, {kHigh, kLow}, {kHigh, kHigh}, {kLow, kHigh}});
-    AddSketchElement<TCaParamDrawingLine>(list, {{kLow, kLow - kExtFrom}, {kLow, kLow - kExtTo}});
-    AddSketchElement<TCaParamDrawingLine>(list, {{kHigh, kLow - kExtFrom}, {kHigh, kLow - kExtTo}});
+    AddSketchElement<TCaParamDrawingArea>(list, {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{left, top - kExtFrom}, {left, top - kExtTo}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{right, top - kExtFrom}, {right, top - kExtTo}});
     AddSketchElement<TCaParamDrawingArrow>(
-        list, {{kCentre, kLow - kDim}, {kLow + kvld::kArrowGap, kLow - kDim}, {kCentre, kLow - kDim},
-               {kHigh - kvld::kArrowGap, kLow - kDim}},
-        W);
-    AddSketchElement<TCaParamDrawingLine>(list, {{kHigh + kExtFrom, kLow}, {kHigh + kExtTo, kLow}});
-    AddSketchElement<TCaParamDrawingLine>(list, {{kHigh + kExtFrom, kHigh}, {kHigh + kExtTo, kHigh}});
-    AddSketchElement<TCaParamDrawingArrow>(
-        list, {{kHigh + kDim, kCentre}, {kHigh + kDim, kLow + kvld::kArrowGap}, {kHigh + kDim, kCentre},
-               {kHigh + kDim, kHigh - kvld::kArrowGap}},
-        H);
-    AddSketchElement<TCaParamDrawingCross>(list, {{kCentre, kCentre}});
+        list, {{kCentre, top - kDim}, {left + kGap, top - kDim}, {kCentre, top - kDim}, {right - kGap, top - kDim}}, W);
+    AddSketchElement<TCaParamDrawingLine>(list, {{right + kExtFrom, top}, {right + kExtTo, top}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{right + kExtFrom, bottom}, {right + kExtTo, bottom}});
+    AddSketchElement<TCaParamDrawingArrow>(list,
+                                           {{right + kDim, kCentre},
+                                            {right + kDim, top + kGap},
+                                            {right + kDim, kCentre},
+                                            {right + kDim, bottom - kGap}},
+                                           H);
+    if (WithCentre)
+        AddSketchElement<TCaParamDrawingCross>(list, {{kCentre, kCentre}});
 }
 
 void TCaListParameterizeShape::AppendOutlinePoint(std::string_view X, std::string_view Y)

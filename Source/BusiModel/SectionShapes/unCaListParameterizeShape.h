@@ -219,10 +219,11 @@ protected:
     void BuildCentredRectangle(std::string_view W, std::string_view D, std::string_view XTail = {},
                                std::string_view YTail = {});
     void AppendOutlinePoint(std::string_view X, std::string_view Y);
-    // The example sketch of a W x H rectangle centred in the picture: the filled
-    // square, extension lines and arrows of the width above (text W) and of
-    // the height on the right (text H), and a cross at the centre.
-    void SketchRectangle(std::string_view W, std::string_view H);
+    // The example sketch of a rectangle centred in the picture: the filled
+    // area, extension lines and arrows of the width above (text W) and of the
+    // height on the right (text H), and with WithCentre a cross at the centre.
+    void SketchRectangle(std::string_view W, std::string_view H, double Width = 160, double Height = 160,
+                         bool WithCentre = true);
     // Numbers with code = name, edit kind 1, no group.
     void AddInput(std::string_view Code, std::string_view Units, std::string_view Expr);
     void AddResult(std::string_view Code, std::string_view Units, std::string_view Expr);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -145,4 +146,30 @@ TEST(RectangleParameterizeShape, SketchesTheSquareWithItsTwoDimensions)
     ASSERT_EQ(square->GetCount(), 4);
     EXPECT_EQ(square->GetPoint(0)->GetX(), 70);
     EXPECT_EQ(square->GetPoint(2)->GetY(), 230);
+}
+
+TEST(RectangleParameterizeShape, TheRectangularSectionShapesSketchTheirOwnSizes)
+{
+    kvld::test::TProgramSeparator separator;
+    const struct {
+        const char* Class;
+        const char* Width;
+        const char* Height;
+        int Count;
+        double Top;
+    } cases[] = {
+        {"TCaRectangleBaseParameterizeShape", "a", "b", 8, 70},
+        {"TCaRectangleAntiWaterParameterizeShape", "b", "h", 8, 70},
+        // 180 wide and 180 x 0.618... high, without a centre cross.
+        {"TCaRectangleWindowParameterizeShape", "b", "h", 7, 150 - 45 * (std::sqrt(5.0) - 1)},
+    };
+    for (const auto& c : cases) {
+        auto shape = kvld::test::NewShape(c.Class);
+        ASSERT_TRUE(shape) << c.Class;
+        const TCaParamDrawingList& sketch = *shape->GetDrawingList();
+        ASSERT_EQ(sketch.Count(), c.Count) << c.Class;
+        EXPECT_EQ(sketch.GetDrawing(3)->GetText(), c.Width) << c.Class;
+        EXPECT_EQ(sketch.GetDrawing(6)->GetText(), c.Height) << c.Class;
+        EXPECT_NEAR(sketch.GetDrawing(0)->GetPointList()->GetPoint(0)->GetY(), c.Top, 1e-9) << c.Class;
+    }
 }
