@@ -42,6 +42,14 @@ TCaCompParamList* TCaComponent::GetParamList() { return FParamAccess ? FParamAcc
 
 // ---- What a project component answers of the base ------------------------------------
 
+ICaComponentImage& TCaComponent::GetComponentImage()
+{
+    ICaComponentImage& image = TCaBaseComponent::GetComponentImage();
+    image.SetFolder(GetImageStorePath());
+    image.SetFileName(GetGUID());
+    return image;
+}
+
 std::string TCaComponent::GetNamePart() const { return "{" + GetName() + "}" + GetID(); }
 
 void TCaComponent::ChangeName(std::string_view Value)
