@@ -121,6 +121,18 @@ void TCaBasePrjComp::ApplyTemplateParamList(ICaTemplateParamValues* List)
             child->ApplyTemplateParamList(List->FindSubListByGUID(child->GetTemplateGUID()));
 }
 
+void TCaBasePrjComp::CopyParamQtyFlags(TObject* List)
+{
+    const auto* params = dynamic_cast<const TObjectList*>(List);
+    if (!params)
+        return;
+    if (ICaCompParamAccess* own = GetParamAccess())
+        own->CopyQtyFlagsFrom(*params);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+            child->CopyParamQtyFlags(List);
+}
+
 void TCaBasePrjComp::SetPileCount(int Count)
 {
     if (kvld::SameText(GetCompSubClass(), "桩承台") && FParameterizeShape)

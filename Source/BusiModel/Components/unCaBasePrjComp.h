@@ -74,6 +74,10 @@ public:
     // of the user only where the values' flags allow; each child takes the
     // values of its own template.
     void ApplyTemplateParamList(ICaTemplateParamValues* List);
+    // For every parameter of List (an object list), the parameter of the same
+    // code takes its quantity flag, here and in every sub-component; any other
+    // object changes nothing.
+    virtual void CopyParamQtyFlags(TObject* List);
     // Parameter "截面尺寸".
     virtual void SetSectionSize(std::string_view Text) { SetParamExprOf("截面尺寸", Text); }
     // A pile cap with a shape: parameter "桩个数" takes the count.

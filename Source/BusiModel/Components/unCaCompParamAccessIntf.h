@@ -63,6 +63,9 @@ public:
     virtual void MergeParamListFrom(TCaBaseItem* Source) = 0;
     // Clears the changed marks of every parameter.
     virtual void ClearParamChangedFlags() = 0;
+    // Each parameter of Params (a list of parameters) gives the list's
+    // parameter of its code its quantity flag.
+    virtual void CopyQtyFlagsFrom(const TObjectList& Params) = 0;
 
 protected:
     ~ICaCompParamAccess() = default;

@@ -1359,6 +1359,14 @@ void TCaCompParamList::MergeParamListFrom(TCaBaseItem* Source)
         MergeFrom(source);
 }
 
+void TCaCompParamList::CopyQtyFlagsFrom(const TObjectList& Params)
+{
+    for (int i = 0; i < Params.Count(); ++i)
+        if (auto* source = dynamic_cast<TCaCompParam*>(Params.GetItem(i)))
+            if (TCaCompParam* own = FindParamByCode(source->GetCode()))
+                own->SetIsChecked(source->GetIsChecked());
+}
+
 void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText)
 {
     std::vector<TCaCompParam*> params;

@@ -234,6 +234,7 @@ public:
     bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) override;
     void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) override;
     void ClearParamChangedFlags() override { ClearChangedFlags(); }
+    void CopyQtyFlagsFrom(const TObjectList& Params) override;
     bool IsSameChangedParamList(TCaBaseItem* Other) override;
     void MergeParamListFrom(TCaBaseItem* Source) override;
 

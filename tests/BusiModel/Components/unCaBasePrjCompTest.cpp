@@ -365,3 +365,37 @@ TEST(BasePrjComp, TemplateGUIDsAndCopying)
     EXPECT_FALSE(copy.Equals(&source));
     EXPECT_FALSE(copy.SameCode(&source));
 }
+
+TEST(BasePrjComp, QuantityFlagsFollowTheListDownTheTree)
+{
+    using kvld::test::AddParam;
+    auto component = kvld::test::NewComponent("墙");
+    TCaCompParam* length = AddParam(*component, "长度", "1");
+    TCaCompParam* area = AddParam(*component, "面积", "2");
+    TCaComponent* child = kvld::test::AddChildComponent(*component, "洞");
+    TCaCompParam* childLength = AddParam(*child, "长度", "3");
+    length->SetIsChecked(false);
+    area->SetIsChecked(true);
+    childLength->SetIsChecked(false);
+
+    auto source = kvld::test::NewComponent("源");
+    TCaCompParam* checked = AddParam(*source, "长度", "0");
+    TCaCompParam* cleared = AddParam(*source, "面积", "0");
+    TCaCompParam* unknown = AddParam(*source, "体积", "0");
+    checked->SetIsChecked(true);
+    cleared->SetIsChecked(false);
+    unknown->SetIsChecked(true);
+    TObjectList list(false);
+    list.Add(checked);
+    list.Add(cleared);
+    list.Add(unknown);
+    list.Add(component.get()); // no parameter: skipped
+
+    component->CopyParamQtyFlags(child); // not a list
+    EXPECT_FALSE(length->GetIsChecked()) << "any other object changes nothing";
+    component->CopyParamQtyFlags(&list);
+    EXPECT_TRUE(length->GetIsChecked());
+    EXPECT_FALSE(area->GetIsChecked());
+    EXPECT_TRUE(childLength->GetIsChecked()) << "the sub-components take the same flags";
+    EXPECT_EQ(component->GetParamList()->Count(), 2) << "a code the component lacks adds nothing";
+}
