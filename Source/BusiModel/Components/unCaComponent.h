@@ -33,6 +33,9 @@ public:
     std::string GetGUID() override { return {}; }
     std::string GetParentID() override { return {}; }
     void SetParentID(std::string_view) override {}
+    // The base's, then IsChanged follows the parameters; the sub-components
+    // take the same view.
+    void ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool Unused) override;
     // Its pictures, pointed at the component's image folder and named by its GUID.
     ICaComponentImage& GetComponentImage() override;
     // "{" + Name + "}" + ID.
