@@ -47,6 +47,18 @@ void TCaParamRowList::BuildRows()
     }
 }
 
+int TCaCompViewItem::GetParamRowState(int Index)
+{
+    const auto* row = dynamic_cast<TCaBaseView*>(FParams.GetItem(Index));
+    return row ? static_cast<int>(row->GetState()) : static_cast<int>(stNone);
+}
+
+TObject* TCaCompViewItem::GetParamRowData(int Index)
+{
+    const auto* row = dynamic_cast<TCaBaseView*>(FParams.GetItem(Index));
+    return row ? row->GetDataObject() : nullptr;
+}
+
 void TCaCompViewItem::Load(TObject* Template)
 {
     auto* component = dynamic_cast<TCaBaseComponent*>(Template);

@@ -3,6 +3,7 @@
 // of its parameters and of its section shape's parameters, digitizer-shape
 // parameters and steel parameters, each row one parameter with its old name and
 // an edit state. Nothing here is stored in a file.
+#include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -89,10 +90,16 @@ public:
 };
 
 // The view of one template component.
-class TCaCompViewItem : public TCaBaseView {
+class TCaCompViewItem : public TCaBaseView, public ICaParamViewRows {
     KVLD_CLASS(TCaCompViewItem, TCaBaseView)
 
 public:
+    // ---- ICaParamViewRows: the parameter rows ----
+    int GetParamRowCount() override { return FParams.GetCount(); }
+    TCaBaseItem* GetParamRow(int Index) override { return dynamic_cast<TCaBaseView*>(FParams.GetItem(Index)); }
+    int GetParamRowState(int Index) override;
+    TObject* GetParamRowData(int Index) override;
+
     TCaParamViewItemList& GetParamViewItemList() { return FParams; }
     TCaShapeParamList& GetShapeParamList() { return FShapeParams; }
     TCaDigShapeParamList& GetDigShapeParamList() { return FDigShapeParams; }

@@ -3,27 +3,28 @@
 // files of the platform's image store in a load and save folder, named by the
 // owner's identity. The image remembers where the files it took over lie, so
 // that saving copies them to its own place.
+#include "BusiModel/Components/unCaComponentImageIntf.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
 #include <string_view>
 
-class TCaComponentImage : public TCaBaseItem {
+class TCaComponentImage : public TCaBaseItem, public ICaComponentImage {
     KVLD_CLASS(TCaComponentImage, TCaBaseItem)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaComponentImage() = default;
 
-    std::string GetFolder() const { return FFolder.str(); }
-    void SetFolder(std::string_view Value)
+    std::string GetFolder() const override { return FFolder.str(); }
+    void SetFolder(std::string_view Value) override
     {
         if (FFolder.view() != Value)
             FFolder = Value;
     }
-    std::string GetFileName() const { return FFileName.str(); }
-    void SetFileName(std::string_view Value)
+    std::string GetFileName() const override { return FFileName.str(); }
+    void SetFileName(std::string_view Value) override
     {
         if (FFileName.view() != Value)
             FFileName = Value;

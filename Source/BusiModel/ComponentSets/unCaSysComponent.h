@@ -83,7 +83,7 @@ public:
     void SetDescription(std::string_view Value);
     TCaComponentImage& GetImage() { return FImage; }
     // The image pointed at the store folder under the component's GUID.
-    TCaComponentImage& GetComponentImage();
+    TCaComponentImage& GetComponentImage() override;
 
     // "层高" is 1 and found; other names are the parameters' values.
     bool GetVariableValue(std::string_view Name, double& Value);

@@ -89,7 +89,7 @@ public:
     // The picture folder of the nearest owner that keeps one.
     std::string GetImageStorePath() const;
     // The image, pointed at the picture folder with the template GUID as name.
-    TCaComponentImage& GetComponentImage();
+    TCaComponentImage& GetComponentImage() override;
     // The definition's section shape; setting it sets the definition's.
     TCaBaseParameterizeShape* GetParameterizeShape() const;
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "Library/BaseItem/kvldOwnerChain.h"
@@ -14,10 +15,32 @@
 
 KVLD_DEFINE_CLASS(TCaBaseComponent, TCaBaseItemNotify, kvld::NewModelObject<TCaBaseComponent>, {})
 
+TCaBaseComponent::TCaBaseComponent()
+{
+    // The pictures' class lies above the components; it is made by its name.
+    FImageItem = TCaBaseItemFactory::GetInstance().CreateItem("TCaComponentImage");
+    FImage = dynamic_cast<ICaComponentImage*>(FImageItem);
+    if (!FImage) {
+        delete FImageItem;
+        FImageItem = nullptr;
+    } else if (auto* item = dynamic_cast<TCaBaseItem*>(FImageItem)) {
+        item->SetOwner(this);
+    }
+}
+
 TCaBaseComponent::~TCaBaseComponent()
 {
     // The sub-components leave while their owner is still whole.
     FChildren.Clear();
+    FImage = nullptr;
+    delete FImageItem;
+}
+
+ICaComponentImage& TCaBaseComponent::GetComponentImage()
+{
+    if (!FImage)
+        RaiseNotImplemented();
+    return *FImage;
 }
 
 void TCaBaseComponent::BeforeInsert(TObject*, int) {}

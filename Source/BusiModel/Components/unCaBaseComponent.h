@@ -11,6 +11,7 @@
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
+#include "BusiModel/Components/unCaComponentImageIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -24,12 +25,17 @@
 
 class TCaCompParam;
 class TCaCompParamList;
+class TCaDERuleResultList;
+class TCaQDRuleResultList;
+class TCaResvLenQDRuleList;
+class TCaResvLenRuleList;
 
 class TCaBaseComponent : public TCaBaseItemNotify, public ICaScript, public ICaCalculate {
     KVLD_CLASS(TCaBaseComponent, TCaBaseItemNotify)
 
 public:
-    TCaBaseComponent() = default;
+    // Makes its pictures by their class name (registered at start-up).
+    TCaBaseComponent();
     ~TCaBaseComponent() override;
 
     TObject* GetSelfObject() override { return this; }
@@ -131,6 +137,25 @@ public:
     virtual std::string GetDigitalResult() { return "0"; }
     virtual double GetAdjustQty(std::string_view /*QuantityName*/) { return 0; }
     virtual double GetDeductQty(std::string_view /*QuantityName*/) { return 0; }
+    // The summed length (m) and count of a steel kind; none in the base.
+    virtual void GetSummaryQty(std::string_view /*Name*/, double& Value, std::int32_t& Count)
+    {
+        Value = 0;
+        Count = 0;
+    }
+    // The summary entry the component is filed under (a summary object, asked
+    // through its own interfaces); none in the base.
+    virtual TObject* GetCompSummaryObj() { return nullptr; }
+    virtual void SetCompSummaryIDPath(std::string_view /*Value*/) {}
+    // The bill and quota rule-result lists and the component's own copies of
+    // the calculation rules; none in the base.
+    virtual TCaDERuleResultList* GetCaDERuleResult() { return nullptr; }
+    virtual TCaQDRuleResultList* GetCaQDRuleResult() { return nullptr; }
+    virtual TCaResvLenRuleList* GetCaCompDERule() { return nullptr; }
+    virtual TCaResvLenQDRuleList* GetCaCompQDRule() { return nullptr; }
+    // The component's pictures, owned by it; raises "方法未实现！" when their
+    // class was not registered.
+    virtual ICaComponentImage& GetComponentImage();
     // The units of the parameter; empty when there is none.
     std::string GetParamUnits(std::string_view Code);
     // A parameter of the list is flagged as combined.
@@ -330,6 +355,8 @@ private:
     kvld::PageString FTabWallCompIdPath;
     kvld::PageVector<kvld::PageString> FHostSubClassList;
     TObjectList FCombinParamCollects{true};
+    TObject* FImageItem = nullptr;
+    ICaComponentImage* FImage = nullptr;
 };
 
 template <class TSame> bool TCaBaseComponent::SameChildren(TCaBaseComponent& Other, TSame Same)

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaTemplateParamValuesIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -119,6 +120,58 @@ void TCaBasePrjComp::ApplyTemplateParamList(ICaTemplateParamValues* List)
     for (int i = 0; i < GetChildCount(); ++i)
         if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
             child->ApplyTemplateParamList(List->FindSubListByGUID(child->GetTemplateGUID()));
+}
+
+void TCaBasePrjComp::CopyParamQtyFlags(TObject* List)
+{
+    const auto* params = dynamic_cast<const TObjectList*>(List);
+    if (!params)
+        return;
+    if (ICaCompParamAccess* own = GetParamAccess())
+        own->CopyQtyFlagsFrom(*params);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+            child->CopyParamQtyFlags(List);
+}
+
+void TCaBasePrjComp::ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool)
+{
+    static constexpr std::string_view kMaterials[] = {"砼强度等级", "砖强度等级", "砂浆强度等级", "保护层厚度"};
+    auto* rows = dynamic_cast<ICaParamViewRows*>(ViewItem);
+    ICaCompParamAccess* params = GetParamAccess();
+    if (!rows || !params)
+        return;
+    for (int i = 0; i < rows->GetParamRowCount(); ++i) {
+        const TCaBaseItem* row = rows->GetParamRow(i);
+        TObject* data = rows->GetParamRowData(i);
+        if (!row)
+            continue;
+        switch (rows->GetParamRowState(i)) {
+        case ICaParamViewRows::kRowEdited: {
+            if (!data)
+                break;
+            std::string code = row->GetName();
+            if (!params->FindCompParam(code))
+                code = row->GetCode();
+            TCaCompParam* own = params->FindCompParam(code);
+            if (!own)
+                break;
+            const bool materials = std::ranges::find(kMaterials, code) != std::end(kMaterials);
+            if (!ParamStateOf(code).FIsChanged || (materials ? OverwriteMaterials : OverwriteChanged))
+                params->TakeParamFrom(own, data);
+            break;
+        }
+        case ICaParamViewRows::kRowDeleted:
+            params->RemoveParamOfCode(row->GetCode());
+            break;
+        case ICaParamViewRows::kRowAdded:
+            if (data)
+                params->AppendParamCopy(data);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void TCaBasePrjComp::SetPileCount(int Count)

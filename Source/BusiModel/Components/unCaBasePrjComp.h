@@ -74,6 +74,17 @@ public:
     // of the user only where the values' flags allow; each child takes the
     // values of its own template.
     void ApplyTemplateParamList(ICaTemplateParamValues* List);
+    // For every parameter of List (an object list), the parameter of the same
+    // code takes its quantity flag, here and in every sub-component; any other
+    // object changes nothing.
+    virtual void CopyParamQtyFlags(TObject* List);
+    // Applies the parameter rows of a property view (ICaParamViewRows): an
+    // edited row's parameter is taken over where the user did not change it,
+    // or where the flags allow (OverwriteMaterials for the strength grades and
+    // the cover, OverwriteChanged for the others); a deleted row's parameter
+    // is removed; an added row's is appended unless its code is there.
+    // Unused is not read.
+    virtual void ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool Unused);
     // Parameter "截面尺寸".
     virtual void SetSectionSize(std::string_view Text) { SetParamExprOf("截面尺寸", Text); }
     // A pile cap with a shape: parameter "桩个数" takes the count.

@@ -10,6 +10,7 @@ class TCaBaseItem;
 class TObjectList;
 class TCaCompParam;
 class TCaCompParamList;
+class TObject;
 
 // One parameter of the list as a component sees it.
 struct TCaCompParamState {
@@ -63,6 +64,19 @@ public:
     virtual void MergeParamListFrom(TCaBaseItem* Source) = 0;
     // Clears the changed marks of every parameter.
     virtual void ClearParamChangedFlags() = 0;
+    // Each parameter of Params (a list of parameters) gives the list's
+    // parameter of its code its quantity flag.
+    virtual void CopyQtyFlagsFrom(const TObjectList& Params) = 0;
+    // Own takes Source's values and is told of the change; when its code
+    // changed, the references to the old code follow the new one.
+    virtual void TakeParamFrom(TCaCompParam* Own, TObject* Source) = 0;
+    // Removes the parameter of that code; nothing when none.
+    virtual void RemoveParamOfCode(std::string_view Code) = 0;
+    // Appends a copy of Source (a parameter), told of the change, unless the
+    // list has a parameter of its code.
+    virtual void AppendParamCopy(TObject* Source) = 0;
+    // Some parameter was changed by the user.
+    virtual bool AnyParamChangedByUser() = 0;
 
 protected:
     ~ICaCompParamAccess() = default;

@@ -1,6 +1,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -41,6 +42,27 @@ TCaComponent::~TCaComponent()
 TCaCompParamList* TCaComponent::GetParamList() { return FParamAccess ? FParamAccess->GetCompParamList() : nullptr; }
 
 // ---- What a project component answers of the base ------------------------------------
+
+void TCaComponent::ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool Unused)
+{
+    TCaBasePrjComp::ApplyParamViewItem(ViewItem, OverwriteChanged, OverwriteMaterials, Unused);
+    // Only the field: clearing through SetIsChanged would also clear the
+    // parameters' own marks. The section shape reports no changed parameter yet.
+    FIsChanged = FParamAccess && FParamAccess->AnyParamChangedByUser();
+    if (!dynamic_cast<ICaParamViewRows*>(ViewItem))
+        return;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+            child->ApplyParamViewItem(ViewItem, OverwriteChanged, OverwriteMaterials, Unused);
+}
+
+ICaComponentImage& TCaComponent::GetComponentImage()
+{
+    ICaComponentImage& image = TCaBaseComponent::GetComponentImage();
+    image.SetFolder(GetImageStorePath());
+    image.SetFileName(GetGUID());
+    return image;
+}
 
 std::string TCaComponent::GetNamePart() const { return "{" + GetName() + "}" + GetID(); }
 

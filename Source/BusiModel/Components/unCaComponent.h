@@ -33,6 +33,11 @@ public:
     std::string GetGUID() override { return {}; }
     std::string GetParentID() override { return {}; }
     void SetParentID(std::string_view) override {}
+    // The base's, then IsChanged follows the parameters; the sub-components
+    // take the same view.
+    void ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool Unused) override;
+    // Its pictures, pointed at the component's image folder and named by its GUID.
+    ICaComponentImage& GetComponentImage() override;
     // "{" + Name + "}" + ID.
     std::string GetNamePart() const override;
     // Sets the name when it differs; the quantities are stale then.
@@ -221,7 +226,7 @@ public:
     bool GetIsMainEquipment() const { return FIsMainEquipment; }
     void SetIsMainEquipment(bool Value) { FIsMainEquipment = Value; }
     std::string GetCompSummaryIDPath() const { return FCompSummaryIDPath.str(); }
-    void SetCompSummaryIDPath(std::string_view Value) { FCompSummaryIDPath = Value; }
+    void SetCompSummaryIDPath(std::string_view Value) override { FCompSummaryIDPath = Value; }
     bool GetDigCalc() const { return FDigCalc; }
     // A new value goes to the pending flag too.
     void SetDigCalc(bool Value);

@@ -1359,6 +1359,43 @@ void TCaCompParamList::MergeParamListFrom(TCaBaseItem* Source)
         MergeFrom(source);
 }
 
+void TCaCompParamList::CopyQtyFlagsFrom(const TObjectList& Params)
+{
+    for (int i = 0; i < Params.Count(); ++i)
+        if (auto* source = dynamic_cast<TCaCompParam*>(Params.GetItem(i)))
+            if (TCaCompParam* own = FindParamByCode(source->GetCode()))
+                own->SetIsChecked(source->GetIsChecked());
+}
+
+void TCaCompParamList::TakeParamFrom(TCaCompParam* Own, TObject* Source)
+{
+    if (!Own || !dynamic_cast<TCaCompParam*>(Source))
+        return;
+    const std::string oldCode = Own->GetCode();
+    Own->Assign(Source);
+    ForwardChangeNotify(Own, Own, cdUpward, nullptr, 0);
+    if (Own->GetCode() != oldCode)
+        ReplaceCodeReference(Own, oldCode, Own->GetCode());
+}
+
+void TCaCompParamList::RemoveParamOfCode(std::string_view Code)
+{
+    if (TCaCompParam* param = FindParamByCode(Code))
+        Remove(param);
+}
+
+void TCaCompParamList::AppendParamCopy(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaCompParam*>(Source);
+    if (!source || FindParamByCode(source->GetCode()))
+        return;
+    auto made = kvld::MakeUnrecorded<TCaCompParam>();
+    made->Assign(source);
+    made->SetOwner(this);
+    ForwardChangeNotify(made.get(), made.get(), cdUpward, nullptr, 0);
+    Append(std::move(made));
+}
+
 void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText)
 {
     std::vector<TCaCompParam*> params;

@@ -234,6 +234,11 @@ public:
     bool GetCombinInfo(TCaCompParam* Param, std::string& CollectInfo) override;
     void ReplaceReferenceText(TCaCompParam* Changed, std::string_view OldText, std::string_view NewText) override;
     void ClearParamChangedFlags() override { ClearChangedFlags(); }
+    void CopyQtyFlagsFrom(const TObjectList& Params) override;
+    void TakeParamFrom(TCaCompParam* Own, TObject* Source) override;
+    void RemoveParamOfCode(std::string_view Code) override;
+    void AppendParamCopy(TObject* Source) override;
+    bool AnyParamChangedByUser() override { return AnyParamChanged(); }
     bool IsSameChangedParamList(TCaBaseItem* Other) override;
     void MergeParamListFrom(TCaBaseItem* Source) override;
 

@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 
+#include "BusiModel/ComponentSets/unCaCompViewItem.h"
 #include "BusiModel/ComponentSets/unCaTemplateParamList.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
@@ -364,4 +365,99 @@ TEST(BasePrjComp, TemplateGUIDsAndCopying)
     copy.SetSpecialCode("other");
     EXPECT_FALSE(copy.Equals(&source));
     EXPECT_FALSE(copy.SameCode(&source));
+}
+
+TEST(BasePrjComp, QuantityFlagsFollowTheListDownTheTree)
+{
+    using kvld::test::AddParam;
+    auto component = kvld::test::NewComponent("墙");
+    TCaCompParam* length = AddParam(*component, "长度", "1");
+    TCaCompParam* area = AddParam(*component, "面积", "2");
+    TCaComponent* child = kvld::test::AddChildComponent(*component, "洞");
+    TCaCompParam* childLength = AddParam(*child, "长度", "3");
+    length->SetIsChecked(false);
+    area->SetIsChecked(true);
+    childLength->SetIsChecked(false);
+
+    auto source = kvld::test::NewComponent("源");
+    TCaCompParam* checked = AddParam(*source, "长度", "0");
+    TCaCompParam* cleared = AddParam(*source, "面积", "0");
+    TCaCompParam* unknown = AddParam(*source, "体积", "0");
+    checked->SetIsChecked(true);
+    cleared->SetIsChecked(false);
+    unknown->SetIsChecked(true);
+    TObjectList list(false);
+    list.Add(checked);
+    list.Add(cleared);
+    list.Add(unknown);
+    list.Add(component.get()); // no parameter: skipped
+
+    component->CopyParamQtyFlags(child); // not a list
+    EXPECT_FALSE(length->GetIsChecked()) << "any other object changes nothing";
+    component->CopyParamQtyFlags(&list);
+    EXPECT_TRUE(length->GetIsChecked());
+    EXPECT_FALSE(area->GetIsChecked());
+    EXPECT_TRUE(childLength->GetIsChecked()) << "the sub-components take the same flags";
+    EXPECT_EQ(component->GetParamList()->Count(), 2) << "a code the component lacks adds nothing";
+}
+
+TEST(BasePrjComp, PropertyViewRowsEditDeleteAndAddParameters)
+{
+    struct TCase {
+        bool Others;
+        bool Materials;
+        const char* Cover;  // the changed "保护层厚度" afterwards
+        const char* Length; // the changed "长度" afterwards
+    };
+    for (const TCase& c : {TCase{false, false, "20", "100"}, TCase{true, false, "20", "200"},
+                           TCase{false, true, "25", "100"}}) {
+        auto component = kvld::test::NewComponent("墙");
+        ChangedParam(*component, "保护层厚度", "20");
+        ChangedParam(*component, "长度", "100");
+        kvld::test::AddParam(*component, "宽度", "1");
+        kvld::test::AddParam(*component, "高度", "3");
+        TCaComponent* child = kvld::test::AddChildComponent(*component, "洞");
+        kvld::test::AddParam(*child, "宽度", "1");
+
+        // The rows' parameters, as the view holds them.
+        auto edited = kvld::test::NewComponent("视图");
+        auto added = kvld::test::NewComponent("新增");
+        std::vector<std::pair<TStateType, TCaCompParam*>> rows = {
+            {stEdit, kvld::test::AddParam(*edited, "保护层厚度", "25")},
+            {stEdit, kvld::test::AddParam(*edited, "长度", "200")},
+            {stEdit, kvld::test::AddParam(*edited, "宽度", "2")},
+            {stEdit, kvld::test::AddParam(*edited, "无此参数", "9")},
+            {stDel, kvld::test::AddParam(*edited, "高度", "")},
+            {stAdd, kvld::test::AddParam(*edited, "体积", "6")},
+            {stAdd, kvld::test::AddParam(*added, "宽度", "7")},
+        };
+        TCaCompViewItem view;
+        for (const auto& [state, param] : rows) {
+            auto row = kvld::MakeObject<TCaParamViewItem>();
+            row->SetName(param->GetCode());
+            row->SetCode(param->GetCode());
+            row->SetState(state);
+            row->SetDataObject(param);
+            row->SetOwner(&view.GetParamViewItemList());
+            view.GetParamViewItemList().Add(row.release());
+        }
+
+        component->ApplyParamViewItem(&view, c.Others, c.Materials, false);
+        TCaCompParamList& params = *component->GetParamList();
+        EXPECT_EQ(params.FindParamByCode("保护层厚度")->GetParamExpr(), c.Cover) << "the cover needs the materials flag";
+        EXPECT_EQ(params.FindParamByCode("长度")->GetParamExpr(), c.Length);
+        EXPECT_EQ(params.FindParamByCode("宽度")->GetParamExpr(), "2") << "not changed by the user: always taken";
+        EXPECT_EQ(params.FindParamByCode("高度"), nullptr);
+        ASSERT_NE(params.FindParamByCode("体积"), nullptr);
+        EXPECT_EQ(params.FindParamByCode("体积")->GetParamExpr(), "6");
+        EXPECT_EQ(params.FindParamByCode("无此参数"), nullptr) << "an edited row without a parameter here is skipped";
+        EXPECT_EQ(params.Count(), 4) << "an added code already there is not added twice";
+        EXPECT_EQ(child->GetParamList()->FindParamByCode("宽度")->GetParamExpr(), "2")
+            << "the sub-components take the same view";
+        EXPECT_NE(child->GetParamList()->FindParamByCode("体积"), nullptr);
+    }
+    auto plain = kvld::test::NewComponent("墙");
+    kvld::test::AddParam(*plain, "宽度", "1");
+    plain->ApplyParamViewItem(plain.get(), true, true, false); // not a view
+    EXPECT_EQ(plain->GetParamList()->FindParamByCode("宽度")->GetParamExpr(), "1");
 }

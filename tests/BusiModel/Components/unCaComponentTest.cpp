@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 
@@ -601,4 +602,56 @@ TEST(Component, DoorAndWindowSizes)
     EXPECT_DOUBLE_EQ(window->GetWinDoorWidth(), 1.2);
     window->SetCompSubClass("连窗门");
     EXPECT_DOUBLE_EQ(window->GetWinDoorWidth(), 0.9);
+}
+
+namespace {
+
+// An owner that keeps the pictures in a folder of its own.
+class TImageStoreOwner : public TCaBaseItem, public ICaImageStore {
+    KVLD_CLASS(TImageStoreOwner, TCaBaseItem)
+
+public:
+    std::string GetImageStorePath() override { return "/lib/pictures"; }
+};
+KVLD_DEFINE_CLASS_INLINE(TImageStoreOwner, TCaBaseItem, nullptr, {})
+
+} // namespace
+
+TEST(Component, PicturesAreOwnedAndPointedAtTheImageFolder)
+{
+    TCaBaseComponent base;
+    ICaComponentImage& own = base.GetComponentImage();
+    EXPECT_EQ(&own, &base.GetComponentImage()) << "one picture set per component";
+    EXPECT_EQ(own.GetFolder(), "");
+    own.SetFolder("/kept");
+    EXPECT_EQ(base.GetComponentImage().GetFolder(), "/kept") << "the base does not move its pictures";
+
+    TImageStoreOwner owner;
+    auto component = kvld::test::NewComponent("c");
+    component->SetOwner(&owner);
+    ICaComponentImage& image = component->GetComponentImage();
+    EXPECT_EQ(image.GetFolder(), "/lib/pictures");
+    EXPECT_EQ(image.GetFileName(), "") << "a project component has no GUID of its own";
+    component->SetOwner(nullptr);
+    EXPECT_EQ(component->GetComponentImage().GetFolder(), "") << "no owner keeps pictures";
+}
+
+TEST(Component, RuleResultsAndSummariesOfTheBaseAreNone)
+{
+    TCaBaseComponent base;
+    EXPECT_EQ(base.GetCaDERuleResult(), nullptr);
+    EXPECT_EQ(base.GetCaQDRuleResult(), nullptr);
+    EXPECT_EQ(base.GetCaCompDERule(), nullptr);
+    EXPECT_EQ(base.GetCaCompQDRule(), nullptr);
+    EXPECT_EQ(base.GetCompSummaryObj(), nullptr);
+    double value = 7;
+    std::int32_t count = 7;
+    base.GetSummaryQty("纵筋", value, count);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(count, 0);
+
+    auto component = kvld::test::NewComponent("c");
+    TCaBaseComponent& asBase = *component;
+    asBase.SetCompSummaryIDPath("3\\4");
+    EXPECT_EQ(component->GetCompSummaryIDPath(), "3\\4") << "the project component keeps the path";
 }

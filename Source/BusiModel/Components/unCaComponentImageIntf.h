@@ -1,0 +1,18 @@
+#pragma once
+// The pictures every component owns (picture, thumbnail and icon files in a
+// load and save folder, named by the owner's identity). Their class lies with
+// the component definitions, above the components; the components make it by
+// its class name and reach it through this interface.
+#include <string>
+#include <string_view>
+
+class ICaComponentImage {
+public:
+    virtual std::string GetFolder() const = 0;
+    virtual void SetFolder(std::string_view Value) = 0;
+    virtual std::string GetFileName() const = 0;
+    virtual void SetFileName(std::string_view Value) = 0;
+
+protected:
+    ~ICaComponentImage() = default;
+};
