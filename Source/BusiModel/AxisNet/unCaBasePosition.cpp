@@ -159,6 +159,82 @@ bool TCaBasePosition::GetPositionInNets(TCaAxisPositionRec& Pos, double Scale, d
     return false;
 }
 
+TCaBaseAxisNet* TCaBasePosition::FindNearestNet(const GPointF& P) const
+{
+    TCaAxisNetList* list = NetList();
+    if (!list)
+        return nullptr;
+    TCaBaseAxisNet* nearest = nullptr;
+    double best = -1;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaBaseAxisNet& net = *list->EntryAt(i);
+        for (int k = 0; k < 4; ++k) {
+            TCaAxisList& axes = *ListOf(net, k);
+            double distance = -1;
+            for (int a = 0; a < axes.GetCount(); ++a) {
+                TCaBaseAxis* axis = axes.AxisAt(a);
+                GPointF foot;
+                const double d = GetPointSegmentDistance(
+                    P, {axis->GetBeginPoint()->GetGPointF(), axis->GetEndPoint()->GetGPointF()}, foot);
+                if (distance < 0 || d < distance)
+                    distance = d;
+            }
+            if (best < 0 || (distance > 0 && distance < best)) {
+                best = distance;
+                nearest = &net;
+            }
+        }
+    }
+    return nearest;
+}
+
+void TCaBasePosition::FindTwoNearestAxes(TCaAxisPositionRec& Pos, TCaAxisList& List, const GPointF& P)
+{
+    TCaBaseAxis* kept[2] = {nullptr, nullptr};
+    double distances[2] = {2147483647, 2147483647};
+    for (int i = 0; i < List.GetCount(); ++i) {
+        TCaBaseAxis* axis = List.AxisAt(i);
+        const double d =
+            GetPointLineDistance(P, {axis->GetBeginPoint()->GetGPointF(), axis->GetEndPoint()->GetGPointF()}, 1e-6);
+        const int worse = distances[0] >= distances[1] ? 0 : 1;
+        if (d < distances[worse]) {
+            kept[worse] = axis;
+            distances[worse] = d;
+        }
+    }
+    Pos[3] = {kept[0], 0};
+    Pos[1] = {kept[1], 0};
+}
+
+bool TCaBasePosition::GetPositionNearNet(TCaAxisPositionRec& Pos, double Scale, double X, double Y)
+{
+    const GPointF p{X, Y};
+    TCaBaseAxisNet* net = FNetName.empty() ? FindNearestNet(p) : FindNetByName(FNetName);
+    if (!net)
+        return false;
+    if (FNetName.empty())
+        FNetName = net->GetName();
+    FIsArcNet = false;
+    ComputeSpans(*net);
+    if (std::string_view(net->ClassName()) == "TCaArcAxisNet") {
+        // Arc positions are not answered yet.
+        FIsArcNet = true;
+        return false;
+    }
+    ClearPosition(Pos);
+    if (FNetName != "辅轴") {
+        for (int k = 0; k < 4; ++k)
+            FindNearestAxisInList(Pos, *net, k, Scale, p);
+        return true;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (ListOf(*net, k)->GetCount() > 0) {
+            FindTwoNearestAxes(Pos, *ListOf(*net, k), p);
+            return true;
+        }
+    return false;
+}
+
 std::string TCaBasePosition::FormatPosition(const TCaAxisPositionRec& Pos) const
 {
     const std::string first = DirectionText(Pos[0], Pos[1]);

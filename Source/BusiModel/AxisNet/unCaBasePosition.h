@@ -10,6 +10,7 @@
 
 class TCaBaseAxis;
 class TCaBaseAxisNet;
+class TCaAxisList;
 class TCaAxisNetList;
 class TCaAxisNetListLink;
 
@@ -32,6 +33,9 @@ public:
     // The position of a point inside a straight-axis net (the chosen net once
     // a point of the shape found one); False when no net holds it.
     bool GetPositionInNets(TCaAxisPositionRec& Pos, double Scale, double X, double Y);
+    // Against the chosen net, or the nearest one, for a point outside every
+    // net; in the assistant net "辅轴" by its two nearest axes.
+    bool GetPositionNearNet(TCaAxisPositionRec& Pos, double Scale, double X, double Y);
     // "A轴/3轴+1500": the left/right pair, then the up/down pair.
     virtual std::string FormatPosition(const TCaAxisPositionRec& Pos) const;
     virtual std::string GetPositionText() { return {}; }
@@ -44,6 +48,8 @@ private:
     void ComputeSpans(TCaBaseAxisNet& Net);
     void FindNearestAxisInList(TCaAxisPositionRec& Pos, TCaBaseAxisNet& Net, int List, double Scale,
                                const GPointF& P) const;
+    TCaBaseAxisNet* FindNearestNet(const GPointF& P) const;
+    static void FindTwoNearestAxes(TCaAxisPositionRec& Pos, TCaAxisList& List, const GPointF& P);
     static bool IsInsideNet(TCaBaseAxisNet& Net, const GPointF& P);
 
     TCaAxisNetListLink* FSheetLink = nullptr;

@@ -73,6 +73,15 @@ TEST(BasePosition, APointInANetIsPlacedByItsNearestAxes)
     EXPECT_FALSE(position.GetPositionInNets(pos, 1, -50000, -50000));
     EXPECT_EQ(position.FindNetByName("轴网1"), net);
 
+    // Once the shape has its net, a later point outside it is placed against it.
+    ASSERT_TRUE(position.GetPositionNearNet(pos, 1, axis3, axisA - 1000 * towardsB));
+    EXPECT_EQ(position.FormatPosition(pos), "A轴-1000/3轴") << "1000 away from B, on axis 3";
+    EXPECT_EQ(pos[3].Axis, net->GetDownAxisList().AxisAt(2));
+    TCaBasePosition fresh;
+    fresh.SetAxisNetListLink(link.get());
+    ASSERT_TRUE(fresh.GetPositionNearNet(pos, 1, -50000, -50000));
+    EXPECT_EQ(fresh.GetNetName(), "轴网1") << "the nearest net";
+
     link->SetOwner(nullptr);
     nets.Clear();
     kvld::UnregisterAxisNetClasses();
