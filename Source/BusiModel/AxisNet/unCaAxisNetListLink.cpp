@@ -5,7 +5,7 @@
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
-#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -22,8 +22,8 @@ TCaAxisNetList* TCaAxisNetListLink::GetAxisNetList() const
 {
     if (!FHAN)
         return nullptr;
-    auto* project = dynamic_cast<TCaProject*>(const_cast<TCaAxisNetListLink*>(this)->GetRoot());
-    return project ? project->GetAxisNetList() : nullptr;
+    auto* project = AsIntf<ICaProject>(const_cast<TCaAxisNetListLink*>(this)->GetRoot());
+    return project ? dynamic_cast<TCaAxisNetList*>(project->GetAxisNetListItem()) : nullptr;
 }
 
 void TCaAxisNetListLink::ResetLink()
