@@ -4,6 +4,7 @@
 // their picture in a TCaGdipImage of the graphics layer.
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldClassInfo.h"
+#include "Platform/Graphics/kvldRect.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
 #include <filesystem>
@@ -32,6 +33,13 @@ public:
     virtual void FlipHorizontal() = 0;
     virtual void FlipVertical() = 0;
     virtual void Invert() = 0;
+    // Writes the bitmap as a picture of this class; raises "保存文件出错！".
+    virtual void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap) = 0;
+    // The part (Left, Top, Width, Height) stretched over the whole bitmap.
+    virtual void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) = 0;
+    // Writes the rectangle (Right and Bottom outside) of the image to a file.
+    virtual void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int OutWidth,
+                      int OutHeight) = 0;
     virtual double GetUnitFactor() { return 1.0; }
     virtual double GetCadScale() { return 1.0; }
     virtual bool IsLoading() { return false; }
@@ -60,6 +68,20 @@ public:
     void FlipHorizontal() override { FPicture.FlipHorizontal(); }
     void FlipVertical() override { FPicture.FlipVertical(); }
     void Invert() override { FPicture.Invert(); }
+    void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap) override
+    {
+        TCaGdipImage::SaveGraphicToFile(FileName, Bitmap);
+    }
+    void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) override
+    {
+        FPicture.DrawPartToBitmap(Left, Top, Bitmap, Width, Height);
+    }
+    // A raster crop keeps the picture's own size and resolution, whatever output
+    // size is asked for.
+    void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int, int) override
+    {
+        FPicture.Crop(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top, FileName);
+    }
 
     TCaGdipImage& GetPicture() { return FPicture; }
 

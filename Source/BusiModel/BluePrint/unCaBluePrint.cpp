@@ -1,6 +1,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 
+#include <algorithm>
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaBluePrint, TCaPersistentBaseItem, kvld::NewModelObject<TCaBluePrint>, {})
@@ -9,6 +10,7 @@ TCaBluePrint::TCaBluePrint()
 {
     FWorkspaceData.SetOwner(this);
     FMapToFloor.SetOwner(this);
+    FSameFloorView.SetOwner(this);
 }
 
 TCaBaseFloor* TCaBluePrint::GetFloor()
@@ -17,6 +19,39 @@ TCaBaseFloor* TCaBluePrint::GetFloor()
     if (!root || GetRoot() == this || FFloorIDPath.empty())
         return nullptr;
     return dynamic_cast<TCaBaseFloor*>(root->FindByIDPath(FFloorIDPath.str()));
+}
+
+void TCaBluePrint::Assign(TObject* Source)
+{
+    TCaPersistentBaseItem::Assign(Source);
+    auto* source = dynamic_cast<TCaBluePrint*>(Source);
+    if (!source || source == this)
+        return;
+    FWorkspaceData.Assign(&source->FWorkspaceData);
+    FMapToFloor.Assign(&source->FMapToFloor);
+    SetFloorName(source->GetFloorName());
+    FFloorIDPath = source->FFloorIDPath.view();
+    FImageFileName = source->FImageFileName.view();
+    FFileIDPath = source->FFileIDPath.view();
+    FAssociatedNames = source->FAssociatedNames;
+    FImageKind = source->FImageKind;
+}
+
+void TCaBluePrint::AddAssociatedName(std::string_view Name)
+{
+    FAssociatedNames.emplace_back(Name);
+}
+
+void TCaBluePrint::RemoveAssociatedName(std::string_view Name)
+{
+    std::erase_if(FAssociatedNames, [&](const kvld::PageString& held) { return held.view() == Name; });
+}
+
+std::string_view TCaBluePrint::GetAssociatedName(int Index) const
+{
+    if (Index < 0 || Index >= GetAssociatedNameCount())
+        return {};
+    return FAssociatedNames[static_cast<std::size_t>(Index)].view();
 }
 
 namespace kvld {

@@ -2,6 +2,7 @@
 // One drawing sheet of the project. So far it holds its work area, its floor
 // name (the floor range it stands for), its floor mapping and the ID path of its
 // floor, and lives in memory only.
+#include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -16,6 +17,18 @@ class TCaBluePrint : public TCaPersistentBaseItem {
 
 public:
     TCaBluePrint();
+
+    // Everything of another sheet: name, work area, floor and its mapping,
+    // drawing file, image kind and associations.
+    void Assign(TObject* Source) override;
+
+    // Marks of the sheet dialogs: the sheet is to be deleted or added.
+    bool NeedDelete = false;
+    bool NeedAdd = false;
+
+    // The kind of backdrop: 3 a CAD drawing, 1 a raster image, 0 none.
+    int GetImageKind() const { return FImageKind; }
+    void SetImageKind(int Value) { FImageKind = Value; }
 
     // The optional rectangle of the sheet: a has-work-area flag and two corners.
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
@@ -39,13 +52,26 @@ public:
     std::string GetFileIDPath() const { return FFileIDPath.str(); }
     void SetFileIDPath(std::string_view Path) { FFileIDPath = Path; }
 
+    // The other sheets of the floor not shown on this one.
+    TCaBluePrintSameFloorView& GetSameFloorView() { return FSameFloorView; }
+
+    // The names of the sheets associated with this one, in the order given.
+    void AddAssociatedName(std::string_view Name);
+    void RemoveAssociatedName(std::string_view Name);
+    void ClearAssociatedNames() { FAssociatedNames.clear(); }
+    int GetAssociatedNameCount() const { return static_cast<int>(FAssociatedNames.size()); }
+    std::string_view GetAssociatedName(int Index) const;
+
 private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
+    TCaBluePrintSameFloorView FSameFloorView;
     kvld::PageString FFloorName;
     kvld::PageString FFloorIDPath;
     kvld::PageString FImageFileName;
     kvld::PageString FFileIDPath;
+    kvld::PageVector<kvld::PageString> FAssociatedNames;
+    int FImageKind = 0;
 };
 
 namespace kvld {

@@ -1,6 +1,11 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaBaseShape.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -9,10 +14,92 @@
 
 KVLD_DEFINE_CLASS(TCaBluePrintList, kvld::TGuidFileList, kvld::NewModelObject<TCaBluePrintList>, {})
 
+namespace {
+
+constexpr const char* kForeignOwner = "该参数父项不是自身,链接有问题，无法新增!";
+
+} // namespace
+
+TCaBluePrint* TCaBluePrintList::SheetOf(TObject* Item, const char* Message) const
+{
+    if (!Accepts(Item))
+        return nullptr;
+    auto* sheet = static_cast<TCaBluePrint*>(Item);
+    if (sheet->GetOwner() != this)
+        throw kvld::Exception(Message);
+    kvld::CheckNewEntry(*this, Item);
+    return sheet;
+}
+
+int TCaBluePrintList::Add(TObject* Item)
+{
+    TCaBluePrint* sheet = SheetOf(Item, kForeignOwner);
+    if (!sheet)
+        return -1;
+    sheet->BeforeInsert(this, FEntries.Count());
+    FEntries.Add(sheet);
+    const int index = FEntries.Count() - 1;
+    sheet->AfterInsert(this, index);
+    EntriesChanged();
+    return index;
+}
+
+void TCaBluePrintList::Insert(int Index, TObject* Item)
+{
+    TCaBluePrint* sheet = SheetOf(Item, kForeignOwner);
+    if (!sheet)
+        return;
+    if (Index < 0 || Index > FEntries.Count())
+        Index = FEntries.Count();
+    sheet->BeforeInsert(this, Index);
+    FEntries.Insert(Index, sheet);
+    sheet->AfterInsert(this, Index);
+    EntriesChanged();
+}
+
+void TCaBluePrintList::Delete(int Index)
+{
+    TCaBluePrint* sheet = EntryAt(Index);
+    if (!sheet)
+        return;
+    RemoveFromAssociations(sheet);
+    sheet->BeforeRemove(this);
+    FEntries.Delete(Index);
+    EntriesChanged();
+}
+
+int TCaBluePrintList::Remove(TObject* Item)
+{
+    if (!Accepts(Item))
+        throw kvld::Exception("TCaBluePrintList的子项必须是TCaBluePrint或其派生类!");
+    const int index = IndexOf(Item);
+    Delete(index);
+    return index;
+}
+
+TObject* TCaBluePrintList::Extract(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        throw kvld::Exception("TCaBluePrintList的子项必须是TCaBaseItem或其派生类!");
+    if (IndexOf(item) < 0)
+        return nullptr;
+    item->BeforeRemove(this);
+    TObject* extracted = FEntries.Extract(item);
+    EntriesChanged();
+    return extracted;
+}
+
 void TCaBluePrintList::Clear()
 {
     kvld::TGuidFileList::Clear();
-    kvld::TEntryList<TCaBluePrint>::Clear();
+    const bool inProject = dynamic_cast<ICaProject*>(GetOwner()) != nullptr;
+    for (int i = FEntries.Count() - 1; i >= 0; --i) {
+        if (inProject)
+            EntryAt(i)->BeforeRemove(this);
+        FEntries.Delete(i);
+    }
+    EntriesChanged();
 }
 
 TCaBluePrint* TCaBluePrintList::GetCurrentBluePrint()
@@ -20,6 +107,88 @@ TCaBluePrint* TCaBluePrintList::GetCurrentBluePrint()
     if (FCurrentID.empty())
         return nullptr;
     return dynamic_cast<TCaBluePrint*>(FindChildByID(FCurrentID.view()));
+}
+
+TCaBluePrint* TCaBluePrintList::GetPreviousBluePrint()
+{
+    if (FPreviousID.empty())
+        return nullptr;
+    return dynamic_cast<TCaBluePrint*>(FindChildByID(FPreviousID.view()));
+}
+
+void TCaBluePrintList::SetCurrentBluePrintID(std::string_view ID)
+{
+    if (OnBeforeCurrentBluePrintChanged && ID != FCurrentID.view())
+        OnBeforeCurrentBluePrintChanged(this, GetCurrentBluePrint());
+    TCaBluePrint* former = GetCurrentBluePrint();
+    FPreviousID = FCurrentID.view();
+    FCurrentID = ID;
+    if (OnAfterCurrentBluePrintChanged)
+        OnAfterCurrentBluePrintChanged(this, former);
+}
+
+void TCaBluePrintList::GetFloorNames(std::vector<std::string>& Names) const
+{
+    Names.clear();
+    for (int i = 0; i < GetCount(); ++i)
+        if (std::string name = EntryAt(i)->GetFloorName(); !name.empty())
+            Names.push_back(std::move(name));
+}
+
+void TCaBluePrintList::UnselectAll()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaBluePrint* sheet = EntryAt(i); sheet->GetSelected())
+            sheet->SetSelected(false);
+}
+
+void TCaBluePrintList::ClearAddDeleteFlags()
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        EntryAt(i)->NeedDelete = false;
+        EntryAt(i)->NeedAdd = false;
+    }
+}
+
+void TCaBluePrintList::CopyFrom(TObject* Source)
+{
+    auto* source = dynamic_cast<TCaBluePrintList*>(Source);
+    if (!source || source == this)
+        return;
+    const kvld::TUndoSuspendScope suspended;
+    Clear();
+    for (int i = 0; i < source->GetCount(); ++i) {
+        TCaBluePrint* from = source->EntryAt(i);
+        auto sheet = kvld::MakeObject<TCaTempBluePrint>();
+        sheet->SetOwner(this);
+        sheet->SetImageKind(from->GetImageKind());
+        Add(sheet.get());
+        sheet.release()->Assign(from);
+    }
+}
+
+void TCaBluePrintList::NotifyShapeBeforeDelete(TObject* Sheet, TObject* Shape)
+{
+    auto* sheet = dynamic_cast<TCaBluePrint*>(Sheet);
+    auto* shape = dynamic_cast<TCaBaseShape*>(Shape);
+    if (sheet && shape && OnCurBluePrintShapeBeforeDele && sheet == GetCurrentBluePrint())
+        OnCurBluePrintShapeBeforeDele(sheet, shape);
+}
+
+void TCaBluePrintList::RemoveFromAssociations(TCaBluePrint* Sheet)
+{
+    if (!Sheet)
+        return;
+    const std::string name = Sheet->GetName();
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->RemoveAssociatedName(name);
+}
+
+void TCaBluePrintList::RemoveAssociatedName(std::string_view Name)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaBluePrint* sheet = EntryAt(i); sheet->GetName() != Name)
+            sheet->RemoveAssociatedName(Name);
 }
 
 TCaBluePrint* TCaBluePrintList::FindByName(std::string_view Name) const

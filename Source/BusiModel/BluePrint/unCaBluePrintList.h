@@ -1,7 +1,8 @@
 #pragma once
 // The project's drawing sheets, kept in a file of its own in the sheets' folder.
-// The list owns its sheets and remembers the current one by its ID; the file
-// holds the list's element alone so far.
+// The list owns its sheets, remembers the current one by its ID and tells its
+// listeners when that changes; a sheet that goes takes its name out of the
+// other sheets' associations. The file holds the list's element alone so far.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
@@ -11,22 +12,89 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class TCaBluePrintList : public kvld::TGuidFileList, public kvld::TEntryList<TCaBluePrint> {
+class TCaBluePrintList;
+class TCaBaseShape;
+
+// The list and its current sheet (nullptr for none), before that changes.
+using TBeforeCurrentBluePrintChangeEvent = std::function<void(TCaBluePrintList*, TCaBluePrint*)>;
+// The list and the sheet that was current before the change.
+using TAfterCurrentBluePrintChangeEvent = std::function<void(TCaBluePrintList*, TCaBluePrint*)>;
+
+// The sheet and the shape it is about to delete.
+using TCurBluePrintShapeBeforeDeleEvent = std::function<void(TCaBluePrint*, TCaBaseShape*)>;
+
+// Told by a sheet before it deletes one of its shapes.
+class ICaShapeDeleteNotify {
+public:
+    virtual void NotifyShapeBeforeDelete(TObject* Sheet, TObject* Shape) = 0;
+
+protected:
+    ~ICaShapeDeleteNotify() = default;
+};
+
+class TCaBluePrintList : public kvld::TGuidFileList,
+                         public kvld::TEntryList<TCaBluePrint>,
+                         public ICaShapeDeleteNotify {
     KVLD_CLASS(TCaBluePrintList, kvld::TGuidFileList)
 
 public:
     TCaBluePrintList() : kvld::TGuidFileList("BluePrintList", false) {}
     ~TCaBluePrintList() override { ClearEntries(); }
 
-    // Frees every sheet.
+    // Sheets only; -1 for anything else. A sheet owned by another object raises
+    // "该参数父项不是自身,链接有问题，无法新增!". The sheet hears BeforeInsert and
+    // AfterInsert around its insertion.
+    int Add(TObject* Item) override;
+    void Insert(int Index, TObject* Item) override;
+    // The sheet's name leaves every sheet's associations, the sheet hears
+    // BeforeRemove and is freed.
+    void Delete(int Index) override;
+    // Raises "TCaBluePrintList的子项必须是TCaBluePrint或其派生类!" for a non-sheet;
+    // answers the former index, -1 when not held.
+    int Remove(TObject* Item) override;
+    // Raises "TCaBluePrintList的子项必须是TCaBaseItem或其派生类!" for a non-item;
+    // the item hears BeforeRemove and leaves the list unfreed.
+    TObject* Extract(TObject* Item) override;
+    // Frees every sheet from the last to the first, each hearing BeforeRemove
+    // when the list belongs to a project; associations stay as they are.
     void Clear() override;
 
     // The sheet with the stored current ID; nullptr when none has it.
     TCaBluePrint* GetCurrentBluePrint();
-    // A sheet ID, empty for none.
-    void SetCurrentBluePrintID(std::string_view ID) { FCurrentID = ID; }
+    // The sheet that was current before the last change.
+    TCaBluePrint* GetPreviousBluePrint();
+    // A sheet ID, empty for none. OnBeforeCurrentBluePrintChanged is told only
+    // of a change of ID; OnAfterCurrentBluePrintChanged always.
+    void SetCurrentBluePrintID(std::string_view ID);
     std::string GetCurrentBluePrintID() const { return FCurrentID.str(); }
+    std::string GetPreviousBluePrintID() const { return FPreviousID.str(); }
+    TBeforeCurrentBluePrintChangeEvent OnBeforeCurrentBluePrintChanged;
+    TAfterCurrentBluePrintChangeEvent OnAfterCurrentBluePrintChanged;
+    // Passes a shape the current sheet is about to delete on to
+    // OnCurBluePrintShapeBeforeDele; shapes of other sheets are not told.
+    void NotifyShapeBeforeDelete(TObject* Sheet, TObject* Shape) override;
+    TCurBluePrintShapeBeforeDeleEvent OnCurBluePrintShapeBeforeDele;
+
+    // Empties Names and adds the floor name of every sheet that has one, in
+    // list order.
+    void GetFloorNames(std::vector<std::string>& Names) const;
+    // Every selected sheet becomes unselected.
+    void UnselectAll();
+    // Every sheet's NeedDelete and NeedAdd become false.
+    void ClearAddDeleteFlags();
+
+    // Only from another sheet list, with the undo store suspended meanwhile:
+    // the sheets are replaced by temporary sheets that copy the source's sheets
+    // in order, image kind first.
+    void CopyFrom(TObject* Source);
+
+    // Takes the name of Sheet out of the associations of every sheet, Sheet's own
+    // included.
+    void RemoveFromAssociations(TCaBluePrint* Sheet);
+    // Takes Name out of the associations of every sheet not named so.
+    void RemoveAssociatedName(std::string_view Name);
 
     // The first sheet of that exact name or ID path; nullptr when none.
     TCaBluePrint* FindByName(std::string_view Name) const;
@@ -45,7 +113,10 @@ protected:
     void EntriesChanged() override { MarkModified(); }
 
 private:
+    TCaBluePrint* SheetOf(TObject* Item, const char* Message) const;
+
     kvld::PageString FCurrentID;
+    kvld::PageString FPreviousID;
 };
 
 namespace kvld {

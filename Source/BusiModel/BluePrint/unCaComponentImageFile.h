@@ -2,6 +2,7 @@
 // One picture of a component (large picture, thumbnail or icon): a chosen picture
 // scaled into a square bitmap of a fixed size, written under the component's file
 // name into its folder when the owner is saved.
+#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/unCaGdipImage.h"
@@ -10,12 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-// A picture file of an unsupported kind or unreadable content.
-class EInvalidGraphic : public kvld::Exception {
-public:
-    using kvld::Exception::Exception;
-};
 
 class TCaComponentImageFile {
 public:

@@ -2,6 +2,9 @@
 
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <memory>
 
 namespace {
 
@@ -83,6 +86,55 @@ TSupportFormatsList& GetSupportFormatsList()
 }
 
 namespace kvld {
+
+namespace {
+
+// A new image of the class that reads the file's extension; nullptr for a class
+// that cannot be made here. Raises EInvalidGraphic for an unknown extension.
+std::unique_ptr<TCaBaseImage> NewImageFor(const std::filesystem::path& FileName)
+{
+    const std::string extension = FileName.extension().string();
+    const TClassInfo* imageClass = GetSupportFormatsList().FindImageClass(extension);
+    if (!imageClass)
+        throw EInvalidGraphic("不支持的文件扩展名！(" + extension + ")");
+    if (!imageClass->FFactory)
+        return nullptr;
+    std::unique_ptr<TObject> object(imageClass->FFactory());
+    if (!dynamic_cast<TCaBaseImage*>(object.get()))
+        return nullptr;
+    return std::unique_ptr<TCaBaseImage>(static_cast<TCaBaseImage*>(object.release()));
+}
+
+} // namespace
+
+bool LoadBitmapFromFile(TBitmap32& Bitmap, const std::filesystem::path& FileName)
+{
+    const std::unique_ptr<TCaBaseImage> image = NewImageFor(FileName);
+    try {
+        if (!image || !image->LoadFromFile(FileName))
+            return false;
+        Bitmap.Clear(0xFF000000u);
+        if (Bitmap.Width() <= 0 || Bitmap.Height() <= 0)
+            Bitmap.SetSize(static_cast<int>(image->GetWidth()), static_cast<int>(image->GetHeight()));
+        image->DrawPartToBitmap(0, 0, Bitmap, Bitmap.Width(), Bitmap.Height());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SaveBitmapToFile(const TBitmap32& Bitmap, const std::filesystem::path& FileName)
+{
+    const std::unique_ptr<TCaBaseImage> image = NewImageFor(FileName);
+    try {
+        if (!image)
+            return false;
+        image->SaveGraphicToFile(FileName, Bitmap);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 void RegisterImageFormats(TSupportFormatsList& List)
 {

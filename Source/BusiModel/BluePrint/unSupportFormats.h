@@ -2,6 +2,8 @@
 // The one table of drawing formats, keyed by extension: which image class reads
 // a file, whether pictures can be written in its format, and what the file
 // dialogs offer.
+#include "Platform/Core/kvldErrors.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,7 +11,14 @@
 
 namespace kvld {
 struct TClassInfo;
+class TBitmap32;
 }
+
+// A picture file of an unsupported kind or unreadable content.
+class EInvalidGraphic : public kvld::Exception {
+public:
+    using kvld::Exception::Exception;
+};
 
 // The extension of the program's render-cache and cropped-sheet pictures.
 inline constexpr const char* kCacheImageExt = ".jpg";
@@ -52,6 +61,15 @@ private:
 TSupportFormatsList& GetSupportFormatsList();
 
 namespace kvld {
+
+// Reads the picture of a file into Bitmap: a bitmap with a size is cleared to
+// opaque black and the picture's part of that size drawn over it; an empty one
+// takes the picture's size. Raises EInvalidGraphic "不支持的文件扩展名！(ext)"
+// for an unknown extension; false when the file cannot be read.
+bool LoadBitmapFromFile(TBitmap32& Bitmap, const std::filesystem::path& FileName);
+// Writes Bitmap in the format of the file's extension, replacing the file.
+// Raises EInvalidGraphic for an unknown extension; false when writing fails.
+bool SaveBitmapToFile(const TBitmap32& Bitmap, const std::filesystem::path& FileName);
 
 // The formats of the CAD and raster image classes, in their order.
 void RegisterImageFormats(TSupportFormatsList& List);

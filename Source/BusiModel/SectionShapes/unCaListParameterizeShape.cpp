@@ -1,11 +1,14 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/ParamShapes/unCaSketchConsts.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -13,16 +16,29 @@
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
 #include <algorithm>
 #include <array>
 
+namespace {
+
+const kvld::TPropInfo kShapeProps[] = {
+    kvld::Prop<&TCaListParameterizeShape::GetTypeName>("TypeName"),
+    kvld::Prop<&TCaListParameterizeShape::GetCategoryList>("CategoryList"),
+    kvld::Prop<&TCaListParameterizeShape::GetStretchSteelExpr, &TCaListParameterizeShape::SetStretchSteelExpr>(
+        "StretchSteelExpr"),
+};
+
+} // namespace
+
 KVLD_DEFINE_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape,
-                  kvld::NewParameterizeShape<TCaListParameterizeShape>, {})
+                  kvld::NewParameterizeShape<TCaListParameterizeShape>, kShapeProps)
 
 namespace kvld {
 
@@ -249,6 +265,14 @@ ICaScript* TCaListParameterizeShape::GetNamespaceObject(std::string_view Scope)
     return nullptr;
 }
 
+void TCaListParameterizeShape::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                            std::string& ValueText, bool WithValue, std::string_view Unit, bool Expand)
+{
+    FShapeParamList->TranslateVar(Name, Kind, Text, ValueText, WithValue, Unit, Expand);
+    if (Text == Name)
+        FShapeResultList->TranslateVar(Name, Kind, Text, ValueText, WithValue, Unit, Expand);
+}
+
 bool TCaListParameterizeShape::DispatchMessage(TMessage& Message)
 {
     if (Message.Msg != CM_CHANGE)
@@ -348,6 +372,95 @@ void TCaListParameterizeShape::GetPegOutlineBounds(TCaShapeBounds& Bounds)
         FPegPointList->GetBoundsRect(Bounds.MinX, Bounds.MinY, Bounds.MaxX, Bounds.MaxY);
     else
         GetOutlineBounds(Bounds);
+}
+
+std::vector<TFloatPoint> TCaListParameterizeShape::GetCenteredOutline()
+{
+    const auto evaluateAt = [this](double X, double Y) {
+        SetBasePoint(X, Y);
+        ForwardChangeNotify(FOutlinePointList.get(), this, cdDownward, nullptr, 3);
+        FOutlinePointList->CalculateAll();
+    };
+    const double baseX = FBasePointX;
+    const double baseY = FBasePointY;
+    evaluateAt(0, 0);
+    TCaShapeBounds bounds;
+    GetOutlineBounds(bounds);
+    evaluateAt(-RoundToDigit((bounds.MinX + bounds.MaxX) / 2.0, 0), -RoundToDigit((bounds.MinY + bounds.MaxY) / 2.0, 0));
+    std::vector<TFloatPoint> points;
+    for (int i = 0; i < FOutlinePointList->Count(); ++i) {
+        double x = 0;
+        double y = 0;
+        if (FOutlinePointList->GetPointXY(i, x, y))
+            points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    evaluateAt(baseX, baseY);
+    return points;
+}
+
+TCaBaseParamDrawing* TCaListParameterizeShape::FindParamAtDrawing(int A, int B, int ProbeX, int ProbeY,
+                                                                 TCaParameterizeShapeParam*& Param)
+{
+    Param = nullptr;
+    TCaBaseParamDrawing* drawing = FDrawingList->FindDrawingAt(A, B, ProbeX, ProbeY);
+    if (!drawing)
+        return nullptr;
+    Param = FShapeParamList->FindParamByCode(drawing->GetText());
+    if (!Param)
+        return nullptr;
+    Param->Calculate();
+    return drawing;
+}
+
+namespace {
+
+struct TSketchPoint {
+    double X;
+    double Y;
+};
+
+template <class T>
+void AddSketchElement(TCaParamDrawingList& List, std::initializer_list<TSketchPoint> Points, std::string_view Text = {})
+{
+    auto drawing = kvld::MakeObject<T>();
+    for (const TSketchPoint& point : Points)
+        drawing->GetPointList()->AddXY(nullptr, point.X, point.Y);
+    drawing->SetText(Text);
+    List.Add(drawing.release());
+}
+
+} // namespace
+
+void TCaListParameterizeShape::SketchRectangle(std::string_view W, std::string_view H, double Width, double Height,
+                                               bool WithCentre)
+{
+    // Picture coordinates: x to the right, y downwards.
+    constexpr double kCentre = kvld::kSketchSize / 2.0;
+    const double left = kCentre - Width / 2;
+    const double right = kCentre + Width / 2;
+    const double top = kCentre - Height / 2;
+    const double bottom = kCentre + Height / 2;
+    constexpr double kExtFrom = kvld::kDimensionGap;
+    constexpr double kExtTo = kvld::kDimensionGap + kvld::kDimensionExtension;
+    constexpr double kDim = kvld::kDimensionGap + kvld::kDimensionDistance;
+    constexpr double kGap = kvld::kArrowGap;
+    TCaParamDrawingList& list = *FDrawingList;
+    list.Clear();
+    AddSketchElement<TCaParamDrawingArea>(list, {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{left, top - kExtFrom}, {left, top - kExtTo}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{right, top - kExtFrom}, {right, top - kExtTo}});
+    AddSketchElement<TCaParamDrawingArrow>(
+        list, {{kCentre, top - kDim}, {left + kGap, top - kDim}, {kCentre, top - kDim}, {right - kGap, top - kDim}}, W);
+    AddSketchElement<TCaParamDrawingLine>(list, {{right + kExtFrom, top}, {right + kExtTo, top}});
+    AddSketchElement<TCaParamDrawingLine>(list, {{right + kExtFrom, bottom}, {right + kExtTo, bottom}});
+    AddSketchElement<TCaParamDrawingArrow>(list,
+                                           {{right + kDim, kCentre},
+                                            {right + kDim, top + kGap},
+                                            {right + kDim, kCentre},
+                                            {right + kDim, bottom - kGap}},
+                                           H);
+    if (WithCentre)
+        AddSketchElement<TCaParamDrawingCross>(list, {{kCentre, kCentre}});
 }
 
 void TCaListParameterizeShape::AppendOutlinePoint(std::string_view X, std::string_view Y)
@@ -459,17 +572,87 @@ void TCaListParameterizeShape::Assign(TObject* Source)
     FCalculated = false;
 }
 
-bool TCaListParameterizeShape::Equals(TObject* Other)
+TCaListParameterizeShape* TCaListParameterizeShape::OfSameClass(TObject* Other) const
 {
     auto* other = dynamic_cast<TCaListParameterizeShape*>(Other);
-    if (!other || std::string_view(other->ClassInfo().FName) != ClassInfo().FName)
-        return false;
-    return FShapeParamList->Equals(other->FShapeParamList.get())
+    return other && std::string_view(other->ClassInfo().FName) == ClassInfo().FName ? other : nullptr;
+}
+
+bool TCaListParameterizeShape::Equals(TObject* Other)
+{
+    TCaListParameterizeShape* other = OfSameClass(Other);
+    return other && FShapeParamList->Equals(other->FShapeParamList.get())
         && FDigShapeParamList->Equals(other->FDigShapeParamList.get())
         && FSteelParamList->Equals(other->FSteelParamList.get())
         && FHoopSteelParamList->Equals(other->FHoopSteelParamList.get()) && FAngle == other->FAngle
         && FShapeResultList->Equals(other->FShapeResultList.get())
         && FExtendAreaList->Equals(other->FExtendAreaList.get());
+}
+
+bool TCaListParameterizeShape::SameSteelIgnoringLocalCodes(TCaListParameterizeShape* Other) const
+{
+    static constexpr std::array<std::string_view, 8> kLocalCodes = {
+        "左弯折", "右弯折", "钢筋锚固", "钢筋搭接", "分布钢筋", "单边标注位置", "钢筋锚固2", "钢筋搭接2"};
+    const TCaCompSteelParamList& mine = *FSteelParamList;
+    const TCaCompSteelParamList& theirs = *Other->FSteelParamList;
+    if (mine.Count() != theirs.Count())
+        return false;
+    for (int i = 0; i < mine.Count(); ++i) {
+        TCaCompSteelParam* a = mine.Items(i);
+        TCaCompSteelParam* b = theirs.Items(i);
+        if (!a || !b) {
+            if (a != b)
+                return false;
+            continue;
+        }
+        const bool local = std::find(kLocalCodes.begin(), kLocalCodes.end(), a->GetCode()) != kLocalCodes.end();
+        if (local && !a->GetIsCompParamChanged() && !b->GetIsCompParamChanged())
+            continue;
+        if (!a->Equals(b))
+            return false;
+    }
+    return true;
+}
+
+bool TCaListParameterizeShape::SameAs(TObject* Other)
+{
+    TCaListParameterizeShape* other = OfSameClass(Other);
+    return other && FShapeParamList->Equals(other->FShapeParamList.get())
+        && FDigShapeParamList->Equals(other->FDigShapeParamList.get()) && SameSteelIgnoringLocalCodes(other)
+        && FHoopSteelParamList->Equals(other->FHoopSteelParamList.get()) && FAngle == other->FAngle
+        && FShapeResultList->Equals(other->FShapeResultList.get())
+        && FExtendAreaList->Equals(other->FExtendAreaList.get());
+}
+
+void TCaListParameterizeShape::CopyParamValuesFrom(TObject* Source)
+{
+    TCaListParameterizeShape* other = OfSameClass(Source);
+    if (!other)
+        return;
+    FShapeParamList->AssignChangedFrom(other->FShapeParamList.get());
+    FDigShapeParamList->AssignChanged(other->FDigShapeParamList.get());
+    FSteelParamList->AssignChanged(other->FSteelParamList.get());
+    FHoopSteelParamList->AssignChanged(other->FHoopSteelParamList.get());
+    FShapeResultList->AssignChangedFrom(other->FShapeResultList.get());
+    FOutlinePointList->CopyChangedValuesFrom(other->FOutlinePointList.get());
+    FPegPointList->CopyChangedValuesFrom(other->FPegPointList.get());
+    FDrawingList->Assign(other->FDrawingList.get());
+    FExtendAreaList->Assign(other->FExtendAreaList.get());
+    FExtendAreaList->SetOwner(this);
+    FCalculated = false;
+}
+
+void TCaListParameterizeShape::MergeParamExprsFrom(TObject* Source)
+{
+    TCaListParameterizeShape* other = OfSameClass(Source);
+    if (!other)
+        return;
+    FShapeParamList->SyncExprsFrom(other->FShapeParamList.get());
+    auto* sheetComponent = dynamic_cast<TCaBaseComponent*>(GetOwner());
+    if (sheetComponent && sheetComponent->ClassInfo().InheritsFrom("TCaBluePrintComponent")
+        && sheetComponent->IsTopComponent())
+        FSteelParamList->SyncFrom(other->FSteelParamList.get());
+    FDigShapeParamList->SyncFrom(other->FDigShapeParamList.get());
 }
 
 // ---- Persistence -----------------------------------------------------------------------

@@ -7,14 +7,17 @@
 //
 // It owns its lists on the ordinary heap, so it does not live in the undo
 // pages: a page image would not hold what it owns.
+#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaParameterizeShapeParamList;
 class TCaParameterizeShapeParam;
@@ -23,6 +26,7 @@ class TCaCompDigShapeParamList;
 class TCaCompSteelParamList;
 class TCaCompHoopSteelParamList;
 class TCaParamDrawingList;
+class TCaBaseParamDrawing;
 class TCaParameterizeCategoryList;
 class TCaParamExtendAreaList;
 
@@ -38,7 +42,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaScript,
                                  public ICaShapeCategory,
                                  public ICaParameterizeShape,
-                                 public ICaStorageItem {
+                                 public ICaStorageItem,
+                                 public ICaExprTransHandler {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -137,6 +142,12 @@ public:
     // JD/基点 and pm/参数: the shape; gj/构件: the owner's resolver; others nil.
     ICaScript* GetNamespaceObject(std::string_view Scope) override;
 
+    // ---- ICaExprTransHandler ----
+    // The input parameters' display text of Name; when that leaves Name as it
+    // is, the results'.
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override;
+
     // ---- ICaParameterizeShape ----
     void BuildStepOutline(int StepCount) override { SetStepCount(StepCount); }
     void OnSteelParamChanged(TMessage& Message) override { HandleParamChanged(Message); }
@@ -157,6 +168,12 @@ public:
     // A non-empty message rejects a typed value; empty in the base.
     virtual void CheckParamValue(std::string_view, std::string_view, std::string& Message) { Message.clear(); }
     virtual void GetOutlineBounds(TCaShapeBounds& Bounds);
+    // The evaluated outline with its centre, rounded to whole millimetres, at
+    // the origin; the base point and the outline's values are left as found.
+    std::vector<TFloatPoint> GetCenteredOutline();
+    // The first sketch element the hit test accepts whose text is the code of
+    // an input parameter, with that parameter evaluated; else nullptr.
+    TCaBaseParamDrawing* FindParamAtDrawing(int A, int B, int ProbeX, int ProbeY, TCaParameterizeShapeParam*& Param);
     // Of the peg points when there are at least 2, else of the outline.
     virtual void GetPegOutlineBounds(TCaShapeBounds& Bounds);
 
@@ -166,6 +183,16 @@ public:
     // Same class, then input, dig-shape, steel and hoop lists, angle, results
     // and extend areas; base point, offsets, outline and sketch do not count.
     bool Equals(TObject* Other) override;
+    // From a shape of the same class: the parameters and points the user
+    // changed there, the sketch and the extend areas.
+    void CopyParamValuesFrom(TObject* Source);
+    // From a shape of the same class: the input and dig-shape expressions, and
+    // the steel ones when the owner is a top drawing-sheet component.
+    void MergeParamExprsFrom(TObject* Source);
+    // Equals, except that steel parameters of the local codes (bends,
+    // anchorage, lap, distribution bars, label side) count only when either
+    // side changed them.
+    bool SameAs(TObject* Other);
 
     // ---- Storage in a file of its own (the file holds one "PS" element) ----
     bool GetModified() override { return FModified; }
@@ -192,6 +219,11 @@ protected:
     void BuildCentredRectangle(std::string_view W, std::string_view D, std::string_view XTail = {},
                                std::string_view YTail = {});
     void AppendOutlinePoint(std::string_view X, std::string_view Y);
+    // The example sketch of a rectangle centred in the picture: the filled
+    // area, extension lines and arrows of the width above (text W) and of the
+    // height on the right (text H), and with WithCentre a cross at the centre.
+    void SketchRectangle(std::string_view W, std::string_view H, double Width = 160, double Height = 160,
+                         bool WithCentre = true);
     // Numbers with code = name, edit kind 1, no group.
     void AddInput(std::string_view Code, std::string_view Units, std::string_view Expr);
     void AddResult(std::string_view Code, std::string_view Units, std::string_view Expr);
@@ -219,6 +251,9 @@ protected:
     double InputNumber(std::string_view Code) const;
     void SetInputNumber(std::string_view Code, double Value);
     bool ResultValue(std::string_view Code, double& Value);
+    // The other shape when it is of exactly this class, else nullptr.
+    TCaListParameterizeShape* OfSameClass(TObject* Other) const;
+    bool SameSteelIgnoringLocalCodes(TCaListParameterizeShape* Other) const;
 
     std::string FStretchSteelExpr;
     double FBasePointX = 150;
@@ -231,6 +266,8 @@ protected:
     bool FModified = false;
 
 private:
+    friend class TCaListParameterizeShapeMemenTo;
+
     std::unique_ptr<TCaParameterizeShapeParamList> FShapeParamList;
     std::unique_ptr<TCaCompDigShapeParamList> FDigShapeParamList;
     std::unique_ptr<TCaCompSteelParamList> FSteelParamList;

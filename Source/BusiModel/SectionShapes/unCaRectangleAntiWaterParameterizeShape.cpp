@@ -15,6 +15,12 @@ bool TCaRectangleAntiWaterParameterizeShape::InitParams()
     return true;
 }
 
+bool TCaRectangleAntiWaterParameterizeShape::InitDrawing()
+{
+    SketchRectangle("b", "h");
+    return true;
+}
+
 void TCaRectangleAntiWaterParameterizeShape::InitCategories()
 {
     GetCategoryList()->FindOrAddCategory("零星构件")->FindOrAddSubClass("止水素砼带");

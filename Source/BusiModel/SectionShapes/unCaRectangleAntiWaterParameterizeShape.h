@@ -8,6 +8,7 @@ class TCaRectangleAntiWaterParameterizeShape : public TCaGirderParameterizeShape
 public:
     TCaRectangleAntiWaterParameterizeShape();
     bool InitParams() override;
+    bool InitDrawing() override;
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;

@@ -29,6 +29,12 @@ bool TCaRectangleBaseParameterizeShape::InitSteelParams()
     return true;
 }
 
+bool TCaRectangleBaseParameterizeShape::InitDrawing()
+{
+    SketchRectangle("a", "b");
+    return true;
+}
+
 void TCaRectangleBaseParameterizeShape::InitCategories()
 {
     TCaParameterizeCategory* base = GetCategoryList()->FindOrAddCategory("基础工程");

@@ -33,6 +33,12 @@ bool TCaRectangleParameterizeShape::InitSteelParams()
     return true;
 }
 
+bool TCaRectangleParameterizeShape::InitDrawing()
+{
+    SketchRectangle("b", "h");
+    return true;
+}
+
 void TCaRectangleParameterizeShape::InitCategories() { kvld::AddPillarCategories(*GetCategoryList()); }
 
 std::string TCaRectangleParameterizeShape::GetStorageFileName() const

@@ -9,6 +9,8 @@ public:
     TCaRectangleParameterizeShape();
     bool InitParams() override;
     bool InitSteelParams() override;
+    // The b x h square with its dimensions and centre.
+    bool InitDrawing() override;
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;

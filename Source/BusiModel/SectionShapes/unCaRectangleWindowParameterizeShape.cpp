@@ -2,6 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 
+#include <cmath>
+
 KVLD_DEFINE_CLASS(TCaRectangleWindowParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaRectangleWindowParameterizeShape>, {})
 
@@ -16,6 +18,12 @@ bool TCaRectangleWindowParameterizeShape::InitParams()
 bool TCaRectangleWindowParameterizeShape::InitSteelParams()
 {
     AddOpeningBeamSteel();
+    return true;
+}
+
+bool TCaRectangleWindowParameterizeShape::InitDrawing()
+{
+    SketchRectangle("b", "h", 180, 180 * (std::sqrt(5.0) - 1) / 2, false);
     return true;
 }
 

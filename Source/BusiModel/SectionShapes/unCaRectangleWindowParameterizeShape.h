@@ -9,6 +9,7 @@ public:
     TCaRectangleWindowParameterizeShape();
     bool InitParams() override;
     bool InitSteelParams() override;
+    bool InitDrawing() override;
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;

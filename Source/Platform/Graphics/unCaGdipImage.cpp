@@ -70,13 +70,15 @@ double TCaGdipImage::GetDpiX() const { return HasPicture() ? FImage->dotsPerMete
 
 double TCaGdipImage::GetDpiY() const { return HasPicture() ? FImage->dotsPerMeterY() * kInchMetres : 0.0; }
 
-void TCaGdipImage::SaveToFile(const fs::path& FileName)
+namespace {
+
+// Writes Image with the encoder of the file's extension. A former file is kept
+// beside the new one until the new one is whole, and put back when writing
+// fails.
+void WriteWithEncoder(const QImage& Image, const fs::path& FileName)
 {
-    if (!HasPicture())
-        return;
     const std::string mime = kvld::MimeTypeForFile(FileName);
     const std::string format = mime.substr(mime.find('/') + 1);
-    // The former file is kept beside the new one until the new one is whole.
     fs::path kept = FileName;
     kept += ".tmp-old";
     std::error_code ec;
@@ -84,7 +86,7 @@ void TCaGdipImage::SaveToFile(const fs::path& FileName)
     if (hadFile)
         fs::rename(FileName, kept, ec);
     QImageWriter writer(QString::fromStdString(FileName.string()), QByteArray::fromStdString(format));
-    if (!writer.write(*FImage)) {
+    if (Image.isNull() || !writer.write(Image)) {
         fs::remove(FileName, ec);
         if (hadFile)
             fs::rename(kept, FileName, ec);
@@ -92,6 +94,29 @@ void TCaGdipImage::SaveToFile(const fs::path& FileName)
     }
     if (hadFile)
         fs::remove(kept, ec);
+}
+
+} // namespace
+
+void TCaGdipImage::SaveToFile(const fs::path& FileName)
+{
+    if (HasPicture())
+        WriteWithEncoder(*FImage, FileName);
+}
+
+void TCaGdipImage::SaveGraphicToFile(const fs::path& FileName, const kvld::TBitmap32& Bitmap)
+{
+    WriteWithEncoder(ToArgb(Bitmap.Image()), FileName);
+}
+
+void TCaGdipImage::Crop(int Left, int Top, int Width, int Height, const fs::path& FileName) const
+{
+    if (!HasPicture())
+        throw kvld::Exception("保存文件出错！");
+    QImage clone = FImage->copy(Left, Top, Width, Height);
+    clone.setDotsPerMeterX(FImage->dotsPerMeterX());
+    clone.setDotsPerMeterY(FImage->dotsPerMeterY());
+    WriteWithEncoder(clone, FileName);
 }
 
 void TCaGdipImage::RotateClockwise()

@@ -41,6 +41,13 @@ public:
     // A former file is kept aside and put back when writing fails, which raises
     // kvld::Exception "保存文件出错！". Nothing without a picture.
     void SaveToFile(const std::filesystem::path& FileName);
+    // Writes the bitmap's pixels in 32-bit ARGB the same way; raises
+    // "保存文件出错！" when that fails.
+    static void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap);
+    // Writes the part (Left, Top, Width, Height) at the picture's own resolution
+    // the same way; without a picture, or for an empty part, raises
+    // "保存文件出错！".
+    void Crop(int Left, int Top, int Width, int Height, const std::filesystem::path& FileName) const;
 
     // Width and height are not updated by the quarter turns and mirrors: the
     // sheet operations save the picture and load it again.

@@ -1,10 +1,16 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +104,163 @@ TEST(BluePrintList, AUniqueNameAppendsOneMarkPerClash)
     EXPECT_EQ(list.FindByName("A[1]"), list.EntryAt(1));
     EXPECT_EQ(list.FindByName("a"), nullptr);
     EXPECT_EQ(list.FindByIDPath(list.EntryAt(0)->GetIDPath()), list.EntryAt(0));
+}
+
+TEST(BluePrintList, TheBeforeEventHearsOnlyOfAChangeTheAfterEventOfEveryCall)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* first = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* second = AddSheet(list, 0, 0, 0, 0);
+    std::vector<std::string> heard;
+    const auto idOf = [](TCaBluePrint* Sheet) { return Sheet ? Sheet->GetID() : std::string("-"); };
+    list.OnBeforeCurrentBluePrintChanged = [&](TCaBluePrintList* List, TCaBluePrint* Current) {
+        EXPECT_EQ(List, &list);
+        heard.push_back("before " + idOf(Current));
+    };
+    list.OnAfterCurrentBluePrintChanged = [&](TCaBluePrintList*, TCaBluePrint* Former) {
+        heard.push_back("after " + idOf(Former));
+    };
+    list.SetCurrentBluePrintID(first->GetID());
+    list.SetCurrentBluePrintID(first->GetID());
+    list.SetCurrentBluePrintID(second->GetID());
+    const std::vector<std::string> expected = {"before -", "after -", "after " + first->GetID(),
+                                               "before " + first->GetID(), "after " + first->GetID()};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(list.GetCurrentBluePrint(), second);
+    EXPECT_EQ(list.GetPreviousBluePrint(), first);
+}
+
+TEST(BluePrintList, InsertingOutsideTheListAppendsAndForeignOrAlienItemsAreRefused)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* first = AddSheet(list, 0, 0, 0, 0);
+    for (const int index : {-1, 7}) {
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&list);
+        list.Insert(index, sheet);
+        EXPECT_EQ(list.IndexOf(sheet), list.GetCount() - 1) << index;
+    }
+    EXPECT_EQ(list.IndexOf(first), 0);
+
+    auto stray = kvld::MakeObject<TCaBluePrint>();
+    stray->SetOwner(project.get());
+    EXPECT_THROW(list.Add(stray.get()), kvld::Exception);
+    EXPECT_THROW(list.Insert(0, stray.get()), kvld::Exception);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.Add(project.get()), -1);
+    EXPECT_THROW(list.Remove(project.get()), kvld::Exception);
+
+    const std::unique_ptr<TObject> extracted(list.Extract(first));
+    EXPECT_EQ(extracted.get(), first);
+    EXPECT_EQ(list.GetCount(), 2);
+}
+
+TEST(BluePrintList, DeletingASheetTakesItsNameOutOfEveryAssociationClearingDoesNot)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* a = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* b = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* c = AddSheet(list, 0, 0, 0, 0);
+    a->SetName("A");
+    b->SetName("B");
+    c->SetName("C");
+    for (TCaBluePrint* sheet : {a, b}) {
+        sheet->AddAssociatedName("C");
+        sheet->AddAssociatedName("B");
+    }
+    EXPECT_EQ(list.Remove(c), 2);
+    ASSERT_EQ(a->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(a->GetAssociatedName(0), "B");
+    list.RemoveAssociatedName("B");
+    EXPECT_EQ(a->GetAssociatedNameCount(), 0);
+    EXPECT_EQ(b->GetAssociatedNameCount(), 1) << "a sheet keeps its own name";
+    auto stray = kvld::MakeObject<TCaBluePrint>();
+    EXPECT_EQ(list.Remove(stray.get()), -1);
+
+    a->AddAssociatedName("B");
+    list.Clear();
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(BluePrintList, CopyingAListReplacesItsSheetsWithTemporaryCopiesInOrder)
+{
+    auto source = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& from = *source->GetBluePrintList();
+    TCaBluePrint* raster = AddSheet(from, 1, 2, 3, 4);
+    raster->SetName("一层");
+    raster->SetImageKind(1);
+    raster->SetFloorName("1~3");
+    raster->SetImageFileName("a.png");
+    raster->AddAssociatedName("二层");
+    AddSheet(from, 0, 0, 0, 0)->SetName("二层");
+
+    auto target = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *target->GetBluePrintList();
+    AddSheet(list, 0, 0, 0, 0)->SetName("旧");
+    const bool suspended = TCaUndoRedoManager::GetInstance().Suspended();
+    list.CopyFrom(&from);
+    list.CopyFrom(target.get());
+    ASSERT_EQ(list.GetCount(), 2);
+    const auto* copy = dynamic_cast<TCaTempBluePrint*>(list.EntryAt(0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetOwner(), &list);
+    EXPECT_EQ(copy->GetName(), "一层");
+    EXPECT_EQ(copy->GetImageKind(), 1);
+    EXPECT_EQ(copy->GetFloorName(), "1~3");
+    EXPECT_EQ(copy->GetImageFileName(), "a.png");
+    EXPECT_EQ(copy->GetWorkspaceData().EndPoint().Y, 4);
+    ASSERT_EQ(copy->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(copy->GetAssociatedName(0), "二层");
+    EXPECT_FALSE(copy->IsCopyFromBluePrint);
+    EXPECT_EQ(copy->NewImageDPI, 0);
+    EXPECT_EQ(list.EntryAt(1)->GetName(), "二层");
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Suspended(), suspended);
+}
+
+TEST(BluePrintList, FloorNamesSkipSheetsWithoutOneAndUnselectingAndUnmarkingReachEverySheet)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    for (const char* floor : {"1", "", "2~3"}) {
+        TCaBluePrint* sheet = AddSheet(list, 0, 0, 0, 0);
+        sheet->SetFloorName(floor);
+        sheet->SetSelected(true);
+        sheet->NeedAdd = sheet->NeedDelete = true;
+    }
+    std::vector<std::string> names = {"old"};
+    list.GetFloorNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"1", "2~3"}));
+    list.UnselectAll();
+    list.ClearAddDeleteFlags();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TCaBluePrint& sheet = *list.EntryAt(i);
+        EXPECT_FALSE(sheet.GetSelected() || sheet.NeedAdd || sheet.NeedDelete) << i;
+    }
+}
+
+TEST(BluePrintList, OnlyTheCurrentSheetsShapesAreAnnouncedBeforeDeletion)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& list = *project->GetBluePrintList();
+    TCaBluePrint* current = AddSheet(list, 0, 0, 0, 0);
+    TCaBluePrint* other = AddSheet(list, 0, 0, 0, 0);
+    const auto shape = kvld::MakeObject<TCaDrawingShape>();
+    ICaShapeDeleteNotify& notify = list;
+    notify.NotifyShapeBeforeDelete(current, shape.get()); // nobody listens yet
+    std::vector<std::pair<TCaBluePrint*, TCaBaseShape*>> heard;
+    list.OnCurBluePrintShapeBeforeDele = [&](TCaBluePrint* Sheet, TCaBaseShape* Shape) {
+        heard.emplace_back(Sheet, Shape);
+    };
+    list.SetCurrentBluePrintID(current->GetID());
+    notify.NotifyShapeBeforeDelete(current, shape.get());
+    notify.NotifyShapeBeforeDelete(other, shape.get());
+    notify.NotifyShapeBeforeDelete(current, other);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, current);
+    EXPECT_EQ(heard[0].second, shape.get());
 }
 
 } // namespace

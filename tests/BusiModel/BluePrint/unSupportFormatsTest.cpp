@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,39 @@ TEST(SupportFormats, ARasterImageInvertsItsPicture)
     image.GetPicture().DrawToBitmap(out);
     EXPECT_EQ(out.PixelS(2, 1), 0xFF00FFFFu);
     EXPECT_EQ(image.GetWidth(), 3);
+}
+
+TEST(SupportFormats, ABitmapWrittenAndReadBackThroughItsExtension)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TBitmap32 bitmap(40, 30);
+    bitmap.Clear(0xFF00FF00u);
+    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png"));
+    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png")) << "an existing file is replaced";
+
+    kvld::TBitmap32 taken;
+    ASSERT_TRUE(kvld::LoadBitmapFromFile(taken, folder.Path() / "a.png"));
+    EXPECT_EQ(taken.Width(), 40);
+    EXPECT_EQ(taken.Height(), 30);
+    EXPECT_EQ(taken.PixelS(39, 29), 0xFF00FF00u);
+
+    // A bitmap with a size keeps it and shows the picture's part of that size.
+    kvld::TBitmap32 sized(80, 10);
+    sized.Clear(0xFFFFFFFFu);
+    ASSERT_TRUE(kvld::LoadBitmapFromFile(sized, folder.Path() / "a.png"));
+    EXPECT_EQ(sized.Width(), 80);
+    EXPECT_EQ(sized.PixelS(0, 0), 0xFF00FF00u);
+
+    EXPECT_FALSE(kvld::LoadBitmapFromFile(taken, folder.Write("bad.jpg", "not a picture")));
+    EXPECT_FALSE(kvld::LoadBitmapFromFile(taken, folder.Path() / "missing.png"));
+    EXPECT_FALSE(kvld::LoadBitmapFromFile(taken, folder.Write("plan.dxf", "0\nEOF\n"))) << "no CAD reader here";
+    try {
+        kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.gif");
+        FAIL() << "gif is no supported format";
+    } catch (const EInvalidGraphic& error) {
+        EXPECT_STREQ(error.what(), "不支持的文件扩展名！(.gif)");
+    }
+    EXPECT_THROW(kvld::LoadBitmapFromFile(taken, folder.Path() / "a"), EInvalidGraphic);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
 
@@ -140,4 +142,149 @@ TEST(ListParameterizeShape, TheTypeNameFollowsTheKind)
     EXPECT_EQ(custom->GetTypeName(), "自定义");
     auto system = NewShape("TCaRoundParameterizeShape", false);
     EXPECT_EQ(system->GetTypeName(), "系统");
+}
+
+namespace {
+
+TCaCompSteelParam* AddSteel(TCaListParameterizeShape& Shape, std::string_view Code, std::string_view Expr)
+{
+    TCaCompSteelParamList* list = Shape.GetSteelParamList();
+    const int at = list->AddParam(Code, Code, Expr, "钢筋属性", ptText, static_cast<TCaParamEditType>(0), "");
+    TCaCompSteelParam* param = list->Items(at);
+    param->SetIsCompParamChanged(false);
+    return param;
+}
+
+} // namespace
+
+TEST(ListParameterizeShape, SameAsSkipsTheLocalSteelCodesUnlessChanged)
+{
+    kvld::test::TProgramSeparator separator;
+    auto first = NewShape("TCaRectangleParameterizeShape");
+    auto second = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(first && second);
+    for (const char* code : {"钢筋搭接2", "分布钢筋", "单边标注位置"}) {
+        AddSteel(*first, code, "1");
+        AddSteel(*second, code, "2");
+    }
+    EXPECT_FALSE(first->Equals(second.get()));
+    EXPECT_TRUE(first->SameAs(second.get()));
+    TCaCompSteelParam* distribution = second->GetSteelParamList()->FindParamByCode("分布钢筋");
+    distribution->SetSynType(stLocal);
+    distribution->SetIsCompParamChanged(true);
+    EXPECT_FALSE(first->SameAs(second.get())) << "a changed local code counts";
+    distribution->SetIsCompParamChanged(false);
+    AddSteel(*first, "其它", "x");
+    EXPECT_FALSE(first->SameAs(second.get())) << "the counts differ";
+    AddSteel(*second, "其它", "y");
+    EXPECT_FALSE(first->SameAs(second.get())) << "an ordinary code always counts";
+    auto window = NewShape("TCaRectangleWindowParameterizeShape");
+    EXPECT_FALSE(first->SameAs(window.get()));
+    EXPECT_FALSE(first->SameAs(nullptr));
+}
+
+TEST(ListParameterizeShape, CopyParamValuesTakesOnlyWhatTheUserChanged)
+{
+    kvld::test::TProgramSeparator separator;
+    auto source = NewShape("TCaRectangleParameterizeShape");
+    auto target = NewShape("TCaRectangleParameterizeShape");
+    auto other = NewShape("TCaRectangleWindowParameterizeShape");
+    ASSERT_TRUE(source && target && other);
+    source->GetShapeParamList()->SetParamExprByCode("b", "600");
+    source->GetShapeParamList()->SetParamExprByCode("h", "700");
+    source->MarkAllParamsChanged(false);
+    source->GetShapeParamList()->FindParamByCode("b")->SetChangedFlag(true);
+    source->Calculate();
+    target->CopyParamValuesFrom(other.get());
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 400) << "another class gives nothing";
+    target->CopyParamValuesFrom(source.get());
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 600);
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("h"), 400);
+}
+
+TEST(ListParameterizeShape, MergeParamExprsLeavesTheSteelOfAShapeWithoutASheetOwner)
+{
+    kvld::test::TProgramSeparator separator;
+    auto source = NewShape("TCaRectangleParameterizeShape");
+    auto target = NewShape("TCaRectangleParameterizeShape");
+    auto other = NewShape("TCaRectangleWindowParameterizeShape");
+    ASSERT_TRUE(source && target && other);
+    source->GetShapeParamList()->SetParamExprByCode("b", "600");
+    source->GetShapeParamList()->SetParamExprByCode("h", "700");
+    source->GetSteelParamList()->FindParamByCode("肢数")->SetParamExpr("4*4");
+    target->MergeParamExprsFrom(other.get());
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 400);
+    target->MergeParamExprsFrom(source.get());
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 600);
+    EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("h"), 700);
+    EXPECT_NE(target->GetSteelParamList()->FindParamByCode("肢数")->GetParamExpr(), "4*4");
+}
+
+TEST(ListParameterizeShape, PublishesItsTypeCategoriesAndTieBarText)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    kvld::TVariant value;
+    ASSERT_EQ(shape->GetProp("TypeName", value), 0);
+    EXPECT_EQ(value.AsString(), "系统");
+    ASSERT_EQ(shape->GetProp("CategoryList", value), 0);
+    EXPECT_EQ(value.AsObject(), shape->GetCategoryList());
+    EXPECT_EQ(shape->SetProp("StretchSteelExpr", kvld::TVariant(std::string("A8@200"))), 0);
+    EXPECT_EQ(shape->GetStretchSteelExpr(), "A8@200");
+    EXPECT_NE(shape->SetProp("TypeName", kvld::TVariant(std::string("x"))), 0) << "read-only";
+    EXPECT_EQ(shape->GetProp("NoSuchProperty", value), 1);
+}
+
+TEST(ListParameterizeShape, TranslatesInputsThenResults)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetShapeParamList()->SetParamExprByCode("h", "500");
+    shape->Calculate();
+    const struct {
+        const char* Name;
+        std::uint8_t Kind;
+        const char* Text;
+    } cases[] = {
+        {"b", 3, "400"}, {"断面面积", 3, "200000"}, {"起点截面高", 3, "500"}, {"无此参数", 3, "无此参数"}, {"b", 1, "b"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        std::string value;
+        shape->TranslateVar(c.Name, c.Kind, text, value, false, "", false);
+        EXPECT_EQ(text, c.Text) << c.Name;
+    }
+}
+
+TEST(ListParameterizeShape, TheCentredOutlineLeavesTheBasePointAsFound)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetShapeParamList()->SetParamExprByCode("b", "301");
+    shape->SetBasePoint(1000, 2000);
+    const std::vector<TFloatPoint> points = shape->GetCenteredOutline();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_FLOAT_EQ(points[0].X, -150.5);
+    EXPECT_FLOAT_EQ(points[2].X, 150.5);
+    EXPECT_FLOAT_EQ(points[0].Y, -200);
+    EXPECT_FLOAT_EQ(points[2].Y, 200);
+    EXPECT_EQ(shape->GetBasePointX(), 1000);
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(shape->GetOutlinePointList()->GetPointXY(0, x, y));
+    EXPECT_DOUBLE_EQ(x, 1000 - 150.5);
+    EXPECT_DOUBLE_EQ(y, 1800);
+}
+
+TEST(ListParameterizeShape, FindsNoParameterWhereNoSketchElementIsHit)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaParameterizeShapeParam* param = shape->GetShapeParamList()->Items(0);
+    EXPECT_EQ(shape->FindParamAtDrawing(0, 0, 10, 10, param), nullptr);
+    EXPECT_EQ(param, nullptr);
 }

@@ -1,5 +1,9 @@
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -118,4 +123,53 @@ TEST(RectangleParameterizeShape, ACyclicReferenceEndsInAParameterError)
     EXPECT_EQ(shape->Calculate(), 0);
     TCaParameterizeShapeParamList& inputs = *shape->GetShapeParamList();
     EXPECT_TRUE(inputs.FindParamByCode("b")->GetErrorCode() != 0 || inputs.FindParamByCode("h")->GetErrorCode() != 0);
+}
+
+TEST(RectangleParameterizeShape, SketchesTheSquareWithItsTwoDimensions)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    const TCaParamDrawingList& sketch = *shape->GetDrawingList();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"TCaParamDrawingArea", ""},  {"TCaParamDrawingLine", ""}, {"TCaParamDrawingLine", ""},
+        {"TCaParamDrawingArrow", "b"}, {"TCaParamDrawingLine", ""}, {"TCaParamDrawingLine", ""},
+        {"TCaParamDrawingArrow", "h"}, {"TCaParamDrawingCross", ""},
+    };
+    ASSERT_EQ(sketch.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < sketch.Count(); ++i) {
+        EXPECT_EQ(sketch.GetDrawing(i)->ClassInfo().FName, expected[i].first) << i;
+        EXPECT_EQ(sketch.GetDrawing(i)->GetText(), expected[i].second) << i;
+    }
+    // The square is 160 wide, centred in the 300 x 300 picture.
+    const TCaPointList* square = sketch.GetDrawing(0)->GetPointList();
+    ASSERT_EQ(square->GetCount(), 4);
+    EXPECT_EQ(square->GetPoint(0)->GetX(), 70);
+    EXPECT_EQ(square->GetPoint(2)->GetY(), 230);
+}
+
+TEST(RectangleParameterizeShape, TheRectangularSectionShapesSketchTheirOwnSizes)
+{
+    kvld::test::TProgramSeparator separator;
+    const struct {
+        const char* Class;
+        const char* Width;
+        const char* Height;
+        int Count;
+        double Top;
+    } cases[] = {
+        {"TCaRectangleBaseParameterizeShape", "a", "b", 8, 70},
+        {"TCaRectangleAntiWaterParameterizeShape", "b", "h", 8, 70},
+        // 180 wide and 180 x 0.618... high, without a centre cross.
+        {"TCaRectangleWindowParameterizeShape", "b", "h", 7, 150 - 45 * (std::sqrt(5.0) - 1)},
+    };
+    for (const auto& c : cases) {
+        auto shape = kvld::test::NewShape(c.Class);
+        ASSERT_TRUE(shape) << c.Class;
+        const TCaParamDrawingList& sketch = *shape->GetDrawingList();
+        ASSERT_EQ(sketch.Count(), c.Count) << c.Class;
+        EXPECT_EQ(sketch.GetDrawing(3)->GetText(), c.Width) << c.Class;
+        EXPECT_EQ(sketch.GetDrawing(6)->GetText(), c.Height) << c.Class;
+        EXPECT_NEAR(sketch.GetDrawing(0)->GetPointList()->GetPoint(0)->GetY(), c.Top, 1e-9) << c.Class;
+    }
 }

@@ -90,4 +90,31 @@ TEST(GdipImage, AFailedWriteKeepsTheFormerFile)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "former");
 }
 
+TEST(GdipImage, ACropWritesThePartAtThePicturesResolution)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TBitmap32 bitmap(200, 120);
+    bitmap.Clear(0xFF0000FFu);
+    bitmap.FillRectS(50, 50, 150, 100, 0xFFFF0000u);
+    TCaGdipImage image;
+    image.LoadFromBitmap(bitmap);
+    image.Crop(50, 50, 100, 50, folder.Path() / "part.png");
+    TCaGdipImage part;
+    ASSERT_TRUE(part.LoadFromFile(folder.Path() / "part.png"));
+    EXPECT_EQ(part.GetWidth(), 100);
+    EXPECT_EQ(part.GetHeight(), 50);
+    EXPECT_EQ(PixelOf(part, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelOf(part, 99, 49), 0xFFFF0000u);
+    EXPECT_EQ(part.GetDpiX(), image.GetDpiX());
+
+    EXPECT_THROW(image.Crop(0, 0, 0, 10, folder.Path() / "empty.png"), kvld::Exception);
+    EXPECT_THROW(TCaGdipImage().Crop(0, 0, 1, 1, folder.Path() / "none.png"), kvld::Exception);
+
+    TCaGdipImage::SaveGraphicToFile(folder.Path() / "whole.bmp", bitmap);
+    TCaGdipImage whole;
+    ASSERT_TRUE(whole.LoadFromFile(folder.Path() / "whole.bmp"));
+    EXPECT_EQ(whole.GetWidth(), 200);
+    EXPECT_EQ(PixelOf(whole, 0, 0), 0xFF0000FFu);
+}
+
 } // namespace

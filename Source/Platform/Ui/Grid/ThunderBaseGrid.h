@@ -276,6 +276,19 @@ protected:
     // Repaints everything when the window exists.
     void InvalidateAll() { viewport()->update(); }
 
+    // Painting parts. PaintContent draws the cells, their lines, the focus
+    // rectangle and the unused area; a grid that paints its own way replaces it.
+    virtual void PaintContent(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert,
+                              const QRect& Clip);
+    // The grid lines of all four areas, or of the scrolling cells alone.
+    void PaintGridLines(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert,
+                        bool ScrollingOnly = false);
+    void PaintCells(int ACol, int ARow, int StartX, int StartY, int StopX, int StopY, const QColor& AreaColor,
+                    TGridDrawState AreaState, const QRect& Clip);
+    void PaintRowFocus(QPainter& Painter);
+    void PaintUnusedArea(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert);
+    TGridCoord ScrollOrigin() const { return FScrollOrigin; }
+
     // Qt events.
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -325,10 +338,6 @@ private:
     void StopTimer();
     void ConnectScrollBars();
 
-    // Painting parts.
-    void PaintGridLines(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert);
-    void PaintCells(int ACol, int ARow, int StartX, int StartY, int StopX, int StopY, const QColor& AreaColor,
-                    TGridDrawState AreaState, const QRect& Clip);
 
     TGridBorderStyle FBorderStyle = bsSingle;
     int FColCount = 5;

@@ -45,7 +45,8 @@ struct TLinePass {
 
 } // namespace
 
-void TThunderBaseGrid::PaintGridLines(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert)
+void TThunderBaseGrid::PaintGridLines(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert,
+                                      bool ScrollingOnly)
 {
     const int maxStroke =
         std::max(Horz.LastVisible - FScrollOrigin.X + FixedCols(), Vert.LastVisible - FScrollOrigin.Y + FFixedRows) + 3;
@@ -86,6 +87,8 @@ void TThunderBaseGrid::PaintGridLines(QPainter& Painter, const kvld::TGridAxis& 
         Painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     };
     for (const TLinePass& pass : passes) {
+        if (ScrollingOnly && &pass != &passes[3])
+            continue;
         if (pass.Bounds[2] <= pass.Bounds[0] || pass.Bounds[3] <= pass.Bounds[1])
             continue;
         if (pass.Horz) {
@@ -164,34 +167,51 @@ void TThunderBaseGrid::PaintCells(int ACol, int ARow, int StartX, int StartY, in
     }
 }
 
+void TThunderBaseGrid::PaintContent(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert,
+                                    const QRect& Clip)
+{
+    if (Horz.LineWidth > 0 || Vert.LineWidth > 0)
+        PaintGridLines(Painter, Horz, Vert);
+    const int scrollX = Horz.FixedEnd - FPixelOffset;
+    PaintCells(0, 0, 0, 0, Horz.FixedEnd, Vert.FixedEnd, FFixedColor, {gdFixed}, Clip);
+    PaintCells(FScrollOrigin.X, 0, scrollX, 0, Horz.CellsEnd, Vert.FixedEnd, FFixedColor, {gdFixed}, Clip);
+    PaintCells(0, FScrollOrigin.Y, 0, Vert.FixedEnd, Horz.FixedEnd, Vert.CellsEnd, FFixedColor, {gdFixed}, Clip);
+    PaintCells(FScrollOrigin.X, FScrollOrigin.Y, scrollX, Vert.FixedEnd, Horz.CellsEnd, Vert.CellsEnd, FColor, {}, Clip);
+    PaintRowFocus(Painter);
+    PaintUnusedArea(Painter, Horz, Vert);
+}
+
+void TThunderBaseGrid::PaintRowFocus(QPainter& Painter)
+{
+    if (!(FOptions.Contains(goRowSelect) && FDefaultDrawing && IsActiveControl()))
+        return;
+    const QRect box = BoxRect(Selection(), false);
+    if (box.isEmpty())
+        return;
+    Painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void TThunderBaseGrid::PaintUnusedArea(QPainter& Painter, const kvld::TGridAxis& Horz, const kvld::TGridAxis& Vert)
+{
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    if (Horz.CellsEnd < width)
+        Painter.fillRect(QRect(Horz.CellsEnd, 0, width - Horz.CellsEnd, Vert.CellsEnd), FColor);
+    if (Vert.CellsEnd < height)
+        Painter.fillRect(QRect(0, Vert.CellsEnd, width, height - Vert.CellsEnd), FColor);
+}
+
 void TThunderBaseGrid::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(viewport());
     FCanvas = &painter;
     const kvld::TGridAxis horz = HorzAxis();
     const kvld::TGridAxis vert = VertAxis();
-    const QRect clip = Event->rect();
-    if (horz.LineWidth > 0 || vert.LineWidth > 0)
-        PaintGridLines(painter, horz, vert);
-    const int scrollX = horz.FixedEnd - FPixelOffset;
-    PaintCells(0, 0, 0, 0, horz.FixedEnd, vert.FixedEnd, FFixedColor, {gdFixed}, clip);
-    PaintCells(FScrollOrigin.X, 0, scrollX, 0, horz.CellsEnd, vert.FixedEnd, FFixedColor, {gdFixed}, clip);
-    PaintCells(0, FScrollOrigin.Y, 0, vert.FixedEnd, horz.FixedEnd, vert.CellsEnd, FFixedColor, {gdFixed}, clip);
-    PaintCells(FScrollOrigin.X, FScrollOrigin.Y, scrollX, vert.FixedEnd, horz.CellsEnd, vert.CellsEnd, FColor, {}, clip);
-    if (FOptions.Contains(goRowSelect) && FDefaultDrawing && IsActiveControl()) {
-        const QRect box = BoxRect(Selection(), false);
-        if (!box.isEmpty()) {
-            painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-        }
-    }
+    PaintContent(painter, horz, vert, Event->rect());
     const int width = viewport()->width();
     const int height = viewport()->height();
-    if (horz.CellsEnd < width)
-        painter.fillRect(QRect(horz.CellsEnd, 0, width - horz.CellsEnd, vert.CellsEnd), FColor);
-    if (vert.CellsEnd < height)
-        painter.fillRect(QRect(0, vert.CellsEnd, width, height - vert.CellsEnd), FColor);
     // The sizing and drop lines of a mouse drag, drawn over the cells.
     if (FSizingLineShown) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));

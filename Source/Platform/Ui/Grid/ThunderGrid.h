@@ -212,6 +212,13 @@ public:
                              const std::string& Text);
 
 protected:
+    // What a grid class stores after the data grid's own layout properties, and
+    // its reading back (false for a name it does not know).
+    virtual void WriteLayoutExtras(kvld::TTextProps&) {}
+    virtual bool ReadLayoutExtra(const std::string&, const kvld::TTextValue&) { return false; }
+    // Fills a cell with the colours GetCellParams gives and sets the canvas font;
+    // answers the font and the background.
+    TThunderFont FillCell(int ACol, int ARow, const QRect& ARect, QColor& Background);
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
     void GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double) override;

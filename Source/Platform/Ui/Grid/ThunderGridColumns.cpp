@@ -180,7 +180,7 @@ TThunderColumn* TThunderGridColumns::Add()
         FGrid->LockLayout();
     TThunderColumn* column = nullptr;
     try {
-        column = FItems.emplace_back(std::make_unique<TThunderColumn>(this)).get();
+        column = FItems.emplace_back(FFactory ? FFactory(this) : std::make_unique<TThunderColumn>(this)).get();
     } catch (...) {
         if (FGrid)
             FGrid->UnlockLayout();

@@ -3,9 +3,12 @@
 // carries its title, look and editing flags. Column i of the grid is item i of
 // the collection; a change of one column re-lays out that grid column, a change
 // that concerns all columns re-lays out the grid.
+#include "Platform/Grid/kvldComponentText.h"
+
 #include <QColor>
 #include <QFont>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,7 @@ private:
 class TThunderColumn {
 public:
     explicit TThunderColumn(TThunderGridColumns* Collection);
+    virtual ~TThunderColumn() = default;
     TThunderColumn(const TThunderColumn&) = delete;
     TThunderColumn& operator=(const TThunderColumn&) = delete;
 
@@ -99,6 +103,11 @@ public:
     // Copies every property except ImeName.
     void Assign(const TThunderColumn& Source);
 
+    // What a column class adds to the layout text of a column, and its reading
+    // back (false for a name it does not know).
+    virtual void WriteLayoutExtras(kvld::TTextProps&) const {}
+    virtual bool ReadLayoutExtra(const std::string&, const kvld::TTextValue&) { return false; }
+
     // Tells the collection that this column (or, with All, every column) changed.
     void Changed(bool All);
 
@@ -124,11 +133,15 @@ private:
 
 class TThunderGridColumns {
 public:
+    // Makes the columns Add appends; a grid with its own column class sets it.
+    using TColumnFactory = std::function<std::unique_ptr<TThunderColumn>(TThunderGridColumns*)>;
+
     explicit TThunderGridColumns(TThunderGrid* Grid) : FGrid(Grid) {}
     TThunderGridColumns(const TThunderGridColumns&) = delete;
     TThunderGridColumns& operator=(const TThunderGridColumns&) = delete;
 
     TThunderGrid* Grid() const { return FGrid; }
+    void SetColumnFactory(TColumnFactory Factory) { FFactory = std::move(Factory); }
     int Count() const { return static_cast<int>(FItems.size()); }
     // None for an index outside the collection.
     TThunderColumn* GetColumn(int Index) const;
@@ -148,5 +161,6 @@ public:
 private:
     TThunderGrid* FGrid;
     std::vector<std::unique_ptr<TThunderColumn>> FItems;
+    TColumnFactory FFactory;
     int FUpdateCount = 0;
 };

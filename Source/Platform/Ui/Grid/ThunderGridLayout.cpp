@@ -146,6 +146,7 @@ TTextProps ColumnProps(const TThunderColumn& Column)
     if (!Column.Visible())
         Put(props, "Visible", Bool(false));
     Put(props, "Width", TTextValue::Integer(Column.StoredWidth()));
+    Column.WriteLayoutExtras(props);
     return props;
 }
 
@@ -171,9 +172,10 @@ void ReadColumn(TThunderColumn& Column, const TTextProps& Props)
         {"Width", [&](const TTextValue& V) { Column.SetWidth(IntValue(V)); }},
     };
     for (const auto& [name, value] : Props)
-        for (const auto& [readerName, reader] : readers)
-            if (kvld::SameText(name, readerName))
-                reader(value);
+        if (!Column.ReadLayoutExtra(name, value))
+            for (const auto& [readerName, reader] : readers)
+                if (kvld::SameText(name, readerName))
+                    reader(value);
 }
 
 } // namespace
@@ -237,6 +239,7 @@ std::string TThunderGrid::GetLayoutText()
         Put(p, "FixedCols", TTextValue::Integer(FixedCols()));
         if (std::vector<int> heights; GetStoredRowHeights(heights))
             Put(p, "RowHeights", TTextValue::IntList({heights.begin(), heights.end()}));
+        WriteLayoutExtras(p);
         return kvld::WriteComponentText(object);
     } catch (const std::exception&) {
         return {};
@@ -308,7 +311,8 @@ int TThunderGrid::LoadLayoutFromText(const std::string& Text)
         };
         // Properties of the platform's control that the grid does not keep are passed over.
         for (const auto& [name, value] : object.FProps)
-            for (const auto& [readerName, reader] : readers)
+            if (!ReadLayoutExtra(name, value))
+                for (const auto& [readerName, reader] : readers)
                 if (kvld::SameText(name, readerName))
                     reader(value);
     } catch (const std::exception&) {

@@ -91,18 +91,26 @@ bool TThunderGrid::DrawTreeIndent(QPainter& Canvas, int ACol, int ARow, const QR
     return true;
 }
 
+TThunderFont TThunderGrid::FillCell(int ACol, int ARow, const QRect& ARect, QColor& Background)
+{
+    QPainter& canvas = Canvas();
+    TThunderFont font{FCanvasFont, FCanvasFontColor};
+    Background = FCanvasBrush;
+    GetCellParams(ACol, ARow, font, Background);
+    canvas.setFont(font.Font);
+    canvas.setPen(font.Color);
+    canvas.fillRect(ARect, Background);
+    return font;
+}
+
 void TThunderGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TGridDrawState AState)
 {
     const TThunderColumn* column = FColumns->GetColumn(ACol);
     if (!column || !column->Visible())
         return;
     QPainter& canvas = Canvas();
-    TThunderFont font{FCanvasFont, FCanvasFontColor};
-    QColor background = FCanvasBrush;
-    GetCellParams(ACol, ARow, font, background);
-    canvas.setFont(font.Font);
-    canvas.setPen(font.Color);
-    canvas.fillRect(ARect, background);
+    QColor background;
+    const TThunderFont font = FillCell(ACol, ARow, ARect, background);
     const int margin = static_cast<int>(FCellMargin);
     if (ARow < FTitleRows) {
         const QRect textRect(QPoint(ARect.left() + static_cast<int>(FSpace), ARect.top() + margin),

@@ -1,0 +1,3 @@
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+
+KVLD_DEFINE_CLASS(TCaTempBluePrint, TCaBluePrint, kvld::NewModelObject<TCaTempBluePrint>, {})
