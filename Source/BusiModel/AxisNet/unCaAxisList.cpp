@@ -1,5 +1,6 @@
 #include "BusiModel/AxisNet/unCaAxisList.h"
 
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
@@ -111,16 +112,7 @@ void TCaAxisList::Assign(TObject* Source)
 
 TCaBaseAxis* TCaAxisList::CreateAxis(std::string_view Class)
 {
-    if (Class.empty())
-        return nullptr;
-    const kvld::TClassInfo* info = TCaBaseItemFactory::GetInstance().FindClass(Class);
-    if (!info || !info->InheritsFrom(TCaBaseAxis::StaticClassInfo()))
-        return nullptr;
-    std::unique_ptr<TObject> object(TCaBaseItemFactory::GetInstance().CreateItem(Class));
-    auto* axis = dynamic_cast<TCaBaseAxis*>(object.get());
-    if (axis)
-        object.release();
-    return axis;
+    return kvld::CreateAxisNetItem<TCaBaseAxis>(Class).release();
 }
 
 TCaBaseAxis* TCaAxisList::AppendDirect(std::string_view Class)

@@ -1,27 +1,120 @@
 #pragma once
-// The project's axis nets, written inline in the project's element. The list
-// owns its nets; they are kept in memory only so far: the element carries the
-// list's ID alone.
+// The project's axis nets. The list owns its nets, keeps the base net (whose
+// insertion point is the base point of all nets), the current net, a lock and
+// a visibility flag, proposes names for new nets and answers the nets' and
+// axis points' questions about scales and the reference point.
+#include "BusiModel/AxisNet/unCaAxisNetListIntf.h"
+#include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
-#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 
-class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet> {
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet>, public ICaAxisNetListIntf {
     KVLD_CLASS(TCaAxisNetList, TCaBaseItemNotify)
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
-    TCaAxisNetList() = default;
-    ~TCaAxisNetList() override { ClearEntries(); }
+    TCaAxisNetList();
+    ~TCaAxisNetList() override;
+
+    // The first net added to an empty list while the project is idle (not
+    // while loading) becomes the base net, its insertion point the base point.
+    int Add(TObject* Net) override;
+    void Delete(int Index) override;
+    // Removing the base net makes the first remaining net the base net.
+    int Remove(TObject* Net) override;
+    void Clear() override;
+    // A copy of every net of another list; the copy is locked.
+    void Assign(TObject* Source) override;
+
+    TCaBaseAxisNet* GetBaseAxisNet() const { return FBaseAxisNet; }
+    void SetBaseAxisNet(TCaBaseAxisNet* Net) { FBaseAxisNet = Net; }
+    double GetDipX() const { return FDipX; }
+    double GetDipY() const { return FDipY; }
+    // The base-point marker, placed at the base point.
+    TCaAxisPoint& GetDipPoint();
+    void SetDipPoint(double X, double Y);
+    void SetDipPointValues(double X, double Y);
+    void ResetDipPointFromFirst();
+    // An offset in image units of the view sheet.
+    void MoveDipPointBy(double DX, double DY);
+    void SetBasePoint(double X, double Y);
+    const TCaAxisPoint& GetLastInsertPoint() const { return FLastInsertPoint; }
+    std::string GetBPIDPath() const { return FBPIDPath; }
+
+    TCaBaseAxisNet* GetCurrentAxisNet() const { return FCurrentAxisNet; }
+    // Fires the changing event with the old net and the changed event with
+    // the new one, even when Net is already current.
+    void SetCurrentAxisNet(TCaBaseAxisNet* Net);
+    std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanging;
+    std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanged;
+
+    void SetLocked(bool Value);
+    void SetVisible(bool Value) { FVisible = Value; }
+    void SetUseGlobalDrawSetting(bool Value) { FUseGlobalDrawSetting = Value; }
+
+    TCaBaseAxisNet* GetFirstSelected() const;
+    int SelectedCount() const;
+    void DeleteSelected();
+    void UnselectAll();
+    // Nothing while the list is locked.
+    void MoveSelectedBy(double DX, double DY);
+    TCaBaseAxisNet* FindNetByIntersection(double X, double Y) const;
+    TCaBaseAxisNet* FindNearestNet(const TArrayGPointF& Outline) const;
+    int FindNetIndexByName(std::string_view Name) const;
+    int FindOtherNetByName(const TCaBaseAxisNet* Net, std::string_view Name) const;
+    int FindNetIndex(TCaBaseAxisNet* Net, std::string_view Name, double Angle) const;
+    // Name, with "[1]" appended as often as a net already bears it.
+    std::string UniqueName(std::string_view Name) const;
+    // The name for a new net: after the last net that is no assistant net.
+    std::string NewAxisNetName() const;
+    void RelayoutAll();
+
+    // ICaAxisNetListIntf. Without a drawing sheet the scales are 1 and the
+    // reference point is left untouched.
+    void MoveBaseNetBy(TCaBaseAxisNet* Net, double DX, double DY) override;
+    TCaBaseAxisNet* SyncBaseNet(TCaBaseAxisNet* Item) override;
+    void GetRefPoint(double&, double&) override {}
+    double GetScaleX() override { return 1; }
+    double GetScaleY() override { return 1; }
+    bool GetLocked() override { return FLK; }
+    bool GetVisible() override { return FVisible; }
+    void GetViewPolygon(TArrayGPointF& Points) override { Points = FViewPolygon; }
+    void ModelToImage(double&, double&, double, double) override {}
+    bool GetUseGlobalDrawSetting() override { return FUseGlobalDrawSetting; }
+    std::vector<TCaBaseAxisNet*> GetAxisNets() override;
 
     std::string GetElementName() override { return "AxisNetList"; }
-    // <AxisNetList ID=".."></AxisNetList>
     int SaveToStream(kvld::TStream* Stream) override;
-    // Its own element reads ID, required, and registers the ID path; other
-    // elements are ignored.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // The end of the list's element lays every net out and takes the base net
+    // from the net with an intersection point at the base point.
+    int EndElement(std::string_view Name, int& Action) override;
     // Same ID.
     bool Equals(TObject* Other) override;
 
 protected:
     void EntriesChanged() override { MarkModified(); }
+
+private:
+    void ForgetNet(const TObject* Net);
+    void ResetWhenEmpty();
+    void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
+
+    TCaAxisPoint FBasePointMarker;
+    TCaAxisPoint FLastInsertPoint;
+    double FDipX = 0;
+    double FDipY = 0;
+    TCaBaseAxisNet* FBaseAxisNet = nullptr;
+    TCaBaseAxisNet* FCurrentAxisNet = nullptr;
+    bool FLK = false;
+    bool FVisible = true;
+    bool FUseGlobalDrawSetting = false;
+    std::string FBPIDPath;
+    TArrayGPointF FViewPolygon;
 };

@@ -53,6 +53,8 @@ public:
     // The wall thickness table of the calculation settings; nullptr while the
     // settings are not there.
     virtual const ICaWallThickTable* GetWallThickTable() const = 0;
+    // The project's axis-net list, for the drawing sheets' links to it.
+    virtual TObject* GetAxisNetListItem() const { return nullptr; }
 
 protected:
     ~ICaProject() = default;

@@ -1023,3 +1023,5 @@ void PostMainFormMessage(std::uint32_t Message)
 }
 
 } // namespace kvld
+
+TObject* TCaProject::GetAxisNetListItem() const { return FAxisNetList; }

@@ -269,6 +269,7 @@ public:
     TCaBluePrintList* GetBluePrintList() const { return FBluePrintList; }
     TcaBluePrintFileList* GetBluePrintFileList() const { return FBluePrintFileList; }
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
+    TObject* GetAxisNetListItem() const override;
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }

@@ -1,0 +1,87 @@
+#pragma once
+// A drawing sheet's view of the project's axis nets: whether the sheet shows
+// them (HAN) and the image position of the model origin (the reference point).
+// Every conversion between the sheet's image coordinates and model
+// millimetres goes through the link, with the sheet's scales.
+#include "BusiModel/AxisNet/unCaAxisNetListIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+
+#include <string_view>
+#include <vector>
+
+class ICaBluePrint;
+class TCaAxisNetList;
+class TCaAxisPoint;
+
+class TCaAxisNetListLink : public TCaBaseItemNotify, public ICaAxisNetListIntf {
+    KVLD_CLASS(TCaAxisNetListLink, TCaBaseItemNotify)
+
+public:
+    TCaAxisNetListLink();
+
+    // The project's list when HAN is set and the root is a project; else nullptr.
+    TCaAxisNetList* GetAxisNetList() const;
+    bool GetHasAxisNet() const { return FHAN; }
+    void SetHasAxisNet(bool Value) { FHAN = Value; }
+    void SetLocked(bool Value) { FLK = Value; }
+    void SetVisible(bool Value) { FVisible = Value; }
+    // Back to a sheet without axis nets.
+    void ResetLink();
+    // Only from another link.
+    void Assign(TObject* Source) override;
+
+    TCaAxisPoint* GetDipPoint() const;
+    void SetRefPoint(double X, double Y);
+    double GetRefX() const { return FRefPoint.GetX(); }
+    double GetRefY() const { return FRefPoint.GetY(); }
+    // Nothing without HAN.
+    void MoveOriginBy(double DX, double DY);
+
+    // model = (image - reference point) x scale; outputs untouched without a sheet.
+    void ImageToModel(double& MX, double& MY, double X, double Y);
+    void ImageToModelOffset(double& DX, double& DY, double X, double Y);
+    void ModelToImageOffset(double& X, double& Y, double DX, double DY);
+    // 0 without a sheet.
+    double ImageToModelX(double X);
+    double ImageToModelY(double Y);
+    double ModelToImageX(double MX);
+    double ModelToImageY(double MY);
+
+    // ICaAxisNetListIntf
+    void MoveBaseNetBy(TCaBaseAxisNet* Net, double DX, double DY) override;
+    TCaBaseAxisNet* SyncBaseNet(TCaBaseAxisNet* Item) override;
+    void GetRefPoint(double& X, double& Y) override;
+    double GetScaleX() override;
+    double GetScaleY() override;
+    // A link never holds its nets still, whatever LK says.
+    bool GetLocked() override { return false; }
+    bool GetVisible() override { return FVisible; }
+    void GetViewPolygon(TArrayGPointF&) override {}
+    // image = model / scale + reference point; outputs untouched without a sheet.
+    void ModelToImage(double& X, double& Y, double MX, double MY) override;
+    bool GetUseGlobalDrawSetting() override { return false; }
+    std::vector<TCaBaseAxisNet*> GetAxisNets() override;
+
+    // The nearest intersection of all nets, by distance rounded to whole
+    // units; the class text of its net: "TCaHeteroAxisNet", "TCaOrthoAxisNet"
+    // or "TCaArcAxisNet". nullptr when there is none.
+    TCaAxisPoint* FindNearestIntersectionPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX,
+                                               double PY) const;
+
+    // The link keeps its ID and takes no place in the ID-path registry.
+    void RegisterIDPath() override {}
+    void UnregisterIDPath() override {}
+
+    std::string GetElementName() override { return "AxisNetListLink"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+
+private:
+    ICaBluePrint* Sheet() const;
+
+    TCaDigitizerPoint FRefPoint;
+    bool FLK = false;
+    bool FVisible = true;
+    bool FHAN = false;
+};

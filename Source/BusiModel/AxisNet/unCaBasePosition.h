@@ -1,0 +1,60 @@
+#pragma once
+// Where a point of the plan stands among the axes: the axis net it lies in,
+// the nearest axis of each of the net's four lists with the signed offset from
+// it, and the position text made from that ("A轴+250/3轴").
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class TCaBaseAxis;
+class TCaBaseAxisNet;
+class TCaAxisList;
+class TCaAxisNetList;
+class TCaAxisNetListLink;
+
+struct TCaAxisOffset {
+    TCaBaseAxis* Axis = nullptr;
+    // Model units from the axis; 0 on it.
+    double Offset = 0;
+};
+
+// Left, right, up and down lists, in that order.
+using TCaAxisPositionRec = std::array<TCaAxisOffset, 4>;
+
+class TCaBasePosition {
+public:
+    virtual ~TCaBasePosition() = default;
+
+    void SetAxisNetListLink(TCaAxisNetListLink* Link) { FSheetLink = Link; }
+    std::string GetNetName() const { return FNetName; }
+
+    // The position of a point inside a straight-axis net (the chosen net once
+    // a point of the shape found one); False when no net holds it.
+    bool GetPositionInNets(TCaAxisPositionRec& Pos, double Scale, double X, double Y);
+    // Against the chosen net, or the nearest one, for a point outside every
+    // net; in the assistant net "辅轴" by its two nearest axes.
+    bool GetPositionNearNet(TCaAxisPositionRec& Pos, double Scale, double X, double Y);
+    // "A轴/3轴+1500": the left/right pair, then the up/down pair.
+    virtual std::string FormatPosition(const TCaAxisPositionRec& Pos) const;
+    virtual std::string GetPositionText() { return {}; }
+    // The first net whose name equals Name without regard to case.
+    TCaBaseAxisNet* FindNetByName(std::string_view Name) const;
+    static void ClearPosition(TCaAxisPositionRec& Pos) { Pos = {}; }
+
+private:
+    TCaAxisNetList* NetList() const;
+    void ComputeSpans(TCaBaseAxisNet& Net);
+    void FindNearestAxisInList(TCaAxisPositionRec& Pos, TCaBaseAxisNet& Net, int List, double Scale,
+                               const GPointF& P) const;
+    TCaBaseAxisNet* FindNearestNet(const GPointF& P) const;
+    static void FindTwoNearestAxes(TCaAxisPositionRec& Pos, TCaAxisList& List, const GPointF& P);
+    static bool IsInsideNet(TCaBaseAxisNet& Net, const GPointF& P);
+
+    TCaAxisNetListLink* FSheetLink = nullptr;
+    std::string FNetName;
+    bool FIsArcNet = false;
+    double FLeftRightSpan = 0;
+    double FUpDownSpan = 0;
+};

@@ -1,0 +1,173 @@
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "support/SettingsXml.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kAxis = "TCaBeeLineAxis";
+
+class AxisNetList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterAxisNetClasses();
+        FProject->SetName("工程");
+    }
+    void TearDown() override { kvld::UnregisterAxisNetClasses(); }
+
+    TCaAxisNetList& Nets() { return *FProject->GetAxisNetList(); }
+    // A 2 × 1 bay net at (X, Y), added to the project's list.
+    template <class Net = TCaOrthoAxisNet> Net* AddNet(std::string_view Name, double X = 0, double Y = 0)
+    {
+        auto* net = kvld::NewObject<Net>();
+        net->SetOwner(&Nets());
+        net->SetName(Name);
+        net->BeginUpdate();
+        net->SetInsertPoint(X, Y);
+        net->GetDownAxisList().AddAxis(kAxis, "3000", "", -1);
+        net->GetDownAxisList().AddAxis(kAxis, "3000", "", -1);
+        net->GetLeftAxisList().AddAxis(kAxis, "6000", "", -1);
+        net->EndUpdate();
+        EXPECT_GE(Nets().Add(net), 0);
+        return net;
+    }
+
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+};
+
+TEST_F(AxisNetList, TheFirstNetAddedWhileIdleBecomesTheBaseNet)
+{
+    EXPECT_EQ(Nets().Add(nullptr), -1);
+    auto stranger = kvld::MakeObject<TCaAxisPoint>();
+    EXPECT_EQ(Nets().Add(stranger.get()), -1) << "only nets are taken";
+
+    TCaOrthoAxisNet* first = AddNet("轴网1", 500, 700);
+    TCaOrthoAxisNet* second = AddNet("轴网2", 9000, 0);
+    EXPECT_EQ(Nets().GetBaseAxisNet(), first);
+    EXPECT_EQ(Nets().GetDipX(), 500);
+    EXPECT_EQ(Nets().GetDipY(), 700);
+
+    // Removing the base net promotes the first remaining net and its point.
+    Nets().Remove(first);
+    EXPECT_EQ(Nets().GetBaseAxisNet(), second);
+    EXPECT_EQ(Nets().GetDipX(), 9000);
+    EXPECT_EQ(Nets().GetDipY(), 0);
+    Nets().SetCurrentAxisNet(second);
+    Nets().Delete(0);
+    EXPECT_EQ(Nets().GetBaseAxisNet(), nullptr);
+    EXPECT_EQ(Nets().GetCurrentAxisNet(), nullptr);
+    EXPECT_EQ(Nets().GetDipX(), 0);
+    EXPECT_EQ(Nets().GetDipPoint().GetX(), 0);
+}
+
+TEST_F(AxisNetList, WhileLoadingTheFirstNetIsNotTheBaseNet)
+{
+    FProject->SetOperState(posLoadingOrCalculating);
+    AddNet("轴网1", 500, 700);
+    FProject->SetOperState(posIdle);
+    EXPECT_EQ(Nets().GetBaseAxisNet(), nullptr);
+    EXPECT_EQ(Nets().GetDipX(), 0);
+}
+
+TEST_F(AxisNetList, NamesForNewNets)
+{
+    EXPECT_EQ(Nets().NewAxisNetName(), "轴网1");
+    AddNet("轴网1");
+    EXPECT_EQ(Nets().NewAxisNetName(), "轴网2");
+    AddNet("A09");
+    EXPECT_EQ(Nets().NewAxisNetName(), "A10");
+    AddNet<TCaAssistantAxisNet>("辅轴");
+    EXPECT_EQ(Nets().NewAxisNetName(), "A10") << "an assistant net is passed over";
+
+    EXPECT_EQ(Nets().UniqueName("X"), "X");
+    AddNet("X");
+    EXPECT_EQ(Nets().UniqueName("X"), "X[1]");
+    AddNet("X[1]");
+    EXPECT_EQ(Nets().UniqueName("X"), "X[1][1]");
+    EXPECT_EQ(Nets().FindNetIndexByName("A09"), 1);
+    EXPECT_EQ(Nets().FindOtherNetByName(Nets().EntryAt(1), "A09"), -1);
+}
+
+TEST_F(AxisNetList, ALockedListDoesNotMoveItsSelectedNets)
+{
+    TCaOrthoAxisNet* net = AddNet("轴网1", 100, 200);
+    net->SetSelected(true);
+    Nets().SetLocked(true);
+    Nets().MoveSelectedBy(50, 60);
+    EXPECT_EQ(net->GetDX(), 100);
+    EXPECT_EQ(Nets().GetDipX(), 100);
+
+    Nets().SetLocked(false);
+    Nets().MoveSelectedBy(50, 60);
+    EXPECT_EQ(net->GetDX(), 150);
+    EXPECT_EQ(net->GetDY(), 260);
+    EXPECT_EQ(Nets().GetDipX(), 150) << "the base point follows the base net";
+    EXPECT_EQ(Nets().GetDipY(), 260);
+
+    // A copied list is locked.
+    auto copy = kvld::MakeObject<TCaAxisNetList>();
+    copy->Assign(&Nets());
+    ASSERT_EQ(copy->GetCount(), 1);
+    EXPECT_TRUE(copy->GetLocked());
+    EXPECT_EQ(copy->GetDipX(), 150);
+    copy->EntryAt(0)->SetSelected(true);
+    copy->MoveSelectedBy(10, 10);
+    EXPECT_EQ(copy->EntryAt(0)->GetDX(), 150);
+}
+
+TEST_F(AxisNetList, CurrentNetEventsSurroundTheChange)
+{
+    TCaOrthoAxisNet* a = AddNet("轴网1");
+    TCaOrthoAxisNet* b = AddNet("轴网2");
+    Nets().SetCurrentAxisNet(a);
+    std::vector<std::pair<char, TCaBaseAxisNet*>> calls;
+    Nets().OnCurrentAxisNetChanging = [&](TCaBaseAxisNet* Net) { calls.emplace_back('-', Net); };
+    Nets().OnCurrentAxisNetChanged = [&](TCaBaseAxisNet* Net) {
+        EXPECT_EQ(Nets().GetCurrentAxisNet(), b);
+        calls.emplace_back('+', Net);
+    };
+    Nets().SetCurrentAxisNet(b);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], std::make_pair('-', static_cast<TCaBaseAxisNet*>(a)));
+    EXPECT_EQ(calls[1], std::make_pair('+', static_cast<TCaBaseAxisNet*>(b)));
+}
+
+TEST_F(AxisNetList, TheElementRoundTripsAndFindsTheBaseNetByIntersection)
+{
+    AddNet("轴网1", 0, 0);
+    AddNet("轴网2", 20000, 0);
+    Nets().SetDipPoint(3000, 0); // an intersection of the first net only
+    const std::string xml = kvld::test::WriteElement(Nets());
+    EXPECT_EQ(xml.rfind("<AxisNetList ID=\"" + Nets().GetID() + "\" BPIDPath=\"\" DipX=\"3000\" DipY=\"0\" LK=\"F\" "
+                        "Visible=\"T\"><AxisNet ClassName=\"TCaOrthoAxisNet\"",
+                        0),
+              0u)
+        << xml;
+
+    auto read = kvld::MakeObject<TCaAxisNetList>();
+    ASSERT_TRUE(kvld::test::ReadElement(xml, *read));
+    ASSERT_EQ(read->GetCount(), 2);
+    EXPECT_EQ(read->EntryAt(1)->GetName(), "轴网2");
+    EXPECT_EQ(read->GetBaseAxisNet(), read->EntryAt(0));
+    EXPECT_EQ(read->EntryAt(0)->GetIntersections().GetCount(), 6);
+
+    // A base point on no intersection leaves no base net; unknown classes and
+    // other elements are skipped.
+    auto other = kvld::MakeObject<TCaAxisNetList>();
+    ASSERT_TRUE(kvld::test::ReadElement(R"(<AxisNetList ID="3" BPIDPath="" DipX="1" DipY="1" LK="T" Visible="F">)"
+                                        R"(<AxisNet ClassName="TCaBeeLineAxis" ID="4"/><AxisNet ID="5"/>)"
+                                        R"(<Other/></AxisNetList>)",
+                                        *other));
+    EXPECT_EQ(other->GetCount(), 0);
+    EXPECT_EQ(other->GetBaseAxisNet(), nullptr);
+    EXPECT_TRUE(other->GetLocked());
+    EXPECT_FALSE(other->GetVisible());
+}
+
+} // namespace
