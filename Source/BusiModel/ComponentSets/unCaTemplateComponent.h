@@ -50,7 +50,7 @@ public:
     // Whether the owner is not a component.
     bool IsTopTemplate() const;
 
-    // Spec, category and sub-class are the definition's; a top-level template
+    // Discipline, category and sub-class are the definition's; a top-level template
     // also sets them there.
     std::string GetCompSpec() const;
     std::string GetCompCategory() const;

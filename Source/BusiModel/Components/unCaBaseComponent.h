@@ -79,7 +79,7 @@ public:
     virtual bool GetIsParasitic() const { return FIsParasitic; }
     virtual void SetIsParasitic(bool Value) { FIsParasitic = Value; }
     // The host kinds a parasitic component may sit on, as consecutive triples
-    // spec, category, sub-class; callers edit the list in place.
+    // discipline, category, sub-class; callers edit the list in place.
     kvld::PageVector<kvld::PageString>& GetHostSubClassList() { return FHostSubClassList; }
     const kvld::PageVector<kvld::PageString>& GetHostSubClassList() const { return FHostSubClassList; }
     // The host kinds as plain texts, and replaced by them.

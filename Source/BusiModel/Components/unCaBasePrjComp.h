@@ -106,11 +106,11 @@ public:
     void ChangeSteelLimbs(std::string_view Code);
 
     // ---- Hosts ----
-    // A host drawn as lines whose spec, category and sub-class are one triple
+    // A host drawn as lines whose discipline, category and sub-class are one triple
     // of the host kinds.
     virtual bool MatchesHostSubClass(TCaBaseComponent* Component);
     virtual TCaBaseComponent* GetHostComponent() { return nullptr; }
-    // The candidate's spec, category and sub-class are one triple of the host
+    // The candidate's discipline, category and sub-class are one triple of the host
     // kinds (entries 0-2, 3-5, ...; an incomplete last triple is ignored).
     bool IsListedHostKind(TCaBaseComponent* Component) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The project component: one component of the project, of any kind; its kind
-// (spec, category and sub-class) is data, taken from the template of the
+// (discipline, category and sub-class) is data, taken from the template of the
 // blueprint component that draws it and otherwise kept on the component. It
 // owns its parameter list, is counted on one floor (sub-components on their
 // parent's), and holds one polygon sub-component per further polygon of its
