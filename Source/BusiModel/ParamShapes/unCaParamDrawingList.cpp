@@ -2,6 +2,10 @@
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingArc.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingDashLine.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -46,6 +50,10 @@ const TClassInfo* const kDrawingClasses[] = {
     &TCaParamDrawingCross::StaticClassInfo(),
     &TCaParamDrawingArea::StaticClassInfo(),
     &TCaParamDrawingArrow::StaticClassInfo(),
+    &TCaParamDrawingDashLine::StaticClassInfo(),
+    &TCaParamDrawingPoint::StaticClassInfo(),
+    &TCaParamDrawingArc::StaticClassInfo(),
+    &TCaParamDrawingNote::StaticClassInfo(),
 };
 } // namespace
 

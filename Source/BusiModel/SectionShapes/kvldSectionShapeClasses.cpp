@@ -2,7 +2,12 @@
 
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
+#include "BusiModel/SectionShapes/unCaAShapedGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaFBShapedGirderParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaIIShapedGirderParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaIShapedGirderParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLShapedGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaLcFormParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleAntiWaterParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleBaseParameterizeShape.h"
@@ -10,6 +15,7 @@
 #include "BusiModel/SectionShapes/unCaRectangleWindowParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRoundHoleParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaTShapedGirderParameterizeShape.h"
 
 namespace kvld {
 
@@ -27,6 +33,12 @@ const TClassInfo* const kClasses[] = {
     &TCaRectangleAntiWaterParameterizeShape::StaticClassInfo(),
     &TCaRectangleBaseGirderParameterizeShape::StaticClassInfo(),
     &TCaRoundHoleParameterizeShape::StaticClassInfo(),
+    &TCaLShapedGirderParameterizeShape::StaticClassInfo(),
+    &TCaTShapedGirderParameterizeShape::StaticClassInfo(),
+    &TCaIShapedGirderParameterizeShape::StaticClassInfo(),
+    &TCaFBShapedGirderParameterizeShape::StaticClassInfo(),
+    &TCaAShapedGirderParameterizeShape::StaticClassInfo(),
+    &TCaIIShapedGirderParameterizeShape::StaticClassInfo(),
 };
 
 } // namespace

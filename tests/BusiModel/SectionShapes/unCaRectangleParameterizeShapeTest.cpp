@@ -20,22 +20,12 @@ namespace {
 
 std::vector<std::pair<double, double>> Outline(TCaListParameterizeShape& Shape)
 {
-    std::vector<std::pair<double, double>> points;
-    TCaParameterizePointList& list = *Shape.GetOutlinePointList();
-    for (int i = 0; i < list.Count(); ++i) {
-        double x = 0;
-        double y = 0;
-        list.GetPointXY(i, x, y);
-        points.emplace_back(x, y);
-    }
-    return points;
+    return kvld::test::OutlineOf(Shape);
 }
 
 std::string PointExpr(TCaListParameterizeShape& Shape, int Index, std::string_view Code)
 {
-    std::string text;
-    Shape.GetOutlinePointList()->Items(Index)->GetParamExprByCode(Code, text);
-    return text;
+    return kvld::test::OutlineExpr(Shape, Index, Code);
 }
 
 } // namespace
