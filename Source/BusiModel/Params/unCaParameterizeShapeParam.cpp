@@ -232,8 +232,8 @@ void TCaParameterizeShapeParam::SetParamExpr(std::string_view Value)
     // A step count that cannot rebuild the outline is refused before it is
     // stored or passed to the drawn components.
     std::int32_t steps = 0;
-    if (IsStepCountOfFooting() && (!kvld::TryStrToInt(Value, steps) || steps < 0 || steps > kvld::kMaxStepCount))
-        throw kvld::EConvertError("台阶数N必须是0到" + std::to_string(kvld::kMaxStepCount) + "之间的整数!");
+    if (IsStepCountOfFooting() && (!kvld::TryStrToInt(Value, steps) || steps < 1 || steps > kvld::kMaxStepCount))
+        throw kvld::EConvertError("台阶数N必须是1到" + std::to_string(kvld::kMaxStepCount) + "之间的整数!");
     Announce(GetChangeKind());
     FParamExpr.SetExpr(Value);
     UpdateStartEndValues(Value);

@@ -59,7 +59,7 @@ public:
     // An equal text does nothing. Otherwise the change is announced first, then
     // the text is stored, a framed beam's "h" takes its start and end values,
     // a local parameter is marked changed, and the step count "N" of a brick
-    // strip footing rebuilds the outline. "N" there must be an integer from 0
+    // strip footing rebuilds the outline. "N" there must be an integer from 1
     // to kMaxStepCount: any other text raises before anything changes.
     virtual void SetParamExpr(std::string_view Value);
     // The expression without "[" and "]".

@@ -3,7 +3,13 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/unCaAShapedGirderParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaBasedgzdfjParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaBasedgzdfjbbParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaBasebdgzdfjParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaBasebdgzdfjbbParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaBoardCompSteelParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaEmptyParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaFBShapedGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaIIShapedGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaIShapedGirderParameterizeShape.h"
@@ -16,6 +22,8 @@
 #include "BusiModel/SectionShapes/unCaRoundHoleParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaTShapedGirderParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaWallCompParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaZShapedPillarParameterizeShape.h"
 
 namespace kvld {
 
@@ -39,6 +47,14 @@ const TClassInfo* const kClasses[] = {
     &TCaFBShapedGirderParameterizeShape::StaticClassInfo(),
     &TCaAShapedGirderParameterizeShape::StaticClassInfo(),
     &TCaIIShapedGirderParameterizeShape::StaticClassInfo(),
+    &TCaZShapedPillarParameterizeShape::StaticClassInfo(),
+    &TCaBasedgzdfjParameterizeShape::StaticClassInfo(),
+    &TCaBasedgzdfjbbParameterizeShape::StaticClassInfo(),
+    &TCaBasebdgzdfjParameterizeShape::StaticClassInfo(),
+    &TCaBasebdgzdfjbbParameterizeShape::StaticClassInfo(),
+    &TCaWallCompParameterizeShape::StaticClassInfo(),
+    &TCaBoardCompSteelParameterizeShape::StaticClassInfo(),
+    &TCaEmptyParameterizeShape::StaticClassInfo(),
 };
 
 } // namespace

@@ -79,6 +79,9 @@ public:
         AdaptToComponentKind(Category, SubClass, Code);
     }
     virtual void AfterLoad() {}
+    // The bar pairs of a section's line hoops from its long-bar layout, asked by
+    // the steel shape manager; nothing in the base.
+    virtual void DeriveLongSteelTexts(TObject* /*Steel*/, std::vector<std::string>& /*Texts*/) {}
 
     // ---- Fields ----
     const std::string& GetStretchSteelExpr() const { return FStretchSteelExpr; }

@@ -141,7 +141,7 @@ TEST_F(ShapeParam, StepCountMustBeASmallInteger)
     FShape.SubClass = "砖石条基";
     TCaParameterizeShapeParam* n = FShape.Add("N", "2");
     EXPECT_EQ(FShape.StepOutlines, (std::vector<int>{2}));
-    for (const char* bad : {"2.5", "abc", "-1", "1000000000", ""}) {
+    for (const char* bad : {"2.5", "abc", "-1", "0", "1000000000", ""}) {
         EXPECT_THROW(n->SetParamExpr(bad), kvld::EConvertError) << bad;
         EXPECT_EQ(n->GetParamExpr(), "2") << "a refused step count is not stored: " << bad;
     }
@@ -150,7 +150,7 @@ TEST_F(ShapeParam, StepCountMustBeASmallInteger)
     try {
         n->SetParamExpr("x");
     } catch (const kvld::EConvertError& Error) {
-        EXPECT_STREQ(Error.what(), "台阶数N必须是0到100之间的整数!");
+        EXPECT_STREQ(Error.what(), "台阶数N必须是1到100之间的整数!");
     }
 }
 

@@ -1,0 +1,23 @@
+#include "BusiModel/SectionShapes/unCaBasebdgzdfjParameterizeShape.h"
+
+KVLD_DEFINE_CLASS(TCaBasebdgzdfjParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasebdgzdfjParameterizeShape>, {})
+
+TCaBasebdgzdfjParameterizeShape::TCaBasebdgzdfjParameterizeShape() { FName = "等宽不等高砖大放脚"; }
+
+bool TCaBasebdgzdfjParameterizeShape::InitParams()
+{
+    kvld::DeclareBrickFooting(*this, kKind);
+    return true;
+}
+
+bool TCaBasebdgzdfjParameterizeShape::InitDrawing()
+{
+    kvld::SketchBrickFooting(*GetDrawingList(), GetName(), kKind);
+    return true;
+}
+
+void TCaBasebdgzdfjParameterizeShape::InitCategories() { kvld::AddBrickFootingCategories(*GetCategoryList()); }
+
+std::string TCaBasebdgzdfjParameterizeShape::GetStorageFileName() const { return GetName() + std::string(kvld::kShapeFileExt); }
+
+void TCaBasebdgzdfjParameterizeShape::BuildStepOutline(int Steps) { kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind); }

@@ -1,0 +1,23 @@
+#include "BusiModel/SectionShapes/unCaBasebdgzdfjbbParameterizeShape.h"
+
+KVLD_DEFINE_CLASS(TCaBasebdgzdfjbbParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasebdgzdfjbbParameterizeShape>, {})
+
+TCaBasebdgzdfjbbParameterizeShape::TCaBasebdgzdfjbbParameterizeShape() { FName = "等宽不等高砖大放脚半边"; }
+
+bool TCaBasebdgzdfjbbParameterizeShape::InitParams()
+{
+    kvld::DeclareBrickFooting(*this, kKind);
+    return true;
+}
+
+bool TCaBasebdgzdfjbbParameterizeShape::InitDrawing()
+{
+    kvld::SketchBrickFooting(*GetDrawingList(), GetName(), kKind);
+    return true;
+}
+
+void TCaBasebdgzdfjbbParameterizeShape::InitCategories() { kvld::AddBrickFootingCategories(*GetCategoryList()); }
+
+std::string TCaBasebdgzdfjbbParameterizeShape::GetStorageFileName() const { return GetName() + std::string(kvld::kShapeFileExt); }
+
+void TCaBasebdgzdfjbbParameterizeShape::BuildStepOutline(int Steps) { kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind); }
