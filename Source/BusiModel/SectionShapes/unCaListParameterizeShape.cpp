@@ -307,9 +307,11 @@ void TCaListParameterizeShape::HandleParamChanged(TMessage& Message)
     TObject* sender = info ? info->Sender : nullptr;
     if (owner && owner != sender && dynamic_cast<ICaNotify*>(owner))
         ForwardChangeNotify(owner, this, cdUpward, info ? info->Source : nullptr, static_cast<int>(Message.WParam));
+    // Every result is evaluated again: each of them, not only the list, forgets
+    // its value, or the results would keep the values of the old parameters.
     auto* changed = info ? dynamic_cast<TCaParameterizeShapeParam*>(info->Source) : nullptr;
     if (changed && FShapeResultList->IndexOf(changed) < 0)
-        FShapeResultList->SetIsCalculated(false);
+        ForwardChangeNotify(FShapeResultList.get(), this, cdDownward, nullptr, static_cast<int>(Message.WParam));
 }
 
 // ---- Offsets and sizes -----------------------------------------------------------------

@@ -288,3 +288,15 @@ TEST(ListParameterizeShape, FindsNoParameterWhereNoSketchElementIsHit)
     EXPECT_EQ(shape->FindParamAtDrawing(0, 0, 10, 10, param), nullptr);
     EXPECT_EQ(param, nullptr);
 }
+
+TEST(ListParameterizeShape, ResultsFollowAParameterChangedAfterEvaluation)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面面积"), 160000);
+    shape->GetShapeParamList()->SetParamExprByCode("b", "300");
+    EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面面积"), 120000);
+    EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面周长"), 1400);
+    EXPECT_DOUBLE_EQ(kvld::test::PolygonArea(kvld::test::OutlineOf(*shape)), 120000);
+}
