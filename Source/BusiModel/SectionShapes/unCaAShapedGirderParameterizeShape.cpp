@@ -26,6 +26,11 @@ std::vector<kvld::TShapePointDef> TCaAShapedGirderParameterizeShape::Outline()
     };
 }
 
+bool TCaAShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaAShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

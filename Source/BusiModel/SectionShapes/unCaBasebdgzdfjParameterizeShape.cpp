@@ -1,8 +1,15 @@
 #include "BusiModel/SectionShapes/unCaBasebdgzdfjParameterizeShape.h"
 
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+
 KVLD_DEFINE_CLASS(TCaBasebdgzdfjParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasebdgzdfjParameterizeShape>, {})
 
 TCaBasebdgzdfjParameterizeShape::TCaBasebdgzdfjParameterizeShape() { FName = "等宽不等高砖大放脚"; }
+
+bool TCaBasebdgzdfjParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
 
 bool TCaBasebdgzdfjParameterizeShape::InitParams()
 {

@@ -8,6 +8,8 @@ class TCaBasebdgzdfjParameterizeShape : public TCaListParameterizeShape {
 
 public:
     TCaBasebdgzdfjParameterizeShape();
+    // The sketch in picture pixels (the neutral view).
+    bool DrawExample(kvld::TBitmap32& Picture) override;
     bool InitParams() override;
     bool InitDrawing() override;
     void InitCategories() override;

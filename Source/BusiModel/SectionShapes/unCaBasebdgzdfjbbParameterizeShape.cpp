@@ -1,8 +1,15 @@
 #include "BusiModel/SectionShapes/unCaBasebdgzdfjbbParameterizeShape.h"
 
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+
 KVLD_DEFINE_CLASS(TCaBasebdgzdfjbbParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasebdgzdfjbbParameterizeShape>, {})
 
 TCaBasebdgzdfjbbParameterizeShape::TCaBasebdgzdfjbbParameterizeShape() { FName = "等宽不等高砖大放脚半边"; }
+
+bool TCaBasebdgzdfjbbParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
 
 bool TCaBasebdgzdfjbbParameterizeShape::InitParams()
 {

@@ -1,8 +1,15 @@
 #include "BusiModel/SectionShapes/unCaBasedgzdfjParameterizeShape.h"
 
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+
 KVLD_DEFINE_CLASS(TCaBasedgzdfjParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasedgzdfjParameterizeShape>, {})
 
 TCaBasedgzdfjParameterizeShape::TCaBasedgzdfjParameterizeShape() { FName = "等宽等高砖大放脚"; }
+
+bool TCaBasedgzdfjParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
 
 bool TCaBasedgzdfjParameterizeShape::InitParams()
 {

@@ -8,6 +8,8 @@ class TCaBasedgzdfjParameterizeShape : public TCaListParameterizeShape {
 
 public:
     TCaBasedgzdfjParameterizeShape();
+    // The sketch in picture pixels (the neutral view).
+    bool DrawExample(kvld::TBitmap32& Picture) override;
     bool InitParams() override;
     bool InitDrawing() override;
     void InitCategories() override;

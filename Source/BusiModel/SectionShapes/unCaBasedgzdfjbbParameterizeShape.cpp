@@ -1,8 +1,15 @@
 #include "BusiModel/SectionShapes/unCaBasedgzdfjbbParameterizeShape.h"
 
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+
 KVLD_DEFINE_CLASS(TCaBasedgzdfjbbParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasedgzdfjbbParameterizeShape>, {})
 
 TCaBasedgzdfjbbParameterizeShape::TCaBasedgzdfjbbParameterizeShape() { FName = "等宽等高砖大放脚半边"; }
+
+bool TCaBasedgzdfjbbParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
 
 bool TCaBasedgzdfjbbParameterizeShape::InitParams()
 {

@@ -24,6 +24,11 @@ std::vector<kvld::TShapePointDef> TCaFBShapedGirderParameterizeShape::Outline()
     };
 }
 
+bool TCaFBShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaFBShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

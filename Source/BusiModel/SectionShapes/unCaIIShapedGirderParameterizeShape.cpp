@@ -28,6 +28,11 @@ std::vector<kvld::TShapePointDef> TCaIIShapedGirderParameterizeShape::Outline()
     };
 }
 
+bool TCaIIShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaIIShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

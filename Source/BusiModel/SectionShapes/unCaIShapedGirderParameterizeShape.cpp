@@ -28,6 +28,11 @@ std::vector<kvld::TShapePointDef> TCaIShapedGirderParameterizeShape::Outline()
     };
 }
 
+bool TCaIShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaIShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

@@ -23,6 +23,11 @@ std::vector<kvld::TShapePointDef> TCaLShapedGirderParameterizeShape::Outline()
     };
 }
 
+bool TCaLShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaLShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

@@ -10,6 +10,8 @@ class TCaLShapedGirderParameterizeShape : public TCaGirderParameterizeShape {
 
 public:
     TCaLShapedGirderParameterizeShape();
+    // The sketch in picture pixels (the neutral view).
+    bool DrawExample(kvld::TBitmap32& Picture) override;
     bool InitParams() override;
     bool InitDrawing() override;
     void InitCategories() override;

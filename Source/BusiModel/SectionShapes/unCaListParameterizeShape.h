@@ -29,6 +29,9 @@ class TCaParamDrawingList;
 class TCaBaseParamDrawing;
 class TCaParameterizeCategoryList;
 class TCaParamExtendAreaList;
+namespace kvld {
+class TBitmap32;
+}
 
 // Bounds of an outline in single precision.
 struct TCaShapeBounds {
@@ -64,6 +67,8 @@ public:
     virtual bool InitSteelParams() { return true; }
     virtual bool InitDrawing() { return true; }
     virtual void InitCategories() {}
+    // Draws the example sketch onto the picture; the base draws nothing.
+    virtual bool DrawExample(kvld::TBitmap32& /*Picture*/) { return true; }
     virtual void SetStepCount(int /*Count*/) {}
     std::string GetSizeText() const override { return {}; }
     virtual std::string GetShortSizeText() const { return {}; }

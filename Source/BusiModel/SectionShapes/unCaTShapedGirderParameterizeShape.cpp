@@ -24,6 +24,11 @@ std::vector<kvld::TShapePointDef> TCaTShapedGirderParameterizeShape::Outline()
     };
 }
 
+bool TCaTShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaTShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

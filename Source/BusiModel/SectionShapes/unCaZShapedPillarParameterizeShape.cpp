@@ -33,6 +33,11 @@ std::vector<kvld::TShapePointDef> TCaZShapedPillarParameterizeShape::Outline()
     };
 }
 
+bool TCaZShapedPillarParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
 bool TCaZShapedPillarParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {

@@ -14,6 +14,8 @@ class TCaZShapedPillarParameterizeShape : public TCaListParameterizeShape {
 
 public:
     TCaZShapedPillarParameterizeShape();
+    // The sketch in picture pixels (the neutral view).
+    bool DrawExample(kvld::TBitmap32& Picture) override;
     bool InitParams() override;
     bool InitSteelParams() override;
     bool InitDrawing() override;
