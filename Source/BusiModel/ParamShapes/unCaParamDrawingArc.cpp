@@ -10,8 +10,7 @@
 #include <cstdint>
 
 KVLD_DEFINE_CLASS(TCaParamDrawingArc, TCaBaseParamDrawing, kvld::NewModelObject<TCaParamDrawingArc>, {})
-KVLD_DEFINE_CLASS(TCaParamDrawingArcMemenTo, TCaBaseParamDrawingMemenTo, kvld::NewOnHeap<TCaParamDrawingArcMemenTo>,
-                  {})
+KVLD_DEFINE_CLASS(TCaParamDrawingArcMemenTo, TCaBaseParamDrawingMemenTo, kvld::NewOnHeap<TCaParamDrawingArcMemenTo>, {})
 
 namespace {
 
@@ -70,7 +69,8 @@ void TCaParamDrawingArc::AppendAttributes(std::string& Text)
 void TCaParamDrawingArc::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     TCaBaseParamDrawing::ReadAttributes(Attributes);
-    FArc.LineColor = static_cast<kvld::TColor32>(static_cast<std::uint64_t>(RequiredInt64(Attributes, "LC")) & 0xFFFFFFFFu);
+    FArc.LineColor
+        = static_cast<kvld::TColor32>(static_cast<std::uint64_t>(RequiredInt64(Attributes, "LC")) & 0xFFFFFFFFu);
     FArc.LineWidth = kvld::StrToInt(Attributes.GetValueFromName("LW"));
     FArc.LongRadius = RequiredFloat(Attributes, "LR");
     FArc.ShortRadius = RequiredFloat(Attributes, "SR");

@@ -17,8 +17,8 @@ namespace {
 
 constexpr kvld::TColor32 kDash = 0x80007F00;
 constexpr kvld::TColor32 kGap = 0xFFFFFFFF;
-constexpr std::array<kvld::TColor32, 12> kStipple = {kDash, kDash, kDash, kDash, kGap, kGap,
-                                                     kGap,  kGap,  kGap,  kGap,  kGap, kGap};
+constexpr std::array<kvld::TColor32, 12> kStipple
+    = {kDash, kDash, kDash, kDash, kGap, kGap, kGap, kGap, kGap, kGap, kGap, kGap};
 
 // One pixel per step along the longer axis, from the start up to, not
 // including, the end pixel; the pattern advances a colour per pixel.

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaParamDrawingNote, TCaBaseParamDrawing, kvld::NewModelObject<TCaParamDrawingNote>, {})
-KVLD_DEFINE_CLASS(TCaParamDrawingNoteMemenTo, TCaBaseParamDrawingMemenTo,
-                  kvld::NewOnHeap<TCaParamDrawingNoteMemenTo>, {})
+KVLD_DEFINE_CLASS(TCaParamDrawingNoteMemenTo, TCaBaseParamDrawingMemenTo, kvld::NewOnHeap<TCaParamDrawingNoteMemenTo>,
+                  {})
 
 bool TCaParamDrawingNote::Draw(kvld::TBitmap32& Bitmap, const kvld::TViewTransform&)
 {

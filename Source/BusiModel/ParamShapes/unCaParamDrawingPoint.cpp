@@ -5,8 +5,8 @@
 #include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaParamDrawingPoint, TCaBaseParamDrawing, kvld::NewModelObject<TCaParamDrawingPoint>, {})
-KVLD_DEFINE_CLASS(TCaParamDrawingPointMemenTo, TCaBaseParamDrawingMemenTo,
-                  kvld::NewOnHeap<TCaParamDrawingPointMemenTo>, {})
+KVLD_DEFINE_CLASS(TCaParamDrawingPointMemenTo, TCaBaseParamDrawingMemenTo, kvld::NewOnHeap<TCaParamDrawingPointMemenTo>,
+                  {})
 
 namespace {
 
@@ -24,8 +24,8 @@ bool TCaParamDrawingPoint::Draw(kvld::TBitmap32& Bitmap, const kvld::TViewTransf
         const TCaPoint* point = FPointList->GetPoint(i);
         const auto x = static_cast<int>(kvld::Trunc(kvld::WorldToScreenX(point->GetX(), view)));
         const auto y = static_cast<int>(kvld::Trunc(kvld::WorldToScreenY(point->GetY(), view)));
-        DrawEllipse32(Bitmap, {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius}, false,
-                      true, kMarkerColor, kMarkerColor);
+        DrawEllipse32(Bitmap, {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius}, false, true,
+                      kMarkerColor, kMarkerColor);
     }
     return true;
 }

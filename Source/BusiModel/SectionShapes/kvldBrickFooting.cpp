@@ -17,8 +17,8 @@ namespace kvld {
 
 void DeclareBrickFooting(TCaListParameterizeShape& Shape, TBrickFootingKind Kind)
 {
-    std::vector<TShapeNumberDef> params = {{"B", "mm", "240"}, {"B1", "mm", "62.5"}, {"H", "mm", "1700"},
-                                           {"H1", "mm", "126"}};
+    std::vector<TShapeNumberDef> params
+        = {{"B", "mm", "240"}, {"B1", "mm", "62.5"}, {"H", "mm", "1700"}, {"H1", "mm", "126"}};
     if (Kind.Unequal) {
         params.push_back({"H2", "mm", "126"});
         params.push_back({"H3", "mm", "126"});
@@ -31,8 +31,8 @@ void DeclareBrickFooting(TCaListParameterizeShape& Shape, TBrickFootingKind Kind
     std::string area;
     if (!Kind.Unequal)
         area = Kind.BothSides
-            ? "[pm!B]*([pm!H]-[pm!N]*[pm!H1])+[pm!N]*[pm!B]*[pm!H1]+(1+[pm!N])*[pm!N]*[pm!B1]*[pm!H1]"
-            : "[pm!B]*([pm!H]-[pm!N]*[pm!H1])+[pm!N]*[pm!B]*[pm!H1]+(1+[pm!N])*[pm!N]*[pm!B1]*[pm!H1]/2";
+                   ? "[pm!B]*([pm!H]-[pm!N]*[pm!H1])+[pm!N]*[pm!B]*[pm!H1]+(1+[pm!N])*[pm!N]*[pm!B1]*[pm!H1]"
+                   : "[pm!B]*([pm!H]-[pm!N]*[pm!H1])+[pm!N]*[pm!B]*[pm!H1]+(1+[pm!N])*[pm!N]*[pm!B1]*[pm!H1]/2";
     else
         area = Kind.BothSides ? "[pm!B]*[pm!H]+([pm!N]-1)*([pm!N]-2)*[pm!B1]*[pm!H3]+2*[pm!N]*[pm!B1]*([pm!H1]+[pm!H2])"
                                 "-2*[pm!B1]*[pm!H2]"
@@ -115,11 +115,25 @@ namespace {
 
 void SketchOneSided(TCaParamDrawingList& List, std::string_view Name, bool Unequal)
 {
-    AddSketchElement(List, "TCaParamDrawingArea", {{83, 72}, {107, 72}, {107, 120}, {125, 120}, {125, 138}, {143, 138}, {143, 156}, {161, 156}, {161, 174}, {179, 174}, {179, 192}, {83, 192}});
+    AddSketchElement(List, "TCaParamDrawingArea",
+                     {{83, 72},
+                      {107, 72},
+                      {107, 120},
+                      {125, 120},
+                      {125, 138},
+                      {143, 138},
+                      {143, 156},
+                      {161, 156},
+                      {161, 174},
+                      {179, 174},
+                      {179, 192},
+                      {83, 192}});
     if (Unequal)
-        AddSketchElement(List, "TCaParamDrawingLine", {{83, 152}, {92, 152}, {96.5, 140}, {96.5, 160}, {101, 152}, {161, 152}});
+        AddSketchElement(List, "TCaParamDrawingLine",
+                         {{83, 152}, {92, 152}, {96.5, 140}, {96.5, 160}, {101, 152}, {161, 152}});
     else
-        AddSketchElement(List, "TCaParamDrawingLine", {{83, 170}, {92, 170}, {96.5, 158}, {96.5, 178}, {101, 170}, {174.5, 170}});
+        AddSketchElement(List, "TCaParamDrawingLine",
+                         {{83, 170}, {92, 170}, {96.5, 158}, {96.5, 178}, {101, 170}, {174.5, 170}});
     AddSketchElement(List, "TCaParamDrawingLine", {{83, 70}, {83, 54}});
     AddSketchElement(List, "TCaParamDrawingLine", {{107, 70}, {107, 54}});
     AddSketchElement(List, "TCaParamDrawingLine", {{125, 70}, {125, 54}});
@@ -159,11 +173,16 @@ void SketchOneSided(TCaParamDrawingList& List, std::string_view Name, bool Unequ
 
 void SketchTwoSided(TCaParamDrawingList& List, std::string_view Name, bool Unequal)
 {
-    AddSketchElement(List, "TCaParamDrawingArea", {{129, 72}, {153, 72}, {153, 120}, {171, 120}, {171, 138}, {189, 138}, {189, 156}, {207, 156}, {207, 174}, {225, 174}, {225, 192}, {57, 192}, {57, 174}, {75, 174}, {75, 156}, {93, 156}, {93, 138}, {111, 138}, {111, 120}, {129, 120}});
+    AddSketchElement(List, "TCaParamDrawingArea",
+                     {{129, 72},  {153, 72},  {153, 120}, {171, 120}, {171, 138}, {189, 138}, {189, 156},
+                      {207, 156}, {207, 174}, {225, 174}, {225, 192}, {57, 192},  {57, 174},  {75, 174},
+                      {75, 156},  {93, 156},  {93, 138},  {111, 138}, {111, 120}, {129, 120}});
     if (Unequal)
-        AddSketchElement(List, "TCaParamDrawingLine", {{75, 152}, {132, 152}, {136.5, 140}, {136.5, 160}, {141, 152}, {207, 152}});
+        AddSketchElement(List, "TCaParamDrawingLine",
+                         {{75, 152}, {132, 152}, {136.5, 140}, {136.5, 160}, {141, 152}, {207, 152}});
     else
-        AddSketchElement(List, "TCaParamDrawingLine", {{61.5, 170}, {132, 170}, {136.5, 158}, {136.5, 178}, {141, 170}, {220.5, 170}});
+        AddSketchElement(List, "TCaParamDrawingLine",
+                         {{61.5, 170}, {132, 170}, {136.5, 158}, {136.5, 178}, {141, 170}, {220.5, 170}});
     AddSketchElement(List, "TCaParamDrawingLine", {{129, 70}, {129, 54}});
     AddSketchElement(List, "TCaParamDrawingLine", {{153, 70}, {153, 54}});
     AddSketchElement(List, "TCaParamDrawingLine", {{171, 70}, {171, 54}});

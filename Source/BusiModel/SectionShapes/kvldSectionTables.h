@@ -33,8 +33,8 @@ struct TShapePointDef {
 // Numbers with code = name, edit kind etCanEditItem, no group, in table order.
 void AddNumberParams(TCaParameterizeShapeParamList& List, std::span<const TShapeNumberDef> Params);
 // The points in table order, each X followed by XTail and each Y by YTail.
-void AppendOutline(TCaParameterizePointList& List, std::span<const TShapePointDef> Points,
-                   std::string_view XTail = {}, std::string_view YTail = {});
+void AppendOutline(TCaParameterizePointList& List, std::span<const TShapePointDef> Points, std::string_view XTail = {},
+                   std::string_view YTail = {});
 
 // What every girder section declares: its parameters, then "板厚" from the
 // component (hidden in displayed expressions), the cushion extension

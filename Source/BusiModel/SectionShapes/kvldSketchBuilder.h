@@ -31,16 +31,41 @@ enum class TDimSide { Above, Below, Left, Right };
 // vertical span (Left, Right) from the band's outer side inwards. The options
 // state where a sketch departs from that layout.
 struct TSketchDimension {
-    TSketchDimension(std::string_view Label, TDimSide Side, double From, double To, double Edge)
-        : Label(Label), Side(Side), From(From), To(To), Edge(Edge)
+    TSketchDimension(std::string_view Label, TDimSide Side, double From, double To, double Edge) :
+        Label(Label), Side(Side), From(From), To(To), Edge(Edge)
     {
     }
-    TSketchDimension& WithoutFirstLine() { FirstLine = false; return *this; }
-    TSketchDimension& WithoutSecondLine() { SecondLine = false; return *this; }
-    TSketchDimension& FirstArrowFrom(double Value) { FirstArrowStart = Value; return *this; }
-    TSketchDimension& SecondArrowFrom(double Value) { SecondArrowStart = Value; return *this; }
-    TSketchDimension& LinesBetween(double Inner, double Outer) { LineExtent = TSketchXY{Inner, Outer}; return *this; }
-    TSketchDimension& NoteBox(TSketchXY From, TSketchXY To) { NoteFrom = From; NoteTo = To; return *this; }
+    TSketchDimension& WithoutFirstLine()
+    {
+        FirstLine = false;
+        return *this;
+    }
+    TSketchDimension& WithoutSecondLine()
+    {
+        SecondLine = false;
+        return *this;
+    }
+    TSketchDimension& FirstArrowFrom(double Value)
+    {
+        FirstArrowStart = Value;
+        return *this;
+    }
+    TSketchDimension& SecondArrowFrom(double Value)
+    {
+        SecondArrowStart = Value;
+        return *this;
+    }
+    TSketchDimension& LinesBetween(double Inner, double Outer)
+    {
+        LineExtent = TSketchXY{Inner, Outer};
+        return *this;
+    }
+    TSketchDimension& NoteBox(TSketchXY From, TSketchXY To)
+    {
+        NoteFrom = From;
+        NoteTo = To;
+        return *this;
+    }
 
     std::string_view Label;
     TDimSide Side;

@@ -2,7 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 
-KVLD_DEFINE_CLASS(TCaBasebdgzdfjParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasebdgzdfjParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaBasebdgzdfjParameterizeShape, TCaListParameterizeShape,
+                  kvld::NewParameterizeShape<TCaBasebdgzdfjParameterizeShape>, {})
 
 TCaBasebdgzdfjParameterizeShape::TCaBasebdgzdfjParameterizeShape() { FName = "等宽不等高砖大放脚"; }
 
@@ -25,6 +26,12 @@ bool TCaBasebdgzdfjParameterizeShape::InitDrawing()
 
 void TCaBasebdgzdfjParameterizeShape::InitCategories() { kvld::AddBrickFootingCategories(*GetCategoryList()); }
 
-std::string TCaBasebdgzdfjParameterizeShape::GetStorageFileName() const { return GetName() + std::string(kvld::kShapeFileExt); }
+std::string TCaBasebdgzdfjParameterizeShape::GetStorageFileName() const
+{
+    return GetName() + std::string(kvld::kShapeFileExt);
+}
 
-void TCaBasebdgzdfjParameterizeShape::BuildStepOutline(int Steps) { kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind); }
+void TCaBasebdgzdfjParameterizeShape::BuildStepOutline(int Steps)
+{
+    kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind);
+}

@@ -2,7 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 
-KVLD_DEFINE_CLASS(TCaBasebdgzdfjbbParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasebdgzdfjbbParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaBasebdgzdfjbbParameterizeShape, TCaListParameterizeShape,
+                  kvld::NewParameterizeShape<TCaBasebdgzdfjbbParameterizeShape>, {})
 
 TCaBasebdgzdfjbbParameterizeShape::TCaBasebdgzdfjbbParameterizeShape() { FName = "等宽不等高砖大放脚半边"; }
 
@@ -25,6 +26,12 @@ bool TCaBasebdgzdfjbbParameterizeShape::InitDrawing()
 
 void TCaBasebdgzdfjbbParameterizeShape::InitCategories() { kvld::AddBrickFootingCategories(*GetCategoryList()); }
 
-std::string TCaBasebdgzdfjbbParameterizeShape::GetStorageFileName() const { return GetName() + std::string(kvld::kShapeFileExt); }
+std::string TCaBasebdgzdfjbbParameterizeShape::GetStorageFileName() const
+{
+    return GetName() + std::string(kvld::kShapeFileExt);
+}
 
-void TCaBasebdgzdfjbbParameterizeShape::BuildStepOutline(int Steps) { kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind); }
+void TCaBasebdgzdfjbbParameterizeShape::BuildStepOutline(int Steps)
+{
+    kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind);
+}

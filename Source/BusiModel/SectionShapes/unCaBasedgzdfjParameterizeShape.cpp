@@ -2,7 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 
-KVLD_DEFINE_CLASS(TCaBasedgzdfjParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasedgzdfjParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaBasedgzdfjParameterizeShape, TCaListParameterizeShape,
+                  kvld::NewParameterizeShape<TCaBasedgzdfjParameterizeShape>, {})
 
 TCaBasedgzdfjParameterizeShape::TCaBasedgzdfjParameterizeShape() { FName = "等宽等高砖大放脚"; }
 
@@ -25,6 +26,12 @@ bool TCaBasedgzdfjParameterizeShape::InitDrawing()
 
 void TCaBasedgzdfjParameterizeShape::InitCategories() { kvld::AddBrickFootingCategories(*GetCategoryList()); }
 
-std::string TCaBasedgzdfjParameterizeShape::GetStorageFileName() const { return GetName() + std::string(kvld::kShapeFileExt); }
+std::string TCaBasedgzdfjParameterizeShape::GetStorageFileName() const
+{
+    return GetName() + std::string(kvld::kShapeFileExt);
+}
 
-void TCaBasedgzdfjParameterizeShape::BuildStepOutline(int Steps) { kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind); }
+void TCaBasedgzdfjParameterizeShape::BuildStepOutline(int Steps)
+{
+    kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind);
+}

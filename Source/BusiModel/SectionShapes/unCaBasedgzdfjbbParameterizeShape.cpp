@@ -2,7 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 
-KVLD_DEFINE_CLASS(TCaBasedgzdfjbbParameterizeShape, TCaListParameterizeShape, kvld::NewParameterizeShape<TCaBasedgzdfjbbParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaBasedgzdfjbbParameterizeShape, TCaListParameterizeShape,
+                  kvld::NewParameterizeShape<TCaBasedgzdfjbbParameterizeShape>, {})
 
 TCaBasedgzdfjbbParameterizeShape::TCaBasedgzdfjbbParameterizeShape() { FName = "等宽等高砖大放脚半边"; }
 
@@ -25,6 +26,12 @@ bool TCaBasedgzdfjbbParameterizeShape::InitDrawing()
 
 void TCaBasedgzdfjbbParameterizeShape::InitCategories() { kvld::AddBrickFootingCategories(*GetCategoryList()); }
 
-std::string TCaBasedgzdfjbbParameterizeShape::GetStorageFileName() const { return GetName() + std::string(kvld::kShapeFileExt); }
+std::string TCaBasedgzdfjbbParameterizeShape::GetStorageFileName() const
+{
+    return GetName() + std::string(kvld::kShapeFileExt);
+}
 
-void TCaBasedgzdfjbbParameterizeShape::BuildStepOutline(int Steps) { kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind); }
+void TCaBasedgzdfjbbParameterizeShape::BuildStepOutline(int Steps)
+{
+    kvld::BuildBrickFootingOutline(*GetOutlinePointList(), Steps, kKind);
+}

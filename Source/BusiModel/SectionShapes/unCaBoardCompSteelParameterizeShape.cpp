@@ -13,7 +13,7 @@ bool TCaBoardCompSteelParameterizeShape::InitSteelParams()
     const struct {
         const char* Code;
         const char* Default;
-    } params[] = {{"钢筋信息", "B12@200"}, {"类别", "面筋"},   {"左弯折", "0"},
+    } params[] = {{"钢筋信息", "B12@200"}, {"类别", "面筋"},  {"左弯折", "0"},
                   {"右弯折", "0"},         {"钢筋锚固", "0"}, {"钢筋搭接", "0"}};
     for (const auto& param : params)
         AddSteelParam(param.Code, etEditBox, param.Default);

@@ -1,5 +1,6 @@
 #pragma once
-// The basket section A of beams, "花篮形梁-a": a stem a1 wide and h1 high, ledges a2 out on each side, faces sloping over h2 to the bottom width b.
+// The basket section A of beams, "花篮形梁-a": a stem a1 wide and h1 high, ledges a2 out on each side, faces sloping
+// over h2 to the bottom width b.
 #include "BusiModel/SectionShapes/kvldSectionTables.h"
 #include "BusiModel/SectionShapes/unCaGirderParameterizeShape.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The I section of beams with haunches, "斜面工字形梁": flanges 2·a1 + a2 wide and h3 thick, meeting the web a2 wide and h2 high through faces sloping over h1.
+// The I section of beams with haunches, "斜面工字形梁": flanges 2·a1 + a2 wide and h3 thick, meeting the web a2 wide
+// and h2 high through faces sloping over h1.
 #include "BusiModel/SectionShapes/kvldSectionTables.h"
 #include "BusiModel/SectionShapes/unCaGirderParameterizeShape.h"
 

@@ -4,7 +4,8 @@
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 
-KVLD_DEFINE_CLASS(TCaIShapedGirderParameterizeShape, TCaGirderParameterizeShape, kvld::NewParameterizeShape<TCaIShapedGirderParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaIShapedGirderParameterizeShape, TCaGirderParameterizeShape,
+                  kvld::NewParameterizeShape<TCaIShapedGirderParameterizeShape>, {})
 
 using kvld::Refs;
 
@@ -36,11 +37,7 @@ bool TCaIShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
 bool TCaIShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {
-        {"a", "mm", "300"},
-        {"b", "mm", "300"},
-        {"c", "mm", "900"},
-        {"d", "mm", "300"},
-        {"e", "mm", "1200"},
+        {"a", "mm", "300"}, {"b", "mm", "300"}, {"c", "mm", "900"}, {"d", "mm", "300"}, {"e", "mm", "1200"},
     };
     const kvld::TShapeNumberDef results[] = {
         {"断面面积", "mm2", Refs("([pm!a]+[pm!b])*[pm!c]+([pm!e]-[pm!a]-[pm!b])*[pm!d]")},
@@ -58,7 +55,19 @@ bool TCaIShapedGirderParameterizeShape::InitDrawing()
 {
     using namespace kvld;
     TCaParamDrawingList& list = *GetDrawingList();
-    AddSketchElement(list, "TCaParamDrawingArea", {{61, 52}, {221, 52}, {221, 92}, {61 + 320.0 / 3, 92}, {61 + 320.0 / 3, 172}, {221, 172}, {221, 212}, {61, 212}, {61, 172}, {61 + 160.0 / 3, 172}, {61 + 160.0 / 3, 92}, {61, 92}});
+    AddSketchElement(list, "TCaParamDrawingArea",
+                     {{61, 52},
+                      {221, 52},
+                      {221, 92},
+                      {61 + 320.0 / 3, 92},
+                      {61 + 320.0 / 3, 172},
+                      {221, 172},
+                      {221, 212},
+                      {61, 212},
+                      {61, 172},
+                      {61 + 160.0 / 3, 172},
+                      {61 + 160.0 / 3, 92},
+                      {61, 92}});
     AddDimension(list, TSketchDimension("a", TDimSide::Left, 52, 92, 61));
     AddDimension(list, TSketchDimension("b", TDimSide::Left, 172, 212, 61));
     AddDimension(list, TSketchDimension("c", TDimSide::Below, 61, 221, 212));
@@ -71,4 +80,7 @@ bool TCaIShapedGirderParameterizeShape::InitDrawing()
 
 void TCaIShapedGirderParameterizeShape::InitCategories() { kvld::AddGirderCategories(*GetCategoryList()); }
 
-std::string TCaIShapedGirderParameterizeShape::GetStorageFileName() const { return "工形梁" + std::string(kvld::kShapeFileExt); }
+std::string TCaIShapedGirderParameterizeShape::GetStorageFileName() const
+{
+    return "工形梁" + std::string(kvld::kShapeFileExt);
+}

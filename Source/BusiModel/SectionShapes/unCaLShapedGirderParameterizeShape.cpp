@@ -5,7 +5,8 @@
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 
-KVLD_DEFINE_CLASS(TCaLShapedGirderParameterizeShape, TCaGirderParameterizeShape, kvld::NewParameterizeShape<TCaLShapedGirderParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaLShapedGirderParameterizeShape, TCaGirderParameterizeShape,
+                  kvld::NewParameterizeShape<TCaLShapedGirderParameterizeShape>, {})
 
 using kvld::Refs;
 
@@ -78,7 +79,10 @@ bool TCaLShapedGirderParameterizeShape::InitDrawing()
 
 void TCaLShapedGirderParameterizeShape::InitCategories() { kvld::AddGirderCategories(*GetCategoryList()); }
 
-std::string TCaLShapedGirderParameterizeShape::GetStorageFileName() const { return "L形梁" + std::string(kvld::kShapeFileExt); }
+std::string TCaLShapedGirderParameterizeShape::GetStorageFileName() const
+{
+    return "L形梁" + std::string(kvld::kShapeFileExt);
+}
 
 void TCaLShapedGirderParameterizeShape::ApplyOffset(double DX, double DY)
 {

@@ -4,7 +4,8 @@
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 
-KVLD_DEFINE_CLASS(TCaTShapedGirderParameterizeShape, TCaGirderParameterizeShape, kvld::NewParameterizeShape<TCaTShapedGirderParameterizeShape>, {})
+KVLD_DEFINE_CLASS(TCaTShapedGirderParameterizeShape, TCaGirderParameterizeShape,
+                  kvld::NewParameterizeShape<TCaTShapedGirderParameterizeShape>, {})
 
 using kvld::Refs;
 
@@ -32,11 +33,7 @@ bool TCaTShapedGirderParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
 bool TCaTShapedGirderParameterizeShape::InitParams()
 {
     const kvld::TShapeNumberDef params[] = {
-        {"a", "mm", "300"},
-        {"b", "mm", "300"},
-        {"c", "mm", "300"},
-        {"d", "mm", "300"},
-        {"e", "mm", "300"},
+        {"a", "mm", "300"}, {"b", "mm", "300"}, {"c", "mm", "300"}, {"d", "mm", "300"}, {"e", "mm", "300"},
     };
     const kvld::TShapeNumberDef results[] = {
         {"断面面积", "mm2", Refs("[pm!a]*([pm!b]+[pm!d]+[pm!e])+[pm!c]*[pm!d]")},
@@ -54,7 +51,15 @@ bool TCaTShapedGirderParameterizeShape::InitDrawing()
 {
     using namespace kvld;
     TCaParamDrawingList& list = *GetDrawingList();
-    AddSketchElement(list, "TCaParamDrawingArea", {{61, 52}, {221, 52}, {221, 52 + 160.0 / 3}, {61 + 320.0 / 3, 52 + 160.0 / 3}, {61 + 320.0 / 3, 212}, {61 + 160.0 / 3, 212}, {61 + 160.0 / 3, 52 + 160.0 / 3}, {61, 52 + 160.0 / 3}});
+    AddSketchElement(list, "TCaParamDrawingArea",
+                     {{61, 52},
+                      {221, 52},
+                      {221, 52 + 160.0 / 3},
+                      {61 + 320.0 / 3, 52 + 160.0 / 3},
+                      {61 + 320.0 / 3, 212},
+                      {61 + 160.0 / 3, 212},
+                      {61 + 160.0 / 3, 52 + 160.0 / 3},
+                      {61, 52 + 160.0 / 3}});
     AddDimension(list, TSketchDimension("a", TDimSide::Left, 52, 52 + 160.0 / 3, 61));
     AddDimension(list, TSketchDimension("b", TDimSide::Below, 61, 61 + 160.0 / 3, 52 + 160.0 / 3).WithoutSecondLine());
     AddDimension(list, TSketchDimension("c", TDimSide::Left, 52 + 160.0 / 3, 212, 61));
@@ -67,4 +72,7 @@ bool TCaTShapedGirderParameterizeShape::InitDrawing()
 
 void TCaTShapedGirderParameterizeShape::InitCategories() { kvld::AddGirderCategories(*GetCategoryList()); }
 
-std::string TCaTShapedGirderParameterizeShape::GetStorageFileName() const { return "T形梁" + std::string(kvld::kShapeFileExt); }
+std::string TCaTShapedGirderParameterizeShape::GetStorageFileName() const
+{
+    return "T形梁" + std::string(kvld::kShapeFileExt);
+}

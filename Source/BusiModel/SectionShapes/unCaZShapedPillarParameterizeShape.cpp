@@ -116,8 +116,8 @@ void TCaZShapedPillarParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std
         int Q;
         bool First;
     };
-    static constexpr std::array<TEdge, 6> kEdges = {
-        {{18, 2, true}, {2, 3, false}, {4, 19, true}, {20, 6, false}, {6, 7, false}, {8, 17, true}}};
+    static constexpr std::array<TEdge, 6> kEdges
+        = {{{18, 2, true}, {2, 3, false}, {4, 19, true}, {20, 6, false}, {6, 7, false}, {8, 17, true}}};
     Texts.clear();
     std::vector<std::string> numbers;
     std::vector<TObject*> found;

@@ -98,9 +98,10 @@ TEST(ParamDrawingArc, WritesAndReadsItsFields)
     ASSERT_TRUE(holder.Read(R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="8573189888" LW="1" LR="1" SR="1" )"
                             R"(SA="0" EA="90"></PDP>)"));
     EXPECT_EQ(read.GetLineColor(), 0xFF007F00u);
-    for (const char* bad : {R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="1" LW="1" LR="1" SR="1" SA="0"></PDP>)",
-                            R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="1" LW="x" LR="1" SR="1" SA="0" EA="9"></PDP>)",
-                            R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="green" LW="1" LR="1" SR="1" SA="0" EA="9"></PDP>)"})
+    for (const char* bad :
+         {R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="1" LW="1" LR="1" SR="1" SA="0"></PDP>)",
+          R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="1" LW="x" LR="1" SR="1" SA="0" EA="9"></PDP>)",
+          R"(<PDP TT="" PDTP="TCaParamDrawingArc" LC="green" LW="1" LR="1" SR="1" SA="0" EA="9"></PDP>)"})
         EXPECT_FALSE(holder.Read(bad)) << bad;
 }
 

@@ -20,8 +20,8 @@ TEST(ParamDrawingNote, IsHitInsideTheBoundsOfItsPoints)
 
 TEST(ParamDrawingNote, TheSketchElementKindsAreKnownByName)
 {
-    for (const char* name : {"TCaParamDrawingDashLine", "TCaParamDrawingPoint", "TCaParamDrawingArc",
-                             "TCaParamDrawingNote"}) {
+    for (const char* name :
+         {"TCaParamDrawingDashLine", "TCaParamDrawingPoint", "TCaParamDrawingArc", "TCaParamDrawingNote"}) {
         auto drawing = GetParamDrawingFactory().CreateByName(name);
         ASSERT_TRUE(drawing) << name;
         EXPECT_STREQ(drawing->ClassInfo().FName, name);

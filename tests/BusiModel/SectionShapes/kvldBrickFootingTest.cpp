@@ -31,7 +31,7 @@ struct TFooting {
     const char* Name;
     bool BothSides;
     bool Unequal;
-    double Area;  // with the defaults
+    double Area; // with the defaults
     double Width;
 };
 

@@ -47,11 +47,11 @@ const TGirderCase kGirders[] = {
     // two 900 x 300 flanges + 300 x 600 web
     {"TCaIShapedGirderParameterizeShape", "工形", "工形梁.xml", 720000, 612000, 5400, 900, 1200, 1080},
     // stem 200 x 100, trapezoid (600 + 300) / 2 x 400; slopes √(400² + 150²) = 427.2001872658765
-    {"TCaFBShapedGirderParameterizeShape", "花篮形梁-a", "花篮形梁-a.xml", 200000, 176000,
-     1100 + 2 * 427.2001872658765, 600, 500, 100 + 427.2001872658765 - 120},
+    {"TCaFBShapedGirderParameterizeShape", "花篮形梁-a", "花篮形梁-a.xml", 200000, 176000, 1100 + 2 * 427.2001872658765,
+     600, 500, 100 + 427.2001872658765 - 120},
     // stem 200 x 100, block 300 x 100, trapezoid (600 + 300) / 2 x 400
-    {"TCaAShapedGirderParameterizeShape", "花篮形梁-b", "花篮形梁-b.xml", 230000, 206000,
-     1300 + 2 * 427.2001872658765, 600, 600, 200 + 427.2001872658765 - 120},
+    {"TCaAShapedGirderParameterizeShape", "花篮形梁-b", "花篮形梁-b.xml", 230000, 206000, 1300 + 2 * 427.2001872658765,
+     600, 600, 200 + 427.2001872658765 - 120},
     // two 900 x 300 flanges, two haunches (900 + 300) / 2 x 300, web 300 x 300; slopes √2 · 300
     {"TCaIIShapedGirderParameterizeShape", "斜面工字形梁", "斜面工字形梁.xml", 990000, 882000,
      3600 + 1200 * std::sqrt(2.0), 900, 1500, 780 + 600 * std::sqrt(2.0)},
@@ -104,9 +104,9 @@ TEST(GirderSections, OutlinesKeepTheirAreaAndPerimeterForOtherSizes)
     kvld::test::TProgramSeparator separator;
     // Sizes that differ from one another, so that a term taking one size for
     // another shows.
-    const std::map<std::string, const char*> sizes = {{"a", "310"}, {"b", "170"}, {"c", "430"}, {"d", "290"},
-                                                      {"e", "1130"}, {"a1", "210"}, {"a2", "130"}, {"h1", "90"},
-                                                      {"h2", "370"}, {"h3", "110"}};
+    const std::map<std::string, const char*> sizes
+        = {{"a", "310"},  {"b", "170"},  {"c", "430"}, {"d", "290"},  {"e", "1130"},
+           {"a1", "210"}, {"a2", "130"}, {"h1", "90"}, {"h2", "370"}, {"h3", "110"}};
     for (const TGirderCase& c : kGirders) {
         SCOPED_TRACE(c.Class);
         auto shape = NewShape(c.Class);

@@ -18,7 +18,7 @@ TEST(BoardCompSteelParameterizeShape, HasItsBarParametersFromConstruction)
     const struct {
         const char* Code;
         const char* Default;
-    } expected[] = {{"钢筋信息", "B12@200"}, {"类别", "面筋"},   {"左弯折", "0"},
+    } expected[] = {{"钢筋信息", "B12@200"}, {"类别", "面筋"},  {"左弯折", "0"},
                     {"右弯折", "0"},         {"钢筋锚固", "0"}, {"钢筋搭接", "0"}};
     TCaCompSteelParamList& steel = *shape->GetSteelParamList();
     ASSERT_EQ(steel.Count(), 6);

@@ -61,8 +61,10 @@ TEST(ZShapedPillarParameterizeShape, OutlineAndResultsAroundTheBasePoint)
     auto shape = NewShape("TCaZShapedPillarParameterizeShape");
     shape->SetBasePoint(0, 0);
     const std::vector<TXY> outline = kvld::test::OutlineOf(*shape);
-    EXPECT_EQ(outline, (std::vector<TXY>{{-150, -450}, {150, -450}, {150, -150}, {750, -150}, {750, 450}, {450, 450},
-                                         {450, 150}, {-150, 150}}));
+    EXPECT_EQ(
+        outline,
+        (std::vector<TXY>{
+            {-150, -450}, {150, -450}, {150, -150}, {750, -150}, {750, 450}, {450, 450}, {450, 150}, {-150, 150}}));
     EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面面积"), 450000);
     EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面周长"), 3600);
     EXPECT_DOUBLE_EQ(kvld::test::PolygonArea(outline), 450000);
@@ -94,13 +96,18 @@ TEST(ZShapedPillarParameterizeShape, SketchHasItsTwentyNineElements)
     // Per dimension: lines (where drawn), two arrows, the note.
     const std::string groupWithLines = "LLAAN";
     const std::string groupWithout = "AAN";
-    const std::string expected =
-        "R" + groupWithLines + groupWithout + groupWithLines + groupWithLines + groupWithout + groupWithLines + "NP";
+    const std::string expected
+        = "R" + groupWithLines + groupWithout + groupWithLines + groupWithLines + groupWithout + groupWithLines + "NP";
     std::string kinds;
     std::string labels;
     for (int i = 0; i < sketch.Count(); ++i) {
         const std::string name = sketch.GetDrawing(i)->ClassInfo().FName;
-        kinds += name == "TCaParamDrawingArea" ? 'R' : name == "TCaParamDrawingLine" ? 'L' : name == "TCaParamDrawingArrow" ? 'A' : name == "TCaParamDrawingNote" ? 'N' : name == "TCaParamDrawingPoint" ? 'P' : '?';
+        kinds += name == "TCaParamDrawingArea"    ? 'R'
+                 : name == "TCaParamDrawingLine"  ? 'L'
+                 : name == "TCaParamDrawingArrow" ? 'A'
+                 : name == "TCaParamDrawingNote"  ? 'N'
+                 : name == "TCaParamDrawingPoint" ? 'P'
+                                                  : '?';
         if (name == "TCaParamDrawingNote")
             labels += sketch.GetDrawing(i)->GetText() + " ";
     }
