@@ -7,10 +7,13 @@
 #include "BusiModel/SectionShapes/kvldLongSteelBars.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,4 +166,22 @@ TEST(ZShapedPillarParameterizeShape, PairsTheSideBarsOfItsEdges)
     layout.Add(20, 6, std::make_unique<TObject>());
     shape->DeriveLongSteelTexts(&layout, texts);
     EXPECT_TRUE(texts.empty());
+}
+
+TEST(ZShapedPillarParameterizeShape, ItsFileReadsBackIntoAShapeOfTheClass)
+{
+    kvld::test::TProgramSeparator separator;
+    kvld::test::TTempFolder folder;
+    auto shape = NewShape("TCaZShapedPillarParameterizeShape");
+    shape->ApplyOffset(10, -5);
+    ASSERT_EQ(shape->SaveToFolder(folder.Path()), 0);
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "Z字形柱.xml"));
+
+    auto read = NewShape("TCaZShapedPillarParameterizeShape", false);
+    ASSERT_EQ(read->LoadFromFile(folder.Path() / "Z字形柱.xml"), 0);
+    EXPECT_EQ(kvld::test::Written(*read), kvld::test::Written(*shape));
+    EXPECT_EQ(read->GetDrawingList()->Count(), 29) << "notes and the point marker come back by class name";
+    EXPECT_EQ(read->GetOffsetX(), 10);
+    EXPECT_EQ(OutlineExpr(*read, 0, "X"), "[JD!X]-[pm!a]/2-(10)");
+    EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*read, "断面面积"), 450000);
 }
