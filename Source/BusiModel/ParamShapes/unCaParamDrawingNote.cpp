@@ -16,9 +16,12 @@ bool TCaParamDrawingNote::Draw(kvld::TBitmap32& Bitmap, const kvld::TViewTransfo
         return true;
     const TCaPoint* a = FPointList->GetPoint(0);
     const TCaPoint* b = FPointList->GetPoint(1);
-    const kvld::TRect box{static_cast<int>(kvld::Round(a->GetX())), static_cast<int>(kvld::Round(a->GetY())),
-                          static_cast<int>(kvld::Round(b->GetX())), static_cast<int>(kvld::Round(b->GetY()))};
-    kvld::DrawTextInRect(Bitmap, box, GetText(), {std::string(kvld::kSketchFontName), kvld::kCustomGridFontSize, 0});
+    const kvld::TTextFont font{std::string(kvld::kSketchFontName), kvld::kCustomGridFontSize, 0};
+    // Centred across, at the top of the box: the text's own height from the top.
+    const int top = static_cast<int>(kvld::Round(a->GetY()));
+    const kvld::TRect box{static_cast<int>(kvld::Round(a->GetX())), top, static_cast<int>(kvld::Round(b->GetX())),
+                          top + kvld::MeasureTextLines(GetText(), font).Height};
+    kvld::DrawTextInRect(Bitmap, box, GetText(), font);
     return true;
 }
 

@@ -9,8 +9,8 @@ class TCaParamDrawingNote : public TCaBaseParamDrawing {
 
 public:
     TCaParamDrawingNote() = default;
-    // Only with exactly two points: the text in the box between them, in
-    // picture pixels (the view is not applied).
+    // Only with exactly two points: the text centred across the top of the box
+    // between them, in picture pixels (the view is not applied).
     bool Draw(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View) override;
     std::unique_ptr<TCaBaseParamDrawingMemenTo> CreateMemento() const override;
     // Inside the bounds of the points: MinX <= x < MaxX, MinY <= y < MaxY.
