@@ -24,6 +24,7 @@
 #include "Platform/Core/kvldProps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 namespace {
@@ -318,7 +319,9 @@ void TCaListParameterizeShape::HandleParamChanged(TMessage& Message)
 
 bool TCaListParameterizeShape::AccumulateOffset(double DX, double DY)
 {
-    if (DX == 0 && DY == 0)
+    // Offsets within 1e-12 of 0 leave the outline alone.
+    constexpr double kNoOffset = 1e-12;
+    if (std::fabs(DX) <= kNoOffset && std::fabs(DY) <= kNoOffset)
         return false;
     FOffsetX = RoundToDigit(FOffsetX + DX, -4);
     FOffsetY = RoundToDigit(FOffsetY + DY, -4);

@@ -74,6 +74,8 @@ TEST(LShapedGirderParameterizeShape, OffsetsAccumulateIntoOneTail)
     shape->ApplyOffset(0, 0);
     EXPECT_EQ(OutlineExpr(*shape, 2, "X"), before);
     EXPECT_FALSE(shape->IsCalculated()) << "a zero offset still notifies";
+    shape->ApplyOffset(1e-13, -1e-13);
+    EXPECT_EQ(OutlineExpr(*shape, 2, "X"), before) << "within 1e-12 of 0";
 
     shape->ApplyOffset(50, -20);
     EXPECT_EQ(shape->GetOffsetX(), 50);
