@@ -6,7 +6,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaInputParamCondList.h"
-#include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -218,7 +218,7 @@ TCaListing* TCaQDDEItemList::AddListingFromSystemDB(std::string_view Code)
     if (!file || !std::filesystem::is_regular_file(*file, error))
         return nullptr;
     auto listing = kvld::MakeObject<TCaListing>();
-    listing->LoadFromListingDB(file->string(), Code);
+    listing->LoadFromListingDB(file->string(), Code, project->GetQDLibName());
     listing->SetOwner(this);
     Add(listing.get());
     return listing.release();
