@@ -66,14 +66,34 @@ double TCaCompQtyStat::GetQty()
 {
     if (FItem && FItem->GetCaStatType() == cstManual)
         return 1;
-    TCaFartherCompSummary* summary = GetFarSummary();
-    double value = summary ? summary->GetCondQtyValue(GetSumCode()) : 0;
+    return RoundToDigit(CoefQty(GetFarSummary()), -6);
+}
+
+double TCaCompQtyStat::CoefQty(TCaFartherCompSummary* Summary)
+{
+    double value = Summary ? Summary->GetCondQtyValue(GetSumCode()) : 0;
     value *= FAdjCoef.GetValue().AsDouble();
     const int unitCoef = GetUnitCoef();
     if (unitCoef != 1 && unitCoef != 0)
         value /= unitCoef;
-    return RoundToDigit(value, -6);
+    return value;
 }
+
+std::string TCaCompQtyStat::GetCompSpec() const
+{
+    TCaFartherCompSummary* summary = GetFarSummary();
+    return summary ? summary->GetCompSpec() : std::string();
+}
+
+double TCaCompQtyStat::GetQtyOfSpec(std::string_view Spec)
+{
+    TCaFartherCompSummary* summary = GetFarSummary();
+    const bool ofSpec = summary && (Spec.empty() || summary->GetCompSpec() == Spec);
+    // The summaries do not yet know their conditions' units: no unit rule.
+    return RoundToDigit(CoefQty(ofSpec ? summary : nullptr), static_cast<std::int8_t>(GetPrecision("QTY", {})));
+}
+
+bool TCaCompQtyStat::HasSpec(std::string_view Spec) const { return !Spec.empty() && GetCompSpec() == Spec; }
 
 int TCaCompQtyStat::GetUnitCoef() const
 {

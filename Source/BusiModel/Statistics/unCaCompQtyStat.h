@@ -44,6 +44,13 @@ public:
     // code (0 outside one) times the adjustment coefficient, divided by a unit
     // coefficient other than 1, rounded to six decimals.
     double GetQty();
+    // The secondary summary's discipline; empty outside one.
+    std::string GetCompSpec() const;
+    // The quantity when the secondary summary's discipline is Spec or Spec is
+    // empty, else 0; rounded to the precision of "QTY".
+    double GetQtyOfSpec(std::string_view Spec);
+    // Spec is not empty and is the secondary summary's discipline.
+    bool HasSpec(std::string_view Spec) const;
     // The linked item's unit coefficient when above 0, else 1 (1 without
     // item); writing sets the item's (0 or less becomes 1).
     int GetUnitCoef() const;
@@ -58,6 +65,10 @@ public:
     void BeforeRemove(TObject* Sender) override;
 
 private:
+    // The secondary summary's value of the sum code (0 outside one) times the
+    // adjustment coefficient, divided by a unit coefficient other than 1.
+    double CoefQty(TCaFartherCompSummary* Summary);
+
     kvld::PageString FItemPath;
     kvld::PageString FSumCode;
     TCaExpr FAdjCoef;

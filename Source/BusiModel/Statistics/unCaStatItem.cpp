@@ -6,6 +6,8 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/kvldStatItemDB.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaQuota.h"
@@ -44,6 +46,7 @@ const kvld::TPropInfo kStatItemProps[] = {
     kvld::Prop<&TCaStatItem::GetHasConcrete, &TCaStatItem::SetHasConcrete>("HasConcrete"),
     kvld::Prop<&TCaStatItem::GetJZItemWBS, &TCaStatItem::SetJZItemWBS>("JZItemWBS"),
     kvld::Prop<&TCaStatItem::GetUnitCoef, &TCaStatItem::SetUnitCoef>("UnitCoef"),
+    kvld::Prop<&TCaStatItem::GetPrjSpec>("PrjSpec"),
 };
 
 } // namespace
@@ -136,17 +139,79 @@ TObject* TCaStatItem::ResolvePath(std::string_view Path)
     return root && root != static_cast<ICaIDItem*>(this) ? root->FindByIDPath(Path) : nullptr;
 }
 
+double TCaStatItem::ManualQty()
+{
+    const double value = FCalcExpr.GetValue().AsDouble() / FUnitCoef;
+    return RoundToDigit(value, static_cast<std::int8_t>(GetPrecision("QTY", FUnits.view())));
+}
+
 double TCaStatItem::GetQty()
 {
-    if (FCaStatType == cstManual) {
-        const double value = FCalcExpr.GetValue().AsDouble() / FUnitCoef;
-        return RoundToDigit(value, static_cast<std::int8_t>(GetPrecision("QTY", FUnits.view())));
-    }
+    if (FCaStatType == cstManual)
+        return ManualQty();
     double sum = 0;
     for (int i = 0; i < FQtySet.GetCount(); ++i)
         if (auto* stat = dynamic_cast<TCaCompQtyStat*>(ResolvePath(FQtySet.GetPathByIndex(i))))
             sum += stat->GetQty();
     return RoundToDigit(sum, -6);
+}
+
+double TCaStatItem::GetQtyOfSpec(std::string_view Spec)
+{
+    double sum = 0;
+    for (int i = 0; i < GetStatCount(); ++i)
+        if (TCaCompQtyStat* stat = GetStatObject(i))
+            sum += stat->GetQtyOfSpec(Spec);
+    return sum;
+}
+
+bool TCaStatItem::HasStatOfSpec(std::string_view Spec)
+{
+    for (int i = 0; i < GetStatCount(); ++i)
+        if (TCaCompQtyStat* stat = GetStatObject(i); stat && stat->HasSpec(Spec))
+            return true;
+    return false;
+}
+
+double TCaStatItem::GetRoundedQtyOfSpec(std::string_view Spec)
+{
+    if (FCaStatType == cstManual)
+        return ManualQty();
+    return RoundToDigit(GetQtyOfSpec(Spec), static_cast<std::int8_t>(GetPrecision("QTY", FUnits.view())));
+}
+
+std::string TCaStatItem::GetPrjSpec()
+{
+    TCaCompQtyStat* stat = GetStatCount() > 0 ? GetStatObject(0) : nullptr;
+    return stat ? stat->GetCompSpec() : std::string();
+}
+
+int TCaStatItem::GetFarSummaryRowCount()
+{
+    int count = 0;
+    for (int i = 0; i < GetStatCount(); ++i)
+        if (TCaCompQtyStat* stat = GetStatObject(i))
+            if (TCaFartherCompSummary* summary = stat->GetFarSummary())
+                count += summary->CountCompSummaries();
+    return count;
+}
+
+TCaCompSummary* TCaStatItem::GetFarSummaryRow(int Index)
+{
+    if (Index < 0)
+        return nullptr;
+    int before = 0;
+    for (int i = 0; i < GetStatCount(); ++i) {
+        TCaCompQtyStat* stat = GetStatObject(i);
+        TCaFartherCompSummary* summary = stat ? stat->GetFarSummary() : nullptr;
+        if (!summary)
+            continue;
+        const int total = before + summary->CountCompSummaries();
+        if (total > Index)
+            return summary->GetCompSummary(Index - before);
+        before = total;
+    }
+    return nullptr;
 }
 
 std::string TCaStatItem::GetIDPathInItemList()

@@ -22,6 +22,7 @@ namespace kvld {
 class TDataSet;
 }
 class TCaCompQtyStat;
+class TCaCompSummary;
 
 enum TCaStatType : std::uint8_t {
     cstSum = 0,    // "汇总"
@@ -113,6 +114,21 @@ public:
     // set keeps the last value, the unit coefficients are refreshed.
     virtual void SetStatValue(std::string_view StatPath, std::string_view ConcreteText, double Value);
 
+    // The linked statistics' quantities of the discipline (all for an empty
+    // text); 0 without a root that resolves paths.
+    double GetQtyOfSpec(std::string_view Spec);
+    // A linked statistic belongs to a secondary summary of the discipline.
+    bool HasStatOfSpec(std::string_view Spec);
+    // 汇总: GetQtyOfSpec rounded to the precision of "QTY" for the units;
+    // 手填: the manual quantity.
+    double GetRoundedQtyOfSpec(std::string_view Spec);
+    // The discipline of the first linked statistic's secondary summary.
+    std::string GetPrjSpec();
+    // The component summaries of the linked statistics' secondary summaries,
+    // counted and found by running index; nullptr beyond the last.
+    int GetFarSummaryRowCount();
+    TCaCompSummary* GetFarSummaryRow(int Index);
+
     void AssignInputParamConds(TCaInputParamCondList* Conds);
     // The same code ignoring case and conditions equal to Conds (false for nullptr).
     bool MatchesInputParamConds(std::string_view Code, TCaInputParamCondList* Conds);
@@ -182,6 +198,7 @@ protected:
 
 private:
     void RefreshCalcState();
+    double ManualQty();
     // The object the root answers for Path; nullptr without one.
     TObject* ResolvePath(std::string_view Path);
 

@@ -16,9 +16,24 @@
 
 #include <memory>
 
+namespace stattest {
+
+// A component of a discipline.
+class TSpecComponent : public kvld::test::TTestComponent {
+    KVLD_CLASS(TSpecComponent, kvld::test::TTestComponent)
+
+public:
+    std::string Spec;
+    std::string GetCompSpec() const override { return Spec; }
+};
+
+} // namespace stattest
+
+KVLD_DEFINE_CLASS_INLINE(stattest::TSpecComponent, kvld::test::TTestComponent, nullptr, {})
+
 namespace {
 
-using kvld::test::TTestComponent;
+using stattest::TSpecComponent;
 
 // A project with a bill item and statistics below secondary summaries whose
 // component summaries sum the quantity "清单实体".
@@ -43,13 +58,14 @@ struct TStatScene {
 
     // A statistic of "清单实体" below a new secondary summary over one component
     // of that quantity.
-    TCaCompQtyStat* Stat(double Value)
+    TCaCompQtyStat* Stat(double Value, const char* Spec = "")
     {
         auto* far = NewEntry<TCaFartherCompSummary>(*FProject->GetFarCompSummaryList());
         auto* summary = NewEntry<TCaCompSummary>(*FProject->GetCompSummaryList());
         summary->AddSumCond("清单实体");
-        auto* component = FComponents->AddNew<TTestComponent>();
+        auto* component = FComponents->AddNew<TSpecComponent>();
         component->Quantities["清单实体"] = Value;
+        component->Spec = Spec;
         summary->AddRelatedComp(component);
         far->AddCompSummary(summary);
         auto stat = kvld::MakeObject<TCaCompQtyStat>();
@@ -92,6 +108,28 @@ TEST(StatItem, SummingItemAddsTheQuantitiesOfItsStatistics)
     EXPECT_EQ(first->GetItemPath(), "");
     EXPECT_EQ(scene.FListing->GetStatCount(), 1);
     EXPECT_DOUBLE_EQ(scene.FListing->GetQty(), 3.4);
+}
+
+TEST(StatItem, QuantitiesAndRowsByDiscipline)
+{
+    TStatScene scene;
+    TCaListing& item = *scene.FListing;
+    EXPECT_EQ(item.GetPrjSpec(), "");
+    TCaCompQtyStat* building = scene.Stat(1.2, "土建");
+    TCaCompQtyStat* install = scene.Stat(3.4, "安装");
+    building->LinkItem(&item);
+    install->LinkItem(&item);
+    EXPECT_DOUBLE_EQ(item.GetQtyOfSpec("土建"), 1.2);
+    EXPECT_DOUBLE_EQ(item.GetQtyOfSpec(""), 4.6);
+    EXPECT_DOUBLE_EQ(item.GetRoundedQtyOfSpec("安装"), 3.4);
+    EXPECT_EQ(item.GetQtyOfSpec("市政"), 0);
+    EXPECT_TRUE(item.HasStatOfSpec("安装"));
+    EXPECT_FALSE(item.HasStatOfSpec(""));
+    EXPECT_EQ(item.GetPrjSpec(), "土建");
+    ASSERT_EQ(item.GetFarSummaryRowCount(), 2);
+    EXPECT_EQ(item.GetFarSummaryRow(1), install->GetFarSummary()->GetCompSummary(0));
+    EXPECT_EQ(item.GetFarSummaryRow(2), nullptr);
+    EXPECT_EQ(item.GetFarSummaryRow(-1), nullptr);
 }
 
 TEST(StatItem, RemovingAnItemDeletesTheStatisticsTiedToIt)
