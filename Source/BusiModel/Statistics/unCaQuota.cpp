@@ -6,6 +6,7 @@
 #include "BusiModel/Statistics/kvldRegexMatch.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaConcreteAdjust.h"
+#include "BusiModel/Statistics/unCaJZListing.h"
 #include "Platform/Core/kvldProps.h"
 
 #include <memory>
@@ -144,7 +145,21 @@ bool TCaQuota::LoadFromQuotaTable(std::string_view DBFile, std::string_view Tabl
     return found;
 }
 
-void TCaQuota::AfterInsert(TObject* Sender, int Index) { TCaStatItem::AfterInsert(Sender, Index); }
+void TCaQuota::AfterInsert(TObject* Sender, int Index)
+{
+    TCaStatItem::AfterInsert(Sender, Index);
+    auto* bill = dynamic_cast<TCaStatItem*>(GetOwner());
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    if (!bill || bill->GetJZItemWBS().empty() || !project || !project->GetAutoSysJZAndPrjListing())
+        return;
+    auto* record = dynamic_cast<TCaJZListing*>(project->FindByIDPath(bill->GetJZItemWBS()));
+    if (!record)
+        return;
+    auto quotaRecord = kvld::MakeObject<TCaJZQuota>();
+    quotaRecord->SetOwner(record);
+    record->Add(quotaRecord.get());
+    quotaRecord.release()->LinkQuota(this);
+}
 
 void TCaQuota::Assign(TObject* Source)
 {
