@@ -33,14 +33,14 @@ const kvld::TPropInfo kListingProps[] = {
 
 constexpr std::string_view kConcreteCharacter = "混凝土强度等级";
 
-std::string ThreeDigits(int Number)
+} // namespace
+
+std::string kvld::SubCodeText(int Number)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", Number);
     return text;
 }
-
-} // namespace
 
 KVLD_DEFINE_CLASS(TCaListing, TCaStatItem, kvld::NewModelObject<TCaListing>, kListingProps)
 
@@ -128,7 +128,7 @@ void TCaListing::AssignSubCode()
     int next = 1;
     while (used.contains(next))
         ++next;
-    FSubCode = ThreeDigits(next);
+    FSubCode = kvld::SubCodeText(next);
 }
 
 int TCaListing::ReadProp(std::string_view Name, kvld::TVariant& Value)

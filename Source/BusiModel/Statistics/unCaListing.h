@@ -138,3 +138,8 @@ private:
     kvld::PageString FCalcType{"合价"};
     kvld::TSkippedElement FSkipped;
 };
+
+namespace kvld {
+// A sub-code number written with at least three digits: 1 gives "001".
+std::string SubCodeText(int Number);
+} // namespace kvld
