@@ -1,6 +1,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -279,6 +280,17 @@ void TCaListing::LoadMeasureRuleFromDB(std::string_view DBFile)
     } catch (const std::exception&) {
         // The rule stays as it was.
     }
+}
+
+std::string TCaListing::GetSZ06CodePrefix() const
+{
+    return GetDispCode().find("cs") == std::string::npos ? "cs" : "";
+}
+
+std::string TCaListing::GetQDYear()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project ? project->GetQDYear() : std::string(kvld::kDefaultBillStandardVersion);
 }
 
 void TCaListing::CollectItems(std::vector<TCaStatItem*>& List)

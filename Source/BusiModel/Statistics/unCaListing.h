@@ -101,6 +101,11 @@ public:
     // The measure rule when exactly one is found.
     void LoadMeasureRuleFromDB(std::string_view DBFile);
 
+    // "cs" when the display code holds no "cs", else empty.
+    std::string GetSZ06CodePrefix() const;
+    // The project's bill standard year; "2008" outside a project.
+    std::string GetQDYear();
+
     void CollectItems(std::vector<TCaStatItem*>& List) override;
     // The statistic item's copy, measure rule, work contents, characteristics
     // (not the sub-code) and copies of the quota items.

@@ -7,6 +7,7 @@
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaConcreteAdjust.h"
 #include "BusiModel/Statistics/unCaJZListing.h"
+#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldProps.h"
 
 #include <memory>
@@ -143,6 +144,14 @@ bool TCaQuota::LoadFromQuotaTable(std::string_view DBFile, std::string_view Tabl
     if (found)
         FLibName = LibName;
     return found;
+}
+
+std::string TCaQuota::GetSpecNo() const
+{
+    const TOptionList* options = GetGlobalOptionList();
+    const TOption* numbers = options ? options->FindOption("定额专业编号") : nullptr;
+    const std::string spec = GetSpec();
+    return numbers && numbers->IndexOfCode(spec) >= 0 ? numbers->GetCaption(spec) : std::string();
 }
 
 void TCaQuota::AfterInsert(TObject* Sender, int Index)

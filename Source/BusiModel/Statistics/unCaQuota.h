@@ -60,6 +60,11 @@ public:
     bool LoadFromQuotaTable(std::string_view DBFile, std::string_view Table, std::string_view LibName,
                             std::string_view Code) override;
 
+    // The discipline number that prefixes the code in the provincial exchange
+    // file: the value of the program option "定额专业编号" for the discipline;
+    // empty without the option or the discipline in it.
+    std::string GetSpecNo() const;
+
     // After joining a bill item mirrored by a building-works record, in a
     // project with the option on: a new quota record mirrors this quota.
     void AfterInsert(TObject* Sender, int Index) override;

@@ -3,6 +3,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "Platform/Core/kvldVariant.h"
+#include "support/ElementHolder.h"
 #include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ TEST(Listing, SubCodesAreTheFirstFreeNumbersOfTheCode)
     EXPECT_EQ(second->GetSubCode(), "002");
     EXPECT_EQ(third->GetSubCode(), "003");
     EXPECT_EQ(third->GetDispCode(), "010502001003");
+    EXPECT_EQ(third->GetSZ06CodePrefix(), "cs");
+    EXPECT_EQ(third->GetQDYear(), scene.FProject->GetQDYear());
+    EXPECT_EQ(kvld::MakeObject<TCaListing>()->GetQDYear(), "2008");
     scene.List.Remove(second);
     EXPECT_EQ(scene.Add("010502001")->GetSubCode(), "002");
     // Other codes and sub-codes that are no numbers take no number.
@@ -111,6 +115,85 @@ TEST(Listing, NamesCharacteristicsAndTheirValues)
     bill->SetConcrete("C40");
     EXPECT_EQ(bill->GetConcrete(), "C40");
     EXPECT_EQ(bill->GetCharactorList().GetCharactor(0)->GetContent(), "C40");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ListingXml, EveryStoredFieldRoundTrips)
+{
+    kvld::RegisterStatItemClasses();
+    TBillScene scene;
+    TCaListing* bill = scene.Add("010502001");
+    bill->SetName("矩形柱");
+    bill->SetUnits("10m3");
+    bill->SetUnitCoef(10);
+    bill->SetSpec("土建");
+    bill->SetConcrete("C30");
+    bill->SetCalcExpr("150");
+    bill->SetNotes("手写");
+    bill->SetRemark("备注");
+    bill->SetPrintSelect(false);
+    bill->SetHasConcrete(false);
+    bill->SetMeasureRule("按设计图示尺寸以体积计算");
+    bill->GetWorkContent().Add("混凝土制作");
+    bill->GetWorkContent().Add("浇筑, 振捣");
+    bill->SetCalcType("单价");
+    bill->SetStatValue("1\\5\\9", "C30", 2.5);
+    auto* quota = kvld::NewObject<TCaQuota>();
+    quota->SetOwner(bill);
+    quota->SetCode("A4-16");
+    quota->SetLibName("土建库");
+    bill->Add(quota);
+
+    const std::string xml = kvld::test::Written(*bill);
+    EXPECT_EQ(xml.rfind(R"(<SI CN="TCaListing" UN="10m3" UNCF="10" SUB="001" MR="按设计图示尺寸以体积计算" )"
+                        R"(WC="混凝土制作,&quot;浇筑, 振捣&quot;" ID=")" + bill->GetID() + R"(" CD="010502001" NM="矩形柱" )"
+                        R"(SP="土建" CR="C30" DS="0" JZITEM="" NT="手写" RM="备注" PS="F" HC="F" CST="1" CT="单价">)"
+                        R"(<EXPR EX="150")",
+                        0),
+              0u)
+        << xml;
+    EXPECT_NE(xml.find(R"(<QIO val="1\5\9"/><QTSET>)"), std::string::npos) << xml;
+    EXPECT_NE(xml.find(R"(CSIP="" LN="土建库" CT="合价">)"), std::string::npos) << xml;
+
+    auto read = kvld::MakeObject<TCaListing>();
+    kvld::test::TElementHolder holder(*read, "SI");
+    std::string error;
+    ASSERT_TRUE(holder.Read(xml, &error)) << error;
+    EXPECT_TRUE(read->Equals(bill));
+    EXPECT_EQ(read->GetUnitCoef(), 10);
+    EXPECT_FALSE(read->GetPrintSelect());
+    EXPECT_EQ(read->GetWorkContent().GetCount(), 2);
+    EXPECT_EQ(read->GetCalcType(), "单价");
+    EXPECT_EQ(read->GetStatCount(), 1);
+    ASSERT_EQ(read->GetCount(), 1);
+    EXPECT_EQ(read->GetQuota(0)->GetLibName(), "土建库");
+    EXPECT_EQ(kvld::test::Written(*read), xml);
+}
+
+TEST(ListingXml, MissingOptionalAttributesTakeTheirDefaults)
+{
+    kvld::RegisterStatItemClasses();
+    auto read = kvld::MakeObject<TCaListing>();
+    kvld::test::TElementHolder holder(*read, "SI");
+    ASSERT_TRUE(holder.Read(R"(<SI CN="TCaListing" UN="m" ID="4" CD="1" NM="x" SP="" JZITEM="" NT="n" PS="true">)"
+                            R"(<SI CN="TCaQuota" UN="m" ID="5" CD="2" NM="y" SP="" JZITEM=""/></SI>)"));
+    EXPECT_EQ(read->GetUnitCoef(), 1);
+    EXPECT_EQ(read->GetCaStatType(), cstSum);
+    EXPECT_EQ(read->GetNotes(), ""); // a summing item shows no note
+    EXPECT_EQ(read->GetStoredNotes(), "n");
+    EXPECT_TRUE(read->GetPrintSelect());
+    EXPECT_EQ(read->GetCalcType(), "合价");
+    ASSERT_EQ(read->GetCount(), 1);
+    EXPECT_EQ(read->GetQuota(0)->GetLibName(), "");
+    EXPECT_EQ(read->GetQuota(0)->GetCalcType(), "合价");
+    auto missing = kvld::MakeObject<TCaListing>();
+    kvld::test::TElementHolder missingHolder(*missing, "SI");
+    std::string error;
+    EXPECT_FALSE(missingHolder.Read(R"(<SI CN="TCaListing" ID="4" CD="1" NM="x" SP="" JZITEM=""/>)", &error));
+    EXPECT_NE(error.find("UN"), std::string::npos) << error;
 }
 
 } // namespace

@@ -1,14 +1,75 @@
 #include "BusiModel/Statistics/unCaQuota.h"
 
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaConcreteAdjust.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "Library/Database/FbTestDatabase.h"
+#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldStream.h"
+
+#include "../../support/TestComponent.h"
+#include "../../support/TestModel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+namespace quotatest2 {
+
+// A component that knows its current component summary.
+class TSummarisedComponent : public kvld::test::TTestComponent {
+    KVLD_CLASS(TSummarisedComponent, kvld::test::TTestComponent)
+
+public:
+    TObject* Summary = nullptr;
+    TObject* GetCompSummaryObj() override { return Summary; }
+};
+
+} // namespace quotatest2
+
+KVLD_DEFINE_CLASS_INLINE(quotatest2::TSummarisedComponent, kvld::test::TTestComponent, nullptr, {})
+
 namespace {
+
+TEST(Quota, TheAssignedSummaryIsFoundAgainThroughItsComponentsAfterRegrouping)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    auto* components = static_cast<kvld::test::TPlainList*>(project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    auto* component = components->AddNew<quotatest2::TSummarisedComponent>();
+    TCaCompSummaryList& summaries = *project->GetCompSummaryList();
+    auto newSummary = [&] {
+        auto* summary = kvld::NewObject<TCaCompSummary>();
+        summary->SetOwner(&summaries);
+        summaries.Add(summary);
+        summary->AddRelatedComp(component);
+        component->Summary = summary;
+        return summary;
+    };
+    TCaCompSummary* first = newSummary();
+    TCaQDDEItemList& list = *project->GetQDDEItemList();
+    auto* bill = kvld::NewObject<TCaListing>();
+    bill->SetOwner(&list);
+    list.Add(bill);
+    auto* quota = kvld::NewObject<TCaQuota>();
+    quota->SetOwner(bill);
+    bill->Add(quota);
+    quota->SetCompSummaryIDPath(first->GetIDPath());
+    EXPECT_EQ(quota->GetRelatedCompCount(), 1);
+    EXPECT_EQ(quota->GetCompSummary(project.get()), first);
+
+    summaries.Remove(first);
+    TCaCompSummary* second = newSummary();
+    EXPECT_EQ(quota->GetCompSummary(project.get()), second);
+    EXPECT_EQ(quota->GetCompSummaryIDPath(), second->GetIDPath());
+    component->Summary = nullptr;
+    summaries.Remove(second);
+    EXPECT_EQ(quota->GetCompSummary(project.get()), nullptr);
+    EXPECT_EQ(quota->GetCompSummary(nullptr), nullptr);
+}
 
 TEST(Quota, EachDistinctGradeOfItsStatisticsAddsOneConcreteAdjustment)
 {
@@ -39,6 +100,20 @@ TEST(Quota, EachDistinctGradeOfItsStatisticsAddsOneConcreteAdjustment)
     auto ranged = kvld::MakeObject<TCaQuota>();
     ranged->SetName("商品砼C20~30");
     EXPECT_EQ(ranged->GetConcreteGradeInName(), "C20~30");
+}
+
+TEST(Quota, DisciplineNumberComesFromTheProgramOption)
+{
+    auto quota = kvld::MakeObject<TCaQuota>();
+    quota->SetSpec("土建");
+    EXPECT_EQ(quota->GetSpecNo(), "");
+    TOptionList* options = GetGlobalOptionList();
+    ASSERT_TRUE(options);
+    options->AddOption("定额专业编号")->AddItem("土建", "A");
+    EXPECT_EQ(quota->GetSpecNo(), "A");
+    quota->SetSpec("安装");
+    EXPECT_EQ(quota->GetSpecNo(), "");
+    options->DeleteOption("定额专业编号");
 }
 
 TEST(Quota, ConcreteAdjustmentWritesItsExchangeElement)
