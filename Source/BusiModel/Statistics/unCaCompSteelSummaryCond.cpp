@@ -99,6 +99,7 @@ bool TCaBaseSteelSumCond::SameCondition(TCaBaseSteelSumCond* Other)
     return true;
 }
 
+std::string TCaBaseSteelSumCond::GetFileName() const { NotImplemented(); }
 void TCaBaseSteelSumCond::SaveToFolder(std::string_view) { NotImplemented(); }
 void TCaBaseSteelSumCond::LoadFromFile(std::string_view) { NotImplemented(); }
 void TCaBaseSteelSumCond::BackupFiles(std::string_view) { NotImplemented(); }

@@ -45,6 +45,7 @@ public:
 
     // Never a file of its own: raise "方法未实现！".
     bool GetIsModified() const { return false; }
+    std::string GetFileName() const;
     void SaveToFolder(std::string_view Folder);
     void LoadFromFile(std::string_view File);
     void BackupFiles(std::string_view Folder);

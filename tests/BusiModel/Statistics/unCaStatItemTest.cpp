@@ -89,7 +89,9 @@ TEST(StatItem, SummingItemAddsTheQuantitiesOfItsStatistics)
     EXPECT_EQ(scene.FListing->GetQty(), 0);
     TCaCompQtyStat* first = scene.Stat(1.2);
     TCaCompQtyStat* second = scene.Stat(3.4);
+    EXPECT_TRUE(scene.FListing->HasNoBackedStats());
     first->LinkItem(scene.FListing);
+    EXPECT_FALSE(scene.FListing->HasNoBackedStats());
     second->LinkItem(scene.FListing);
     EXPECT_EQ(first->GetItemPath(), scene.FListing->GetIDPathInItemList());
     EXPECT_EQ(scene.FListing->GetStatCount(), 2);
