@@ -50,6 +50,11 @@ public:
     virtual std::string GetQDYear() const = 0;
     // The folder name of the project's bill library below "清单定额库\清单库\".
     virtual std::string GetQDLibName() const = 0;
+    // The folder name of the project's quota library below "清单定额库\定额库\".
+    virtual std::string GetDELibName() const { return {}; }
+    // The option that mirrors quota items joining a bill item into its
+    // building-works record.
+    virtual bool GetAutoSysJZAndPrjListing() const { return false; }
     // The wall thickness table of the calculation settings; nullptr while the
     // settings are not there.
     virtual const ICaWallThickTable* GetWallThickTable() const = 0;

@@ -209,7 +209,8 @@ public:
     // Plain reads of the settings and of what the owned lists keep.
     std::string GetCurPrjSpec() const { return FOptions.CurPrjSpec; }
     void SetCurPrjSpec(std::string_view Spec) { FOptions.CurPrjSpec = Spec; }
-    std::string GetDELibName() const { return FOptions.DELibName; }
+    std::string GetDELibName() const override { return FOptions.DELibName; }
+    bool GetAutoSysJZAndPrjListing() const override { return FOptions.AutoSysJZAndPrjListing; }
     std::string GetQDLibName() const override { return FOptions.QDLibName; }
     void SetQDLibName(std::string_view Name) { FOptions.QDLibName = Name; }
     std::string GetCostPattern() const { return FOptions.CostPattern; }

@@ -45,3 +45,9 @@ double TCaCompSummary::GetCondQtyValue(std::string_view Name)
             sum += component->GetQtyValue(Name);
     return RoundToDigit(sum, -6);
 }
+
+std::string TCaCompSummary::GetCompSpec()
+{
+    TCaBaseComponent* component = CountRelatedComps() > 0 ? GetRelatedComp(0) : nullptr;
+    return component ? component->GetCompSpec() : std::string();
+}

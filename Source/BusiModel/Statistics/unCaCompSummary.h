@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
+#include <string>
 #include <string_view>
 
 class TCaBaseComponent;
@@ -21,6 +22,8 @@ public:
     // The related component at Index, looked up in the project by its ID path;
     // nullptr outside the list or when the path names no component (any more).
     TCaBaseComponent* GetRelatedComp(int Index);
+    // The discipline of the first related component; empty when none.
+    std::string GetCompSpec();
 
     // The names of the summed quantities; compared without regard to case.
     void AddSumCond(std::string_view Name);

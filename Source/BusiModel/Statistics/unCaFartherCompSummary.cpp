@@ -49,3 +49,9 @@ double TCaFartherCompSummary::GetCondQtyValue(std::string_view Name)
         }
     return summed ? RoundToDigit(sum, -6) : 1;
 }
+
+std::string TCaFartherCompSummary::GetCompSpec()
+{
+    TCaCompSummary* summary = CountCompSummaries() > 0 ? GetCompSummary(0) : nullptr;
+    return summary ? summary->GetCompSpec() : std::string();
+}

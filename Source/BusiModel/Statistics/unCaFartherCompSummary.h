@@ -29,6 +29,8 @@ public:
     // The component summary at Index, looked up in the project by its ID path;
     // nullptr outside the list or when the path names no component summary.
     TCaCompSummary* GetCompSummary(int Index);
+    // The discipline of the first component summary; empty when none.
+    std::string GetCompSpec();
 
     // 1 when none of the component summaries sums a quantity of that name;
     // otherwise the sum of all their values of it, rounded to 6 decimals.

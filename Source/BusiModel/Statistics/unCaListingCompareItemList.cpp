@@ -1,6 +1,6 @@
 #include "BusiModel/Statistics/unCaListingCompareItemList.h"
 
-#include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <memory>

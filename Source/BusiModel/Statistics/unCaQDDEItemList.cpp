@@ -6,7 +6,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaInputParamCondList.h"
-#include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -16,7 +16,6 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <tuple>
@@ -27,13 +26,6 @@ namespace {
 bool IsBillOrQuota(const TObject* Item) { return Item && (Item->Is<TCaListing>() || Item->Is<TCaQuota>()); }
 
 int SubCodeNumber(const TCaListing& Item) { return kvld::StrToIntDef(Item.GetSubCode(), 0); }
-
-std::string ThreeDigits(int Number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", Number);
-    return text;
-}
 
 } // namespace
 
@@ -218,7 +210,7 @@ TCaListing* TCaQDDEItemList::AddListingFromSystemDB(std::string_view Code)
     if (!file || !std::filesystem::is_regular_file(*file, error))
         return nullptr;
     auto listing = kvld::MakeObject<TCaListing>();
-    listing->LoadFromListingDB(file->string(), Code);
+    listing->LoadFromListingDB(file->string(), Code, project->GetQDLibName());
     listing->SetOwner(this);
     Add(listing.get());
     return listing.release();
@@ -283,7 +275,7 @@ void TCaQDDEItemList::SortAndRegenerateSubCodes()
             continue;
         const int number = previous && kvld::SameText(previous->GetCode(), listing->GetCode()) ? SubCodeNumber(*previous) + 1 : 1;
         if (SubCodeNumber(*listing) != number)
-            listing->SetSubCode(ThreeDigits(number));
+            listing->SetSubCode(kvld::SubCodeText(number));
         previous = listing;
     }
 }

@@ -1,18 +1,57 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "Library/Database/unBaseDBFactory.h"
+#include "BusiModel/Statistics/kvldStatItemDB.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaQuota.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Library/Database/kvldDataSet.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 
-KVLD_DEFINE_CLASS(TCaStatItem, TCaBaseItemNotify, kvld::NewModelObject<TCaStatItem>, {})
-KVLD_DEFINE_CLASS(TCaListing, TCaStatItem, kvld::NewModelObject<TCaListing>, {})
-KVLD_DEFINE_CLASS(TCaQuota, TCaStatItem, kvld::NewModelObject<TCaQuota>, {})
+namespace {
+
+constexpr std::string_view kSumText = "汇总";
+constexpr std::string_view kManualText = "手填";
+
+const kvld::TPropInfo kStatItemProps[] = {
+    kvld::Prop<&TCaStatItem::GetDispName, &TCaStatItem::SetDispName>("DispName"),
+    kvld::Prop<&TCaStatItem::GetQty, &TCaStatItem::SetQty>("Qty"),
+    kvld::Prop<&TCaStatItem::GetUnits, &TCaStatItem::SetUnits>("Units"),
+    kvld::Prop<&TCaStatItem::GetIsUsed>("IsUsed"),
+    kvld::Prop<&TCaStatItem::GetSpec, &TCaStatItem::SetSpec>("Spec"),
+    kvld::Prop<&TCaStatItem::GetCalcExprText, &TCaStatItem::SetCalcExpr>("CalcExpr"),
+    kvld::Prop<&TCaStatItem::GetDataSrc, &TCaStatItem::SetDataSrc>("DataSrc"),
+    kvld::Prop<&TCaStatItem::GetNotes, &TCaStatItem::SetNotes>("Notes"),
+    kvld::Prop<&TCaStatItem::GetRemark, &TCaStatItem::SetRemark>("Remark"),
+    kvld::Prop<&TCaStatItem::GetConcrete, &TCaStatItem::SetConcrete>("Concrete"),
+    kvld::Prop<&TCaStatItem::GetPrintSelect, &TCaStatItem::SetPrintSelect>("PrintSelect"),
+    kvld::Prop<&TCaStatItem::GetCaStatType, &TCaStatItem::SetCaStatType>("CaStatType"),
+    kvld::Prop<&TCaStatItem::GetCaStatTypeStr, &TCaStatItem::SetCaStatTypeStr>("CaStatTypeStr"),
+    kvld::Prop<&TCaStatItem::GetHasConcrete, &TCaStatItem::SetHasConcrete>("HasConcrete"),
+    kvld::Prop<&TCaStatItem::GetJZItemWBS, &TCaStatItem::SetJZItemWBS>("JZItemWBS"),
+    kvld::Prop<&TCaStatItem::GetUnitCoef, &TCaStatItem::SetUnitCoef>("UnitCoef"),
+    kvld::Prop<&TCaStatItem::GetPrjSpec>("PrjSpec"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaStatItem, TCaBaseItemNotify, kvld::NewModelObject<TCaStatItem>, kStatItemProps)
 
 void kvld::RegisterStatItemClasses()
 {
@@ -20,31 +59,215 @@ void kvld::RegisterStatItemClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaQuota::StaticClassInfo());
 }
 
-namespace {
-
-// The rows of a query with the code bound as its one parameter; nullptr when the
-// database cannot be opened or queried (the database layer has shown why).
-std::unique_ptr<kvld::TDataSet> QueryByCode(std::string_view DBFile, std::string_view SQL, std::string_view Code)
-{
-    TBaseDB* db = TUniDACFactory::GetInstance().GetDB(DBFile);
-    return db ? db->Query(SQL, {kvld::TVariant(std::string(Code))}) : nullptr;
-}
-
-std::string FieldText(const kvld::TDataSet& Rows, std::string_view Name)
-{
-    const kvld::TVariant& value = Rows.FieldByName(Name);
-    return value.IsNull() ? std::string() : value.AsString();
-}
-
-} // namespace
-
-// ---- TCaStatItem --------------------------------------------------------------------------
-
 TCaStatItem::TCaStatItem()
 {
     FCalcExpr.SetOwner(this);
     FQtySet.SetOwner(this);
     FInputParamConds.SetOwner(this);
+}
+
+void TCaStatItem::SetUnits(std::string_view Value)
+{
+    FUnits = Value;
+    RefreshUnitCoefs(Value);
+}
+
+std::string TCaStatItem::GetNotes() const { return FCaStatType == cstManual ? FNotes.str() : std::string(); }
+
+void TCaStatItem::SetNotes(std::string_view Value)
+{
+    if (FCaStatType == cstManual)
+        FNotes = Value;
+}
+
+void TCaStatItem::SetCaStatType(TCaStatType Value)
+{
+    FCaStatType = Value;
+    RefreshCalcState();
+}
+
+std::string TCaStatItem::GetCaStatTypeStr() const
+{
+    return std::string(FCaStatType == cstManual ? kManualText : kSumText);
+}
+
+void TCaStatItem::SetCaStatTypeStr(std::string_view Value)
+{
+    if (Value == kSumText)
+        FCaStatType = cstSum;
+    else if (Value == kManualText)
+        FCaStatType = cstManual;
+    RefreshCalcState();
+}
+
+std::string TCaStatItem::GetCalcExprText() const { return FCaStatType == cstManual ? FCalcExpr.GetExpr() : std::string(); }
+
+void TCaStatItem::SetCalcExpr(std::string_view Value)
+{
+    if (FCaStatType == cstSum)
+        FCaStatType = cstManual;
+    FCalcExpr.SetExpr(Value);
+    RefreshCalcState();
+}
+
+void TCaStatItem::RefreshCalcState()
+{
+    FCalcState = 0;
+    if (FCaStatType != cstManual)
+        return;
+    const int code = FCalcExpr.Calculate(nullptr, {});
+    // The evaluator answers -2 for a division by zero: that is state 2, not a
+    // formula that cannot be calculated.
+    if (code == -2)
+        FCalcState = 2;
+    else if (code != 0)
+        FCalcState = 1;
+    else if (const double value = FCalcExpr.GetValue().AsDouble(); !std::isfinite(value))
+        FCalcState = 2;
+}
+
+std::string TCaStatItem::GetCalcStateText()
+{
+    std::string text;
+    CalcStateToText(FCalcState, text);
+    return text;
+}
+
+TObject* TCaStatItem::ResolvePath(std::string_view Path)
+{
+    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    return root && root != static_cast<ICaIDItem*>(this) ? root->FindByIDPath(Path) : nullptr;
+}
+
+double TCaStatItem::ManualQty()
+{
+    const double value = FCalcExpr.GetValue().AsDouble() / FUnitCoef;
+    return RoundToDigit(value, static_cast<std::int8_t>(GetPrecision("QTY", FUnits.view())));
+}
+
+double TCaStatItem::GetQty()
+{
+    if (FCaStatType == cstManual)
+        return ManualQty();
+    double sum = 0;
+    for (int i = 0; i < FQtySet.GetCount(); ++i)
+        if (auto* stat = dynamic_cast<TCaCompQtyStat*>(ResolvePath(FQtySet.GetPathByIndex(i))))
+            sum += stat->GetQty();
+    return RoundToDigit(sum, -6);
+}
+
+double TCaStatItem::GetQtyOfSpec(std::string_view Spec)
+{
+    double sum = 0;
+    for (int i = 0; i < GetStatCount(); ++i)
+        if (TCaCompQtyStat* stat = GetStatObject(i))
+            sum += stat->GetQtyOfSpec(Spec);
+    return sum;
+}
+
+bool TCaStatItem::HasStatOfSpec(std::string_view Spec)
+{
+    for (int i = 0; i < GetStatCount(); ++i)
+        if (TCaCompQtyStat* stat = GetStatObject(i); stat && stat->HasSpec(Spec))
+            return true;
+    return false;
+}
+
+double TCaStatItem::GetRoundedQtyOfSpec(std::string_view Spec)
+{
+    if (FCaStatType == cstManual)
+        return ManualQty();
+    return RoundToDigit(GetQtyOfSpec(Spec), static_cast<std::int8_t>(GetPrecision("QTY", FUnits.view())));
+}
+
+std::string TCaStatItem::GetPrjSpec()
+{
+    TCaCompQtyStat* stat = GetStatCount() > 0 ? GetStatObject(0) : nullptr;
+    return stat ? stat->GetCompSpec() : std::string();
+}
+
+int TCaStatItem::GetFarSummaryRowCount()
+{
+    int count = 0;
+    for (int i = 0; i < GetStatCount(); ++i)
+        if (TCaCompQtyStat* stat = GetStatObject(i))
+            if (TCaFartherCompSummary* summary = stat->GetFarSummary())
+                count += summary->CountCompSummaries();
+    return count;
+}
+
+TCaCompSummary* TCaStatItem::GetFarSummaryRow(int Index)
+{
+    if (Index < 0)
+        return nullptr;
+    int before = 0;
+    for (int i = 0; i < GetStatCount(); ++i) {
+        TCaCompQtyStat* stat = GetStatObject(i);
+        TCaFartherCompSummary* summary = stat ? stat->GetFarSummary() : nullptr;
+        if (!summary)
+            continue;
+        const int total = before + summary->CountCompSummaries();
+        if (total > Index)
+            return summary->GetCompSummary(Index - before);
+        before = total;
+    }
+    return nullptr;
+}
+
+std::string TCaStatItem::GetIDPathInItemList()
+{
+    std::string path;
+    for (TCaBaseItem* item = this; item; item = kvld::BaseItemOf(item->GetOwner())) {
+        path = path.empty() ? item->GetID() : item->GetID() + "\\" + path;
+        if (item->Is<TCaQDDEItemList>())
+            return path;
+    }
+    return {};
+}
+
+TCaCompQtyStat* TCaStatItem::GetStatObject(int Index)
+{
+    if (static_cast<int>(FStatPaths.size()) != FQtySet.GetCount())
+        RebuildStatPathCache();
+    if (Index < 0 || Index >= static_cast<int>(FStatPaths.size()))
+        return nullptr;
+    return dynamic_cast<TCaCompQtyStat*>(ResolvePath(FStatPaths[static_cast<std::size_t>(Index)]));
+}
+
+void TCaStatItem::RebuildStatPathCache()
+{
+    FStatPaths.clear();
+    for (int i = 0; i < FQtySet.GetCount(); ++i)
+        FStatPaths.emplace_back(FQtySet.GetPathByIndex(i));
+}
+
+void TCaStatItem::RemoveStatPath(std::string_view Path)
+{
+    FQtySet.RemoveValue(Path);
+    const auto found = std::find(FStatPaths.begin(), FStatPaths.end(), Path);
+    if (found != FStatPaths.end())
+        FStatPaths.erase(found);
+}
+
+void TCaStatItem::RefreshUnitCoefs(std::string_view Units)
+{
+    for (int i = 0; i < FQtySet.GetCount(); ++i)
+        if (auto* stat = dynamic_cast<TCaCompQtyStat*>(ResolvePath(FQtySet.GetPathByIndex(i))))
+            stat->ApplyUnitText(Units);
+}
+
+void TCaStatItem::SetStatValue(std::string_view StatPath, std::string_view, double Value)
+{
+    if (std::find(FStatPaths.begin(), FStatPaths.end(), StatPath) == FStatPaths.end())
+        FStatPaths.emplace_back(StatPath);
+    FQtySet.SetValue(StatPath, Value);
+    RefreshUnitCoefs(FUnits.view());
+}
+
+void TCaStatItem::AssignInputParamConds(TCaInputParamCondList* Conds)
+{
+    if (Conds)
+        FInputParamConds.Assign(Conds);
 }
 
 bool TCaStatItem::MatchesInputParamConds(std::string_view Code, TCaInputParamCondList* Conds)
@@ -57,15 +280,44 @@ bool TCaStatItem::HasInputParamCond(std::string_view Code, TCaInputParamCond* Co
     return kvld::SameText(GetCode(), Code) && FInputParamConds.Contains(Cond);
 }
 
-void TCaStatItem::SetOwner(TObject* Owner)
+void TCaStatItem::AssignBasic(TObject* Source)
 {
-    TCaBaseItemNotify::SetOwner(Owner);
-    FQtySet.SetDataSource(GetRoot());
+    if (auto* source = dynamic_cast<TCaStatItem*>(Source); source && source != this) {
+        FUnits = source->FUnits.view();
+        FSpec = source->FSpec.view();
+        FDataSrc = source->FDataSrc;
+    }
+    TCaBaseItemNotify::Assign(Source);
 }
 
-bool TCaStatItem::LoadFromListingDB(std::string_view DBFile, std::string_view Code)
+bool TCaStatItem::ReadListingRecord(kvld::TDataSet& Row)
 {
-    std::unique_ptr<kvld::TDataSet> rows = QueryByCode(DBFile, R"(select * from "Listing" where "No" = ?)", Code);
+    try {
+        SetCode(kvld::FieldText(Row, "No"));
+        SetName(kvld::FieldText(Row, "Name"));
+        FUnits = kvld::FieldText(Row, "Unit");
+    } catch (const std::exception&) {
+        return false; // a database without these columns leaves the rest unread
+    }
+    return true;
+}
+
+bool TCaStatItem::ReadQuotaRecord(kvld::TDataSet& Row)
+{
+    try {
+        SetCode(kvld::FieldText(Row, "QNo"));
+        SetName(kvld::FieldText(Row, "QName"));
+        FUnits = kvld::FieldText(Row, "Unit");
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool TCaStatItem::LoadFromRows(std::string_view DBFile, std::string_view Table, std::string_view Column,
+                               std::string_view Code, bool (TCaStatItem::*Read)(kvld::TDataSet&))
+{
+    std::unique_ptr<kvld::TDataSet> rows = kvld::SelectByCode(DBFile, Table, Column, Code);
     if (!rows)
         return false;
     if (rows->RecordCount() == 0) {
@@ -76,32 +328,95 @@ bool TCaStatItem::LoadFromListingDB(std::string_view DBFile, std::string_view Co
     if (rows->RecordCount() > 1)
         return false;
     FDataSrc = dsSysDB;
+    return (this->*Read)(*rows);
+}
+
+bool TCaStatItem::LoadFromListingDB(std::string_view DBFile, std::string_view Code, std::string_view)
+{
+    return LoadFromRows(DBFile, "Listing", "No", Code, &TCaStatItem::ReadListingRecord);
+}
+
+bool TCaStatItem::LoadFromTable(std::string_view DBFile, std::string_view Table, std::string_view,
+                                std::string_view Code)
+{
+    return LoadFromRows(DBFile, Table, "No", Code, &TCaStatItem::ReadListingRecord);
+}
+
+bool TCaStatItem::LoadFromQuotaTable(std::string_view DBFile, std::string_view Table, std::string_view,
+                                     std::string_view Code)
+{
+    return LoadFromRows(DBFile, Table, "Qno", Code, &TCaStatItem::ReadQuotaRecord);
+}
+
+void TCaStatItem::GetQuotaListField(std::string_view DBFile, std::string_view Code, std::string& Result,
+                                    std::string_view FieldName, std::string_view Spec)
+{
+    Result.clear();
+    if (FieldName.empty())
+        return;
+    std::unique_ptr<kvld::TDataSet> rows = kvld::QueryRows(
+        DBFile, "select " + kvld::QuotedIdentifier(FieldName) + R"( from "QuotaList" where "No" = ? and "Spec" = ?)",
+        {kvld::TVariant(std::string(Code)), kvld::TVariant(std::string(Spec))});
+    if (!rows || rows->RecordCount() != 1)
+        return;
     try {
-        SetCode(FieldText(*rows, "No"));
-        SetName(FieldText(*rows, "Name"));
-        SetUnits(FieldText(*rows, "Unit"));
+        Result = kvld::FieldText(*rows, FieldName);
     } catch (const std::exception&) {
-        return false; // a database without these columns leaves the rest unread
+        Result.clear();
     }
-    return true;
+}
+
+void TCaStatItem::BeforeRemove(TObject* Sender)
+{
+    TCaBaseItemNotify::BeforeRemove(Sender);
+    if (!FJZItemWBS.empty())
+        if (auto* record = kvld::BaseItemOf(ResolvePath(FJZItemWBS.view())))
+            if (auto* list = dynamic_cast<IList*>(record->GetOwner()))
+                list->Remove(record);
+    for (int i = FQtySet.GetCount() - 1; i >= 0; --i) {
+        if (i >= FQtySet.GetCount())
+            continue; // an earlier removal took more than one entry
+        auto* stat = dynamic_cast<TCaCompQtyStat*>(ResolvePath(FQtySet.GetPathByIndex(i)));
+        if (!stat)
+            continue;
+        stat->LinkItem(nullptr);
+        if (auto* list = dynamic_cast<IList*>(stat->GetOwner()))
+            list->Remove(stat);
+    }
+}
+
+void TCaStatItem::SetOwner(TObject* Owner)
+{
+    TCaBaseItemNotify::SetOwner(Owner);
+    FQtySet.SetDataSource(GetRoot());
 }
 
 void TCaStatItem::Assign(TObject* Source)
 {
-    TCaBaseItemNotify::Assign(Source);
     auto* source = dynamic_cast<TCaStatItem*>(Source);
-    if (!source || source == this)
-        return;
-    FUnits = source->FUnits.view();
-    FDataSrc = source->FDataSrc;
-    FCalcExpr.Assign(&source->FCalcExpr);
+    if (source && source != this) {
+        FSourceID = source->GetIDValue();
+        FUnits = source->FUnits.view();
+        FSpec = source->FSpec.view();
+        FConcrete = source->FConcrete.view();
+        FNotes = source->FNotes.view();
+        FRemark = source->FRemark.view();
+        FDataSrc = source->FDataSrc;
+        FCalcExpr.Assign(&source->FCalcExpr);
+        FCaStatType = source->FCaStatType;
+        FHasConcrete = source->FHasConcrete;
+    }
+    TCaBaseItemNotify::Assign(Source);
 }
 
 bool TCaStatItem::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaStatItem*>(Other);
-    return other && TCaBaseItemNotify::Equals(Other) && FUnits.view() == other->FUnits.view() &&
-           FDataSrc == other->FDataSrc && FCalcExpr.GetExpr() == other->FCalcExpr.GetExpr();
+    return other && TCaBaseItemNotify::Equals(Other) && FCaStatType == other->FCaStatType &&
+           FUnits.view() == other->FUnits.view() && FSpec.view() == other->FSpec.view() &&
+           FConcrete.view() == other->FConcrete.view() && FNotes.view() == other->FNotes.view() &&
+           FRemark.view() == other->FRemark.view() && FDataSrc == other->FDataSrc &&
+           FHasConcrete == other->FHasConcrete && FCalcExpr.GetExpr() == other->FCalcExpr.GetExpr();
 }
 
 std::string TCaStatItem::ElementHead()
@@ -109,7 +424,7 @@ std::string TCaStatItem::ElementHead()
     std::string text = "<SI";
     AppendAttr(text, "CN", ClassName());
     AppendAttr(text, "UN", FUnits.view());
-    AppendAttr(text, "UNCF", "1");
+    AppendAttr(text, "UNCF", std::to_string(FUnitCoef));
     return text;
 }
 
@@ -117,46 +432,65 @@ void TCaStatItem::AppendShared(std::string& Text)
 {
     AppendAttr(Text, "ID", GetID());
     AppendAttr(Text, "CD", GetCode());
-    AppendAttr(Text, "NM", GetName());
-    AppendAttr(Text, "SP", "");
-    AppendAttr(Text, "CR", "");
+    AppendAttr(Text, "NM", TCaBaseItem::GetName());
+    AppendAttr(Text, "SP", FSpec.view());
+    AppendAttr(Text, "CR", FConcrete.view());
     AppendAttr(Text, "DS", std::to_string(static_cast<int>(FDataSrc)));
-    AppendAttr(Text, "JZITEM", "");
-    AppendAttr(Text, "NT", "");
-    AppendAttr(Text, "RM", "");
-    AppendAttr(Text, "PS", "T");
-    AppendAttr(Text, "HC", "T");
-    AppendAttr(Text, "CST", "0");
+    AppendAttr(Text, "JZITEM", FJZItemWBS.view());
+    AppendAttr(Text, "NT", FNotes.view());
+    AppendAttr(Text, "RM", FRemark.view());
+    AppendAttr(Text, "PS", XmlBoolToStr(FPrintSelect));
+    AppendAttr(Text, "HC", XmlBoolToStr(FHasConcrete));
+    AppendAttr(Text, "CST", std::to_string(static_cast<int>(FCaStatType)));
 }
 
 void TCaStatItem::WriteExprAndQtySet(kvld::TStream* Stream)
 {
     WriteChild(Stream, &FCalcExpr, "EXPR");
+    if (!FStatPaths.empty()) {
+        std::string text = "<QIO";
+        AppendAttr(text, "val", kvld::JoinCommaText({FStatPaths.begin(), FStatPaths.end()}));
+        WriteText(Stream, text + "/>");
+    }
     WriteChild(Stream, &FQtySet, "QTSET");
 }
 
 void TCaStatItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
+    FUnits = Attributes.GetValueFromName("UN");
+    SetUnitCoef(kvld::StrToIntDef(Attributes.GetValueOr("UNCF", "1"), 1));
     SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
     RegisterIDPath();
     SetCode(Attributes.GetValueFromName("CD"));
-    SetName(Attributes.GetValueFromName("NM"));
+    TCaBaseItem::SetName(Attributes.GetValueFromName("NM"));
+    FSpec = Attributes.GetValueFromName("SP");
+    FConcrete = Attributes.GetValueOr("CR", "");
+    const int source = kvld::StrToIntDef(Attributes.GetValueOr("DS", "0"), 0);
+    FDataSrc = source >= dsNone && source <= dsUserDB ? static_cast<TObjDataSrc>(source) : dsNone;
+    FJZItemWBS = Attributes.GetValueFromName("JZITEM");
+    FNotes = Attributes.GetValueOr("NT", "");
+    FRemark = Attributes.GetValueOr("RM", "");
+    FPrintSelect = XmlStrToBool(Attributes.GetValueOr("PS", "T"));
+    FHasConcrete = XmlStrToBool(Attributes.GetValueOr("HC", "T"));
     std::string value;
-    if (Attributes.TryGetValue("UN", value))
-        FUnits = value;
-    const int source = Attributes.TryGetValue("DS", value) ? kvld::StrToIntDef(value, 0) : 0;
-    FDataSrc = source == dsSysDB ? dsSysDB : dsNone;
+    if (Attributes.TryGetValue("CST", value))
+        FCaStatType = kvld::StrToIntDef(value, 0) == cstManual ? cstManual : cstSum;
 }
 
 void TCaStatItem::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
+    if (kvld::SameText(Name, "QIO")) {
+        FStatPaths.clear();
+        for (const std::string& path : kvld::SplitCommaText(Attributes.GetValueOr("val", "")))
+            FStatPaths.emplace_back(path);
+        return;
+    }
     TCaPersistentBaseItem* part = nullptr;
     if (kvld::SameText(Name, "EXPR")) {
         if (!Attributes.Has("EX"))
             return; // "<EXPR/>": an item without its typed quantity
         part = &FCalcExpr;
-    }
-    else if (kvld::SameText(Name, "QTSET"))
+    } else if (kvld::SameText(Name, "QTSET"))
         part = &FQtySet;
     else if (kvld::SameText(Name, "IPCL"))
         part = &FInputParamConds;
@@ -167,144 +501,10 @@ void TCaStatItem::CreateChild(std::string_view Name, const TCaSAXAttributes& Att
     Child = part;
 }
 
-// ---- TCaListing ---------------------------------------------------------------------------
-
-TCaListing::TCaListing() { FCharactorList.SetOwner(this); }
-
-TCaListing::~TCaListing() { ClearEntries(); }
-
-bool TCaListing::LoadFromListingDB(std::string_view DBFile, std::string_view Code)
+int TCaStatItem::EndElement(std::string_view Name, int& Action)
 {
-    const bool found = TCaStatItem::LoadFromListingDB(DBFile, Code);
-    if (GetDataSrc() == dsNone) {
-        SetName("补充清单");
-        SetUnits("m");
-    } else {
-        LoadCharactersFromDB(DBFile);
-    }
-    return found;
-}
-
-void TCaListing::LoadCharactersFromDB(std::string_view DBFile)
-{
-    std::unique_ptr<kvld::TDataSet> rows = QueryByCode(DBFile,
-                                                       R"(select * from "Character" c)"
-                                                       R"( left join "CharacterContent" cc on cc."Code" = c."Code")"
-                                                       R"( left join "ListCharacter" lc on lc."Code" = c."Code")"
-                                                       R"( where lc."No" = ? and lc."Code" = c."Code")",
-                                                       GetCode());
-    if (!rows || rows->RecordCount() == 0)
-        return;
-    try {
-        FCharactorList.Clear();
-        TCaCharactorItem* current = nullptr;
-        std::string previous;
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            const std::string name = FieldText(*rows, "Name");
-            if (!current || name != previous) {
-                current = FCharactorList.AddCharactor(name);
-                previous = name;
-            }
-            const kvld::TVariant& content = rows->FieldByName("CharContent");
-            if (current && !content.IsNull())
-                current->GetContentList()->Add(content.AsString());
-        }
-    } catch (const std::exception&) {
-        // A database without these columns leaves what was read so far.
-    }
-}
-
-void TCaListing::Assign(TObject* Source)
-{
-    TCaStatItem::Assign(Source);
-    auto* source = dynamic_cast<TCaListing*>(Source);
-    if (!source || source == this)
-        return;
-    FCharactorList.Assign(&source->FCharactorList);
-    CopyEntriesFrom(*source, this, [] { return kvld::NewObject<TCaQuota>(); });
-}
-
-bool TCaListing::Equals(TObject* Other)
-{
-    auto* other = dynamic_cast<TCaListing*>(Other);
-    return other && TCaStatItem::Equals(Other) && FCharactorList.Equals(&other->FCharactorList) &&
-           kvld::EntriesEqual(*this, *other);
-}
-
-int TCaListing::SaveToStream(kvld::TStream* Stream)
-{
-    std::string text = ElementHead();
-    AppendAttr(text, "SUB", FSubCode.view());
-    AppendAttr(text, "MR", "");
-    AppendAttr(text, "WC", "");
-    AppendShared(text);
-    AppendAttr(text, "CT", "合价");
-    WriteText(Stream, text + ">");
-    WriteExprAndQtySet(Stream);
-    WriteChild(Stream, &FCharactorList, "CHARACTORLIST");
-    WriteChild(Stream, &GetInputParamConds(), "IPCL");
-    for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, EntryAt(i), "SI");
-    WriteText(Stream, "</SI>");
-    return 0;
-}
-
-void TCaListing::ReadAttributes(const TCaSAXAttributes& Attributes)
-{
-    TCaStatItem::ReadAttributes(Attributes);
-    FSubCode = Attributes.GetValueOr("SUB", "");
-}
-
-int TCaListing::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
-{
-    if (FSkipped.Start(Name, "SI"))
-        return saxContinue;
-    return TCaStatItem::StartElement(Name, Attributes, Child);
-}
-
-int TCaListing::EndElement(std::string_view Name, int& Action)
-{
-    if (FSkipped.End(Name, "SI"))
-        return saxContinue;
-    return TCaStatItem::EndElement(Name, Action);
-}
-
-void TCaListing::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child)
-{
-    if (kvld::SameText(Name, "SI")) {
-        std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(Attributes.GetValueOr("CN", "")));
-        auto* quota = dynamic_cast<TCaQuota*>(made.get());
-        if (!quota) {
-            FSkipped.Begin(); // only quota items price a bill item
-            return;
-        }
-        quota->SetOwner(this);
-        TObject* none = nullptr;
-        quota->StartElement({}, Attributes, none);
-        Add(made.release());
-        Child = quota;
-        return;
-    }
-    if (!kvld::SameText(Name, "CHARACTORLIST")) {
-        TCaStatItem::CreateChild(Name, Attributes, Code, Child);
-        return;
-    }
-    TObject* none = nullptr;
-    FCharactorList.StartElement({}, Attributes, none);
-    Child = &FCharactorList;
-}
-
-// ---- TCaQuota -----------------------------------------------------------------------------
-
-int TCaQuota::SaveToStream(kvld::TStream* Stream)
-{
-    std::string text = ElementHead();
-    AppendShared(text);
-    AppendAttr(text, "CSIP", "");
-    AppendAttr(text, "LN", "");
-    AppendAttr(text, "CT", "合价");
-    WriteText(Stream, text + ">");
-    WriteExprAndQtySet(Stream);
-    WriteText(Stream, "</SI>");
-    return 0;
+    const int result = TCaBaseItemNotify::EndElement(Name, Action);
+    if (Action == saxActionPop && FStatPaths.empty())
+        RebuildStatPathCache();
+    return result;
 }

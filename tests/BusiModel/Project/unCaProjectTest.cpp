@@ -14,7 +14,7 @@
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
-#include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Project/unCaPrecisionItem.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 

@@ -1,7 +1,7 @@
 #include "BusiModel/Statistics/unCaListingCompareItemList.h"
 
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
-#include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaListing.h"
 
 #include <gtest/gtest.h>
 

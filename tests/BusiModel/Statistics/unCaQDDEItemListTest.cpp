@@ -4,7 +4,7 @@
 #include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Statistics/unCaStatItem.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "Library/Database/FbTestDatabase.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -155,7 +155,7 @@ TEST_F(QDDEItemXml, BillAndQuotaItemsRoundTripAsSIElements)
               0u)
         << xml;
     EXPECT_NE(xml.find(R"(<SI CN="TCaQuota" UN="" UNCF="1" ID="8" CD="A4-1" NM="" SP="" CR="" DS="0" JZITEM="" )"
-                       R"(NT="" RM="" PS="T" HC="T" CST="0" CSIP="" LN="" CT="合价"><EXPR)"),
+                       R"(NT="" RM="" PS="T" HC="T" CST="0" CSIP="" LN="闽土建2005" CT="合价"><EXPR)"),
               std::string::npos)
         << xml;
 
@@ -188,11 +188,11 @@ TEST_F(QDDEItemXml, AnEntryThatIsNoBillOrQuotaItemIsSkippedWithAWarning)
     // Such an entry used to end the reading of the whole project file.
     kvld::RegisterAtlasClasses();
     auto list = Read(R"(<QDDELIST ID="5" SO="">)"
-                     R"(<SI CN="TCaAtlasParam" ID="1" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="2" CD="y" NM=""/></SI>)"
-                     R"(<SI CN="TCaNoSuchItem" ID="3" CD="z" NM=""/>)"
-                     R"(<SI CN="TCaListing" ID="4" CD="010502001" NM="矩形柱"><EXPR/>)"
-                     R"(<SI CN="TCaListing" ID="5" CD="x" NM=""><QTSET/><SI CN="TCaQuota" ID="6" CD="q" NM=""/></SI>)"
-                     R"(<SI CN="TCaQuota" ID="7" CD="A4-1" NM=""/></SI></QDDELIST>)");
+                     R"(<SI CN="TCaAtlasParam" ID="1" CD="x" NM="" UN="" SP="" JZITEM=""><QTSET/><SI CN="TCaQuota" ID="2" CD="y" NM="" UN="" SP="" JZITEM=""/></SI>)"
+                     R"(<SI CN="TCaNoSuchItem" ID="3" CD="z" NM="" UN="" SP="" JZITEM=""/>)"
+                     R"(<SI CN="TCaListing" ID="4" CD="010502001" NM="矩形柱" UN="" SP="" JZITEM=""><EXPR/>)"
+                     R"(<SI CN="TCaListing" ID="5" CD="x" NM="" UN="" SP="" JZITEM=""><QTSET/><SI CN="TCaQuota" ID="6" CD="q" NM="" UN="" SP="" JZITEM=""/></SI>)"
+                     R"(<SI CN="TCaQuota" ID="7" CD="A4-1" NM="" UN="" SP="" JZITEM=""/></SI></QDDELIST>)");
     ASSERT_EQ(list->GetCount(), 1);
     // Below a bill item only quota items are taken; another item is passed over
     // with its content.

@@ -1,0 +1,245 @@
+#include "BusiModel/Statistics/unCaSteelSummary.h"
+
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
+#include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
+#include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
+#include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const kvld::TPropInfo kSteelSummaryProps[] = {
+    kvld::Prop<&TCaSteelSummary::GetWeightUnits, &TCaSteelSummary::SetWeightUnits>("WeightUnits"),
+    kvld::Prop<&TCaSteelSummary::GetLengthUnits, &TCaSteelSummary::SetLengthUnits>("LengthUnits"),
+    kvld::Prop<&TCaSteelSummary::GetSteelLevel>("SteelLevel"),
+    kvld::Prop<&TCaSteelSummary::GetDiameter>("Diameter"),
+    kvld::Prop<&TCaSteelSummary::GetDisplayName>("DisplayName"),
+    kvld::Prop<&TCaSteelSummary::GetTotalLength>("TotalLength"),
+    kvld::Prop<&TCaSteelSummary::GetTotalWeight>("TotalWeight"),
+    kvld::Prop<&TCaSteelSummary::GetSteelAllQty>("SteelAllQty"),
+};
+
+constexpr std::string_view kDefaultCondClass = "TCaDefaultSteelSumCond";
+
+ICaSteelSummaryItem* AsBar(TObject* Object) { return dynamic_cast<ICaSteelSummaryItem*>(Object); }
+
+// The bar's count text as an integer; false for any other text.
+bool BarCount(const ICaSteelSummaryItem& Bar, std::int32_t& Count) { return kvld::TryStrToInt(Bar.GetSteelRadical(), Count); }
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaSteelSummary, TCaPersistentBaseItem, kvld::NewModelObject<TCaSteelSummary>, kSteelSummaryProps)
+
+TCaSteelSummary::TCaSteelSummary() { FIDPaths.SetSorted(true); }
+
+TCaBaseSteelSumCond* TCaSteelSummary::GetCondition() const
+{
+    return dynamic_cast<TCaBaseSteelSumCond*>(FCondition.At(0));
+}
+
+void TCaSteelSummary::SetCondition(TCaBaseSteelSumCond* Condition)
+{
+    FCondition.DeleteAll();
+    if (Condition) {
+        FCondition.Append(Condition);
+    }
+}
+
+ICaSteelSummaryItem* TCaSteelSummary::BarAt(std::string_view Path)
+{
+    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    return root ? AsBar(root->FindByIDPath(Path)) : nullptr;
+}
+
+int TCaSteelSummary::AddSteel(TObject* Steel)
+{
+    ICaSteelSummaryItem* bar = AsBar(Steel);
+    TCaBaseItem* item = kvld::BaseItemOf(Steel);
+    if (!bar || !item)
+        return -1;
+    const std::string path = item->GetIDPath();
+    int index = FIDPaths.IndexOf(path);
+    if (index < 0)
+        index = FIDPaths.Add(path);
+    bar->SetSummaryIDPath(GetIDPath());
+    return index;
+}
+
+void TCaSteelSummary::RemoveSteel(TObject* Steel)
+{
+    if (TCaBaseItem* item = kvld::BaseItemOf(Steel))
+        if (const int index = FIDPaths.IndexOf(item->GetIDPath()); index >= 0)
+            FIDPaths.Delete(index);
+}
+
+bool TCaSteelSummary::Matches(TObject* Steel) const
+{
+    TCaBaseSteelSumCond* own = GetCondition();
+    if (!own || !AsBar(Steel))
+        return false;
+    std::unique_ptr<TCaBaseSteelSumCond> probe(GetCompSteelSummaryCondFactory().CreateByName(kDefaultCondClass));
+    if (!probe)
+        return false;
+    probe->FillFromSteel(AsBar(Steel));
+    return own->SameCondition(probe.get());
+}
+
+void TCaSteelSummary::InitFromSteel(TObject* Steel)
+{
+    ICaSteelSummaryItem* bar = AsBar(Steel);
+    if (!bar)
+        return;
+    TCaBaseSteelSumCond* condition = GetCompSteelSummaryCondFactory().CreateByName(kDefaultCondClass);
+    if (condition)
+        condition->FillFromSteel(bar);
+    SetCondition(condition);
+    FLengthUnits = bar->GetSteelLengthUnit();
+    FWeightUnits = bar->GetSteelWeightUnit();
+}
+
+bool TCaSteelSummary::Resolve()
+{
+    try {
+        std::vector<ICaSteelSummaryItem*> seen;
+        for (int i = 0; i < FIDPaths.GetCount();) {
+            ICaSteelSummaryItem* bar = BarAt(FIDPaths.Get(i));
+            if (bar && std::find(seen.begin(), seen.end(), bar) == seen.end()) {
+                seen.push_back(bar);
+                ++i;
+            } else {
+                FIDPaths.Delete(i);
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void TCaSteelSummary::GetSteelItems(std::vector<ICaSteelSummaryItem*>& List)
+{
+    List.clear();
+    for (int i = 0; i < FIDPaths.GetCount(); ++i)
+        if (ICaSteelSummaryItem* bar = BarAt(FIDPaths.Get(i)); bar && std::find(List.begin(), List.end(), bar) == List.end())
+            List.push_back(bar);
+}
+
+int TCaSteelSummary::GetSteelCount()
+{
+    std::vector<ICaSteelSummaryItem*> bars;
+    GetSteelItems(bars);
+    return static_cast<int>(bars.size());
+}
+
+std::string TCaSteelSummary::GetSteelLevel() const
+{
+    std::string text;
+    if (TCaBaseSteelSumCond* condition = GetCondition())
+        condition->GetCondValue(0, text);
+    return text;
+}
+
+std::string TCaSteelSummary::GetDiameter() const
+{
+    std::string text;
+    if (TCaBaseSteelSumCond* condition = GetCondition())
+        condition->GetCondValue(1, text);
+    return text;
+}
+
+std::string TCaSteelSummary::RoundedText(double Value, std::string_view Units)
+{
+    try {
+        return kvld::FloatToStr(RoundToDigit(Value, static_cast<std::int8_t>(GetPrecision("ParamValue", Units))));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string TCaSteelSummary::GetTotalLength()
+{
+    std::vector<ICaSteelSummaryItem*> bars;
+    GetSteelItems(bars);
+    double sum = 0;
+    for (const ICaSteelSummaryItem* bar : bars)
+        sum += bar->GetSteelLength();
+    return RoundedText(sum, FLengthUnits.view());
+}
+
+std::string TCaSteelSummary::GetTotalWeight()
+{
+    std::vector<ICaSteelSummaryItem*> bars;
+    GetSteelItems(bars);
+    double sum = 0;
+    for (const ICaSteelSummaryItem* bar : bars)
+        if (std::int32_t count = 0; BarCount(*bar, count))
+            sum += count * bar->GetSteelWeight();
+    return RoundedText(sum, FWeightUnits.view());
+}
+
+std::string TCaSteelSummary::GetWeightIn(std::string_view Units, const TCaUnitExchanger* UnitTable)
+{
+    std::vector<ICaSteelSummaryItem*> bars;
+    GetSteelItems(bars);
+    double sum = 0;
+    for (ICaSteelSummaryItem* bar : bars) {
+        if (bar->GetSteelRadical().empty()) {
+            bar->SetSteelRadical("0");
+            continue;
+        }
+        if (std::int32_t count = 0; BarCount(*bar, count))
+            sum += bar->GetSteelWeight() * count * bar->GetComponentFloorNum();
+    }
+    const double factor = UnitTable ? UnitTable->GetConversionFactor(FWeightUnits.view(), Units) : 1;
+    return RoundedText(sum * factor, Units);
+}
+
+void TCaSteelSummary::BackupFiles(std::string_view) { throw kvld::Exception("方法未实现！"); }
+void TCaSteelSummary::RestoreBackupFiles(std::string_view) { throw kvld::Exception("方法未实现！"); }
+
+int TCaSteelSummary::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text = "<STEELSUMMARY";
+    AppendAttr(text, "ID", GetID());
+    AppendAttr(text, "NM", GetName());
+    AppendAttr(text, "FU", FLengthUnits.view());
+    AppendAttr(text, "WU", FWeightUnits.view());
+    // ID paths hold only digits and backslashes: written as they are.
+    text += " IPL=\"" + FIDPaths.GetCommaText() + "\">";
+    WriteText(Stream, text);
+    WriteChild(Stream, GetCondition(), "SC");
+    WriteText(Stream, "</STEELSUMMARY>");
+    return 0;
+}
+
+void TCaSteelSummary::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
+    RegisterIDPath();
+    SetName(Attributes.GetValueOr("NM", ""));
+    FLengthUnits = Attributes.GetValueOr("FU", "");
+    FWeightUnits = Attributes.GetValueOr("WU", "");
+    FIDPaths.SetCommaText(Attributes.GetValueOr("IPL", ""));
+    Resolve();
+}
+
+void TCaSteelSummary::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "SC"))
+        return;
+    TCaBaseSteelSumCond* condition = GetCompSteelSummaryCondFactory().CreateByName(Attributes.GetValueOr("SCType", ""));
+    SetCondition(condition);
+    if (!condition)
+        return;
+    TObject* none = nullptr;
+    condition->StartElement({}, Attributes, none);
+    Child = condition;
+}
