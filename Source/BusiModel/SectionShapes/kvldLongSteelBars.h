@@ -2,6 +2,8 @@
 // What a pillar section asks of its section's long-bar layout when it names
 // the bar pairs of its line hoops: the side bars running between two long bars,
 // and the number of a drawn bar. The steel layout implements these.
+#include <span>
+#include <string>
 #include <vector>
 
 class TObject;
@@ -24,3 +26,22 @@ public:
 protected:
     ~ICaNumberedBar() = default;
 };
+
+namespace kvld {
+
+// Which of the side bars collected on an edge a section takes: the first, the
+// last, or the middle one (position ceil(n/2) counted from 1).
+enum class TBarPick { First, Last, Middle };
+
+struct TBarEdge {
+    int P;
+    int Q;
+    TBarPick Pick;
+};
+
+// The numbers of the picked bar of every edge that carries a drawn side bar,
+// in edge order. False, with Numbers untouched, when Steel is no long-bar
+// layout.
+bool CollectEdgeBarNumbers(TObject* Steel, std::span<const TBarEdge> Edges, std::vector<std::string>& Numbers);
+
+} // namespace kvld

@@ -24,6 +24,18 @@
 #include "BusiModel/SectionShapes/unCaTShapedGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaWallCompParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaZShapedPillarParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaCrissCrossPillarParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLeShapedParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLFormParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaOneFormParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaConcreteBaseAParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaConcreteBaseBParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaConcreteBaseCParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaConcreteBaseDParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaTrapeZoidParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectanglePegParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRoundPegParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaTriangleDoorParameterizeShape.h"
 
 namespace kvld {
 
@@ -55,6 +67,18 @@ const TClassInfo* const kClasses[] = {
     &TCaWallCompParameterizeShape::StaticClassInfo(),
     &TCaBoardCompSteelParameterizeShape::StaticClassInfo(),
     &TCaEmptyParameterizeShape::StaticClassInfo(),
+    &TCaCrissCrossPillarParameterizeShape::StaticClassInfo(),
+    &TCaLeShapedParameterizeShape::StaticClassInfo(),
+    &TCaLFormParameterizeShape::StaticClassInfo(),
+    &TCaOneFormParameterizeShape::StaticClassInfo(),
+    &TCaConcreteBaseAParameterizeShape::StaticClassInfo(),
+    &TCaConcreteBaseBParameterizeShape::StaticClassInfo(),
+    &TCaConcreteBaseCParameterizeShape::StaticClassInfo(),
+    &TCaConcreteBaseDParameterizeShape::StaticClassInfo(),
+    &TCaTrapeZoidParameterizeShape::StaticClassInfo(),
+    &TCaRectanglePegParameterizeShape::StaticClassInfo(),
+    &TCaRoundPegParameterizeShape::StaticClassInfo(),
+    &TCaTriangleDoorParameterizeShape::StaticClassInfo(),
 };
 
 } // namespace

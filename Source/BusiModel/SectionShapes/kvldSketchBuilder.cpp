@@ -5,9 +5,19 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace kvld {
 
 void AddSketchElement(TCaParamDrawingList& List, std::string_view ClassName, std::initializer_list<TSketchXY> Points,
+                      std::string_view Text)
+{
+    AddSketchElement(List, ClassName, std::span<const TSketchXY>(Points.begin(), Points.size()), Text);
+}
+
+void AddSketchElement(TCaParamDrawingList& List, std::string_view ClassName, std::span<const TSketchXY> Points,
                       std::string_view Text)
 {
     std::unique_ptr<TCaBaseParamDrawing> drawing = GetParamDrawingFactory().CreateByName(ClassName);
@@ -89,11 +99,75 @@ void AddDimensionNote(TCaParamDrawingList& List, const TSketchDimension& D)
     AddSketchElement(List, "TCaParamDrawingNote", {from, to}, D.Label);
 }
 
+TSketchDimension BandNoteDimension(std::string_view Label, TDimSide Side, double From, double To, double Edge)
+{
+    TSketchDimension d(Label, Side, From, To, Edge);
+    const double middle = (From + To) / 2;
+    const double half = kHorzDimensionTextRoom / 2.0 - kArrowGap;
+    const double inner = Across(d, kBandFrom);
+    const double outer = Across(d, kBandTo);
+    if (Horizontal(d)) {
+        d.NoteBox({middle - half, std::min(inner, outer)}, {middle + half, std::max(inner, outer)});
+    } else {
+        // The lines are written outer point first along a vertical span.
+        d.LinesBetween(outer, inner);
+        d.NoteBox({std::min(inner, outer), middle - kVertDimensionTextRoom / 2.0},
+                  {std::max(inner, outer), middle + kVertDimensionTextRoom / 2.0});
+    }
+    return d;
+}
+
 void AddDimension(TCaParamDrawingList& List, const TSketchDimension& D)
 {
     AddDimensionLines(List, D);
     AddDimensionArrows(List, D);
     AddDimensionNote(List, D);
+}
+
+namespace {
+
+bool SameLine(TSketchXY A1, TSketchXY A2, TSketchXY B1, TSketchXY B2)
+{
+    return A1.X == B1.X && A1.Y == B1.Y && A2.X == B2.X && A2.Y == B2.Y;
+}
+
+} // namespace
+
+void AddDimension(TCaParamDrawingList& List, const TFixedDimension& D)
+{
+    const TFixedDimension one[] = {D};
+    AddDimensionLines(List, one);
+    AddDimensionArrows(List, one);
+    AddDimensionNotes(List, one);
+}
+
+void AddDimensionLines(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions)
+{
+    std::vector<std::pair<TSketchXY, TSketchXY>> drawn;
+    for (const TFixedDimension& d : Dimensions)
+        for (const auto& [from, to] : {std::pair{d.Line1From, d.Line1To}, std::pair{d.Line2From, d.Line2To}}) {
+            const bool shared = std::any_of(drawn.begin(), drawn.end(), [&](const auto& line) {
+                return SameLine(line.first, line.second, from, to);
+            });
+            if (shared)
+                continue;
+            drawn.emplace_back(from, to);
+            AddSketchElement(List, "TCaParamDrawingLine", {from, to});
+        }
+}
+
+void AddDimensionArrows(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions)
+{
+    for (const TFixedDimension& d : Dimensions) {
+        AddSketchElement(List, "TCaParamDrawingArrow", {d.Arrow1Tail, d.Arrow1Head});
+        AddSketchElement(List, "TCaParamDrawingArrow", {d.Arrow2Tail, d.Arrow2Head});
+    }
+}
+
+void AddDimensionNotes(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions)
+{
+    for (const TFixedDimension& d : Dimensions)
+        AddSketchElement(List, "TCaParamDrawingNote", {d.NoteFrom, d.NoteTo}, d.Label);
 }
 
 } // namespace kvld

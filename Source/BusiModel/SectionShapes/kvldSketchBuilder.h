@@ -5,6 +5,7 @@
 // the dimension group that labels one parameter.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct TSketchXY {
 // A new element of the registered class ClassName with the points and the text,
 // appended to the list; nothing when the class is not registered.
 void AddSketchElement(TCaParamDrawingList& List, std::string_view ClassName, std::initializer_list<TSketchXY> Points,
+                      std::string_view Text = {});
+void AddSketchElement(TCaParamDrawingList& List, std::string_view ClassName, std::span<const TSketchXY> Points,
                       std::string_view Text = {});
 
 enum class TDimSide { Above, Below, Left, Right };
@@ -84,6 +87,11 @@ struct TSketchDimension {
     std::optional<TSketchXY> NoteTo;
 };
 
+// A group whose notes sit in the band beside the arrow line: above or below
+// the figure DimTextWidth - 2 * DimArrowGap wide, beside it the band's width;
+// its extension lines all run from the figure outwards.
+TSketchDimension BandNoteDimension(std::string_view Label, TDimSide Side, double From, double To, double Edge);
+
 // Line, line, arrow, arrow, note (lines left out as the group says).
 void AddDimension(TCaParamDrawingList& List, const TSketchDimension& Dimension);
 // The lines, the arrows and the note of a group, separately, for sketches that
@@ -91,5 +99,22 @@ void AddDimension(TCaParamDrawingList& List, const TSketchDimension& Dimension);
 void AddDimensionLines(TCaParamDrawingList& List, const TSketchDimension& Dimension);
 void AddDimensionArrows(TCaParamDrawingList& List, const TSketchDimension& Dimension);
 void AddDimensionNote(TCaParamDrawingList& List, const TSketchDimension& Dimension);
+
+// A dimension group whose every point a sketch states: two extension lines,
+// two arrows (tail, head) and the note's box.
+struct TFixedDimension {
+    std::string_view Label;
+    TSketchXY Line1From, Line1To, Line2From, Line2To;
+    TSketchXY Arrow1Tail, Arrow1Head, Arrow2Tail, Arrow2Head;
+    TSketchXY NoteFrom, NoteTo;
+};
+
+// Line, line, arrow, arrow, note.
+void AddDimension(TCaParamDrawingList& List, const TFixedDimension& Dimension);
+// The extension lines of the groups in order, a line that two groups share
+// only once; then the arrows; then the notes.
+void AddDimensionLines(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions);
+void AddDimensionArrows(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions);
+void AddDimensionNotes(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions);
 
 } // namespace kvld

@@ -13,6 +13,8 @@
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/kvldSectionTables.h"
+#include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
@@ -326,6 +328,16 @@ bool TCaListParameterizeShape::AccumulateOffset(double DX, double DY)
     FOffsetX = RoundToDigit(FOffsetX + DX, -4);
     FOffsetY = RoundToDigit(FOffsetY + DY, -4);
     return true;
+}
+
+void TCaListParameterizeShape::ApplyOffsetToOutline(double DX, double DY,
+                                                    const std::vector<kvld::TShapePointDef>& Outline)
+{
+    if (AccumulateOffset(DX, DY)) {
+        FOutlinePointList->Clear();
+        kvld::AppendOutline(*FOutlinePointList, Outline, kvld::OffsetTail(FOffsetX), kvld::OffsetTail(FOffsetY));
+    }
+    TCaListParameterizeShape::ApplyOffset(DX, DY);
 }
 
 void TCaListParameterizeShape::ApplyOffset(double, double) { ForwardChangeNotify(this, this, cdDownward, nullptr, 3); }

@@ -30,6 +30,9 @@ class TCaBaseParamDrawing;
 class TCaParameterizeCategoryList;
 class TCaParamExtendAreaList;
 namespace kvld {
+struct TShapePointDef;
+}
+namespace kvld {
 class TBitmap32;
 }
 
@@ -250,6 +253,10 @@ protected:
     std::string InputText(std::string_view Code) const;
     // Accumulates the offsets (four decimals); false when both are 0.
     bool AccumulateOffset(double DX, double DY);
+    // The offset rule of the fixed sections: accumulates the offset, rebuilds
+    // the outline from Outline with the totals subtracted when it moved, then
+    // sends the change notice.
+    void ApplyOffsetToOutline(double DX, double DY, const std::vector<kvld::TShapePointDef>& Outline);
     // Writes the attributes and children of the PS element; the custom shape
     // appends its own children before the end tag.
     virtual void WriteExtraChildren(kvld::TStream* /*Stream*/) {}

@@ -99,36 +99,22 @@ std::string TCaZShapedPillarParameterizeShape::GetStorageFileName() const
 
 void TCaZShapedPillarParameterizeShape::ApplyOffset(double DX, double DY)
 {
-    if (AccumulateOffset(DX, DY)) {
-        GetOutlinePointList()->Clear();
-        kvld::AppendOutline(*GetOutlinePointList(), Outline(), kvld::OffsetTail(FOffsetX), kvld::OffsetTail(FOffsetY));
-    }
-    TCaListParameterizeShape::ApplyOffset(DX, DY);
+    ApplyOffsetToOutline(DX, DY, Outline());
 }
 
 void TCaZShapedPillarParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::vector<std::string>& Texts)
 {
-    auto* bars = dynamic_cast<ICaSideBarSource*>(Steel);
-    if (!bars)
-        return;
-    struct TEdge {
-        int P;
-        int Q;
-        bool First;
-    };
-    static constexpr std::array<TEdge, 6> kEdges
-        = {{{18, 2, true}, {2, 3, false}, {4, 19, true}, {20, 6, false}, {6, 7, false}, {8, 17, true}}};
-    Texts.clear();
+    using kvld::TBarPick;
+    static constexpr std::array<kvld::TBarEdge, 6> kEdges = {{{18, 2, TBarPick::First},
+                                                              {2, 3, TBarPick::Last},
+                                                              {4, 19, TBarPick::First},
+                                                              {20, 6, TBarPick::Last},
+                                                              {6, 7, TBarPick::Last},
+                                                              {8, 17, TBarPick::First}}};
     std::vector<std::string> numbers;
-    std::vector<TObject*> found;
-    for (const TEdge& edge : kEdges) {
-        found.clear();
-        bars->CollectSideBarsOnEdge(edge.P, edge.Q, found);
-        if (found.empty())
-            continue;
-        if (const auto* bar = dynamic_cast<const ICaNumberedBar*>(edge.First ? found.front() : found.back()))
-            numbers.push_back(std::to_string(bar->GetBarNumber()));
-    }
+    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, numbers))
+        return;
+    Texts.clear();
     if (numbers.size() <= 5)
         return;
     Texts.push_back(numbers[0] + "," + numbers[3]);

@@ -24,28 +24,8 @@ using kvld::test::NewShape;
 using kvld::test::OutlineExpr;
 using kvld::test::TXY;
 
-namespace {
-
-struct TBar : TObject, ICaNumberedBar {
-    explicit TBar(int Number) : FNumber(Number) {}
-    int GetBarNumber() const override { return FNumber; }
-    int FNumber;
-};
-
-// A long-bar layout that answers the side bars it was given per edge.
-struct TLayout : TObject, ICaSideBarSource {
-    void CollectSideBarsOnEdge(int P, int Q, std::vector<TObject*>& Bars) override
-    {
-        for (const auto& [edge, bars] : FEdges)
-            if (edge == std::pair{P, Q} || edge == std::pair{Q, P})
-                for (const auto& bar : bars)
-                    Bars.push_back(bar.get());
-    }
-    void Add(int P, int Q, std::unique_ptr<TObject> Bar) { FEdges[{P, Q}].push_back(std::move(Bar)); }
-    std::map<std::pair<int, int>, std::vector<std::unique_ptr<TObject>>> FEdges;
-};
-
-} // namespace
+using kvld::test::TBar;
+using kvld::test::TLayout;
 
 TEST(ZShapedPillarParameterizeShape, OutlineAndResultsAroundTheBasePoint)
 {
