@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 
 #include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -51,6 +52,23 @@ TCaSteelProportion* TCaSteelProportionList::AddProportion(std::string_view Diame
     row->SetDefValue(DefValue);
     row->SetSteelType(SteelType);
     return AppendRow(std::move(row));
+}
+
+bool TCaSteelProportionList::HasOrdinaryDiameter(std::string_view Diameter) const
+{
+    double wanted = 0;
+    const bool number = kvld::TryStrToFloat(Diameter, wanted);
+    for (int i = 0; i < GetCount(); ++i) {
+        const TCaSteelProportion* row = GetRow(i);
+        if (!row || row->GetSteelType() != "普通钢筋")
+            continue;
+        double value = 0;
+        const bool same = number && kvld::TryStrToFloat(row->GetDiameter(), value) ? value == wanted
+                                                                          : row->GetDiameter() == Diameter;
+        if (same)
+            return true;
+    }
+    return false;
 }
 
 int TCaSteelProportionList::LoadFromFile(const std::filesystem::path& FileName)

@@ -43,6 +43,10 @@ public:
     TCaSteelProportion* AddProportion(std::string_view Diameter, std::string_view Proportion,
                                       std::string_view DefValue, std::string_view SteelType);
 
+    // An entry of the steel kind "普通钢筋" with the diameter (compared as numbers,
+    // or as texts when either is no number).
+    bool HasOrdinaryDiameter(std::string_view Diameter) const;
+
     // Clears the list and reads the entries; the list stays empty when the file
     // does not exist (answers -1). A missing DefValue takes the Proportion read.
     int LoadFromFile(const std::filesystem::path& FileName) override;
