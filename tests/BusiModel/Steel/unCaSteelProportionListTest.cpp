@@ -26,3 +26,14 @@ TEST(SteelProportionList, ReadsMissingDefaultsAsTheProportionAndWritesThemExplic
     EXPECT_EQ(list->LoadFromFile(folder.Path() / "missing.xml"), -1);
     EXPECT_EQ(list->GetCount(), 0);
 }
+
+TEST(SteelProportionList, OrdinaryDiametersCompareAsNumbers)
+{
+    auto list = kvld::MakeObject<TCaSteelProportionList>();
+    list->AddProportion("14", "1.21", "1.21", "普通钢筋");
+    list->AddProportion("16", "1.58", "1.58", "冷轧带肋");
+    EXPECT_TRUE(list->HasOrdinaryDiameter("14"));
+    EXPECT_TRUE(list->HasOrdinaryDiameter("14.0"));
+    EXPECT_FALSE(list->HasOrdinaryDiameter("16")) << "another steel kind";
+    EXPECT_FALSE(list->HasOrdinaryDiameter("x"));
+}
