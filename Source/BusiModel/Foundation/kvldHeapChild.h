@@ -10,13 +10,19 @@
 //
 // The child is handed over and freed only through it, never moved out: a page
 // image would hold it again beside its new owner.
-#include "BusiModel/Foundation/unCaBaseItem.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
 
 #include <memory>
 #include <utility>
 
 namespace kvld {
+
+namespace detail {
+// The undo store's part (kvld::THeapChildLedger): noted while a transaction
+// records; Release answers whether the store keeps the child.
+void AdoptHeapChild(const void* Holder, TCaUndoRedoObject* Child) noexcept;
+bool ReleaseHeapChild(const void* Holder, TCaUndoRedoObject* Child) noexcept;
+} // namespace detail
 
 template <class T> class THeapChild {
 public:
@@ -36,22 +42,14 @@ public:
             (void)Child.release(); // already held
             return;
         }
-        auto& store = TCaUndoRedoManager::GetInstance();
         T* old = std::exchange(FChild, Child.release());
         if (FChild)
-            store.AdoptHeapChild(this, FChild, &FreeDetached);
-        if (old && !store.ReleaseHeapChild(this, old, &FreeDetached))
+            detail::AdoptHeapChild(this, FChild);
+        if (old && !detail::ReleaseHeapChild(this, old))
             delete old;
     }
 
 private:
-    static void FreeDetached(TCaUndoRedoObject* Child) noexcept
-    {
-        if (auto* item = dynamic_cast<TCaBaseItem*>(Child))
-            item->DropOwnerLink();
-        delete Child;
-    }
-
     T* FChild = nullptr;
 };
 

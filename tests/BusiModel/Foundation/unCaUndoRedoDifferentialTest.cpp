@@ -4,6 +4,7 @@
 // items own on the ordinary heap are exactly those of the states the history
 // can still reach. The seed is printed on failure; KVLD_UNDO_SEED repeats a run.
 #include "BusiModel/Foundation/kvldHeapChild.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/kvldPageMemory.h"
