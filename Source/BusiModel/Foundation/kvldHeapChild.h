@@ -9,7 +9,10 @@
 // the pages it is a plain owning pointer.
 //
 // The child is handed over and freed only through it, never moved out: a page
-// image would hold it again beside its new owner.
+// image would hold it again beside its new owner. Nothing the child owns may lie
+// in the pages (objects of paged classes it makes are made unrecorded): freed
+// after its edit was undone, it would free blocks the restored heap no longer
+// holds.
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 
 #include <memory>

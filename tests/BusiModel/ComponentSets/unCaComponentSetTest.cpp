@@ -3,6 +3,10 @@
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -249,17 +253,31 @@ TEST_P(PagedComponentSet, InstancesKeepTheirListShapesThroughUndo)
     kvld::RegisterSectionShapeClasses();
     {
         TCaNonUndoableScope scope;
-        FSet->SetParameterizeShape(kvld::CreateParameterizeShape("TCaRectangleParameterizeShape"));
+        auto rectangle = kvld::CreateParameterizeShape("TCaRectangleParameterizeShape");
+        ASSERT_TRUE(dynamic_cast<TCaListParameterizeShape*>(rectangle.get()));
+        static_cast<TCaListParameterizeShape*>(rectangle.get())->InitNewShape();
+        FSet->SetParameterizeShape(std::move(rectangle));
     }
     ASSERT_TRUE(dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape()));
     auto listShapeOf = [](TCaBluePrintComponent* Instance) {
         return dynamic_cast<TCaListParameterizeShape*>(Instance->GetParameterizeShape());
     };
 
+    std::unique_ptr<TCaParamExtendArea> area;
+    Commit([&] { area = kvld::MakeObject<TCaParamExtendArea>(); });
+    EXPECT_FALSE(area->GetOutline()->InPages());
+    area.reset();
+
     TCaBluePrintComponent* added = nullptr;
     Commit([&] { added = FSet->AddNewInstance(); });
     ASSERT_TRUE(listShapeOf(added));
     EXPECT_FALSE(listShapeOf(added)->InPages());
+    // Nothing the shape owns lies in the pages either, so that it can be freed
+    // whole once the pages no longer hold it.
+    TCaParamDrawingList* drawings = listShapeOf(added)->GetDrawingList();
+    ASSERT_GT(drawings->GetCount(), 0);
+    for (int i = 0; i < drawings->GetCount(); ++i)
+        EXPECT_FALSE(dynamic_cast<TCaBaseParamDrawing*>(drawings->GetItem(i))->GetPointList()->InPages());
     ASSERT_EQ(FM.Undo(1), 0);
     Commit([] {}); // no redo any more: the instance's shape is freed with it
 
