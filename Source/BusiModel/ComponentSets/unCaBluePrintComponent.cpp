@@ -6,7 +6,9 @@
 
 KVLD_DEFINE_CLASS(TCaBluePrintComponent, TCaBaseComponent, kvld::NewModelObject<TCaBluePrintComponent>, {})
 
-TCaBluePrintComponent::~TCaBluePrintComponent() { delete FShape; }
+TCaBluePrintComponent::TCaBluePrintComponent() = default;
+
+TCaBluePrintComponent::~TCaBluePrintComponent() = default;
 
 void TCaBluePrintComponent::InitFromTemplate(TCaTemplateComponent* Template)
 {
@@ -32,15 +34,16 @@ void TCaBluePrintComponent::Assign(TObject* Source)
     FTemplateGUID = other->FTemplateGUID;
     FTemplateIDPath = other->FTemplateIDPath;
     FSteelShapeManager.Assign(&other->FSteelShapeManager);
-    SetParameterizeShape(kvld::CopyParameterizeShape(other->FShape));
+    SetParameterizeShape(kvld::CopyParameterizeShape(other->FShape.get()));
 }
 
 void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
 {
-    if (Shape.get() == FShape)
+    if (Shape.get() == FShape.get()) {
+        (void)Shape.release();
         return;
-    delete FShape;
-    FShape = Shape.release();
+    }
+    FShape.reset(std::move(Shape));
     if (FShape)
         FShape->SetOwner(this);
 }

@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
+#include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -24,7 +25,7 @@ class TCaBluePrintComponent : public TCaBaseComponent,
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    TCaBluePrintComponent() = default;
+    TCaBluePrintComponent();
     ~TCaBluePrintComponent() override;
 
     // Name, direction, template GUID and ID path and the steel shape manager of
@@ -48,7 +49,7 @@ public:
     // Drops the template link after an undo; it is found again by ID path.
     void ForgetTemplateCache() { FTemplate = nullptr; }
 
-    TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape; }
+    TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape.get(); }
     // Takes ownership and frees the old shape.
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
     TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
@@ -68,7 +69,8 @@ private:
     TCaTemplateComponent* FTemplate = nullptr;
     kvld::PageString FTemplateGUID;
     kvld::PageString FTemplateIDPath;
-    TCaBaseParameterizeShape* FShape = nullptr;
+    // On the ordinary heap: see kvld::THeapChild.
+    kvld::THeapChild<TCaBaseParameterizeShape> FShape;
     TCaSteelShapeManager FSteelShapeManager;
     bool FSteelLayout = false;
     bool FSectionEdited = false;

@@ -57,7 +57,7 @@ TCaComponentSet::TCaComponentSet()
 TCaComponentSet::~TCaComponentSet()
 {
     FTemplates.Clear();
-    delete FShape;
+    FShape.reset();
 }
 
 // ---- Kind, names and plain fields ----
@@ -341,17 +341,17 @@ void TCaComponentSet::ChangeParameterizeShape(TObject* Shape, bool ApplyToInstan
     if (!shape)
         return;
     const kvld::TClassInfo* oldClass = FShape ? &FShape->ClassInfo() : nullptr;
-    if (shape != FShape)
+    if (shape != FShape.get())
         if (auto copy = kvld::CopyParameterizeShape(shape))
             SetParameterizeShape(std::move(copy));
     if (FResetInstancesOnShapeChange) {
         for (int i = 0; i < GetTemplateCount(); ++i)
-            GetTemplate(i)->AssignParameterizeShape(FShape);
+            GetTemplate(i)->AssignParameterizeShape(FShape.get());
         if (FShape && oldClass != &FShape->ClassInfo())
             kvld::ShowInformation("参数图已更改，所有子构件被初始化");
     } else if (ApplyToInstances) {
         for (int i = 0; i < GetTemplateCount(); ++i)
-            GetTemplate(i)->ApplyShapeToInstances(FShape);
+            GetTemplate(i)->ApplyShapeToInstances(FShape.get());
     }
     MarkModified();
 }
@@ -359,18 +359,17 @@ void TCaComponentSet::ChangeParameterizeShape(TObject* Shape, bool ApplyToInstan
 void TCaComponentSet::ApplyShapeToTemplates()
 {
     for (int i = 0; i < GetTemplateCount(); ++i)
-        GetTemplate(i)->ApplyShapeToInstances(FShape);
+        GetTemplate(i)->ApplyShapeToInstances(FShape.get());
     MarkModified();
 }
 
 void TCaComponentSet::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
 {
-    if (Shape && Shape.get() == FShape) {
-        Shape.release();
+    if (Shape && Shape.get() == FShape.get()) {
+        (void)Shape.release();
         return;
     }
-    delete FShape;
-    FShape = Shape.release();
+    FShape.reset(std::move(Shape));
     if (!FShape)
         return;
     FShape->SetOwner(this);
@@ -577,7 +576,7 @@ void TCaComponentSet::GiveShapeCopyTo(TObject* Component)
     auto* component = dynamic_cast<TCaBluePrintComponent*>(Component);
     if (!component || !FShape)
         return;
-    auto copy = kvld::CopyParameterizeShape(FShape);
+    auto copy = kvld::CopyParameterizeShape(FShape.get());
     if (!copy)
         return;
     copy->MarkAllParamsChanged(false);
@@ -601,7 +600,7 @@ void TCaComponentSet::SetInstanceShapeValues(TObject* Component)
     auto* component = dynamic_cast<TCaBluePrintComponent*>(Component);
     TCaBaseParameterizeShape* own = component ? component->GetParameterizeShape() : nullptr;
     if (own && FShape && &own->ClassInfo() == &FShape->ClassInfo())
-        own->Assign(FShape);
+        own->Assign(FShape.get());
 }
 
 // ---- Model object ----
@@ -669,10 +668,8 @@ void TCaComponentSet::Assign(TObject* Source)
     FPendingInstancePaths.clear();
     for (int i = 0; i < other->GetInstanceCount(); ++i)
         FInstances.Add(other->GetInstance(i));
-    delete FShape;
-    FShape = nullptr;
-    if (auto copy = kvld::CopyParameterizeShape(other->FShape)) {
-        FShape = copy.release();
+    FShape.reset(kvld::CopyParameterizeShape(other->FShape.get()));
+    if (FShape) {
         FShape->SetOwner(this);
         ApplyShapeToTemplates(false);
     }
@@ -733,9 +730,9 @@ bool TCaComponentSet::DispatchMessage(TMessage& Message)
     if (info->Direction == cdDownward) {
         ForwardChangeNotify(&FTemplates, this, cdDownward, info->Source, kind);
         if (FShape)
-            ForwardChangeNotify(FShape, this, cdDownward, nullptr, kind);
+            ForwardChangeNotify(FShape.get(), this, cdDownward, nullptr, kind);
     } else {
-        if (FShape && info->Sender == FShape)
+        if (FShape && info->Sender == FShape.get())
             ForwardChangeNotify(&FTemplates, this, cdDownward, info->Source, kind);
         if (GetOwner() && GetOwner() != info->Sender && dynamic_cast<ICaNotify*>(GetOwner()))
             ForwardChangeNotify(GetOwner(), this, cdUpward, info->Source, kind);
@@ -780,7 +777,7 @@ int TCaComponentSet::SaveToStream(kvld::TStream* Stream)
     head += '>';
     WriteText(Stream, head);
     if (FShape)
-        WriteChild(Stream, FShape, {});
+        WriteChild(Stream, FShape.get(), {});
     WriteChild(Stream, &FTemplates, {});
     WriteText(Stream, kvld::InstanceItems(*this, FPendingInstancePaths, FInstances));
     // A failed picture copy does not stop the writing.
@@ -831,11 +828,10 @@ void TCaComponentSet::CreateChild(std::string_view Name, const TCaSAXAttributes&
         auto shape = kvld::CreateParameterizeShape(Attributes.GetValueOr("PSTP", ""));
         if (!shape)
             return;
-        delete FShape;
-        FShape = shape.release();
+        FShape.reset(std::move(shape));
         FShape->SetOwner(this);
         FShape->StartElement({}, Attributes, none);
-        Child = FShape;
+        Child = FShape.get();
     } else if (kvld::SameText(Name, "TempCompList")) {
         FTemplates.Clear();
         FTemplates.StartElement({}, Attributes, none);

@@ -10,6 +10,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponentList.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
@@ -128,7 +129,7 @@ public:
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default, TCaBaseFloor* Floor);
 
     // ---- Section shape ----
-    TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape; }
+    TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape.get(); }
     // Frees the old shape; the templates take section form, size and pile count.
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
     // From the definition's parameter editor: a copy of Shape becomes the
@@ -317,7 +318,8 @@ private:
     kvld::PageString FCompModel;
     kvld::PageString FCurCommandName;
     TCompSetSoure FCompSetSoure = ctProject;
-    TCaBaseParameterizeShape* FShape = nullptr;
+    // On the ordinary heap: see kvld::THeapChild.
+    kvld::THeapChild<TCaBaseParameterizeShape> FShape;
     kvld::TReadCache<TCaBaseFloor> FFloor;
     bool FCalculating = false;
     bool FCalculated = false;

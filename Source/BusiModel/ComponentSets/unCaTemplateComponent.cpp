@@ -27,17 +27,14 @@ KVLD_DEFINE_CLASS(TCaTemplateComponentMemenTo, TCaBaseItemMemoTo, nullptr, {})
 TCaTemplateComponent::TCaTemplateComponent()
 {
     // Parameter lists live outside the pages; their undo goes through mementos.
-    FParams = kvld::MakeUnrecorded<TCaCompParamList>().release();
+    FParams.reset(kvld::MakeUnrecorded<TCaCompParamList>());
     FParams->SetOwner(this);
     FSteelShapeManager.SetOwner(this);
 }
 
-TCaTemplateComponent::~TCaTemplateComponent()
-{
-    delete FParams;
-}
+TCaTemplateComponent::~TCaTemplateComponent() = default;
 
-ICaCompParamAccess* TCaTemplateComponent::GetParamAccess() { return FParams; }
+ICaCompParamAccess* TCaTemplateComponent::GetParamAccess() { return FParams.get(); }
 
 // ---- Identity and kind ----
 
@@ -193,29 +190,29 @@ void TCaTemplateComponent::ApplyShapeToInstances(TCaBaseParameterizeShape* Shape
 
 void TCaTemplateComponent::SetParamExprEverywhere(std::string_view Expr, std::string_view Code)
 {
-    SetExprIfPresent(FParams, Code, Expr);
+    SetExprIfPresent(FParams.get(), Code, Expr);
 }
 
 void TCaTemplateComponent::SetSectionForm(std::string_view Form)
 {
-    SetExprIfPresent(FParams, "截面形式", Form);
+    SetExprIfPresent(FParams.get(), "截面形式", Form);
     if (kvld::SameText(GetCompCategory(), "柱"))
         if (TCaCompParam* area = FParams->FindParamByCode("柱断面面积"))
             area->SetDispExprType(Form == "矩形" ? deDisp : deNotDisp);
 }
 
-void TCaTemplateComponent::SetSectionSize(std::string_view Text) { SetExprIfPresent(FParams, "截面尺寸", Text); }
+void TCaTemplateComponent::SetSectionSize(std::string_view Text) { SetExprIfPresent(FParams.get(), "截面尺寸", Text); }
 
 void TCaTemplateComponent::SetPileCount(int Count)
 {
     if (GetCompSubClass() == "桩承台" && GetParameterizeShape())
-        SetExprIfPresent(FParams, "桩个数", kvld::IntToStr(Count));
+        SetExprIfPresent(FParams.get(), "桩个数", kvld::IntToStr(Count));
 }
 
 void TCaTemplateComponent::SetHoleTopExpr(std::string_view Code)
 {
     if (GetCompSubClass() == "洞")
-        SetExprIfPresent(FParams, Code, "[底标高]+[参数图!宽]");
+        SetExprIfPresent(FParams.get(), Code, "[底标高]+[参数图!宽]");
 }
 
 void TCaTemplateComponent::SetConcreteGrade(std::string_view Grade)
@@ -224,15 +221,15 @@ void TCaTemplateComponent::SetConcreteGrade(std::string_view Grade)
         param->SetParamExpr(Grade);
 }
 
-void TCaTemplateComponent::SetNotes(std::string_view Text) { SetExprIfPresent(FParams, "说明", Text); }
+void TCaTemplateComponent::SetNotes(std::string_view Text) { SetExprIfPresent(FParams.get(), "说明", Text); }
 
-void TCaTemplateComponent::SetCompModel(std::string_view Text) { SetExprIfPresent(FParams, "规格型号", Text); }
+void TCaTemplateComponent::SetCompModel(std::string_view Text) { SetExprIfPresent(FParams.get(), "规格型号", Text); }
 
 void TCaTemplateComponent::UpdatePileCount()
 {
     TCaBaseParameterizeShape* shape = GetParameterizeShape();
     if (GetCompSubClass() == "桩承台" && shape && shape->GetOutlinePointCount() > 0)
-        SetExprIfPresent(FParams, "桩个数", kvld::IntToStr(shape->GetOutlinePointCount()));
+        SetExprIfPresent(FParams.get(), "桩个数", kvld::IntToStr(shape->GetOutlinePointCount()));
 }
 
 void TCaTemplateComponent::ClearParamChangedFlags() { FParams->ClearChangedFlags(); }
@@ -258,7 +255,7 @@ void TCaTemplateComponent::Assign(TObject* Source)
     SetCompDirect(other->GetCompDirect());
     FDigitizerType = other->FDigitizerType;
     FFromSystem = other->FFromSystem;
-    FParams->Assign(other->FParams);
+    FParams->Assign(other->FParams.get());
     ClearChildren();
     for (int i = 0; i < other->GetSubTemplateCount(); ++i) {
         auto* sub = kvld::NewObject<TCaTemplateComponent>();
@@ -278,7 +275,7 @@ bool TCaTemplateComponent::Equals(TObject* Other)
     if (!other || other->GetName() != GetName() || other->GetCode() != GetCode()
         || other->GetSpecialCode() != GetSpecialCode() || other->GetCompCode() != GetCompCode()
         || other->GetCompDirect() != GetCompDirect()
-        || other->GetSubTemplateCount() != GetSubTemplateCount() || !FParams->IsSame(other->FParams))
+        || other->GetSubTemplateCount() != GetSubTemplateCount() || !FParams->IsSame(other->FParams.get()))
         return false;
     for (int i = 0; i < GetSubTemplateCount(); ++i)
         if (!GetSubTemplate(i)->Equals(other->GetSubTemplate(i)))
@@ -575,7 +572,7 @@ int TCaTemplateComponent::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "HSC", kvld::JoinCommaText(GetHostSubClassTexts()));
     head += '>';
     WriteText(Stream, head);
-    WriteChild(Stream, FParams, {});
+    WriteChild(Stream, FParams.get(), {});
     WriteChild(Stream, &FSteelShapeManager, {});
     for (int i = 0; i < GetSubTemplateCount(); ++i)
         WriteChild(Stream, GetSubTemplate(i), "SUBCOMP");
@@ -615,7 +612,7 @@ void TCaTemplateComponent::CreateChild(std::string_view Name, const TCaSAXAttrib
         kvld::TUndoSuspendScope suspended;
         FParams->Clear();
         FParams->StartElement({}, Attributes, none);
-        Child = FParams;
+        Child = FParams.get();
     } else if (kvld::SameText(Name, "SSM")) {
         FSteelShapeManager.StartElement({}, Attributes, none);
         Child = &FSteelShapeManager;
@@ -711,7 +708,7 @@ void TCaTemplateComponentMemenTo::SaveState(TObject* Object)
     FTemplateGUID = t->FTemplateGUID.str();
     FDirection = t->GetCompDirect();
     auto params = std::make_unique<TCaCompParamListMemenTo>();
-    params->SaveState(t->FParams);
+    params->SaveState(t->FParams.get());
     FParams = std::move(params);
     FSteelShapes.SaveState(&t->FSteelShapeManager);
     FPendingPaths.clear();
@@ -741,7 +738,7 @@ void TCaTemplateComponentMemenTo::RestoreState(TObject* Object)
     t->FTemplateGUID = FTemplateGUID;
     t->FFromSystem = FFromSystem;
     if (FParams)
-        FParams->RestoreState(t->FParams);
+        FParams->RestoreState(t->FParams.get());
     t->SetCompDirect(FDirection);
     t->SetIsParasitic(FParasitic);
     for (TObject* instance : t->FInstances)

@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
+#include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
@@ -78,7 +79,7 @@ public:
     TObject* FindByIDPath(std::string_view Path) override;
 
     // ---- Parameters, sub-templates and shapes ----
-    TCaCompParamList* GetParamList() override { return FParams; }
+    TCaCompParamList* GetParamList() override { return FParams.get(); }
     ICaCompParamAccess* GetParamAccess() override;
     int GetSubTemplateCount() const { return GetChildCount(); }
     TCaTemplateComponent* GetSubTemplate(int Index) const;
@@ -187,7 +188,8 @@ private:
     std::string CalcSetting(std::string_view Code);
     bool RootIsProject() const;
 
-    TCaCompParamList* FParams = nullptr;
+    // On the ordinary heap: see kvld::THeapChild.
+    kvld::THeapChild<TCaCompParamList> FParams;
     TCaSteelShapeManager FSteelShapeManager;
     TCaComponentImage FImage;
     TObjectList FInstances{false};

@@ -121,6 +121,14 @@ public:
     // when it links the item and clears it when it takes the item out, so a
     // lookup can tell without a search that the item still lies in its owner.
     TObject* GetListedBy() const { return FListedBy; }
+    // Forgets its owner and list without telling either: for a child that the
+    // undo store frees after the page object that held it is gone.
+    void DropOwnerLink() noexcept
+    {
+        FOwner = nullptr;
+        FOwnerIsItem = false;
+        FListedBy = nullptr;
+    }
 
     // Published-property accessors.
     std::uint32_t PropIDValue() const { return FID; }

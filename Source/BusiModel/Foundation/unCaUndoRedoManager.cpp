@@ -184,6 +184,13 @@ TCaUndoRedoManager::TCaUndoRedoManager()
 
 TCaUndoRedoManager::~TCaUndoRedoManager()
 {
+    // The model is gone: what only the history still held goes with it.
+    for (auto& [number, space] : FSpaces) {
+        for (auto& transaction : space->FUndoStack)
+            FHeapChildren.DropApplied(transaction->FSerial);
+        for (auto& transaction : space->FRedoStack)
+            FHeapChildren.DropUndone(transaction->FSerial);
+    }
     kvld::InstallPageHeap(nullptr);
 }
 
@@ -438,6 +445,8 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
         abandon();
     Restored();
     FRecorder->Finish([](char* Page, const char* Before) { std::memcpy(Page, Before, kPageSize); });
+    // The children the edit gave to page objects are gone with it.
+    FHeapChildren.DropUndone(transaction.FSerial);
     // The restored heap knows nothing of the regions taken meanwhile.
     auto committed = std::move(transaction.FRegions.FCommitted);
     space->FUndoStack.pop_back();
@@ -531,6 +540,7 @@ bool TCaUndoRedoManager::CanRedo(std::uint32_t Number) const { return CanStep(Nu
 
 void TCaUndoRedoManager::DropApplied(TTransaction& Transaction)
 {
+    FHeapChildren.DropApplied(Transaction.FSerial);
     FPendingFree.insert(FPendingFree.end(), Transaction.FFreed.begin(), Transaction.FFreed.end());
     Transaction.FFreed.clear();
     FReleaseRegions.insert(FReleaseRegions.end(), Transaction.FRegions.FReleased.begin(),
@@ -540,6 +550,7 @@ void TCaUndoRedoManager::DropApplied(TTransaction& Transaction)
 
 void TCaUndoRedoManager::DropUndone(TTransaction& Transaction)
 {
+    FHeapChildren.DropUndone(Transaction.FSerial);
     FPendingFree.insert(FPendingFree.end(), Transaction.FFlushed.begin(), Transaction.FFlushed.end());
     Transaction.FFlushed.clear();
     // Taken by the undone edit: the model as it is now never used them.
@@ -696,6 +707,44 @@ void TCaUndoRedoManager::FreeInSpace(void* Block, std::uint32_t Space)
         FHeap->Free(Block);
     else
         DeferFree(Block);
+}
+
+// Heap children of page objects ------------------------------------------------
+
+void TCaUndoRedoManager::AdoptHeapChild(const void* Holder, TCaUndoRedoObject* Child,
+                                        kvld::THeapChildFree Free) noexcept
+{
+    if (!Child || !kvld::IsPageAddress(Holder) || kvld::IsPageAddress(Child))
+        return;
+    auto* transaction = FRecording && !FNonUndoable ? OpenTransaction() : nullptr;
+    if (!transaction)
+        return;
+    // The holder frees it from now on, not a rollback of its creation.
+    ForgetCreated(dynamic_cast<void*>(Child));
+    try {
+        FHeapChildren.Adopted(transaction->FSerial, Child, Free);
+    } catch (...) {
+        transaction->FLost = true; // the history could not free it
+    }
+}
+
+bool TCaUndoRedoManager::ReleaseHeapChild(const void* Holder, TCaUndoRedoObject* Child,
+                                          kvld::THeapChildFree Free) noexcept
+{
+    if (!Child || !kvld::IsPageAddress(Holder) || kvld::IsPageAddress(Child))
+        return false;
+    auto* transaction = FRecording && !FNonUndoable && !FClearing ? OpenTransaction() : nullptr;
+    if (transaction) {
+        try {
+            return FHeapChildren.Released(transaction->FSerial, Child, Free);
+        } catch (...) {
+            transaction->FLost = true; // freed now: the edit cannot be undone
+        }
+    }
+    // Outside a transaction the holder's page changes unrecorded, so no state of
+    // the history that held the child can come back.
+    FHeapChildren.Forget(Child);
+    return false;
 }
 
 // Created objects ---------------------------------------------------------------

@@ -20,6 +20,8 @@
 // such a write faults where it happens.
 //
 // Every caller passes space 1.
+#include "BusiModel/Foundation/kvldHeapChildLedger.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -162,6 +164,18 @@ public:
     void NoteCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
     void ForgetCreated(void* Memory) noexcept;
 
+    // Heap children of page objects (kvld::THeapChild) --------------------------
+    // Holder, a member of a page object, took Child, which lives on the ordinary
+    // heap. Noted only while a transaction records: the child is freed when that
+    // transaction is undone for good.
+    void AdoptHeapChild(const void* Holder, TCaUndoRedoObject* Child, kvld::THeapChildFree Free) noexcept;
+    // Holder let go of Child. True: the store keeps Child while a state of the
+    // history holds it and frees it with Free afterwards; false: the caller frees
+    // it now (no transaction records, or the open one adopted it).
+    bool ReleaseHeapChild(const void* Holder, TCaUndoRedoObject* Child, kvld::THeapChildFree Free) noexcept;
+    // Heap children the history keeps track of.
+    std::size_t HeapChildCount() const noexcept { return FHeapChildren.Count(); }
+
     // Pages --------------------------------------------------------------------
     // Read-only while recording, else read/write. A failure is shown to the user;
     // an open transaction is then no longer undoable.
@@ -254,6 +268,7 @@ private:
     std::size_t FCopyLimit;
     std::pmr::memory_resource* FDeltaMemory;
     std::unique_ptr<kvld::TReadCacheTable> FReadCaches;
+    kvld::THeapChildLedger FHeapChildren;
     // Blocks dead in every state the history can reach, freed inside the next
     // recording (or at once when no history is left).
     std::vector<void*> FPendingFree;

@@ -1,5 +1,6 @@
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -57,7 +58,9 @@ void DrawMapped(kvld::TBitmap32& Bitmap, int Width, kvld::TColor Color, const kv
 
 // ---- Base --------------------------------------------------------------------------------
 
-TCaBaseParamDrawing::TCaBaseParamDrawing() : FPointList(kvld::MakeObject<TCaPointList>())
+// The point list stays off the undo pages like the drawing, which is undone
+// through its memento: a paged list could be restored or freed without it.
+TCaBaseParamDrawing::TCaBaseParamDrawing() : FPointList(kvld::MakeUnrecorded<TCaPointList>())
 {
     FPointList->SetOwner(this);
 }

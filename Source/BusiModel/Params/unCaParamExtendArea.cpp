@@ -51,7 +51,9 @@ std::string EscapedTag(std::string_view Given, std::string_view Fallback)
 // ---- Area --------------------------------------------------------------------------------
 
 TCaParamExtendArea::TCaParamExtendArea()
-    : FOutline(kvld::MakeObject<TCaPointList>()),
+    // Off the undo pages like the area itself, which is undone through its
+    // memento: a paged outline could be restored or freed without it.
+    : FOutline(kvld::MakeUnrecorded<TCaPointList>()),
       FLabelLines(std::make_unique<TCaCustomLabelLineList>()),
       FParamPoints(kvld::MakeObject<TCaParameterizePointList>())
 {

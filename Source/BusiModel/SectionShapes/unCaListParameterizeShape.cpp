@@ -204,6 +204,14 @@ void TCaListParameterizeShape::MarkAllParamsChanged(bool Flag)
 {
     for (int i = 0; i < FShapeParamList->Count(); ++i)
         FShapeParamList->Items(i)->SetChangedFlag(Flag);
+    // The bends are the component's own choice, never the shape's.
+    for (int i = 0; i < FSteelParamList->Count(); ++i)
+        if (TCaCompSteelParam* param = FSteelParamList->Items(i);
+            param && param->GetCode() != "左弯折" && param->GetCode() != "右弯折")
+            param->SetIsCompParamChanged(Flag);
+    FSteelParamList->SetIHSSC(Flag);
+    for (int i = 0; i < FDigShapeParamList->Count(); ++i)
+        FDigShapeParamList->Items(i)->SetIsCompParamChanged(Flag);
     FExtendAreaList->SetIsChanged(Flag);
 }
 
@@ -215,8 +223,34 @@ bool TCaListParameterizeShape::AnyParamChanged() const
     return AnyDigParamChanged() || AnySteelParamChanged() || FExtendAreaList->GetIsChanged();
 }
 
-bool TCaListParameterizeShape::AnySteelParamChanged() const { return false; }
-bool TCaListParameterizeShape::AnyDigParamChanged() const { return false; }
+double TCaListParameterizeShape::GetSectionHeight()
+{
+    double height = 0;
+    return GetHeight(height) ? height : 0;
+}
+
+TCaCompParam* TCaListParameterizeShape::FindDigShapeParam(std::string_view Code)
+{
+    return FDigShapeParamList->FindParamByCode(Code);
+}
+
+bool TCaListParameterizeShape::AnySteelParamChanged() const
+{
+    if (FSteelParamList->GetIHSSC())
+        return true;
+    for (int i = 0; i < FSteelParamList->Count(); ++i)
+        if (FSteelParamList->Items(i)->GetIsCompParamChanged())
+            return true;
+    return false;
+}
+
+bool TCaListParameterizeShape::AnyDigParamChanged() const
+{
+    for (int i = 0; i < FDigShapeParamList->Count(); ++i)
+        if (FDigShapeParamList->Items(i)->GetIsCompParamChanged())
+            return true;
+    return false;
+}
 
 int TCaListParameterizeShape::GetVariableValue(std::string_view Name, double& Value, std::string& Units)
 {

@@ -7,6 +7,7 @@
 //
 // It owns its lists on the ordinary heap, so it does not live in the undo
 // pages: a page image would not hold what it owns.
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
@@ -49,7 +50,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaShapeCategory,
                                  public ICaParameterizeShape,
                                  public ICaStorageItem,
-                                 public ICaExprTransHandler {
+                                 public ICaExprTransHandler,
+                                 public ICaComponentParameterizeShape {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -163,6 +165,12 @@ public:
     void BuildStepOutline(int StepCount) override { SetStepCount(StepCount); }
     void OnSteelParamChanged(TMessage& Message) override { HandleParamChanged(Message); }
     bool IsCustomShape() override { return GetShapeType() == pstCustom; }
+
+    // ---- ICaComponentParameterizeShape (what its component's parameters ask) ----
+    // The result "高" in mm; 0 without it.
+    double GetSectionHeight() override;
+    // Its digitizer-shape parameter with that code, in any case.
+    TCaCompParam* FindDigShapeParam(std::string_view Code) override;
 
     // ---- Offsets and sizes ----
     // The base sends change message 2026 downwards, kind 3.

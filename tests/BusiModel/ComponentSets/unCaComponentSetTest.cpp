@@ -3,6 +3,13 @@
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
+#include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "ComponentSetsTestSupport.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/ElementHolder.h"
@@ -236,6 +243,65 @@ TEST_P(PagedComponentSet, UndoOfAddingAndRemovingAnInstanceRestoresBothLists)
     EXPECT_EQ(FSet->GetInstance(0), FKept);
     EXPECT_EQ(FTemplate->GetInstance(0), FKept);
     EXPECT_EQ(kvld::test::Written(*FSet), before);
+}
+
+// A section shape with its parameter lists lives on the ordinary heap beside the
+// paged instances that own it: an instance made in an edit that is undone for good
+// takes its shape along, and one freed in an edit comes back with it whole.
+TEST_P(PagedComponentSet, InstancesKeepTheirListShapesThroughUndo)
+{
+    kvld::RegisterSectionShapeClasses();
+    {
+        TCaNonUndoableScope scope;
+        auto rectangle = kvld::CreateParameterizeShape("TCaRectangleParameterizeShape");
+        ASSERT_TRUE(dynamic_cast<TCaListParameterizeShape*>(rectangle.get()));
+        static_cast<TCaListParameterizeShape*>(rectangle.get())->InitNewShape();
+        FSet->SetParameterizeShape(std::move(rectangle));
+    }
+    ASSERT_TRUE(dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape()));
+    auto listShapeOf = [](TCaBluePrintComponent* Instance) {
+        return dynamic_cast<TCaListParameterizeShape*>(Instance->GetParameterizeShape());
+    };
+
+    std::unique_ptr<TCaParamExtendArea> area;
+    Commit([&] { area = kvld::MakeObject<TCaParamExtendArea>(); });
+    EXPECT_FALSE(area->GetOutline()->InPages());
+    area.reset();
+
+    TCaBluePrintComponent* added = nullptr;
+    Commit([&] { added = FSet->AddNewInstance(); });
+    ASSERT_TRUE(listShapeOf(added));
+    EXPECT_FALSE(listShapeOf(added)->InPages());
+    // Nothing the shape owns lies in the pages either, so that it can be freed
+    // whole once the pages no longer hold it.
+    TCaParamDrawingList* drawings = listShapeOf(added)->GetDrawingList();
+    ASSERT_GT(drawings->GetCount(), 0);
+    for (int i = 0; i < drawings->GetCount(); ++i)
+        EXPECT_FALSE(dynamic_cast<TCaBaseParamDrawing*>(drawings->GetItem(i))->GetPointList()->InPages());
+    ASSERT_EQ(FM.Undo(1), 0);
+    Commit([] {}); // no redo any more: the instance's shape is freed with it
+
+    Commit([&] { added = FSet->AddNewInstance(); });
+    TCaListParameterizeShape* shape = listShapeOf(added);
+    ASSERT_TRUE(shape);
+    TCaCompParam* bars = shape->GetSteelParamList()->FindParamByCode("全部纵筋");
+    ASSERT_TRUE(bars);
+    Commit([&] { bars->SetParamExpr("8C25"); });
+    Commit([&] {
+        FSet->RemoveInstance(added);
+        delete added;
+    });
+    EXPECT_EQ(FSet->GetInstanceCount(), 1);
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FSet->GetInstanceCount(), 2);
+    EXPECT_EQ(FSet->GetInstance(1), added);
+    ASSERT_EQ(listShapeOf(added), shape);
+    EXPECT_EQ(shape->GetOwner(), added);
+    EXPECT_EQ(shape->GetSteelParamList()->FindParamByCode("全部纵筋"), bars);
+    EXPECT_EQ(bars->GetParamExpr(), "8C25");
+    ASSERT_EQ(FM.Redo(1), 0);
+    FM.ClearHistory(); // the freed instance's shape goes now
+    EXPECT_EQ(FSet->GetInstanceCount(), 1);
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PagedComponentSet);

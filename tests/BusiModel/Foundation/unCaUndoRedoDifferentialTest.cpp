@@ -1,7 +1,10 @@
 // Random edit scripts against the undo store, on both page backends: after every
 // step the model's text equals the copy of the state the history should have
-// brought it to (a stack of texts taken at each commit). The seed is printed on
-// failure; KVLD_UNDO_SEED repeats a run.
+// brought it to (a stack of texts taken at each commit), and the children the
+// items own on the ordinary heap are exactly those of the states the history
+// can still reach. The seed is printed on failure; KVLD_UNDO_SEED repeats a run.
+#include "BusiModel/Foundation/kvldHeapChild.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -12,10 +15,22 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A child on the ordinary heap, numbered once for all states.
+class TDiffLeaf : public TCaBaseItem {
+    KVLD_CLASS(TDiffLeaf, TCaBaseItem)
+
+public:
+    static inline std::set<int> Live;
+    int FSerial;
+    explicit TDiffLeaf(int Serial) : FSerial(Serial) { Live.insert(Serial); }
+    ~TDiffLeaf() override { Live.erase(FSerial); }
+};
 
 class TDiffItem : public TCaUndoRedoObject {
     KVLD_CLASS(TDiffItem, TCaUndoRedoObject)
@@ -26,6 +41,7 @@ public:
     kvld::PageString FName;
     kvld::PageVector<int> FValues;
     kvld::PageVector<kvld::PageString> FTags;
+    kvld::THeapChild<TDiffLeaf> FLeaf;
 };
 
 class TDiffModel : public TCaUndoRedoObject {
@@ -55,8 +71,19 @@ std::string Dump(const TDiffModel& Model)
             putSize(tag.size());
             put(tag.data(), tag.size());
         }
+        const int leaf = item->FLeaf ? item->FLeaf->FSerial : -1;
+        put(&leaf, sizeof leaf);
     }
     return bytes;
+}
+
+std::set<int> Leaves(const TDiffModel& Model)
+{
+    std::set<int> leaves;
+    for (const auto* item : Model.FItems)
+        if (item->FLeaf)
+            leaves.insert(item->FLeaf->FSerial);
+    return leaves;
 }
 
 unsigned RunSeed()
@@ -71,12 +98,27 @@ unsigned RunSeed()
 
 // The history as the store should keep it: texts of the states before each
 // undoable transaction and after each undone one.
+struct TState {
+    std::string FText;
+    std::set<int> FLeaves;
+};
+
 struct TOracle {
-    std::deque<std::string> FUndo, FRedo;
-    std::string FCurrent;
+    std::deque<TState> FUndo, FRedo;
+    TState FCurrent;
     int FLimit = 3;
 
-    void Committed(std::string After)
+    // The leaves of every state the history can reach.
+    std::set<int> Leaves() const
+    {
+        std::set<int> leaves = FCurrent.FLeaves;
+        for (const auto* stack : {&FUndo, &FRedo})
+            for (const TState& state : *stack)
+                leaves.insert(state.FLeaves.begin(), state.FLeaves.end());
+        return leaves;
+    }
+
+    void Committed(TState After)
     {
         FUndo.push_back(std::move(FCurrent));
         if (static_cast<int>(FUndo.size()) > FLimit)
@@ -101,6 +143,7 @@ protected:
     TDiffModel* FModel = nullptr;
     std::mt19937 FRandom{RunSeed()};
     TOracle FOracle;
+    int FLeafSerial = 0;
 
     void SetUp() override
     {
@@ -109,7 +152,7 @@ protected:
         TCaNonUndoableScope scope;
         FModel = kvld::NewObject<TDiffModel>();
         ASSERT_TRUE(FModel->InPages());
-        FOracle.FCurrent = Dump(*FModel);
+        FOracle.FCurrent = State();
     }
     void TearDown() override
     {
@@ -120,7 +163,10 @@ protected:
             delete FModel;
         }
         UndoBackendTest::TearDown();
+        EXPECT_TRUE(TDiffLeaf::Live.empty());
     }
+
+    TState State() const { return {Dump(*FModel), Leaves(*FModel)}; }
 
     int Pick(int From, int To) { return std::uniform_int_distribution<int>(From, To)(FRandom); }
     TDiffItem* AnyItem() { return FModel->FItems[static_cast<std::size_t>(Pick(0, static_cast<int>(FModel->FItems.size()) - 1))]; }
@@ -128,7 +174,7 @@ protected:
     void Edit()
     {
         // A model of at most 24 objects, so that its text stays short.
-        int kind = FModel->FItems.empty() ? 0 : Pick(0, 9);
+        int kind = FModel->FItems.empty() ? 0 : Pick(0, 11);
         if (kind < 2 && FModel->FItems.size() >= 24)
             kind = 2;
         switch (kind) {
@@ -173,6 +219,8 @@ protected:
                 tags.erase(tags.begin() + Pick(0, static_cast<int>(tags.size()) - 1));
             break;
         }
+        case 10: AnyItem()->FLeaf.reset(kvld::MakeObject<TDiffLeaf>(++FLeafSerial)); break;
+        case 11: AnyItem()->FLeaf.reset(); break;
         default:
             if (FModel->FItems.size() > 1)
                 std::swap(FModel->FItems.front(), FModel->FItems.back());
@@ -192,7 +240,7 @@ protected:
             ASSERT_EQ(FM.BeginTransaction("edit", 1), kvld::kUndoDone);
             Edits();
             ASSERT_EQ(FM.CommitTransaction(1), kvld::kUndoDone);
-            FOracle.Committed(Dump(*FModel));
+            FOracle.Committed(State());
         } else if (kind < 50) {
             ASSERT_EQ(FM.BeginTransaction("cancelled", 1), kvld::kUndoDone);
             Edits();
@@ -208,7 +256,7 @@ protected:
                 TCaNonUndoableScope scope;
                 Edits();
             }
-            FOracle = {{}, {}, Dump(*FModel), FOracle.FLimit};
+            FOracle = {{}, {}, State(), FOracle.FLimit};
         } else if (kind < 97) {
             // Trimming past a lower limit, one transaction per commit.
             FOracle.FLimit = Pick(1, 5);
@@ -218,7 +266,8 @@ protected:
             FOracle.FUndo.clear();
             FOracle.FRedo.clear();
         }
-        ASSERT_EQ(Dump(*FModel), FOracle.FCurrent);
+        ASSERT_EQ(Dump(*FModel), FOracle.FCurrent.FText);
+        ASSERT_EQ(TDiffLeaf::Live, FOracle.Leaves());
         ASSERT_EQ(FM.CanUndo(1), !FOracle.FUndo.empty());
         ASSERT_EQ(FM.CanRedo(1), !FOracle.FRedo.empty());
     }
@@ -226,6 +275,7 @@ protected:
 
 } // namespace
 
+KVLD_DEFINE_CLASS(TDiffLeaf, TCaBaseItem, nullptr, {})
 KVLD_DEFINE_CLASS(TDiffItem, TCaUndoRedoObject, nullptr, {})
 KVLD_DEFINE_CLASS(TDiffModel, TCaUndoRedoObject, nullptr, {})
 

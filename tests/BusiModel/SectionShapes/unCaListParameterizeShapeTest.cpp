@@ -1,10 +1,16 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/Params/ShapeParamTestSupport.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Steel/unCaCompDigShapeParam.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "support/ElementHolder.h"
@@ -181,6 +187,80 @@ TEST(ListParameterizeShape, SameAsSkipsTheLocalSteelCodesUnlessChanged)
     auto window = NewShape("TCaRectangleWindowParameterizeShape");
     EXPECT_FALSE(first->SameAs(window.get()));
     EXPECT_FALSE(first->SameAs(nullptr));
+}
+
+TEST(ListParameterizeShape, MarkingEveryParameterLeavesOnlyTheBendsAlone)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaCompSteelParamList* steel = shape->GetSteelParamList();
+    TCaCompDigShapeParamList* dig = shape->GetDigShapeParamList();
+    steel->AddParam("左弯折", "左弯折", "", "钢筋属性", ptText, etEditBox, "");
+    dig->AddParam("垫层外扩值", "垫层外扩值", "100", "属性", ptNumber, etCanEditItem, "mm");
+    TCaCompParam* bend = steel->FindParamByCode("左弯折");
+    bend->SetIsCompParamChanged(true);
+
+    shape->MarkAllParamsChanged(false);
+    EXPECT_FALSE(shape->AnyDigParamChanged());
+    EXPECT_TRUE(shape->AnySteelParamChanged()) << "the bend kept its flag";
+    EXPECT_TRUE(bend->GetIsCompParamChanged());
+    bend->SetIsCompParamChanged(false);
+    EXPECT_FALSE(shape->AnyParamChanged());
+
+    shape->MarkAllParamsChanged(true);
+    EXPECT_FALSE(bend->GetIsCompParamChanged());
+    EXPECT_TRUE(steel->FindParamByCode("箍筋")->GetIsCompParamChanged());
+    EXPECT_TRUE(steel->GetIHSSC());
+    EXPECT_TRUE(dig->Items(0)->GetIsCompParamChanged());
+
+    // Each of them alone makes the shape changed.
+    shape->MarkAllParamsChanged(false);
+    steel->SetIHSSC(true);
+    EXPECT_TRUE(shape->AnySteelParamChanged());
+    EXPECT_TRUE(shape->AnyParamChanged());
+    steel->SetIHSSC(false);
+    dig->Items(0)->SetIsCompParamChanged(true);
+    EXPECT_FALSE(shape->AnySteelParamChanged());
+    EXPECT_TRUE(shape->AnyDigParamChanged());
+    EXPECT_TRUE(shape->AnyParamChanged());
+}
+
+namespace {
+class TKindComponent : public kvld::test::TDrawnComponent {
+public:
+    std::string GetCategory() override { return Category; }
+};
+} // namespace
+
+// A component of a kind listed in the old-shape table answers those codes from
+// its shape's digitizer-shape parameters.
+TEST(ListParameterizeShape, AnswersItsComponentsDigitizerShapeCodes)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetDigShapeParamList()->AddParam("垫层外扩值", "垫层外扩值", "100", "属性", ptNumber, etCanEditItem, "mm");
+    TKindComponent component;
+    component.Category = "基础";
+    component.SubClass = "独立基础";
+    component.Shape = shape.get();
+    TCaCompParamList params;
+    params.SetOwner(&component);
+    params.AddParam("垫层外扩值", "垫层外扩值", etCanEditItem, pitCommon, ptNumber, "属性", false, "0");
+    TCaCompParam* own = params.FindParamByCode("垫层外扩值");
+    ASSERT_NE(own, nullptr);
+
+    GetOldParameterizeShapeParamList().Add("基础", "独立基础", {"垫层外扩值"});
+    EXPECT_EQ(params.FindParamByCode("垫层外扩值"), shape->FindDigShapeParam("垫层外扩值"));
+    EXPECT_EQ(params.FindParamByCode("垫层外扩值")->GetOwner(), shape->GetDigShapeParamList());
+    component.SubClass = "条形基础";
+    EXPECT_EQ(params.FindParamByCode("垫层外扩值"), own);
+    GetOldParameterizeShapeParamList().Clear();
+    params.Clear();
+
+    shape->Calculate();
+    EXPECT_EQ(shape->GetSectionHeight(), 400);
 }
 
 TEST(ListParameterizeShape, CopyParamValuesTakesOnlyWhatTheUserChanged)
