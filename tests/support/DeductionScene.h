@@ -8,11 +8,14 @@
 // components of the model through the calculators' interfaces only.
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "support/MediatorScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +34,12 @@ public:
     std::string FSecondStoreyNo = "1";
 };
 
-// A per-floor instance: a model item, so that records name it by its ID path.
-class TSceneComponent : public TCaBaseItem, public IDeductionComponent {
+// A per-floor instance: a model item, so that records name it by its ID path,
+// with named parameters and polygon sub-components (copies of it).
+class TSceneComponent : public TCaBaseItem,
+                        public IDeductionComponent,
+                        public TParamStandIn,
+                        public ICaComponentDeductionCalc {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
@@ -46,20 +53,72 @@ public:
     std::string GetFloorNo() override { return FFloorNo; }
     TCaDeductItemScratchpad* GetDeductScratchpad() override { return FScratchpad.get(); }
 
+    void SetMultiPolygonSubCount(int Count) override
+    {
+        if (Count <= 1) {
+            FChildren.clear();
+            return;
+        }
+        FChildren.resize(static_cast<std::size_t>(Count));
+        for (auto& child : FChildren)
+            if (!child) {
+                child = MakeObject<TSceneComponent>();
+                child->FParams = FParams;
+                child->FWidth = FWidth;
+                child->FFloorNo = FFloorNo;
+            }
+    }
+    void SetIsMultiPolygonMaster(bool Value) override { FIsMaster = Value; }
+    int GetChildCount() override { return static_cast<int>(FChildren.size()); }
+    TObject* GetChild(int Index) override
+    {
+        return Index >= 0 && Index < GetChildCount() ? FChildren[static_cast<std::size_t>(Index)].get() : nullptr;
+    }
+    void AssignPolygon(TCaMultiPolygon* Polygon) override
+    {
+        Polygon->SetCompID(GetName());
+        FPolygonID = Polygon->GetID();
+        FPolygonArea = Polygon->GetArea();
+    }
+
     std::string FFloorNo;
     double FTop = 0;
     double FBottom = 0;
     bool FStale = false;
     std::unique_ptr<TCaDeductItemScratchpad> FScratchpad = MakeObject<TCaDeductItemScratchpad>();
+    std::vector<std::unique_ptr<TSceneComponent>> FChildren;
+    bool FIsMaster = false;
+    int FPolygonID = -1;
+    double FPolygonArea = -1;
 };
 
-class TScenePrjComponent : public TObject, public IDeductionPrjComponent {
+class TScenePrjComponent : public TObject,
+                           public IDeductionPrjComponent,
+                           public IMediatorSheetComponent,
+                           public IBreakPrjComponent {
     KVLD_CLASS(TScenePrjComponent, TObject)
 
 public:
     std::string GetCompCategory() override { return FCategory; }
     std::string GetCompSubClass() override { return FSubClass; }
     TObject* FindFloorComponentByNo(std::string_view FloorNo) override { return Instance(FloorNo); }
+    int GetFloorComponentCount() override { return static_cast<int>(FInstances.size()); }
+    TObject* GetFloorComponent(int Index) override { return FInstances.at(static_cast<std::size_t>(Index)).get(); }
+    std::string GetCompSpec() override { return FSpec; }
+    std::string GetSetKind() override { return FSetKind; }
+    int GetOwnerIndex() override { return FOwnerIndex; }
+    int GetMaxSubCount() override
+    {
+        int most = 0;
+        for (const auto& instance : FInstances)
+            most = std::max(most, instance->GetChildCount());
+        return most;
+    }
+    void SetSpanShapeCount(int Count, bool Shrink) override
+    {
+        if (Count > FSpanShapeCount || Shrink)
+            FSpanShapeCount = Count;
+    }
 
     TSceneComponent* Instance(std::string_view FloorNo) const
     {
@@ -71,6 +130,10 @@ public:
 
     std::string FCategory;
     std::string FSubClass;
+    std::string FSpec = "土建工程";
+    std::string FSetKind = "基础主梁";
+    int FOwnerIndex = -1;
+    int FSpanShapeCount = 0;
     std::vector<std::unique_ptr<TSceneComponent>> FInstances;
 };
 
@@ -87,7 +150,7 @@ public:
     TCaMultiPolygonList FCutList;
 };
 
-class TSceneShape : public TObject, public IDeductionShape {
+class TSceneShape : public TObject, public IDeductionShape, public IBreakShape {
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
@@ -110,6 +173,23 @@ public:
         MinX = x1, MinY = y1, MaxX = x2, MaxY = y2;
     }
 
+    TObject* GetHostShape() override { return FHost; }
+    bool IsParasitic() override { return FParasitic; }
+    int GetGeometryKind() override { return FGeometryKind; }
+    bool GetFirstLastPoints(GPointF& First, GPointF& Last) override
+    {
+        First = FFirst;
+        Last = FLast;
+        return true;
+    }
+    double GetCentreLineLength() override { return GLineLength(FFirst, FLast); }
+    bool HasParameterizeShape() override { return FHasSection; }
+    double GetSectionParamValue(std::string_view Name) override { return Name == "断面面积" ? FSectionArea : 0; }
+    std::string GetDigShapeParamText(std::string_view Name) override
+    {
+        return Name == "墙体厚度" ? FWallThickness : std::string();
+    }
+
     TSceneFloorItem* FloorItem(std::string_view FloorNo) const
     {
         for (const auto& item : FFloorItems)
@@ -127,6 +207,18 @@ public:
     TCaMultiPolygonList FPolygons; // as drawn
     std::vector<std::unique_ptr<TSceneFloorItem>> FFloorItems;
     std::vector<TObject*> FIntersecting;
+    // Its centre line runs from FFirst to FLast (along the rectangle's longer side).
+    GPointF FFirst;
+    GPointF FLast;
+    TObject* FHost = nullptr;
+    bool FParasitic = false;
+    int FGeometryKind = 1;
+    bool FHasSection = true;
+    double FSectionArea = 0;
+    std::string FWallThickness;
+
+private:
+    static double GLineLength(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
 };
 
 // One rectangle of a shape: corners (X1, Y1) and (X2, Y2), in mm.
@@ -159,12 +251,19 @@ public:
         shape.FComponent.FCategory = Category;
         shape.FComponent.FSubClass = SubClass;
         AddRectPolygon(shape.FPolygons, Rect);
+        const double midX = (Rect.X1 + Rect.X2) / 2;
+        const double midY = (Rect.Y1 + Rect.Y2) / 2;
+        if (std::abs(Rect.X2 - Rect.X1) >= std::abs(Rect.Y2 - Rect.Y1))
+            shape.FFirst = {Rect.X1, midY}, shape.FLast = {Rect.X2, midY};
+        else
+            shape.FFirst = {midX, Rect.Y1}, shape.FLast = {midX, Rect.Y2};
         for (const std::string& floor : Floors) {
             auto instance = MakeObject<TSceneComponent>();
             instance->FFloorNo = floor;
             instance->FBottom = Bottom;
             instance->FTop = Top;
             instance->SetName(std::string(SubClass) + "@" + floor);
+            instance->FWidth = std::min(std::abs(Rect.X2 - Rect.X1), std::abs(Rect.Y2 - Rect.Y1));
             shape.FComponent.FInstances.push_back(std::move(instance));
             auto& item = *shape.FFloorItems.emplace_back(std::make_unique<TSceneFloorItem>());
             item.FFloor = floor;

@@ -10,6 +10,7 @@
 
 class TCaCompOverLapCheckerFactory;
 class TCaDeductionCalcFactory;
+class TCaDeductionRule;
 class TCaStringStack;
 
 namespace kvld {
@@ -19,6 +20,8 @@ struct TRulesState {
     ~TRulesState();
 
     std::unique_ptr<TCaDeductionCalcFactory> FDeductionCalcFactory;
+    // The one holder of the break, dig-hole and fill-up rule tables.
+    std::unique_ptr<TCaDeductionRule> FDeductionRule;
     // Made on first use.
     std::unique_ptr<TCaCompOverLapCheckerFactory> FCompOverLapCheckerFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
