@@ -66,6 +66,8 @@ public:
                 child->FParams = FParams;
                 child->FWidth = FWidth;
                 child->FFloorNo = FFloorNo;
+                child->FCompCategory = FCompCategory;
+                child->FCompSubClass = FCompSubClass;
             }
     }
     void SetIsMultiPolygonMaster(bool Value) override { FIsMaster = Value; }
@@ -260,6 +262,8 @@ public:
         for (const std::string& floor : Floors) {
             auto instance = MakeObject<TSceneComponent>();
             instance->FFloorNo = floor;
+            instance->FCompCategory = Category;
+            instance->FCompSubClass = SubClass;
             instance->FBottom = Bottom;
             instance->FTop = Top;
             instance->SetName(std::string(SubClass) + "@" + floor);

@@ -26,6 +26,8 @@ public:
         std::string FUnit = "m";
         double FValue = 0;
     };
+    std::string GetCompCategory() override { return FCompCategory; }
+    std::string GetCompSubClass() override { return FCompSubClass; }
     bool HasParam(std::string_view Name) override { return FParams.count(std::string(Name)) != 0; }
     std::string GetParamExpr(std::string_view Name) override { return Find(Name).FExpr; }
     void SetParamExpr(std::string_view Name, std::string_view Expr) override
@@ -47,6 +49,8 @@ public:
             it->second.FValue = 0;
     }
 
+    std::string FCompCategory;
+    std::string FCompSubClass;
     std::map<std::string, TParam> FParams;
     int FDigits = -2;
     double FWidth = 0;

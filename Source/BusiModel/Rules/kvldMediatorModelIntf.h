@@ -16,6 +16,8 @@ namespace kvld {
 // A component (a floor instance) with its parameters.
 class IMediatorComponent {
 public:
+    virtual std::string GetCompCategory() = 0;
+    virtual std::string GetCompSubClass() = 0;
     virtual bool HasParam(std::string_view Name) = 0;
     // The parameter's expression text; empty without the parameter.
     virtual std::string GetParamExpr(std::string_view Name) = 0;
