@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "support/MediatorScene.h"
@@ -39,7 +40,8 @@ public:
 class TSceneComponent : public TCaBaseItem,
                         public IDeductionComponent,
                         public TParamStandIn,
-                        public ICaComponentDeductionCalc {
+                        public ICaComponentDeductionCalc,
+                        public IOpeningComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
@@ -71,6 +73,7 @@ public:
             }
     }
     void SetIsMultiPolygonMaster(bool Value) override { FIsMaster = Value; }
+    double GetOpeningWidth() override { return FOpeningWidth; }
     int GetChildCount() override { return static_cast<int>(FChildren.size()); }
     TObject* GetChild(int Index) override
     {
@@ -92,12 +95,14 @@ public:
     bool FIsMaster = false;
     int FPolygonID = -1;
     double FPolygonArea = -1;
+    double FOpeningWidth = 0;
 };
 
 class TScenePrjComponent : public TObject,
                            public IDeductionPrjComponent,
                            public IMediatorSheetComponent,
-                           public IBreakPrjComponent {
+                           public IBreakPrjComponent,
+                           public IHeightPrjComponent {
     KVLD_CLASS(TScenePrjComponent, TObject)
 
 public:
@@ -122,6 +127,16 @@ public:
             FSpanShapeCount = Count;
     }
 
+    TObject* FindComponentByID(std::string_view ID) override
+    {
+        for (const auto& instance : FInstances)
+            if (instance->GetName() == ID)
+                return instance.get();
+        return nullptr;
+    }
+    TObject* GetFirstFloorComponent() override { return FInstances.empty() ? nullptr : FInstances[0].get(); }
+    void SetAllCalculated() override { FAllCalculated = true; }
+
     TSceneComponent* Instance(std::string_view FloorNo) const
     {
         for (const auto& instance : FInstances)
@@ -136,6 +151,7 @@ public:
     std::string FSetKind = "基础主梁";
     int FOwnerIndex = -1;
     int FSpanShapeCount = 0;
+    bool FAllCalculated = false;
     std::vector<std::unique_ptr<TSceneComponent>> FInstances;
 };
 
@@ -152,7 +168,7 @@ public:
     TCaMultiPolygonList FCutList;
 };
 
-class TSceneShape : public TObject, public IDeductionShape, public IBreakShape {
+class TSceneShape : public TObject, public IDeductionShape, public IBreakShape, public IHeightShape {
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
@@ -175,6 +191,9 @@ public:
         MinX = x1, MinY = y1, MaxX = x2, MaxY = y2;
     }
 
+    TCaMultiPolygonList* GetPolygons() override { return &FPolygons; }
+    TCaMultiPolygonList* GetCurrentPolygons() override { return &FPolygons; }
+    void RebuildPolygonLines() override { ++FLinesRebuilt; }
     TObject* GetHostShape() override { return FHost; }
     bool IsParasitic() override { return FParasitic; }
     int GetGeometryKind() override { return FGeometryKind; }
@@ -218,6 +237,7 @@ public:
     bool FHasSection = true;
     double FSectionArea = 0;
     std::string FWallThickness;
+    int FLinesRebuilt = 0;
 
 private:
     static double GLineLength(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
@@ -268,6 +288,8 @@ public:
             instance->FTop = Top;
             instance->SetName(std::string(SubClass) + "@" + floor);
             instance->FWidth = std::min(std::abs(Rect.X2 - Rect.X1), std::abs(Rect.Y2 - Rect.Y1));
+            if (shape.FComponent.FInstances.empty())
+                shape.FPolygons.GetPolygon(0)->SetCompID(instance->GetName());
             shape.FComponent.FInstances.push_back(std::move(instance));
             auto& item = *shape.FFloorItems.emplace_back(std::make_unique<TSceneFloorItem>());
             item.FFloor = floor;

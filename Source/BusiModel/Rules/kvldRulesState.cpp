@@ -4,6 +4,7 @@
 #include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "Library/Xml/unCaStringStack.h"
 #include "Platform/Core/kvldContextCore.h"
 

@@ -11,6 +11,7 @@
 class TCaCompOverLapCheckerFactory;
 class TCaDeductionCalcFactory;
 class TCaDeductionRule;
+class TCaHeightDeductionCalcFactory;
 class TCaStringStack;
 
 namespace kvld {
@@ -24,6 +25,7 @@ struct TRulesState {
     std::unique_ptr<TCaDeductionRule> FDeductionRule;
     // Made on first use.
     std::unique_ptr<TCaCompOverLapCheckerFactory> FCompOverLapCheckerFactory;
+    std::unique_ptr<TCaHeightDeductionCalcFactory> FHeightDeductionCalcFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
     // Evaluates the rule result lines (installed by the expression evaluator).
     std::function<int(std::string_view, double&, bool&)> FRuleLineEvaluator;
