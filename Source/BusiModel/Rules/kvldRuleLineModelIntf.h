@@ -26,10 +26,15 @@ public:
     virtual std::string GetCompSubClass() = 0;
     virtual std::string GetPositionText() = 0;
     virtual std::string GetIDPath() = 0;
+    // The ID path of the component whose part it is when it is a polygon
+    // sub-component, else its own.
+    virtual std::string GetMasterIDPath() = 0;
     // The bill standard year of the component's project; "2008" without one.
     virtual std::string GetQDYear() = 0;
     // False when the component has no parameter of that name.
     virtual bool GetParam(std::string_view Name, TRuleLineParam& Param) = 0;
+    // A parameter of its parameterized shape ("h", "b"); 0 without a shape.
+    virtual double GetShapeParamValue(std::string_view Name) = 0;
 
 protected:
     ~IRuleLineComponent() = default;
