@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+class TObject;
+class TCaBaseRuleResultList;
+
 namespace kvld {
 
 // One quantity parameter as a line reads it.
@@ -38,6 +41,19 @@ public:
 
 protected:
     ~IRuleLineComponent() = default;
+};
+
+// A component that holds rule result lines.
+class IRuleResultComponent {
+public:
+    // Its bill (QD) and quota (DE) rule result lists.
+    virtual TCaBaseRuleResultList* GetQDRuleResultList() = 0;
+    virtual TCaBaseRuleResultList* GetDERuleResultList() = 0;
+    // The object of its project with that ID path; nullptr when none.
+    virtual TObject* FindProjectObject(std::string_view IDPath) = 0;
+
+protected:
+    ~IRuleResultComponent() = default;
 };
 
 } // namespace kvld

@@ -1,6 +1,7 @@
 #include "BusiModel/Rules/unCaRuleItem.h"
 
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "support/RuleLineComponent.h"
 #include "support/RuleLineEvaluator.h"
 
 #include <gtest/gtest.h>
@@ -10,45 +11,7 @@
 namespace {
 
 using kvld::TRuleLineParam;
-
-class TLineComponent : public TObject, public kvld::IRuleLineComponent {
-public:
-    TLineComponent(std::string Name, std::string Category, std::string SubClass)
-        : FName(std::move(Name)), FCategory(std::move(Category)), FSubClass(std::move(SubClass))
-    {
-    }
-    std::string GetCompName() override { return FName; }
-    std::string GetCompCategory() override { return FCategory; }
-    std::string GetCompSubClass() override { return FSubClass; }
-    std::string GetPositionText() override { return "A/1"; }
-    std::string GetIDPath() override { return "7"; }
-    std::string GetMasterIDPath() override { return FMasterIDPath; }
-    std::string GetQDYear() override { return FYear; }
-    bool GetParam(std::string_view Name, TRuleLineParam& Param) override
-    {
-        const auto it = FParams.find(std::string(Name));
-        if (it == FParams.end())
-            return false;
-        Param = it->second;
-        return true;
-    }
-    double GetShapeParamValue(std::string_view Name) override
-    {
-        const auto it = FShapeParams.find(std::string(Name));
-        return it == FShapeParams.end() ? 0 : it->second;
-    }
-    // A calculable number parameter.
-    void Set(const char* Name, double Value, const char* Unit)
-    {
-        FParams[Name] = TRuleLineParam{true, true, Value, Value, Unit};
-    }
-
-    std::string FName, FCategory, FSubClass;
-    std::string FYear = "2008";
-    std::string FMasterIDPath = "7";
-    std::map<std::string, TRuleLineParam> FParams;
-    std::map<std::string, double> FShapeParams;
-};
+using kvld::test::TLineComponent;
 
 class TRuleItemLines : public ::testing::Test {
 protected:
