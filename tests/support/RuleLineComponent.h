@@ -2,9 +2,11 @@
 // A component as the rule result lines read it: name, kind, the bill year of
 // its project and calculable number parameters set in the test.
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/TObject.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -48,6 +50,31 @@ public:
     std::string FMasterIDPath = "7";
     std::map<std::string, kvld::TRuleLineParam> FParams;
     std::map<std::string, double> FShapeParams;
+};
+
+// A component with its two rule result lists, its own and its project's
+// calculation rules (none until the test gives them) and the project objects
+// it can find by ID path.
+class TResultComponent : public TLineComponent, public IRuleResultComponent {
+public:
+    using TLineComponent::TLineComponent;
+    TCaBaseRuleResultList* GetQDRuleResultList() override { return FBill.get(); }
+    TCaBaseRuleResultList* GetDERuleResultList() override { return FQuota.get(); }
+    TObject* FindProjectObject(std::string_view IDPath) override
+    {
+        const auto it = FObjects.find(std::string(IDPath));
+        return it == FObjects.end() ? nullptr : it->second;
+    }
+    TCaResvLenRuleListBase* GetCompRuleList(bool Quota) override { return Quota ? FOwnQuota : FOwnBill; }
+    TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override { return Quota ? FProjectQuota : FProjectBill; }
+
+    std::unique_ptr<TCaBaseRuleResultList> FBill = MakeObject<TCaQDRuleResultList>();
+    std::unique_ptr<TCaBaseRuleResultList> FQuota = MakeObject<TCaDERuleResultList>();
+    std::map<std::string, TObject*> FObjects;
+    TCaResvLenRuleListBase* FOwnQuota = nullptr;
+    TCaResvLenRuleListBase* FOwnBill = nullptr;
+    TCaResvLenRuleListBase* FProjectQuota = nullptr;
+    TCaResvLenRuleListBase* FProjectBill = nullptr;
 };
 
 } // namespace kvld::test

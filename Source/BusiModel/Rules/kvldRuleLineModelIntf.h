@@ -7,6 +7,7 @@
 
 class TObject;
 class TCaBaseRuleResultList;
+class TCaResvLenRuleListBase;
 
 namespace kvld {
 
@@ -51,6 +52,10 @@ public:
     virtual TCaBaseRuleResultList* GetDERuleResultList() = 0;
     // The object of its project with that ID path; nullptr when none.
     virtual TObject* FindProjectObject(std::string_view IDPath) = 0;
+    // Its own quota (Quota) or bill calculation rules ("CaCompDERule",
+    // "CaCompQDRule"), and those of its project; nullptr when it has none.
+    virtual TCaResvLenRuleListBase* GetCompRuleList(bool Quota) = 0;
+    virtual TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) = 0;
 
 protected:
     ~IRuleResultComponent() = default;

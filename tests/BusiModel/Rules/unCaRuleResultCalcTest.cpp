@@ -14,17 +14,15 @@
 namespace {
 
 using kvld::test::TLineComponent;
+using kvld::test::TResultComponent;
 
-// A wall with its scratch pad, its two result lists and one neighbour it can
-// find by ID path.
-class TResultWall : public TLineComponent, public kvld::IRuleResultComponent, public kvld::IDeductionComponent {
+// A wall with its scratch pad and one neighbour it can find by ID path.
+class TResultWall : public TResultComponent, public kvld::IDeductionComponent {
 public:
-    TResultWall() : TLineComponent("Q1", "墙", "砼墙") {}
-    TCaBaseRuleResultList* GetQDRuleResultList() override { return FBill.get(); }
-    TCaBaseRuleResultList* GetDERuleResultList() override { return FQuota.get(); }
-    TObject* FindProjectObject(std::string_view IDPath) override
+    TResultWall() : TResultComponent("Q1", "墙", "砼墙")
     {
-        return IDPath == FNeighbour.GetIDPath() ? &FNeighbour : nullptr;
+        FNeighbour.FIDPath = "12";
+        FObjects["12"] = &FNeighbour;
     }
     bool GetTopBottomElevation(double&, double&, bool&) override { return false; }
     std::string GetFloorNo() override { return "1"; }
@@ -43,16 +41,12 @@ public:
     }
 
     TLineComponent FNeighbour{"Z1", "柱", "砼柱"};
-    std::unique_ptr<TCaBaseRuleResultList> FBill = kvld::MakeObject<TCaQDRuleResultList>();
-    std::unique_ptr<TCaBaseRuleResultList> FQuota = kvld::MakeObject<TCaDERuleResultList>();
     std::unique_ptr<TCaDeductItemScratchpad> FScratchpad = kvld::MakeObject<TCaDeductItemScratchpad>();
 };
 
 struct ScratchpadPass : ::testing::Test {
     kvld::test::TRuleLineEvaluatorScope FEvaluator;
     TResultWall FWall;
-
-    ScratchpadPass() { FWall.FNeighbour.FIDPath = "12"; }
 };
 
 TEST_F(ScratchpadPass, BillFormworkGoesToTheBillListOnlyUnderThe2013Bills)
