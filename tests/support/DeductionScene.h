@@ -11,6 +11,8 @@
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
+#include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "support/MediatorScene.h"
@@ -41,7 +43,9 @@ class TSceneComponent : public TCaBaseItem,
                         public IDeductionComponent,
                         public TParamStandIn,
                         public ICaComponentDeductionCalc,
-                        public IOpeningComponent {
+                        public IOpeningComponent,
+                        public IRuleLineComponent,
+                        public IRuleResultComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
@@ -74,6 +78,28 @@ public:
     }
     void SetIsMultiPolygonMaster(bool Value) override { FIsMaster = Value; }
     double GetOpeningWidth() override { return FOpeningWidth; }
+    // The rule result lines: every parameter a calculable number.
+    std::string GetCompCategory() override { return FCompCategory; }
+    std::string GetCompSubClass() override { return FCompSubClass; }
+    std::string GetCompName() override { return GetName(); }
+    std::string GetPositionText() override { return {}; }
+    std::string GetIDPath() override { return TCaBaseItem::GetIDPath(); }
+    std::string GetMasterIDPath() override { return GetName(); }
+    std::string GetQDYear() override { return FQDYear; }
+    bool GetParam(std::string_view Name, TRuleLineParam& Param) override
+    {
+        const auto it = FParams.find(std::string(Name));
+        if (it == FParams.end())
+            return false;
+        Param = {true, true, it->second.FValue, it->second.FValue, it->second.FUnit};
+        return true;
+    }
+    double GetShapeParamValue(std::string_view) override { return 0; }
+    TCaBaseRuleResultList* GetQDRuleResultList() override { return FBill.get(); }
+    TCaBaseRuleResultList* GetDERuleResultList() override { return FQuota.get(); }
+    TObject* FindProjectObject(std::string_view) override { return nullptr; }
+    TCaResvLenRuleListBase* GetCompRuleList(bool) override { return nullptr; }
+    TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override { return Quota ? FQuotaRules : FBillRules; }
     int GetChildCount() override { return static_cast<int>(FChildren.size()); }
     TObject* GetChild(int Index) override
     {
@@ -96,6 +122,11 @@ public:
     int FPolygonID = -1;
     double FPolygonArea = -1;
     double FOpeningWidth = 0;
+    std::string FQDYear = "2008";
+    std::unique_ptr<TCaBaseRuleResultList> FBill = MakeObject<TCaQDRuleResultList>();
+    std::unique_ptr<TCaBaseRuleResultList> FQuota = MakeObject<TCaDERuleResultList>();
+    TCaResvLenRuleListBase* FBillRules = nullptr;
+    TCaResvLenRuleListBase* FQuotaRules = nullptr;
 };
 
 class TScenePrjComponent : public TObject,
@@ -205,6 +236,8 @@ public:
     }
     double GetCentreLineLength() override { return GLineLength(FFirst, FLast); }
     bool HasParameterizeShape() override { return FHasSection; }
+    double GetArea() override { return FPolygons.GetArea(); }
+    std::string GetGraphicClassName() override { return FGraphicClassName; }
     double GetSectionParamValue(std::string_view Name) override { return Name == "断面面积" ? FSectionArea : 0; }
     std::string GetDigShapeParamText(std::string_view Name) override
     {
@@ -238,6 +271,7 @@ public:
     double FSectionArea = 0;
     std::string FWallThickness;
     int FLinesRebuilt = 0;
+    std::string FGraphicClassName = "TCaShapeLineArea";
 
 private:
     static double GLineLength(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }

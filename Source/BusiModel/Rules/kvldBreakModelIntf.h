@@ -33,7 +33,7 @@ protected:
 
 namespace kvld {
 
-// A placed shape as the break rule compares it.
+// A placed shape as the break and dig rules compare it.
 class IBreakShape {
 public:
     // The shape a parasitic shape (a coping) sits on; nullptr when none.
@@ -50,6 +50,11 @@ public:
     virtual double GetSectionParamValue(std::string_view Name) = 0;
     // The text of a dig-shape parameter of the parameterized shape ("墙体厚度").
     virtual std::string GetDigShapeParamText(std::string_view Name) = 0;
+    // The area its graphic reports (mm²), times its slope multiplier when that
+    // is positive.
+    virtual double GetArea() = 0;
+    // The class name of its graphic ("TCaShapeLineArea" ...).
+    virtual std::string GetGraphicClassName() = 0;
 
 protected:
     ~IBreakShape() = default;

@@ -4,6 +4,7 @@
 #include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaDigDeductionCalc.h"
 #include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "Library/Xml/unCaStringStack.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -15,6 +16,7 @@ TRulesState::TRulesState()
       FDeductionRule(std::make_unique<TCaDeductionRule>()), FReadStack(std::make_unique<TCaStringStack>())
 {
     RegisterBreakDeductionCalc(*FDeductionCalcFactory);
+    RegisterDigDeductionCalcs(*FDeductionCalcFactory);
 }
 
 TRulesState::~TRulesState() = default;

@@ -28,7 +28,6 @@ using kvld::SameText;
 
 namespace {
 
-constexpr std::string_view kDecoration = "装饰装修工程";
 constexpr std::string_view kCoping = "压顶";
 constexpr std::string_view kConcreteWall = "砼墙";
 constexpr std::string_view kConstructPillar = "构造柱";
@@ -43,12 +42,6 @@ constexpr std::string_view kInnerStrip = "内条基";
 constexpr std::string_view kOuterStrip = "外条基";
 constexpr std::string_view kNetLength = "净长";
 constexpr std::string_view kFoundationLength = "基础长度";
-
-TObject* PrjComponentOf(TObject* Shape)
-{
-    auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
-    return shape ? shape->GetPrjComponent() : nullptr;
-}
 
 bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Names)
 {
@@ -126,15 +119,13 @@ void TCaBreakDeductionCalc::FinishFloorItem()
 
 bool TCaBreakDeductionCalc::CanDeduct(TObject* Shape, TObject* Neighbour)
 {
-    TObject* prjA = PrjComponentOf(Shape);
-    TObject* prjB = PrjComponentOf(Neighbour);
+    TObject* prjA = PrjComponentOfShape(Shape);
+    TObject* prjB = PrjComponentOfShape(Neighbour);
     auto* a = AsIntf<kvld::IDeductionPrjComponent>(prjA);
     auto* b = AsIntf<kvld::IDeductionPrjComponent>(prjB);
     if (!a || !b)
         return false;
-    auto* specA = AsIntf<kvld::IBreakPrjComponent>(prjA);
-    auto* specB = AsIntf<kvld::IBreakPrjComponent>(prjB);
-    if ((specA && specA->GetCompSpec() == kDecoration) || (specB && specB->GetCompSpec() == kDecoration))
+    if (IsDecorationPair(Shape, Neighbour))
         return false;
     const std::string subA = a->GetCompSubClass();
     const std::string subB = b->GetCompSubClass();
@@ -166,15 +157,13 @@ bool TCaBreakDeductionCalc::CanDeduct(TObject* Shape, TObject* Neighbour)
         return false;
     TCondSet conditions;
     BuildConditions(Shape, Neighbour, conditions);
-    std::string answer;
-    rule->Evaluate(conditions, answer);
-    return SameText(answer, "是");
+    return RuleAnswersYes(*rule, conditions);
 }
 
 void TCaBreakDeductionCalc::BuildConditions(TObject* Shape, TObject* Neighbour, TCondSet& Conditions)
 {
-    TObject* prjA = PrjComponentOf(Shape);
-    TObject* prjB = PrjComponentOf(Neighbour);
+    TObject* prjA = PrjComponentOfShape(Shape);
+    TObject* prjB = PrjComponentOfShape(Neighbour);
     auto* a = AsIntf<kvld::IDeductionPrjComponent>(prjA);
     auto* b = AsIntf<kvld::IDeductionPrjComponent>(prjB);
     if (!a || !b)
@@ -210,12 +199,7 @@ void TCaBreakDeductionCalc::BuildConditions(TObject* Shape, TObject* Neighbour, 
     }
     CompareMeasures(Conditions, "截面尺寸", GetSectionSize(Shape), GetSectionSize(Neighbour));
     CompareMeasures(Conditions, "跨度", GetSpanLength(Shape), GetSpanLength(Neighbour));
-    auto* orderA = AsIntf<kvld::IBreakPrjComponent>(prjA);
-    auto* orderB = AsIntf<kvld::IBreakPrjComponent>(prjB);
-    const int indexA = orderA ? orderA->GetOwnerIndex() : -1;
-    const int indexB = orderB ? orderB->GetOwnerIndex() : -1;
-    if (indexA > indexB)
-        Conditions.AddCond("序号", "后");
+    AddOrderCondition(Conditions, prjA, prjB);
 }
 
 double TCaBreakDeductionCalc::GetSectionSize(TObject* Shape)
@@ -223,7 +207,7 @@ double TCaBreakDeductionCalc::GetSectionSize(TObject* Shape)
     auto* shape = AsIntf<kvld::IBreakShape>(Shape);
     if (!shape || !shape->HasParameterizeShape())
         return 0;
-    auto* comp = AsIntf<kvld::IDeductionPrjComponent>(PrjComponentOf(Shape));
+    auto* comp = AsIntf<kvld::IDeductionPrjComponent>(PrjComponentOfShape(Shape));
     if (!comp || (!SameText(comp->GetCompCategory(), kWall) && !SameText(comp->GetCompSubClass(), "隔断")))
         return shape->GetSectionParamValue("断面面积");
     double thickness = 0;

@@ -101,6 +101,15 @@ public:
     // when the height exceeds the scaffolding start; 1 when the host lacks
     // either height.
     int FillScaffoldLine(TObject* Host, TObject* Other, bool AddFlag, std::string_view ResultType, double L);
+    // The dig of Other in the host: under "定额模板" (pillars only) the
+    // formwork along the part A of the cut's perimeter (mm) that lies on the
+    // host's outline (C its outline length, D the perimeter left), else the cut
+    // area B (mm², walls by their thickness), each by the dig height H (mm).
+    int FillDigLine(TObject* Host, TObject* Other, std::string_view ResultType, double A, double B, double C,
+                    double D, double H);
+    // Adds back a hole of area X (mm², at most 0.3 m²) that the slab's volume
+    // keeps, by its "板厚".
+    int FillBoardDigLine(TObject* Slab, TObject* Other, std::string_view ResultType, double X);
 
 protected:
     // The identity of the line from a component.

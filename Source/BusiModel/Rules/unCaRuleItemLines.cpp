@@ -213,6 +213,27 @@ int OverHeightCount(IRuleLineComponent& Host, double Start)
 
 } // namespace
 
+namespace {
+
+// A wall's area in plan (mm²) taken at the wall thickness of the result type
+// ("清单墙厚" for "清单实体", "定额墙厚" for "定额实体") instead of its line width;
+// false for other hosts and walls without a line width.
+bool WallAreaByThickness(IRuleLineComponent& Host, std::string_view ResultType, double& Area)
+{
+    TRuleLineParam width;
+    const double w = Host.GetParam("线宽", width) ? In(width, width.FPlain, "mm") : 0;
+    if (Host.GetCompCategory() != "墙" || w == 0)
+        return false;
+    TRuleLineParam thickness;
+    if (ResultType == "清单实体" && NumberParam(Host, "清单墙厚", thickness))
+        Area = Area / w * In(thickness, thickness.FPlain, "mm");
+    if (ResultType == "定额实体" && NumberParam(Host, "定额墙厚", thickness))
+        Area = Area / w * In(thickness, thickness.FPlain, "mm");
+    return true;
+}
+
+} // namespace
+
 void TCaRuleItem::SetSignedExpr(std::string Expr, bool AddFlag)
 {
     if (!AddFlag)
@@ -230,17 +251,10 @@ int TCaRuleItem::FillPositionQtyLine(TObject* Host, TObject* Other, std::string_
     TakeIdentity(*other, ResultType);
     FCompName = other->GetCompName() + "位置工程量";
     FIsCustom = false;
-    TRuleLineParam width;
-    const double w = host->GetParam("线宽", width) ? In(width, width.FPlain, "mm") : 0;
     const std::string hostSubClass = host->GetCompSubClass();
-    if (host->GetCompCategory() == "墙" && w != 0) {
-        TRuleLineParam thickness;
-        if (ResultType == "清单实体" && NumberParam(*host, "清单墙厚", thickness))
-            A = A / w * In(thickness, thickness.FPlain, "mm");
-        if (ResultType == "定额实体" && NumberParam(*host, "定额墙厚", thickness))
-            A = A / w * In(thickness, thickness.FPlain, "mm");
-    } else if ((hostSubClass == "基础梁" || hostSubClass == "砖石条基" || hostSubClass == "砼条基")
-               && other->GetCompSubClass() == "筏板") {
+    if (!WallAreaByThickness(*host, ResultType, A)
+        && (hostSubClass == "基础梁" || hostSubClass == "砖石条基" || hostSubClass == "砼条基")
+        && other->GetCompSubClass() == "筏板") {
         const double v = host->GetShapeParamValue(hostSubClass == "基础梁" ? "h" : "b");
         if (std::abs(v) > 0.0001)
             H = v;
@@ -326,5 +340,51 @@ int TCaRuleItem::FillScaffoldLine(TObject* Host, TObject* Other, bool AddFlag, s
         return 0;
     }
     SetSignedExpr(FormatRuleNumber(UnitConversionFactor("mm", "m") * L) + "*" + FormatRuleNumber(d), AddFlag);
+    return 0;
+}
+
+int TCaRuleItem::FillDigLine(TObject* Host, TObject* Other, std::string_view ResultType, double A, double B, double C,
+                             double D, double H)
+{
+    auto* host = dynamic_cast<IRuleLineComponent*>(Host);
+    auto* other = dynamic_cast<IRuleLineComponent*>(Other);
+    if (!host || !other)
+        return 0;
+    TakeIdentity(*other, ResultType);
+    FCompName = "与" + other->GetCompName() + "相交部分";
+    FIsCustom = false;
+    if (ResultType == "定额模板") {
+        TRuleLineParam outline;
+        if (host->GetCompCategory() != "柱")
+            return 0;
+        if (!NumberParam(*host, "总线长", outline) || !(A > 0)) {
+            FDeductionResult = "0";
+            return 0;
+        }
+        // The part of the cut's perimeter that lies on the pillar's outline.
+        const double x = A - ((A + D) - UnitConversionFactor(outline.FUnit, "mm") * C) / 2;
+        SetSignedExpr(FormatRuleNumber(x * 0.001) + "*" + FormatRuleNumber(H * 0.001), false);
+        return 0;
+    }
+    double v = B;
+    WallAreaByThickness(*host, ResultType, v);
+    SetSignedExpr(FormatRuleNumber(v * 0.000001) + "*" + FormatRuleNumber(H * 0.001), false);
+    return 0;
+}
+
+int TCaRuleItem::FillBoardDigLine(TObject* Slab, TObject* Other, std::string_view ResultType, double X)
+{
+    auto* slab = dynamic_cast<IRuleLineComponent*>(Slab);
+    auto* other = dynamic_cast<IRuleLineComponent*>(Other);
+    if (!slab || !other)
+        return 0;
+    TakeIdentity(*other, ResultType);
+    FCompName = other->GetCompName() + "(0.3m2以内)";
+    FIsCustom = false;
+    TRuleLineParam thickness;
+    if (!NumberParam(*slab, "板厚", thickness))
+        return 0;
+    SetParamExpr("+(" + FormatRuleNumber(X * 0.000001) + "*" + FormatRuleNumber(In(thickness, thickness.FPlain, "m"))
+                 + ")");
     return 0;
 }
