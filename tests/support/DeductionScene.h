@@ -8,6 +8,9 @@
 // components of the model through the calculators' interfaces only.
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
@@ -105,6 +108,15 @@ public:
     {
         return Index >= 0 && Index < GetChildCount() ? FChildren[static_cast<std::size_t>(Index)].get() : nullptr;
     }
+    TObject* FindByID(std::string_view ID) override
+    {
+        if (GetName() == ID)
+            return this;
+        for (const auto& child : FChildren)
+            if (child->GetName() == ID)
+                return child.get();
+        return nullptr;
+    }
     void AssignPolygon(TCaMultiPolygon* Polygon) override
     {
         Polygon->SetCompID(GetName());
@@ -199,7 +211,11 @@ public:
     TCaMultiPolygonList FCutList;
 };
 
-class TSceneShape : public TObject, public IDeductionShape, public IBreakShape, public IHeightShape {
+class TSceneShape : public TObject,
+                    public IDeductionShape,
+                    public IBreakShape,
+                    public IHeightShape,
+                    public ICaShapeLineArea {
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
@@ -224,7 +240,48 @@ public:
 
     TCaMultiPolygonList* GetPolygons() override { return &FPolygons; }
     TCaMultiPolygonList* GetCurrentPolygons() override { return &FPolygons; }
-    void RebuildPolygonLines() override { ++FLinesRebuilt; }
+    // One three-segment along the drawn line for each polygon, on every floor.
+    void RebuildPolygonLines() override
+    {
+        ++FLinesRebuilt;
+        for (const auto& item : FFloorItems)
+            BuildPolygonLines(item->FMPList);
+    }
+    void BuildPolygonLines(TCaMultiPolygonList& Polygons) override
+    {
+        for (int i = 0; i < Polygons.GetCount(); ++i) {
+            TCaMultiPolygonThreeSegmentList& segments = Polygons.GetPolygon(i)->GetLine().GetThreeSegments();
+            segments.Clear();
+            segments.AddNew().SetCentreLine(FFirst, FLast, this, GetLineWidth(), GetLineWidth() / 2);
+        }
+    }
+    // A line centred on the drawn line, of the first instance's width.
+    void BuildOutline(int, TArrayGPointF& Corners, double X1, double Y1, double X2, double Y2, double Width,
+                      double) override
+    {
+        const double length = std::hypot(X2 - X1, Y2 - Y1);
+        const double nx = length == 0 ? 0 : -(Y2 - Y1) / length * Width / 2;
+        const double ny = length == 0 ? 0 : (X2 - X1) / length * Width / 2;
+        Corners = {{X1 - nx, Y1 - ny}, {X1 + nx, Y1 + ny}, {X2 + nx, Y2 + ny}, {X2 - nx, Y2 - ny}};
+    }
+    double GetLineWidth() override { return FComponent.FInstances.empty() ? 0 : FComponent.FInstances[0]->FWidth; }
+    int GetBaseLineType() override { return 2; }
+    void GetCrossSection(TArrayGPointF& Points, double X1, double Y1, double X2, double Y2, double PX, double PY,
+                         double) override
+    {
+        TArrayGPointF corners;
+        BuildOutline(2, corners, X1, Y1, X2, Y2, GetLineWidth(), 0);
+        const double dx = corners[1].X - corners[0].X;
+        const double dy = corners[1].Y - corners[0].Y;
+        Points = {{PX - dx / 2, PY - dy / 2}, {PX + dx / 2, PY + dy / 2}};
+    }
+    void GetSpanOutline(TObject*, TArrayGPointF& Points) override { Points.clear(); }
+    void GetCentreLine(TArrayGPointF& Points) override { Points = {FFirst, FLast}; }
+    void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override
+    {
+        Side1.clear();
+        Side2.clear();
+    }
     TObject* GetHostShape() override { return FHost; }
     bool IsParasitic() override { return FParasitic; }
     int GetGeometryKind() override { return FGeometryKind; }
@@ -242,6 +299,14 @@ public:
     std::string GetDigShapeParamText(std::string_view Name) override
     {
         return Name == "墙体厚度" ? FWallThickness : std::string();
+    }
+
+    // The instance on floor "1", and a calculated number parameter of it.
+    TSceneComponent& Floor1() const { return *FComponent.Instance("1"); }
+    void SetParam(const std::string& Name, double Value, const char* Unit = "mm") const
+    {
+        const std::string text = FloatToStr(Value);
+        Floor1().FParams[Name] = {text, text, Unit, Value};
     }
 
     TSceneFloorItem* FloorItem(std::string_view FloorNo) const
@@ -329,6 +394,7 @@ public:
             item.FFloor = floor;
             AddRectPolygon(item.FInMPList, Rect);
             AddRectPolygon(item.FMPList, Rect);
+            item.FMPList.GetPolygon(0)->SetCompID(shape.FComponent.FInstances.back()->GetName());
         }
         return shape;
     }

@@ -26,6 +26,8 @@ public:
     // number becomes the polygon's ID, and its length parameter becomes the
     // polygon's area divided by its line width.
     virtual void AssignPolygon(TCaMultiPolygon* Polygon) = 0;
+    // Itself when its ID is ID, else its first child of that ID; nullptr.
+    virtual TObject* FindByID(std::string_view ID) = 0;
 
 protected:
     ~ICaComponentDeductionCalc() = default;

@@ -16,8 +16,12 @@ public:
     virtual TCaMultiPolygonList* GetPolygons() = 0;
     // The polygons of the current floor; nullptr when none.
     virtual TCaMultiPolygonList* GetCurrentPolygons() = 0;
-    // Rebuilds the centre-line segments of its polygons.
+    // Rebuilds the centre-line segments of its polygons on every floor (and so
+    // empties their deduction points).
     virtual void RebuildPolygonLines() = 0;
+    // Builds one three-segment along each polygon of the list, with the shape's
+    // width.
+    virtual void BuildPolygonLines(TCaMultiPolygonList& Polygons) = 0;
 
 protected:
     ~IHeightShape() = default;

@@ -4,6 +4,7 @@
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Rules/unCaConstructPillarHeightDeductionCalc.h"
 #include "BusiModel/Rules/unCaPlainConcreteStructureHeightDeductionCalc.h"
+#include "BusiModel/Rules/unCaWallHeightDeductionCalc.h"
 #include "BusiModel/Rules/unCaWallPillarHeightDeductionCalc.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -49,6 +50,8 @@ TCaHeightDeductionCalcFactory& GetHeightDeductionCalcFactory()
         TCaHeightDeductionCalcFactory& factory = *state.FHeightDeductionCalcFactory;
         for (const char* key : {"端柱", "暗柱"})
             factory.RegisterClass(TCaWallPillarHeightDeductionCalc::StaticClassInfo(), key);
+        for (const char* key : {"填充墙", "电梯井墙", "砼墙", "砖墙"})
+            factory.RegisterClass(TCaWallHeightDeductionCalc::StaticClassInfo(), key);
         factory.RegisterClass(TCaConstructPillarHeightDeductionCalc::StaticClassInfo(), "构造柱");
         factory.RegisterClass(TCaPlainConcreteStructureHeightDeductionCalc::StaticClassInfo(), "止水素砼带");
     }

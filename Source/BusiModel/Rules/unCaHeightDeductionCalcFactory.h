@@ -38,5 +38,5 @@ private:
 };
 
 // The single factory of the application context, made on first use with the
-// calculators of the pillars and bands registered.
+// calculators of the walls, pillars and bands registered.
 TCaHeightDeductionCalcFactory& GetHeightDeductionCalcFactory();

@@ -28,12 +28,6 @@ struct DigDeduction : ::testing::Test {
 
     ~DigDeduction() override { FRules.Clear(); }
 
-    static TSceneComponent& Floor1(TSceneShape& Shape) { return *Shape.FComponent.Instance("1"); }
-    static void SetParam(TSceneShape& Shape, const std::string& Name, double Value, const char* Unit = "mm")
-    {
-        const std::string text = kvld::FloatToStr(Value);
-        Floor1(Shape).FParams[Name] = {text, text, Unit, Value};
-    }
     static std::string Conditions(TSceneShape& A, TSceneShape& B)
     {
         TCaDigDeductionCalc calc;
@@ -62,8 +56,8 @@ TEST_F(DigDeduction, SlabsCompareThicknessAndArea)
     };
     const TCase cases[] = {{100, 120, "厚度=A小于B;"}, {120, 120, "厚度=相同;"}, {150, 120, ""}};
     for (const TCase& c : cases) {
-        SetParam(a, "板厚", c.FA);
-        SetParam(b, "板厚", c.FB);
+        a.SetParam("板厚", c.FA);
+        b.SetParam("板厚", c.FB);
         EXPECT_EQ(Conditions(a, b), std::string("构件大类=板;构件小类=现浇板;") + c.FThickness + "面积=A小于B;")
             << c.FA;
     }
@@ -74,10 +68,10 @@ TEST_F(DigDeduction, ACushionOverDeeperEarthworkComparesBottoms)
 {
     TSceneShape& cushion = FScene.AddShape("基础工程", "垫层", {0, 0, 1000, 1000}, -1600, -1500);
     TSceneShape& earth = FScene.AddShape("土(石)方工程", "基坑土方", {0, 0, 1000, 1000}, -1800, 0);
-    SetParam(cushion, "底标高", -1.6, "m");
-    SetParam(earth, "底标高", -1.8, "m");
+    cushion.SetParam("底标高", -1.6, "m");
+    earth.SetParam("底标高", -1.8, "m");
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;底标高=A大于B;");
-    SetParam(earth, "底标高", -1.5, "m");
+    earth.SetParam("底标高", -1.5, "m");
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;");
     cushion.FComponent.FOwnerIndex = 3;
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;序号=后;");
@@ -91,9 +85,9 @@ struct PillarDig : DigDeduction {
     {
         kvld::test::AddAnswer(FRules, "砼柱", "构件大类", "梁", "是");
         for (const char* name : {"清单实体", "定额实体", "定额模板"})
-            SetParam(FPillar, name, 1, "m3");
-        SetParam(FPillar, "总线长", 1600);
-        SetParam(FPillar, "柱断面周长", 1.6, "m");
+            FPillar.SetParam(name, 1, "m3");
+        FPillar.SetParam("总线长", 1600);
+        FPillar.SetParam("柱断面周长", 1.6, "m");
         FPillar.FFirst = {0, 0};
         FPillar.FLast = {1600, 0}; // its outline is 1600 long
         FPillar.FGraphicClassName = "TCaShapeArea";
@@ -112,7 +106,7 @@ TEST_F(PillarDig, ABeamThroughPartOfTheHeightLeavesDigLines)
     ASSERT_EQ(CalcFor(FPillar)->Execute(&FPillar), 0);
     EXPECT_DOUBLE_EQ(FPillar.RemainingArea("1"), 400 * 200);
     EXPECT_DOUBLE_EQ(FPillar.FFloorItems[0]->FCutList.GetArea(), 400 * 200);
-    TSceneComponent& floor = Floor1(FPillar);
+    TSceneComponent& floor = FPillar.Floor1();
     ASSERT_EQ(floor.FBill->Count(), 1);
     EXPECT_EQ(floor.FBill->GetItem(0)->GetParamExpr(), "-(0.08*0.5)");
     ASSERT_EQ(floor.FQuota->Count(), 2);
@@ -128,9 +122,9 @@ TEST_F(PillarDig, ABeamThroughTheWholeHeightIsCutWithoutLines)
     ASSERT_EQ(CalcFor(FPillar)->Execute(&FPillar), 0);
     EXPECT_DOUBLE_EQ(FPillar.RemainingArea("1"), 400 * 200);
     EXPECT_EQ(FPillar.FFloorItems[0]->FCutList.GetCount(), 0);
-    EXPECT_EQ(Floor1(FPillar).FBill->Count(), 0);
-    EXPECT_EQ(Floor1(FPillar).FQuota->Count(), 0);
-    EXPECT_EQ(Floor1(FPillar).FParams["柱断面周长"].FExpr, "[总线长]/1000");
+    EXPECT_EQ(FPillar.Floor1().FBill->Count(), 0);
+    EXPECT_EQ(FPillar.Floor1().FQuota->Count(), 0);
+    EXPECT_EQ(FPillar.Floor1().FParams["柱断面周长"].FExpr, "[总线长]/1000");
 }
 
 TEST_F(DigDeduction, DecorationNeverDigs)
@@ -153,18 +147,18 @@ TEST_F(DigDeduction, ASlabAddsBackSmallHolesItsRulesKeep)
     TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 0, 3000, 3000}, 2880, 3000);
     TSceneShape& pillar = FScene.AddShape("柱", "砼柱", {1000, 1000, 1400, 1400}, 0, 3000);
     TDeductionScene::Meet(slab, pillar);
-    SetParam(slab, "清单实体", 1, "m3");
-    SetParam(slab, "板厚", 120);
-    SetParam(pillar, "柱断面面积", 0.16, "m2");
+    slab.SetParam("清单实体", 1, "m3");
+    slab.SetParam("板厚", 120);
+    pillar.SetParam("柱断面面积", 0.16, "m2");
     auto bill = kvld::MakeObject<TCaResvLenQDRuleList>();
     kvld::test::AddAnswer(*bill, "清单实体", "扣减项目", "砼柱", "是");
-    Floor1(slab).FBillRules = bill.get();
+    slab.Floor1().FBillRules = bill.get();
     ASSERT_EQ(CalcFor(slab)->Execute(&slab), 0);
     EXPECT_DOUBLE_EQ(slab.RemainingArea("1"), 3000.0 * 3000 - 400 * 400);
-    ASSERT_EQ(Floor1(slab).FBill->Count(), 1);
-    EXPECT_EQ(Floor1(slab).FBill->GetItem(0)->GetParamExpr(), "+(0.16*0.12)");
-    EXPECT_EQ(Floor1(slab).FBill->GetItem(0)->GetCompName(), "砼柱@1(0.3m2以内)");
-    EXPECT_EQ(Floor1(slab).FQuota->Count(), 0);
+    ASSERT_EQ(slab.Floor1().FBill->Count(), 1);
+    EXPECT_EQ(slab.Floor1().FBill->GetItem(0)->GetParamExpr(), "+(0.16*0.12)");
+    EXPECT_EQ(slab.Floor1().FBill->GetItem(0)->GetCompName(), "砼柱@1(0.3m2以内)");
+    EXPECT_EQ(slab.Floor1().FQuota->Count(), 0);
 }
 
 } // namespace

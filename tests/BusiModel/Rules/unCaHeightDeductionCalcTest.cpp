@@ -16,40 +16,34 @@ using kvld::test::TSceneShape;
 struct HeightDeduction : ::testing::Test {
     TDeductionScene FScene;
 
-    static TSceneComponent& Floor1(TSceneShape& Shape) { return *Shape.FComponent.Instance("1"); }
-    static void SetParam(TSceneShape& Shape, const std::string& Name, double Value, const char* Unit = "mm")
-    {
-        const std::string text = kvld::FloatToStr(Value);
-        Floor1(Shape).FParams[Name] = {text, text, Unit, Value};
-    }
     // Runs the calculator the factory gives the shape's kind on its floor "1".
     static int Run(TSceneShape& Shape)
     {
         auto calc = GetHeightDeductionCalcFactory().CreateCalc(Shape.FComponent.FCategory,
                                                                Shape.FComponent.FSubClass, "TCaShapeLineArea");
-        return calc ? calc->Execute(&Shape, &Floor1(Shape), Shape.FFloorItems[0].get()) : -1;
+        return calc ? calc->Execute(&Shape, &Shape.Floor1(), Shape.FFloorItems[0].get()) : -1;
     }
-    static double Value(TSceneShape& Shape, const std::string& Name) { return Floor1(Shape).FParams[Name].FValue; }
+    static double Value(TSceneShape& Shape, const std::string& Name) { return Shape.Floor1().FParams[Name].FValue; }
 
     TSceneShape& Pillar(const char* SubClass, const char* Category = "墙")
     {
         TSceneShape& pillar = FScene.AddShape(Category, SubClass, {0, 0, 400, 400}, 0, 3000);
-        SetParam(pillar, "柱高扣减值", 99);
+        pillar.SetParam("柱高扣减值", 99);
         return pillar;
     }
     TSceneShape& Beam(const char* Category, const char* SubClass, double Height, const TSceneRect& Rect)
     {
         TSceneShape& beam = FScene.AddShape(Category, SubClass, Rect, 3000 - Height, 3000);
-        SetParam(beam, "梁高", Height);
+        beam.SetParam("梁高", Height);
         return beam;
     }
     TSceneShape& Slab(double Thickness, double Bottom = 0)
     {
         TSceneShape& slab = FScene.AddShape("板", "现浇板", {-1000, -1000, 1000, 1000},
                                             Bottom ? Bottom : 3000 - Thickness, 3000);
-        SetParam(slab, "板厚", Thickness);
-        SetParam(slab, "顶标高", 3, "m");
-        SetParam(slab, "底标高", (Bottom ? Bottom : 3000 - Thickness) / 1000, "m");
+        slab.SetParam("板厚", Thickness);
+        slab.SetParam("顶标高", 3, "m");
+        slab.SetParam("底标高", (Bottom ? Bottom : 3000 - Thickness) / 1000, "m");
         return slab;
     }
 };
@@ -118,7 +112,7 @@ TEST_F(HeightDeduction, ABeamTouchingWithinOneCountsAnOverlapOfNoHeightDoesNot)
     EXPECT_EQ(Value(pillar, "柱高扣减值"), 500);
 
     TSceneShape& above = FScene.AddShape("梁", "框架梁", {-2000, 100, 2000, 300}, 3000, 3600);
-    SetParam(above, "梁高", 600);
+    above.SetParam("梁高", 600);
     TDeductionScene::Meet(pillar, above);
     EXPECT_EQ(Run(pillar), 0);
     EXPECT_EQ(Value(pillar, "柱高扣减值"), 500);
@@ -136,14 +130,14 @@ TEST_F(HeightDeduction, AConstructPillarHalfCoveredTakesHalfTheBeamHeight)
 TEST_F(HeightDeduction, ABandLosesTheWidthsOfTheOpeningsCrossingIt)
 {
     TSceneShape& band = FScene.AddShape("零星构件", "止水素砼带", {0, 0, 6000, 200}, 0, 200);
-    SetParam(band, "长度扣减值", 7, "m");
+    band.SetParam("长度扣减值", 7, "m");
     for (const double width : {0.9, 1.2}) {
         TSceneShape& door = FScene.AddShape("门窗洞口", "门", {1000, -50, 1000 + width * 1000, 250}, 0, 2100);
-        Floor1(door).FOpeningWidth = width;
+        door.Floor1().FOpeningWidth = width;
         TDeductionScene::Meet(band, door);
     }
     EXPECT_EQ(Run(band), 0);
-    EXPECT_EQ(Floor1(band).FParams["长度扣减值"].FExpr, "2.1");
+    EXPECT_EQ(band.Floor1().FParams["长度扣减值"].FExpr, "2.1");
     EXPECT_EQ(band.FLinesRebuilt, 1);
 }
 
