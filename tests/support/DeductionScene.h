@@ -179,6 +179,7 @@ public:
     }
     TObject* GetFirstFloorComponent() override { return FInstances.empty() ? nullptr : FInstances[0].get(); }
     void SetAllCalculated() override { FAllCalculated = true; }
+    bool GetVerticalDeducted() override { return FVerticalDeducted; }
 
     TSceneComponent* Instance(std::string_view FloorNo) const
     {
@@ -195,6 +196,7 @@ public:
     int FOwnerIndex = -1;
     int FSpanShapeCount = 0;
     bool FAllCalculated = false;
+    bool FVerticalDeducted = false;
     std::vector<std::unique_ptr<TSceneComponent>> FInstances;
 };
 

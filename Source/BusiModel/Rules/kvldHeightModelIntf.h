@@ -35,6 +35,9 @@ public:
     virtual TObject* GetFirstFloorComponent() = 0;
     // Sets its calculation flags and those of its floor instances.
     virtual void SetAllCalculated() = 0;
+    // Its vertical deduction is up to date (a run over changed components
+    // passes it over).
+    virtual bool GetVerticalDeducted() = 0;
 
 protected:
     ~IHeightPrjComponent() = default;
