@@ -200,6 +200,28 @@ std::vector<GLineSeg> TCaBaseFillUpParamCalc::LongEdges(const TCaMultiPolygonLis
     return result;
 }
 
+template <class TFound>
+void TCaBaseFillUpParamCalc::ForBorderingEdges(const TCaMultiPolygonList& Slabs, TCaMultiPolygonThreeSegment& Segment,
+                                               TFound Found)
+{
+    const GLineSeg centre = Segment.GetCentre().GetSegment();
+    const GLineSeg face1 = Segment.GetSideA().GetSegment();
+    const GLineSeg face2 = Segment.GetSideB().GetSegment();
+    const int d = Segment.GetDirection();
+    for (int q = 0; q < Slabs.GetCount(); ++q)
+        for (const GLineSeg& edge : LongEdges(Slabs, q)) {
+            GLineSeg piece;
+            if (GetOverlapOnSegment(face1, edge, centre, d, piece)) {
+                Found(piece, true);
+                break;
+            }
+            if (GetOverlapOnSegment(face2, edge, centre, d, piece)) {
+                Found(piece, false);
+                break;
+            }
+        }
+}
+
 TObject* TCaBaseFillUpParamCalc::PendingPrjComponent(TObject* Shape)
 {
     auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
@@ -239,9 +261,6 @@ int TCaGirderFillUpParamCalc::Execute(const std::vector<TObject*>& Shapes)
                     if (!segment || !LongEnough(segment->GetCentre().GetSegment()))
                         continue;
                     const GLineSeg centre = segment->GetCentre().GetSegment();
-                    const GLineSeg face1 = segment->GetSideA().GetSegment();
-                    const GLineSeg face2 = segment->GetSideB().GetSegment();
-                    const int d = segment->GetDirection();
                     for (TObject* slab : slabs) {
                         TObject* slabInstance = FloorInstance(slab, floorNo);
                         if (!slabInstance)
@@ -256,18 +275,9 @@ int TCaGirderFillUpParamCalc::Execute(const std::vector<TObject*>& Shapes)
                             || !GetIntervalOverlap(overlap, top, bottom, slabTop, slabBottom))
                             continue;
                         const double thickness = AsIntf<kvld::IMediatorComponent>(slabInstance)->GetParamValue("板厚度");
-                        for (int q = 0; q < slabPolygons->GetCount(); ++q)
-                            for (const GLineSeg& edge : LongEdges(*slabPolygons, q)) {
-                                GLineSeg piece;
-                                if (GetOverlapOnSegment(face1, edge, centre, d, piece)) {
-                                    s1 += thickness * GetOverlapRatio(piece, centre, width);
-                                    break;
-                                }
-                                if (GetOverlapOnSegment(face2, edge, centre, d, piece)) {
-                                    s2 += thickness * GetOverlapRatio(piece, centre, width);
-                                    break;
-                                }
-                            }
+                        ForBorderingEdges(*slabPolygons, *segment, [&](const GLineSeg& Piece, bool OnFace1) {
+                            (OnFace1 ? s1 : s2) += thickness * GetOverlapRatio(Piece, centre, width);
+                        });
                     }
                 }
                 if (runEnds)
@@ -351,18 +361,9 @@ int TCaBoardFillUpParamCalc::Execute(const std::vector<TObject*>& Shapes)
                             const bool shared = OppositeSideHasSlab(d, beamShape, DropOnto(Piece, Opposite), centre);
                             return area * ratio * (shared ? 0.5 : 1);
                         };
-                        for (int q = 0; q < slabPolygons->GetCount(); ++q)
-                            for (const GLineSeg& edge : LongEdges(*slabPolygons, q)) {
-                                GLineSeg piece;
-                                if (GetOverlapOnSegment(face1, edge, centre, d, piece)) {
-                                    sum += share(piece, face2);
-                                    break;
-                                }
-                                if (GetOverlapOnSegment(face2, edge, centre, d, piece)) {
-                                    sum += share(piece, face1);
-                                    break;
-                                }
-                            }
+                        ForBorderingEdges(*slabPolygons, *segment, [&](const GLineSeg& Piece, bool OnFace1) {
+                            sum += share(Piece, OnFace1 ? face2 : face1);
+                        });
                     }
                     ApplySlabOverlapArea(instance, beam, sum);
                 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TCaMultiPolygonList;
+class TCaMultiPolygonThreeSegment;
 
 class TCaBaseFillUpParamCalc : public TObject {
     KVLD_CLASS(TCaBaseFillUpParamCalc, TObject)
@@ -49,6 +50,11 @@ protected:
     // Expr becomes the parameter's expression and is calculated (nothing
     // without the parameter).
     static void WriteParam(TObject* Component, std::string_view Name, std::string_view Expr);
+    // For every slab polygon its first edge that borders the segment's first
+    // face, or else its second: Found(piece of the centre, on the first face).
+    template <class TFound>
+    static void ForBorderingEdges(const TCaMultiPolygonList& Slabs, TCaMultiPolygonThreeSegment& Segment,
+                                  TFound Found);
     // The sheet component of the shape, unless its vertical deduction is up to date.
     static TObject* PendingPrjComponent(TObject* Shape);
 };
