@@ -13,6 +13,8 @@
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
@@ -217,7 +219,8 @@ class TSceneShape : public TObject,
                     public IDeductionShape,
                     public IBreakShape,
                     public IHeightShape,
-                    public ICaShapeLineArea {
+                    public ICaShapeLineArea,
+                    public IFillUpShape {
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
@@ -284,6 +287,42 @@ public:
         Side1.clear();
         Side2.clear();
     }
+    bool IsWallLineArea() override { return FComponent.FCategory == "墙"; }
+    // The fill-up points: the drawn line's ends until the test sets them.
+    TCaFillUpPointList* GetFillUpPointList() override
+    {
+        if (FFillUpPoints->GetCount() == 0)
+            SetFillUpPoints(FFirst, FLast);
+        return FFillUpPoints.get();
+    }
+    void SetFillUpPoints(const GPointF& First, const GPointF& Last)
+    {
+        FFillUpPoints->Clear();
+        for (const GPointF& at : {First, Last}) {
+            auto point = MakeObject<TCaFillUpPoint>();
+            point->SetXY(at.X, at.Y);
+            FFillUpPoints->Add(point.release());
+        }
+    }
+    TCaFillUpPoint& FillUpPoint(int Index) { return *dynamic_cast<TCaFillUpPoint*>(GetFillUpPointList()->GetPoint(Index)); }
+    double GetHalfWidth() override { return GetLineWidth() / 2; }
+    std::vector<TObject*> CollectMeetingWalls() override
+    {
+        std::vector<TObject*> walls;
+        for (TObject* other : FIntersecting)
+            if (auto* shape = dynamic_cast<TSceneShape*>(other); shape && shape->IsWallLineArea())
+                walls.push_back(other);
+        return walls;
+    }
+    bool FindSharedPillarReach(TObject*, double&) override { return false; }
+    bool IsOnIntersectingPillar(double X, double Y) override
+    {
+        for (TObject* other : FIntersecting)
+            if (auto* shape = dynamic_cast<TSceneShape*>(other);
+                shape && shape->FComponent.FCategory == "柱" && shape->FPolygons.ContainsPoint(1, X, Y))
+                return true;
+        return false;
+    }
     TObject* GetHostShape() override { return FHost; }
     bool IsParasitic() override { return FParasitic; }
     int GetGeometryKind() override { return FGeometryKind; }
@@ -338,6 +377,7 @@ public:
     double FSectionArea = 0;
     std::string FWallThickness;
     int FLinesRebuilt = 0;
+    std::unique_ptr<TCaFillUpPointList> FFillUpPoints = MakeObject<TCaFillUpPointList>();
     std::string FGraphicClassName = "TCaShapeLineArea";
 
 private:

@@ -1,6 +1,7 @@
 #include "BusiModel/Rules/kvldRulesState.h"
 
 #include "BusiModel/Rules/unCaCompOverLapCheckerFactory.h"
+#include "BusiModel/Rules/unCaBaseFillUpPointCalc.h"
 #include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"

@@ -12,6 +12,7 @@ class TCaCompOverLapCheckerFactory;
 class TCaDeductionCalcFactory;
 class TCaDeductionRule;
 class TCaHeightDeductionCalcFactory;
+class TCaFillUpPointCalcFactory;
 class TCaStringStack;
 
 namespace kvld {
@@ -26,6 +27,7 @@ struct TRulesState {
     // Made on first use.
     std::unique_ptr<TCaCompOverLapCheckerFactory> FCompOverLapCheckerFactory;
     std::unique_ptr<TCaHeightDeductionCalcFactory> FHeightDeductionCalcFactory;
+    std::unique_ptr<TCaFillUpPointCalcFactory> FFillUpPointCalcFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
     // Evaluates the rule result lines (installed by the expression evaluator).
     std::function<int(std::string_view, double&, bool&)> FRuleLineEvaluator;

@@ -1,21 +1,15 @@
 #include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 
-#include "BusiModel/Rules/kvldCalcClassTable.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Rules/unCaConstructPillarHeightDeductionCalc.h"
 #include "BusiModel/Rules/unCaPlainConcreteStructureHeightDeductionCalc.h"
 #include "BusiModel/Rules/unCaWallHeightDeductionCalc.h"
 #include "BusiModel/Rules/unCaWallPillarHeightDeductionCalc.h"
-#include "Platform/Core/kvldErrors.h"
 
 KVLD_DEFINE_CLASS(TCaHeightDeductionCalcFactory, TObject, nullptr, {})
 
-namespace {
-constexpr std::size_t kBucketCount = 64;
-} // namespace
-
 TCaHeightDeductionCalcFactory::TCaHeightDeductionCalcFactory()
-    : FClasses(std::make_unique<TClassHash>(kBucketCount))
+    : FClasses("高度扣减计算类必须是TCaBaseHeightDeductionCalc的派生类！")
 {
 }
 
@@ -23,23 +17,21 @@ TCaHeightDeductionCalcFactory::~TCaHeightDeductionCalcFactory() = default;
 
 void TCaHeightDeductionCalcFactory::RegisterClass(const kvld::TClassInfo& CalcClass, std::string_view Key)
 {
-    kvld::Assert(CalcClass.InheritsFrom(TCaBaseHeightDeductionCalc::StaticClassInfo()) && CalcClass.FFactory,
-                 "高度扣减计算类必须是TCaBaseHeightDeductionCalc的派生类！");
-    FClasses->Add(Key, &CalcClass);
+    FClasses.Register(CalcClass, Key);
 }
 
-void TCaHeightDeductionCalcFactory::UnregisterClass(std::string_view Key) { FClasses->Remove(Key); }
+void TCaHeightDeductionCalcFactory::UnregisterClass(std::string_view Key) { FClasses.Unregister(Key); }
 
 const kvld::TClassInfo* TCaHeightDeductionCalcFactory::FindClass(std::string_view Key) const
 {
-    return FClasses->ValueOf(Key);
+    return FClasses.Find(Key);
 }
 
 std::unique_ptr<TCaBaseHeightDeductionCalc> TCaHeightDeductionCalcFactory::CreateCalc(std::string_view Key1,
                                                                                       std::string_view Key2,
                                                                                       std::string_view Key3) const
 {
-    return kvld::CreateFirstRegistered<TCaBaseHeightDeductionCalc>(*FClasses, {Key1, Key2, Key3});
+    return FClasses.Create({Key1, Key2, Key3});
 }
 
 TCaHeightDeductionCalcFactory& GetHeightDeductionCalcFactory()

@@ -3,16 +3,11 @@
 // sub-class or the class name of a shape's graphic, compared exactly) names
 // the calculator class that serves it; a key registered twice resolves to the
 // later registration until that one is removed.
+#include "BusiModel/Rules/kvldCalcClassTable.h"
 #include "BusiModel/Rules/unCaBaseHeightDeductionCalc.h"
 
 #include <memory>
 #include <string_view>
-
-class TClassHash;
-
-namespace kvld {
-struct TClassInfo;
-}
 
 class TCaHeightDeductionCalcFactory : public TObject {
     KVLD_CLASS(TCaHeightDeductionCalcFactory, TObject)
@@ -34,7 +29,7 @@ public:
                                                                    std::string_view Key3) const;
 
 private:
-    std::unique_ptr<TClassHash> FClasses;
+    kvld::TCalcClassTable<TCaBaseHeightDeductionCalc> FClasses;
 };
 
 // The single factory of the application context, made on first use with the
