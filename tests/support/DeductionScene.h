@@ -323,6 +323,22 @@ public:
                 return true;
         return false;
     }
+    std::string GetSheetFloorNo() override { return FSheetFloorNo; }
+    bool GetPathEnds(GPointF& First, GPointF& Last) override
+    {
+        First = FFirst;
+        Last = FLast;
+        return true;
+    }
+    std::vector<GPointF> GetOutlineAt(const GPointF&, double& Width) override
+    {
+        Width = GetLineWidth();
+        std::vector<GPointF> outline;
+        const unCaMultiPolygon::TBoLoop& loop = FPolygons.GetPolygon(0)->GetOuterLoop();
+        for (int i = 0; i < loop.Count(); ++i)
+            outline.push_back({loop[i].X, loop[i].Y});
+        return outline;
+    }
     TObject* GetHostShape() override { return FHost; }
     bool IsParasitic() override { return FParasitic; }
     int GetGeometryKind() override { return FGeometryKind; }
@@ -377,6 +393,7 @@ public:
     double FSectionArea = 0;
     std::string FWallThickness;
     int FLinesRebuilt = 0;
+    std::string FSheetFloorNo;
     std::unique_ptr<TCaFillUpPointList> FFillUpPoints = MakeObject<TCaFillUpPointList>();
     std::string FGraphicClassName = "TCaShapeLineArea";
 

@@ -2,6 +2,9 @@
 // What the fill-up point calculators ask of a placed line-area shape: its
 // fill-up points, its half width, the walls it meets and the pillars it
 // shares with them. The plan shapes implement it, as they lie above the rules.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <string>
 #include <vector>
 
 class TObject;
@@ -25,6 +28,14 @@ public:
     virtual bool FindSharedPillarReach(TObject* Other, double& Reach) = 0;
     // The point lies on a pillar among its intersecting shapes, within 1.
     virtual bool IsOnIntersectingPillar(double X, double Y) = 0;
+    // The floor number of its sheet's current floor; empty when none.
+    virtual std::string GetSheetFloorNo() = 0;
+    // The first and the last point of its line-area path; false without a
+    // line-area graphic of at least two path points.
+    virtual bool GetPathEnds(GPointF& First, GPointF& Last) = 0;
+    // The outline of its line-area graphic, or of its span at the point when
+    // its spans have their own sections; Width := the line width there.
+    virtual std::vector<GPointF> GetOutlineAt(const GPointF& Point, double& Width) = 0;
 
 protected:
     ~IFillUpShape() = default;

@@ -8,12 +8,14 @@
 #include "BusiModel/Rules/kvldFillUpModelIntf.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Rules/unCaBluePrintCompParamListMediator.h"
+#include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaBaseFillUpPointCalc, TObject, &kvld::NewOnHeap<TCaBaseFillUpPointCalc>, {})
 KVLD_DEFINE_CLASS(TCaWallFillUpPointCalc, TCaBaseFillUpPointCalc, &kvld::NewOnHeap<TCaWallFillUpPointCalc>, {})
+KVLD_DEFINE_CLASS(TCaGirderFillUpPointCalc, TCaBaseFillUpPointCalc, &kvld::NewOnHeap<TCaGirderFillUpPointCalc>, {})
 KVLD_DEFINE_CLASS(TCaFillUpPointCalcFactory, TObject, nullptr, {})
 
 namespace {
@@ -60,11 +62,35 @@ bool NearSegment(const TCaFillUpPoint& P, const GLineSeg& Segment, GPointF& Near
 
 int Sign(int Value) { return (Value > 0) - (Value < 0); }
 
-std::string SubClassOf(TObject* Shape)
+kvld::IDeductionPrjComponent* PrjOf(TObject* Shape)
 {
     auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
-    auto* comp = shape ? AsIntf<kvld::IDeductionPrjComponent>(shape->GetPrjComponent()) : nullptr;
+    return shape ? AsIntf<kvld::IDeductionPrjComponent>(shape->GetPrjComponent()) : nullptr;
+}
+
+std::string SubClassOf(TObject* Shape)
+{
+    auto* comp = PrjOf(Shape);
     return comp ? comp->GetCompSubClass() : std::string();
+}
+
+bool IsBeam(TObject* Shape)
+{
+    auto* comp = PrjOf(Shape);
+    return comp
+           && (kvld::SameText(comp->GetCompCategory(), "梁") || kvld::SameText(comp->GetCompSubClass(), "基础梁"));
+}
+
+// The first and the last fill-up point; false with fewer than two.
+bool EndPoints(TObject* Shape, TCaFillUpPoint*& First, TCaFillUpPoint*& Last)
+{
+    auto* shape = AsIntf<kvld::IFillUpShape>(Shape);
+    TCaFillUpPointList* points = shape ? shape->GetFillUpPointList() : nullptr;
+    if (!points || points->GetCount() < 2)
+        return false;
+    First = dynamic_cast<TCaFillUpPoint*>(points->GetFirst());
+    Last = dynamic_cast<TCaFillUpPoint*>(points->GetLast());
+    return First && Last;
 }
 
 int RankOf(TObject* Shape)
@@ -205,6 +231,116 @@ void TCaWallFillUpPointCalc::Calculate(TObject* /*Sheet*/)
     }
 }
 
+bool TCaGirderFillUpPointCalc::CanCalculate(TObject* Shape) { return IsBeam(Shape); }
+
+void TCaGirderFillUpPointCalc::CollectNeighbours(TObject* Shape, std::vector<TObject*>& List)
+{
+    List.clear();
+    auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
+    for (int i = 0; shape && i < shape->GetIntersectShapeCount(); ++i) {
+        TObject* other = shape->GetIntersectShape(i);
+        if (auto* comp = PrjOf(other); comp && comp->GetCompCategory() == "梁")
+            List.push_back(other);
+    }
+}
+
+void TCaGirderFillUpPointCalc::Calculate(TObject* /*Sheet*/)
+{
+    FCandidates.clear();
+    auto* beam = AsIntf<kvld::IFillUpShape>(FShape);
+    auto* other = AsIntf<kvld::IFillUpShape>(FNeighbour);
+    if (!beam || !other || !PrjOf(FShape) || !PrjOf(FNeighbour))
+        return;
+    const std::string floor = beam->GetSheetFloorNo();
+    const std::string otherFloor = other->GetSheetFloorNo();
+    if (!floor.empty() && !otherFloor.empty() && floor != otherFloor)
+        return;
+    TCaFillUpPoint* p1 = nullptr;
+    TCaFillUpPoint* p2 = nullptr;
+    TCaFillUpPoint* q1 = nullptr;
+    TCaFillUpPoint* q2 = nullptr;
+    if (!EndPoints(FShape, p1, p2) || !EndPoints(FNeighbour, q1, q2)
+        || IsSegmentsParallel({At(*p1), At(*p2)}, {At(*q1), At(*q2)}, 0.01))
+        return;
+    const double reach = std::max(beam->GetHalfWidth(), other->GetHalfWidth());
+    GPointF meeting;
+    if (MeetsNeighbour(reach, meeting) && LoadPathEnds()) {
+        CollectFaceCrossings(meeting);
+        MoveNearestEnd(meeting, reach);
+    }
+}
+
+bool TCaGirderFillUpPointCalc::MeetsNeighbour(double Reach, GPointF& Meeting)
+{
+    TCaFillUpPoint* p1 = nullptr;
+    TCaFillUpPoint* p2 = nullptr;
+    TCaFillUpPoint* q1 = nullptr;
+    TCaFillUpPoint* q2 = nullptr;
+    if (!EndPoints(FShape, p1, p2) || !EndPoints(FNeighbour, q1, q2))
+        return false;
+    if (!GetLinesIntersection(GetLineEquation(At(*p1), At(*p2)), GetLineEquation(At(*q1), At(*q2)), Meeting, 1e-6))
+        return false;
+    const auto near = [&](const TCaFillUpPoint& P) { return GetPointDistance(At(P), Meeting) <= Reach + 0.01; };
+    for (TCaFillUpPoint* p : {p1, p2})
+        for (TCaFillUpPoint* q : {q1, q2})
+            if (near(*p) && near(*q))
+                return !(p->GetHFU() && q->GetHFU());
+    const GLineSeg otherSegment{At(*q1), At(*q2)};
+    if (!IsSegmentStraddleLine(otherSegment, {At(*p1), At(*p2)}, 1e-6))
+        return false;
+    GPointF nearest;
+    if (GetPointSegmentDistance(At(*p1), otherSegment, nearest) <= Reach)
+        return !p1->GetHFU();
+    if (GetPointSegmentDistance(At(*p2), otherSegment, nearest) <= Reach)
+        return !p2->GetHFU();
+    return false;
+}
+
+bool TCaGirderFillUpPointCalc::LoadPathEnds()
+{
+    auto* shape = AsIntf<kvld::IDeductionShape>(FShape);
+    auto* beam = AsIntf<kvld::IFillUpShape>(FShape);
+    return shape && shape->GetBluePrint() && beam && beam->GetPathEnds(FPathStart, FPathEnd);
+}
+
+void TCaGirderFillUpPointCalc::CollectFaceCrossings(const GPointF& Meeting)
+{
+    auto* other = AsIntf<kvld::IFillUpShape>(FNeighbour);
+    double width = 0;
+    const std::vector<GPointF> outline = other->GetOutlineAt(Meeting, width);
+    const GLineEquation path = GetLineEquation(FPathStart, FPathEnd);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        // Consecutive points first, then the closing edge from the first to the last.
+        const GPointF& a = i + 1 < outline.size() ? outline[i] : outline.front();
+        const GPointF& b = i + 1 < outline.size() ? outline[i + 1] : outline.back();
+        GPointF crossing;
+        if (GetLinesIntersection(GetLineEquation(a, b), path, crossing, 1e-6)
+            && GetPointDistance(crossing, Meeting) < 2 * width)
+            FCandidates.push_back(crossing);
+    }
+}
+
+void TCaGirderFillUpPointCalc::MoveNearestEnd(const GPointF& Meeting, double Reach)
+{
+    TCaFillUpPoint* first = nullptr;
+    TCaFillUpPoint* last = nullptr;
+    if (FCandidates.empty() || !EndPoints(FShape, first, last))
+        return;
+    const bool firstNearer = GetPointDistance(At(*first), Meeting) <= GetPointDistance(At(*last), Meeting);
+    TCaFillUpPoint& nearest = firstNearer ? *first : *last;
+    const TCaFillUpPoint& farthest = firstNearer ? *last : *first;
+    const auto fromFarthest = [&](const GPointF& A, const GPointF& B) {
+        return GetPointDistance(A, At(farthest)) < GetPointDistance(B, At(farthest));
+    };
+    const GPointF target = *std::max_element(FCandidates.begin(), FCandidates.end(), fromFarthest);
+    auto* beam = AsIntf<kvld::IFillUpShape>(FShape);
+    if (nearest.GetHFU() || beam->IsOnIntersectingPillar(nearest.GetX(), nearest.GetY())
+        || GetPointDistance(At(nearest), target) > Reach + 1)
+        return;
+    nearest.SetXY(target.X, target.Y);
+    nearest.SetHFU(true);
+}
+
 TCaFillUpPointCalcFactory::TCaFillUpPointCalcFactory()
     : FClasses("填充点计算类必须是TCaBaseFillUpPointCalc的派生类！")
 {
@@ -232,7 +368,10 @@ TCaFillUpPointCalcFactory& GetFillUpPointCalcFactory()
     kvld::TRulesState& state = kvld::RulesState();
     if (!state.FFillUpPointCalcFactory) {
         state.FFillUpPointCalcFactory = std::make_unique<TCaFillUpPointCalcFactory>();
-        state.FFillUpPointCalcFactory->RegisterClass(TCaWallFillUpPointCalc::StaticClassInfo(), "墙");
+        TCaFillUpPointCalcFactory& factory = *state.FFillUpPointCalcFactory;
+        factory.RegisterClass(TCaWallFillUpPointCalc::StaticClassInfo(), "墙");
+        for (const char* key : {"基础梁", "框架梁", "非框架梁", "屋面框架梁", "独立梁", "悬挑梁", "圈梁"})
+            factory.RegisterClass(TCaGirderFillUpPointCalc::StaticClassInfo(), key);
     }
     return *state.FFillUpPointCalcFactory;
 }

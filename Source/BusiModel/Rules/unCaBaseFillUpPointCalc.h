@@ -50,6 +50,30 @@ public:
     static int WallRank(std::string_view SubClass, std::string_view Position);
 };
 
+// Beams: the end of the beam being calculated that meets another beam moves
+// along its own path to the far face of the other; the other beam's ends move
+// when it is calculated itself.
+class TCaGirderFillUpPointCalc : public TCaBaseFillUpPointCalc {
+    KVLD_CLASS(TCaGirderFillUpPointCalc, TCaBaseFillUpPointCalc)
+
+public:
+    bool CanCalculate(TObject* Shape) override;
+    void Calculate(TObject* Sheet) override;
+    void CollectNeighbours(TObject* Shape, std::vector<TObject*>& List) override;
+
+private:
+    // The lines of the two fill-up segments meet at Meeting, near an end of
+    // the beam that may still move.
+    bool MeetsNeighbour(double Reach, GPointF& Meeting);
+    bool LoadPathEnds();
+    void CollectFaceCrossings(const GPointF& Meeting);
+    void MoveNearestEnd(const GPointF& Meeting, double Reach);
+
+    std::vector<GPointF> FCandidates;
+    GPointF FPathStart;
+    GPointF FPathEnd;
+};
+
 class TCaFillUpPointCalcFactory : public TObject {
     KVLD_CLASS(TCaFillUpPointCalcFactory, TObject)
 
@@ -70,5 +94,5 @@ private:
 };
 
 // The single factory of the application context, made on first use with the
-// wall calculator registered under "墙".
+// wall calculator under "墙" and the beam calculator under the beam sub-classes.
 TCaFillUpPointCalcFactory& GetFillUpPointCalcFactory();

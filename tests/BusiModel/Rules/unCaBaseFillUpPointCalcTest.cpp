@@ -73,13 +73,54 @@ TEST_F(WallFillUp, AnEndOnAPillarStays)
     ExpectAt(FB, 0, 6000, 100, true);
 }
 
-TEST_F(WallFillUp, OnlyWallsAreCalculated)
+TEST_F(WallFillUp, OnlyWallsAreCalculatedByTheWallCalculator)
 {
-    EXPECT_EQ(GetFillUpPointCalcFactory().CreateCalc("梁", "框架梁"), nullptr);
     EXPECT_EQ(TCaWallFillUpPointCalc().Execute(&FA, nullptr), 1);
     EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("砼墙", "外墙"), 4);
     EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("砖墙", "内墙"), 1);
     EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("填充墙", "外墙"), 0);
+}
+
+// Beam A along y = 100 ending on the middle of beam B (300 wide, along x = 5000).
+struct BeamFillUp : ::testing::Test {
+    TDeductionScene FScene;
+    TSceneShape& FA = FScene.AddShape("梁", "框架梁", {0, 0, 5000, 200}, 2500, 3000);
+    TSceneShape& FB = FScene.AddShape("梁", "框架梁", {4850, -2000, 5150, 2000}, 2500, 3000);
+
+    BeamFillUp()
+    {
+        TDeductionScene::Meet(FA, FB);
+        TDeductionScene::Meet(FB, FA);
+    }
+    int Run(TSceneShape& Shape)
+    {
+        auto calc = GetFillUpPointCalcFactory().CreateCalc(Shape.FComponent.FCategory, Shape.FComponent.FSubClass);
+        return calc ? calc->Execute(&Shape, &FScene.FSheet) : -1;
+    }
+};
+
+TEST_F(BeamFillUp, TheCalculatedBeamRunsToTheFarFaceOfTheOther)
+{
+    EXPECT_EQ(Run(FA), 0);
+    EXPECT_DOUBLE_EQ(FA.FillUpPoint(1).GetX(), 5150);
+    EXPECT_TRUE(FA.FillUpPoint(1).GetHFU());
+    EXPECT_DOUBLE_EQ(FA.FillUpPoint(0).GetX(), 0);
+    EXPECT_FALSE(FB.FillUpPoint(0).GetHFU()); // the other beam moves when it is calculated
+    EXPECT_FALSE(FB.FillUpPoint(1).GetHFU());
+}
+
+TEST_F(BeamFillUp, BeamsOnOtherFloorsOrParallelAreLeftAlone)
+{
+    FA.FSheetFloorNo = "1";
+    FB.FSheetFloorNo = "2";
+    EXPECT_EQ(Run(FA), 0);
+    EXPECT_DOUBLE_EQ(FA.FillUpPoint(1).GetX(), 5000);
+
+    FB.FSheetFloorNo = "1";
+    FB.SetFillUpPoints({0, 400}, {5000, 400.5});
+    EXPECT_EQ(Run(FA), 0);
+    EXPECT_DOUBLE_EQ(FA.FillUpPoint(1).GetX(), 5000);
+    EXPECT_FALSE(FA.FillUpPoint(1).GetHFU());
 }
 
 } // namespace
