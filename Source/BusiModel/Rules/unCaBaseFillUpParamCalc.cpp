@@ -391,7 +391,8 @@ void TCaBoardFillUpParamCalc::ApplySlabOverlapArea(TObject* Slab, TObject* Beam,
 bool TCaBoardFillUpParamCalc::OppositeSideHasSlab(int Direction, TObject* Beam, const GLineSeg& Segment,
                                                  const GLineSeg& Centre)
 {
-    for (TObject* slab : IntersectingShapes(Beam, [](TObject* Other) { return SubClassOfShape(Other) == "现浇板"; })) {
+    const auto isSlab = [](TObject* Other) { return SubClassOfShape(Other) == "现浇板"; };
+    for (TObject* slab : IntersectingShapes(Beam, isSlab)) {
         RebuildLines(slab);
         auto* shape = AsIntf<kvld::IDeductionShape>(slab);
         for (int f = 0; shape && f < shape->GetFloorItemCount(); ++f) {

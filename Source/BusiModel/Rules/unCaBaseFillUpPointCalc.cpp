@@ -149,10 +149,7 @@ void TCaWallFillUpPointCalc::Calculate(TObject* /*Sheet*/)
 {
     auto* wall = AsIntf<kvld::IFillUpShape>(FShape);
     auto* other = AsIntf<kvld::IFillUpShape>(FNeighbour);
-    auto* wallShape = AsIntf<kvld::IDeductionShape>(FShape);
-    auto* otherShape = AsIntf<kvld::IDeductionShape>(FNeighbour);
-    if (!wall || !other || !wallShape || !otherShape || !AsIntf<kvld::IDeductionPrjComponent>(wallShape->GetPrjComponent())
-        || !AsIntf<kvld::IDeductionPrjComponent>(otherShape->GetPrjComponent()))
+    if (!wall || !other || !PrjOf(FShape) || !PrjOf(FNeighbour))
         return;
     const double w1 = wall->GetHalfWidth();
     const double w2 = other->GetHalfWidth();
