@@ -8,11 +8,22 @@
 // components of the model through the calculators' interfaces only.
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Rules/kvldHeightModelIntf.h"
+#include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "support/MediatorScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +42,15 @@ public:
     std::string FSecondStoreyNo = "1";
 };
 
-// A per-floor instance: a model item, so that records name it by its ID path.
-class TSceneComponent : public TCaBaseItem, public IDeductionComponent {
+// A per-floor instance: a model item, so that records name it by its ID path,
+// with named parameters and polygon sub-components (copies of it).
+class TSceneComponent : public TCaBaseItem,
+                        public IDeductionComponent,
+                        public TParamStandIn,
+                        public ICaComponentDeductionCalc,
+                        public IOpeningComponent,
+                        public IRuleLineComponent,
+                        public IRuleResultComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
@@ -46,20 +64,124 @@ public:
     std::string GetFloorNo() override { return FFloorNo; }
     TCaDeductItemScratchpad* GetDeductScratchpad() override { return FScratchpad.get(); }
 
+    void SetMultiPolygonSubCount(int Count) override
+    {
+        if (Count <= 1) {
+            FChildren.clear();
+            return;
+        }
+        FChildren.resize(static_cast<std::size_t>(Count));
+        for (auto& child : FChildren)
+            if (!child) {
+                child = MakeObject<TSceneComponent>();
+                child->FParams = FParams;
+                child->FWidth = FWidth;
+                child->FFloorNo = FFloorNo;
+                child->FCompCategory = FCompCategory;
+                child->FCompSubClass = FCompSubClass;
+            }
+    }
+    void SetIsMultiPolygonMaster(bool Value) override { FIsMaster = Value; }
+    double GetOpeningWidth() override { return FOpeningWidth; }
+    // The rule result lines: every parameter a calculable number.
+    std::string GetCompCategory() override { return FCompCategory; }
+    std::string GetCompSubClass() override { return FCompSubClass; }
+    std::string GetCompName() override { return GetName(); }
+    std::string GetPositionText() override { return {}; }
+    std::string GetIDPath() override { return TCaBaseItem::GetIDPath(); }
+    std::string GetMasterIDPath() override { return GetName(); }
+    std::string GetQDYear() override { return FQDYear; }
+    bool GetParam(std::string_view Name, TRuleLineParam& Param) override
+    {
+        const auto it = FParams.find(std::string(Name));
+        if (it == FParams.end())
+            return false;
+        Param = {true, true, it->second.FValue, it->second.FValue, it->second.FUnit};
+        return true;
+    }
+    double GetShapeParamValue(std::string_view) override { return 0; }
+    TCaBaseRuleResultList* GetQDRuleResultList() override { return FBill.get(); }
+    TCaBaseRuleResultList* GetDERuleResultList() override { return FQuota.get(); }
+    TObject* FindProjectObject(std::string_view) override { return nullptr; }
+    TCaResvLenRuleListBase* GetCompRuleList(bool) override { return nullptr; }
+    TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override { return Quota ? FQuotaRules : FBillRules; }
+    int GetChildCount() override { return static_cast<int>(FChildren.size()); }
+    TObject* GetChild(int Index) override
+    {
+        return Index >= 0 && Index < GetChildCount() ? FChildren[static_cast<std::size_t>(Index)].get() : nullptr;
+    }
+    TObject* FindByID(std::string_view ID) override
+    {
+        if (GetName() == ID)
+            return this;
+        for (const auto& child : FChildren)
+            if (child->GetName() == ID)
+                return child.get();
+        return nullptr;
+    }
+    void AssignPolygon(TCaMultiPolygon* Polygon) override
+    {
+        Polygon->SetCompID(GetName());
+        FPolygonID = Polygon->GetID();
+        FPolygonArea = Polygon->GetArea();
+    }
+
     std::string FFloorNo;
     double FTop = 0;
     double FBottom = 0;
     bool FStale = false;
     std::unique_ptr<TCaDeductItemScratchpad> FScratchpad = MakeObject<TCaDeductItemScratchpad>();
+    std::vector<std::unique_ptr<TSceneComponent>> FChildren;
+    bool FIsMaster = false;
+    int FPolygonID = -1;
+    double FPolygonArea = -1;
+    double FOpeningWidth = 0;
+    std::string FQDYear = "2008";
+    std::unique_ptr<TCaBaseRuleResultList> FBill = MakeObject<TCaQDRuleResultList>();
+    std::unique_ptr<TCaBaseRuleResultList> FQuota = MakeObject<TCaDERuleResultList>();
+    TCaResvLenRuleListBase* FBillRules = nullptr;
+    TCaResvLenRuleListBase* FQuotaRules = nullptr;
 };
 
-class TScenePrjComponent : public TObject, public IDeductionPrjComponent {
+class TScenePrjComponent : public TObject,
+                           public IDeductionPrjComponent,
+                           public IMediatorSheetComponent,
+                           public IBreakPrjComponent,
+                           public IHeightPrjComponent {
     KVLD_CLASS(TScenePrjComponent, TObject)
 
 public:
     std::string GetCompCategory() override { return FCategory; }
     std::string GetCompSubClass() override { return FSubClass; }
     TObject* FindFloorComponentByNo(std::string_view FloorNo) override { return Instance(FloorNo); }
+    int GetFloorComponentCount() override { return static_cast<int>(FInstances.size()); }
+    TObject* GetFloorComponent(int Index) override { return FInstances.at(static_cast<std::size_t>(Index)).get(); }
+    std::string GetCompSpec() override { return FSpec; }
+    std::string GetSetKind() override { return FSetKind; }
+    int GetOwnerIndex() override { return FOwnerIndex; }
+    int GetMaxSubCount() override
+    {
+        int most = 0;
+        for (const auto& instance : FInstances)
+            most = std::max(most, instance->GetChildCount());
+        return most;
+    }
+    void SetSpanShapeCount(int Count, bool Shrink) override
+    {
+        if (Count > FSpanShapeCount || Shrink)
+            FSpanShapeCount = Count;
+    }
+
+    TObject* FindComponentByID(std::string_view ID) override
+    {
+        for (const auto& instance : FInstances)
+            if (instance->GetName() == ID)
+                return instance.get();
+        return nullptr;
+    }
+    TObject* GetFirstFloorComponent() override { return FInstances.empty() ? nullptr : FInstances[0].get(); }
+    void SetAllCalculated() override { FAllCalculated = true; }
+    bool GetVerticalDeducted() override { return FVerticalDeducted; }
 
     TSceneComponent* Instance(std::string_view FloorNo) const
     {
@@ -71,6 +193,12 @@ public:
 
     std::string FCategory;
     std::string FSubClass;
+    std::string FSpec = "土建工程";
+    std::string FSetKind = "基础主梁";
+    int FOwnerIndex = -1;
+    int FSpanShapeCount = 0;
+    bool FAllCalculated = false;
+    bool FVerticalDeducted = false;
     std::vector<std::unique_ptr<TSceneComponent>> FInstances;
 };
 
@@ -87,7 +215,12 @@ public:
     TCaMultiPolygonList FCutList;
 };
 
-class TSceneShape : public TObject, public IDeductionShape {
+class TSceneShape : public TObject,
+                    public IDeductionShape,
+                    public IBreakShape,
+                    public IHeightShape,
+                    public ICaShapeLineArea,
+                    public IFillUpShape {
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
@@ -110,6 +243,129 @@ public:
         MinX = x1, MinY = y1, MaxX = x2, MaxY = y2;
     }
 
+    TCaMultiPolygonList* GetPolygons() override { return &FPolygons; }
+    TCaMultiPolygonList* GetCurrentPolygons() override { return &FPolygons; }
+    // One three-segment along the drawn line for each polygon, on every floor.
+    void RebuildPolygonLines() override
+    {
+        ++FLinesRebuilt;
+        for (const auto& item : FFloorItems)
+            BuildPolygonLines(item->FMPList);
+    }
+    void BuildPolygonLines(TCaMultiPolygonList& Polygons) override
+    {
+        for (int i = 0; i < Polygons.GetCount(); ++i) {
+            TCaMultiPolygonThreeSegmentList& segments = Polygons.GetPolygon(i)->GetLine().GetThreeSegments();
+            segments.Clear();
+            segments.AddNew().SetCentreLine(FFirst, FLast, this, GetLineWidth(), GetLineWidth() / 2);
+        }
+    }
+    // A line centred on the drawn line, of the first instance's width.
+    void BuildOutline(int, TArrayGPointF& Corners, double X1, double Y1, double X2, double Y2, double Width,
+                      double) override
+    {
+        const double length = std::hypot(X2 - X1, Y2 - Y1);
+        const double nx = length == 0 ? 0 : -(Y2 - Y1) / length * Width / 2;
+        const double ny = length == 0 ? 0 : (X2 - X1) / length * Width / 2;
+        Corners = {{X1 - nx, Y1 - ny}, {X1 + nx, Y1 + ny}, {X2 + nx, Y2 + ny}, {X2 - nx, Y2 - ny}};
+    }
+    double GetLineWidth() override { return FComponent.FInstances.empty() ? 0 : FComponent.FInstances[0]->FWidth; }
+    int GetBaseLineType() override { return 2; }
+    void GetCrossSection(TArrayGPointF& Points, double X1, double Y1, double X2, double Y2, double PX, double PY,
+                         double) override
+    {
+        TArrayGPointF corners;
+        BuildOutline(2, corners, X1, Y1, X2, Y2, GetLineWidth(), 0);
+        const double dx = corners[1].X - corners[0].X;
+        const double dy = corners[1].Y - corners[0].Y;
+        Points = {{PX - dx / 2, PY - dy / 2}, {PX + dx / 2, PY + dy / 2}};
+    }
+    void GetSpanOutline(TObject*, TArrayGPointF& Points) override { Points.clear(); }
+    void GetCentreLine(TArrayGPointF& Points) override { Points = {FFirst, FLast}; }
+    void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override
+    {
+        Side1.clear();
+        Side2.clear();
+    }
+    bool IsWallLineArea() override { return FComponent.FCategory == "墙"; }
+    // The fill-up points: the drawn line's ends until the test sets them.
+    TCaFillUpPointList* GetFillUpPointList() override
+    {
+        if (FFillUpPoints->GetCount() == 0)
+            SetFillUpPoints(FFirst, FLast);
+        return FFillUpPoints.get();
+    }
+    void SetFillUpPoints(const GPointF& First, const GPointF& Last)
+    {
+        FFillUpPoints->Clear();
+        for (const GPointF& at : {First, Last}) {
+            auto point = MakeObject<TCaFillUpPoint>();
+            point->SetXY(at.X, at.Y);
+            FFillUpPoints->Add(point.release());
+        }
+    }
+    TCaFillUpPoint& FillUpPoint(int Index) { return *dynamic_cast<TCaFillUpPoint*>(GetFillUpPointList()->GetPoint(Index)); }
+    double GetHalfWidth() override { return GetLineWidth() / 2; }
+    std::vector<TObject*> CollectMeetingWalls() override
+    {
+        std::vector<TObject*> walls;
+        for (TObject* other : FIntersecting)
+            if (auto* shape = dynamic_cast<TSceneShape*>(other); shape && shape->IsWallLineArea())
+                walls.push_back(other);
+        return walls;
+    }
+    bool FindSharedPillarReach(TObject*, double&) override { return false; }
+    bool IsOnIntersectingPillar(double X, double Y) override
+    {
+        for (TObject* other : FIntersecting)
+            if (auto* shape = dynamic_cast<TSceneShape*>(other);
+                shape && shape->FComponent.FCategory == "柱" && shape->FPolygons.ContainsPoint(1, X, Y))
+                return true;
+        return false;
+    }
+    std::string GetSheetFloorNo() override { return FSheetFloorNo; }
+    bool GetPathEnds(GPointF& First, GPointF& Last) override
+    {
+        First = FFirst;
+        Last = FLast;
+        return true;
+    }
+    std::vector<GPointF> GetOutlineAt(const GPointF&, double& Width) override
+    {
+        Width = GetLineWidth();
+        std::vector<GPointF> outline;
+        const unCaMultiPolygon::TBoLoop& loop = FPolygons.GetPolygon(0)->GetOuterLoop();
+        for (int i = 0; i < loop.Count(); ++i)
+            outline.push_back({loop[i].X, loop[i].Y});
+        return outline;
+    }
+    TObject* GetHostShape() override { return FHost; }
+    bool IsParasitic() override { return FParasitic; }
+    int GetGeometryKind() override { return FGeometryKind; }
+    bool GetFirstLastPoints(GPointF& First, GPointF& Last) override
+    {
+        First = FFirst;
+        Last = FLast;
+        return true;
+    }
+    double GetCentreLineLength() override { return GLineLength(FFirst, FLast); }
+    bool HasParameterizeShape() override { return FHasSection; }
+    double GetArea() override { return FPolygons.GetArea(); }
+    std::string GetGraphicClassName() override { return FGraphicClassName; }
+    double GetSectionParamValue(std::string_view Name) override { return Name == "断面面积" ? FSectionArea : 0; }
+    std::string GetDigShapeParamText(std::string_view Name) override
+    {
+        return Name == "墙体厚度" ? FWallThickness : std::string();
+    }
+
+    // The instance on floor "1", and a calculated number parameter of it.
+    TSceneComponent& Floor1() const { return *FComponent.Instance("1"); }
+    void SetParam(const std::string& Name, double Value, const char* Unit = "mm") const
+    {
+        const std::string text = FloatToStr(Value);
+        Floor1().FParams[Name] = {text, text, Unit, Value};
+    }
+
     TSceneFloorItem* FloorItem(std::string_view FloorNo) const
     {
         for (const auto& item : FFloorItems)
@@ -127,6 +383,22 @@ public:
     TCaMultiPolygonList FPolygons; // as drawn
     std::vector<std::unique_ptr<TSceneFloorItem>> FFloorItems;
     std::vector<TObject*> FIntersecting;
+    // Its centre line runs from FFirst to FLast (along the rectangle's longer side).
+    GPointF FFirst;
+    GPointF FLast;
+    TObject* FHost = nullptr;
+    bool FParasitic = false;
+    int FGeometryKind = 1;
+    bool FHasSection = true;
+    double FSectionArea = 0;
+    std::string FWallThickness;
+    int FLinesRebuilt = 0;
+    std::string FSheetFloorNo;
+    std::unique_ptr<TCaFillUpPointList> FFillUpPoints = MakeObject<TCaFillUpPointList>();
+    std::string FGraphicClassName = "TCaShapeLineArea";
+
+private:
+    static double GLineLength(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
 };
 
 // One rectangle of a shape: corners (X1, Y1) and (X2, Y2), in mm.
@@ -159,17 +431,29 @@ public:
         shape.FComponent.FCategory = Category;
         shape.FComponent.FSubClass = SubClass;
         AddRectPolygon(shape.FPolygons, Rect);
+        const double midX = (Rect.X1 + Rect.X2) / 2;
+        const double midY = (Rect.Y1 + Rect.Y2) / 2;
+        if (std::abs(Rect.X2 - Rect.X1) >= std::abs(Rect.Y2 - Rect.Y1))
+            shape.FFirst = {Rect.X1, midY}, shape.FLast = {Rect.X2, midY};
+        else
+            shape.FFirst = {midX, Rect.Y1}, shape.FLast = {midX, Rect.Y2};
         for (const std::string& floor : Floors) {
             auto instance = MakeObject<TSceneComponent>();
             instance->FFloorNo = floor;
+            instance->FCompCategory = Category;
+            instance->FCompSubClass = SubClass;
             instance->FBottom = Bottom;
             instance->FTop = Top;
             instance->SetName(std::string(SubClass) + "@" + floor);
+            instance->FWidth = std::min(std::abs(Rect.X2 - Rect.X1), std::abs(Rect.Y2 - Rect.Y1));
+            if (shape.FComponent.FInstances.empty())
+                shape.FPolygons.GetPolygon(0)->SetCompID(instance->GetName());
             shape.FComponent.FInstances.push_back(std::move(instance));
             auto& item = *shape.FFloorItems.emplace_back(std::make_unique<TSceneFloorItem>());
             item.FFloor = floor;
             AddRectPolygon(item.FInMPList, Rect);
             AddRectPolygon(item.FMPList, Rect);
+            item.FMPList.GetPolygon(0)->SetCompID(shape.FComponent.FInstances.back()->GetName());
         }
         return shape;
     }

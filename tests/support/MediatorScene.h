@@ -6,6 +6,7 @@
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <map>
 #include <memory>
@@ -15,12 +16,18 @@
 
 namespace kvld::test {
 
-class TMediatorComponent : public TObject, public IMediatorComponent {
+// Named parameters of a component: an expression, a result text, units and a
+// value; calculating one takes a plain number expression as its value and text.
+class TParamStandIn : public IMediatorComponent {
 public:
     struct TParam {
         std::string FExpr;
         std::string FText;
+        std::string FUnit = "m";
+        double FValue = 0;
     };
+    std::string GetCompCategory() override { return FCompCategory; }
+    std::string GetCompSubClass() override { return FCompSubClass; }
     bool HasParam(std::string_view Name) override { return FParams.count(std::string(Name)) != 0; }
     std::string GetParamExpr(std::string_view Name) override { return Find(Name).FExpr; }
     void SetParamExpr(std::string_view Name, std::string_view Expr) override
@@ -30,10 +37,26 @@ public:
     int GetParamPrecision(std::string_view) override { return FDigits; }
     std::string GetParamText(std::string_view Name) override { return Find(Name).FText; }
     double GetLineWidth() override { return FWidth; }
+    std::string GetParamUnit(std::string_view Name) override { return Find(Name).FUnit; }
+    double GetParamValue(std::string_view Name) override { return Find(Name).FValue; }
+    void CalcParam(std::string_view Name) override
+    {
+        const auto it = FParams.find(std::string(Name));
+        if (it == FParams.end())
+            return;
+        it->second.FText = it->second.FExpr;
+        if (!TryStrToFloat(it->second.FExpr, it->second.FValue))
+            it->second.FValue = 0;
+    }
 
+    std::string FCompCategory;
+    std::string FCompSubClass;
     std::map<std::string, TParam> FParams;
     int FDigits = -2;
     double FWidth = 0;
+
+protected:
+    ~TParamStandIn() = default;
 
 private:
     TParam Find(std::string_view Name) const
@@ -42,6 +65,8 @@ private:
         return it == FParams.end() ? TParam{} : it->second;
     }
 };
+
+class TMediatorComponent : public TObject, public TParamStandIn {};
 
 class TMediatorSheetComponent : public TObject, public IMediatorSheetComponent, public IDeductionPrjComponent {
 public:

@@ -16,6 +16,8 @@ namespace kvld {
 // A component (a floor instance) with its parameters.
 class IMediatorComponent {
 public:
+    virtual std::string GetCompCategory() = 0;
+    virtual std::string GetCompSubClass() = 0;
     virtual bool HasParam(std::string_view Name) = 0;
     // The parameter's expression text; empty without the parameter.
     virtual std::string GetParamExpr(std::string_view Name) = 0;
@@ -28,6 +30,13 @@ public:
     virtual std::string GetParamText(std::string_view Name) = 0;
     // The component's line width (mm).
     virtual double GetLineWidth() = 0;
+    // The parameter's units ("mm", "m" ...); empty without the parameter.
+    virtual std::string GetParamUnit(std::string_view Name) = 0;
+    // The parameter's value; 0 without the parameter.
+    virtual double GetParamValue(std::string_view Name) = 0;
+    // Calculates the parameter and propagates the change through the
+    // parameter list.
+    virtual void CalcParam(std::string_view Name) = 0;
 
 protected:
     ~IMediatorComponent() = default;

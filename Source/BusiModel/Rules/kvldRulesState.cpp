@@ -1,7 +1,12 @@
 #include "BusiModel/Rules/kvldRulesState.h"
 
 #include "BusiModel/Rules/unCaCompOverLapCheckerFactory.h"
+#include "BusiModel/Rules/unCaBaseFillUpPointCalc.h"
+#include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaDigDeductionCalc.h"
+#include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "Library/Xml/unCaStringStack.h"
 #include "Platform/Core/kvldContextCore.h"
 
@@ -9,8 +14,10 @@ namespace kvld {
 
 TRulesState::TRulesState()
     : FDeductionCalcFactory(std::make_unique<TCaDeductionCalcFactory>()),
-      FReadStack(std::make_unique<TCaStringStack>())
+      FDeductionRule(std::make_unique<TCaDeductionRule>()), FReadStack(std::make_unique<TCaStringStack>())
 {
+    RegisterBreakDeductionCalc(*FDeductionCalcFactory);
+    RegisterDigDeductionCalcs(*FDeductionCalcFactory);
 }
 
 TRulesState::~TRulesState() = default;
@@ -18,3 +25,5 @@ TRulesState::~TRulesState() = default;
 TRulesState& RulesState() { return ContextCore().Part<TRulesState>(); }
 
 } // namespace kvld
+
+TCaDeductionRule& GetDeductionRule() { return *kvld::RulesState().FDeductionRule; }

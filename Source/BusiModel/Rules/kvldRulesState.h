@@ -10,6 +10,9 @@
 
 class TCaCompOverLapCheckerFactory;
 class TCaDeductionCalcFactory;
+class TCaDeductionRule;
+class TCaHeightDeductionCalcFactory;
+class TCaFillUpPointCalcFactory;
 class TCaStringStack;
 
 namespace kvld {
@@ -19,8 +22,12 @@ struct TRulesState {
     ~TRulesState();
 
     std::unique_ptr<TCaDeductionCalcFactory> FDeductionCalcFactory;
+    // The one holder of the break, dig-hole and fill-up rule tables.
+    std::unique_ptr<TCaDeductionRule> FDeductionRule;
     // Made on first use.
     std::unique_ptr<TCaCompOverLapCheckerFactory> FCompOverLapCheckerFactory;
+    std::unique_ptr<TCaHeightDeductionCalcFactory> FHeightDeductionCalcFactory;
+    std::unique_ptr<TCaFillUpPointCalcFactory> FFillUpPointCalcFactory;
     std::unique_ptr<TCaStringStack> FReadStack;
     // Evaluates the rule result lines (installed by the expression evaluator).
     std::function<int(std::string_view, double&, bool&)> FRuleLineEvaluator;

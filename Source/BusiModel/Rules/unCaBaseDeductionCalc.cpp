@@ -5,7 +5,10 @@
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "BusiModel/Rules/unCaRule.h"
+#include "Library/Rules/unCondSet.h"
 #include "Library/BaseItem/unObjOperate.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -374,4 +377,30 @@ void TCaBaseDeductionCalc::AddDeductRecord(TObject* NeighbourItem, TObject* Para
     record->SetParamName(name);
     record->SetParamGroup(group);
     pad->AddItem(record);
+}
+
+TObject* TCaBaseDeductionCalc::PrjComponentOfShape(TObject* Shape) { return PrjComponentOf(Shape); }
+
+bool TCaBaseDeductionCalc::IsDecorationPair(TObject* Shape, TObject* Neighbour)
+{
+    for (TObject* shape : {Shape, Neighbour})
+        if (auto* comp = AsIntf<kvld::IBreakPrjComponent>(PrjComponentOf(shape));
+            comp && comp->GetCompSpec() == "装饰装修工程")
+            return true;
+    return false;
+}
+
+void TCaBaseDeductionCalc::AddOrderCondition(TCondSet& Conditions, TObject* PrjA, TObject* PrjB)
+{
+    auto* a = AsIntf<kvld::IBreakPrjComponent>(PrjA);
+    auto* b = AsIntf<kvld::IBreakPrjComponent>(PrjB);
+    if ((a ? a->GetOwnerIndex() : -1) > (b ? b->GetOwnerIndex() : -1))
+        Conditions.AddCond("序号", "后");
+}
+
+bool TCaBaseDeductionCalc::RuleAnswersYes(const TCaRule& Rule, const TCondSet& Conditions)
+{
+    std::string answer;
+    Rule.Evaluate(Conditions, answer);
+    return kvld::SameText(answer, "是");
 }

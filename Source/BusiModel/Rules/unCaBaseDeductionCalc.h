@@ -18,6 +18,8 @@
 
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TCaRule;
+class TCondSet;
 
 namespace unCaMultiPolygon {
 class TBoLoop;
@@ -89,6 +91,15 @@ protected:
     static bool GetOverlapHeight(double& Overlap, double NbBottom, double NbTop, double OwnBottom, double OwnTop);
     // Category "墙" or "柱".
     static bool IsWallOrPillar(TObject* PrjComponent);
+    // The sheet component of a placed shape; nullptr when none.
+    static TObject* PrjComponentOfShape(TObject* Shape);
+    // Either shape's component is of the decoration specialty ("装饰装修工程"),
+    // which never cuts nor is cut.
+    static bool IsDecorationPair(TObject* Shape, TObject* Neighbour);
+    // "序号" = "后" when A comes later in its owner's list than B (-1 without owner).
+    static void AddOrderCondition(TCondSet& Conditions, TObject* PrjA, TObject* PrjB);
+    // The rule's answer to the conditions is "是" (ASCII case ignored).
+    static bool RuleAnswersYes(const TCaRule& Rule, const TCondSet& Conditions);
     // The three cut modes: each cutter in turn replaces the component's list by
     // the result, so later cutters work on what earlier ones left. Split modes
     // copy the parts inside a cutter to Removed; split-keep also moves them to

@@ -1,6 +1,6 @@
 #include "BusiModel/Rules/unCaCompOverLapCheckerFactory.h"
 
-#include "BusiModel/Foundation/unClassHash.h"
+#include "BusiModel/Rules/kvldCalcClassTable.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -31,16 +31,7 @@ const kvld::TClassInfo* TCaCompOverLapCheckerFactory::FindClass(std::string_view
 std::unique_ptr<TCaCompOverLapChecker> TCaCompOverLapCheckerFactory::CreateChecker(std::string_view Key1,
                                                                                    std::string_view Key2) const
 {
-    const kvld::TClassInfo* info = FindClass(Key1);
-    if (!info)
-        info = FindClass(Key2);
-    if (!info)
-        return nullptr;
-    std::unique_ptr<TObject> made(info->FFactory());
-    auto* checker = dynamic_cast<TCaCompOverLapChecker*>(made.get());
-    if (checker)
-        made.release();
-    return std::unique_ptr<TCaCompOverLapChecker>(checker);
+    return kvld::CreateFirstRegistered<TCaCompOverLapChecker>(*FClasses, {Key1, Key2});
 }
 
 TCaCompOverLapCheckerFactory& GetCompOverLapCheckerFactory()

@@ -1,6 +1,6 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 
-#include "BusiModel/Foundation/unClassHash.h"
+#include "BusiModel/Rules/kvldCalcClassTable.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -32,16 +32,7 @@ std::unique_ptr<TCaBaseDeductionCalc> TCaDeductionCalcFactory::CreateCalc(std::s
                                                                           std::string_view SubClass,
                                                                           std::string_view GraphicClassName) const
 {
-    for (const std::string_view key : {Category, SubClass, GraphicClassName})
-        if (const kvld::TClassInfo* info = FindClass(key)) {
-            std::unique_ptr<TObject> made(info->FFactory());
-            if (auto* calc = dynamic_cast<TCaBaseDeductionCalc*>(made.get())) {
-                made.release();
-                return std::unique_ptr<TCaBaseDeductionCalc>(calc);
-            }
-            return nullptr;
-        }
-    return nullptr;
+    return kvld::CreateFirstRegistered<TCaBaseDeductionCalc>(*FClasses, {Category, SubClass, GraphicClassName});
 }
 
 TCaDeductionCalcFactory& GetDeductionCalcFactory() { return *kvld::RulesState().FDeductionCalcFactory; }

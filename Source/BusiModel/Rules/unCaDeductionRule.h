@@ -36,5 +36,8 @@ private:
     std::unique_ptr<TCaFillUpRuleList> FFillUpRuleList;
 };
 
+// The one holder of the application context.
+TCaDeductionRule& GetDeductionRule();
+
 // The file version from which a project's own break rules are kept as they are.
 inline constexpr const char* kOwnBreakRulesVersion = "1.00.0012";

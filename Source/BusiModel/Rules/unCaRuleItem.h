@@ -88,10 +88,35 @@ public:
     // bills) and "定额超高模板", else the hole's volume. 0, or 1 when the
     // slab's "面积" cannot be calculated.
     int FillSlabHoleLine(TObject* Slab, std::string_view ResultType, double P, double A);
+    // The host's quantity at the position of Other: area A (mm²) by height H
+    // (mm), walls by their thickness of the result type.
+    int FillPositionQtyLine(TObject* Host, TObject* Other, std::string_view ResultType, double A, double H);
+    // The ring beam's "清单实体" deducted (2 decimals).
+    int FillRingBeamLine(TObject* RingBeam, std::string_view ResultType);
+    // Formwork of length L by height H (mm) where Other meets the host, added
+    // or deducted; under "定额超高模板" only the part above the extra-high start.
+    int FillFormworkLine(TObject* Host, TObject* Other, bool AddFlag, std::string_view ResultType, double L,
+                         double H);
+    // Scaffolding of length L (mm) by the host's height, added or deducted,
+    // when the height exceeds the scaffolding start; 1 when the host lacks
+    // either height.
+    int FillScaffoldLine(TObject* Host, TObject* Other, bool AddFlag, std::string_view ResultType, double L);
+    // The dig of Other in the host: under "定额模板" (pillars only) the
+    // formwork along the part A of the cut's perimeter (mm) that lies on the
+    // host's outline (C its outline length, D the perimeter left), else the cut
+    // area B (mm², walls by their thickness), each by the dig height H (mm).
+    int FillDigLine(TObject* Host, TObject* Other, std::string_view ResultType, double A, double B, double C,
+                    double D, double H);
+    // Adds back a hole of area X (mm², at most 0.3 m²) that the slab's volume
+    // keeps, by its "板厚".
+    int FillBoardDigLine(TObject* Slab, TObject* Other, std::string_view ResultType, double X);
 
 protected:
     // The identity of the line from a component.
     void TakeIdentity(kvld::IRuleLineComponent& Component, std::string_view ResultType);
+    // Expr (wrapped as "-(" … ")" unless AddFlag) becomes DeductionResult and
+    // the expression.
+    void SetSignedExpr(std::string Expr, bool AddFlag);
     // Both components offer the view; the line takes the opening's identity.
     bool BeginOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType,
                           kvld::IRuleLineComponent*& WallView, kvld::IRuleLineComponent*& OpeningView);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class TCaResvLenRule;
+
 class TCaBaseRuleResultList : public TCaBaseItemNotify {
     KVLD_CLASS(TCaBaseRuleResultList, TCaBaseItemNotify)
 
@@ -99,6 +101,16 @@ class TCaQDRuleResultList : public TCaBaseRuleResultList {
 public:
     std::unique_ptr<TCaRuleItem> CreateItem() const override;
 
+    // The bill calculation rule of the result type: from the component's own
+    // bill rules when it has any, else from its project's; nullptr without.
+    static TCaResvLenRule* GetRule(TObject* Component, std::string_view ResultType);
+    // Whether the rule deducts the item ("洞", a sub-class) of that area (m²)
+    // from the host's quantity: asked with "构件大类", "扣减项目" and, by the
+    // bill year and the area, "面积".
+    static bool IsRuleDeduct(TObject* Host, std::string_view ResultType, double Area, std::string_view DeductItem);
+    // IsRuleDeduct for the neighbour's sub-class and opening area ("洞口面积").
+    static bool IsNeighbourRuleDeduct(TObject* Host, TObject* Neighbour, std::string_view ResultType);
+
 protected:
     bool IsOwnEnd(std::string_view Name) const override;
 };
@@ -110,6 +122,12 @@ class TCaDERuleResultList : public TCaBaseRuleResultList {
 public:
     std::unique_ptr<TCaRuleItem> CreateItem() const override;
     void DeleteGenerated() override { DeleteNonCustomNonOther(); }
+
+    // As the bill list's, with the quota rules ("砼墙定额模板" asked as
+    // "定额模板") and the quota conditions of "面积".
+    static TCaResvLenRule* GetRule(TObject* Component, std::string_view ResultType);
+    static bool IsRuleDeduct(TObject* Host, std::string_view ResultType, double Area, std::string_view DeductItem);
+    static bool IsNeighbourRuleDeduct(TObject* Host, TObject* Neighbour, std::string_view ResultType);
 
 protected:
     bool IsOwnEnd(std::string_view Name) const override;

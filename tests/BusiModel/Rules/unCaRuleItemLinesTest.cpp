@@ -1,6 +1,7 @@
 #include "BusiModel/Rules/unCaRuleItem.h"
 
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "support/RuleLineComponent.h"
 #include "support/RuleLineEvaluator.h"
 
 #include <gtest/gtest.h>
@@ -10,37 +11,7 @@
 namespace {
 
 using kvld::TRuleLineParam;
-
-class TLineComponent : public TObject, public kvld::IRuleLineComponent {
-public:
-    TLineComponent(std::string Name, std::string Category, std::string SubClass)
-        : FName(std::move(Name)), FCategory(std::move(Category)), FSubClass(std::move(SubClass))
-    {
-    }
-    std::string GetCompName() override { return FName; }
-    std::string GetCompCategory() override { return FCategory; }
-    std::string GetCompSubClass() override { return FSubClass; }
-    std::string GetPositionText() override { return "A/1"; }
-    std::string GetIDPath() override { return "7"; }
-    std::string GetQDYear() override { return FYear; }
-    bool GetParam(std::string_view Name, TRuleLineParam& Param) override
-    {
-        const auto it = FParams.find(std::string(Name));
-        if (it == FParams.end())
-            return false;
-        Param = it->second;
-        return true;
-    }
-    // A calculable number parameter.
-    void Set(const char* Name, double Value, const char* Unit)
-    {
-        FParams[Name] = TRuleLineParam{true, true, Value, Value, Unit};
-    }
-
-    std::string FName, FCategory, FSubClass;
-    std::string FYear = "2008";
-    std::map<std::string, TRuleLineParam> FParams;
-};
+using kvld::test::TLineComponent;
 
 class TRuleItemLines : public ::testing::Test {
 protected:
@@ -140,6 +111,89 @@ TEST_F(TRuleItemLines, SlabHolesGiveAreaAndSideFormworkLinesAboveOneSquareMetre)
     slab.FParams["面积"].FCalculable = false;
     auto stale = kvld::MakeObject<TCaDERuleItem>();
     EXPECT_EQ(stale->FillSlabHoleLine(&slab, "定额模板", 0, 1.2e6), 1);
+}
+
+TEST_F(TRuleItemLines, PositionQuantitiesTakeTheWallThicknessOrTheRaftHeight)
+{
+    TLineComponent wall("Q1", "墙", "砼墙");
+    wall.Set("线宽", 240, "mm");
+    wall.Set("清单墙厚", 200, "mm");
+    TLineComponent pillar("Z1", "柱", "砼柱");
+    auto line = kvld::MakeObject<TCaQDRuleItem>();
+    line->SetIsCustom(true);
+    ASSERT_EQ(line->FillPositionQtyLine(&wall, &pillar, "清单实体", 240000, 3000), 0);
+    EXPECT_EQ(line->GetParamExpr(), "0.2*3");
+    EXPECT_EQ(line->GetDeductionResult(), "0.6");
+    EXPECT_EQ(line->GetCompName(), "Z1位置工程量");
+    EXPECT_FALSE(line->GetIsCustom());
+
+    TLineComponent beam("JL1", "基础工程", "基础梁");
+    beam.FShapeParams["h"] = 500;
+    TLineComponent raft("FB1", "基础工程", "筏板");
+    auto onRaft = kvld::MakeObject<TCaDERuleItem>();
+    onRaft->FillPositionQtyLine(&beam, &raft, "定额实体", 400000, 3000);
+    EXPECT_EQ(onRaft->GetParamExpr(), "0.4*0.5");
+}
+
+TEST_F(TRuleItemLines, FormworkLinesAndTheirExtraHighPart)
+{
+    TLineComponent wall("Q1", "墙", "砼墙");
+    wall.Set("超高模板起算高度", 3.6, "m");
+    wall.Set("模板支撑高度", 5.6, "m");
+    TLineComponent beam("L1", "梁", "框架梁");
+    beam.FMasterIDPath = "3";
+    auto line = kvld::MakeObject<TCaDERuleItem>();
+    ASSERT_EQ(line->FillFormworkLine(&wall, &beam, false, "定额模板", 2000, 3000), 0);
+    EXPECT_EQ(line->GetParamExpr(), "-(2*3)");
+    EXPECT_EQ(line->GetDeductionResult(), "-6");
+    EXPECT_EQ(line->GetCompName(), "与L1相交部分");
+    EXPECT_EQ(line->GetDCIDPath(), "3");
+
+    auto bill08 = kvld::MakeObject<TCaQDRuleItem>();
+    bill08->FillFormworkLine(&wall, &beam, true, "清单模板", 2000, 3000);
+    EXPECT_EQ(bill08->GetDeductionResult(), "0");
+
+    // 5.6 - 3.6 is two whole metres of support, not three.
+    auto high = kvld::MakeObject<TCaDERuleItem>();
+    ASSERT_EQ(high->FillFormworkLine(&wall, &beam, true, "定额超高模板", 2000, 4500), 0);
+    EXPECT_EQ(high->GetParamExpr(), "2*(4.5-3.6)*2");
+    EXPECT_EQ(high->GetDeductionResult(), "3.6");
+    auto low = kvld::MakeObject<TCaDERuleItem>();
+    low->FillFormworkLine(&wall, &beam, true, "定额超高模板", 2000, 3600);
+    EXPECT_EQ(low->GetDeductionResult(), "0");
+}
+
+TEST_F(TRuleItemLines, ScaffoldLinesNeedBothHeights)
+{
+    TLineComponent wall("Q1", "墙", "砖墙");
+    wall.Set("脚手架起算高度", 3.6, "m");
+    wall.Set("墙净高", 4.2, "m");
+    TLineComponent pillar("GZ1", "柱", "构造柱");
+    auto line = kvld::MakeObject<TCaDERuleItem>();
+    ASSERT_EQ(line->FillScaffoldLine(&wall, &pillar, false, "定额里脚手架", 1500), 0);
+    EXPECT_EQ(line->GetParamExpr(), "-(1.5*4.2)");
+    EXPECT_EQ(line->GetDeductionResult(), "-6.3");
+    EXPECT_EQ(line->GetSubClass(), "");
+
+    auto outer = kvld::MakeObject<TCaDERuleItem>();
+    EXPECT_EQ(outer->FillScaffoldLine(&wall, &pillar, false, "定额外脚手架", 1500), 1); // no "墙高"
+    wall.Set("墙净高", 3.6, "m");
+    auto level = kvld::MakeObject<TCaDERuleItem>();
+    EXPECT_EQ(level->FillScaffoldLine(&wall, &pillar, true, "定额里脚手架", 1500), 0);
+    EXPECT_EQ(level->GetDeductionResult(), "0");
+}
+
+TEST_F(TRuleItemLines, RingBeamLinesDeductTheirBillVolume)
+{
+    TLineComponent ringBeam("QL1", "梁", "圈梁");
+    ringBeam.Set("清单实体", 0.456, "m3");
+    auto line = kvld::MakeObject<TCaDERuleItem>();
+    line->FillRingBeamLine(&ringBeam, "定额实体");
+    EXPECT_EQ(line->GetDeductionResult(), "-0.46");
+    ringBeam.Set("清单实体", 0, "m3");
+    auto none = kvld::MakeObject<TCaDERuleItem>();
+    none->FillRingBeamLine(&ringBeam, "定额实体");
+    EXPECT_EQ(none->GetDeductionResult(), "0");
 }
 
 } // namespace

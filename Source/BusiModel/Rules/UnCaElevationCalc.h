@@ -1,0 +1,77 @@
+#pragma once
+// Elevation routines the deduction calculators, the components and the steel
+// calculation stand on: top and bottom elevations in mm, the overlap of two
+// elevation ranges, the ordering of two points along a member, a component's
+// length parameter and its value from an area, parameter values in a unit,
+// and the wall relation records (which wall above, which support below and
+// which anchor at the top lies along each stretch of a wall). Components are
+// read through kvld::IMediatorComponent; the wall relations through
+// kvld::IWallRelaComponent.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TObject;
+class TCaMultiPolygon;
+
+// One stretch of a wall and the components found along it (nil until one is).
+struct TWallRelaRecord {
+    GPointF FStart;
+    GPointF FEnd;
+    TObject* FUpper = nullptr;
+    TObject* FLower = nullptr;
+    TObject* FTop = nullptr;
+};
+
+// The slot a neighbour fills when it splits the records.
+enum TWallRelaSlot { wrsUpper = 0, wrsLower = 1, wrsTop = 2 };
+
+namespace kvld {
+
+// A component as the wall relation records see it.
+class IWallRelaComponent {
+public:
+    // The start and end of each centre segment of its drawn shape's polygons on
+    // its floor: the polygons from the last to the first, each polygon's centre
+    // line in order; empty without a drawn shape.
+    virtual std::vector<GLineSeg> GetCentreSegments() = 0;
+    // The first and the last vertex of its drawn shape; false without one.
+    virtual bool GetDrawnFirstLast(GPointF& First, GPointF& Last) = 0;
+    // A wall turns the records into its relation infos.
+    virtual void GenWallInfoList(const std::vector<TWallRelaRecord>& Records) = 0;
+
+protected:
+    ~IWallRelaComponent() = default;
+};
+
+} // namespace kvld
+
+// "顶标高" and "底标高" converted to mm (0 when missing); true when top > bottom.
+bool GetTopBottomElevationMM(TObject* Component, double& Top, double& Bottom);
+// Length := min(Top1, Top2) - max(Bottom1, Bottom2), always written; true when
+// it exceeds 1e-10.
+bool GetIntervalOverlap(double& Length, double Top1, double Bottom1, double Top2, double Bottom2);
+// Exchanges A and B when A lies further along the direction code than B
+// (tolerance 0.1).
+void SortPointPair(GPointF& A, GPointF& B, int Direction);
+// The length parameter of the component's kind; empty for other kinds.
+void GetLengthParamName(TObject* Component, std::string& Name);
+// The polygon's area / Width (mm) in the units of the length parameter becomes
+// its expression (6 decimals) and is calculated. Nothing for width 0, no
+// polygon or no length parameter.
+void SetLengthFromArea(TObject* Component, const TCaMultiPolygon* Polygon, double Width);
+// "板厚" in the unit; 0 without it.
+double GetSlabThicknessIn(TObject* Component, std::string_view Unit);
+// The parameter of that code in the unit; 0 without it.
+double GetParamValueIn(TObject* Component, std::string_view Unit, std::string_view Code);
+
+// Splits the records along the neighbour's segments, filling the slot of
+// the type in the parts the neighbour covers.
+void SplitWallRelaRecords(std::vector<TWallRelaRecord>& Records, std::vector<GLineSeg> Segments,
+                          TObject* Neighbour, TWallRelaSlot Slot);
+// The wall's relation infos from the walls above it, its supports below and
+// its anchors at the top.
+void BuildWallRelaInfos(TObject* Wall, const std::vector<TObject*>& Uppers, const std::vector<TObject*>& Lowers,
+                        const std::vector<TObject*>& Tops);

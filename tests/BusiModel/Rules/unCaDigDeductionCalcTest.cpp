@@ -1,0 +1,164 @@
+#include "BusiModel/Rules/unCaDigDeductionCalc.h"
+
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Rules/unCaDeductionCalcFactory.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaResvLenQDRuleList.h"
+#include "BusiModel/Rules/unCaRuleItem.h"
+#include "Library/Rules/unCondSet.h"
+
+#include "support/DeductionScene.h"
+#include "support/RuleFileScene.h"
+#include "support/RuleLineEvaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kvld::test::TDeductionScene;
+using kvld::test::TSceneComponent;
+using kvld::test::TSceneShape;
+
+struct DigDeduction : ::testing::Test {
+    kvld::test::TRuleLineEvaluatorScope FEvaluator;
+    TDeductionScene FScene;
+    TCaDigHoleRuleList& FRules = GetDeductionRule().GetDigHoleRuleList();
+
+    ~DigDeduction() override { FRules.Clear(); }
+
+    static std::string Conditions(TSceneShape& A, TSceneShape& B)
+    {
+        TCaDigDeductionCalc calc;
+        TCondSet conditions;
+        calc.BuildConditions(&A, &B, conditions);
+        std::string text;
+        for (int i = 0; i < conditions.Count(); ++i)
+            text += conditions.GetCondName(i) + "=" + conditions.GetCondValueAt(i) + ";";
+        return text;
+    }
+    static std::unique_ptr<TCaBaseDeductionCalc> CalcFor(TSceneShape& Shape)
+    {
+        return GetDeductionCalcFactory().CreateCalc(Shape.FComponent.FCategory, Shape.FComponent.FSubClass,
+                                                    Shape.FGraphicClassName);
+    }
+};
+
+TEST_F(DigDeduction, SlabsCompareThicknessAndArea)
+{
+    TSceneShape& a = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    TSceneShape& b = FScene.AddShape("板", "现浇板", {0, 0, 2000, 1000}, 2880, 3000);
+    struct TCase {
+        double FA;
+        double FB;
+        const char* FThickness;
+    };
+    const TCase cases[] = {{100, 120, "厚度=A小于B;"}, {120, 120, "厚度=相同;"}, {150, 120, ""}};
+    for (const TCase& c : cases) {
+        a.SetParam("板厚", c.FA);
+        b.SetParam("板厚", c.FB);
+        EXPECT_EQ(Conditions(a, b), std::string("构件大类=板;构件小类=现浇板;") + c.FThickness + "面积=A小于B;")
+            << c.FA;
+    }
+    EXPECT_EQ(Conditions(b, a), "构件大类=板;构件小类=现浇板;厚度=A小于B;"); // the larger slab: no "面积"
+}
+
+TEST_F(DigDeduction, ACushionOverDeeperEarthworkComparesBottoms)
+{
+    TSceneShape& cushion = FScene.AddShape("基础工程", "垫层", {0, 0, 1000, 1000}, -1600, -1500);
+    TSceneShape& earth = FScene.AddShape("土(石)方工程", "基坑土方", {0, 0, 1000, 1000}, -1800, 0);
+    cushion.SetParam("底标高", -1.6, "m");
+    earth.SetParam("底标高", -1.8, "m");
+    EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;底标高=A大于B;");
+    earth.SetParam("底标高", -1.5, "m");
+    EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;");
+    cushion.FComponent.FOwnerIndex = 3;
+    EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;序号=后;");
+}
+
+// A 400 x 400 pillar, 0..3000, crossed by a 200 wide beam.
+struct PillarDig : DigDeduction {
+    TSceneShape& FPillar = FScene.AddShape("柱", "砼柱", {0, 0, 400, 400}, 0, 3000);
+
+    PillarDig()
+    {
+        kvld::test::AddAnswer(FRules, "砼柱", "构件大类", "梁", "是");
+        for (const char* name : {"清单实体", "定额实体", "定额模板"})
+            FPillar.SetParam(name, 1, "m3");
+        FPillar.SetParam("总线长", 1600);
+        FPillar.SetParam("柱断面周长", 1.6, "m");
+        FPillar.FFirst = {0, 0};
+        FPillar.FLast = {1600, 0}; // its outline is 1600 long
+        FPillar.FGraphicClassName = "TCaShapeArea";
+    }
+    TSceneShape& Beam(double Bottom)
+    {
+        TSceneShape& beam = FScene.AddShape("梁", "框架梁", {-1000, 100, 1000, 300}, Bottom, 3000);
+        TDeductionScene::Meet(FPillar, beam);
+        return beam;
+    }
+};
+
+TEST_F(PillarDig, ABeamThroughPartOfTheHeightLeavesDigLines)
+{
+    Beam(2500);
+    ASSERT_EQ(CalcFor(FPillar)->Execute(&FPillar), 0);
+    EXPECT_DOUBLE_EQ(FPillar.RemainingArea("1"), 400 * 200);
+    EXPECT_DOUBLE_EQ(FPillar.FFloorItems[0]->FCutList.GetArea(), 400 * 200);
+    TSceneComponent& floor = FPillar.Floor1();
+    ASSERT_EQ(floor.FBill->Count(), 1);
+    EXPECT_EQ(floor.FBill->GetItem(0)->GetParamExpr(), "-(0.08*0.5)");
+    ASSERT_EQ(floor.FQuota->Count(), 2);
+    EXPECT_EQ(floor.FQuota->GetItem(0)->GetParamExpr(), "-(0.08*0.5)");
+    EXPECT_EQ(floor.FQuota->GetItem(1)->GetResultType(), "定额模板");
+    EXPECT_EQ(floor.FQuota->GetItem(1)->GetParamExpr(), "-(0.4*0.5)");
+    EXPECT_EQ(floor.FParams["柱断面周长"].FExpr, "1.6");
+}
+
+TEST_F(PillarDig, ABeamThroughTheWholeHeightIsCutWithoutLines)
+{
+    Beam(0);
+    ASSERT_EQ(CalcFor(FPillar)->Execute(&FPillar), 0);
+    EXPECT_DOUBLE_EQ(FPillar.RemainingArea("1"), 400 * 200);
+    EXPECT_EQ(FPillar.FFloorItems[0]->FCutList.GetCount(), 0);
+    EXPECT_EQ(FPillar.Floor1().FBill->Count(), 0);
+    EXPECT_EQ(FPillar.Floor1().FQuota->Count(), 0);
+    EXPECT_EQ(FPillar.Floor1().FParams["柱断面周长"].FExpr, "[总线长]/1000");
+}
+
+TEST_F(DigDeduction, DecorationNeverDigs)
+{
+    kvld::test::AddAnswer(FRules, "现浇板", "构件大类", "柱", "是");
+    TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 0, 3000, 3000}, 2880, 3000);
+    TSceneShape& pillar = FScene.AddShape("柱", "砼柱", {1000, 1000, 1400, 1400}, 0, 3000);
+    auto calc = CalcFor(slab);
+    EXPECT_TRUE(calc->QueryCanDeduct(&slab, &pillar));
+    pillar.FComponent.FSpec = "装饰装修工程";
+    EXPECT_FALSE(calc->QueryCanDeduct(&slab, &pillar));
+    FRules.Clear();
+    pillar.FComponent.FSpec = "土建工程";
+    EXPECT_FALSE(calc->QueryCanDeduct(&slab, &pillar)); // no dig-hole rule
+}
+
+TEST_F(DigDeduction, ASlabAddsBackSmallHolesItsRulesKeep)
+{
+    kvld::test::AddAnswer(FRules, "现浇板", "构件大类", "柱", "是");
+    TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 0, 3000, 3000}, 2880, 3000);
+    TSceneShape& pillar = FScene.AddShape("柱", "砼柱", {1000, 1000, 1400, 1400}, 0, 3000);
+    TDeductionScene::Meet(slab, pillar);
+    slab.SetParam("清单实体", 1, "m3");
+    slab.SetParam("板厚", 120);
+    pillar.SetParam("柱断面面积", 0.16, "m2");
+    auto bill = kvld::MakeObject<TCaResvLenQDRuleList>();
+    kvld::test::AddAnswer(*bill, "清单实体", "扣减项目", "砼柱", "是");
+    slab.Floor1().FBillRules = bill.get();
+    ASSERT_EQ(CalcFor(slab)->Execute(&slab), 0);
+    EXPECT_DOUBLE_EQ(slab.RemainingArea("1"), 3000.0 * 3000 - 400 * 400);
+    ASSERT_EQ(slab.Floor1().FBill->Count(), 1);
+    EXPECT_EQ(slab.Floor1().FBill->GetItem(0)->GetParamExpr(), "+(0.16*0.12)");
+    EXPECT_EQ(slab.Floor1().FBill->GetItem(0)->GetCompName(), "砼柱@1(0.3m2以内)");
+    EXPECT_EQ(slab.Floor1().FQuota->Count(), 0);
+}
+
+} // namespace
