@@ -99,8 +99,13 @@ bool TCaComponent::IsMainComponent()
     if (IsTopComponent())
         return true;
     TCaBaseComponent* templ = GetTempComp();
-    return templ && templ != this && templ->ClassInfo().InheritsFrom("TCaTemplateComponent")
-           && !dynamic_cast<TCaBaseComponent*>(templ->GetOwner());
+    return templ != this && IsTopTemplate(templ);
+}
+
+bool TCaComponent::IsTopTemplate(TCaBaseComponent* Template)
+{
+    return Template && Template->ClassInfo().InheritsFrom("TCaTemplateComponent")
+           && !dynamic_cast<TCaBaseComponent*>(Template->GetOwner());
 }
 
 bool TCaComponent::MatchesHostSubClass(TCaBaseComponent* Component) { return IsListedHostKind(Component); }

@@ -196,6 +196,39 @@ public:
     // The same three fields; the parameter lists by the comparison of merging.
     bool SameDefinitionParams(TObject* Other);
 
+    // ---- Copying between projects ----
+    // The definition (else the template), then the template, then the
+    // sub-components drawn from top templates; a sub-component names only its
+    // top template, at the start of the walk.
+    TObject* GetNextRelative(TObject* After) override;
+    // The copy already made for the target, else a new component the owner's
+    // container accepts, filled from this one and registered; nullptr when
+    // Item asks to skip or the container refuses.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // A blueprint component takes the component as one of its per-floor components.
+    void LinkRelative(TObject* Copy) override;
+    // The pair, then every sub-component with the copy's at its position.
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
+
+    // ---- Blueprint and summary links ----
+    // The blueprint component of the component, or of its top component.
+    TObject* GetParentBluePrintCompObj() { return GetBluePrintComponentObj(); }
+    // While an edit is recorded: the blueprint component forgets the
+    // component and the path is cleared (with Recursive, for every
+    // sub-component too).
+    void UnlinkFromBluePrint(bool Recursive);
+    void DetachForCopy(bool Recursive) { UnlinkFromBluePrint(Recursive); }
+    // A top component registers with its blueprint component again; the
+    // quantities are stale.
+    void RelinkToBluePrint();
+    // The summary entry drops the component and the path is cleared (with
+    // Recursive, for every sub-component too).
+    void DropFromSummary(bool Recursive);
+    // The summary entry the path names now; nullptr when none.
+    TObject* GetCompSummaryObj() override;
+    // The first sort key of its category and sub-class.
+    virtual int GetSortPriority() const;
+
     // ---- Flags and simple fields ----
     bool GetIsChanged() const { return FIsChanged; }
     // Clearing it clears the changed marks of the shape's and the list's parameters.
@@ -239,6 +272,30 @@ public:
     const kvld::PageVector<kvld::PageString>& GetPIDList() const { return FPIDList; }
     void SetPIDList(std::string_view Text);
 
+    bool GetStoredVisible() const { return FStoredVisible; }
+    void SetStoredVisible(bool Value) { FStoredVisible = Value; }
+    std::string GetUpFloorCompIDPath() const { return FUpFloorCompIDPath.str(); }
+    void SetUpFloorCompIDPath(std::string_view Value) { FUpFloorCompIDPath = Value; }
+    std::string GetDownFloorCompIDPath() const { return FDownFloorCompIDPath.str(); }
+    void SetDownFloorCompIDPath(std::string_view Value) { FDownFloorCompIDPath = Value; }
+    // The ID paths of its related components.
+    std::vector<std::string> GetRelatedCompList() const;
+    void SetRelatedCompList(const std::vector<std::string>& Paths);
+    std::vector<std::string> GetPIDTexts() const;
+
+    // ---- The component's element ----
+    // "COMP" unless the writer names it ("SUBCOMP" for a sub-component).
+    std::string GetElementName() override { return ElementNameOr("COMP"); }
+    // The attributes, the parameters and the sub-components; the end tag also
+    // after a failed child.
+    int SaveToStream(kvld::TStream* Stream) override;
+    // The own element ("COMP" or the empty name) reads the attributes (a
+    // missing required one raises); "CPLIST", "PS" and "SUBCOMP" hand the rest
+    // of their element to the object made or cleared for them.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // Ends on "COMP", "SUBCOMP", "GCOMP" and "CombinComp".
+    int EndElement(std::string_view Name, int& Action) override;
+
     static constexpr int kChangeKinds = 56;
 
 protected:
@@ -249,6 +306,8 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // A template component that is no sub-template.
+    static bool IsTopTemplate(TCaBaseComponent* Template);
     // Frees every sub-component (from the last); with KeepPolygonSubs the
     // polygon sub-components stay.
     void RemoveChildren(bool KeepPolygonSubs);
@@ -278,6 +337,9 @@ private:
     kvld::PageString FFloorsText;
     kvld::PageString FCompSummaryIDPath;
     kvld::PageVector<kvld::PageString> FPIDList;
+    kvld::PageVector<kvld::PageString> FRelatedCompList;
+    kvld::PageString FUpFloorCompIDPath;
+    kvld::PageString FDownFloorCompIDPath;
     std::bitset<kChangeKinds> FChangedKinds;
     std::int32_t FPolygonID = 0;
     std::int32_t FGroupID = 0;
@@ -295,4 +357,9 @@ private:
     bool FDigCalc = true;
     bool FDigCalcPending = true;
     bool FMainDigCalc = true;
+    bool FStoredVisible = true;
+
+    // The element's attributes, in the order they are read.
+    void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
+    friend class TCaComponentMemenTo;
 };
