@@ -1,6 +1,8 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Components/unCaCurrentCompHolderIntf.h"
+#include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
@@ -75,6 +77,13 @@ void TCaComponent::ChangeName(std::string_view Value)
 }
 
 void TCaComponent::InvalidateQty(TObject*, TObject*) { SetQtyValid(false); }
+
+void TCaComponent::BeforeRemove(TObject* Sender)
+{
+    if (auto* holder = kvld::FindOwnerIntf<ICaCurrentCompHolder>(GetOwner()))
+        holder->ComponentRemoved(this);
+    TCaBasePrjComp::BeforeRemove(Sender);
+}
 
 std::string TCaComponent::GetLocation()
 {

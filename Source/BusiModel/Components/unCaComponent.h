@@ -50,6 +50,8 @@ public:
     // Sets the position and marks it as typed.
     void SetLocation(std::string_view Value) override;
     bool HasOwnLocation() override { return IsTopComponent(); }
+    // The first owner up the chain that keeps a current component forgets it.
+    void BeforeRemove(TObject* Sender) override;
     // The position computed from the drawing; empty while nothing computes it.
     virtual std::string CalcLocationText() { return {}; }
     bool GetLocationModified() const { return FLocationModified; }
