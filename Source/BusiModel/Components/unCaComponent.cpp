@@ -1,8 +1,6 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
-#include "BusiModel/Components/unCaCurrentCompHolderIntf.h"
-#include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
@@ -78,12 +76,6 @@ void TCaComponent::ChangeName(std::string_view Value)
 
 void TCaComponent::InvalidateQty(TObject*, TObject*) { SetQtyValid(false); }
 
-void TCaComponent::BeforeRemove(TObject* Sender)
-{
-    if (auto* holder = kvld::FindOwnerIntf<ICaCurrentCompHolder>(GetOwner()))
-        holder->ComponentRemoved(this);
-    TCaBasePrjComp::BeforeRemove(Sender);
-}
 
 std::string TCaComponent::GetLocation()
 {
@@ -884,7 +876,5 @@ void TCaComponent::HandleChangeNotify(TMessage& Message)
     const int kind = static_cast<int>(Message.WParam & 0xFF);
     if (kind == 9)
         return;
-    if (kind < kChangeKinds)
-        FChangedKinds.set(kind);
-    TCaBasePrjComp::HandleChangeNotify(Message);
+    ApplyChangeMessage(Message);
 }

@@ -198,6 +198,43 @@ public:
     // The same three fields; the parameter lists by the comparison of merging.
     bool SameDefinitionParams(TObject* Other);
 
+    // ---- Sub-components and the owners that hear of them ----
+    // A project component only (-1 otherwise); while the project is idle the
+    // new child is announced towards the owners (change kind 20).
+    int AddChild(TObject* Child) override;
+    // As AddChild, announcing nothing.
+    int AddChildSilently(TObject* Child);
+    // An index outside 0..Count appends; the new child is always announced.
+    void InsertChild(int Index, TObject* Child) override;
+    // The base's, then (in a project not loading) the quantities are stale.
+    void AfterInsert(TObject* Sender, int Index) override;
+    // The position in the owner's child list; -1 without one.
+    int GetIndexInOwner() const;
+    // The first sub-component whose ID text equals ID exactly; nullptr for an
+    // empty ID or none.
+    TCaComponent* FindChildComponentByID(std::string_view ID) const;
+    // The component itself when its ID matches, else as FindChildComponentByID.
+    TCaComponent* FindComponentByID(std::string_view ID);
+    // The nearest component list up the owner chain; nullptr when none.
+    TCaBaseItem* GetOwnerCompList() const;
+    // The component is its list's current component.
+    bool IsCurrentInList() const;
+    // A wall's related components leave their lists with it; a ring beam tied
+    // to one wall leaves that wall's related list.
+    void RemoveRelatedComps();
+    // A top component drawn by a blueprint component answers that one's name.
+    std::string GetName() const override;
+    // The sub-components whose name differs and the blueprint component take it too.
+    void SetName(std::string_view Value) override;
+    // Binds to a blueprint component by its ID path; nil (or another object) unbinds.
+    void SetBluePrintComponent(TObject* BluePrint);
+    // Unbinds the component when it is bound to Path, and the first
+    // sub-component bound to it.
+    void DetachBluePrintComponent(std::string_view Path);
+    // The component's own shape announces a change of kind 1; another shape
+    // is ignored.
+    void ShapeChanged(TObject* Shape, std::uint8_t Direction);
+
     // ---- Copying between projects ----
     // The definition (else the template), then the template, then the
     // sub-components drawn from top templates; a sub-component names only its
@@ -301,9 +338,15 @@ public:
     static constexpr int kChangeKinds = 56;
 
 protected:
-    // Kinds other than 9 are recorded and handled as by the project component
-    // base; a calculated component hearing from below no longer counts as
-    // dug unless a polygon sub-component sent it.
+    // The common handling of a change of any kind but 9: recorded, no longer
+    // calculated; towards the owners it reaches the owner (and stops there for
+    // kind 3) and, for kinds 0, 4, 5 and 6, the blueprint component; towards
+    // the children it reaches the parameters, the shape and the
+    // sub-components from the last.
+    void ApplyChangeMessage(TMessage& Message);
+    // Kinds other than 9 go to ApplyChangeMessage; a calculated component
+    // hearing from below no longer counts as dug unless a polygon
+    // sub-component sent it.
     void HandleChangeNotify(TMessage& Message) override;
     bool DispatchMessage(TMessage& Message) override;
 

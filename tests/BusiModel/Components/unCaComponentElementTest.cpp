@@ -1,6 +1,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/ProjectRootStub.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "support/ElementHolder.h"
 
@@ -12,27 +13,7 @@
 
 namespace {
 
-// A project root that answers the version of the file being read.
-class TVersionRoot : public TCaBaseItem, public ICaProject {
-    KVLD_CLASS(TVersionRoot, TCaBaseItem)
-
-public:
-    std::string Version = "1.00.0006";
-    void SetDirty(bool) override {}
-    int GetOperState() const override { return 0; }
-    void SetOperState(int) override {}
-    void RegisterIDPath(std::string_view, TObject*) override {}
-    void UnregisterIDPath(std::string_view) override {}
-    std::string GetProjectFolder() const override { return {}; }
-    std::string GetFileVersion() const override { return Version; }
-    std::string GetUnit() const override { return "mm"; }
-    int GetFloorCount() const override { return 0; }
-    int GetBasementFloorCount() const override { return 0; }
-    std::string GetQDYear() const override { return {}; }
-    std::string GetQDLibName() const override { return {}; }
-    const ICaWallThickTable* GetWallThickTable() const override { return nullptr; }
-};
-KVLD_DEFINE_CLASS_INLINE(TVersionRoot, TCaBaseItem, nullptr, {})
+using TVersionRoot = kvld::test::TProjectRootStub;
 
 std::string StartTag(TCaComponent& Component)
 {

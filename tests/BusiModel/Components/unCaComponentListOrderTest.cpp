@@ -1,8 +1,8 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/ProjectRootStub.h"
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -21,15 +21,8 @@
 
 namespace {
 
-// A project with three floors that answers its state and records the kinds
-// it learns.
-class TListRoot : public TCaBaseItem, public ICaProject, public ICaComponentListOwner {
-    KVLD_CLASS(TListRoot, TCaBaseItem)
-
-public:
-    int State = 0;
-    std::string Spec = "土建";
-    std::vector<std::string> Kinds;
+// A project with three floors.
+struct TListRoot : kvld::test::TProjectRootStub {
     std::map<std::string, std::unique_ptr<TCaBaseFloor>, std::less<>> Floors;
 
     TListRoot()
@@ -37,36 +30,11 @@ public:
         for (const char* no : {"1", "2", "3"}) {
             auto floor = kvld::MakeObject<TCaBaseFloor>();
             floor->SetFloorNo(no);
-            Floors[std::string("F") + no] = std::move(floor);
+            Paths[std::string("F") + no] = floor.get();
+            Floors[no] = std::move(floor);
         }
     }
-    ICaProject* ProjectIntf() override { return this; }
-    TObject* FindByIDPath(std::string_view Path) override
-    {
-        const auto found = Floors.find(Path);
-        return found == Floors.end() ? nullptr : found->second.get();
-    }
-    void SetDirty(bool) override {}
-    int GetOperState() const override { return State; }
-    void SetOperState(int Value) override { State = Value; }
-    void RegisterIDPath(std::string_view, TObject*) override {}
-    void UnregisterIDPath(std::string_view) override {}
-    std::string GetProjectFolder() const override { return {}; }
-    std::string GetFileVersion() const override { return "1.00.0015"; }
-    std::string GetUnit() const override { return "mm"; }
-    int GetFloorCount() const override { return 3; }
-    int GetBasementFloorCount() const override { return 0; }
-    std::string GetQDYear() const override { return {}; }
-    std::string GetQDLibName() const override { return {}; }
-    const ICaWallThickTable* GetWallThickTable() const override { return nullptr; }
-    std::string GetCurPrjSpec() const override { return Spec; }
-    void SetCurPrjSpec(std::string_view Value) override { Spec = Value; }
-    void RegisterCompKind(std::string_view S, std::string_view C, std::string_view Sub) override
-    {
-        Kinds.push_back(std::string(S) + "/" + std::string(C) + "/" + std::string(Sub));
-    }
 };
-KVLD_DEFINE_CLASS_INLINE(TListRoot, TCaBaseItem, nullptr, {})
 
 // A component whose discipline the test gives (a plain one takes its template's).
 class TSpecComponent : public TCaComponent {
