@@ -122,6 +122,8 @@ void TCaComponent::RemoveRelatedComps()
             EraseAt(related, related.size() - 1);
             SetRelatedCompList(related);
             auto* component = dynamic_cast<TCaComponent*>(root->FindByIDPath(path));
+            if (component == this)
+                continue;
             if (auto* list = component ? dynamic_cast<TCaComponentList*>(component->GetOwner()) : nullptr)
                 list->Remove(component);
         }

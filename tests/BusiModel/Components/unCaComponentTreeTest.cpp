@@ -125,6 +125,30 @@ TEST(ComponentTree, DeletingAWallDeletesItsRelatedComponents)
     list->SetOwner(nullptr);
 }
 
+TEST(ComponentTree, AWallDeletedByIndexTakesTheRightEntriesWithIt)
+{
+    kvld::test::TProjectRootStub root;
+    auto list = kvld::MakeObject<TCaComponentList>();
+    list->SetOwner(&root);
+    TCaComponent* pillar = AddToList(*list, "GZZ1", "柱", "构造柱");
+    TCaComponent* wall = AddToList(*list, "Q1", "墙", "砖墙");
+    TCaComponent* other = AddToList(*list, "Q2", "墙", "砖墙");
+    root.Paths["p"] = pillar;
+    root.Paths["w"] = wall;
+    wall->SetRelatedCompList({"w", "p"});
+    list->Delete(1);
+    ASSERT_EQ(list->GetCount(), 1) << "the wall and its related pillar, not the entry after them";
+    EXPECT_EQ(list->GetItem(0), other);
+
+    TCaComponent* again = AddToList(*list, "GZZ2", "柱", "构造柱");
+    TCaComponent* last = AddToList(*list, "Q3", "墙", "砖墙");
+    root.Paths["p2"] = again;
+    last->SetRelatedCompList({"p2"});
+    list->Clear();
+    EXPECT_EQ(list->GetCount(), 0) << "clearing with a wall last whose related component stands before it";
+    list->SetOwner(nullptr);
+}
+
 TEST(ComponentTree, RenamingATopComponentRenamesItsSubComponentsAndItsBluePrintComponent)
 {
     kvld::test::TProjectRootStub root;
