@@ -1,9 +1,11 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentFactory.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -118,6 +120,32 @@ void TCaComponentList::ComponentRemoved(TObject* Component)
 {
     if (Component && Component == FCurrentComponent)
         FCurrentComponent = nullptr;
+}
+
+void TCaComponentList::CollectSpecs(TStrings& Strings) const
+{
+    Strings.Clear();
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaComponent*>(GetItem(i))) {
+            const std::string spec = component->GetCompSpec();
+            if (Strings.IndexOf(spec) < 0)
+                Strings.Add(spec);
+        }
+}
+
+double TCaComponentList::GetTotalPileCount() const
+{
+    double total = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaComponent*>(GetItem(i));
+        if (!component || component->GetIsNoteComp() || !kvld::SameText(component->GetCompCategory(), "基础工程")
+            || !kvld::SameText(component->GetCompSubClass(), "桩承台"))
+            continue;
+        if (ICaCompParamAccess* params = component->GetParamAccess())
+            if (const TCaCompParamState state = params->GetParamState("桩个数"); state.FExists)
+                total += state.FValue;
+    }
+    return total;
 }
 
 int TCaComponentList::DeleteStaleFiles()

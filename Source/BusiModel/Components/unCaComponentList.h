@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaCurrentCompHolderIntf.h"
 
 class TCaComponent;
+class TStrings;
 
 class TCaComponentList : public TCaBaseComponentList, public ICaCurrentCompHolder {
     KVLD_CLASS(TCaComponentList, TCaBaseComponentList)
@@ -37,6 +38,13 @@ public:
     // A component of another discipline switches the project's current discipline.
     void SetCurrentComponent(TCaComponent* Component);
     void ComponentRemoved(TObject* Component) override;
+
+    // Strings is emptied and takes every discipline of the components once, in
+    // list order (the string list's own lookup decides).
+    void CollectSpecs(TStrings& Strings) const;
+    // The piles of the pile caps ("基础工程", "桩承台", any case) that are no
+    // note components: the sum of their "桩个数"; 0 when there are none.
+    double GetTotalPileCount() const;
 
     // Deletes the ".xml" files of the storage folder that do not carry the
     // list's GUID; nothing without a storage folder. The number deleted.

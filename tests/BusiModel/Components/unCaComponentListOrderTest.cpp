@@ -4,6 +4,7 @@
 #include "BusiModel/Components/ProjectRootStub.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "support/ElementHolder.h"
@@ -161,4 +162,31 @@ TEST(ComponentListOrder, StaleFilesAreDeletedOnlyInTheListsOwnFolder)
     EXPECT_FALSE(std::filesystem::exists(folder / "old.XML"));
     EXPECT_TRUE(std::filesystem::exists(folder / "keep.txt"));
     std::filesystem::remove_all(folder);
+}
+
+TEST(ComponentListOrder, DisciplinesOnceAndThePilesOfThePileCaps)
+{
+    TListFixture f;
+    for (const char* spec : {"土建", "安装", "土建"}) {
+        auto* component = kvld::NewObject<TSpecComponent>();
+        component->Spec = spec;
+        component->SetOwner(f.FList.get());
+        f.FList->Add(component);
+    }
+    TStringList specs;
+    specs.Add("old");
+    f.FList->CollectSpecs(specs);
+    ASSERT_EQ(specs.Count(), 2);
+    EXPECT_EQ(specs.Get(0), "土建");
+    EXPECT_EQ(specs.Get(1), "安装");
+
+    EXPECT_EQ(f.FList->GetTotalPileCount(), 0);
+    for (const char* subClass : {"桩承台", "独立基础", "桩承台"}) {
+        auto* component = dynamic_cast<TCaComponent*>(f.FList->GetItem(f.Add(subClass, "1")));
+        component->SetCompCategory("基础工程");
+        component->SetCompSubClass(subClass);
+        kvld::test::AddParam(*component, "桩个数", "4", ptNumber);
+        ASSERT_EQ(component->Calculate(), 0);
+    }
+    EXPECT_EQ(f.FList->GetTotalPileCount(), 8) << "only the pile caps count";
 }
