@@ -25,6 +25,7 @@
 class TCaBaseFloor;
 class TCaBaseParameterizeShape;
 class TCaBluePrintComponent;
+class TCaComponent;
 class TCaComponentSetList;
 class TCaComponentStore;
 class TCaSysComponentSet;
@@ -214,16 +215,24 @@ public:
     void AssignSysCompSet(TObject* SystemSet);
 
     // ---- Matching ----
-    // Another definition of the same sub-class, category and discipline (ASCII case
-    // ignored); false for anything but a definition.
+    // Another definition or a project component of the same sub-class,
+    // category and discipline (ASCII case ignored); false for anything else.
     bool IsSameKind(TObject* Other) const;
+    // Some template has the component's direction, parasitic flag and
+    // digitizer type (or its own template's), and for a parasitic component
+    // host kinds that take the component's host.
+    bool HasTemplateFor(TCaComponent* Component);
+    // The floor contains the other floor; false when either is nil.
+    static bool FloorContains(TCaBaseFloor* Floor, TCaBaseFloor* Other);
     // The same number of templates, and for each template the other's of the
     // same template GUID is the same template. Two definitions without
     // templates are not equal.
     bool TemplatesEqual(TCaComponentSet* Other);
     // Both without section shape, or both with equal shapes.
     bool ShapesEqual(TCaComponentSet* Other);
-    // Another definition belongs here: same kind, equal shapes, same floor.
+    // Another definition belongs here: same kind, equal shapes, same floor. A
+    // project component: same kind, a template for it, its floor within the
+    // definition's, and shapes of one class when both have one.
     bool CanTake(TObject* Other);
     // The fixed place of the kind in the merged lists of drawing sheets.
     int GetKindOrder() const;

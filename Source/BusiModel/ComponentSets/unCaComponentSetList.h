@@ -5,6 +5,7 @@
 // unique names and copies, and owns the expansion states of the definition tree.
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/Components/unCaCompTypeExpand.h"
+#include "BusiModel/Components/unCaComponentSortOrder.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -159,10 +160,3 @@ public:
     static void SortComponentSets(TCaComponentSetList& List);
 };
 
-// The fixed orders components are processed and listed in, by category and
-// sub-class.
-class TCaComponentSortOrder {
-public:
-    static int GetPriority(std::string_view Category, std::string_view SubClass);
-    static int GetSecondPriority(std::string_view Category, std::string_view SubClass);
-};

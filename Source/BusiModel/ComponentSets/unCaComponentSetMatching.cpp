@@ -7,13 +7,16 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,9 +49,58 @@ constexpr std::array<std::string_view, 22> kSmallComponents{
 bool TCaComponentSet::IsSameKind(TObject* Other) const
 {
     auto* other = dynamic_cast<TCaComponentSet*>(Other);
-    return other && kvld::SameText(other->GetCompSubClass(), GetCompSubClass())
+    if (!other) {
+        auto* component = dynamic_cast<TCaBasePrjComp*>(Other);
+        return component && kvld::SameText(component->GetCompSubClass(), GetCompSubClass())
+            && kvld::SameText(component->GetCompCategory(), GetCompCategory())
+            && kvld::SameText(component->GetCompSpec(), GetCompSpec());
+    }
+    return kvld::SameText(other->GetCompSubClass(), GetCompSubClass())
         && kvld::SameText(other->GetCompCategory(), GetCompCategory())
         && kvld::SameText(other->GetCompSpec(), GetCompSpec());
+}
+
+namespace {
+
+// The template's host kinds (triples of discipline, category and sub-class)
+// name the host's kind.
+bool TakesHost(const TCaTemplateComponent& Template, TCaBaseComponent* Host)
+{
+    if (!Host)
+        return false;
+    const std::vector<std::string> kinds = Template.GetHostSubClassTexts();
+    for (std::size_t i = 0; i + 2 < kinds.size(); i += 3)
+        if (kinds[i] == Host->GetCompSpec() && kinds[i + 1] == Host->GetCompCategory()
+            && kinds[i + 2] == Host->GetCompSubClass())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TCaComponentSet::HasTemplateFor(TCaComponent* Component)
+{
+    if (!Component)
+        return false;
+    auto* ownTemplate = dynamic_cast<TCaTemplateComponent*>(Component->GetTempComp());
+    const TDigitizerType type = Component->GetDigitizerType();
+    for (int i = 0; i < GetTemplateCount(); ++i) {
+        TCaTemplateComponent* templ = GetTemplate(i);
+        if (templ->GetCompDirect() != Component->GetCompDirect() || templ->GetIsParasitic() != Component->GetIsParasitic())
+            continue;
+        const TDigitizerType templType = templ->GetDigitizerType();
+        if (templType != type && !(ownTemplate && templType == ownTemplate->GetDigitizerType()))
+            continue;
+        if (Component->GetIsParasitic() && !TakesHost(*templ, Component->GetHostComponent()))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool TCaComponentSet::FloorContains(TCaBaseFloor* Floor, TCaBaseFloor* Other)
+{
+    return Floor && Other && Floor->ContainsFloor(Other);
 }
 
 bool TCaComponentSet::TemplatesEqual(TCaComponentSet* Other)
@@ -80,6 +132,13 @@ bool TCaComponentSet::ShapesEqual(TCaComponentSet* Other)
 
 bool TCaComponentSet::CanTake(TObject* Other)
 {
+    if (auto* component = dynamic_cast<TCaComponent*>(Other)) {
+        if (!IsSameKind(component) || !HasTemplateFor(component) || !FloorContains(GetFloor(), component->GetFloor()))
+            return false;
+        const TCaBaseParameterizeShape* own = GetParameterizeShape();
+        const TCaBaseParameterizeShape* theirs = component->GetParameterizeShape();
+        return !own || !theirs || &own->ClassInfo() == &theirs->ClassInfo();
+    }
     auto* other = dynamic_cast<TCaComponentSet*>(Other);
     return other && IsSameKind(other) && ShapesEqual(other) && GetFloor() == other->GetFloor();
 }

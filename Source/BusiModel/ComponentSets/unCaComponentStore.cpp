@@ -1,5 +1,7 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 
+#include "BusiModel/Components/unCaComponent.h"
+
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
@@ -129,6 +131,37 @@ TCaSysComponentSet* TCaComponentStore::ReplaceFromComponentSet(TObject* Definiti
     if (const int index = IndexOfSetName(definition->GetName()); index >= 0)
         Delete(index);
     return AddFromComponentSet(definition);
+}
+
+namespace {
+
+// The set made from the component's definition, emptied, takes one copy of the component.
+TCaSysComponent* SetFromComponent(TObject* Component, TCaSysComponentSet* (TCaComponentStore::*Make)(TObject*),
+                                  TCaComponentStore& Store)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    TCaSysComponentSet* set = component ? (Store.*Make)(component->GetComponentSetObj()) : nullptr;
+    if (!set)
+        return nullptr;
+    set->Clear();
+    auto copy = kvld::MakeObject<TCaSysComponent>();
+    copy->AssignFromComponent(component);
+    copy->SetOwner(set);
+    TCaSysComponent* made = copy.get();
+    set->Add(copy.release());
+    return made;
+}
+
+} // namespace
+
+TCaSysComponent* TCaComponentStore::AddFromComponent(TObject* Component)
+{
+    return SetFromComponent(Component, &TCaComponentStore::AddFromComponentSet, *this);
+}
+
+TCaSysComponent* TCaComponentStore::ReplaceFromComponent(TObject* Component)
+{
+    return SetFromComponent(Component, &TCaComponentStore::ReplaceFromComponentSet, *this);
 }
 
 int TCaComponentStore::Add(TObject* Item)

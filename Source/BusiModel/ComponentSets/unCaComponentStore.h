@@ -76,6 +76,12 @@ public:
     TCaSysComponentSet* AddFromComponentSet(TObject* Definition);
     // Deletes the set of the definition's name first.
     TCaSysComponentSet* ReplaceFromComponentSet(TObject* Definition);
+    // A new set from the project component's definition holding one system
+    // component, the deep copy of the component; nil for anything else or a
+    // component without a definition.
+    TCaSysComponent* AddFromComponent(TObject* Component);
+    // As AddFromComponent, replacing the set of the definition's name.
+    TCaSysComponent* ReplaceFromComponent(TObject* Component);
 
     // Only a TCaSysComponentSet (else -1), owned: kinds registered, marked
     // modified while the store is not being read, appended.

@@ -1,5 +1,7 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
+#include "BusiModel/Components/unCaComponent.h"
+
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/kvldSysCompAttrs.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
@@ -203,23 +205,45 @@ void TCaSysComponent::AssignFromTemplate(TCaTemplateComponent* Template)
 {
     if (!Template)
         return;
-    TCaBaseItem::Assign(Template);
-    FName = Template->GetName();
-    FCompCode = Template->GetCompCode();
-    FSteelLimbs = Template->GetSteelLimbs();
-    FSpecialCode = Template->GetSpecialCode();
-    FDirection = Template->GetCompDirect();
-    FParasitic = Template->GetIsParasitic();
+    AssignDefinitionFrom(*Template, Template->GetParamList(), &Template->GetComponentImage());
     FNotes = Template->GetParamList()->GetParamExprByCode("说明");
-    FParams->Assign(Template->GetParamList());
-    const TCaComponentImage& image = Template->GetComponentImage();
-    FImage.AssignFiles(image, image.GetFolder(), image.GetFileName());
     ClearChildren();
     for (int i = 0; i < Template->GetSubTemplateCount(); ++i) {
         auto sub = kvld::MakeObject<TCaSysComponent>();
         sub->AssignFromTemplate(Template->GetSubTemplate(i));
         AddSubComponent(sub.release());
     }
+    MarkSetModified();
+}
+
+void TCaSysComponent::AssignDefinitionFrom(TCaBaseComponent& Source, TCaCompParamList* Params,
+                                           const TCaComponentImage* Image)
+{
+    TCaBaseItem::Assign(&Source);
+    FName = Source.GetName();
+    FCompCode = Source.GetCompCode();
+    FSteelLimbs = Source.GetSteelLimbs();
+    FSpecialCode = Source.GetSpecialCode();
+    FDirection = Source.GetCompDirect();
+    FParasitic = Source.GetIsParasitic();
+    FParams->Assign(Params);
+    if (Image)
+        FImage.AssignFiles(*Image, Image->GetFolder(), Image->GetFileName());
+}
+
+void TCaSysComponent::AssignFromComponent(TCaComponent* Component)
+{
+    if (!Component)
+        return;
+    AssignDefinitionFrom(*Component, Component->GetParamList(),
+                         dynamic_cast<TCaComponentImage*>(&Component->GetComponentImage()));
+    ClearChildren();
+    for (int i = 0; i < Component->GetChildCount(); ++i)
+        if (auto* source = dynamic_cast<TCaComponent*>(Component->GetChild(i))) {
+            auto sub = kvld::MakeObject<TCaSysComponent>();
+            sub->AssignFromComponent(source);
+            AddSubComponent(sub.release());
+        }
     MarkSetModified();
 }
 

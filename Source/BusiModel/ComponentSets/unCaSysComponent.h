@@ -19,6 +19,7 @@
 class TCaComponentStore;
 class TCaSysCompSummary;
 class TCaSysComponentSet;
+class TCaComponent;
 class TCaTemplateComponent;
 
 class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder {
@@ -100,6 +101,8 @@ public:
     void Assign(TObject* Source) override;
     // From a project template (with its notes) or component, recursively.
     void AssignFromTemplate(TCaTemplateComponent* Template);
+    // A deep copy of a project component with its sub-components.
+    void AssignFromComponent(TCaComponent* Component);
     // Marks the top set's file modified.
     void MarkSetModified();
 
@@ -146,6 +149,10 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    // What a copy from a template or a project component takes: the item data,
+    // name, codes, steel limbs, direction, parasitic flag, parameters and pictures.
+    void AssignDefinitionFrom(TCaBaseComponent& Source, TCaCompParamList* Params, const TCaComponentImage* Image);
+
     std::unique_ptr<TCaCompParamList> FParams;
     TCaComponentImage FImage;
     kvld::PageString FGUID;

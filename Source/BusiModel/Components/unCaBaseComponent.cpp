@@ -80,9 +80,13 @@ void TCaBaseComponent::InsertChild(int Index, TObject* Child)
 
 void TCaBaseComponent::DeleteChild(int Index)
 {
-    if (TCaBaseComponent* child = GetChild(Index))
+    // Freed by identity: the removal hook may take other children out.
+    if (TCaBaseComponent* child = GetChild(Index)) {
         child->BeforeRemove(this);
-    FChildren.Delete(Index);
+        FChildren.Remove(child);
+    } else {
+        FChildren.Delete(Index);
+    }
 }
 
 int TCaBaseComponent::CheckedIndexOfChild(TObject* Child) const
@@ -115,7 +119,7 @@ void TCaBaseComponent::MoveChild(int CurIndex, int NewIndex) { FChildren.Move(Cu
 
 void TCaBaseComponent::ClearChildren()
 {
-    for (int index = FChildren.Count() - 1; index >= 0; --index)
+    for (int index = FChildren.Count() - 1; index >= 0; index = FChildren.Count() - 1)
         DeleteChild(index);
 }
 

@@ -334,6 +334,8 @@ protected:
     void AppendChildWithoutHooks(TCaBaseComponent* Child) { FChildren.Add(Child); }
 
 private:
+    // Writes the busy flag back, as the component had it.
+    friend class TCaComponentMemenTo;
     // The entry holding Child, or -1; raises for an object that is no model item.
     int CheckedIndexOfChild(TObject* Child) const;
     bool HasOwnerOtherThanComponent() const;

@@ -99,9 +99,14 @@ void TCaBaseComponentList::Insert(int Index, TObject* Item)
 
 void TCaBaseComponentList::Delete(int Index)
 {
-    if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index)))
+    // The removal hook may take other entries out (a wall takes the components
+    // made for it), so the entry is freed by identity, not by its old index.
+    if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index))) {
         item->BeforeRemove(this);
-    FItems.Delete(Index);
+        FItems.Remove(item);
+    } else {
+        FItems.Delete(Index);
+    }
     Changed(this);
 }
 
@@ -129,9 +134,10 @@ void TCaBaseComponentList::Move(int CurIndex, int NewIndex) { FItems.Move(CurInd
 void TCaBaseComponentList::ClearChildren()
 {
     for (int last = GetCount() - 1; last >= 0; last = GetCount() - 1) {
-        if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(last)))
-            item->BeforeRemove(this);
-        FItems.Delete(last);
+        TObject* item = GetItem(last);
+        if (auto* entry = dynamic_cast<TCaBaseItem*>(item))
+            entry->BeforeRemove(this);
+        FItems.Remove(item);
     }
 }
 

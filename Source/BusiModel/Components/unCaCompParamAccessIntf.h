@@ -2,6 +2,7 @@
 // What a component asks of its own parameter list. The parameter list lives in a
 // layer above the components, so a component reaches it through this interface,
 // which the list implements.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ class TCaBaseItem;
 class TObjectList;
 class TCaCompParam;
 class TCaCompParamList;
+class TCaMemenTo;
 class TObject;
 
 // One parameter of the list as a component sees it.
@@ -77,6 +79,8 @@ public:
     virtual void AppendParamCopy(TObject* Source) = 0;
     // Some parameter was changed by the user.
     virtual bool AnyParamChangedByUser() = 0;
+    // A memento of the list holding its present state.
+    virtual std::unique_ptr<TCaMemenTo> SaveParamListState() = 0;
 
 protected:
     ~ICaCompParamAccess() = default;

@@ -76,6 +76,7 @@ void TCaComponent::ChangeName(std::string_view Value)
 
 void TCaComponent::InvalidateQty(TObject*, TObject*) { SetQtyValid(false); }
 
+
 std::string TCaComponent::GetLocation()
 {
     if (HasOwnLocation()) {
@@ -99,8 +100,13 @@ bool TCaComponent::IsMainComponent()
     if (IsTopComponent())
         return true;
     TCaBaseComponent* templ = GetTempComp();
-    return templ && templ != this && templ->ClassInfo().InheritsFrom("TCaTemplateComponent")
-           && !dynamic_cast<TCaBaseComponent*>(templ->GetOwner());
+    return templ != this && IsTopTemplate(templ);
+}
+
+bool TCaComponent::IsTopTemplate(TCaBaseComponent* Template)
+{
+    return Template && Template->ClassInfo().InheritsFrom("TCaTemplateComponent")
+           && !dynamic_cast<TCaBaseComponent*>(Template->GetOwner());
 }
 
 bool TCaComponent::MatchesHostSubClass(TCaBaseComponent* Component) { return IsListedHostKind(Component); }
@@ -870,7 +876,5 @@ void TCaComponent::HandleChangeNotify(TMessage& Message)
     const int kind = static_cast<int>(Message.WParam & 0xFF);
     if (kind == 9)
         return;
-    if (kind < kChangeKinds)
-        FChangedKinds.set(kind);
-    TCaBasePrjComp::HandleChangeNotify(Message);
+    ApplyChangeMessage(Message);
 }

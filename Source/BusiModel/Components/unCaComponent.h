@@ -50,6 +50,8 @@ public:
     // Sets the position and marks it as typed.
     void SetLocation(std::string_view Value) override;
     bool HasOwnLocation() override { return IsTopComponent(); }
+    // The first owner up the chain that keeps a current component forgets it.
+    void BeforeRemove(TObject* Sender) override;
     // The position computed from the drawing; empty while nothing computes it.
     virtual std::string CalcLocationText() { return {}; }
     bool GetLocationModified() const { return FLocationModified; }
@@ -196,6 +198,76 @@ public:
     // The same three fields; the parameter lists by the comparison of merging.
     bool SameDefinitionParams(TObject* Other);
 
+    // ---- Sub-components and the owners that hear of them ----
+    // A project component only (-1 otherwise); while the project is idle the
+    // new child is announced towards the owners (change kind 20).
+    int AddChild(TObject* Child) override;
+    // As AddChild, announcing nothing.
+    int AddChildSilently(TObject* Child);
+    // An index outside 0..Count appends; the new child is always announced.
+    void InsertChild(int Index, TObject* Child) override;
+    // The base's, then (in a project not loading) the quantities are stale.
+    void AfterInsert(TObject* Sender, int Index) override;
+    // The position in the owner's child list; -1 without one.
+    int GetIndexInOwner() const;
+    // The first sub-component whose ID text equals ID exactly; nullptr for an
+    // empty ID or none.
+    TCaComponent* FindChildComponentByID(std::string_view ID) const;
+    // The component itself when its ID matches, else as FindChildComponentByID.
+    TCaComponent* FindComponentByID(std::string_view ID);
+    // The nearest component list up the owner chain; nullptr when none.
+    TCaBaseItem* GetOwnerCompList() const;
+    // The component is its list's current component.
+    bool IsCurrentInList() const;
+    // A wall's related components leave their lists with it; a ring beam tied
+    // to one wall leaves that wall's related list.
+    void RemoveRelatedComps();
+    // A top component drawn by a blueprint component answers that one's name.
+    std::string GetName() const override;
+    // The sub-components whose name differs and the blueprint component take it too.
+    void SetName(std::string_view Value) override;
+    // Binds to a blueprint component by its ID path; nil (or another object) unbinds.
+    void SetBluePrintComponent(TObject* BluePrint);
+    // Unbinds the component when it is bound to Path, and the first
+    // sub-component bound to it.
+    void DetachBluePrintComponent(std::string_view Path);
+    // The component's own shape announces a change of kind 1; another shape
+    // is ignored.
+    void ShapeChanged(TObject* Shape, std::uint8_t Direction);
+
+    // ---- Copying between projects ----
+    // The definition (else the template), then the template, then the
+    // sub-components drawn from top templates; a sub-component names only its
+    // top template, at the start of the walk.
+    TObject* GetNextRelative(TObject* After) override;
+    // The copy already made for the target, else a new component the owner's
+    // container accepts, filled from this one and registered; nullptr when
+    // Item asks to skip or the container refuses.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // A blueprint component takes the component as one of its per-floor components.
+    void LinkRelative(TObject* Copy) override;
+    // The pair, then every sub-component with the copy's at its position.
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
+
+    // ---- Blueprint and summary links ----
+    // The blueprint component of the component, or of its top component.
+    TObject* GetParentBluePrintCompObj() { return GetBluePrintComponentObj(); }
+    // While an edit is recorded: the blueprint component forgets the
+    // component and the path is cleared (with Recursive, for every
+    // sub-component too).
+    void UnlinkFromBluePrint(bool Recursive);
+    void DetachForCopy(bool Recursive) { UnlinkFromBluePrint(Recursive); }
+    // A top component registers with its blueprint component again; the
+    // quantities are stale.
+    void RelinkToBluePrint();
+    // The summary entry drops the component and the path is cleared (with
+    // Recursive, for every sub-component too).
+    void DropFromSummary(bool Recursive);
+    // The summary entry the path names now; nullptr when none.
+    TObject* GetCompSummaryObj() override;
+    // The first sort key of its category and sub-class.
+    virtual int GetSortPriority() const;
+
     // ---- Flags and simple fields ----
     bool GetIsChanged() const { return FIsChanged; }
     // Clearing it clears the changed marks of the shape's and the list's parameters.
@@ -239,16 +311,48 @@ public:
     const kvld::PageVector<kvld::PageString>& GetPIDList() const { return FPIDList; }
     void SetPIDList(std::string_view Text);
 
+    bool GetStoredVisible() const { return FStoredVisible; }
+    void SetStoredVisible(bool Value) { FStoredVisible = Value; }
+    std::string GetUpFloorCompIDPath() const { return FUpFloorCompIDPath.str(); }
+    void SetUpFloorCompIDPath(std::string_view Value) { FUpFloorCompIDPath = Value; }
+    std::string GetDownFloorCompIDPath() const { return FDownFloorCompIDPath.str(); }
+    void SetDownFloorCompIDPath(std::string_view Value) { FDownFloorCompIDPath = Value; }
+    // The ID paths of its related components.
+    std::vector<std::string> GetRelatedCompList() const;
+    void SetRelatedCompList(const std::vector<std::string>& Paths);
+    std::vector<std::string> GetPIDTexts() const;
+
+    // ---- The component's element ----
+    // "COMP" unless the writer names it ("SUBCOMP" for a sub-component).
+    std::string GetElementName() override { return ElementNameOr("COMP"); }
+    // The attributes, the parameters and the sub-components; the end tag also
+    // after a failed child.
+    int SaveToStream(kvld::TStream* Stream) override;
+    // The own element ("COMP" or the empty name) reads the attributes (a
+    // missing required one raises); "CPLIST", "PS" and "SUBCOMP" hand the rest
+    // of their element to the object made or cleared for them.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // Ends on "COMP", "SUBCOMP", "GCOMP" and "CombinComp".
+    int EndElement(std::string_view Name, int& Action) override;
+
     static constexpr int kChangeKinds = 56;
 
 protected:
-    // Kinds other than 9 are recorded and handled as by the project component
-    // base; a calculated component hearing from below no longer counts as
-    // dug unless a polygon sub-component sent it.
+    // The common handling of a change of any kind but 9: recorded, no longer
+    // calculated; towards the owners it reaches the owner (and stops there for
+    // kind 3) and, for kinds 0, 4, 5 and 6, the blueprint component; towards
+    // the children it reaches the parameters, the shape and the
+    // sub-components from the last.
+    void ApplyChangeMessage(TMessage& Message);
+    // Kinds other than 9 go to ApplyChangeMessage; a calculated component
+    // hearing from below no longer counts as dug unless a polygon
+    // sub-component sent it.
     void HandleChangeNotify(TMessage& Message) override;
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // A template component that is no sub-template.
+    static bool IsTopTemplate(TCaBaseComponent* Template);
     // Frees every sub-component (from the last); with KeepPolygonSubs the
     // polygon sub-components stay.
     void RemoveChildren(bool KeepPolygonSubs);
@@ -278,6 +382,9 @@ private:
     kvld::PageString FFloorsText;
     kvld::PageString FCompSummaryIDPath;
     kvld::PageVector<kvld::PageString> FPIDList;
+    kvld::PageVector<kvld::PageString> FRelatedCompList;
+    kvld::PageString FUpFloorCompIDPath;
+    kvld::PageString FDownFloorCompIDPath;
     std::bitset<kChangeKinds> FChangedKinds;
     std::int32_t FPolygonID = 0;
     std::int32_t FGroupID = 0;
@@ -295,4 +402,9 @@ private:
     bool FDigCalc = true;
     bool FDigCalcPending = true;
     bool FMainDigCalc = true;
+    bool FStoredVisible = true;
+
+    // The element's attributes, in the order they are read.
+    void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
+    friend class TCaComponentMemenTo;
 };

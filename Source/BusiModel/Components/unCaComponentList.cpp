@@ -1,29 +1,177 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentFactory.h"
+#include "BusiModel/Components/unCaComponentListOwnerIntf.h"
+#include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaComponentList, TCaBaseComponentList, kvld::NewModelObject<TCaComponentList>, {})
 
 TCaComponentList::TCaComponentList(const char* ElementName) : TCaBaseComponentList(ElementName)
 {
+    SetName("构件列表");
     FTypeExpandList.SetOwner(this);
 }
 
 int TCaComponentList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (!kvld::SameText(Name, "CPTEList"))
-        return TCaBaseComponentList::StartElement(Name, Attributes, Child);
-    FTypeExpandList.Clear();
     TObject* none = nullptr;
-    FTypeExpandList.StartElement({}, Attributes, none);
-    Child = &FTypeExpandList;
-    return 0;
+    if (kvld::SameText(Name, "CPTEList")) {
+        FTypeExpandList.Clear();
+        FTypeExpandList.StartElement({}, Attributes, none);
+        Child = &FTypeExpandList;
+        return 0;
+    }
+    if (kvld::SameText(Name, "COMP")) {
+        std::unique_ptr<TCaComponent> component = GetComponentFactory().CreateComponent(
+            Attributes.GetValueFromName("CC"), Attributes.GetValueFromName("CSC"));
+        component->SetOwner(this);
+        // Read before it is added, so that the kind it registers is the one read.
+        component->StartElement({}, Attributes, none);
+        TCaComponent* read = component.release();
+        Add(read);
+        Child = read;
+        return 0;
+    }
+    // A legacy "Item" names a file whose content was never read: passed over
+    // instead of adding an empty component that no ID path reaches.
+    if (kvld::SameText(Name, "Item"))
+        return 0;
+    return TCaBaseComponentList::StartElement(Name, Attributes, Child);
+}
+
+int TCaComponentList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "COMPLIST") || kvld::SameText(Name, "INCOMPLIST"))
+        SortByFloor();
+    return TCaBaseComponentList::EndElement(Name, Action);
 }
 
 void TCaComponentList::Clear()
 {
+    FCurrentComponent = nullptr;
     TCaBaseComponentList::Clear();
     FTypeExpandList.Clear();
 }
 
-void TCaComponentList::WriteEntries(kvld::TStream* Stream) { WriteChild(Stream, &FTypeExpandList, {}); }
+void TCaComponentList::RegisterKind(TCaComponent& Component)
+{
+    if (auto* owner = dynamic_cast<ICaComponentListOwner*>(GetRoot()))
+        owner->RegisterCompKind(Component.GetCompSpec(), Component.GetCompCategory(), Component.GetCompSubClass());
+}
+
+int TCaComponentList::Add(TObject* Item)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Item);
+    if (!component || TCaBaseComponentList::Add(component) < 0)
+        return -1;
+    RegisterKind(*component);
+    if (GetProjectState() == 0)
+        SortByFloor();
+    return IndexOf(component);
+}
+
+void TCaComponentList::Insert(int Index, TObject* Item)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Item);
+    if (!component)
+        return;
+    TCaBaseComponentList::Insert(Index, component);
+    RegisterKind(*component);
+}
+
+void TCaComponentList::SortByFloor()
+{
+    if (GetCount() < 2)
+        return;
+    std::vector<std::pair<std::int32_t, TObject*>> keyed;
+    keyed.reserve(static_cast<std::size_t>(GetCount()));
+    for (int i = 0; i < GetCount(); ++i) {
+        TObject* item = GetItem(i);
+        auto* component = dynamic_cast<TCaComponent*>(item);
+        keyed.emplace_back(component ? GetFirstFloorNumber(component->GetFloorNo()) : 0, item);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (int i = 0; i < static_cast<int>(keyed.size()); ++i)
+        if (const int at = IndexOf(keyed[static_cast<std::size_t>(i)].second); at != i)
+            TCaBaseComponentList::Move(at, i);
+}
+
+void TCaComponentList::SetCurrentComponent(TCaComponent* Component)
+{
+    FCurrentComponent = Component;
+    if (!Component)
+        return;
+    auto* owner = dynamic_cast<ICaComponentListOwner*>(GetRoot());
+    if (const std::string spec = Component->GetCompSpec(); owner && owner->GetCurPrjSpec() != spec)
+        owner->SetCurPrjSpec(spec);
+}
+
+void TCaComponentList::ComponentRemoved(TObject* Component)
+{
+    if (Component && Component == FCurrentComponent)
+        FCurrentComponent = nullptr;
+}
+
+void TCaComponentList::CollectSpecs(TStrings& Strings) const
+{
+    Strings.Clear();
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaComponent*>(GetItem(i))) {
+            const std::string spec = component->GetCompSpec();
+            if (Strings.IndexOf(spec) < 0)
+                Strings.Add(spec);
+        }
+}
+
+double TCaComponentList::GetTotalPileCount() const
+{
+    double total = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaComponent*>(GetItem(i));
+        if (!component || component->GetIsNoteComp() || !kvld::SameText(component->GetCompCategory(), "基础工程")
+            || !kvld::SameText(component->GetCompSubClass(), "桩承台"))
+            continue;
+        if (ICaCompParamAccess* params = component->GetParamAccess())
+            if (const TCaCompParamState state = params->GetParamState("桩个数"); state.FExists)
+                total += state.FValue;
+    }
+    return total;
+}
+
+int TCaComponentList::DeleteStaleFiles()
+{
+    // Without a folder of its own the working folder would be swept.
+    const std::filesystem::path folder = GetStorageFolder();
+    if (folder.empty())
+        return 0;
+    const std::string guid = GetStorageGUID();
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path& path = entry.path();
+        if (entry.is_regular_file(error) && kvld::SameText(path.extension().string(), ".xml")
+            && path.string().find(guid) == std::string::npos)
+            stale.push_back(path);
+    }
+    int deleted = 0;
+    for (const auto& path : stale)
+        deleted += std::filesystem::remove(path, error) ? 1 : 0;
+    return deleted;
+}
+
+void TCaComponentList::WriteEntries(kvld::TStream* Stream)
+{
+    WriteChild(Stream, &FTypeExpandList, {});
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, GetItem(i), "COMP");
+}

@@ -1,10 +1,15 @@
 #pragma once
-// The project's components, kept in a file of their own; the list carries its
-// calculated flag.
+// The project's components, kept in a file of their own and ordered by floor;
+// the list knows the component the user works on, which also sets the
+// project's current discipline.
 #include "BusiModel/Components/unCaBaseComponentList.h"
 #include "BusiModel/Components/unCaCompTypeExpand.h"
+#include "BusiModel/Components/unCaCurrentCompHolderIntf.h"
 
-class TCaComponentList : public TCaBaseComponentList {
+class TCaComponent;
+class TStrings;
+
+class TCaComponentList : public TCaBaseComponentList, public ICaCurrentCompHolder {
     KVLD_CLASS(TCaComponentList, TCaBaseComponentList)
 
 public:
@@ -13,8 +18,37 @@ public:
     // The expansion states of the component tree, written after the storage
     // data as "CPTEList" and emptied before that element is read again.
     TCaCompTypeExpandList& GetTypeExpandList() { return FTypeExpandList; }
+    // "COMP" children are made by the component factory for their kind;
+    // legacy "Item" references are passed over.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // The end of the list's element puts the components in floor order.
+    int EndElement(std::string_view Name, int& Action) override;
     void Clear() override;
+
+    // Project components only (-1 otherwise); the kind is registered with the
+    // project and, while the project is idle, the list is put in floor order:
+    // the component's index after that.
+    int Add(TObject* Item) override;
+    // No sorting; the kind is registered.
+    void Insert(int Index, TObject* Item) override;
+    // By the first floor number of each component's floor, ascending.
+    void SortByFloor();
+
+    TCaComponent* GetCurrentComponent() const { return FCurrentComponent; }
+    // A component of another discipline switches the project's current discipline.
+    void SetCurrentComponent(TCaComponent* Component);
+    void ComponentRemoved(TObject* Component) override;
+
+    // Strings is emptied and takes every discipline of the components once, in
+    // list order (the string list's own lookup decides).
+    void CollectSpecs(TStrings& Strings) const;
+    // The piles of the pile caps ("基础工程", "桩承台", any case) that are no
+    // note components: the sum of their "桩个数"; 0 when there are none.
+    double GetTotalPileCount() const;
+
+    // Deletes the ".xml" files of the storage folder that do not carry the
+    // list's GUID; nothing without a storage folder. The number deleted.
+    int DeleteStaleFiles();
 
 protected:
     // For the lists of components of other kinds, stored under their own element.
@@ -22,5 +56,8 @@ protected:
     void WriteEntries(kvld::TStream* Stream) override;
 
 private:
+    void RegisterKind(TCaComponent& Component);
+
     TCaCompTypeExpandList FTypeExpandList;
+    TCaComponent* FCurrentComponent = nullptr;
 };

@@ -1237,6 +1237,13 @@ void TCaCompParamListMemenTo::Insert(int Index, TObject* Item)
         TMementoChildren::Insert(Index, Item);
 }
 
+std::unique_ptr<TCaMemenTo> TCaCompParamList::SaveParamListState()
+{
+    auto memento = std::make_unique<TCaCompParamListMemenTo>();
+    memento->SaveState(this);
+    return memento;
+}
+
 void TCaCompParamListMemenTo::SaveState(TObject* Object)
 {
     auto* list = dynamic_cast<TCaCompParamList*>(Object);

@@ -239,6 +239,7 @@ public:
     void RemoveParamOfCode(std::string_view Code) override;
     void AppendParamCopy(TObject* Source) override;
     bool AnyParamChangedByUser() override { return AnyParamChanged(); }
+    std::unique_ptr<TCaMemenTo> SaveParamListState() override;
     bool IsSameChangedParamList(TCaBaseItem* Other) override;
     void MergeParamListFrom(TCaBaseItem* Source) override;
 

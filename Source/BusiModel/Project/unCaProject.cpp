@@ -846,6 +846,17 @@ double TCaProject::GetLintelHeight(double OpeningWidth)
 
 TCaSimpleCompBusiType* TCaProject::GetCompKindCatalog() { return &GetCompTypeList(); }
 
+void TCaProject::RegisterCompKind(std::string_view Spec, std::string_view Category, std::string_view SubClass)
+{
+    TCaSimpleCompBusiType& kinds = GetCompTypeList();
+    if (!Spec.empty())
+        kinds.AddCompSpec(Spec);
+    if (!Category.empty())
+        kinds.AddCompCategory(Spec, Category);
+    if (!SubClass.empty())
+        kinds.AddCompSubClass(Spec, Category, SubClass);
+}
+
 TCaCompSpec* TCaProject::FindCompSpec(std::string_view Spec) { return GetCompTypeList().FindCompSpec(Spec); }
 
 TCaCompCategory* TCaProject::FindCompCategory(std::string_view Spec, std::string_view Category)

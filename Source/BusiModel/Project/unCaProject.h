@@ -16,6 +16,7 @@
 // in files of their own in the sub-folders of the project folder.
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
+#include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -96,7 +97,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaExprTransHandler,
                    public ICaComponentSetObserver,
                    public ICaCompHierarchyCodes,
-                   public ICaTemplateSettings {
+                   public ICaTemplateSettings,
+                   public ICaComponentListOwner {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -207,8 +209,10 @@ public:
     std::string GetExeVersion() const { return FOptions.ExeVersion; }
 
     // Plain reads of the settings and of what the owned lists keep.
-    std::string GetCurPrjSpec() const { return FOptions.CurPrjSpec; }
-    void SetCurPrjSpec(std::string_view Spec) { FOptions.CurPrjSpec = Spec; }
+    std::string GetCurPrjSpec() const override { return FOptions.CurPrjSpec; }
+    void SetCurPrjSpec(std::string_view Spec) override { FOptions.CurPrjSpec = Spec; }
+    // Into the catalogue of component kinds, each level only when not empty.
+    void RegisterCompKind(std::string_view Spec, std::string_view Category, std::string_view SubClass) override;
     std::string GetDELibName() const override { return FOptions.DELibName; }
     bool GetAutoSysJZAndPrjListing() const override { return FOptions.AutoSysJZAndPrjListing; }
     std::string GetQDLibName() const override { return FOptions.QDLibName; }

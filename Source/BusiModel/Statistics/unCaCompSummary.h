@@ -2,6 +2,7 @@
 // A component summary: the project's components that are alike for quantity
 // purposes. It refers to its related components by their ID paths, in the order
 // they joined, and names the quantities it sums (its summary conditions).
+#include "BusiModel/Components/unCaCompSummaryMembersIntf.h"
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
@@ -10,14 +11,14 @@
 
 class TCaBaseComponent;
 
-class TCaCompSummary : public TCaPersistentBaseItem {
+class TCaCompSummary : public TCaPersistentBaseItem, public ICaCompSummaryMembers {
     KVLD_CLASS(TCaCompSummary, TCaPersistentBaseItem)
 
 public:
     // Adds the component's ID path when absent; nil is ignored.
-    void AddRelatedComp(TCaBaseComponent* Component);
+    void AddRelatedComp(TCaBaseComponent* Component) override;
     // Removes the component's ID path; nil is ignored.
-    void RemoveRelatedComp(TCaBaseComponent* Component);
+    void RemoveRelatedComp(TCaBaseComponent* Component) override;
     int CountRelatedComps() const { return FRelatedIDPaths.Count(); }
     // The related component at Index, looked up in the project by its ID path;
     // nullptr outside the list or when the path names no component (any more).

@@ -12,10 +12,12 @@
 #include "BusiModel/Project/unCaCompSpecList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "BusiModel/Components/ComponentTestSupport.h"
 #include "ComponentSetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -252,4 +254,90 @@ TEST(ComponentSetMatching, RebuildingFromTheLibraryTakesTheLibrarySetAndKeepsNam
     EXPECT_EQ(rebuilt->GetTemplateCount(), 1);
     EXPECT_EQ(set->GetSpecialCode(), "独立基础");
     EXPECT_EQ(component->GetSpecialCode(), "独立基础");
+}
+
+namespace {
+
+// A root that resolves the ID paths the test maps.
+class TMappedRoot : public TCaBaseItem {
+    KVLD_CLASS(TMappedRoot, TCaBaseItem)
+
+public:
+    std::map<std::string, TObject*, std::less<>> Paths;
+    TObject* FindByIDPath(std::string_view Path) override
+    {
+        const auto found = Paths.find(Path);
+        return found == Paths.end() ? nullptr : found->second;
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TMappedRoot, TCaBaseItem, nullptr, {})
+
+// A definition with one template, a blueprint component drawn from it at "BP"
+// and a project component of the same kind bound to that blueprint component.
+struct TDrawnComponent {
+    std::unique_ptr<TCaComponentSet> FDefinition = kvld::MakeObject<TCaComponentSet>();
+    TCaTemplateComponent* FTemplate = kvld::test::NewTemplate("KL1");
+    std::unique_ptr<TCaBluePrintComponent> FBluePrint = kvld::MakeObject<TCaBluePrintComponent>();
+    TMappedRoot FRoot;
+    std::unique_ptr<TCaComponent> FComponent = kvld::MakeObject<TCaComponent>();
+
+    TDrawnComponent()
+    {
+        FDefinition->SetName("KL1");
+        FDefinition->SetCompCategory("梁");
+        FDefinition->SetCompSubClass("框架梁");
+        FDefinition->AddTemplate(FTemplate);
+        FBluePrint->InitFromTemplate(FTemplate);
+        FBluePrint->SetComponentSet(FDefinition.get());
+        FRoot.Paths["BP"] = FBluePrint.get();
+        FComponent->SetOwner(&FRoot);
+        FComponent->SetBluePrintComponentIDPath("BP");
+        FComponent->SetName("KL1-1");
+        FComponent->SetCompCategory("梁");
+        FComponent->SetCompSubClass("框架梁");
+    }
+    ~TDrawnComponent() { FComponent->SetOwner(nullptr); }
+};
+
+} // namespace
+
+TEST(ComponentSetMatching, ATemplateForAProjectComponentHasItsDirectionAndParasiticFlag)
+{
+    TDrawnComponent f;
+    EXPECT_TRUE(f.FDefinition->IsSameKind(f.FComponent.get()));
+    EXPECT_TRUE(f.FDefinition->HasTemplateFor(f.FComponent.get()));
+    f.FComponent->SetCompDirect(cdVertical);
+    EXPECT_FALSE(f.FDefinition->HasTemplateFor(f.FComponent.get()));
+    f.FComponent->SetCompDirect(cdHorizontal);
+    f.FComponent->SetIsParasitic(true);
+    f.FTemplate->SetIsParasitic(true);
+    EXPECT_FALSE(f.FDefinition->HasTemplateFor(f.FComponent.get())) << "a parasitic component without a host";
+    EXPECT_FALSE(f.FDefinition->HasTemplateFor(nullptr));
+    EXPECT_FALSE(f.FDefinition->CanTake(f.FComponent.get()));
+    auto pillar = kvld::test::NewComponent("KZ1");
+    pillar->SetCompCategory("柱");
+    pillar->SetCompSubClass("框架梁");
+    EXPECT_FALSE(f.FDefinition->IsSameKind(pillar.get()));
+}
+
+TEST(ComponentSetMatching, TheLibraryTakesAProjectComponentAsTheOnlyComponentOfANewSet)
+{
+    TDrawnComponent f;
+    kvld::test::AddChildComponent(*f.FComponent, "span");
+    auto store = kvld::MakeObject<TCaComponentStore>();
+    TCaSysComponent* made = store->AddFromComponent(f.FComponent.get());
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(store->GetCount(), 1);
+    TCaSysComponentSet* set = store->GetSet(0);
+    EXPECT_EQ(set->GetName(), "KL1");
+    ASSERT_EQ(set->GetCount(), 1) << "the copies of the templates are dropped";
+    EXPECT_EQ(made->GetName(), "KL1") << "a set's component answers the set's name";
+    EXPECT_EQ(made->GetChildCount(), 1);
+
+    TCaSysComponent* replaced = store->ReplaceFromComponent(f.FComponent.get());
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(store->GetCount(), 1);
+    EXPECT_EQ(store->AddFromComponent(store.get()), nullptr);
+    f.FComponent->SetBluePrintComponentIDPath("");
+    EXPECT_EQ(store->AddFromComponent(f.FComponent.get()), nullptr) << "no definition";
 }

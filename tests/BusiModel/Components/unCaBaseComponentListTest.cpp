@@ -42,6 +42,15 @@ private:
 };
 KVLD_DEFINE_CLASS_INLINE(TCalcComponent, TCaBaseComponent, kvld::NewModelObject<TCalcComponent>, {})
 
+// The base list alone: it takes components of any class.
+class TPlainList : public TCaBaseComponentList {
+    KVLD_CLASS(TPlainList, TCaBaseComponentList)
+
+public:
+    TPlainList() : TCaBaseComponentList("COMPLIST") {}
+};
+KVLD_DEFINE_CLASS_INLINE(TPlainList, TCaBaseComponentList, kvld::NewModelObject<TPlainList>, {})
+
 TCalcComponent* NewComponent(const char* Name)
 {
     auto* component = kvld::NewObject<TCalcComponent>();
@@ -74,7 +83,7 @@ protected:
         return names;
     }
 
-    std::unique_ptr<TCaComponentList> FList = kvld::MakeObject<TCaComponentList>();
+    std::unique_ptr<TPlainList> FList = kvld::MakeObject<TPlainList>();
     std::string FLog;
 };
 
@@ -226,7 +235,7 @@ TEST_F(BaseComponentList, AssignCopiesTheChildrenAsPlainComponentsThatCompareEqu
 {
     Add("a")->SetCode("1");
     Add("b")->SetCode("2");
-    auto copy = kvld::MakeObject<TCaComponentList>();
+    auto copy = kvld::MakeObject<TPlainList>();
     copy->Assign(FList.get());
     ASSERT_EQ(copy->GetCount(), 2);
     auto* child = static_cast<TCaBaseComponent*>(copy->GetItem(1));

@@ -83,6 +83,12 @@ protected:
 };
 KVLD_DEFINE_CLASS_INLINE(TFailingParams, TCaBasePrjComp, nullptr, {})
 
+// The project component base alone, with its own handling of change messages.
+class TPlainPrjComp : public TCaBasePrjComp {
+    KVLD_CLASS(TPlainPrjComp, TCaBasePrjComp)
+};
+KVLD_DEFINE_CLASS_INLINE(TPlainPrjComp, TCaBasePrjComp, kvld::NewModelObject<TPlainPrjComp>, {})
+
 // An owner with a calculation pool.
 class TPoolOwner : public TCaBaseItem, public ICaCalcPool {
     KVLD_CLASS(TPoolOwner, TCaBaseItem)
@@ -235,14 +241,17 @@ TEST(BasePrjComp, ShapePathAndNamePaths)
 
 TEST(BasePrjComp, OnlyGeometryChangesFromBelowTravelDown)
 {
-    auto owner = kvld::test::NewComponent("owner");
-    TCaComponent* component = kvld::test::AddChildComponent(*owner, "component");
-    TCaComponent* child = kvld::test::AddChildComponent(*component, "child");
+    auto owner = kvld::MakeObject<TPlainPrjComp>();
+    auto* component = kvld::NewObject<TPlainPrjComp>();
+    owner->AddChild(component);
+    auto* child = kvld::NewObject<TPlainPrjComp>();
+    component->AddChild(child);
     auto shape = kvld::MakeObject<TScriptShape>();
     TScriptShape* heard = shape.get();
     component->SetParameterizeShape(std::move(shape));
     for (int kind : {3, 6, 0, 12}) {
-        for (TCaComponent* c : {owner.get(), component, child})
+        for (TCaBasePrjComp* c : {static_cast<TCaBasePrjComp*>(owner.get()), static_cast<TCaBasePrjComp*>(component),
+                                  static_cast<TCaBasePrjComp*>(child)})
             c->SetIsCalculated(true);
         heard->Heard.clear();
         SendChangeNotify(component, cdUpward, kind);

@@ -509,12 +509,13 @@ TEST(Component, DefinitionDataAndComparisonsOfMerging)
 
     // Keeping the name: the parameter "构件名称" keeps the component's name.
     auto kept = make("KZ1");
-    kvld::test::AddChildComponent(*kept, "own");
+    TCaComponent* own = kvld::test::AddChildComponent(*kept, "own");
     kept->AssignKeepName(b.get());
     EXPECT_EQ(kept->GetName(), "KZ1");
     EXPECT_EQ(kept->GetParamList()->GetParamExprByCode("构件名称"), "KZ1");
     EXPECT_EQ(kept->GetParamList()->GetParamExprByCode("长度"), "200");
-    EXPECT_EQ(ChildNames(*kept), std::vector<std::string>{"own"}) << "its own sub-components stay";
+    ASSERT_EQ(kept->GetChildCount(), 1);
+    EXPECT_EQ(kept->GetChild(0), own) << "its own sub-components stay (named as the component)";
 }
 
 TEST(Component, NeutralAnswersOfTheBase)

@@ -1,0 +1,140 @@
+#include "BusiModel/Components/unCaComponentMemenTo.h"
+
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
+#include "BusiModel/Components/unCaComponent.h"
+
+KVLD_DEFINE_CLASS(TCaComponentMemenTo, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaComponentMemenTo>, {})
+
+TCaComponentMemenTo::TCaComponentMemenTo() = default;
+TCaComponentMemenTo::~TCaComponentMemenTo() = default;
+
+void TCaComponentMemenTo::SaveState(TObject* Object)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Object);
+    if (!component)
+        return;
+    SaveFields(component);
+    Clear();
+    for (int i = 0; i < component->GetChildCount(); ++i) {
+        auto child = std::make_unique<TCaComponentMemenTo>();
+        child->SaveState(component->GetChild(i));
+        child->SetOwner(this);
+        Add(child.release());
+    }
+}
+
+void TCaComponentMemenTo::RestoreState(TObject* Object)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Object);
+    if (!component)
+        return;
+    RestoreFields(component);
+    // A component that has lost sub-components since the memento was taken
+    // gets back what its remaining ones held.
+    for (int i = 0; i < GetCount() && i < component->GetChildCount(); ++i) {
+        TCaBaseComponent* sub = component->GetChild(i);
+        sub->SetOwner(component);
+        Items(i)->RestoreState(sub);
+    }
+}
+
+void TCaComponentMemenTo::SaveFields(TObject* Object)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Object);
+    if (!component)
+        return;
+    TCaComponent& c = *component;
+    FID = c.PropIDValue();
+    FName = c.GetName();
+    FIsCalculated = c.FIsCalculated;
+    FInCalculate = c.FInCalculate;
+    FCompCode = c.GetCompCode();
+    FFloorsText = c.FFloorsText.str();
+    FSteelLimbs = c.GetSteelLimbs();
+    FTieInType = c.FTieInType.str();
+    FNoteText = c.FNoteText.str();
+    FIsPrjBondVal = c.FIsPrjBondVal;
+    FSourceID = c.GetSourceID();
+    FTemplateGUID = c.GetTemplateGUID();
+    FIsMainEquipment = c.FIsMainEquipment;
+    FIsParasitic = c.GetIsParasitic();
+    FHostSubClassList = c.GetHostSubClassTexts();
+    FCompDirect = c.GetCompDirect();
+    FBluePrintComponentIDPath = c.FBluePrintComponentIDPath.str();
+    FCompSummaryIDPath = c.FCompSummaryIDPath.str();
+    FCompFloorIDPath = c.FCompFloorIDPath.str();
+    FTabWallCompIdPath = c.GetTabWallCompIdPath();
+    FRelatedCompList = c.GetRelatedCompList();
+    FIsMultiPolygonSub = c.FIsMultiPolygonSub;
+    FIsMultiPolygonMaster = c.FIsMultiPolygonMaster;
+    FPolygonID = c.FPolygonID;
+    FIsBreakByBoard = c.FIsBreakByBoard;
+    FGroupID = c.FGroupID;
+    FIsChanged = c.FIsChanged;
+    FRegenConstructPillars = c.FRegenConstructPillars;
+    FRegenLintels = c.FRegenLintels;
+    FIfSizeChange = c.FIfSizeChange;
+    FIfSpanBPComp = c.FIfSpanBPComp;
+    FDigCalc = c.FDigCalc;
+    FDigCalcPending = c.FDigCalcPending;
+    FMainDigCalc = c.FMainDigCalc;
+    FDigitizerColor = c.GetDigitizerColor();
+    FParams = c.FParamAccess ? c.FParamAccess->SaveParamListState() : nullptr;
+}
+
+void TCaComponentMemenTo::RestoreFields(TObject* Object)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Object);
+    if (!component)
+        return;
+    TCaComponent& c = *component;
+    c.SetIDValue(FID);
+    c.FName = FName;
+    c.FIsCalculated = FIsCalculated;
+    c.SetQtyValid(false);
+    c.SetCompCode(FCompCode);
+    c.FFloorsText = FFloorsText;
+    c.SetSteelLimbs(FSteelLimbs);
+    c.FTieInType = FTieInType;
+    c.FNoteText = FNoteText;
+    c.FIsPrjBondVal = FIsPrjBondVal;
+    c.FInCalculate = FInCalculate;
+    c.SetSourceID(FSourceID);
+    c.FBluePrintComponentIDPath = FBluePrintComponentIDPath;
+    c.SetCompSummaryIDPath(FCompSummaryIDPath);
+    c.SetCompDirect(FCompDirect);
+    c.SetTemplateGUID(FTemplateGUID);
+    c.FIsMainEquipment = FIsMainEquipment;
+    c.SetIsParasitic(FIsParasitic);
+    c.SetHostSubClassTexts(FHostSubClassList);
+    c.FIsMultiPolygonSub = FIsMultiPolygonSub;
+    c.FIsMultiPolygonMaster = FIsMultiPolygonMaster;
+    c.FPolygonID = FPolygonID;
+    c.FGroupID = FGroupID;
+    c.FIsBreakByBoard = FIsBreakByBoard;
+    c.TCaBasePrjComp::SetDigitizerColor(FDigitizerColor);
+    c.FIsChanged = FIsChanged;
+    c.FRegenConstructPillars = FRegenConstructPillars;
+    c.FRegenLintels = FRegenLintels;
+    c.FIfSizeChange = FIfSizeChange;
+    c.FIfSpanBPComp = FIfSpanBPComp;
+    c.FDigCalc = FDigCalc;
+    c.FDigCalcPending = FDigCalcPending;
+    c.FMainDigCalc = FMainDigCalc;
+    c.FCompFloorIDPath = FCompFloorIDPath;
+    c.SetTabWallCompIdPath(FTabWallCompIdPath);
+    if (FParams && c.FParams)
+        FParams->RestoreState(c.FParams);
+    c.SetRelatedCompList(FRelatedCompList);
+}
+
+void TCaComponentMemenTo::Insert(int Index, TObject* Item)
+{
+    if (AdoptChild(Item))
+        kvld::TMementoChildren<TCaComponentMemenTo>::Insert(Index, Item);
+}
+
+TCaComponentMemenTo* TCaComponentMemenTo::Items(int Index) const
+{
+    return static_cast<TCaComponentMemenTo*>(GetItem(Index));
+}

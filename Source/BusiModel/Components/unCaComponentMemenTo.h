@@ -1,0 +1,73 @@
+#pragma once
+// The saved state of a project component with all its sub-components: the
+// property dialogs take one when they open and write it back to take back the
+// edits made in them.
+#include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Foundation/kvldMementoChildren.h"
+#include "BusiModel/Foundation/unCaMemento.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCaComponent;
+
+class TCaComponentMemenTo : public TCaBaseItemMemoTo, public kvld::TMementoChildren<TCaComponentMemenTo> {
+    KVLD_CLASS(TCaComponentMemenTo, TCaBaseItemMemoTo)
+
+public:
+    TCaComponentMemenTo();
+    ~TCaComponentMemenTo() override;
+
+    // The component's own state, then one child memento per sub-component.
+    void SaveState(TObject* Object) override;
+    // The own state, then sub-component i from child memento i; sub-components
+    // beyond the component's count are passed over.
+    void RestoreState(TObject* Object) override;
+    void SaveFields(TObject* Object);
+    void RestoreFields(TObject* Object);
+    // Only mementos of components are taken; Insert ignores the others.
+    void Insert(int Index, TObject* Item) override;
+    // The child memento at Index; nullptr outside 0..Count-1.
+    TCaComponentMemenTo* Items(int Index) const;
+
+protected:
+    TCaComponentMemenTo* AdoptChild(TObject* Item) override { return dynamic_cast<TCaComponentMemenTo*>(Item); }
+
+private:
+    bool FIsCalculated = false;
+    bool FInCalculate = false;
+    std::string FCompCode;
+    std::string FFloorsText;
+    std::string FSteelLimbs;
+    std::string FTieInType;
+    std::string FNoteText;
+    bool FIsPrjBondVal = true;
+    std::uint32_t FSourceID = 0;
+    std::string FTemplateGUID;
+    bool FIsMainEquipment = false;
+    bool FIsParasitic = false;
+    std::vector<std::string> FHostSubClassList;
+    TCaCompDirection FCompDirect = cdHorizontal;
+    std::string FBluePrintComponentIDPath;
+    std::string FCompSummaryIDPath;
+    std::string FCompFloorIDPath;
+    std::string FTabWallCompIdPath;
+    std::vector<std::string> FRelatedCompList;
+    bool FIsMultiPolygonSub = false;
+    bool FIsMultiPolygonMaster = false;
+    std::int32_t FPolygonID = 0;
+    bool FIsBreakByBoard = false;
+    std::int32_t FGroupID = 0;
+    bool FIsChanged = false;
+    bool FRegenConstructPillars = false;
+    bool FRegenLintels = false;
+    bool FIfSizeChange = false;
+    bool FIfSpanBPComp = false;
+    bool FDigCalc = true;
+    bool FDigCalcPending = true;
+    bool FMainDigCalc = true;
+    std::int32_t FDigitizerColor = 0;
+    std::unique_ptr<TCaMemenTo> FParams;
+};

@@ -1,0 +1,230 @@
+// The project component as a node of the component tree: adding and removing
+// sub-components, the name it shares with its blueprint component, and how a
+// change message travels through it.
+#include "BusiModel/Components/unCaComponent.h"
+
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+namespace {
+
+constexpr int kKindParamRecalculated = 3;
+constexpr int kKindSubComponentAdded = 20;
+
+ICaProject* ProjectOf(TCaBaseItem& Item) { return dynamic_cast<ICaProject*>(Item.GetRoot()); }
+
+// The ID paths of a list of texts, without the entry at Index.
+void EraseAt(std::vector<std::string>& Texts, std::size_t Index) { Texts.erase(Texts.begin() + static_cast<long>(Index)); }
+
+} // namespace
+
+// ---- Sub-components ---------------------------------------------------------------
+
+int TCaComponent::AddChildSilently(TObject* Child)
+{
+    auto* child = dynamic_cast<TCaComponent*>(Child);
+    return child ? TCaBasePrjComp::AddChild(child) : -1;
+}
+
+int TCaComponent::AddChild(TObject* Child)
+{
+    const int index = AddChildSilently(Child);
+    if (index < 0)
+        return index;
+    if (ICaProject* project = ProjectOf(*this); project && project->GetOperState() == 0) {
+        TCalcInfo info{nullptr, Child, cdUpward, {}};
+        TMessage message{CM_CHANGE, kKindSubComponentAdded, &info, 0};
+        Notify(message);
+    }
+    return index;
+}
+
+void TCaComponent::InsertChild(int Index, TObject* Child)
+{
+    auto* child = dynamic_cast<TCaComponent*>(Child);
+    if (!child)
+        return;
+    TCaBasePrjComp::InsertChild(Index, child);
+    TCalcInfo info{nullptr, child, cdUpward, {}};
+    TMessage message{CM_CHANGE, kKindSubComponentAdded, &info, 0};
+    Notify(message);
+}
+
+void TCaComponent::AfterInsert(TObject* Sender, int Index)
+{
+    TCaBasePrjComp::AfterInsert(Sender, Index);
+    if (ICaProject* project = ProjectOf(*this); project && project->GetOperState() != posLoadingOrCalculating)
+        InvalidateQty(this, nullptr);
+}
+
+int TCaComponent::GetIndexInOwner() const
+{
+    auto* self = const_cast<TCaComponent*>(this);
+    if (auto* component = dynamic_cast<TCaBaseComponent*>(GetOwner()))
+        return component->IndexOfChild(self);
+    auto* list = dynamic_cast<IList*>(GetOwner());
+    return list ? list->IndexOf(self) : -1;
+}
+
+TCaComponent* TCaComponent::FindChildComponentByID(std::string_view ID) const
+{
+    if (ID.empty())
+        return nullptr;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)); child && child->GetID() == ID)
+            return child;
+    return nullptr;
+}
+
+TCaComponent* TCaComponent::FindComponentByID(std::string_view ID)
+{
+    return !ID.empty() && GetID() == ID ? this : FindChildComponentByID(ID);
+}
+
+TCaBaseItem* TCaComponent::GetOwnerCompList() const
+{
+    return kvld::FindOwnerIntf<TCaComponentList>(GetOwner());
+}
+
+bool TCaComponent::IsCurrentInList() const
+{
+    auto* list = dynamic_cast<TCaComponentList*>(GetOwnerCompList());
+    return list && list->GetCurrentComponent() == this;
+}
+
+void TCaComponent::BeforeRemove(TObject* Sender)
+{
+    TCaBasePrjComp::BeforeRemove(Sender);
+    RemoveRelatedComps();
+    DetachForCopy(true);
+    DropFromSummary(true);
+    if (auto* holder = kvld::FindOwnerIntf<ICaCurrentCompHolder>(GetOwner()))
+        holder->ComponentRemoved(this);
+}
+
+void TCaComponent::RemoveRelatedComps()
+{
+    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    if (!root || GetRoot() == this)
+        return;
+    if (GetCompCategory() == "墙") {
+        // Each removal re-enters the model, so the list is walked by index and
+        // re-read after every step.
+        for (std::vector<std::string> related = GetRelatedCompList(); !related.empty();
+             related = GetRelatedCompList()) {
+            const std::string path = related.back();
+            EraseAt(related, related.size() - 1);
+            SetRelatedCompList(related);
+            auto* component = dynamic_cast<TCaComponent*>(root->FindByIDPath(path));
+            if (component == this)
+                continue;
+            if (auto* list = component ? dynamic_cast<TCaComponentList*>(component->GetOwner()) : nullptr)
+                list->Remove(component);
+        }
+        return;
+    }
+    const std::vector<std::string> related = GetRelatedCompList();
+    if (GetCompSubClass() != "圈梁" || related.size() != 1)
+        return;
+    auto* wall = dynamic_cast<TCaComponent*>(root->FindByIDPath(related.front()));
+    if (!wall)
+        return;
+    std::vector<std::string> wallRelated = wall->GetRelatedCompList();
+    const std::string own = GetIDPath();
+    for (std::size_t i = wallRelated.size(); i-- > 0;)
+        if (wallRelated[i] == own) {
+            EraseAt(wallRelated, i);
+            wall->SetRelatedCompList(wallRelated);
+            return;
+        }
+}
+
+// ---- Name and blueprint component --------------------------------------------------
+
+std::string TCaComponent::GetName() const
+{
+    if (dynamic_cast<TCaComponent*>(GetOwner()))
+        return TCaBasePrjComp::GetName();
+    auto* blueprint = dynamic_cast<TCaBaseItem*>(const_cast<TCaComponent*>(this)->GetBluePrintComponentObj());
+    return blueprint ? blueprint->GetName() : TCaBasePrjComp::GetName();
+}
+
+void TCaComponent::SetName(std::string_view Value)
+{
+    TCaBasePrjComp::SetName(Value);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (TCaBaseComponent* child = GetChild(i); child && child->GetName() != Value)
+            child->SetName(Value);
+    if (auto* blueprint = dynamic_cast<TCaBaseItem*>(GetBluePrintComponentObj()); blueprint && blueprint != this)
+        blueprint->SetName(Value);
+}
+
+void TCaComponent::SetBluePrintComponent(TObject* BluePrint)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(BluePrint);
+    if (item && item->ClassInfo().InheritsFrom("TCaBluePrintComponent"))
+        FBluePrintComponentIDPath = item->GetIDPath();
+    else
+        FBluePrintComponentIDPath.clear();
+}
+
+void TCaComponent::DetachBluePrintComponent(std::string_view Path)
+{
+    if (FBluePrintComponentIDPath == Path)
+        SetBluePrintComponent(nullptr);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)); child && child->FBluePrintComponentIDPath == Path) {
+            child->SetBluePrintComponent(nullptr);
+            return;
+        }
+}
+
+// ---- Change messages ---------------------------------------------------------------
+
+void TCaComponent::ShapeChanged(TObject* Shape, std::uint8_t Direction)
+{
+    if (Shape && Shape == GetParameterizeShape())
+        SendChangeNotify(this, Direction, 1);
+}
+
+void TCaComponent::ApplyChangeMessage(TMessage& Message)
+{
+    const TCalcInfo* info = Message.CalcInfo;
+    const int kind = static_cast<int>(Message.WParam & 0xFF);
+    if (kind < kChangeKinds)
+        FChangedKinds.set(kind);
+    SetIsCalculated(false);
+    if (!info)
+        return;
+    if (info->Direction == cdUpward) {
+        auto* sender = dynamic_cast<TCaComponent*>(info->Sender);
+        if (GetInCalculate() && sender && sender->GetIsMultiPolygonSub())
+            return;
+        TObject* owner = GetOwner();
+        if (auto* notify = dynamic_cast<ICaNotify*>(owner); notify && dynamic_cast<ICaCalculate*>(owner)) {
+            notify->Notify(Message);
+            if (kind == kKindParamRecalculated)
+                return;
+        }
+        if (kind == 0 || kind == 4 || kind == 5 || kind == 6) {
+            TObject* blueprint = GetBluePrintComponentObj();
+            if (auto* notify = dynamic_cast<ICaNotify*>(blueprint); notify && dynamic_cast<ICaCalculate*>(blueprint))
+                notify->Notify(Message);
+        }
+        return;
+    }
+    TCaBaseItemNotify* source = info->Source;
+    ForwardChangeNotify(ParamListObject(), this, cdDownward, source, kind);
+    ForwardChangeNotify(GetParameterizeShape(), this, cdDownward, nullptr, kind);
+    // A handler may add or remove sub-components: the index is checked again
+    // before every step.
+    for (int i = GetChildCount() - 1; i >= 0; --i)
+        if (i < GetChildCount())
+            ForwardChangeNotify(GetChild(i), this, cdDownward, nullptr, kind);
+}
