@@ -3,15 +3,23 @@
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
+
+#include <exception>
 
 KVLD_DEFINE_CLASS(TCaDigitizerShape, TCaDrawingShape, kvld::NewModelObject<TCaDigitizerShape>, {})
 
@@ -49,9 +57,11 @@ double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Code, bool
 
 } // namespace
 
-TCaDigitizerShape::TCaDigitizerShape() : FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>())
+TCaDigitizerShape::TCaDigitizerShape()
+    : FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()), FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>())
 {
     FSlopeBoardData->SetOwner(this);
+    FIntersectShapes->SetOwner(this);
 }
 
 TCaDigitizerShape::~TCaDigitizerShape()
@@ -59,6 +69,9 @@ TCaDigitizerShape::~TCaDigitizerShape()
     DropComponentCaches();
     FSectionShapeCache = nullptr;
     FLabelCache = nullptr;
+    TCaIntersectShapeList* intersecting = FIntersectShapes;
+    FIntersectShapes = nullptr;
+    delete intersecting;
     TCaSlopeBoardData* slope = FSlopeBoardData;
     FSlopeBoardData = nullptr;
     delete slope;
@@ -301,11 +314,16 @@ void TCaDigitizerShape::SetOwner(TObject* Owner)
     TCaDrawingShape::SetOwner(Owner);
     if (TCaShapeData* data = GetShapeData())
         data->SetOwner(this);
+    FIntersectShapes->SetOwner(this);
 }
 
 void TCaDigitizerShape::BeforeRemove(TObject* Sender)
 {
     SendManagerChangeNotify(this, cdUpward, kKindRemoving);
+    while (FParasiticPaths.Count() > 0)
+        FParasiticPaths.Remove(std::string(FParasiticPaths.PathAt(FParasiticPaths.Count() - 1)));
+    RemoveSlabSteelOnRemove();
+    ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);
     if (ICaPlanSectionShape* section = GetSectionShape())
         section->ClearDrawShapePath();
@@ -354,6 +372,7 @@ int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
             item += "/>";
             WriteText(Stream, item);
         }
+        WriteChild(Stream, FIntersectShapes, {});
         WriteChild(Stream, FSlopeBoardData, {});
     } catch (...) {
         WriteText(Stream, "</" + name + ">");
@@ -398,6 +417,8 @@ void TCaDigitizerShape::CreateChild(std::string_view Name, const TCaSAXAttribute
         Attributes.TryGetValue("GraphicType", type);
         SetGraphicClass(GetShapeGraphicFactory().FindClass(type));
         reader = GetShapeGraphic();
+    } else if (kvld::SameText(Name, "ISSL")) {
+        reader = FIntersectShapes;
     } else if (kvld::SameText(Name, "SlopeBoardData")) {
         reader = FSlopeBoardData;
     }
@@ -412,4 +433,119 @@ int TCaDigitizerShape::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, GetElementName()) || kvld::SameText(Name, "Shape") || kvld::SameText(Name, "CombinDig"))
         Action = saxActionPop;
     return saxContinue;
+}
+
+// ---- Intersecting shapes and floors ----------------------------------------------
+
+void TCaDigitizerShape::AddIntersectShape(TCaDigitizerShape* Other)
+{
+    if (!Other || Other == this)
+        return;
+    FIntersectShapes->AddShape(Other);
+    Other->FIntersectShapes->AddShape(this);
+}
+
+void TCaDigitizerShape::RemoveIntersectShape(TCaDigitizerShape* Other)
+{
+    if (!Other)
+        return;
+    FIntersectShapes->RemoveShape(Other);
+    Other->FIntersectShapes->RemoveShape(this);
+}
+
+void TCaDigitizerShape::ClearIntersectShapes()
+{
+    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
+        if (i >= FIntersectShapes->GetCount())
+            continue;
+        TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
+        if (!other || other->GetComponentIdPath().empty())
+            FIntersectShapes->Delete(i);
+        else
+            RemoveIntersectShape(other);
+    }
+}
+
+namespace {
+
+// The signed floor numbers of the floor range of the sheet the shape lies on;
+// empty without a sheet or floor map, or for a range that does not expand.
+void SheetFloorNumbers(TCaDigitizerShape& Shape, TStringList& Numbers)
+{
+    ICaBluePrint* sheet = Shape.GetBluePrint();
+    auto* map = sheet ? dynamic_cast<TCaBluePrintMapToFloor*>(sheet->GetMapToFloor()) : nullptr;
+    const std::string range = map ? map->GetFloorNo() : std::string();
+    if (range.empty())
+        return;
+    try {
+        if (!TryExpandFloorRange(range, Numbers))
+            Numbers.Clear();
+    } catch (const std::exception&) {
+        Numbers.Clear();
+    }
+}
+
+} // namespace
+
+bool TCaDigitizerShape::SharesFloorWith(TCaDigitizerShape* Other)
+{
+    if (!Other)
+        return false;
+    TStringList mine;
+    SheetFloorNumbers(*this, mine);
+    if (mine.Count() == 0)
+        return false;
+    TStringList theirs;
+    SheetFloorNumbers(*Other, theirs);
+    for (int i = 0; i < mine.Count(); ++i)
+        if (theirs.IndexOf(mine.Get(i)) >= 0)
+            return true;
+    return false;
+}
+
+TCaFloorMultiPolygonList* TCaDigitizerShape::GetFloorMultiPolygonList()
+{
+    const TCaShapeData* data = GetShapeData();
+    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    return floors ? floors->GetFloorList() : nullptr;
+}
+
+TCaMultiPolygonList* TCaDigitizerShape::GetMultiPolygonList()
+{
+    const TCaShapeData* data = GetShapeData();
+    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    return floors ? floors->GetPolygons() : nullptr;
+}
+
+void TCaDigitizerShape::RemoveSlabSteelOnRemove()
+{
+    const std::string subClass = GetCompSubClass();
+    const bool slab = subClass == "现浇板";
+    if (!slab && subClass != "筏板")
+        return;
+    const std::string_view onSlab = slab ? "板受力筋" : "筏板主筋";
+    const std::string_view spanning = slab ? "跨板受力筋" : "跨筏板主筋";
+    TCaMultiPolygonList* own = GetMultiPolygonList();
+    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
+        TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
+        if (!other || !SharesFloorWith(other))
+            continue;
+        const std::string kind = other->GetCompSubClass();
+        bool overlaps = false;
+        if (kind == onSlab) {
+            overlaps = own && own->IsOverlapping(other->GetMultiPolygonList());
+        } else if (kind == spanning) {
+            // The spanning steel is tested by the polygon of its vertices.
+            TCaMultiPolygonList temporary;
+            TCaMultiPolygon& polygon = temporary.AddNew();
+            const TCaPointList* points = other->GetPointList();
+            for (int p = 0; points && p < points->GetCount(); ++p)
+                polygon.GetOuterLoop().AddPoint(points->GetPoint(p)->GetX(), points->GetPoint(p)->GetY());
+            overlaps = own && own->IsOverlapping(&temporary);
+        }
+        if (!overlaps)
+            continue;
+        if (auto* list = dynamic_cast<IList*>(other->GetOwner()))
+            list->Remove(other);
+    }
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+class TCaIntersectShapeList;
+class TCaMultiPolygonList;
 class TCaSlopeBoardData;
 
 class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
@@ -74,6 +76,23 @@ public:
     const kvld::TIDPathRefs& GetParasiticPointPaths() const { return FParasiticPaths; }
     void AddParasiticPointPath(std::string_view Path);
 
+    // The shapes that intersect or host this one; kept symmetric by the three
+    // operations below.
+    TCaIntersectShapeList* GetIntersectShapes() const { return FIntersectShapes; }
+    void AddIntersectShape(TCaDigitizerShape* Other);
+    void RemoveIntersectShape(TCaDigitizerShape* Other);
+    // From the last entry to the first: a dead entry, or one whose shape has no
+    // component path, is dropped; any other pair is removed both ways.
+    void ClearIntersectShapes();
+    // The floor ranges of the two shapes' sheets share a floor number; false
+    // when either lies on no sheet or its sheet maps no floors.
+    bool SharesFloorWith(TCaDigitizerShape* Other);
+    // The default polygons of the floor polygon list; nullptr without one.
+    TCaMultiPolygonList* GetMultiPolygonList();
+    // For a "现浇板" or "筏板": removes the slab steel among the intersecting
+    // shapes on a shared floor that overlaps the slab.
+    void RemoveSlabSteelOnRemove();
+
     TCaSlopeBoardData* GetSlopeBoardData() const { return FSlopeBoardData; }
     // On a sheet: the 3-D length of H-T over its plan length, 1 when level or
     // when H and T coincide in plan.
@@ -107,7 +126,8 @@ public:
     void GetExpandedPoints(TCaPointList* List) override;
     // Only area and line-area graphics share edges; they are not here yet.
     bool SharesEdgeWith(const GLineSeg&) override { return false; }
-    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
+    // The shape data's list; nullptr while its class is not registered.
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override;
     // ICaCompSortOrder: the component's order, 1000000 without one.
     int GetCompSortOrder() override;
 
@@ -119,8 +139,9 @@ public:
     void NotifyParamChanged();
 
     void SetOwner(TObject* Owner) override;
-    // Change kind 4, the section shape forgets the shape, the caches go and the
-    // sheet is told.
+    // Change kind 4, the parasitic paths go, the slab steel on a slab goes, the
+    // intersecting shapes are cleared, the sheet is told, the section shape
+    // forgets the shape and the caches go.
     void BeforeRemove(TObject* Sender) override;
     void Assign(TObject* Source) override;
 
@@ -134,6 +155,7 @@ public:
 
 private:
     TCaSlopeBoardData* FSlopeBoardData;
+    TCaIntersectShapeList* FIntersectShapes;
     kvld::PageString FLabelIdPath;
     kvld::PageString FSectionShapeIdPath;
     kvld::TReadCache<TObject> FSectionShapeCache;

@@ -1,22 +1,37 @@
 #include "BusiModel/Shapes/unCaShapeData.h"
 
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 KVLD_DEFINE_CLASS(TCaShapeData, TCaPersistentBaseItem, kvld::NewModelObject<TCaShapeData>, {})
 
+namespace {
+constexpr std::string_view kFloorPolygonListClass = "TCaFloorMultiPolygonList";
+}
+
 TCaShapeData::TCaShapeData() : FPoints(kvld::NewObject<TCaPointList>())
 {
     FPoints->SetOwner(this);
+    std::unique_ptr<TObject> floors(TCaBaseItemFactory::GetInstance().CreateItem(kFloorPolygonListClass));
+    if (auto* list = dynamic_cast<TCaPersistentBaseItem*>(floors.get())) {
+        floors.release();
+        FFloorPolygons = list;
+        FFloorPolygons->SetOwner(this);
+    }
 }
 
 TCaShapeData::~TCaShapeData()
 {
+    TCaPersistentBaseItem* floors = FFloorPolygons;
+    FFloorPolygons = nullptr;
+    delete floors;
     TCaPointList* points = FPoints;
     FPoints = nullptr;
     delete points;

@@ -1,6 +1,7 @@
 #pragma once
 // The geometry and editing state a drawn shape owns: its vertex list, the lock
-// flags and the rotation angle, stored as the "ShapeData" element.
+// flags, the rotation angle and the per-floor polygons, stored as the
+// "ShapeData" element (the polygons are written by the graphic).
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
 class TCaPointList;
@@ -14,6 +15,10 @@ public:
     ~TCaShapeData() override;
 
     TCaPointList* GetPoints() const { return FPoints; }
+    // The per-floor polygons: a "TCaFloorMultiPolygonList" made through the item
+    // factory (its class lies with the components); nullptr while that class is
+    // not registered.
+    TCaPersistentBaseItem* GetFloorPolygons() const { return FFloorPolygons; }
     bool GetLocked() const { return FLocked; }
     void SetLocked(bool Value) { FLocked = Value; }
     bool GetLockedPoint() const { return FLockedPoint; }
@@ -34,6 +39,7 @@ public:
 
 private:
     TCaPointList* FPoints;
+    TCaPersistentBaseItem* FFloorPolygons = nullptr;
     bool FLocked = false;
     bool FLockedPoint = false;
     double FRotateAngle = 0;

@@ -39,7 +39,9 @@ struct GraphicFixture : ::testing::Test {
 TEST_F(GraphicFixture, ColourRoundTripsAsUnsignedDecimal)
 {
     EXPECT_EQ(Graphic->GetColor(), 0xFF007F00u);
-    EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592"></ShapeGraphic>)");
+    // The floor polygon list of the data comes first.
+    EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592"><FMPList><MPList></MPList>)"
+                                 R"(</FMPList></ShapeGraphic>)");
 
     struct Case {
         const char* Xml;

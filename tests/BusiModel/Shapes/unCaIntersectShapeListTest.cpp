@@ -1,0 +1,210 @@
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "Platform/Core/kvldErrors.h"
+#include "ShapeTestSupport.h"
+#include "support/ElementHolder.h"
+
+#include <gtest/gtest.h>
+
+namespace kvld::test {
+
+// A sheet standing for a floor range, holding plan shapes.
+class TTestFloorSheet : public TPlainList, public ICaBluePrint {
+    KVLD_CLASS(TTestFloorSheet, TPlainList)
+
+public:
+    std::unique_ptr<TCaBluePrintMapToFloor> Map = kvld::MakeObject<TCaBluePrintMapToFloor>();
+
+    double GetHorzScale() override { return 1; }
+    double GetVertScale() override { return 1; }
+    double ImageToModelX(double X) override { return X; }
+    double ImageToModelY(double Y) override { return Y; }
+    GPointF ModelToImage(const GPointF& P) override { return P; }
+    GPointF AddAxisNetOrigin(const GPointF& P) override { return P; }
+    std::int8_t GetRoundDigit() override { return -2; }
+    TObject* GetMapToFloor() override { return Map.get(); }
+};
+
+} // namespace kvld::test
+
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestFloorSheet, kvld::test::TPlainList, nullptr, {})
+
+namespace {
+
+using kvld::test::TElementHolder;
+using kvld::test::TPlainList;
+using kvld::test::TTestComponent2;
+using kvld::test::TTestFloorSheet;
+using kvld::test::TTestMarkGraphic;
+using kvld::test::TTestSection;
+using kvld::test::Written;
+
+// Shapes of their own components on sheets of floor ranges; each shape's
+// default polygon is the rectangle it is placed as. Start-up registered the
+// floor polygon list, which every shape data makes.
+struct IntersectFixture : ::testing::Test {
+    IntersectFixture()
+    {
+        kvld::RegisterShapeGraphicClasses();
+        GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+    }
+    ~IntersectFixture() override
+    {
+        Project.reset();
+        GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+    }
+
+    // A project as the root, so that every item takes an ID of its own.
+    std::unique_ptr<kvld::test::TRecordingProject> Project = kvld::MakeObject<kvld::test::TRecordingProject>();
+    TPlainList* Root = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
+
+    TTestFloorSheet* AddSheet(const char* Floors)
+    {
+        auto* sheet = Root->AddNew<TTestFloorSheet>();
+        if (*Floors)
+            sheet->Map->SetFloorNo(Floors);
+        return sheet;
+    }
+    TCaDigitizerShape* AddShape(TPlainList* Sheet, const char* SubClass, double X1, double Y1, double X2, double Y2)
+    {
+        auto* component = Root->AddNew<TTestComponent2>();
+        component->SubClass = SubClass;
+        auto* section = component->AddNew<TPlainList>()->AddNew<TTestSection>();
+        auto* shape = Sheet->AddNew<TCaDigitizerShape>();
+        shape->SetGraphicClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+        shape->SetSectionShapeIdPath(section->GetIDPath());
+        const double xs[] = {X1, X2, X2, X1};
+        const double ys[] = {Y1, Y1, Y2, Y2};
+        auto& loop = shape->GetMultiPolygonList()->AddNew().GetOuterLoop();
+        for (int i = 0; i < 4; ++i) {
+            shape->AddPoint(nullptr, xs[i], ys[i]);
+            loop.AddPoint(xs[i], ys[i]);
+        }
+        return shape;
+    }
+    static bool Holds(TPlainList* Sheet, TObject* Shape) { return Sheet->IndexOf(Shape) >= 0; }
+};
+
+TEST_F(IntersectFixture, AddingAndRemovingActsBothWays)
+{
+    TTestFloorSheet* sheet = AddSheet("1");
+    TCaDigitizerShape* a = AddShape(sheet, "现浇板", 0, 0, 10, 10);
+    TCaDigitizerShape* b = AddShape(sheet, "砼墙", 0, 0, 1, 1);
+    TCaDigitizerShape* c = AddShape(sheet, "砼柱", 0, 0, 1, 1);
+    TCaIntersectShapeList* list = a->GetIntersectShapes();
+
+    EXPECT_EQ(list->AddShape(a), -1); // its own owner
+    EXPECT_EQ(list->AddShape(b), 0);
+    EXPECT_EQ(list->AddShape(b), -1); // held already
+    EXPECT_THROW(list->AddShape(nullptr), kvld::Exception);
+    EXPECT_THROW(list->AddShape(sheet), kvld::Exception);
+    list->RemoveShape(b);
+
+    a->AddIntersectShape(b);
+    a->AddIntersectShape(c);
+    EXPECT_EQ(b->GetIntersectShapes()->IndexOfShape(a), 0);
+    EXPECT_EQ(list->GetShape(1), c);
+    EXPECT_EQ(list->GetShape(2), nullptr);
+    a->RemoveIntersectShape(b);
+    EXPECT_EQ(list->IndexOfShape(b), -1);
+    EXPECT_EQ(b->GetIntersectShapes()->GetCount(), 0);
+
+    // A neighbour freed meanwhile leaves a dead entry that clearing drops.
+    a->AddIntersectShape(b);
+    sheet->Remove(c);
+    EXPECT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->GetShape(0), nullptr);
+    a->ClearIntersectShapes();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(b->GetIntersectShapes()->GetCount(), 0); // no back reference left
+}
+
+TEST_F(IntersectFixture, ListElementRoundTripsAndItemsNeedTheirPath)
+{
+    TTestFloorSheet* sheet = AddSheet("1");
+    TCaDigitizerShape* a = AddShape(sheet, "现浇板", 0, 0, 10, 10);
+    TCaDigitizerShape* b = AddShape(sheet, "砼墙", 0, 0, 1, 1);
+    EXPECT_EQ(Written(*a->GetIntersectShapes()), "<ISSL></ISSL>");
+    a->AddIntersectShape(b);
+    const std::string list = Written(*a->GetIntersectShapes());
+    EXPECT_EQ(list, "<ISSL><Item IDPATH=\"" + b->GetIDPath() + "\"/></ISSL>");
+
+    // Inside the Shape element, after the parasitic items.
+    const std::string shape = Written(*a);
+    EXPECT_NE(shape.find(list + "<SlopeBoardData"), std::string::npos) << shape;
+    auto copy = kvld::MakeObject<TCaDigitizerShape>();
+    TElementHolder holder(*copy, "Shape");
+    std::string error;
+    ASSERT_TRUE(holder.Read(shape, &error)) << error;
+    EXPECT_EQ(Written(*copy->GetIntersectShapes()), list);
+    EXPECT_NE(Written(*copy).find("<FMPList"), std::string::npos);
+
+    auto bad = kvld::MakeObject<TCaIntersectShapeList>();
+    TElementHolder badHolder(*bad, "ISSL");
+    EXPECT_FALSE(badHolder.Read(R"(<ISSL><Item/></ISSL>)"));
+}
+
+TEST_F(IntersectFixture, FloorsAreSharedByTheSheetsFloorRanges)
+{
+    struct Case {
+        const char* A;
+        const char* B;
+        bool Shared;
+    };
+    const Case cases[] = {
+        {"1", "1", true}, {"1-3", "3", true}, {"1-3", "4,5", false}, {"B2-1", "B1", true}, {"B2-B1", "1", false}, {"", "1", false},
+    };
+    for (const Case& c : cases) {
+        TCaDigitizerShape* a = AddShape(AddSheet(c.A), "现浇板", 0, 0, 1, 1);
+        TCaDigitizerShape* b = AddShape(AddSheet(c.B), "现浇板", 0, 0, 1, 1);
+        EXPECT_EQ(a->SharesFloorWith(b), c.Shared) << c.A << " / " << c.B;
+        EXPECT_EQ(b->SharesFloorWith(a), c.Shared) << c.A << " / " << c.B;
+    }
+    auto loose = kvld::MakeObject<TCaDigitizerShape>();
+    EXPECT_FALSE(loose->SharesFloorWith(AddShape(AddSheet("1"), "现浇板", 0, 0, 1, 1)));
+}
+
+TEST_F(IntersectFixture, RemovingASlabRemovesItsSteelOnTheSameFloor)
+{
+    TTestFloorSheet* first = AddSheet("1");
+    TTestFloorSheet* second = AddSheet("2");
+    TCaDigitizerShape* slab = AddShape(first, "现浇板", 0, 0, 6000, 4000);
+    TCaDigitizerShape* onSlab = AddShape(first, "板受力筋", 100, 100, 2000, 300);
+    TCaDigitizerShape* otherFloor = AddShape(second, "板受力筋", 100, 100, 2000, 300);
+    TCaDigitizerShape* offSlab = AddShape(first, "板受力筋", 7000, 100, 9000, 300);
+    TCaDigitizerShape* spanning = AddShape(first, "跨板受力筋", 5000, 100, 8000, 300);
+    TCaDigitizerShape* negative = AddShape(first, "板负筋", 100, 100, 2000, 300);
+    for (TCaDigitizerShape* steel : {onSlab, otherFloor, offSlab, spanning, negative})
+        slab->AddIntersectShape(steel);
+    // The spanning steel's own polygon lies off the slab: its vertices decide.
+    spanning->GetMultiPolygonList()->Clear();
+
+    slab->BeforeRemove(first);
+    EXPECT_FALSE(Holds(first, onSlab));
+    EXPECT_FALSE(Holds(first, spanning));
+    EXPECT_TRUE(Holds(second, otherFloor));
+    EXPECT_TRUE(Holds(first, offSlab));
+    EXPECT_TRUE(Holds(first, negative));
+    EXPECT_EQ(slab->GetIntersectShapes()->GetCount(), 0);
+    for (TCaDigitizerShape* kept : {otherFloor, offSlab, negative})
+        EXPECT_EQ(kept->GetIntersectShapes()->IndexOfShape(slab), -1);
+}
+
+TEST_F(IntersectFixture, SortFollowsTheSortOrderThenThePlaceInTheList)
+{
+    TTestFloorSheet* sheet = AddSheet("1");
+    TCaDigitizerShape* a = AddShape(sheet, "现浇板", 0, 0, 1, 1);
+    TCaDigitizerShape* b = AddShape(sheet, "砼墙", 0, 0, 1, 1);
+    TCaDigitizerShape* c = AddShape(sheet, "砼柱", 0, 0, 1, 1);
+    a->AddIntersectShape(c);
+    a->AddIntersectShape(b);
+    a->GetIntersectShapes()->Sort(); // equal orders: by place in the sheet
+    EXPECT_EQ(a->GetIntersectShapes()->GetShape(0), b);
+    EXPECT_EQ(a->GetIntersectShapes()->GetShape(1), c);
+}
+
+} // namespace
