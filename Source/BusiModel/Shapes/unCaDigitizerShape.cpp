@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
@@ -58,7 +59,7 @@ double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Code, bool
 } // namespace
 
 TCaDigitizerShape::TCaDigitizerShape()
-    : FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()), FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>())
+    : TCaDrawingShape(kvld::NewObject<TCaDigitizerShapeData>()), FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()), FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>())
 {
     FSlopeBoardData->SetOwner(this);
     FIntersectShapes->SetOwner(this);

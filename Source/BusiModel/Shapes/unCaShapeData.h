@@ -24,7 +24,7 @@ public:
     bool GetLockedPoint() const { return FLockedPoint; }
     virtual void SetLockedPoint(bool Value) { FLockedPoint = Value; }
     double GetRotateAngle() const { return FRotateAngle; }
-    // Kept within 0 to 2 pi.
+    // An angle above 2 pi is reduced by 2 pi once; a negative one is kept.
     void SetRotateAngle(double Value);
 
     // Flags, angle and copies of the points.
@@ -36,6 +36,16 @@ public:
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
     // A PointList child empties the vertex list and reads into it.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+protected:
+    // Over the point list a kind of data keeps its vertices in.
+    explicit TCaShapeData(TCaPointList* Points);
+    // ' Locked=".." LockedPoint=".." RA=".."'
+    void AppendLockAttributes(std::string& Text) const;
+    // Locked is required; LockedPoint and RA are read each on its own.
+    void ReadLockAttributes(const TCaSAXAttributes& Attributes);
+    // Empties List and lets it read the child element.
+    static void ReadPointListChild(TCaPointList& List, const TCaSAXAttributes& Attributes, TObject*& Child);
 
 private:
     TCaPointList* FPoints;
