@@ -6,6 +6,8 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -20,7 +22,9 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
 
+#include <cmath>
 #include <exception>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaDigitizerShape, TCaDrawingShape, kvld::NewModelObject<TCaDigitizerShape>, {})
 
@@ -244,6 +248,12 @@ double TCaDigitizerShape::GetRotationAngle() const
 {
     const TCaShapeData* data = GetShapeData();
     return data ? data->GetRotateAngle() : 0;
+}
+
+void TCaDigitizerShape::SetRotationAngle(double Value)
+{
+    if (TCaShapeData* data = GetShapeData())
+        data->SetRotateAngle(Value);
 }
 
 void TCaDigitizerShape::Deselect()
@@ -549,4 +559,252 @@ void TCaDigitizerShape::RemoveSlabSteelOnRemove()
         if (auto* list = dynamic_cast<IList*>(other->GetOwner()))
             list->Remove(other);
     }
+}
+
+// ---- Calculation and change messages ----------------------------------------------
+
+int TCaDigitizerShape::Calculate()
+{
+    if (FIsCalculated || FIsCalculating)
+        return 0;
+    FIsCalculating = true;
+    struct TBusy {
+        bool& Flag;
+        ~TBusy() { Flag = false; }
+    } busy{FIsCalculating};
+    if (FSlopeBoardData->DA) {
+        ApplySlopeHeights();
+        UpdateSlopeArrow(this);
+    }
+    FIntersectShapes->Sort();
+    if (auto* deductions = dynamic_cast<ICaShapeDeductionCalc*>(GetPrjComponent()))
+        if (const int code = deductions->CalcShapeDeductions(this); code != 0)
+            return code;
+    FIsCalculated = true;
+    return 0;
+}
+
+bool TCaDigitizerShape::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaDrawingShape::DispatchMessage(Message);
+    FIsCalculated = false;
+    if (Message.CalcInfo && Message.CalcInfo->Direction == cdUpward)
+        ForwardChangeNotify(GetSectionShapeObject(), this, cdUpward, Message.CalcInfo->Source,
+                            static_cast<int>(Message.WParam));
+    return true;
+}
+
+// ---- Moving, turning and mirroring ------------------------------------------------
+
+namespace {
+
+void RotateXY(double& X, double& Y, double CX, double CY, double Sin, double Cos, double DX, double DY)
+{
+    const double x = X - CX;
+    const double y = Y - CY;
+    X = CX + x * Cos - y * Sin + DX;
+    Y = CY + y * Cos + x * Sin + DY;
+}
+
+void ReflectXY(double& X, double& Y, double K, double B)
+{
+    const double d = 1 + K * K;
+    const double x = 2 * (X + K * (Y - B)) / d - X;
+    const double y = 2 * (K * X + K * K * Y + B) / d - Y;
+    X = x;
+    Y = y;
+}
+
+} // namespace
+
+void TCaDigitizerShape::OffsetInsertPoint(double DX, double DY)
+{
+    FBPX += DX;
+    FBPY += DY;
+}
+
+void TCaDigitizerShape::OffsetBasePoint(double DX, double DY)
+{
+    FBasePX += DX;
+    FBasePY += DY;
+}
+
+void TCaDigitizerShape::RotateInsertPoint(double CX, double CY, double Angle, double DX, double DY)
+{
+    double sin = 0;
+    double cos = 1;
+    GetSinCos(Angle, sin, cos);
+    RotateXY(FBPX, FBPY, CX, CY, sin, cos, DX, DY);
+}
+
+void TCaDigitizerShape::RotateBasePoint(double CX, double CY, double Angle, double DX, double DY)
+{
+    RotateXY(FBasePX, FBasePY, CX, CY, std::sin(Angle), std::cos(Angle), DX, DY);
+}
+
+void TCaDigitizerShape::MirrorInsertPointX(double V) { FBPX = 2 * V - FBPX; }
+void TCaDigitizerShape::MirrorBasePointX(double V) { FBasePX = 2 * V - FBasePX; }
+void TCaDigitizerShape::MirrorInsertPointY(double V) { FBPY = 2 * V - FBPY; }
+void TCaDigitizerShape::MirrorBasePointY(double V) { FBasePY = 2 * V - FBasePY; }
+
+TCaPointList* TCaDigitizerShape::PegPoints() const
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetShapeData());
+    return data ? data->GetPegPointList() : nullptr;
+}
+
+TCaPointList* TCaDigitizerShape::FillUpPoints() const
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetShapeData());
+    return data ? data->GetFillUpPointList() : nullptr;
+}
+
+TCaPointList* TCaDigitizerShape::ExtendPoints() const
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetShapeData());
+    return data ? data->GetExtendPointList() : nullptr;
+}
+
+void TCaDigitizerShape::MovePegPoints(double DX, double DY)
+{
+    if (TCaPointList* pegs = PegPoints())
+        pegs->MoveBy(DX, DY);
+}
+
+void TCaDigitizerShape::RotatePegPoints(double CX, double CY, double Angle)
+{
+    if (TCaPointList* pegs = PegPoints())
+        pegs->RotateAndOffset(CX, CY, Angle, 0, 0);
+}
+
+void TCaDigitizerShape::RefreshGraphic() { GetShapeGraphic()->RebuildMidPoints(); }
+
+std::vector<TCaPointList*> TCaDigitizerShape::ExtraPointLists() const
+{
+    std::vector<TCaPointList*> lists;
+    for (TCaPointList* list : {FillUpPoints(), PegPoints(), ExtendPoints()})
+        if (list)
+            lists.push_back(list);
+    return lists;
+}
+
+void TCaDigitizerShape::FinishMirror()
+{
+    RefreshGraphic();
+    NotifyChanged();
+}
+
+GPointF TCaDigitizerShape::VertexCentre()
+{
+    const TCaPointList* points = GetPointList();
+    return points ? points->GetCenter() : GPointF{};
+}
+
+bool TCaDigitizerShape::MoveBy(double DX, double DY)
+{
+    const bool moved = TCaDrawingShape::MoveBy(DX, DY);
+    OffsetInsertPoint(DX, DY);
+    OffsetBasePoint(DX, DY);
+    RefreshGraphic();
+    MovePegPoints(DX, DY);
+    SendChangeNotify(this, cdUpward, kKindGeometry);
+    return moved;
+}
+
+void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, double DX, double DY)
+{
+    // The graphic adds the angle to the rotation angle.
+    TCaDrawingShape::RotateAndOffset(CX, CY, Angle, DX, DY);
+    for (TCaPointList* list : ExtraPointLists())
+        list->RotateAndOffset(CX, CY, Angle, DX, DY);
+    RotateInsertPoint(CX, CY, Angle, DX, DY);
+    RotateBasePoint(CX, CY, Angle, DX, DY);
+    RefreshGraphic();
+    SendChangeNotify(this, cdUpward, kKindGeometry);
+}
+
+void TCaDigitizerShape::RotateVerticesOnly(double CX, double CY, double Angle, double DX, double DY)
+{
+    const double kept = GetRotationAngle();
+    TCaDrawingShape::RotateAndOffset(CX, CY, Angle, DX, DY);
+    SetRotationAngle(kept);
+    if (TCaPointList* fillUp = FillUpPoints())
+        fillUp->RotateAndOffset(CX, CY, Angle, DX, DY);
+    RotateInsertPoint(CX, CY, Angle, DX, DY);
+    RotateBasePoint(CX, CY, Angle, DX, DY);
+    RefreshGraphic();
+    NotifyChanged();
+}
+
+bool TCaDigitizerShape::RotateAroundCenter(double Angle)
+{
+    const bool turned = TCaDrawingShape::RotateAroundCenter(Angle);
+    if (TCaPointList* fillUp = FillUpPoints())
+        fillUp->RotateAroundCenter(Angle);
+    SetRotationAngle(GetRotationAngle() + Angle);
+    const GPointF c = VertexCentre();
+    RotateInsertPoint(c.X, c.Y, Angle, 0, 0);
+    RotateBasePoint(c.X, c.Y, Angle, 0, 0);
+    RefreshGraphic();
+    NotifyChanged();
+    return turned;
+}
+
+bool TCaDigitizerShape::FlipVertical()
+{
+    const bool flipped = TCaDrawingShape::FlipVertical();
+    if (TCaPointList* fillUp = FillUpPoints())
+        fillUp->FlipVertical();
+    const GPointF c = VertexCentre();
+    MirrorInsertPointY(c.Y);
+    MirrorBasePointY(c.Y);
+    FinishMirror();
+    return flipped;
+}
+
+bool TCaDigitizerShape::FlipHorizontal()
+{
+    const bool flipped = TCaDrawingShape::FlipHorizontal();
+    // Each list about its own centre.
+    for (TCaPointList* list : ExtraPointLists())
+        list->FlipHorizontal();
+    const GPointF c = VertexCentre();
+    MirrorInsertPointX(c.X);
+    MirrorBasePointX(c.X);
+    FinishMirror();
+    return flipped;
+}
+
+bool TCaDigitizerShape::MirrorAboutY(double V)
+{
+    const bool mirrored = TCaDrawingShape::MirrorAboutY(V);
+    for (TCaPointList* list : ExtraPointLists())
+        list->MirrorAboutY(V);
+    MirrorInsertPointY(V);
+    MirrorBasePointY(V);
+    FinishMirror();
+    return mirrored;
+}
+
+bool TCaDigitizerShape::MirrorAboutX(double V)
+{
+    const bool mirrored = TCaDrawingShape::MirrorAboutX(V);
+    for (TCaPointList* list : ExtraPointLists())
+        list->MirrorAboutX(V);
+    MirrorInsertPointX(V);
+    MirrorBasePointX(V);
+    FinishMirror();
+    return mirrored;
+}
+
+bool TCaDigitizerShape::MirrorByLine(double K, double B)
+{
+    const bool mirrored = TCaDrawingShape::MirrorByLine(K, B);
+    for (TCaPointList* list : ExtraPointLists())
+        list->MirrorByLine(K, B);
+    ReflectXY(FBPX, FBPY, K, B);
+    ReflectXY(FBasePX, FBasePY, K, B);
+    FinishMirror();
+    return mirrored;
 }

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaIntersectShapeList;
 class TCaMultiPolygonList;
@@ -68,6 +69,46 @@ public:
     double GetBasePY() const { return FBasePY; }
     void SetInsertPoint(double X, double Y);
     void SetBasePoint(double X, double Y);
+    void OffsetInsertPoint(double DX, double DY);
+    void OffsetBasePoint(double DX, double DY);
+    // About (CX, CY) by Angle, then moved by (DX, DY); the insertion point takes
+    // sine and cosine snapped near 0 and 1, the base point the plain ones.
+    void RotateInsertPoint(double CX, double CY, double Angle, double DX, double DY);
+    void RotateBasePoint(double CX, double CY, double Angle, double DX, double DY);
+    // X := 2V - X, or Y := 2V - Y.
+    void MirrorInsertPointX(double V);
+    void MirrorBasePointX(double V);
+    void MirrorInsertPointY(double V);
+    void MirrorBasePointY(double V);
+    void MovePegPoints(double DX, double DY);
+    void RotatePegPoints(double CX, double CY, double Angle);
+    // The graphic's mid points rebuilt.
+    void RefreshGraphic();
+
+    // The whole shape moved, turned or mirrored: the vertices, then the peg,
+    // fill-up and extended point lists, the rotation angle and the insertion
+    // and base points follow, and the change is announced.
+    bool MoveBy(double DX, double DY) override;
+    void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY) override;
+    // As RotateAndOffset, for the vertices, the fill-up points and the two
+    // points only: the angle and the peg points stay.
+    void RotateVerticesOnly(double CX, double CY, double Angle, double DX, double DY);
+    bool RotateAroundCenter(double Angle) override;
+    bool FlipVertical() override;
+    bool FlipHorizontal() override;
+    bool MirrorAboutY(double V) override;
+    bool MirrorAboutX(double V) override;
+    // Across Y = K X + B.
+    bool MirrorByLine(double K, double B) override;
+
+    // 0 when calculated already or calculating; else the slope is re-applied, the
+    // intersecting shapes sorted and the component's deduction calculation run:
+    // its error code leaves the shape uncalculated, so that the next call runs
+    // it again.
+    int Calculate();
+    bool GetIsCalculating() const { return FIsCalculating; }
+    // Z of every vertex from the slope plane.
+    void ApplySlopeHeights();
     bool GetNeedCalc() const { return FNeedCalc; }
     void SetNeedCalc(bool Value) { FNeedCalc = Value; }
     bool GetIsCalculated() const { return FIsCalculated; }
@@ -89,6 +130,11 @@ public:
     bool SharesFloorWith(TCaDigitizerShape* Other);
     // The default polygons of the floor polygon list; nullptr without one.
     TCaMultiPolygonList* GetMultiPolygonList();
+    // The shape that hosts this one (by its parasitic vertices); none until the
+    // parasitic points exist.
+    TCaDigitizerShape* GetHostShape() { return nullptr; }
+    // 0 point-like, 1 line-area or steel-line graphic, 2 any other shape.
+    int GetGeometryKind();
     // For a "现浇板" or "筏板": removes the slab steel among the intersecting
     // shapes on a shared floor that overlaps the slab.
     void RemoveSlabSteelOnRemove();
@@ -110,6 +156,7 @@ public:
     // Visible, at least two vertices, and a visible label.
     bool IsLabelVisible();
     double GetRotationAngle() const;
+    void SetRotationAngle(double Value);
     // Unselects the shape, its label and the current edge of its graphic.
     void Deselect();
     // Message 2027 (for a non-zero offset) and 2028 to the component's ICaNotify.
@@ -153,7 +200,24 @@ public:
     // "Shape" and "CombinDig" end the element.
     int EndElement(std::string_view Name, int& Action) override;
 
+protected:
+    // Message 2026 clears the calculated flag; one towards the owners goes on to
+    // the section shape.
+    bool DispatchMessage(TMessage& Message) override;
+
 private:
+    // The peg, fill-up and extended point lists of the shape data; nullptr for
+    // those it has not.
+    TCaPointList* PegPoints() const;
+    TCaPointList* FillUpPoints() const;
+    TCaPointList* ExtendPoints() const;
+    // Those of the three the data has.
+    std::vector<TCaPointList*> ExtraPointLists() const;
+    // The graphic refreshed and the change announced, after a mirror or flip.
+    void FinishMirror();
+    // The vertices' centre, after a transform.
+    GPointF VertexCentre();
+
     TCaSlopeBoardData* FSlopeBoardData;
     TCaIntersectShapeList* FIntersectShapes;
     kvld::PageString FLabelIdPath;
@@ -167,5 +231,29 @@ private:
     double FBasePX = 0;
     double FBasePY = 0;
     bool FIsCalculated = false;
+    bool FIsCalculating = false;
     bool FNeedCalc = true;
 };
+
+// The slope arrow of a sloped slab: H and T where the line through the centre of
+// the vertices along the plane's gradient leaves the outline at its lowest and
+// highest, each moved a sixteenth of their distance inwards; L and R the arrow
+// head at H. CD and DA are set when H and T differ in height. Fewer than two
+// crossings change nothing.
+void UpdateSlopeArrow(TCaDigitizerShape* Shape);
+// Whether two plan shapes touch: openings (飘窗, 洞, 门, 窗, 连窗门) touch their host
+// only; two outlines of class 3 must have meeting boxes (grown by 1), two of
+// class 2 (circles) are decided by their circles, the rest by their polygons.
+bool ShapesTouch(TCaDigitizerShape* A, TObject* B);
+// 0 a line-area outline with an arc vertex, 2 an area outline of at least 144
+// vertices (a circle), 3 any other.
+int GetOutlineClass(TCaDigitizerShape* Shape);
+// The default polygons of the two shapes (or the polygons of their outline
+// points, for a shape without) meet, tolerance 0.0001.
+bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B);
+// 1 when B is no plan shape; 0 for equal geometry kinds; else point-like before
+// line-like before the rest.
+int CompareGeometryKinds(TCaDigitizerShape* A, TObject* B);
+int CompareGeometryKindWith(TCaDigitizerShape* A, int Kind);
+// P turned about C by Angle (radians, counter-clockwise).
+GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle);

@@ -41,3 +41,14 @@ public:
 protected:
     ~ICaComponentDrawing() = default;
 };
+
+// The deduction calculation of a component's plan shape (the calculators lie
+// above the shapes); the component answers it.
+class ICaShapeDeductionCalc {
+public:
+    // 0, or the first error code.
+    virtual int CalcShapeDeductions(TObject* Shape) = 0;
+
+protected:
+    ~ICaShapeDeductionCalc() = default;
+};

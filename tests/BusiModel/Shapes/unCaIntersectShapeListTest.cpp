@@ -1,93 +1,19 @@
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 
-#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
-#include "BusiModel/Geometry/unCaBluePrintIntf.h"
-#include "BusiModel/Geometry/unCaMultiPolygon.h"
-#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "Platform/Core/kvldErrors.h"
 #include "ShapeTestSupport.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
-namespace kvld::test {
-
-// A sheet standing for a floor range, holding plan shapes.
-class TTestFloorSheet : public TPlainList, public ICaBluePrint {
-    KVLD_CLASS(TTestFloorSheet, TPlainList)
-
-public:
-    std::unique_ptr<TCaBluePrintMapToFloor> Map = kvld::MakeObject<TCaBluePrintMapToFloor>();
-
-    double GetHorzScale() override { return 1; }
-    double GetVertScale() override { return 1; }
-    double ImageToModelX(double X) override { return X; }
-    double ImageToModelY(double Y) override { return Y; }
-    GPointF ModelToImage(const GPointF& P) override { return P; }
-    GPointF AddAxisNetOrigin(const GPointF& P) override { return P; }
-    std::int8_t GetRoundDigit() override { return -2; }
-    TObject* GetMapToFloor() override { return Map.get(); }
-};
-
-} // namespace kvld::test
-
-KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestFloorSheet, kvld::test::TPlainList, nullptr, {})
-
 namespace {
 
 using kvld::test::TElementHolder;
 using kvld::test::TPlainList;
-using kvld::test::TTestComponent2;
 using kvld::test::TTestFloorSheet;
-using kvld::test::TTestMarkGraphic;
-using kvld::test::TTestSection;
 using kvld::test::Written;
 
-// Shapes of their own components on sheets of floor ranges; each shape's
-// default polygon is the rectangle it is placed as. Start-up registered the
-// floor polygon list, which every shape data makes.
-struct IntersectFixture : ::testing::Test {
-    IntersectFixture()
-    {
-        kvld::RegisterShapeGraphicClasses();
-        GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
-    }
-    ~IntersectFixture() override
-    {
-        Project.reset();
-        GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
-    }
-
-    // A project as the root, so that every item takes an ID of its own.
-    std::unique_ptr<kvld::test::TRecordingProject> Project = kvld::MakeObject<kvld::test::TRecordingProject>();
-    TPlainList* Root = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
-
-    TTestFloorSheet* AddSheet(const char* Floors)
-    {
-        auto* sheet = Root->AddNew<TTestFloorSheet>();
-        if (*Floors)
-            sheet->Map->SetFloorNo(Floors);
-        return sheet;
-    }
-    TCaDigitizerShape* AddShape(TPlainList* Sheet, const char* SubClass, double X1, double Y1, double X2, double Y2)
-    {
-        auto* component = Root->AddNew<TTestComponent2>();
-        component->SubClass = SubClass;
-        auto* section = component->AddNew<TPlainList>()->AddNew<TTestSection>();
-        auto* shape = Sheet->AddNew<TCaDigitizerShape>();
-        shape->SetGraphicClass(kvld::GraphicClassOf<TTestMarkGraphic>());
-        shape->SetSectionShapeIdPath(section->GetIDPath());
-        const double xs[] = {X1, X2, X2, X1};
-        const double ys[] = {Y1, Y1, Y2, Y2};
-        auto& loop = shape->GetMultiPolygonList()->AddNew().GetOuterLoop();
-        for (int i = 0; i < 4; ++i) {
-            shape->AddPoint(nullptr, xs[i], ys[i]);
-            loop.AddPoint(xs[i], ys[i]);
-        }
-        return shape;
-    }
-    static bool Holds(TPlainList* Sheet, TObject* Shape) { return Sheet->IndexOf(Shape) >= 0; }
-};
+using IntersectFixture = kvld::test::FloorWorldTest;
 
 TEST_F(IntersectFixture, AddingAndRemovingActsBothWays)
 {
