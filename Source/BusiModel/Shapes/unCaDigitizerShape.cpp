@@ -23,6 +23,7 @@
 #include "Platform/Core/kvldEncoding.h"
 
 #include <cmath>
+#include <numbers>
 #include <exception>
 #include <vector>
 
@@ -807,4 +808,125 @@ bool TCaDigitizerShape::MirrorByLine(double K, double B)
     ReflectXY(FBasePX, FBasePY, K, B);
     FinishMirror();
     return mirrored;
+}
+
+// ---- Outline from the section -----------------------------------------------------
+
+namespace {
+constexpr int kCircleVertices = 144;
+constexpr double kCircleStep = 0.04363323129985824; // 2.5 degrees
+} // namespace
+
+ICaShapeParamSection* TCaDigitizerShape::GetParamSection()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetParamSection() : nullptr;
+}
+
+bool TCaDigitizerShape::IsAreaGraphic() { return GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeArea"); }
+
+void TCaDigitizerShape::PlaceSection(ICaShapeParamSection& Section)
+{
+    Section.PlaceSectionAt(FBPX, FBPY);
+    FBasePX = FBPX - Section.GetSectionOffX();
+    FBasePY = FBPY - Section.GetSectionOffY();
+}
+
+void TCaDigitizerShape::DeleteAllPoints()
+{
+    for (int i = GetPointCount() - 1; i >= 0; --i)
+        DeletePoint(i);
+}
+
+int TCaDigitizerShape::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)
+{
+    X = RoundToInt(X);
+    Y = RoundToInt(Y);
+    int result = 0;
+    if (GetPointCount() == 0 && GetBluePrint() && IsAreaGraphic() && GetParamSection()) {
+        SetInsertPoint(X, Y);
+        if (!RebuildPointsFromSection(PointClass, true))
+            result = AppendPoint(PointClass, X, Y);
+    } else {
+        result = AppendPoint(PointClass, X, Y);
+    }
+    RefreshGraphic();
+    SendChangeNotify(this, cdUpward, kKindGeometry);
+    return result;
+}
+
+bool TCaDigitizerShape::RebuildPegPoints()
+{
+    ICaShapeParamSection* section = IsAreaGraphic() ? GetParamSection() : nullptr;
+    TCaPointList* pegs = PegPoints();
+    if (!section || !pegs)
+        return false;
+    PlaceSection(*section);
+    if (section->GetSectionPegPointCount() == 0)
+        return false;
+    pegs->Clear();
+    for (int i = 0; i < section->GetSectionPegPointCount(); ++i) {
+        double x = 0;
+        double y = 0;
+        if (section->GetSectionPegPoint(i, x, y))
+            pegs->AddXY(&TCaDigitizerPoint::StaticClassInfo(), x, y);
+    }
+    if (const double angle = section->GetSectionAngle(); angle != 0)
+        RotatePegPoints(FBPX, FBPY, angle * (-std::numbers::pi / 180));
+    // The rotation angle stays: the outline is turned by it after this.
+    if (const double rotation = GetRotationAngle(); rotation != 0)
+        RotatePegPoints(FBPX, FBPY, rotation);
+    return true;
+}
+
+bool TCaDigitizerShape::RebuildPointsFromSection(const kvld::TClassInfo* PointClass, bool Notify)
+{
+    if (!GetBluePrint())
+        return false;
+    RebuildPegPoints();
+    ICaShapeParamSection* section = IsAreaGraphic() ? GetParamSection() : nullptr;
+    bool rebuilt = false;
+    if (section && section->IsRoundSection()) {
+        SetLockedPoint(true);
+        PlaceSection(*section);
+        const double radius = section->GetSectionRadius();
+        DeleteAllPoints();
+        for (int i = 0; i < kCircleVertices; ++i) {
+            const double angle = kCircleStep * i;
+            AppendPoint(PointClass, FBasePX + radius * std::cos(angle), FBasePY - radius * std::sin(angle));
+        }
+        rebuilt = true;
+    } else if (section) {
+        PlaceSection(*section);
+        const int count = section->GetSectionPointCount();
+        if (count > 0)
+            SetLockedPoint(true);
+        if (count >= 3) {
+            rebuilt = true;
+            DeleteAllPoints();
+            std::vector<int> arcs;
+            for (int i = 0; i < count; ++i) {
+                double x = 0;
+                double y = 0;
+                bool arc = false;
+                if (!section->GetSectionPoint(i, x, y, arc))
+                    continue;
+                const int index = AppendPoint(PointClass, x, y);
+                if (arc)
+                    arcs.push_back(index);
+            }
+            for (const int index : arcs)
+                if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(GetPointList()->GetPoint(index)))
+                    vertex->SetArc(true);
+            if (const double angle = section->GetSectionAngle(); angle != 0)
+                RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
+            // The rotation angle turns the outline and is kept; the peg points
+            // were turned by it already.
+            if (const double rotation = GetRotationAngle(); rotation != 0)
+                RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
+        }
+    }
+    if (Notify)
+        NotifyParamChanged();
+    return rebuilt;
 }

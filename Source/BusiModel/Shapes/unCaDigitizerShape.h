@@ -85,6 +85,22 @@ public:
     // The graphic's mid points rebuilt.
     void RefreshGraphic();
 
+    // The component's parameterized section; nullptr without.
+    ICaShapeParamSection* GetParamSection();
+    // Placing a vertex while drawing: rounded to whole numbers; the first vertex
+    // of a parameterized area on a sheet rebuilds the whole outline from the
+    // section (answer 0). Refreshes the graphic and announces the change.
+    int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y) override;
+    // The outline from the section at the insertion point: a round section gives
+    // 144 vertices every 2.5 degrees about the base point; another gives its
+    // evaluable points with their arc flags, turned by the section's Ang and by
+    // the shape's rotation angle. False on no sheet (nothing happens then) and
+    // when nothing was rebuilt; Notify announces the parameter change anyway.
+    bool RebuildPointsFromSection(const kvld::TClassInfo* PointClass, bool Notify);
+    // The peg points from the section, turned as the outline; the rotation angle
+    // is kept. False without peg points.
+    bool RebuildPegPoints();
+
     // The whole shape moved, turned or mirrored: the vertices, then the peg,
     // fill-up and extended point lists, the rotation angle and the insertion
     // and base points follow, and the change is announced.
@@ -215,6 +231,11 @@ private:
     std::vector<TCaPointList*> ExtraPointLists() const;
     // The graphic refreshed and the change announced, after a mirror or flip.
     void FinishMirror();
+    bool IsAreaGraphic();
+    // The section placed at the insertion point and the base point following it.
+    void PlaceSection(ICaShapeParamSection& Section);
+    // Deletes every vertex, from the last to the first.
+    void DeleteAllPoints();
     // The vertices' centre, after a transform.
     GPointF VertexCentre();
 

@@ -9,6 +9,7 @@
 #include <string>
 
 class TObject;
+class ICaShapeParamSection;
 
 // The section shape a plan shape is bound to.
 class ICaPlanSectionShape {
@@ -37,6 +38,8 @@ public:
     // 构件大类 and 构件小类.
     virtual std::string GetCompCategory() = 0;
     virtual std::string GetCompSubClass() = 0;
+    // The parameterized section the component is drawn from; nullptr without.
+    virtual ICaShapeParamSection* GetParamSection() { return nullptr; }
 
 protected:
     ~ICaComponentDrawing() = default;
@@ -51,4 +54,29 @@ public:
 
 protected:
     ~ICaShapeDeductionCalc() = default;
+};
+
+// What a plan shape asks of its component's parameterized section when it
+// builds its outline and peg points from it (the sections lie above the shapes).
+class ICaShapeParamSection {
+public:
+    // Sets the section's base point, tells the section and lets it calculate.
+    virtual void PlaceSectionAt(double X, double Y) = 0;
+    // A round section: its circle is drawn as 144 vertices.
+    virtual bool IsRoundSection() = 0;
+    // Half of the section's "d".
+    virtual double GetSectionRadius() = 0;
+    // The shift of the drawing from the base point.
+    virtual double GetSectionOffX() = 0;
+    virtual double GetSectionOffY() = 0;
+    // Ang in degrees; 0 when it is no number.
+    virtual double GetSectionAngle() = 0;
+    virtual int GetSectionPointCount() = 0;
+    // False for a point that cannot be evaluated.
+    virtual bool GetSectionPoint(int Index, double& X, double& Y, bool& Arc) = 0;
+    virtual int GetSectionPegPointCount() = 0;
+    virtual bool GetSectionPegPoint(int Index, double& X, double& Y) = 0;
+
+protected:
+    ~ICaShapeParamSection() = default;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <numbers>
 
 namespace {
@@ -132,6 +133,155 @@ TEST_F(GeometryFixture, SlopeArrowPointsDownhillInsideTheSlab)
 
     Shape->ApplySlopeHeights();
     EXPECT_NEAR(Shape->GetPointList()->GetPoint(1)->GetZ(), 1600, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// A parameterized section: round (radius), or a list of points with arc flags
+// and peg points, placed at a base point.
+class TTestParamSection : public ICaShapeParamSection {
+public:
+    bool Round = false;
+    double Radius = 0;
+    double OffX = 0;
+    double OffY = 0;
+    double Ang = 0;
+    struct TPoint {
+        double X, Y;
+        bool Arc, Evaluable;
+    };
+    std::vector<TPoint> Points; // relative to the base point
+    std::vector<GPointF> Pegs;
+    GPointF Base;
+    int Placed = 0;
+
+    void PlaceSectionAt(double X, double Y) override
+    {
+        Base = {X, Y};
+        ++Placed;
+    }
+    bool IsRoundSection() override { return Round; }
+    double GetSectionRadius() override { return Radius; }
+    double GetSectionOffX() override { return OffX; }
+    double GetSectionOffY() override { return OffY; }
+    double GetSectionAngle() override { return Ang; }
+    int GetSectionPointCount() override { return static_cast<int>(Points.size()); }
+    bool GetSectionPoint(int Index, double& X, double& Y, bool& Arc) override
+    {
+        const TPoint& p = Points.at(static_cast<std::size_t>(Index));
+        X = Base.X + p.X;
+        Y = Base.Y + p.Y;
+        Arc = p.Arc;
+        return p.Evaluable;
+    }
+    int GetSectionPegPointCount() override { return static_cast<int>(Pegs.size()); }
+    bool GetSectionPegPoint(int Index, double& X, double& Y) override
+    {
+        X = Base.X + Pegs.at(static_cast<std::size_t>(Index)).X;
+        Y = Base.Y + Pegs.at(static_cast<std::size_t>(Index)).Y;
+        return true;
+    }
+};
+
+class TCaShapeArea : public TTestMarkGraphic {
+    KVLD_CLASS(TCaShapeArea, TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeArea>(); }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TCaShapeArea, TTestMarkGraphic, nullptr, {})
+
+class TSectionComponent : public kvld::test::TTestComponent2 {
+    KVLD_CLASS(TSectionComponent, kvld::test::TTestComponent2)
+
+public:
+    TTestParamSection Section;
+    ICaShapeParamSection* GetParamSection() override { return &Section; }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TSectionComponent, kvld::test::TTestComponent2, nullptr, {})
+
+struct SectionFixture : kvld::test::FloorWorldTest {
+    TSectionComponent* Component = Root->AddNew<TSectionComponent>();
+    TCaDigitizerShape* Shape = nullptr;
+
+    SectionFixture()
+    {
+        auto* section = Component->AddNew<kvld::test::TPlainList>()->AddNew<kvld::test::TTestSection>();
+        Shape = AddSheet("1")->AddNew<TCaDigitizerShape>();
+        Shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
+        Shape->SetSectionShapeIdPath(section->GetIDPath());
+    }
+    GPointF Vertex(int Index) const { return Shape->GetPointList()->GetPoint(Index)->GetGPointF(); }
+};
+
+TEST_F(SectionFixture, ARoundSectionBecomesA144VertexCircle)
+{
+    Component->Section.Round = true;
+    Component->Section.Radius = 300; // d = 600
+    EXPECT_EQ(Shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), 1000.2, 1999.8), 0);
+    ASSERT_EQ(Shape->GetPointCount(), 144);
+    const struct {
+        int Index;
+        GPointF At;
+    } expected[] = {{0, {1300, 2000}}, {36, {1000, 1700}}, {72, {700, 2000}}};
+    for (const auto& e : expected) {
+        EXPECT_NEAR(Vertex(e.Index).X, e.At.X, 1e-9) << e.Index;
+        EXPECT_NEAR(Vertex(e.Index).Y, e.At.Y, 1e-9) << e.Index;
+    }
+    const double last = 357.5 * std::numbers::pi / 180;
+    EXPECT_NEAR(Vertex(143).X, 1000 + 300 * std::cos(last), 1e-9);
+    EXPECT_TRUE(Shape->GetLockedPoint());
+    EXPECT_FALSE(Shape->HasArc());
+    EXPECT_EQ(Shape->GetBPX(), 1000);
+    EXPECT_EQ(Component->Section.Base, (GPointF{1000, 2000}));
+}
+
+TEST_F(SectionFixture, SectionPointsAreTurnedByAngAndTheRotationAngleIsKept)
+{
+    TTestParamSection& section = Component->Section;
+    section.Points = {{0, 0, false, true}, {100, 0, false, true}, {100, 50, true, true}, {9, 9, false, false},
+                      {0, 50, false, true}};
+    section.Pegs = {{50, 0}};
+    Shape->SetInsertPoint(1000, 0);
+    Shape->SetRotationAngle(0.5);
+    EXPECT_TRUE(Shape->RebuildPointsFromSection(&TCaDigitizerPoint::StaticClassInfo(), false));
+    ASSERT_EQ(Shape->GetPointCount(), 4); // the point that cannot be evaluated is skipped
+    EXPECT_TRUE(dynamic_cast<TCaDigitizerPoint*>(Shape->GetPointList()->GetPoint(2))->GetArc());
+    EXPECT_NEAR(Shape->GetRotationAngle(), 0.5, 1e-12);
+    // Outline and peg point both turned by 0.5 about the insertion point.
+    EXPECT_NEAR(Vertex(1).X, 1000 + 100 * std::cos(0.5), 1e-9);
+    EXPECT_NEAR(Vertex(1).Y, 100 * std::sin(0.5), 1e-9);
+    auto* data = static_cast<TCaDigitizerShapeData*>(Shape->GetShapeData());
+    const GPointF peg = data->GetPegPointList()->GetPoint(0)->GetGPointF();
+    EXPECT_NEAR(peg.X, 1000 + 50 * std::cos(0.5), 1e-9);
+    EXPECT_NEAR(peg.Y, 50 * std::sin(0.5), 1e-9);
+
+    // Ang 90 turns the outline clockwise about the insertion point.
+    Shape->SetRotationAngle(0);
+    section.Ang = 90;
+    EXPECT_TRUE(Shape->RebuildPointsFromSection(&TCaDigitizerPoint::StaticClassInfo(), false));
+    EXPECT_NEAR(Vertex(1).X, 1000, 1e-9);
+    EXPECT_NEAR(Vertex(1).Y, -100, 1e-9);
+}
+
+TEST_F(SectionFixture, OffTheSheetNothingIsRebuiltAndPlacedVerticesAreRounded)
+{
+    auto loose = kvld::MakeObject<TCaDigitizerShape>();
+    EXPECT_FALSE(loose->RebuildPointsFromSection(nullptr, true));
+    struct Case {
+        double X;
+        GPointF Stored;
+    };
+    for (const Case& c : {Case{10.495, {11, 3}}, Case{10.48, {10, 3}}, Case{-10.495, {-11, 3}}}) {
+        loose->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), c.X, 3.2);
+        const GPointF stored = loose->GetPointList()->GetLast()->GetGPointF();
+        EXPECT_EQ(stored, c.Stored) << c.X;
+    }
 }
 
 } // namespace
