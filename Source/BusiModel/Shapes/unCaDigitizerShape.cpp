@@ -25,6 +25,7 @@
 #include <cmath>
 #include <numbers>
 #include <exception>
+#include <memory>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaDigitizerShape, TCaDrawingShape, kvld::NewModelObject<TCaDigitizerShape>, {})
@@ -358,6 +359,10 @@ void TCaDigitizerShape::Assign(TObject* Source)
     FBasePX = other->FBasePX;
     FBasePY = other->FBasePY;
     FSlopeBoardData->Assign(other->FSlopeBoardData);
+    TCaPersistentBaseItem* floors = GetShapeData() ? GetShapeData()->GetFloorPolygons() : nullptr;
+    TCaPersistentBaseItem* theirs = other->GetShapeData() ? other->GetShapeData()->GetFloorPolygons() : nullptr;
+    if (floors && theirs)
+        floors->Assign(theirs);
 }
 
 int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
@@ -929,4 +934,56 @@ bool TCaDigitizerShape::RebuildPointsFromSection(const kvld::TClassInfo* PointCl
     if (Notify)
         NotifyParamChanged();
     return rebuilt;
+}
+
+// ---- Copy and paste ---------------------------------------------------------------
+
+TObject* TCaDigitizerShape::FindByIDPath(std::string_view Path)
+{
+    const std::string id = GetID();
+    if (Path == id)
+        return this;
+    TCaShapeData* data = GetShapeData();
+    if (data && Path.size() > id.size() && Path.substr(0, id.size()) == id && Path[id.size()] == '\\')
+        return data->FindByIDPath(Path.substr(id.size() + 1));
+    return nullptr;
+}
+
+TObject* TCaDigitizerShape::GetNextRelative(TObject* After)
+{
+    return After == this ? GetSectionShapeObject() : nullptr;
+}
+
+TObject* TCaDigitizerShape::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject*)
+{
+    if (TObject* copy = FindCopyIn(TargetProject))
+        return copy;
+    auto* list = dynamic_cast<ICaCopyPaste*>(GetOwner());
+    if (!list)
+        return nullptr;
+    std::unique_ptr<TCaDigitizerShape> made = kvld::MakeObject<TCaDigitizerShape>();
+    if (!list->CreateCopyFor(TargetProject, Context, made.get()))
+        return nullptr; // refused: the new shape goes, this one stays as it was
+    TCaDigitizerShape* copy = made.release(); // the list that pasted it owns it
+    copy->Assign(this);
+    RegisterCopyIn(TargetProject, copy);
+    return copy;
+}
+
+void TCaDigitizerShape::LinkRelative(TObject* Copy)
+{
+    if (auto* section = dynamic_cast<ICaPlanSectionShape*>(Copy)) {
+        section->SetDrawShapePath(GetIDPath());
+        if (auto* item = kvld::BaseItemOf(Copy))
+            SetSectionShapeIdPath(item->GetIDPath());
+    } else if (auto* label = kvld::BaseItemOf(Copy); label && label->ClassInfo().InheritsFrom("TCaLabel")) {
+        SetLabelIdPath(label->GetIDPath());
+        FLabelCache = nullptr;
+    }
+}
+
+void TCaDigitizerShape::RegisterCopyIn(TObject* Project, TObject* Copy)
+{
+    if (dynamic_cast<TCaDigitizerShape*>(Copy))
+        TCaDrawingShape::RegisterCopyIn(Project, Copy);
 }

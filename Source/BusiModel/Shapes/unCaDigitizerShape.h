@@ -201,6 +201,18 @@ public:
     // Message 2026 up with kind 3, then NotifyChanged.
     void NotifyParamChanged();
 
+    // The shape for its ID text; "ID\rest" is looked up in the shape data.
+    TObject* FindByIDPath(std::string_view Path) override;
+    TObject* FindChildByID(std::string_view) override { return nullptr; }
+    TObject* FindByID(std::string_view) override { return nullptr; }
+    // Copy and paste: the section shape is the shape's relative; a copy is made
+    // only when the owning list pastes it for the target, and is registered
+    // there; a section shape or a label is linked to the copy by ID path.
+    TObject* GetNextRelative(TObject* After) override;
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    void LinkRelative(TObject* Copy) override;
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
+
     void SetOwner(TObject* Owner) override;
     // Change kind 4, the parasitic paths go, the slab steel on a slab goes, the
     // intersecting shapes are cleared, the sheet is told, the section shape

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TObject;
 class ICaShapeParamSection;
@@ -20,6 +21,8 @@ public:
     virtual TObject* GetOwnerPrjComponent() = 0;
     // Forgets the plan shape's path, for a shape that leaves its sheet.
     virtual void ClearDrawShapePath() = 0;
+    // Names the plan shape drawn for the section (a copy linked to its section).
+    virtual void SetDrawShapePath(std::string_view Path) = 0;
 
 protected:
     ~ICaPlanSectionShape() = default;

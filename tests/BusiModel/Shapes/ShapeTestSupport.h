@@ -72,6 +72,8 @@ public:
         return item ? item->GetOwner() : nullptr;
     }
     void ClearDrawShapePath() override { ++Cleared; }
+    std::string DrawShapePath;
+    void SetDrawShapePath(std::string_view Path) override { DrawShapePath = Path; }
 };
 
 // Marks each vertex with one pixel in its colour; hit within 16 pixels of a vertex.
