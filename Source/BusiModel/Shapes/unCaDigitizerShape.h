@@ -144,6 +144,19 @@ public:
     // The floor ranges of the two shapes' sheets share a floor number; false
     // when either lies on no sheet or its sheet maps no floors.
     bool SharesFloorWith(TCaDigitizerShape* Other);
+    // Neighbour collections over the intersecting shapes, walked from the last
+    // entry to the first; a dead entry is dropped on the way. Each shape once.
+    // Those that share a floor with this shape.
+    void CollectSameFloorIntersecting(std::vector<TCaDigitizerShape*>& List);
+    // Wall lines among them, and the wall lines of the pillars among them that
+    // share a floor with this shape.
+    void CollectConnectedWalls(std::vector<TCaDigitizerShape*>& List);
+    // Those of sub-class "现浇板" (letter case ignored).
+    void CollectIntersectingSlabs(std::vector<TCaDigitizerShape*>& List);
+    // The project components of all of them.
+    void CollectIntersectingComponents(std::vector<TObject*>& List);
+    // A "砼墙" with an intersecting "端柱".
+    bool HasEndPillar();
     // The default polygons of the floor polygon list; nullptr without one.
     TCaMultiPolygonList* GetMultiPolygonList();
     // The shape that hosts this one (by its parasitic vertices); none until the
@@ -239,6 +252,9 @@ private:
     TCaPointList* PegPoints() const;
     TCaPointList* FillUpPoints() const;
     TCaPointList* ExtendPoints() const;
+    // The live intersecting shapes from the last entry to the first, dead
+    // entries dropped.
+    std::vector<TCaDigitizerShape*> LiveIntersecting();
     // Those of the three the data has.
     std::vector<TCaPointList*> ExtraPointLists() const;
     // The graphic refreshed and the change announced, after a mirror or flip.

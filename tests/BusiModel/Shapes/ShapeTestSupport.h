@@ -209,3 +209,28 @@ KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestFloorSheet, kvld::test::TPlainList, nu
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestComponent2, kvld::test::TPlainList, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestSection, TCaBaseItem, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestMarkGraphic, TCaDigitizerShapeGraphic, nullptr, {})
+
+// Stand-ins bearing the class names of the area and line-area graphics, which
+// plan shapes recognise by name while those classes are not built.
+namespace kvld::test::named {
+
+class TCaShapeArea : public TTestMarkGraphic {
+    KVLD_CLASS(TCaShapeArea, TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeArea>(); }
+};
+
+class TCaShapeLineArea : public TTestMarkGraphic {
+    KVLD_CLASS(TCaShapeLineArea, TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeLineArea>(); }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TCaShapeArea, TTestMarkGraphic, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TCaShapeLineArea, TTestMarkGraphic, nullptr, {})
+
+} // namespace kvld::test::named

@@ -14,6 +14,8 @@
 
 namespace {
 
+using kvld::test::named::TCaShapeArea;
+
 using kvld::test::TShapeWorld;
 using kvld::test::TTestMarkGraphic;
 
@@ -184,16 +186,6 @@ public:
         return true;
     }
 };
-
-class TCaShapeArea : public TTestMarkGraphic {
-    KVLD_CLASS(TCaShapeArea, TTestMarkGraphic)
-
-public:
-    using TTestMarkGraphic::TTestMarkGraphic;
-    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeArea>(); }
-};
-
-KVLD_DEFINE_CLASS_INLINE(TCaShapeArea, TTestMarkGraphic, nullptr, {})
 
 class TSectionComponent : public kvld::test::TTestComponent2 {
     KVLD_CLASS(TSectionComponent, kvld::test::TTestComponent2)

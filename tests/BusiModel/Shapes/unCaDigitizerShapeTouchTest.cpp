@@ -10,17 +10,7 @@
 
 namespace {
 
-// Stand-ins named as the area graphic kinds, which the touch test recognises
-// by class name.
-class TCaShapeArea : public kvld::test::TTestMarkGraphic {
-    KVLD_CLASS(TCaShapeArea, kvld::test::TTestMarkGraphic)
-
-public:
-    using TTestMarkGraphic::TTestMarkGraphic;
-    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeArea>(); }
-};
-
-KVLD_DEFINE_CLASS_INLINE(TCaShapeArea, kvld::test::TTestMarkGraphic, nullptr, {})
+using kvld::test::named::TCaShapeArea;
 
 struct TouchFixture : kvld::test::FloorWorldTest {
     kvld::test::TTestFloorSheet* Sheet = AddSheet("1");

@@ -134,3 +134,55 @@ TEST_F(IntersectFixture, SortFollowsTheSortOrderThenThePlaceInTheList)
 }
 
 } // namespace
+
+namespace {
+
+using kvld::test::named::TCaShapeLineArea;
+
+TCaDigitizerShape* Kind(TCaDigitizerShape* Shape, const char* Category, bool LineArea = false)
+{
+    dynamic_cast<kvld::test::TTestComponent2*>(Shape->GetPrjComponent())->Category = Category;
+    if (LineArea)
+        Shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    return Shape;
+}
+
+TEST_F(IntersectFixture, NeighbourCollectionsFollowFloorsKindsAndPillars)
+{
+    TTestFloorSheet* first = AddSheet("1");
+    TTestFloorSheet* second = AddSheet("2");
+    TCaDigitizerShape* wall = Kind(AddShape(first, "砼墙", 0, 0, 6000, 200), "墙", true);
+    TCaDigitizerShape* slab = Kind(AddShape(first, "现浇板", 0, 0, 6000, 4000), "板");
+    TCaDigitizerShape* otherFloorWall = Kind(AddShape(second, "砖墙", 0, 0, 6000, 200), "墙", true);
+    TCaDigitizerShape* pillar = Kind(AddShape(first, "端柱", 0, 0, 400, 400), "柱");
+    TCaDigitizerShape* farWall = Kind(AddShape(first, "填充墙", 0, 0, 200, 3000), "墙", true);
+    TCaDigitizerShape* plainWall = Kind(AddShape(first, "砼墙", 0, 0, 200, 3000), "墙"); // no line-area graphic
+    TCaDigitizerShape* gone = AddShape(first, "现浇板", 0, 0, 1, 1);
+    for (TCaDigitizerShape* other : {slab, otherFloorWall, pillar, plainWall, gone})
+        wall->AddIntersectShape(other);
+    pillar->AddIntersectShape(farWall);
+    first->Remove(gone); // a dead entry
+    ASSERT_EQ(wall->GetIntersectShapes()->GetCount(), 5);
+
+    std::vector<TCaDigitizerShape*> sameFloor;
+    wall->CollectSameFloorIntersecting(sameFloor);
+    EXPECT_EQ(sameFloor, (std::vector<TCaDigitizerShape*>{plainWall, pillar, slab}));
+    EXPECT_EQ(wall->GetIntersectShapes()->GetCount(), 4); // the dead entry went
+
+    std::vector<TCaDigitizerShape*> walls;
+    slab->AddIntersectShape(pillar);
+    slab->AddIntersectShape(wall);
+    slab->CollectConnectedWalls(walls);
+    EXPECT_EQ(walls, (std::vector<TCaDigitizerShape*>{farWall, wall})); // from the last entry (the pillar) back
+
+    std::vector<TCaDigitizerShape*> slabs;
+    wall->CollectIntersectingSlabs(slabs);
+    EXPECT_EQ(slabs, (std::vector<TCaDigitizerShape*>{slab}));
+    std::vector<TObject*> components;
+    wall->CollectIntersectingComponents(components);
+    EXPECT_EQ(components.size(), 4u);
+    EXPECT_TRUE(wall->HasEndPillar());
+    EXPECT_FALSE(slab->HasEndPillar()); // not a 砼墙
+}
+
+} // namespace
