@@ -365,6 +365,12 @@ void TCaDigitizerShape::Assign(TObject* Source)
         floors->Assign(theirs);
 }
 
+void TCaDigitizerShape::AssignGraphic(TCaShapeGraphic* Graphic)
+{
+    if (Graphic)
+        GetShapeGraphic()->Assign(Graphic);
+}
+
 int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
 {
     const std::string name = GetElementName();

@@ -231,7 +231,11 @@ public:
     // intersecting shapes are cleared, the sheet is told, the section shape
     // forgets the shape and the caches go.
     void BeforeRemove(TObject* Sender) override;
+    // The drawing shape's copy, the paths, points, slope data and the floor
+    // polygon list of another plan shape.
     void Assign(TObject* Source) override;
+    // The settings of Graphic (colour, mid points) copied into this shape's graphic.
+    void AssignGraphic(TCaShapeGraphic* Graphic);
 
     std::string GetElementName() override { return ElementNameOr("Shape"); }
     int SaveToStream(kvld::TStream* Stream) override;
