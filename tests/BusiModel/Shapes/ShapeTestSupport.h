@@ -3,7 +3,9 @@
 // (which answers the drawing interface) that holds a section shape list with one
 // section shape, and a sheet list for plan shapes; a graphic that marks its
 // vertices on a bitmap and is hit near a vertex.
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -151,17 +153,19 @@ public:
 };
 
 // Shapes of their own components on sheets of floor ranges; each shape's
-// default polygon is the rectangle it is placed as. Start-up registered the
-// floor polygon list, which every shape data makes.
+// default polygon is the rectangle it is placed as. The floor polygon list is
+// registered here, so that every shape data makes one.
 struct FloorWorldTest : ::testing::Test {
     FloorWorldTest()
     {
         kvld::RegisterShapeGraphicClasses();
         GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+        TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
     }
     ~FloorWorldTest() override
     {
         Project.reset();
+        TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
         GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
     }
 

@@ -67,7 +67,8 @@ TEST_F(IntersectFixture, ListElementRoundTripsAndItemsNeedTheirPath)
     std::string error;
     ASSERT_TRUE(holder.Read(shape, &error)) << error;
     EXPECT_EQ(Written(*copy->GetIntersectShapes()), list);
-    EXPECT_NE(Written(*copy).find("<FMPList"), std::string::npos);
+    // The graphic's first child is the floor polygon list.
+    EXPECT_NE(Written(*copy).find("DGC=\"4278222592\"><FMPList><MPList><MP"), std::string::npos) << Written(*copy);
 
     auto bad = kvld::MakeObject<TCaIntersectShapeList>();
     TElementHolder badHolder(*bad, "ISSL");

@@ -39,9 +39,8 @@ struct GraphicFixture : ::testing::Test {
 TEST_F(GraphicFixture, ColourRoundTripsAsUnsignedDecimal)
 {
     EXPECT_EQ(Graphic->GetColor(), 0xFF007F00u);
-    // The floor polygon list of the data comes first.
-    EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592"><FMPList><MPList></MPList>)"
-                                 R"(</FMPList></ShapeGraphic>)");
+    // No floor polygon list while its class is not registered.
+    EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592"></ShapeGraphic>)");
 
     struct Case {
         const char* Xml;
