@@ -144,6 +144,19 @@ public:
     // The floor ranges of the two shapes' sheets share a floor number; false
     // when either lies on no sheet or its sheet maps no floors.
     bool SharesFloorWith(TCaDigitizerShape* Other);
+    // The shape's index in its owning list; -1 without.
+    int GetIndexInList();
+    void SortIntersectShapes();
+    // The shape itself when its label path is LabelIdPath.
+    TCaDigitizerShape* SelfIfLabel(std::string_view LabelIdPath);
+    // Of the line from the first to the last vertex: 0 horizontal, 1.7e308
+    // vertical; 1.7e308 without vertices.
+    double GetSlope();
+    // The base point with a parameterized section, else the centre of the vertices.
+    void GetBasePoint(double& X, double& Y);
+    // Where the first-to-last segments of the two shapes cross (tolerance 1e-6);
+    // false when they do not.
+    bool GetCrossPointWith(TCaDigitizerShape* Other, GPointF& Point);
     // Neighbour collections over the intersecting shapes, walked from the last
     // entry to the first; a dead entry is dropped on the way. Each shape once.
     // Those that share a floor with this shape.

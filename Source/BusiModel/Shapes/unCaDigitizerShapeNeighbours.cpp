@@ -1,5 +1,6 @@
 // The neighbours of a plan shape that commands and calculators ask for, found
 // through its intersecting shapes.
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -80,4 +81,42 @@ bool TCaDigitizerShape::HasEndPillar()
     const std::vector<TCaDigitizerShape*> shapes = LiveIntersecting();
     return std::any_of(shapes.begin(), shapes.end(),
                        [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "端柱"; });
+}
+
+int TCaDigitizerShape::GetIndexInList() { return kvld::IndexInOwningList(this); }
+
+void TCaDigitizerShape::SortIntersectShapes() { FIntersectShapes->Sort(); }
+
+TCaDigitizerShape* TCaDigitizerShape::SelfIfLabel(std::string_view LabelIdPath)
+{
+    return FLabelIdPath.view() == LabelIdPath ? this : nullptr;
+}
+
+double TCaDigitizerShape::GetSlope()
+{
+    const TCaPointList* points = GetPointList();
+    return points && points->GetCount() > 0 ? points->GetSlope() : 1.7e308;
+}
+
+void TCaDigitizerShape::GetBasePoint(double& X, double& Y)
+{
+    if (GetParamSection()) {
+        X = FBasePX;
+        Y = FBasePY;
+    } else {
+        GetCenter(X, Y);
+    }
+}
+
+bool TCaDigitizerShape::GetCrossPointWith(TCaDigitizerShape* Other, GPointF& Point)
+{
+    const TCaPointList* mine = GetPointList();
+    const TCaPointList* theirs = Other ? Other->GetPointList() : nullptr;
+    if (!mine || !theirs || mine->GetCount() < 2 || theirs->GetCount() < 2)
+        return false;
+    GLineSeg a;
+    GLineSeg b;
+    mine->GetFirstLastSegment(a);
+    theirs->GetFirstLastSegment(b);
+    return GetSegmentsCrossPoint(a, b, Point, 1e-6);
 }

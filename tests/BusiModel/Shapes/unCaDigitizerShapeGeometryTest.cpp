@@ -277,3 +277,34 @@ TEST_F(SectionFixture, OffTheSheetNothingIsRebuiltAndPlacedVerticesAreRounded)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeometryFixture, SlopeCrossPointLabelAndPlace)
+{
+    EXPECT_EQ(Shape->GetSlope(), 1.7e308); // no vertices
+    Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 0, 0);
+    Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 10, 0);
+    EXPECT_EQ(Shape->GetSlope(), 0);
+    TCaDigitizerShape* other = World.AddShape();
+    other->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 5, -5);
+    other->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 5, 5);
+    GPointF cross;
+    ASSERT_TRUE(Shape->GetCrossPointWith(other, cross));
+    EXPECT_EQ(cross, (GPointF{5, 0}));
+    EXPECT_FALSE(Shape->GetCrossPointWith(nullptr, cross));
+
+    Shape->SetLabelIdPath("4\\5");
+    EXPECT_EQ(Shape->SelfIfLabel("4\\5"), Shape);
+    EXPECT_EQ(Shape->SelfIfLabel("4"), nullptr);
+    EXPECT_EQ(other->GetIndexInList(), 1);
+    EXPECT_EQ(kvld::MakeObject<TCaDigitizerShape>()->GetIndexInList(), -1);
+
+    double x = 0;
+    double y = 0;
+    Shape->SetBasePoint(1, 2);
+    Shape->GetBasePoint(x, y); // no parameterized section: the centre
+    EXPECT_EQ(GPointF(x, y), (GPointF{5, 0}));
+}
+
+} // namespace
