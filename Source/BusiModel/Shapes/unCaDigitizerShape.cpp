@@ -993,3 +993,33 @@ void TCaDigitizerShape::RegisterCopyIn(TObject* Project, TObject* Copy)
     if (dynamic_cast<TCaDigitizerShape*>(Copy))
         TCaDrawingShape::RegisterCopyIn(Project, Copy);
 }
+
+// ---- Snapping ---------------------------------------------------------------------
+
+bool TCaDigitizerShape::SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX,
+                                  double CursorY, const kvld::TShapeSnapSettings& Settings)
+{
+    if (GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeNote"))
+        return false;
+    const double scale = GetHorizontalScale();
+    Tolerance *= scale;
+    bool found = false;
+    if (GetParamSection() && IsAreaGraphic()) {
+        const auto snapTo = [&](bool On, double PX, double PY, const char* Name) {
+            const double distance = std::hypot(CursorX - PX, CursorY - PY);
+            if (!On || distance > Tolerance)
+                return;
+            X = PX;
+            Y = PY;
+            SnapName = Name;
+            Tolerance = distance;
+            found = true;
+        };
+        snapTo(Settings.SnapInsertPoint, FBPX, FBPY, "TCaSnapDrawingRectfork_Insert");
+        snapTo(Settings.SnapBasePoint, FBasePX, FBasePY, "TCaSnapDrawingRectfork");
+    }
+    if (scale != 0)
+        Tolerance /= scale;
+    const bool inherited = TCaDrawingShape::SnapPoint(Tolerance, X, Y, SnapName, CursorX, CursorY, Settings);
+    return found || inherited;
+}

@@ -101,6 +101,13 @@ public:
     // is kept. False without peg points.
     bool RebuildPegPoints();
 
+    // A note never snaps. A parameterized area snaps to its insertion point
+    // ("TCaSnapDrawingRectfork_Insert") and its base point
+    // ("TCaSnapDrawingRectfork") within the tolerance times the sheet's scale,
+    // then as any drawing shape.
+    bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX, double CursorY,
+                   const kvld::TShapeSnapSettings& Settings) override;
+
     // The whole shape moved, turned or mirrored: the vertices, then the peg,
     // fill-up and extended point lists, the rotation angle and the insertion
     // and base points follow, and the change is announced.

@@ -19,6 +19,9 @@ struct TShapeSnapSettings {
     bool SnapEndPoint = true;
     bool SnapCompCenter = true;
     bool SnapLineCenter = true;
+    // The insertion and base points of parameterized areas.
+    bool SnapInsertPoint = true;
+    bool SnapBasePoint = true;
 };
 } // namespace kvld
 
@@ -98,8 +101,8 @@ public:
 
     // Snaps a cursor position to a vertex or a mid point; Tolerance comes back in
     // the caller's units.
-    bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX, double CursorY,
-                   const kvld::TShapeSnapSettings& Settings);
+    virtual bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX,
+                           double CursorY, const kvld::TShapeSnapSettings& Settings);
     // Click selection: selects an unselected shape that is hit; with Ctrl (bit
     // value 4 of Shift) toggles a selected one.
     bool SelectAt(unsigned Shift, double X, double Y, double Scale);

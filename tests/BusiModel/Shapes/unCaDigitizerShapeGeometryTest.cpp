@@ -308,3 +308,36 @@ TEST_F(GeometryFixture, SlopeCrossPointLabelAndPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SectionFixture, ParameterizedAreasSnapToTheirInsertionAndBasePoints)
+{
+    Shape->SetInsertPoint(1000, 0);
+    Shape->SetBasePoint(995, 0);
+    struct Case {
+        double CursorX;
+        bool Insert, Base;
+        const char* Name;
+        GPointF At;
+    };
+    for (const Case& c : {
+             Case{1000.5, true, true, "TCaSnapDrawingRectfork_Insert", {1000, 0}},
+             Case{995.5, true, true, "TCaSnapDrawingRectfork", {995, 0}},
+             Case{1000.5, false, true, "", {0, 0}},
+             Case{990, true, true, "", {0, 0}},
+         }) {
+        kvld::TShapeSnapSettings settings;
+        settings.SnapInsertPoint = c.Insert;
+        settings.SnapBasePoint = c.Base;
+        double tolerance = 2;
+        double x = 0;
+        double y = 0;
+        std::string name;
+        EXPECT_EQ(Shape->SnapPoint(tolerance, x, y, name, c.CursorX, 0, settings), *c.Name != 0) << c.CursorX;
+        EXPECT_EQ(name, c.Name) << c.CursorX;
+        EXPECT_EQ(GPointF(x, y), c.At) << c.CursorX;
+    }
+}
+
+} // namespace
