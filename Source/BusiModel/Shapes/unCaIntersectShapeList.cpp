@@ -7,6 +7,7 @@
 #include "Platform/Core/kvldErrors.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,14 +81,14 @@ void TCaIntersectShapeList::Sort()
     entries.reserve(static_cast<std::size_t>(FPaths.Count()));
     for (int i = 0; i < FPaths.Count(); ++i) {
         TCaDigitizerShape* shape = GetShape(i);
+        const int index = shape ? kvld::IndexInOwningList(shape) : -1;
+        // A shape without a place (or gone) comes after the placed ones of its
+        // order, so that the order stays a strict one.
         entries.push_back({std::string(FPaths.PathAt(i)), shape ? shape->GetCompSortOrder() : 1000000,
-                           shape ? kvld::IndexInOwningList(shape) : -1});
+                           index >= 0 ? index : std::numeric_limits<int>::max()});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const TEntry& A, const TEntry& B) {
-        if (A.Order != B.Order)
-            return A.Order < B.Order;
-        // Only entries whose shapes both resolve are ordered by their place.
-        return A.Index >= 0 && B.Index >= 0 && A.Index < B.Index;
+        return A.Order != B.Order ? A.Order < B.Order : A.Index < B.Index;
     });
     Clear();
     for (const TEntry& entry : entries)

@@ -127,11 +127,16 @@ TEST_F(IntersectFixture, SortFollowsTheSortOrderThenThePlaceInTheList)
     TCaDigitizerShape* a = AddShape(sheet, "现浇板", 0, 0, 1, 1);
     TCaDigitizerShape* b = AddShape(sheet, "砼墙", 0, 0, 1, 1);
     TCaDigitizerShape* c = AddShape(sheet, "砼柱", 0, 0, 1, 1);
+    TCaDigitizerShape* gone = AddShape(sheet, "砼柱", 0, 0, 1, 1);
+    a->AddIntersectShape(gone);
     a->AddIntersectShape(c);
     a->AddIntersectShape(b);
-    a->GetIntersectShapes()->Sort(); // equal orders: by place in the sheet
+    const std::string deadPath(a->GetIntersectShapes()->GetPath(0));
+    sheet->Remove(gone);
+    a->GetIntersectShapes()->Sort(); // equal orders: by place in the sheet, the dead entry last
     EXPECT_EQ(a->GetIntersectShapes()->GetShape(0), b);
     EXPECT_EQ(a->GetIntersectShapes()->GetShape(1), c);
+    EXPECT_EQ(a->GetIntersectShapes()->GetPath(2), deadPath);
 }
 
 } // namespace
