@@ -90,6 +90,7 @@ public:
     unCaMultiPolygon::TPoint2D* GetLastMidPoint() override;
     TCaMultiPolygonList* GetPolygons() override { return FPolygons.get(); }
     TCaMultiPolygonList* GetPolygons() const { return FPolygons.get(); }
+    TCaFloorMultiPolygonList* GetFloorList() override { return this; }
 
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;

@@ -11,6 +11,19 @@
 
 class ICaDigitizerShape;
 
+// The circle of an arc vertex and how it is split: the intermediate points lie at
+// the angles Start -+ i * Step (i = 1 .. Count) of the circle (Centre, Radius),
+// measured with Y pointing down; they turn backwards when Turn < pi.
+struct TArcGeometry {
+    double CX = 0;
+    double CY = 0;
+    double Radius = 0;
+    double Start = 0;
+    double Step = 0;
+    int Count = 0;
+    double Turn = 0;
+};
+
 class TCaDigitizerPoint : public TCaPoint {
     KVLD_CLASS(TCaDigitizerPoint, TCaPoint)
     KVLD_NEED_UNDO_REDO(true)
@@ -25,19 +38,34 @@ public:
     bool Equals(TObject* Other) override;
     // ' ID=".." PointType=".." X=".." Y=".." Z=".." ARC=".." DPP=".." SN=".." PAS=".."'.
     std::string GetXmlAttributes() override;
-    // The own element reads ID, X, Y, Z, ARC, DPP, SN and PAS in this order; the
-    // first missing or malformed one ends the reading silently. Any other
-    // element answers -1.
+    // The own element reads ID, X, Y, Z, ARC, DPP, SN and PAS, each on its own: a
+    // missing or malformed one keeps its value and the others are still read.
+    // Any other element answers -1.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
     bool GetArc() const { return FArc; }
-    void SetArc(bool Value) { FArc = Value; }
+    // Changes the flag only when the vertex has a previous and a next vertex
+    // (cyclic) that are two different points without arc flags; then the arc
+    // notice goes to the owner.
+    void SetArc(bool Value);
     double GetDPP() const { return FDPP; }
-    void SetDPP(double Value) { FDPP = Value; }
-    std::int32_t GetSN() const { return FSN; }
-    void SetSN(std::int32_t Value) { FSN = Value; }
+    // The notice only while splitting by angle.
+    void SetDPP(double Value);
+    // At least 2; the stored value (written back as read) may be less.
+    std::int32_t GetSN() const { return FSN < 2 ? 2 : FSN; }
+    std::int32_t GetStoredSN() const { return FSN; }
+    // Stores at least 2; the notice only while splitting by count.
+    void SetSN(std::int32_t Value);
     std::uint8_t GetPAS() const { return FPAS; }
-    void SetPAS(std::uint8_t Value) { FPAS = Value; }
+    void SetPAS(std::uint8_t Value);
+    // The arc through the previous vertex, this one and the next (cyclic); false
+    // without the arc flag, without two digitizer neighbours, for collinear
+    // points and for a step that is not finite and positive. The count is at
+    // most kMaxArcPoints.
+    bool GetArcGeometry(TArcGeometry& Arc) const;
+    // The intermediate points of GetArcGeometry; 1 when it fails.
+    int GetArcPointCount() const;
+    static constexpr int kMaxArcPoints = 3600;
     // The plan shape that owns the vertex: the first owner up the chain that
     // offers the plan-shape interface.
     ICaDigitizerShape* GetShape() const;
@@ -45,14 +73,18 @@ public:
 protected:
     // The stored attributes; subclasses store Z or not and add their own after.
     std::string StoredAttributes(bool WithZ);
-    // Reads the stored attributes in their order (Z only WithZ); false at the
-    // first missing or malformed one, the later ones keeping their values. The
-    // ID read registers the point's ID path with the project.
-    bool ReadStoredAttributes(const TCaSAXAttributes& Attributes, bool WithZ);
+    // Reads the stored attributes (Z only WithZ), each on its own: a missing or
+    // malformed one keeps its value. The ID read registers the point's ID path
+    // with the project.
+    void ReadStoredAttributes(const TCaSAXAttributes& Attributes, bool WithZ);
+    // Message 2026 with the kind to the owner, direction up.
+    void SendNotice(int Kind);
 
 private:
     friend class TCaDigitizerPointMemenTo;
     void TakeStoredID(std::uint32_t ID);
+    // The previous and next vertex in the owning list, cyclic; nullptr without.
+    void GetNeighbours(TCaPoint*& Previous, TCaPoint*& Next) const;
 
     bool FArc = false;
     double FDPP = 5.0;
@@ -84,11 +116,33 @@ private:
     std::string FShapeIDPath;
 };
 
+// A vertex by which a hosted shape hangs on its host; it behaves as a plain
+// vertex and is told apart by its class.
+class TCaHostPoint : public TCaDigitizerPoint {
+    KVLD_CLASS(TCaHostPoint, TCaDigitizerPoint)
+    KVLD_NEED_UNDO_REDO(true)
+};
+
+class TCaHostPointMemenTo : public TCaDigitizerPointMemenTo {
+    KVLD_CLASS(TCaHostPointMemenTo, TCaDigitizerPointMemenTo)
+};
+
 class TCaDigitizerPointList : public TCaPointList {
     KVLD_CLASS(TCaDigitizerPointList, TCaPointList)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
+    // Some vertex has its arc flag set.
+    bool HasArcs() const;
+    // The intermediate points of the arc vertex at Index; none for fewer than 3
+    // points, for the first and the last vertex and when the arc fails.
+    TArrayGPointF GetArcPoints(int Index) override;
+    // Arc vertices other than the first and last count their arc points.
+    int GetExpandedCount() override;
+    // An arc vertex writes its arc points (or itself without); any other point is
+    // written while Pos lies inside Array; Pos advances for every point written.
+    void AppendPointToArray(TArrayGPointF& Array, int Index, int& Pos) override;
+    void AppendScaledPointToArray(TArrayGPointF& Array, int Index, int& Pos) override;
     // "<Name ID=".."><Point .../>...</Name>".
     int SaveToStream(kvld::TStream* Stream) override;
     // The own element reads ID (a missing or malformed one leaves it) and
@@ -103,12 +157,16 @@ protected:
     void StartPointChild(const TCaSAXAttributes& Attributes, const kvld::TClassInfo& PointClass, TObject*& Child);
     // The start tag with the ID, every point under "Point", the end tag.
     void WriteElement(kvld::TStream* Stream);
+
+private:
+    void AppendExpanded(TArrayGPointF& Array, int Index, int& Pos, bool Scaled);
 };
 
 namespace kvld {
 
-// Registers TCaDigitizerPoint with its memento at the point factory; called at
-// start-up and in the set-up of tests, paired with UnregisterDigitizerPointClasses.
+// Registers TCaDigitizerPoint and TCaHostPoint with their mementos at the point
+// factory; called at start-up and in the set-up of tests, paired with
+// UnregisterDigitizerPointClasses.
 void RegisterDigitizerPointClasses();
 void UnregisterDigitizerPointClasses();
 

@@ -40,7 +40,8 @@ int TCaFillUpPoint::StartElement(std::string_view Name, const TCaSAXAttributes& 
     if (!Name.empty())
         return -1;
     std::string text;
-    if (ReadStoredAttributes(Attributes, false) && Attributes.TryGetValue("HFU", text))
+    ReadStoredAttributes(Attributes, false);
+    if (Attributes.TryGetValue("HFU", text))
         FHFU = XmlStrToBool(text);
     return saxContinue;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 class TObject;
+class TCaFloorMultiPolygonList;
 class TCaMultiPolygonList;
 class TCaPrjCompSpanList;
 class TCaSpanPoint;
@@ -26,6 +27,8 @@ public:
     virtual unCaMultiPolygon::TPoint2D* GetLastMidPoint() = 0;
     // The shape's own outline.
     virtual TCaMultiPolygonList* GetPolygons() = 0;
+    // The list itself, for the plan shapes, which hold it without its class.
+    virtual TCaFloorMultiPolygonList* GetFloorList() = 0;
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

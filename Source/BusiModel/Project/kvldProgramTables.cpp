@@ -28,6 +28,7 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Expression/kvldRuleLineEvaluator.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
+#include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
@@ -55,6 +56,7 @@ void RegisterClasses()
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterShapeGraphicClasses();
+    RegisterExtendShapeDataClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterStatItemClasses();

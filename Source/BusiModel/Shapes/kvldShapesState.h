@@ -1,7 +1,9 @@
 #pragma once
-// The plan shapes' part of the application context: the graphic factory.
+// The plan shapes' part of the application context: the graphic factory and the
+// registry of the extended shape data kinds.
 #include <memory>
 
+class TCaExtendShapeDataFactory;
 class TCaShapeGraphicFactory;
 
 namespace kvld {
@@ -11,6 +13,7 @@ struct TShapesState {
     ~TShapesState();
 
     std::unique_ptr<TCaShapeGraphicFactory> FGraphicFactory;
+    std::unique_ptr<TCaExtendShapeDataFactory> FExtendDataFactory;
 };
 
 // The part of the current context (added by StartModel).

@@ -3,15 +3,30 @@
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
+
+#include <cmath>
+#include <numbers>
+#include <exception>
+#include <memory>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaDigitizerShape, TCaDrawingShape, kvld::NewModelObject<TCaDigitizerShape>, {})
 
@@ -49,9 +64,11 @@ double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Code, bool
 
 } // namespace
 
-TCaDigitizerShape::TCaDigitizerShape() : FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>())
+TCaDigitizerShape::TCaDigitizerShape()
+    : TCaDrawingShape(kvld::NewObject<TCaDigitizerShapeData>()), FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()), FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>())
 {
     FSlopeBoardData->SetOwner(this);
+    FIntersectShapes->SetOwner(this);
 }
 
 TCaDigitizerShape::~TCaDigitizerShape()
@@ -59,6 +76,9 @@ TCaDigitizerShape::~TCaDigitizerShape()
     DropComponentCaches();
     FSectionShapeCache = nullptr;
     FLabelCache = nullptr;
+    TCaIntersectShapeList* intersecting = FIntersectShapes;
+    FIntersectShapes = nullptr;
+    delete intersecting;
     TCaSlopeBoardData* slope = FSlopeBoardData;
     FSlopeBoardData = nullptr;
     delete slope;
@@ -232,6 +252,12 @@ double TCaDigitizerShape::GetRotationAngle() const
     return data ? data->GetRotateAngle() : 0;
 }
 
+void TCaDigitizerShape::SetRotationAngle(double Value)
+{
+    if (TCaShapeData* data = GetShapeData())
+        data->SetRotateAngle(Value);
+}
+
 void TCaDigitizerShape::Deselect()
 {
     if (GetSelected())
@@ -301,11 +327,16 @@ void TCaDigitizerShape::SetOwner(TObject* Owner)
     TCaDrawingShape::SetOwner(Owner);
     if (TCaShapeData* data = GetShapeData())
         data->SetOwner(this);
+    FIntersectShapes->SetOwner(this);
 }
 
 void TCaDigitizerShape::BeforeRemove(TObject* Sender)
 {
     SendManagerChangeNotify(this, cdUpward, kKindRemoving);
+    while (FParasiticPaths.Count() > 0)
+        FParasiticPaths.Remove(std::string(FParasiticPaths.PathAt(FParasiticPaths.Count() - 1)));
+    RemoveSlabSteelOnRemove();
+    ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);
     if (ICaPlanSectionShape* section = GetSectionShape())
         section->ClearDrawShapePath();
@@ -328,6 +359,16 @@ void TCaDigitizerShape::Assign(TObject* Source)
     FBasePX = other->FBasePX;
     FBasePY = other->FBasePY;
     FSlopeBoardData->Assign(other->FSlopeBoardData);
+    TCaPersistentBaseItem* floors = GetShapeData() ? GetShapeData()->GetFloorPolygons() : nullptr;
+    TCaPersistentBaseItem* theirs = other->GetShapeData() ? other->GetShapeData()->GetFloorPolygons() : nullptr;
+    if (floors && theirs)
+        floors->Assign(theirs);
+}
+
+void TCaDigitizerShape::AssignGraphic(TCaShapeGraphic* Graphic)
+{
+    if (Graphic)
+        GetShapeGraphic()->Assign(Graphic);
 }
 
 int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
@@ -354,6 +395,7 @@ int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
             item += "/>";
             WriteText(Stream, item);
         }
+        WriteChild(Stream, FIntersectShapes, {});
         WriteChild(Stream, FSlopeBoardData, {});
     } catch (...) {
         WriteText(Stream, "</" + name + ">");
@@ -398,6 +440,8 @@ void TCaDigitizerShape::CreateChild(std::string_view Name, const TCaSAXAttribute
         Attributes.TryGetValue("GraphicType", type);
         SetGraphicClass(GetShapeGraphicFactory().FindClass(type));
         reader = GetShapeGraphic();
+    } else if (kvld::SameText(Name, "ISSL")) {
+        reader = FIntersectShapes;
     } else if (kvld::SameText(Name, "SlopeBoardData")) {
         reader = FSlopeBoardData;
     }
@@ -412,4 +456,570 @@ int TCaDigitizerShape::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, GetElementName()) || kvld::SameText(Name, "Shape") || kvld::SameText(Name, "CombinDig"))
         Action = saxActionPop;
     return saxContinue;
+}
+
+// ---- Intersecting shapes and floors ----------------------------------------------
+
+void TCaDigitizerShape::AddIntersectShape(TCaDigitizerShape* Other)
+{
+    if (!Other || Other == this)
+        return;
+    FIntersectShapes->AddShape(Other);
+    Other->FIntersectShapes->AddShape(this);
+}
+
+void TCaDigitizerShape::RemoveIntersectShape(TCaDigitizerShape* Other)
+{
+    if (!Other)
+        return;
+    FIntersectShapes->RemoveShape(Other);
+    Other->FIntersectShapes->RemoveShape(this);
+}
+
+void TCaDigitizerShape::ClearIntersectShapes()
+{
+    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
+        if (i >= FIntersectShapes->GetCount())
+            continue;
+        TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
+        if (!other || other->GetComponentIdPath().empty())
+            FIntersectShapes->Delete(i);
+        else
+            RemoveIntersectShape(other);
+    }
+}
+
+namespace {
+
+// The signed floor numbers of the floor range of the sheet the shape lies on;
+// empty without a sheet or floor map, or for a range that does not expand.
+void SheetFloorNumbers(TCaDigitizerShape& Shape, TStringList& Numbers)
+{
+    ICaBluePrint* sheet = Shape.GetBluePrint();
+    auto* map = sheet ? dynamic_cast<TCaBluePrintMapToFloor*>(sheet->GetMapToFloor()) : nullptr;
+    const std::string range = map ? map->GetFloorNo() : std::string();
+    if (range.empty())
+        return;
+    try {
+        if (!TryExpandFloorRange(range, Numbers))
+            Numbers.Clear();
+    } catch (const std::exception&) {
+        Numbers.Clear();
+    }
+}
+
+} // namespace
+
+bool TCaDigitizerShape::SharesFloorWith(TCaDigitizerShape* Other)
+{
+    if (!Other)
+        return false;
+    TStringList mine;
+    SheetFloorNumbers(*this, mine);
+    if (mine.Count() == 0)
+        return false;
+    TStringList theirs;
+    SheetFloorNumbers(*Other, theirs);
+    for (int i = 0; i < mine.Count(); ++i)
+        if (theirs.IndexOf(mine.Get(i)) >= 0)
+            return true;
+    return false;
+}
+
+TCaFloorMultiPolygonList* TCaDigitizerShape::GetFloorMultiPolygonList()
+{
+    const TCaShapeData* data = GetShapeData();
+    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    return floors ? floors->GetFloorList() : nullptr;
+}
+
+TCaMultiPolygonList* TCaDigitizerShape::GetMultiPolygonList()
+{
+    const TCaShapeData* data = GetShapeData();
+    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    return floors ? floors->GetPolygons() : nullptr;
+}
+
+void TCaDigitizerShape::RemoveSlabSteelOnRemove()
+{
+    const std::string subClass = GetCompSubClass();
+    const bool slab = subClass == "现浇板";
+    if (!slab && subClass != "筏板")
+        return;
+    const std::string_view onSlab = slab ? "板受力筋" : "筏板主筋";
+    const std::string_view spanning = slab ? "跨板受力筋" : "跨筏板主筋";
+    TCaMultiPolygonList* own = GetMultiPolygonList();
+    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
+        TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
+        if (!other || !SharesFloorWith(other))
+            continue;
+        const std::string kind = other->GetCompSubClass();
+        bool overlaps = false;
+        if (kind == onSlab) {
+            overlaps = own && own->IsOverlapping(other->GetMultiPolygonList());
+        } else if (kind == spanning) {
+            // The spanning steel is tested by the polygon of its vertices.
+            TCaMultiPolygonList temporary;
+            TCaMultiPolygon& polygon = temporary.AddNew();
+            const TCaPointList* points = other->GetPointList();
+            for (int p = 0; points && p < points->GetCount(); ++p)
+                polygon.GetOuterLoop().AddPoint(points->GetPoint(p)->GetX(), points->GetPoint(p)->GetY());
+            overlaps = own && own->IsOverlapping(&temporary);
+        }
+        if (!overlaps)
+            continue;
+        if (auto* list = dynamic_cast<IList*>(other->GetOwner()))
+            list->Remove(other);
+    }
+}
+
+// ---- Calculation and change messages ----------------------------------------------
+
+int TCaDigitizerShape::Calculate()
+{
+    if (FIsCalculated || FIsCalculating)
+        return 0;
+    FIsCalculating = true;
+    struct TBusy {
+        bool& Flag;
+        ~TBusy() { Flag = false; }
+    } busy{FIsCalculating};
+    if (FSlopeBoardData->DA) {
+        ApplySlopeHeights();
+        UpdateSlopeArrow(this);
+    }
+    FIntersectShapes->Sort();
+    if (auto* deductions = dynamic_cast<ICaShapeDeductionCalc*>(GetPrjComponent()))
+        if (const int code = deductions->CalcShapeDeductions(this); code != 0)
+            return code;
+    FIsCalculated = true;
+    return 0;
+}
+
+bool TCaDigitizerShape::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return TCaDrawingShape::DispatchMessage(Message);
+    FIsCalculated = false;
+    if (Message.CalcInfo && Message.CalcInfo->Direction == cdUpward)
+        ForwardChangeNotify(GetSectionShapeObject(), this, cdUpward, Message.CalcInfo->Source,
+                            static_cast<int>(Message.WParam));
+    return true;
+}
+
+// ---- Moving, turning and mirroring ------------------------------------------------
+
+namespace {
+
+void RotateXY(double& X, double& Y, double CX, double CY, double Sin, double Cos, double DX, double DY)
+{
+    const double x = X - CX;
+    const double y = Y - CY;
+    X = CX + x * Cos - y * Sin + DX;
+    Y = CY + y * Cos + x * Sin + DY;
+}
+
+void ReflectXY(double& X, double& Y, double K, double B)
+{
+    const double d = 1 + K * K;
+    const double x = 2 * (X + K * (Y - B)) / d - X;
+    const double y = 2 * (K * X + K * K * Y + B) / d - Y;
+    X = x;
+    Y = y;
+}
+
+} // namespace
+
+void TCaDigitizerShape::OffsetInsertPoint(double DX, double DY)
+{
+    FBPX += DX;
+    FBPY += DY;
+}
+
+void TCaDigitizerShape::OffsetBasePoint(double DX, double DY)
+{
+    FBasePX += DX;
+    FBasePY += DY;
+}
+
+void TCaDigitizerShape::RotateInsertPoint(double CX, double CY, double Angle, double DX, double DY)
+{
+    double sin = 0;
+    double cos = 1;
+    GetSinCos(Angle, sin, cos);
+    RotateXY(FBPX, FBPY, CX, CY, sin, cos, DX, DY);
+}
+
+void TCaDigitizerShape::RotateBasePoint(double CX, double CY, double Angle, double DX, double DY)
+{
+    RotateXY(FBasePX, FBasePY, CX, CY, std::sin(Angle), std::cos(Angle), DX, DY);
+}
+
+void TCaDigitizerShape::MirrorInsertPointX(double V) { FBPX = 2 * V - FBPX; }
+void TCaDigitizerShape::MirrorBasePointX(double V) { FBasePX = 2 * V - FBasePX; }
+void TCaDigitizerShape::MirrorInsertPointY(double V) { FBPY = 2 * V - FBPY; }
+void TCaDigitizerShape::MirrorBasePointY(double V) { FBasePY = 2 * V - FBasePY; }
+
+TCaPointList* TCaDigitizerShape::PegPoints() const
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetShapeData());
+    return data ? data->GetPegPointList() : nullptr;
+}
+
+TCaPointList* TCaDigitizerShape::FillUpPoints() const
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetShapeData());
+    return data ? data->GetFillUpPointList() : nullptr;
+}
+
+TCaPointList* TCaDigitizerShape::ExtendPoints() const
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetShapeData());
+    return data ? data->GetExtendPointList() : nullptr;
+}
+
+void TCaDigitizerShape::MovePegPoints(double DX, double DY)
+{
+    if (TCaPointList* pegs = PegPoints())
+        pegs->MoveBy(DX, DY);
+}
+
+void TCaDigitizerShape::RotatePegPoints(double CX, double CY, double Angle)
+{
+    if (TCaPointList* pegs = PegPoints())
+        pegs->RotateAndOffset(CX, CY, Angle, 0, 0);
+}
+
+void TCaDigitizerShape::RefreshGraphic() { GetShapeGraphic()->RebuildMidPoints(); }
+
+std::vector<TCaPointList*> TCaDigitizerShape::ExtraPointLists() const
+{
+    std::vector<TCaPointList*> lists;
+    for (TCaPointList* list : {FillUpPoints(), PegPoints(), ExtendPoints()})
+        if (list)
+            lists.push_back(list);
+    return lists;
+}
+
+void TCaDigitizerShape::FinishMirror()
+{
+    RefreshGraphic();
+    NotifyChanged();
+}
+
+GPointF TCaDigitizerShape::VertexCentre()
+{
+    const TCaPointList* points = GetPointList();
+    return points ? points->GetCenter() : GPointF{};
+}
+
+bool TCaDigitizerShape::MoveBy(double DX, double DY)
+{
+    const bool moved = TCaDrawingShape::MoveBy(DX, DY);
+    OffsetInsertPoint(DX, DY);
+    OffsetBasePoint(DX, DY);
+    RefreshGraphic();
+    MovePegPoints(DX, DY);
+    SendChangeNotify(this, cdUpward, kKindGeometry);
+    return moved;
+}
+
+void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, double DX, double DY)
+{
+    // The graphic adds the angle to the rotation angle.
+    TCaDrawingShape::RotateAndOffset(CX, CY, Angle, DX, DY);
+    for (TCaPointList* list : ExtraPointLists())
+        list->RotateAndOffset(CX, CY, Angle, DX, DY);
+    RotateInsertPoint(CX, CY, Angle, DX, DY);
+    RotateBasePoint(CX, CY, Angle, DX, DY);
+    RefreshGraphic();
+    SendChangeNotify(this, cdUpward, kKindGeometry);
+}
+
+void TCaDigitizerShape::RotateVerticesOnly(double CX, double CY, double Angle, double DX, double DY)
+{
+    const double kept = GetRotationAngle();
+    TCaDrawingShape::RotateAndOffset(CX, CY, Angle, DX, DY);
+    SetRotationAngle(kept);
+    if (TCaPointList* fillUp = FillUpPoints())
+        fillUp->RotateAndOffset(CX, CY, Angle, DX, DY);
+    RotateInsertPoint(CX, CY, Angle, DX, DY);
+    RotateBasePoint(CX, CY, Angle, DX, DY);
+    RefreshGraphic();
+    NotifyChanged();
+}
+
+bool TCaDigitizerShape::RotateAroundCenter(double Angle)
+{
+    const bool turned = TCaDrawingShape::RotateAroundCenter(Angle);
+    if (TCaPointList* fillUp = FillUpPoints())
+        fillUp->RotateAroundCenter(Angle);
+    SetRotationAngle(GetRotationAngle() + Angle);
+    const GPointF c = VertexCentre();
+    RotateInsertPoint(c.X, c.Y, Angle, 0, 0);
+    RotateBasePoint(c.X, c.Y, Angle, 0, 0);
+    RefreshGraphic();
+    NotifyChanged();
+    return turned;
+}
+
+bool TCaDigitizerShape::FlipVertical()
+{
+    const bool flipped = TCaDrawingShape::FlipVertical();
+    if (TCaPointList* fillUp = FillUpPoints())
+        fillUp->FlipVertical();
+    const GPointF c = VertexCentre();
+    MirrorInsertPointY(c.Y);
+    MirrorBasePointY(c.Y);
+    FinishMirror();
+    return flipped;
+}
+
+bool TCaDigitizerShape::FlipHorizontal()
+{
+    const bool flipped = TCaDrawingShape::FlipHorizontal();
+    // Each list about its own centre.
+    for (TCaPointList* list : ExtraPointLists())
+        list->FlipHorizontal();
+    const GPointF c = VertexCentre();
+    MirrorInsertPointX(c.X);
+    MirrorBasePointX(c.X);
+    FinishMirror();
+    return flipped;
+}
+
+bool TCaDigitizerShape::MirrorAboutY(double V)
+{
+    const bool mirrored = TCaDrawingShape::MirrorAboutY(V);
+    for (TCaPointList* list : ExtraPointLists())
+        list->MirrorAboutY(V);
+    MirrorInsertPointY(V);
+    MirrorBasePointY(V);
+    FinishMirror();
+    return mirrored;
+}
+
+bool TCaDigitizerShape::MirrorAboutX(double V)
+{
+    const bool mirrored = TCaDrawingShape::MirrorAboutX(V);
+    for (TCaPointList* list : ExtraPointLists())
+        list->MirrorAboutX(V);
+    MirrorInsertPointX(V);
+    MirrorBasePointX(V);
+    FinishMirror();
+    return mirrored;
+}
+
+bool TCaDigitizerShape::MirrorByLine(double K, double B)
+{
+    const bool mirrored = TCaDrawingShape::MirrorByLine(K, B);
+    for (TCaPointList* list : ExtraPointLists())
+        list->MirrorByLine(K, B);
+    ReflectXY(FBPX, FBPY, K, B);
+    ReflectXY(FBasePX, FBasePY, K, B);
+    FinishMirror();
+    return mirrored;
+}
+
+// ---- Outline from the section -----------------------------------------------------
+
+namespace {
+constexpr int kCircleVertices = 144;
+constexpr double kCircleStep = 0.04363323129985824; // 2.5 degrees
+} // namespace
+
+ICaShapeParamSection* TCaDigitizerShape::GetParamSection()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetParamSection() : nullptr;
+}
+
+bool TCaDigitizerShape::IsAreaGraphic() { return GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeArea"); }
+
+void TCaDigitizerShape::PlaceSection(ICaShapeParamSection& Section)
+{
+    Section.PlaceSectionAt(FBPX, FBPY);
+    FBasePX = FBPX - Section.GetSectionOffX();
+    FBasePY = FBPY - Section.GetSectionOffY();
+}
+
+void TCaDigitizerShape::DeleteAllPoints()
+{
+    for (int i = GetPointCount() - 1; i >= 0; --i)
+        DeletePoint(i);
+}
+
+int TCaDigitizerShape::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)
+{
+    X = RoundToInt(X);
+    Y = RoundToInt(Y);
+    int result = 0;
+    if (GetPointCount() == 0 && GetBluePrint() && IsAreaGraphic() && GetParamSection()) {
+        SetInsertPoint(X, Y);
+        if (!RebuildPointsFromSection(PointClass, true))
+            result = AppendPoint(PointClass, X, Y);
+    } else {
+        result = AppendPoint(PointClass, X, Y);
+    }
+    RefreshGraphic();
+    SendChangeNotify(this, cdUpward, kKindGeometry);
+    return result;
+}
+
+bool TCaDigitizerShape::RebuildPegPoints()
+{
+    ICaShapeParamSection* section = IsAreaGraphic() ? GetParamSection() : nullptr;
+    TCaPointList* pegs = PegPoints();
+    if (!section || !pegs)
+        return false;
+    PlaceSection(*section);
+    if (section->GetSectionPegPointCount() == 0)
+        return false;
+    pegs->Clear();
+    for (int i = 0; i < section->GetSectionPegPointCount(); ++i) {
+        double x = 0;
+        double y = 0;
+        if (section->GetSectionPegPoint(i, x, y))
+            pegs->AddXY(&TCaDigitizerPoint::StaticClassInfo(), x, y);
+    }
+    if (const double angle = section->GetSectionAngle(); angle != 0)
+        RotatePegPoints(FBPX, FBPY, angle * (-std::numbers::pi / 180));
+    // The rotation angle stays: the outline is turned by it after this.
+    if (const double rotation = GetRotationAngle(); rotation != 0)
+        RotatePegPoints(FBPX, FBPY, rotation);
+    return true;
+}
+
+bool TCaDigitizerShape::RebuildPointsFromSection(const kvld::TClassInfo* PointClass, bool Notify)
+{
+    if (!GetBluePrint())
+        return false;
+    RebuildPegPoints();
+    ICaShapeParamSection* section = IsAreaGraphic() ? GetParamSection() : nullptr;
+    bool rebuilt = false;
+    if (section && section->IsRoundSection()) {
+        SetLockedPoint(true);
+        PlaceSection(*section);
+        const double radius = section->GetSectionRadius();
+        DeleteAllPoints();
+        for (int i = 0; i < kCircleVertices; ++i) {
+            const double angle = kCircleStep * i;
+            AppendPoint(PointClass, FBasePX + radius * std::cos(angle), FBasePY - radius * std::sin(angle));
+        }
+        rebuilt = true;
+    } else if (section) {
+        PlaceSection(*section);
+        const int count = section->GetSectionPointCount();
+        if (count > 0)
+            SetLockedPoint(true);
+        if (count >= 3) {
+            rebuilt = true;
+            DeleteAllPoints();
+            std::vector<int> arcs;
+            for (int i = 0; i < count; ++i) {
+                double x = 0;
+                double y = 0;
+                bool arc = false;
+                if (!section->GetSectionPoint(i, x, y, arc))
+                    continue;
+                const int index = AppendPoint(PointClass, x, y);
+                if (arc)
+                    arcs.push_back(index);
+            }
+            for (const int index : arcs)
+                if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(GetPointList()->GetPoint(index)))
+                    vertex->SetArc(true);
+            if (const double angle = section->GetSectionAngle(); angle != 0)
+                RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
+            // The rotation angle turns the outline and is kept; the peg points
+            // were turned by it already.
+            if (const double rotation = GetRotationAngle(); rotation != 0)
+                RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
+        }
+    }
+    if (Notify)
+        NotifyParamChanged();
+    return rebuilt;
+}
+
+// ---- Copy and paste ---------------------------------------------------------------
+
+TObject* TCaDigitizerShape::FindByIDPath(std::string_view Path)
+{
+    const std::string id = GetID();
+    if (Path == id)
+        return this;
+    TCaShapeData* data = GetShapeData();
+    if (data && Path.size() > id.size() && Path.substr(0, id.size()) == id && Path[id.size()] == '\\')
+        return data->FindByIDPath(Path.substr(id.size() + 1));
+    return nullptr;
+}
+
+TObject* TCaDigitizerShape::GetNextRelative(TObject* After)
+{
+    return After == this ? GetSectionShapeObject() : nullptr;
+}
+
+TObject* TCaDigitizerShape::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject*)
+{
+    if (TObject* copy = FindCopyIn(TargetProject))
+        return copy;
+    auto* list = dynamic_cast<ICaCopyPaste*>(GetOwner());
+    if (!list)
+        return nullptr;
+    std::unique_ptr<TCaDigitizerShape> made = kvld::MakeObject<TCaDigitizerShape>();
+    if (!list->CreateCopyFor(TargetProject, Context, made.get()))
+        return nullptr; // refused: the new shape goes, this one stays as it was
+    TCaDigitizerShape* copy = made.release(); // the list that pasted it owns it
+    copy->Assign(this);
+    RegisterCopyIn(TargetProject, copy);
+    return copy;
+}
+
+void TCaDigitizerShape::LinkRelative(TObject* Copy)
+{
+    if (auto* section = dynamic_cast<ICaPlanSectionShape*>(Copy)) {
+        section->SetDrawShapePath(GetIDPath());
+        if (auto* item = kvld::BaseItemOf(Copy))
+            SetSectionShapeIdPath(item->GetIDPath());
+    } else if (auto* label = kvld::BaseItemOf(Copy); label && label->ClassInfo().InheritsFrom("TCaLabel")) {
+        SetLabelIdPath(label->GetIDPath());
+        FLabelCache = nullptr;
+    }
+}
+
+void TCaDigitizerShape::RegisterCopyIn(TObject* Project, TObject* Copy)
+{
+    if (dynamic_cast<TCaDigitizerShape*>(Copy))
+        TCaDrawingShape::RegisterCopyIn(Project, Copy);
+}
+
+// ---- Snapping ---------------------------------------------------------------------
+
+bool TCaDigitizerShape::SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX,
+                                  double CursorY, const kvld::TShapeSnapSettings& Settings)
+{
+    if (GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeNote"))
+        return false;
+    const double scale = GetHorizontalScale();
+    Tolerance *= scale;
+    bool found = false;
+    if (GetParamSection() && IsAreaGraphic()) {
+        const auto snapTo = [&](bool On, double PX, double PY, const char* Name) {
+            const double distance = std::hypot(CursorX - PX, CursorY - PY);
+            if (!On || distance > Tolerance)
+                return;
+            X = PX;
+            Y = PY;
+            SnapName = Name;
+            Tolerance = distance;
+            found = true;
+        };
+        snapTo(Settings.SnapInsertPoint, FBPX, FBPY, "TCaSnapDrawingRectfork_Insert");
+        snapTo(Settings.SnapBasePoint, FBasePX, FBasePY, "TCaSnapDrawingRectfork");
+    }
+    if (scale != 0)
+        Tolerance /= scale;
+    const bool inherited = TCaDrawingShape::SnapPoint(Tolerance, X, Y, SnapName, CursorX, CursorY, Settings);
+    return found || inherited;
 }

@@ -15,7 +15,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+class TCaIntersectShapeList;
+class TCaMultiPolygonList;
 class TCaSlopeBoardData;
 
 class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
@@ -66,6 +69,69 @@ public:
     double GetBasePY() const { return FBasePY; }
     void SetInsertPoint(double X, double Y);
     void SetBasePoint(double X, double Y);
+    void OffsetInsertPoint(double DX, double DY);
+    void OffsetBasePoint(double DX, double DY);
+    // About (CX, CY) by Angle, then moved by (DX, DY); the insertion point takes
+    // sine and cosine snapped near 0 and 1, the base point the plain ones.
+    void RotateInsertPoint(double CX, double CY, double Angle, double DX, double DY);
+    void RotateBasePoint(double CX, double CY, double Angle, double DX, double DY);
+    // X := 2V - X, or Y := 2V - Y.
+    void MirrorInsertPointX(double V);
+    void MirrorBasePointX(double V);
+    void MirrorInsertPointY(double V);
+    void MirrorBasePointY(double V);
+    void MovePegPoints(double DX, double DY);
+    void RotatePegPoints(double CX, double CY, double Angle);
+    // The graphic's mid points rebuilt.
+    void RefreshGraphic();
+
+    // The component's parameterized section; nullptr without.
+    ICaShapeParamSection* GetParamSection();
+    // Placing a vertex while drawing: rounded to whole numbers; the first vertex
+    // of a parameterized area on a sheet rebuilds the whole outline from the
+    // section (answer 0). Refreshes the graphic and announces the change.
+    int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y) override;
+    // The outline from the section at the insertion point: a round section gives
+    // 144 vertices every 2.5 degrees about the base point; another gives its
+    // evaluable points with their arc flags, turned by the section's Ang and by
+    // the shape's rotation angle. False on no sheet (nothing happens then) and
+    // when nothing was rebuilt; Notify announces the parameter change anyway.
+    bool RebuildPointsFromSection(const kvld::TClassInfo* PointClass, bool Notify);
+    // The peg points from the section, turned as the outline; the rotation angle
+    // is kept. False without peg points.
+    bool RebuildPegPoints();
+
+    // A note never snaps. A parameterized area snaps to its insertion point
+    // ("TCaSnapDrawingRectfork_Insert") and its base point
+    // ("TCaSnapDrawingRectfork") within the tolerance times the sheet's scale,
+    // then as any drawing shape.
+    bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX, double CursorY,
+                   const kvld::TShapeSnapSettings& Settings) override;
+
+    // The whole shape moved, turned or mirrored: the vertices, then the peg,
+    // fill-up and extended point lists, the rotation angle and the insertion
+    // and base points follow, and the change is announced.
+    bool MoveBy(double DX, double DY) override;
+    void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY) override;
+    // As RotateAndOffset, for the vertices, the fill-up points and the two
+    // points only: the angle and the peg points stay.
+    void RotateVerticesOnly(double CX, double CY, double Angle, double DX, double DY);
+    bool RotateAroundCenter(double Angle) override;
+    bool FlipVertical() override;
+    bool FlipHorizontal() override;
+    bool MirrorAboutY(double V) override;
+    bool MirrorAboutX(double V) override;
+    // Across Y = K X + B.
+    bool MirrorByLine(double K, double B) override;
+
+    // 0 when calculated already or calculating; else the slope is re-applied, the
+    // intersecting shapes sorted and the component's deduction calculation run:
+    // its error code leaves the shape uncalculated, so that the next call runs
+    // it again.
+    int Calculate();
+    bool GetIsCalculating() const { return FIsCalculating; }
+    // Z of every vertex from the slope plane.
+    void ApplySlopeHeights();
     bool GetNeedCalc() const { return FNeedCalc; }
     void SetNeedCalc(bool Value) { FNeedCalc = Value; }
     bool GetIsCalculated() const { return FIsCalculated; }
@@ -73,6 +139,54 @@ public:
     // The paths of the points of other shapes that this shape hosts, as read.
     const kvld::TIDPathRefs& GetParasiticPointPaths() const { return FParasiticPaths; }
     void AddParasiticPointPath(std::string_view Path);
+
+    // The shapes that intersect or host this one; kept symmetric by the three
+    // operations below.
+    TCaIntersectShapeList* GetIntersectShapes() const { return FIntersectShapes; }
+    void AddIntersectShape(TCaDigitizerShape* Other);
+    void RemoveIntersectShape(TCaDigitizerShape* Other);
+    // From the last entry to the first: a dead entry, or one whose shape has no
+    // component path, is dropped; any other pair is removed both ways.
+    void ClearIntersectShapes();
+    // The floor ranges of the two shapes' sheets share a floor number; false
+    // when either lies on no sheet or its sheet maps no floors.
+    bool SharesFloorWith(TCaDigitizerShape* Other);
+    // The shape's index in its owning list; -1 without.
+    int GetIndexInList();
+    void SortIntersectShapes();
+    // The shape itself when its label path is LabelIdPath.
+    TCaDigitizerShape* SelfIfLabel(std::string_view LabelIdPath);
+    // Of the line from the first to the last vertex: 0 horizontal, 1.7e308
+    // vertical; 1.7e308 without vertices.
+    double GetSlope();
+    // The base point with a parameterized section, else the centre of the vertices.
+    void GetBasePoint(double& X, double& Y);
+    // Where the first-to-last segments of the two shapes cross (tolerance 1e-6);
+    // false when they do not.
+    bool GetCrossPointWith(TCaDigitizerShape* Other, GPointF& Point);
+    // Neighbour collections over the intersecting shapes, walked from the last
+    // entry to the first; a dead entry is dropped on the way. Each shape once.
+    // Those that share a floor with this shape.
+    void CollectSameFloorIntersecting(std::vector<TCaDigitizerShape*>& List);
+    // Wall lines among them, and the wall lines of the pillars among them that
+    // share a floor with this shape.
+    void CollectConnectedWalls(std::vector<TCaDigitizerShape*>& List);
+    // Those of sub-class "现浇板" (letter case ignored).
+    void CollectIntersectingSlabs(std::vector<TCaDigitizerShape*>& List);
+    // The project components of all of them.
+    void CollectIntersectingComponents(std::vector<TObject*>& List);
+    // A "砼墙" with an intersecting "端柱".
+    bool HasEndPillar();
+    // The default polygons of the floor polygon list; nullptr without one.
+    TCaMultiPolygonList* GetMultiPolygonList();
+    // The shape that hosts this one (by its parasitic vertices); none until the
+    // parasitic points exist.
+    TCaDigitizerShape* GetHostShape() { return nullptr; }
+    // 0 point-like, 1 line-area or steel-line graphic, 2 any other shape.
+    int GetGeometryKind();
+    // For a "现浇板" or "筏板": removes the slab steel among the intersecting
+    // shapes on a shared floor that overlaps the slab.
+    void RemoveSlabSteelOnRemove();
 
     TCaSlopeBoardData* GetSlopeBoardData() const { return FSlopeBoardData; }
     // On a sheet: the 3-D length of H-T over its plan length, 1 when level or
@@ -91,6 +205,7 @@ public:
     // Visible, at least two vertices, and a visible label.
     bool IsLabelVisible();
     double GetRotationAngle() const;
+    void SetRotationAngle(double Value);
     // Unselects the shape, its label and the current edge of its graphic.
     void Deselect();
     // Message 2027 (for a non-zero offset) and 2028 to the component's ICaNotify.
@@ -107,7 +222,8 @@ public:
     void GetExpandedPoints(TCaPointList* List) override;
     // Only area and line-area graphics share edges; they are not here yet.
     bool SharesEdgeWith(const GLineSeg&) override { return false; }
-    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override { return nullptr; }
+    // The shape data's list; nullptr while its class is not registered.
+    TCaFloorMultiPolygonList* GetFloorMultiPolygonList() override;
     // ICaCompSortOrder: the component's order, 1000000 without one.
     int GetCompSortOrder() override;
 
@@ -118,11 +234,28 @@ public:
     // Message 2026 up with kind 3, then NotifyChanged.
     void NotifyParamChanged();
 
+    // The shape for its ID text; "ID\rest" is looked up in the shape data.
+    TObject* FindByIDPath(std::string_view Path) override;
+    TObject* FindChildByID(std::string_view) override { return nullptr; }
+    TObject* FindByID(std::string_view) override { return nullptr; }
+    // Copy and paste: the section shape is the shape's relative; a copy is made
+    // only when the owning list pastes it for the target, and is registered
+    // there; a section shape or a label is linked to the copy by ID path.
+    TObject* GetNextRelative(TObject* After) override;
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    void LinkRelative(TObject* Copy) override;
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
+
     void SetOwner(TObject* Owner) override;
-    // Change kind 4, the section shape forgets the shape, the caches go and the
-    // sheet is told.
+    // Change kind 4, the parasitic paths go, the slab steel on a slab goes, the
+    // intersecting shapes are cleared, the sheet is told, the section shape
+    // forgets the shape and the caches go.
     void BeforeRemove(TObject* Sender) override;
+    // The drawing shape's copy, the paths, points, slope data and the floor
+    // polygon list of another plan shape.
     void Assign(TObject* Source) override;
+    // The settings of Graphic (colour, mid points) copied into this shape's graphic.
+    void AssignGraphic(TCaShapeGraphic* Graphic);
 
     std::string GetElementName() override { return ElementNameOr("Shape"); }
     int SaveToStream(kvld::TStream* Stream) override;
@@ -132,8 +265,34 @@ public:
     // "Shape" and "CombinDig" end the element.
     int EndElement(std::string_view Name, int& Action) override;
 
+protected:
+    // Message 2026 clears the calculated flag; one towards the owners goes on to
+    // the section shape.
+    bool DispatchMessage(TMessage& Message) override;
+
 private:
+    // The peg, fill-up and extended point lists of the shape data; nullptr for
+    // those it has not.
+    TCaPointList* PegPoints() const;
+    TCaPointList* FillUpPoints() const;
+    TCaPointList* ExtendPoints() const;
+    // The live intersecting shapes from the last entry to the first, dead
+    // entries dropped.
+    std::vector<TCaDigitizerShape*> LiveIntersecting();
+    // Those of the three the data has.
+    std::vector<TCaPointList*> ExtraPointLists() const;
+    // The graphic refreshed and the change announced, after a mirror or flip.
+    void FinishMirror();
+    bool IsAreaGraphic();
+    // The section placed at the insertion point and the base point following it.
+    void PlaceSection(ICaShapeParamSection& Section);
+    // Deletes every vertex, from the last to the first.
+    void DeleteAllPoints();
+    // The vertices' centre, after a transform.
+    GPointF VertexCentre();
+
     TCaSlopeBoardData* FSlopeBoardData;
+    TCaIntersectShapeList* FIntersectShapes;
     kvld::PageString FLabelIdPath;
     kvld::PageString FSectionShapeIdPath;
     kvld::TReadCache<TObject> FSectionShapeCache;
@@ -145,5 +304,29 @@ private:
     double FBasePX = 0;
     double FBasePY = 0;
     bool FIsCalculated = false;
+    bool FIsCalculating = false;
     bool FNeedCalc = true;
 };
+
+// The slope arrow of a sloped slab: H and T where the line through the centre of
+// the vertices along the plane's gradient leaves the outline at its lowest and
+// highest, each moved a sixteenth of their distance inwards; L and R the arrow
+// head at H. CD and DA are set when H and T differ in height. Fewer than two
+// crossings change nothing.
+void UpdateSlopeArrow(TCaDigitizerShape* Shape);
+// Whether two plan shapes touch: openings (飘窗, 洞, 门, 窗, 连窗门) touch their host
+// only; two outlines of class 3 must have meeting boxes (grown by 1), two of
+// class 2 (circles) are decided by their circles, the rest by their polygons.
+bool ShapesTouch(TCaDigitizerShape* A, TObject* B);
+// 0 a line-area outline with an arc vertex, 2 an area outline of at least 144
+// vertices (a circle), 3 any other.
+int GetOutlineClass(TCaDigitizerShape* Shape);
+// The default polygons of the two shapes (or the polygons of their outline
+// points, for a shape without) meet, tolerance 0.0001.
+bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B);
+// 1 when B is no plan shape; 0 for equal geometry kinds; else point-like before
+// line-like before the rest.
+int CompareGeometryKinds(TCaDigitizerShape* A, TObject* B);
+int CompareGeometryKindWith(TCaDigitizerShape* A, int Kind);
+// P turned about C by Angle (radians, counter-clockwise).
+GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle);

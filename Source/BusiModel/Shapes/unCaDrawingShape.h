@@ -19,6 +19,9 @@ struct TShapeSnapSettings {
     bool SnapEndPoint = true;
     bool SnapCompCenter = true;
     bool SnapLineCenter = true;
+    // The insertion and base points of parameterized areas.
+    bool SnapInsertPoint = true;
+    bool SnapBasePoint = true;
 };
 } // namespace kvld
 
@@ -76,15 +79,15 @@ public:
     int InsertPoint(int Index, const kvld::TClassInfo* PointClass, double X, double Y);
     void DeletePoint(int Index);
     void RemovePoint(TCaPoint* Point);
-    bool MoveBy(double DX, double DY);
+    virtual bool MoveBy(double DX, double DY);
     bool MovePointBy(int Index, double DX, double DY);
-    void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
-    bool RotateAroundCenter(double Angle);
-    bool FlipVertical();
-    bool FlipHorizontal();
-    bool MirrorAboutY(double V);
-    bool MirrorAboutX(double V);
-    bool MirrorByLine(double K, double B);
+    virtual void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
+    virtual bool RotateAroundCenter(double Angle);
+    virtual bool FlipVertical();
+    virtual bool FlipHorizontal();
+    virtual bool MirrorAboutY(double V);
+    virtual bool MirrorAboutX(double V);
+    virtual bool MirrorByLine(double K, double B);
     bool Offset(double DX, double DY);
     bool HasSelectedPoint();
     int HitTest(double X, double Y, double Scale);
@@ -98,8 +101,8 @@ public:
 
     // Snaps a cursor position to a vertex or a mid point; Tolerance comes back in
     // the caller's units.
-    bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX, double CursorY,
-                   const kvld::TShapeSnapSettings& Settings);
+    virtual bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX,
+                           double CursorY, const kvld::TShapeSnapSettings& Settings);
     // Click selection: selects an unselected shape that is hit; with Ctrl (bit
     // value 4 of Shift) toggles a selected one.
     bool SelectAt(unsigned Shift, double X, double Y, double Scale);

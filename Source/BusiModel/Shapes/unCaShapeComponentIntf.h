@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TObject;
+class ICaShapeParamSection;
 
 // The section shape a plan shape is bound to.
 class ICaPlanSectionShape {
@@ -19,6 +21,8 @@ public:
     virtual TObject* GetOwnerPrjComponent() = 0;
     // Forgets the plan shape's path, for a shape that leaves its sheet.
     virtual void ClearDrawShapePath() = 0;
+    // Names the plan shape drawn for the section (a copy linked to its section).
+    virtual void SetDrawShapePath(std::string_view Path) = 0;
 
 protected:
     ~ICaPlanSectionShape() = default;
@@ -37,7 +41,45 @@ public:
     // 构件大类 and 构件小类.
     virtual std::string GetCompCategory() = 0;
     virtual std::string GetCompSubClass() = 0;
+    // The parameterized section the component is drawn from; nullptr without.
+    virtual ICaShapeParamSection* GetParamSection() { return nullptr; }
 
 protected:
     ~ICaComponentDrawing() = default;
+};
+
+// The deduction calculation of a component's plan shape (the calculators lie
+// above the shapes); the component answers it.
+class ICaShapeDeductionCalc {
+public:
+    // 0, or the first error code.
+    virtual int CalcShapeDeductions(TObject* Shape) = 0;
+
+protected:
+    ~ICaShapeDeductionCalc() = default;
+};
+
+// What a plan shape asks of its component's parameterized section when it
+// builds its outline and peg points from it (the sections lie above the shapes).
+class ICaShapeParamSection {
+public:
+    // Sets the section's base point, tells the section and lets it calculate.
+    virtual void PlaceSectionAt(double X, double Y) = 0;
+    // A round section: its circle is drawn as 144 vertices.
+    virtual bool IsRoundSection() = 0;
+    // Half of the section's "d".
+    virtual double GetSectionRadius() = 0;
+    // The shift of the drawing from the base point.
+    virtual double GetSectionOffX() = 0;
+    virtual double GetSectionOffY() = 0;
+    // Ang in degrees; 0 when it is no number.
+    virtual double GetSectionAngle() = 0;
+    virtual int GetSectionPointCount() = 0;
+    // False for a point that cannot be evaluated.
+    virtual bool GetSectionPoint(int Index, double& X, double& Y, bool& Arc) = 0;
+    virtual int GetSectionPegPointCount() = 0;
+    virtual bool GetSectionPegPoint(int Index, double& X, double& Y) = 0;
+
+protected:
+    ~ICaShapeParamSection() = default;
 };

@@ -1,22 +1,39 @@
 #include "BusiModel/Shapes/unCaShapeData.h"
 
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 KVLD_DEFINE_CLASS(TCaShapeData, TCaPersistentBaseItem, kvld::NewModelObject<TCaShapeData>, {})
 
-TCaShapeData::TCaShapeData() : FPoints(kvld::NewObject<TCaPointList>())
+namespace {
+constexpr std::string_view kFloorPolygonListClass = "TCaFloorMultiPolygonList";
+}
+
+TCaShapeData::TCaShapeData() : TCaShapeData(kvld::NewObject<TCaPointList>()) {}
+
+TCaShapeData::TCaShapeData(TCaPointList* Points) : FPoints(Points)
 {
     FPoints->SetOwner(this);
+    std::unique_ptr<TObject> floors(TCaBaseItemFactory::GetInstance().CreateItem(kFloorPolygonListClass));
+    if (auto* list = dynamic_cast<TCaPersistentBaseItem*>(floors.get())) {
+        floors.release();
+        FFloorPolygons = list;
+        FFloorPolygons->SetOwner(this);
+    }
 }
 
 TCaShapeData::~TCaShapeData()
 {
+    TCaPersistentBaseItem* floors = FFloorPolygons;
+    FFloorPolygons = nullptr;
+    delete floors;
     TCaPointList* points = FPoints;
     FPoints = nullptr;
     delete points;
@@ -25,12 +42,9 @@ TCaShapeData::~TCaShapeData()
 void TCaShapeData::SetRotateAngle(double Value)
 {
     constexpr double full = 2 * std::numbers::pi;
-    if (std::isfinite(Value)) {
-        Value = std::fmod(Value, full);
-        if (Value < 0)
-            Value += full;
-    }
-    FRotateAngle = Value;
+    if (Value == FRotateAngle)
+        return;
+    FRotateAngle = Value > full ? Value - full : Value;
 }
 
 void TCaShapeData::Assign(TObject* Source)
@@ -47,9 +61,7 @@ void TCaShapeData::Assign(TObject* Source)
 int TCaShapeData::SaveToStream(kvld::TStream* Stream)
 {
     std::string head = "<ShapeData";
-    AppendAttr(head, "Locked", XmlBoolToStr(FLocked));
-    AppendAttr(head, "LockedPoint", XmlBoolToStr(FLockedPoint));
-    AppendAttr(head, "RA", XmlFloatToStr(FRotateAngle));
+    AppendLockAttributes(head);
     head += '>';
     WriteText(Stream, head);
     try {
@@ -62,7 +74,14 @@ int TCaShapeData::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
-void TCaShapeData::ReadAttributes(const TCaSAXAttributes& Attributes)
+void TCaShapeData::AppendLockAttributes(std::string& Text) const
+{
+    AppendAttr(Text, "Locked", XmlBoolToStr(FLocked));
+    AppendAttr(Text, "LockedPoint", XmlBoolToStr(FLockedPoint));
+    AppendAttr(Text, "RA", XmlFloatToStr(FRotateAngle));
+}
+
+void TCaShapeData::ReadLockAttributes(const TCaSAXAttributes& Attributes)
 {
     std::string value;
     FLocked = XmlStrToBool(Attributes.GetValueFromName("Locked"));
@@ -71,12 +90,18 @@ void TCaShapeData::ReadAttributes(const TCaSAXAttributes& Attributes)
     FRotateAngle = Attributes.TryGetValue("RA", value) && TryXmlStrToFloat(value, angle) ? angle : 0;
 }
 
+void TCaShapeData::ReadAttributes(const TCaSAXAttributes& Attributes) { ReadLockAttributes(Attributes); }
+
+void TCaShapeData::ReadPointListChild(TCaPointList& List, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    List.Clear();
+    TObject* none = nullptr;
+    List.StartElement({}, Attributes, none);
+    Child = &List;
+}
+
 void TCaShapeData::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
-    if (!kvld::SameText(Name, "PointList"))
-        return;
-    FPoints->Clear();
-    TObject* none = nullptr;
-    FPoints->StartElement({}, Attributes, none);
-    Child = FPoints;
+    if (kvld::SameText(Name, "PointList"))
+        ReadPointListChild(*FPoints, Attributes, Child);
 }

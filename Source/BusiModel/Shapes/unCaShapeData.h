@@ -1,6 +1,7 @@
 #pragma once
 // The geometry and editing state a drawn shape owns: its vertex list, the lock
-// flags and the rotation angle, stored as the "ShapeData" element.
+// flags, the rotation angle and the per-floor polygons, stored as the
+// "ShapeData" element (the polygons are written by the graphic).
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
 class TCaPointList;
@@ -14,12 +15,16 @@ public:
     ~TCaShapeData() override;
 
     TCaPointList* GetPoints() const { return FPoints; }
+    // The per-floor polygons: a "TCaFloorMultiPolygonList" made through the item
+    // factory (its class lies with the components); nullptr while that class is
+    // not registered.
+    TCaPersistentBaseItem* GetFloorPolygons() const { return FFloorPolygons; }
     bool GetLocked() const { return FLocked; }
     void SetLocked(bool Value) { FLocked = Value; }
     bool GetLockedPoint() const { return FLockedPoint; }
     virtual void SetLockedPoint(bool Value) { FLockedPoint = Value; }
     double GetRotateAngle() const { return FRotateAngle; }
-    // Kept within 0 to 2 pi.
+    // An angle above 2 pi is reduced by 2 pi once; a negative one is kept.
     void SetRotateAngle(double Value);
 
     // Flags, angle and copies of the points.
@@ -32,8 +37,19 @@ public:
     // A PointList child empties the vertex list and reads into it.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
+protected:
+    // Over the point list a kind of data keeps its vertices in.
+    explicit TCaShapeData(TCaPointList* Points);
+    // ' Locked=".." LockedPoint=".." RA=".."'
+    void AppendLockAttributes(std::string& Text) const;
+    // Locked is required; LockedPoint and RA are read each on its own.
+    void ReadLockAttributes(const TCaSAXAttributes& Attributes);
+    // Empties List and lets it read the child element.
+    static void ReadPointListChild(TCaPointList& List, const TCaSAXAttributes& Attributes, TObject*& Child);
+
 private:
     TCaPointList* FPoints;
+    TCaPersistentBaseItem* FFloorPolygons = nullptr;
     bool FLocked = false;
     bool FLockedPoint = false;
     double FRotateAngle = 0;

@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaPointMid.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -293,6 +294,8 @@ int TCaShapeGraphic::SaveToStream(kvld::TStream* Stream)
     head += '>';
     WriteText(Stream, head);
     try {
+        if (TCaPersistentBaseItem* floors = FData ? FData->GetFloorPolygons() : nullptr)
+            WriteChild(Stream, floors, "FMPList");
         for (int i = 0; i < FMidPoints->GetCount(); ++i)
             WriteChild(Stream, FMidPoints->GetItem(i), "MPt");
     } catch (...) {
@@ -314,11 +317,21 @@ void TCaShapeGraphic::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 void TCaShapeGraphic::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
+    TObject* none = nullptr;
+    if (kvld::SameText(Name, "FMPList")) {
+        TCaPersistentBaseItem* floors = FData ? FData->GetFloorPolygons() : nullptr;
+        if (!floors)
+            return;
+        if (auto* items = dynamic_cast<IList*>(floors))
+            items->Clear();
+        floors->StartElement({}, Attributes, none);
+        Child = floors;
+        return;
+    }
     if (!kvld::SameText(Name, "MPt"))
         return;
     std::unique_ptr<TCaPointMid> mid = kvld::MakeObject<TCaPointMid>();
     mid->SetOwner(FMidPoints);
-    TObject* none = nullptr;
     mid->StartElement({}, Attributes, none);
     Child = mid.get();
     FMidPoints->AddPoint(mid.release());

@@ -2,50 +2,19 @@
 
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
-#include "Platform/Core/kvldAsciiCase.h"
 
-#include <algorithm>
+std::string TCaShapeGraphicFactory::NormalizeName(std::string_view Name) const { return FClasses.NormalizeName(Name); }
 
-std::string TCaShapeGraphicFactory::NormalizeName(std::string_view Name) const { return kvld::UpperCase(Name); }
+int TCaShapeGraphicFactory::IndexOfName(std::string_view Name) const { return FClasses.IndexOfName(Name); }
 
-std::vector<TCaShapeGraphicFactory::TEntry>::const_iterator
-TCaShapeGraphicFactory::LowerBound(const std::string& Key) const
-{
-    return std::lower_bound(FClasses.begin(), FClasses.end(), Key,
-                            [](const TEntry& Entry, const std::string& K) { return Entry.Key < K; });
-}
-
-int TCaShapeGraphicFactory::IndexOfName(std::string_view Name) const
-{
-    const std::string key = NormalizeName(Name);
-    const auto it = LowerBound(key);
-    return it != FClasses.end() && it->Key == key ? static_cast<int>(it - FClasses.begin()) : -1;
-}
-
-const kvld::TShapeGraphicClass* TCaShapeGraphicFactory::GetClass(int Index) const
-{
-    return Index >= 0 && Index < GetCount() ? FClasses[static_cast<std::size_t>(Index)].Class : nullptr;
-}
+const kvld::TShapeGraphicClass* TCaShapeGraphicFactory::GetClass(int Index) const { return FClasses.Get(Index); }
 
 int TCaShapeGraphicFactory::RegisterClass(const kvld::TShapeGraphicClass* Class)
 {
-    if (!Class || !Class->Info)
-        return -1;
-    std::string key = NormalizeName(Class->Info->FName);
-    const auto it = LowerBound(key);
-    if (it != FClasses.end() && it->Key == key)
-        return -1;
-    const auto placed = FClasses.insert(it, TEntry{std::move(key), Class});
-    return static_cast<int>(placed - FClasses.begin());
+    return Class && Class->Info ? FClasses.Register(Class) : -1;
 }
 
-void TCaShapeGraphicFactory::UnregisterClass(const kvld::TShapeGraphicClass* Class)
-{
-    if (!Class || !Class->Info)
-        return;
-    if (const int index = IndexOfName(Class->Info->FName); index >= 0)
-        FClasses.erase(FClasses.begin() + index);
-}
+void TCaShapeGraphicFactory::UnregisterClass(const kvld::TShapeGraphicClass* Class) { FClasses.Unregister(Class); }
 
 const kvld::TShapeGraphicClass* TCaShapeGraphicFactory::FindClass(std::string_view Name) const
 {

@@ -3,6 +3,7 @@
 // reads its element or changes its graphic kind asks it for a new graphic of the
 // named class over its shape data. Classes are kept sorted by their upper-cased
 // names and found by halving.
+#include "BusiModel/Shapes/kvldUpperNameRegistry.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
 #include <string>
@@ -15,7 +16,7 @@ public:
     virtual ~TCaShapeGraphicFactory() = default;
 
     virtual std::string NormalizeName(std::string_view Name) const;
-    virtual int GetCount() const { return static_cast<int>(FClasses.size()); }
+    virtual int GetCount() const { return FClasses.Count(); }
     // -1 when absent.
     virtual int IndexOfName(std::string_view Name) const;
     // nullptr out of range.
@@ -28,12 +29,11 @@ public:
     virtual TCaShapeGraphic* CreateByName(TCaShapeData* Data, std::string_view Name) const;
 
 private:
-    struct TEntry {
-        std::string Key;
-        const kvld::TShapeGraphicClass* Class;
-    };
-    std::vector<TEntry>::const_iterator LowerBound(const std::string& Key) const;
-    std::vector<TEntry> FClasses;
+    static std::string_view NameOf(const kvld::TShapeGraphicClass& Class)
+    {
+        return Class.Info ? std::string_view(Class.Info->FName) : std::string_view();
+    }
+    kvld::TUpperNameRegistry<kvld::TShapeGraphicClass, &TCaShapeGraphicFactory::NameOf> FClasses;
 };
 
 // The factory of the current application context.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -65,34 +67,40 @@ TEST_F(DigitizerPoints, WritesItsArcDescriptionAndReadsItBack)
     point->SetIDValue(17);
     point->SetXY(1.5, -2);
     point->SetZ(3);
-    point->SetArc(true);
+    point->SetArc(true); // no neighbours: refused
     point->SetDPP(2.5);
-    point->SetSN(1);
+    point->SetSN(1);     // stored as 2
     point->SetPAS(1);
-    const std::string text = SavedText(*point);
-    EXPECT_EQ(text, R"(<Point ID="17" PointType="TCaDigitizerPoint" X="1.5" Y="-2" Z="3" ARC="T" DPP="2.5" SN="1" )"
-                    R"(PAS="1"></Point>)");
+    EXPECT_EQ(SavedText(*point), R"(<Point ID="17" PointType="TCaDigitizerPoint" X="1.5" Y="-2" Z="3" ARC="F" DPP="2.5" )"
+                                 R"(SN="2" PAS="1"></Point>)");
+
+    // A stored SN of 1 is kept as read and written back unchanged.
+    const std::string text = R"(<Point ID="17" PointType="TCaDigitizerPoint" X="1.5" Y="-2" Z="3" ARC="T" DPP="2.5" )"
+                             R"(SN="1" PAS="1"></Point>)";
     auto read = kvld::MakeObject<TCaDigitizerPoint>();
     ASSERT_TRUE(ReadInto(*read, text));
-    EXPECT_TRUE(read->Equals(point.get()));
+    EXPECT_EQ(SavedText(*read), text);
+    EXPECT_EQ(read->GetStoredSN(), 1);
+    EXPECT_EQ(read->GetSN(), 2);
     EXPECT_EQ(read->GetIDValue(), 17u);
     EXPECT_EQ(read->GetZ(), 3);
 }
 
-TEST_F(DigitizerPoints, ReadingStopsSilentlyAtTheFirstMissingOrMalformedAttribute)
+TEST_F(DigitizerPoints, EachAttributeIsReadOnItsOwn)
 {
     struct Case {
         const char* FAttributes;
         GPointF FXY;
         ArcState FArc;
     };
-    const ArcState defaults{false, 5.0, 50, 0};
+    // A missing or malformed attribute keeps its own default only.
     for (const Case& c : {
              Case{R"(ID="1" X="1" Y="2" Z="0" ARC="TRUE" DPP="3" SN="9" PAS="1")", {1, 2}, {true, 3, 9, 1}},
-             Case{R"(ID="1" X="1" Y="2" ARC="T" DPP="3" SN="9" PAS="1")", {1, 2}, defaults}, // no Z
-             Case{R"(ID="1" X="1" Y="zwei" Z="0" ARC="T" DPP="3" SN="9" PAS="1")", {1, 0}, defaults},
-             Case{R"(X="1" Y="2" Z="0" ARC="T" DPP="3" SN="9" PAS="1")", {0, 0}, defaults}, // no ID
-             Case{R"(ID="1" X="1" Y="2" Z="0" ARC="T" DPP="3" SN="9.5" PAS="1")", {1, 2}, {true, 3, 50, 0}},
+             Case{R"(ID="1" X="1" Y="2" ARC="T" DPP="3" SN="9" PAS="1")", {1, 2}, {true, 3, 9, 1}}, // no Z
+             Case{R"(ID="1" X="1" Y="zwei" Z="0" ARC="T" DPP="3" SN="9" PAS="1")", {1, 0}, {true, 3, 9, 1}},
+             Case{R"(X="1" Y="2" Z="0" ARC="T" DPP="3" SN="9" PAS="1")", {1, 2}, {true, 3, 9, 1}}, // no ID
+             Case{R"(ID="1" X="1" Y="2" Z="0" ARC="T" DPP="3" SN="9.5" PAS="1")", {1, 2}, {true, 3, 50, 1}},
+             Case{R"(ID="1" X="1" Y="2" Z="0" ARC="T" DPP="x" SN="9" PAS="300")", {1, 2}, {true, 5, 9, 0}},
          }) {
         const auto point = ReadPoint(c.FAttributes);
         EXPECT_EQ(point->GetGPointF(), c.FXY) << c.FAttributes;
@@ -165,7 +173,9 @@ TEST_F(DigitizerPoints, MementoBringsBackTheArcDescriptionAndID)
 {
     auto root = kvld::MakeObject<TShapeStandIn>();
     auto* list = root->AddNew<TCaDigitizerPointList>();
+    list->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 0, 5);
     const int index = list->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 4, 5);
+    list->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 4, 9);
     auto* point = static_cast<TCaDigitizerPoint*>(list->GetPoint(index));
     point->SetIDValue(21);
     point->SetArc(true);
@@ -190,8 +200,107 @@ TEST_F(DigitizerPoints, MementoBringsBackTheArcDescriptionAndID)
     listMemento.SaveState(list);
     list->Clear();
     listMemento.RestoreState(list);
-    ASSERT_EQ(list->GetCount(), 1);
-    auto* back = dynamic_cast<TCaDigitizerPoint*>(list->GetPoint(0));
+    ASSERT_EQ(list->GetCount(), 3);
+    auto* back = dynamic_cast<TCaDigitizerPoint*>(list->GetPoint(1));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(ArcOf(*back), (ArcState{true, 10, 50, 0}));
+}
+
+namespace {
+
+// A half circle of radius 100 about (0, 0): (-100, 0), the arc vertex (0, 100),
+// (100, 0), closed by a fourth vertex below.
+TCaDigitizerPointList* HalfCircle(TShapeStandIn& Root, const char* ArcAttributes)
+{
+    auto* list = Root.AddNew<TCaDigitizerPointList>();
+    const std::string xml = std::string(R"(<PointList ID="1"><Point ID="2" X="-100" Y="0"/>)") +
+                            R"(<Point ID="3" X="0" Y="100" Z="0" ARC="T" )" + ArcAttributes + "/>" +
+                            R"(<Point ID="4" X="100" Y="0"/><Point ID="5" X="0" Y="-50"/></PointList>)";
+    EXPECT_TRUE(ReadInto(*list, xml));
+    return list;
+}
+
+} // namespace
+
+TEST_F(DigitizerPoints, ArcsSplitByCountOrByAngle)
+{
+    struct Case {
+        const char* FAttributes;
+        int FPoints;
+    };
+    // By count SN - 1 points, SN below 2 counting as 2; by angle the whole part
+    // of the sweep (180 degrees) over the step; steps from files that are not
+    // positive finite numbers split nothing, and huge counts are bounded.
+    for (const Case& c : {
+             Case{R"(DPP="5" SN="50" PAS="0")", 49},
+             Case{R"(DPP="5" SN="1" PAS="0")", 1},
+             Case{R"(DPP="7" SN="50" PAS="1")", 25},
+             Case{R"(DPP="0" SN="50" PAS="1")", 0},
+             Case{R"(DPP="-5" SN="50" PAS="1")", 0},
+             Case{R"(DPP="NAN" SN="50" PAS="1")", 0},
+             Case{R"(DPP="1e-300" SN="50" PAS="1")", TCaDigitizerPoint::kMaxArcPoints},
+             Case{R"(DPP="5" SN="2000000000" PAS="0")", TCaDigitizerPoint::kMaxArcPoints},
+         }) {
+        TShapeStandIn root;
+        TCaDigitizerPointList* list = HalfCircle(root, c.FAttributes);
+        const TArrayGPointF arc = list->GetArcPoints(1);
+        EXPECT_EQ(static_cast<int>(arc.size()), c.FPoints) << c.FAttributes;
+        EXPECT_EQ(list->GetExpandedCount(), 3 + std::max(c.FPoints, 1)) << c.FAttributes;
+        for (const GPointF& p : arc)
+            EXPECT_NEAR(std::hypot(p.X, p.Y), 100, 1e-9) << c.FAttributes;
+        if (c.FPoints == 49) {
+            // The arc runs through the arc vertex's side of the circle.
+            EXPECT_NEAR(arc[24].X, 0, 1e-9);
+            EXPECT_NEAR(arc[24].Y, 100, 1e-9);
+            TArrayGPointF all(static_cast<std::size_t>(list->GetExpandedCount()));
+            int pos = 0;
+            for (int i = 0; i < list->GetCount(); ++i)
+                list->AppendPointToArray(all, i, pos);
+            EXPECT_EQ(pos, 52);
+            EXPECT_EQ(all[1], arc[0]);
+            EXPECT_EQ(all[51], (GPointF{0, -50}));
+        }
+        if (c.FPoints == 1) {
+            EXPECT_EQ(dynamic_cast<TCaDigitizerPoint*>(list->GetPoint(1))->GetStoredSN(), 1);
+            EXPECT_NEAR(arc[0].Y, 100, 1e-9); // two segments: the middle of the arc
+        }
+    }
+}
+
+TEST_F(DigitizerPoints, ArcFlagsNeedTwoPlainNeighboursAndEndsStayPlain)
+{
+    TShapeStandIn root;
+    auto* list = root.AddNew<TCaDigitizerPointList>();
+    for (const GPointF p : {GPointF{0, 0}, GPointF{5, 5}, GPointF{10, 0}})
+        list->AddXY(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+    auto* first = dynamic_cast<TCaDigitizerPoint*>(list->GetPoint(0));
+    auto* middle = dynamic_cast<TCaDigitizerPoint*>(list->GetPoint(1));
+    ASSERT_TRUE(first && middle);
+    middle->SetArc(true);
+    EXPECT_TRUE(middle->GetArc());
+    EXPECT_TRUE(list->HasArcs());
+    first->SetArc(true); // a neighbour is an arc vertex already
+    EXPECT_FALSE(first->GetArc());
+
+    // A first vertex read with ARC="T" is drawn as a plain vertex; collinear
+    // points give no arc.
+    TShapeStandIn other;
+    auto* read = other.AddNew<TCaDigitizerPointList>();
+    ASSERT_TRUE(ReadInto(*read, R"(<PointList ID="1"><Point ID="2" X="0" Y="0" Z="0" ARC="T"/>)"
+                                R"(<Point ID="3" X="1" Y="0" Z="0" ARC="T"/><Point ID="4" X="2" Y="0"/></PointList>)"));
+    EXPECT_TRUE(read->GetArcPoints(0).empty());
+    EXPECT_TRUE(read->GetArcPoints(1).empty());
+    EXPECT_EQ(read->GetExpandedCount(), 3);
+}
+
+TEST_F(DigitizerPoints, HostPointsAreMadeByTheirType)
+{
+    TShapeStandIn root;
+    auto* list = root.AddNew<TCaDigitizerPointList>();
+    ASSERT_TRUE(ReadInto(*list, R"(<PointList ID="1"><Point ID="2" PointType="TCaHostPoint" X="1" Y="2"/>)"
+                                R"(<Point ID="3" PointType="TCaNoSuchPoint" X="3" Y="4"/></PointList>)"));
+    ASSERT_EQ(list->GetCount(), 2);
+    EXPECT_STREQ(list->GetPoint(0)->ClassName(), "TCaHostPoint");
+    EXPECT_STREQ(list->GetPoint(1)->ClassName(), "TCaDigitizerPoint");
+    EXPECT_NE(SavedText(*list).find(R"(PointType="TCaHostPoint")"), std::string::npos);
 }

@@ -50,7 +50,7 @@ TEST_F(FillUpPoints, ListIsWrittenAndReadWithEveryPointAFillUpPoint)
     EXPECT_EQ(SavedText(*read), text);
 }
 
-TEST_F(FillUpPoints, ReadingKeepsWhatComesBeforeAMissingAttributeAndMakesOnlyFillUpPoints)
+TEST_F(FillUpPoints, ReadingReadsEachAttributeOnItsOwnAndMakesOnlyFillUpPoints)
 {
     auto list = kvld::MakeObject<TCaFillUpPointList>();
     ASSERT_TRUE(ReadInto(*list, R"(<FUPointList ID="x">)"
@@ -66,9 +66,9 @@ TEST_F(FillUpPoints, ReadingKeepsWhatComesBeforeAMissingAttributeAndMakesOnlyFil
     EXPECT_FALSE(first->GetHFU()); // no HFU: everything before it read, HFU stays false
     const TCaFillUpPoint* second = FillUpAt(*list, 1);
     EXPECT_TRUE(second->GetArc());
-    EXPECT_EQ(second->GetSN(), 50); // DPP missing: SN and HFU are not read
-    EXPECT_FALSE(second->GetHFU());
-    EXPECT_EQ(FillUpAt(*list, 2)->GetGPointF(), GPointF{}); // no ID: nothing read
+    EXPECT_EQ(second->GetSN(), 4); // DPP missing: the attributes after it are still read
+    EXPECT_TRUE(second->GetHFU());
+    EXPECT_EQ(FillUpAt(*list, 2)->GetGPointF(), (GPointF{9, 9})); // no ID: the rest is read
 }
 
 TEST_F(FillUpPoints, MovingAPointClearsItsFlag)

@@ -3,14 +3,22 @@
 // (which answers the drawing interface) that holds a section shape list with one
 // section shape, and a sheet list for plan shapes; a graphic that marks its
 // vertices on a bitmap and is hit near a vertex.
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "support/TestModel.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -18,7 +26,7 @@
 
 namespace kvld::test {
 
-class TTestComponent2 : public TPlainList, public ICaComponentDrawing, public ICaNotify {
+class TTestComponent2 : public TPlainList, public ICaComponentDrawing, public ICaNotify, public ICaShapeDeductionCalc {
     KVLD_CLASS(TTestComponent2, TPlainList)
 
 public:
@@ -35,6 +43,15 @@ public:
     std::int32_t GetDigitizerType() override { return 4; } // DtArea
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
+
+    // The deduction calculation answers DeductionCode and counts its runs.
+    int DeductionCode = 0;
+    int DeductionRuns = 0;
+    int CalcShapeDeductions(TObject*) override
+    {
+        ++DeductionRuns;
+        return DeductionCode;
+    }
 
     std::vector<std::uint32_t> Messages;
     void HandleMessage(TMessage&) override {}
@@ -57,6 +74,8 @@ public:
         return item ? item->GetOwner() : nullptr;
     }
     void ClearDrawShapePath() override { ++Cleared; }
+    std::string DrawShapePath;
+    void SetDrawShapePath(std::string_view Path) override { DrawShapePath = Path; }
 };
 
 // Marks each vertex with one pixel in its colour; hit within 16 pixels of a vertex.
@@ -116,8 +135,106 @@ struct TShapeWorld {
     }
 };
 
+// A sheet standing for a floor range, holding plan shapes.
+class TTestFloorSheet : public TPlainList, public ICaBluePrint {
+    KVLD_CLASS(TTestFloorSheet, TPlainList)
+
+public:
+    std::unique_ptr<TCaBluePrintMapToFloor> Map = kvld::MakeObject<TCaBluePrintMapToFloor>();
+
+    double GetHorzScale() override { return 1; }
+    double GetVertScale() override { return 1; }
+    double ImageToModelX(double X) override { return X; }
+    double ImageToModelY(double Y) override { return Y; }
+    GPointF ModelToImage(const GPointF& P) override { return P; }
+    GPointF AddAxisNetOrigin(const GPointF& P) override { return P; }
+    std::int8_t GetRoundDigit() override { return -2; }
+    TObject* GetMapToFloor() override { return Map.get(); }
+};
+
+// Shapes of their own components on sheets of floor ranges; each shape's
+// default polygon is the rectangle it is placed as. The floor polygon list is
+// registered here, so that every shape data makes one.
+struct FloorWorldTest : ::testing::Test {
+    FloorWorldTest()
+    {
+        kvld::RegisterShapeGraphicClasses();
+        GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+        TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
+    }
+    ~FloorWorldTest() override
+    {
+        Project.reset();
+        TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
+        GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+    }
+
+    // A project as the root, so that every item takes an ID of its own.
+    std::unique_ptr<kvld::test::TRecordingProject> Project = kvld::MakeObject<kvld::test::TRecordingProject>();
+    TPlainList* Root = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
+
+    TTestFloorSheet* AddSheet(const char* Floors)
+    {
+        auto* sheet = Root->AddNew<TTestFloorSheet>();
+        if (*Floors)
+            sheet->Map->SetFloorNo(Floors);
+        return sheet;
+    }
+    // A shape without vertices, of its own component and section.
+    TCaDigitizerShape* AddBare(TPlainList* Sheet, const char* SubClass,
+                               const kvld::TShapeGraphicClass* Graphic = kvld::GraphicClassOf<TTestMarkGraphic>())
+    {
+        auto* component = Root->AddNew<TTestComponent2>();
+        component->SubClass = SubClass;
+        auto* section = component->AddNew<TPlainList>()->AddNew<TTestSection>();
+        auto* shape = Sheet->AddNew<TCaDigitizerShape>();
+        shape->SetGraphicClass(Graphic);
+        shape->SetSectionShapeIdPath(section->GetIDPath());
+        return shape;
+    }
+    TCaDigitizerShape* AddShape(TPlainList* Sheet, const char* SubClass, double X1, double Y1, double X2, double Y2)
+    {
+        TCaDigitizerShape* shape = AddBare(Sheet, SubClass);
+        const double xs[] = {X1, X2, X2, X1};
+        const double ys[] = {Y1, Y1, Y2, Y2};
+        auto& loop = shape->GetMultiPolygonList()->AddNew().GetOuterLoop();
+        for (int i = 0; i < 4; ++i) {
+            shape->AddPoint(nullptr, xs[i], ys[i]);
+            loop.AddPoint(xs[i], ys[i]);
+        }
+        return shape;
+    }
+    static bool Holds(TPlainList* Sheet, TObject* Shape) { return Sheet->IndexOf(Shape) >= 0; }
+};
+
 } // namespace kvld::test
 
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestFloorSheet, kvld::test::TPlainList, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestComponent2, kvld::test::TPlainList, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestSection, TCaBaseItem, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TTestMarkGraphic, TCaDigitizerShapeGraphic, nullptr, {})
+
+// Stand-ins bearing the class names of the area and line-area graphics, which
+// plan shapes recognise by name while those classes are not built.
+namespace kvld::test::named {
+
+class TCaShapeArea : public TTestMarkGraphic {
+    KVLD_CLASS(TCaShapeArea, TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeArea>(); }
+};
+
+class TCaShapeLineArea : public TTestMarkGraphic {
+    KVLD_CLASS(TCaShapeLineArea, TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeLineArea>(); }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TCaShapeArea, TTestMarkGraphic, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TCaShapeLineArea, TTestMarkGraphic, nullptr, {})
+
+} // namespace kvld::test::named

@@ -309,6 +309,13 @@ TEST_F(PlanShapeFixture, AssignCopiesPathsPointsAndGraphicKind)
     EXPECT_EQ(copy->GetPointCount(), 1);
     EXPECT_EQ(copy->GetBPX(), 5);
     EXPECT_EQ(copy->GetSlopeBoardData()->AS, 1.5);
+
+    // The stored colour (the component's colour is shown) travels with the graphic.
+    Shape->GetShapeGraphic()->SetColor(0xFF123456);
+    copy->AssignGraphic(nullptr);
+    EXPECT_NE(Written(*copy->GetShapeGraphic()).find(R"(DGC="4278222592")"), std::string::npos);
+    copy->AssignGraphic(Shape->GetShapeGraphic());
+    EXPECT_NE(Written(*copy->GetShapeGraphic()).find(R"(DGC="4279383126")"), std::string::npos);
 }
 
 } // namespace

@@ -39,6 +39,7 @@ struct GraphicFixture : ::testing::Test {
 TEST_F(GraphicFixture, ColourRoundTripsAsUnsignedDecimal)
 {
     EXPECT_EQ(Graphic->GetColor(), 0xFF007F00u);
+    // No floor polygon list while its class is not registered.
     EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592"></ShapeGraphic>)");
 
     struct Case {

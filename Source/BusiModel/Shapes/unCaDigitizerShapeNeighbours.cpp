@@ -1,0 +1,122 @@
+// The neighbours of a plan shape that commands and calculators ask for, found
+// through its intersecting shapes.
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T> void AddOnce(std::vector<T*>& List, T* Item)
+{
+    if (Item && std::find(List.begin(), List.end(), Item) == List.end())
+        List.push_back(Item);
+}
+
+bool IsWallLine(TCaDigitizerShape& Shape)
+{
+    if (!kvld::SameText(Shape.GetCompCategory(), "墙"))
+        return false;
+    const std::string subClass = Shape.GetCompSubClass();
+    return (kvld::SameText(subClass, "砼墙") || kvld::SameText(subClass, "填充墙") || kvld::SameText(subClass, "砖墙")) &&
+           Shape.GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeLineArea");
+}
+
+} // namespace
+
+std::vector<TCaDigitizerShape*> TCaDigitizerShape::LiveIntersecting()
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
+        if (TCaDigitizerShape* shape = FIntersectShapes->GetShape(i))
+            shapes.push_back(shape);
+        else
+            FIntersectShapes->Delete(i);
+    }
+    return shapes;
+}
+
+void TCaDigitizerShape::CollectSameFloorIntersecting(std::vector<TCaDigitizerShape*>& List)
+{
+    for (TCaDigitizerShape* shape : LiveIntersecting())
+        if (SharesFloorWith(shape))
+            AddOnce(List, shape);
+}
+
+void TCaDigitizerShape::CollectConnectedWalls(std::vector<TCaDigitizerShape*>& List)
+{
+    std::vector<TCaDigitizerShape*> sameFloor;
+    CollectSameFloorIntersecting(sameFloor);
+    for (TCaDigitizerShape* shape : sameFloor) {
+        if (IsWallLine(*shape))
+            AddOnce(List, shape);
+        if (!kvld::SameText(shape->GetCompCategory(), "柱"))
+            continue;
+        for (TCaDigitizerShape* wall : shape->LiveIntersecting())
+            if (wall != this && IsWallLine(*wall) && SharesFloorWith(wall))
+                AddOnce(List, wall);
+    }
+}
+
+void TCaDigitizerShape::CollectIntersectingSlabs(std::vector<TCaDigitizerShape*>& List)
+{
+    for (TCaDigitizerShape* shape : LiveIntersecting())
+        if (kvld::SameText(shape->GetCompSubClass(), "现浇板"))
+            AddOnce(List, shape);
+}
+
+void TCaDigitizerShape::CollectIntersectingComponents(std::vector<TObject*>& List)
+{
+    for (TCaDigitizerShape* shape : LiveIntersecting())
+        if (TObject* component = shape->GetPrjComponent())
+            List.push_back(component);
+}
+
+bool TCaDigitizerShape::HasEndPillar()
+{
+    if (GetCompSubClass() != "砼墙")
+        return false;
+    const std::vector<TCaDigitizerShape*> shapes = LiveIntersecting();
+    return std::any_of(shapes.begin(), shapes.end(),
+                       [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "端柱"; });
+}
+
+int TCaDigitizerShape::GetIndexInList() { return kvld::IndexInOwningList(this); }
+
+void TCaDigitizerShape::SortIntersectShapes() { FIntersectShapes->Sort(); }
+
+TCaDigitizerShape* TCaDigitizerShape::SelfIfLabel(std::string_view LabelIdPath)
+{
+    return FLabelIdPath.view() == LabelIdPath ? this : nullptr;
+}
+
+double TCaDigitizerShape::GetSlope()
+{
+    const TCaPointList* points = GetPointList();
+    return points && points->GetCount() > 0 ? points->GetSlope() : 1.7e308;
+}
+
+void TCaDigitizerShape::GetBasePoint(double& X, double& Y)
+{
+    if (GetParamSection()) {
+        X = FBasePX;
+        Y = FBasePY;
+    } else {
+        GetCenter(X, Y);
+    }
+}
+
+bool TCaDigitizerShape::GetCrossPointWith(TCaDigitizerShape* Other, GPointF& Point)
+{
+    const TCaPointList* mine = GetPointList();
+    const TCaPointList* theirs = Other ? Other->GetPointList() : nullptr;
+    if (!mine || !theirs || mine->GetCount() < 2 || theirs->GetCount() < 2)
+        return false;
+    GLineSeg a;
+    GLineSeg b;
+    mine->GetFirstLastSegment(a);
+    theirs->GetFirstLastSegment(b);
+    return GetSegmentsCrossPoint(a, b, Point, 1e-6);
+}

@@ -1,0 +1,158 @@
+// Whether plan shapes touch, and the order of their geometry kinds.
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr double kTouchTol = 0.0001;
+
+bool GraphicIs(TCaDigitizerShape& Shape, std::string_view ClassName)
+{
+    return Shape.GetShapeGraphic()->ClassInfo().InheritsFrom(ClassName);
+}
+
+bool IsOpening(std::string_view SubClass)
+{
+    constexpr std::array<std::string_view, 5> openings{"飘窗", "洞", "门", "窗", "连窗门"};
+    return std::find(openings.begin(), openings.end(), SubClass) != openings.end();
+}
+
+// The polygon of the shape's vertices; nullptr without vertices.
+std::unique_ptr<TCaMultiPolygon> OutlinePolygon(TCaDigitizerShape& Shape)
+{
+    const TCaPointList* points = Shape.GetPointList();
+    if (!points || points->GetCount() == 0)
+        return nullptr;
+    auto polygon = std::make_unique<TCaMultiPolygon>();
+    for (int i = 0; i < points->GetCount(); ++i)
+        polygon->GetOuterLoop().AddPoint(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
+    return polygon;
+}
+
+// The default polygons, unless there are none or the graphic is a point graphic.
+const TCaMultiPolygonList* OwnPolygons(TCaDigitizerShape& Shape)
+{
+    const TCaMultiPolygonList* list = Shape.GetMultiPolygonList();
+    return list && list->GetCount() > 0 && !GraphicIs(Shape, "TCaShapePoint") ? list : nullptr;
+}
+
+bool AnyMeets(const TCaMultiPolygon& Polygon, const TCaMultiPolygonList& List)
+{
+    for (int i = 0; i < List.GetCount(); ++i)
+        if (Polygon.MayOverlap(List.GetPolygon(i), kTouchTol))
+            return true;
+    return false;
+}
+
+bool BoxesMeet(TCaDigitizerShape& A, TCaDigitizerShape& B)
+{
+    float ax1 = 0, ay1 = 0, ax2 = 0, ay2 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    A.GetPointList()->GetBoundsF(ax1, ay1, ax2, ay2);
+    B.GetPointList()->GetBoundsF(bx1, by1, bx2, by2);
+    return ax1 - 1 <= bx2 + 1 && bx1 - 1 <= ax2 + 1 && ay1 - 1 <= by2 + 1 && by1 - 1 <= ay2 + 1;
+}
+
+bool CirclesMeet(TCaDigitizerShape& A, TCaDigitizerShape& B)
+{
+    const auto at = [](TCaDigitizerShape& S, int I) { return S.GetPointList()->GetPoint(I)->GetGPointF(); };
+    return GetArcsRelation(at(A, 0), at(A, 10), at(A, 20), at(B, 0), at(B, 10), at(B, 20), kTouchTol) != 0;
+}
+
+} // namespace
+
+int GetOutlineClass(TCaDigitizerShape* Shape)
+{
+    const TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
+    if (!points)
+        return 3;
+    if (GraphicIs(*Shape, "TCaShapeLineArea"))
+        for (int i = 0; i < points->GetCount(); ++i)
+            if (auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(points->GetPoint(i)); vertex && vertex->GetArc())
+                return 0;
+    if (GraphicIs(*Shape, "TCaShapeArea") && points->GetCount() >= 144)
+        return 2;
+    return 3;
+}
+
+bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B)
+{
+    if (!A || !B)
+        return false;
+    const TCaMultiPolygonList* mine = OwnPolygons(*A);
+    const TCaMultiPolygonList* theirs = OwnPolygons(*B);
+    if (!mine && !theirs) {
+        const auto a = OutlinePolygon(*A);
+        const auto b = OutlinePolygon(*B);
+        return a && b && a->MayOverlap(b.get(), kTouchTol);
+    }
+    if (!mine || !theirs) {
+        const auto outline = OutlinePolygon(mine ? *B : *A);
+        return outline && AnyMeets(*outline, mine ? *mine : *theirs);
+    }
+    for (int i = 0; i < mine->GetCount(); ++i)
+        if (AnyMeets(*mine->GetPolygon(i), *theirs))
+            return true;
+    return false;
+}
+
+bool ShapesTouch(TCaDigitizerShape* A, TObject* B)
+{
+    auto* other = dynamic_cast<TCaDigitizerShape*>(B);
+    if (!A || !other)
+        return false;
+    const std::string a = A->GetCompSubClass();
+    const std::string b = other->GetCompSubClass();
+    const auto baysOrHoles = [](std::string_view S) { return S == "飘窗" || S == "洞"; };
+    if (baysOrHoles(a) && baysOrHoles(b))
+        return false;
+    if (IsOpening(a))
+        return A->GetHostShape() == other;
+    if (IsOpening(b))
+        return other->GetHostShape() == A;
+    const int kindA = GetOutlineClass(A);
+    const int kindB = GetOutlineClass(other);
+    if (kindA == 3 && kindB == 3 && !BoxesMeet(*A, *other))
+        return false;
+    if (kindA == 2 && kindB == 2)
+        return CirclesMeet(*A, *other);
+    return ShapePolygonsOverlap(A, other);
+}
+
+int TCaDigitizerShape::GetGeometryKind()
+{
+    const std::string category = GetCompCategory();
+    const std::string subClass = GetCompSubClass();
+    constexpr std::array<std::string_view, 7> pointLike{"暗柱", "端柱", "桩承台", "独立基础", "螺旋楼梯", "集水井", "井坑"};
+    if (GraphicIs(*this, "TCaShapePoint") || category == "柱" || category == "桩与地基工程" ||
+        std::find(pointLike.begin(), pointLike.end(), subClass) != pointLike.end())
+        return 0;
+    if (GraphicIs(*this, "TCaShapeLineArea") || GraphicIs(*this, "TCaShapeSteelLine"))
+        return 1;
+    return 2;
+}
+
+int CompareGeometryKindWith(TCaDigitizerShape* A, int Kind)
+{
+    const int mine = A ? A->GetGeometryKind() : 2;
+    if (mine == Kind)
+        return 0;
+    if (mine == 0)
+        return 1;
+    if (Kind == 0)
+        return -1;
+    return mine == 1 ? 1 : -1;
+}
+
+int CompareGeometryKinds(TCaDigitizerShape* A, TObject* B)
+{
+    auto* other = dynamic_cast<TCaDigitizerShape*>(B);
+    return other ? CompareGeometryKindWith(A, other->GetGeometryKind()) : 1;
+}

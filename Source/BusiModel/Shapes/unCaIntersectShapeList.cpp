@@ -1,0 +1,122 @@
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+KVLD_DEFINE_CLASS(TCaIntersectShapeList, TCaPersistentBaseItem, kvld::NewModelObject<TCaIntersectShapeList>, {})
+
+namespace kvld {
+
+int IndexInOwningList(TCaBaseItem* Item)
+{
+    auto* list = Item ? dynamic_cast<IList*>(Item->GetOwner()) : nullptr;
+    return list ? list->IndexOf(Item) : -1;
+}
+
+} // namespace kvld
+
+int TCaIntersectShapeList::AddShape(TObject* Shape)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape);
+    if (!shape)
+        throw kvld::Exception("不能添加空对象或不是数字化图形的对象！");
+    if (shape == GetOwner() || !FPaths.Add(shape->GetIDPath()))
+        return -1;
+    return FPaths.Count() - 1;
+}
+
+int TCaIntersectShapeList::IndexOfShape(TObject* Shape)
+{
+    auto* shape = dynamic_cast<TCaBaseItem*>(Shape);
+    if (!shape)
+        return -1;
+    for (int i = 0; i < FPaths.Count(); ++i)
+        if (FPaths.PathAt(i) == shape->GetIDPath() && GetShape(i) == Shape)
+            return i;
+    return -1;
+}
+
+int TCaIntersectShapeList::RemoveShape(TObject* Shape)
+{
+    const int index = IndexOfShape(Shape);
+    if (index >= 0)
+        Delete(index);
+    return index;
+}
+
+TCaDigitizerShape* TCaIntersectShapeList::GetShape(int Index)
+{
+    return dynamic_cast<TCaDigitizerShape*>(FPaths.Resolve(*this, Index));
+}
+
+void TCaIntersectShapeList::Delete(int Index)
+{
+    const std::string path(FPaths.PathAt(Index));
+    if (!path.empty())
+        FPaths.Remove(path);
+}
+
+void TCaIntersectShapeList::Clear()
+{
+    while (FPaths.Count() > 0)
+        Delete(FPaths.Count() - 1);
+}
+
+void TCaIntersectShapeList::Sort()
+{
+    struct TEntry {
+        std::string Path;
+        int Order;
+        int Index;
+    };
+    std::vector<TEntry> entries;
+    entries.reserve(static_cast<std::size_t>(FPaths.Count()));
+    for (int i = 0; i < FPaths.Count(); ++i) {
+        TCaDigitizerShape* shape = GetShape(i);
+        const int index = shape ? kvld::IndexInOwningList(shape) : -1;
+        // A shape without a place (or gone) comes after the placed ones of its
+        // order, so that the order stays a strict one.
+        entries.push_back({std::string(FPaths.PathAt(i)), shape ? shape->GetCompSortOrder() : 1000000,
+                           index >= 0 ? index : std::numeric_limits<int>::max()});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& A, const TEntry& B) {
+        return A.Order != B.Order ? A.Order < B.Order : A.Index < B.Index;
+    });
+    Clear();
+    for (const TEntry& entry : entries)
+        FPaths.Add(entry.Path);
+}
+
+int TCaIntersectShapeList::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text = "<ISSL>";
+    for (int i = 0; i < FPaths.Count(); ++i) {
+        text += "<Item";
+        AppendAttr(text, "IDPATH", FPaths.PathAt(i));
+        text += "/>";
+    }
+    text += "</ISSL>";
+    WriteText(Stream, text);
+    return 0;
+}
+
+void TCaIntersectShapeList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*&)
+{
+    if (kvld::SameText(Name, "Item"))
+        FPaths.Add(Attributes.GetValueFromName("IDPATH"));
+}
+
+int TCaIntersectShapeList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "ISSL"))
+        Action = saxActionPop;
+    return saxContinue;
+}

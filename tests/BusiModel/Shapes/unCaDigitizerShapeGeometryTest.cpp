@@ -1,0 +1,343 @@
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "ShapeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+#include <numbers>
+
+namespace {
+
+using kvld::test::named::TCaShapeArea;
+
+using kvld::test::TShapeWorld;
+using kvld::test::TTestMarkGraphic;
+
+constexpr double kPi = std::numbers::pi;
+
+struct GeometryFixture : ::testing::Test {
+    GeometryFixture() { GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>()); }
+    ~GeometryFixture() override { GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>()); }
+
+    TShapeWorld World;
+    TCaDigitizerShape* Shape = World.AddShape();
+
+    // A 10 x 4 rectangle from (0, 0), insertion point (3, 1), base point (1, 1),
+    // one peg point at (5, 2).
+    void Place()
+    {
+        for (const GPointF p : {GPointF{0, 0}, GPointF{10, 0}, GPointF{10, 4}, GPointF{0, 4}})
+            Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+        Shape->SetInsertPoint(3, 1);
+        Shape->SetBasePoint(1, 1);
+        auto* data = dynamic_cast<TCaDigitizerShapeData*>(Shape->GetShapeData());
+        ASSERT_NE(data, nullptr);
+        data->GetPegPointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 5, 2);
+    }
+    GPointF Peg() const
+    {
+        auto* data = static_cast<TCaDigitizerShapeData*>(Shape->GetShapeData());
+        return data->GetPegPointList()->GetPoint(0)->GetGPointF();
+    }
+};
+
+TEST_F(GeometryFixture, TransformsCarryTheInsertionBasePointsPegPointsAndAngle)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TCaDigitizerShape&)> Apply;
+        GPointF Insert, Base, Peg;
+        double Angle;
+    };
+    const Case cases[] = {
+        {"MoveBy", [](TCaDigitizerShape& S) { S.MoveBy(3, 4); }, {6, 5}, {4, 5}, {8, 6}, 0},
+        {"RotateAndOffset", [](TCaDigitizerShape& S) { S.RotateAndOffset(0, 0, kPi / 2, 1, 0); }, {0, 3}, {0, 1},
+         {-1, 5}, kPi / 2},
+        {"RotateVerticesOnly", [](TCaDigitizerShape& S) { S.RotateVerticesOnly(0, 0, kPi / 2, 0, 0); }, {-1, 3},
+         {-1, 1}, {5, 2}, 0},
+        {"RotateAroundCenter", [](TCaDigitizerShape& S) { S.RotateAroundCenter(kPi); }, {7, 3}, {9, 3}, {5, 2}, kPi},
+        {"FlipVertical", [](TCaDigitizerShape& S) { S.FlipVertical(); }, {3, 3}, {1, 3}, {5, 2}, 0},
+        {"FlipHorizontal", [](TCaDigitizerShape& S) { S.FlipHorizontal(); }, {7, 1}, {9, 1}, {5, 2}, 0},
+        {"MirrorAboutY", [](TCaDigitizerShape& S) { S.MirrorAboutY(5); }, {3, 9}, {1, 9}, {5, 8}, 0},
+        {"MirrorAboutX", [](TCaDigitizerShape& S) { S.MirrorAboutX(5); }, {7, 1}, {9, 1}, {5, 2}, 0},
+        {"MirrorByLine", [](TCaDigitizerShape& S) { S.MirrorByLine(0, 5); }, {3, 9}, {1, 9}, {5, 8}, 0},
+    };
+    for (const Case& c : cases) {
+        World.Sheet->Remove(Shape);
+        Shape = World.AddShape();
+        Place();
+        c.Apply(*Shape);
+        EXPECT_NEAR(Shape->GetBPX(), c.Insert.X, 1e-9) << c.Name;
+        EXPECT_NEAR(Shape->GetBPY(), c.Insert.Y, 1e-9) << c.Name;
+        EXPECT_NEAR(Shape->GetBasePX(), c.Base.X, 1e-9) << c.Name;
+        EXPECT_NEAR(Shape->GetBasePY(), c.Base.Y, 1e-9) << c.Name;
+        EXPECT_NEAR(Peg().X, c.Peg.X, 1e-9) << c.Name;
+        EXPECT_NEAR(Peg().Y, c.Peg.Y, 1e-9) << c.Name;
+        EXPECT_NEAR(Shape->GetRotationAngle(), c.Angle, 1e-12) << c.Name;
+    }
+}
+
+TEST_F(GeometryFixture, AFailingDeductionIsRetriedAndAChangeClearsTheCalculation)
+{
+    World.Component->DeductionCode = 7;
+    EXPECT_EQ(Shape->Calculate(), 7);
+    EXPECT_FALSE(Shape->GetIsCalculated());
+    EXPECT_FALSE(Shape->GetIsCalculating());
+    EXPECT_EQ(Shape->Calculate(), 7);
+    EXPECT_EQ(World.Component->DeductionRuns, 2);
+
+    World.Component->DeductionCode = 0;
+    EXPECT_EQ(Shape->Calculate(), 0);
+    EXPECT_TRUE(Shape->GetIsCalculated());
+    EXPECT_EQ(Shape->Calculate(), 0); // calculated: nothing runs
+    EXPECT_EQ(World.Component->DeductionRuns, 3);
+
+    SendChangeNotify(Shape, cdDownward, 6);
+    EXPECT_FALSE(Shape->GetIsCalculated());
+}
+
+TEST_F(GeometryFixture, SlopeArrowPointsDownhillInsideTheSlab)
+{
+    for (const GPointF p : {GPointF{0, 0}, GPointF{16000, 0}, GPointF{16000, 4000}, GPointF{0, 4000}})
+        Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+    TCaSlopeBoardData& slope = *Shape->GetSlopeBoardData();
+    // Level: the vertical line through the centre, equal heights, flags kept.
+    slope.C = 1;
+    slope.D = -5;
+    slope.DA = false;
+    slope.CD = false;
+    UpdateSlopeArrow(Shape);
+    EXPECT_EQ(slope.H.Z, slope.T.Z);
+    EXPECT_FALSE(slope.DA);
+    EXPECT_FALSE(slope.CD);
+    EXPECT_NEAR(slope.H.X, 8000, 1e-9);
+
+    // z = 0.1 x rises towards +X.
+    slope.A = -0.1;
+    slope.D = 0;
+    UpdateSlopeArrow(Shape);
+    EXPECT_NEAR(slope.H.X, 1000, 1e-9);
+    EXPECT_NEAR(slope.H.Y, 2000, 1e-9);
+    EXPECT_NEAR(slope.T.X, 15000, 1e-9);
+    EXPECT_NEAR(slope.T.Z, 1500, 1e-9);
+    EXPECT_GT(slope.L.X, slope.H.X);
+    EXPECT_GT(slope.R.X, slope.H.X);
+    EXPECT_LT(slope.L.Y, 2000);
+    EXPECT_GT(slope.R.Y, 2000);
+    EXPECT_TRUE(slope.DA);
+    EXPECT_TRUE(slope.CD);
+
+    Shape->ApplySlopeHeights();
+    EXPECT_NEAR(Shape->GetPointList()->GetPoint(1)->GetZ(), 1600, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// A parameterized section: round (radius), or a list of points with arc flags
+// and peg points, placed at a base point.
+class TTestParamSection : public ICaShapeParamSection {
+public:
+    bool Round = false;
+    double Radius = 0;
+    double OffX = 0;
+    double OffY = 0;
+    double Ang = 0;
+    struct TPoint {
+        double X, Y;
+        bool Arc, Evaluable;
+    };
+    std::vector<TPoint> Points; // relative to the base point
+    std::vector<GPointF> Pegs;
+    GPointF Base;
+    int Placed = 0;
+
+    void PlaceSectionAt(double X, double Y) override
+    {
+        Base = {X, Y};
+        ++Placed;
+    }
+    bool IsRoundSection() override { return Round; }
+    double GetSectionRadius() override { return Radius; }
+    double GetSectionOffX() override { return OffX; }
+    double GetSectionOffY() override { return OffY; }
+    double GetSectionAngle() override { return Ang; }
+    int GetSectionPointCount() override { return static_cast<int>(Points.size()); }
+    bool GetSectionPoint(int Index, double& X, double& Y, bool& Arc) override
+    {
+        const TPoint& p = Points.at(static_cast<std::size_t>(Index));
+        X = Base.X + p.X;
+        Y = Base.Y + p.Y;
+        Arc = p.Arc;
+        return p.Evaluable;
+    }
+    int GetSectionPegPointCount() override { return static_cast<int>(Pegs.size()); }
+    bool GetSectionPegPoint(int Index, double& X, double& Y) override
+    {
+        X = Base.X + Pegs.at(static_cast<std::size_t>(Index)).X;
+        Y = Base.Y + Pegs.at(static_cast<std::size_t>(Index)).Y;
+        return true;
+    }
+};
+
+class TSectionComponent : public kvld::test::TTestComponent2 {
+    KVLD_CLASS(TSectionComponent, kvld::test::TTestComponent2)
+
+public:
+    TTestParamSection Section;
+    ICaShapeParamSection* GetParamSection() override { return &Section; }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TSectionComponent, kvld::test::TTestComponent2, nullptr, {})
+
+struct SectionFixture : kvld::test::FloorWorldTest {
+    TSectionComponent* Component = Root->AddNew<TSectionComponent>();
+    TCaDigitizerShape* Shape = nullptr;
+
+    SectionFixture()
+    {
+        auto* section = Component->AddNew<kvld::test::TPlainList>()->AddNew<kvld::test::TTestSection>();
+        Shape = AddSheet("1")->AddNew<TCaDigitizerShape>();
+        Shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
+        Shape->SetSectionShapeIdPath(section->GetIDPath());
+    }
+    GPointF Vertex(int Index) const { return Shape->GetPointList()->GetPoint(Index)->GetGPointF(); }
+};
+
+TEST_F(SectionFixture, ARoundSectionBecomesA144VertexCircle)
+{
+    Component->Section.Round = true;
+    Component->Section.Radius = 300; // d = 600
+    EXPECT_EQ(Shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), 1000.2, 1999.8), 0);
+    ASSERT_EQ(Shape->GetPointCount(), 144);
+    const struct {
+        int Index;
+        GPointF At;
+    } expected[] = {{0, {1300, 2000}}, {36, {1000, 1700}}, {72, {700, 2000}}};
+    for (const auto& e : expected) {
+        EXPECT_NEAR(Vertex(e.Index).X, e.At.X, 1e-9) << e.Index;
+        EXPECT_NEAR(Vertex(e.Index).Y, e.At.Y, 1e-9) << e.Index;
+    }
+    const double last = 357.5 * std::numbers::pi / 180;
+    EXPECT_NEAR(Vertex(143).X, 1000 + 300 * std::cos(last), 1e-9);
+    EXPECT_TRUE(Shape->GetLockedPoint());
+    EXPECT_FALSE(Shape->HasArc());
+    EXPECT_EQ(Shape->GetBPX(), 1000);
+    EXPECT_EQ(Component->Section.Base, (GPointF{1000, 2000}));
+}
+
+TEST_F(SectionFixture, SectionPointsAreTurnedByAngAndTheRotationAngleIsKept)
+{
+    TTestParamSection& section = Component->Section;
+    section.Points = {{0, 0, false, true}, {100, 0, false, true}, {100, 50, true, true}, {9, 9, false, false},
+                      {0, 50, false, true}};
+    section.Pegs = {{50, 0}};
+    Shape->SetInsertPoint(1000, 0);
+    Shape->SetRotationAngle(0.5);
+    EXPECT_TRUE(Shape->RebuildPointsFromSection(&TCaDigitizerPoint::StaticClassInfo(), false));
+    ASSERT_EQ(Shape->GetPointCount(), 4); // the point that cannot be evaluated is skipped
+    EXPECT_TRUE(dynamic_cast<TCaDigitizerPoint*>(Shape->GetPointList()->GetPoint(2))->GetArc());
+    EXPECT_NEAR(Shape->GetRotationAngle(), 0.5, 1e-12);
+    // Outline and peg point both turned by 0.5 about the insertion point.
+    EXPECT_NEAR(Vertex(1).X, 1000 + 100 * std::cos(0.5), 1e-9);
+    EXPECT_NEAR(Vertex(1).Y, 100 * std::sin(0.5), 1e-9);
+    auto* data = static_cast<TCaDigitizerShapeData*>(Shape->GetShapeData());
+    const GPointF peg = data->GetPegPointList()->GetPoint(0)->GetGPointF();
+    EXPECT_NEAR(peg.X, 1000 + 50 * std::cos(0.5), 1e-9);
+    EXPECT_NEAR(peg.Y, 50 * std::sin(0.5), 1e-9);
+
+    // Ang 90 turns the outline clockwise about the insertion point.
+    Shape->SetRotationAngle(0);
+    section.Ang = 90;
+    EXPECT_TRUE(Shape->RebuildPointsFromSection(&TCaDigitizerPoint::StaticClassInfo(), false));
+    EXPECT_NEAR(Vertex(1).X, 1000, 1e-9);
+    EXPECT_NEAR(Vertex(1).Y, -100, 1e-9);
+}
+
+TEST_F(SectionFixture, OffTheSheetNothingIsRebuiltAndPlacedVerticesAreRounded)
+{
+    auto loose = kvld::MakeObject<TCaDigitizerShape>();
+    EXPECT_FALSE(loose->RebuildPointsFromSection(nullptr, true));
+    struct Case {
+        double X;
+        GPointF Stored;
+    };
+    for (const Case& c : {Case{10.495, {11, 3}}, Case{10.48, {10, 3}}, Case{-10.495, {-11, 3}}}) {
+        loose->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), c.X, 3.2);
+        const GPointF stored = loose->GetPointList()->GetLast()->GetGPointF();
+        EXPECT_EQ(stored, c.Stored) << c.X;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeometryFixture, SlopeCrossPointLabelAndPlace)
+{
+    EXPECT_EQ(Shape->GetSlope(), 1.7e308); // no vertices
+    Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 0, 0);
+    Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 10, 0);
+    EXPECT_EQ(Shape->GetSlope(), 0);
+    TCaDigitizerShape* other = World.AddShape();
+    other->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 5, -5);
+    other->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), 5, 5);
+    GPointF cross;
+    ASSERT_TRUE(Shape->GetCrossPointWith(other, cross));
+    EXPECT_EQ(cross, (GPointF{5, 0}));
+    EXPECT_FALSE(Shape->GetCrossPointWith(nullptr, cross));
+
+    Shape->SetLabelIdPath("4\\5");
+    EXPECT_EQ(Shape->SelfIfLabel("4\\5"), Shape);
+    EXPECT_EQ(Shape->SelfIfLabel("4"), nullptr);
+    EXPECT_EQ(other->GetIndexInList(), 1);
+    EXPECT_EQ(kvld::MakeObject<TCaDigitizerShape>()->GetIndexInList(), -1);
+
+    double x = 0;
+    double y = 0;
+    Shape->SetBasePoint(1, 2);
+    Shape->GetBasePoint(x, y); // no parameterized section: the centre
+    EXPECT_EQ(GPointF(x, y), (GPointF{5, 0}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SectionFixture, ParameterizedAreasSnapToTheirInsertionAndBasePoints)
+{
+    Shape->SetInsertPoint(1000, 0);
+    Shape->SetBasePoint(995, 0);
+    struct Case {
+        double CursorX;
+        bool Insert, Base;
+        const char* Name;
+        GPointF At;
+    };
+    for (const Case& c : {
+             Case{1000.5, true, true, "TCaSnapDrawingRectfork_Insert", {1000, 0}},
+             Case{995.5, true, true, "TCaSnapDrawingRectfork", {995, 0}},
+             Case{1000.5, false, true, "", {0, 0}},
+             Case{990, true, true, "", {0, 0}},
+         }) {
+        kvld::TShapeSnapSettings settings;
+        settings.SnapInsertPoint = c.Insert;
+        settings.SnapBasePoint = c.Base;
+        double tolerance = 2;
+        double x = 0;
+        double y = 0;
+        std::string name;
+        EXPECT_EQ(Shape->SnapPoint(tolerance, x, y, name, c.CursorX, 0, settings), *c.Name != 0) << c.CursorX;
+        EXPECT_EQ(name, c.Name) << c.CursorX;
+        EXPECT_EQ(GPointF(x, y), c.At) << c.CursorX;
+    }
+}
+
+} // namespace
