@@ -85,3 +85,26 @@ void TPainter32::Text(double X, double Y, double Height, double Angle, std::stri
 }
 
 } // namespace kvld
+
+namespace kvld {
+
+void TPainter32::CopyBitmap(const TBitmap32& Source, int X, int Y)
+{
+    QPainter& painter = FState->Painter;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(X, Y), Source.Image());
+    painter.restore();
+}
+
+void TPainter32::StretchBitmap(const TBitmap32& Source, int Left, int Top, int Right, int Bottom)
+{
+    QPainter& painter = FState->Painter;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)), Source.Image());
+    painter.restore();
+}
+
+} // namespace kvld

@@ -24,6 +24,11 @@ public:
     // counter-clockwise on the screen by Angle degrees. Texts need the fonts of a
     // GUI application: without one nothing is drawn.
     void Text(double X, double Y, double Height, double Angle, std::string_view Text, std::string_view FontName);
+    // The source's pixels copied 1:1 with its top-left corner at (X, Y).
+    void CopyBitmap(const TBitmap32& Source, int X, int Y);
+    // The source stretched over the rectangle (right and bottom outside), by
+    // the fastest sampling: the nearest pixel.
+    void StretchBitmap(const TBitmap32& Source, int Left, int Top, int Right, int Bottom);
 
 private:
     struct TState;
