@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Render/unCaBaseSnapDrawing.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldAppFolders.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TCaStbFile;
+class TCaSnapDrawFactory;
 class TCaAxisNetDrawSetting;
 
 namespace kvld {
@@ -201,7 +202,8 @@ private:
 
 namespace kvld {
 
-// The drawing settings of the current application context, made on first use.
+// The drawing settings and the snap-marker registry of the current application
+// context, each made on first use.
 struct TRenderState {
     TRenderState();
     ~TRenderState();
@@ -209,6 +211,7 @@ struct TRenderState {
     TRenderState& operator=(const TRenderState&) = delete;
 
     std::unique_ptr<TCaDrawSetting> FDrawSetting;
+    std::unique_ptr<TCaSnapDrawFactory> FSnapDrawFactory;
 };
 
 } // namespace kvld
