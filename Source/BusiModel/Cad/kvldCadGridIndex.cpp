@@ -45,13 +45,17 @@ void TCadGridIndex::Build(const std::vector<TCadBox>& Boxes, const TCadBox& Exte
 int TCadGridIndex::CellX(double X) const
 {
     const double cell = std::floor((X - FExtents.Left) / FCellWidth);
-    return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(FColumns - 1)));
+    if (!(cell >= 0))  // also NaN
+        return 0;
+    return static_cast<int>(std::min(cell, static_cast<double>(FColumns - 1)));
 }
 
 int TCadGridIndex::CellY(double Y) const
 {
     const double cell = std::floor((Y - FExtents.Bottom) / FCellHeight);
-    return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(FRows - 1)));
+    if (!(cell >= 0))  // also NaN
+        return 0;
+    return static_cast<int>(std::min(cell, static_cast<double>(FRows - 1)));
 }
 
 std::vector<int> TCadGridIndex::Query(const TCadBox& Box) const

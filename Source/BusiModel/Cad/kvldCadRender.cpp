@@ -80,9 +80,10 @@ struct TRenderer {
 
     void ArcPoints(TCadPoint Centre, double Radius, double Start, double Sweep, const TCadMatrix& M)
     {
-        const double pixels = Radius * M.Scale();
-        const int steps = std::clamp(static_cast<int>(std::abs(Sweep) / 360.0 * std::sqrt(std::max(pixels, 0.0)) * 8),
-                                     4, 720);
+        const double pixels = std::abs(Radius * M.Scale());
+        const double wanted = std::abs(Sweep) / 360.0 * std::sqrt(pixels) * 8;
+        // Clamped before the conversion: huge or broken radii must not overflow it.
+        const int steps = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 4.0, 720.0)) : 720;
         Points.resize(steps + 1);
         for (int i = 0; i <= steps; ++i) {
             const double a = (Start + Sweep * i / steps) * kDegree;
@@ -122,7 +123,7 @@ struct TRenderer {
         }
         case TCadEntityKind::Text: {
             const double height = E.Height * M.Scale();
-            if (E.Height == 0 || E.TextBox.size() != 4)
+            if (E.Height == 0 || E.TextBox.size() != 4 || !std::isfinite(height))
                 break;
             Map(E.TextBox, M);
             if (height < Options.MinTextPixels) {

@@ -71,7 +71,8 @@ void TPainter32::FillPolygon(const TGPointF* Points, int Count, TColor32 Color)
 void TPainter32::Text(double X, double Y, double Height, double Angle, std::string_view Text,
                       std::string_view FontName)
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || Height < 1)
+    // Texts taller than any view are not written (their boxes cover it anyway).
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || !(Height >= 1 && Height <= 16384))
         return;
     QPainter& painter = FState->Painter;
     QFont font(ToQString(FontName));
