@@ -3,7 +3,6 @@
 KVLD_DEFINE_CLASS(TCaBaseImage, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaJpegImage, kvld::TGdipRasterImage, &kvld::NewOnHeap<TCaJpegImage>, {})
 KVLD_DEFINE_CLASS(TCaBmpImage, kvld::TGdipRasterImage, &kvld::NewOnHeap<TCaBmpImage>, {})
-KVLD_DEFINE_CLASS(TCaCadImage, TCaBaseImage, nullptr, {})
 
 namespace kvld {
 

@@ -100,9 +100,3 @@ class TCaJpegImage : public kvld::TGdipRasterImage {
 class TCaBmpImage : public kvld::TGdipRasterImage {
     KVLD_CLASS(TCaBmpImage, kvld::TGdipRasterImage)
 };
-
-// CAD drawings ("dwg", "dxf"): read by the CAD kit, which is not part of the
-// model yet, so the class names the format and cannot be created.
-class TCaCadImage : public TCaBaseImage {
-    KVLD_CLASS(TCaCadImage, TCaBaseImage)
-};

@@ -11,6 +11,7 @@
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -41,6 +42,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TProjectState>();
     Context.AddPart<TComponentStoresState>();
     Context.AddPart<TAxisNetState>();
+    Context.AddPart<TRenderState>();
     StartProgramTables();
 }
 

@@ -1,6 +1,7 @@
 #include "BusiModel/BluePrint/unSupportFormats.h"
 
 #include "BusiModel/BluePrint/unCaBaseImage.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/TempFolder.h"
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/BitmapCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ kvld::TBitmap32 Drawn(double X, double Y, const kvld::TViewTransform& View = {})
     bitmap.Clear(kWhite);
     EXPECT_TRUE(marker->Draw(bitmap, View));
     return bitmap;
-}
-
-bool SameImage(const kvld::TBitmap32& A, const kvld::TBitmap32& B)
-{
-    for (int y = 0; y < A.Height(); ++y)
-        for (int x = 0; x < A.Width(); ++x)
-            if (A.PixelS(x, y) != B.PixelS(x, y))
-                return false;
-    return true;
 }
 
 } // namespace
@@ -51,8 +43,8 @@ TEST(ParamDrawingPoint, IgnoresTheViewOrigin)
     kvld::TViewTransform origin;
     origin.OriginX = 50;
     origin.OriginY = -30;
-    EXPECT_TRUE(SameImage(Drawn(141, 132, origin), Drawn(141, 132)));
+    EXPECT_TRUE(kvld::test::SamePixels(Drawn(141, 132, origin), Drawn(141, 132)));
     kvld::TViewTransform offset;
     offset.OffsetX = 10;
-    EXPECT_TRUE(SameImage(Drawn(141, 132, offset), Drawn(131, 132)));
+    EXPECT_TRUE(kvld::test::SamePixels(Drawn(141, 132, offset), Drawn(131, 132)));
 }

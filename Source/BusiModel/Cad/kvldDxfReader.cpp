@@ -1,0 +1,258 @@
+#include "BusiModel/Cad/kvldDxfReader.h"
+
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldEncoding.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+namespace kvld::cad {
+
+const char* const kDwgNotSupported = "暂不支持DWG格式的图纸，请在CAD软件中将图纸另存为DXF格式后再打开！";
+const char* const kCadReadFailed = "读取CAD图纸失败！";
+
+namespace {
+
+void AppendUtf8(std::string& Out, unsigned Code)
+{
+    if (Code < 0x80) {
+        Out += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+}
+
+int HexDigit(char C)
+{
+    if (C >= '0' && C <= '9')
+        return C - '0';
+    if (C >= 'a' && C <= 'f')
+        return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F')
+        return C - 'A' + 10;
+    return -1;
+}
+
+// Collects what dxflib reports into the document.
+class TDxfBuilder : public DL_CreationAdapter {
+public:
+    explicit TDxfBuilder(TCadDocument& Document) : FDocument(Document) {}
+
+    void setVariableString(const std::string& Key, const std::string& Value, int) override
+    {
+        // AutoCAD 2007 (AC1021) and later write UTF-8; earlier versions the
+        // code page of $DWGCODEPAGE, which for these drawings is GBK.
+        if (Key == "$ACADVER")
+            FUtf8 = Value.size() >= 6 && Value.compare(0, 2, "AC") == 0 && Value.substr(2) >= "1021";
+    }
+
+    void addLayer(const DL_LayerData& Data) override
+    {
+        const int index = FDocument.LayerIndex(DecodeDxfText(Data.name, FUtf8));
+        TCadLayer& layer = FDocument.Layers[index];
+        const int color = getAttributes().getColor();
+        layer.Color = std::abs(color) > 0 && std::abs(color) < 256 ? std::abs(color) : 7;
+        // A negative colour or the off flag hides the layer; frozen (flag 1) too.
+        layer.Visible = !Data.off && color >= 0 && (Data.flags & 1) == 0;
+    }
+
+    void addBlock(const DL_BlockData& Data) override
+    {
+        FBlock = FDocument.AddBlock(DecodeDxfText(Data.name, FUtf8), {Data.bpx, Data.bpy});
+    }
+    void endBlock() override { FBlock = -1; }
+
+    void addPoint(const DL_PointData& Data) override
+    {
+        Add(Entity(TCadEntityKind::Point, {{Data.x, Data.y}}));
+    }
+    void addLine(const DL_LineData& Data) override
+    {
+        Add(Entity(TCadEntityKind::Line, {{Data.x1, Data.y1}, {Data.x2, Data.y2}}));
+    }
+    void addCircle(const DL_CircleData& Data) override
+    {
+        TCadEntity e = Entity(TCadEntityKind::Circle, {{Data.cx, Data.cy}});
+        e.Radius = Data.radius;
+        Add(std::move(e));
+    }
+    void addArc(const DL_ArcData& Data) override
+    {
+        TCadEntity e = Entity(TCadEntityKind::Arc, {{Data.cx, Data.cy}});
+        e.Radius = Data.radius;
+        e.StartAngle = Data.angle1;
+        e.EndAngle = Data.angle2;
+        Add(std::move(e));
+    }
+    void addPolyline(const DL_PolylineData& Data) override
+    {
+        FlushPolyline();
+        FPolyline = Entity(TCadEntityKind::Polyline, {});
+        FPolyline.Closed = (Data.flags & 1) != 0;
+        FInPolyline = true;
+    }
+    void addVertex(const DL_VertexData& Data) override
+    {
+        if (FInPolyline)
+            FPolyline.Points.push_back({Data.x, Data.y});
+    }
+    void endSequence() override { FlushPolyline(); }
+    void endEntity() override { FlushPolyline(); }
+
+    void addText(const DL_TextData& Data) override
+    {
+        // dxflib hands text angles in radians.
+        AddText(Data.ipx, Data.ipy, Data.height, Data.angle, Data.text);
+    }
+    void addMTextChunk(const std::string& Text) override { FChunks += Text; }
+    void addMText(const DL_MTextData& Data) override
+    {
+        std::string text = FChunks + Data.text;
+        FChunks.clear();
+        AddText(Data.ipx, Data.ipy, Data.height, Data.angle, text);
+    }
+
+    void addInsert(const DL_InsertData& Data) override
+    {
+        TCadEntity e = Entity(TCadEntityKind::Insert, {{Data.ipx, Data.ipy}});
+        const std::string name = DecodeDxfText(Data.name, FUtf8);
+        int block = FDocument.FindBlock(name);
+        if (block < 0)
+            block = FDocument.AddBlock(name, {});  // defined later in the file
+        e.Block = block;
+        e.Rotation = Data.angle;
+        e.ScaleX = Data.sx == 0 ? 1 : Data.sx;
+        e.ScaleY = Data.sy == 0 ? 1 : Data.sy;
+        Add(std::move(e));
+    }
+
+    void Finish() { FlushPolyline(); }
+
+private:
+    TCadEntity Entity(TCadEntityKind Kind, std::vector<TCadPoint> Points)
+    {
+        const DL_Attributes& a = getAttributes();
+        TCadEntity e;
+        e.Kind = Kind;
+        e.Layer = FDocument.LayerIndex(DecodeDxfText(a.getLayer(), FUtf8));
+        const int color = a.getColor();
+        e.Color = color >= 0 && color <= 256 ? color : kColorByLayer;
+        e.Points = std::move(Points);
+        return e;
+    }
+
+    void AddText(double X, double Y, double Height, double Radians, const std::string& Raw)
+    {
+        TCadEntity e = Entity(TCadEntityKind::Text, {{X, Y}});
+        e.Height = Height;
+        e.Rotation = Radians * 180.0 / std::numbers::pi;
+        e.Text = DecodeDxfText(Raw, FUtf8);
+        Add(std::move(e));
+    }
+
+    void Add(TCadEntity Entity)
+    {
+        for (const TCadPoint& p : Entity.Points)
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+                return;
+        if (FBlock >= 0)
+            FDocument.Blocks[FBlock].Entities.push_back(std::move(Entity));
+        else
+            FDocument.Entities.push_back(std::move(Entity));
+    }
+
+    void FlushPolyline()
+    {
+        if (!FInPolyline)
+            return;
+        FInPolyline = false;
+        if (FPolyline.Points.size() >= 2)
+            Add(std::move(FPolyline));
+        FPolyline = {};
+    }
+
+    TCadDocument& FDocument;
+    bool FUtf8 = false;
+    int FBlock = -1;
+    bool FInPolyline = false;
+    TCadEntity FPolyline;
+    std::string FChunks;
+};
+
+} // namespace
+
+std::string DecodeDxfText(std::string_view Raw, bool Utf8)
+{
+    const std::string text = Utf8 ? std::string(Raw) : GbkToUtf8(Raw);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 6 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'u') &&
+            text[i + 2] == '+') {
+            unsigned code = 0;
+            bool hex = true;
+            for (std::size_t k = 3; k < 7; ++k) {
+                const int digit = HexDigit(text[i + k]);
+                hex = hex && digit >= 0;
+                code = code * 16 + static_cast<unsigned>(std::max(digit, 0));
+            }
+            if (hex && (code < 0xD800 || code > 0xDFFF)) {
+                AppendUtf8(out, code);
+                i += 6;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+TCadDocument ReadDxf(std::string_view Content)
+{
+    TCadDocument document;
+    TDxfBuilder builder(document);
+    std::istringstream stream{std::string(Content)};
+    DL_Dxf dxf;
+    bool read = false;
+    try {
+        read = dxf.in(stream, &builder);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    // dxflib reads anything as an empty drawing; a DXF has its sections.
+    if (!read || Content.find("SECTION") == std::string_view::npos)
+        throw Exception(kCadReadFailed);
+    builder.Finish();
+    document.Finish();
+    return document;
+}
+
+TCadDocument ReadCadFile(const std::filesystem::path& FileName)
+{
+    const std::string extension = LowerCase(FileName.extension().string());
+    if (extension == ".dwg" || extension == ".dwt" || extension == ".gp2")
+        throw Exception(kDwgNotSupported);
+    std::ifstream file(FileName, std::ios::binary);
+    if (!file)
+        throw Exception(std::string(kCadReadFailed) + "\r\n" + FileName.string());
+    std::ostringstream content;
+    content << file.rdbuf();
+    try {
+        return ReadDxf(content.str());
+    } catch (const Exception&) {
+        throw Exception(std::string(kCadReadFailed) + "\r\n" + FileName.string());
+    }
+}
+
+} // namespace kvld::cad

@@ -1,0 +1,25 @@
+#pragma once
+// Reading a CAD drawing into the document model. DXF is read (texts decoded by
+// the drawing's code page: UTF-8 from AutoCAD 2007 on, GBK before); DWG is not:
+// opening one raises a message that says so.
+#include "BusiModel/Cad/kvldCadDocument.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace kvld::cad {
+
+extern const char* const kDwgNotSupported;
+extern const char* const kCadReadFailed;
+
+// The drawing of a DXF text; raises kvld::Exception with kCadReadFailed when it
+// is no DXF drawing.
+TCadDocument ReadDxf(std::string_view Content);
+// By extension: "dxf" is read, "dwg", "dwt" and "gp2" raise kDwgNotSupported;
+// a file that cannot be read raises kCadReadFailed with its name.
+TCadDocument ReadCadFile(const std::filesystem::path& FileName);
+
+// A DXF text in the drawing's code page as UTF-8, its \U+XXXX escapes resolved.
+std::string DecodeDxfText(std::string_view Raw, bool Utf8);
+
+} // namespace kvld::cad

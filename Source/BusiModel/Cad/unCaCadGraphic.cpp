@@ -1,0 +1,254 @@
+#include "BusiModel/Cad/unCaCadGraphic.h"
+
+#include "BusiModel/Cad/kvldCadRender.h"
+#include "BusiModel/Cad/kvldDxfReader.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+using kvld::cad::TCadBox;
+using kvld::cad::TCadEntity;
+using kvld::cad::TCadEntityKind;
+using kvld::cad::TCadMatrix;
+using kvld::cad::TCadPoint;
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+TCadMatrix RotationOf(int Degrees)
+{
+    // Quarter turns exactly: no rounding noise in cos and sin.
+    switch (Degrees) {
+    case 90: return {0, 1, -1, 0, 0, 0};
+    case 180: return {-1, 0, 0, -1, 0, 0};
+    case 270: return {0, -1, 1, 0, 0, 0};
+    default: return {};
+    }
+}
+
+void AddKeyPoints(const TCadEntity& E, const TCadMatrix& M, std::vector<TCadPoint>& Out)
+{
+    switch (E.Kind) {
+    case TCadEntityKind::Line:
+        Out.push_back(M.Apply(E.Points[0]));
+        Out.push_back(M.Apply(E.Points[1]));
+        Out.push_back(M.Apply({(E.Points[0].X + E.Points[1].X) / 2, (E.Points[0].Y + E.Points[1].Y) / 2}));
+        break;
+    case TCadEntityKind::Arc:
+        Out.push_back(M.Apply(E.Points[0]));
+        for (const double a : {E.StartAngle, E.EndAngle})
+            Out.push_back(M.Apply({E.Points[0].X + E.Radius * std::cos(a * kDegree),
+                                   E.Points[0].Y + E.Radius * std::sin(a * kDegree)}));
+        break;
+    default:
+        for (const TCadPoint& p : E.Points)
+            Out.push_back(M.Apply(p));
+    }
+}
+
+std::optional<TCadPoint> Nearest(const std::vector<TCadPoint>& Points, const kvld::cad::TCadGridIndex& Index,
+                                 TCadPoint At, double Tolerance)
+{
+    const TCadBox around{At.X - Tolerance, At.Y - Tolerance, At.X + Tolerance, At.Y + Tolerance};
+    std::optional<TCadPoint> best;
+    double bestDistance = Tolerance;
+    for (const int i : Index.Query(around)) {
+        const double d = std::hypot(Points[i].X - At.X, Points[i].Y - At.Y);
+        if (d <= bestDistance && (!best || d < bestDistance)) {
+            best = Points[i];
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::vector<TCadBox> PointBoxes(const std::vector<TCadPoint>& Points)
+{
+    std::vector<TCadBox> boxes;
+    boxes.reserve(Points.size());
+    for (const TCadPoint& p : Points)
+        boxes.push_back({p.X, p.Y, p.X, p.Y});
+    return boxes;
+}
+
+TCadBox BoxOf(const std::vector<TCadPoint>& Points)
+{
+    TCadBox box;
+    for (const TCadPoint& p : Points)
+        box.Include(p);
+    return box;
+}
+
+} // namespace
+
+TCaCadGraphic::TCaCadGraphic() = default;
+
+void TCaCadGraphic::LoadFromFile(const std::filesystem::path& FileName)
+{
+    FLoading = true;
+    FLoaded = false;
+    try {
+        kvld::cad::TCadDocument document = kvld::cad::ReadCadFile(FileName);
+        FLoading = false;
+        SetDocument(std::move(document));
+    } catch (...) {
+        FLoading = false;
+        throw;
+    }
+}
+
+void TCaCadGraphic::SetDocument(kvld::cad::TCadDocument Document)
+{
+    FDocument = std::move(Document);
+    FRotation = 0;
+    BuildIndexes();
+    FLoaded = true;
+    FDrawPending = false;
+    Changed();
+}
+
+void TCaCadGraphic::BuildIndexes()
+{
+    std::vector<TCadBox> boxes;
+    boxes.reserve(FDocument.Entities.size());
+    for (const TCadEntity& e : FDocument.Entities)
+        boxes.push_back(e.Extents);
+    FEntityIndex.Build(boxes, FDocument.Extents);
+    FKeyPoints.clear();
+    for (const TCadEntity& e : FDocument.Entities)
+        if (e.Kind != TCadEntityKind::Insert || !e.Points.empty())
+            AddKeyPoints(e, {}, FKeyPoints);
+    FKeyIndex.Build(PointBoxes(FKeyPoints), BoxOf(FKeyPoints));
+    FSnapBuilt = false;
+    FSnapPoints.clear();
+}
+
+void TCaCadGraphic::Changed() { OnChange(nullptr); }
+
+TCadMatrix TCaCadGraphic::CadToImageMatrix() const
+{
+    const TCadMatrix rotation = RotationOf(FRotation);
+    TCadBox turned;
+    const TCadBox& e = FDocument.Extents;
+    if (!e.IsEmpty())
+        for (const TCadPoint p : {TCadPoint{e.Left, e.Bottom}, TCadPoint{e.Right, e.Top}})
+            turned.Include(rotation.Apply(p));
+    if (turned.IsEmpty())
+        turned = {0, 0, 0, 0};
+    const double f = GetPixelsPerUnit();
+    return rotation.Then({f, 0, 0, -f, -turned.Left * f, turned.Top * f});
+}
+
+double TCaCadGraphic::GetWidth() const
+{
+    const TCadBox& e = FDocument.Extents;
+    const double side = FRotation == 90 || FRotation == 270 ? e.Height() : e.Width();
+    return side * GetPixelsPerUnit();
+}
+
+double TCaCadGraphic::GetHeight() const
+{
+    const TCadBox& e = FDocument.Extents;
+    const double side = FRotation == 90 || FRotation == 270 ? e.Width() : e.Height();
+    return side * GetPixelsPerUnit();
+}
+
+void TCaCadGraphic::SetWhiteBackground(bool Value)
+{
+    FWhiteBackground = Value;
+    FBackground = Value ? 0xFFFFFFFF : 0xFF000000;
+    FForeground = Value ? 0xFF000000 : 0xFFFFFFFF;
+}
+
+void TCaCadGraphic::Rotate(int Degrees)
+{
+    if (Degrees != 90 && Degrees != 180 && Degrees != 270)
+        return;
+    FRotation = (FRotation + Degrees) % 360;
+    Changed();
+}
+
+void TCaCadGraphic::Render(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const
+{
+    Bitmap.Clear(FBackground);
+    if (!FLoaded || Zoom <= 0 || !std::isfinite(Zoom))
+        return;
+    kvld::cad::TCadRenderOptions options;
+    options.ToPixels = CadToImageMatrix().Then({Zoom, 0, 0, Zoom, -OffsetX, -OffsetY});
+    options.Foreground = FForeground;
+    options.Monochrome = FBlackWhiteMode;
+    kvld::cad::RenderCadDocument(FDocument, FEntityIndex, Bitmap, options);
+}
+
+TCadPoint TCaCadGraphic::CadToImage(double X, double Y) const { return CadToImageMatrix().Apply({X, Y}); }
+
+TCadPoint TCaCadGraphic::ImageToCad(double X, double Y) const
+{
+    const TCadMatrix m = CadToImageMatrix();
+    const double det = m.A * m.D - m.B * m.C;
+    const double x = X - m.E;
+    const double y = Y - m.F;
+    return {(m.D * x - m.C * y) / det, (m.A * y - m.B * x) / det};
+}
+
+std::optional<TCadPoint> TCaCadGraphic::NearestKeyPoint(double X, double Y, double Tolerance) const
+{
+    const double f = GetPixelsPerUnit();
+    const auto found = Nearest(FKeyPoints, FKeyIndex, ImageToCad(X, Y), Tolerance / f);
+    if (!found)
+        return std::nullopt;
+    return CadToImage(found->X, found->Y);
+}
+
+std::optional<TCadPoint> TCaCadGraphic::NearestSnapPoint(double X, double Y, double Tolerance) const
+{
+    if (!FSnapBuilt) {
+        FSnapPoints.clear();
+        const auto collect = [&](const auto& self, const TCadEntity& Insert, const TCadMatrix& Outer,
+                                 int Depth) -> void {
+            if (Insert.Block < 0 || Depth >= kvld::cad::kMaxBlockDepth)
+                return;
+            const kvld::cad::TCadBlock& block = FDocument.Blocks[Insert.Block];
+            const TCadMatrix m = TCadMatrix::OfInsert(Insert, block).Then(Outer);
+            for (const TCadEntity& e : block.Entities) {
+                if (e.Kind == TCadEntityKind::Insert)
+                    self(self, e, m, Depth + 1);
+                AddKeyPoints(e, m, FSnapPoints);
+            }
+        };
+        for (const TCadEntity& e : FDocument.Entities)
+            if (e.Kind == TCadEntityKind::Insert)
+                collect(collect, e, {}, 0);
+        if (FWorkAreaEnabled && !FWorkArea.IsEmpty())
+            std::erase_if(FSnapPoints, [&](TCadPoint p) { return !FWorkArea.Meets({p.X, p.Y, p.X, p.Y}); });
+        FSnapIndex.Build(PointBoxes(FSnapPoints), BoxOf(FSnapPoints));
+        FSnapBuilt = true;
+    }
+    const auto found = Nearest(FSnapPoints, FSnapIndex, ImageToCad(X, Y), Tolerance / GetPixelsPerUnit());
+    if (!found)
+        return std::nullopt;
+    return CadToImage(found->X, found->Y);
+}
+
+void TCaCadGraphic::SetWorkArea(const TCadBox& Area)
+{
+    FWorkArea = Area;
+    FSnapBuilt = false;
+    FSnapPoints.clear();
+}
+
+void TCaCadGraphic::SetWorkAreaEnabled(bool Value)
+{
+    if (FWorkAreaEnabled != Value)
+        FSnapBuilt = false;
+    FWorkAreaEnabled = Value;
+}
+
+void TCaCadGraphic::RestoreMemento(const TCaCadGraphicMemenTo& State)
+{
+    FRotation = State.Rotation == 90 || State.Rotation == 180 || State.Rotation == 270 ? State.Rotation : 0;
+    SetWhiteBackground(State.WhiteBackground);
+    FBlackWhiteMode = State.BlackWhiteMode;
+}

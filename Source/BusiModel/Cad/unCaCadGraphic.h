@@ -1,0 +1,103 @@
+#pragma once
+// A loaded CAD drawing as a backdrop: its size in image pixels (Y downwards,
+// one pixel per drawing unit), quarter turns, rendering at a zoom and offsets,
+// conversions between drawing and image coordinates, and snapping to its key
+// points through grid indexes.
+#include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/Cad/kvldCadGridIndex.h"
+#include "Platform/Core/kvldNotifyEvent.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// The state of a graphic that a saved view needs back.
+struct TCaCadGraphicMemenTo {
+    int Rotation = 0;
+    bool WhiteBackground = true;
+    bool BlackWhiteMode = false;
+};
+
+class TCaCadGraphic {
+public:
+    TCaCadGraphic();
+
+    // Reads the drawing (ReadCadFile); the loading flag is set meanwhile, the
+    // loaded flag after a successful read. Raises the reader's message.
+    void LoadFromFile(const std::filesystem::path& FileName);
+    // Takes a drawing read elsewhere.
+    void SetDocument(kvld::cad::TCadDocument Document);
+    const kvld::cad::TCadDocument& GetDocument() const { return FDocument; }
+
+    bool IsLoading() const { return FLoading; }
+    bool IsLoaded() const { return FLoaded; }
+    bool GetDrawPending() const { return FDrawPending; }
+    void SetDrawPending(bool Value) { FDrawPending = Value; }
+
+    double GetWidth() const;
+    double GetHeight() const;
+    double GetPixelsPerUnit() const { return 1.0; }
+    double GetDefaultScale() const { return 1.0 / GetPixelsPerUnit(); }
+
+    kvld::TColor32 GetBackgroundColor() const { return FBackground; }
+    void SetBackgroundColor(kvld::TColor32 Color) { FBackground = Color; }
+    // White: white paper and black default colour; otherwise black and white.
+    void SetWhiteBackground(bool Value);
+    bool GetWhiteBackground() const { return FWhiteBackground; }
+    void SetBlackWhiteMode(bool Value) { FBlackWhiteMode = Value; }
+    bool GetBlackWhiteMode() const { return FBlackWhiteMode; }
+
+    // Turns the drawing counter-clockwise by 90, 180 or 270 degrees (in its own
+    // frame); other angles are ignored.
+    void Rotate(int Degrees);
+    int GetRotation() const { return FRotation; }
+
+    // The drawing scaled by Zoom with its top-left corner at (-OffsetX,
+    // -OffsetY); the bitmap is first filled with the background colour.
+    void Render(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const;
+
+    kvld::cad::TCadPoint CadToImage(double X, double Y) const;
+    kvld::cad::TCadPoint ImageToCad(double X, double Y) const;
+    double CadLengthToImage(double Length) const { return Length * GetPixelsPerUnit(); }
+
+    // The nearest key point (ends, middles, vertices, centres, insertion points)
+    // of a top-level entity within Tolerance image pixels of (X, Y), in image
+    // coordinates.
+    std::optional<kvld::cad::TCadPoint> NearestKeyPoint(double X, double Y, double Tolerance) const;
+    // The nearest of the snap points (the key points inside the blocks as they
+    // are inserted, within the work area when it is on), built on first use.
+    std::optional<kvld::cad::TCadPoint> NearestSnapPoint(double X, double Y, double Tolerance) const;
+
+    // The work area in drawing units; setting it drops the snap points.
+    void SetWorkArea(const kvld::cad::TCadBox& Area);
+    void SetWorkAreaEnabled(bool Value);
+
+    TCaCadGraphicMemenTo CreateMemento() const { return {FRotation, FWhiteBackground, FBlackWhiteMode}; }
+    void RestoreMemento(const TCaCadGraphicMemenTo& State);
+
+    kvld::TNotifyEvent OnChange;
+
+private:
+    kvld::cad::TCadMatrix CadToImageMatrix() const;
+    void BuildIndexes();
+    void Changed();
+
+    kvld::cad::TCadDocument FDocument;
+    kvld::cad::TCadGridIndex FEntityIndex;
+    std::vector<kvld::cad::TCadPoint> FKeyPoints;
+    kvld::cad::TCadGridIndex FKeyIndex;
+    mutable std::vector<kvld::cad::TCadPoint> FSnapPoints;
+    mutable kvld::cad::TCadGridIndex FSnapIndex;
+    mutable bool FSnapBuilt = false;
+    kvld::cad::TCadBox FWorkArea;
+    bool FWorkAreaEnabled = false;
+    int FRotation = 0;
+    kvld::TColor32 FBackground = 0xFFFFFFFF;
+    kvld::TColor32 FForeground = 0xFF000000;
+    bool FWhiteBackground = true;
+    bool FBlackWhiteMode = false;
+    bool FLoading = false;
+    bool FLoaded = false;
+    bool FDrawPending = false;
+};

@@ -1,0 +1,113 @@
+// Cost of a CAD backdrop against its number of entities (20,000 and 200,000,
+// spread over a 100 m x 100 m plan: 60 % lines, 20 % polylines of five
+// vertices, 10 % GBK texts, 5 % circles, 5 % inserts of a four-line block):
+// reading the DXF text into the document with its indexes, rendering the full
+// view into 1600 x 1000 pixels, and rendering a view zoomed 20 times into the
+// middle. The resident memory the loaded drawing adds is reported as "rss_mb".
+#include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
+#include "Platform/Core/kvldEncoding.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string Group(int Code, const std::string& Value) { return std::to_string(Code) + "\n" + Value + "\n"; }
+std::string Group(int Code, double Value) { return Group(Code, std::to_string(Value)); }
+
+std::string Drawing(int Count)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> at(0, 100000);
+    std::uniform_real_distribution<double> step(-2000, 2000);
+    const std::string text = kvld::Utf8ToGbk("框架柱KZ1");
+    std::string dxf = Group(0, "SECTION") + Group(2, "HEADER") + Group(9, "$ACADVER") + Group(1, "AC1015") +
+                      Group(0, "ENDSEC");
+    dxf += Group(0, "SECTION") + Group(2, "BLOCKS") + Group(0, "BLOCK") + Group(8, "0") + Group(2, "COL") +
+           Group(70, "0") + Group(10, 0.0) + Group(20, 0.0) + Group(30, 0.0);
+    constexpr double square[4][4] = {{0, 0, 400, 0}, {400, 0, 400, 400}, {400, 400, 0, 400}, {0, 400, 0, 0}};
+    for (const auto& [x1, y1, x2, y2] : square)
+        dxf += Group(0, "LINE") + Group(8, "0") + Group(10, x1) + Group(20, y1) + Group(11, x2) + Group(21, y2);
+    dxf += Group(0, "ENDBLK") + Group(0, "ENDSEC") + Group(0, "SECTION") + Group(2, "ENTITIES");
+    for (int i = 0; i < Count; ++i) {
+        const double x = at(random), y = at(random);
+        const int kind = i % 20;
+        if (kind < 12) {
+            dxf += Group(0, "LINE") + Group(8, "WALL") + Group(10, x) + Group(20, y) + Group(11, x + step(random)) +
+                   Group(21, y + step(random));
+        } else if (kind < 16) {
+            dxf += Group(0, "LWPOLYLINE") + Group(8, "BEAM") + Group(90, "5") + Group(70, "0");
+            for (int k = 0; k < 5; ++k)
+                dxf += Group(10, x + step(random)) + Group(20, y + step(random));
+        } else if (kind < 18) {
+            dxf += Group(0, "TEXT") + Group(8, "TEXT") + Group(10, x) + Group(20, y) + Group(40, 300.0) +
+                   Group(1, text);
+        } else if (kind < 19) {
+            dxf += Group(0, "CIRCLE") + Group(8, "AXIS") + Group(10, x) + Group(20, y) + Group(40, 400.0);
+        } else {
+            dxf += Group(0, "INSERT") + Group(8, "COL") + Group(2, "COL") + Group(10, x) + Group(20, y);
+        }
+    }
+    return dxf + Group(0, "ENDSEC") + Group(0, "EOF");
+}
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+const std::string& CachedDrawing(int Count)
+{
+    static std::string small = Drawing(20000);
+    static std::string large;
+    if (Count == 20000)
+        return small;
+    if (large.empty())
+        large = Drawing(200000);
+    return large;
+}
+
+void BM_ReadDxf(benchmark::State& State)
+{
+    const std::string& dxf = CachedDrawing(static_cast<int>(State.range(0)));
+    double rss = 0;
+    for (auto _ : State) {
+        const double before = ResidentMegabytes();
+        TCaCadGraphic graphic;
+        graphic.SetDocument(kvld::cad::ReadDxf(dxf));
+        rss = ResidentMegabytes() - before;
+        benchmark::DoNotOptimize(graphic.GetWidth());
+    }
+    State.counters["rss_mb"] = rss;
+    State.counters["dxf_mb"] = static_cast<double>(dxf.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ReadDxf)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_RenderView(benchmark::State& State)
+{
+    TCaCadGraphic graphic;
+    graphic.SetDocument(kvld::cad::ReadDxf(CachedDrawing(static_cast<int>(State.range(0)))));
+    const double zoom = State.range(1) == 0 ? 1600.0 / graphic.GetWidth() : 20 * 1600.0 / graphic.GetWidth();
+    const double offset = State.range(1) == 0 ? 0 : (graphic.GetWidth() * zoom - 1600) / 2;
+    kvld::TBitmap32 bitmap(1600, 1000);
+    for (auto _ : State)
+        graphic.Render(bitmap, zoom, offset, offset);
+}
+BENCHMARK(BM_RenderView)
+    ->ArgNames({"entities", "zoomed"})
+    ->Args({20000, 0})
+    ->Args({200000, 0})
+    ->Args({200000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,114 @@
+#include "BusiModel/Cad/kvldDxfReader.h"
+
+#include "CadTestSupport.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace kvld::cad;
+
+namespace {
+void ExpectNear(TCadPoint P, double X, double Y)
+{
+    EXPECT_NEAR(P.X, X, 1e-9);
+    EXPECT_NEAR(P.Y, Y, 1e-9);
+}
+} // namespace
+
+TEST(DxfReader, SmallDrawingKeepsEntitiesLayersBlocksAndTextBoxes)
+{
+    const TCadDocument d = ReadDxf(test::SmallDrawing());
+    ASSERT_EQ(d.Entities.size(), 4u);
+    const int wall = d.FindLayer("墙");
+    ASSERT_GE(wall, 0);
+    EXPECT_EQ(d.Layers[wall].Color, 1);
+    EXPECT_TRUE(d.Layers[wall].Visible);
+    const int axis = d.FindLayer("AXIS");
+    ASSERT_GE(axis, 0);
+    EXPECT_FALSE(d.Layers[axis].Visible);  // a negative colour switches a layer off
+    EXPECT_EQ(d.Layers[axis].Color, 3);
+
+    EXPECT_EQ(d.Entities[0].Kind, TCadEntityKind::Line);
+    EXPECT_EQ(d.Entities[0].Layer, wall);
+    EXPECT_EQ(d.Entities[1].Kind, TCadEntityKind::Polyline);
+    EXPECT_TRUE(d.Entities[1].Closed);
+    EXPECT_EQ(d.Entities[1].Points.size(), 3u);
+
+    const TCadEntity& text = d.Entities[2];
+    EXPECT_EQ(text.Kind, TCadEntityKind::Text);
+    EXPECT_EQ(text.Text, "框架柱KZ1");  // decoded from GBK
+    ASSERT_EQ(text.TextBox.size(), 4u);
+    // 3 double-byte and 3 single-byte characters at half the height each.
+    ExpectNear(text.TextBox[0], 10, 70);
+    ExpectNear(text.TextBox[2], 10 + 9 * 2.5, 75);
+
+    const TCadEntity& insert = d.Entities[3];
+    EXPECT_EQ(insert.Kind, TCadEntityKind::Insert);
+    ASSERT_GE(insert.Block, 0);
+    EXPECT_EQ(d.Blocks[insert.Block].Name, "COL");
+    // The block's line (0,0)-(10,0), doubled and turned by 90 at (200, 100).
+    EXPECT_NEAR(insert.Extents.Left, 200, 1e-9);
+    EXPECT_NEAR(insert.Extents.Top, 120, 1e-9);
+    EXPECT_NEAR(d.Extents.Left, 0, 1e-9);
+    EXPECT_NEAR(d.Extents.Right, 200, 1e-9);
+    EXPECT_NEAR(d.Extents.Top, 120, 1e-9);
+}
+
+TEST(DxfReader, TextDecoding)
+{
+    EXPECT_EQ(DecodeDxfText(kvld::Utf8ToGbk("钢筋"), false), "钢筋");
+    EXPECT_EQ(DecodeDxfText("钢筋", true), "钢筋");
+    EXPECT_EQ(DecodeDxfText("A\\U+4E2DB", true), "A中B");
+    EXPECT_EQ(DecodeDxfText("\\U+4E2", true), "\\U+4E2");   // cut short: kept as written
+    EXPECT_EQ(DecodeDxfText("\\U+D800x", true), "\\U+D800x");  // no surrogates
+}
+
+TEST(DxfReader, HostileBlocksDrawNothing)
+{
+    // A block that inserts itself, and an insert of a block nobody defines.
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "SELF")(70, "0")(10, 0.0)(20, 0.0)(30, 0.0);
+    w.Line("0", 0, 0, 1, 1);
+    w(0, "INSERT")(8, "0")(2, "SELF")(10, 5.0)(20, 5.0)(30, 0.0);
+    w(0, "ENDBLK")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+    w(0, "INSERT")(8, "0")(2, "SELF")(10, 0.0)(20, 0.0)(30, 0.0);
+    w(0, "INSERT")(8, "0")(2, "NOWHERE")(10, 0.0)(20, 0.0)(30, 0.0);
+    w(0, "ENDSEC")(0, "EOF");
+    const TCadDocument d = ReadDxf(w.Text());
+    ASSERT_EQ(d.Entities.size(), 2u);
+    const int self = d.FindBlock("SELF");
+    ASSERT_GE(self, 0);
+    EXPECT_EQ(d.Blocks[self].Entities[1].Block, -1);  // the inner, circular insert is dropped
+    EXPECT_EQ(d.Entities[0].Block, self);
+    EXPECT_NEAR(d.Entities[0].Extents.Right, 1, 1e-12);
+}
+
+TEST(DxfReader, FilesByExtension)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "kvld-dxf-reader-test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "plan.dxf") << test::SmallDrawing();
+    std::ofstream(folder / "plan.DWG") << "AC1015";
+    std::ofstream(folder / "junk.dxf") << "nothing of a drawing";
+    EXPECT_EQ(ReadCadFile(folder / "plan.dxf").Entities.size(), 4u);
+    for (const char* name : {"plan.DWG", "absent.dwg", "x.dwt"}) {
+        try {
+            ReadCadFile(folder / name);
+            ADD_FAILURE() << name;
+        } catch (const kvld::Exception& e) {
+            EXPECT_STREQ(e.what(), kDwgNotSupported);
+        }
+    }
+    for (const char* name : {"junk.dxf", "absent.dxf"}) {
+        try {
+            ReadCadFile(folder / name);
+            ADD_FAILURE() << name;
+        } catch (const kvld::Exception& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(kCadReadFailed) + "\r\n" + (folder / name).string());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}

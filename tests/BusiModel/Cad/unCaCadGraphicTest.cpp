@@ -1,0 +1,102 @@
+#include "BusiModel/Cad/unCaCadGraphic.h"
+
+#include "BusiModel/Cad/kvldDxfReader.h"
+#include "CadTestSupport.h"
+#include "support/BitmapCompare.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvld::cad;
+
+namespace {
+TCaCadGraphic SmallGraphic()
+{
+    TCaCadGraphic graphic;
+    graphic.SetDocument(ReadDxf(test::SmallDrawing()));
+    return graphic;
+}
+
+int CountInk(const kvld::TBitmap32& Bitmap, kvld::TColor32 Background)
+{
+    int ink = 0;
+    for (int y = 0; y < Bitmap.Height(); ++y)
+        for (int x = 0; x < Bitmap.Width(); ++x)
+            ink += Bitmap.PixelS(x, y) != Background;
+    return ink;
+}
+} // namespace
+
+TEST(CadGraphic, SizeAndConversionsFollowTheTurns)
+{
+    TCaCadGraphic g = SmallGraphic();
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_DOUBLE_EQ(g.GetWidth(), 200);
+    EXPECT_DOUBLE_EQ(g.GetHeight(), 120);
+    // Image Y runs down from the drawing's top.
+    EXPECT_EQ(g.CadToImage(0, 0), (TCadPoint{0, 120}));
+    EXPECT_EQ(g.ImageToCad(0, 120), (TCadPoint{0, 0}));
+    g.Rotate(90);
+    EXPECT_DOUBLE_EQ(g.GetWidth(), 120);
+    EXPECT_DOUBLE_EQ(g.GetHeight(), 200);
+    // Turned counter-clockwise: the drawing's lower left goes to the lower right.
+    EXPECT_EQ(g.CadToImage(0, 0), (TCadPoint{120, 200}));
+    const TCadPoint back = g.ImageToCad(120, 200);
+    EXPECT_NEAR(back.X, 0, 1e-12);
+    EXPECT_NEAR(back.Y, 0, 1e-12);
+    g.Rotate(45);
+    EXPECT_EQ(g.GetRotation(), 90);
+}
+
+TEST(CadGraphic, RendersTheSamePixelsTwice)
+{
+    TCaCadGraphic g = SmallGraphic();
+    g.SetWhiteBackground(true);
+    kvld::TBitmap32 first(220, 140), second(220, 140);
+    g.Render(first, 1.0, -10, -10);
+    g.Render(second, 1.0, -10, -10);
+    EXPECT_TRUE(kvld::test::SamePixels(first, second));
+    EXPECT_GT(CountInk(first, 0xFFFFFFFF), 100);
+    // The red wall line along the drawing's bottom, 10 pixels in.
+    EXPECT_EQ(first.PixelS(60, 130), 0xFFFF0000u);
+    // The text lies on the switched-off layer: nothing at its box.
+    EXPECT_EQ(first.PixelS(25, 62), 0xFFFFFFFFu);
+
+    g.SetBlackWhiteMode(true);
+    g.Render(second, 1.0, -10, -10);
+    EXPECT_EQ(second.PixelS(60, 130), 0xFF000000u);
+    // Far away from the drawing only the background is filled.
+    g.Render(second, 1.0, 5000, 5000);
+    EXPECT_EQ(CountInk(second, 0xFFFFFFFF), 0);
+}
+
+TEST(CadGraphic, SmallTextsAreFilledBoxes)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w(0, "TEXT")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0)(40, 5.9)(1, "AB");
+    w(0, "ENDSEC")(0, "EOF");
+    TCaCadGraphic g;
+    g.SetDocument(ReadDxf(w.Text()));
+    kvld::TBitmap32 bitmap(20, 20);
+    g.Render(bitmap, 1.0, -2, -2);
+    // 5.9 pixels high: the box (2 x 2.95 wide) is filled in the foreground colour.
+    EXPECT_EQ(bitmap.PixelS(4, 5), 0xFF000000u);
+}
+
+TEST(CadGraphic, SnapsToKeyPointsAndBlockPoints)
+{
+    TCaCadGraphic g = SmallGraphic();
+    // The wall line's middle (50, 0) is at image (50, 120).
+    const auto key = g.NearestKeyPoint(52, 118, 5);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(*key, (TCadPoint{50, 120}));
+    EXPECT_FALSE(g.NearestKeyPoint(52, 100, 5));  // (52, 20): no point within 5
+    // The block's line ends at (200, 120) of the drawing as inserted: image (200, 0).
+    const auto snap = g.NearestSnapPoint(199, 1, 3);
+    ASSERT_TRUE(snap);
+    EXPECT_NEAR(snap->X, 200, 1e-9);
+    EXPECT_NEAR(snap->Y, 0, 1e-9);
+    g.SetWorkArea({0, 0, 150, 150});
+    g.SetWorkAreaEnabled(true);
+    EXPECT_FALSE(g.NearestSnapPoint(199, 1, 3));
+}
