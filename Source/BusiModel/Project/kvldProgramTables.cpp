@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
+#include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
@@ -55,6 +56,7 @@ void RegisterClasses()
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterShapeGraphicClasses();
+    RegisterAxisNetGraphicClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterStatItemClasses();
