@@ -3,6 +3,7 @@
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNetListMemento.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "support/SettingsXml.h"
@@ -241,6 +242,36 @@ TEST_F(AxisNetList, TheNearestNetsAxesPassOverAssistantNets)
     ASSERT_NE(downUp, nullptr);
     EXPECT_EQ(leftRight->GetOwner(), &far->GetLeftAxisList());
     EXPECT_EQ(downUp->GetOwner(), &far->GetDownAxisList());
+}
+
+TEST_F(AxisNetList, TheMementoKeepsOneNetMementoPerNetAndFindsThemByID)
+{
+    TCaOrthoAxisNet* a = AddNet("轴网1", 100, 0);
+    TCaOrthoAxisNet* b = AddNet("轴网2", 9000, 0);
+    Nets().SetName("轴网表");
+    TCaBaseAxisNetListMemenTo memento;
+    memento.SaveState(&Nets());
+    memento.SaveState(&Nets());
+    ASSERT_EQ(memento.GetCount(), 2) << "a second save replaces the first";
+    auto* second = memento.FindByID(b->GetID());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetDX(), 9000);
+    EXPECT_EQ(memento.FindByID(a->GetID() + "0"), nullptr);
+    EXPECT_EQ(memento.GetItem(2), nullptr);
+
+    // Only net mementos are taken; a refused one stays with the caller.
+    TCaBaseItemMemoTo stranger;
+    EXPECT_EQ(memento.Add(&stranger), -1);
+    memento.Insert(0, &stranger);
+    EXPECT_EQ(memento.GetCount(), 2);
+
+    // Restoring writes back the list's own fields and leaves the nets alone.
+    Nets().SetName("改名");
+    a->SetInsertPoint(5, 5);
+    memento.RestoreState(&Nets());
+    EXPECT_EQ(Nets().GetName(), "轴网表");
+    EXPECT_EQ(a->GetDX(), 5);
+    EXPECT_EQ(memento.GetCount(), 2);
 }
 
 } // namespace
