@@ -261,6 +261,103 @@ TCaBaseAxisNet* TCaAxisNetList::FindNearestNet(const TArrayGPointF& Outline) con
     return nearest;
 }
 
+TCaBaseAxisNet* TCaAxisNetList::FindNetContaining(const TArrayGPointF& Outline) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (EntryAt(i)->ContainsPolygon(Outline))
+            return EntryAt(i);
+    return nullptr;
+}
+
+TCaBaseAxisNet* TCaAxisNetList::FindNetTouching(const TArrayGPointF& Outline) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (EntryAt(i)->TouchesPolygon(Outline))
+            return EntryAt(i);
+    return nullptr;
+}
+
+bool TCaAxisNetList::FindAxisOfSegment(const GLineSeg& Segment, std::string& IDPath) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (EntryAt(i)->FindAxisOfSegment(Segment, IDPath))
+            return true;
+    return false;
+}
+
+// The nets measure their distance to a point; the segment is measured from its
+// start.
+TCaBaseAxisNet* TCaAxisNetList::NearestProperNet(const GLineSeg& Segment) const
+{
+    TCaBaseAxisNet* nearest = nullptr;
+    double best = NoDistance;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaBaseAxisNet* net = EntryAt(i);
+        if (IsAssistant(net))
+            continue;
+        const double distance = net->GetNearestAxisDistanceToPoint(Segment.P0);
+        if (distance < best) {
+            best = distance;
+            nearest = net;
+        }
+    }
+    return nearest;
+}
+
+TCaBaseAxis* TCaAxisNetList::FindLeftRightAxisOfNearestNet(const GLineSeg& Segment) const
+{
+    TCaBaseAxisNet* net = NearestProperNet(Segment);
+    return net ? net->FindFirstLeftRightAxis() : nullptr;
+}
+
+TCaBaseAxis* TCaAxisNetList::FindDownUpAxisOfNearestNet(const GLineSeg& Segment) const
+{
+    TCaBaseAxisNet* net = NearestProperNet(Segment);
+    return net ? net->FindFirstDownUpAxis() : nullptr;
+}
+
+bool TCaAxisNetList::HitsNet(TCaBaseAxisNet* Net, double X, double Y, double Scale)
+{
+    if (!Net->HitInsertPoint(X, Y, Scale) && !Net->SelectAxisAt(X, Y, Scale))
+        return false;
+    SetCurrentAxisNet(Net);
+    Net->SetSelected(true);
+    return true;
+}
+
+TCaBaseAxisNet* TCaAxisNetList::SelectAt(double X, double Y, double Scale)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (EntryAt(i)->GetSelected() && HitsNet(EntryAt(i), X, Y, Scale))
+            return EntryAt(i);
+    UnselectAll();
+    for (int i = 0; i < GetCount(); ++i)
+        if (HitsNet(EntryAt(i), X, Y, Scale))
+            return EntryAt(i);
+    return nullptr;
+}
+
+TCaBaseAxis* TCaAxisNetList::SelectAxisAt(double X, double Y, double Scale)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaBaseAxisNet* net = EntryAt(i);
+        if (net->GetInsertPointItem().HitTest(X, Y, static_cast<float>(Scale)))
+            continue;
+        if (TCaBaseAxis* axis = net->SelectAxisAt(X, Y, Scale))
+            return axis;
+    }
+    return nullptr;
+}
+
+bool TCaAxisNetList::HitDipPoint(double X, double Y, double Scale)
+{
+    FBasePointMarker.SetSelected(false);
+    if (!FBasePointMarker.HitTest(X, Y, static_cast<float>(Scale)))
+        return false;
+    FBasePointMarker.SetSelected(true);
+    return true;
+}
+
 int TCaAxisNetList::FindNetIndexByName(std::string_view Name) const { return FindOtherNetByName(nullptr, Name); }
 
 int TCaAxisNetList::FindOtherNetByName(const TCaBaseAxisNet* Net, std::string_view Name) const

@@ -66,6 +66,22 @@ public:
     void MoveSelectedBy(double DX, double DY);
     TCaBaseAxisNet* FindNetByIntersection(double X, double Y) const;
     TCaBaseAxisNet* FindNearestNet(const TArrayGPointF& Outline) const;
+    // The first net that contains (or touches) a 4-point outline.
+    TCaBaseAxisNet* FindNetContaining(const TArrayGPointF& Outline) const;
+    TCaBaseAxisNet* FindNetTouching(const TArrayGPointF& Outline) const;
+    // The first axis of any net on which the segment lies, with its ID path.
+    bool FindAxisOfSegment(const GLineSeg& Segment, std::string& IDPath) const;
+    // Of the net nearest to the segment (assistant nets passed over), its
+    // first proper left/right (or down/up) axis.
+    TCaBaseAxis* FindLeftRightAxisOfNearestNet(const GLineSeg& Segment) const;
+    TCaBaseAxis* FindDownUpAxisOfNearestNet(const GLineSeg& Segment) const;
+    // A click on the plan: the selected nets are tried first; a hit net
+    // becomes the current net and is selected.
+    TCaBaseAxisNet* SelectAt(double X, double Y, double Scale);
+    // The first axis hit in a net whose insertion point is not hit.
+    TCaBaseAxis* SelectAxisAt(double X, double Y, double Scale);
+    // Selects the base-point marker when (X, Y) lies within 12 pixels of it.
+    bool HitDipPoint(double X, double Y, double Scale);
     int FindNetIndexByName(std::string_view Name) const;
     int FindOtherNetByName(const TCaBaseAxisNet* Net, std::string_view Name) const;
     int FindNetIndex(TCaBaseAxisNet* Net, std::string_view Name, double Angle) const;
@@ -105,6 +121,8 @@ private:
     void ForgetNet(const TObject* Net);
     void ResetWhenEmpty();
     void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
+    bool HitsNet(TCaBaseAxisNet* Net, double X, double Y, double Scale);
+    TCaBaseAxisNet* NearestProperNet(const GLineSeg& Segment) const;
 
     TCaAxisPoint FBasePointMarker;
     TCaAxisPoint FLastInsertPoint;

@@ -10,6 +10,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaAxisNetListLink, TCaBaseItemNotify, kvld::NewModelObject<TCaAxisNetListLink>, {})
@@ -169,6 +170,94 @@ TCaAxisPoint* TCaAxisNetListLink::FindNearestIntersectionPoint(double& X, double
     else
         NetClass = "TCaArcAxisNet";
     return best;
+}
+
+bool TCaAxisNetListLink::FindNearIntersection(double& Dist, double& X, double& Y, std::string& SnapKind, double PX,
+                                              double PY)
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!list)
+        return false;
+    const double scale = GetScaleX();
+    Dist *= scale;
+    bool found = false;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        double x = 0;
+        double y = 0;
+        std::string kind;
+        if (list->EntryAt(i)->FindNearIntersection(Dist, x, PX, PY, y, kind)) {
+            X = x;
+            Y = y;
+            SnapKind = kind;
+            found = true;
+        }
+    }
+    Dist /= scale;
+    return found;
+}
+
+void TCaAxisNetListLink::CollectIntersectionsInRect(const GPointF& Corner1, const GPointF& Corner2, bool ToImage,
+                                                    std::vector<std::unique_ptr<TCaAxisPoint>>& Points)
+{
+    Points.clear();
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!list)
+        return;
+    const auto [minX, maxX] = std::minmax(Corner1.X, Corner2.X);
+    const auto [minY, maxY] = std::minmax(Corner1.Y, Corner2.Y);
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaInterSectAxisPointList& points = list->EntryAt(i)->GetIntersections();
+        for (int k = 0; k < points.GetCount(); ++k) {
+            TCaInterSectAxisPoint* point = points.GetPoint(k);
+            if (!point || point->GetKind() != 1)
+                continue;
+            double x = point->GetX();
+            double y = point->GetY();
+            if (x < minX || x > maxX || y < minY || y > maxY)
+                continue;
+            if (ToImage)
+                ModelToImage(x, y, point->GetX(), point->GetY());
+            auto copy = kvld::MakeObject<TCaAxisPoint>();
+            copy->SetXY(x, y);
+            copy->SetAngle(point->GetAngle());
+            Points.push_back(std::move(copy));
+        }
+    }
+}
+
+TCaBaseAxis* TCaAxisNetListLink::FindAxisAt(double X, double Y, double Scale) const
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!list)
+        return nullptr;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (TCaBaseAxis* axis = list->EntryAt(i)->FindAxisAt(X, Y, Scale))
+            return axis;
+    return nullptr;
+}
+
+TCaBaseAxis* TCaAxisNetListLink::FindLeftRightAxisOfNearestNet(const GLineSeg& Segment) const
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    return list ? list->FindLeftRightAxisOfNearestNet(Segment) : nullptr;
+}
+
+TCaBaseAxis* TCaAxisNetListLink::FindDownUpAxisOfNearestNet(const GLineSeg& Segment) const
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    return list ? list->FindDownUpAxisOfNearestNet(Segment) : nullptr;
+}
+
+void TCaAxisNetListLink::SelectAll()
+{
+    SetSelected(true);
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!list)
+        return;
+    list->SetSelected(true);
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (!list->EntryAt(i)->GetSelected())
+            list->EntryAt(i)->SetSelected(true);
 }
 
 // ---- Element -------------------------------------------------------------------------

@@ -7,12 +7,15 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class ICaBluePrint;
 class TCaAxisNetList;
 class TCaAxisPoint;
+class TCaBaseAxis;
 
 class TCaAxisNetListLink : public TCaBaseItemNotify, public ICaAxisNetListIntf {
     KVLD_CLASS(TCaAxisNetListLink, TCaBaseItemNotify)
@@ -68,6 +71,22 @@ public:
     // or "TCaArcAxisNet". nullptr when there is none.
     TCaAxisPoint* FindNearestIntersectionPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX,
                                                double PY) const;
+
+    // Snapping a picked model point to the nearest intersection within Dist
+    // (image units, given and answered); of equal distances the later wins.
+    bool FindNearIntersection(double& Dist, double& X, double& Y, std::string& SnapKind, double PX, double PY);
+    // Appends to Points (emptied first, owned by the caller) a copy of every
+    // crossing of two axes inside the corners' rectangle, bounds included;
+    // converted to image coordinates when ToImage.
+    void CollectIntersectionsInRect(const GPointF& Corner1, const GPointF& Corner2, bool ToImage,
+                                    std::vector<std::unique_ptr<TCaAxisPoint>>& Points);
+    // The first axis any net finds at the point, without selecting it.
+    TCaBaseAxis* FindAxisAt(double X, double Y, double Scale) const;
+    TCaBaseAxis* FindLeftRightAxisOfNearestNet(const GLineSeg& Segment) const;
+    TCaBaseAxis* FindDownUpAxisOfNearestNet(const GLineSeg& Segment) const;
+    // Selects the link, and with a list the list and every net.
+    void SelectAll();
+    void UnselectAll() {}
 
     // The link keeps its ID and takes no place in the ID-path registry.
     void RegisterIDPath() override {}

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
+#include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
@@ -56,6 +57,7 @@ void RegisterClasses()
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterShapeGraphicClasses();
+    RegisterAxisNetGraphicClasses();
     RegisterExtendShapeDataClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();

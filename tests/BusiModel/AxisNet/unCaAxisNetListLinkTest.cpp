@@ -3,6 +3,8 @@
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Geometry/PointTestSupport.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "support/SettingsXml.h"
@@ -111,6 +113,115 @@ TEST(AxisNetListLink, TheElementRoundTripsAndOlderFilesAreVisible)
     link->ResetLink();
     EXPECT_FALSE(link->GetHasAxisNet());
     EXPECT_EQ(link->GetRefX(), 0);
+}
+
+// A project with one 2 x 1 bay net at the origin, and a sheet of scale 2 in
+// the project whose link shows the nets.
+class AxisNetListLinkOnSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterAxisNetClasses();
+        FProject->SetName("工程");
+        FNet = kvld::NewObject<TCaOrthoAxisNet>();
+        FNet->SetOwner(FProject->GetAxisNetList());
+        FNet->BeginUpdate();
+        FNet->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
+        FNet->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
+        FNet->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
+        FNet->EndUpdate();
+        FProject->GetAxisNetList()->Add(FNet);
+        FSheet.FHorzScale = 2;
+        FSheet.FVertScale = 2;
+        FSheet.SetOwner(FProject.get());
+        FLink->SetOwner(&FSheet);
+        FLink->SetRefPoint(100, 0);
+    }
+    void TearDown() override
+    {
+        FLink->SetOwner(nullptr);
+        FSheet.SetOwner(nullptr);
+        FProject->GetAxisNetList()->Clear();
+        kvld::UnregisterAxisNetClasses();
+    }
+
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    kvld::test::TTestSheet FSheet;
+    std::unique_ptr<TCaAxisNetListLink> FLink = kvld::MakeObject<TCaAxisNetListLink>();
+    TCaOrthoAxisNet* FNet = nullptr;
+};
+
+TEST_F(AxisNetListLinkOnSheet, WithoutHanNothingIsFound)
+{
+    double dist = 1000;
+    double x = -1;
+    double y = -1;
+    std::string kind;
+    EXPECT_FALSE(FLink->FindNearIntersection(dist, x, y, kind, 3000, 0));
+    EXPECT_EQ(dist, 1000);
+    EXPECT_EQ(FLink->FindAxisAt(3000, 3000, 1), nullptr);
+    std::vector<std::unique_ptr<TCaAxisPoint>> points;
+    points.push_back(kvld::MakeObject<TCaAxisPoint>());
+    FLink->CollectIntersectionsInRect({-1, -1}, {1e6, 1e6}, false, points);
+    EXPECT_TRUE(points.empty()) << "emptied even without a list";
+    FLink->SelectAll();
+    EXPECT_TRUE(FLink->GetSelected());
+    EXPECT_FALSE(FNet->GetSelected());
+}
+
+TEST_F(AxisNetListLinkOnSheet, SnapsToTheNearestIntersectionWithinImageDistance)
+{
+    FLink->SetHasAxisNet(true);
+    double dist = 100; // image units: 200 model units at scale 2
+    double x = 0;
+    double y = 0;
+    std::string kind;
+    EXPECT_TRUE(FLink->FindNearIntersection(dist, x, y, kind, 3150, 0));
+    EXPECT_EQ(x, 3000);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(kind, "TCaSnapDrawingfork");
+    EXPECT_EQ(dist, 75) << "lowered to the distance found, in image units";
+
+    dist = 70;
+    x = -1;
+    EXPECT_FALSE(FLink->FindNearIntersection(dist, x, y, kind, 3150, 0));
+    EXPECT_EQ(x, -1);
+    EXPECT_EQ(dist, 70);
+}
+
+TEST_F(AxisNetListLinkOnSheet, CollectsCrossingsInsideTheRectangleBoundsIncluded)
+{
+    FLink->SetHasAxisNet(true);
+    std::vector<std::unique_ptr<TCaAxisPoint>> points;
+    FLink->CollectIntersectionsInRect({6000, -6000}, {3000, 0}, false, points); // y grows down the sheet
+    std::vector<GPointF> found;
+    for (const auto& point : points)
+        found.push_back(point->GetGPointF());
+    std::vector<GPointF> expected;
+    for (int i = 0; i < FNet->GetIntersections().GetCount(); ++i) {
+        TCaInterSectAxisPoint* point = FNet->GetIntersections().GetPoint(i);
+        if (point->GetKind() == 1 && point->GetX() >= 3000)
+            expected.push_back(point->GetGPointF());
+    }
+    EXPECT_EQ(found.size(), 4u);
+    EXPECT_EQ(found, expected);
+
+    FLink->CollectIntersectionsInRect({2999, -6001}, {3001, -5999}, true, points);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0]->GetX(), 3000 / 2 + 100, 1e-6) << "image coordinates of the sheet";
+    EXPECT_NEAR(points[0]->GetY(), -6000 / 2, 1e-6);
+}
+
+TEST_F(AxisNetListLinkOnSheet, FindsAxesAndSelectsEveryNet)
+{
+    FLink->SetHasAxisNet(true);
+    TCaBaseAxis* axis = FLink->FindAxisAt(3000, -3000, 1);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_FALSE(axis->GetSelected()) << "finding does not select";
+    EXPECT_EQ(FLink->FindLeftRightAxisOfNearestNet(GLineSeg{{0, 0}, {1, 0}})->GetOwner(), &FNet->GetLeftAxisList());
+    FLink->SelectAll();
+    EXPECT_TRUE(FProject->GetAxisNetList()->GetSelected());
+    EXPECT_TRUE(FNet->GetSelected());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNetListMemento.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "support/SettingsXml.h"
@@ -168,6 +170,108 @@ TEST_F(AxisNetList, TheElementRoundTripsAndFindsTheBaseNetByIntersection)
     EXPECT_EQ(other->GetBaseAxisNet(), nullptr);
     EXPECT_TRUE(other->GetLocked());
     EXPECT_FALSE(other->GetVisible());
+}
+
+TEST_F(AxisNetList, AClickSelectsTheSelectedNetsFirstThenAnyNet)
+{
+    TCaOrthoAxisNet* a = AddNet("轴网1", 0, 0);
+    TCaOrthoAxisNet* b = AddNet("轴网2", 0, 0);
+    TCaOrthoAxisNet* far = AddNet("轴网3", 50000, 0);
+
+    // Both nets share the insertion point: the selected one wins over order.
+    b->SetSelected(true);
+    EXPECT_EQ(Nets().SelectAt(0, 0, 1), b);
+    EXPECT_EQ(Nets().GetCurrentAxisNet(), b);
+
+    // A click on the far net drops the earlier selection.
+    EXPECT_EQ(Nets().SelectAt(50000, 0, 1), far);
+    EXPECT_TRUE(far->GetSelected());
+    EXPECT_FALSE(b->GetSelected());
+    EXPECT_EQ(Nets().GetCurrentAxisNet(), far);
+
+    // Nothing under the cursor: all unselected, the current net kept.
+    EXPECT_EQ(Nets().SelectAt(30000, 30000, 1), nullptr);
+    EXPECT_EQ(Nets().SelectedCount(), 0);
+    EXPECT_EQ(Nets().GetCurrentAxisNet(), far);
+    EXPECT_FALSE(a->GetSelected());
+}
+
+TEST_F(AxisNetList, AxisClicksPassOverNetsWhoseInsertionPointIsHit)
+{
+    AddNet("轴网1", 0, 0);
+    TCaOrthoAxisNet* b = AddNet("轴网2", 50000, 0);
+    EXPECT_EQ(Nets().SelectAxisAt(0, 0, 1), nullptr) << "the insertion point, not an axis";
+    TCaBaseAxis* axis = Nets().SelectAxisAt(50000, -3000, 1);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->GetOwner(), &b->GetDownAxisList()) << "the first down axis of the second net";
+    EXPECT_TRUE(axis->GetSelected());
+
+    EXPECT_FALSE(Nets().HitDipPoint(100, 0, 1));
+    EXPECT_TRUE(Nets().HitDipPoint(10, -10, 1)) << "within 12 pixels of the base point";
+    EXPECT_TRUE(Nets().GetDipPoint().GetSelected());
+    EXPECT_FALSE(Nets().HitDipPoint(13, 0, 1));
+    EXPECT_FALSE(Nets().GetDipPoint().GetSelected());
+}
+
+TEST_F(AxisNetList, OutlinesFindTheFirstNetContainingOrTouchingThem)
+{
+    TCaOrthoAxisNet* a = AddNet("轴网1", 0, 0);
+    TCaOrthoAxisNet* b = AddNet("轴网2", 20000, 0);
+    const TArrayGPointF insideB{{21000, -1000}, {22000, -1000}, {22000, -1240}, {21000, -1240}};
+    const TArrayGPointF nowhere{{90000, 90000}, {91000, 90000}, {91000, 90240}, {90000, 90240}};
+    EXPECT_EQ(Nets().FindNetContaining(insideB), b);
+    EXPECT_EQ(Nets().FindNetContaining(nowhere), nullptr);
+    EXPECT_EQ(Nets().FindNetTouching(nowhere), nullptr);
+    const TArrayGPointF overA{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}};
+    EXPECT_EQ(Nets().FindNetTouching(overA), a) << "an intersection lies inside";
+
+    std::string path;
+    EXPECT_FALSE(Nets().FindAxisOfSegment(GLineSeg{{90000, 0}, {91000, 0}}, path));
+}
+
+TEST_F(AxisNetList, TheNearestNetsAxesPassOverAssistantNets)
+{
+    EXPECT_EQ(Nets().FindLeftRightAxisOfNearestNet(GLineSeg{{0, 0}, {1, 0}}), nullptr);
+    TCaOrthoAxisNet* far = AddNet("轴网1", 50000, 0);
+    auto* helper = AddNet<TCaAssistantAxisNet>("辅轴", 0, 0);
+    ASSERT_NE(helper, nullptr);
+    const GLineSeg segment{{100, 100}, {200, 100}};
+    TCaBaseAxis* leftRight = Nets().FindLeftRightAxisOfNearestNet(segment);
+    TCaBaseAxis* downUp = Nets().FindDownUpAxisOfNearestNet(segment);
+    ASSERT_NE(leftRight, nullptr);
+    ASSERT_NE(downUp, nullptr);
+    EXPECT_EQ(leftRight->GetOwner(), &far->GetLeftAxisList());
+    EXPECT_EQ(downUp->GetOwner(), &far->GetDownAxisList());
+}
+
+TEST_F(AxisNetList, TheMementoKeepsOneNetMementoPerNetAndFindsThemByID)
+{
+    TCaOrthoAxisNet* a = AddNet("轴网1", 100, 0);
+    TCaOrthoAxisNet* b = AddNet("轴网2", 9000, 0);
+    Nets().SetName("轴网表");
+    TCaBaseAxisNetListMemenTo memento;
+    memento.SaveState(&Nets());
+    memento.SaveState(&Nets());
+    ASSERT_EQ(memento.GetCount(), 2) << "a second save replaces the first";
+    auto* second = memento.FindByID(b->GetID());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetDX(), 9000);
+    EXPECT_EQ(memento.FindByID(a->GetID() + "0"), nullptr);
+    EXPECT_EQ(memento.GetItem(2), nullptr);
+
+    // Only net mementos are taken; a refused one stays with the caller.
+    TCaBaseItemMemoTo stranger;
+    EXPECT_EQ(memento.Add(&stranger), -1);
+    memento.Insert(0, &stranger);
+    EXPECT_EQ(memento.GetCount(), 2);
+
+    // Restoring writes back the list's own fields and leaves the nets alone.
+    Nets().SetName("改名");
+    a->SetInsertPoint(5, 5);
+    memento.RestoreState(&Nets());
+    EXPECT_EQ(Nets().GetName(), "轴网表");
+    EXPECT_EQ(a->GetDX(), 5);
+    EXPECT_EQ(memento.GetCount(), 2);
 }
 
 } // namespace
