@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
@@ -69,6 +70,8 @@ void RegisterClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
+    // The sheet component list, which lies below the components, makes them by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaBluePrintComponent::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
