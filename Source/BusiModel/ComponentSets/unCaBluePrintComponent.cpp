@@ -10,7 +10,10 @@
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldCommaText.h"
+
+#include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaBluePrintComponent, TCaBasePrjComp, kvld::NewModelObject<TCaBluePrintComponent>, {})
 
@@ -221,6 +224,55 @@ TObject* TCaBluePrintComponent::FindByIDPath(std::string_view Path)
     if (Path.size() > own.size() + 1 && Path.substr(0, own.size()) == own && Path[own.size()] == '\\')
         return FSectionShapes->FindByIDPath(Path.substr(own.size() + 1));
     return nullptr;
+}
+
+// ---- Removal ----
+
+void TCaBluePrintComponent::BeforeRemove(TObject* Sender)
+{
+    TCaBasePrjComp::BeforeRemove(Sender);
+    const bool suspended = UndoSuspended();
+    if (suspended) {
+        const std::string category = GetCompCategory();
+        if (category == "墙") {
+            while (!FRelatedComps.empty()) {
+                const std::string path = FRelatedComps.back().str();
+                FRelatedComps.pop_back();
+                auto* related = dynamic_cast<TCaBluePrintComponent*>(ResolveThroughRoot(*this, path));
+                if (auto* list = related ? dynamic_cast<IList*>(related->GetOwner()) : nullptr)
+                    list->Remove(related);
+            }
+        } else if (GetCompSubClass() == "圈梁" && FRelatedComps.size() == 1) {
+            auto* wall = dynamic_cast<TCaBluePrintComponent*>(ResolveThroughRoot(*this, FRelatedComps.front().view()));
+            if (wall) {
+                const std::string own = GetIDPath();
+                std::erase_if(wall->FRelatedComps, [&](const kvld::PageString& Path) { return Path == own; });
+            }
+        }
+    }
+    FSectionShapes->BeforeRemove(this);
+    LeaveInstanceLists(suspended);
+    if (suspended && !OwnerSheetComponent())
+        for (TCaComponent* component : GetFloorComponents())
+            if (component->GetBluePrintComponentIDPath() == GetIDPath())
+                component->SetBluePrintComponentIDPath("");
+}
+
+void TCaBluePrintComponent::LeaveInstanceLists(bool ClearPaths)
+{
+    if (TCaComponentSet* definition = GetComponentSetObj())
+        definition->ExtractInstance(this);
+    if (TCaTemplateComponent* source = GetTemplate())
+        source->RemoveInstance(this);
+    if (ClearPaths) {
+        FComponentSet = nullptr;
+        FComponentSetIDPath = "";
+        FTemplate = nullptr;
+        FTemplateIDPath = "";
+    }
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+            child->LeaveInstanceLists(ClearPaths);
 }
 
 // ---- Sheets and related components ----

@@ -107,6 +107,11 @@ public:
     TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
     void SetOwner(TObject* Owner) override;
     TObject* FindByIDPath(std::string_view Path) override;
+    // A wall takes the components related to it along (while undo recording
+    // is suspended), a ring beam leaves its wall's related list; the
+    // component leaves its definition's and template's instance lists, its
+    // children too.
+    void BeforeRemove(TObject* Sender) override;
 
     // ---- Sheets and related components ----
     // The owner's list for a sub-component.
@@ -294,6 +299,13 @@ public:
     // when empty); a sub-component answers its owner's.
     std::string GetLocation() override;
     bool GetIsNoteComp() override;
+    // "层高" and "楼地面标高" of its floor in mm, "板厚" by GetBoardThickness,
+    // others as the component base.
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    // The board thickness of the thickness floor's instance (else the first),
+    // of its sub-component Index unless -1: "板厚", else the mean of "板厚1"
+    // and "板厚2" when both are set, else the larger; false when none answers.
+    bool GetBoardThickness(double& Value, int Index);
     bool IsDrawnOnHost();
     bool IsDoorWindowKind();
     bool IsPillarLikeKind();
@@ -316,6 +328,9 @@ private:
     // Passes a change down to the floor instances: down with Kind, then up with kind 3.
     void PassToFloorComponents(TMessage& Message, int Kind);
     TCaBluePrintComponent* OwnerSheetComponent() const;
+    // Out of the definition's and template's instance lists, the children
+    // too; with ClearPaths the two links are forgotten.
+    void LeaveInstanceLists(bool ClearPaths);
 
     TCaComponentSet* FComponentSet = nullptr;
     TCaTemplateComponent* FTemplate = nullptr;

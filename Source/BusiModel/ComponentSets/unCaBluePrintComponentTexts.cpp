@@ -220,3 +220,44 @@ TObject* TCaBluePrintComponent::GetAddedDigitizerShape()
             return shape;
     return nullptr;
 }
+
+bool TCaBluePrintComponent::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    if (Name == "层高" || Name == "楼地面标高") {
+        Value = (Name == "层高" ? GetFloorHeight() : GetFloorBottomElevation()) * 1000;
+        Unit = "mm";
+        return true;
+    }
+    if (Name == "板厚")
+        return GetBoardThickness(Value, -1);
+    return TCaBasePrjComp::GetVariableValue(Name, Value, Unit);
+}
+
+bool TCaBluePrintComponent::GetBoardThickness(double& Value, int Index)
+{
+    Value = 0;
+    TCaComponent* floor = FThicknessFloor.empty() ? nullptr : FindFloorComponentByNo(FThicknessFloor.view());
+    TCaBaseComponent* component = floor ? floor : GetFirstFloorComponent();
+    if (component && Index != -1 && component->GetChildCount() > 0)
+        component = component->GetChild(Index);
+    TCaCompParamList* params = component ? component->GetParamList() : nullptr;
+    if (!params)
+        return false;
+    if (params->FindParamByCode("板厚")) {
+        double thickness = 0;
+        if (!kvld::TryStrToFloat(params->GetParamResultByCode("板厚"), thickness))
+            return false;
+        Value = thickness;
+        return true;
+    }
+    const bool first = params->FindParamByCode("板厚1") != nullptr;
+    const bool second = params->FindParamByCode("板厚2") != nullptr;
+    const auto valueOf = [&](std::string_view Code) {
+        double thickness = 0;
+        return kvld::TryStrToFloat(params->GetParamResultByCode(Code), thickness) ? thickness : 0.0;
+    };
+    const double a = first ? valueOf("板厚1") : 0;
+    const double b = second ? valueOf("板厚2") : 0;
+    Value = a != 0 && b != 0 ? (a + b) / 2 : std::max(a, b);
+    return first || second;
+}

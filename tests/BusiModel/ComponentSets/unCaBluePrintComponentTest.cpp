@@ -387,3 +387,50 @@ TEST(BluePrintComponent, SetFloorParamExprWithoutForceKeepsUserEdits)
     component.SetFloorParamExpr("360", "墙体厚度", true);
     EXPECT_EQ(component.GetFloorComponent(0)->GetParamList()->GetParamExprByCode("墙体厚度"), "360");
 }
+
+TEST(BluePrintComponent, RemovingAWallTakesItsRelatedRingBeamsAlong)
+{
+    TProjectScene scene;
+    TCaBluePrintComponentList& list = *scene.FProject.GetBluePrintComponentList();
+    TCaBluePrintComponent* wall = scene.FComponent;
+    const auto addBeam = [&] {
+        auto* beam = kvld::NewObject<TCaBluePrintComponent>();
+        beam->SetOwner(&list);
+        list.Add(beam);
+        return beam;
+    };
+    TCaBluePrintComponent* first = addBeam();
+    TCaBluePrintComponent* second = addBeam();
+    wall->SetRelatedCompList({first->GetIDPath(), "9\\99", second->GetIDPath()});
+    ASSERT_EQ(list.GetCount(), 3);
+    kvld::TUndoSuspendScope suspended;
+    list.Remove(wall);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(scene.FDefinition->GetInstanceCount(), 0);
+}
+
+TEST(BluePrintComponent, BoardThicknessFromOneOrTwoThicknesses)
+{
+    struct TCase {
+        const char* FFirst;
+        const char* FSecond;
+        double FValue;
+    };
+    for (const TCase& c : {TCase{"100", "0", 100}, TCase{"100", "120", 110}, TCase{"0", "90", 90}}) {
+        TProjectScene scene;
+        kvld::test::AddParam(*scene.FDefinition->GetCurrentTemplate(), "板厚1", c.FFirst);
+        kvld::test::AddParam(*scene.FDefinition->GetCurrentTemplate(), "板厚2", c.FSecond);
+        scene.FComponent->SetFloorCount(1);
+        double value = -1;
+        EXPECT_TRUE(scene.FComponent->GetBoardThickness(value, -1)) << c.FFirst << "/" << c.FSecond;
+        EXPECT_DOUBLE_EQ(value, c.FValue) << c.FFirst << "/" << c.FSecond;
+        std::string unit;
+        EXPECT_TRUE(scene.FComponent->GetVariableValue("板厚", value, unit));
+        EXPECT_DOUBLE_EQ(value, c.FValue);
+        EXPECT_TRUE(scene.FComponent->GetBoardThickness(value, 0)) << "without sub-components the instance answers";
+    }
+    TProjectScene none;
+    double value = -1;
+    EXPECT_FALSE(none.FComponent->GetBoardThickness(value, -1));
+    EXPECT_EQ(value, 0);
+}
