@@ -92,6 +92,32 @@ void TCaBluePrintComponentList::ClearCurrentComponent(TCaBaseItem* Component)
         FCurrent = nullptr;
 }
 
+// ---- Formula scope ----
+
+ICaScript* TCaBluePrintComponentList::GetNamespaceObject(std::string_view Path)
+{
+    static constexpr std::string_view kHead = "构件列表\\";
+    if (Path.substr(0, kHead.size()) == kHead) {
+        const std::string_view rest = Path.substr(kHead.size());
+        const std::size_t slash = rest.find('\\');
+        for (int i = 0; i < GetCount(); ++i) {
+            auto* scope = dynamic_cast<ICaScript*>(EntryAt(i));
+            if (!scope)
+                continue;
+            if (slash == std::string_view::npos) {
+                if (ICaScript* found = scope->GetNamespaceObject(rest))
+                    return found;
+            } else if (kvld::SameText(EntryAt(i)->GetID(), rest.substr(0, slash))) {
+                if (ICaScript* found = scope->GetNamespaceObject(rest.substr(slash + 1)))
+                    return found;
+                break;
+            }
+        }
+    }
+    auto* owner = dynamic_cast<ICaScript*>(GetOwner());
+    return owner ? owner->GetNamespaceObject(Path) : nullptr;
+}
+
 // ---- Change notices ----
 
 bool TCaBluePrintComponentList::DispatchMessage(TMessage& Message)

@@ -6,11 +6,14 @@
 // ICaBluePrintCompCalc; it makes them by class name when it reads its file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 
 #include <bitset>
 #include <functional>
 
-class TCaBluePrintComponentList : public kvld::TGuidFileList, public kvld::TEntryList<TCaBaseItem> {
+class TCaBluePrintComponentList : public kvld::TGuidFileList,
+                                  public kvld::TEntryList<TCaBaseItem>,
+                                  public ICaScript {
     KVLD_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -33,6 +36,16 @@ public:
     void Clear() override;
     // A component with that ID, else the first direct child of one.
     TObject* FindChildByID(std::string_view ID) override;
+
+    // ---- Formula scope ----
+    TObject* GetSelfObject() override { return this; }
+    // The list itself has no variables.
+    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    // "构件列表\rest": a rest without "\" is offered to every component in
+    // turn; "ID\path" only to the component of that ID (any case). Anything
+    // else, or nothing found, goes to the owner's scope.
+    ICaScript* GetNamespaceObject(std::string_view Path) override;
 
     TCaBaseItem* GetCurrentComponent() const { return FCurrent; }
     void SetCurrentComponent(TCaBaseItem* Component) { FCurrent = Component; }

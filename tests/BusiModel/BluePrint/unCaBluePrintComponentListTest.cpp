@@ -13,7 +13,7 @@
 namespace {
 
 // A sheet component of the list's passes: it logs what the list asks of it.
-class TPassStub : public TCaBaseItemNotify, public ICaBluePrintCompCalc {
+class TPassStub : public TCaBaseItemNotify, public ICaBluePrintCompCalc, public ICaScript {
     KVLD_CLASS(TPassStub, TCaBaseItemNotify)
 
 public:
@@ -54,6 +54,15 @@ public:
     void RefreshFloorPolygons() override {}
     void JoinWith(TObject*, bool& Changed) override { Changed = false; }
     void RefreshSpanShapes() override {}
+
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    ICaScript* GetNamespaceObject(std::string_view Name) override
+    {
+        FLog->push_back(GetName() + "?" + std::string(Name));
+        return nullptr;
+    }
 
     void BeforeRemove(TObject* Sender) override
     {
@@ -199,4 +208,21 @@ TEST(BluePrintComponentList, ItsFileHoldsOneComponentElementPerComponent)
     EXPECT_EQ(second->GetRelatedCompList(), (std::vector<std::string>{"Q2\\1"}));
     EXPECT_EQ(read->FindChildByID(second->GetID()), second);
     EXPECT_EQ(kvld::test::Written(*read), xml);
+}
+
+TEST(BluePrintComponentList, NamespacePathsReachEveryComponentOrTheOneOfTheirID)
+{
+    TScene scene;
+    TPassStub* a = scene.Add("a");
+    a->SetIDValue(12);
+    TPassStub* b = scene.Add("b");
+    b->SetIDValue(13);
+    EXPECT_EQ(scene.FList->GetNamespaceObject("构件列表\\12"), nullptr);
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"a?12", "b?12"}));
+    scene.FLog.clear();
+    EXPECT_EQ(scene.FList->GetNamespaceObject("构件列表\\13\\宽度"), nullptr);
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"b?宽度"}));
+    scene.FLog.clear();
+    EXPECT_EQ(scene.FList->GetNamespaceObject("其他\\12"), nullptr);
+    EXPECT_TRUE(scene.FLog.empty());
 }
