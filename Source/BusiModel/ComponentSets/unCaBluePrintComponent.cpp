@@ -275,6 +275,39 @@ void TCaBluePrintComponent::LeaveInstanceLists(bool ClearPaths)
             child->LeaveInstanceLists(ClearPaths);
 }
 
+TCaBluePrintComponent* TCaBluePrintComponent::FindByTemplateGUID(std::string_view GUID)
+{
+    if (GetTemplateGUID() == GUID)
+        return this;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+            if (TCaBluePrintComponent* found = child->FindByTemplateGUID(GUID))
+                return found;
+    return nullptr;
+}
+
+void TCaBluePrintComponent::UnlinkDefinition(bool Recursive)
+{
+    if (TCaComponentSet* definition = GetComponentSetObj())
+        definition->ExtractInstance(this);
+    SetComponentSet(nullptr);
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+                child->UnlinkDefinition(true);
+}
+
+void TCaBluePrintComponent::UnlinkTemplate(bool Recursive)
+{
+    if (TCaTemplateComponent* source = GetTemplate())
+        source->RemoveInstance(this);
+    SetTemplateCompIDPath("");
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+                child->UnlinkTemplate(true);
+}
+
 // ---- Sheets and related components ----
 
 std::vector<std::string> TCaBluePrintComponent::GetBluePrintIDPathList() const

@@ -222,6 +222,30 @@ public:
     // With Force off, instances whose parameter was changed keep it.
     void SetFloorParamExpr(std::string_view Expr, std::string_view Code, bool Force);
     void SetFloorParamExprText(std::string_view Code, std::string_view Text);
+    // Sets the value on its own parameters, with ApplyToFloors on every
+    // instance too; the answer is its own list's.
+    bool SetParamValueAll(std::string_view Code, bool ApplyToFloors, double Value);
+    // "截面尺寸" here and on every instance.
+    void SetSectionSize(std::string_view Text) override;
+    // The inherited setting, here and on every instance.
+    void SetPileCount(int Count) override;
+    // The floor number of the instance with the lowest "底标高" (the first of
+    // equals); empty without instances.
+    std::string GetLowestFloorNo();
+    // The largest sub-component count of an instance; 0.
+    int GetMaxFloorChildCount();
+    // Its own sub-component of that polygon; nullptr.
+    TCaBluePrintComponent* FindSubByPolygonID(std::int32_t PolygonID);
+    bool IsSubPolygonAt(std::int32_t PolygonID) { return FindSubByPolygonID(PolygonID) != nullptr; }
+    // Itself, an instance (first), else the last direct sub-component of an
+    // instance with that ID; the pending paths are not resolved.
+    TObject* FindComponentByID(std::string_view ID);
+    // Itself when its template GUID equals, else the first child, depth first.
+    TCaBluePrintComponent* FindByTemplateGUID(std::string_view GUID);
+    // Leaves the definition's (template's) instance list; the link is
+    // cleared only while undo recording is suspended; children too when Recursive.
+    void UnlinkDefinition(bool Recursive);
+    void UnlinkTemplate(bool Recursive);
 
     // ICaBluePrintComponent
     std::string GetBluePrintIDPath() override;

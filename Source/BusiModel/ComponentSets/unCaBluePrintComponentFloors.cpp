@@ -15,6 +15,8 @@
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
+
 namespace {
 
 TCaComponentList* ProjectComponentList(TCaBaseItem& Item)
@@ -317,4 +319,82 @@ TObject* TCaBluePrintComponent::GetSubComponent(TObject* Component, std::string_
         if (kvld::SameText(component->GetChild(i)->GetID(), ID))
             return component->GetChild(i);
     return nullptr;
+}
+
+// ---- Parameters, polygons and IDs across the instances ----
+
+bool TCaBluePrintComponent::SetParamValueAll(std::string_view Code, bool ApplyToFloors, double Value)
+{
+    const bool result = FParams->SetParamValueByCode(Code, Value);
+    if (ApplyToFloors)
+        for (TCaComponent* component : GetFloorComponents())
+            if (TCaCompParamList* params = component->GetParamList())
+                params->SetParamValueByCode(Code, Value);
+    return result;
+}
+
+void TCaBluePrintComponent::SetSectionSize(std::string_view Text)
+{
+    TCaBasePrjComp::SetSectionSize(Text);
+    for (TCaComponent* component : GetFloorComponents())
+        component->SetSectionSize(Text);
+}
+
+void TCaBluePrintComponent::SetPileCount(int Count)
+{
+    TCaBasePrjComp::SetPileCount(Count);
+    for (TCaComponent* component : GetFloorComponents())
+        component->SetPileCount(Count);
+}
+
+std::string TCaBluePrintComponent::GetLowestFloorNo()
+{
+    double lowest = 1.7e308;
+    std::string floorNo;
+    for (TCaComponent* component : GetFloorComponents()) {
+        // "底标高" as the instance reads it, in mm.
+        double top = 0;
+        double bottom = 0;
+        bool stale = false;
+        component->GetTopBottomElevation(top, bottom, stale);
+        if (bottom < lowest) {
+            lowest = bottom;
+            floorNo = FloorNoOf(*component);
+        }
+    }
+    return floorNo;
+}
+
+int TCaBluePrintComponent::GetMaxFloorChildCount()
+{
+    int most = 0;
+    for (TCaComponent* component : GetFloorComponents())
+        most = std::max(most, component->GetChildCount());
+    return most;
+}
+
+TCaBluePrintComponent* TCaBluePrintComponent::FindSubByPolygonID(std::int32_t PolygonID)
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* sub = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)); sub && sub->GetPolygonID() == PolygonID)
+            return sub;
+    return nullptr;
+}
+
+TObject* TCaBluePrintComponent::FindComponentByID(std::string_view ID)
+{
+    if (GetID() == ID)
+        return this;
+    TObject* last = nullptr;
+    for (int i = 0; i < FFloorComponents.Count(); ++i) {
+        auto* component = dynamic_cast<TCaComponent*>(FFloorComponents.Get(i));
+        if (!component)
+            continue;
+        if (component->GetID() == ID)
+            return component;
+        for (int j = 0; j < component->GetChildCount(); ++j)
+            if (component->GetChild(j)->GetID() == ID)
+                last = component->GetChild(j);
+    }
+    return last;
 }

@@ -434,3 +434,47 @@ TEST(BluePrintComponent, BoardThicknessFromOneOrTwoThicknesses)
     EXPECT_FALSE(none.FComponent->GetBoardThickness(value, -1));
     EXPECT_EQ(value, 0);
 }
+
+TEST(BluePrintComponent, InstancesAnswerTheLowestFloorIDsAndParameterWrites)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    kvld::test::AddParam(*scene.FDefinition->GetCurrentTemplate(), "底标高", "0");
+    EXPECT_EQ(component.GetLowestFloorNo(), "");
+    component.SetFloorCount(3);
+    const std::vector<TCaComponent*> floors = component.GetFloorComponents();
+    for (int i = 0; i < 3; ++i)
+        floors[static_cast<std::size_t>(i)]->SetCompFloorIDPath(
+            scene.FProject.GetFloorList()->FloorAt(i % 2)->GetIDPath());
+    // Equal bottoms: the first instance's floor.
+    EXPECT_EQ(component.GetLowestFloorNo(), scene.FProject.GetFloorList()->FloorAt(0)->GetFloorNo());
+
+    EXPECT_EQ(component.FindComponentByID(component.GetID()), &component);
+    EXPECT_EQ(component.FindComponentByID(floors[2]->GetID()), floors[2]);
+    EXPECT_EQ(component.FindComponentByID("no such"), nullptr);
+
+    {
+        kvld::TUndoSuspendScope suspended;
+        component.GetParamList()->AddParam("墙体厚度", "墙体厚度", etEditBox, pitInput, ptText, "", false, "240");
+    }
+    component.SetParamValueAll("墙体厚度", false, 200);
+    EXPECT_EQ(floors[0]->GetParamList()->GetParamExprByCode("墙体厚度"), "240");
+    component.SetParamValueAll("墙体厚度", true, 300);
+    EXPECT_EQ(component.GetParamList()->GetParamExprByCode("墙体厚度"), "300");
+    EXPECT_EQ(floors[2]->GetParamList()->GetParamExprByCode("墙体厚度"), "300");
+}
+
+TEST(BluePrintComponent, SubComponentsAreFoundByTemplateGUIDAndPolygon)
+{
+    TDrawn drawn("梁", "框架梁");
+    auto* sub = kvld::NewObject<TCaBluePrintComponent>();
+    sub->SetTemplateGUID("{S}");
+    sub->SetPolygonID(3);
+    drawn.FComponent->AddChild(sub);
+    EXPECT_EQ(drawn.FComponent->FindByTemplateGUID("{S}"), sub);
+    EXPECT_EQ(drawn.FComponent->FindByTemplateGUID(drawn.FTemplate->GetGUID()), drawn.FComponent.get());
+    EXPECT_EQ(drawn.FComponent->FindByTemplateGUID("{X}"), nullptr);
+    EXPECT_TRUE(drawn.FComponent->IsSubPolygonAt(3));
+    EXPECT_FALSE(drawn.FComponent->IsSubPolygonAt(4));
+    EXPECT_EQ(sub->GetName(), "") << "a sub-component answers its own name";
+}
