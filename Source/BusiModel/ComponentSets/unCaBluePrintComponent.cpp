@@ -57,17 +57,6 @@ TObject* ResolveThroughRoot(TCaBaseItem& Item, std::string_view Path)
 
 TCaBluePrintComponent::TCaBluePrintComponent()
 {
-    // The lists are undone through the component's mementos, as the
-    // template's parameters are; they live outside the pages.
-    kvld::TUndoSuspendScope suspended;
-    FParams = kvld::NewObject<TCaCompParamList>();
-    FParams->SetOwner(this);
-    FSectionShapes = kvld::NewObject<TCaSectionShapeList>();
-    FSectionShapes->SetOwner(this);
-    FQDRules = kvld::NewObject<TCaResvLenQDRuleList>();
-    FQDRules->SetOwner(this);
-    FDERules = kvld::NewObject<TCaResvLenRuleList>();
-    FDERules->SetOwner(this);
     FSteelShapeManager.SetOwner(this);
 }
 
@@ -81,12 +70,45 @@ TCaBluePrintComponent::~TCaBluePrintComponent()
     delete FParams;
 }
 
-ICaCompParamAccess* TCaBluePrintComponent::GetParamAccess() { return FParams; }
+ICaCompParamAccess* TCaBluePrintComponent::GetParamAccess() { return Params(); }
+
+namespace {
+
+// The lists a sheet component owns are made on first use, outside the undo
+// pages (their classes keep heap containers): a component made and undone in
+// one edit, as placing one is, then owns nothing the pages do not hold.
+template <class TList> TList* MadeOnFirstUse(TList*& List, TObject* Owner)
+{
+    if (!List) {
+        kvld::TUndoSuspendScope suspended;
+        List = kvld::NewObject<TList>();
+        List->SetOwner(Owner);
+    }
+    return List;
+}
+
+} // namespace
+
+TCaCompParamList* TCaBluePrintComponent::Params() const
+{
+    return MadeOnFirstUse(const_cast<TCaBluePrintComponent*>(this)->FParams, const_cast<TCaBluePrintComponent*>(this));
+}
+
+TCaSectionShapeList* TCaBluePrintComponent::Sections() const
+{
+    return MadeOnFirstUse(const_cast<TCaBluePrintComponent*>(this)->FSectionShapes,
+                          const_cast<TCaBluePrintComponent*>(this));
+}
+
+TCaResvLenQDRuleList* TCaBluePrintComponent::GetCaCompQDRule() { return MadeOnFirstUse(FQDRules, this); }
+
+TCaResvLenRuleList* TCaBluePrintComponent::GetCaCompDERule() { return MadeOnFirstUse(FDERules, this); }
 
 void TCaBluePrintComponent::SetOwner(TObject* Owner)
 {
     TCaBasePrjComp::SetOwner(Owner);
-    FSectionShapes->SetOwner(this);
+    if (FSectionShapes)
+        FSectionShapes->SetOwner(this);
     if (TCaBaseParameterizeShape* shape = TCaBasePrjComp::GetParameterizeShape())
         shape->SetOwner(this);
     for (int i = 0; i < GetChildCount(); ++i)
@@ -222,7 +244,7 @@ TObject* TCaBluePrintComponent::FindByIDPath(std::string_view Path)
     if (Path == own)
         return this;
     if (Path.size() > own.size() + 1 && Path.substr(0, own.size()) == own && Path[own.size()] == '\\')
-        return FSectionShapes->FindByIDPath(Path.substr(own.size() + 1));
+        return Sections()->FindByIDPath(Path.substr(own.size() + 1));
     return nullptr;
 }
 
@@ -250,7 +272,7 @@ void TCaBluePrintComponent::BeforeRemove(TObject* Sender)
             }
         }
     }
-    FSectionShapes->BeforeRemove(this);
+    Sections()->BeforeRemove(this);
     LeaveInstanceLists(suspended);
     if (suspended && !OwnerSheetComponent())
         for (TCaComponent* component : GetFloorComponents())
@@ -355,7 +377,7 @@ void TCaBluePrintComponent::SetICD(bool Value)
         return;
     FICD = Value;
     if (!Value)
-        FParams->ClearChangedFlags();
+        Params()->ClearChangedFlags();
 }
 
 // ---- Copying and comparing ----
@@ -379,7 +401,7 @@ void TCaBluePrintComponent::AssignCommon(TCaBluePrintComponent& Source)
     FBBB = Source.FBBB;
     FBluePrintIDPaths = Source.FBluePrintIDPaths;
     FICD = Source.FICD;
-    FParams->AssignAllFrom(Source.FParams);
+    Params()->AssignAllFrom(Source.Params());
     TCaBaseParameterizeShape* own = TCaBasePrjComp::GetParameterizeShape();
     TCaBaseParameterizeShape* other = Source.TCaBasePrjComp::GetParameterizeShape();
     if (!other)
@@ -396,7 +418,7 @@ void TCaBluePrintComponent::Assign(TObject* Source)
     if (!other || other == this)
         return;
     AssignCommon(*other);
-    FSectionShapes->Assign(other->FSectionShapes);
+    Sections()->Assign(other->Sections());
 }
 
 void TCaBluePrintComponent::AssignAsSub(TObject* Source)
@@ -432,7 +454,7 @@ bool TCaBluePrintComponent::Equals(TObject* Other)
 {
     auto* other = dynamic_cast<TCaBluePrintComponent*>(Other);
     if (!other || !TCaBasePrjComp::Equals(other) || GetCompCode() != other->GetCompCode()
-        || !FSectionShapes->Equals(other->FSectionShapes) || GetCompDirect() != other->GetCompDirect()
+        || !Sections()->Equals(other->Sections()) || GetCompDirect() != other->GetCompDirect()
         || GetComponentSetIDPath() != other->GetComponentSetIDPath())
         return false;
     return SameChildren(*other, [](TCaBaseComponent& Mine, TCaBaseComponent* Theirs) { return Mine.Equals(Theirs); });

@@ -99,11 +99,11 @@ public:
     std::string GetGUID() override { return {}; }
     std::string GetParentID() override;
     void SetParentID(std::string_view Value) override;
-    TCaCompParamList* GetParamList() override { return FParams; }
+    TCaCompParamList* GetParamList() override { return Params(); }
     ICaCompParamAccess* GetParamAccess() override;
-    TCaSectionShapeList* GetSectionShapeList() const { return FSectionShapes; }
-    TCaResvLenQDRuleList* GetCaCompQDRule() override { return FQDRules; }
-    TCaResvLenRuleList* GetCaCompDERule() override { return FDERules; }
+    TCaSectionShapeList* GetSectionShapeList() const { return Sections(); }
+    TCaResvLenQDRuleList* GetCaCompQDRule() override;
+    TCaResvLenRuleList* GetCaCompDERule() override;
     TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
     void SetOwner(TObject* Owner) override;
     TObject* FindByIDPath(std::string_view Path) override;
@@ -352,6 +352,9 @@ private:
     // Passes a change down to the floor instances: down with Kind, then up with kind 3.
     void PassToFloorComponents(TMessage& Message, int Kind);
     TCaBluePrintComponent* OwnerSheetComponent() const;
+    // The owned lists, made on first use.
+    TCaCompParamList* Params() const;
+    TCaSectionShapeList* Sections() const;
     // Out of the definition's and template's instance lists, the children
     // too; with ClearPaths the two links are forgotten.
     void LeaveInstanceLists(bool ClearPaths);

@@ -79,7 +79,7 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
         auto* calculable = dynamic_cast<ICaCalculate*>(owner);
         if (notified && calculable && calculable->GetIsCalculated())
             ForwardChangeNotify(owner, this, cdUpward, source, kind);
-        if (sender != FSectionShapes)
+        if (FSectionShapes && sender != FSectionShapes)
             ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);
         if (IsShapeParam(source) || kind == 0 || kind == 4 || kind == 5 || kind == 6) {
             if (shape && sender != shape)
@@ -87,7 +87,8 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
             PassToFloorComponents(Message, kind);
         }
     } else if (info->Direction == cdDownward) {
-        ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);
+        if (FSectionShapes)
+            ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);
         if (shape)
             ForwardChangeNotify(shape, this, cdDownward, source, kind);
         PassToFloorComponents(Message, kind);
@@ -103,13 +104,13 @@ int TCaBluePrintComponent::Calculate()
         shape->Calculate();
     // The plan shape's deductions are the list's pass; here they count as done.
     if (IsTopComponent() && !FDeductCalculated && !GetIsNoteComp()) {
-        if (auto* first = dynamic_cast<ICaCalculate*>(FSectionShapes->Items(0) ? FSectionShapes->Items(0)->GetDigitizerShape() : nullptr))
+        if (auto* first = dynamic_cast<ICaCalculate*>(Sections()->Items(0) ? Sections()->Items(0)->GetDigitizerShape() : nullptr))
             if (first->Calculate() != 0)
                 AddToCalcPool(dynamic_cast<TObject*>(first));
     }
     FDeductCalculated = true;
     FDeductRefreshed = true;
-    FSectionShapes->CalculateShapes();
+    Sections()->CalculateShapes();
     if (GetChildCount() > 0)
         ClearChildren();
     {
@@ -189,7 +190,7 @@ int TCaBluePrintComponent::CalcBreakDeduction()
     return 0;
 }
 
-bool TCaBluePrintComponent::IsHost() { return FSectionShapes->GetIsHost(); }
+bool TCaBluePrintComponent::IsHost() { return Sections()->GetIsHost(); }
 
 bool TCaBluePrintComponent::IsHostOrWallWithRelated()
 {

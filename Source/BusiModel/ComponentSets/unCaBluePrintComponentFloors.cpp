@@ -325,7 +325,7 @@ TObject* TCaBluePrintComponent::GetSubComponent(TObject* Component, std::string_
 
 bool TCaBluePrintComponent::SetParamValueAll(std::string_view Code, bool ApplyToFloors, double Value)
 {
-    const bool result = FParams->SetParamValueByCode(Code, Value);
+    const bool result = Params()->SetParamValueByCode(Code, Value);
     if (ApplyToFloors)
         for (TCaComponent* component : GetFloorComponents())
             if (TCaCompParamList* params = component->GetParamList())

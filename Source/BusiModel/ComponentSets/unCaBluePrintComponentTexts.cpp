@@ -56,7 +56,7 @@ std::string kvld::UnitSymbol(std::string_view Units)
     return std::string(Units);
 }
 
-TCaCompParam* TCaBluePrintComponent::OwnParam(std::string_view Code) const { return FParams->FindParamByCode(Code); }
+TCaCompParam* TCaBluePrintComponent::OwnParam(std::string_view Code) const { return Params()->FindParamByCode(Code); }
 
 TDigitizerType TCaBluePrintComponent::GetDigitizerType()
 {
@@ -90,13 +90,13 @@ std::string TCaBluePrintComponent::GetDigitalResult()
 {
     switch (GetDigitizerType()) {
     case DtPoint:
-        return std::to_string(FSectionShapes->GetPointCount());
+        return std::to_string(Sections()->GetPointCount());
     case DtLines:
     case DtSegment:
     case DtLineArea:
-        return kvld::FloatToStr(FSectionShapes->GetLinearTotal());
+        return kvld::FloatToStr(Sections()->GetLinearTotal());
     case DtArea:
-        return kvld::FloatToStr(FSectionShapes->GetArea());
+        return kvld::FloatToStr(Sections()->GetArea());
     default:
         return "0";
     }
@@ -149,13 +149,13 @@ std::string TCaBluePrintComponent::GetSpecText()
                                                                          : "砼强度等级";
     if (TCaCompParam* grade = OwnParam(gradeCode))
         text = grade->GetParamExpr();
-    if (FParams->GetParamExprByCode("截面形式") == "矩形"
+    if (Params()->GetParamExprByCode("截面形式") == "矩形"
         && (category == "柱" || category == "梁" || subClass == "基础梁"))
-        append(FParams->GetParamExprByCode("截面尺寸"));
+        append(Params()->GetParamExprByCode("截面尺寸"));
     if (category == "板")
-        append(FParams->GetParamResultByCode("板厚度") + "mm");
+        append(Params()->GetParamResultByCode("板厚度") + "mm");
     else if (category == "墙")
-        append(FParams->GetParamResultByCode("墙体厚度") + "mm");
+        append(Params()->GetParamResultByCode("墙体厚度") + "mm");
     return text.empty() ? text : "(" + text + ")";
 }
 
@@ -215,8 +215,8 @@ double TCaBluePrintComponent::GetLineWidth()
 
 TObject* TCaBluePrintComponent::GetAddedDigitizerShape()
 {
-    for (int i = 0; i < FSectionShapes->GetCount(); ++i)
-        if (TObject* shape = FSectionShapes->Items(i)->GetDigitizerShape())
+    for (int i = 0; i < Sections()->GetCount(); ++i)
+        if (TObject* shape = Sections()->Items(i)->GetDigitizerShape())
             return shape;
     return nullptr;
 }

@@ -37,6 +37,19 @@ private:
     void (*FWrite)(TCaPersistentBaseItem&, kvld::TStream*, std::string_view);
 };
 
+// Saving is a read of the model: a list not made yet is written as an empty
+// one instead of being made.
+template <class TList>
+void WriteList(TCaPersistentBaseItem& Owner, kvld::TStream* Stream, TList* List, std::string_view Tag)
+{
+    if (List) {
+        Owner.WriteChild(Stream, List, Tag);
+        return;
+    }
+    const auto blank = kvld::MakeUnrecorded<TList>();
+    Owner.WriteChild(Stream, blank.get(), Tag);
+}
+
 } // namespace
 
 int TCaBluePrintComponent::SaveToStream(kvld::TStream* Stream)
@@ -83,12 +96,12 @@ int TCaBluePrintComponent::SaveToStream(kvld::TStream* Stream)
         TClosingTag closing(*this, Stream, tag, [](TCaPersistentBaseItem& Item, kvld::TStream* To, std::string_view Text) {
             Item.WriteText(To, Text);
         });
-        WriteChild(Stream, FParams, "CPLIST");
+        WriteList(*this, Stream, FParams, "CPLIST");
         if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
             WriteChild(Stream, shape, "PS");
-        WriteChild(Stream, FSectionShapes, "SSLIST");
-        WriteChild(Stream, FQDRules, "CaCompQDRule");
-        WriteChild(Stream, FDERules, "CaCompDERule");
+        WriteList(*this, Stream, FSectionShapes, "SSLIST");
+        WriteList(*this, Stream, FQDRules, "CaCompQDRule");
+        WriteList(*this, Stream, FDERules, "CaCompDERule");
         WriteChild(Stream, &FSteelShapeManager, {});
         std::string items;
         for (int i = 0; i < FFloorComponents.Count(); ++i)
@@ -176,13 +189,13 @@ void TCaBluePrintComponent::CreateChild(std::string_view Name, const TCaSAXAttri
         made->StartElement({}, Attributes, none);
         Child = made;
     } else if (kvld::SameText(Name, "SSLIST")) {
-        readList(FSectionShapes, [&] { FSectionShapes->Clear(); });
+        readList(Sections(), [&] { FSectionShapes->Clear(); });
     } else if (kvld::SameText(Name, "CPLIST")) {
-        readList(FParams, [&] { FParams->Clear(); });
+        readList(Params(), [&] { FParams->Clear(); });
     } else if (kvld::SameText(Name, "CaCompQDRule")) {
-        readList(FQDRules, [&] { FQDRules->Clear(); });
+        readList(GetCaCompQDRule(), [&] { FQDRules->Clear(); });
     } else if (kvld::SameText(Name, "CaCompDERule")) {
-        readList(FDERules, [&] { FDERules->Clear(); });
+        readList(GetCaCompDERule(), [&] { FDERules->Clear(); });
     } else if (kvld::SameText(Name, "SSM")) {
         FSteelShapeManager.StartElement({}, Attributes, none);
         Child = &FSteelShapeManager;

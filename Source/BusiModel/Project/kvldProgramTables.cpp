@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
@@ -72,6 +73,9 @@ void RegisterClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
     // The sheet component list, which lies below the components, makes them by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaBluePrintComponent::StaticClassInfo());
+    // A sheet component owns lists outside the undo pages: undoing its
+    // creation must run its destructor.
+    TCaUndoRedoManager::GetInstance().RegisterTrackedClass(TCaBluePrintComponent::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
