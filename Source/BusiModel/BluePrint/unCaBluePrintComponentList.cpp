@@ -1,9 +1,311 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <memory>
+#include <vector>
+
 KVLD_DEFINE_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList, kvld::NewModelObject<TCaBluePrintComponentList>, {})
+
+namespace {
+
+constexpr std::uint32_t CM_MOVED = 2027;
+
+ICaBluePrintCompCalc* CalcOf(TObject* Entry) { return dynamic_cast<ICaBluePrintCompCalc*>(Entry); }
+
+} // namespace
+
+// ---- List operations ----
+
+void TCaBluePrintComponentList::Delete(int Index)
+{
+    if (auto* item = EntryAt(Index))
+        item->BeforeRemove(this);
+    ClearCurrentComponent(EntryAt(Index));
+    kvld::TEntryList<TCaBaseItem>::Delete(Index);
+}
+
+int TCaBluePrintComponentList::Remove(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        kvld::RaiseListItemClassError("TCaBaseComponentList", "TCaBaseItem");
+    if (IndexOf(item) < 0)
+        return -1;
+    item->BeforeRemove(this);
+    ClearCurrentComponent(item);
+    return kvld::TEntryList<TCaBaseItem>::Remove(item);
+}
+
+TObject* TCaBluePrintComponentList::Extract(TObject* Item)
+{
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    if (!item)
+        kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
+    if (IndexOf(item) < 0)
+        return nullptr;
+    item->BeforeRemove(this);
+    ClearCurrentComponent(item);
+    return kvld::TEntryList<TCaBaseItem>::Extract(item);
+}
 
 void TCaBluePrintComponentList::Clear()
 {
     kvld::TGuidFileList::Clear();
-    kvld::TEntryList<TCaBaseItem>::Clear();
+    // A host or a wall with related components goes after the components
+    // that stand on it, which still reach it while they leave.
+    std::vector<TObject*> last;
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        TCaBaseItem* item = EntryAt(i);
+        if (ICaBluePrintCompCalc* calc = CalcOf(item); calc && calc->IsHostOrWallWithRelated()) {
+            last.push_back(item);
+            continue;
+        }
+        Delete(i);
+    }
+    for (TObject* item : last)
+        Remove(item);
+    FCurrent = nullptr;
+}
+
+TObject* TCaBluePrintComponentList::FindChildByID(std::string_view ID)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaBaseItem* item = EntryAt(i);
+        if (item->GetID() == ID)
+            return item;
+        if (auto* children = dynamic_cast<IList*>(item))
+            for (int j = 0; j < children->GetCount(); ++j)
+                if (auto* child = dynamic_cast<TCaBaseItem*>(children->GetItem(j)); child && child->GetID() == ID)
+                    return child;
+    }
+    return nullptr;
+}
+
+void TCaBluePrintComponentList::ClearCurrentComponent(TCaBaseItem* Component)
+{
+    if (Component && FCurrent == Component)
+        FCurrent = nullptr;
+}
+
+// ---- Formula scope ----
+
+ICaScript* TCaBluePrintComponentList::GetNamespaceObject(std::string_view Path)
+{
+    static constexpr std::string_view kHead = "构件列表\\";
+    if (Path.substr(0, kHead.size()) == kHead) {
+        const std::string_view rest = Path.substr(kHead.size());
+        const std::size_t slash = rest.find('\\');
+        for (int i = 0; i < GetCount(); ++i) {
+            auto* scope = dynamic_cast<ICaScript*>(EntryAt(i));
+            if (!scope)
+                continue;
+            if (slash == std::string_view::npos) {
+                if (ICaScript* found = scope->GetNamespaceObject(rest))
+                    return found;
+            } else if (kvld::SameText(EntryAt(i)->GetID(), rest.substr(0, slash))) {
+                if (ICaScript* found = scope->GetNamespaceObject(rest.substr(slash + 1)))
+                    return found;
+                break;
+            }
+        }
+    }
+    auto* owner = dynamic_cast<ICaScript*>(GetOwner());
+    return owner ? owner->GetNamespaceObject(Path) : nullptr;
+}
+
+// ---- Change notices ----
+
+bool TCaBluePrintComponentList::DispatchMessage(TMessage& Message)
+{
+    if (Message.Msg != CM_CHANGE)
+        return kvld::TGuidFileList::DispatchMessage(Message);
+    SetCalculated(false);
+    const int kind = static_cast<int>(Message.WParam & 0xFF);
+    if (kind < kChangeKinds)
+        FReceived.set(static_cast<std::size_t>(kind));
+    const std::uint8_t direction = Message.CalcInfo ? Message.CalcInfo->Direction : std::uint8_t{cdUpward};
+    if (direction == cdUpward) {
+        TObject* owner = GetOwner();
+        if (dynamic_cast<ICaNotify*>(owner) && dynamic_cast<ICaCalculate*>(owner))
+            ForwardChangeNotify(owner, this, cdUpward, nullptr, kind);
+    } else if (direction == cdDownward) {
+        TObject* source = Message.CalcInfo ? Message.CalcInfo->Source : nullptr;
+        // By index with a re-check: a handler may change the list.
+        for (int i = 0; i < GetCount(); ++i)
+            ForwardChangeNotify(EntryAt(i), this, cdDownward, source, kind);
+    }
+    return true;
+}
+
+// ---- Calculation passes ----
+
+int TCaBluePrintComponentList::Calculate()
+{
+    if (GetCalculated())
+        return 0;
+    std::vector<ICaBluePrintCompCalc*> hosts;
+    std::vector<ICaBluePrintCompCalc*> order;
+    for (int i = 0; i < GetCount(); ++i) {
+        ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i));
+        if (!calc || calc->GetComponentCalculated())
+            continue;
+        (calc->IsHost() ? hosts : order).push_back(calc);
+    }
+    order.insert(order.end(), hosts.begin(), hosts.end());
+    int step = 0;
+    for (ICaBluePrintCompCalc* calc : order) {
+        calc->CalculateComponent();
+        if (OnCalcStep) {
+            if (step == 9) {
+                OnCalcStep(this, 0);
+                step = 0;
+            } else {
+                ++step;
+            }
+        }
+    }
+    FReceived.reset();
+    SetCalculated(true);
+    return 0;
+}
+
+void TCaBluePrintComponentList::CalculateDeductions()
+{
+    if (GetCalculated())
+        return;
+    const auto each = [&](auto Step) {
+        for (int i = 0; i < GetCount(); ++i)
+            if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
+                Step(*calc);
+    };
+    each([](ICaBluePrintCompCalc& Calc) { Calc.RecalcParams(); });
+    JoinWallsAndCouplingBeams();
+    each([](ICaBluePrintCompCalc& Calc) {
+        Calc.RecalcParams();
+        Calc.RecalcFloorParams();
+    });
+}
+
+int TCaBluePrintComponentList::FinishCalculation()
+{
+    RefreshSpanShapes();
+    for (int i = 0; i < GetCount(); ++i)
+        if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
+            calc->CalcBreakDeduction();
+    SetCalculated(true);
+    return 0;
+}
+
+void TCaBluePrintComponentList::JoinWallsAndCouplingBeams()
+{
+    std::vector<ICaBluePrintCompCalc*> all;
+    for (int i = 0; i < GetCount(); ++i)
+        if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)))
+            all.push_back(calc);
+    for (ICaBluePrintCompCalc* calc : all)
+        if (!calc->GetComponentCalculated() && calc->IsLineArea())
+            calc->RefreshLineAreaGraphic();
+    for (ICaBluePrintCompCalc* calc : all)
+        if (!calc->GetComponentCalculated())
+            calc->PrepareSectionGraphic();
+    for (ICaBluePrintCompCalc* calc : all)
+        if (!calc->GetComponentCalculated() && calc->IsLineArea())
+            calc->CalcFillUpPoints();
+    std::vector<ICaBluePrintCompCalc*> stale;
+    std::vector<ICaBluePrintCompCalc*> joinable;
+    for (ICaBluePrintCompCalc* calc : all) {
+        const bool wallLine = calc->IsWallOrCouplingBeam() && calc->IsLineArea();
+        if (!calc->GetDeductCalculated()) {
+            calc->RebuildSectionPolygons();
+            calc->ClearFloorRuleResults();
+            calc->ClearFloorDeductScratch();
+            if (wallLine)
+                stale.push_back(calc);
+        }
+        if (wallLine) {
+            calc->ResetPolygonEnds();
+            joinable.push_back(calc);
+        }
+    }
+    for (ICaBluePrintCompCalc* a : stale)
+        for (ICaBluePrintCompCalc* b : joinable) {
+            if (a == b)
+                continue;
+            bool changed = false;
+            a->JoinWith(dynamic_cast<TObject*>(b), changed);
+            if (changed) {
+                b->SetCalculated(false);
+                b->RefreshFloorPolygons();
+            }
+        }
+    for (ICaBluePrintCompCalc* calc : stale)
+        calc->RefreshFloorPolygons();
+}
+
+void TCaBluePrintComponentList::RecalcFloorInstances()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
+            calc->RecalcFloorParams();
+}
+
+void TCaBluePrintComponentList::RefreshSpanShapes()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)))
+            calc->RefreshSpanShapes();
+}
+
+void TCaBluePrintComponentList::ResetCalculated()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)))
+            calc->SetCalculated(false);
+}
+
+void TCaBluePrintComponentList::SendMovedNotice()
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TMessage message{CM_MOVED, 0, nullptr, 0};
+        if (auto* notified = dynamic_cast<ICaNotify*>(EntryAt(i)))
+            notified->Notify(message);
+    }
+}
+
+// ---- Element ----
+
+void TCaBluePrintComponentList::WriteEntries(kvld::TStream* Stream)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        WriteChild(Stream, EntryAt(i), "COMP");
+        if (OnSaveStep)
+            OnSaveStep(this, 0);
+    }
+}
+
+int TCaBluePrintComponentList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "COMP"))
+        return kvld::TGuidFileList::StartElement(Name, Attributes, Child);
+    if (OnBeforeReadComp)
+        OnBeforeReadComp(this, 0);
+    std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem("TCaBluePrintComponent"));
+    auto* component = dynamic_cast<TCaPersistentBaseItem*>(made.get());
+    if (!component)
+        return saxUnknownElement;
+    component->SetOwner(this);
+    TObject* none = nullptr;
+    component->StartElement({}, Attributes, none);
+    if (Add(component) < 0)
+        return saxUnknownElement;
+    made.release();
+    Child = component;
+    if (OnAfterReadComp)
+        OnAfterReadComp(this, 0);
+    return saxContinue;
 }

@@ -1,20 +1,93 @@
 #pragma once
-// The component instances placed on the drawing sheets, kept in a file of their
-// own. The list owns its instances (items that answer ICaBluePrintComponent);
-// the file holds the list's element alone so far.
+// The components as they are drawn on the drawing sheets, kept in a file of
+// their own. The list owns its sheet components, passes change notices
+// between the project and them, and drives their calculation passes, host
+// components last. It lies below the components and reaches them through
+// ICaBluePrintCompCalc; it makes them by class name when it reads its file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 
-class TCaBluePrintComponentList : public kvld::TGuidFileList, public kvld::TEntryList<TCaBaseItem> {
+#include <bitset>
+#include <functional>
+
+class TCaBluePrintComponentList : public kvld::TGuidFileList,
+                                  public kvld::TEntryList<TCaBaseItem>,
+                                  public ICaScript {
     KVLD_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList)
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
+    static constexpr int kChangeKinds = 56;
+    using TListEvent = std::function<void(TCaBluePrintComponentList*, int)>;
+
     TCaBluePrintComponentList() : kvld::TGuidFileList("BLUEPRINTCOMPLIST", true) {}
     ~TCaBluePrintComponentList() override { ClearEntries(); }
 
-    // Frees every instance.
+    // ---- List operations ----
+    // The item's removal hook, then it is freed.
+    void Delete(int Index) override;
+    // Raises "TCaBaseComponentList的子项必须是TCaBaseItem或其派生类!" for a non-item.
+    int Remove(TObject* Item) override;
+    // Raises "TCaComponentList的子项必须是TCaBaseItem或其派生类!"; not freed.
+    TObject* Extract(TObject* Item) override;
+    // Hosts and walls with related components go last, each after its
+    // removal hook, from the last to the first.
     void Clear() override;
+    // A component with that ID, else the first direct child of one.
+    TObject* FindChildByID(std::string_view ID) override;
+
+    // ---- Formula scope ----
+    TObject* GetSelfObject() override { return this; }
+    // The list itself has no variables.
+    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    // "构件列表\rest": a rest without "\" is offered to every component in
+    // turn; "ID\path" only to the component of that ID (any case). Anything
+    // else, or nothing found, goes to the owner's scope.
+    ICaScript* GetNamespaceObject(std::string_view Path) override;
+
+    TCaBaseItem* GetCurrentComponent() const { return FCurrent; }
+    void SetCurrentComponent(TCaBaseItem* Component) { FCurrent = Component; }
+    // The current component becomes nil when it is Component.
+    void ClearCurrentComponent(TCaBaseItem* Component);
+    // The change kinds received since the last calculation pass.
+    const std::bitset<kChangeKinds>& GetReceivedChangeKinds() const { return FReceived; }
+
+    // ---- Calculation passes ----
+    // The quantity pass: components not calculated, hosts after the others;
+    // 0 at once when the list is calculated.
+    int Calculate();
+    // The deduction passes: parameters, then the wall joins, then the floor
+    // instances' parameters. Nothing when the list is calculated.
+    void CalculateDeductions();
+    // Span shapes refreshed, break deductions of the components not
+    // calculated; the list counts as calculated.
+    int FinishCalculation();
+    void JoinWallsAndCouplingBeams();
+    void RecalcFloorInstances();
+    void RefreshSpanShapes();
+    // Every component's deductions are stale.
+    void ResetCalculated();
+    // Message 2027 to every component.
+    void SendMovedNotice();
+
+    // ---- Element ----
+    // After each component written.
+    TListEvent OnSaveStep;
+    // Around the reading of each component, and the progress of a pass.
+    TListEvent OnBeforeReadComp;
+    TListEvent OnAfterReadComp;
+    TListEvent OnCalcStep;
+    // "COMP": a new sheet component, made by class name, reads the element.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
 protected:
     void EntriesChanged() override { MarkModified(); }
+    void WriteEntries(kvld::TStream* Stream) override;
+    bool DispatchMessage(TMessage& Message) override;
+
+private:
+    TCaBaseItem* FCurrent = nullptr;
+    std::bitset<kChangeKinds> FReceived;
 };

@@ -1,59 +1,165 @@
 #pragma once
-// The least of a component instance placed on drawing sheets that definitions
-// and templates rely on: it is made from a template (name, direction, template
-// GUID and ID path, steel shape manager), belongs to one definition, and owns
-// its copy of the definition's section shape.
-#include "BusiModel/Components/unCaBaseComponent.h"
+// A component as it lives on drawing sheets: one drawn instance of a component
+// definition. It holds what every floor drawn from its sheet shares (section
+// shapes, parameterized shape, steel shapes, rule lists, the per-sheet default
+// parameters, the links to definition, template and sheets, and the flags
+// that drive deductions and recalculation) and refers to one project
+// component per floor of its sheet, its floor instances, which the project's
+// component list owns.
+#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
-#include "BusiModel/Foundation/kvldHeapChild.h"
+#include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <bitset>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+class TCaBaseFloor;
 class TCaBaseParameterizeShape;
-class TCaComponentSet;
+class TCaBluePrint;
+class TCaCompParamList;
+class TCaComponent;
+class TCaResvLenQDRuleList;
+class TCaResvLenRuleList;
+class TCaSectionShapeList;
 class TCaTemplateComponent;
 
-class TCaBluePrintComponent : public TCaBaseComponent,
+class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentTemplateLink,
-                              public ICaSteelParamChangeHook {
-    KVLD_CLASS(TCaBluePrintComponent, TCaBaseComponent)
+                              public ICaSteelParamChangeHook,
+                              public ICaBluePrintComponent,
+                              public ICaBluePrintCompCalc {
+    KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
+    static constexpr int kChangeKinds = 56;
+
     TCaBluePrintComponent();
     ~TCaBluePrintComponent() override;
 
+    // ---- Template and definition ----
     // Name, direction, template GUID and ID path and the steel shape manager of
     // Template; the template link is kept for InitFromTemplate's caller.
     void InitFromTemplate(TCaTemplateComponent* Template);
     // The variant used when a template is applied again.
     virtual void AssignFromTemplate(TCaTemplateComponent* Template) { InitFromTemplate(Template); }
-    // Name, direction, template data and a copy of the section shape of another
-    // instance; not its definition.
+    // The base data, the links and flags, the section shapes, parameters,
+    // shape and steel shapes of another sheet component; not its definition
+    // cache. The source's ID becomes the copy origin.
     void Assign(TObject* Source) override;
+    // The same without the section shapes.
+    void AssignAsSub(TObject* Source);
+    // The base comparison, code, section shapes, direction, definition path
+    // and the children pairwise in order.
+    bool Equals(TObject* Other) override;
 
-    TCaComponentSet* GetComponentSetObj() const { return FComponentSet; }
-    // Stores the definition (nil clears it).
-    void SetComponentSet(TCaComponentSet* Definition) { FComponentSet = Definition; }
-    TCaTemplateComponent* GetTemplate() const { return FTemplate; }
+    // The definition: cached, else the one the root resolves the path to.
+    TCaComponentSet* GetComponentSetObj() override;
+    // Stores the definition and its path; nil clears both only while undo
+    // recording is suspended, otherwise it is ignored.
+    void SetComponentSet(TCaComponentSet* Definition);
+    // A sub-component answers its owner's path.
+    std::string GetComponentSetIDPath() const;
+    // The template: cached, else resolved from the template path.
+    TCaTemplateComponent* GetTemplate();
+    TCaBaseComponent* GetTempComp() override;
+    std::string GetTemplateIDPath() const { return FTemplateIDPath.str(); }
+    // A different path is stored; an empty one only while undo recording is suspended.
+    void SetTemplateCompIDPath(std::string_view Path);
+    // Drops the cached template, here and in every child.
+    void ForgetTemplateCache();
+    void ClearTemplateCache() { ForgetTemplateCache(); }
     // ICaComponentTemplateLink: the template and the definition.
     TCaBaseComponent* GetLinkedTemplate() override;
     TObject* GetLinkedComponentSet() override;
-    std::string GetTemplateGUID() const { return FTemplateGUID.str(); }
-    std::string GetTemplateIDPath() const { return FTemplateIDPath.str(); }
-    // Drops the template link after an undo; it is found again by ID path.
-    void ForgetTemplateCache() { FTemplate = nullptr; }
 
-    TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape.get(); }
-    // Takes ownership and frees the old shape.
-    void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
+    // ---- Name and kind ----
+    // A top component answers its template's name when one resolves.
+    std::string GetName() const override;
+    // "{" + name + "}" + ID.
+    std::string GetNamePart() const override;
+    // The template's kind (empty without template).
+    std::string GetCompSpec() const override;
+    std::string GetCompCategory() const override;
+    std::string GetCompCategory() override { return std::as_const(*this).GetCompCategory(); }
+    std::string GetCompSubClass() override;
+    // Raise "方法未实现！"; the GUID is empty.
+    std::string GetGUID() override { return {}; }
+    std::string GetParentID() override;
+    void SetParentID(std::string_view Value) override;
+    TCaCompParamList* GetParamList() override { return Params(); }
+    ICaCompParamAccess* GetParamAccess() override;
+    TCaSectionShapeList* GetSectionShapeList() const { return Sections(); }
+    TCaResvLenQDRuleList* GetCaCompQDRule() override;
+    TCaResvLenRuleList* GetCaCompDERule() override;
     TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
+    void SetOwner(TObject* Owner) override;
+    TObject* FindByIDPath(std::string_view Path) override;
+    // A wall takes the components related to it along (while undo recording
+    // is suspended), a ring beam leaves its wall's related list; the
+    // component leaves its definition's and template's instance lists, its
+    // children too.
+    void BeforeRemove(TObject* Sender) override;
 
+    // ---- Sheets and related components ----
+    // The owner's list for a sub-component.
+    std::vector<std::string> GetBluePrintIDPathList() const;
+    // Replaces the list by one path.
+    void SetBluePrintIDPath(std::string_view Path);
+    void SetBluePrintIDPaths(const std::vector<std::string>& Paths);
+    // The first sheet of the list that resolves; nullptr when none.
+    TCaBluePrint* GetBluePrint();
+    // The names of the sheets that resolve, as comma text.
+    std::string GetBluePrintNameStr() override;
+    std::vector<std::string> GetRelatedCompList() const;
+    void SetRelatedCompList(const std::vector<std::string>& Paths);
+
+    // ---- Flags ----
+    bool GetLocationModified() const { return FLocationModified; }
+    void SetLocationModified(bool Value) { FLocationModified = Value; }
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; }
+    bool GetIsMultiPolygonMaster() const override { return FIsMultiPolygonMaster; }
+    void SetIsMultiPolygonMaster(bool Value) { FIsMultiPolygonMaster = Value; }
+    bool GetIsMultiPolygonSub() const { return FIsMultiPolygonSub; }
+    void SetIsMultiPolygonSub(bool Value) { FIsMultiPolygonSub = Value; }
+    std::int32_t GetPolygonID() const { return FPolygonID; }
+    void SetPolygonID(std::int32_t Value) { FPolygonID = Value; }
+    bool GetBBB() const { return FBBB; }
+    void SetBBB(bool Value) { FBBB = Value; }
+    std::int32_t GetGID() const { return FGID; }
+    void SetGID(std::int32_t Value) { FGID = Value; }
+    std::uint8_t GetSO() const { return FSO; }
+    bool GetICD() const { return FICD; }
+    // When it changes; clearing it clears the changed flags of the own parameters.
+    void SetICD(bool Value);
+    bool GetISPComp() const { return FISPComp; }
+    void SetISPComp(bool Value) { FISPComp = Value; }
+    bool GetICSP() const { return FICSP; }
+    void SetICSP(bool Value) { FICSP = Value; }
+    bool GetIURE() const { return FIURE; }
+    void SetIURE(bool Value) { FIURE = Value; }
+    bool GetISOS() const { return FISOS; }
+    void SetISOS(bool Value) { FISOS = Value; }
+    bool GetDeductRefreshed() const { return FDeductRefreshed; }
+    bool GetSteelHooksEnabled() const { return FSteelHooks; }
+    void SetSteelHooksEnabled(bool Value) { FSteelHooks = Value; }
+    std::string GetThicknessFloor() const { return FThicknessFloor.str(); }
+    void SetThicknessFloor(std::string_view Value) { FThicknessFloor = Value; }
+
+    // ---- Steel ----
     // Whether its steel shapes are laid out; until they are, the changes of its
     // section's steel parameters leave them alone.
     bool GetSteelLayout() const { return FSteelLayout; }
@@ -64,14 +170,237 @@ public:
     // "全部纵筋" of a pillar drops the layout and builds it again.
     void OnSteelParamChanged(std::string_view Code, std::string_view Text) override;
 
+    // ---- Element ----
+    std::string GetElementName() override { return ElementNameOr("COMP"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+    // ---- Floor data of its sheet ----
+    // The sheet's floor map; nullptr without sheet.
+    TCaBaseFloor* GetFloor() override;
+    std::string GetFloorName() override;
+    std::string GetFloorNameText() override { return GetFloorName(); }
+    // The number of floors the map stands for; 1 without one.
+    std::int32_t GetFloorNum() override;
+    double GetFloorHeight();
+    double GetFloorBottomElevation();
+
+    // ---- Floor instances ----
+    // Every lookup resolves the pending floor paths first.
+    std::vector<TCaComponent*> GetFloorComponents();
+    TCaComponent* GetFirstFloorComponent();
+    // First instance whose floor number equals the text without regard to case.
+    TCaComponent* FindFloorComponentByNo(std::string_view FloorNo);
+    TCaComponent* FindFloorComponentByName(std::string_view FloorName);
+    // By the floor's number; nullptr for an object that is no floor.
+    TCaComponent* FindFloorComponent(TObject* Floor);
+    // First instance, or direct sub-component of one, with that ID text.
+    TObject* FindFloorComponentByID(std::string_view ID);
+    // A new instance of its kind from the definition's current template,
+    // without changed flags, listed and linked to this component; nullptr when
+    // the factory makes no project component. The caller owns it.
+    TCaComponent* NewFloorComponent();
+    // Appends an instance unless already listed.
+    void AddFloorComponent(TCaComponent* Component) override;
+    // Takes an instance off the list; it stays alive.
+    void RemoveFloorComponent(TCaComponent* Component);
+    // Only while undo recording is suspended; an index out of range is ignored.
+    void DeleteFloorComponentAt(int Index);
+    // Grows or shrinks to Count through the project's component list; the
+    // flags become stale when the count changes. Always true.
+    bool SetFloorCount(int Count);
+    void RenameFloorComponents(std::string_view Name);
+    // The first instance's parameters; the template's without instances.
+    TCaCompParamList* GetEffectiveParamList();
+    // The parameter's text on the instance of the sheet's current floor, else
+    // on the first instance.
+    std::string GetFloorParamText(std::string_view Code);
+    double GetFloorParamValue(std::string_view Code);
+    // With Force off, instances whose parameter was changed keep it.
+    void SetFloorParamExpr(std::string_view Expr, std::string_view Code, bool Force);
+    void SetFloorParamExprText(std::string_view Code, std::string_view Text);
+    // Sets the value on its own parameters, with ApplyToFloors on every
+    // instance too; the answer is its own list's.
+    bool SetParamValueAll(std::string_view Code, bool ApplyToFloors, double Value);
+    // "截面尺寸" here and on every instance.
+    void SetSectionSize(std::string_view Text) override;
+    // The inherited setting, here and on every instance.
+    void SetPileCount(int Count) override;
+    // The floor number of the instance with the lowest "底标高" (the first of
+    // equals); empty without instances.
+    std::string GetLowestFloorNo();
+    // The largest sub-component count of an instance; 0.
+    int GetMaxFloorChildCount();
+    // Its own sub-component of that polygon; nullptr.
+    TCaBluePrintComponent* FindSubByPolygonID(std::int32_t PolygonID);
+    bool IsSubPolygonAt(std::int32_t PolygonID) { return FindSubByPolygonID(PolygonID) != nullptr; }
+    // Itself, an instance (first), else the last direct sub-component of an
+    // instance with that ID; the pending paths are not resolved.
+    TObject* FindComponentByID(std::string_view ID);
+    // Itself when its template GUID equals, else the first child, depth first.
+    TCaBluePrintComponent* FindByTemplateGUID(std::string_view GUID);
+    // Leaves the definition's (template's) instance list; the link is
+    // cleared only while undo recording is suspended; children too when Recursive.
+    void UnlinkDefinition(bool Recursive);
+    void UnlinkTemplate(bool Recursive);
+
+    // ICaBluePrintComponent
+    std::string GetBluePrintIDPath() override;
+    std::string GetBluePrintName() override;
+    int GetFloorComponentCount() override;
+    TCaComponent* GetFloorComponent(int Index) override;
+    void SetFloorComponentCount(int Count) override { SetFloorCount(Count); }
+    std::unique_ptr<TCaComponent> MakeFloorComponent() override;
+    void ReleaseFloorComponent(TCaComponent* Component) override { RemoveFloorComponent(Component); }
+    void InvalidateQty() override;
+    using TCaBasePrjComp::InvalidateQty;
+    void CollectOverlapping(std::vector<TCaBaseItem*>& Overlapping) override;
+    TObject* GetFloorComponent(std::string_view FloorNo) override;
+    TObject* GetSubComponent(TObject* Component, std::string_view ID) override;
+    double GetLineWidth() override;
+    TObject* GetAddedDigitizerShape() override;
+
+    // ---- Change handling and calculation ----
+    const std::bitset<kChangeKinds>& GetHandledChangeKinds() const { return FHandledChangeKinds; }
+    void IncludeChangeKind(int Kind);
+    void ExcludeChangeKind(int Kind);
+    // The body of the change message: passes it up to the owner list and down
+    // to the section shapes, the shape and the floor instances.
+    void HandleChange(TMessage& Message);
+    // Nothing while calculated or calculating; else the shape, the section
+    // shapes, the steel shapes, and the component counts as calculated with
+    // the handled kinds emptied. Always 0.
+    int Calculate() override;
+    void SetCalculated(bool Value) override;
+    bool GetDeductCalculated() override { return FDeductCalculated; }
+    bool GetHeightCalculated() override { return FHeightCalculated; }
+    void SetHeightCalculated(bool Value) override { FHeightCalculated = Value; }
+    void ResetCalcFlags() override;
+    void InvalidateDeductions() { SetCalculated(false); }
+    // Clears the calculated flag and passes the change down to the children
+    // and the floor instances.
+    void NotifyChangedDown(TMessage& Message);
+    // A sheet-component host hears a change (down, kind 3) and has stale deductions.
+    int NotifyHost();
+    int RecalcParams() override;
+    int RecalcFloorParams() override;
+    int CalcBreakDeduction() override;
+    int CalculateComponent() override { return Calculate(); }
+    bool GetComponentCalculated() override { return GetIsCalculated(); }
+    bool IsHost() override;
+    bool IsHostOrWallWithRelated() override;
+    int GetSortOrder() override;
+    bool IsLineArea() override;
+    bool IsWallOrCouplingBeam() override;
+    void RefreshLineAreaGraphic() override {}
+    void PrepareSectionGraphic() override {}
+    void CalcFillUpPoints() override {}
+    void RebuildSectionPolygons() override {}
+    void ClearFloorRuleResults() override {}
+    void ClearFloorDeductScratch() override {}
+    void ResetPolygonEnds() override {}
+    void RefreshFloorPolygons() override {}
+    void JoinWith(TObject* Other, bool& Changed) override;
+    void RefreshSpanShapes() override;
+
+    // ---- Queries and texts ----
+    // From the template's "数字化类型", overridden by the slab steel sub-classes.
+    TDigitizerType GetDigitizerType() override;
+    bool HasDigitalResult();
+    // The point count, total line length or area by digitizer type; "0" otherwise.
+    std::string GetDigitalResult() override;
+    std::string GetDigitalParamUnits();
+    // The name, and for a component with a digital result a line break, the
+    // result as "#,##0.00" without a trailing ".00", and its unit symbol.
+    std::string GetHintText();
+    // The strength grade, the section size, the thickness, joined with " , "
+    // and put between brackets.
+    std::string GetSpecText() override;
+    // The typed location while modified, else the first section shape's ("-"
+    // when empty); a sub-component answers its owner's.
+    std::string GetLocation() override;
+    bool GetIsNoteComp() override;
+    // "层高" and "楼地面标高" of its floor in mm, "板厚" by GetBoardThickness,
+    // others as the component base.
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    // The board thickness of the thickness floor's instance (else the first),
+    // of its sub-component Index unless -1: "板厚", else the mean of "板厚1"
+    // and "板厚2" when both are set, else the larger; false when none answers.
+    bool GetBoardThickness(double& Value, int Index);
+    bool IsDrawnOnHost();
+    bool IsDoorWindowKind();
+    bool IsPillarLikeKind();
+    bool IsBeamLikeKind();
+
+protected:
+    bool DispatchMessage(TMessage& Message) override;
+
 private:
+    // The pending floor paths are resolved through the root, then forgotten.
+    void ResolveFloorPaths();
+    // The instance of the given floor number, else the first.
+    TCaComponent* FloorComponentFor(std::string_view FloorNo);
+    // The parameter of the own list; nullptr.
+    TCaCompParam* OwnParam(std::string_view Code) const;
+    // Frees the children, then makes one per source child (AssignAsSub).
+    void RebuildChildrenFrom(TCaBluePrintComponent& Source);
+    // The fields Assign and AssignAsSub share.
+    void AssignCommon(TCaBluePrintComponent& Source);
+    // Passes a change down to the floor instances: down with Kind, then up with kind 3.
+    void PassToFloorComponents(TMessage& Message, int Kind);
+    TCaBluePrintComponent* OwnerSheetComponent() const;
+    // The owned lists, made on first use.
+    TCaCompParamList* Params() const;
+    TCaSectionShapeList* Sections() const;
+    // Out of the definition's and template's instance lists, the children
+    // too; with ClearPaths the two links are forgotten.
+    void LeaveInstanceLists(bool ClearPaths);
+
     TCaComponentSet* FComponentSet = nullptr;
     TCaTemplateComponent* FTemplate = nullptr;
-    kvld::PageString FTemplateGUID;
+    kvld::PageString FComponentSetIDPath;
     kvld::PageString FTemplateIDPath;
-    // On the ordinary heap: see kvld::THeapChild.
-    kvld::THeapChild<TCaBaseParameterizeShape> FShape;
+    kvld::PageVector<kvld::PageString> FPendingFloorPaths;
+    kvld::PageVector<kvld::PageString> FBluePrintIDPaths;
+    kvld::PageVector<kvld::PageString> FRelatedComps;
+    kvld::PageString FThicknessFloor;
+    TCaCompParamList* FParams = nullptr;
+    TCaSectionShapeList* FSectionShapes = nullptr;
+    TCaResvLenQDRuleList* FQDRules = nullptr;
+    TCaResvLenRuleList* FDERules = nullptr;
     TCaSteelShapeManager FSteelShapeManager;
+    TObjectList FFloorComponents{false};
+    std::bitset<kChangeKinds> FHandledChangeKinds;
+    std::int32_t FPolygonID = 0;
+    std::int32_t FGID = 0;
+    std::uint8_t FSO = 3;
+    bool FLocationModified = false;
+    bool FVisible = true;
+    bool FIsMultiPolygonMaster = false;
+    bool FIsMultiPolygonSub = false;
+    bool FBBB = false;
+    bool FDeductCalculated = true;
+    bool FHeightCalculated = true;
+    bool FDeductRefreshed = true;
+    bool FICD = false;
+    bool FRecognized = false;
+    bool FISPComp = false;
+    bool FICSP = false;
+    bool FIURE = false;
+    bool FISOS = false;
+    bool FSteelHooks = false;
     bool FSteelLayout = false;
     bool FSectionEdited = false;
 };
+
+namespace kvld {
+std::vector<std::string> PageTexts(const PageVector<PageString>& List);
+void FillPageTexts(PageVector<PageString>& List, const std::vector<std::string>& Texts);
+// "#,##0.00" with a trailing ".00" cut off: 1234.5 gives "1,234.50", 1200 "1,200".
+std::string FormatHintNumber(double Value);
+// The unit symbol of a units text ("米" gives "m"); other texts unchanged.
+std::string UnitSymbol(std::string_view Units);
+} // namespace kvld

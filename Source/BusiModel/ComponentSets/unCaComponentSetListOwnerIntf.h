@@ -7,6 +7,7 @@
 #include <string_view>
 
 class TCaBaseItem;
+class TCaComponentList;
 class TCaComponentSetList;
 class TObject;
 
@@ -22,6 +23,9 @@ public:
     // The floor mapping definitions pasted here take; nullptr for a project
     // that is not the clipboard's.
     virtual TCaBaseItem* GetPasteFloorMapping() { return nullptr; }
+    // The project components list, which owns the floor instances of sheet
+    // components; nullptr where there is none.
+    virtual TCaComponentList* GetPrjComponentList() const { return nullptr; }
 
 protected:
     ~ICaComponentSetListOwner() = default;

@@ -15,7 +15,7 @@
 
 KVLD_DEFINE_CLASS(TCaBasePrjComp, TCaBaseComponent, kvld::NewModelObject<TCaBasePrjComp>, {})
 
-TCaBasePrjComp::~TCaBasePrjComp() { delete FParameterizeShape; }
+TCaBasePrjComp::~TCaBasePrjComp() = default;
 
 // ---- Equality and copying ------------------------------------------------------
 
@@ -77,12 +77,7 @@ std::string TCaBasePrjComp::GetImageStorePath()
 
 void TCaBasePrjComp::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
 {
-    if (Shape.get() == FParameterizeShape) {
-        (void)Shape.release(); // already owned
-        return;
-    }
-    delete FParameterizeShape;
-    FParameterizeShape = Shape.release();
+    FParameterizeShape.reset(std::move(Shape));
     if (FParameterizeShape)
         FParameterizeShape->SetOwner(this);
 }
@@ -259,10 +254,10 @@ ICaScript* TCaBasePrjComp::ResolveObjectPath(std::string_view Path)
 {
     if (!kvld::SameText(Path, "参数图"))
         return TCaBaseComponent::ResolveObjectPath(Path);
-    TCaBaseParameterizeShape* shape = FParameterizeShape;
+    TCaBaseParameterizeShape* shape = FParameterizeShape.get();
     if (!shape)
         if (auto* top = dynamic_cast<TCaBasePrjComp*>(GetTopComponent()))
-            shape = top->FParameterizeShape;
+            shape = top->FParameterizeShape.get();
     return dynamic_cast<ICaScript*>(shape);
 }
 
@@ -312,5 +307,5 @@ int TCaBasePrjComp::AddToCalcPool(TObject* Object)
 void TCaBasePrjComp::HandleChangeNotify(TMessage& Message)
 {
     const int kind = static_cast<int>(Message.WParam & 0xFF);
-    PassChangeOn(Message, FParameterizeShape, kind == 0 || kind == 6);
+    PassChangeOn(Message, FParameterizeShape.get(), kind == 0 || kind == 6);
 }

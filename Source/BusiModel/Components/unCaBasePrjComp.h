@@ -6,6 +6,7 @@
 // and steel-limbs codes it takes, and the host kinds it may sit on. Its kind is
 // empty here; the project component answers it.
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Foundation/kvldHeapChild.h"
 
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ public:
     virtual bool IsRectSection() { return false; }
 
     // ---- Parameterized shape ----
-    TCaBaseParameterizeShape* GetParameterizeShape() const { return FParameterizeShape; }
+    TCaBaseParameterizeShape* GetParameterizeShape() const { return FParameterizeShape.get(); }
     // Frees the current shape when the new one differs and keeps the new one (nil allowed).
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
     // A new shape of the same class holding Shape's values becomes the
@@ -142,6 +143,7 @@ protected:
 private:
     kvld::PageString FTemplateGUID;
     bool FFromSysComp = false;
-    TCaBaseParameterizeShape* FParameterizeShape = nullptr;
+    // On the ordinary heap: see kvld::THeapChild.
+    kvld::THeapChild<TCaBaseParameterizeShape> FParameterizeShape;
     ICaCalcPool* FCalcPool = nullptr;
 };

@@ -2,10 +2,12 @@
 
 #include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
@@ -73,6 +75,11 @@ void RegisterClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSimpleCompBusiType::StaticClassInfo());
+    // The sheet component list, which lies below the components, makes them by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaBluePrintComponent::StaticClassInfo());
+    // A sheet component owns lists outside the undo pages: undoing its
+    // creation must run its destructor.
+    TCaUndoRedoManager::GetInstance().RegisterTrackedClass(TCaBluePrintComponent::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.

@@ -278,6 +278,7 @@ public:
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }
+    TCaComponentList* GetPrjComponentList() const override { return FComponentList; }
     TObject* FindCompSubClassObj(std::string_view Spec, std::string_view Category,
                                  std::string_view SubClass) override;
     TCaBluePrintComponentList* GetBluePrintComponentList() const { return FBluePrintComponentList; }

@@ -1,0 +1,228 @@
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "support/ElementHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sheet component of the list's passes: it logs what the list asks of it.
+class TPassStub : public TCaBaseItemNotify, public ICaBluePrintCompCalc, public ICaScript {
+    KVLD_CLASS(TPassStub, TCaBaseItemNotify)
+
+public:
+    std::vector<std::string>* FLog = nullptr;
+    bool FHost = false;
+    bool FWallWithRelated = false;
+    bool FCalculated = false;
+    bool FDeductCalculated = true;
+    std::vector<int> FKinds;
+
+    void SetCalculated(bool Value) override { FDeductCalculated = Value; }
+    bool GetDeductCalculated() override { return FDeductCalculated; }
+    bool GetHeightCalculated() override { return true; }
+    void SetHeightCalculated(bool) override {}
+    void ResetCalcFlags() override {}
+    int RecalcParams() override { return 0; }
+    int RecalcFloorParams() override { return 0; }
+    int CalcBreakDeduction() override { return 0; }
+    int CalculateComponent() override
+    {
+        FLog->push_back(GetName());
+        FCalculated = true;
+        return 0;
+    }
+    bool GetComponentCalculated() override { return FCalculated; }
+    bool IsHost() override { return FHost; }
+    bool IsHostOrWallWithRelated() override { return FHost || FWallWithRelated; }
+    int GetSortOrder() override { return 0; }
+    bool IsLineArea() override { return false; }
+    bool IsWallOrCouplingBeam() override { return false; }
+    void RefreshLineAreaGraphic() override {}
+    void PrepareSectionGraphic() override {}
+    void CalcFillUpPoints() override {}
+    void RebuildSectionPolygons() override {}
+    void ClearFloorRuleResults() override {}
+    void ClearFloorDeductScratch() override {}
+    void ResetPolygonEnds() override {}
+    void RefreshFloorPolygons() override {}
+    void JoinWith(TObject*, bool& Changed) override { Changed = false; }
+    void RefreshSpanShapes() override {}
+
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
+    bool GetRuleText(std::string_view, std::string&) override { return false; }
+    ICaScript* GetNamespaceObject(std::string_view Name) override
+    {
+        FLog->push_back(GetName() + "?" + std::string(Name));
+        return nullptr;
+    }
+
+    void BeforeRemove(TObject* Sender) override
+    {
+        FLog->push_back("-" + GetName());
+        TCaBaseItemNotify::BeforeRemove(Sender);
+    }
+
+protected:
+    bool DispatchMessage(TMessage& Message) override
+    {
+        if (Message.Msg != CM_CHANGE)
+            return TCaBaseItemNotify::DispatchMessage(Message);
+        FKinds.push_back(static_cast<int>(Message.WParam));
+        return true;
+    }
+};
+
+struct TScene {
+    std::vector<std::string> FLog;
+    std::unique_ptr<TCaBluePrintComponentList> FList = kvld::MakeObject<TCaBluePrintComponentList>();
+
+    TPassStub* Add(std::string_view Name, bool Host = false, bool WallWithRelated = false)
+    {
+        auto* stub = kvld::NewObject<TPassStub>();
+        stub->SetName(Name);
+        stub->FLog = &FLog;
+        stub->FHost = Host;
+        stub->FWallWithRelated = WallWithRelated;
+        stub->SetOwner(FList.get());
+        FList->Add(stub);
+        return stub;
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TPassStub, TCaBaseItemNotify, nullptr, {})
+
+TEST(BluePrintComponentList, HostsAreCalculatedAfterAllOthers)
+{
+    TScene scene;
+    scene.Add("host", true);
+    scene.Add("a");
+    scene.Add("b")->FCalculated = true;
+    scene.Add("c");
+    EXPECT_EQ(scene.FList->Calculate(), 0);
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"a", "c", "host"}));
+    EXPECT_TRUE(scene.FList->GetCalculated());
+
+    scene.FLog.clear();
+    for (int i = 0; i < scene.FList->GetCount(); ++i)
+        static_cast<TPassStub*>(scene.FList->EntryAt(i))->FCalculated = false;
+    EXPECT_EQ(scene.FList->Calculate(), 0);
+    EXPECT_TRUE(scene.FLog.empty()) << "a calculated list calculates nothing";
+}
+
+TEST(BluePrintComponentList, ClearRemovesHostsAndWallsWithRelatedComponentsLast)
+{
+    TScene scene;
+    scene.Add("wall", false, true);
+    scene.Add("a");
+    scene.Add("host", true);
+    scene.Add("b");
+    scene.FList->SetCurrentComponent(scene.FList->EntryAt(1));
+    scene.FList->Clear();
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"-b", "-a", "-host", "-wall"}));
+    EXPECT_EQ(scene.FList->GetCount(), 0);
+    EXPECT_EQ(scene.FList->GetCurrentComponent(), nullptr);
+}
+
+TEST(BluePrintComponentList, ChangeNoticesAreRecordedAndPassedDown)
+{
+    TScene scene;
+    TPassStub* a = scene.Add("a");
+    TPassStub* b = scene.Add("b");
+    scene.FList->SetCalculated(true);
+    for (int kind : {7, 60}) {
+        TCalcInfo info{nullptr, nullptr, cdDownward, {}};
+        TMessage message{CM_CHANGE, kind, &info, 0};
+        scene.FList->Notify(message);
+    }
+    EXPECT_FALSE(scene.FList->GetCalculated());
+    EXPECT_TRUE(scene.FList->GetReceivedChangeKinds().test(7));
+    EXPECT_EQ(scene.FList->GetReceivedChangeKinds().count(), 1U) << "kinds above 55 are not recorded";
+    EXPECT_EQ(a->FKinds, (std::vector<int>{7, 60}));
+    EXPECT_EQ(b->FKinds, (std::vector<int>{7, 60}));
+}
+
+TEST(BluePrintComponentList, RemoveAndExtractRefuseWhatIsNoItem)
+{
+    TScene scene;
+    TObject stranger;
+    for (int i = 0; i < 2; ++i) {
+        try {
+            if (i == 0)
+                scene.FList->Remove(&stranger);
+            else
+                scene.FList->Extract(&stranger);
+            FAIL() << "no item";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), i == 0 ? "TCaBaseComponentList的子项必须是TCaBaseItem或其派生类!"
+                                          : "TCaComponentList的子项必须是TCaBaseItem或其派生类!");
+        }
+    }
+    TPassStub* a = scene.Add("a");
+    EXPECT_EQ(scene.FList->Extract(a), a);
+    EXPECT_EQ(scene.FList->GetCount(), 0);
+    delete a;
+}
+
+TEST(BluePrintComponentList, ItsFileHoldsOneComponentElementPerComponent)
+{
+    auto list = kvld::MakeObject<TCaBluePrintComponentList>();
+    int id = 11;
+    for (const char* name : {"Q1", "Q2"}) {
+        auto* component = kvld::NewObject<TCaBluePrintComponent>();
+        component->SetName(name);
+        component->SetRelatedCompList({std::string(name) + "\\1"});
+        component->SetOwner(list.get());
+        component->SetIDValue(static_cast<std::uint32_t>(id++));
+        list->Add(component);
+    }
+    int saved = 0;
+    list->OnSaveStep = [&](TCaBluePrintComponentList*, int) { ++saved; };
+    const std::string xml = kvld::test::Written(*list);
+    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(xml.rfind("<BLUEPRINTCOMPLIST ID=", 0), 0U) << xml;
+    EXPECT_NE(xml.find("<COMP ID="), std::string::npos) << xml;
+
+    auto read = kvld::MakeObject<TCaBluePrintComponentList>();
+    int before = 0, after = 0;
+    read->OnBeforeReadComp = [&](TCaBluePrintComponentList*, int) { ++before; };
+    read->OnAfterReadComp = [&](TCaBluePrintComponentList*, int) { ++after; };
+    kvld::test::TElementHolder holder(*read, "BLUEPRINTCOMPLIST");
+    std::string error;
+    ASSERT_TRUE(holder.Read(xml, &error)) << error;
+    ASSERT_EQ(read->GetCount(), 2);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 2);
+    auto* second = dynamic_cast<TCaBluePrintComponent*>(read->EntryAt(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetName(), "Q2");
+    EXPECT_EQ(second->GetRelatedCompList(), (std::vector<std::string>{"Q2\\1"}));
+    EXPECT_EQ(read->FindChildByID(second->GetID()), second);
+    EXPECT_EQ(kvld::test::Written(*read), xml);
+}
+
+TEST(BluePrintComponentList, NamespacePathsReachEveryComponentOrTheOneOfTheirID)
+{
+    TScene scene;
+    TPassStub* a = scene.Add("a");
+    a->SetIDValue(12);
+    TPassStub* b = scene.Add("b");
+    b->SetIDValue(13);
+    EXPECT_EQ(scene.FList->GetNamespaceObject("构件列表\\12"), nullptr);
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"a?12", "b?12"}));
+    scene.FLog.clear();
+    EXPECT_EQ(scene.FList->GetNamespaceObject("构件列表\\13\\宽度"), nullptr);
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"b?宽度"}));
+    scene.FLog.clear();
+    EXPECT_EQ(scene.FList->GetNamespaceObject("其他\\12"), nullptr);
+    EXPECT_TRUE(scene.FLog.empty());
+}
