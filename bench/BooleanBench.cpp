@@ -234,18 +234,12 @@ void Register(const char* Scene, void (*Build)(TScene&))
             ->MinTime(0.5);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
-{
+[[maybe_unused]] const bool kRegistered = [] {
     Register("pillar_beam", PillarBeam);
     Register("slab_pillars", SlabPillars);
     Register("walls_rooms", WallsRooms);
     Register("circles", Circles);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+}();
+
+} // namespace

@@ -110,4 +110,3 @@ BENCHMARK(BM_RenderView)
 
 } // namespace
 
-BENCHMARK_MAIN();

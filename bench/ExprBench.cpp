@@ -166,4 +166,3 @@ BENCHMARK(BM_Units)->Iterations(Evaluations);
 BENCHMARK(BM_MuparserParseEach)->Iterations(Evaluations);
 BENCHMARK(BM_MuparserPreParsed)->Iterations(Evaluations);
 
-BENCHMARK_MAIN();

@@ -90,4 +90,3 @@ BENCHMARK(BM_SortFloorNumberList)->Arg(256)->Arg(1998)->Arg(19980)->Complexity()
 
 } // namespace
 
-BENCHMARK_MAIN();

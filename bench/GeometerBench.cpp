@@ -110,4 +110,3 @@ BENCHMARK(BM_SegmentEnterPolygon)->Arg(4)->Arg(64)->Arg(1024)->Iterations(kCalls
 BENCHMARK(BM_SegmentsCross)->Iterations(kCalls);
 BENCHMARK(BM_SegmentsCrossPoint)->Iterations(kCalls);
 
-BENCHMARK_MAIN();

@@ -64,4 +64,3 @@ BENCHMARK(BM_FindByIDPathWalk)->RangeMultiplier(10)->Range(1000, 100000)->Comple
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -104,4 +104,3 @@ BENCHMARK(BM_FillDefaultListUnchecked)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();

@@ -106,4 +106,3 @@ BENCHMARK(BM_CalculateWholeList)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmar
 
 } // namespace
 
-BENCHMARK_MAIN();

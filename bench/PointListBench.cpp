@@ -67,4 +67,3 @@ void BM_FindPointAtMiss(benchmark::State& State)
 BENCHMARK(BM_SavePointList)->RangeMultiplier(16)->Range(64, 16384);
 BENCHMARK(BM_ReadPointList)->RangeMultiplier(16)->Range(64, 16384);
 BENCHMARK(BM_FindPointAtMiss)->RangeMultiplier(16)->Range(64, 16384);
-BENCHMARK_MAIN();

@@ -172,4 +172,3 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSAXOfMainFile)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();

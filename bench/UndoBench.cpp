@@ -211,4 +211,3 @@ BENCHMARK(BM_Redo)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecon
 
 } // namespace
 
-BENCHMARK_MAIN();
