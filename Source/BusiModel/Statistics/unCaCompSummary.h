@@ -1,20 +1,30 @@
 #pragma once
 // A component summary: the project's components that are alike for quantity
-// purposes. It refers to its related components by their ID paths, in the order
-// they joined, and names the quantities it sums (its summary conditions).
+// purposes (same name, summary conditions and input-parameter conditions). It
+// refers to its related components by their ID paths, in the order they joined,
+// presents their summed quantities as texts and is grouped into a secondary
+// summary, whose statistic list ties its quantities to bill and quota items.
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Statistics/unCaCompSumCondList.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
 #include <string_view>
 
 class TCaBaseComponent;
+class TCaCompQtyStatList;
+class TCaFartherCompSummary;
 
 class TCaCompSummary : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaCompSummary, TCaPersistentBaseItem)
 
 public:
-    // Adds the component's ID path when absent; nil is ignored.
+    TCaCompSummary();
+
+    // Adds the component's ID path when absent and names the summary in the
+    // component; an unnamed summary takes the component's name. nil is ignored.
     void AddRelatedComp(TCaBaseComponent* Component);
     // Removes the component's ID path; nil is ignored.
     void RemoveRelatedComp(TCaBaseComponent* Component);
@@ -24,15 +34,57 @@ public:
     TCaBaseComponent* GetRelatedComp(int Index);
     // The discipline of the first related component; empty when none.
     std::string GetCompSpec();
+    // The first related component's name and spec text, else the own name.
+    std::string GetDisplayName();
 
-    // The names of the summed quantities; compared without regard to case.
-    void AddSumCond(std::string_view Name);
+    TCaCompSumCondList& GetCompSumCondList() { return FCompSumCondList; }
+    TCaInputParamCondList& GetInputParamCondList() { return FInputParamCondList; }
+    // Appends a summary condition unless one of that name (any case) is held.
+    void AddSumCond(std::string_view Name, std::string_view Units = {});
     bool HasSumCond(std::string_view Name) const;
-    // The sum of the related components' values of the quantity, rounded to 6
-    // decimals.
+
+    std::string GetFarCompSummaryIDPath() const { return FFarCompSummaryIDPath.str(); }
+    void SetFarCompSummaryIDPath(std::string_view Value) { FFarCompSummaryIDPath = Value; }
+    std::string GetCompQtyStatListIDPath() const { return FCompQtyStatListIDPath.str(); }
+    void SetCompQtyStatListIDPath(std::string_view Value) { FCompQtyStatListIDPath = Value; }
+    // The objects the paths name in the project; nullptr when they name none.
+    TCaFartherCompSummary* GetFarCompSummary();
+    TCaCompQtyStatList* GetCompQtyStatList();
+    // The statistic list resolves and holds a statistic.
+    bool GetCheckListing();
+    // The secondary summary lets this summary go; the path is cleared.
+    void DetachFromFarCompSummary();
+
+    // ---- per-condition values, by condition name ----
+    // Every name is summed but the scaffolding bill entities.
+    static bool IsSummedCond(std::string_view Name);
+    // The sum of the related components' values, rounded to 6 decimals; 1 for
+    // a name that is not summed.
     double GetCondQtyValue(std::string_view Name);
+    std::string GetCondQtyValueText(std::string_view Name);
+    // No related component's quantity text for the name is "错误".
+    bool IsCondValid(std::string_view Name);
+    // The value text when valid, else "错误".
+    std::string GetCondQtyExpr(std::string_view Name);
+    std::string GetCondCalResult(std::string_view Name) { return GetCondQtyExpr(Name); }
+    // The units of the first condition of that name (any case); empty when none.
+    std::string GetCondUnits(std::string_view Name) const;
+    // The remark text of the related components' quantity expressions.
+    std::string GetCondRemarkExpr(std::string_view Name);
+
+    // "name:value units / " per condition (in condition order, names sorted),
+    // with the last two characters cut; empty without related components.
+    std::string GetTotalQty();
+    // "纵筋长度:..m / 纵筋根数:..根 / " and the same for "箍筋", cut by two.
+    std::string GetSteelQty();
+
+    // Leaves the secondary summary first.
+    void BeforeRemove(TObject* Sender) override;
 
 private:
     kvld::TIDPathRefs FRelatedIDPaths;
-    kvld::PageVector<kvld::PageString> FSumCondNames;
+    TCaCompSumCondList FCompSumCondList;
+    TCaInputParamCondList FInputParamCondList;
+    kvld::PageString FCompQtyStatListIDPath;
+    kvld::PageString FFarCompSummaryIDPath;
 };

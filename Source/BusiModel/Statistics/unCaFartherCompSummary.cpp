@@ -1,7 +1,14 @@
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <memory>
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -15,6 +22,13 @@ const kvld::TPropInfo kFartherCompSummaryProps[] = {
 KVLD_DEFINE_CLASS(TCaFartherCompSummary, TCaPersistentBaseItem, kvld::NewModelObject<TCaFartherCompSummary>,
                   kFartherCompSummaryProps)
 
+TCaFartherCompSummary::TCaFartherCompSummary()
+{
+    FQtyStatList.SetOwner(this);
+    FSumConds.SetOwner(this);
+    FFarInputParamConds.SetOwner(this);
+}
+
 std::string TCaFartherCompSummary::GetDisplayName() const
 {
     std::string name = GetName();
@@ -23,8 +37,41 @@ std::string TCaFartherCompSummary::GetDisplayName() const
 
 void TCaFartherCompSummary::AddCompSummary(TCaCompSummary* CompSummary)
 {
-    if (CompSummary && FCompSummaryIDPaths.Add(CompSummary->GetIDPath()))
+    if (!CompSummary)
+        return;
+    if (FCompSummaryIDPaths.Add(CompSummary->GetIDPath()))
         MarkModified();
+    MergeSumConds(CompSummary);
+    CompSummary->SetFarCompSummaryIDPath(GetIDPath());
+    CompSummary->SetCompQtyStatListIDPath(FQtyStatList.GetIDPath());
+}
+
+void TCaFartherCompSummary::MergeSumConds(TCaCompSummary* CompSummary)
+{
+    TCaCompSumCondList& source = CompSummary->GetCompSumCondList();
+    if (FSumConds.GetCount() == 0) {
+        FSumConds.Assign(&source);
+        return;
+    }
+    for (int i = 0; i < source.GetCount(); ++i) {
+        TCaCompSumCond* cond = source.GetCond(i);
+        if (!cond || FSumConds.FindCondByName(cond->GetName()))
+            continue;
+        std::unique_ptr<TCaCompSumCond> copy(kvld::NewObject<TCaCompSumCond>());
+        copy->SetOwner(&FSumConds);
+        copy->Assign(cond);
+        copy->SetGroup(cond->GetGroup());
+        FSumConds.Add(copy.get());
+        copy.release();
+    }
+}
+
+std::string TCaFartherCompSummary::GetFarInputParamValue(std::string_view Name) const
+{
+    for (int i = 0; i < FFarInputParamConds.GetCount(); ++i)
+        if (TCaInputParamCond* cond = FFarInputParamConds.GetCond(i); cond && kvld::SameText(cond->GetName(), Name))
+            return cond->GetValue();
+    return {};
 }
 
 void TCaFartherCompSummary::RemoveCompSummary(TCaCompSummary* CompSummary)
@@ -40,14 +87,76 @@ TCaCompSummary* TCaFartherCompSummary::GetCompSummary(int Index)
 
 double TCaFartherCompSummary::GetCondQtyValue(std::string_view Name)
 {
-    bool summed = false;
+    if (!TCaCompSummary::IsSummedCond(Name))
+        return 1;
     double sum = 0;
     for (int i = 0; i < CountCompSummaries(); ++i)
-        if (TCaCompSummary* summary = GetCompSummary(i)) {
-            summed = summed || summary->HasSumCond(Name);
+        if (TCaCompSummary* summary = GetCompSummary(i))
             sum += summary->GetCondQtyValue(Name);
-        }
-    return summed ? RoundToDigit(sum, -6) : 1;
+    return RoundToDigit(sum, -6);
+}
+
+std::string TCaFartherCompSummary::GetCondQtyValueText(std::string_view Name)
+{
+    return kvld::FloatToStr(GetCondQtyValue(Name));
+}
+
+bool TCaFartherCompSummary::IsCondValid(std::string_view Name)
+{
+    for (int i = 0; i < CountCompSummaries(); ++i)
+        if (TCaCompSummary* summary = GetCompSummary(i); summary && !summary->IsCondValid(Name))
+            return false;
+    return true;
+}
+
+std::string TCaFartherCompSummary::GetCondQtyText(std::string_view Name)
+{
+    return IsCondValid(Name) ? GetCondQtyValueText(Name) : std::string("错误");
+}
+
+std::string TCaFartherCompSummary::GetCondUnits(std::string_view Name) const
+{
+    TCaCompSumCond* cond = FSumConds.FindCondByName(Name);
+    return cond ? cond->GetUnits() : std::string();
+}
+
+std::string TCaFartherCompSummary::GetCondQtyExpr(std::string_view Name)
+{
+    std::string text;
+    for (int i = 0; i < CountCompSummaries(); ++i) {
+        TCaCompSummary* summary = GetCompSummary(i);
+        if (!summary)
+            continue;
+        double value = 0;
+        if (!kvld::TryStrToFloat(summary->GetCondRemarkExpr(Name), value))
+            value = 0;
+        const std::string part = kvld::FloatToStr(value);
+        if (!text.empty())
+            text += "+";
+        text += value < 0 ? "(" + part + ")" : part;
+    }
+    return text.empty() ? std::string("0") : text;
+}
+
+TObject* TCaFartherCompSummary::FindByIDPath(std::string_view Path)
+{
+    if (Path == GetID())
+        return this;
+    std::string_view rest;
+    if (!kvld::StripIDPathHead(Path, GetID(), rest))
+        return nullptr;
+    return FQtyStatList.FindByIDPath(rest);
+}
+
+TObject* TCaFartherCompSummary::FindChildByID(std::string_view ID)
+{
+    return ID == FQtyStatList.GetID() ? &FQtyStatList : nullptr;
+}
+
+void TCaFartherCompSummary::BeforeRemove(TObject* Sender)
+{
+    TCaPersistentBaseItem::BeforeRemove(Sender);
+    FQtyStatList.Clear();
 }
 
 std::string TCaFartherCompSummary::GetCompSpec()
