@@ -5,6 +5,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <exception>
