@@ -7,12 +7,16 @@
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,8 @@ TCaCompSummary::TCaCompSummary()
 {
     FCompSumCondList.SetOwner(this);
     FInputParamCondList.SetOwner(this);
+    FGuidItemList.SetOwner(this);
+    FStorageData.SetOwner(this);
 }
 
 void TCaCompSummary::AddRelatedComp(TCaBaseComponent* Component)
@@ -81,6 +87,26 @@ std::string TCaCompSummary::GetDisplayName()
 {
     TCaBaseComponent* component = CountRelatedComps() > 0 ? GetRelatedComp(0) : nullptr;
     return component ? component->GetName() + component->GetSpecText() : GetName();
+}
+
+bool TCaCompSummary::MatchesComp(TCaBaseComponent* Component)
+{
+    if (!Component || Component->GetName() != GetName())
+        return false;
+    auto sumConds = kvld::MakeObject<TCaCompSumCondList>();
+    sumConds->BuildFromComponent(Component);
+    if (!FCompSumCondList.Equals(sumConds.get()))
+        return false;
+    auto inputConds = kvld::MakeObject<TCaInputParamCondList>();
+    inputConds->BuildFromComponent(Component);
+    return FInputParamCondList.Equals(inputConds.get());
+}
+
+void TCaCompSummary::FillSumConds(TCaBaseComponent* Component) { FCompSumCondList.BuildFromComponent(Component); }
+
+void TCaCompSummary::FillInputParamConds(TCaBaseComponent* Component)
+{
+    FInputParamCondList.BuildFromComponent(Component);
 }
 
 void TCaCompSummary::AddSumCond(std::string_view Name, std::string_view Units)
@@ -243,4 +269,65 @@ void TCaCompSummary::BeforeRemove(TObject* Sender)
 {
     TCaPersistentBaseItem::BeforeRemove(Sender);
     DetachFromFarCompSummary();
+}
+
+int TCaCompSummary::SaveToStream(kvld::TStream* Stream)
+{
+    std::string head = "<COMPSUMMARY";
+    AppendAttr(head, "ID", GetID());
+    AppendAttr(head, "NM", GetName());
+    std::vector<std::string> paths;
+    for (int i = 0; i < FRelatedIDPaths.Count(); ++i)
+        paths.emplace_back(FRelatedIDPaths.PathAt(i));
+    AppendAttr(head, "RCIPL", kvld::JoinCommaText(paths));
+    AppendAttr(head, "CQSLIP", FCompQtyStatListIDPath.view());
+    AppendAttr(head, "FCSIP", FFarCompSummaryIDPath.view());
+    WriteText(Stream, head + ">");
+    WriteChild(Stream, &FStorageData, {});
+    WriteChild(Stream, &FCompSumCondList, {});
+    WriteChild(Stream, &FInputParamCondList, {});
+    WriteChild(Stream, &FGuidItemList, {});
+    WriteText(Stream, "</COMPSUMMARY>");
+    return 0;
+}
+
+int TCaCompSummary::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (Name.empty() || kvld::SameText(Name, "COMPSUMMARY")) {
+        SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
+        RegisterIDPath();
+        SetName(Attributes.GetValueFromName("NM"));
+        for (const std::string& path : kvld::SplitCommaText(Attributes.GetValueFromName("RCIPL")))
+            FRelatedIDPaths.Add(path);
+        // Paths that no longer name a component are dropped as they are read.
+        for (int i = FRelatedIDPaths.Count() - 1; i >= 0; --i)
+            if (!dynamic_cast<TCaBaseComponent*>(FRelatedIDPaths.Resolve(*this, i)))
+                FRelatedIDPaths.Remove(std::string(FRelatedIDPaths.PathAt(i)));
+        // The two links are read together; a missing one leaves the rest empty.
+        std::string statList;
+        std::string far;
+        if (Attributes.TryGetValue("CQSLIP", statList) && Attributes.TryGetValue("FCSIP", far)) {
+            FCompQtyStatListIDPath = statList;
+            FFarCompSummaryIDPath = far;
+        } else {
+            FCompQtyStatListIDPath = statList;
+        }
+    } else {
+        kvld::ReadSummaryPart(Name, Attributes, Child,
+                              {
+                                  {"SData", &FStorageData},
+                                  {"CSCL", &FCompSumCondList, &FCompSumCondList},
+                                  {"IPCL", &FInputParamCondList, &FInputParamCondList},
+                                  {"GILST", &FGuidItemList, &FGuidItemList},
+                              });
+    }
+    return saxContinue;
+}
+
+int TCaCompSummary::EndElement(std::string_view Name, int& Action)
+{
+    const int result = TCaPersistentBaseItem::EndElement(Name, Action);
+    if (Action == saxActionPop)
+        FCompSumCondList.SortByName();
+    return result;
 }

@@ -5,7 +5,9 @@
 // presents their summed quantities as texts and is grouped into a secondary
 // summary, whose statistic list ties its quantities to bill and quota items.
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/Statistics/unCaCompSumCondList.h"
 #include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -36,6 +38,12 @@ public:
     std::string GetCompSpec();
     // The first related component's name and spec text, else the own name.
     std::string GetDisplayName();
+
+    // The component's name equals the summary's exactly, and the summary and
+    // input-parameter conditions built from it equal the summary's.
+    bool MatchesComp(TCaBaseComponent* Component);
+    void FillSumConds(TCaBaseComponent* Component);
+    void FillInputParamConds(TCaBaseComponent* Component);
 
     TCaCompSumCondList& GetCompSumCondList() { return FCompSumCondList; }
     TCaInputParamCondList& GetInputParamCondList() { return FInputParamCondList; }
@@ -78,8 +86,20 @@ public:
     // "纵筋长度:..m / 纵筋根数:..根 / " and the same for "箍筋", cut by two.
     std::string GetSteelQty();
 
+    // Bill items inherited from the system summary.
+    TCaGuidItemList& GetGuidItemList() { return FGuidItemList; }
+    TCaStorageData& GetStorageData() { return FStorageData; }
+
     // Leaves the secondary summary first.
     void BeforeRemove(TObject* Sender) override;
+
+    std::string GetElementName() override { return "COMPSUMMARY"; }
+    // <COMPSUMMARY ID NM RCIPL CQSLIP FCSIP> SData CSCL IPCL GILST </COMPSUMMARY>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // The related paths that name no component (any more) are dropped; the
+    // conditions are sorted by name at the end.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
 
 private:
     kvld::TIDPathRefs FRelatedIDPaths;
@@ -87,4 +107,6 @@ private:
     TCaInputParamCondList FInputParamCondList;
     kvld::PageString FCompQtyStatListIDPath;
     kvld::PageString FFarCompSummaryIDPath;
+    TCaGuidItemList FGuidItemList;
+    TCaStorageData FStorageData;
 };

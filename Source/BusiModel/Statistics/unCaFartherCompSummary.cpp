@@ -5,10 +5,14 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <memory>
+#include <vector>
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -27,6 +31,8 @@ TCaFartherCompSummary::TCaFartherCompSummary()
     FQtyStatList.SetOwner(this);
     FSumConds.SetOwner(this);
     FFarInputParamConds.SetOwner(this);
+    FGuidItemList.SetOwner(this);
+    FStorageData.SetOwner(this);
 }
 
 std::string TCaFartherCompSummary::GetDisplayName() const
@@ -53,25 +59,12 @@ void TCaFartherCompSummary::MergeSumConds(TCaCompSummary* CompSummary)
         FSumConds.Assign(&source);
         return;
     }
-    for (int i = 0; i < source.GetCount(); ++i) {
-        TCaCompSumCond* cond = source.GetCond(i);
-        if (!cond || FSumConds.FindCondByName(cond->GetName()))
-            continue;
-        std::unique_ptr<TCaCompSumCond> copy(kvld::NewObject<TCaCompSumCond>());
-        copy->SetOwner(&FSumConds);
-        copy->Assign(cond);
-        copy->SetGroup(cond->GetGroup());
-        FSumConds.Add(copy.get());
-        copy.release();
-    }
+    FSumConds.MergeFrom(source);
 }
 
 std::string TCaFartherCompSummary::GetFarInputParamValue(std::string_view Name) const
 {
-    for (int i = 0; i < FFarInputParamConds.GetCount(); ++i)
-        if (TCaInputParamCond* cond = FFarInputParamConds.GetCond(i); cond && kvld::SameText(cond->GetName(), Name))
-            return cond->GetValue();
-    return {};
+    return FFarInputParamConds.GetValueByName(Name);
 }
 
 void TCaFartherCompSummary::RemoveCompSummary(TCaCompSummary* CompSummary)
@@ -163,4 +156,57 @@ std::string TCaFartherCompSummary::GetCompSpec()
 {
     TCaCompSummary* summary = CountCompSummaries() > 0 ? GetCompSummary(0) : nullptr;
     return summary ? summary->GetCompSpec() : std::string();
+}
+
+int TCaFartherCompSummary::SaveToStream(kvld::TStream* Stream)
+{
+    std::string head = "<FARCOMPSUMMARY";
+    AppendAttr(head, "ID", GetID());
+    AppendAttr(head, "NM", GetName());
+    AppendAttr(head, "CSC", FCompSubClass.view());
+    std::vector<std::string> paths;
+    for (int i = 0; i < FCompSummaryIDPaths.Count(); ++i)
+        paths.emplace_back(FCompSummaryIDPaths.PathAt(i));
+    AppendAttr(head, "RCSIPL", kvld::JoinCommaText(paths));
+    WriteText(Stream, head + ">");
+    WriteChild(Stream, &FStorageData, {});
+    WriteChild(Stream, &FQtyStatList, {});
+    WriteChild(Stream, &FSumConds, {});
+    WriteChild(Stream, &FFarInputParamConds, {});
+    WriteChild(Stream, &FGuidItemList, {});
+    WriteText(Stream, "</FARCOMPSUMMARY>");
+    return 0;
+}
+
+int TCaFartherCompSummary::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (Name.empty() || kvld::SameText(Name, "FARCOMPSUMMARY")) {
+        SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
+        RegisterIDPath();
+        SetName(Attributes.GetValueFromName("NM"));
+        FCompSubClass = Attributes.GetValueOr("CSC", "");
+        for (const std::string& path : kvld::SplitCommaText(Attributes.GetValueFromName("RCSIPL")))
+            FCompSummaryIDPaths.Add(path);
+        for (int i = FCompSummaryIDPaths.Count() - 1; i >= 0; --i)
+            if (!dynamic_cast<TCaCompSummary*>(FCompSummaryIDPaths.Resolve(*this, i)))
+                FCompSummaryIDPaths.Remove(std::string(FCompSummaryIDPaths.PathAt(i)));
+    } else {
+        kvld::ReadSummaryPart(Name, Attributes, Child,
+                              {
+                                  {"SData", &FStorageData},
+                                  {"QSL", &FQtyStatList, &FQtyStatList},
+                                  {"FCSCL", &FSumConds, &FSumConds},
+                                  {"FIPCL", &FFarInputParamConds, &FFarInputParamConds},
+                                  {"GILST", &FGuidItemList, &FGuidItemList},
+                              });
+    }
+    return saxContinue;
+}
+
+int TCaFartherCompSummary::EndElement(std::string_view Name, int& Action)
+{
+    const int result = TCaPersistentBaseItem::EndElement(Name, Action);
+    if (Action == saxActionPop)
+        FSumConds.SortByName();
+    return result;
 }

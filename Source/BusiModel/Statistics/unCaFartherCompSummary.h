@@ -5,8 +5,9 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
-#include "BusiModel/Statistics/unCaCompSumCondList.h"
-#include "BusiModel/Statistics/unCaInputParamCondList.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Statistics/unCaFarSummaryConds.h"
 
 #include <string>
 #include <string_view>
@@ -45,10 +46,11 @@ public:
     TCaCompQtyStatList& GetQtyStatList() { return FQtyStatList; }
     // The statistic list holds a statistic.
     bool HasListing() const { return FQtyStatList.GetCount() > 0; }
-    TCaCompSumCondList& GetSumConds() { return FSumConds; }
+    TCaFarCompSumCondList& GetSumConds() { return FSumConds; }
+    TCaGuidItemList& GetGuidItemList() { return FGuidItemList; }
     bool HasSumConds() const { return FSumConds.GetCount() > 0; }
     // The conditions that define the group.
-    TCaInputParamCondList& GetFarInputParamConds() { return FFarInputParamConds; }
+    TCaFarInputParamCondList& GetFarInputParamConds() { return FFarInputParamConds; }
     // The value of the secondary-summary condition of that name (any case);
     // empty when none.
     std::string GetFarInputParamValue(std::string_view Name) const;
@@ -75,10 +77,20 @@ public:
     // Every statistic leaves its item and is deleted.
     void BeforeRemove(TObject* Sender) override;
 
+    std::string GetElementName() override { return "FARCOMPSUMMARY"; }
+    // <FARCOMPSUMMARY ID NM CSC RCSIPL> SData QSL FCSCL FIPCL GILST </FARCOMPSUMMARY>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Paths that name no component summary are dropped; the summary
+    // conditions are sorted by name at the end.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
 private:
     kvld::PageString FCompSubClass;
     kvld::TIDPathRefs FCompSummaryIDPaths;
     TCaCompQtyStatList FQtyStatList;
-    TCaCompSumCondList FSumConds;
-    TCaInputParamCondList FFarInputParamConds;
+    TCaFarCompSumCondList FSumConds;
+    TCaFarInputParamCondList FFarInputParamConds;
+    TCaGuidItemList FGuidItemList;
+    TCaStorageData FStorageData;
 };

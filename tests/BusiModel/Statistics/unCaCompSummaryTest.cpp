@@ -7,11 +7,14 @@
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompQtyStatList.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 
 #include "../../support/TestModel.h"
+#include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,111 @@ TEST(CompSummary, JoiningASecondarySummaryNamesItAndItsStatisticList)
     scene.FSummary->DetachFromFarCompSummary();
     EXPECT_EQ(far->CountCompSummaries(), 0);
     EXPECT_EQ(scene.FSummary->GetFarCompSummary(), nullptr);
+}
+
+TEST(CompSummaryList, AlikeComponentsShareASummaryAndRegroupingLeavesTheOldOne)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& list = *scene.FProject->GetCompSummaryList();
+    list.Clear();
+    auto* plain = scene.FComponents->AddNew<TCaComponent>();
+    plain->SetName("矩形柱");
+    EXPECT_EQ(list.AddComponent(plain), nullptr) << "no summary quantity parameter";
+    EXPECT_EQ(list.GetCount(), 0);
+
+    TCaComponent* first = scene.Component("体积", "1");
+    TCaComponent* second = scene.Component("体积", "2");
+    TCaComponent* other = scene.Component("体积", "3", "m2");
+    TCaCompSummary* summary = list.AddComponent(first);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->GetName(), "矩形柱");
+    EXPECT_EQ(list.AddComponent(second), summary) << "the same name and conditions";
+    TCaCompSummary* apart = list.AddComponent(other);
+    EXPECT_NE(apart, summary) << "other units of a condition";
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(summary->CountRelatedComps(), 2);
+    EXPECT_EQ(first->GetCompSummaryIDPath(), summary->GetIDPath());
+
+    // Regrouped after a change of units: it leaves its summary, which stays
+    // until the empty summaries are removed.
+    {
+        kvld::TUndoSuspendScope suspended;
+        first->GetParamList()->FindParamByCode("体积")->SetUnits("m2");
+        second->GetParamList()->FindParamByCode("体积")->SetUnits("m2");
+    }
+    EXPECT_EQ(list.AddComponent(first), apart);
+    EXPECT_EQ(list.AddComponent(second), apart);
+    EXPECT_EQ(summary->CountRelatedComps(), 0);
+    EXPECT_EQ(list.GetCount(), 2);
+    list.RemoveEmptySummaries();
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.EntryAt(0), apart);
+    EXPECT_EQ(apart->CountRelatedComps(), 3);
+}
+
+TEST(SummaryListsXml, SummariesAndTheirStatisticsReadBackAfterTheComponents)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& summaries = *scene.FProject->GetCompSummaryList();
+    TCaFartherCompSummaryList& fars = *scene.FProject->GetFarCompSummaryList();
+    scene.FSummary->AddSumCond("体积", "m3");
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "1"));
+    auto* far = kvld::NewObject<TCaFartherCompSummary>();
+    far->SetOwner(&fars);
+    fars.Add(far);
+    far->SetCompSubClass("矩形柱");
+    far->AddCompSummary(scene.FSummary);
+    auto* stat = kvld::NewObject<TCaCompQtyStat>();
+    stat->SetOwner(&far->GetQtyStatList());
+    far->GetQtyStatList().Add(stat);
+    stat->SetSumCode("体积");
+
+    const std::string summaryXml = kvld::test::Written(summaries);
+    const std::string farXml = kvld::test::Written(fars);
+    EXPECT_NE(summaryXml.find("<COMPSUMMARY ID=\"" + scene.FSummary->GetID() + "\" NM=\"矩形柱\" RCIPL=\""), std::string::npos)
+        << summaryXml;
+    EXPECT_NE(summaryXml.find("CQSLIP=\"" + far->GetQtyStatList().GetIDPath() + "\" FCSIP=\"" + far->GetIDPath() + "\"><SData"),
+              std::string::npos)
+        << summaryXml;
+    EXPECT_NE(farXml.find("CSC=\"矩形柱\" RCSIPL=\"" + scene.FSummary->GetIDPath() + "\"><SData"), std::string::npos) << farXml;
+    EXPECT_NE(farXml.find("</QSL><FCSCL><FCSC NM=\"体积\" Units=\"m3\""), std::string::npos) << farXml;
+    EXPECT_NE(farXml.find("<FIPCL></FIPCL>"), std::string::npos) << farXml;
+
+    fars.Clear();
+    summaries.Clear();
+    std::string error;
+    kvld::test::TElementHolder summaryHolder(summaries, "COMPSUMLIST");
+    ASSERT_TRUE(summaryHolder.Read(summaryXml, &error)) << error;
+    kvld::test::TElementHolder farHolder(fars, "FARCOMPSUMLIST");
+    ASSERT_TRUE(farHolder.Read(farXml, &error)) << error;
+    ASSERT_EQ(summaries.GetCount(), 1);
+    ASSERT_EQ(fars.GetCount(), 1);
+    TCaCompSummary* summary = summaries.EntryAt(0);
+    EXPECT_EQ(summary->CountRelatedComps(), 1);
+    EXPECT_EQ(summary->GetFarCompSummary(), fars.EntryAt(0));
+    EXPECT_EQ(fars.EntryAt(0)->GetCompSummary(0), summary);
+    EXPECT_EQ(fars.EntryAt(0)->GetCondQtyValue("体积"), 1);
+    ASSERT_EQ(fars.EntryAt(0)->GetQtyStatList().GetCount(), 1);
+    EXPECT_EQ(kvld::test::Written(summaries), summaryXml);
+    EXPECT_EQ(kvld::test::Written(fars), farXml);
+}
+
+TEST(SummaryListsXml, PathsThatNameNothingAreDroppedWhenRead)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& summaries = *scene.FProject->GetCompSummaryList();
+    summaries.Clear();
+    TCaComponent* component = scene.Component("体积", "1");
+    const std::string xml = "<COMPSUMLIST ID=\"" + summaries.GetID() + "\"><COMPSUMMARY ID=\"900\" NM=\"a\" RCIPL=\"" +
+                            component->GetIDPath() + ",9\\9\\9\"" + " CQSLIP=\"x\"></COMPSUMMARY></COMPSUMLIST>";
+    std::string error;
+    kvld::test::TElementHolder holder(summaries, "COMPSUMLIST");
+    ASSERT_TRUE(holder.Read(xml, &error)) << error;
+    ASSERT_EQ(summaries.GetCount(), 1);
+    EXPECT_EQ(summaries.EntryAt(0)->CountRelatedComps(), 1);
+    EXPECT_EQ(summaries.EntryAt(0)->GetRelatedComp(0), component);
+    EXPECT_EQ(summaries.EntryAt(0)->GetCompQtyStatListIDPath(), "x");
+    EXPECT_EQ(summaries.EntryAt(0)->GetFarCompSummaryIDPath(), "") << "FCSIP missing";
 }
 
 } // namespace
