@@ -9,6 +9,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
+#include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -105,6 +106,14 @@ TEST(CompSummary, JoiningASecondarySummaryNamesItAndItsStatisticList)
     EXPECT_EQ(scene.FSummary->GetCompQtyStatList(), &far->GetQtyStatList());
     EXPECT_FALSE(scene.FSummary->GetCheckListing());
     EXPECT_EQ(far->GetCondUnits("体积"), "m3") << "the summary conditions merge";
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "2.5"));
+    kvld::TVariant value;
+    scene.FSummary->GetCompSumCondList().GetCond(0)->GetProp("CalResult", value);
+    EXPECT_EQ(value.AsString(), "2.5");
+    scene.FSummary->GetCompSumCondList().GetCond(0)->GetProp("QtyExpr", value);
+    EXPECT_EQ(value.AsString(), "2.5");
+    EXPECT_EQ(far->GetSumConds().GetCond(0)->GetCalResult(), "2.5");
+    EXPECT_EQ(far->GetSumConds().GetCond(0)->GetQtyExpr(), "") << "no expression of a secondary summary";
 
     scene.FSummary->DetachFromFarCompSummary();
     EXPECT_EQ(far->CountCompSummaries(), 0);
