@@ -18,7 +18,7 @@ public:
     // Prefix is the text before the first "[" and every bracketed text is a
     // name, in order.
     static void SplitName(std::string_view RuleText, std::vector<std::string>& Names, std::string& Prefix);
-    // The pieces of the text between ",", the last one included, untrimmed.
+    // The parts of the text between ",", the last one included, untrimmed.
     static void SplitParams(std::string_view RuleText, std::vector<std::string>& Names);
     // Each name of the rule's name text, in order, adds a blank and the value
     // of the condition of that name (empty when none); the trimmed prefix goes

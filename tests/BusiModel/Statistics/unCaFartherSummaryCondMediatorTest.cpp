@@ -38,7 +38,7 @@ TEST(FartherSummaryCondMediator, TheNameJoinsTheValuesTheRuleNames)
     EXPECT_EQ(names, (std::vector<std::string>{"砼强度等级", "截面尺寸"}));
     names.clear();
     TCaFartherSummaryCondMediator::SplitParams("a, b,", names);
-    EXPECT_EQ(names, (std::vector<std::string>{"a", " b", ""})) << "pieces are not trimmed";
+    EXPECT_EQ(names, (std::vector<std::string>{"a", " b", ""})) << "parts are not trimmed";
 }
 
 TEST(FartherSummaryCondMediator, ConditionsMatchWhateverTheirOrder)
