@@ -4,6 +4,16 @@
 #include "BusiModel/Statistics/unCaIndicatorParam.h"
 #include "BusiModel/Statistics/unCaIndicatorParamList.h"
 
+#include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+
+#include "../../support/TestComponent.h"
+#include "../../support/TestModel.h"
 #include "support/ElementHolder.h"
 #include "support/ErrorText.h"
 
@@ -11,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -120,6 +131,74 @@ TEST(IndicatorListXml, IndicatorsRoundTripAndAMissingAreaIsAHundred)
     kvld::test::TElementHolder bareHolder(*bare, "INDICATORLIST");
     ASSERT_TRUE(bareHolder.Read("<INDICATORLIST></INDICATORLIST>", &error)) << error;
     EXPECT_EQ(bare->GetBuildingArea(), 100);
+}
+
+// A project whose secondary summaries sum the quantities of test components.
+struct TParamScene {
+    TParamScene()
+    {
+        FComponents = static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+        for (const char* code : {"门窗", "模板", "商品砼", "钢筋"}) {
+            auto* param = kvld::NewObject<TCaIndicatorParam>();
+            param->SetOwner(FParams.get());
+            param->SetCode(code);
+            param->SetValue(99);
+            FParams->Add(param);
+        }
+    }
+
+    // A secondary summary over one component with these quantities.
+    TCaFartherCompSummary* Far(std::initializer_list<std::pair<const char*, double>> Quantities, bool Concrete)
+    {
+        TCaFartherCompSummaryList& fars = *FProject->GetFarCompSummaryList();
+        auto* far = kvld::NewObject<TCaFartherCompSummary>();
+        far->SetOwner(&fars);
+        fars.Add(far);
+        TCaCompSummaryList& summaries = *FProject->GetCompSummaryList();
+        auto* summary = kvld::NewObject<TCaCompSummary>();
+        summary->SetOwner(&summaries);
+        summaries.Add(summary);
+        auto* component = FComponents->AddNew<kvld::test::TTestComponent>();
+        for (const auto& [name, value] : Quantities) {
+            summary->AddSumCond(name);
+            component->Quantities[name] = value;
+        }
+        summary->AddRelatedComp(component);
+        far->AddCompSummary(summary);
+        if (Concrete) {
+            auto* cond = kvld::NewObject<TCaInputParamCond>();
+            cond->SetOwner(&far->GetFarInputParamConds());
+            cond->SetName("砼强度等级");
+            cond->SetValue("C30");
+            far->GetFarInputParamConds().Add(cond);
+        }
+        return far;
+    }
+
+    double Value(const char* Code) { return FParams->FindByCode(Code)->GetValue(); }
+
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    kvld::test::TPlainList* FComponents;
+    std::unique_ptr<TCaIndicatorParamList> FParams = kvld::MakeObject<TCaIndicatorParamList>();
+};
+
+TEST(IndicatorParamList, ParametersAreSummedFromTheSecondarySummaries)
+{
+    TParamScene scene;
+    EXPECT_EQ(scene.FParams->CalculateFrom(scene.FProject->GetFarCompSummaryList(), scene.FProject->GetSteelSummaryList(),
+                                           nullptr),
+              0);
+    for (const char* code : {"门窗", "模板", "商品砼", "钢筋"})
+        EXPECT_EQ(scene.Value(code), 0) << code << ": nothing to sum";
+
+    scene.Far({{"清单门数量", 2}, {"清单窗数量", 5}, {"定额模板", 10}, {"定额实体", 3}}, true);
+    scene.Far({{"清单窗数量", 4}, {"砼墙定额模板", 1.5}, {"定额工程量", 7}}, false);
+    scene.FParams->CalculateFrom(scene.FProject->GetFarCompSummaryList(), scene.FProject->GetSteelSummaryList(), nullptr);
+    EXPECT_EQ(scene.Value("门窗"), 6) << "doors only where there are doors";
+    EXPECT_EQ(scene.Value("模板"), 11.5);
+    EXPECT_EQ(scene.Value("商品砼"), 3) << "only with the concrete grade condition";
+    EXPECT_EQ(scene.FParams->CalculateFrom(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(scene.Value("模板"), 11.5) << "nothing without the lists";
 }
 
 } // namespace
