@@ -14,6 +14,7 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,6 +65,32 @@ void TCaCompSummary::AddRelatedComp(TCaBaseComponent* Component)
     Component->SetCompSummaryIDPath(GetIDPath());
     if (GetName().empty())
         SetName(Component->GetName());
+}
+
+void TCaCompSummary::AttachIfMatches(TCaBaseComponent* Component)
+{
+    if (!MatchesComp(Component))
+        return;
+    if (FRelatedIDPaths.Add(Component->GetIDPath()))
+        MarkModified();
+    SetName(Component->GetName());
+}
+
+void TCaCompSummary::CollectQtyNames(std::vector<std::string>& List, bool Bill)
+{
+    List.clear();
+    const std::string_view group = Bill ? kvld::kGroupBillQty : kvld::kGroupQuotaQty;
+    for (int i = 0; i < CountRelatedComps(); ++i) {
+        TCaBaseComponent* component = GetRelatedComp(i);
+        if (!component)
+            continue;
+        auto conds = kvld::MakeObject<TCaCompSumCondList>();
+        conds->BuildFromComponent(component);
+        for (int c = 0; c < conds->GetCount(); ++c)
+            if (TCaCompSumCond* cond = conds->GetCond(c); cond && cond->GetGroup() == group)
+                if (std::find(List.begin(), List.end(), cond->GetName()) == List.end())
+                    List.push_back(cond->GetName());
+    }
 }
 
 void TCaCompSummary::RemoveRelatedComp(TCaBaseComponent* Component)

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseComponent;
 class TCaCompQtyStatList;
@@ -28,6 +29,9 @@ public:
     // Adds the component's ID path when absent and names the summary in the
     // component; an unnamed summary takes the component's name. nil is ignored.
     void AddRelatedComp(TCaBaseComponent* Component);
+    // When the component matches: its path joins and the summary takes its
+    // name; the component's own summary path is left alone.
+    void AttachIfMatches(TCaBaseComponent* Component);
     // Removes the component's ID path; nil is ignored.
     void RemoveRelatedComp(TCaBaseComponent* Component);
     int CountRelatedComps() const { return FRelatedIDPaths.Count(); }
@@ -62,6 +66,11 @@ public:
     bool GetCheckListing();
     // The secondary summary lets this summary go; the path is cleared.
     void DetachFromFarCompSummary();
+
+    // List := the names, once each in first-seen order, of the conditions of
+    // the bill (Bill) or quota quantity group that the related components'
+    // conditions built afresh hold.
+    void CollectQtyNames(std::vector<std::string>& List, bool Bill);
 
     // ---- per-condition values, by condition name ----
     // Every name is summed but the scaffolding bill entities.

@@ -43,6 +43,22 @@ TCaCompSummary* TCaCompSummaryList::AddComponent(TCaBaseComponent* Component)
     return summary;
 }
 
+TCaCompSummary* TCaCompSummaryList::AttachComponent(TCaBaseComponent* Component)
+{
+    if (!Component)
+        return nullptr;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaCompSummary* summary = EntryAt(i); summary && summary->MatchesComp(Component)) {
+            summary->AttachIfMatches(Component);
+            return summary;
+        }
+    if (!HasSummaryParam(Component))
+        return nullptr;
+    TCaCompSummary* summary = CreateSummaryFor(Component);
+    summary->AttachIfMatches(Component);
+    return summary;
+}
+
 TCaCompSummary* TCaCompSummaryList::CreateSummaryFor(TCaBaseComponent* Component)
 {
     if (!Component)

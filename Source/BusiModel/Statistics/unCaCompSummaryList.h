@@ -22,6 +22,10 @@ public:
     // summary it names, joins the last summary that matches it or a new one
     // (none when it has no summary quantity parameter). Answers the summary.
     TCaCompSummary* AddComponent(TCaBaseComponent* Component);
+    // The grouping of a subtotal window's own list: the first matching
+    // summary takes the component (AttachIfMatches), else a new one when the
+    // component has a summary quantity parameter.
+    TCaCompSummary* AttachComponent(TCaBaseComponent* Component);
     // A new summary named after the component, with its conditions, appended.
     TCaCompSummary* CreateSummaryFor(TCaBaseComponent* Component);
     // Some parameter of the component is of the bill or quota quantity group

@@ -11,6 +11,7 @@
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include "Platform/Core/kvldProps.h"
@@ -76,6 +77,19 @@ void TCaFartherCompSummary::RemoveCompSummary(TCaCompSummary* CompSummary)
 TCaCompSummary* TCaFartherCompSummary::GetCompSummary(int Index)
 {
     return dynamic_cast<TCaCompSummary*>(FCompSummaryIDPaths.Resolve(*this, Index));
+}
+
+void TCaFartherCompSummary::CollectQtyNames(std::vector<std::string>& List, bool Bill)
+{
+    List.clear();
+    std::vector<std::string> names;
+    for (int i = 0; i < CountCompSummaries(); ++i)
+        if (TCaCompSummary* summary = GetCompSummary(i)) {
+            summary->CollectQtyNames(names, Bill);
+            for (std::string& name : names)
+                if (std::find(List.begin(), List.end(), name) == List.end())
+                    List.push_back(std::move(name));
+        }
 }
 
 double TCaFartherCompSummary::GetCondQtyValue(std::string_view Name)

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaCompSummary;
 
@@ -54,6 +55,10 @@ public:
     // The value of the secondary-summary condition of that name (any case);
     // empty when none.
     std::string GetFarInputParamValue(std::string_view Name) const;
+
+    // List := the names every component summary collects, once each in
+    // first-seen order.
+    void CollectQtyNames(std::vector<std::string>& List, bool Bill);
 
     // ---- per-condition values, by condition name ----
     // 1 for a scaffolding bill entity; otherwise the sum of the component

@@ -21,6 +21,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +160,26 @@ TEST(CompSummaryList, AlikeComponentsShareASummaryAndRegroupingLeavesTheOldOne)
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list.EntryAt(0), apart);
     EXPECT_EQ(apart->CountRelatedComps(), 3);
+}
+
+TEST(CompSummaryList, ASubtotalListAttachesWithoutNamingTheSummaryInTheComponent)
+{
+    TSummaryScene scene;
+    auto list = kvld::MakeObject<TCaCompSummaryList>();
+    list->SetOwner(scene.FProject.get());
+    TCaComponent* first = scene.Component("体积", "1");
+    TCaComponent* second = scene.Component("体积", "2");
+    TCaCompSummary* summary = list->AttachComponent(first);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(list->AttachComponent(second), summary);
+    EXPECT_EQ(summary->CountRelatedComps(), 2);
+    EXPECT_EQ(first->GetCompSummaryIDPath(), "") << "the component's own summary is left alone";
+
+    std::vector<std::string> names;
+    summary->CollectQtyNames(names, true);
+    EXPECT_EQ(names, std::vector<std::string>{"体积"});
+    summary->CollectQtyNames(names, false);
+    EXPECT_TRUE(names.empty());
 }
 
 TEST(SummaryListsXml, SummariesAndTheirStatisticsReadBackAfterTheComponents)
