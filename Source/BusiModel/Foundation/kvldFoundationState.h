@@ -19,9 +19,15 @@ struct TFoundationState {
     std::unique_ptr<TCaNotifyMsgManager> FNotifyManager;
     // `NotifySuspended`: no change notice is delivered while set.
     bool FNotifySuspended = false;
+    // The main window's option "AutoCalc": projects calculate in full, and
+    // quantities that cannot be calculated show as "错误".
+    bool FAutoCalcEnabled = false;
 };
 
 // The part of the current context (added by StartModel).
 TFoundationState& FoundationState();
+
+inline bool AutoCalcEnabled() { return FoundationState().FAutoCalcEnabled; }
+inline void SetAutoCalcEnabled(bool Value) { FoundationState().FAutoCalcEnabled = Value; }
 
 } // namespace kvld

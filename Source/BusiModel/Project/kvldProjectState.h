@@ -3,6 +3,7 @@
 // grade, anchorage and overlap tables, the program-wide steel calculation
 // setting list, the main window's message poster and the
 // condition name a precision item remembers while it is read.
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 
 #include <memory>
@@ -29,8 +30,6 @@ struct TProjectState {
     // The storeys the pillar table works on; made on first use.
     std::unique_ptr<TCaSingleFloorList> FSingleFloorList;
     TMainFormPoster FMainFormPoster = nullptr;
-    // The main window's option "AutoCalc": projects calculate in full.
-    bool FAutoCalcEnabled = false;
     // Read by one precision list at a time.
     std::string FPendingCondName;
 };
@@ -38,7 +37,5 @@ struct TProjectState {
 // The part of the current context (added by StartModel).
 TProjectState& ProjectState();
 
-inline bool AutoCalcEnabled() { return ProjectState().FAutoCalcEnabled; }
-inline void SetAutoCalcEnabled(bool Value) { ProjectState().FAutoCalcEnabled = Value; }
 
 } // namespace kvld

@@ -2,6 +2,8 @@
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -17,6 +19,33 @@ const kvld::TPropInfo kCompSumCondProps[] = {
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaCompSumCond, TCaPersistentBaseItem, kvld::NewModelObject<TCaCompSumCond>, kCompSumCondProps)
+
+namespace {
+
+// The owner of the list that owns Cond; nullptr when there is none.
+TObject* SummaryOf(const TCaCompSumCond& Cond)
+{
+    const TCaBaseItem* list = kvld::BaseItemOf(Cond.GetOwner());
+    return list ? list->GetOwner() : nullptr;
+}
+
+} // namespace
+
+std::string TCaCompSumCond::GetQtyExpr() const
+{
+    auto* summary = dynamic_cast<TCaCompSummary*>(SummaryOf(*this));
+    return summary ? summary->GetCondQtyExpr(GetName()) : std::string();
+}
+
+std::string TCaCompSumCond::GetCalResult() const
+{
+    TObject* owner = SummaryOf(*this);
+    if (auto* summary = dynamic_cast<TCaCompSummary*>(owner))
+        return summary->GetCondCalResult(GetName());
+    if (auto* far = dynamic_cast<TCaFartherCompSummary*>(owner))
+        return far->GetCondQtyText(GetName());
+    return {};
+}
 
 void TCaCompSumCond::Assign(TObject* Source)
 {

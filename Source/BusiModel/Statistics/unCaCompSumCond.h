@@ -22,10 +22,12 @@ public:
     std::string GetParamResult() const { return FParamResult.str(); }
     void SetParamResult(std::string_view Value) { FParamResult = Value; }
 
-    // The quantity's expression and result as the owning summary computes them;
-    // empty until summaries compute per-condition texts.
-    virtual std::string GetQtyExpr() const { return {}; }
-    virtual std::string GetCalResult() const { return {}; }
+    // The quantity's expression and result as the summary that owns the
+    // condition's list computes them: a component summary gives both, a
+    // secondary summary its quantity text as the result and no expression;
+    // empty outside a summary.
+    virtual std::string GetQtyExpr() const;
+    virtual std::string GetCalResult() const;
 
     // The inherited copy, then Name and Units of another condition (Group and
     // ParamResult stay).

@@ -77,16 +77,20 @@ void TCaCompSumCondList::Assign(TObject* Source)
 
 int TCaCompSumCondList::SaveToStream(kvld::TStream* Stream)
 {
-    WriteText(Stream, "<CSCL>");
+    const std::string name = GetElementName();
+    WriteText(Stream, "<" + name + ">");
     for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, GetItem(i), "CSC");
-    WriteText(Stream, "</CSCL>");
+        WriteChild(Stream, GetItem(i), ChildName());
+    WriteText(Stream, "</" + name + ">");
     return 0;
 }
 
 int TCaCompSumCondList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (kvld::SameText(Name, "CSC"))
-        Child = kvld::ReadCond<TCaCompSumCond>(*this, Attributes);
+    if (kvld::SameText(Name, ChildName())) {
+        auto* cond = kvld::ReadCond<TCaCompSumCond>(*this, Attributes);
+        cond->SetXmlTag(ChildName());
+        Child = cond;
+    }
     return saxContinue;
 }

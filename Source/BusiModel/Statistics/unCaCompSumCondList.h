@@ -42,6 +42,10 @@ public:
     // Each "CSC" child becomes a condition of the list; other children are skipped.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
+protected:
+    // The element name of each condition.
+    virtual std::string_view ChildName() const { return "CSC"; }
+
 private:
     // A new condition owned by the list, appended.
     TCaCompSumCond* AppendCond();

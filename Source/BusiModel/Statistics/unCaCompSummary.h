@@ -1,22 +1,38 @@
 #pragma once
 // A component summary: the project's components that are alike for quantity
-// purposes. It refers to its related components by their ID paths, in the order
-// they joined, and names the quantities it sums (its summary conditions).
+// purposes (same name, summary conditions and input-parameter conditions). It
+// refers to its related components by their ID paths, in the order they joined,
+// presents their summed quantities as texts and is grouped into a secondary
+// summary, whose statistic list ties its quantities to bill and quota items.
 #include "BusiModel/Components/unCaCompSummaryMembersIntf.h"
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Statistics/unCaCompSumCondList.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseComponent;
+class TCaCompQtyStatList;
+class TCaFartherCompSummary;
 
 class TCaCompSummary : public TCaPersistentBaseItem, public ICaCompSummaryMembers {
     KVLD_CLASS(TCaCompSummary, TCaPersistentBaseItem)
 
 public:
-    // Adds the component's ID path when absent; nil is ignored.
+    TCaCompSummary();
+
+    // Adds the component's ID path when absent and names the summary in the
+    // component; an unnamed summary takes the component's name. nil is ignored.
     void AddRelatedComp(TCaBaseComponent* Component) override;
+    // When the component matches: its path joins and the summary takes its
+    // name; the component's own summary path is left alone.
+    void AttachIfMatches(TCaBaseComponent* Component);
     // Removes the component's ID path; nil is ignored.
     void RemoveRelatedComp(TCaBaseComponent* Component) override;
     int CountRelatedComps() const { return FRelatedIDPaths.Count(); }
@@ -25,15 +41,82 @@ public:
     TCaBaseComponent* GetRelatedComp(int Index);
     // The discipline of the first related component; empty when none.
     std::string GetCompSpec();
+    // The first related component's name and spec text, else the own name.
+    std::string GetDisplayName();
 
-    // The names of the summed quantities; compared without regard to case.
-    void AddSumCond(std::string_view Name);
+    // The component's name equals the summary's exactly, and the summary and
+    // input-parameter conditions built from it equal the summary's.
+    bool MatchesComp(TCaBaseComponent* Component);
+    void FillSumConds(TCaBaseComponent* Component);
+    void FillInputParamConds(TCaBaseComponent* Component);
+
+    TCaCompSumCondList& GetCompSumCondList() { return FCompSumCondList; }
+    TCaInputParamCondList& GetInputParamCondList() { return FInputParamCondList; }
+    // Appends a summary condition unless one of that name (any case) is held.
+    void AddSumCond(std::string_view Name, std::string_view Units = {});
     bool HasSumCond(std::string_view Name) const;
-    // The sum of the related components' values of the quantity, rounded to 6
-    // decimals.
+
+    std::string GetFarCompSummaryIDPath() const { return FFarCompSummaryIDPath.str(); }
+    void SetFarCompSummaryIDPath(std::string_view Value) { FFarCompSummaryIDPath = Value; }
+    std::string GetCompQtyStatListIDPath() const { return FCompQtyStatListIDPath.str(); }
+    void SetCompQtyStatListIDPath(std::string_view Value) { FCompQtyStatListIDPath = Value; }
+    // The objects the paths name in the project; nullptr when they name none.
+    TCaFartherCompSummary* GetFarCompSummary();
+    TCaCompQtyStatList* GetCompQtyStatList();
+    // The statistic list resolves and holds a statistic.
+    bool GetCheckListing();
+    // The secondary summary lets this summary go; the path is cleared.
+    void DetachFromFarCompSummary();
+
+    // List := the names, once each in first-seen order, of the conditions of
+    // the bill (Bill) or quota quantity group that the related components'
+    // conditions built afresh hold.
+    void CollectQtyNames(std::vector<std::string>& List, bool Bill);
+
+    // ---- per-condition values, by condition name ----
+    // Every name is summed but the scaffolding bill entities.
+    static bool IsSummedCond(std::string_view Name);
+    // The sum of the related components' values, rounded to 6 decimals; 1 for
+    // a name that is not summed.
     double GetCondQtyValue(std::string_view Name);
+    std::string GetCondQtyValueText(std::string_view Name);
+    // No related component's quantity text for the name is "错误".
+    bool IsCondValid(std::string_view Name);
+    // The value text when valid, else "错误".
+    std::string GetCondQtyExpr(std::string_view Name);
+    std::string GetCondCalResult(std::string_view Name) { return GetCondQtyExpr(Name); }
+    // The units of the first condition of that name (any case); empty when none.
+    std::string GetCondUnits(std::string_view Name) const;
+    // The remark text of the related components' quantity expressions.
+    std::string GetCondRemarkExpr(std::string_view Name);
+
+    // "name:value units / " per condition (in condition order, names sorted),
+    // with the last two characters cut; empty without related components.
+    std::string GetTotalQty();
+    // "纵筋长度:..m / 纵筋根数:..根 / " and the same for "箍筋", cut by two.
+    std::string GetSteelQty();
+
+    // Bill items inherited from the system summary.
+    TCaGuidItemList& GetGuidItemList() { return FGuidItemList; }
+    TCaStorageData& GetStorageData() { return FStorageData; }
+
+    // Leaves the secondary summary first.
+    void BeforeRemove(TObject* Sender) override;
+
+    std::string GetElementName() override { return "COMPSUMMARY"; }
+    // <COMPSUMMARY ID NM RCIPL CQSLIP FCSIP> SData CSCL IPCL GILST </COMPSUMMARY>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // The related paths that name no component (any more) are dropped; the
+    // conditions are sorted by name at the end.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
 
 private:
     kvld::TIDPathRefs FRelatedIDPaths;
-    kvld::PageVector<kvld::PageString> FSumCondNames;
+    TCaCompSumCondList FCompSumCondList;
+    TCaInputParamCondList FInputParamCondList;
+    kvld::PageString FCompQtyStatListIDPath;
+    kvld::PageString FFarCompSummaryIDPath;
+    TCaGuidItemList FGuidItemList;
+    TCaStorageData FStorageData;
 };

@@ -1,9 +1,106 @@
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Statistics/kvldSummaryLists.h"
+
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <memory>
+
 KVLD_DEFINE_CLASS(TCaCompSummaryList, kvld::TGuidFileList, kvld::NewModelObject<TCaCompSummaryList>, {})
 
 void TCaCompSummaryList::Clear()
 {
     kvld::TGuidFileList::Clear();
     kvld::TEntryList<TCaCompSummary>::Clear();
+}
+
+TCaCompSummary* TCaCompSummaryList::AddComponent(TCaBaseComponent* Component)
+{
+    if (!Component)
+        return nullptr;
+    if (auto* component = dynamic_cast<TCaComponent*>(Component)) {
+        const std::string path = component->GetCompSummaryIDPath();
+        auto* root = kvld::BaseItemOf(GetRoot());
+        if (auto* current = root && !path.empty() ? dynamic_cast<TCaCompSummary*>(root->FindByIDPath(path)) : nullptr)
+            current->RemoveRelatedComp(Component);
+        component->SetCompSummaryIDPath({});
+    }
+    TCaCompSummary* summary = nullptr;
+    for (int i = GetCount() - 1; i >= 0 && !summary; --i)
+        if (TCaCompSummary* candidate = EntryAt(i); candidate && candidate->MatchesComp(Component))
+            summary = candidate;
+    if (!summary) {
+        if (!HasSummaryParam(Component))
+            return nullptr;
+        summary = CreateSummaryFor(Component);
+    }
+    summary->AddRelatedComp(Component);
+    return summary;
+}
+
+TCaCompSummary* TCaCompSummaryList::AttachComponent(TCaBaseComponent* Component)
+{
+    if (!Component)
+        return nullptr;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaCompSummary* summary = EntryAt(i); summary && summary->MatchesComp(Component)) {
+            summary->AttachIfMatches(Component);
+            return summary;
+        }
+    if (!HasSummaryParam(Component))
+        return nullptr;
+    TCaCompSummary* summary = CreateSummaryFor(Component);
+    summary->AttachIfMatches(Component);
+    return summary;
+}
+
+TCaCompSummary* TCaCompSummaryList::CreateSummaryFor(TCaBaseComponent* Component)
+{
+    if (!Component)
+        return nullptr;
+    std::unique_ptr<TCaCompSummary> summary(kvld::NewObject<TCaCompSummary>());
+    summary->SetOwner(this);
+    summary->SetName(Component->GetName());
+    summary->FillSumConds(Component);
+    summary->GetCompSumCondList().SortByName();
+    summary->FillInputParamConds(Component);
+    Add(summary.get());
+    return summary.release();
+}
+
+bool TCaCompSummaryList::HasSummaryParam(TCaBaseComponent* Component)
+{
+    TCaCompParamList* params = Component ? Component->GetParamList() : nullptr;
+    if (!params)
+        return false;
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    const bool scaffoldingCounts = project && project->GetQDYear() != "2008";
+    for (int i = 0; i < params->GetCount(); ++i) {
+        TCaCompParam* param = params->Items(i);
+        if (!param)
+            continue;
+        const std::string group = param->GetGroup();
+        if (group != kvld::kGroupBillQty && group != kvld::kGroupQuotaQty)
+            continue;
+        if (param->GetCode() != "清单脚手架" || scaffoldingCounts)
+            return true;
+    }
+    return false;
+}
+
+void TCaCompSummaryList::RemoveEmptySummaries()
+{
+    kvld::RemoveEmptyEntries(*this, this, [](TCaCompSummary& Summary) { return Summary.CountRelatedComps() == 0; });
+}
+
+void TCaCompSummaryList::WriteEntries(kvld::TStream* Stream) { kvld::WriteSummaryEntries(*this, *this, Stream); }
+
+int TCaCompSummaryList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    return kvld::ReadSummaryEntry(*this, *this, "COMPSUMMARY", Name, Attributes, Child);
 }

@@ -4,9 +4,14 @@
 // paths, in joining order.
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Statistics/unCaCompQtyStatList.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Statistics/unCaFarSummaryConds.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaCompSummary;
 
@@ -14,6 +19,8 @@ class TCaFartherCompSummary : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaFartherCompSummary, TCaPersistentBaseItem)
 
 public:
+    TCaFartherCompSummary();
+
     // The component sub-class of the component that created the summary: the
     // summary's kind.
     std::string GetCompSubClass() const { return FCompSubClass.str(); }
@@ -21,8 +28,13 @@ public:
     // Name, or the sub-class when Name is empty.
     std::string GetDisplayName() const;
 
-    // Adds the component summary's ID path when absent; nil is ignored.
+    // Adds the component summary's ID path when absent and merges its summary
+    // conditions; the component summary then names this summary and its
+    // statistic list. nil is ignored.
     void AddCompSummary(TCaCompSummary* CompSummary);
+    // A copy of the component summary's conditions while there are none, else
+    // those of a name not held yet (any case).
+    void MergeSumConds(TCaCompSummary* CompSummary);
     // Removes its ID path; nil is ignored.
     void RemoveCompSummary(TCaCompSummary* CompSummary);
     int CountCompSummaries() const { return FCompSummaryIDPaths.Count(); }
@@ -32,11 +44,58 @@ public:
     // The discipline of the first component summary; empty when none.
     std::string GetCompSpec();
 
-    // 1 when none of the component summaries sums a quantity of that name;
-    // otherwise the sum of all their values of it, rounded to 6 decimals.
+    TCaCompQtyStatList& GetQtyStatList() { return FQtyStatList; }
+    // The statistic list holds a statistic.
+    bool HasListing() const { return FQtyStatList.GetCount() > 0; }
+    TCaFarCompSumCondList& GetSumConds() { return FSumConds; }
+    TCaGuidItemList& GetGuidItemList() { return FGuidItemList; }
+    bool HasSumConds() const { return FSumConds.GetCount() > 0; }
+    // The conditions that define the group.
+    TCaFarInputParamCondList& GetFarInputParamConds() { return FFarInputParamConds; }
+    // The value of the secondary-summary condition of that name (any case);
+    // empty when none.
+    std::string GetFarInputParamValue(std::string_view Name) const;
+
+    // List := the names every component summary collects, once each in
+    // first-seen order.
+    void CollectQtyNames(std::vector<std::string>& List, bool Bill);
+
+    // ---- per-condition values, by condition name ----
+    // 1 for a scaffolding bill entity; otherwise the sum of the component
+    // summaries' values, rounded to 6 decimals.
     double GetCondQtyValue(std::string_view Name);
+    std::string GetCondQtyValueText(std::string_view Name);
+    // Every component summary's quantity of the name is valid.
+    bool IsCondValid(std::string_view Name);
+    // The value text when valid, else "错误".
+    std::string GetCondQtyText(std::string_view Name);
+    std::string GetCondCalResult(std::string_view Name) { return GetCondQtyText(Name); }
+    // The units of the first summary condition of that name (any case).
+    std::string GetCondUnits(std::string_view Name) const;
+    // The component summaries' remark texts read as numbers, joined by "+",
+    // negative ones in parentheses; "0" without component summaries.
+    std::string GetCondQtyExpr(std::string_view Name);
+
+    // The statistic list for a path through it.
+    TObject* FindByIDPath(std::string_view Path) override;
+    TObject* FindChildByID(std::string_view ID) override;
+    // Every statistic leaves its item and is deleted.
+    void BeforeRemove(TObject* Sender) override;
+
+    std::string GetElementName() override { return "FARCOMPSUMMARY"; }
+    // <FARCOMPSUMMARY ID NM CSC RCSIPL> SData QSL FCSCL FIPCL GILST </FARCOMPSUMMARY>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Paths that name no component summary are dropped; the summary
+    // conditions are sorted by name at the end.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
 
 private:
     kvld::PageString FCompSubClass;
     kvld::TIDPathRefs FCompSummaryIDPaths;
+    TCaCompQtyStatList FQtyStatList;
+    TCaFarCompSumCondList FSumConds;
+    TCaFarInputParamCondList FFarInputParamConds;
+    TCaGuidItemList FGuidItemList;
+    TCaStorageData FStorageData;
 };

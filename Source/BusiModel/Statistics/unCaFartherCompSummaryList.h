@@ -16,6 +16,13 @@ public:
     // Frees every summary.
     void Clear() override;
 
+    // Removes, last first, every secondary summary without component summaries.
+    void RemoveEmptySummaries();
+    // Each "FARCOMPSUMMARY" child becomes a secondary summary of the list.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+
 protected:
     void EntriesChanged() override { MarkModified(); }
+    // Every secondary summary as "FARCOMPSUMMARY".
+    void WriteEntries(kvld::TStream* Stream) override;
 };

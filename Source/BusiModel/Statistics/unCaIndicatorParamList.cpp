@@ -1,6 +1,9 @@
 #include "BusiModel/Statistics/unCaIndicatorParamList.h"
 
+#include "BusiModel/Statistics/unCaCompSumCond.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaIndicatorParam.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -19,6 +22,60 @@ TCaIndicatorParam* TCaIndicatorParamList::FindByCode(std::string_view Code) cons
             return param;
     }
     return nullptr;
+}
+
+namespace {
+
+constexpr std::string_view kFormworkConds[] = {"定额模板", "砼墙定额模板", "墙柱定额模板", "定额垫层模板", "定额模板工程量"};
+constexpr std::string_view kConcreteConds[] = {"定额实体", "定额实体工程量", "定额工程量"};
+
+// The summary's quantities of its conditions named by Names (any case).
+template <std::size_t N> double SumOfConds(TCaFartherCompSummary& Summary, const std::string_view (&Names)[N])
+{
+    double sum = 0;
+    TCaCompSumCondList& conds = Summary.GetSumConds();
+    for (int i = 0; i < conds.GetCount(); ++i)
+        if (TCaCompSumCond* cond = conds.GetCond(i))
+            for (const std::string_view name : Names)
+                if (kvld::SameText(cond->GetName(), name))
+                    sum += Summary.GetCondQtyValue(cond->GetName());
+    return sum;
+}
+
+} // namespace
+
+int TCaIndicatorParamList::CalculateFrom(TCaFartherCompSummaryList* FarSummaries, TCaSteelSummaryList* SteelSummaries,
+                                         const TCaUnitExchanger* UnitTable)
+{
+    if (!FarSummaries || !SteelSummaries)
+        return 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaIndicatorParam* param = GetParam(i))
+            param->SetValue(0);
+    const auto add = [this](std::string_view Code, double Value) {
+        if (TCaIndicatorParam* param = FindByCode(Code))
+            param->SetValue(param->GetValue() + Value);
+    };
+    for (int i = 0; i < FarSummaries->GetCount(); ++i) {
+        TCaFartherCompSummary* summary = FarSummaries->EntryAt(i);
+        if (!summary)
+            continue;
+        if (summary->GetSumConds().FindCondByName("清单门数量"))
+            add("门窗", summary->GetCondQtyValue("清单门数量"));
+        else if (summary->GetSumConds().FindCondByName("清单窗数量"))
+            add("门窗", summary->GetCondQtyValue("清单窗数量"));
+        add("模板", SumOfConds(*summary, kFormworkConds));
+        if (summary->GetFarInputParamConds().FindByName("砼强度等级"))
+            add("商品砼", SumOfConds(*summary, kConcreteConds));
+    }
+    if (TCaIndicatorParam* steel = FindByCode("钢筋"))
+        for (int i = 0; i < SteelSummaries->GetCount(); ++i)
+            if (TCaSteelSummary* summary = SteelSummaries->GetSummary(i)) {
+                double weight = 0;
+                if (kvld::TryStrToFloat(summary->GetWeightIn(steel->GetUnits(), UnitTable), weight))
+                    steel->SetValue(steel->GetValue() + weight);
+            }
+    return 0;
 }
 
 bool TCaIndicatorParamList::GetVarValue(std::string_view Name, double& Value, std::string&)

@@ -4,7 +4,10 @@
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
+class TCaFartherCompSummaryList;
 class TCaIndicatorParam;
+class TCaSteelSummaryList;
+class TCaUnitExchanger;
 
 class TCaIndicatorParamList : public TCaDefaultBaseItemList, public ICaScript {
     KVLD_CLASS(TCaIndicatorParamList, TCaDefaultBaseItemList)
@@ -18,6 +21,14 @@ public:
     TCaIndicatorParam* GetParam(int Index) const;
     // The first parameter whose code equals Code in any ASCII case; nullptr when none.
     TCaIndicatorParam* FindByCode(std::string_view Code) const;
+
+    // Every parameter from 0: "门窗" adds each secondary summary's door count
+    // (its window count when it has no door condition), "模板" its formwork
+    // quantities, "商品砼" its concrete quantities when it has the condition
+    // "砼强度等级", "钢筋" each steel summary's weight in the parameter's units.
+    // Nothing without both lists (the caller passes the open project's).
+    int CalculateFrom(TCaFartherCompSummaryList* FarSummaries, TCaSteelSummaryList* SteelSummaries,
+                      const TCaUnitExchanger* UnitTable);
 
     // ---- ICaScript ----
     // The value of the parameter FindByCode finds; Unit is left as it is.

@@ -137,16 +137,20 @@ void TCaInputParamCondList::Assign(TObject* Source)
 
 int TCaInputParamCondList::SaveToStream(kvld::TStream* Stream)
 {
-    WriteText(Stream, "<IPCL>");
+    const std::string name = GetElementName();
+    WriteText(Stream, "<" + name + ">");
     for (int i = 0; i < GetCount(); ++i)
-        WriteChild(Stream, GetItem(i), "IPC");
-    WriteText(Stream, "</IPCL>");
+        WriteChild(Stream, GetItem(i), ChildName());
+    WriteText(Stream, "</" + name + ">");
     return 0;
 }
 
 int TCaInputParamCondList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (kvld::SameText(Name, "IPC"))
-        Child = kvld::ReadCond<TCaInputParamCond>(*this, Attributes);
+    if (kvld::SameText(Name, ChildName())) {
+        auto* cond = kvld::ReadCond<TCaInputParamCond>(*this, Attributes);
+        cond->SetXmlTag(ChildName());
+        Child = cond;
+    }
     return saxContinue;
 }

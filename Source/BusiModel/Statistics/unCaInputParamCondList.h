@@ -49,4 +49,8 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Each "IPC" child becomes a condition of the list; other children are skipped.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+
+protected:
+    // The element name of each condition.
+    virtual std::string_view ChildName() const { return "IPC"; }
 };

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentStoreIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
@@ -159,11 +160,6 @@ int TCaSysCompSummary::SaveToStream(kvld::TStream* Stream)
 
 int TCaSysCompSummary::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    const auto readInto = [&](TCaPersistentBaseItem& Part) {
-        TObject* none = nullptr;
-        Part.StartElement({}, Attributes, none);
-        Child = &Part;
-    };
     if (Name.empty() || kvld::SameText(Name, "SYSCOMPSUMMARY")) {
         SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
         SetName(Attributes.GetValueOr("NM", ""));
@@ -171,17 +167,14 @@ int TCaSysCompSummary::StartElement(std::string_view Name, const TCaSAXAttribute
         for (const std::string& guid : kvld::SplitCommaText(Attributes.GetValueOr("SCGUIDLT", "")))
             if (!guid.empty())
                 FSysCompGUIDs.emplace_back(guid);
-    } else if (kvld::SameText(Name, "SData")) {
-        readInto(FStorageData);
-    } else if (kvld::SameText(Name, "CSCL")) {
-        FCompSumCondList.Clear();
-        readInto(FCompSumCondList);
-    } else if (kvld::SameText(Name, "IPCL")) {
-        FInputParamCondList.Clear();
-        readInto(FInputParamCondList);
-    } else if (kvld::SameText(Name, "GILST")) {
-        FGuidItemList.Clear();
-        readInto(FGuidItemList);
+    } else {
+        kvld::ReadSummaryPart(Name, Attributes, Child,
+                              {
+                                  {"SData", &FStorageData},
+                                  {"CSCL", &FCompSumCondList, &FCompSumCondList},
+                                  {"IPCL", &FInputParamCondList, &FInputParamCondList},
+                                  {"GILST", &FGuidItemList, &FGuidItemList},
+                              });
     }
     return saxContinue;
 }

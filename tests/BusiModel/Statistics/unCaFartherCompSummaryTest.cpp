@@ -64,10 +64,10 @@ TEST(FartherCompSummary, DisplayNameIsTheNameElseTheSubClass)
     EXPECT_EQ(value.AsString(), "M5砖墙");
 }
 
-TEST(FartherCompSummary, AQuantityIsTheRoundedSumOverItsComponentSummariesOrOne)
+TEST(FartherCompSummary, AQuantityIsTheRoundedSumOverItsComponentSummariesOrOneForScaffolding)
 {
     TSummaries s;
-    EXPECT_EQ(s.FFar->GetCondQtyValue("清单实体"), 1) << "no component summary";
+    EXPECT_EQ(s.FFar->GetCondQtyValue("清单实体"), 0) << "no component summary";
 
     TCaCompSummary* summary = s.Summary({"清单实体", "Qty"}, {1.0000004, 2.0000004});
     EXPECT_TRUE(summary->HasSumCond("QTY")) << "names compare without case";
@@ -76,7 +76,8 @@ TEST(FartherCompSummary, AQuantityIsTheRoundedSumOverItsComponentSummariesOrOne)
     s.Summary({}, {0.5});
     EXPECT_EQ(s.FFar->CountCompSummaries(), 2);
     EXPECT_DOUBLE_EQ(s.FFar->GetCondQtyValue("清单实体"), 3.500001);
-    EXPECT_EQ(s.FFar->GetCondQtyValue("砖基础清单实体"), 1) << "no component summary sums it";
+    EXPECT_EQ(s.FFar->GetCondQtyValue("砖基础清单实体"), 0) << "no component summary sums it";
+    EXPECT_EQ(s.FFar->GetCondQtyValue("清单实体脚手架"), 1) << "a scaffolding entity counts once";
 }
 
 TEST(FartherCompSummary, FreedComponentsAndSummariesAreNoLongerReached)

@@ -1,0 +1,72 @@
+#pragma once
+// What the component and secondary summary lists share: their entries are
+// written after the list's storage data, read back by element name, and the
+// empty ones are removed after every project calculation.
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace kvld {
+
+template <class Entry> void WriteSummaryEntries(TGuidFileList& List, TEntryList<Entry>& Entries, TStream* Stream)
+{
+    for (int i = 0; i < Entries.GetCount(); ++i)
+        List.WriteChild(Stream, Entries.EntryAt(i), {});
+}
+
+// A child element named ElementName becomes a new entry read from it; any
+// other element goes to the list's own reading.
+template <class Entry>
+int ReadSummaryEntry(TGuidFileList& List, TEntryList<Entry>& Entries, std::string_view ElementName,
+                     std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (!SameText(Name, ElementName))
+        return List.TGuidFileList::StartElement(Name, Attributes, Child);
+    Child = ReadNewEntry(Entries, &List, Attributes, [] { return NewObject<Entry>(); });
+    return saxContinue;
+}
+
+// From the last entry to the first, each that Empty says is empty is told it
+// leaves and is freed.
+template <class Entry, class TEmpty> void RemoveEmptyEntries(TEntryList<Entry>& Entries, TObject* List, TEmpty Empty)
+{
+    for (int i = Entries.GetCount() - 1; i >= 0; --i)
+        if (Entry* entry = Entries.EntryAt(i); entry && Empty(*entry)) {
+            entry->BeforeRemove(List);
+            Entries.Delete(Entries.IndexOf(entry));
+        }
+}
+
+} // namespace kvld
+
+namespace kvld {
+
+// One owned part of a summary read from a child element of that name; a list
+// part is emptied first.
+struct TSummaryPart {
+    std::string_view Name;
+    TCaPersistentBaseItem* Part;
+    IList* List = nullptr;
+};
+
+// Hands the element Name to the part of that name, which becomes the reader;
+// false when no part has the name.
+inline bool ReadSummaryPart(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child,
+                            std::initializer_list<TSummaryPart> Parts)
+{
+    for (const TSummaryPart& part : Parts)
+        if (SameText(Name, part.Name)) {
+            if (part.List)
+                part.List->Clear();
+            TObject* none = nullptr;
+            part.Part->StartElement({}, Attributes, none);
+            Child = part.Part;
+            return true;
+        }
+    return false;
+}
+
+} // namespace kvld

@@ -1,0 +1,250 @@
+#include "BusiModel/Statistics/unCaCompSummary.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompQtyStatList.h"
+#include "BusiModel/Statistics/unCaCompSumCond.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+
+#include "../../support/TestModel.h"
+#include "support/ElementHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TSummaryScene {
+    TSummaryScene()
+    {
+        // The shipped precision rules: quantities in m3 to two decimals.
+        FProject->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+        FComponents = static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+        FSummary = kvld::NewObject<TCaCompSummary>();
+        FSummary->SetOwner(FProject->GetCompSummaryList());
+        FProject->GetCompSummaryList()->Add(FSummary);
+    }
+
+    // A component whose quantity Code has the value of Expr in Units.
+    TCaComponent* Component(const char* Code, const char* Expr, const char* Units = "m3")
+    {
+        auto* component = FComponents->AddNew<TCaComponent>();
+        component->SetName("矩形柱");
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = component->GetParamList();
+        TCaCompParam* param =
+            params->Items(params->AddParam(Code, Code, etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, Expr));
+        param->SetUnits(Units);
+        param->SetIsChecked(true);
+        param->SetIsDisplay(true);
+        params->CalculateParamList();
+        return component;
+    }
+
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    kvld::test::TPlainList* FComponents;
+    TCaCompSummary* FSummary;
+};
+
+TEST(CompSummary, TotalQtySumsTheComponentsToTheirPrecision)
+{
+    TSummaryScene scene;
+    scene.FSummary->SetName("框架柱");
+    EXPECT_EQ(scene.FSummary->GetTotalQty(), "");
+    EXPECT_EQ(scene.FSummary->GetSteelQty(), "");
+    EXPECT_EQ(scene.FSummary->GetDisplayName(), "框架柱") << "its own name without components";
+
+    scene.FSummary->AddSumCond("体积", "m3");
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "1.5"));
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "2.25"));
+    EXPECT_EQ(scene.FSummary->GetTotalQty(), "体积:3.75m3 ");
+    EXPECT_EQ(scene.FSummary->GetCondQtyValue("体积"), 3.75);
+    EXPECT_EQ(scene.FSummary->GetCondUnits("体积"), "m3");
+    EXPECT_TRUE(scene.FSummary->IsCondValid("体积"));
+    EXPECT_EQ(scene.FSummary->GetCondQtyExpr("体积"), "3.75");
+    kvld::TVariant value;
+    scene.FSummary->GetProp("TotalQty", value);
+    EXPECT_EQ(value.AsString(), "体积:3.75m3 ");
+    EXPECT_EQ(scene.FSummary->GetSteelQty(), "纵筋长度:0m / 纵筋根数:0根 / 箍筋长度:0m / 箍筋根数:0根 ");
+
+    // A scaffolding bill entity counts once.
+    scene.FSummary->AddSumCond("清单实体脚手架", "m2");
+    EXPECT_EQ(scene.FSummary->GetCondQtyValue("清单实体脚手架"), 1);
+    EXPECT_NE(scene.FSummary->GetTotalQty().find("清单实体脚手架:1"), std::string::npos);
+}
+
+TEST(CompSummary, ARelatedComponentKeepsOnePathAndNamesItsSummary)
+{
+    TSummaryScene scene;
+    TCaComponent* component = scene.Component("体积", "1");
+    scene.FSummary->AddRelatedComp(component);
+    scene.FSummary->AddRelatedComp(component);
+    EXPECT_EQ(scene.FSummary->CountRelatedComps(), 1);
+    EXPECT_EQ(scene.FSummary->GetName(), "矩形柱") << "an unnamed summary takes the component's name";
+    EXPECT_EQ(component->GetCompSummaryIDPath(), scene.FSummary->GetIDPath());
+}
+
+TEST(CompSummary, JoiningASecondarySummaryNamesItAndItsStatisticList)
+{
+    TSummaryScene scene;
+    auto* far = kvld::NewObject<TCaFartherCompSummary>();
+    far->SetOwner(scene.FProject->GetFarCompSummaryList());
+    scene.FProject->GetFarCompSummaryList()->Add(far);
+    scene.FSummary->AddSumCond("体积", "m3");
+    far->AddCompSummary(scene.FSummary);
+    EXPECT_EQ(scene.FSummary->GetFarCompSummary(), far);
+    EXPECT_EQ(scene.FSummary->GetCompQtyStatList(), &far->GetQtyStatList());
+    EXPECT_FALSE(scene.FSummary->GetCheckListing());
+    EXPECT_EQ(far->GetCondUnits("体积"), "m3") << "the summary conditions merge";
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "2.5"));
+    kvld::TVariant value;
+    scene.FSummary->GetCompSumCondList().GetCond(0)->GetProp("CalResult", value);
+    EXPECT_EQ(value.AsString(), "2.5");
+    scene.FSummary->GetCompSumCondList().GetCond(0)->GetProp("QtyExpr", value);
+    EXPECT_EQ(value.AsString(), "2.5");
+    EXPECT_EQ(far->GetSumConds().GetCond(0)->GetCalResult(), "2.5");
+    EXPECT_EQ(far->GetSumConds().GetCond(0)->GetQtyExpr(), "") << "no expression of a secondary summary";
+
+    scene.FSummary->DetachFromFarCompSummary();
+    EXPECT_EQ(far->CountCompSummaries(), 0);
+    EXPECT_EQ(scene.FSummary->GetFarCompSummary(), nullptr);
+}
+
+TEST(CompSummaryList, AlikeComponentsShareASummaryAndRegroupingLeavesTheOldOne)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& list = *scene.FProject->GetCompSummaryList();
+    list.Clear();
+    auto* plain = scene.FComponents->AddNew<TCaComponent>();
+    plain->SetName("矩形柱");
+    EXPECT_EQ(list.AddComponent(plain), nullptr) << "no summary quantity parameter";
+    EXPECT_EQ(list.GetCount(), 0);
+
+    TCaComponent* first = scene.Component("体积", "1");
+    TCaComponent* second = scene.Component("体积", "2");
+    TCaComponent* other = scene.Component("体积", "3", "m2");
+    TCaCompSummary* summary = list.AddComponent(first);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->GetName(), "矩形柱");
+    EXPECT_EQ(list.AddComponent(second), summary) << "the same name and conditions";
+    TCaCompSummary* apart = list.AddComponent(other);
+    EXPECT_NE(apart, summary) << "other units of a condition";
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(summary->CountRelatedComps(), 2);
+    EXPECT_EQ(first->GetCompSummaryIDPath(), summary->GetIDPath());
+
+    // Regrouped after a change of units: it leaves its summary, which stays
+    // until the empty summaries are removed.
+    {
+        kvld::TUndoSuspendScope suspended;
+        first->GetParamList()->FindParamByCode("体积")->SetUnits("m2");
+        second->GetParamList()->FindParamByCode("体积")->SetUnits("m2");
+    }
+    EXPECT_EQ(list.AddComponent(first), apart);
+    EXPECT_EQ(list.AddComponent(second), apart);
+    EXPECT_EQ(summary->CountRelatedComps(), 0);
+    EXPECT_EQ(list.GetCount(), 2);
+    list.RemoveEmptySummaries();
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.EntryAt(0), apart);
+    EXPECT_EQ(apart->CountRelatedComps(), 3);
+}
+
+TEST(CompSummaryList, ASubtotalListAttachesWithoutNamingTheSummaryInTheComponent)
+{
+    TSummaryScene scene;
+    auto list = kvld::MakeObject<TCaCompSummaryList>();
+    list->SetOwner(scene.FProject.get());
+    TCaComponent* first = scene.Component("体积", "1");
+    TCaComponent* second = scene.Component("体积", "2");
+    TCaCompSummary* summary = list->AttachComponent(first);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(list->AttachComponent(second), summary);
+    EXPECT_EQ(summary->CountRelatedComps(), 2);
+    EXPECT_EQ(first->GetCompSummaryIDPath(), "") << "the component's own summary is left alone";
+
+    std::vector<std::string> names;
+    summary->CollectQtyNames(names, true);
+    EXPECT_EQ(names, std::vector<std::string>{"体积"});
+    summary->CollectQtyNames(names, false);
+    EXPECT_TRUE(names.empty());
+}
+
+TEST(SummaryListsXml, SummariesAndTheirStatisticsReadBackAfterTheComponents)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& summaries = *scene.FProject->GetCompSummaryList();
+    TCaFartherCompSummaryList& fars = *scene.FProject->GetFarCompSummaryList();
+    scene.FSummary->AddSumCond("体积", "m3");
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "1"));
+    auto* far = kvld::NewObject<TCaFartherCompSummary>();
+    far->SetOwner(&fars);
+    fars.Add(far);
+    far->SetCompSubClass("矩形柱");
+    far->AddCompSummary(scene.FSummary);
+    auto* stat = kvld::NewObject<TCaCompQtyStat>();
+    stat->SetOwner(&far->GetQtyStatList());
+    far->GetQtyStatList().Add(stat);
+    stat->SetSumCode("体积");
+
+    const std::string summaryXml = kvld::test::Written(summaries);
+    const std::string farXml = kvld::test::Written(fars);
+    EXPECT_NE(summaryXml.find("<COMPSUMMARY ID=\"" + scene.FSummary->GetID() + "\" NM=\"矩形柱\" RCIPL=\""), std::string::npos)
+        << summaryXml;
+    EXPECT_NE(summaryXml.find("CQSLIP=\"" + far->GetQtyStatList().GetIDPath() + "\" FCSIP=\"" + far->GetIDPath() + "\"><SData"),
+              std::string::npos)
+        << summaryXml;
+    EXPECT_NE(farXml.find("CSC=\"矩形柱\" RCSIPL=\"" + scene.FSummary->GetIDPath() + "\"><SData"), std::string::npos) << farXml;
+    EXPECT_NE(farXml.find("</QSL><FCSCL><FCSC NM=\"体积\" Units=\"m3\""), std::string::npos) << farXml;
+    EXPECT_NE(farXml.find("<FIPCL></FIPCL>"), std::string::npos) << farXml;
+
+    fars.Clear();
+    summaries.Clear();
+    std::string error;
+    kvld::test::TElementHolder summaryHolder(summaries, "COMPSUMLIST");
+    ASSERT_TRUE(summaryHolder.Read(summaryXml, &error)) << error;
+    kvld::test::TElementHolder farHolder(fars, "FARCOMPSUMLIST");
+    ASSERT_TRUE(farHolder.Read(farXml, &error)) << error;
+    ASSERT_EQ(summaries.GetCount(), 1);
+    ASSERT_EQ(fars.GetCount(), 1);
+    TCaCompSummary* summary = summaries.EntryAt(0);
+    EXPECT_EQ(summary->CountRelatedComps(), 1);
+    EXPECT_EQ(summary->GetFarCompSummary(), fars.EntryAt(0));
+    EXPECT_EQ(fars.EntryAt(0)->GetCompSummary(0), summary);
+    EXPECT_EQ(fars.EntryAt(0)->GetCondQtyValue("体积"), 1);
+    ASSERT_EQ(fars.EntryAt(0)->GetQtyStatList().GetCount(), 1);
+    EXPECT_EQ(kvld::test::Written(summaries), summaryXml);
+    EXPECT_EQ(kvld::test::Written(fars), farXml);
+}
+
+TEST(SummaryListsXml, PathsThatNameNothingAreDroppedWhenRead)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& summaries = *scene.FProject->GetCompSummaryList();
+    summaries.Clear();
+    TCaComponent* component = scene.Component("体积", "1");
+    const std::string xml = "<COMPSUMLIST ID=\"" + summaries.GetID() + "\"><COMPSUMMARY ID=\"900\" NM=\"a\" RCIPL=\"" +
+                            component->GetIDPath() + ",9\\9\\9\"" + " CQSLIP=\"x\"></COMPSUMMARY></COMPSUMLIST>";
+    std::string error;
+    kvld::test::TElementHolder holder(summaries, "COMPSUMLIST");
+    ASSERT_TRUE(holder.Read(xml, &error)) << error;
+    ASSERT_EQ(summaries.GetCount(), 1);
+    EXPECT_EQ(summaries.EntryAt(0)->CountRelatedComps(), 1);
+    EXPECT_EQ(summaries.EntryAt(0)->GetRelatedComp(0), component);
+    EXPECT_EQ(summaries.EntryAt(0)->GetCompQtyStatListIDPath(), "x");
+    EXPECT_EQ(summaries.EntryAt(0)->GetFarCompSummaryIDPath(), "") << "FCSIP missing";
+}
+
+} // namespace
