@@ -1,13 +1,15 @@
 #include "BusiModel/Params/kvldParamsState.h"
 
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaColorList.h"
 #include "Platform/Core/kvldContextCore.h"
 
 namespace kvld {
 
 TParamsState::TParamsState()
     : FOldParameterizeShapeParams(MakeObject<TCaOldParameterizeShapeParamList>()),
-      FComponentDeductionCalcParams(std::make_unique<TCaComponentDeductionCalcParamList>())
+      FComponentDeductionCalcParams(std::make_unique<TCaComponentDeductionCalcParamList>()),
+      FColorList(std::make_unique<TCaColorList>())
 {
 }
 

@@ -1,6 +1,7 @@
 #include "BusiModel/Params/unCaColorList.h"
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
@@ -194,3 +195,5 @@ void TCaColorList::GetCellColors(const TCaColorCell& Cell, TCaCellColors& Colors
     if (const std::string size = ResultValue(result, "FtSize", found); found && kvld::TryStrToInt(size, number))
         Colors.FFontSize = number;
 }
+
+TCaColorList& GlobalColorList() { return *kvld::ParamsState().FColorList; }

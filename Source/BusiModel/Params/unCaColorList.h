@@ -95,3 +95,6 @@ public:
 private:
     std::vector<std::unique_ptr<TCaColorItem>> FItems;
 };
+
+// The program's colour rules, read at start-up (empty without the file).
+TCaColorList& GlobalColorList();

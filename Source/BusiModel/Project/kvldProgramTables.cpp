@@ -14,6 +14,7 @@
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -111,6 +112,10 @@ void StartProgramTables()
 
     const fs::path data = ProgramDataFolder() / "系统数据";
     ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });
+    // The colour list reports a file it cannot read itself; without one the
+    // grids keep their own colours.
+    if (fs::exists(data / "ColorDefine.xml"))
+        GlobalColorList().LoadFromFile(data / "ColorDefine.xml");
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });

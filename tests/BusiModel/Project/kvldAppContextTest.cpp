@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -97,6 +98,16 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     ASSERT_NE(GlobalOverlapList(), nullptr);
     EXPECT_EQ(GlobalAntiEarthquakeGradeList()->GetCount(), 0); // filled when a project is opened
     EXPECT_GT(GJDefaultColorList().GetCount(), 0);
+    // The shipped colour rules serve every cell class, with "Default" for the rest.
+    for (const char* code : {"Default", "caption", "Index", "NoEdit", "CurCell", "selected", "TCaDigitizerParam",
+                             "TCaCompParam", "ErrorParam", "TCaSectionShapeDigitizerParam", "TCaSectionShapeParam",
+                             "ShapeParamGroup", "AdjustGroup", "ModulusGroup", "Decription", "CalcRes", "CalcParam",
+                             "ShapeInfo", "Construction", "Geometry", "OtherGroup"})
+        EXPECT_NE(GlobalColorList().FindByCode(code), nullptr) << code;
+    TCaCellColors colors;
+    GlobalColorList().GetCellColors({-1, "Name", false, false, nullptr}, colors);
+    EXPECT_TRUE(colors.FBold);
+    EXPECT_EQ(colors.FFontName, "宋体");
     EXPECT_TRUE(GetComponentDeductionCalcParamList().Lists("板", "现浇板", "板厚"));
     EXPECT_NE(dynamic_cast<TCaBoardSteelComponent*>(GetComponentFactory().CreateComponent("板", "板受力筋").get()),
               nullptr);
@@ -114,6 +125,7 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     ASSERT_NE(GlobalSteelCalcSettingParamList(), nullptr);
     EXPECT_EQ(GlobalSteelCalcSettingParamList()->GetCount(), 0);
     EXPECT_EQ(GJDefaultColorList().GetCount(), 0);
+    EXPECT_EQ(GlobalColorList().Count(), 0);
     EXPECT_EQ(GetComponentDeductionCalcParamList().FindParamCodeList("板", "现浇板"), nullptr);
     const auto& messages = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages;
     ASSERT_EQ(messages.size(), 1u);
