@@ -14,6 +14,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
@@ -37,6 +38,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TRulesState>();
     Context.AddPart<TComponentsState>();
     Context.AddPart<TExpressionState>();
+    Context.AddPart<TStatisticsState>();
     Context.AddPart<TSteelState>();
     Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();

@@ -34,6 +34,7 @@
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -65,6 +66,7 @@ void RegisterClasses()
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterStatItemClasses();
+    RegisterAnalyzeOperateTypes();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
