@@ -1,10 +1,15 @@
 #include "BusiModel/Statistics/unCaFartherSummaryCondMediator.h"
 
 #include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
 #include "BusiModel/Statistics/unCaFarSummaryConds.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherSummaryParamItem.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+
+#include <memory>
+#include <string>
 
 void TCaFartherSummaryCondMediator::SplitName(std::string_view RuleText, std::vector<std::string>& Names,
                                               std::string& Prefix)
@@ -68,5 +73,26 @@ bool TCaFartherSummaryCondMediator::Matches(TCaFartherCompSummary* FarSummary, c
         if (!found || found->GetName() != cond->GetName() || found->GetValue() != cond->GetValue())
             return false;
     }
+    return true;
+}
+
+bool TCaFartherSummaryCondMediator::AddItemCond(TCaFarInputParamCondList& Conds, TCaFartherSummaryParamItem& Item,
+                                                std::string_view Input)
+{
+    const std::unique_ptr<TCaBaseAnalyzeOperateType> op =
+        GetAnalyzeOperateTypeFactory().CreateOperateType(Item.GetOperateType());
+    if (!op)
+        return false;
+    std::string value;
+    op->Analyze(Input, Item, value);
+    if (value == "非单梁")
+        value = "有梁板";
+    auto* cond = kvld::NewObject<TCaInputParamCond>();
+    cond->SetOwner(&Conds);
+    cond->SetName(Item.GetCode());
+    cond->SetValue(value);
+    cond->SetIsSumField(true);
+    cond->SetIsBranchCond(Item.GetIsBranchCond());
+    Conds.Add(cond);
     return true;
 }

@@ -9,6 +9,7 @@
 
 class TCaFartherCompSummary;
 class TCaFarInputParamCondList;
+class TCaFartherSummaryParamItem;
 
 class TCaFartherSummaryCondMediator {
 public:
@@ -28,4 +29,10 @@ public:
     // The secondary summary holds as many conditions as Conds and, for each
     // of Conds, one of its name (any case) with the same name and value.
     static bool Matches(TCaFartherCompSummary* FarSummary, const TCaFarInputParamCondList& Conds);
+    // Appends the summary condition of one parameter item: the operator of
+    // the item's type analyzes the component's input text, and the condition
+    // (the item's code, the result with "非单梁" read as "有梁板", a summary
+    // field, the item's branch flag) joins Conds. False, and nothing added,
+    // when no operator is registered under the item's type.
+    static bool AddItemCond(TCaFarInputParamCondList& Conds, TCaFartherSummaryParamItem& Item, std::string_view Input);
 };

@@ -3,6 +3,7 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaFarSummaryConds.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherSummaryParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,26 @@ TEST(FartherSummaryCondMediator, ConditionsMatchWhateverTheirOrder)
     EXPECT_FALSE(TCaFartherSummaryCondMediator::Matches(far.get(), *conds)) << "another count";
 }
 
+TEST(FartherSummaryCondMediator, AnItemMakesItsConditionThroughItsOperator)
+{
+    auto conds = kvld::MakeObject<TCaFarInputParamCondList>();
+    auto item = kvld::MakeObject<TCaFartherSummaryParamItem>();
+    item->SetCode("构件小类");
+    item->SetIsBranchCond(true);
+    ASSERT_TRUE(TCaFartherSummaryCondMediator::AddItemCond(*conds, *item, "框架梁"));
+    ASSERT_TRUE(TCaFartherSummaryCondMediator::AddItemCond(*conds, *item, "非单梁"));
+    ASSERT_EQ(conds->GetCount(), 2);
+    const TCaInputParamCond* cond = conds->GetCond(0);
+    EXPECT_EQ(cond->GetName(), "构件小类");
+    EXPECT_EQ(cond->GetValue(), "框架梁");
+    EXPECT_TRUE(cond->GetIsSumField());
+    EXPECT_TRUE(cond->GetIsBranchCond());
+    EXPECT_EQ(conds->GetCond(1)->GetValue(), "有梁板");
+
+    item->SetOperateType("≥");
+    EXPECT_FALSE(TCaFartherSummaryCondMediator::AddItemCond(*conds, *item, "300"));
+    EXPECT_EQ(conds->GetCount(), 2) << "an unregistered type gives no condition";
+}
+
 } // namespace
+
