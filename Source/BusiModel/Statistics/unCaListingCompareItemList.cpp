@@ -36,3 +36,10 @@ void TCaListingCompareItemList::ForgetItem(const TObject* Item)
         if (const TCaListingCompareItem* pair = GetPair(i); pair->GetListing() == Item || pair->GetMatched() == Item)
             Delete(i);
 }
+
+void TCaListingCompareItemList::ApplySubCodes()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TCaListingCompareItem* pair = GetPair(i); pair->GetListing()->HasNoBackedStats())
+            pair->GetMatched()->SetSubCode(pair->GetListing()->GetSubCode());
+}

@@ -36,4 +36,7 @@ public:
     void AddCompareItem(TCaListing* Listing, TCaListing* Matched);
     // Drops every pair that names the item, first or matched.
     void ForgetItem(const TObject* Item);
+    // Each matched item takes the sub-code of its bill item when that bill
+    // item has no backing components (TCaListing::HasNoBackedStats).
+    void ApplySubCodes();
 };

@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
@@ -246,6 +247,18 @@ TCaListing* TCaQDDEItemList::FindProjectUniqueListing(std::string_view Code) con
         if (auto* listing = dynamic_cast<TCaListing*>(GetItem(i)); listing && kvld::SameText(listing->GetCode(), Code))
             return listing;
     return nullptr;
+}
+
+void TCaQDDEItemList::BindQtyStats(TCaCompQtyStat* Stat)
+{
+    if (!Stat)
+        return;
+    if (auto* item = dynamic_cast<TCaStatItem*>(FindByIDPath(Stat->GetItemPath()))) {
+        Stat->SetItemRef(item);
+        Stat->PushValue(Stat->GetQty());
+    }
+    for (int i = 0; i < Stat->GetCount(); ++i)
+        BindQtyStats(Stat->EntryAt(i));
 }
 
 void TCaQDDEItemList::SortAndRegenerateSubCodes()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class TCaCompQtyStat;
 class TCaInputParamCondList;
 class TCaListing;
 class TCaStatItem;
@@ -68,6 +69,11 @@ public:
     // occur once per project); nullptr otherwise. Quota items of the code are
     // passed over.
     TCaListing* FindProjectUniqueListing(std::string_view Code) const;
+    // Restores the links of a statistic and, depth first, of its children
+    // after reading: each is bound to the item of this list its item path
+    // names and pushes its quantity into that item's value set under its own
+    // ID path. A statistic whose path names no item here stays unbound.
+    void BindQtyStats(TCaCompQtyStat* Stat);
 
     std::string GetElementName() override { return "QDDELIST"; }
     // <QDDELIST ID=".." SO="..">, one SI per item, </QDDELIST>

@@ -47,3 +47,15 @@ TEST(ListingCompareItemList, KeepsTheMatchOfTheLargestSubCodeAndForgetsRemovedIt
     bills->Clear();
     EXPECT_EQ(pairs.GetCount(), 0);
 }
+
+TEST(ListingCompareItemList, OutsideAProjectEveryMatchTakesTheSubCode)
+{
+    auto bills = kvld::MakeObject<TCaQDDEItemList>();
+    TCaListing& first = AddListing(*bills, "005");
+    TCaListing& match = AddListing(*bills, "001");
+    bills->GetListingCompareItemList().AddCompareItem(&first, &match);
+    bills->GetListingCompareItemList().ApplySubCodes();
+    EXPECT_EQ(match.GetSubCode(), "005");
+    // An empty list has nothing to hand on.
+    kvld::MakeObject<TCaQDDEItemList>()->GetListingCompareItemList().ApplySubCodes();
+}

@@ -144,6 +144,69 @@ TEST(StatItem, RemovingAnItemDeletesTheStatisticsTiedToIt)
     EXPECT_EQ(scene.FStats->GetCount(), 0);
 }
 
+// As after reading: the statistics hold their item paths, but neither the
+// references nor the items' value sets are there yet.
+TEST(QDDEItemList, BindingRestoresTheLinksOfStatisticsDepthFirst)
+{
+    TStatScene scene;
+    TCaQDDEItemList& bills = *scene.FProject->GetQDDEItemList();
+    auto* quota = scene.NewEntry<TCaQuota>(*scene.FListing);
+    TCaCompQtyStat* top = scene.Stat(2.5);
+    auto* priced = scene.NewEntry<TCaCompQtyStat>(*top);
+    auto* unlinked = scene.NewEntry<TCaCompQtyStat>(*top);
+    priced->SetSumCode("清单实体");
+    top->LinkItem(scene.FListing);
+    priced->LinkItem(quota);
+    ASSERT_EQ(priced->GetItemPath(), quota->GetIDPathInItemList());
+    for (TCaCompQtyStat* stat : {top, priced}) {
+        stat->GetItem()->RemoveStatPath(stat->GetOwnIDPath());
+        stat->SetItemRef(nullptr);
+    }
+    ASSERT_EQ(scene.FListing->GetStatCount(), 0);
+
+    bills.BindQtyStats(top);
+    bills.BindQtyStats(nullptr);
+    EXPECT_EQ(top->GetItem(), scene.FListing);
+    EXPECT_EQ(priced->GetItem(), quota);
+    EXPECT_EQ(unlinked->GetItem(), nullptr);
+    EXPECT_EQ(scene.FListing->GetStatObject(0), top);
+    EXPECT_DOUBLE_EQ(scene.FListing->GetQtySet().GetValue(top->GetOwnIDPath()), 2.5);
+    EXPECT_DOUBLE_EQ(quota->GetQtySet().GetValue(priced->GetOwnIDPath()), 2.5);
+    EXPECT_DOUBLE_EQ(scene.FListing->GetQty(), 2.5);
+
+    // Binding again keeps one entry per statistic.
+    bills.BindQtyStats(top);
+    EXPECT_EQ(scene.FListing->GetStatCount(), 1);
+    EXPECT_EQ(quota->GetStatCount(), 1);
+
+    // A path that names no item of this list leaves the statistic unbound.
+    auto other = kvld::MakeObject<TCaQDDEItemList>();
+    top->SetItemRef(nullptr);
+    other->BindQtyStats(top);
+    EXPECT_EQ(top->GetItem(), nullptr);
+}
+
+TEST(ListingCompareItemList, OnlyBillItemsWithoutBackingComponentsHandOnTheirSubCodes)
+{
+    TStatScene scene;
+    TCaQDDEItemList& bills = *scene.FProject->GetQDDEItemList();
+    scene.FListing->SetSubCode("004");
+    scene.Stat(1)->LinkItem(scene.FListing);
+    auto* unbacked = scene.NewEntry<TCaListing>(bills);
+    unbacked->SetSubCode("007");
+    auto* firstMatch = scene.NewEntry<TCaListing>(bills);
+    auto* secondMatch = scene.NewEntry<TCaListing>(bills);
+    firstMatch->SetSubCode("001");
+    secondMatch->SetSubCode("002");
+
+    TCaListingCompareItemList& pairs = bills.GetListingCompareItemList();
+    pairs.AddCompareItem(scene.FListing, firstMatch);
+    pairs.AddCompareItem(unbacked, secondMatch);
+    pairs.ApplySubCodes();
+    EXPECT_EQ(firstMatch->GetSubCode(), "001");
+    EXPECT_EQ(secondMatch->GetSubCode(), "007");
+}
+
 TEST(StatItem, ManualItemDividesItsExpressionByTheUnitCoefficient)
 {
     TStatScene scene;
