@@ -1,8 +1,15 @@
-// The image proxies save the project after changing a sheet's drawing; the
-// project saves through the document that holds it.
+// What the project does for the sheets' backdrops: the image proxies save it
+// after changing a sheet's drawing, through the document that holds it, and a
+// deleted drawing file takes its loaded drawing out of the picture cache.
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaCadPictureList.h"
+
+void TCaProject::BluePrintFileDeleted(const std::filesystem::path& FileName)
+{
+    FCadPictureList->RemoveByFileName(FileName);
+}
 
 bool TCaProject::SaveDocument()
 {

@@ -14,6 +14,7 @@
 // On disk the project is its element in the main file, holding its settings as
 // attributes, the lists written inline and references by GUID to the lists kept
 // in files of their own in the sub-folders of the project folder.
+#include "BusiModel/BluePrint/unCaBluePrintFileListenerIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
@@ -100,7 +101,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCompHierarchyCodes,
                    public ICaTemplateSettings,
                    public ICaComponentListOwner,
-                   public ICaImageProxyProject {
+                   public ICaImageProxyProject,
+                   public ICaBluePrintFileListener {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -281,6 +283,8 @@ public:
     TCaCadBufferList& GetCadBufferList() override { return *FCadBufferList; }
     // Saves the current document when it holds this project.
     bool SaveDocument() override;
+    // The loaded drawing of a deleted drawing file leaves the picture cache.
+    void BluePrintFileDeleted(const std::filesystem::path& FileName) override;
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
     TObject* GetAxisNetListItem() const override;
     TCaComponentList* GetComponentList() const { return FComponentList; }

@@ -9,6 +9,7 @@
 #include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
@@ -171,6 +172,7 @@ bool TCaImageProxy::OpenBluePrint(TCaBluePrint* Sheet)
     bool result = TakeCachedPicture(Sheet);
     if (!result)
         result = TCaGeneralImageProxy::OpenBluePrint(Sheet);
+    SyncLayers(Sheet);
     AssignWorkspace(Sheet);
     return result;
 }
@@ -447,6 +449,100 @@ void TCaImageProxy::StoreViewState(TCaBluePrint* Sheet, double Zoom, double Offs
     } else {
         FirstViewSwitch = true;
         Sheet->FirstView = true;
+    }
+}
+
+namespace {
+
+TCaCadImage* LoadedDrawing(const TCaImageProxy& Proxy)
+{
+    return Proxy.IsLoaded() ? dynamic_cast<TCaCadImage*>(Proxy.GetImage()) : nullptr;
+}
+
+} // namespace
+
+void TCaImageProxy::SyncLayers(TCaBluePrint* Sheet)
+{
+    if (!Sheet || !LoadedDrawing(*this))
+        return;
+    if (Sheet->GetLayerList().GetCount() > 0)
+        ApplyLayers(Sheet);
+    else
+        CollectLayers(Sheet);
+}
+
+void TCaImageProxy::CollectLayers(TCaBluePrint* Sheet)
+{
+    TCaCadImage* drawing = LoadedDrawing(*this);
+    if (!Sheet || !drawing)
+        return;
+    TCaLayersItemList& list = Sheet->GetLayerList();
+    list.Clear();
+    for (const kvld::cad::TCadLayer& layer : drawing->GetCadGraphic().GetDocument().Layers) {
+        if (!layer.Visible)
+            continue;
+        auto item = kvld::MakeObject<TCaLayersItem>();
+        item->SetOwner(&list);
+        item->SetName(layer.Name);
+        item->SetColor(layer.Color);
+        item->SetFrozen(layer.Frozen);
+        item->SetIsPlotting(layer.Plotting);
+        item->SetVisible(true);
+        list.Add(item.get());
+        item.release();
+    }
+}
+
+bool TCaImageProxy::ApplyLayers(TCaBluePrint* Sheet)
+{
+    TCaCadImage* drawing = LoadedDrawing(*this);
+    if (!Sheet || !drawing)
+        return false;
+    bool all = true;
+    const TCaLayersItemList& list = Sheet->GetLayerList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TCaLayersItem* item = list.GetLayer(i);
+        all = item && drawing->GetCadGraphic().SetLayerState(item->GetName(), item->GetColor(), item->GetFrozen(),
+                                                             item->GetIsPlotting(), item->GetVisible())
+            && all;
+    }
+    return all;
+}
+
+bool TCaImageProxy::GoToBookmark(std::string_view SheetID, double Zoom, double OffsetX, double OffsetY)
+{
+    const ICaImageProxyProject* project = GetProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    if (!sheets)
+        return false;
+    sheets->SetCurrentBluePrintID(SheetID);
+    sheets->UnselectAll();
+    TCaBluePrint* sheet = sheets->GetCurrentBluePrint();
+    if (!sheet)
+        return false;
+    sheet->SetSelected(true);
+    sheet->ViewStored = true;
+    sheet->StoredZoom = Zoom;
+    sheet->StoredOffsetX = OffsetX;
+    sheet->StoredOffsetY = OffsetY;
+    return OpenBluePrint(sheet);
+}
+
+void TCaImageProxy::MirrorShapesAboutLine(std::span<TObject* const> Shapes, double X1, double Y1, double X2,
+                                          double Y2)
+{
+    for (TObject* entry : Shapes) {
+        if (!dynamic_cast<TCaBaseShape*>(entry))
+            return;
+        auto* shape = dynamic_cast<TCaDrawingShape*>(entry);
+        if (!shape)
+            continue;
+        if (X1 != X2) {
+            const double k = (Y1 - Y2) / (X1 - X2);
+            shape->MirrorByLine(k, Y2 - X2 * k);
+        } else {
+            shape->MirrorAboutX(X2);
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 class TCaBluePrint;
 
@@ -62,6 +64,19 @@ public:
     bool DeleteSheetFile(TCaBluePrint* Sheet);
     void MakeCurrentSheet(TCaBluePrint* Sheet);
     void StoreViewState(TCaBluePrint* Sheet, double Zoom, double OffsetX, double OffsetY);
+    // Opens the bookmarked sheet (by its ID) at the bookmarked view.
+    bool GoToBookmark(std::string_view SheetID, double Zoom, double OffsetX, double OffsetY);
+    // Mirrors the shapes across the line through (X1, Y1) and (X2, Y2),
+    // stopping at the first entry that is no shape.
+    static void MirrorShapesAboutLine(std::span<TObject* const> Shapes, double X1, double Y1, double X2, double Y2);
+    // The CAD layers of a sheet: applied when the sheet remembers layers,
+    // collected from the drawing otherwise.
+    void SyncLayers(TCaBluePrint* Sheet);
+    // The drawing's visible layers become the sheet's layer list.
+    void CollectLayers(TCaBluePrint* Sheet);
+    // Every remembered layer state goes to the drawing's layer of that name;
+    // false when a layer no longer exists (the others are applied).
+    bool ApplyLayers(TCaBluePrint* Sheet);
     // Raises "保存工程失败！" when saving raises.
     bool SaveProject();
     bool RecalculateProject();

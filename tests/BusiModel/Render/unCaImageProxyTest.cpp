@@ -239,3 +239,48 @@ TEST_F(ImageProxy, StoringAViewMarksTheFirstViewOnceTheSwitchIsOff)
     EXPECT_TRUE(proxy.FirstViewSwitch);
     EXPECT_EQ(sheet.StoredOffsetY, 4);
 }
+
+TEST_F(ImageProxy, ASheetRemembersTheDrawingsLayersAndAppliesThemWhenOpenedAgain)
+{
+    kvld::cad::test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("WALL", 0, 0, 100, 50);
+    w.Line("AXIS", 0, 50, 100, 0);
+    w(0, "ENDSEC")(0, "EOF");
+    const fs::path file = Folder.Path() / "layers.dxf";
+    std::ofstream(file, std::ios::binary) << w.Text();
+    TCaBluePrint& sheet = Sheet(file);
+    TCaImageProxy proxy;
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    TCaLayersItemList& layers = sheet.GetLayerList();
+    ASSERT_EQ(layers.GetCount(), 2);
+    ASSERT_NE(layers.FindByName("AXIS"), nullptr);
+    EXPECT_TRUE(layers.FindByName("AXIS")->GetVisible());
+
+    layers.FindByName("AXIS")->SetVisible(false);
+    auto gone = kvld::MakeObject<TCaLayersItem>();
+    gone->SetOwner(&layers);
+    gone->SetName("已删除");
+    layers.Add(gone.release());
+    EXPECT_FALSE(proxy.ApplyLayers(&sheet));
+    const auto& document = dynamic_cast<TCaCadImage*>(proxy.GetImage())->GetCadGraphic().GetDocument();
+    EXPECT_FALSE(document.Layers[document.FindLayer("AXIS")].Visible);
+    EXPECT_TRUE(document.Layers[document.FindLayer("WALL")].Visible);
+}
+
+TEST_F(ImageProxy, ABookmarkOpensItsSheetAtItsView)
+{
+    TCaBluePrint& a = Sheet(Picture("a.png", 20, 10));
+    TCaBluePrint& b = Sheet(Picture("b.png", 30, 10));
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&a);
+    EXPECT_TRUE(a.GetSelected());
+    ASSERT_TRUE(proxy.GoToBookmark(b.GetID(), 2, 5, 6));
+    EXPECT_EQ(proxy.GetCurrentSheet(), &b);
+    EXPECT_FALSE(a.GetSelected());
+    EXPECT_TRUE(b.GetSelected());
+    EXPECT_TRUE(b.ViewStored);
+    EXPECT_EQ(b.StoredZoom, 2);
+    EXPECT_EQ(proxy.GetImageWidth(), 30);
+    EXPECT_FALSE(proxy.GoToBookmark("999", 1, 0, 0));
+}
