@@ -351,6 +351,69 @@ bool TCaImageProxy::ClampRect(double X1, double Y1, double X2, double Y2, kvld::
     return Rect.Right - Rect.Left > 0 && Rect.Bottom - Rect.Top > 0;
 }
 
+void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, const TCropSheetEvent& NameAndSize,
+                                   const TConfirmSheetEvent& Review)
+{
+    kvld::TRect rect;
+    ICaImageProxyProject* project = GetProject();
+    TCaBluePrint* current = GetCurrentSheet();
+    if (!project || !current || !GetImage() || !ClampRect(X1, Y1, X2, Y2, rect))
+        return;
+    TCaBluePrintList& sheets = *project->GetBluePrintList();
+    const int rectWidth = rect.Right - rect.Left;
+    const int rectHeight = rect.Bottom - rect.Top;
+    std::string name = sheets.GetNewBluePrintName();
+    int width = rectWidth;
+    int height = rectHeight;
+    const bool cad = std::string_view(GetImage()->ClassInfo().FName) == "TCaCadImage";
+    if (cad && NameAndSize && !NameAndSize(*current, name, width, height))
+        return;
+    if (width <= 0 || height <= 0)
+        return;
+    const fs::path folder = GetDrawingFolder();
+    if (folder.empty())
+        return;
+    const fs::path file = folder / (name + ".jpg");
+    TCaBluePrint* made = nullptr;
+    try {
+        if (GetLoader())
+            GetLoader()->InvalidateAll();
+        GetImage()->Crop(rect, file, width, height);
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        if (TcaBluePrintFileList* files = project->GetBluePrintFileList()) {
+            sheet->SetFileIDPath(files->AddFile(file));
+            sheet->SetImageFileName(files->GetFileNameByIDPath(sheet->GetFileIDPath()));
+        }
+        if (sheet->GetImageFileName().empty())
+            sheet->SetImageFileName(file.string());
+        sheet->SetImageKind(1);
+        sheets.Add(sheet.get());
+        made = sheet.release();
+        made->SetName(name);
+        const double factor = std::min(static_cast<double>(width) / rectWidth, static_cast<double>(height) / rectHeight);
+        if (current->IsHorzScaleSet())
+            made->SetHorzScale(current->GetHorzScale() / factor);
+        if (current->IsVertScaleSet())
+            made->SetVertScale(current->GetVertScale() / factor);
+    } catch (const std::exception&) {
+        throw kvld::Exception("截取的图纸文件太大，目前版本无法完成!\r\n" + GetSheetFile(*current).string());
+    }
+    MakeCurrentSheet(made);
+    ScaleApplied = true;
+    OpenBluePrint(made);
+    if (!cad) {
+        if (Review && !Review(*made)) {
+            DeleteSheetFile(made);
+            MakeCurrentSheet(current);
+            OpenBluePrint(current);
+        } else {
+            SaveProject();
+        }
+    }
+    ScaleApplied = false;
+}
+
 std::string TCaImageProxy::MakeIconImage(double X1, double Y1, double X2, double Y2)
 {
     kvld::TRect rect;

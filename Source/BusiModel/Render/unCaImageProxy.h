@@ -21,6 +21,9 @@ class TCaImageProxy : public TCaGeneralImageProxy {
 public:
     // Asked after a calibration turned the picture: true keeps it.
     using TConfirmSheetEvent = std::function<bool(TCaBluePrint&)>;
+    // Asked before a part of a CAD drawing becomes a sheet: the name and the
+    // output size may change; false stops.
+    using TCropSheetEvent = std::function<bool(TCaBluePrint& Current, std::string& Name, int& Width, int& Height)>;
 
     // An image the picture cache holds is only forgotten (the proxy does not own
     // it), any other is freed. Exceptions pass, unlike the base's.
@@ -52,6 +55,12 @@ public:
     // Turns the picture so that the line (in image pixels) lies horizontal;
     // Confirm decides whether the turn is kept (saved) or discarded.
     void CalibrateSheet(double X1, double Y1, double X2, double Y2, const TConfirmSheetEvent& Confirm);
+    // The rectangle (in image pixels) of the current sheet's backdrop becomes a
+    // new sheet with its own picture ("<name>.jpg" in the drawing folder), its
+    // scales divided by the crop factor; a raster cut is kept only when Review
+    // agrees. Raises "截取的图纸文件太大，目前版本无法完成!" with the file name.
+    void CropToNewSheet(double X1, double Y1, double X2, double Y2, const TCropSheetEvent& NameAndSize,
+                        const TConfirmSheetEvent& Review);
     // The rectangle into the temporary folder's "NewIcon.jpg" at 16 x 16 pixels;
     // empty when nothing was cut.
     std::string MakeIconImage(double X1, double Y1, double X2, double Y2);

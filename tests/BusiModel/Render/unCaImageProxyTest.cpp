@@ -284,3 +284,31 @@ TEST_F(ImageProxy, ABookmarkOpensItsSheetAtItsView)
     EXPECT_EQ(proxy.GetImageWidth(), 30);
     EXPECT_FALSE(proxy.GoToBookmark("999", 1, 0, 0));
 }
+
+TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
+{
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 200, 120));
+    sheet.SetHorzScale(4);
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    TCaBluePrint* reviewed = nullptr;
+    proxy.CropToNewSheet(150, 100, 50, 50, {}, [&](TCaBluePrint& Made) {
+        reviewed = &Made;
+        return false;
+    });
+    ASSERT_NE(reviewed, nullptr);
+    EXPECT_EQ(Project->GetBluePrintList()->GetCount(), 1);
+    EXPECT_EQ(proxy.GetCurrentSheet(), &sheet);
+
+    proxy.CropToNewSheet(50, 50, 150, 100, {}, [](TCaBluePrint&) { return true; });
+    ASSERT_EQ(Project->GetBluePrintList()->GetCount(), 2);
+    TCaBluePrint* made = proxy.GetCurrentSheet();
+    ASSERT_NE(made, &sheet);
+    EXPECT_EQ(proxy.GetImageWidth(), 100);
+    EXPECT_EQ(proxy.GetImageHeight(), 50);
+    // A cut at its own size keeps the scale (crop factor 1).
+    EXPECT_EQ(made->GetHorzScale(), 4);
+    EXPECT_FALSE(made->IsVertScaleSet());
+}
