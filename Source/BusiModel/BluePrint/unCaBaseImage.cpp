@@ -1,5 +1,7 @@
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 
+#include "BusiModel/BluePrint/unCaCadImage.h"
+
 KVLD_DEFINE_CLASS(TCaBaseImage, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaJpegImage, kvld::TGdipRasterImage, &kvld::NewOnHeap<TCaJpegImage>, {})
 KVLD_DEFINE_CLASS(TCaBmpImage, kvld::TGdipRasterImage, &kvld::NewOnHeap<TCaBmpImage>, {})
@@ -12,6 +14,12 @@ bool TGdipRasterImage::LoadFromFile(const std::filesystem::path& FileName)
 {
     SetFileName(FileName);
     return FPicture.LoadFromFile(FileName);
+}
+
+void TGdipRasterImage::DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const
+{
+    Bitmap.Clear(TCaCadImage::kCadBackdropColor);
+    FPicture.DrawView(TRect{0, 0, Bitmap.Width(), Bitmap.Height()}, Bitmap, Zoom, OffsetX, OffsetY);
 }
 
 } // namespace kvld

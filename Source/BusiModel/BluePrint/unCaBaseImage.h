@@ -4,6 +4,7 @@
 // their picture in a TCaGdipImage of the graphics layer.
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldClassInfo.h"
+#include "Platform/Core/kvldNotifyEvent.h"
 #include "Platform/Graphics/kvldRect.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
@@ -21,6 +22,21 @@ public:
     virtual double GetDpiX() { return 0.0; }
     virtual double GetDpiY() { return 0.0; }
     virtual int GetRotation() { return 0; }
+    // Only a CAD drawing turns by a stored rotation.
+    virtual void SetRotation(int) {}
+    // Called when the picture changes.
+    virtual void SetOnChange(kvld::TNotifyEvent Event) { FOnChange = Event; }
+    kvld::TNotifyEvent GetOnChange() const { return FOnChange; }
+    // The scale a CAD drawing suggests for a sheet that has none; false for pictures.
+    virtual bool GetDefaultScale(double& Value) const
+    {
+        Value = 0;
+        return false;
+    }
+    // The image at Zoom with its top-left corner at (-OffsetX, -OffsetY).
+    virtual void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const = 0;
+    // Turns the picture by any angle; a CAD drawing stays as it is.
+    virtual void RotateByAngle(double) {}
 
     virtual double GetWidth() = 0;
     virtual double GetHeight() = 0;
@@ -45,8 +61,12 @@ public:
     virtual bool IsLoading() { return false; }
     virtual bool IsLoaded() { return true; }
 
+protected:
+    void Changed() { FOnChange(this); }
+
 private:
     std::filesystem::path FFileName;
+    kvld::TNotifyEvent FOnChange;
 };
 
 namespace kvld {
@@ -68,6 +88,9 @@ public:
     void FlipHorizontal() override { FPicture.FlipHorizontal(); }
     void FlipVertical() override { FPicture.FlipVertical(); }
     void Invert() override { FPicture.Invert(); }
+    void RotateByAngle(double Radians) override { FPicture.RotateByAngle(Radians); }
+    // The whole bitmap in the CAD backdrop colour, then the picture.
+    void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const override;
     void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap) override
     {
         TCaGdipImage::SaveGraphicToFile(FileName, Bitmap);

@@ -11,6 +11,7 @@ TCaBluePrint::TCaBluePrint()
     FWorkspaceData.SetOwner(this);
     FMapToFloor.SetOwner(this);
     FSameFloorView.SetOwner(this);
+    FLayerList.SetOwner(this);
 }
 
 TCaBaseFloor* TCaBluePrint::GetFloor()
@@ -35,6 +36,19 @@ void TCaBluePrint::Assign(TObject* Source)
     FFileIDPath = source->FFileIDPath.view();
     FAssociatedNames = source->FAssociatedNames;
     FImageKind = source->FImageKind;
+    FRotation = source->FRotation;
+    FHorzScale = source->FHorzScale;
+    FVertScale = source->FVertScale;
+    FBaseScale = source->FBaseScale;
+    FDefaultScale = source->FDefaultScale;
+    Loaded = source->Loaded;
+    LoadFailed = source->LoadFailed;
+    ViewStored = source->ViewStored;
+    StoredZoom = source->StoredZoom;
+    StoredOffsetX = source->StoredOffsetX;
+    StoredOffsetY = source->StoredOffsetY;
+    FirstView = source->FirstView;
+    FLayerList.Assign(&source->FLayerList);
 }
 
 void TCaBluePrint::AddAssociatedName(std::string_view Name)

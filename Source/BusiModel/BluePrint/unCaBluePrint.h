@@ -1,8 +1,10 @@
 #pragma once
 // One drawing sheet of the project. So far it holds its work area, its floor
 // name (the floor range it stands for), its floor mapping and the ID path of its
-// floor, and lives in memory only.
+// floor, the state of its backdrop (turn, scales, load state, stored view, CAD
+// layers), and lives in memory only.
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
+#include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -62,6 +64,38 @@ public:
     int GetAssociatedNameCount() const { return static_cast<int>(FAssociatedNames.size()); }
     std::string_view GetAssociatedName(int Index) const;
 
+    // The quarter turns of the backdrop since it was added, in degrees.
+    int GetRotation() const { return FRotation; }
+    void SetRotation(int Degrees) { FRotation = Degrees; }
+    // Drawing units per image pixel across and down; 0 while not set.
+    double GetHorzScale() const { return FHorzScale; }
+    void SetHorzScale(double Value) { FHorzScale = Value; }
+    double GetVertScale() const { return FVertScale; }
+    void SetVertScale(double Value) { FVertScale = Value; }
+    bool IsHorzScaleSet() const { return FHorzScale != 0; }
+    bool IsVertScaleSet() const { return FVertScale != 0; }
+    bool IsScaleSet() const { return IsHorzScaleSet() || IsVertScaleSet(); }
+    // The factor a CAD drawing's default scale is multiplied by, and that
+    // default scale (DS) once a drawing gave it.
+    double GetBaseScale() const { return FBaseScale; }
+    void SetBaseScale(double Value) { FBaseScale = Value; }
+    double GetDefaultScale() const { return FDefaultScale; }
+    void SetDefaultScale(double Value) { FDefaultScale = Value; }
+
+    // Whether the backdrop was shown, and whether the last try to show it failed.
+    bool Loaded = false;
+    bool LoadFailed = false;
+    // The view the sheet was left at: zoom and offsets, when stored, and whether
+    // the next view is the sheet's first.
+    bool ViewStored = false;
+    double StoredZoom = 1.0;
+    double StoredOffsetX = 0;
+    double StoredOffsetY = 0;
+    bool FirstView = false;
+
+    // The remembered states of the CAD drawing's layers.
+    TCaLayersItemList& GetLayerList() { return FLayerList; }
+
 private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
@@ -72,6 +106,12 @@ private:
     kvld::PageString FFileIDPath;
     kvld::PageVector<kvld::PageString> FAssociatedNames;
     int FImageKind = 0;
+    int FRotation = 0;
+    double FHorzScale = 0;
+    double FVertScale = 0;
+    double FBaseScale = 1.0;
+    double FDefaultScale = 0;
+    TCaLayersItemList FLayerList;
 };
 
 namespace kvld {

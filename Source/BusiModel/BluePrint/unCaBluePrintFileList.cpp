@@ -103,9 +103,18 @@ void TcaBluePrintFileList::DeleteFile(std::string_view IDPath)
     if (!entry)
         return;
     const std::filesystem::path folder = GetBluePrintFileFolder(*this);
+    const std::filesystem::path file = folder / entry->GetBluePrintFileName();
     if (!folder.empty()) {
         std::error_code ignored;
-        std::filesystem::remove(folder / entry->GetBluePrintFileName(), ignored);
+        std::filesystem::remove(file, ignored);
+    }
+    for (TObject* owner = GetOwner(); owner;) {
+        if (auto* listener = dynamic_cast<ICaBluePrintFileListener*>(owner)) {
+            listener->BluePrintFileDeleted(file);
+            break;
+        }
+        auto* item = dynamic_cast<TCaBaseItem*>(owner);
+        owner = item ? item->GetOwner() : nullptr;
     }
     entry->BeforeRemove(this);
     Remove(entry);

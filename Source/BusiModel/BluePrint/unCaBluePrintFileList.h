@@ -3,6 +3,7 @@
 // one entry per distinct file content, so that sheets showing the same drawing
 // share one stored copy, which they refer to by the entry's ID path.
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileListenerIntf.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 

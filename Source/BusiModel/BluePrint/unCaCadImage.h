@@ -41,7 +41,7 @@ public:
     double GetHeight() override { return FHeight; }
     int GetRotation() override { return FRotation; }
     // 90, 180 or 270 right after loading: the rotation stored with a sheet.
-    void SetRotation(int Angle);
+    void SetRotation(int Angle) override;
     void RotateClockwise() override;
     void Rotate180() override;
     void RotateCounterClockwise() override;
@@ -55,17 +55,23 @@ public:
     void DrawPartToBitmap(int, int, kvld::TBitmap32&, int, int) override {}
 
     // The drawing scaled by Zoom with its top-left corner at (-OffsetX, -OffsetY).
-    void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const;
+    void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const override;
     // Renders the rectangle of the image, fitted into OutWidth x OutHeight with
     // its proportions kept, to a picture file; raises "截取图纸失败！".
     void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int OutWidth, int OutHeight) override;
 
     double GetUnitFactor() override { return FGraphic.GetPixelsPerUnit(); }
     double GetCadScale() override { return FGraphic.GetDefaultScale(); }
-    bool GetDefaultScale(double& Value) const
+    bool GetDefaultScale(double& Value) const override
     {
         Value = FGraphic.GetDefaultScale();
         return true;
+    }
+    // The change event also goes to the CAD graphic.
+    void SetOnChange(kvld::TNotifyEvent Event) override
+    {
+        TCaBaseImage::SetOnChange(Event);
+        FGraphic.OnChange = Event;
     }
     bool IsLoading() override { return FGraphic.IsLoading(); }
     bool IsLoaded() override { return FGraphic.IsLoaded(); }

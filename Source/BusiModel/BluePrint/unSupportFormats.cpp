@@ -88,10 +88,6 @@ TSupportFormatsList& GetSupportFormatsList()
 
 namespace kvld {
 
-namespace {
-
-// A new image of the class that reads the file's extension; nullptr for a class
-// that cannot be made here. Raises EInvalidGraphic for an unknown extension.
 std::unique_ptr<TCaBaseImage> NewImageFor(const std::filesystem::path& FileName)
 {
     const std::string extension = FileName.extension().string();
@@ -106,7 +102,6 @@ std::unique_ptr<TCaBaseImage> NewImageFor(const std::filesystem::path& FileName)
     return std::unique_ptr<TCaBaseImage>(static_cast<TCaBaseImage*>(object.release()));
 }
 
-} // namespace
 
 bool LoadBitmapFromFile(TBitmap32& Bitmap, const std::filesystem::path& FileName)
 {

@@ -5,6 +5,7 @@
 #include "Platform/Core/kvldErrors.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace kvld {
 struct TClassInfo;
 class TBitmap32;
 }
+class TCaBaseImage;
 
 // A picture file of an unsupported kind or unreadable content.
 class EInvalidGraphic : public kvld::Exception {
@@ -61,6 +63,11 @@ private:
 TSupportFormatsList& GetSupportFormatsList();
 
 namespace kvld {
+
+// A new image of the class that reads the file's extension; nullptr for a class
+// that cannot be made here. Raises EInvalidGraphic "不支持的文件扩展名！(ext)"
+// for an unknown extension.
+std::unique_ptr<TCaBaseImage> NewImageFor(const std::filesystem::path& FileName);
 
 // Reads the picture of a file into Bitmap: a bitmap with a size is cleared to
 // opaque black and the picture's part of that size drawn over it; an empty one

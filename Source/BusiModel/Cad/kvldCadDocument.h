@@ -63,6 +63,8 @@ struct TCadLayer {
     std::string Name;
     int Color = 7;
     bool Visible = true;
+    bool Frozen = false;
+    bool Plotting = true;
 };
 
 struct TCadBlock {

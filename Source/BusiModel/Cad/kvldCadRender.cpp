@@ -66,7 +66,10 @@ struct TRenderer {
 
     bool LayerVisible(const TCadEntity& E) const
     {
-        return E.Layer < 0 || E.Layer >= static_cast<int>(Document.Layers.size()) || Document.Layers[E.Layer].Visible;
+        if (E.Layer < 0 || E.Layer >= static_cast<int>(Document.Layers.size()))
+            return true;
+        const TCadLayer& layer = Document.Layers[E.Layer];
+        return layer.Visible && !layer.Frozen;
     }
 
     void Map(const std::vector<TCadPoint>& Source, const TCadMatrix& M)

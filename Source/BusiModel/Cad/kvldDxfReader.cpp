@@ -64,7 +64,8 @@ public:
         const int color = getAttributes().getColor();
         layer.Color = std::abs(color) > 0 && std::abs(color) < 256 ? std::abs(color) : 7;
         // A negative colour or the off flag hides the layer; frozen (flag 1) too.
-        layer.Visible = !Data.off && color >= 0 && (Data.flags & 1) == 0;
+        layer.Visible = !Data.off && color >= 0;
+        layer.Frozen = (Data.flags & 1) != 0;
     }
 
     void addBlock(const DL_BlockData& Data) override

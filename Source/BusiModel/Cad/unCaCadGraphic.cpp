@@ -1,5 +1,7 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 
+#include <algorithm>
+
 #include "BusiModel/Cad/kvldCadRender.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
 
@@ -126,6 +128,20 @@ void TCaCadGraphic::BuildIndexes()
 }
 
 void TCaCadGraphic::Changed() { OnChange(nullptr); }
+
+bool TCaCadGraphic::SetLayerState(std::string_view Name, int Color, bool Frozen, bool Plotting, bool Visible)
+{
+    const auto found = std::find_if(FDocument.Layers.begin(), FDocument.Layers.end(),
+                                    [&](const kvld::cad::TCadLayer& layer) { return layer.Name == Name; });
+    if (found == FDocument.Layers.end())
+        return false;
+    found->Color = Color;
+    found->Frozen = Frozen;
+    found->Plotting = Plotting;
+    found->Visible = Visible;
+    Changed();
+    return true;
+}
 
 TCadMatrix TCaCadGraphic::CadToImageMatrix() const
 {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The state of a graphic that a saved view needs back.
@@ -29,6 +30,8 @@ public:
     // Takes a drawing read elsewhere.
     void SetDocument(kvld::cad::TCadDocument Document);
     const kvld::cad::TCadDocument& GetDocument() const { return FDocument; }
+    // The state of the layer of exactly that name; false when there is none.
+    bool SetLayerState(std::string_view Name, int Color, bool Frozen, bool Plotting, bool Visible);
 
     bool IsLoading() const { return FLoading; }
     bool IsLoaded() const { return FLoaded; }

@@ -31,6 +31,8 @@
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
+#include "BusiModel/Render/unCaCadBufferList.h"
+#include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Project/unCaTabCompOperatorType.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
@@ -71,7 +73,9 @@ TCaProject::TCaProject()
       FIDPathRestoreSerial(TCaUndoRedoManager::GetInstance().RestoreSerial()),
       FIDGenerator(kvld::MakeObject<TCaIDGenerator>()),
       FCompLabels(std::make_unique<TCaCompLabelKeyBoardList>()),
-      FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>())
+      FProjectSettingsMngrs(kvld::MakeObject<TCaProjectSettingsMngrs>()),
+      FCadPictureList(std::make_unique<TCaCadPictureList>()),
+      FCadBufferList(std::make_unique<TCaCadBufferList>())
 {
     InitID();
     FPrjSurvey = OwnList<TCaPrjSurvey>();

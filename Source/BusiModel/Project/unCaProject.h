@@ -14,6 +14,7 @@
 // On disk the project is its element in the main file, holding its settings as
 // attributes, the lists written inline and references by GUID to the lists kept
 // in files of their own in the sub-folders of the project folder.
+#include "BusiModel/BluePrint/unCaBluePrintFileListenerIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
@@ -25,6 +26,7 @@
 #include "BusiModel/Geometry/unAddObjectList.h"
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
+#include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 
 #include <chrono>
 #include <filesystem>
@@ -98,7 +100,9 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaComponentSetObserver,
                    public ICaCompHierarchyCodes,
                    public ICaTemplateSettings,
-                   public ICaComponentListOwner {
+                   public ICaComponentListOwner,
+                   public ICaImageProxyProject,
+                   public ICaBluePrintFileListener {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -271,8 +275,16 @@ public:
 
     // The lists the project owns.
     TCaPrjSurvey* GetPrjSurvey() const { return FPrjSurvey; }
-    TCaBluePrintList* GetBluePrintList() const { return FBluePrintList; }
-    TcaBluePrintFileList* GetBluePrintFileList() const { return FBluePrintFileList; }
+    TCaBluePrintList* GetBluePrintList() const override { return FBluePrintList; }
+    TcaBluePrintFileList* GetBluePrintFileList() const override { return FBluePrintFileList; }
+    // The loaded CAD drawings kept for switching between sheets, and the saved
+    // views of drawing files; neither is stored.
+    TCaCadPictureList& GetCadPictureList() override { return *FCadPictureList; }
+    TCaCadBufferList& GetCadBufferList() override { return *FCadBufferList; }
+    // Saves the current document when it holds this project.
+    bool SaveDocument() override;
+    // The loaded drawing of a deleted drawing file leaves the picture cache.
+    void BluePrintFileDeleted(const std::filesystem::path& FileName) override;
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
     TObject* GetAxisNetListItem() const override;
     TCaComponentList* GetComponentList() const { return FComponentList; }
@@ -361,7 +373,7 @@ public:
     // Calculates what is not calculated yet, in full while AutoCalcEnabled or
     // while everything is recalculated, else incrementally; a calculated
     // project only refreshes its settings and its summary lists. Answers 0.
-    int Calculate();
+    int Calculate() override;
     int DoCalculate() { return Calculate(); }
     // With Force or AutoCalcEnabled: the current sheet, when there is one.
     void RecalculateCurrentBluePrint(bool Force);
@@ -517,6 +529,8 @@ private:
     TCaBluePrintList* FBluePrintList = nullptr;
     TcaBluePrintFileList* FBluePrintFileList = nullptr;
     TCaBluePrintList* FSecondBluePrintList = nullptr; // not stored
+    std::unique_ptr<TCaCadPictureList> FCadPictureList;
+    std::unique_ptr<TCaCadBufferList> FCadBufferList;
     TCaAxisNetList* FAxisNetList = nullptr;
     TCaBluePrintComponentList* FBluePrintComponentList = nullptr;
     TCaComponentSetList* FComponentSetList = nullptr;

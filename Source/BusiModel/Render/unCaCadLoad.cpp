@@ -209,7 +209,7 @@ void TCaCadLoadMemenTo::Rename()
 
 void TCaCadLoadMemenTo::SaveState(const TCaCadLoad& Load)
 {
-    if (TCaCadImage* image = Load.GetImage()) {
+    if (TCaCadImage* image = Load.GetCadImage()) {
         FImageWidth = image->GetWidth();
         FImageHeight = image->GetHeight();
     }
@@ -223,15 +223,18 @@ void TCaCadLoadMemenTo::RestoreState(TCaCadLoad& Load) const
     FOverview.RestoreState(Load.GetOverviewHold());
 }
 
+KVLD_DEFINE_CLASS(TCaCadLoad, TCaBaseImageLoad, &kvld::NewOnHeap<TCaCadLoad>, {})
+
 TCaCadLoad::TCaCadLoad() : TCaCadLoad(GetDrawSetting().GetEffectiveCadZoomFactor() / 10.0) {}
 
 TCaCadLoad::TCaCadLoad(double OriginZoomStep) : FOrigin(OriginZoomStep) {}
 
-void TCaCadLoad::SetImage(TCaCadImage* Image)
+void TCaCadLoad::SetImage(TCaBaseImage* Image)
 {
-    FImage = Image;
-    const double width = Image ? Image->GetWidth() : 0;
-    const double height = Image ? Image->GetHeight() : 0;
+    FCadImage = dynamic_cast<TCaCadImage*>(Image);
+    TCaBaseImageLoad::SetImage(FCadImage);
+    const double width = FWidth;
+    const double height = FHeight;
     FOrigin.SetImageSize(width, height);
     FMagnifier.SetImageSize(width, height);
     FOverview.SetImageSize(width, height);
@@ -252,14 +255,14 @@ void TCaCadLoad::InvalidateView()
 
 void TCaCadLoad::RenderFullSize(kvld::TBitmap32& Bitmap) const
 {
-    if (FImage)
-        FImage->DrawView(Bitmap, 1.0, 0, 0);
+    if (FCadImage)
+        FCadImage->DrawView(Bitmap, 1.0, 0, 0);
 }
 
 void TCaCadLoad::DrawLevel(TCadDataHold& Hold, bool Origin, kvld::TBitmap32& Bitmap, double Zoom, double OffsetX,
                            double OffsetY)
 {
-    if (Bitmap.Width() == 0 || Bitmap.Height() == 0 || Zoom == 0 || !FImage)
+    if (Bitmap.Width() == 0 || Bitmap.Height() == 0 || Zoom == 0 || !FCadImage)
         return;
     Hold.SetView(Bitmap.Width(), Bitmap.Height(), Zoom, OffsetX, OffsetY);
     const bool invalid = Hold.IsInvalid();
@@ -270,12 +273,12 @@ void TCaCadLoad::DrawLevel(TCadDataHold& Hold, bool Origin, kvld::TBitmap32& Bit
             FCacheStale = !covered;
         return;
     }
-    if (FImage->IsLoaded()) {
+    if (FCadImage->IsLoaded()) {
         double zoom = 0, x = 0, y = 0;
         kvld::TBitmap32& cache = Hold.Rebuild(zoom, x, y);
-        FImage->DrawView(cache, zoom, x, y);
+        FCadImage->DrawView(cache, zoom, x, y);
     } else {
-        FImage->SetDrawPending(true);
+        FCadImage->SetDrawPending(true);
     }
     Hold.DrawFromCache(Bitmap, Zoom, OffsetX, OffsetY);
     if (Origin)

@@ -6,6 +6,7 @@
 // stretch it; the magnifier and overview holds keep exactly what their views
 // show. A hold is rendered again only when the view leaves it or the zoom no
 // longer fits; holds can be written to picture files and read back.
+#include "BusiModel/Render/unCaBaseImageLoad.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
 #include <filesystem>
@@ -132,23 +133,25 @@ private:
     TCadDataHoldMemenTo FOverview;
 };
 
-class TCaCadLoad {
+class TCaCadLoad : public TCaBaseImageLoad {
+    KVLD_CLASS(TCaCadLoad, TCaBaseImageLoad)
+
 public:
     // The origin's zoom step from the drawing settings.
     TCaCadLoad();
     explicit TCaCadLoad(double OriginZoomStep);
 
-    void SetImage(TCaCadImage* Image);
-    TCaCadImage* GetImage() const { return FImage; }
-    bool HasCache() const { return !FOrigin.IsInvalid(); }
-    void Prepare() {}
-    void InvalidateAll();
-    // The origin and magnifier holds: what the plan view shows changed.
-    void InvalidateView();
-    void RenderFullSize(kvld::TBitmap32& Bitmap) const;
-    void DrawOriginLevel(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY);
-    void DrawMagnifierLevel(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY);
-    void DrawOverviewLevel(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY);
+    // Takes CAD drawings only; any other image detaches the loader.
+    void SetImage(TCaBaseImage* Image) override;
+    TCaCadImage* GetCadImage() const { return FCadImage; }
+    bool HasCache() const override { return !FOrigin.IsInvalid(); }
+    void Prepare() override {}
+    void InvalidateAll() override;
+    void InvalidateView() override;
+    void RenderFullSize(kvld::TBitmap32& Bitmap) const override;
+    void DrawOriginLevel(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) override;
+    void DrawMagnifierLevel(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) override;
+    void DrawOverviewLevel(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) override;
 
     TCadOriginHold& GetOriginHold() { return FOrigin; }
     const TCadOriginHold& GetOriginHold() const { return FOrigin; }
@@ -157,14 +160,13 @@ public:
     // A hold rendered elsewhere (the background renderer) becomes the origin.
     bool AdoptOrigin(const TCadDataHold* Hold);
 
-    bool UseStaleCache = false;
     bool GetCacheStale() const { return FCacheStale; }
 
 private:
     void DrawLevel(TCadDataHold& Hold, bool Origin, kvld::TBitmap32& Bitmap, double Zoom, double OffsetX,
                    double OffsetY);
 
-    TCaCadImage* FImage = nullptr;
+    TCaCadImage* FCadImage = nullptr;
     TCadOriginHold FOrigin;
     TCadMagnifierHold FMagnifier;
     TCadOverviewHold FOverview;

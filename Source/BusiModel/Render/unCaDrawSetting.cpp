@@ -233,7 +233,17 @@ void WriteSysDef(TCaStbRecordSet& Set, const char* Name, const kvld::TVariant& V
 
 } // namespace
 
-TCaDrawSetting::TCaDrawSetting() { LoadSettings(true); }
+TCaDrawSetting::TCaDrawSetting()
+{
+    LoadSettings(true);
+    CreateImageLoadTactic();
+}
+
+void TCaDrawSetting::CreateImageLoadTactic()
+{
+    FImageLoadTctic.reset();
+    FImageLoadTctic = GetImageLoadTacticFactory().CreateByName("TCaSimpleImageLoadTactic");
+}
 
 TCaAxisNetDrawSetting& TCaDrawSetting::AxisNetSetting() { return kvld::GetAxisNetDrawSetting(); }
 
@@ -354,9 +364,23 @@ void TCaDrawSetting::SaveSettings()
 namespace kvld {
 
 TRenderState::TRenderState() = default;
-TRenderState::~TRenderState() = default;
+TRenderState::~TRenderState()
+{
+    if (!FCacheFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(FCacheFolder, ignored);
+    }
+}
 
 } // namespace kvld
+
+TCaImageLoadTacticFactory& GetImageLoadTacticFactory()
+{
+    auto& state = kvld::ContextCore().Part<kvld::TRenderState>();
+    if (!state.FImageLoadTacticFactory)
+        state.FImageLoadTacticFactory = std::make_unique<TCaImageLoadTacticFactory>();
+    return *state.FImageLoadTacticFactory;
+}
 
 TCaDrawSetting& GetDrawSetting()
 {

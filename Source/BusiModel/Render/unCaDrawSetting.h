@@ -4,6 +4,8 @@
 // the workbench switches. "DrawSetting.xml" in "系统数据" keeps the shortcut,
 // graphic, label, note, axis-net and snap elements; the record set "SYSDEF" of
 // the options file keeps the switches.
+#include "BusiModel/Render/unCaBaseImageLoad.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -194,7 +196,13 @@ public:
     void LoadSettings(bool ReadFile);
     void SaveSettings();
 
+    // The load tactic that picks the loader of an opened backdrop (not stored).
+    TCaImageLoadTactic* GetImageLoadTctic() const { return FImageLoadTctic.get(); }
+    // A fresh "TCaSimpleImageLoadTactic" from the tactic factory.
+    void CreateImageLoadTactic();
+
 private:
+    std::unique_ptr<TCaImageLoadTactic> FImageLoadTctic;
     TCaStbFile* FOptions = nullptr;
     double FGridLineLength = 10.0;
     bool FShowExcel = false;
@@ -210,6 +218,9 @@ struct TRenderState {
     TRenderState(const TRenderState&) = delete;
     TRenderState& operator=(const TRenderState&) = delete;
 
+    std::unique_ptr<TCaImageLoadTacticFactory> FImageLoadTacticFactory;
+    // The private folder of the proxies' saved render caches; removed with the state.
+    std::filesystem::path FCacheFolder;
     std::unique_ptr<TCaDrawSetting> FDrawSetting;
     std::unique_ptr<TCaSnapDrawFactory> FSnapDrawFactory;
 };

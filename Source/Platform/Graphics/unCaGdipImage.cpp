@@ -3,6 +3,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldRect.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -194,6 +195,20 @@ void TCaGdipImage::DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, 
     QPainter painter(&Bitmap.Image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, Bitmap.Width(), Bitmap.Height()), *FImage, QRectF(Left, Top, Width, Height));
+}
+
+void TCaGdipImage::DrawView(const kvld::TRect& View, kvld::TBitmap32& Bitmap, double Zoom, double OffsetX,
+                            double OffsetY) const
+{
+    if (!HasPicture() || Bitmap.Width() <= 0 || Bitmap.Height() <= 0 || View.Right <= View.Left ||
+        View.Bottom <= View.Top)
+        return;
+    const int left = static_cast<int>(-OffsetX - View.Left);
+    const int top = static_cast<int>(-OffsetY - View.Top);
+    const QRect target(left, top, static_cast<int>(FImage->width() * Zoom), static_cast<int>(FImage->height() * Zoom));
+    QPainter painter(&Bitmap.Image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, Zoom < 1.0);
+    painter.drawImage(target, *FImage);
 }
 
 namespace kvld {

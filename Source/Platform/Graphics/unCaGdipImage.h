@@ -12,6 +12,7 @@ class QImage;
 
 namespace kvld {
 class TBitmap32;
+struct TRect;
 }
 
 class TCaGdipImage {
@@ -65,6 +66,11 @@ public:
     void DrawToBitmap(kvld::TBitmap32& Bitmap) const;
     // The part (Left, Top, Width, Height) stretched over the whole bitmap.
     void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) const;
+    // The picture at Zoom, its top-left corner at (-OffsetX - View.Left,
+    // -OffsetY - View.Top) on the bitmap; nothing for an empty view. Small zooms
+    // are smoothed, zooms of 1 and more show the pixels as they are.
+    void DrawView(const kvld::TRect& View, kvld::TBitmap32& Bitmap, double Zoom, double OffsetX,
+                  double OffsetY) const;
 
 private:
     std::unique_ptr<QImage> FImage;

@@ -1,4 +1,4 @@
-#include "BusiModel/Project/unCaLayersItem.h"
+#include "BusiModel/BluePrint/unCaLayersItem.h"
 
 #include <gtest/gtest.h>
 

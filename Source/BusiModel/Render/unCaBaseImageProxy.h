@@ -1,0 +1,155 @@
+#pragma once
+// What a view holds to show a backdrop: the loaded image, its loader with the
+// render caches, the zoom, the scroll offsets and the margins around the image.
+#include "BusiModel/BluePrint/unCaBaseImage.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Render/unCaBaseImageLoad.h"
+#include "BusiModel/Render/unCaCadLoad.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TCaBluePrint;
+
+// A drawing file that cannot be opened.
+class EFOpenError : public kvld::Exception {
+public:
+    using kvld::Exception::Exception;
+};
+
+class TCaBaseImageProxy : public TObject {
+    KVLD_CLASS(TCaBaseImageProxy, TObject)
+
+public:
+    using TProxyEvent = std::function<void(TCaBaseImageProxy&)>;
+    using TSheetEvent = std::function<void(TCaBluePrint&)>;
+    using TOpenSheetEvent = std::function<void(TCaBluePrint&, bool)>;
+    // Whether the sheet had no stored view, and whether a default scale was applied.
+    using TLoadStateEvent = std::function<void(bool NoStoredView, bool ScaleApplied)>;
+
+    TCaBaseImageProxy() = default;
+    ~TCaBaseImageProxy() override;
+    TCaBaseImageProxy(const TCaBaseImageProxy&) = delete;
+    TCaBaseImageProxy& operator=(const TCaBaseImageProxy&) = delete;
+
+    TCaBaseImage* GetImage() const { return FImage; }
+    TCaBaseImageLoad* GetLoader() const { return FLoader.get(); }
+    double GetImageWidth() const { return FImageWidth; }
+    double GetImageHeight() const { return FImageHeight; }
+    double GetZoom() const { return FZoom; }
+    void SetZoom(double Value) { FZoom = Value; }
+    double GetOffsetX() const { return FOffsetX; }
+    double GetOffsetY() const { return FOffsetY; }
+    void SetOffsets(double X, double Y)
+    {
+        FOffsetX = X;
+        FOffsetY = Y;
+    }
+    int GetMarginX() const { return FMarginX; }
+    int GetMarginY() const { return FMarginY; }
+    bool IsLoaded() const { return FLoaded; }
+    double GetCanvasFactor() const { return FCanvasFactor; }
+    void SetCanvasFactor(double Value) { FCanvasFactor = Value; }
+    bool ScaleApplied = false;
+    // On from creation; the next stored view marks the sheet's first view once
+    // it is turned off.
+    bool FirstViewSwitch = true;
+
+    virtual double GetScale() const { return FZoom; }
+    virtual void FreeImage();
+    virtual void FreeCache();
+    // The loader's origin level.
+    virtual void DrawImage(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY);
+    // The loader's magnifier level.
+    virtual void DrawOverview(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY);
+    // Frees image and caches and forgets the view; failures are swallowed.
+    virtual void Close();
+    // Makes the image of the file's class and reads it between OnBeforeLoad and
+    // OnAfterLoad, then its loader. Raises EInvalidGraphic "不支持的文件扩展名！(ext)"
+    // for a file no image class or loader serves, EFOpenError for a drawing of
+    // no width or height (also a picture that cannot be read), and the CAD
+    // reader's error for an unreadable drawing.
+    virtual bool LoadFromFile(const std::filesystem::path& FileName);
+
+    // The image becomes the proxy's, its change event wired to the proxy.
+    void SetImage(std::unique_ptr<TCaBaseImage> Image);
+    // The same for an image another owner keeps (the picture cache).
+    void ShareImage(TCaBaseImage* Image);
+    // Hands an owned image to another owner; the proxy keeps showing it.
+    std::unique_ptr<TCaBaseImage> GiveAwayImage() { return std::move(FOwnedImage); }
+    // Size and margins from the image, after a turn.
+    void RefreshImageSize();
+    // Width and height of the image, margins from the canvas factor, offsets 0.
+    void TakeLoadedSize();
+    void ClearLoadedSize();
+
+    TProxyEvent OnChange;
+    TProxyEvent OnBeforeLoad;
+    TProxyEvent OnAfterLoad;
+    TLoadStateEvent OnLoadState;
+    TSheetEvent OnBufferRestored;
+    TOpenSheetEvent OnBeforeOpenSheet;
+    TOpenSheetEvent OnAfterOpenSheet;
+
+protected:
+    // Reads the file into the image between the two load events; OnAfterLoad
+    // comes also when reading fails.
+    void ReadImage(TCaBaseImage& Image, const std::filesystem::path& FileName);
+    // A loader for the image from the drawing settings' tactic.
+    void CreateLoaderFor(TCaBaseImage& Image, const std::filesystem::path& FileName);
+    void SetLoader(std::unique_ptr<TCaBaseImageLoad> Loader) { FLoader = std::move(Loader); }
+    void SetLoaded(bool Value) { FLoaded = Value; }
+
+private:
+    friend class TCaBaseImageProxyMemenTo;
+    void ImageChanged(TObject* Sender);
+
+    std::unique_ptr<TCaBaseImage> FOwnedImage;
+    TCaBaseImage* FImage = nullptr;
+    std::unique_ptr<TCaBaseImageLoad> FLoader;
+    double FImageWidth = 0;
+    double FImageHeight = 0;
+    double FZoom = 1.0;
+    double FOffsetX = 0;
+    double FOffsetY = 0;
+    int FMarginX = 0;
+    int FMarginY = 0;
+    bool FLoaded = false;
+    double FCanvasFactor = 2;
+};
+
+// The saved state of a proxy showing a CAD drawing: image size, zoom, offsets,
+// the drawing's turn and colour switches, and the render caches in picture files
+// named after the base name.
+class TCaBaseImageProxyMemenTo {
+public:
+    TCaBaseImageProxyMemenTo();
+    void SetBaseName(const std::string& BaseName) { FLoad.SetBaseName(BaseName); }
+    void SaveState(const TCaBaseImageProxy& Proxy);
+    // Into a proxy whose CAD image and loader exist.
+    void RestoreState(TCaBaseImageProxy& Proxy) const;
+    // The cache files are there and the drawing settings' colour switches are
+    // those the state was saved under.
+    bool IsValid() const;
+
+private:
+    double FImageWidth = 0, FImageHeight = 0, FZoom = 1, FOffsetX = 0, FOffsetY = 0;
+    int FMarginX = 0, FMarginY = 0;
+    bool FLoaded = false;
+    std::optional<TCaCadImageMemenTo> FImage;
+    TCaCadLoadMemenTo FLoad;
+};
+
+namespace kvld {
+
+// The folder of the render caches saved with the proxies' states: a private
+// folder of this run in the temporary folder, removed at the end of the run.
+const std::filesystem::path& RenderCacheFolder();
+// "不支持的文件扩展名！(ext)".
+[[noreturn]] void RaiseUnsupportedExtension(const std::filesystem::path& FileName);
+
+} // namespace kvld

@@ -1,0 +1,45 @@
+#pragma once
+// The image proxy bound to a drawing sheet: it opens the sheet's drawing from the
+// project's render buffer or from its file, records on the sheet whether that
+// worked, re-applies the sheet's stored turn, gives a sheet without a scale the
+// drawing's default scale, and keeps a copy of the sheet's work area converted
+// for the CAD drawing.
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
+#include "BusiModel/Render/unCaBaseImageProxy.h"
+
+class ICaImageProxyProject;
+
+class TCaGeneralImageProxy : public TCaBaseImageProxy {
+    KVLD_CLASS(TCaGeneralImageProxy, TCaBaseImageProxy)
+
+public:
+    ICaImageProxyProject* GetProject() const;
+    const TCaWorkspaceData& GetWorkspace() const { return FWorkArea; }
+    // The file the sheet's backdrop is read from. A name without folder, as the
+    // project file stores it, lies in the project's drawing folder: only its
+    // last component counts, so a stored name cannot point elsewhere.
+    std::filesystem::path GetSheetFile(const TCaBluePrint& Sheet) const;
+
+    // Only while loaded: a sheet without a scale takes the CAD drawing's default
+    // scale times its base scale value, and DS the default scale.
+    virtual void ApplyImageScale(TCaBluePrint* Sheet);
+    // The sheet's work area, its corners converted to drawing units for a CAD
+    // drawing, which also takes the area and its switch.
+    virtual void AssignWorkspace(TCaBluePrint* Sheet);
+    // From the render buffer of the sheet's file; false without a project, a
+    // buffer or a valid one.
+    virtual bool RestoreFromBuffer(TCaBluePrint* Sheet);
+    // Loads the sheet's drawing file; a failure flags the sheet and answers
+    // false instead of raising.
+    virtual bool LoadBluePrintImage(TCaBluePrint* Sheet, bool Flag);
+    // Raises EInvalidGraphic "不支持的文件扩展名！(ext)" for a file of no known format.
+    virtual void SetLoadStateByFileType(TCaBluePrint& Sheet, bool Loaded);
+    virtual void SetLoadState(TCaBluePrint& Sheet, bool Loaded);
+    virtual bool OpenBluePrint(TCaBluePrint* Sheet);
+    virtual bool RemoveBuffer(TCaBluePrint* Sheet);
+    // The sheet's file read again into the present image.
+    virtual void ReloadImage(TCaBluePrint* Sheet);
+
+private:
+    TCaWorkspaceData FWorkArea;
+};

@@ -1,0 +1,636 @@
+#include "BusiModel/Render/unCaImageProxy.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Foundation/kvldCurrentProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Render/unCaCadPictureList.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxyProjectIntf.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+KVLD_DEFINE_CLASS(TCaImageProxy, TCaGeneralImageProxy, &kvld::NewOnHeap<TCaImageProxy>, {})
+
+namespace {
+
+bool IsCadFile(const fs::path& FileName)
+{
+    return GetSupportFormatsList().IsCadFile(FileName);
+}
+
+TCaCadPictureList* PictureCache(ICaImageProxyProject* Project)
+{
+    return Project ? &Project->GetCadPictureList() : nullptr;
+}
+
+} // namespace
+
+void TCaImageProxy::Close()
+{
+    FreeImage();
+    FreeCache();
+    ClearLoadedSize();
+    SetZoom(1.0);
+}
+
+namespace {
+
+// The rectangle the image would cover, filled white: the backdrop is not shown.
+void FillImageRect(kvld::TBitmap32& Bitmap, double Width, double Height, double Zoom, double OffsetX, double OffsetY)
+{
+    const int left = static_cast<int>(kvld::Round(-OffsetX));
+    const int top = static_cast<int>(kvld::Round(-OffsetY));
+    Bitmap.FillRectS(left, top, left + static_cast<int>(Width * Zoom), top + static_cast<int>(Height * Zoom),
+                     0xFFFFFFFF);
+}
+
+} // namespace
+
+void TCaImageProxy::DrawImage(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY)
+{
+    try {
+        if (GetDrawSetting().GraphicsSetting.LoadBluePrint)
+            TCaBaseImageProxy::DrawImage(Bitmap, Zoom, OffsetX, OffsetY);
+        else
+            FillImageRect(Bitmap, GetImageWidth(), GetImageHeight(), Zoom, OffsetX, OffsetY);
+    } catch (const std::exception&) {
+        // A backdrop that cannot be painted leaves the view as it is.
+    }
+}
+
+void TCaImageProxy::DrawOverview(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY)
+{
+    try {
+        if (GetDrawSetting().GraphicsSetting.LoadBluePrint)
+            TCaBaseImageProxy::DrawOverview(Bitmap, Zoom, OffsetX, OffsetY);
+        else
+            FillImageRect(Bitmap, GetImageWidth(), GetImageHeight(), Zoom, OffsetX, OffsetY);
+    } catch (const std::exception&) {
+    }
+}
+
+namespace {
+
+void ApplyColourSwitches(TCaCadImage& Image)
+{
+    const TGraphicSetting& graphic = GetDrawSetting().GraphicsSetting;
+    Image.ApplyDrawSettings(graphic.GetWhiteBackground(), graphic.GetBlackWhiteMode());
+}
+
+} // namespace
+
+void TCaImageProxy::TouchIntoCache(const fs::path& FileName)
+{
+    TCaCadPictureList* cache = PictureCache(GetProject());
+    auto* cad = dynamic_cast<TCaCadImage*>(GetImage());
+    if (!cache || !cad)
+        return;
+    std::unique_ptr<TCaBaseImage> owned = GiveAwayImage();
+    if (owned.get() != cad) {
+        ShareImage(cad);
+        return;
+    }
+    owned.release();
+    std::unique_ptr<TCaCadImage> image(cad);
+    image->SetFileName(FileName);
+    TCaCadPicture* kept = cache->Touch(TCaCadPictureList::AddPicture(std::move(image)));
+    ShareImage(kept ? kept->GetCadImage() : nullptr);
+}
+
+bool TCaImageProxy::LoadFromFile(const fs::path& FileName)
+{
+    FreeImage();
+    FreeCache();
+    const TFileFormat* format = GetSupportFormatsList().FindFormat(FileName.extension().string());
+    if (!format || !format->FImageClass)
+        kvld::RaiseUnsupportedExtension(FileName);
+    TCaCadPictureList* cache = PictureCache(GetProject());
+    if (IsCadFile(FileName) && format->FImageClass == &TCaCadImage::StaticClassInfo()) {
+        if (TCaCadPicture* picture = cache ? cache->FindByFileName(FileName) : nullptr) {
+            ApplyColourSwitches(*picture->GetCadImage());
+            ShareImage(picture->GetCadImage());
+            cache->Touch(picture);
+        } else {
+            SetImage(std::make_unique<TCaCadImage>());
+            ReadImage(*GetImage(), FileName);
+            TouchIntoCache(FileName);
+        }
+    } else {
+        std::unique_ptr<TCaBaseImage> image = kvld::NewImageFor(FileName);
+        if (!image)
+            kvld::RaiseUnsupportedExtension(FileName);
+        SetImage(std::move(image));
+        ReadImage(*GetImage(), FileName);
+    }
+    CreateLoaderFor(*GetImage(), FileName);
+    return true;
+}
+
+bool TCaImageProxy::TakeCachedPicture(TCaBluePrint* Sheet)
+{
+    if (!Sheet || !GetImage())
+        return false;
+    const fs::path file = GetSheetFile(*Sheet);
+    TCaCadPictureList* cache = PictureCache(GetProject());
+    TCaCadPicture* picture = cache && IsCadFile(file) ? cache->FindByFileName(file) : nullptr;
+    if (!picture)
+        return false;
+    try {
+        TCaCadImage* image = picture->GetCadImage();
+        ApplyColourSwitches(*image);
+        FreeImage();
+        ShareImage(image);
+        cache->Touch(picture);
+        FreeCache();
+        auto loader = std::make_unique<TCaCadLoad>();
+        loader->SetImage(image);
+        SetLoader(std::move(loader));
+        SetLoadStateByFileType(*Sheet, true);
+        if (OnBufferRestored)
+            OnBufferRestored(*Sheet);
+        ApplyImageScale(Sheet);
+        return true;
+    } catch (const std::exception&) {
+        Sheet->LoadFailed = true;
+        return false;
+    }
+}
+
+bool TCaImageProxy::OpenBluePrint(TCaBluePrint* Sheet)
+{
+    bool result = TakeCachedPicture(Sheet);
+    if (!result)
+        result = TCaGeneralImageProxy::OpenBluePrint(Sheet);
+    SyncLayers(Sheet);
+    AssignWorkspace(Sheet);
+    return result;
+}
+
+void TCaImageProxy::ReloadImage(TCaBluePrint* Sheet)
+{
+    if (!Sheet || !GetImage())
+        return;
+    const fs::path file = GetSheetFile(*Sheet);
+    if (!IsCadFile(file))
+        return;
+    TCaCadPictureList* cache = PictureCache(GetProject());
+    if (TCaCadPicture* picture = cache ? cache->FindByFileName(file) : nullptr) {
+        FreeImage();
+        ShareImage(picture->GetCadImage());
+        cache->Touch(picture);
+        if (GetLoader())
+            GetLoader()->SetImage(GetImage());
+        if (OnChange)
+            OnChange(*this);
+        return;
+    }
+    ReadImage(*GetImage(), file);
+    TouchIntoCache(file);
+    if (GetLoader())
+        GetLoader()->SetImage(GetImage());
+}
+
+TCaBluePrint* TCaImageProxy::GetCurrentSheet() const
+{
+    const ICaImageProxyProject* project = GetProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    return sheets ? sheets->GetCurrentBluePrint() : nullptr;
+}
+
+fs::path TCaImageProxy::GetDrawingFolder() const
+{
+    const ICaImageProxyProject* project = GetProject();
+    TcaBluePrintFileList* files = project ? project->GetBluePrintFileList() : nullptr;
+    return files ? GetBluePrintFileFolder(*files) : fs::path();
+}
+
+namespace {
+
+// Writes the image into the sheet's drawing file: a file that other sheets
+// also show is copied first, so that their backdrops stay as they are.
+void SaveSheetPicture(TCaImageProxy& Proxy, TCaBluePrint& Sheet, const std::function<void(TCaBaseImage&)>& Change)
+{
+    TCaBaseImage& image = *Proxy.GetImage();
+    ICaImageProxyProject* project = Proxy.GetProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    TcaBluePrintFileList* files = project ? project->GetBluePrintFileList() : nullptr;
+    const auto write = [&](const fs::path& File) {
+        Change(image);
+        image.SaveToFile(File);
+    };
+    if (sheets && files && kvld::ChangeDrawingFile(*sheets, *files, Sheet, write))
+        return;
+    write(Proxy.GetSheetFile(Sheet));
+}
+
+} // namespace
+
+void TCaImageProxy::ChangeSheetPicture(const std::function<void(TCaBaseImage&)>& Change, const char* Message,
+                                       bool KeepView)
+{
+    TCaBluePrint* sheet = GetCurrentSheet();
+    if (!IsLoaded() || !sheet || !GetImage())
+        return;
+    try {
+        if (GetLoader())
+            GetLoader()->InvalidateAll();
+        SaveSheetPicture(*this, *sheet, Change);
+        if (KeepView)
+            StoreViewState(sheet, GetZoom(), GetOffsetX(), GetOffsetY());
+        else
+            sheet->ViewStored = false;
+        OpenBluePrint(sheet);
+    } catch (const std::exception&) {
+        throw kvld::Exception(std::string(Message) + "\r\n" + GetSheetFile(*sheet).string());
+    }
+}
+
+namespace {
+
+constexpr const char* kCannotRotate = "图纸文件太大，目前版本不能旋转!";
+constexpr const char* kCannotMirror = "图纸文件太大，目前版本不能镜像!";
+
+// A CAD drawing keeps its file; the sheet remembers the turn to apply on opening.
+std::function<void(TCaBaseImage&)> Turn(TCaBluePrint* Sheet, int Degrees, void (TCaBaseImage::*Operation)())
+{
+    return [=](TCaBaseImage& Image) {
+        (Image.*Operation)();
+        if (Sheet)
+            Sheet->SetRotation((Sheet->GetRotation() + Degrees) % 360);
+    };
+}
+
+} // namespace
+
+void TCaImageProxy::RotateSheetCounterClockwise()
+{
+    ChangeSheetPicture(Turn(GetCurrentSheet(), 270, &TCaBaseImage::RotateCounterClockwise), kCannotRotate, false);
+    RecalculateProject();
+    SaveProject();
+}
+
+void TCaImageProxy::RotateSheetClockwise()
+{
+    ChangeSheetPicture(Turn(GetCurrentSheet(), 90, &TCaBaseImage::RotateClockwise), kCannotRotate, false);
+    RecalculateProject();
+    SaveProject();
+}
+
+void TCaImageProxy::RotateSheet180()
+{
+    ChangeSheetPicture(Turn(GetCurrentSheet(), 180, &TCaBaseImage::Rotate180), kCannotRotate, false);
+    SaveProject();
+}
+
+void TCaImageProxy::MirrorSheetHorizontal()
+{
+    ChangeSheetPicture([](TCaBaseImage& Image) { Image.FlipHorizontal(); }, kCannotMirror, false);
+    RecalculateProject();
+    SaveProject();
+}
+
+void TCaImageProxy::MirrorSheetVertical()
+{
+    ChangeSheetPicture([](TCaBaseImage& Image) { Image.FlipVertical(); }, kCannotMirror, false);
+    RecalculateProject();
+    SaveProject();
+}
+
+void TCaImageProxy::InvertSheet()
+{
+    ChangeSheetPicture([](TCaBaseImage& Image) { Image.Invert(); }, "图纸文件太大，目前版本不能反转!", true);
+}
+
+void TCaImageProxy::CalibrateSheet(double X1, double Y1, double X2, double Y2, const TConfirmSheetEvent& Confirm)
+{
+    TCaBluePrint* sheet = GetCurrentSheet();
+    if (!sheet || !GetImage())
+        return;
+    const double angle = X1 == X2 ? (Y2 > Y1 ? std::numbers::pi / 2 : -std::numbers::pi / 2)
+                                  : std::atan((Y2 - Y1) / (X2 - X1));
+    try {
+        if (GetLoader())
+            GetLoader()->InvalidateAll();
+        GetImage()->RotateByAngle(-angle);
+        RefreshImageSize();
+        if (GetLoader()) {
+            GetLoader()->SetImage(GetImage());
+            GetLoader()->Prepare();
+        }
+    } catch (const std::exception&) {
+        throw kvld::Exception("图纸文件太大，目前版本不能校准!\r\n" + GetSheetFile(*sheet).string());
+    }
+    if (Confirm && Confirm(*sheet)) {
+        SaveSheetPicture(*this, *sheet, [](TCaBaseImage&) {});
+        SaveProject();
+    } else {
+        OpenBluePrint(sheet);
+    }
+}
+
+bool TCaImageProxy::ClampRect(double X1, double Y1, double X2, double Y2, kvld::TRect& Rect) const
+{
+    const auto clamp = [](double Value, double Limit) {
+        return std::max(0, static_cast<int>(std::min(Value, Limit)));
+    };
+    Rect.Left = clamp(std::min(X1, X2), GetImageWidth());
+    Rect.Right = clamp(std::max(X1, X2), GetImageWidth());
+    Rect.Top = clamp(std::min(Y1, Y2), GetImageHeight());
+    Rect.Bottom = clamp(std::max(Y1, Y2), GetImageHeight());
+    return Rect.Right - Rect.Left > 0 && Rect.Bottom - Rect.Top > 0;
+}
+
+void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, const TCropSheetEvent& NameAndSize,
+                                   const TConfirmSheetEvent& Review)
+{
+    kvld::TRect rect;
+    ICaImageProxyProject* project = GetProject();
+    TCaBluePrint* current = GetCurrentSheet();
+    if (!project || !current || !GetImage() || !ClampRect(X1, Y1, X2, Y2, rect))
+        return;
+    TCaBluePrintList& sheets = *project->GetBluePrintList();
+    const int rectWidth = rect.Right - rect.Left;
+    const int rectHeight = rect.Bottom - rect.Top;
+    std::string name = sheets.GetNewBluePrintName();
+    int width = rectWidth;
+    int height = rectHeight;
+    const bool cad = std::string_view(GetImage()->ClassInfo().FName) == "TCaCadImage";
+    if (cad && NameAndSize && !NameAndSize(*current, name, width, height))
+        return;
+    if (width <= 0 || height <= 0)
+        return;
+    const fs::path folder = GetDrawingFolder();
+    if (folder.empty())
+        return;
+    const fs::path file = folder / (name + ".jpg");
+    TCaBluePrint* made = nullptr;
+    try {
+        if (GetLoader())
+            GetLoader()->InvalidateAll();
+        GetImage()->Crop(rect, file, width, height);
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        if (TcaBluePrintFileList* files = project->GetBluePrintFileList()) {
+            sheet->SetFileIDPath(files->AddFile(file));
+            sheet->SetImageFileName(files->GetFileNameByIDPath(sheet->GetFileIDPath()));
+        }
+        if (sheet->GetImageFileName().empty())
+            sheet->SetImageFileName(file.string());
+        sheet->SetImageKind(1);
+        sheets.Add(sheet.get());
+        made = sheet.release();
+        made->SetName(name);
+        const double factor = std::min(static_cast<double>(width) / rectWidth, static_cast<double>(height) / rectHeight);
+        if (current->IsHorzScaleSet())
+            made->SetHorzScale(current->GetHorzScale() / factor);
+        if (current->IsVertScaleSet())
+            made->SetVertScale(current->GetVertScale() / factor);
+    } catch (const std::exception&) {
+        throw kvld::Exception("截取的图纸文件太大，目前版本无法完成!\r\n" + GetSheetFile(*current).string());
+    }
+    MakeCurrentSheet(made);
+    ScaleApplied = true;
+    OpenBluePrint(made);
+    if (!cad) {
+        if (Review && !Review(*made)) {
+            DeleteSheetFile(made);
+            MakeCurrentSheet(current);
+            OpenBluePrint(current);
+        } else {
+            SaveProject();
+        }
+    }
+    ScaleApplied = false;
+}
+
+std::string TCaImageProxy::MakeIconImage(double X1, double Y1, double X2, double Y2)
+{
+    kvld::TRect rect;
+    if (!GetProject() || !GetImage() || !ClampRect(X1, Y1, X2, Y2, rect))
+        return {};
+    if (GetLoader())
+        GetLoader()->InvalidateAll();
+    const fs::path file = kvld::RenderCacheFolder() / "NewIcon.jpg";
+    GetImage()->Crop(rect, file, 16, 16);
+    return file.string();
+}
+
+bool TCaImageProxy::CropToFile(const fs::path& FileName, double X1, double Y1, double X2, double Y2)
+{
+    kvld::TRect rect;
+    if (!GetImage() || !ClampRect(X1, Y1, X2, Y2, rect))
+        return false;
+    if (GetLoader())
+        GetLoader()->InvalidateAll();
+    GetImage()->Crop(rect, FileName, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    return true;
+}
+
+bool TCaImageProxy::RenameSheetFile(TCaBluePrint* Sheet, const std::string& NewName)
+{
+    if (!Sheet)
+        return false;
+    const fs::path from = GetSheetFile(*Sheet);
+    const fs::path to = GetDrawingFolder() / (NewName + from.extension().string());
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec)
+        return false;
+    Sheet->SetImageFileName(to.string());
+    return true;
+}
+
+namespace {
+
+bool OtherSheetShows(TCaBluePrintList& Sheets, const TCaBluePrint& Sheet, const TCaImageProxy& Proxy)
+{
+    const fs::path file = Proxy.GetSheetFile(Sheet);
+    for (int i = 0; i < Sheets.GetCount(); ++i) {
+        const auto* other = dynamic_cast<TCaBluePrint*>(Sheets.GetItem(i));
+        if (other && other != &Sheet && Proxy.GetSheetFile(*other) == file)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TCaImageProxy::DeleteSheetFile(TCaBluePrint* Sheet)
+{
+    ICaImageProxyProject* project = GetProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    if (!sheets || !Sheet)
+        return false;
+    // Sheets share one stored copy of a drawing: the file goes only with the
+    // last sheet that shows it.
+    if (!OtherSheetShows(*sheets, *Sheet, *this)) {
+        const fs::path file = GetSheetFile(*Sheet);
+        TcaBluePrintFileList* files = project->GetBluePrintFileList();
+        if (files && files->FindByIDPath(Sheet->GetFileIDPath()))
+            files->DeleteFile(Sheet->GetFileIDPath());
+        std::error_code ec;
+        fs::remove(file, ec);
+        if (ec || fs::exists(file, ec))
+            return false;
+    }
+    sheets->Remove(Sheet);
+    return true;
+}
+
+void TCaImageProxy::MakeCurrentSheet(TCaBluePrint* Sheet)
+{
+    const ICaImageProxyProject* project = GetProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    if (!sheets || !Sheet)
+        return;
+    sheets->SetCurrentBluePrintID(Sheet->GetID());
+    sheets->UnselectAll();
+    Sheet->SetSelected(true);
+}
+
+void TCaImageProxy::StoreViewState(TCaBluePrint* Sheet, double Zoom, double OffsetX, double OffsetY)
+{
+    if (!Sheet)
+        return;
+    Sheet->ViewStored = true;
+    Sheet->StoredZoom = Zoom;
+    Sheet->StoredOffsetX = OffsetX;
+    Sheet->StoredOffsetY = OffsetY;
+    if (FirstViewSwitch) {
+        Sheet->FirstView = false;
+    } else {
+        FirstViewSwitch = true;
+        Sheet->FirstView = true;
+    }
+}
+
+namespace {
+
+TCaCadImage* LoadedDrawing(const TCaImageProxy& Proxy)
+{
+    return Proxy.IsLoaded() ? dynamic_cast<TCaCadImage*>(Proxy.GetImage()) : nullptr;
+}
+
+} // namespace
+
+void TCaImageProxy::SyncLayers(TCaBluePrint* Sheet)
+{
+    if (!Sheet || !LoadedDrawing(*this))
+        return;
+    if (Sheet->GetLayerList().GetCount() > 0)
+        ApplyLayers(Sheet);
+    else
+        CollectLayers(Sheet);
+}
+
+void TCaImageProxy::CollectLayers(TCaBluePrint* Sheet)
+{
+    TCaCadImage* drawing = LoadedDrawing(*this);
+    if (!Sheet || !drawing)
+        return;
+    TCaLayersItemList& list = Sheet->GetLayerList();
+    list.Clear();
+    for (const kvld::cad::TCadLayer& layer : drawing->GetCadGraphic().GetDocument().Layers) {
+        if (!layer.Visible)
+            continue;
+        auto item = kvld::MakeObject<TCaLayersItem>();
+        item->SetOwner(&list);
+        item->SetName(layer.Name);
+        item->SetColor(layer.Color);
+        item->SetFrozen(layer.Frozen);
+        item->SetIsPlotting(layer.Plotting);
+        item->SetVisible(true);
+        list.Add(item.get());
+        item.release();
+    }
+}
+
+bool TCaImageProxy::ApplyLayers(TCaBluePrint* Sheet)
+{
+    TCaCadImage* drawing = LoadedDrawing(*this);
+    if (!Sheet || !drawing)
+        return false;
+    bool all = true;
+    const TCaLayersItemList& list = Sheet->GetLayerList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TCaLayersItem* item = list.GetLayer(i);
+        all = item && drawing->GetCadGraphic().SetLayerState(item->GetName(), item->GetColor(), item->GetFrozen(),
+                                                             item->GetIsPlotting(), item->GetVisible())
+            && all;
+    }
+    return all;
+}
+
+bool TCaImageProxy::GoToBookmark(std::string_view SheetID, double Zoom, double OffsetX, double OffsetY)
+{
+    const ICaImageProxyProject* project = GetProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    if (!sheets)
+        return false;
+    sheets->SetCurrentBluePrintID(SheetID);
+    sheets->UnselectAll();
+    TCaBluePrint* sheet = sheets->GetCurrentBluePrint();
+    if (!sheet)
+        return false;
+    sheet->SetSelected(true);
+    sheet->ViewStored = true;
+    sheet->StoredZoom = Zoom;
+    sheet->StoredOffsetX = OffsetX;
+    sheet->StoredOffsetY = OffsetY;
+    return OpenBluePrint(sheet);
+}
+
+void TCaImageProxy::MirrorShapesAboutLine(std::span<TObject* const> Shapes, double X1, double Y1, double X2,
+                                          double Y2)
+{
+    for (TObject* entry : Shapes) {
+        if (!dynamic_cast<TCaBaseShape*>(entry))
+            return;
+        auto* shape = dynamic_cast<TCaDrawingShape*>(entry);
+        if (!shape)
+            continue;
+        if (X1 != X2) {
+            const double k = (Y1 - Y2) / (X1 - X2);
+            shape->MirrorByLine(k, Y2 - X2 * k);
+        } else {
+            shape->MirrorAboutX(X2);
+        }
+    }
+}
+
+bool TCaImageProxy::SaveProject()
+{
+    ICaImageProxyProject* project = GetProject();
+    const ICaProject* state = kvld::CurrentProject();
+    if (!project || !state || state->GetOperState() != posIdle)
+        return false;
+    try {
+        return project->SaveDocument();
+    } catch (const std::exception&) {
+        throw kvld::Exception("保存工程失败！");
+    }
+}
+
+bool TCaImageProxy::RecalculateProject()
+{
+    ICaImageProxyProject* project = GetProject();
+    if (!project)
+        return false;
+    try {
+        project->Calculate();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,314 @@
+#include "BusiModel/Render/unCaImageProxy.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaCadBufferList.h"
+#include "BusiModel/Render/unCaCadPictureList.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "support/SuiteContext.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ImageProxy : ::testing::Test {
+    kvld::test::TFreshAppContext Context;
+    kvld::test::TTempFolder Folder;
+    TCaProject* Project = Context.NewDocument().GetProject();
+
+    fs::path Picture(const std::string& Name, int Width, int Height)
+    {
+        const fs::path path = Folder.Path() / Name;
+        kvld::TBitmap32 bitmap(Width, Height);
+        bitmap.Clear(0xFF336699);
+        EXPECT_TRUE(kvld::SaveBitmapToFile(bitmap, path));
+        return path;
+    }
+    fs::path Drawing(const std::string& Name, double Width, double Height)
+    {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line("0", 0, 0, Width, Height);
+        w(0, "ENDSEC")(0, "EOF");
+        const fs::path path = Folder.Path() / Name;
+        std::ofstream(path, std::ios::binary) << w.Text();
+        return path;
+    }
+    TCaBluePrint& Sheet(const fs::path& File)
+    {
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetOwner(Project->GetBluePrintList());
+        sheet->SetImageFileName(File.string());
+        Project->GetBluePrintList()->Add(sheet.get());
+        return *sheet.release();
+    }
+};
+
+} // namespace
+
+TEST_F(ImageProxy, OpeningARasterSheetTakesItsSizeMarginsAndLoadState)
+{
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 1000, 600));
+    TCaGeneralImageProxy proxy;
+    bool noStoredView = false;
+    proxy.OnLoadState = [&](bool NoView, bool) { noStoredView = NoView; };
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    EXPECT_TRUE(sheet.Loaded);
+    EXPECT_FALSE(sheet.LoadFailed);
+    EXPECT_TRUE(noStoredView);
+    EXPECT_EQ(proxy.GetImageWidth(), 1000);
+    EXPECT_EQ(proxy.GetMarginX(), 500);
+    EXPECT_EQ(proxy.GetMarginY(), 300);
+    EXPECT_NE(dynamic_cast<TCaBitmapLoad*>(proxy.GetLoader()), nullptr);
+    // A raster picture suggests no scale.
+    EXPECT_FALSE(sheet.IsScaleSet());
+}
+
+TEST_F(ImageProxy, AFailedOpenFlagsTheSheetInsteadOfRaising)
+{
+    TCaBluePrint& missing = Sheet(Folder.Path() / "missing.png");
+    TCaGeneralImageProxy proxy;
+    bool after = false;
+    proxy.OnAfterOpenSheet = [&](TCaBluePrint&, bool Result) { after = !Result; };
+    EXPECT_FALSE(proxy.OpenBluePrint(&missing));
+    EXPECT_TRUE(missing.LoadFailed);
+    EXPECT_TRUE(after);
+
+    TCaBluePrint& gif = Sheet(Folder.Path() / "b.gif");
+    EXPECT_FALSE(proxy.OpenBluePrint(&gif));
+    EXPECT_TRUE(gif.LoadFailed);
+    try {
+        proxy.SetLoadStateByFileType(gif, true);
+        FAIL();
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_STREQ(e.what(), "不支持的文件扩展名！(.gif)");
+    }
+}
+
+TEST_F(ImageProxy, ACadSheetTakesTheDrawingsDefaultScaleOnceAndKeepsItsTurn)
+{
+    TCaBluePrint& sheet = Sheet(Drawing("a.dxf", 100, 50));
+    sheet.SetRotation(90);
+    TCaGeneralImageProxy proxy;
+    bool applied = false;
+    proxy.OnLoadState = [&](bool, bool Applied) { applied = Applied; };
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    EXPECT_EQ(proxy.GetImage()->GetRotation(), 90);
+    EXPECT_LT(proxy.GetImageWidth(), proxy.GetImageHeight());
+    EXPECT_TRUE(applied);
+    EXPECT_TRUE(sheet.IsScaleSet());
+    EXPECT_FALSE(proxy.ScaleApplied);
+    // A sheet with a scale keeps it.
+    sheet.SetHorzScale(7);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    EXPECT_EQ(sheet.GetHorzScale(), 7);
+}
+
+TEST_F(ImageProxy, TheBufferIsKeyedByFileNameAndIgnoredUnderOtherColours)
+{
+    TCaBluePrint& sheet = Sheet(Drawing("a.dxf", 100, 50));
+    TCaGeneralImageProxy shown;
+    ASSERT_TRUE(shown.OpenBluePrint(&sheet));
+    kvld::TBitmap32 view(80, 40);
+    shown.DrawImage(view, 1.0, 0, 0);
+
+    TCaCadBufferList& buffers = Project->GetCadBufferList();
+    kvld::SaveViewToBuffer(buffers, shown, sheet.GetImageFileName(), "sheet");
+    kvld::SaveViewToBuffer(buffers, shown, sheet.GetImageFileName(), "sheet");
+    EXPECT_EQ(buffers.GetCount(), 1);
+    kvld::SaveViewToBuffer(buffers, shown, "A.DXF", "other");
+    EXPECT_EQ(buffers.GetCount(), 2);
+
+    TCaGeneralImageProxy restored;
+    bool fromBuffer = false;
+    restored.OnBufferRestored = [&](TCaBluePrint&) { fromBuffer = true; };
+    ASSERT_TRUE(restored.OpenBluePrint(&sheet));
+    EXPECT_TRUE(fromBuffer);
+    EXPECT_EQ(restored.GetImageWidth(), shown.GetImageWidth());
+
+    // Switching the backdrop colour makes the saved caches useless.
+    TGraphicSetting& graphic = GetDrawSetting().GraphicsSetting;
+    graphic.SetWhiteBackground(!graphic.GetWhiteBackground());
+    fromBuffer = false;
+    ASSERT_TRUE(restored.OpenBluePrint(&sheet));
+    EXPECT_FALSE(fromBuffer);
+    EXPECT_TRUE(restored.RemoveBuffer(&sheet));
+    EXPECT_FALSE(restored.RemoveBuffer(&sheet));
+}
+
+TEST_F(ImageProxy, WithoutTheBackdropOnlyTheImagesRectangleIsPaintedWhite)
+{
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 1000, 500));
+    GetDrawSetting().GraphicsSetting.LoadBluePrint = false;
+    TCaImageProxy proxy;
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    kvld::TBitmap32 view(600, 300);
+    view.Clear(0xFF000000);
+    proxy.DrawImage(view, 0.5, 10, 20);
+    EXPECT_EQ(view.PixelS(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(view.PixelS(489, 229), 0xFFFFFFFFu);
+    EXPECT_EQ(view.PixelS(490, 100), 0xFF000000u);
+    EXPECT_EQ(view.PixelS(100, 230), 0xFF000000u);
+}
+
+TEST_F(ImageProxy, SwitchingBetweenTwoCadSheetsTakesTheDrawingFromTheCache)
+{
+    TCaBluePrint& a = Sheet(Drawing("a.dxf", 100, 50));
+    TCaBluePrint& b = Sheet(Drawing("b.dxf", 60, 40));
+    TCaImageProxy proxy;
+    int reads = 0;
+    proxy.OnBeforeLoad = [&](TCaBaseImageProxy&) { ++reads; };
+    ASSERT_TRUE(proxy.OpenBluePrint(&a));
+    ASSERT_TRUE(proxy.OpenBluePrint(&b));
+    EXPECT_EQ(reads, 2);
+    ASSERT_TRUE(proxy.OpenBluePrint(&a));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(Project->GetCadPictureList().GetCount(), 2);
+    EXPECT_EQ(proxy.GetImage(), Project->GetCadPictureList().GetItem(0)->GetCadImage());
+    // The proxy forgets a cached drawing without freeing it.
+    proxy.Close();
+    EXPECT_EQ(Project->GetCadPictureList().GetCount(), 2);
+    EXPECT_GT(Project->GetCadPictureList().GetItem(0)->GetCadImage()->GetWidth(), 0);
+}
+
+TEST_F(ImageProxy, CalibrationTurnsByTheLinesAngleAndADeclinedOneIsDiscarded)
+{
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 100, 50));
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    double width = 0;
+    proxy.CalibrateSheet(0, 0, 0, -10, [&](TCaBluePrint&) {
+        width = proxy.GetImageWidth();
+        return false;
+    });
+    // A vertical line turns the picture by a quarter turn.
+    EXPECT_EQ(width, 50);
+    EXPECT_EQ(proxy.GetImageWidth(), 100);
+}
+
+TEST_F(ImageProxy, CuttingNormalisesAndClampsTheRectangle)
+{
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 200, 120));
+    TCaImageProxy proxy;
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    const fs::path part = Folder.Path() / "part.png";
+    ASSERT_TRUE(proxy.CropToFile(part, 150, 100, 50, 50));
+    kvld::TBitmap32 cut;
+    ASSERT_TRUE(kvld::LoadBitmapFromFile(cut, part));
+    EXPECT_EQ(cut.Width(), 100);
+    EXPECT_EQ(cut.Height(), 50);
+    EXPECT_FALSE(proxy.CropToFile(part, 300, 300, 400, 400));
+}
+
+TEST_F(ImageProxy, ADrawingFileSharedByTwoSheetsGoesOnlyWithTheLast)
+{
+    const fs::path file = Picture("a.png", 20, 10);
+    TCaBluePrint& first = Sheet(file);
+    TCaBluePrint& second = Sheet(file);
+    TCaImageProxy proxy;
+    EXPECT_TRUE(proxy.DeleteSheetFile(&first));
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(Project->GetBluePrintList()->GetCount(), 1);
+    EXPECT_TRUE(proxy.DeleteSheetFile(&second));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(Project->GetBluePrintList()->GetCount(), 0);
+}
+
+TEST_F(ImageProxy, StoringAViewMarksTheFirstViewOnceTheSwitchIsOff)
+{
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 20, 10));
+    TCaImageProxy proxy;
+    proxy.StoreViewState(&sheet, 2, 3, 4);
+    EXPECT_TRUE(sheet.ViewStored);
+    EXPECT_FALSE(sheet.FirstView);
+    proxy.FirstViewSwitch = false;
+    proxy.StoreViewState(&sheet, 2, 3, 4);
+    EXPECT_TRUE(sheet.FirstView);
+    EXPECT_TRUE(proxy.FirstViewSwitch);
+    EXPECT_EQ(sheet.StoredOffsetY, 4);
+}
+
+TEST_F(ImageProxy, ASheetRemembersTheDrawingsLayersAndAppliesThemWhenOpenedAgain)
+{
+    kvld::cad::test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("WALL", 0, 0, 100, 50);
+    w.Line("AXIS", 0, 50, 100, 0);
+    w(0, "ENDSEC")(0, "EOF");
+    const fs::path file = Folder.Path() / "layers.dxf";
+    std::ofstream(file, std::ios::binary) << w.Text();
+    TCaBluePrint& sheet = Sheet(file);
+    TCaImageProxy proxy;
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    TCaLayersItemList& layers = sheet.GetLayerList();
+    ASSERT_EQ(layers.GetCount(), 2);
+    ASSERT_NE(layers.FindByName("AXIS"), nullptr);
+    EXPECT_TRUE(layers.FindByName("AXIS")->GetVisible());
+
+    layers.FindByName("AXIS")->SetVisible(false);
+    auto gone = kvld::MakeObject<TCaLayersItem>();
+    gone->SetOwner(&layers);
+    gone->SetName("已删除");
+    layers.Add(gone.release());
+    EXPECT_FALSE(proxy.ApplyLayers(&sheet));
+    const auto& document = dynamic_cast<TCaCadImage*>(proxy.GetImage())->GetCadGraphic().GetDocument();
+    EXPECT_FALSE(document.Layers[document.FindLayer("AXIS")].Visible);
+    EXPECT_TRUE(document.Layers[document.FindLayer("WALL")].Visible);
+}
+
+TEST_F(ImageProxy, ABookmarkOpensItsSheetAtItsView)
+{
+    TCaBluePrint& a = Sheet(Picture("a.png", 20, 10));
+    TCaBluePrint& b = Sheet(Picture("b.png", 30, 10));
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&a);
+    EXPECT_TRUE(a.GetSelected());
+    ASSERT_TRUE(proxy.GoToBookmark(b.GetID(), 2, 5, 6));
+    EXPECT_EQ(proxy.GetCurrentSheet(), &b);
+    EXPECT_FALSE(a.GetSelected());
+    EXPECT_TRUE(b.GetSelected());
+    EXPECT_TRUE(b.ViewStored);
+    EXPECT_EQ(b.StoredZoom, 2);
+    EXPECT_EQ(proxy.GetImageWidth(), 30);
+    EXPECT_FALSE(proxy.GoToBookmark("999", 1, 0, 0));
+}
+
+TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
+{
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 200, 120));
+    sheet.SetHorzScale(4);
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    TCaBluePrint* reviewed = nullptr;
+    proxy.CropToNewSheet(150, 100, 50, 50, {}, [&](TCaBluePrint& Made) {
+        reviewed = &Made;
+        return false;
+    });
+    ASSERT_NE(reviewed, nullptr);
+    EXPECT_EQ(Project->GetBluePrintList()->GetCount(), 1);
+    EXPECT_EQ(proxy.GetCurrentSheet(), &sheet);
+
+    proxy.CropToNewSheet(50, 50, 150, 100, {}, [](TCaBluePrint&) { return true; });
+    ASSERT_EQ(Project->GetBluePrintList()->GetCount(), 2);
+    TCaBluePrint* made = proxy.GetCurrentSheet();
+    ASSERT_NE(made, &sheet);
+    EXPECT_EQ(proxy.GetImageWidth(), 100);
+    EXPECT_EQ(proxy.GetImageHeight(), 50);
+    // A cut at its own size keeps the scale (crop factor 1).
+    EXPECT_EQ(made->GetHorzScale(), 4);
+    EXPECT_FALSE(made->IsVertScaleSet());
+}
