@@ -1,6 +1,7 @@
 #include "Platform/Graphics/kvldCanvas32.h"
 
 #include "Platform/Graphics/kvldQtColor.h"
+#include "Platform/Graphics/kvldQtFont.h"
 #include "Platform/Graphics/kvldQtText.h"
 
 #include <QFont>
@@ -18,17 +19,6 @@ namespace kvld {
 namespace {
 
 QPointF PointOf(TFixedPoint P) { return {P.X / 65536.0, P.Y / 65536.0}; }
-
-// Fonts exist only under a GUI application; without one (command-line tools,
-// model tests) texts are neither measured nor drawn.
-bool HasFonts() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
-
-QFont QFontOf(const TTextFont& Font)
-{
-    QFont font(ToQString(Font.Name));
-    font.setPointSize(std::max(Font.Size, 1));
-    return font;
-}
 
 } // namespace
 
