@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::uint8_t kKindDeleted = 3;
 constexpr double kOffsetTol = 0.1;
+// Widths below this count as no width.
+constexpr double kNoWidth = 0.01;
 
 double RequiredFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
@@ -90,8 +92,14 @@ double TCaPrjCompSpan::GetNetLength()
     // The supports' overlap areas count as lengths across the beam's width; a
     // span without width has none to count.
     const double width = GetLineWidth();
-    const double covered = std::fabs(width) > 1e-6 ? area / width : 0.0;
+    const double covered = std::fabs(width) >= kNoWidth ? area / width : 0.0;
     return RoundToDigit(FSpanLength - lengths - covered, -3);
+}
+
+double TCaPrjCompSpan::GetStartSupportWidth()
+{
+    TCaUpHoldSeat* seat = GetStartUpHoldSeat();
+    return seat ? seat->GetWidth() : 0.0;
 }
 
 TObject* TCaPrjCompSpan::GetStartSupportComponent()
@@ -145,12 +153,6 @@ TObject* TCaPrjCompSpan::GetSpanComponent()
     return sub ? sub : floorComponent;
 }
 
-double TCaPrjCompSpan::GetLineWidth()
-{
-    auto* component = AsIntf<ICaComponent>(GetSpanComponent());
-    const double width = component ? component->GetLineWidth() : 0.0;
-    return std::fabs(width) <= 0.01 ? FLineWidth : width;
-}
 
 bool TCaPrjCompSpan::IsOffset() { return std::fabs(FSpanOffSetValue - GetLineWidth() / 2) > kOffsetTol; }
 
@@ -283,6 +285,16 @@ TObject* TCaPrjCompSpanList::GetEndSupportComponent(int Index) const
 {
     TCaPrjCompSpan* span = GetSpan(Index);
     return span ? span->GetEndSupportComponent() : nullptr;
+}
+
+bool TCaPrjCompSpanList::IsSupportUsedOnce(TCaUpHoldSeat* Seat) const
+{
+    int uses = 0;
+    for (int i = 0; i < GetCount() && uses < 2; ++i)
+        if (TCaPrjCompSpan* span = GetSpan(i);
+            span && (span->GetStartUpHoldSeat() == Seat || span->GetEndUpHoldSeat() == Seat))
+            ++uses;
+    return uses < 2;
 }
 
 void TCaPrjCompSpanList::MoveBy(double DX, double DY)
