@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
@@ -144,13 +145,20 @@ TObject* TCaPrjCompSpan::GetSpanComponent()
 {
     ICaFloorMultiPolygonItem* item = FloorItem();
     auto* component = item ? AsIntf<ICaBluePrintComponent>(item->GetComponent()) : nullptr;
-    if (!component)
+    auto* spans = dynamic_cast<TCaPrjCompSpanList*>(GetOwner());
+    const int index = spans ? spans->IndexOf(this) : -1;
+    if (!component || index < 0)
         return nullptr;
     TObject* floorComponent = component->GetFloorComponent(item->GetFloor());
     if (!floorComponent)
         return nullptr;
-    TObject* sub = component->GetSubComponent(floorComponent, FCompID.view());
-    return sub ? sub : floorComponent;
+    // The span's sub-component is the one at its index; a girder of one span
+    // without sub-components is its own span component.
+    auto* instance = dynamic_cast<TCaBaseComponent*>(floorComponent);
+    if (TCaBaseComponent* sub = instance ? instance->GetChild(index) : nullptr)
+        return sub;
+    const bool noSubs = !instance || instance->GetChildCount() == 0;
+    return spans->GetCount() == 1 && noSubs ? floorComponent : nullptr;
 }
 
 

@@ -85,7 +85,9 @@ public:
     bool IsOffset();
     // The span's sub-component has its own section parameters.
     bool IsSectionChanged();
-    // The span's sub-component (else the floor's instance); nullptr when none.
+    // The sub-component at the span's index of the girder's instance on the
+    // span's floor; the instance itself for a single span without
+    // sub-components; nullptr otherwise.
     TObject* GetSpanComponent();
 
     // ---- In-situ label texts ----

@@ -2,6 +2,8 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 
+#include "BusiModel/Geometry/PointTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,4 +69,30 @@ TEST(CompSpan, ACentreTestOfAPolygonWithoutVerticesAnswersFalse)
     // A straight span outside any line-area graphic holds nothing.
     span->SetIsArc(0);
     EXPECT_FALSE(span->ContainsPolygonCentre(&inside));
+}
+
+TEST(CompSpan, TheNameAnchorsOnTheRightOfTheOrderedEnds)
+{
+    auto span = kvld::MakeObject<TCaPrjCompSpan>();
+    span->SetStartPoint(6000, 0);
+    span->SetEndPoint(0, 0);
+    span->SetLineWidth(300);
+    double angle = -1;
+    double x = 0;
+    double y = 0;
+    EXPECT_FALSE(span->GetLabelAnchor(angle, x, y)); // on no sheet
+    EXPECT_EQ(angle, -1);
+
+    kvld::test::TTestSheet sheet;
+    span->SetOwner(&sheet);
+    ASSERT_TRUE(span->GetLabelAnchor(angle, x, y));
+    EXPECT_EQ(angle, 0);
+    EXPECT_DOUBLE_EQ(x, 3000);
+    EXPECT_DOUBLE_EQ(y, -150);
+    // An arc span's anchor keeps its offset from the arc point.
+    span->SetArcPoint(3000, 1000);
+    span->SetIsArc(1);
+    ASSERT_TRUE(span->GetLabelAnchor(angle, x, y));
+    EXPECT_DOUBLE_EQ(y, 850);
+    span->SetOwner(nullptr);
 }
