@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 
 KVLD_DEFINE_CLASS(TCaCompSpan, TCaPersistentBaseItem, kvld::NewModelObject<TCaCompSpan>, {})
@@ -17,6 +18,12 @@ GPointF kvld::UnitDirectionOr(const GPointF& P1, const GPointF& P2, const GPoint
     if (length <= 0)
         return Fallback;
     return {(P2.X - P1.X) / length, (P2.Y - P1.Y) / length};
+}
+
+bool kvld::IsLineAreaGraphic(TObject* Graphic)
+{
+    return dynamic_cast<ICaShapeLineArea*>(Graphic) ||
+           (Graphic && Graphic->ClassInfo().InheritsFrom("TCaShapeLineArea"));
 }
 
 void kvld::GetSideRectangle(const GPointF& P1, const GPointF& P2, double W, TArrayGPointF& Corners)

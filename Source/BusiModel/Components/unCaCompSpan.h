@@ -99,4 +99,6 @@ GPointF UnitDirectionOr(const GPointF& P1, const GPointF& P2, const GPointF& Fal
 // The rectangle of width W around P1->P2: P1-left, P1-right, P2-right, P2-left,
 // left being the side of (-uy, ux).
 void GetSideRectangle(const GPointF& P1, const GPointF& P2, double W, TArrayGPointF& Corners);
+// A graphic of the line-area kind (walls and beams drawn as a line with a width).
+bool IsLineAreaGraphic(TObject* Graphic);
 } // namespace kvld

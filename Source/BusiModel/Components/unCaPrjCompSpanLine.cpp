@@ -11,6 +11,9 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaLineAreaData.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldQuickSort.h"
 
@@ -27,6 +30,22 @@ constexpr double kLineReach = 12;
 
 GPointF StartOf(const TCaCompSpan& Span) { return {Span.GetStartPoint()->GetX(), Span.GetStartPoint()->GetY()}; }
 GPointF EndOf(const TCaCompSpan& Span) { return {Span.GetEndPoint()->GetX(), Span.GetEndPoint()->GetY()}; }
+
+// How far the line-area shape's drawn line lies off its centre, for a girder
+// whose spans keep its own section: the line-area data's offset less half the
+// width; 0 for other shapes and graphics.
+double LineAreaOffset(ICaDigitizerShape* Shape, double Width)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape);
+    if (!shape || !kvld::IsLineAreaGraphic(shape->GetShapeGraphic()))
+        return 0;
+    auto* component = dynamic_cast<ICaPrjComponent*>(shape->GetComponent());
+    if (component && component->IfChangeChildParamShape())
+        return 0;
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(shape->GetShapeData());
+    auto* lineArea = data ? dynamic_cast<TCaLineAreaData*>(data->GetExtendShapeData()) : nullptr;
+    return (lineArea ? lineArea->GetPX() : 0.0) - Width / 2;
+}
 
 } // namespace
 
@@ -106,8 +125,9 @@ void TCaPrjCompSpan::GetOffsetSpanLine(GLineSeg& Line)
     double k1 = FSpanOffSetValue - width / 2;
     if (std::fabs(k1) <= kNoWidth)
         k1 = 0;
+    const double k = k1 + LineAreaOffset(GetDigitizerShapeIntf(), width);
     // To the right of start->end.
-    const GPointF shift{k1 * u.Y, -k1 * u.X};
+    const GPointF shift{k * u.Y, -k * u.X};
     Line = {{start.X + shift.X, start.Y + shift.Y}, {end.X + shift.X, end.Y + shift.Y}};
 }
 

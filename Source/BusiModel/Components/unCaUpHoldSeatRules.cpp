@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 
 #include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSortOrder.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
@@ -10,7 +11,6 @@
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
-#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
@@ -93,7 +93,7 @@ double TCaUpHoldSeat::GetWidth()
     if (!placed || !section)
         return 0;
     TObject* graphic = shape->GetShapeGraphic();
-    if (dynamic_cast<ICaShapeLineArea*>(graphic) || (graphic && graphic->ClassInfo().InheritsFrom("TCaShapeLineArea")))
+    if (kvld::IsLineAreaGraphic(graphic))
         return placed->GetCompCategory() == "墙" ? placed->GetLineWidth() : kvld::GetShapeSizeValue(section, "b");
     if (graphic && graphic->ClassInfo().InheritsFrom("TCaShapeArea"))
         return kvld::GetShapeSizeValue(section, "a");

@@ -1,6 +1,8 @@
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "Platform/Core/kvldStream.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,30 @@ protected:
 };
 
 KVLD_DEFINE_CLASS_INLINE(TCountingOwner, TCaBaseItemNotify, nullptr, {})
+
+// A section shape class of the tests, known to the shape factory while a test runs.
+class TSpanTestShape : public TCaBaseParameterizeShape {
+    KVLD_CLASS(TSpanTestShape, TCaBaseParameterizeShape)
+};
+
+KVLD_DEFINE_CLASS_INLINE(TSpanTestShape, TCaBaseParameterizeShape, kvld::NewModelObject<TSpanTestShape>, {})
+
+struct RegisteredShape {
+    RegisteredShape() { GetParameterizeShapeFactory().Register(TSpanTestShape::StaticClassInfo()); }
+    ~RegisteredShape() { GetParameterizeShapeFactory().Unregister(TSpanTestShape::StaticClassInfo()); }
+};
+
+std::unique_ptr<TCaSpanParameterizeShapeList> ListOfTypes(std::initializer_list<std::int32_t> Types)
+{
+    auto list = kvld::MakeObject<TCaSpanParameterizeShapeList>();
+    for (std::int32_t type : Types) {
+        auto* shape = kvld::NewObject<TSpanTestShape>();
+        shape->SetOwner(list.get());
+        shape->SetShapeType(type);
+        list->Add(shape);
+    }
+    return list;
+}
 
 } // namespace
 
@@ -72,4 +98,32 @@ TEST(SpanParameterizeShapeList, TheElementSkipsShapesOfUnknownClassesAndNeedsCA)
     EXPECT_EQ(stream.Text(), "<SpnPSLst CA=\"T\"></SpnPSLst>");
     auto other = kvld::MakeObject<TCaSpanParameterizeShapeList>();
     EXPECT_FALSE(kvld::ParseXmlBuffer("<SpnPSLst></SpnPSLst>", other.get(), nullptr));
+}
+
+TEST(SpanParameterizeShapeList, CopiesMakeShapesOfTheSameClassOrOnlyTakeTheirValues)
+{
+    RegisteredShape registered;
+    auto three = ListOfTypes({1, 2, 0});
+    auto two = ListOfTypes({2, 2});
+    two->AssignShapeValues(three.get());
+    ASSERT_EQ(two->GetCount(), 2);
+    EXPECT_EQ(two->GetShape(0)->GetShapeType(), 1);
+    EXPECT_EQ(two->GetShape(1)->GetShapeType(), 2);
+
+    two->Assign(three.get());
+    ASSERT_EQ(two->GetCount(), 3);
+    EXPECT_EQ(two->GetShape(2)->GetShapeType(), 0);
+    EXPECT_NE(two->GetShape(2), three->GetShape(2));
+    EXPECT_EQ(two->GetShape(2)->GetOwner(), two.get());
+
+    // Read back: a known class is made, an unknown one skipped.
+    kvld::TMemoryStream stream;
+    three->SaveToStream(&stream);
+    std::string text = stream.Text();
+    const std::size_t cut = text.rfind("</SpnPSLst>");
+    text.insert(cut, "<PS PSTP=\"TNoSuchShape\" NM=\"x\"></PS>");
+    auto read = kvld::MakeObject<TCaSpanParameterizeShapeList>();
+    ASSERT_TRUE(kvld::ParseXmlBuffer(text, read.get(), nullptr)) << text;
+    ASSERT_EQ(read->GetCount(), 3);
+    EXPECT_EQ(read->GetShape(0)->GetShapeType(), 1);
 }
