@@ -2,12 +2,38 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 
 KVLD_DEFINE_CLASS(TCaCompSpan, TCaPersistentBaseItem, kvld::NewModelObject<TCaCompSpan>, {})
 
 namespace {
 constexpr double kDirectionTol = 0.1;
+}
+
+GPointF kvld::UnitDirectionOr(const GPointF& P1, const GPointF& P2, const GPointF& Fallback)
+{
+    const double length = GetPointDistance(P1, P2);
+    if (length <= 0)
+        return Fallback;
+    return {(P2.X - P1.X) / length, (P2.Y - P1.Y) / length};
+}
+
+bool kvld::IsLineAreaGraphic(TObject* Graphic)
+{
+    return dynamic_cast<ICaShapeLineArea*>(Graphic) ||
+           (Graphic && Graphic->ClassInfo().InheritsFrom("TCaShapeLineArea"));
+}
+
+void kvld::GetSideRectangle(const GPointF& P1, const GPointF& P2, double W, TArrayGPointF& Corners)
+{
+    const GPointF u = UnitDirectionOr(P1, P2);
+    const GPointF left{-u.Y * W / 2, u.X * W / 2};
+    Corners = {{P1.X + left.X, P1.Y + left.Y},
+               {P1.X - left.X, P1.Y - left.Y},
+               {P2.X - left.X, P2.Y - left.Y},
+               {P2.X + left.X, P2.Y + left.Y}};
 }
 
 TCaCompSpan::TCaCompSpan()
@@ -34,11 +60,6 @@ void TCaCompSpan::SetEndPoint(double X, double Y)
 }
 
 void TCaCompSpan::SetArcPoint(double X, double Y) { FArcPoint->SetXY(X, Y); }
-
-void TCaCompSpan::UpdateLength()
-{
-    FSpanLength = GetDistanceXY(FStartPoint->GetX(), FStartPoint->GetY(), FEndPoint->GetX(), FEndPoint->GetY());
-}
 
 void TCaCompSpan::MoveBy(double DX, double DY)
 {

@@ -56,13 +56,7 @@ TCaUpHoldSeat* TCaFloorMultiPolygonItem::GetSupportAt(TCaSpanPoint* Point)
 
 bool TCaFloorMultiPolygonItem::IsSupportAtEnd(TCaUpHoldSeat* Support)
 {
-    int uses = 0;
-    for (int i = 0; i < FSpanList->GetCount() && uses < 2; ++i) {
-        TCaPrjCompSpan* span = FSpanList->GetSpan(i);
-        if (span->GetStartUpHoldSeat() == Support || span->GetEndUpHoldSeat() == Support)
-            ++uses;
-    }
-    return uses < 2;
+    return FSpanList->IsSupportUsedOnce(Support);
 }
 
 void TCaFloorMultiPolygonItem::GetSpanIndexesOfSupport(TObject* Support, int& First, int& Second)
@@ -293,7 +287,8 @@ bool TCaFloorMultiPolygonItem::RebuildSpans()
         std::unique_ptr<TCaPrjCompSpan> fresh;
         if (!span) {
             fresh = kvld::MakeObject<TCaPrjCompSpan>();
-            fresh->SetSpanOffSetValue(component ? component->GetLineWidth() / 2 : 0.0);
+            // A new span takes the beam's width, centred on the line.
+            fresh->SetLineWidth(component ? component->GetLineWidth() : 0.0);
             span = fresh.get();
         }
         span->GetStartPoint()->Assign(p);

@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::uint8_t kKindDeleted = 3;
 constexpr double kOffsetTol = 0.1;
+// Widths below this count as no width.
+constexpr double kNoWidth = 0.01;
 
 double RequiredFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
@@ -90,8 +93,14 @@ double TCaPrjCompSpan::GetNetLength()
     // The supports' overlap areas count as lengths across the beam's width; a
     // span without width has none to count.
     const double width = GetLineWidth();
-    const double covered = std::fabs(width) > 1e-6 ? area / width : 0.0;
+    const double covered = std::fabs(width) >= kNoWidth ? area / width : 0.0;
     return RoundToDigit(FSpanLength - lengths - covered, -3);
+}
+
+double TCaPrjCompSpan::GetStartSupportWidth()
+{
+    TCaUpHoldSeat* seat = GetStartUpHoldSeat();
+    return seat ? seat->GetWidth() : 0.0;
 }
 
 TObject* TCaPrjCompSpan::GetStartSupportComponent()
@@ -136,21 +145,22 @@ TObject* TCaPrjCompSpan::GetSpanComponent()
 {
     ICaFloorMultiPolygonItem* item = FloorItem();
     auto* component = item ? AsIntf<ICaBluePrintComponent>(item->GetComponent()) : nullptr;
-    if (!component)
+    auto* spans = dynamic_cast<TCaPrjCompSpanList*>(GetOwner());
+    const int index = spans ? spans->IndexOf(this) : -1;
+    if (!component || index < 0)
         return nullptr;
     TObject* floorComponent = component->GetFloorComponent(item->GetFloor());
     if (!floorComponent)
         return nullptr;
-    TObject* sub = component->GetSubComponent(floorComponent, FCompID.view());
-    return sub ? sub : floorComponent;
+    // The span's sub-component is the one at its index; a girder of one span
+    // without sub-components is its own span component.
+    auto* instance = dynamic_cast<TCaBaseComponent*>(floorComponent);
+    if (TCaBaseComponent* sub = instance ? instance->GetChild(index) : nullptr)
+        return sub;
+    const bool noSubs = !instance || instance->GetChildCount() == 0;
+    return spans->GetCount() == 1 && noSubs ? floorComponent : nullptr;
 }
 
-double TCaPrjCompSpan::GetLineWidth()
-{
-    auto* component = AsIntf<ICaComponent>(GetSpanComponent());
-    const double width = component ? component->GetLineWidth() : 0.0;
-    return std::fabs(width) <= 0.01 ? FLineWidth : width;
-}
 
 bool TCaPrjCompSpan::IsOffset() { return std::fabs(FSpanOffSetValue - GetLineWidth() / 2) > kOffsetTol; }
 
@@ -283,6 +293,16 @@ TObject* TCaPrjCompSpanList::GetEndSupportComponent(int Index) const
 {
     TCaPrjCompSpan* span = GetSpan(Index);
     return span ? span->GetEndSupportComponent() : nullptr;
+}
+
+bool TCaPrjCompSpanList::IsSupportUsedOnce(TCaUpHoldSeat* Seat) const
+{
+    int uses = 0;
+    for (int i = 0; i < GetCount() && uses < 2; ++i)
+        if (TCaPrjCompSpan* span = GetSpan(i);
+            span && (span->GetStartUpHoldSeat() == Seat || span->GetEndUpHoldSeat() == Seat))
+            ++uses;
+    return uses < 2;
 }
 
 void TCaPrjCompSpanList::MoveBy(double DX, double DY)

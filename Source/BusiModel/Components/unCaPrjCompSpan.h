@@ -3,6 +3,7 @@
 // A span finds its supports by position through the floor item that holds it,
 // and its section through the floor's instance of the beam component.
 #include "BusiModel/Components/unCaCompSpan.h"
+#include "BusiModel/Components/unCaMarkRect.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -10,7 +11,12 @@
 #include <string_view>
 #include <vector>
 
+namespace kvld {
+struct TTextFont;
+}
+
 class ICaFloorMultiPolygonItem;
+class TCaMultiPolygonList;
 class TCaUpHoldSeat;
 
 class TCaPrjCompSpan : public TCaCompSpan {
@@ -32,6 +38,8 @@ public:
     int GetSupportKind();
     // The length less what the supports take off, to 3 decimals.
     double GetNetLength();
+    // The width of the start support's host; 0 without start support.
+    double GetStartSupportWidth();
     // The component of the support at that end; nullptr when none.
     TObject* GetStartSupportComponent();
     TObject* GetEndSupportComponent();
@@ -50,16 +58,50 @@ public:
 
     // Across the drawn line: W/2 centres the beam on it.
     double GetSpanOffSetValue() const { return FSpanOffSetValue; }
-    void SetSpanOffSetValue(double Value) { FSpanOffSetValue = Value; }
+    // Also the span at the same index on every other floor of the shape.
+    void SetSpanOffSetValue(double Value);
     // The width of the span's component (its sub-component on the floor, else
-    // the floor's instance), else the stored width.
+    // the floor's instance), else "b" of the span's section shape; the stored
+    // width when that is 0. A width read that differs is stored (re-centring).
     double GetLineWidth() override;
+    // A new width re-centres the span.
+    void SetLineWidth(double Value) override;
+    // The width of this span and of the span at the same index on every other
+    // floor: through SetLineWidth when ViaSetter, else the width alone.
+    void SetLineWidthOnAllFloors(bool ViaSetter, double Value);
+    // The drawn line moved across to where the beam's centre lies; an arc span
+    // leaves Line as it is.
+    void GetOffsetSpanLine(GLineSeg& Line);
+    // The offset line cut to the span's polygons (from the first to the last
+    // crossing, in the span's direction).
+    void GetClippedSpanLine(GLineSeg& Line);
+    // Copies of the polygons whose IDs the span holds.
+    void CollectSpanPolygons(TCaMultiPolygonList& List);
+    // HitKind := 2 when P lies in the span's rectangle or within 12 of its line.
+    void HitTest(const GPointF& P, int& HitKind);
+    // The rectangle of width W around P1->P2: P1-left, P1-right, P2-right, P2-left.
+    static void GetSpanRectangle(const GPointF& P1, const GPointF& P2, double W, TArrayGPointF& Corners);
     // The offset differs from half the width by more than 0.1.
     bool IsOffset();
     // The span's sub-component has its own section parameters.
     bool IsSectionChanged();
-    // The span's sub-component (else the floor's instance); nullptr when none.
+    // The sub-component at the span's index of the girder's instance on the
+    // span's floor; the instance itself for a single span without
+    // sub-components; nullptr otherwise.
     TObject* GetSpanComponent();
+
+    // ---- In-situ label texts ----
+    // Lays out the span's label texts (text height TextHeight pixels) beside
+    // its clipped line and answers the shared list; empty without sheet.
+    TCaMarkRectList& BuildLabelRects(int TextHeight, std::string_view Kind, float OffsetX, float OffsetY,
+                                     float OriginX, float OriginY, float Zoom);
+    // The same, measuring the text height of Font.
+    TCaMarkRectList& BuildLabelRects(const kvld::TTextFont& Font, std::string_view Kind, float OffsetX,
+                                     float OffsetY, float OriginX, float OriginY, float Zoom);
+    static TCaMarkRectList& GetLabelRects();
+    // The property PropName of the span's in-situ label (span number ID + 1)
+    // of the girder; empty when any link is missing.
+    std::string GetLabelText(std::string_view PropName);
 
     // Also BPCompID, the width, the offset, the polygon IDs and the ID; the
     // support ID paths are not copied.
@@ -72,6 +114,8 @@ public:
 
 private:
     ICaFloorMultiPolygonItem* FloorItem();
+    // The span at this span's index on each other floor of the shape.
+    template <class TVisit> void ForSameSpanOnOtherFloors(TVisit Visit);
 
     kvld::PageVector<kvld::PageString> FPolygonIDs;
     kvld::PageString FBPCompID;
@@ -97,6 +141,8 @@ public:
     TObject* GetEndSupportComponent(int Index) const;
     // Moves both ends of every span.
     void MoveBy(double DX, double DY);
+    // Fewer than two spans start or end at Seat.
+    bool IsSupportUsedOnce(TCaUpHoldSeat* Seat) const;
 
     virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
     virtual void MirrorAboutHorizontal(double Y0);

@@ -58,6 +58,27 @@ public:
     bool IsAt(double X, double Y, double Distance);
     void MoveBy(double DX, double DY);
 
+    // The point, the areas and the host at once; SetAreas keeps the point.
+    void SetPlacement(std::string_view Path, double X, double Y, double LeftArea, double RightArea);
+    void SetAreas(std::string_view Path, double LeftArea, double RightArea);
+    // Added, moved or deleted by the user (kind other than 0).
+    bool IsUserEdited() const { return FEndType != 0; }
+    // Not deleted by the user (kind other than 3).
+    bool IsSupport() const { return FEndType != 3; }
+    // The host's width across the beam: "a" of an area host's section, the
+    // line width of a wall, "b" of another line-area host; 0 for point hosts
+    // (pillars) and without a placed component with a section.
+    double GetWidth();
+    // At most one span of the floor starts or ends here; false without floor.
+    bool IsAtGirderEnd();
+    // The two spans meeting here have sections of their own that differ from
+    // the girder's.
+    bool SeparatesChangedSections();
+    // One of the two spans meeting here lies off the drawn line.
+    bool HasOffsetSpan();
+    // Found automatically and dividing nothing that must stay divided.
+    bool IsRedundant();
+
     virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
     virtual void MirrorAboutHorizontal(double Y0);
     virtual void MirrorAboutVertical(double X0);
@@ -105,6 +126,17 @@ public:
     void MoveBy(double DX, double DY);
     // The first selected support; nullptr when none.
     TCaUpHoldSeat* GetFirstSelected() const;
+    // Updates the support that Shape meets at (X, Y) when Shape is at least as
+    // strong as its host, or gives a host to a support without one; else adds
+    // a support there. Answers 0.
+    int AddSupport(bool IsArc, std::int32_t PointIndex, double X, double Y, TObject* Shape, double LeftArea,
+                   double RightArea, std::uint8_t EndType);
+    // Frees every redundant support, last first.
+    void RemoveRedundantSupports();
+    bool HasArcSupport() const;
+    // The new host is at least as strong (its component kind's sort order not
+    // higher) as the existing one; false when either has no placed component.
+    static bool CompareSupportPriority(TObject* Existing, TObject* New);
 
     virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
     virtual void MirrorAboutHorizontal(double Y0);
