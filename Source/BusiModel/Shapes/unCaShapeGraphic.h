@@ -126,7 +126,9 @@ public:
     // Colour and mid points of another graphic.
     void Assign(TObject* Source) override;
     std::string GetElementName() override { return "ShapeGraphic"; }
-    // <ShapeGraphic GraphicType DGC><MPt .../>...</ShapeGraphic>
+    // ' GraphicType=".." DGC=".."'; kinds append their own attributes.
+    std::string GetXmlAttributes() override;
+    // <ShapeGraphic [GetXmlAttributes]><FMPList/><MPt .../>...</ShapeGraphic>
     int SaveToStream(kvld::TStream* Stream) override;
     // DGC: 64-bit conversion cut to 32 bits; missing or no number: 0xFF007F00.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
