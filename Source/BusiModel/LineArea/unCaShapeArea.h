@@ -78,8 +78,8 @@ public:
     virtual double GetDisplayLength() { return GetDrawingArea(); }
     double GetDigitizerValue() override { return GetDisplayLength(); }
     virtual double GetRubberBandLength();
-    virtual double GetFloorArea(std::string_view Floor);
-    virtual double GetFloorPerimeter(std::string_view Floor);
+    double GetFloorArea(std::string_view Floor) override;
+    double GetFloorPerimeter(std::string_view Floor) override;
     // The distinct axis position texts of the vertices, comma separated.
     virtual void GetPositionText(std::string& Text);
 
@@ -88,9 +88,9 @@ public:
     void BuildCushionOutline(TArrayGPointF& Points);
     // In m2 and mm, rounded as their result parameters (or the graphic's m2 and
     // mm digits) give; nothing is written into the component.
-    virtual double GetDigTopArea();
-    virtual double GetDigBottomArea();
-    virtual double GetCushionPerimeter();
+    double GetDigTopArea() override;
+    double GetDigBottomArea() override;
+    double GetCushionPerimeter() override;
     // Recalculation: the three results written into "上口面积", "下口面积" and
     // "垫层周长" where the component has them, each recalculated.
     void StoreEarthworkResults();
