@@ -3,9 +3,14 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaAdjustExpr.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaSectionShapeParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
@@ -123,6 +128,30 @@ void TCaSectionShape::LinkRelative(TObject* Item)
     SetDrawShapeIdPath(shape->GetIDPath());
 }
 
+TObject* TCaSectionShape::GetNextRelative(TObject* After)
+{
+    if (After == this)
+        return GetDrawnShape();
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && After == shape ? GetOwnerPrjComp() : nullptr;
+}
+
+TObject* TCaSectionShape::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject*)
+{
+    if (TObject* copy = FindCopyIn(TargetProject))
+        return copy;
+    auto* list = dynamic_cast<ICaCopyPaste*>(GetOwner());
+    if (!list)
+        return nullptr;
+    std::unique_ptr<TCaSectionShape> made = kvld::MakeObject<TCaSectionShape>();
+    if (!list->CreateCopyFor(TargetProject, Context, made.get()))
+        return nullptr; // refused: the new section goes
+    TCaSectionShape* copy = made.release(); // the list that placed it owns it
+    copy->Assign(this);
+    RegisterCopyIn(TargetProject, copy);
+    return copy;
+}
+
 TCaShapeGraphic* TCaSectionShape::Graphic()
 {
     TCaDigitizerShape* shape = GetDrawnShape();
@@ -227,6 +256,53 @@ double TCaSectionShape::GetDigitizerValue()
     return 0;
 }
 
+void TCaSectionShape::ResetDrawnShapeLinks()
+{
+    if (TCaDigitizerShape* shape = GetDrawnShape())
+        shape->DropComponentCaches();
+}
+
+bool TCaSectionShape::IsDrawnShapeSelected()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->GetSelected();
+}
+
+bool TCaSectionShape::HasArc()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->HasArc();
+}
+
+void TCaSectionShape::GetRotation(double& Angle)
+{
+    if (TCaDigitizerShape* shape = GetDrawnShape())
+        Angle = shape->GetRotationAngle();
+}
+
+TCaMultiPolygonList* TCaSectionShape::GetFloorPolygons(std::string_view Floor)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+    return floors ? floors->GetFloorPolygons(Floor) : nullptr;
+}
+
+void TCaSectionShape::CollectIntersectingComponents(std::vector<TObject*>& List)
+{
+    if (TCaDigitizerShape* shape = GetDrawnShape())
+        shape->CollectIntersectingComponents(List);
+}
+
+bool TCaSectionShape::RebuildDrawnPoints(bool Notify)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    if (!shape)
+        return false;
+    TCaPointList* points = shape->GetPointList();
+    const TCaPoint* first = points ? points->GetFirst() : nullptr;
+    return shape->RebuildPointsFromSection(first ? &first->ClassInfo() : nullptr, Notify);
+}
+
 // ---- Adjustments and coefficients -----------------------------------------------------
 
 double TCaSectionShape::GetAdjustValue() { return FAdjustExprs->GetTotal(); }
@@ -250,6 +326,20 @@ void TCaSectionShape::RemoveAdjustExpr(std::string_view Code)
         FAdjustExprs->Delete(index);
         FAdjustExprs->NotifyChanged(41);
     }
+}
+
+void TCaSectionShape::SyncFeatureParams()
+{
+    TCaBaseComponent* component = GetOwnerPrjComp();
+    TCaCompParamList* params = component ? component->GetParamList() : nullptr;
+    if (!params)
+        return;
+    std::vector<TCaSimpleParam> features;
+    params->CollectFeatureParams(features);
+    // A section given its owner again keeps the rows it took the first time.
+    for (const TCaSimpleParam& feature : features)
+        if (!FParamList->FindParamByCode(feature.Code))
+            FParamList->AddFeatureParam(feature.Code, feature.Units, feature.Expr, feature.ParamType);
 }
 
 double TCaSectionShape::Factor(std::string_view Code) const
@@ -307,6 +397,7 @@ void TCaSectionShape::SetOwner(TObject* Owner)
     if (!component)
         return;
     SetName(component->GetName());
+    SyncFeatureParams();
     if (FAdjustExprs->GetCount() == 0)
         AddDefaultAdjustExpr(component->GetDigitizerType());
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaAdjustExprList;
 class TCaBaseComponent;
@@ -64,6 +65,12 @@ public:
     std::string GetBluePrintID() const;
     // The drawn shape names this section and the section the shape.
     void LinkRelative(TObject* Item) override;
+    // After the section its drawn shape, after the drawn shape the component.
+    TObject* GetNextRelative(TObject* After) override;
+    // The copy registered for the target, else a new section placed by the
+    // owning list's copy interface, taking this section's data; nullptr when the
+    // owner has none or refuses.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
 
     // ICaPlanSectionShape
     TObject* GetOwnerPrjComponent() override;
@@ -90,6 +97,19 @@ public:
     virtual double GetCushionPerimeter();
     // Its drawn shape carries parasitic points.
     virtual bool GetIsHost();
+    // Passed to the drawn shape; the defaults without one.
+    void ResetDrawnShapeLinks();
+    bool IsDrawnShapeSelected();
+    bool HasArc();
+    // The rotation kept by the drawn shape; Angle untouched without one.
+    void GetRotation(double& Angle);
+    // The drawn shape's polygons of a floor; nullptr without.
+    class TCaMultiPolygonList* GetFloorPolygons(std::string_view Floor);
+    // The components of the shapes intersecting the drawn shape.
+    void CollectIntersectingComponents(std::vector<TObject*>& List);
+    // The drawn shape's vertices rebuilt from the section, as its first vertex
+    // is made; false without a drawn shape.
+    bool RebuildDrawnPoints(bool Notify);
     // TDigitizerType by the exact class of the drawn shape's graphic: area 4,
     // line 2, segment 3, point 1; 0 for any other and without a drawn shape.
     int GetDigiterType();
@@ -105,6 +125,9 @@ public:
     // Adds "调整值" ("0") in the unit of the digitizer type.
     void AddDefaultAdjustExpr(int DigitizerType);
     void RemoveAdjustExpr(std::string_view Code);
+    // The component's feature parameters (group "特征参数") as feature rows; codes
+    // the list holds already are passed over.
+    void SyncFeatureParams();
 
     // "面积系数", "长度系数", "点系数": the result text as a number, 1 when it is none.
     double GetAreaModulusValue() const;
@@ -121,7 +144,8 @@ public:
     // From another section: the item, the path, both flags and both lists; the
     // coefficients stay.
     void Assign(TObject* Source) override;
-    // With a component above: the name from it and its default adjustment.
+    // With a component above: the name, the feature rows and the default
+    // adjustment from it.
     void SetOwner(TObject* Owner) override;
     // The drawn shape forgets the section and leaves its list; change 23 goes up.
     void BeforeRemove(TObject* Sender) override;

@@ -68,6 +68,15 @@ TEST_F(SectionTest, LinkedAreaAnswersItsMeasures)
     EXPECT_EQ(Drawn->GetSegmentCount(), 4);
     EXPECT_DOUBLE_EQ(Drawn->GetDigitizerValue(), 2000000);
     EXPECT_FALSE(Drawn->GetIsHost());
+    EXPECT_EQ(Drawn->GetNextRelative(Drawn), Shape);
+    EXPECT_EQ(Drawn->GetNextRelative(Shape), nullptr); // no component above
+    EXPECT_FALSE(Drawn->IsDrawnShapeSelected());
+    Shape->SetSelected(true);
+    EXPECT_TRUE(Drawn->IsDrawnShapeSelected());
+    EXPECT_FALSE(Drawn->HasArc());
+    double angle = 7;
+    Drawn->GetRotation(angle);
+    EXPECT_EQ(angle, 0);
 
     Drawn->AddDefaultAdjustExpr(4);
     ASSERT_EQ(Drawn->GetAdjustExprs()->GetCount(), 1);
