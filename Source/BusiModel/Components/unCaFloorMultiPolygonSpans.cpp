@@ -34,8 +34,8 @@ constexpr double kSupportReach = 10;
 // descending.
 int CompareSpanPoints(const std::unique_ptr<TCaSpanPoint>& A, const std::unique_ptr<TCaSpanPoint>& B)
 {
-    if (A->GetSegmentIndex() != B->GetSegmentIndex())
-        return A->GetSegmentIndex() < B->GetSegmentIndex() ? -1 : 1;
+    if (A->GetEdgeIndex() != B->GetEdgeIndex())
+        return A->GetEdgeIndex() < B->GetEdgeIndex() ? -1 : 1;
     return ComparePointsXAscYDesc(A->GetX(), A->GetY(), B->GetX(), B->GetY());
 }
 
@@ -235,7 +235,7 @@ bool TCaFloorMultiPolygonItem::LocateSpanPoint(TCaPointList* Line, TCaSpanPoint*
         const GPointF b = Line->GetPoint(k + 1)->GetGPointF();
         if (!IsPointOnSegment(GLineSeg{a, b}, p, 1e-6, 1e-6))
             continue;
-        Point->SetSegmentIndex(k);
+        Point->SetEdgeIndex(k);
         Point->SetDirection(static_cast<std::uint8_t>(GetSegmentDirection(a.X, a.Y, b.X, b.Y)));
         return true;
     }
@@ -296,15 +296,15 @@ bool TCaFloorMultiPolygonItem::RebuildSpans()
         span->UpdateLength();
         if (arc) {
             TCaSpanPoint* middle = span->GetArcPoint();
-            if (p->GetSegmentIndex() == q->GetSegmentIndex()) {
+            if (p->GetEdgeIndex() == q->GetEdgeIndex()) {
                 middle->SetXY((p->GetX() + q->GetX()) / 2, (p->GetY() + q->GetY()) / 2);
             } else {
                 const int index = static_cast<int>(
-                    std::ceil((p->GetSegmentIndex() + q->GetSegmentIndex()) / 2.0));
+                    std::ceil((p->GetEdgeIndex() + q->GetEdgeIndex()) / 2.0));
                 if (TCaPoint* linePoint = line->GetPoint(index))
                     middle->SetXY(linePoint->GetX(), linePoint->GetY());
             }
-            middle->SetValue(5);
+            middle->SetDPP(5);
         }
         span->SetIsArc(arc ? 1 : 0);
         if (fresh)

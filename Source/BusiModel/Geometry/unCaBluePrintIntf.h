@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
+#include <string>
 class TCaBaseFloor;
 class TObject;
 
@@ -29,6 +30,8 @@ public:
     // and its floor; a sheet that maps no floors answers nullptr for both.
     virtual TObject* GetMapToFloor() { return nullptr; }
     virtual TCaBaseFloor* GetFloor() { return nullptr; }
+    // The position of a model point relative to the sheet's axes; empty when none.
+    virtual std::string GetPositionText(double /*X*/, double /*Y*/) { return {}; }
 
 protected:
     ~ICaBluePrint() = default;

@@ -1,20 +1,28 @@
 #pragma once
-// The link of a project component to one drawn plan shape. Here at its least:
-// it owns its parameter list with the default rows, reads its factors and lay
-// type from it, answers the quantities of its drawn shape (none can be linked
-// yet, so they are 0) and passes scope requests to its owner.
+// One section of a project component: the link of the component to one plan
+// shape drawn for it on a sheet (each names the other by ID path). It carries the
+// section's parameters, adjustments and coefficients, answers the measures of its
+// drawn shape for the component's quantities and relays change messages between
+// the drawn shape, its own lists and its owner.
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Shapes/unCaShapeComponentIntf.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class TCaAdjustExprList;
 class TCaBaseComponent;
+class TCaDigitizerShape;
+class TCaExpr;
 class TCaSectionShapeParamList;
 
-class TCaSectionShape : public TCaBaseItemNotify, public ICaScript, public ICaCalculate {
+class TCaSectionShape : public TCaBaseItemNotify, public ICaScript, public ICaCalculate, public ICaPlanSectionShape {
     KVLD_CLASS(TCaSectionShape, TCaBaseItemNotify)
 
 public:
@@ -26,38 +34,129 @@ public:
     std::string GetElementName() override { return "SShape"; }
 
     TCaSectionShapeParamList* GetParamList() const { return FParamList.get(); }
-    // The drawn shape; none yet.
-    virtual TObject* GetDigitizerShape() const { return nullptr; }
+    TCaAdjustExprList* GetAdjustExprs() const { return FAdjustExprs.get(); }
+    TCaExpr* GetAreaModulus() const { return FAreaModulus.get(); }
+    TCaExpr* GetLineModulus() const { return FLineModulus.get(); }
+    TCaExpr* GetPointModulus() const { return FPointModulus.get(); }
     // The first component up the owner chain; nullptr when none.
     TCaBaseComponent* GetOwnerPrjComp() const;
 
-    // Published quantities of the drawn shape; 0 without one.
-    virtual double GetArea() { return 0; }
-    virtual double GetLinearTotal() { return 0; }
-    virtual int GetPointCount() { return 0; }
-    virtual int GetSegmentCount() { return 0; }
-    // The adjustments, each non-zero only for its drawn kind: areas for area
-    // shapes, lengths for line and segment shapes, points for point shapes.
-    virtual double GetAreaAdjust() { return 0; }
-    virtual double GetLineAdjust() { return 0; }
-    virtual double GetPointAdjust() { return 0; }
-    // Its drawn shape carries parasitic points.
-    virtual bool GetIsHost() { return false; }
-    // Per-floor quantities by floor number text; 0 without a drawn shape.
-    virtual double GetFloorArea(std::string_view /*Floor*/) { return 0; }
-    virtual double GetFloorLength(std::string_view /*Floor*/) { return 0; }
-    virtual double GetDigTopArea(std::string_view /*Floor*/) { return 0; }
+    // Set and read by the drawing commands.
+    bool GetIsNewDrawShape() const { return FIsNewDrawShape; }
+    void SetIsNewDrawShape(bool Value) { FIsNewDrawShape = Value; }
+    // False for a section drawn as a deduction.
+    bool GetIsAdded() override { return FIsAdded; }
+    void SetIsAdded(bool Value) { FIsAdded = Value; }
+    bool GetIsSelected() const { return FIsSelected; }
+    void SetIsSelected(bool Value) { FIsSelected = Value; }
+    double GetHeight() const { return FHeight; }
+    void SetHeight(double Value) { FHeight = Value; }
+
+    // The drawn shape's ID path, at most 255 bytes of the system code page.
+    std::string GetDrawShapeIdPath() const { return FDrawShapeIdPath.str(); }
+    // A different path drops the drawn shape found for the old one.
+    void SetDrawShapeIdPath(std::string_view Value);
+    // The drawn shape the path names, looked up from the root and kept; nullptr
+    // when it names nothing or another kind of object.
+    TCaDigitizerShape* GetDrawnShape();
+    virtual TObject* GetDigitizerShape();
+    // The drawing sheet's part of the path (up to its third "\"); empty for a
+    // path of fewer than three.
+    std::string GetBluePrintID() const;
+    // The drawn shape names this section and the section the shape.
+    void LinkRelative(TObject* Item) override;
+    // After the section its drawn shape, after the drawn shape the component.
+    TObject* GetNextRelative(TObject* After) override;
+    // The copy registered for the target, else a new section placed by the
+    // owning list's copy interface, taking this section's data; nullptr when the
+    // owner has none or refuses.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+
+    // ICaPlanSectionShape
+    TObject* GetOwnerPrjComponent() override;
+    void ClearDrawShapePath() override { SetDrawShapeIdPath({}); }
+    void SetDrawShapePath(std::string_view Path) override { SetDrawShapeIdPath(Path); }
+
+    // The result text / the expression of "构件名称".
+    std::string GetName() const override;
+    void SetName(std::string_view Value) override;
+
+    // Measures of the drawn shape; 0 without one, the area measures also while
+    // the section is not added.
+    virtual double GetArea();
+    virtual double GetLinearTotal();
+    virtual int GetPointCount();
+    virtual int GetSegmentCount();
+    virtual double GetFloorArea(std::string_view Floor);
+    // The drawn shape's perimeter on a floor.
+    virtual double GetFloorLength(std::string_view Floor);
+    virtual double GetDigTopArea(std::string_view Floor);
+    // No graphic of the system measures a middle section: 0.
     virtual double GetDigMiddleArea(std::string_view /*Floor*/) { return 0; }
-    virtual double GetDigBottomArea(std::string_view /*Floor*/) { return 0; }
-    virtual double GetCushionPerimeter() { return 0; }
+    virtual double GetDigBottomArea(std::string_view Floor);
+    virtual double GetCushionPerimeter();
+    // Its drawn shape carries parasitic points.
+    virtual bool GetIsHost();
+    // Passed to the drawn shape; the defaults without one.
+    void ResetDrawnShapeLinks();
+    bool IsDrawnShapeSelected();
+    bool HasArc();
+    // The rotation kept by the drawn shape; Angle untouched without one.
+    void GetRotation(double& Angle);
+    // The drawn shape's polygons of a floor; nullptr without.
+    class TCaMultiPolygonList* GetFloorPolygons(std::string_view Floor);
+    // The components of the shapes intersecting the drawn shape.
+    void CollectIntersectingComponents(std::vector<TObject*>& List);
+    // The drawn shape's vertices rebuilt from the section, as its first vertex
+    // is made; false without a drawn shape.
+    bool RebuildDrawnPoints(bool Notify);
+    // TDigitizerType by the exact class of the drawn shape's graphic: area 4,
+    // line 2, segment 3, point 1; 0 for any other and without a drawn shape.
+    int GetDigiterType();
+    // The drawing area of an area (negative for a drawn shape not added), the
+    // drawing length of line kinds, the vertex count of a point.
+    double GetDigitizerValue();
+
+    // The adjustments' total, and that total for the drawn kind only.
+    double GetAdjustValue();
+    virtual double GetAreaAdjust();
+    virtual double GetLineAdjust();
+    virtual double GetPointAdjust();
+    // Adds "调整值" ("0") in the unit of the digitizer type.
+    void AddDefaultAdjustExpr(int DigitizerType);
+    void RemoveAdjustExpr(std::string_view Code);
+    // The component's feature parameters (group "特征参数") as feature rows; codes
+    // the list holds already are passed over.
+    void SyncFeatureParams();
 
     // "面积系数", "长度系数", "点系数": the result text as a number, 1 when it is none.
-    double GetAreaFactor() const;
-    double GetLengthFactor() const;
-    double GetPointFactor() const;
-    // "敷设方式".
+    double GetAreaModulusValue() const;
+    double GetLineModulusValue() const;
+    double GetPointModulusValue() const;
+    // "敷设方式"; empty, and nothing set, without the row.
     std::string GetLayType() const;
     void SetLayType(std::string_view Value);
+
+    // The section itself for its own ID text, else nullptr.
+    TObject* FindByIDPath(std::string_view Path) override;
+    // Never equal.
+    bool Equals(TObject*) override { return false; }
+    // From another section: the item, the path, both flags and both lists; the
+    // coefficients stay.
+    void Assign(TObject* Source) override;
+    // With a component above: the name, the feature rows and the default
+    // adjustment from it.
+    void SetOwner(TObject* Owner) override;
+    // The drawn shape forgets the section and leaves its list; change 23 goes up.
+    void BeforeRemove(TObject* Sender) override;
+
+    // <SShape IAD ISD ID DSIDP AreaModulus LineModulus PointModulus><ParamList/><AdjustExprList/></SShape>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // IAD (true), ISD (false), ID (required), DSIDP, the coefficients ("1").
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // "ParamList" and "AdjustExprList" are emptied and read.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
 
     // ICaScript: no variables of its own; scopes are the owner's.
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
@@ -70,12 +169,28 @@ public:
     int Calculate() override;
 
 protected:
-    // A change makes the shape stale.
+    // A change makes the section stale; going up it reaches the owner (the drawn
+    // shape as the sender when it sent it), going down the lists and the drawn
+    // shape.
     bool DispatchMessage(TMessage& Message) override;
 
 private:
     double Factor(std::string_view Code) const;
+    // The drawn shape's graphic; nullptr without.
+    class TCaShapeGraphic* Graphic();
+    // The exact class name of the drawn shape's graphic; empty without.
+    std::string GraphicClass();
 
+    bool FIsNewDrawShape = false;
     bool FCalculated = false;
+    bool FIsAdded = true;
+    bool FIsSelected = false;
+    double FHeight = 0;
+    kvld::PageString FDrawShapeIdPath;
+    kvld::TReadCache<TObject> FDrawnCache;
+    std::unique_ptr<TCaExpr> FAreaModulus;
+    std::unique_ptr<TCaExpr> FLineModulus;
+    std::unique_ptr<TCaExpr> FPointModulus;
     std::unique_ptr<TCaSectionShapeParamList> FParamList;
+    std::unique_ptr<TCaAdjustExprList> FAdjustExprs;
 };

@@ -11,6 +11,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
+#include "BusiModel/LineArea/kvldLineAreaClasses.h"
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
@@ -63,6 +64,7 @@ void RegisterClasses()
     RegisterShapeGraphicClasses();
     RegisterAxisNetGraphicClasses();
     RegisterExtendShapeDataClasses();
+    RegisterLineAreaClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterStatItemClasses();

@@ -286,12 +286,17 @@ void TCaShapeGraphic::Assign(TObject* Source)
     FMidPoints->Assign(other->FMidPoints);
 }
 
+std::string TCaShapeGraphic::GetXmlAttributes()
+{
+    std::string text;
+    AppendAttr(text, "GraphicType", ClassInfo().FName);
+    AppendAttr(text, "DGC", kvld::IntToStr(static_cast<long long>(FColor)));
+    return text;
+}
+
 int TCaShapeGraphic::SaveToStream(kvld::TStream* Stream)
 {
-    std::string head = "<ShapeGraphic";
-    AppendAttr(head, "GraphicType", ClassInfo().FName);
-    AppendAttr(head, "DGC", kvld::IntToStr(static_cast<long long>(FColor)));
-    head += '>';
+    const std::string head = "<ShapeGraphic" + GetXmlAttributes() + '>';
     WriteText(Stream, head);
     try {
         if (TCaPersistentBaseItem* floors = FData ? FData->GetFloorPolygons() : nullptr)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class ICaBluePrint;
 class TCaPoint;
@@ -102,6 +103,13 @@ public:
     virtual double GetLength() { return 0; }
     virtual double GetArea() { return 0; }
     virtual double GetDigitizerValue() { return 0; }
+    // The measures of area kinds by floor (the floor text) and of the earthwork;
+    // 0 for other kinds.
+    virtual double GetFloorArea(std::string_view /*Floor*/) { return 0; }
+    virtual double GetFloorPerimeter(std::string_view /*Floor*/) { return 0; }
+    virtual double GetDigTopArea() { return 0; }
+    virtual double GetDigBottomArea() { return 0; }
+    virtual double GetCushionPerimeter() { return 0; }
     // While drawing with a vertex: |dx| and |dy| from the last vertex to the
     // record point; else both 0.
     void GetRubberOffset(double& DX, double& DY);
@@ -126,7 +134,9 @@ public:
     // Colour and mid points of another graphic.
     void Assign(TObject* Source) override;
     std::string GetElementName() override { return "ShapeGraphic"; }
-    // <ShapeGraphic GraphicType DGC><MPt .../>...</ShapeGraphic>
+    // ' GraphicType=".." DGC=".."'; kinds append their own attributes.
+    std::string GetXmlAttributes() override;
+    // <ShapeGraphic [GetXmlAttributes]><FMPList/><MPt .../>...</ShapeGraphic>
     int SaveToStream(kvld::TStream* Stream) override;
     // DGC: 64-bit conversion cut to 32 bits; missing or no number: 0xFF007F00.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;

@@ -43,7 +43,7 @@ TEST(PrjCompSpan, ASpanRoundTripsWithItsThreePoints)
     span->SetStartPoint(0, 0);
     span->SetEndPoint(3000, 4000);
     span->SetArcPoint(1000, 2500);
-    span->GetArcPoint()->SetValue(7.5);
+    span->GetArcPoint()->SetDPP(7.5);
     span->SetIsArc(1);
     span->SetCompID("12");
     span->SetBPCompID("9");
@@ -62,7 +62,7 @@ TEST(PrjCompSpan, ASpanRoundTripsWithItsThreePoints)
     ASSERT_EQ(read->GetCount(), 1);
     TCaPrjCompSpan* copy = read->GetSpan(0);
     EXPECT_EQ(copy->GetID(), "1");
-    EXPECT_EQ(copy->GetArcPoint()->GetValue(), 7.5);
+    EXPECT_EQ(copy->GetArcPoint()->GetDPP(), 7.5);
     EXPECT_TRUE(copy->HasPolygonID("2"));
     EXPECT_EQ(copy->GetStartUpHoldSeatIdpath(), "0\\5");
     EXPECT_EQ(Saved(*read), saved);

@@ -131,6 +131,6 @@ TEST(SectionShapeList, SectionShapeParametersUnderARealOwner)
     EXPECT_EQ(text, "3");
     params.SetParamExprByCode("面积系数", "2");
     params.CalculateAll();
-    EXPECT_DOUBLE_EQ(shape.GetAreaFactor(), 2);
+    EXPECT_DOUBLE_EQ(shape.GetAreaModulusValue(), 2);
     list.Clear();
 }

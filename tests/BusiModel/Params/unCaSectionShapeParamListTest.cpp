@@ -70,7 +70,7 @@ TEST_F(SectionShapeParamList, DefaultRows)
     EXPECT_EQ(factor->GetDefExpr(), "1");
     EXPECT_DOUBLE_EQ(factor->GetParamValue(), 1);
     EXPECT_EQ(factor->GetGroup(), "数字化系数");
-    EXPECT_DOUBLE_EQ(shape.GetAreaFactor(), 1);
+    EXPECT_DOUBLE_EQ(shape.GetAreaModulusValue(), 1);
 
     // Adding the rows again starts from an empty list.
     list.AddDefaultParams();
@@ -162,7 +162,7 @@ TEST_F(SectionShapeParamList, ChangesMakeEveryOtherRowStale)
     for (int i = 0; i < list.Count(); ++i)
         EXPECT_FALSE(list.Items(i)->GetIsCalculated()) << list.Items(i)->GetCode();
     shape.Calculate();
-    EXPECT_DOUBLE_EQ(shape.GetAreaFactor(), 2);
+    EXPECT_DOUBLE_EQ(shape.GetAreaModulusValue(), 2);
 
     // A stale list passes nothing on.
     factor->SetParamExpr("3");

@@ -1,0 +1,8 @@
+#pragma once
+// The registration of this folder's classes with the factories that create them
+// by class name when a file is read.
+namespace kvld {
+// The area, region and note graphics and the note data; called at start-up and
+// in test set-up. Repeated calls change nothing.
+void RegisterLineAreaClasses();
+} // namespace kvld

@@ -1,0 +1,52 @@
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
+
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaRecordPoint.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
+
+namespace kvld {
+
+double RoundedPerimeter(const TArrayGPointF& Points, int High, int Digits)
+{
+    if (High + 1 < 2 || High >= static_cast<int>(Points.size()))
+        return 0;
+    const auto edge = [&](int I, int J) {
+        return RoundToDigit(GetPointDistance(Points[static_cast<std::size_t>(I)], Points[static_cast<std::size_t>(J)]),
+                            static_cast<std::int8_t>(Digits));
+    };
+    if (High == 1)
+        return edge(0, 1);
+    double sum = 0;
+    for (int i = 0; i < High; ++i)
+        sum += edge(i, i + 1);
+    return sum + edge(High, 0);
+}
+
+double ShiftedPolygonArea(const TArrayGPointF& Points, int Count, int Digits)
+{
+    if (Count < 3 || Count > static_cast<int>(Points.size()))
+        return 0;
+    // Relative to the first point, so that the shoelace sum stays exact far from
+    // the origin.
+    TArrayGPointF shifted(Points.begin(), Points.begin() + Count);
+    const GPointF first = shifted.front();
+    for (GPointF& p : shifted)
+        p = {p.X - first.X, p.Y - first.Y};
+    return RoundToDigit(GetPolygonArea(shifted.data(), Count), static_cast<std::int8_t>(Digits));
+}
+
+int SheetDigits(ICaBluePrint* Sheet) { return Sheet ? Sheet->GetRoundDigit() : -2; }
+
+double RubberBandLength(TCaShapeGraphic& Graphic)
+{
+    TCaPointList* points = Graphic.GetPointList();
+    TCaRecordPoint* cursor = Graphic.GetRecordPoint();
+    if (!points || points->GetCount() == 0 || !Graphic.IsDrawing() || !cursor)
+        return 0;
+    return points->GetLast()->GetScaledDistance(cursor);
+}
+
+} // namespace kvld
