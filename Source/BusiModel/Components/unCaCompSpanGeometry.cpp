@@ -70,7 +70,7 @@ void TCaCompSpan::GetArcPolyline(TArrayGPointF& Points) const
         return;
     const double r = GetDistanceXY(start.X, start.Y, cx, cy);
     const double theta0 = ClockwiseAngle(start.X - cx, start.Y - cy);
-    const double step = FArcPoint->GetValue() * std::numbers::pi / 180;
+    const double step = FArcPoint->GetDPP() * std::numbers::pi / 180;
     const double o = TurnBetween(theta0, ClockwiseAngle(end.X - cx, end.Y - cy));
     const double q = TurnBetween(ClockwiseAngle(start.X - arc.X, start.Y - arc.Y),
                                  ClockwiseAngle(end.X - arc.X, end.Y - arc.Y));

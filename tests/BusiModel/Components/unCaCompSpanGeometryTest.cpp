@@ -30,13 +30,13 @@ TEST(CompSpan, AHalfCircleRunsThroughTheArcPointSideWithEveryVertexOnTheCircle)
 
     // A step too fine to draw (a hostile file) or no step makes no arc either.
     for (double step : {1e-9, 0.0, std::nan("")}) {
-        span->GetArcPoint()->SetValue(step);
+        span->GetArcPoint()->SetDPP(step);
         span->UpdateLength();
         span->GetArcPolyline(points);
         EXPECT_TRUE(points.empty()) << step;
         EXPECT_DOUBLE_EQ(span->GetSpanLength(), 2000) << step;
     }
-    span->GetArcPoint()->SetValue(5);
+    span->GetArcPoint()->SetDPP(5);
 
     // Three points in a line make no arc: the straight distance.
     span->SetArcPoint(1000, 0);
