@@ -34,7 +34,10 @@
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -132,6 +135,17 @@ void StartProgramTables()
     const std::string storeFiles = SystemComponentStore().GetFileFolder().string() + "/";
     ReadShipped(SystemComponentStore().GetFileFolder(),
                 [&](const fs::path&) { LoadStandardVersionFile(2, storeFiles, store); });
+
+    // The secondary summaries group by the rule and parameter files of the
+    // standard year; the options table decides their automatic bill filling.
+    const std::string farFiles = (data / "二次汇总").string() + "/";
+    TObject* rules = &FarSummaryRuleList();
+    TObject* params = &FarSummaryParamList();
+    ReadShipped(data / "二次汇总", [&](const fs::path&) {
+        LoadStandardVersionFile(3, farFiles, rules);
+        LoadStandardVersionFile(4, farFiles, params);
+    });
+    LoadProgramOptionsFile(data / "RUMBOX2009.stb");
 }
 
 } // namespace kvld

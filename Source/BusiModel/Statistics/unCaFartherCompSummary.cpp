@@ -5,6 +5,7 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherSummaryCondMediator.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -170,6 +171,35 @@ std::string TCaFartherCompSummary::GetCompSpec()
 {
     TCaCompSummary* summary = CountCompSummaries() > 0 ? GetCompSummary(0) : nullptr;
     return summary ? summary->GetCompSpec() : std::string();
+}
+
+std::string TCaFartherCompSummary::GetSummaryFeatureText()
+{
+    TCaCompSummary* summary = CountCompSummaries() > 0 ? GetCompSummary(0) : nullptr;
+    return summary ? summary->GetSummaryFeatureText() : std::string();
+}
+
+void TCaFartherCompSummary::Describe(TCaCompSummary* CompSummary, TCaBaseComponent* Component,
+                                     TCaFarInputParamCondList& ParamConds,
+                                     const TCaFarInputParamCondList* SummaryConds)
+{
+    if (!CompSummary || !SummaryConds)
+        return;
+    FFarInputParamConds.Assign(const_cast<TCaFarInputParamCondList*>(SummaryConds));
+    std::string name;
+    TCaFartherSummaryCondMediator::BuildName(Component, ParamConds, name);
+    SetName(name);
+}
+
+bool TCaFartherCompSummary::MatchesFarConds(const TCaFarInputParamCondList& Conds)
+{
+    return TCaFartherSummaryCondMediator::Matches(this, Conds);
+}
+
+TCaFarInputParamCondList& TCaFartherCompSummary::GetSumCharacterConds()
+{
+    FSumCharacterConds.ViewSumFieldsOf(FFarInputParamConds);
+    return FSumCharacterConds;
 }
 
 int TCaFartherCompSummary::SaveToStream(kvld::TStream* Stream)

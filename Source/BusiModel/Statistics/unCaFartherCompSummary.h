@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseComponent;
 class TCaCompSummary;
 
 class TCaFartherCompSummary : public TCaPersistentBaseItem {
@@ -43,6 +44,18 @@ public:
     TCaCompSummary* GetCompSummary(int Index);
     // The discipline of the first component summary; empty when none.
     std::string GetCompSpec();
+    // The summary feature text of the first component summary; empty when none.
+    std::string GetSummaryFeatureText();
+    // With a component summary and SummaryConds: the secondary-summary
+    // conditions become a copy of SummaryConds and Name the name the mediator
+    // builds for the component from ParamConds.
+    void Describe(TCaCompSummary* CompSummary, TCaBaseComponent* Component, TCaFarInputParamCondList& ParamConds,
+                  const TCaFarInputParamCondList* SummaryConds);
+    // The mediator's match against secondary-summary conditions.
+    bool MatchesFarConds(const TCaFarInputParamCondList& Conds);
+    // The secondary-summary conditions that are summary fields, refilled on
+    // every call (the list does not own them).
+    TCaFarInputParamCondList& GetSumCharacterConds();
 
     TCaCompQtyStatList& GetQtyStatList() { return FQtyStatList; }
     // The statistic list holds a statistic.
@@ -96,6 +109,7 @@ private:
     TCaCompQtyStatList FQtyStatList;
     TCaFarCompSumCondList FSumConds;
     TCaFarInputParamCondList FFarInputParamConds;
+    TCaFarInputParamCondList FSumCharacterConds;
     TCaGuidItemList FGuidItemList;
     TCaStorageData FStorageData;
 };
