@@ -5,6 +5,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -146,6 +147,13 @@ void StartProgramTables()
         LoadStandardVersionFile(4, farFiles, params);
     });
     LoadProgramOptionsFile(data / "RUMBOX2009.stb");
+    StatisticsState().FFindSysSummary = [](std::string_view Name) -> TCaSysCompSummary* {
+        TCaSysCompSummaryList& summaries = SystemComponentStore().GetSummaryList();
+        for (int i = 0; i < summaries.GetCount(); ++i)
+            if (TCaSysCompSummary* summary = summaries.EntryAt(i); summary && summary->GetName() == Name)
+                return summary;
+        return nullptr;
+    };
 }
 
 } // namespace kvld

@@ -28,6 +28,12 @@ void LoadProgramOptionsFile(const std::filesystem::path& File)
     StatisticsState().FOptionsFile = options->LoadFromFile(File) == 0 ? std::move(options) : nullptr;
 }
 
+TCaSysCompSummary* FindSysSummary(std::string_view Name)
+{
+    const auto& find = StatisticsState().FFindSysSummary;
+    return find ? find(Name) : nullptr;
+}
+
 bool AutoFillQDOption()
 {
     const TCaStbFile* options = StatisticsState().FOptionsFile.get();

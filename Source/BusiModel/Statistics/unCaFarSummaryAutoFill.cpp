@@ -1,19 +1,25 @@
 // The automatic bill filling of a new secondary summary: members of
 // TCaFartherCompSummaryList.
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Statistics/kvldBillCodeTable.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
+#include "Platform/Core/kvldAsciiCase.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +42,38 @@ void DescribeListing(TCaListing& Listing, TCaFartherCompSummary& New)
 {
     Listing.AssignInputParamConds(&New.GetSumCharacterConds());
     Listing.SetRemark(New.GetSummaryFeatureText());
+}
+
+// The parameter result of the code; empty when the component has none.
+std::string ParamResult(TCaBaseComponent& Component, std::string_view Code)
+{
+    TCaCompParamList* params = Component.GetParamList();
+    TCaCompParam* param = params ? params->FindParamByCode(Code) : nullptr;
+    return param ? param->GetParamResult() : std::string();
+}
+
+TCaGuidItem* GuidOfCode(TCaGuidItemList& Guids, std::string_view Code)
+{
+    for (int i = 0; i < Guids.GetCount(); ++i)
+        if (TCaGuidItem* guid = Guids.GetGuidItem(i); guid && guid->GetListCode() == Code)
+            return guid;
+    return nullptr;
+}
+
+TCaGuidItem* GuidOfName(TCaGuidItemList& Guids, std::string_view Name)
+{
+    for (int i = 0; i < Guids.GetCount(); ++i)
+        if (TCaGuidItem* guid = Guids.GetGuidItem(i); guid && guid->GetName() == Name)
+            return guid;
+    return nullptr;
+}
+
+bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Texts)
+{
+    for (std::string_view each : Texts)
+        if (Text == each)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -85,8 +123,13 @@ void TCaFartherCompSummaryList::FillFromGuidItems(TCaFartherCompSummary* Prev, T
         DescribeListing(*listing, *New);
     }
     TCaCompQtyStat* stat = AddQtyStat(New, listing, guid->GetSumCode());
-    if (made)
-        CopyQuotasOf(Prev, New, stat);
+    if (!made)
+        return;
+    CopyQuotasOf(Prev, New, stat);
+    if (dynamic_cast<TCaComponent*>(Component) && Component->HasCombinParam())
+        AddCombinParamStats(New, CompSummary, Component);
+    if (Component->HasBrickFoundationInfo())
+        AddBrickFoundationStat(New, CompSummary, "砖基础", "砖基础", Component);
 }
 
 void TCaFartherCompSummaryList::CopyQuotasOf(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New,
@@ -154,20 +197,119 @@ TCaGuidItem* TCaFartherCompSummaryList::ChooseGuidItem(TCaFartherCompSummary*, T
     if (!CompSummary || !Component)
         return nullptr;
     TCaGuidItemList& guids = CompSummary->GetGuidItemList();
-    const auto* project = AsIntf<ICaProject>(GetRoot());
-    const std::string year = project ? project->GetQDYear() : "2008";
-    TCaCompParamList* params = Component->GetParamList();
     const std::string code = kvld::ChooseBillCode(
-        Component->GetCompSubClass(),
-        [params](std::string_view Code) {
-            TCaCompParam* param = params ? params->FindParamByCode(Code) : nullptr;
-            return param ? param->GetParamResult() : std::string();
-        },
-        year);
+        Component->GetCompSubClass(), [Component](std::string_view Code) { return ParamResult(*Component, Code); },
+        BillYear());
     if (code.empty())
         return guids.GetCount() > 0 ? guids.GetGuidItem(0) : nullptr;
-    for (int i = 0; i < guids.GetCount(); ++i)
-        if (TCaGuidItem* guid = guids.GetGuidItem(i); guid && guid->GetListCode() == code)
-            return guid;
+    return GuidOfCode(guids, code);
+}
+
+std::string TCaFartherCompSummaryList::BillYear()
+{
+    const auto* project = AsIntf<ICaProject>(GetRoot());
+    return project ? project->GetQDYear() : "2008";
+}
+
+TCaGuidItem* TCaFartherCompSummaryList::ChooseGuidItemForCombin(TCaFartherCompSummary*, TCaCompSummary* CompSummary,
+                                                                std::string_view GroupName,
+                                                                TCaBaseComponent* Component)
+{
+    if (!CompSummary || !Component)
+        return nullptr;
+    TCaGuidItemList& guids = CompSummary->GetGuidItemList();
+    if (GroupName.find("垫层") != std::string_view::npos) {
+        const std::string year = BillYear();
+        if (kvld::SameText(year, "2008"))
+            return GuidOfCode(guids, "010401006");
+        if (kvld::SameText(year, "2013")) {
+            TCaCompParamList* params = Component->GetParamList();
+            const bool concrete = !params || !params->FindParamByCode("垫层材质")
+                                  || ParamResult(*Component, "垫层材质") == "砼";
+            return GuidOfCode(guids, concrete ? "010501001" : "010404001");
+        }
+        return guids.GetCount() > 0 ? guids.GetGuidItem(0) : nullptr;
+    }
+    if (GroupName.find("土方") == std::string_view::npos)
+        return nullptr;
+    if (IsOneOf(GroupName, {"挖基础梁土方", "挖砼条基土方", "挖砖条基土方"}))
+        return GuidOfName(guids, "挖沟槽土方");
+    if (IsOneOf(GroupName, {"挖独立基础土方", "挖承台土方"}))
+        return GuidOfName(guids, "挖基坑土方");
+    if (GroupName == "挖地沟土方")
+        return GuidOfName(guids, "地沟开挖");
     return nullptr;
+}
+
+TCaGuidItem* TCaFartherCompSummaryList::ChooseGuidItemForBrickWall(TCaFartherCompSummary*,
+                                                                   TCaCompSummary* CompSummary,
+                                                                   std::string_view ItemName,
+                                                                   TCaBaseComponent* Component)
+{
+    if (!CompSummary || !Component || !kvld::SameText(Component->GetCompSubClass(), "砖墙"))
+        return nullptr;
+    return GuidOfName(CompSummary->GetGuidItemList(), ItemName);
+}
+
+TCaCompQtyStat* TCaFartherCompSummaryList::AddGuidItemStat(TCaFartherCompSummary* New, TCaGuidItem& Guid,
+                                                            TCaSysCompSummary* SysSummary, std::string_view Remark)
+{
+    TCaQDDEItemList* items = GetItemList();
+    TCaListing* listing = items ? items->AddListingFromSystemDB(Guid.GetListCode()) : nullptr;
+    if (!listing)
+        return nullptr;
+    if (SysSummary) {
+        listing->AssignInputParamConds(&SysSummary->GetInputParamCondList());
+        if (!Remark.empty())
+            listing->SetRemark(Remark);
+    }
+    TCaCompQtyStat* stat = AddQtyStat(New, listing, Guid.GetSumCode());
+    stat->SetDisplayName(Guid.GetName());
+    stat->SetUnits(Guid.GetUnits());
+    return stat;
+}
+
+void TCaFartherCompSummaryList::AddCombinParamStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary,
+                                                    TCaBaseComponent* Component)
+{
+    if (!New || !CompSummary || !Component)
+        return;
+    for (TObject* entry : Component->GetCombinParamCollect()) {
+        auto* group = dynamic_cast<TCaBaseItem*>(entry);
+        if (!group)
+            continue;
+        const std::string name = group->GetName();
+        if (TCaGuidItem* guid = ChooseGuidItemForCombin(New, CompSummary, name, Component))
+            AddGuidItemStat(New, *guid, kvld::FindSysSummary(name), {});
+    }
+}
+
+void TCaFartherCompSummaryList::AddBrickFoundationStat(TCaFartherCompSummary* New, TCaCompSummary* CompSummary,
+                                                       std::string_view ItemName, std::string_view SysSummaryName,
+                                                       TCaBaseComponent* Component)
+{
+    if (!New || !dynamic_cast<TCaComponent*>(Component))
+        return;
+    TCaGuidItem* guid = ChooseGuidItemForBrickWall(New, CompSummary, ItemName, Component);
+    if (!guid)
+        return;
+    TCaSysCompSummary* sys = kvld::FindSysSummary(SysSummaryName);
+    std::string remark;
+    if (sys)
+        GetBrickFoundationRemark(Component, SysSummaryName, remark, ItemName);
+    AddGuidItemStat(New, *guid, sys, remark);
+}
+
+void TCaFartherCompSummaryList::GetBrickFoundationRemark(TCaBaseComponent* Component, std::string_view KindName,
+                                                         std::string& Remark, std::string_view)
+{
+    Remark.clear();
+    if (!Component)
+        return;
+    TCaCompParamList* params = Component->GetParamList();
+    TCaCompParam* grade = params ? params->FindParamByCode("砖基础强度等级") : nullptr;
+    const std::string expr = grade && Component->GetCompSubClass() == "砖墙" && KindName == "砖基础"
+                                 ? grade->GetParamExpr()
+                                 : std::string();
+    Remark = expr.empty() ? Component->GetSummaryFeatureText() : "(" + expr + ")";
 }

@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 
+#include <string>
 #include <string_view>
 
 class TCaBaseComponent;
@@ -14,6 +15,7 @@ class TCaCompQtyStat;
 class TCaGuidItem;
 class TCaListing;
 class TCaQDDEItemList;
+class TCaSysCompSummary;
 
 class TCaFartherCompSummaryList : public kvld::TGuidFileList, public kvld::TEntryList<TCaFartherCompSummary> {
     KVLD_CLASS(TCaFartherCompSummaryList, kvld::TGuidFileList)
@@ -69,11 +71,39 @@ public:
     // for the component; its first GUID item when the table gives none.
     TCaGuidItem* ChooseGuidItem(TCaFartherCompSummary* New, TCaCompSummary* CompSummary,
                                 TCaBaseComponent* Component);
+    // The GUID item of a combined-parameter group: cushions by the bill
+    // standard and the cushion material, earthwork by the kind of dig; nullptr
+    // for any other group.
+    TCaGuidItem* ChooseGuidItemForCombin(TCaFartherCompSummary* New, TCaCompSummary* CompSummary,
+                                         std::string_view GroupName, TCaBaseComponent* Component);
+    // For a brick wall, the component summary's GUID item named ItemName.
+    TCaGuidItem* ChooseGuidItemForBrickWall(TCaFartherCompSummary* New, TCaCompSummary* CompSummary,
+                                            std::string_view ItemName, TCaBaseComponent* Component);
+    // One bill item per combined-parameter group of the component.
+    void AddCombinParamStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary, TCaBaseComponent* Component);
+    // The brick foundation's bill item of a brick wall.
+    void AddBrickFoundationStat(TCaFartherCompSummary* New, TCaCompSummary* CompSummary, std::string_view ItemName,
+                                std::string_view SysSummaryName, TCaBaseComponent* Component);
+    // A brick wall's brick foundation: its strength grade expression in
+    // parentheses; anything else, or an empty grade: the component's summary
+    // feature text.
+    void GetBrickFoundationRemark(TCaBaseComponent* Component, std::string_view KindName, std::string& Remark,
+                                  std::string_view ItemName);
     // Each "FARCOMPSUMMARY" child becomes a secondary summary of the list.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
 protected:
     void EntriesChanged() override { MarkModified(); }
+
+private:
+    // The project's bill standard year; "2008" without project.
+    std::string BillYear();
+    // A bill item of the GUID item's code from the bill database, with the
+    // system summary's conditions and Remark when there is one, and its
+    // statistic in the new summary showing the GUID item's name and units;
+    // nullptr when the database has none.
+    TCaCompQtyStat* AddGuidItemStat(TCaFartherCompSummary* New, TCaGuidItem& Guid, TCaSysCompSummary* SysSummary,
+                                    std::string_view Remark);
     // Every secondary summary as "FARCOMPSUMMARY".
     void WriteEntries(kvld::TStream* Stream) override;
 };

@@ -7,6 +7,7 @@
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -20,12 +21,15 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaRuleParamList.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
 
 #include "../../support/TestModel.h"
+#include "support/BillLibrary.h"
 #include "support/FarSummaryGrouping.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -221,4 +225,76 @@ TEST(FartherCompSummaryList, ANewGroupTakesTheBillItemOfItsGuidItems)
     ASSERT_EQ(far->GetQtyStatList().GetCount(), 1);
     EXPECT_EQ(far->GetQtyStatList().EntryAt(0)->GetItem(), rectangular);
     EXPECT_EQ(far->GetQtyStatList().EntryAt(0)->GetSumCode(), "体积");
+}
+
+TEST(FartherCompSummaryList, ABrickWallGetsItsBrickFoundationAsASecondBillItem)
+{
+    const kvld::test::TBillLibrary library(R"(
+        CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
+        INSERT INTO "Listing" VALUES ('010302001', '实心砖墙', 'm3');
+        INSERT INTO "Listing" VALUES ('010301001', '砖基础', 'm3');
+        CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
+        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
+        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));)");
+    ASSERT_FALSE(HasFatalFailure());
+
+    TRegroupScene scene;
+    scene.FProject->SetQDLibName("LIB");
+    TRegroupScene::SetAutoFill("是");
+    auto foundation = kvld::MakeObject<TCaSysCompSummary>();
+    foundation->SetName("砖基础");
+    auto* grade = kvld::NewObject<TCaInputParamCond>();
+    grade->SetOwner(&foundation->GetInputParamCondList());
+    grade->SetName("砂浆强度等级");
+    grade->SetValue("M5");
+    foundation->GetInputParamCondList().Add(grade);
+    kvld::StatisticsState().FFindSysSummary = [&](std::string_view Name) {
+        return Name == "砖基础" ? foundation.get() : nullptr;
+    };
+
+    auto* wall = scene.FComponents->AddNew<TCaComponent>();
+    wall->SetName("QTQ1");
+    wall->SetCompCategory("墙");
+    wall->SetCompSubClass("砖墙");
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = wall->GetParamList();
+        params->Items(params->AddParam("砖基础强度等级", "砖基础强度等级", etEditBox, pitCommon, ptText, "砖基础信息",
+                                       false, "M5"))
+            ->SetIsDisplay(true);
+        TCaCompParam* volume =
+            params->Items(params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "2"));
+        volume->SetIsChecked(true);
+        volume->SetIsDisplay(true);
+        params->CalculateParamList();
+    }
+    auto* summary = kvld::NewObject<TCaCompSummary>();
+    summary->SetOwner(scene.FProject->GetCompSummaryList());
+    scene.FProject->GetCompSummaryList()->Add(summary);
+    summary->AddRelatedComp(wall);
+    for (auto [code, name] : {std::pair{"010302001", "实心砖墙"}, {"010301001", "砖基础"}}) {
+        auto* guid = kvld::NewObject<TCaGuidItem>();
+        guid->SetOwner(&summary->GetGuidItemList());
+        guid->SetListCode(code);
+        guid->SetName(name);
+        guid->SetSumCode("体积");
+        guid->SetUnits("m3");
+        summary->GetGuidItemList().Add(guid);
+    }
+
+    scene.FarList()->RegroupCompSummary(summary, wall);
+    TCaFartherCompSummary* far = summary->GetFarCompSummary();
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->GetName(), " (有砖基础)") << "no rule for the name; the brick foundation is said";
+    ASSERT_EQ(far->GetQtyStatList().GetCount(), 2);
+    EXPECT_EQ(far->GetQtyStatList().EntryAt(0)->GetCode(), "010302001") << "a sub-class outside the table: the first";
+    TCaCompQtyStat* second = far->GetQtyStatList().EntryAt(1);
+    auto* brick = dynamic_cast<TCaListing*>(second->GetItem());
+    ASSERT_NE(brick, nullptr);
+    EXPECT_EQ(brick->GetCode(), "010301001");
+    EXPECT_EQ(brick->GetRemark(), "(M5)");
+    ASSERT_NE(brick->GetInputParamConds().FindByName("砂浆强度等级"), nullptr) << "the system summary's conditions";
+    EXPECT_EQ(second->GetSumCode(), "体积");
+
+    kvld::StatisticsState().FFindSysSummary = nullptr;
 }
