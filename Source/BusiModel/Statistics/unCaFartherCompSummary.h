@@ -89,6 +89,10 @@ public:
     // negative ones in parentheses; "0" without component summaries.
     std::string GetCondQtyExpr(std::string_view Name);
 
+    // The component summaries in the order of their published properties
+    // Names (a descending flag per name); the summary is then modified.
+    void SortByProps(const std::vector<std::string>& Names, const std::vector<bool>& Descending);
+
     // The statistic list for a path through it.
     TObject* FindByIDPath(std::string_view Path) override;
     TObject* FindChildByID(std::string_view ID) override;

@@ -8,6 +8,7 @@
 #include "BusiModel/Statistics/unCaFartherSummaryCondMediator.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
+#include "Library/BaseItem/kvldPropSort.h"
 
 #include <memory>
 
@@ -30,6 +31,15 @@ int TCaFartherCompSummaryList::StartElement(std::string_view Name, const TCaSAXA
                                             TObject*& Child)
 {
     return kvld::ReadSummaryEntry(*this, *this, "FARCOMPSUMMARY", Name, Attributes, Child);
+}
+
+void TCaFartherCompSummaryList::SortByProps(const std::vector<std::string>& Names,
+                                            const std::vector<bool>& Descending)
+{
+    FEntries.Sort([&](TObject* A, TObject* B) { return kvld::CompareByProps(A, B, Names, Descending); });
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->SortByProps(Names, Descending);
+    EntriesChanged();
 }
 
 void TCaFartherCompSummaryList::RegroupCompSummary(TCaCompSummary* CompSummary, TCaBaseComponent* Component)

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseComponent;
 class TCaCompQtyStat;
@@ -27,6 +28,9 @@ public:
     // Frees every summary.
     void Clear() override;
 
+    // The secondary summaries by their published properties, then each
+    // one's component summaries by the same names.
+    void SortByProps(const std::vector<std::string>& Names, const std::vector<bool>& Descending) override;
     // Removes, last first, every secondary summary without component summaries.
     void RemoveEmptySummaries();
 

@@ -131,6 +131,25 @@ TEST(FartherCompSummaryList, ComponentSummariesOfOneGroupShareOneStatisticList)
     EXPECT_EQ(scene.FarList()->EntryAt(1)->GetName(), "框架梁 C35 300*600");
 }
 
+TEST(FartherCompSummaryList, SortingOrdersTheGroupsAndTheirComponentSummaries)
+{
+    TRegroupScene scene;
+    TCaCompSummaryList* summaries = scene.FProject->GetCompSummaryList();
+    for (const char* name : {"KL2", "KL3", "KL1"})
+        summaries->AddComponent(scene.Beam(name, "C30"));
+    summaries->AddComponent(scene.Beam("KL4", "C25"));
+    scene.FarList()->SortByProps({"Name"}, {false});
+    ASSERT_EQ(scene.FarList()->GetCount(), 2);
+    EXPECT_EQ(scene.FarList()->EntryAt(0)->GetName(), "框架梁 C25 300*600");
+    scene.FarList()->SortByProps({"Name"}, {true});
+    TCaFartherCompSummary* far = scene.FarList()->EntryAt(0);
+    ASSERT_EQ(far->GetName(), "框架梁 C30 300*600");
+    std::string order;
+    for (int i = 0; i < far->CountCompSummaries(); ++i)
+        order += far->GetCompSummary(i)->GetName();
+    EXPECT_EQ(order, "KL3KL2KL1");
+}
+
 TEST(FartherCompSummaryList, ARegroupedSummaryLeavesItsGroupEmptyUntilTheNextCalculation)
 {
     TRegroupScene scene;
