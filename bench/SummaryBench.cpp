@@ -9,7 +9,7 @@
 // that exist, so the cost per component grows with the number of summaries and
 // not with the number of components: the total grows linearly in the count.
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -78,7 +78,7 @@ void AddStoreys(TCaProject& Project)
     }
 }
 
-TCaComponent* AddBeam(TCaComponentList& List, int Index)
+TCaComponent* AddBeam(TCaDefaultBaseItemList& List, int Index)
 {
     auto* beam = kvld::NewObject<TCaComponent>();
     beam->SetOwner(&List);
@@ -113,9 +113,14 @@ void BM_CalculateAndSummarise(benchmark::State& State)
         std::vector<TCaComponent*> beams;
         beams.reserve(static_cast<std::size_t>(count));
         {
+            // The components live in a plain list of the project: the
+            // project's component list keeps itself sorted by floor on every
+            // insertion, which is not what is measured here.
             kvld::TUndoSuspendScope suspended;
+            auto* list = static_cast<TCaDefaultBaseItemList*>(
+                project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
             for (int i = 0; i < count; ++i)
-                beams.push_back(AddBeam(*project->GetComponentList(), i));
+                beams.push_back(AddBeam(*list, i));
         }
         State.ResumeTiming();
         {
