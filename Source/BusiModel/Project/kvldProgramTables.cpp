@@ -5,6 +5,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -35,7 +36,10 @@
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -134,6 +138,24 @@ void StartProgramTables()
     const std::string storeFiles = SystemComponentStore().GetFileFolder().string() + "/";
     ReadShipped(SystemComponentStore().GetFileFolder(),
                 [&](const fs::path&) { LoadStandardVersionFile(2, storeFiles, store); });
+
+    // The secondary summaries group by the rule and parameter files of the
+    // standard year; the options table decides their automatic bill filling.
+    const std::string farFiles = (data / "二次汇总").string() + "/";
+    TObject* rules = &FarSummaryRuleList();
+    TObject* params = &FarSummaryParamList();
+    ReadShipped(data / "二次汇总", [&](const fs::path&) {
+        LoadStandardVersionFile(3, farFiles, rules);
+        LoadStandardVersionFile(4, farFiles, params);
+    });
+    LoadProgramOptionsFile(data / "RUMBOX2009.stb");
+    StatisticsState().FFindSysSummary = [](std::string_view Name) -> TCaSysCompSummary* {
+        TCaSysCompSummaryList& summaries = SystemComponentStore().GetSummaryList();
+        for (int i = 0; i < summaries.GetCount(); ++i)
+            if (TCaSysCompSummary* summary = summaries.EntryAt(i); summary && summary->GetName() == Name)
+                return summary;
+        return nullptr;
+    };
 }
 
 } // namespace kvld

@@ -1040,3 +1040,25 @@ void PostMainFormMessage(std::uint32_t Message)
 } // namespace kvld
 
 TObject* TCaProject::GetAxisNetListItem() const { return FAxisNetList; }
+
+void TCaProject::AddComponentToSummary(TCaBaseComponent* Component)
+{
+    if (FCompSummaryList)
+        FCompSummaryList->AddComponent(Component);
+}
+
+void TCaProject::RegroupCompSummary(TCaCompSummary* CompSummary, TCaBaseComponent* Component)
+{
+    if (FFarCompSummaryList)
+        FFarCompSummaryList->RegroupCompSummary(CompSummary, Component);
+}
+
+void TCaProject::RemoveEmptySummaries()
+{
+    if (FCompSummaryList)
+        FCompSummaryList->RemoveEmptySummaries();
+    if (FFarCompSummaryList)
+        FFarCompSummaryList->RemoveEmptySummaries();
+    if (FSteelSummaryList)
+        FSteelSummaryList->RemoveEmptySummaries();
+}

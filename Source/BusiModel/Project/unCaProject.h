@@ -27,6 +27,7 @@
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
+#include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 
 #include <chrono>
 #include <filesystem>
@@ -102,7 +103,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaTemplateSettings,
                    public ICaComponentListOwner,
                    public ICaImageProxyProject,
-                   public ICaBluePrintFileListener {
+                   public ICaBluePrintFileListener,
+                   public ICaSummaryProject {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -300,6 +302,16 @@ public:
     TCaSteelSummaryList* GetSteelSummaryList() const { return FSteelSummaryList; }
     TCaQDDEItemList* GetQDDEItemList() const { return FQDDEItemList; }
     TCaBookmarkList* GetBookmarkList() const { return FBookmarkList; }
+
+    // ---- the summaries ----
+    // The component joins its component summary (or leaves every one).
+    void AddComponentToSummary(TCaBaseComponent* Component);
+    // ICaSummaryProject: the secondary-summary list regroups the summary.
+    void RegroupCompSummary(TCaCompSummary* CompSummary, TCaBaseComponent* Component) override;
+    TCaQDDEItemList* GetSummaryItemList() const override { return FQDDEItemList; }
+    // Empty component, secondary and steel summaries leave, after every
+    // project calculation.
+    void RemoveEmptySummaries();
 
     // The project's element, with every list kept in a file of its own written
     // into its sub-folder of the project folder meanwhile. A failing step marks

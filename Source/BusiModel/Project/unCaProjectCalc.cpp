@@ -136,7 +136,7 @@ public:
         FProject.GetQDDEItemList()->RebuildListingCompareItems();
     }
     void RefreshSettings() override {}
-    void DropInvalidSummaries() override {}
+    void DropInvalidSummaries() override { FProject.RemoveEmptySummaries(); }
 
 private:
     template <class Visit> void ForEachSheet(Visit&& Run)

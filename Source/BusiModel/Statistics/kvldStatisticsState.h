@@ -1,9 +1,17 @@
 #pragma once
 // The statistics' part of the application context: the registry of summary
-// condition operators.
+// condition operators and the secondary summaries' rule and parameter lists of
+// the loaded bill standard.
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 class TCaAnalyzeOperateTypeFactory;
+class TCaStbFile;
+class TCaSysCompSummary;
+class TCaComponentFartherSummaryParamList;
+class TCaFartherSummaryRuleList;
 
 namespace kvld {
 
@@ -13,9 +21,28 @@ struct TStatisticsState {
 
     // Made on first use.
     std::unique_ptr<TCaAnalyzeOperateTypeFactory> FAnalyzeOperateTypeFactory;
+    // Made with the part, empty until a standard's files are loaded.
+    std::unique_ptr<TCaFartherSummaryRuleList> FFarSummaryRuleList;
+    std::unique_ptr<TCaComponentFartherSummaryParamList> FFarSummaryParamList;
+    // The program options table ("RUMBOX2009.stb"), read at start-up; none
+    // while there is no such file.
+    std::unique_ptr<TCaStbFile> FOptionsFile;
+    // The system component store's system summary of a name (exactly);
+    // nullptr when none. Set at start-up by the layer that owns the store.
+    std::function<TCaSysCompSummary*(std::string_view Name)> FFindSysSummary;
 };
 
 // The part of the current context (added by StartModel).
 TStatisticsState& StatisticsState();
+// The rule list and the parameter list the secondary summaries group by.
+TCaFartherSummaryRuleList& FarSummaryRuleList();
+TCaComponentFartherSummaryParamList& FarSummaryParamList();
+// The options table's record set "SYSDEF" has the field "AutoFillQD" with the
+// value "是".
+bool AutoFillQDOption();
+// The system summary of that name; nullptr when none or no store is known.
+TCaSysCompSummary* FindSysSummary(std::string_view Name);
+// Reads the options table from File; a missing or unreadable file leaves none.
+void LoadProgramOptionsFile(const std::filesystem::path& File);
 
 } // namespace kvld

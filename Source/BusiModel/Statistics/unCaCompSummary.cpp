@@ -110,6 +110,12 @@ std::string TCaCompSummary::GetCompSpec()
     return component ? component->GetCompSpec() : std::string();
 }
 
+std::string TCaCompSummary::GetSummaryFeatureText()
+{
+    TCaBaseComponent* component = CountRelatedComps() > 0 ? GetRelatedComp(0) : nullptr;
+    return component ? component->GetSummaryFeatureText() : std::string();
+}
+
 std::string TCaCompSummary::GetDisplayName()
 {
     TCaBaseComponent* component = CountRelatedComps() > 0 ? GetRelatedComp(0) : nullptr;

@@ -41,6 +41,8 @@ public:
     TCaBaseComponent* GetRelatedComp(int Index);
     // The discipline of the first related component; empty when none.
     std::string GetCompSpec();
+    // The first related component's summary feature text; empty when none.
+    std::string GetSummaryFeatureText();
     // The first related component's name and spec text, else the own name.
     std::string GetDisplayName();
 

@@ -6,6 +6,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
+#include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -40,6 +41,8 @@ TCaCompSummary* TCaCompSummaryList::AddComponent(TCaBaseComponent* Component)
         summary = CreateSummaryFor(Component);
     }
     summary->AddRelatedComp(Component);
+    if (auto* project = dynamic_cast<ICaSummaryProject*>(GetRoot()))
+        project->RegroupCompSummary(summary, Component);
     return summary;
 }
 

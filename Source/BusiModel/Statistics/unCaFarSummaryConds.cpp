@@ -31,3 +31,23 @@ std::string TCaFarInputParamCondList::GetValueByName(std::string_view Name) cons
             return cond->GetValue();
     return {};
 }
+
+void TCaFarInputParamCondList::ViewSumFieldsOf(const TCaInputParamCondList& Source)
+{
+    ReleaseAll();
+    SetOwnsObjects(false);
+    for (int i = 0; i < Source.GetCount(); ++i)
+        if (TCaInputParamCond* cond = Source.GetCond(i); cond && cond->GetIsSumField())
+            AppendEntry(cond);
+}
+
+void TCaFarInputParamCondList::Assign(TObject* Source)
+{
+    TCaInputParamCondList::Assign(Source);
+    auto* source = dynamic_cast<TCaFarInputParamCondList*>(Source);
+    if (!source || source == this)
+        return;
+    for (int i = 0; i < GetCount() && i < source->GetCount(); ++i)
+        if (TCaInputParamCond* cond = GetCond(i); cond && source->GetCond(i))
+            cond->SetIsSumField(source->GetCond(i)->GetIsSumField());
+}

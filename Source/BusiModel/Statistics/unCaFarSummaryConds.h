@@ -27,6 +27,11 @@ class TCaFarInputParamCondList : public TCaInputParamCondList {
 public:
     // The value of the first condition of that name (any case); empty when none.
     std::string GetValueByName(std::string_view Name) const;
+    // Becomes a view (owning nothing) of Source's summary-field conditions, in
+    // order; refilling a view is no change of the project.
+    void ViewSumFieldsOf(const TCaInputParamCondList& Source);
+    // The conditions are copied with their summary-field marks.
+    void Assign(TObject* Source) override;
     std::string GetElementName() override { return "FIPCL"; }
 
 protected:

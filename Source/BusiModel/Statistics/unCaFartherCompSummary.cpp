@@ -5,8 +5,10 @@
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherSummaryCondMediator.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
+#include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
@@ -170,6 +172,54 @@ std::string TCaFartherCompSummary::GetCompSpec()
 {
     TCaCompSummary* summary = CountCompSummaries() > 0 ? GetCompSummary(0) : nullptr;
     return summary ? summary->GetCompSpec() : std::string();
+}
+
+void TCaFartherCompSummary::SortByProps(const std::vector<std::string>& Names, const std::vector<bool>& Descending)
+{
+    struct TEntry {
+        std::string Path;
+        TObject* Summary;
+    };
+    std::vector<TEntry> entries;
+    for (int i = 0; i < CountCompSummaries(); ++i)
+        entries.push_back({std::string(FCompSummaryIDPaths.PathAt(i)), GetCompSummary(i)});
+    std::stable_sort(entries.begin(), entries.end(), [&](const TEntry& A, const TEntry& B) {
+        return A.Summary && B.Summary && kvld::CompareByProps(A.Summary, B.Summary, Names, Descending) < 0;
+    });
+    for (const TEntry& entry : entries)
+        FCompSummaryIDPaths.Remove(entry.Path);
+    for (const TEntry& entry : entries)
+        FCompSummaryIDPaths.Add(entry.Path);
+    MarkModified();
+}
+
+std::string TCaFartherCompSummary::GetSummaryFeatureText()
+{
+    TCaCompSummary* summary = CountCompSummaries() > 0 ? GetCompSummary(0) : nullptr;
+    return summary ? summary->GetSummaryFeatureText() : std::string();
+}
+
+void TCaFartherCompSummary::Describe(TCaCompSummary* CompSummary, TCaBaseComponent* Component,
+                                     TCaFarInputParamCondList& ParamConds,
+                                     const TCaFarInputParamCondList* SummaryConds)
+{
+    if (!CompSummary || !SummaryConds)
+        return;
+    FFarInputParamConds.Assign(const_cast<TCaFarInputParamCondList*>(SummaryConds));
+    std::string name;
+    TCaFartherSummaryCondMediator::BuildName(Component, ParamConds, name);
+    SetName(name);
+}
+
+bool TCaFartherCompSummary::MatchesFarConds(const TCaFarInputParamCondList& Conds)
+{
+    return TCaFartherSummaryCondMediator::Matches(this, Conds);
+}
+
+TCaFarInputParamCondList& TCaFartherCompSummary::GetSumCharacterConds()
+{
+    FSumCharacterConds.ViewSumFieldsOf(FFarInputParamConds);
+    return FSumCharacterConds;
 }
 
 int TCaFartherCompSummary::SaveToStream(kvld::TStream* Stream)

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseComponent;
 class TCaCompSummary;
 
 class TCaFartherCompSummary : public TCaPersistentBaseItem {
@@ -43,6 +44,18 @@ public:
     TCaCompSummary* GetCompSummary(int Index);
     // The discipline of the first component summary; empty when none.
     std::string GetCompSpec();
+    // The summary feature text of the first component summary; empty when none.
+    std::string GetSummaryFeatureText();
+    // With a component summary and SummaryConds: the secondary-summary
+    // conditions become a copy of SummaryConds and Name the name the mediator
+    // builds for the component from ParamConds.
+    void Describe(TCaCompSummary* CompSummary, TCaBaseComponent* Component, TCaFarInputParamCondList& ParamConds,
+                  const TCaFarInputParamCondList* SummaryConds);
+    // The mediator's match against secondary-summary conditions.
+    bool MatchesFarConds(const TCaFarInputParamCondList& Conds);
+    // The secondary-summary conditions that are summary fields, refilled on
+    // every call (the list does not own them).
+    TCaFarInputParamCondList& GetSumCharacterConds();
 
     TCaCompQtyStatList& GetQtyStatList() { return FQtyStatList; }
     // The statistic list holds a statistic.
@@ -76,6 +89,10 @@ public:
     // negative ones in parentheses; "0" without component summaries.
     std::string GetCondQtyExpr(std::string_view Name);
 
+    // The component summaries in the order of their published properties
+    // Names (a descending flag per name); the summary is then modified.
+    void SortByProps(const std::vector<std::string>& Names, const std::vector<bool>& Descending);
+
     // The statistic list for a path through it.
     TObject* FindByIDPath(std::string_view Path) override;
     TObject* FindChildByID(std::string_view ID) override;
@@ -96,6 +113,7 @@ private:
     TCaCompQtyStatList FQtyStatList;
     TCaFarCompSumCondList FSumConds;
     TCaFarInputParamCondList FFarInputParamConds;
+    TCaFarInputParamCondList FSumCharacterConds;
     TCaGuidItemList FGuidItemList;
     TCaStorageData FStorageData;
 };

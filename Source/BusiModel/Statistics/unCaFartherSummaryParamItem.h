@@ -1,15 +1,17 @@
 #pragma once
 // One parameter a secondary summary considers for a component: the code it
 // concerns, the operator type that turns the component's input text into the
-// condition's value, and the texts that operator reads.
-#include "BusiModel/Foundation/unCaBaseItem.h"
+// condition's value, and the texts that operator reads. In the parameter file
+// it is a "Param" element with the attributes Code, OperateType, IsBranchCond,
+// Value, ResultExpr and OppsiteResultExpr and no content.
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
 #include <string_view>
 
-class TCaFartherSummaryParamItem : public TCaBaseItem {
-    KVLD_CLASS(TCaFartherSummaryParamItem, TCaBaseItem)
+class TCaFartherSummaryParamItem : public TCaPersistentBaseItem {
+    KVLD_CLASS(TCaFartherSummaryParamItem, TCaPersistentBaseItem)
 
 public:
     TCaFartherSummaryParamItem() = default;
@@ -25,6 +27,13 @@ public:
     void SetResultExpr(std::string_view Value) { FResultExpr = Value; }
     std::string GetOppsiteResultExpr() const { return FOppsiteResultExpr.str(); }
     void SetOppsiteResultExpr(std::string_view Value) { FOppsiteResultExpr = Value; }
+
+    std::string GetElementName() override { return "Param"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // A missing Code, OperateType, Value, ResultExpr or OppsiteResultExpr
+    // raises ECaMissingAttribute; IsBranchCond is "T" or "TRUE" in any case for
+    // True, False when missing.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
 
 private:
     kvld::PageString FOperateType;

@@ -56,8 +56,10 @@ class StandardVersionFile : public ::testing::Test {
 protected:
     StandardVersionFile() : Survey(*Context.NewDocument().GetProject()->GetPrjSurvey())
     {
-        // Start-up has loaded the system store's file; these tests start from none.
-        Context.SetStandardVersionFile(2, "");
+        // Start-up has loaded the system store's and the secondary summaries'
+        // files; these tests start from none.
+        for (std::uint8_t kind : {2, 3, 4})
+            Context.SetStandardVersionFile(kind, "");
     }
 
     // The library file of a year, its rows passed over by the classes that do

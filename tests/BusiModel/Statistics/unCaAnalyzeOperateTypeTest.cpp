@@ -48,6 +48,11 @@ TEST(AnalyzeOperateType, TheThresholdChoosesByComparingNumbers)
         EXPECT_EQ(AnalyzeWith(*item, c.Input), c.Expected) << c.Input;
     EXPECT_EQ(item->GetOperateType(), "≤");
 
+    item->SetValue("200");
+    item->SetResultExpr("A");
+    item->SetOppsiteResultExpr("B");
+    EXPECT_EQ(AnalyzeWith(*item, "180") + AnalyzeWith(*item, "200") + AnalyzeWith(*item, "250"), "AAB");
+
     item->SetValue("三百");
     EXPECT_EQ(AnalyzeWith(*item, "300"), "") << "a threshold that is no number compares nothing";
 }

@@ -1,9 +1,24 @@
 #include "BusiModel/Statistics/unCaFartherSummaryCondMediator.h"
 
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaComponentRuleParam.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "BusiModel/Statistics/unCaRuleParamList.h"
 #include "BusiModel/Statistics/unCaFarSummaryConds.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherSummaryParamItem.h"
+
+#include "../../support/TestModel.h"
+#include "support/FarSummaryGrouping.h"
 
 #include <gtest/gtest.h>
 
@@ -81,3 +96,98 @@ TEST(FartherSummaryCondMediator, AnItemMakesItsConditionThroughItsOperator)
 
 } // namespace
 
+
+namespace {
+
+// The loaded standard's lists hold one rule and one parameter entry for a
+// frame beam, and a default rule; a frame beam in a project reads them.
+struct TMediatorScene {
+    TMediatorScene()
+    {
+        FComponents =
+            static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    }
+    TCaComponent* Beam(const char* Grade, const char* Section, const char* Relation = "单梁")
+    {
+        auto* beam = FComponents->AddNew<TCaComponent>();
+        beam->SetName("KL1");
+        beam->SetCompCategory("梁");
+        beam->SetCompSubClass("框架梁");
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = beam->GetParamList();
+        for (auto [code, expr] : {std::pair{"砼强度等级", Grade}, {"截面尺寸", Section}, {"梁板关系", Relation}}) {
+            TCaCompParam* param = params->Items(params->AddParam(code, code, etEditBox, pitCommon, ptText, "属性", false,
+                                                                  expr));
+            param->SetIsDisplay(true);
+        }
+        params->CalculateParamList();
+        return beam;
+    }
+
+    kvld::test::TFrameBeamGrouping FGrouping;
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    kvld::test::TPlainList* FComponents;
+};
+
+std::vector<std::pair<std::string, std::string>> NamesAndValues(const TCaFarInputParamCondList& Conds)
+{
+    std::vector<std::pair<std::string, std::string>> result;
+    for (int i = 0; i < Conds.GetCount(); ++i)
+        result.emplace_back(Conds.GetCond(i)->GetName(), Conds.GetCond(i)->GetValue());
+    return result;
+}
+
+using TPairs = std::vector<std::pair<std::string, std::string>>;
+
+} // namespace
+
+TEST(FartherSummaryCondMediator, AComponentGivesItsParameterAndSummaryConditions)
+{
+    TMediatorScene scene;
+    TCaComponent* beam = scene.Beam("C30", "300*600", "非单梁");
+    auto params = kvld::MakeObject<TCaFarInputParamCondList>();
+    TCaFartherSummaryCondMediator::BuildParamConds(beam, *params);
+    EXPECT_EQ(NamesAndValues(*params),
+              (TPairs{{"构件小类", "框架梁"}, {"砼强度等级", "C30"}, {"截面尺寸", "300*600"}, {"梁板关系", "有梁板"}}));
+
+    std::string text;
+    TCaFartherSummaryCondMediator::GetRuleName(beam, *params, text);
+    EXPECT_EQ(text, "框架梁[砼强度等级][截面尺寸]");
+    TCaFartherSummaryCondMediator::GetRuleParams(beam, *params, text);
+    EXPECT_EQ(text, "砼强度等级,截面尺寸");
+    TCaFartherSummaryCondMediator::BuildName(beam, *params, text);
+    EXPECT_EQ(text, "框架梁 C30 300*600");
+
+    auto summary = kvld::MakeObject<TCaFarInputParamCondList>();
+    TCaFartherSummaryCondMediator::BuildSummaryConds(beam, summary.get(), *params);
+    EXPECT_EQ(NamesAndValues(*summary),
+              (TPairs{{"构件名称", "框架梁 C30 300*600"}, {"砼强度等级", "C30"}, {"截面尺寸", "300*600"}}));
+    for (int i = 0; i < summary->GetCount(); ++i) {
+        EXPECT_TRUE(summary->GetCond(i)->GetIsSumField());
+        EXPECT_FALSE(summary->GetCond(i)->GetIsBranchCond());
+    }
+    TCaFartherSummaryCondMediator::BuildSummaryConds(beam, nullptr, *params); // no list: nothing happens
+
+    // A hidden parameter gives no condition.
+    beam->GetParamList()->FindParamByCode("截面尺寸")->SetIsDisplay(false);
+    TCaFartherSummaryCondMediator::BuildParamConds(beam, *params);
+    EXPECT_EQ(params->GetCount(), 3);
+}
+
+TEST(FartherSummaryCondMediator, WithoutRuleOrEntryOnlyTheEmptyNameRemains)
+{
+    TMediatorScene scene;
+    TCaComponent* beam = scene.Beam("C30", "300*600");
+    beam->SetCompCategory("柱");
+    beam->SetCompSubClass("框架柱");
+    auto params = kvld::MakeObject<TCaFarInputParamCondList>();
+    TCaFartherSummaryCondMediator::BuildParamConds(beam, *params);
+    EXPECT_EQ(params->GetCount(), 0) << "no entry for the pair, none for (默认, 默认)";
+    auto summary = kvld::MakeObject<TCaFarInputParamCondList>();
+    TCaFartherSummaryCondMediator::BuildSummaryConds(beam, summary.get(), *params);
+    EXPECT_EQ(NamesAndValues(*summary), (TPairs{{"构件名称", ""}})) << "the default rule answers empty texts";
+
+    kvld::FarSummaryRuleList().Clear();
+    TCaFartherSummaryCondMediator::BuildSummaryConds(beam, summary.get(), *params);
+    EXPECT_EQ(NamesAndValues(*summary), (TPairs{{"构件名称", ""}}));
+}

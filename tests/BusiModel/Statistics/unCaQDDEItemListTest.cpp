@@ -9,6 +9,7 @@
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/BillLibrary.h"
 #include "support/ElementHolder.h"
 #include "support/ErrorText.h"
 
@@ -229,12 +230,7 @@ TEST(QDDEItemList, UniqueListingsAreBillItemsOfTheOptionsCodes)
 
 TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
 {
-    kvld::test::TFbTestFolder folder;
-    const auto previousRoot = kvld::LibraryRootFolder();
-    kvld::SetLibraryRootFolder(folder.Path());
-    const auto library = folder.Path() / "清单定额库" / "清单库" / "LIB";
-    std::filesystem::create_directories(library);
-    ASSERT_NO_FATAL_FAILURE(kvld::test::CreateDatabase(library / "清单数据库.FDB", R"(
+    const kvld::test::TBillLibrary library(R"(
         CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
         INSERT INTO "Listing" VALUES ('010502001', '矩形柱', 'm3');
         INSERT INTO "Listing" VALUES ('0105''X', '带撇号的项', 'm2');
@@ -246,7 +242,8 @@ TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
         INSERT INTO "CharacterContent" VALUES ('1', 'C25');
         INSERT INTO "CharacterContent" VALUES ('1', 'C30');
         INSERT INTO "ListCharacter" VALUES ('010502001', '1');
-        INSERT INTO "ListCharacter" VALUES ('010502001', '2');)"));
+        INSERT INTO "ListCharacter" VALUES ('010502001', '2');)");
+    ASSERT_FALSE(HasFatalFailure());
 
     auto project = kvld::MakeObject<TCaProject>();
     TCaQDDEItemList& list = *project->GetQDDEItemList();
@@ -259,7 +256,6 @@ TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
         project->SetQDLibName(name);
         EXPECT_EQ(list.AddListingFromSystemDB("010502001"), nullptr) << name;
     }
-    kvld::SetLibraryRootFolder(previousRoot);
 
     ASSERT_TRUE(column && quoted && supplement);
     EXPECT_EQ(list.GetCount(), 3);

@@ -1,0 +1,18 @@
+#pragma once
+// What the summaries ask of the project that owns them: the regrouping of a
+// component summary into the secondary summaries after a component joined it,
+// and the project's bill and quota items.
+class TCaBaseComponent;
+class TCaCompSummary;
+class TCaQDDEItemList;
+
+class ICaSummaryProject {
+public:
+    // Hands both to the secondary-summary list.
+    virtual void RegroupCompSummary(TCaCompSummary* CompSummary, TCaBaseComponent* Component) = 0;
+    // nullptr when the project has none.
+    virtual TCaQDDEItemList* GetSummaryItemList() const = 0;
+
+protected:
+    ~ICaSummaryProject() = default;
+};

@@ -1,0 +1,146 @@
+// Calculating and summarising the components of a generated project: each
+// component's parameter list is calculated, then the component joins its
+// component summary, which the secondary summaries regroup (the rule and
+// parameter files group frame beams by concrete grade and section). The
+// project has 30 storeys in its type list; its components are frame beams of
+// 40 names, 3 concrete grades and 2 sections, so there are at most 240
+// component summaries and 6 secondary summaries whatever the count. Sizes:
+// 2,000 and 20,000 components. A component's regrouping scans the summaries
+// that exist, so the cost per component grows with the number of summaries and
+// not with the number of components: the total grows linearly in the count.
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaComponentRuleParam.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryParamItem.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "BusiModel/Statistics/unCaRuleParamList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kStoreys = 30;
+constexpr int kNames = 40;
+constexpr std::array kGrades{"C25", "C30", "C35"};
+constexpr std::array kSections{"300*600", "250*500"};
+
+void LoadGrouping()
+{
+    TCaFartherSummaryRuleList& rules = kvld::FarSummaryRuleList();
+    rules.Clear();
+    auto rule = std::make_unique<TCaFartherSummaryRule>("框架梁", "框架梁");
+    rule->AddBranch("属性", "名称")->SetValue("框架梁[砼强度等级][截面尺寸]");
+    rule->AddBranch("属性", "参数列表")->SetValue("砼强度等级,截面尺寸");
+    rules.Add(std::move(rule));
+    TCaComponentFartherSummaryParamList& params = kvld::FarSummaryParamList();
+    params.Reset();
+    TCaComponentRuleParam* entry = params.AddEntry();
+    entry->GetCategoryList().FindOrAddCategory("梁")->FindOrAddSubClass("框架梁");
+    for (const char* code : {"构件小类", "砼强度等级", "截面尺寸"}) {
+        TCaFartherSummaryParamItem* item = entry->GetParamList().AddParamItem();
+        item->SetCode(code);
+        item->SetIsBranchCond(std::string_view(code) == "构件小类");
+    }
+}
+
+void AddStoreys(TCaProject& Project)
+{
+    TCaCompBusiType& types = Project.GetCompTypeList();
+    for (int i = 1; i <= kStoreys; ++i) {
+        const std::string no = std::to_string(i);
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&types.GetBuildingFloorList());
+        storey->SetFloorNo(no);
+        storey->SetName(no + "层");
+        storey->SetHeight(3000);
+        types.GetBuildingFloorList().Add(storey.release());
+        types.GetFloorList().AddNewFloor()->SetFloorNo(no);
+    }
+}
+
+TCaComponent* AddBeam(TCaDefaultBaseItemList& List, int Index)
+{
+    auto* beam = kvld::NewObject<TCaComponent>();
+    beam->SetOwner(&List);
+    List.Add(beam);
+    const char* grade = kGrades[static_cast<std::size_t>(Index / kNames) % kGrades.size()];
+    const char* section = kSections[static_cast<std::size_t>(Index / (kNames * 3)) % kSections.size()];
+    // A component summary holds components of one name: the name carries the
+    // grade and section, as a drawing's beam marks do.
+    beam->SetName("KL" + std::to_string(Index % kNames) + "-" + grade + "-" + section);
+    beam->SetCompCategory("梁");
+    beam->SetCompSubClass("框架梁");
+    TCaCompParamList* params = beam->GetParamList();
+    for (auto [code, expr] : {std::pair{"砼强度等级", grade}, {"截面尺寸", section}})
+        params->Items(params->AddParam(code, code, etEditBox, pitCommon, ptText, "属性", false, expr))
+            ->SetIsDisplay(true);
+    TCaCompParam* volume = params->Items(
+        params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "0.3*0.6*6"));
+    volume->SetUnits("m3");
+    volume->SetIsChecked(true);
+    volume->SetIsDisplay(true);
+    return beam;
+}
+
+void BM_CalculateAndSummarise(benchmark::State& State)
+{
+    const int count = static_cast<int>(State.range(0));
+    LoadGrouping();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto project = kvld::MakeObject<TCaProject>();
+        AddStoreys(*project);
+        std::vector<TCaComponent*> beams;
+        beams.reserve(static_cast<std::size_t>(count));
+        {
+            // The components live in a plain list of the project: the
+            // project's component list keeps itself sorted by floor on every
+            // insertion, which is not what is measured here.
+            kvld::TUndoSuspendScope suspended;
+            auto* list = static_cast<TCaDefaultBaseItemList*>(
+                project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+            for (int i = 0; i < count; ++i)
+                beams.push_back(AddBeam(*list, i));
+        }
+        State.ResumeTiming();
+        {
+            kvld::TUndoSuspendScope suspended;
+            for (TCaComponent* beam : beams) {
+                beam->GetParamList()->CalculateParamList();
+                project->AddComponentToSummary(beam);
+            }
+            project->RemoveEmptySummaries();
+        }
+        State.PauseTiming();
+        State.counters["component_summaries"] = project->GetCompSummaryList()->GetCount();
+        State.counters["secondary_summaries"] = project->GetFarCompSummaryList()->GetCount();
+        project.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * count);
+    State.SetComplexityN(count);
+}
+
+BENCHMARK(BM_CalculateAndSummarise)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace
