@@ -17,6 +17,7 @@
 #include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
@@ -65,6 +66,7 @@ void RegisterClasses()
     RegisterExtendShapeDataClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
+    RegisterManualInputCompClasses();
     RegisterStatItemClasses();
     RegisterAnalyzeOperateTypes();
     RegisterSectionShapeParamClasses();

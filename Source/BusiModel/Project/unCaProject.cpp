@@ -1036,3 +1036,8 @@ void PostMainFormMessage(std::uint32_t Message)
 } // namespace kvld
 
 TObject* TCaProject::GetAxisNetListItem() const { return FAxisNetList; }
+
+TObject* TCaProject::GetSteelProportionListItem() const
+{
+    return FProjectSettingsMngrs ? FProjectSettingsMngrs->GetSettingsList(TSettingsListKind::SteelProportion) : nullptr;
+}

@@ -275,6 +275,7 @@ public:
     TcaBluePrintFileList* GetBluePrintFileList() const { return FBluePrintFileList; }
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
     TObject* GetAxisNetListItem() const override;
+    TObject* GetSteelProportionListItem() const override;
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }
