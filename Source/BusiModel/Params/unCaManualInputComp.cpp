@@ -114,16 +114,11 @@ int TCaManualInputComp::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "RClist", kvld::JoinCommaText(GetRelatedCompList()));
     head += '>';
     WriteText(Stream, head);
-    // The end tag follows whatever a child does; its failure still reaches the caller.
-    try {
-        WriteChild(Stream, GetParamList(), {});
-        for (int i = 0; i < GetChildCount(); ++i)
-            WriteChild(Stream, GetChild(i), kSubElement);
-        WriteChild(Stream, FAtlas.get(), "Atlas");
-    } catch (...) {
-        WriteText(Stream, "</" + name + ">");
-        throw;
-    }
+    // A child that fails to write marks the save failed and the element goes on.
+    WriteChild(Stream, GetParamList(), {});
+    for (int i = 0; i < GetChildCount(); ++i)
+        WriteChild(Stream, GetChild(i), kSubElement);
+    WriteChild(Stream, FAtlas.get(), "Atlas");
     WriteText(Stream, "</" + name + ">");
     return 0;
 }
