@@ -349,6 +349,9 @@ protected:
     // sub-component sent it.
     void HandleChangeNotify(TMessage& Message) override;
     bool DispatchMessage(TMessage& Message) override;
+    // The attributes every component element starts with and cannot do
+    // without: ID (the path registered), NM, CA, CD, CCD and the own CC and CSC.
+    void ReadIdentityAttributes(const TCaSAXAttributes& Attributes);
 
 private:
     // A template component that is no sub-template.

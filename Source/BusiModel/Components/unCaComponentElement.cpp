@@ -127,7 +127,7 @@ int TCaComponent::SaveToStream(kvld::TStream* Stream)
     return 0;
 }
 
-void TCaComponent::ReadOwnAttributes(const TCaSAXAttributes& Attributes)
+void TCaComponent::ReadIdentityAttributes(const TCaSAXAttributes& Attributes)
 {
     SetID(kvld::RequiredIDAttr(Attributes));
     RegisterIDPath();
@@ -137,6 +137,11 @@ void TCaComponent::ReadOwnAttributes(const TCaSAXAttributes& Attributes)
     SetCompCode(Attributes.GetValueFromName("CCD"));
     FOwnCompCategory = Attributes.GetValueFromName("CC");
     FOwnCompSubClass = Attributes.GetValueFromName("CSC");
+}
+
+void TCaComponent::ReadOwnAttributes(const TCaSAXAttributes& Attributes)
+{
+    ReadIdentityAttributes(Attributes);
     SetSelected(XmlStrToBool(Attributes.GetValueFromName("SEL")));
     std::string floors = Attributes.GetValueFromName("FL");
     if (auto* project = dynamic_cast<ICaProject*>(GetRoot()); project && project->GetFileVersion() == kCodedFloorsVersion)

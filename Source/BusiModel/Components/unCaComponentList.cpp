@@ -8,9 +8,11 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldClassInfo.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -40,6 +42,20 @@ int TCaComponentList::StartElement(std::string_view Name, const TCaSAXAttributes
         TCaComponent* read = component.release();
         Add(read);
         Child = read;
+        return 0;
+    }
+    // A hand-entered component's class lies above the lists; it is made by name.
+    if (kvld::SameText(Name, "MICOMP")) {
+        std::unique_ptr<TObject> object(kvld::TClassRegistry::Instance().Create("TCaManualInputComp"));
+        auto* component = dynamic_cast<TCaComponent*>(object.get());
+        if (!component)
+            return 0;
+        (void)object.release();
+        component->SetOwner(this);
+        // Read before it is added, so that the list sorts it by its kind and name.
+        component->StartElement({}, Attributes, none);
+        Add(component);
+        Child = component;
         return 0;
     }
     // A legacy "Item" names a file whose content was never read: passed over

@@ -7,4 +7,6 @@ class TCaComponentSortOrder {
 public:
     static int GetPriority(std::string_view Category, std::string_view SubClass);
     static int GetSecondPriority(std::string_view Category, std::string_view SubClass);
+    // The order of the components entered by hand; 10000 for a kind without a row.
+    static int GetManualInputSortPriority(std::string_view Category, std::string_view SubClass);
 };

@@ -84,11 +84,13 @@ template <class Entry> bool EntriesEqual(const TEntryList<Entry>& A, const TEntr
     return true;
 }
 
-// Writes the list's element with one child element of ChildName per entry.
-template <class List> int SaveEntryElement(List& Owner, kvld::TStream* Stream, std::string_view ChildName)
+// Writes the list's element (Attributes, such as ` CA="T"`, in its start tag)
+// with one child element of ChildName per entry.
+template <class List>
+int SaveEntryElement(List& Owner, kvld::TStream* Stream, std::string_view ChildName, std::string_view Attributes = {})
 {
     const std::string name = Owner.GetElementName();
-    Owner.WriteText(Stream, "<" + name + ">");
+    Owner.WriteText(Stream, "<" + name + std::string(Attributes) + ">");
     for (int i = 0; i < Owner.GetCount(); ++i)
         Owner.WriteChild(Stream, Owner.EntryAt(i), ChildName);
     Owner.WriteText(Stream, "</" + name + ">");

@@ -19,6 +19,7 @@
 #include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
@@ -71,6 +72,7 @@ void RegisterClasses()
     RegisterLineAreaClasses();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
+    RegisterManualInputCompClasses();
     RegisterStatItemClasses();
     RegisterAnalyzeOperateTypes();
     RegisterSectionShapeParamClasses();

@@ -9,6 +9,7 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Library/Files/kvldFileFunc.h"
 
 #include <functional>
@@ -60,6 +61,7 @@ void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& P
     const TSteelFile files[] = {
         TableFile(GlobalAntiEarthquakeGradeList()),
         TableFile(GlobalBaseAnchoringList()),
+        ManagerFile(Manager.GetSteelProportionList(), K::SteelProportion),
         ManagerFile(Manager.GetConnectSettingList(), K::ConnectSetting),
         ManagerFile(Manager.GetBendHookSettingList(), K::BendHookSetting),
         ManagerFile(Manager.GetHoopSettingList(), K::HoopSetting),

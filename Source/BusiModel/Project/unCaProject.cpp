@@ -1062,3 +1062,8 @@ void TCaProject::RemoveEmptySummaries()
     if (FSteelSummaryList)
         FSteelSummaryList->RemoveEmptySummaries();
 }
+
+TObject* TCaProject::GetSteelProportionListItem() const
+{
+    return FProjectSettingsMngrs ? FProjectSettingsMngrs->GetSettingsList(TSettingsListKind::SteelProportion) : nullptr;
+}

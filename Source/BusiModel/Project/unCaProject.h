@@ -289,6 +289,7 @@ public:
     void BluePrintFileDeleted(const std::filesystem::path& FileName) override;
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
     TObject* GetAxisNetListItem() const override;
+    TObject* GetSteelProportionListItem() const override;
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }

@@ -1,8 +1,14 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 
 #include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Foundation/kvldCurrentProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
+
+#include <string>
 
 namespace {
 
@@ -54,30 +60,46 @@ TCaSteelProportion* TCaSteelProportionList::AddProportion(std::string_view Diame
     return AppendRow(std::move(row));
 }
 
-bool TCaSteelProportionList::HasOrdinaryDiameter(std::string_view Diameter) const
+double TCaSteelProportionList::GetProportion(std::string_view Diameter) const
 {
-    double wanted = 0;
-    const bool number = kvld::TryStrToFloat(Diameter, wanted);
     for (int i = 0; i < GetCount(); ++i) {
         const TCaSteelProportion* row = GetRow(i);
-        if (!row || row->GetSteelType() != "普通钢筋")
-            continue;
-        double value = 0;
-        const bool same = number && kvld::TryStrToFloat(row->GetDiameter(), value) ? value == wanted
-                                                                          : row->GetDiameter() == Diameter;
-        if (same)
-            return true;
+        if (row && row->GetDiameter() == Diameter) {
+            double value = 0;
+            return kvld::TryStrToFloat(row->GetProportion(), value) ? value : 0.0;
+        }
     }
-    return false;
+    return 0;
+}
+
+int TCaSteelProportionList::IndexOfEntry(std::string_view SteelType, std::string_view Diameter) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        const TCaSteelProportion* row = GetRow(i);
+        if (row && kvld::SameText(row->GetDiameter(), Diameter) && kvld::SameText(row->GetSteelType(), SteelType))
+            return i;
+    }
+    return -1;
 }
 
 int TCaSteelProportionList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    return LoadRows(FileName, kvld::TClearRows::BeforeReading, [this](const kvld::TXmlNode& Node) {
+    std::string unreadable;
+    const int result = LoadRows(FileName, kvld::TClearRows::BeforeReading, [&](const kvld::TXmlNode& Node) {
         const std::string proportion = kvld::SettingAttr(Node, "Proportion");
-        AddProportion(kvld::SettingAttr(Node, "Diameter"), proportion, kvld::SettingAttr(Node, "DefValue", proportion),
+        const std::string diameter = kvld::SettingAttr(Node, "Diameter");
+        double value = 0;
+        if (!kvld::TryStrToFloat(proportion, value))
+            unreadable += (unreadable.empty() ? "" : "、") + diameter + "(" + proportion + ")";
+        AddProportion(diameter, proportion, kvld::SettingAttr(Node, "DefValue", proportion),
                       kvld::SettingAttr(Node, "SteelType"));
     });
+    if (!unreadable.empty())
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                     "钢筋比重设置中以下直径的比重不是数字，按0计算：" +
+                                         unreadable + "\n文件：" + FileName.string(),
+                                     "提示");
+    return result;
 }
 
 int TCaSteelProportionList::SaveToFile(const std::filesystem::path& FileName)
@@ -89,4 +111,10 @@ int TCaSteelProportionList::SaveToFile(const std::filesystem::path& FileName)
         Node.SetAttribute("DefValue", Row.GetDefValue());
         Node.SetAttribute("SteelType", Row.GetSteelType());
     });
+}
+
+TCaSteelProportionList* GetProjectSteelProportionList()
+{
+    const ICaProject* project = kvld::CurrentProject();
+    return project ? dynamic_cast<TCaSteelProportionList*>(project->GetSteelProportionListItem()) : nullptr;
 }

@@ -33,6 +33,8 @@ private:
     kvld::PageString FSteelType;
 };
 
+inline constexpr const char* kOrdinarySteel = "普通钢筋";
+
 class TCaSteelProportionList : public kvld::TSettingsDocumentList<TCaSteelProportion> {
     KVLD_CLASS(TCaSteelProportionList, TCaDefaultBaseItemList)
 
@@ -43,14 +45,27 @@ public:
     TCaSteelProportion* AddProportion(std::string_view Diameter, std::string_view Proportion,
                                       std::string_view DefValue, std::string_view SteelType);
 
-    // An entry of the steel kind "普通钢筋" with the diameter (compared as numbers,
-    // or as texts when either is no number).
-    bool HasOrdinaryDiameter(std::string_view Diameter) const;
+    // The unit weight of the first entry whose diameter text is exactly Diameter
+    // ("20" is not "020" nor "20.0"), whatever its kind; 0 when none, and 0 for a
+    // unit weight that is no number (reported when the file is loaded).
+    double GetProportion(std::string_view Diameter) const;
+    // The first entry of that kind and diameter, both in any ASCII case; -1 when none.
+    int IndexOfEntry(std::string_view SteelType, std::string_view Diameter) const;
+    bool ContainsEntry(std::string_view SteelType, std::string_view Diameter) const
+    {
+        return IndexOfEntry(SteelType, Diameter) >= 0;
+    }
+    // An entry of the kind "普通钢筋" with the diameter in any ASCII case.
+    bool HasOrdinaryDiameter(std::string_view Diameter) const { return ContainsEntry(kOrdinarySteel, Diameter); }
 
     // Clears the list and reads the entries; the list stays empty when the file
     // does not exist (answers -1). A missing DefValue takes the Proportion read.
+    // Unit weights that are no number are reported once, in one warning.
     int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "SteelProportionList", one "SteelProportion" (Diameter, Proportion,
     // DefValue, SteelType) per entry.
     int SaveToFile(const std::filesystem::path& FileName) override;
 };
+
+// The unit weights of the open project; nullptr without a document or project.
+TCaSteelProportionList* GetProjectSteelProportionList();

@@ -18,6 +18,7 @@
 #include "BusiModel/Project/unCaSlotConstructWorkingFaceList.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/TempFolder.h"
 
@@ -34,8 +35,8 @@ using kvld::test::TTempFolder;
 
 namespace {
 
-const char* const kSteelFiles[] = {"抗震等级设置.xml", "基础锚固.xml", "搭接设置.xml",
-                                   "弯钩设置.xml",     "箍筋设置.xml", "计算设置.xml"};
+const char* const kSteelFiles[] = {"抗震等级设置.xml", "基础锚固.xml", "搭接设置.xml", "弯钩设置.xml",
+                                   "箍筋设置.xml",     "计算设置.xml", "钢筋比重.xml"};
 const char* const kCivilFiles[] = {"计算设置.xml", "土建计算设置.xml", "土方基础数据.xml"};
 
 std::string ReadText(const fs::path& File)
@@ -219,6 +220,7 @@ TEST(ProjectSettingFiles, OpeningAProjectWithoutSettingsCopiesEveryTemplateAndRe
     EXPECT_NE(settings.GetSteelCalcSettingParamList()->GetValueByCode("箍筋加密长度"), "");
     EXPECT_GT(settings.GetConnectSettingList()->GetCount(), 0);
     EXPECT_GT(settings.GetBendHookSettingList()->GetCount(), 0);
+    EXPECT_DOUBLE_EQ(settings.GetSteelProportionList()->GetProportion("20"), 2.47);
     EXPECT_GT(settings.GetHoopSettingList()->GetCount(), 0);
     EXPECT_GT(settings.GetCalcSettingList()->GetBaseParamSettingList()->GetCount(), 0);
     EXPECT_GT(settings.GetEarthWorkBaseDataList()->GetSetSlopeList()->GetCount(), 0);

@@ -1,5 +1,7 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 
+#include "Platform/Core/kvldContextCore.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
@@ -27,13 +29,43 @@ TEST(SteelProportionList, ReadsMissingDefaultsAsTheProportionAndWritesThemExplic
     EXPECT_EQ(list->GetCount(), 0);
 }
 
-TEST(SteelProportionList, OrdinaryDiametersCompareAsNumbers)
+TEST(SteelProportionList, LookupsCompareDiameterTextsNotNumbers)
 {
     auto list = kvld::MakeObject<TCaSteelProportionList>();
-    list->AddProportion("14", "1.21", "1.21", "普通钢筋");
-    list->AddProportion("16", "1.58", "1.58", "冷轧带肋");
-    EXPECT_TRUE(list->HasOrdinaryDiameter("14"));
-    EXPECT_TRUE(list->HasOrdinaryDiameter("14.0"));
-    EXPECT_FALSE(list->HasOrdinaryDiameter("16")) << "another steel kind";
-    EXPECT_FALSE(list->HasOrdinaryDiameter("x"));
+    EXPECT_EQ(list->GetProportion("20"), 0);
+    EXPECT_EQ(list->IndexOfEntry("普通钢筋", "20"), -1);
+    EXPECT_FALSE(list->HasOrdinaryDiameter("20"));
+
+    list->AddProportion("20", "2.5", "2.5", "冷轧带肋");
+    list->AddProportion("20", "2.47", "2.47", "普通钢筋");
+    list->AddProportion("d", "0.1", "0.1", "普通钢筋");
+    EXPECT_DOUBLE_EQ(list->GetProportion("20"), 2.5) << "the first entry, whatever its kind";
+    EXPECT_EQ(list->GetProportion("020"), 0);
+    EXPECT_EQ(list->GetProportion("20.0"), 0);
+    EXPECT_EQ(list->GetProportion("D"), 0) << "exact text";
+    EXPECT_EQ(list->IndexOfEntry("普通钢筋", "20"), 1);
+    EXPECT_TRUE(list->ContainsEntry("冷轧带肋", "20"));
+    EXPECT_TRUE(list->HasOrdinaryDiameter("D")) << "any ASCII case";
+    EXPECT_FALSE(list->HasOrdinaryDiameter("20.0"));
+    EXPECT_EQ(list->GetItem(-1), nullptr);
+    EXPECT_EQ(list->GetItem(list->GetCount()), nullptr);
+}
+
+TEST(SteelProportionList, AUnitWeightThatIsNoNumberCountsZeroAndIsReportedOnceWhenLoaded)
+{
+    kvld::test::TTempFolder folder;
+    const auto file = folder.Write("钢筋比重.xml", "<SteelProportionList><SteelProportion Diameter=\"20\" Proportion=\"x\"/>"
+                                                   "<SteelProportion Diameter=\"22\" Proportion=\"\"/>"
+                                                   "<SteelProportion Diameter=\"25\" Proportion=\"3.85\"/>"
+                                                   "</SteelProportionList>");
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    auto list = kvld::MakeObject<TCaSteelProportionList>();
+    ASSERT_EQ(list->LoadFromFile(file), 0);
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_NE(notifier.FMessages[0].FText.find("20(x)、22()"), std::string::npos) << notifier.FMessages[0].FText;
+    EXPECT_EQ(list->GetProportion("20"), 0);
+    EXPECT_EQ(list->GetProportion("22"), 0);
+    EXPECT_DOUBLE_EQ(list->GetProportion("25"), 3.85);
 }

@@ -1,0 +1,80 @@
+#pragma once
+// Lists of steel items: the base keeps the items in order with their calculated
+// flag; the component steel list holds project component items, fills itself
+// from parameterized-shape and other items and gives new items their bar
+// figure numbers by code.
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
+#include "BusiModel/Steel/unCaBaseSteel.h"
+
+#include <string>
+#include <string_view>
+
+class TCaBaseSteelList : public TCaBaseItemNotify,
+                         public ICaCalculate,
+                         public kvld::THookedEntryList<TCaBaseSteel> {
+    KVLD_CLASS(TCaBaseSteelList, TCaBaseItemNotify)
+
+public:
+    ~TCaBaseSteelList() override { ClearEntries(); }
+
+    // The first item of that code in any ASCII case; -1 when none.
+    int IndexOfCode(std::string_view Code) const;
+    // Frees the items made by Owner.
+    void RemoveSteelsOf(TSteelOwner Owner);
+
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+    int Calculate() override;
+
+    // The index of the item of that code, a new one when there is none.
+    virtual int AddSteel(std::string_view Code, std::string_view OrgCode, TSteelOwner Owner) = 0;
+    virtual void LoadParamShapeSteels(TObject* List) = 0;
+    virtual void AddParamShapeSteels(TObject* List) = 0;
+    virtual void LoadOtherSteels(TObject* List) = 0;
+
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    TCaBaseSteelList() = default;
+
+    bool FCalculated = false;
+};
+
+class TCaCompSteelList : public TCaBaseSteelList {
+    KVLD_CLASS(TCaCompSteelList, TCaBaseSteelList)
+
+public:
+    TCaCompSteelList() = default;
+
+    TCaCompSteel* Items(int Index) const { return dynamic_cast<TCaCompSteel*>(EntryAt(Index)); }
+
+    // A new item of code and name Code gets the figure number of its code:
+    // "0001" for "纵筋", "2002" for the beam's longitudinal bars, "8002" else.
+    int AddSteel(std::string_view Code, std::string_view OrgCode, TSteelOwner Owner) override;
+    // Replaces the items made by soParamShape with copies of List's items.
+    void LoadParamShapeSteels(TObject* List) override;
+    // Appends copies of List's items.
+    void AddParamShapeSteels(TObject* List) override;
+    // Replaces the items made by soOther with copies of List's soOther items.
+    void LoadOtherSteels(TObject* List) override;
+    // A copy of every item of another component steel list, in order.
+    void Assign(TObject* Source) override;
+
+    std::string GetElementName() override { return ElementNameOr("CompSteelList"); }
+    // <CompSteelList CA> and every item.
+    int SaveToStream(kvld::TStream* Stream) override;
+    // Items are read from "CompSteel" and from "BaseSteel" children, as they
+    // are written.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // Ends at "CompSteelList" (or the base's "SList").
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    TCaCompSteel* AppendNew();
+    void AppendParamShapeCopies(TCaBaseSteelList& List);
+};
+
+// The bar figure number a new component steel item of that code takes.
+std::string SteelPicNumOfCode(std::string_view Code);

@@ -1,0 +1,115 @@
+#pragma once
+// The named parameters of a steel item: each an expression that may refer to
+// the others of its list by code; the list is the scope of their expressions,
+// calculates a parameter when another asks for it and passes every other
+// question to its owner. Stored as "SPList" with one "SP" per parameter.
+#include "BusiModel/Expression/unCaExpr.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Params/kvldCatalogLists.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <string>
+#include <string_view>
+
+class TCaSteelParam : public TCaBaseItemNotify {
+    KVLD_CLASS(TCaSteelParam, TCaBaseItemNotify)
+
+public:
+    TCaSteelParam() = default;
+
+    // Code and name are the same text.
+    void SetCodeAndName(std::string_view Value);
+    std::string GetParamExpr() const { return FExpr.GetExpr(); }
+    void SetParamExpr(std::string_view Value);
+    std::string GetDefExpr() const { return FDefExpr.str(); }
+    void SetDefExpr(std::string_view Value) { FDefExpr = Value; }
+    std::string GetUnits() const { return FUnits.str(); }
+    void SetUnits(std::string_view Value) { FUnits = Value; }
+    bool GetCalculated() const { return FCalculated; }
+    void SetCalculated(bool Value) { FCalculated = Value; }
+    bool GetInCalc() const { return FInCalc; }
+    // 0 correct, 1 cannot calculate, 2 division by zero.
+    int GetErrorCode() const { return FErrorCode; }
+    // "错误" after an error, else the value as text.
+    std::string GetParamResult() const;
+    // The value of the last calculation; 0 for one that is no number.
+    double GetParamValue() const;
+
+    // With the owning list as scope; 0 at once when calculated.
+    int Calculate();
+
+    void Assign(TObject* Source) override;
+    bool Equals(TObject* Other) override;
+    std::string GetElementName() override { return ElementNameOr("SP"); }
+    // <SP CA ParamType DE CS CD ET EP UT ICD><EXPR/></SP>
+    int SaveToStream(kvld::TStream* Stream) override;
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+protected:
+    // A change leaves the parameter to be calculated; its own changes go up
+    // to the list.
+    bool DispatchMessage(TMessage& Message) override;
+
+private:
+    TCaExpr FExpr;
+    kvld::PageString FDefExpr;
+    kvld::PageString FScript;
+    kvld::PageString FUnits;
+    kvld::PageString FErrorProperty;
+    int FErrorCode = 0;
+    bool FCalculated = false;
+    bool FInCalc = false;
+    bool FIsChanged = false;
+};
+
+class TCaSteelParamList : public TCaBaseItemNotify, public kvld::THookedEntryList<TCaSteelParam>, public ICaScript {
+    KVLD_CLASS(TCaSteelParamList, TCaBaseItemNotify)
+
+public:
+    TCaSteelParamList() = default;
+    ~TCaSteelParamList() override { ClearEntries(); }
+
+    TObject* GetSelfObject() override { return this; }
+
+    // The parameter of that code in any ASCII case; nullptr when none.
+    TCaSteelParam* FindParamByCode(std::string_view Code) const;
+    // The parameter of that code takes Expression as its expression and default
+    // (-1); a missing one is added with code and name Code (its index).
+    int SetParam(std::string_view Code, std::string_view Expression);
+    // Empty, empty and 0 without the parameter; the value is calculated first.
+    std::string GetParamExpr(std::string_view Code) const;
+    std::string GetParamResult(std::string_view Code) const;
+    double GetParamValue(std::string_view Code) const;
+    // Every parameter not yet calculated; the first error code, else 0.
+    int CalculateAll();
+    bool GetCalculated() const { return FCalculated; }
+    void SetCalculated(bool Value) { FCalculated = Value; }
+    // The same number of parameters, each with one of the same code and value
+    // in Other (both calculated first when needed).
+    bool SameParamValues(const TCaSteelParamList& Other) const;
+
+    // A parameter of that code answers its value once it is calculated (it is
+    // calculated first when no calculation of it is running); other names go to
+    // the owner's scope.
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    ICaScript* GetNamespaceObject(std::string_view Name) override;
+
+    void Assign(TObject* Source) override;
+    bool Equals(TObject* Other) override;
+    std::string GetElementName() override { return ElementNameOr("SPList"); }
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    // Any change leaves the list to be calculated again; a change from a
+    // parameter goes on to the owner, one from above to every parameter.
+    bool DispatchMessage(TMessage& Message) override;
+
+private:
+    bool FCalculated = false;
+};
