@@ -57,8 +57,8 @@ void SetParam(TCaComponent& Component, std::string_view Code, std::string_view V
 TObject* PlanShapeOf(TCaComponent& Component)
 {
     auto* blueprint = dynamic_cast<TCaBluePrintComponent*>(Component.GetBluePrintComponentObj());
-    const TCaSectionShapeList* sections = blueprint ? blueprint->GetSectionShapeList() : nullptr;
-    const TCaSectionShape* first = sections && sections->GetCount() > 0 ? sections->Items(0) : nullptr;
+    TCaSectionShapeList* sections = blueprint ? blueprint->GetSectionShapeList() : nullptr;
+    TCaSectionShape* first = sections && sections->GetCount() > 0 ? sections->Items(0) : nullptr;
     return first ? first->GetDigitizerShape() : nullptr;
 }
 
