@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 struct TColumn {
@@ -16,11 +18,18 @@ struct TColumn {
     const char* FTitle;
     int FWidth;
     const char* FProp;
+    TThunderButtonStyle FButton;
+    bool FReadOnly;
 };
 
+// The check box column "选中" is kept but hidden.
 const TColumn kColumns[] = {
-    {"Index", "序号", 30, ""},        {"DispCode", "编码", 150, "DispCode"}, {"Name", "名称", 229, "DispName"},
-    {"Units", "单位", 48, "Units"},   {"Qty", "工程量", 85, "Qty"},
+    {"Index", "序号", 30, "", tgbsNone, true},
+    {"DispCode", "编码", 150, "DispCode", tgbsEllipsis, false},
+    {"Selected", "选中", 100, "Selected", tgbsCheckBox, false},
+    {"Name", "名称", 229, "DispName", tgbsNone, false},
+    {"Units", "单位", 48, "Units", tgbsDropDown, false},
+    {"Qty", "工程量", 85, "Qty", tgbsNone, true},
 };
 
 } // namespace
@@ -64,6 +73,9 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
         column->SetFieldName(c.FField);
         column->Title().SetCaption(c.FTitle);
         column->SetWidth(c.FWidth);
+        column->SetButtonStyle(c.FButton);
+        column->SetReadOnly(c.FReadOnly);
+        column->SetVisible(std::string_view(c.FField) != "Selected");
         TThunderProvField* field = FProvider.AddField();
         field->SetFieldName(c.FField);
         field->SetPropName(c.FProp);
