@@ -92,7 +92,8 @@ void WriteQueltoDocFile(TCaProject& Project, const fs::path& Temp)
         Project.ExportQueltoDoc(&inner);
         payload = PackExchangePayload(ReadWhole(inner));
     }
-    fs::remove(Temp);
+    std::error_code error;
+    fs::remove(Temp, error);
     TFileStream outer(Temp, TFileMode::Create);
     WriteXmlText(&outer, QueltoDocText(Project.GetQDYear(), payload), kXmlEncodingUtf8);
 }
