@@ -314,6 +314,13 @@ public:
     // project calculation.
     void RemoveEmptySummaries();
 
+    // The bill exchange files: everything inside GCZJWJ of the provincial file
+    // (editions 08 and 06), and the inner document of the project information
+    // exchange file; each builds its exchange tree for the one write.
+    void ExportSZ08(kvld::TStream* Stream);
+    void ExportSZ06(kvld::TStream* Stream);
+    void ExportQueltoDoc(kvld::TStream* Stream);
+
     // The project's element, with every list kept in a file of its own written
     // into its sub-folder of the project folder meanwhile. A failing step marks
     // the save failed and the next step follows.

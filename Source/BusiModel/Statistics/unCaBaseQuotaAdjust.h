@@ -39,6 +39,8 @@ public:
     void SetOwner(TObject* Owner) override;
     // Every adjustment writes itself, in order.
     void WriteAllToStream(kvld::TStream* Stream);
+    // <Adjusts>, every adjustment, </Adjusts>
+    void WriteQueltoDoc(kvld::TStream* Stream);
     // The first adjustment of exactly that name (case counts) and that kind;
     // nullptr when none.
     TCaBaseQuotaAdjust* FindAdjust(std::string_view Name, TQuotaAdjustType Type) const;

@@ -106,6 +106,15 @@ public:
     // The project's bill standard year; "2008" outside a project.
     std::string GetQDYear();
 
+    // The exchange files: the QDXM element of the provincial file with its quota
+    // items' DEXM, and the Listing element of the project information file for
+    // the part items (Group, with calcType and the remark) and the measure
+    // items (Step).
+    void WriteSZ08(kvld::TStream* Stream);
+    void WriteSZ06(kvld::TStream* Stream);
+    void WriteQueltoDocGroup(kvld::TStream* Stream);
+    void WriteQueltoDocStep(kvld::TStream* Stream);
+
     void CollectItems(std::vector<TCaStatItem*>& List) override;
     // The statistic item's copy, measure rule, work contents, characteristics
     // (not the sub-code) and copies of the quota items.

@@ -65,6 +65,14 @@ public:
     // empty without the option or the discipline in it.
     std::string GetSpecNo() const;
 
+    // The exchange files: the DEXM element of the provincial file and the Quota
+    // element of the project information file (Group with calcType and the
+    // adjustments, Step without).
+    void WriteSZ08(kvld::TStream* Stream);
+    void WriteSZ06(kvld::TStream* Stream);
+    void WriteQueltoDocGroup(kvld::TStream* Stream);
+    void WriteQueltoDocStep(kvld::TStream* Stream);
+
     // After joining a bill item mirrored by a building-works record, in a
     // project with the option on: a new quota record mirrors this quota.
     void AfterInsert(TObject* Sender, int Index) override;

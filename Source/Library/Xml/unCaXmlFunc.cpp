@@ -11,7 +11,20 @@
 #include <limits>
 #include <vector>
 
-int XmlOutputEncoding() { return kXmlEncodingUtf8; }
+namespace {
+// One process-wide switch, as every writer passes it along; only the GUI
+// thread writes files.
+int gXmlOutputEncoding = kXmlEncodingUtf8;
+} // namespace
+
+int XmlOutputEncoding() { return gXmlOutputEncoding; }
+
+kvld::TXmlOutputEncodingScope::TXmlOutputEncodingScope(int Encoding) : FPrevious(gXmlOutputEncoding)
+{
+    gXmlOutputEncoding = Encoding;
+}
+
+kvld::TXmlOutputEncodingScope::~TXmlOutputEncodingScope() { gXmlOutputEncoding = FPrevious; }
 
 kvld::TVariant TextToVariant(std::string_view Text) { return kvld::TVariant(Text); }
 

@@ -11,9 +11,26 @@ namespace kvld {
 class TStream;
 }
 
-// The program-wide output encoding: 1 is UTF-8 (the only value in use).
+// The program-wide output encoding that writers pass to WriteXmlText: 1, UTF-8,
+// except while a file in the system code page (0, GBK) is written.
+constexpr int kXmlEncodingAnsi = 0;
 constexpr int kXmlEncodingUtf8 = 1;
 int XmlOutputEncoding();
+
+namespace kvld {
+// Switches the output encoding for its lifetime and restores the previous one,
+// also when the write fails.
+class TXmlOutputEncodingScope {
+public:
+    explicit TXmlOutputEncodingScope(int Encoding);
+    ~TXmlOutputEncodingScope();
+    TXmlOutputEncodingScope(const TXmlOutputEncodingScope&) = delete;
+    TXmlOutputEncodingScope& operator=(const TXmlOutputEncodingScope&) = delete;
+
+private:
+    int FPrevious;
+};
+} // namespace kvld
 
 kvld::TVariant TextToVariant(std::string_view Text);
 std::string VariantToText(const kvld::TVariant& Value);

@@ -1,0 +1,47 @@
+#pragma once
+// The docked window "工程清单/定额": the project's bill and quota items as a tree
+// grid with the commands to reorder, renumber, delete and export them. What it
+// decides lives in kvld::TPrjQDDEWindow; the widget shows it.
+#include "BusiModel/Project/kvldExchangeExport.h"
+#include "BusiModel/Project/kvldPrjQDDEWindow.h"
+#include "Library/Grid/unThunderDataProvider.h"
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+class QAction;
+class QToolBar;
+class TThunderGrid;
+
+class TfrmPrjQDDE : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmPrjQDDE(QWidget* Parent = nullptr);
+    ~TfrmPrjQDDE() override;
+
+    kvld::TPrjQDDEWindow& Logic() { return FLogic; }
+    TThunderGrid& thgPrjQDDE() { return *FGrid; }
+    // The command of that name ("actMoveUp", …); nullptr for an unknown name.
+    QAction* Action(const std::string& Name) const;
+
+    void SetProject(TCaProject* Project);
+    void ClearAll();
+    void RefreshAll();
+    void RebuildTree();
+    // The enabling of every command, as the action list's update does it.
+    void UpdateActions();
+
+private:
+    QAction* AddAction(const char* Name, const char* Caption, const char* Hint);
+    void ShowTree();
+    void Export(kvld::TExchangeFile Kind);
+
+    kvld::TPrjQDDEWindow FLogic;
+    TThunderDataProvider FProvider;
+    TThunderGrid* FGrid;
+    QToolBar* FToolBar;
+    std::map<std::string, QAction*> FActions;
+};

@@ -1,0 +1,2 @@
+// The forms' widget tests share the one QApplication the platform tests set up.
+#include "Platform/Ui/QtTestEnvironment.cpp"

@@ -1,0 +1,58 @@
+#include "Forms/fmPrjQDDE.h"
+
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaQuota.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+TCaListing& AddListing(TCaProject& Project, const char* Code, int Quotas)
+{
+    TCaQDDEItemList& list = *Project.GetQDDEItemList();
+    auto listing = kvld::MakeObject<TCaListing>();
+    listing->SetOwner(&list);
+    listing->SetCode(Code);
+    listing->SetCalcExpr("2");
+    list.Add(listing.get());
+    for (int i = 0; i < Quotas; ++i) {
+        auto* quota = kvld::NewObject<TCaQuota>();
+        quota->SetOwner(listing.get());
+        quota->SetCode("A" + std::to_string(i));
+        listing->Add(quota);
+    }
+    return *listing.release();
+}
+
+TEST(PrjQDDEForm, TheCommandsFollowTheProjectAndMoveTheGridRowWithTheItem)
+{
+    TfrmPrjQDDE form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "工程清单/定额");
+    EXPECT_FALSE(form.Action("actExportSJQD_06")->isVisible());
+    EXPECT_EQ(form.Action("actSortAndReGenListingSubCode")->text().toStdString(), "重新生成清单序号");
+    // Without a project only delete is on.
+    EXPECT_TRUE(form.Action("actQDDEItemDelete")->isEnabled());
+    for (const char* name : {"actExpandAll", "actMoveUp", "actMoveDown", "actExportSJQD", "actExportQXQD"})
+        EXPECT_FALSE(form.Action(name)->isEnabled()) << name;
+
+    auto project = kvld::MakeObject<TCaProject>();
+    AddListing(*project, "010101001", 3);
+    AddListing(*project, "010102001", 0);
+    form.SetProject(project.get());
+    EXPECT_TRUE(form.Action("actExportSJQD")->isEnabled());
+    EXPECT_FALSE(form.Action("actMoveUp")->isEnabled());
+    form.Logic().SelectRow(5);
+    form.UpdateActions();
+    ASSERT_TRUE(form.Action("actMoveUp")->isEnabled());
+    form.Action("actMoveUp")->trigger();
+    EXPECT_EQ(form.Logic().GetCurrentRow(), 1);
+    EXPECT_EQ(form.thgPrjQDDE().Row(), 1);
+    EXPECT_EQ(form.Logic().GetSelected()->GetCode(), "010102001");
+    form.SetProject(nullptr);
+}
+
+} // namespace
