@@ -32,7 +32,9 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Expression/kvldRuleLineEvaluator.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
@@ -63,6 +65,8 @@ void RegisterClasses()
     RegisterShapeGraphicClasses();
     RegisterAxisNetGraphicClasses();
     RegisterExtendShapeDataClasses();
+    RegisterParasiticPointClasses();
+    RegisterRecalcManager();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterStatItemClasses();

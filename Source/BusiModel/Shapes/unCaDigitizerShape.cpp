@@ -1,5 +1,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
+#include "BusiModel/Shapes/kvldShapesState.h"
+
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -9,6 +11,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -73,6 +76,8 @@ TCaDigitizerShape::TCaDigitizerShape()
 
 TCaDigitizerShape::~TCaDigitizerShape()
 {
+    if (FHasIntersectPoints)
+        kvld::ShapesState().FIntersectPoints.erase(this);
     DropComponentCaches();
     FSectionShapeCache = nullptr;
     FLabelCache = nullptr;

@@ -17,8 +17,11 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseParasiticPoint;
+class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
 class TCaMultiPolygonList;
+class TStrings;
 class TCaSlopeBoardData;
 
 class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
@@ -179,14 +182,85 @@ public:
     bool HasEndPillar();
     // The default polygons of the floor polygon list; nullptr without one.
     TCaMultiPolygonList* GetMultiPolygonList();
-    // The shape that hosts this one (by its parasitic vertices); none until the
-    // parasitic points exist.
-    TCaDigitizerShape* GetHostShape() { return nullptr; }
+    // The shape that hosts this one: the host of its first parasitic vertex.
+    TCaDigitizerShape* GetHostShape();
+    bool IsParasitic() { return GetHostShape() != nullptr; }
+    // The parasitic points of other shapes that sit on this one and resolve.
+    std::vector<TCaBaseParasiticPoint*> GetParasiticPoints();
+    // A vertex of this host moved: the points hanging on it follow, and each
+    // hosted lintel or coping fits its ends to its opening once.
+    void OnHostVertexMoved(TCaPoint* Vertex);
+    // Every parasitic point on this host takes its place again.
+    void UpdateParasiticPoints();
     // 0 point-like, 1 line-area or steel-line graphic, 2 any other shape.
     int GetGeometryKind();
     // For a "现浇板" or "筏板": removes the slab steel among the intersecting
     // shapes on a shared floor that overlaps the slab.
     void RemoveSlabSteelOnRemove();
+
+    // ---- Where the shape stands against points and other shapes ----
+    // The vertices' (X, Y) in list order; the closing edge runs from the last
+    // to the first.
+    std::vector<GPointF> GetOutlinePoints();
+    // The graphic is of that class or derived from it.
+    bool GraphicIs(std::string_view ClassName);
+    // Inside or on the outline.
+    bool ContainsPoint(double X, double Y);
+    // Strictly inside the outline taken to model coordinates (as it stands on
+    // no sheet).
+    bool ContainsPointInModel(double X, double Y);
+    // A hosted other touches its host only; else a point of either first
+    // default polygon lies inside or on the other.
+    bool TouchesShape(TCaDigitizerShape* Other);
+    // The vertex boxes, widened by 800 for two "现浇板" and by 1 otherwise, meet.
+    bool BoundsMayOverlap(TCaDigitizerShape* Other);
+    // Placed shapes overlap: both on sheets with an axis net, a vertex of one
+    // inside or on the other, or two edges meeting. A "板负筋" other is taken
+    // by its first default polygon.
+    bool OverlapsShape(TCaDigitizerShape* Other);
+    // The centre of the vertex box lies inside or on the other's outline.
+    bool CentreInsideShape(TCaDigitizerShape* Other);
+    // An intersecting "砼墙" holds the point in its default polygons.
+    bool PointInIntersectingConcreteWall(const GPointF& Point);
+    // P lies inside the first-to-last segment and, on a sheet, farther than
+    // D / 2 from both ends of the fill-up points.
+    bool IsInsideOwnLine(const GPointF& P, double D);
+    // The first and the last intersection point carry a tag; answers the last.
+    bool GetEndsTagged(bool& FirstTagged, bool& LastTagged);
+    // The intersecting shapes of sub-class A or B, in list order.
+    void CollectIntersectsBySubClass(std::string_view A, std::string_view B, std::vector<TCaDigitizerShape*>& List);
+    // The segment from P to its foot on the line through the first and last
+    // vertices; always false (callers use the segment).
+    bool PerpendicularToOwnLine(const GPointF& P, GLineSeg& Segment);
+    // The free length (Total) or the free pieces of the intersection points.
+    void GetFreeLengthTexts(bool Total, TStrings* Texts);
+    // The points where a "连梁", "砼墙" or "暗梁" meets pillars and walls, each
+    // tagged with the ID path of the shape met; untagged at free ends.
+    void BuildIntersectPoints();
+    // Rebuilt by the calculation; kept outside the undo pages.
+    TCaIntersectPointInfoList* GetIntersectPoints();
+
+    // ---- Sections and placement checks ----
+    // This shape when added, else the drawn shape of the first added section of
+    // its component; nullptr.
+    TCaDigitizerShape* GetMainShape();
+    // For an added shape, the drawn shapes of the deducted sections.
+    void CollectSubShapes(std::vector<TCaDigitizerShape*>& List);
+    // For a deducted shape, the drawn shapes of the other deducted sections.
+    void CollectSiblings(std::vector<TCaDigitizerShape*>& List);
+    // Inside or on the vertices' outline.
+    bool ContainsXY(double X, double Y);
+    // Outside Other's outline.
+    bool IsOutsideOf(TCaDigitizerShape* Other, double X, double Y);
+    // An added shape moves any vertex; a sub-shape's vertex must stay inside or
+    // on its main shape.
+    virtual bool CanMoveVertex(int Index, double DX, double DY);
+    // An added slab-steel line must stay on a slab ("板筋必须布置在板上!" when
+    // it would not; "板负筋" and "筏板负筋" are free); a sub-shape must stay in
+    // its main shape.
+    bool CanMoveBy(double DX, double DY);
+    // The outline's edges, the closing one included.
+    std::vector<GLineSeg> GetOutlineSegments();
 
     TCaSlopeBoardData* GetSlopeBoardData() const { return FSlopeBoardData; }
     // On a sheet: the 3-D length of H-T over its plan length, 1 when level or
@@ -306,6 +380,8 @@ private:
     bool FIsCalculated = false;
     bool FIsCalculating = false;
     bool FNeedCalc = true;
+    // Set once the shape has a list in the store of intersection points.
+    bool FHasIntersectPoints = false;
 };
 
 // The slope arrow of a sloped slab: H and T where the line through the centre of
@@ -328,5 +404,9 @@ bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B);
 // line-like before the rest.
 int CompareGeometryKinds(TCaDigitizerShape* A, TObject* B);
 int CompareGeometryKindWith(TCaDigitizerShape* A, int Kind);
+// A hosted lintel or coping of two vertices: centred on the opening found at
+// its midpoint on the host, its ends half the opening's width on either side
+// along the host edge.
+void AdjustLintelEnds(TCaDigitizerShape* Shape);
 // P turned about C by Angle (radians, counter-clockwise).
 GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle);

@@ -1,0 +1,94 @@
+// Hosted shapes and their hosts: the parasitic vertices by which a door, a
+// window or a lintel sits on a wall, and how they follow the wall.
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeComponentIntf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMidTol = 5;
+
+TCaDigitizerShape* ShapeOf(TCaBaseParasiticPoint* Point)
+{
+    return Point ? dynamic_cast<TCaDigitizerShape*>(Point->GetShape()) : nullptr;
+}
+
+bool IsLintel(TCaDigitizerShape* Shape)
+{
+    const std::string kind = Shape ? Shape->GetCompSubClass() : std::string();
+    return kind == "过梁" || kind == "压顶";
+}
+
+} // namespace
+
+TCaDigitizerShape* TCaDigitizerShape::GetHostShape()
+{
+    const TCaPointList* points = GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
+            return parasitic->GetHostShape();
+    return nullptr;
+}
+
+std::vector<TCaBaseParasiticPoint*> TCaDigitizerShape::GetParasiticPoints()
+{
+    std::vector<TCaBaseParasiticPoint*> points;
+    for (int i = 0; i < FParasiticPaths.Count(); ++i)
+        if (auto* point = dynamic_cast<TCaBaseParasiticPoint*>(FParasiticPaths.Resolve(*this, i)))
+            points.push_back(point);
+    return points;
+}
+
+void TCaDigitizerShape::OnHostVertexMoved(TCaPoint* Vertex)
+{
+    std::vector<TCaDigitizerShape*> lintels;
+    for (TCaBaseParasiticPoint* point : GetParasiticPoints()) {
+        if (!point->IsHostedBy(Vertex))
+            continue;
+        point->UpdatePosition();
+        if (TCaDigitizerShape* hosted = ShapeOf(point);
+            IsLintel(hosted) && std::find(lintels.begin(), lintels.end(), hosted) == lintels.end())
+            lintels.push_back(hosted);
+    }
+    for (TCaDigitizerShape* lintel : lintels)
+        AdjustLintelEnds(lintel);
+}
+
+void TCaDigitizerShape::UpdateParasiticPoints()
+{
+    for (TCaBaseParasiticPoint* point : GetParasiticPoints())
+        point->UpdatePosition();
+}
+
+void AdjustLintelEnds(TCaDigitizerShape* Shape)
+{
+    TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
+    TCaDigitizerShape* host = Shape ? Shape->GetHostShape() : nullptr;
+    if (!points || points->GetCount() != 2 || !host || host->GetPointCount() == 0)
+        return;
+    const GPointF m{(points->GetPoint(0)->GetX() + points->GetPoint(1)->GetX()) / 2,
+                    (points->GetPoint(0)->GetY() + points->GetPoint(1)->GetY()) / 2};
+    TCaDigitizerShape* opening = nullptr;
+    for (TCaBaseParasiticPoint* point : host->GetParasiticPoints())
+        if (std::abs(point->GetX() - m.X) <= kMidTol && std::abs(point->GetY() - m.Y) <= kMidTol) {
+            opening = ShapeOf(point);
+            break;
+        }
+    if (!opening || !opening->GetPrjComponent())
+        return;
+    ICaShapeParamSection* section = opening->GetParamSection();
+    const double c = section ? section->GetSectionWidth() : 0;
+    const TCaPoint* first = host->GetPointList()->GetPoint(0);
+    const double dx = first->GetX() - m.X;
+    const double dy = first->GetY() - m.Y;
+    const double d = std::hypot(dx, dy);
+    const GPointF u = d > 0 ? GPointF{dx / d, dy / d} : GPointF{};
+    const GPointF a{m.X + c / 2 * u.X, m.Y + c / 2 * u.Y};
+    const GPointF b{m.X - c / 2 * u.X, m.Y - c / 2 * u.Y};
+    Shape->MovePointBy(0, a.X - points->GetPoint(0)->GetX(), a.Y - points->GetPoint(0)->GetY());
+    Shape->MovePointBy(1, b.X - points->GetPoint(1)->GetX(), b.Y - points->GetPoint(1)->GetY());
+}
