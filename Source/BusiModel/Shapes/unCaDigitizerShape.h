@@ -261,6 +261,30 @@ public:
     bool CanMoveBy(double DX, double DY);
     // The outline's edges, the closing one included.
     std::vector<GLineSeg> GetOutlineSegments();
+    // A point a sub-shape may take: inside its main shape, outside every
+    // sibling, and its outline closed through the point crossing no sibling.
+    bool IsValidSubPoint(double X, double Y);
+    bool IsOutsideAllSiblings(double X, double Y);
+    bool CrossesNoSibling(double X, double Y);
+    // Removes, from the last vertex to the first, those outside Outline.
+    void RemoveVerticesOutside(const std::vector<GPointF>& Outline);
+    // Sub-shapes lose their vertices outside the main shape.
+    void ClipSubShapes();
+    // The sub-shapes follow the main shape.
+    void MoveSubShapes(double DX, double DY);
+    void RotateSubShapes(double CX, double CY, double Angle, double DX, double DY);
+    void MirrorSubShapesAboutX(double V);
+    void MirrorSubShapesAboutY(double V);
+    // Sub-shapes sticking out of the main outline leave the sheet and their
+    // overlap is cut out of it; the outline becomes plain vertices.
+    void SubtractSubShapes();
+    void RemoveSubShapesFromSheet();
+    // The rectangular pillars ("砼柱", "端柱") standing wholly on this
+    // "独立基础", each with its first edge parallel to an edge of it.
+    void CollectFoundationPillars(std::vector<TCaDigitizerShape*>& List);
+    // The clear gap between the two pillars farthest apart, to whole units; 0
+    // with fewer than two or off a sheet.
+    double GetPillarClearSpacing();
 
     TCaSlopeBoardData* GetSlopeBoardData() const { return FSlopeBoardData; }
     // On a sheet: the 3-D length of H-T over its plan length, 1 when level or
@@ -404,6 +428,9 @@ bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B);
 // line-like before the rest.
 int CompareGeometryKinds(TCaDigitizerShape* A, TObject* B);
 int CompareGeometryKindWith(TCaDigitizerShape* A, int Kind);
+// Whether the outline of S closed through (X, Y) crosses or touches an edge of
+// Sibling (not its closing edge).
+bool OutlineCrossesWithPoint(TCaDigitizerShape* Sibling, double X, double Y, TCaDigitizerShape* S);
 // A hosted lintel or coping of two vertices: centred on the opening found at
 // its midpoint on the host, its ends half the opening's width on either side
 // along the host edge.

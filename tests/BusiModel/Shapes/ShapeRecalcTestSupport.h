@@ -92,6 +92,34 @@ public:
     bool HasAxisNet() override { return AxisNet; }
 };
 
+// A section that answers its width and name only.
+class TWidthSection : public ICaShapeParamSection {
+public:
+    double Width = 0;
+    std::string Name = "矩形";
+    void PlaceSectionAt(double, double) override {}
+    bool IsRoundSection() override { return false; }
+    double GetSectionRadius() override { return 0; }
+    double GetSectionOffX() override { return 0; }
+    double GetSectionOffY() override { return 0; }
+    double GetSectionAngle() override { return 0; }
+    int GetSectionPointCount() override { return 0; }
+    bool GetSectionPoint(int, double&, double&, bool&) override { return false; }
+    int GetSectionPegPointCount() override { return 0; }
+    bool GetSectionPegPoint(int, double&, double&) override { return false; }
+    double GetSectionWidth() override { return Width; }
+    std::string GetSectionName() override { return Name; }
+};
+
+// A component drawn from such a section (an opening, a pillar).
+class TOpeningComponent : public TRecalcComponent {
+    KVLD_CLASS(TOpeningComponent, TRecalcComponent)
+
+public:
+    TWidthSection Section;
+    ICaShapeParamSection* GetParamSection() override { return &Section; }
+};
+
 struct RecalcWorldTest : FloorWorldTest {
     ~RecalcWorldTest() override { kvld::SetAutoCalcEnabled(false); }
 
@@ -124,4 +152,5 @@ struct RecalcWorldTest : FloorWorldTest {
 } // namespace kvld::test
 
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TRecalcComponent, kvld::test::TTestComponent2, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(kvld::test::TOpeningComponent, kvld::test::TRecalcComponent, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(kvld::test::TRecalcSheet, kvld::test::TTestFloorSheet, nullptr, {})

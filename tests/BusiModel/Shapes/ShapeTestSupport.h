@@ -73,7 +73,11 @@ public:
         auto* item = kvld::BaseItemOf(list);
         return item ? item->GetOwner() : nullptr;
     }
-    void ClearDrawShapePath() override { ++Cleared; }
+    void ClearDrawShapePath() override
+    {
+        ++Cleared;
+        DrawShape = nullptr;
+    }
     std::string DrawShapePath;
     void SetDrawShapePath(std::string_view Path) override { DrawShapePath = Path; }
     TObject* DrawShape = nullptr;

@@ -29,31 +29,6 @@ struct TMapAttributes : TCaSAXAttributes {
     }
 };
 
-// A section that only answers its width.
-class TWidthSection : public ICaShapeParamSection {
-public:
-    double Width = 0;
-    void PlaceSectionAt(double, double) override {}
-    bool IsRoundSection() override { return false; }
-    double GetSectionRadius() override { return 0; }
-    double GetSectionOffX() override { return 0; }
-    double GetSectionOffY() override { return 0; }
-    double GetSectionAngle() override { return 0; }
-    int GetSectionPointCount() override { return 0; }
-    bool GetSectionPoint(int, double&, double&, bool&) override { return false; }
-    int GetSectionPegPointCount() override { return 0; }
-    bool GetSectionPegPoint(int, double&, double&) override { return false; }
-    double GetSectionWidth() override { return Width; }
-};
-
-class TOpeningComponent : public TRecalcComponent {
-    KVLD_CLASS(TOpeningComponent, TRecalcComponent)
-
-public:
-    TWidthSection Section;
-    ICaShapeParamSection* GetParamSection() override { return &Section; }
-};
-
 struct ParasiticTest : RecalcWorldTest {
     ParasiticTest() { kvld::RegisterParasiticPointClasses(); }
     ~ParasiticTest() override { kvld::UnregisterParasiticPointClasses(); }
@@ -185,5 +160,3 @@ TEST(ArcTangentAngleTest, DependsOnThePlaceAgainstTheCentreOnly)
 }
 
 } // namespace
-
-KVLD_DEFINE_CLASS_INLINE(TOpeningComponent, kvld::test::TRecalcComponent, nullptr, {})

@@ -83,4 +83,59 @@ TEST_F(SectionsTest, SubShapesStayInTheirMainShape)
     EXPECT_EQ(main->GetOutlineSegments().size(), 4u);
 }
 
+TEST_F(SectionsTest, SubPointsKeepClearOfSiblings)
+{
+    TCaDigitizerShape* main = Add(Sheet, "现浇板", 0, 0, 6000, 6000);
+    TCaDigitizerShape* sub = AddSubShape(main, 1000, 1000, 2000, 2000);
+    AddSubShape(main, 3000, 1000, 4000, 2000);
+    EXPECT_TRUE(sub->IsValidSubPoint(2500, 1500));
+    EXPECT_FALSE(sub->IsValidSubPoint(3500, 1500)); // inside the sibling
+    EXPECT_FALSE(sub->IsValidSubPoint(5000, 1500)); // the closing edges cross it
+    EXPECT_FALSE(sub->IsValidSubPoint(7000, 1500)); // outside the main shape
+    EXPECT_TRUE(main->IsValidSubPoint(7000, 1500));
+}
+
+TEST_F(SectionsTest, SubtractingCutsOutWhatSticksOut)
+{
+    TCaDigitizerShape* lone = Add(Sheet, "现浇板", 0, 0, 1000, 1000);
+    lone->SubtractSubShapes();
+    EXPECT_EQ(lone->GetPointCount(), 4);
+
+    TCaDigitizerShape* main = Add(Sheet, "现浇板", 0, 0, 6000, 6000);
+    TCaDigitizerShape* inside = AddSubShape(main, 1000, 1000, 2000, 2000);
+    TCaDigitizerShape* out = AddSubShape(main, 5000, -1000, 7000, 6000);
+    main->SubtractSubShapes();
+    EXPECT_FALSE(Holds(Sheet, out));
+    EXPECT_TRUE(Holds(Sheet, inside));
+    const std::vector<GPointF> outline = main->GetOutlinePoints();
+    ASSERT_EQ(outline.size(), 4u);
+    double maxX = 0;
+    for (const GPointF& p : outline)
+        maxX = std::max(maxX, p.X);
+    EXPECT_DOUBLE_EQ(maxX, 5000);
+}
+
+TEST_F(SectionsTest, ClearSpacingOfPillarsOnAFoundation)
+{
+    TCaDigitizerShape* base = Add(Sheet, "独立基础", 0, 0, 3000, 3000);
+    const auto pillar = [&](double X1, double Y1, double X2, double Y2, const char* Name) {
+        TCaDigitizerShape* shape = AddShape<TOpeningComponent>(Sheet, "砼柱", X1, Y1, X2, Y2);
+        dynamic_cast<TOpeningComponent*>(shape->GetPrjComponent())->Section.Name = Name;
+        base->AddIntersectShape(shape);
+        return shape;
+    };
+    pillar(500, 1000, 1000, 1500, "矩形");
+    pillar(1600, 1000, 2100, 1500, "矩形");
+    EXPECT_DOUBLE_EQ(base->GetPillarClearSpacing(), 600);
+    pillar(1000, 2000, 1500, 2500, "圆形"); // a round pillar is never counted
+    EXPECT_DOUBLE_EQ(base->GetPillarClearSpacing(), 600);
+
+    TCaDigitizerShape* tall = Add(Sheet, "独立基础", 10000, 0, 11000, 3000);
+    for (double y : {200.0, 1500.0}) {
+        TCaDigitizerShape* shape = AddShape<TOpeningComponent>(Sheet, "端柱", 10200, y, 10700, y + 500);
+        tall->AddIntersectShape(shape);
+    }
+    EXPECT_DOUBLE_EQ(tall->GetPillarClearSpacing(), 800); // the Y faces
+}
+
 } // namespace
