@@ -204,6 +204,17 @@ double TCaBaseParasiticPoint::GetAngle()
     return TCaDigitizerPoint::GetAngle();
 }
 
+void TCaBaseParasiticPoint::BeforeRemove(TObject* Owner)
+{
+    TCaDigitizerShape* host = GetHostShape();
+    if (!host)
+        if (TCaDigitizerPoint* second = GetSecondPoint())
+            host = dynamic_cast<TCaDigitizerShape*>(second->GetShape());
+    if (host)
+        host->RemoveParasiticPointPath(GetIDPath());
+    TCaDigitizerPoint::BeforeRemove(Owner);
+}
+
 void TCaBaseParasiticPoint::Assign(TObject* Source)
 {
     if (dynamic_cast<TCaBaseParasiticPoint*>(Source))

@@ -58,6 +58,8 @@ public:
     // The direction of the host edge (Y down), else that of the first vertex.
     double GetAngle() override;
 
+    // The host forgets the point, then the base behaviour.
+    void BeforeRemove(TObject* Owner) override;
     // Only from another parasitic point, as a digitizer point copies.
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;

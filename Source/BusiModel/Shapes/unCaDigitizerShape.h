@@ -192,6 +192,16 @@ public:
     void OnHostVertexMoved(TCaPoint* Vertex);
     // Every parasitic point on this host takes its place again.
     void UpdateParasiticPoints();
+    void RemoveParasiticPointPath(std::string_view Path) { FParasiticPaths.Remove(Path); }
+    // A vertex of this host is about to go: a point hanging on it at an end of
+    // the outline goes too (DeleteParasiticPoint), any other moves to the
+    // neighbouring edge.
+    void OnHostVertexDeleted(TCaPoint* Vertex);
+    // A vertex was inserted: the points on the edge it splits keep the nearer half.
+    void OnHostVertexInserted(TCaPoint* Vertex);
+    // The point leaves this host and its own shape ("构造柱" loses every
+    // vertex); a shape left without vertices leaves its sheet.
+    void DeleteParasiticPoint(TCaBaseParasiticPoint* Point);
     // 0 point-like, 1 line-area or steel-line graphic, 2 any other shape.
     int GetGeometryKind();
     // For a "现浇板" or "筏板": removes the slab steel among the intersecting

@@ -5,6 +5,8 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 
+#include "Library/BaseItem/unListIntf.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,49 @@ void TCaDigitizerShape::UpdateParasiticPoints()
 {
     for (TCaBaseParasiticPoint* point : GetParasiticPoints())
         point->UpdatePosition();
+}
+
+void TCaDigitizerShape::OnHostVertexDeleted(TCaPoint* Vertex)
+{
+    const std::vector<TCaBaseParasiticPoint*> points = GetParasiticPoints();
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        if (!(*it)->IsHostedBy(Vertex))
+            continue;
+        if (Vertex->IsFirst() || Vertex->IsLast())
+            DeleteParasiticPoint(*it);
+        else if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(Vertex))
+            (*it)->OnHostVertexRemoved(vertex);
+    }
+}
+
+void TCaDigitizerShape::OnHostVertexInserted(TCaPoint* Vertex)
+{
+    auto* vertex = dynamic_cast<TCaDigitizerPoint*>(Vertex);
+    TCaPoint* previous = Vertex ? Vertex->GetPrevPoint() : nullptr;
+    if (!vertex || !previous)
+        return;
+    for (TCaBaseParasiticPoint* point : GetParasiticPoints())
+        if (point->GetFirstPoint() == previous)
+            point->OnHostVertexInserted(vertex);
+}
+
+void TCaDigitizerShape::DeleteParasiticPoint(TCaBaseParasiticPoint* Point)
+{
+    if (!Point)
+        return;
+    RemoveParasiticPointPath(Point->GetIDPath());
+    TCaDigitizerShape* hosted = ShapeOf(Point);
+    if (!hosted)
+        return;
+    if (hosted->GetCompSubClass() == "构造柱") {
+        for (int i = hosted->GetPointCount() - 1; i >= 0; --i)
+            hosted->DeletePoint(i);
+    } else {
+        hosted->RemovePoint(Point);
+    }
+    if (hosted->GetPointCount() == 0)
+        if (auto* sheet = dynamic_cast<IList*>(hosted->GetOwner()))
+            sheet->Remove(hosted);
 }
 
 void AdjustLintelEnds(TCaDigitizerShape* Shape)

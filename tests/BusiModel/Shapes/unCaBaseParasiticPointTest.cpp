@@ -160,3 +160,38 @@ TEST(ArcTangentAngleTest, DependsOnThePlaceAgainstTheCentreOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParasiticTest, DeletingTheHostsEndVertexTakesTheHostedShapeAlong)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    Hang(window, 3000);
+    ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
+
+    Wall->OnHostVertexDeleted(Vertex(0));
+
+    EXPECT_TRUE(Wall->GetParasiticPoints().empty());
+    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 0);
+    EXPECT_FALSE(Holds(Sheet, window));
+}
+
+TEST_F(ParasiticTest, DeletingAMiddleVertexMovesThePointOnward)
+{
+    Wall->AddPoint(nullptr, 6000, 4000);
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    const int index = window->AddPoint(&TCaBaseParasiticPoint::StaticClassInfo(), 6000, 1000);
+    auto* point = dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetPoint(index));
+    point->SetFirstPoint(Vertex(1));
+    point->SetSecondPoint(Vertex(2));
+    Wall->AddParasiticPointPath(point->GetIDPath());
+
+    Wall->OnHostVertexDeleted(Vertex(1));
+
+    EXPECT_TRUE(Holds(Sheet, window));
+    EXPECT_EQ(point->GetFirstPoint(), Vertex(0));
+    EXPECT_EQ(point->GetSecondPoint(), Vertex(2));
+    EXPECT_NEAR(point->GetY() / point->GetX(), 4000.0 / 6000, 1e-9); // on the new edge
+}
+
+} // namespace
