@@ -232,6 +232,10 @@ public:
     bool CentreInsideShape(TCaDigitizerShape* Other);
     // An intersecting "砼墙" holds the point in its default polygons.
     bool PointInIntersectingConcreteWall(const GPointF& Point);
+    // A pillar among the intersecting shapes of both; Width the larger of its
+    // section's width and height (the pillar standing first in this shape's
+    // list decides). Dead entries met are dropped from both lists.
+    bool FindSharedPillar(TCaDigitizerShape* Other, double& Width);
     // P lies inside the first-to-last segment and, on a sheet, farther than
     // D / 2 from both ends of the fill-up points.
     bool IsInsideOwnLine(const GPointF& P, double D);

@@ -10,6 +10,7 @@
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -256,6 +257,38 @@ bool TCaDigitizerShape::PointInIntersectingConcreteWall(const GPointF& Point)
             return true;
     }
     return false;
+}
+
+bool TCaDigitizerShape::FindSharedPillar(TCaDigitizerShape* Other, double& Width)
+{
+    Width = 0;
+    bool found = false;
+    if (!Other)
+        return false;
+    TCaIntersectShapeList* theirs = Other->GetIntersectShapes();
+    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
+        TCaDigitizerShape* pillar = FIntersectShapes->GetShape(i);
+        if (!pillar) {
+            FIntersectShapes->Delete(i);
+            continue;
+        }
+        if (!kvld::SameText(pillar->GetCompCategory(), "柱"))
+            continue;
+        for (int j = theirs->GetCount() - 1; j >= 0; --j) {
+            TCaDigitizerShape* shape = theirs->GetShape(j);
+            if (!shape) {
+                theirs->Delete(j);
+                continue;
+            }
+            if (shape != pillar)
+                continue;
+            found = true;
+            if (ICaShapeParamSection* section = pillar->GetParamSection())
+                Width = std::max(section->GetSectionWidth(), section->GetSectionHeight());
+            break;
+        }
+    }
+    return found;
 }
 
 bool TCaDigitizerShape::IsInsideOwnLine(const GPointF& P, double D)

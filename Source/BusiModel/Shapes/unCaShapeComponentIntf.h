@@ -83,6 +83,8 @@ public:
     virtual bool GetSectionPegPoint(int Index, double& X, double& Y) = 0;
     // The section's width (a door's or window's opening width); 0 without.
     virtual double GetSectionWidth() { return 0; }
+    // The section's height ("h" of a rectangle); 0 without.
+    virtual double GetSectionHeight() { return 0; }
     // The section's name ("矩形" for a rectangle); empty without.
     virtual std::string GetSectionName() { return {}; }
 

@@ -96,6 +96,7 @@ public:
 class TWidthSection : public ICaShapeParamSection {
 public:
     double Width = 0;
+    double Height = 0;
     std::string Name = "矩形";
     void PlaceSectionAt(double, double) override {}
     bool IsRoundSection() override { return false; }
@@ -108,6 +109,7 @@ public:
     int GetSectionPegPointCount() override { return 0; }
     bool GetSectionPegPoint(int, double&, double&) override { return false; }
     double GetSectionWidth() override { return Width; }
+    double GetSectionHeight() override { return Height; }
     std::string GetSectionName() override { return Name; }
 };
 

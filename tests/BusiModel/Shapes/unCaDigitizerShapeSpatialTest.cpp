@@ -159,6 +159,33 @@ TEST_F(SpatialTest, CollectsIntersectingShapesBySubClass)
     EXPECT_DOUBLE_EQ(segment.P1.Y, 1000);
 }
 
+TEST_F(SpatialTest, SharedPillarWidthComesFromTheFirstCommonPillar)
+{
+    TCaDigitizerShape* a = Line("砖墙", 0, 0, 6000, 0);
+    TCaDigitizerShape* b = Line("砖墙", 0, 0, 0, 6000);
+    const auto pillar = [&](double Width, double Height) {
+        TCaDigitizerShape* shape = AddShape<TOpeningComponent>(Sheet, "砼柱", 0, 0, 400, 400);
+        auto* component = dynamic_cast<TOpeningComponent*>(shape->GetPrjComponent());
+        component->Category = "柱";
+        component->Section.Width = Width;
+        component->Section.Height = Height;
+        return shape;
+    };
+    TCaDigitizerShape* first = pillar(400, 600);
+    TCaDigitizerShape* second = pillar(500, 300);
+    a->AddIntersectShape(first);
+    a->AddIntersectShape(second);
+    b->AddIntersectShape(second);
+    double width = -1;
+    EXPECT_FALSE(a->FindSharedPillar(Line("砖墙", 0, 0, 1, 1), width));
+    EXPECT_EQ(width, 0);
+    EXPECT_TRUE(a->FindSharedPillar(b, width));
+    EXPECT_EQ(width, 500);
+    b->AddIntersectShape(first);
+    EXPECT_TRUE(a->FindSharedPillar(b, width));
+    EXPECT_EQ(width, 600); // met last in the backward walk
+}
+
 TEST_F(SpatialTest, InsideOwnLineExcludesTheEnds)
 {
     TCaDigitizerShape* wall = Line("砖墙", 0, 0, 1000, 0);
