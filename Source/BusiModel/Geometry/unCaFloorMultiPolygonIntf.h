@@ -29,6 +29,10 @@ public:
     virtual TCaMultiPolygonList* GetPolygons() = 0;
     // The list itself, for the plan shapes, which hold it without its class.
     virtual TCaFloorMultiPolygonList* GetFloorList() = 0;
+    // The polygons of the item of the shape's current floor (its own polygons
+    // without one), and that item's third, unstored list (nullptr without).
+    virtual TCaMultiPolygonList* GetCurrentFloorPolygons() = 0;
+    virtual TCaMultiPolygonList* GetCurrentFloorExtraPolygons() = 0;
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

@@ -708,6 +708,7 @@ std::vector<TCaPointList*> TCaDigitizerShape::ExtraPointLists() const
 
 void TCaDigitizerShape::FinishMirror()
 {
+    UpdateParasiticPoints();
     RefreshGraphic();
     NotifyChanged();
 }
@@ -720,9 +721,13 @@ GPointF TCaDigitizerShape::VertexCentre()
 
 bool TCaDigitizerShape::MoveBy(double DX, double DY)
 {
+    if (GetIsAdded() && !CanMoveBy(DX, DY))
+        return false;
     const bool moved = TCaDrawingShape::MoveBy(DX, DY);
+    UpdateParasiticPoints();
     OffsetInsertPoint(DX, DY);
     OffsetBasePoint(DX, DY);
+    MoveSubShapes(DX, DY);
     RefreshGraphic();
     MovePegPoints(DX, DY);
     SendChangeNotify(this, cdUpward, kKindGeometry);
@@ -737,6 +742,8 @@ void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, doub
         list->RotateAndOffset(CX, CY, Angle, DX, DY);
     RotateInsertPoint(CX, CY, Angle, DX, DY);
     RotateBasePoint(CX, CY, Angle, DX, DY);
+    UpdateParasiticPoints();
+    RotateSubShapes(CX, CY, Angle, DX, DY);
     RefreshGraphic();
     SendChangeNotify(this, cdUpward, kKindGeometry);
 }
@@ -750,6 +757,8 @@ void TCaDigitizerShape::RotateVerticesOnly(double CX, double CY, double Angle, d
         fillUp->RotateAndOffset(CX, CY, Angle, DX, DY);
     RotateInsertPoint(CX, CY, Angle, DX, DY);
     RotateBasePoint(CX, CY, Angle, DX, DY);
+    UpdateParasiticPoints();
+    RotateSubShapes(CX, CY, Angle, DX, DY);
     RefreshGraphic();
     NotifyChanged();
 }
@@ -763,6 +772,8 @@ bool TCaDigitizerShape::RotateAroundCenter(double Angle)
     const GPointF c = VertexCentre();
     RotateInsertPoint(c.X, c.Y, Angle, 0, 0);
     RotateBasePoint(c.X, c.Y, Angle, 0, 0);
+    UpdateParasiticPoints();
+    RotateSubShapes(c.X, c.Y, Angle, 0, 0);
     RefreshGraphic();
     NotifyChanged();
     return turned;
@@ -776,6 +787,7 @@ bool TCaDigitizerShape::FlipVertical()
     const GPointF c = VertexCentre();
     MirrorInsertPointY(c.Y);
     MirrorBasePointY(c.Y);
+    MirrorSubShapesAboutY(c.Y);
     FinishMirror();
     return flipped;
 }
@@ -789,6 +801,7 @@ bool TCaDigitizerShape::FlipHorizontal()
     const GPointF c = VertexCentre();
     MirrorInsertPointX(c.X);
     MirrorBasePointX(c.X);
+    MirrorSubShapesAboutX(c.X);
     FinishMirror();
     return flipped;
 }
@@ -800,6 +813,7 @@ bool TCaDigitizerShape::MirrorAboutY(double V)
         list->MirrorAboutY(V);
     MirrorInsertPointY(V);
     MirrorBasePointY(V);
+    MirrorSubShapesAboutY(V);
     FinishMirror();
     return mirrored;
 }
@@ -811,6 +825,7 @@ bool TCaDigitizerShape::MirrorAboutX(double V)
         list->MirrorAboutX(V);
     MirrorInsertPointX(V);
     MirrorBasePointX(V);
+    MirrorSubShapesAboutX(V);
     FinishMirror();
     return mirrored;
 }
@@ -858,6 +873,8 @@ int TCaDigitizerShape::AddPoint(const kvld::TClassInfo* PointClass, double X, do
 {
     X = RoundToInt(X);
     Y = RoundToInt(Y);
+    if (!IsValidSubPoint(X, Y))
+        return -1;
     int result = 0;
     if (GetPointCount() == 0 && GetBluePrint() && IsAreaGraphic() && GetParamSection()) {
         SetInsertPoint(X, Y);

@@ -230,7 +230,13 @@ public:
     bool OverlapsShape(TCaDigitizerShape* Other);
     // The centre of the vertex box lies inside or on the other's outline.
     bool CentreInsideShape(TCaDigitizerShape* Other);
-    // An intersecting "砼墙" holds the point in its default polygons.
+    // The fill-up points of the shape data; nullptr without.
+    TCaPointList* GetFillUpPointList() const { return FillUpPoints(); }
+    // The floor polygons of the current floor (then that floor's unstored
+    // list, then the own polygons) hold the point: inside or on an outer loop
+    // (0.01) and outside its holes.
+    bool FloorPolygonsContain(double X, double Y);
+    // An intersecting "砼墙" holds the point in its floor polygons.
     bool PointInIntersectingConcreteWall(const GPointF& Point);
     // A pillar among the intersecting shapes of both; Width the larger of its
     // section's width and height (the pillar standing first in this shape's

@@ -2,6 +2,7 @@
 // intersection points of walls and beams.
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -10,6 +11,7 @@
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -244,6 +246,36 @@ bool TCaDigitizerShape::CentreInsideShape(TCaDigitizerShape* Other)
     return InsideOrOn(outline, centre);
 }
 
+namespace {
+
+bool PolygonsHold(const TCaMultiPolygonList* List, const GPointF& P)
+{
+    for (int i = 0; List && i < List->GetCount(); ++i) {
+        int code = 0;
+        List->GetPolygon(i)->ClassifyPoint(P, code);
+        if (code == 2)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TCaDigitizerShape::FloorPolygonsContain(double X, double Y)
+{
+    const TCaShapeData* data = GetShapeData();
+    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    if (!floors)
+        return false;
+    const GPointF p{X, Y};
+    TCaMultiPolygonList* current = floors->GetCurrentFloorPolygons();
+    if (PolygonsHold(current, p))
+        return true;
+    if (current == floors->GetPolygons())
+        return false;
+    return PolygonsHold(floors->GetCurrentFloorExtraPolygons(), p) || PolygonsHold(floors->GetPolygons(), p);
+}
+
 bool TCaDigitizerShape::PointInIntersectingConcreteWall(const GPointF& Point)
 {
     ICaBluePrint* sheet = GetBluePrint();
@@ -253,7 +285,7 @@ bool TCaDigitizerShape::PointInIntersectingConcreteWall(const GPointF& Point)
     for (int i = 0; i < FIntersectShapes->GetCount(); ++i) {
         TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
         if (other && other->GetCompCategory() == "墙" && other->GetCompSubClass() == "砼墙"
-            && InsideOrOn(FirstPolygonLoop(*other), p, 0.01))
+            && other->FloorPolygonsContain(p.X, p.Y))
             return true;
     }
     return false;

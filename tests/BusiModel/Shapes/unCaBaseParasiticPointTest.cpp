@@ -83,6 +83,15 @@ TEST_F(ParasiticTest, PointAtTheMiddleFollowsItsHost)
     EXPECT_NEAR(point->GetAngle(), 7 * std::numbers::pi / 4, 1e-12); // Y pointing down
 }
 
+TEST_F(ParasiticTest, HostedPointsFollowAWholeMove)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 3000);
+    Wall->MoveBy(0, 500);
+    EXPECT_DOUBLE_EQ(point->GetX(), 3000);
+    EXPECT_DOUBLE_EQ(point->GetY(), 500);
+}
+
 TEST_F(ParasiticTest, LintelOverWindowIsCentredOnTheOpening)
 {
     auto* window = AddBare<TOpeningComponent>(Sheet, "窗");

@@ -33,7 +33,7 @@ struct SectionsTest : RecalcWorldTest {
         sub->SetGraphicClass(kvld::GraphicClassOf<TTestMarkGraphic>());
         sub->SetSectionShapeIdPath(section->GetIDPath());
         for (auto [x, y] : {std::pair{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}})
-            sub->AddPoint(nullptr, x, y);
+            sub->AppendPoint(nullptr, x, y); // placed as read, unchecked
         section->DrawShape = sub;
         return sub;
     }
@@ -81,6 +81,23 @@ TEST_F(SectionsTest, SubShapesStayInTheirMainShape)
     EXPECT_FALSE(sub->CanMoveBy(4500, 0));
     EXPECT_TRUE(sub->IsOutsideOf(other, 500, 500));
     EXPECT_EQ(main->GetOutlineSegments().size(), 4u);
+}
+
+TEST_F(SectionsTest, MainShapeTakesItsSubShapesAlongAndRefusesStrayPoints)
+{
+    TCaDigitizerShape* main = Add(Sheet, "现浇板", 0, 0, 6000, 6000);
+    TCaDigitizerShape* sub = AddSubShape(main, 1000, 1000, 2000, 2000);
+    EXPECT_TRUE(main->MoveBy(100, 0));
+    EXPECT_DOUBLE_EQ(sub->GetPointList()->GetPoint(0)->GetX(), 1100);
+    main->MirrorAboutX(0);
+    EXPECT_DOUBLE_EQ(sub->GetPointList()->GetPoint(0)->GetX(), -1100);
+
+    EXPECT_EQ(sub->AddPoint(nullptr, 99999, 0), -1);
+    EXPECT_EQ(sub->GetPointCount(), 4);
+
+    TCaDigitizerShape* steel = SteelLine("板受力筋", -1000, 1000, -2000, 1000);
+    EXPECT_FALSE(steel->MoveBy(-20000, 0));
+    EXPECT_DOUBLE_EQ(steel->GetPointList()->GetPoint(0)->GetX(), -1000);
 }
 
 TEST_F(SectionsTest, SubPointsKeepClearOfSiblings)

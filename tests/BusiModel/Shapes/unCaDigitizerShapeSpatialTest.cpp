@@ -186,6 +186,25 @@ TEST_F(SpatialTest, SharedPillarWidthComesFromTheFirstCommonPillar)
     EXPECT_EQ(width, 600); // met last in the backward walk
 }
 
+TEST_F(SpatialTest, PillarAtAPointIsFoundByItsFloorPolygons)
+{
+    TCaDigitizerShape* wall = Line("砼墙", 0, 0, 6000, 0);
+    TCaDigitizerShape* beam = Add(Sheet, "框架梁", 0, -100, 6000, 100, "梁");
+    TCaDigitizerShape* pillar = Add(Sheet, "砼柱", -200, -200, 200, 200, "柱");
+    wall->AddIntersectShape(pillar);
+    wall->AddIntersectShape(beam);
+    EXPECT_TRUE(pillar->FloorPolygonsContain(200, 0)); // on the border
+    EXPECT_FALSE(pillar->FloorPolygonsContain(300, 0));
+    EXPECT_EQ(FindPillarAt(wall->GetIntersectShapes(), 100, 100), pillar);
+    EXPECT_EQ(FindPillarAt(wall->GetIntersectShapes(), 3000, 0), nullptr);
+    EXPECT_EQ(FindPillarAt(nullptr, 0, 0), nullptr);
+
+    TCaDigitizerShape* concrete = Add(Sheet, "砼墙", 2900, -100, 3100, 3000, "墙");
+    beam->AddIntersectShape(concrete);
+    EXPECT_TRUE(beam->PointInIntersectingConcreteWall({3000, 0}));
+    EXPECT_FALSE(beam->PointInIntersectingConcreteWall({1000, 0}));
+}
+
 TEST_F(SpatialTest, InsideOwnLineExcludesTheEnds)
 {
     TCaDigitizerShape* wall = Line("砖墙", 0, 0, 1000, 0);
