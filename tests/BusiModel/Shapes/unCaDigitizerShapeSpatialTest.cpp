@@ -1,6 +1,9 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaLineAreaData.h"
 
 #include "ShapeRecalcTestSupport.h"
 
@@ -203,6 +206,21 @@ TEST_F(SpatialTest, PillarAtAPointIsFoundByItsFloorPolygons)
     beam->AddIntersectShape(concrete);
     EXPECT_TRUE(beam->PointInIntersectingConcreteWall({3000, 0}));
     EXPECT_FALSE(beam->PointInIntersectingConcreteWall({1000, 0}));
+}
+
+TEST_F(SpatialTest, SteelLineCrossesAWallAtItsFillUpPoint)
+{
+    TCaDigitizerShape* steel = Line("板受力筋", 0, 0, 0, 6000);
+    TCaDigitizerShape* wall = Add(Sheet, "砼墙", -1000, 2900, 5000, 3100, "墙");
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(wall->GetShapeData());
+    data->SetExtendShapeData(kvld::MakeObject<TCaLineAreaData>());
+    for (double x : {-1000.0, 0.0, 5000.0})
+        wall->GetFillUpPointList()->AddXY(&TCaFillUpPoint::StaticClassInfo(), x, 3000);
+    steel->AddIntersectShape(wall);
+    TCaIntersectShapeList* list = steel->GetIntersectShapes();
+    EXPECT_TRUE(WallCrossesLineAt(list, {{0, 0}, {0, 6000}}, 0, 3000));
+    EXPECT_FALSE(WallCrossesLineAt(list, {{-1000, 3000}, {5000, 3000}}, 0, 3000)); // same slope
+    EXPECT_FALSE(WallCrossesLineAt(list, {{0, 0}, {0, 6000}}, 2000, 3000));        // no fill-up point there
 }
 
 TEST_F(SpatialTest, InsideOwnLineExcludesTheEnds)
