@@ -5,6 +5,7 @@
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 
 KVLD_DEFINE_CLASS(TCaShapeList, TCaBaseItemNotify, kvld::NewModelObject<TCaShapeList>, {})
+KVLD_DEFINE_CLASS(TCaShapeListMemento, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaShapeListMemento>, {})
 
 namespace {
 

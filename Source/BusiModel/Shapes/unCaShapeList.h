@@ -3,7 +3,9 @@
 // plan shape, note, assistant and region shape lists: besides the list
 // operations, what a sheet does to all or to the selected shapes (drawing, hit
 // tests, snapping, turning, mirroring). Only shapes are taken.
+#include "BusiModel/Foundation/kvldMementoChildren.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
+#include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "Library/BaseItem/unListIntf.h"
 
@@ -77,4 +79,17 @@ private:
     template <class TAction> void ForEachShape(bool SelectedOnly, TAction Action) const;
 
     TObjectList FItems{true};
+};
+
+// The memento of a shape list: the list's item state, and the per-shape
+// mementos that the mementos of the sheet's lists put in it (owned).
+class TCaShapeListMemento : public TCaBaseItemMemoTo, public kvld::TMementoChildren<TCaMemenTo> {
+    KVLD_CLASS(TCaShapeListMemento, TCaBaseItemMemoTo)
+
+public:
+    TCaShapeListMemento() = default;
+
+protected:
+    // Only mementos are taken.
+    TCaMemenTo* AdoptChild(TObject* Item) override { return dynamic_cast<TCaMemenTo*>(Item); }
 };

@@ -99,4 +99,19 @@ TEST_F(ShapeListTest, SelectedShapesTurnAndMirror)
     EXPECT_EQ(List->GetLastSelected(), nullptr);
 }
 
+TEST_F(ShapeListTest, MementoKeepsTheListStateAndTakesOnlyMementos)
+{
+    List->SetName("图形");
+    TCaShapeListMemento memento;
+    memento.SaveState(List);
+    List->SetName("其它");
+    memento.RestoreState(List);
+    EXPECT_EQ(List->GetName(), "图形");
+
+    EXPECT_EQ(memento.Add(std::make_unique<TCaShapeListMemento>().release()), 0);
+    TCaMultiPolygon polygon;
+    EXPECT_EQ(memento.Add(&polygon), -1);
+    EXPECT_EQ(memento.GetCount(), 1);
+}
+
 } // namespace
