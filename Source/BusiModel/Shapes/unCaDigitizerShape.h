@@ -236,6 +236,10 @@ public:
     // list, then the own polygons) hold the point: inside or on an outer loop
     // (0.01) and outside its holes.
     bool FloorPolygonsContain(double X, double Y);
+    // The centre of this shape's vertex box (in model coordinates) lies inside
+    // or on (0.01) the polygon with that ID among Other's inner polygons of
+    // that floor; false without it.
+    bool CentreInsideFloorPolygon(std::string_view Floor, std::int32_t PolygonID, TCaDigitizerShape* Other);
     // An intersecting "砼墙" holds the point in its floor polygons.
     bool PointInIntersectingConcreteWall(const GPointF& Point);
     // A pillar among the intersecting shapes of both; Width the larger of its

@@ -276,6 +276,21 @@ bool TCaDigitizerShape::FloorPolygonsContain(double X, double Y)
     return PolygonsHold(floors->GetCurrentFloorExtraPolygons(), p) || PolygonsHold(floors->GetPolygons(), p);
 }
 
+bool TCaDigitizerShape::CentreInsideFloorPolygon(std::string_view Floor, std::int32_t PolygonID,
+                                                 TCaDigitizerShape* Other)
+{
+    const TCaShapeData* data = Other ? Other->GetShapeData() : nullptr;
+    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    TCaMultiPolygonList* polygons = floors ? floors->GetFloorInPolygonsOf(Floor) : nullptr;
+    TArrayGPointF outline;
+    if (!polygons || !polygons->GetPolygonPointsByID(PolygonID, outline))
+        return false;
+    const TBox box = BoxOf(GetOutlinePoints());
+    const GPointF centre = ToModel(GetBluePrint(), {(box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2});
+    return !outline.empty()
+           && PointInPolygon(outline.data(), static_cast<int>(outline.size()), centre, 0.01) != 2;
+}
+
 bool TCaDigitizerShape::PointInIntersectingConcreteWall(const GPointF& Point)
 {
     ICaBluePrint* sheet = GetBluePrint();

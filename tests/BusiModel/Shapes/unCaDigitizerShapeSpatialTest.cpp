@@ -223,6 +223,18 @@ TEST_F(SpatialTest, SteelLineCrossesAWallAtItsFillUpPoint)
     EXPECT_FALSE(WallCrossesLineAt(list, {{0, 0}, {0, 6000}}, 2000, 3000));        // no fill-up point there
 }
 
+TEST_F(SpatialTest, CentreInsideAFloorPolygonOfAnother)
+{
+    TCaDigitizerShape* slab = Add(Sheet, "现浇板", 0, 0, 6000, 6000);
+    slab->GetMultiPolygonList()->GetPolygon(0)->SetID(7);
+    TCaDigitizerShape* inner = Add(Sheet, "砼柱", 5800, 5800, 6200, 6200); // centre on the corner
+    TCaDigitizerShape* outer = Add(Sheet, "砼柱", 6100, 100, 6500, 500);
+    EXPECT_TRUE(inner->CentreInsideFloorPolygon("2", 7, slab));
+    EXPECT_FALSE(outer->CentreInsideFloorPolygon("2", 7, slab));
+    EXPECT_FALSE(inner->CentreInsideFloorPolygon("2", 8, slab));
+    EXPECT_FALSE(inner->CentreInsideFloorPolygon("2", 7, nullptr));
+}
+
 TEST_F(SpatialTest, InsideOwnLineExcludesTheEnds)
 {
     TCaDigitizerShape* wall = Line("砖墙", 0, 0, 1000, 0);
