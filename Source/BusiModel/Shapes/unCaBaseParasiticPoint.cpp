@@ -204,7 +204,7 @@ double TCaBaseParasiticPoint::GetAngle()
     return TCaDigitizerPoint::GetAngle();
 }
 
-void TCaBaseParasiticPoint::BeforeRemove(TObject* Owner)
+void TCaBaseParasiticPoint::DetachFromHost()
 {
     TCaDigitizerShape* host = GetHostShape();
     if (!host)
@@ -212,6 +212,11 @@ void TCaBaseParasiticPoint::BeforeRemove(TObject* Owner)
             host = dynamic_cast<TCaDigitizerShape*>(second->GetShape());
     if (host)
         host->RemoveParasiticPointPath(GetIDPath());
+}
+
+void TCaBaseParasiticPoint::BeforeRemove(TObject* Owner)
+{
+    DetachFromHost();
     TCaDigitizerPoint::BeforeRemove(Owner);
 }
 

@@ -58,7 +58,9 @@ public:
     // The direction of the host edge (Y down), else that of the first vertex.
     double GetAngle() override;
 
-    // The host forgets the point, then the base behaviour.
+    // The host (of the first host vertex, else of the second) forgets the point.
+    void DetachFromHost();
+    // DetachFromHost, then the base behaviour.
     void BeforeRemove(TObject* Owner) override;
     // Only from another parasitic point, as a digitizer point copies.
     void Assign(TObject* Source) override;

@@ -1,6 +1,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include "BusiModel/Shapes/kvldShapesState.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -340,6 +341,11 @@ void TCaDigitizerShape::BeforeRemove(TObject* Sender)
     SendManagerChangeNotify(this, cdUpward, kKindRemoving);
     while (FParasiticPaths.Count() > 0)
         FParasiticPaths.Remove(std::string(FParasiticPaths.PathAt(FParasiticPaths.Count() - 1)));
+    // A hosted shape's vertices leave their host.
+    const TCaPointList* points = GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
+            parasitic->DetachFromHost();
     RemoveSlabSteelOnRemove();
     ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);

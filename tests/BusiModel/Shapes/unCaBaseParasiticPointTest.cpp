@@ -185,6 +185,18 @@ TEST_F(ParasiticTest, DeletingTheHostsEndVertexTakesTheHostedShapeAlong)
     EXPECT_FALSE(Holds(Sheet, window));
 }
 
+TEST_F(ParasiticTest, ARemovedHostedShapeLeavesItsHost)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    Hang(window, 3000);
+    TCaDigitizerShape* door = AddBare<TRecalcComponent>(Sheet, "门");
+    Hang(door, 1000);
+    window->BeforeRemove(Sheet); // as a sheet's shape list does on removal
+    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 1);
+    ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
+    EXPECT_EQ(Wall->GetParasiticPoints()[0]->GetShape(), door);
+}
+
 TEST_F(ParasiticTest, DeletingAMiddleVertexMovesThePointOnward)
 {
     Wall->AddPoint(nullptr, 6000, 4000);
