@@ -199,6 +199,9 @@ public:
     void OnHostVertexDeleted(TCaPoint* Vertex);
     // A vertex was inserted: the points on the edge it splits keep the nearer half.
     void OnHostVertexInserted(TCaPoint* Vertex);
+    // From the last hosted point: forgets Point, or a point of the same
+    // "构造柱" shape as Point; one at most, nothing else happens.
+    void RemoveMatchingParasiticPoint(TCaBaseParasiticPoint* Point);
     // The point leaves this host and its own shape ("构造柱" loses every
     // vertex); a shape left without vertices leaves its sheet.
     void DeleteParasiticPoint(TCaBaseParasiticPoint* Point);

@@ -90,6 +90,21 @@ void TCaDigitizerShape::OnHostVertexInserted(TCaPoint* Vertex)
             point->OnHostVertexInserted(vertex);
 }
 
+void TCaDigitizerShape::RemoveMatchingParasiticPoint(TCaBaseParasiticPoint* Point)
+{
+    if (!Point)
+        return;
+    TCaDigitizerShape* own = ShapeOf(Point);
+    const std::vector<TCaBaseParasiticPoint*> points = GetParasiticPoints();
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        TCaDigitizerShape* shape = ShapeOf(*it);
+        if (*it == Point || (shape && shape == own && shape->GetCompSubClass() == "构造柱")) {
+            RemoveParasiticPointPath((*it)->GetIDPath());
+            return;
+        }
+    }
+}
+
 void TCaDigitizerShape::DeleteParasiticPoint(TCaBaseParasiticPoint* Point)
 {
     if (!Point)

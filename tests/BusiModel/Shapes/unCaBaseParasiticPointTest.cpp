@@ -197,6 +197,21 @@ TEST_F(ParasiticTest, ARemovedHostedShapeLeavesItsHost)
     EXPECT_EQ(Wall->GetParasiticPoints()[0]->GetShape(), door);
 }
 
+TEST_F(ParasiticTest, RemovingAMatchTakesOnePointOfAConstructPillar)
+{
+    TCaDigitizerShape* pillar = AddBare<TRecalcComponent>(Sheet, "构造柱");
+    TCaBaseParasiticPoint* first = Hang(pillar, 1000);
+    Hang(pillar, 1240);
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* opening = Hang(window, 3000);
+
+    Wall->RemoveMatchingParasiticPoint(first); // the last point of that pillar goes
+    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 2);
+    Wall->RemoveMatchingParasiticPoint(opening);
+    ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
+    EXPECT_EQ(Wall->GetParasiticPoints()[0], first);
+}
+
 TEST_F(ParasiticTest, DeletingAMiddleVertexMovesThePointOnward)
 {
     Wall->AddPoint(nullptr, 6000, 4000);
