@@ -89,6 +89,9 @@ public:
     unCaMultiPolygon::TPoint2D* GetFirstMidPoint() override;
     unCaMultiPolygon::TPoint2D* GetLastMidPoint() override;
     TCaMultiPolygonList* GetPolygons() override { return FPolygons.get(); }
+    TCaMultiPolygonList* GetCurrentFloorPolygons() override { return GetCurrentPolygons(); }
+    TCaMultiPolygonList* GetCurrentFloorExtraPolygons() override { return GetCurrentExtraPolygons(); }
+    TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view Floor) override { return GetFloorInPolygons(Floor); }
     TCaMultiPolygonList* GetPolygons() const { return FPolygons.get(); }
     TCaFloorMultiPolygonList* GetFloorList() override { return this; }
 

@@ -6,6 +6,7 @@
 #include "Library/BaseItem/unBaseItemIntf.h"
 
 #include <string>
+#include <string_view>
 
 class TObject;
 class TCaFloorMultiPolygonList;
@@ -29,6 +30,12 @@ public:
     virtual TCaMultiPolygonList* GetPolygons() = 0;
     // The list itself, for the plan shapes, which hold it without its class.
     virtual TCaFloorMultiPolygonList* GetFloorList() = 0;
+    // The polygons of the item of the shape's current floor (its own polygons
+    // without one), and that item's third, unstored list (nullptr without).
+    virtual TCaMultiPolygonList* GetCurrentFloorPolygons() = 0;
+    virtual TCaMultiPolygonList* GetCurrentFloorExtraPolygons() = 0;
+    // The inner polygons of the item of that floor (its own polygons without one).
+    virtual TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view Floor) = 0;
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

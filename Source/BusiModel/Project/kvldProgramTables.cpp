@@ -35,7 +35,9 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Expression/kvldRuleLineEvaluator.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
@@ -70,6 +72,8 @@ void RegisterClasses()
     RegisterAxisNetGraphicClasses();
     RegisterExtendShapeDataClasses();
     RegisterLineAreaClasses();
+    RegisterParasiticPointClasses();
+    RegisterRecalcManager();
     RegisterCompParamClasses();
     RegisterAtlasClasses();
     RegisterManualInputCompClasses();

@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/kvldShapesState.h"
 
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "Platform/Core/kvldContextCore.h"

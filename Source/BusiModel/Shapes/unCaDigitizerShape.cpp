@@ -1,5 +1,8 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
+#include "BusiModel/Shapes/kvldShapesState.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -9,6 +12,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -73,6 +77,8 @@ TCaDigitizerShape::TCaDigitizerShape()
 
 TCaDigitizerShape::~TCaDigitizerShape()
 {
+    if (FHasIntersectPoints)
+        kvld::ShapesState().FIntersectPoints.erase(this);
     DropComponentCaches();
     FSectionShapeCache = nullptr;
     FLabelCache = nullptr;
@@ -335,6 +341,11 @@ void TCaDigitizerShape::BeforeRemove(TObject* Sender)
     SendManagerChangeNotify(this, cdUpward, kKindRemoving);
     while (FParasiticPaths.Count() > 0)
         FParasiticPaths.Remove(std::string(FParasiticPaths.PathAt(FParasiticPaths.Count() - 1)));
+    // A hosted shape's vertices leave their host.
+    const TCaPointList* points = GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
+            parasitic->DetachFromHost();
     RemoveSlabSteelOnRemove();
     ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);
@@ -703,6 +714,7 @@ std::vector<TCaPointList*> TCaDigitizerShape::ExtraPointLists() const
 
 void TCaDigitizerShape::FinishMirror()
 {
+    UpdateParasiticPoints();
     RefreshGraphic();
     NotifyChanged();
 }
@@ -715,9 +727,13 @@ GPointF TCaDigitizerShape::VertexCentre()
 
 bool TCaDigitizerShape::MoveBy(double DX, double DY)
 {
+    if (GetIsAdded() && !CanMoveBy(DX, DY))
+        return false;
     const bool moved = TCaDrawingShape::MoveBy(DX, DY);
+    UpdateParasiticPoints();
     OffsetInsertPoint(DX, DY);
     OffsetBasePoint(DX, DY);
+    MoveSubShapes(DX, DY);
     RefreshGraphic();
     MovePegPoints(DX, DY);
     SendChangeNotify(this, cdUpward, kKindGeometry);
@@ -732,6 +748,8 @@ void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, doub
         list->RotateAndOffset(CX, CY, Angle, DX, DY);
     RotateInsertPoint(CX, CY, Angle, DX, DY);
     RotateBasePoint(CX, CY, Angle, DX, DY);
+    UpdateParasiticPoints();
+    RotateSubShapes(CX, CY, Angle, DX, DY);
     RefreshGraphic();
     SendChangeNotify(this, cdUpward, kKindGeometry);
 }
@@ -745,6 +763,8 @@ void TCaDigitizerShape::RotateVerticesOnly(double CX, double CY, double Angle, d
         fillUp->RotateAndOffset(CX, CY, Angle, DX, DY);
     RotateInsertPoint(CX, CY, Angle, DX, DY);
     RotateBasePoint(CX, CY, Angle, DX, DY);
+    UpdateParasiticPoints();
+    RotateSubShapes(CX, CY, Angle, DX, DY);
     RefreshGraphic();
     NotifyChanged();
 }
@@ -758,6 +778,8 @@ bool TCaDigitizerShape::RotateAroundCenter(double Angle)
     const GPointF c = VertexCentre();
     RotateInsertPoint(c.X, c.Y, Angle, 0, 0);
     RotateBasePoint(c.X, c.Y, Angle, 0, 0);
+    UpdateParasiticPoints();
+    RotateSubShapes(c.X, c.Y, Angle, 0, 0);
     RefreshGraphic();
     NotifyChanged();
     return turned;
@@ -771,6 +793,7 @@ bool TCaDigitizerShape::FlipVertical()
     const GPointF c = VertexCentre();
     MirrorInsertPointY(c.Y);
     MirrorBasePointY(c.Y);
+    MirrorSubShapesAboutY(c.Y);
     FinishMirror();
     return flipped;
 }
@@ -784,6 +807,7 @@ bool TCaDigitizerShape::FlipHorizontal()
     const GPointF c = VertexCentre();
     MirrorInsertPointX(c.X);
     MirrorBasePointX(c.X);
+    MirrorSubShapesAboutX(c.X);
     FinishMirror();
     return flipped;
 }
@@ -795,6 +819,7 @@ bool TCaDigitizerShape::MirrorAboutY(double V)
         list->MirrorAboutY(V);
     MirrorInsertPointY(V);
     MirrorBasePointY(V);
+    MirrorSubShapesAboutY(V);
     FinishMirror();
     return mirrored;
 }
@@ -806,6 +831,7 @@ bool TCaDigitizerShape::MirrorAboutX(double V)
         list->MirrorAboutX(V);
     MirrorInsertPointX(V);
     MirrorBasePointX(V);
+    MirrorSubShapesAboutX(V);
     FinishMirror();
     return mirrored;
 }
@@ -853,6 +879,8 @@ int TCaDigitizerShape::AddPoint(const kvld::TClassInfo* PointClass, double X, do
 {
     X = RoundToInt(X);
     Y = RoundToInt(Y);
+    if (!IsValidSubPoint(X, Y))
+        return -1;
     int result = 0;
     if (GetPointCount() == 0 && GetBluePrint() && IsAreaGraphic() && GetParamSection()) {
         SetInsertPoint(X, Y);

@@ -17,8 +17,11 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseParasiticPoint;
+class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
 class TCaMultiPolygonList;
+class TStrings;
 class TCaSlopeBoardData;
 
 class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
@@ -179,14 +182,136 @@ public:
     bool HasEndPillar();
     // The default polygons of the floor polygon list; nullptr without one.
     TCaMultiPolygonList* GetMultiPolygonList();
-    // The shape that hosts this one (by its parasitic vertices); none until the
-    // parasitic points exist.
-    TCaDigitizerShape* GetHostShape() { return nullptr; }
+    // The shape that hosts this one: the host of its first parasitic vertex.
+    TCaDigitizerShape* GetHostShape();
+    bool IsParasitic() { return GetHostShape() != nullptr; }
+    // The parasitic points of other shapes that sit on this one and resolve.
+    std::vector<TCaBaseParasiticPoint*> GetParasiticPoints();
+    // A vertex of this host moved: the points hanging on it follow, and each
+    // hosted lintel or coping fits its ends to its opening once.
+    void OnHostVertexMoved(TCaPoint* Vertex);
+    // Every parasitic point on this host takes its place again.
+    void UpdateParasiticPoints();
+    void RemoveParasiticPointPath(std::string_view Path) { FParasiticPaths.Remove(Path); }
+    // A vertex of this host is about to go: a point hanging on it at an end of
+    // the outline goes too (DeleteParasiticPoint), any other moves to the
+    // neighbouring edge.
+    void OnHostVertexDeleted(TCaPoint* Vertex);
+    // A vertex was inserted: the points on the edge it splits keep the nearer half.
+    void OnHostVertexInserted(TCaPoint* Vertex);
+    // From the last hosted point: forgets Point, or a point of the same
+    // "构造柱" shape as Point; one at most, nothing else happens.
+    void RemoveMatchingParasiticPoint(TCaBaseParasiticPoint* Point);
+    // The point leaves this host and its own shape ("构造柱" loses every
+    // vertex); a shape left without vertices leaves its sheet.
+    void DeleteParasiticPoint(TCaBaseParasiticPoint* Point);
     // 0 point-like, 1 line-area or steel-line graphic, 2 any other shape.
     int GetGeometryKind();
     // For a "现浇板" or "筏板": removes the slab steel among the intersecting
     // shapes on a shared floor that overlaps the slab.
     void RemoveSlabSteelOnRemove();
+
+    // ---- Where the shape stands against points and other shapes ----
+    // The vertices' (X, Y) in list order; the closing edge runs from the last
+    // to the first.
+    std::vector<GPointF> GetOutlinePoints();
+    // The graphic is of that class or derived from it.
+    bool GraphicIs(std::string_view ClassName);
+    // Inside or on the outline.
+    bool ContainsPoint(double X, double Y);
+    // Strictly inside the outline taken to model coordinates (as it stands on
+    // no sheet).
+    bool ContainsPointInModel(double X, double Y);
+    // A hosted other touches its host only; else a point of either first
+    // default polygon lies inside or on the other.
+    bool TouchesShape(TCaDigitizerShape* Other);
+    // The vertex boxes, widened by 800 for two "现浇板" and by 1 otherwise, meet.
+    bool BoundsMayOverlap(TCaDigitizerShape* Other);
+    // Placed shapes overlap: both on sheets with an axis net, a vertex of one
+    // inside or on the other, or two edges meeting. A "板负筋" other is taken
+    // by its first default polygon.
+    bool OverlapsShape(TCaDigitizerShape* Other);
+    // The centre of the vertex box lies inside or on the other's outline.
+    bool CentreInsideShape(TCaDigitizerShape* Other);
+    // The fill-up points of the shape data; nullptr without.
+    TCaPointList* GetFillUpPointList() const { return FillUpPoints(); }
+    // The floor polygons of the current floor (then that floor's unstored
+    // list, then the own polygons) hold the point: inside or on an outer loop
+    // (0.01) and outside its holes.
+    bool FloorPolygonsContain(double X, double Y);
+    // The centre of this shape's vertex box (in model coordinates) lies inside
+    // or on (0.01) the polygon with that ID among Other's inner polygons of
+    // that floor; false without it.
+    bool CentreInsideFloorPolygon(std::string_view Floor, std::int32_t PolygonID, TCaDigitizerShape* Other);
+    // An intersecting "砼墙" holds the point in its floor polygons.
+    bool PointInIntersectingConcreteWall(const GPointF& Point);
+    // A pillar among the intersecting shapes of both; Width the larger of its
+    // section's width and height (the pillar standing first in this shape's
+    // list decides). Dead entries met are dropped from both lists.
+    bool FindSharedPillar(TCaDigitizerShape* Other, double& Width);
+    // P lies inside the first-to-last segment and, on a sheet, farther than
+    // D / 2 from both ends of the fill-up points.
+    bool IsInsideOwnLine(const GPointF& P, double D);
+    // The first and the last intersection point carry a tag; answers the last.
+    bool GetEndsTagged(bool& FirstTagged, bool& LastTagged);
+    // The intersecting shapes of sub-class A or B, in list order.
+    void CollectIntersectsBySubClass(std::string_view A, std::string_view B, std::vector<TCaDigitizerShape*>& List);
+    // The segment from P to its foot on the line through the first and last
+    // vertices; always false (callers use the segment).
+    bool PerpendicularToOwnLine(const GPointF& P, GLineSeg& Segment);
+    // The free length (Total) or the free pieces of the intersection points.
+    void GetFreeLengthTexts(bool Total, TStrings* Texts);
+    // The points where a "连梁", "砼墙" or "暗梁" meets pillars and walls, each
+    // tagged with the ID path of the shape met; untagged at free ends.
+    void BuildIntersectPoints();
+    // Rebuilt by the calculation; kept outside the undo pages.
+    TCaIntersectPointInfoList* GetIntersectPoints();
+
+    // ---- Sections and placement checks ----
+    // This shape when added, else the drawn shape of the first added section of
+    // its component; nullptr.
+    TCaDigitizerShape* GetMainShape();
+    // For an added shape, the drawn shapes of the deducted sections.
+    void CollectSubShapes(std::vector<TCaDigitizerShape*>& List);
+    // For a deducted shape, the drawn shapes of the other deducted sections.
+    void CollectSiblings(std::vector<TCaDigitizerShape*>& List);
+    // Inside or on the vertices' outline.
+    bool ContainsXY(double X, double Y);
+    // Outside Other's outline.
+    bool IsOutsideOf(TCaDigitizerShape* Other, double X, double Y);
+    // An added shape moves any vertex; a sub-shape's vertex must stay inside or
+    // on its main shape.
+    virtual bool CanMoveVertex(int Index, double DX, double DY);
+    // An added slab-steel line must stay on a slab ("板筋必须布置在板上!" when
+    // it would not; "板负筋" and "筏板负筋" are free); a sub-shape must stay in
+    // its main shape.
+    bool CanMoveBy(double DX, double DY);
+    // The outline's edges, the closing one included.
+    std::vector<GLineSeg> GetOutlineSegments();
+    // A point a sub-shape may take: inside its main shape, outside every
+    // sibling, and its outline closed through the point crossing no sibling.
+    bool IsValidSubPoint(double X, double Y);
+    bool IsOutsideAllSiblings(double X, double Y);
+    bool CrossesNoSibling(double X, double Y);
+    // Removes, from the last vertex to the first, those outside Outline.
+    void RemoveVerticesOutside(const std::vector<GPointF>& Outline);
+    // Sub-shapes lose their vertices outside the main shape.
+    void ClipSubShapes();
+    // The sub-shapes follow the main shape.
+    void MoveSubShapes(double DX, double DY);
+    void RotateSubShapes(double CX, double CY, double Angle, double DX, double DY);
+    void MirrorSubShapesAboutX(double V);
+    void MirrorSubShapesAboutY(double V);
+    // Sub-shapes sticking out of the main outline leave the sheet and their
+    // overlap is cut out of it; the outline becomes plain vertices.
+    void SubtractSubShapes();
+    void RemoveSubShapesFromSheet();
+    // The rectangular pillars ("砼柱", "端柱") standing wholly on this
+    // "独立基础", each with its first edge parallel to an edge of it.
+    void CollectFoundationPillars(std::vector<TCaDigitizerShape*>& List);
+    // The clear gap between the two pillars farthest apart, to whole units; 0
+    // with fewer than two or off a sheet.
+    double GetPillarClearSpacing();
 
     TCaSlopeBoardData* GetSlopeBoardData() const { return FSlopeBoardData; }
     // On a sheet: the 3-D length of H-T over its plan length, 1 when level or
@@ -306,6 +431,8 @@ private:
     bool FIsCalculated = false;
     bool FIsCalculating = false;
     bool FNeedCalc = true;
+    // Set once the shape has a list in the store of intersection points.
+    bool FHasIntersectPoints = false;
 };
 
 // The slope arrow of a sloped slab: H and T where the line through the centre of
@@ -328,5 +455,12 @@ bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B);
 // line-like before the rest.
 int CompareGeometryKinds(TCaDigitizerShape* A, TObject* B);
 int CompareGeometryKindWith(TCaDigitizerShape* A, int Kind);
+// Whether the outline of S closed through (X, Y) crosses or touches an edge of
+// Sibling (not its closing edge).
+bool OutlineCrossesWithPoint(TCaDigitizerShape* Sibling, double X, double Y, TCaDigitizerShape* S);
+// A hosted lintel or coping of two vertices: centred on the opening found at
+// its midpoint on the host, its ends half the opening's width on either side
+// along the host edge.
+void AdjustLintelEnds(TCaDigitizerShape* Shape);
 // P turned about C by Angle (radians, counter-clockwise).
 GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle);

@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kTouchTol = 0.0001;
 
-bool GraphicIs(TCaDigitizerShape& Shape, std::string_view ClassName)
-{
-    return Shape.GetShapeGraphic()->ClassInfo().InheritsFrom(ClassName);
-}
-
 bool IsOpening(std::string_view SubClass)
 {
     constexpr std::array<std::string_view, 5> openings{"飘窗", "洞", "门", "窗", "连窗门"};
@@ -41,7 +36,7 @@ std::unique_ptr<TCaMultiPolygon> OutlinePolygon(TCaDigitizerShape& Shape)
 const TCaMultiPolygonList* OwnPolygons(TCaDigitizerShape& Shape)
 {
     const TCaMultiPolygonList* list = Shape.GetMultiPolygonList();
-    return list && list->GetCount() > 0 && !GraphicIs(Shape, "TCaShapePoint") ? list : nullptr;
+    return list && list->GetCount() > 0 && !Shape.GraphicIs("TCaShapePoint") ? list : nullptr;
 }
 
 bool AnyMeets(const TCaMultiPolygon& Polygon, const TCaMultiPolygonList& List)
@@ -73,11 +68,11 @@ int GetOutlineClass(TCaDigitizerShape* Shape)
     const TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
     if (!points)
         return 3;
-    if (GraphicIs(*Shape, "TCaShapeLineArea"))
+    if (Shape->GraphicIs("TCaShapeLineArea"))
         for (int i = 0; i < points->GetCount(); ++i)
             if (auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(points->GetPoint(i)); vertex && vertex->GetArc())
                 return 0;
-    if (GraphicIs(*Shape, "TCaShapeArea") && points->GetCount() >= 144)
+    if (Shape->GraphicIs("TCaShapeArea") && points->GetCount() >= 144)
         return 2;
     return 3;
 }
@@ -131,10 +126,10 @@ int TCaDigitizerShape::GetGeometryKind()
     const std::string category = GetCompCategory();
     const std::string subClass = GetCompSubClass();
     constexpr std::array<std::string_view, 7> pointLike{"暗柱", "端柱", "桩承台", "独立基础", "螺旋楼梯", "集水井", "井坑"};
-    if (GraphicIs(*this, "TCaShapePoint") || category == "柱" || category == "桩与地基工程" ||
+    if (GraphicIs("TCaShapePoint") || category == "柱" || category == "桩与地基工程" ||
         std::find(pointLike.begin(), pointLike.end(), subClass) != pointLike.end())
         return 0;
-    if (GraphicIs(*this, "TCaShapeLineArea") || GraphicIs(*this, "TCaShapeSteelLine"))
+    if (GraphicIs("TCaShapeLineArea") || GraphicIs("TCaShapeSteelLine"))
         return 1;
     return 2;
 }

@@ -1,12 +1,15 @@
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -119,4 +122,51 @@ int TCaIntersectShapeList::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, "ISSL"))
         Action = saxActionPop;
     return saxContinue;
+}
+
+namespace {
+
+constexpr double kVerticalSlope = 1.7e308;
+
+double SlopeOf(const GPointF& A, const GPointF& B)
+{
+    return B.X == A.X ? kVerticalSlope : (B.Y - A.Y) / (B.X - A.X);
+}
+
+} // namespace
+
+TCaDigitizerShape* FindPillarAt(TCaIntersectShapeList* List, double X, double Y)
+{
+    auto* owner = List ? dynamic_cast<TCaDigitizerShape*>(List->GetOwner()) : nullptr;
+    for (int i = List ? List->GetCount() - 1 : -1; i >= 0; --i) {
+        TCaDigitizerShape* shape = List->GetShape(i);
+        if (!shape) {
+            List->Delete(i);
+            continue;
+        }
+        if (kvld::SameText(shape->GetCompCategory(), "柱") && kvld::SameText(shape->GetCompSubClass(), "砼柱")
+            && shape->FloorPolygonsContain(X, Y) && owner && shape->SharesFloorWith(owner))
+            return shape;
+    }
+    return nullptr;
+}
+
+bool WallCrossesLineAt(TCaIntersectShapeList* List, const GLineSeg& Line, double X, double Y)
+{
+    for (int i = 0; List && i < List->GetCount(); ++i) {
+        TCaDigitizerShape* wall = List->GetShape(i);
+        if (!wall || !wall->IsConcreteOrBrickWall() || !wall->FloorPolygonsContain(X, Y) || !wall->GetBluePrint())
+            continue;
+        const TCaPointList* fillUp = wall->GetFillUpPointList();
+        if (!fillUp || fillUp->GetCount() < 2)
+            continue;
+        bool atPoint = false;
+        for (int p = 0; p < fillUp->GetCount() && !atPoint; ++p)
+            atPoint = std::abs(fillUp->GetPoint(p)->GetX() - X) <= 1 && std::abs(fillUp->GetPoint(p)->GetY() - Y) <= 1;
+        const GPointF first{fillUp->GetFirst()->GetX(), fillUp->GetFirst()->GetY()};
+        const GPointF last{fillUp->GetLast()->GetX(), fillUp->GetLast()->GetY()};
+        if (atPoint && std::abs(SlopeOf(first, last) - SlopeOf(Line.P0, Line.P1)) > 0.05)
+            return true;
+    }
+    return false;
 }

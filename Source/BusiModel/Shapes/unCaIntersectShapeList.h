@@ -5,6 +5,7 @@
 // The shapes are not owned. Stored as the "ISSL" element.
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <string_view>
 
@@ -45,6 +46,15 @@ public:
 private:
     kvld::TIDPathRefs FPaths;
 };
+
+// From the last entry to the first (a dead one is dropped): the first concrete
+// pillar whose floor polygons hold (X, Y) and that shares a floor with the
+// list's owner; nullptr.
+TCaDigitizerShape* FindPillarAt(TCaIntersectShapeList* List, double X, double Y);
+// An entry is a concrete or brick wall on a sheet holding (X, Y) in its floor
+// polygons, with a fill-up point there (within 1), whose fill-up line's slope
+// differs from Line's by more than 0.05.
+bool WallCrossesLineAt(TCaIntersectShapeList* List, const GLineSeg& Line, double X, double Y);
 
 namespace kvld {
 // The index of Item in the list that owns it (through IList); -1 without one.

@@ -23,6 +23,8 @@ public:
     virtual void ClearDrawShapePath() = 0;
     // Names the plan shape drawn for the section (a copy linked to its section).
     virtual void SetDrawShapePath(std::string_view Path) = 0;
+    // The plan shape drawn for the section; nullptr when none.
+    virtual TObject* GetDrawShape() { return nullptr; }
 
 protected:
     ~ICaPlanSectionShape() = default;
@@ -79,6 +81,12 @@ public:
     virtual bool GetSectionPoint(int Index, double& X, double& Y, bool& Arc) = 0;
     virtual int GetSectionPegPointCount() = 0;
     virtual bool GetSectionPegPoint(int Index, double& X, double& Y) = 0;
+    // The section's width (a door's or window's opening width); 0 without.
+    virtual double GetSectionWidth() { return 0; }
+    // The section's height ("h" of a rectangle); 0 without.
+    virtual double GetSectionHeight() { return 0; }
+    // The section's name ("矩形" for a rectangle); empty without.
+    virtual std::string GetSectionName() { return {}; }
 
 protected:
     ~ICaShapeParamSection() = default;

@@ -73,9 +73,15 @@ public:
         auto* item = kvld::BaseItemOf(list);
         return item ? item->GetOwner() : nullptr;
     }
-    void ClearDrawShapePath() override { ++Cleared; }
+    void ClearDrawShapePath() override
+    {
+        ++Cleared;
+        DrawShape = nullptr;
+    }
     std::string DrawShapePath;
     void SetDrawShapePath(std::string_view Path) override { DrawShapePath = Path; }
+    TObject* DrawShape = nullptr;
+    TObject* GetDrawShape() override { return DrawShape; }
 };
 
 // Marks each vertex with one pixel in its colour; hit within 16 pixels of a vertex.
@@ -181,20 +187,22 @@ struct FloorWorldTest : ::testing::Test {
         return sheet;
     }
     // A shape without vertices, of its own component and section.
+    template <class TComponent = TTestComponent2>
     TCaDigitizerShape* AddBare(TPlainList* Sheet, const char* SubClass,
                                const kvld::TShapeGraphicClass* Graphic = kvld::GraphicClassOf<TTestMarkGraphic>())
     {
-        auto* component = Root->AddNew<TTestComponent2>();
+        auto* component = Root->AddNew<TComponent>();
         component->SubClass = SubClass;
-        auto* section = component->AddNew<TPlainList>()->AddNew<TTestSection>();
+        auto* section = component->template AddNew<TPlainList>()->template AddNew<TTestSection>();
         auto* shape = Sheet->AddNew<TCaDigitizerShape>();
         shape->SetGraphicClass(Graphic);
         shape->SetSectionShapeIdPath(section->GetIDPath());
         return shape;
     }
+    template <class TComponent = TTestComponent2>
     TCaDigitizerShape* AddShape(TPlainList* Sheet, const char* SubClass, double X1, double Y1, double X2, double Y2)
     {
-        TCaDigitizerShape* shape = AddBare(Sheet, SubClass);
+        TCaDigitizerShape* shape = AddBare<TComponent>(Sheet, SubClass);
         const double xs[] = {X1, X2, X2, X1};
         const double ys[] = {Y1, Y1, Y2, Y2};
         auto& loop = shape->GetMultiPolygonList()->AddNew().GetOuterLoop();
@@ -234,7 +242,19 @@ public:
     const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TCaShapeLineArea>(); }
 };
 
+class TCaShapeSteelLine : public TTestMarkGraphic {
+    KVLD_CLASS(TCaShapeSteelLine, TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override
+    {
+        return kvld::GraphicClassOf<TCaShapeSteelLine>();
+    }
+};
+
 KVLD_DEFINE_CLASS_INLINE(TCaShapeArea, TTestMarkGraphic, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TCaShapeSteelLine, TTestMarkGraphic, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(TCaShapeLineArea, TTestMarkGraphic, nullptr, {})
 
 } // namespace kvld::test::named

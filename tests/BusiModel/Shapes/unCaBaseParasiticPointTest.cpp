@@ -1,0 +1,233 @@
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+
+#include "BusiModel/Geometry/unCaPointFactory.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "ShapeRecalcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace kvld::test;
+
+namespace {
+
+struct TMapAttributes : TCaSAXAttributes {
+    std::vector<std::pair<std::string, std::string>> Values;
+    int GetLength() const override { return static_cast<int>(Values.size()); }
+    std::string GetLocalName(int Index) const override { return Values.at(static_cast<std::size_t>(Index)).first; }
+    std::string GetValue(int Index) const override { return Values.at(static_cast<std::size_t>(Index)).second; }
+    bool TryGetValue(std::string_view Name, std::string& Value) const override
+    {
+        for (const auto& [name, value] : Values)
+            if (name == Name) {
+                Value = value;
+                return true;
+            }
+        return false;
+    }
+};
+
+struct ParasiticTest : RecalcWorldTest {
+    ParasiticTest() { kvld::RegisterParasiticPointClasses(); }
+    ~ParasiticTest() override { kvld::UnregisterParasiticPointClasses(); }
+
+    TRecalcSheet* Sheet = AddRecalcSheet("2");
+    TCaDigitizerShape* Wall = AddWall();
+
+    TCaDigitizerShape* AddWall()
+    {
+        TCaDigitizerShape* wall = AddBare<TRecalcComponent>(Sheet, "砖墙");
+        wall->AddPoint(nullptr, 0, 0);
+        wall->AddPoint(nullptr, 6000, 0);
+        return wall;
+    }
+    TCaDigitizerPoint* Vertex(int Index) { return dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(Index)); }
+    // A parasitic vertex of Shape at (X, 0) on the wall's only edge.
+    TCaBaseParasiticPoint* Hang(TCaDigitizerShape* Shape, double X)
+    {
+        const int index = Shape->AddPoint(&TCaBaseParasiticPoint::StaticClassInfo(), X, 0);
+        auto* point = dynamic_cast<TCaBaseParasiticPoint*>(Shape->GetPointList()->GetPoint(index));
+        point->SetFirstPoint(Vertex(0));
+        point->SetSecondPoint(Vertex(1));
+        Wall->AddParasiticPointPath(point->GetIDPath());
+        return point;
+    }
+    void MoveWallEnd(double DX)
+    {
+        Wall->MovePointBy(1, DX, 0);
+        Wall->OnHostVertexMoved(Vertex(1));
+    }
+};
+
+TEST_F(ParasiticTest, PointAtTheMiddleFollowsItsHost)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 3000);
+    EXPECT_DOUBLE_EQ(point->GetPPO(), 0.5);
+    EXPECT_TRUE(point->GetPOS());
+    EXPECT_EQ(point->GetHostShape(), Wall);
+    EXPECT_EQ(window->GetHostShape(), Wall);
+    EXPECT_TRUE(Wall->TouchesShape(window));
+    EXPECT_DOUBLE_EQ(point->GetAngle(), 0);
+
+    MoveWallEnd(2000);
+    EXPECT_DOUBLE_EQ(point->GetX(), 4000);
+    EXPECT_DOUBLE_EQ(point->GetY(), 0);
+
+    Wall->MovePointBy(1, 0, 8000); // the edge turns to (8000, 8000)
+    Wall->UpdateParasiticPoints();
+    EXPECT_DOUBLE_EQ(point->GetX(), 4000);
+    EXPECT_DOUBLE_EQ(point->GetY(), 4000);
+    EXPECT_NEAR(point->GetAngle(), 7 * std::numbers::pi / 4, 1e-12); // Y pointing down
+}
+
+TEST_F(ParasiticTest, HostedPointsFollowAWholeMove)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 3000);
+    Wall->MoveBy(0, 500);
+    EXPECT_DOUBLE_EQ(point->GetX(), 3000);
+    EXPECT_DOUBLE_EQ(point->GetY(), 500);
+}
+
+TEST_F(ParasiticTest, LintelOverWindowIsCentredOnTheOpening)
+{
+    auto* window = AddBare<TOpeningComponent>(Sheet, "窗");
+    dynamic_cast<TOpeningComponent*>(window->GetPrjComponent())->Section.Width = 1500;
+    Hang(window, 3000);
+    TCaDigitizerShape* lintel = AddBare<TRecalcComponent>(Sheet, "过梁");
+    TCaBaseParasiticPoint* left = Hang(lintel, 2250);
+    TCaBaseParasiticPoint* right = Hang(lintel, 3750);
+
+    MoveWallEnd(2000);
+
+    EXPECT_DOUBLE_EQ(left->GetX(), 4000 - 750);
+    EXPECT_DOUBLE_EQ(right->GetX(), 4000 + 750);
+    EXPECT_DOUBLE_EQ(left->GetY(), 0);
+}
+
+TEST_F(ParasiticTest, DraggingSlidesAlongTheEdgeAndInsertionsKeepTheNearerHalf)
+{
+    Wall->AddPoint(nullptr, 6000, 4000); // a second edge
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    const int index = window->AddPoint(&TCaBaseParasiticPoint::StaticClassInfo(), 6000, 1000);
+    auto* point = dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetPoint(index));
+    point->SetFirstPoint(Vertex(1));
+    point->SetSecondPoint(Vertex(2));
+    EXPECT_DOUBLE_EQ(point->GetPPO(), 0.25);
+
+    point->MoveBy(500, -3000); // past the first host vertex
+    EXPECT_DOUBLE_EQ(point->GetX(), 6000);
+    EXPECT_DOUBLE_EQ(point->GetY(), 0);
+    EXPECT_EQ(point->GetFirstPoint(), Vertex(0));
+    EXPECT_EQ(point->GetSecondPoint(), Vertex(1));
+    EXPECT_DOUBLE_EQ(point->GetPPO(), 1);
+
+    point->MoveBy(-1000, 0);
+    EXPECT_DOUBLE_EQ(point->GetX(), 5000);
+    Wall->GetPointList()->InsertXY(1, &TCaDigitizerPoint::StaticClassInfo(), 4500, 0);
+    auto* inserted = dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(1));
+    point->OnHostVertexInserted(inserted);
+    EXPECT_EQ(point->GetFirstPoint(), inserted);
+    EXPECT_EQ(point->GetSecondPoint(), Vertex(2));
+}
+
+TEST_F(ParasiticTest, ElementRoundTripsAndRequiresItsAttributes)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 1500);
+    const std::string attributes = point->GetXmlAttributes();
+    EXPECT_EQ(attributes.find(" Z="), std::string::npos);
+    EXPECT_NE(attributes.find(" PPO=\"0.25\" POS=\"T\""), std::string::npos) << attributes;
+    EXPECT_LT(attributes.find(" FP="), attributes.find(" SP="));
+
+    auto copy = kvld::MakeObject<TCaBaseParasiticPoint>();
+    TMapAttributes read;
+    read.Values = {{"ID", "77"},  {"X", "1"},       {"Y", "2"},        {"ARC", "F"},   {"DPP", "5"},  {"SN", "50"},
+                   {"PAS", "0"},  {"FP", "a\\b"}, {"SP", "a\\c"}, {"PPO", "0.75"}, {"POS", "T"}};
+    TObject* child = nullptr;
+    copy->StartElement("", read, child);
+    EXPECT_EQ(copy->GetFirstPath(), "a\\b");
+    EXPECT_DOUBLE_EQ(copy->GetPPO(), 0.75);
+    EXPECT_TRUE(copy->GetPOS());
+    read.Values.erase(read.Values.begin() + 9);
+    EXPECT_ANY_THROW(copy->StartElement("", read, child));
+    EXPECT_EQ(GetPointFactory().FindPointClass("TCaBaseParasiticPoint"), &TCaBaseParasiticPoint::StaticClassInfo());
+}
+
+TEST(ArcTangentAngleTest, DependsOnThePlaceAgainstTheCentreOnly)
+{
+    EXPECT_DOUBLE_EQ(kvld::ArcTangentAngle({0, 100}, {0, 0}), 0);
+    EXPECT_DOUBLE_EQ(kvld::ArcTangentAngle({100, 0}, {0, 0}), std::numbers::pi / 2);
+    // A point where the arc passes the model's Y = 0 turns as the same point
+    // of the arc moved anywhere else.
+    const double onAxis = kvld::ArcTangentAngle({50, 0}, {0, -86.6});
+    EXPECT_DOUBLE_EQ(onAxis, kvld::ArcTangentAngle({50, 500}, {0, 413.4}));
+    EXPECT_GT(onAxis, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParasiticTest, DeletingTheHostsEndVertexTakesTheHostedShapeAlong)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    Hang(window, 3000);
+    ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
+
+    Wall->OnHostVertexDeleted(Vertex(0));
+
+    EXPECT_TRUE(Wall->GetParasiticPoints().empty());
+    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 0);
+    EXPECT_FALSE(Holds(Sheet, window));
+}
+
+TEST_F(ParasiticTest, ARemovedHostedShapeLeavesItsHost)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    Hang(window, 3000);
+    TCaDigitizerShape* door = AddBare<TRecalcComponent>(Sheet, "门");
+    Hang(door, 1000);
+    window->BeforeRemove(Sheet); // as a sheet's shape list does on removal
+    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 1);
+    ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
+    EXPECT_EQ(Wall->GetParasiticPoints()[0]->GetShape(), door);
+}
+
+TEST_F(ParasiticTest, RemovingAMatchTakesOnePointOfAConstructPillar)
+{
+    TCaDigitizerShape* pillar = AddBare<TRecalcComponent>(Sheet, "构造柱");
+    TCaBaseParasiticPoint* first = Hang(pillar, 1000);
+    Hang(pillar, 1240);
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* opening = Hang(window, 3000);
+
+    Wall->RemoveMatchingParasiticPoint(first); // the last point of that pillar goes
+    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 2);
+    Wall->RemoveMatchingParasiticPoint(opening);
+    ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
+    EXPECT_EQ(Wall->GetParasiticPoints()[0], first);
+}
+
+TEST_F(ParasiticTest, DeletingAMiddleVertexMovesThePointOnward)
+{
+    Wall->AddPoint(nullptr, 6000, 4000);
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    const int index = window->AddPoint(&TCaBaseParasiticPoint::StaticClassInfo(), 6000, 1000);
+    auto* point = dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetPoint(index));
+    point->SetFirstPoint(Vertex(1));
+    point->SetSecondPoint(Vertex(2));
+    Wall->AddParasiticPointPath(point->GetIDPath());
+
+    Wall->OnHostVertexDeleted(Vertex(1));
+
+    EXPECT_TRUE(Holds(Sheet, window));
+    EXPECT_EQ(point->GetFirstPoint(), Vertex(0));
+    EXPECT_EQ(point->GetSecondPoint(), Vertex(2));
+    EXPECT_NEAR(point->GetY() / point->GetX(), 4000.0 / 6000, 1e-9); // on the new edge
+}
+
+} // namespace

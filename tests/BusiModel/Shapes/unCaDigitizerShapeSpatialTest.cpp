@@ -1,0 +1,246 @@
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaLineAreaData.h"
+
+#include "ShapeRecalcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvld::test;
+
+namespace {
+
+struct SpatialTest : RecalcWorldTest {
+    TRecalcSheet* Sheet = AddRecalcSheet("2");
+
+    TCaDigitizerShape* Line(const char* SubClass, double X1, double Y1, double X2, double Y2)
+    {
+        TCaDigitizerShape* shape = AddBare<TRecalcComponent>(Sheet, SubClass);
+        shape->AddPoint(nullptr, X1, Y1);
+        shape->AddPoint(nullptr, X2, Y2);
+        return shape;
+    }
+    static std::string Tag(TCaDigitizerShape* Shape, int Index)
+    {
+        return dynamic_cast<TCaIntersectPointInfo*>(Shape->GetIntersectPoints()->GetPoint(Index))->GetKey();
+    }
+};
+
+TEST_F(SpatialTest, WallBetweenPillarsIsTaggedAtThePillarFaces)
+{
+    TCaDigitizerShape* wall = Line("砼墙", 0, 0, 6000, 0);
+    TCaDigitizerShape* left = Add(Sheet, "砼柱", -200, -200, 200, 200);
+    TCaDigitizerShape* right = Add(Sheet, "砼柱", 5800, -200, 6200, 200);
+    wall->AddIntersectShape(left);
+    wall->AddIntersectShape(right);
+
+    wall->BuildIntersectPoints();
+
+    TCaIntersectPointInfoList* points = wall->GetIntersectPoints();
+    ASSERT_EQ(points->GetCount(), 2);
+    EXPECT_DOUBLE_EQ(points->GetPoint(0)->GetX(), 200);
+    EXPECT_DOUBLE_EQ(points->GetPoint(0)->GetY(), 0);
+    EXPECT_EQ(Tag(wall, 0), left->GetIDPath());
+    EXPECT_DOUBLE_EQ(points->GetPoint(1)->GetX(), 5800);
+    EXPECT_EQ(Tag(wall, 1), right->GetIDPath());
+    TStringList pieces;
+    wall->GetFreeLengthTexts(false, &pieces);
+    ASSERT_EQ(pieces.Count(), 1);
+    EXPECT_EQ(pieces.Get(0), "5600");
+    bool first = false;
+    bool last = false;
+    EXPECT_TRUE(wall->GetEndsTagged(first, last));
+    EXPECT_TRUE(first);
+}
+
+TEST_F(SpatialTest, FreeWallGetsItsTwoEndsAndOneCrossingAddsTheOtherEnd)
+{
+    TCaDigitizerShape* wall = Line("砼墙", 6000, 0, 0, 0);
+    wall->BuildIntersectPoints();
+    TCaIntersectPointInfoList* points = wall->GetIntersectPoints();
+    ASSERT_EQ(points->GetCount(), 2);
+    EXPECT_DOUBLE_EQ(points->GetPoint(0)->GetX(), 0); // sorted from the left
+    bool first = true;
+    bool last = true;
+    EXPECT_FALSE(wall->GetEndsTagged(first, last));
+    EXPECT_FALSE(first);
+
+    // One pillar holding the start: the end is appended after its face.
+    TCaDigitizerShape* pillar = Add(Sheet, "砼柱", -200, -200, 200, 200);
+    wall->AddIntersectShape(pillar);
+    wall->BuildIntersectPoints();
+    ASSERT_EQ(points->GetCount(), 2);
+    EXPECT_EQ(Tag(wall, 0), pillar->GetIDPath());
+    EXPECT_DOUBLE_EQ(points->GetPoint(1)->GetX(), 6000);
+    EXPECT_EQ(Tag(wall, 1), "");
+
+    // A pillar in the middle holds neither end: the start goes first.
+    TCaDigitizerShape* middle = Line("砼墙", 0, 1000, 6000, 1000);
+    TCaDigitizerShape* inner = Add(Sheet, "暗柱", 2800, 800, 3200, 1200);
+    middle->AddIntersectShape(inner);
+    middle->BuildIntersectPoints();
+    TCaIntersectPointInfoList* crossing = middle->GetIntersectPoints();
+    ASSERT_EQ(crossing->GetCount(), 4);
+    EXPECT_DOUBLE_EQ(crossing->GetPoint(0)->GetX(), 0);
+    EXPECT_DOUBLE_EQ(crossing->GetPoint(3)->GetX(), 6000);
+    TStringList pieces;
+    middle->GetFreeLengthTexts(false, &pieces);
+    EXPECT_EQ(pieces.Count(), 2);
+}
+
+TEST_F(SpatialTest, OnlyWallsAndBeamsCollectIntersectionPoints)
+{
+    TCaDigitizerShape* beam = Line("框架梁", 0, 0, 6000, 0);
+    beam->BuildIntersectPoints();
+    EXPECT_EQ(beam->GetIntersectPoints()->GetCount(), 0);
+}
+
+TEST_F(SpatialTest, BorderContainsButIsNotStrictlyInside)
+{
+    TCaDigitizerShape* square = Add(Sheet, "砼柱", 0, 0, 400, 400);
+    EXPECT_TRUE(square->ContainsPoint(400, 200));
+    EXPECT_FALSE(square->ContainsPointInModel(400, 200));
+    EXPECT_TRUE(square->ContainsPointInModel(200, 200));
+    EXPECT_FALSE(square->ContainsPoint(401, 200));
+}
+
+TEST_F(SpatialTest, SlabsHaveTheWiderMargin)
+{
+    TCaDigitizerShape* slab = Add(Sheet, "现浇板", 0, 0, 1000, 1000);
+    TCaDigitizerShape* other = Add(Sheet, "现浇板", 1500, 0, 2500, 1000);
+    TCaDigitizerShape* beam = Add(Sheet, "框架梁", 1500, 0, 2500, 300);
+    TCaDigitizerShape* touching = Add(Sheet, "框架梁", 1002, 0, 2500, 300);
+    EXPECT_TRUE(slab->BoundsMayOverlap(other));
+    EXPECT_FALSE(slab->BoundsMayOverlap(beam));
+    EXPECT_TRUE(slab->BoundsMayOverlap(touching)); // 2 apart, widened by 1 on each
+    EXPECT_FALSE(slab->BoundsMayOverlap(nullptr));
+}
+
+TEST_F(SpatialTest, OverlapNeedsAxisNetsAndFindsCrossingEdges)
+{
+    TCaDigitizerShape* square = Add(Sheet, "现浇板", 0, 0, 1000, 1000);
+    TCaDigitizerShape* triangle = AddBare<TRecalcComponent>(Sheet, "现浇板");
+    // Crosses the square's top edge twice; no vertex of either lies in the other.
+    triangle->AddPoint(nullptr, 300, 900);
+    triangle->AddPoint(nullptr, 700, 900);
+    triangle->AddPoint(nullptr, 500, 1600);
+    TCaDigitizerShape* square2 = Add(Sheet, "现浇板", 400, 1100, 600, 1200);
+    EXPECT_TRUE(square->OverlapsShape(triangle)); // (300, 900) lies inside
+    EXPECT_TRUE(triangle->OverlapsShape(square2));
+    EXPECT_FALSE(square->OverlapsShape(square2));
+
+    TCaDigitizerShape* bar = AddBare<TRecalcComponent>(Sheet, "现浇板");
+    for (auto [x, y] : {std::pair{-100.0, 500.0}, {1100, 500}, {1100, 600}, {-100, 600}})
+        bar->AddPoint(nullptr, x, y);
+    TCaDigitizerShape* column = AddBare<TRecalcComponent>(Sheet, "现浇板");
+    for (auto [x, y] : {std::pair{450.0, -100.0}, {550, -100}, {550, 1100}, {450, 1100}})
+        column->AddPoint(nullptr, x, y);
+    EXPECT_TRUE(bar->OverlapsShape(column)); // edges cross only
+
+    Sheet->AxisNet = false;
+    EXPECT_FALSE(bar->OverlapsShape(column));
+}
+
+TEST_F(SpatialTest, CollectsIntersectingShapesBySubClass)
+{
+    TCaDigitizerShape* base = Add(Sheet, "独立基础", 0, 0, 2000, 2000);
+    TCaDigitizerShape* a = Add(Sheet, "砼柱", 0, 0, 400, 400);
+    TCaDigitizerShape* b = Add(Sheet, "框架梁", 0, 0, 400, 400);
+    TCaDigitizerShape* c = Add(Sheet, "端柱", 0, 0, 400, 400);
+    base->AddIntersectShape(a);
+    base->AddIntersectShape(b);
+    base->AddIntersectShape(c);
+    std::vector<TCaDigitizerShape*> list{b};
+    base->CollectIntersectsBySubClass("砼柱", "端柱", list);
+    EXPECT_EQ(list, (std::vector<TCaDigitizerShape*>{a, c}));
+
+    GLineSeg segment{};
+    EXPECT_FALSE(Line("砖墙", 0, 0, 1000, 0)->PerpendicularToOwnLine({500, 700}, segment));
+    EXPECT_DOUBLE_EQ(segment.P1.Y, 1000);
+}
+
+TEST_F(SpatialTest, SharedPillarWidthComesFromTheFirstCommonPillar)
+{
+    TCaDigitizerShape* a = Line("砖墙", 0, 0, 6000, 0);
+    TCaDigitizerShape* b = Line("砖墙", 0, 0, 0, 6000);
+    const auto pillar = [&](double Width, double Height) {
+        TCaDigitizerShape* shape = AddShape<TOpeningComponent>(Sheet, "砼柱", 0, 0, 400, 400);
+        auto* component = dynamic_cast<TOpeningComponent*>(shape->GetPrjComponent());
+        component->Category = "柱";
+        component->Section.Width = Width;
+        component->Section.Height = Height;
+        return shape;
+    };
+    TCaDigitizerShape* first = pillar(400, 600);
+    TCaDigitizerShape* second = pillar(500, 300);
+    a->AddIntersectShape(first);
+    a->AddIntersectShape(second);
+    b->AddIntersectShape(second);
+    double width = -1;
+    EXPECT_FALSE(a->FindSharedPillar(Line("砖墙", 0, 0, 1, 1), width));
+    EXPECT_EQ(width, 0);
+    EXPECT_TRUE(a->FindSharedPillar(b, width));
+    EXPECT_EQ(width, 500);
+    b->AddIntersectShape(first);
+    EXPECT_TRUE(a->FindSharedPillar(b, width));
+    EXPECT_EQ(width, 600); // met last in the backward walk
+}
+
+TEST_F(SpatialTest, PillarAtAPointIsFoundByItsFloorPolygons)
+{
+    TCaDigitizerShape* wall = Line("砼墙", 0, 0, 6000, 0);
+    TCaDigitizerShape* beam = Add(Sheet, "框架梁", 0, -100, 6000, 100, "梁");
+    TCaDigitizerShape* pillar = Add(Sheet, "砼柱", -200, -200, 200, 200, "柱");
+    wall->AddIntersectShape(pillar);
+    wall->AddIntersectShape(beam);
+    EXPECT_TRUE(pillar->FloorPolygonsContain(200, 0)); // on the border
+    EXPECT_FALSE(pillar->FloorPolygonsContain(300, 0));
+    EXPECT_EQ(FindPillarAt(wall->GetIntersectShapes(), 100, 100), pillar);
+    EXPECT_EQ(FindPillarAt(wall->GetIntersectShapes(), 3000, 0), nullptr);
+    EXPECT_EQ(FindPillarAt(nullptr, 0, 0), nullptr);
+
+    TCaDigitizerShape* concrete = Add(Sheet, "砼墙", 2900, -100, 3100, 3000, "墙");
+    beam->AddIntersectShape(concrete);
+    EXPECT_TRUE(beam->PointInIntersectingConcreteWall({3000, 0}));
+    EXPECT_FALSE(beam->PointInIntersectingConcreteWall({1000, 0}));
+}
+
+TEST_F(SpatialTest, SteelLineCrossesAWallAtItsFillUpPoint)
+{
+    TCaDigitizerShape* steel = Line("板受力筋", 0, 0, 0, 6000);
+    TCaDigitizerShape* wall = Add(Sheet, "砼墙", -1000, 2900, 5000, 3100, "墙");
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(wall->GetShapeData());
+    data->SetExtendShapeData(kvld::MakeObject<TCaLineAreaData>());
+    for (double x : {-1000.0, 0.0, 5000.0})
+        wall->GetFillUpPointList()->AddXY(&TCaFillUpPoint::StaticClassInfo(), x, 3000);
+    steel->AddIntersectShape(wall);
+    TCaIntersectShapeList* list = steel->GetIntersectShapes();
+    EXPECT_TRUE(WallCrossesLineAt(list, {{0, 0}, {0, 6000}}, 0, 3000));
+    EXPECT_FALSE(WallCrossesLineAt(list, {{-1000, 3000}, {5000, 3000}}, 0, 3000)); // same slope
+    EXPECT_FALSE(WallCrossesLineAt(list, {{0, 0}, {0, 6000}}, 2000, 3000));        // no fill-up point there
+}
+
+TEST_F(SpatialTest, CentreInsideAFloorPolygonOfAnother)
+{
+    TCaDigitizerShape* slab = Add(Sheet, "现浇板", 0, 0, 6000, 6000);
+    slab->GetMultiPolygonList()->GetPolygon(0)->SetID(7);
+    TCaDigitizerShape* inner = Add(Sheet, "砼柱", 5800, 5800, 6200, 6200); // centre on the corner
+    TCaDigitizerShape* outer = Add(Sheet, "砼柱", 6100, 100, 6500, 500);
+    EXPECT_TRUE(inner->CentreInsideFloorPolygon("2", 7, slab));
+    EXPECT_FALSE(outer->CentreInsideFloorPolygon("2", 7, slab));
+    EXPECT_FALSE(inner->CentreInsideFloorPolygon("2", 8, slab));
+    EXPECT_FALSE(inner->CentreInsideFloorPolygon("2", 7, nullptr));
+}
+
+TEST_F(SpatialTest, InsideOwnLineExcludesTheEnds)
+{
+    TCaDigitizerShape* wall = Line("砖墙", 0, 0, 1000, 0);
+    EXPECT_TRUE(wall->IsInsideOwnLine({500, 0}, 300));
+    EXPECT_FALSE(wall->IsInsideOwnLine({0, 0}, 300));
+    EXPECT_FALSE(wall->IsInsideOwnLine({500, 10}, 300));
+}
+
+} // namespace
