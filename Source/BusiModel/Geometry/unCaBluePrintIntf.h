@@ -6,6 +6,8 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 class TCaBaseFloor;
 class TObject;
 
@@ -29,6 +31,21 @@ public:
     // and its floor; a sheet that maps no floors answers nullptr for both.
     virtual TObject* GetMapToFloor() { return nullptr; }
     virtual TCaBaseFloor* GetFloor() { return nullptr; }
+
+    // What graphics, dimensions, notes and position texts ask of the sheet.
+    virtual void SetHorzScale(double) {}
+    virtual void SetVertScale(double) {}
+    virtual double ModelToImageX(double X) { return ModelToImage({X, 0}).X; }
+    virtual double ModelToImageY(double Y) { return ModelToImage({0, Y}).Y; }
+    virtual std::string GetLengthUnitCaption() { return {}; }
+    // The position text of the region at a point; empty outside every region.
+    virtual std::string GetRegionPositionText(double, double, double) { return {}; }
+    // The number of plan shapes the sheet holds.
+    virtual int GetDigitizerShapeCount() { return 0; }
+    // The sheet's link to the project's axis nets (a TCaAxisNetListLink); nullptr without.
+    virtual TObject* GetAxisNetListLinkObject() { return nullptr; }
+    // The plan shape whose label ID path is Path; nullptr when none.
+    virtual TObject* FindShapeByLabelIdPath(std::string_view) { return nullptr; }
 
 protected:
     ~ICaBluePrint() = default;

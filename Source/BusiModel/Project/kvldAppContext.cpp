@@ -13,6 +13,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/kvldRulesState.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -35,6 +36,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
     Context.AddPart<TShapesState>();
+    Context.AddPart<TShapeDrawSettings>();
     Context.AddPart<TRulesState>();
     Context.AddPart<TComponentsState>();
     Context.AddPart<TExpressionState>();

@@ -1,0 +1,5 @@
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+
+#include "Platform/Core/kvldContextCore.h"
+
+kvld::TShapeDrawSettings& kvld::ShapeDrawSettings() { return ContextCore().Part<TShapeDrawSettings>(); }
