@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
 #include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
+#include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
@@ -33,6 +34,7 @@
 #include "BusiModel/Expression/kvldRuleLineEvaluator.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "BusiModel/Shapes/unCaShapeFactory.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
@@ -61,6 +63,8 @@ void RegisterClasses()
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterShapeGraphicClasses();
+    RegisterSheetShapeClasses();
+    RegisterPositionClasses();
     RegisterAxisNetGraphicClasses();
     RegisterExtendShapeDataClasses();
     RegisterCompParamClasses();

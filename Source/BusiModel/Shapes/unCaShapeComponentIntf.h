@@ -50,6 +50,9 @@ public:
     virtual double GetHostLineWidth() { return 0; }
     virtual double GetOpeningLength() { return 0; }
     virtual bool GetPointLabel(std::string&, bool&) { return false; }
+    // The text of a label of the component's shapes: its name, a line break
+    // and, where it shows one, its digitized value and unit.
+    virtual std::string GetDigitalDisplayText() { return GetDrawingName(); }
 
 protected:
     ~ICaComponentDrawing() = default;

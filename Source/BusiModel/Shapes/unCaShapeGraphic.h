@@ -148,6 +148,8 @@ public:
     virtual void DrawAnnotations(kvld::IShapeCanvas&, bool, const kvld::TViewTransform&) {}
     virtual std::string GetPositionText() { return {}; }
     virtual std::string GetExtraText() { return {}; }
+    // The shape's position among the axis nets; empty here.
+    virtual std::string GetLocationText() { return {}; }
     virtual std::string GetFontName() { return "tahoma"; }
     virtual kvld::TColor GetFontColor() { return 0; }
     virtual int GetFontSize() { return 12; }

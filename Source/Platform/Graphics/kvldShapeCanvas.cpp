@@ -167,13 +167,13 @@ TTextExtent TRecordingShapeCanvas::MeasureText(std::string_view Text, const TTex
 {
     int lines = 1;
     std::size_t widest = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= Text.size(); ++i)
-        if (i == Text.size() || Text[i] == '\n') {
-            widest = std::max(widest, i - start);
-            start = i + 1;
-            if (i < Text.size())
-                ++lines;
+    std::size_t width = 0;
+    for (const char c : Text)
+        if (c == '\n') {
+            ++lines;
+            width = 0;
+        } else if (c != '\r') {
+            widest = std::max(widest, ++width);
         }
     return {static_cast<int>(widest) * CharWidth, lines * LineHeight};
 }
