@@ -324,6 +324,7 @@ bool OpenSettingsFile(kvld::TXmlDocument& Document)
 void TCaDrawSetting::LoadSettings(bool ReadFile)
 {
     LoadSysDef();
+    PublishShapeDrawSettings();
     kvld::TXmlDocument document;
     if (!ReadFile || !OpenSettingsFile(document))
         return;
@@ -334,10 +335,12 @@ void TCaDrawSetting::LoadSettings(bool ReadFile)
     NoteSetting.LoadFromXml(root);
     AxisNetSetting().LoadFromXml(&root);
     AutoSnap.LoadFromXml(root);
+    PublishShapeDrawSettings();
 }
 
 void TCaDrawSetting::SaveSettings()
 {
+    PublishShapeDrawSettings();
     kvld::TXmlDocument document;
     if (!OpenSettingsFile(document))
         return;

@@ -193,6 +193,8 @@ public:
     void SaveSysDef();
     void LoadSettings(bool ReadFile);
     void SaveSettings();
+    // Hands the values the plan shapes draw with to their settings part.
+    void PublishShapeDrawSettings() const;
 
 private:
     TCaStbFile* FOptions = nullptr;
