@@ -1,8 +1,9 @@
+#include "BusiModel/Shapes/unCaLabel.h"
+
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeGraphic.h"
-#include "BusiModel/Shapes/unCaNote.h"
 
 KVLD_DEFINE_CLASS(TCaLabel, TCaNote, kvld::NewModelObject<TCaLabel>, {})
 

@@ -8,6 +8,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/kvldShapeCopy.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+#include "BusiModel/Shapes/unCaLabel.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldEncoding.h"

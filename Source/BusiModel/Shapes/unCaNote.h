@@ -1,11 +1,9 @@
 #pragma once
-// Free text boxes on a drawing sheet (notes) and the labels of plan shapes. A
-// note is a box in model coordinates with a text, font, fill and frame colour,
-// transparency and alignment; it moves, is resized by eight handles, turns and
-// mirrors with the selection as an axis-parallel box, and is stored as a
-// "Note" element. A label is a note whose text is the label text of its plan
-// shape's component, placed on the shape when AutoCenter is set.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+// Free text boxes on a drawing sheet (notes), and the base of the labels of
+// plan shapes. A note is a box in model coordinates with a text, font, fill and
+// frame colour, transparency and alignment; it moves, is resized by eight
+// handles, turns and mirrors with the selection as an axis-parallel box, and is
+// stored as a "Note" element.
 #include "BusiModel/Geometry/unCaBaseShape.h"
 #include "Platform/Core/kvldPageMemory.h"
 #include "Platform/Graphics/kvldColorConvert.h"
@@ -16,8 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TCaDrawingShape;
 
 namespace kvld {
 class IShapeCanvas;
@@ -165,72 +161,4 @@ private:
     TCaPointList* FHandlePoints;
     std::uint8_t FSelectedHandles = 0;
     kvld::PageString FCommaText;
-};
-
-// The label of a plan shape: the shape is found through the sheet by the
-// label's ID path.
-class TCaLabel : public TCaNote {
-    KVLD_CLASS(TCaLabel, TCaNote)
-    KVLD_NEED_UNDO_REDO(true)
-
-public:
-    TCaLabel();
-
-    // The plan shape whose label path is this label's; nullptr when none.
-    TCaDrawingShape* GetHost();
-    void ApplyNoteSetting() override;
-    void GetText(std::string& Text) override;
-    // Centres a W x H area at the box's top left on the host's region.
-    void AutoPlace(kvld::TNoteBox& Box, double W, double H) override;
-    bool ScalesWithZoom() override;
-    bool GetSelected() const override;
-    // The host forgets its label.
-    void BeforeRemove(TObject* Sender) override;
-    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
-
-protected:
-    bool ShowsHandles() override;
-};
-
-// A sheet's notes and labels, owned in order.
-class TCaNoteList : public TCaBaseItemList {
-    KVLD_CLASS(TCaNoteList, TCaBaseItemList)
-    KVLD_NEED_UNDO_REDO(true)
-
-public:
-    TCaNoteList() = default;
-    ~TCaNoteList() override;
-
-    // -1, nothing added, unless Item is a note.
-    int Add(TObject* Item) override;
-    void Insert(int Index, TObject* Item) override;
-    // "TCaNoteList的子项必须是TCaBaseItem或其派生类!" for an object that is no model item.
-    int Remove(TObject* Item) override;
-    TObject* Extract(TObject* Item) override;
-    void Delete(int Index) override;
-    void Clear() override;
-    void Move(int CurIndex, int NewIndex) override;
-    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
-    // Plain notes made of the other list's items.
-    void Assign(TObject* Source) override;
-
-    TCaNote* GetNote(int Index) const;
-    TCaNote* FindByIDText(std::string_view ID) const;
-    // Draws every item but the selected ones, which go to SelectedOut.
-    void Draw(kvld::IShapeCanvas& Canvas, std::vector<TCaNote*>& SelectedOut, const kvld::TViewTransform& View);
-    // The topmost visible note whose body holds the point.
-    TCaNote* FindAt(double X, double Y, double Scale) const;
-    void UnselectAll();
-    void RotateSelected(double CX, double CY, double Angle);
-    void RotateAndOffset(bool SelectedOnly, double CX, double CY, double Angle, double DX, double DY);
-    void MirrorAboutY(bool SelectedOnly, double V);
-    void MirrorAboutX(bool SelectedOnly, double V);
-    // The selected items in list order, not owned.
-    std::vector<TCaNote*> GetSelectedNotes() const;
-
-    std::string GetElementName() override { return "NoteList"; }
-    int SaveToStream(kvld::TStream* Stream) override;
-    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
-    int EndElement(std::string_view Name, int& Action) override;
 };

@@ -1,10 +1,11 @@
+#include "BusiModel/Shapes/unCaNoteList.h"
+
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Shapes/kvldElementWriter.h"
-#include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 

@@ -3,7 +3,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
-#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaLabel.h"
 #include "Platform/Core/kvldContextCore.h"
 
 std::unique_ptr<TCaBaseItem> TCaShapeFactory::CreateByName(std::string_view Name) const

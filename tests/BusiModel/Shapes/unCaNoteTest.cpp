@@ -1,4 +1,5 @@
-#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaLabel.h"
+#include "BusiModel/Shapes/unCaNoteList.h"
 
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Geometry/unCaPointList.h"
