@@ -45,6 +45,10 @@ TEST(Note, CornersInAnyOrderGiveTheBox)
     auto note = kvld::MakeObject<TCaNote>();
     note->SetRectFromCorners(10, 20, 4, 8);
     ExpectBox(*note, {4, 8, 10, 20});
+    // The outline of a note is its box; asking for it raises nothing.
+    const TNoteBox region = note->GetUniqueRegion();
+    EXPECT_EQ(region.Left, 4);
+    EXPECT_EQ(region.Bottom, 20);
 }
 
 TEST(Note, DraggingAHandlePastTheOppositeEdgeSwapsTheEdgesAndTheHandle)
