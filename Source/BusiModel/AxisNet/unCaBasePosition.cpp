@@ -3,6 +3,8 @@
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -242,4 +244,39 @@ std::string TCaBasePosition::FormatPosition(const TCaAxisPositionRec& Pos) const
     if (!first.empty() && !second.empty())
         return first + "/" + second;
     return first.empty() ? second : first;
+}
+
+void TCaBasePosition::GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const
+{
+    MinX = MinY = MaxX = MaxY = 0;
+    if (FGraphic)
+        FGraphic->GetUniqueRegion(MinX, MinY, MaxX, MaxY);
+}
+
+void TCaBasePosition::GetBoundsCenter(double& X, double& Y) const
+{
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    GetBounds(minX, minY, maxX, maxY);
+    X = (minX + maxX) / 2;
+    Y = (minY + maxY) / 2;
+}
+
+bool TCaBasePosition::FindIntersectionInRect(double MinX, double MinY, double MaxX, double MaxY, double& X,
+                                             double& Y) const
+{
+    TCaAxisNetList* list = NetList();
+    if (!list)
+        return false;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaInterSectAxisPointList& points = list->EntryAt(i)->GetIntersections();
+        for (int k = 0; k < points.GetCount(); ++k) {
+            const TCaInterSectAxisPoint* point = points.GetPoint(k);
+            if (point && point->GetKind() == 1 && MinX < point->GetX() && point->GetX() < MaxX && MinY < point->GetY() && point->GetY() < MaxY) {
+                X = point->GetX();
+                Y = point->GetY();
+                return true;
+            }
+        }
+    }
+    return false;
 }

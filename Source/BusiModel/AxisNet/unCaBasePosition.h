@@ -13,6 +13,7 @@ class TCaBaseAxisNet;
 class TCaAxisList;
 class TCaAxisNetList;
 class TCaAxisNetListLink;
+class TCaShapeGraphic;
 
 struct TCaAxisOffset {
     TCaBaseAxis* Axis = nullptr;
@@ -38,10 +39,27 @@ public:
     bool GetPositionNearNet(TCaAxisPositionRec& Pos, double Scale, double X, double Y);
     // "A轴/3轴+1500": the left/right pair, then the up/down pair.
     virtual std::string FormatPosition(const TCaAxisPositionRec& Pos) const;
-    virtual std::string GetPositionText() { return {}; }
+    // The position text of the graphic's shape.
+    virtual std::string GetAxisText() { return {}; }
     // The first net whose name equals Name without regard to case.
     TCaBaseAxisNet* FindNetByName(std::string_view Name) const;
     static void ClearPosition(TCaAxisPositionRec& Pos) { Pos = {}; }
+
+    // What the position classes of plan shapes use: the shape's graphic, the
+    // component's kind, and the axis crossings among its bounds.
+    void SetGraphic(TCaShapeGraphic* Graphic) { FGraphic = Graphic; }
+    TCaShapeGraphic* GetGraphic() const { return FGraphic; }
+    void SetNetName(std::string_view Name) { FNetName = Name; }
+    const std::string& GetCategory() const { return FCategory; }
+    void SetCategory(std::string_view Value) { FCategory = Value; }
+    const std::string& GetSubClass() const { return FSubClass; }
+    void SetSubClass(std::string_view Value) { FSubClass = Value; }
+    // The graphic's model bounds (its unique region) and their centre.
+    void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const;
+    void GetBoundsCenter(double& X, double& Y) const;
+    // The first crossing of two axes strictly inside the rectangle, nets in
+    // list order; X and Y are replaced only when one is found.
+    bool FindIntersectionInRect(double MinX, double MinY, double MaxX, double MaxY, double& X, double& Y) const;
 
 private:
     TCaAxisNetList* NetList() const;
@@ -53,7 +71,10 @@ private:
     static bool IsInsideNet(TCaBaseAxisNet& Net, const GPointF& P);
 
     TCaAxisNetListLink* FSheetLink = nullptr;
+    TCaShapeGraphic* FGraphic = nullptr;
     std::string FNetName;
+    std::string FCategory;
+    std::string FSubClass;
     bool FIsArcNet = false;
     double FLeftRightSpan = 0;
     double FUpDownSpan = 0;

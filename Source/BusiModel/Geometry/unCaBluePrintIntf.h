@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 class TCaBaseFloor;
 class TObject;
 
@@ -32,6 +33,21 @@ public:
     virtual TCaBaseFloor* GetFloor() { return nullptr; }
     // The position of a model point relative to the sheet's axes; empty when none.
     virtual std::string GetPositionText(double /*X*/, double /*Y*/) { return {}; }
+
+    // What graphics, dimensions, notes and position texts ask of the sheet.
+    virtual void SetHorzScale(double) {}
+    virtual void SetVertScale(double) {}
+    virtual double ModelToImageX(double X) { return ModelToImage({X, 0}).X; }
+    virtual double ModelToImageY(double Y) { return ModelToImage({0, Y}).Y; }
+    virtual std::string GetLengthUnitCaption() { return {}; }
+    // The position text of the region at a point; empty outside every region.
+    virtual std::string GetRegionPositionText(double, double, double) { return {}; }
+    // The number of plan shapes the sheet holds.
+    virtual int GetDigitizerShapeCount() { return 0; }
+    // The sheet's link to the project's axis nets (a TCaAxisNetListLink); nullptr without.
+    virtual TObject* GetAxisNetListLinkObject() { return nullptr; }
+    // The plan shape whose label ID path is Path; nullptr when none.
+    virtual TObject* FindShapeByLabelIdPath(std::string_view) { return nullptr; }
 
 protected:
     ~ICaBluePrint() = default;

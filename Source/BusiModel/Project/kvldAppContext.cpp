@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
+#include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
@@ -14,6 +15,9 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/kvldRulesState.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+#include "BusiModel/Shapes/unCaShapeFactory.h"
+#include "BusiModel/Shapes/unCaShapePositionIntf.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -36,6 +40,9 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TFoundationState>();
     Context.AddPart<TGeometryState>();
     Context.AddPart<TShapesState>();
+    Context.AddPart<TShapeDrawSettings>();
+    Context.AddPart<TCaShapeFactory>();
+    Context.AddPart<TShapePositionService>();
     Context.AddPart<TRulesState>();
     Context.AddPart<TComponentsState>();
     Context.AddPart<TExpressionState>();
@@ -46,6 +53,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TProjectState>();
     Context.AddPart<TComponentStoresState>();
     Context.AddPart<TAxisNetState>();
+    Context.AddPart<TCaPositionFactory>();
     Context.AddPart<TRenderState>();
     StartProgramTables();
 }

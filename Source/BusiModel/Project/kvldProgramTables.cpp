@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
 #include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
+#include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
@@ -38,6 +39,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
+#include "BusiModel/Shapes/unCaShapeFactory.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
@@ -69,6 +71,8 @@ void RegisterClasses()
     RegisterCustomParamPointClasses();
     RegisterDigitizerPointClasses();
     RegisterShapeGraphicClasses();
+    RegisterSheetShapeClasses();
+    RegisterPositionClasses();
     RegisterAxisNetGraphicClasses();
     RegisterExtendShapeDataClasses();
     RegisterLineAreaClasses();

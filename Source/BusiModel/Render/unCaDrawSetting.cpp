@@ -334,6 +334,7 @@ bool OpenSettingsFile(kvld::TXmlDocument& Document)
 void TCaDrawSetting::LoadSettings(bool ReadFile)
 {
     LoadSysDef();
+    PublishShapeDrawSettings();
     kvld::TXmlDocument document;
     if (!ReadFile || !OpenSettingsFile(document))
         return;
@@ -344,10 +345,12 @@ void TCaDrawSetting::LoadSettings(bool ReadFile)
     NoteSetting.LoadFromXml(root);
     AxisNetSetting().LoadFromXml(&root);
     AutoSnap.LoadFromXml(root);
+    PublishShapeDrawSettings();
 }
 
 void TCaDrawSetting::SaveSettings()
 {
+    PublishShapeDrawSettings();
     kvld::TXmlDocument document;
     if (!OpenSettingsFile(document))
         return;

@@ -204,6 +204,8 @@ public:
     void SaveSysDef();
     void LoadSettings(bool ReadFile);
     void SaveSettings();
+    // Hands the values the plan shapes draw with to their settings part.
+    void PublishShapeDrawSettings() const;
 
     // The load tactic that picks the loader of an opened backdrop (not stored).
     TCaImageLoadTactic* GetImageLoadTctic() const { return FImageLoadTctic.get(); }

@@ -25,6 +25,8 @@ public:
     std::string GetDigitizerName() override;
     bool GetVisible() override;
     void SetVisible(bool Value) override;
+    // Through the axis nets' position service, on a sheet with axis nets.
+    std::string GetLocationText() override;
 
     // The item at the plan shape's component ID path, looked up afresh.
     TCaBaseItem* GetComponent();

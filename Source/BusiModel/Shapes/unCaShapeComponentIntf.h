@@ -45,6 +45,16 @@ public:
     virtual std::string GetCompSubClass() = 0;
     // The parameterized section the component is drawn from; nullptr without.
     virtual ICaShapeParamSection* GetParamSection() { return nullptr; }
+    // What the point graphic asks of doors, windows and other point components:
+    // the host's line width (the wall thickness W), the section's opening
+    // length A, and the label text on the sheet's floor (false when none;
+    // Listed when the project's label list names the component's kind).
+    virtual double GetHostLineWidth() { return 0; }
+    virtual double GetOpeningLength() { return 0; }
+    virtual bool GetPointLabel(std::string&, bool&) { return false; }
+    // The text of a label of the component's shapes: its name, a line break
+    // and, where it shows one, its digitized value and unit.
+    virtual std::string GetDigitalDisplayText() { return GetDrawingName(); }
 
 protected:
     ~ICaComponentDrawing() = default;

@@ -4,6 +4,7 @@
 // shape: measures, hit tests, snapping, drawing, record points of a drawing
 // command and grips. Stored as the "ShapeGraphic" element.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ class TCaShapeData;
 class TCaShapeGraphic;
 
 namespace kvld {
+class IShapeCanvas;
 class TBitmap32;
+struct TTextFont;
 struct TViewTransform;
 
 // A graphic class as the factory keeps it: its record and its constructor over
@@ -131,6 +134,53 @@ public:
     std::int32_t GetCurrentEdge() const { return FCurrentEdge; }
     void SetCurrentEdge(std::int32_t Value) { FCurrentEdge = Value; }
 
+    // What the concrete graphic kinds answer beyond the operations above
+    // (points, lines, segments, dimensions); drawing goes through a canvas.
+    virtual bool DeletedAfterEndDraw() { return false; }
+    virtual double GetRubberLength() { return 0; }
+    virtual std::string GetDigitizerValueText() { return {}; }
+    // The sheet's length unit caption; empty without a sheet.
+    std::string GetLengthUnitCaption();
+    // -1 when no edge lies near.
+    virtual int FindInsertIndex(double, double, double) { return -1; }
+    // The edge near Point (which moves onto it); -1, Point untouched, when none.
+    virtual int GetSegmentIndexAt(GPointF&, double) { return -1; }
+    // Reference: the previous vertex of a shape being drawn, or nullptr.
+    virtual bool SnapToEdge(double&, double&, double&, const GPointF*, std::string&, double, double) { return false; }
+    virtual std::uint8_t HitTestPoint(double, double, double) { return 0; }
+    virtual int HitTestInside(double, double, double) { return 0; }
+    // No graphic kind answers more than 0 here.
+    virtual int HitTestReserved(double, double, double) { return 0; }
+    virtual void DrawOn(kvld::IShapeCanvas&, bool, const kvld::TViewTransform&) {}
+    virtual void DrawOnSheet(ICaBluePrint*, kvld::IShapeCanvas&, bool, const kvld::TViewTransform&) {}
+    virtual void DrawAnnotations(kvld::IShapeCanvas&, bool, const kvld::TViewTransform&) {}
+    virtual std::string GetPositionText() { return {}; }
+    virtual std::string GetExtraText() { return {}; }
+    // The shape's position among the axis nets; empty here.
+    virtual std::string GetLocationText() { return {}; }
+    virtual std::string GetFontName() { return "tahoma"; }
+    virtual kvld::TColor GetFontColor() { return 0; }
+    virtual int GetFontSize() { return 12; }
+    void SetAutoDeleted(bool Value) { FAutoDeleted = Value; }
+    // The expanded vertices' bounds in image coordinates; the start values
+    // (2147483647, -2147483647) without a sheet or vertices.
+    virtual void GetImageBounds(double& MinX, double& MinY, double& MaxX, double& MaxY);
+    // The image bounds taken back to model coordinates.
+    void GetUniqueRegion(double& Left, double& Top, double& Right, double& Bottom);
+    // Image points through the sheet (unchanged without one), and on to the screen.
+    GPointF ModelToImagePoint(double X, double Y);
+    GPointF ModelToScreen(double X, double Y, const kvld::TViewTransform& View);
+    // The distance of two image points in model units, rounded to GetLengthDigits.
+    double GetSheetDistance(const GPointF& A, const GPointF& B);
+    // 0 to 360 degrees from the X axis.
+    static double GetLineAngleDegrees(double X1, double Y1, double X2, double Y2);
+    void DrawGrips(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // "<distance>mm" along the edge of two image points.
+    void DrawSegmentLength(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B,
+                           const kvld::TTextFont& Font, const kvld::TViewTransform& View);
+    void DrawDimensionLine(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B, double Length,
+                           const kvld::TTextFont& Font, const kvld::TViewTransform& View);
+
     // Colour and mid points of another graphic.
     void Assign(TObject* Source) override;
     std::string GetElementName() override { return "ShapeGraphic"; }
@@ -145,6 +195,9 @@ public:
 
 protected:
     void SetHitKind(std::uint8_t Value) { FHitKind = Value; }
+    void SetDrawState(std::int8_t Value) { FDrawState = Value; }
+    // Draw through a canvas over the bitmap.
+    void DrawOnBitmap(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
 
 private:
     kvld::TColor32 FColor = kvld::kDefaultShapeColor;

@@ -1,7 +1,11 @@
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 
 #include "BusiModel/Shapes/kvldShapesState.h"
+#include "BusiModel/Shapes/unCaShapeDimension.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
+#include "BusiModel/Shapes/unCaShapeSegment.h"
 
 std::string TCaShapeGraphicFactory::NormalizeName(std::string_view Name) const { return FClasses.NormalizeName(Name); }
 
@@ -69,5 +73,10 @@ const char* kvld::GraphicClassNameFor(int DigitizerType, bool RoundPending)
 
 void kvld::RegisterShapeGraphicClasses()
 {
-    GetShapeGraphicFactory().RegisterClass(GraphicClassOf<TCaShapeNone>());
+    TCaShapeGraphicFactory& factory = GetShapeGraphicFactory();
+    factory.RegisterClass(GraphicClassOf<TCaShapeNone>());
+    factory.RegisterClass(GraphicClassOf<TCaShapePoint>());
+    factory.RegisterClass(GraphicClassOf<TCaShapeLine>());
+    factory.RegisterClass(GraphicClassOf<TCaShapeSegment>());
+    factory.RegisterClass(GraphicClassOf<TCaShapeDimension>());
 }

@@ -1,4 +1,5 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "Library/Xml/kvldXmlNode.h"
@@ -184,4 +185,19 @@ TEST_F(DrawSetting, FileElementsAreReadAndRewrittenInPlace)
     EXPECT_FALSE(FindChildNode(&root, "AutoSnap"));  // never added to the file
     kvld::TXmlNode graphic = FindChildNode(&root, "Graphic");
     EXPECT_EQ(ReadChildNodeText(&graphic, "WhiteBackground"), "False");
+}
+
+TEST_F(DrawSetting, PlanShapesDrawWithTheLoadedValues)
+{
+    WriteSettings(R"(<?xml version="1.0" encoding="UTF-8"?><DrawSetting><Graphic><LineWidth>3</LineWidth>)"
+                  R"(<PointSize>6</PointSize></Graphic><Note><FontName>宋体</FontName></Note></DrawSetting>)");
+    TCaDrawSetting setting;
+    const kvld::TShapeDrawSettings& shapes = kvld::ShapeDrawSettings();
+    EXPECT_EQ(shapes.LineWidth, 3);
+    EXPECT_EQ(shapes.PointSize, 6);
+    EXPECT_EQ(shapes.NoteSetting.FontName, "宋体");
+    EXPECT_EQ(shapes.LabelSetting.Text, "[名称] {数字化值} {单位}");
+    setting.LabelEnlargeNormal = true;
+    setting.PublishShapeDrawSettings();
+    EXPECT_TRUE(shapes.LabelEnlargeNormal);
 }

@@ -93,6 +93,7 @@ TEST_F(DrawingShapeFixture, SelectAtSelectsAndTogglesWithCtrl)
 TEST_F(DrawingShapeFixture, SnapPointFollowsTheSwitches)
 {
     // A square 0..100: vertices at the corners, edge middles, the centre.
+    Shape->SetGraphicClass(kvld::GraphicClassOf<TTestMarkGraphic>());
     for (auto [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}})
         Shape->AddPoint(nullptr, x, y);
     struct Case {
@@ -126,6 +127,7 @@ TEST_F(DrawingShapeFixture, SnapPointFollowsTheSwitches)
 
 TEST_F(DrawingShapeFixture, GetPointAtAnswersOnlySelectedVertices)
 {
+    Shape->SetGraphicClass(kvld::GraphicClassOf<TTestMarkGraphic>());
     Shape->AddPoint(nullptr, 0, 0);
     Shape->AddPoint(nullptr, 100, 0);
     EXPECT_EQ(Shape->GetPointAt(0, 0, 1), nullptr);

@@ -1,0 +1,58 @@
+#pragma once
+// The drawing settings that plan-shape graphics, dimensions and notes read. The
+// settings themselves are kept by the render subsystem above this folder; it
+// copies these values here when it loads them, and until then the defaults of
+// the settings hold.
+#include "Platform/Graphics/kvldColorConvert.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kvld {
+
+// The look of new notes (and, with their own values, of labels).
+struct TNoteDefaults {
+    std::string FontName = "tahoma";
+    std::int32_t FontSize = 12;
+    TColor FontColor = 0;
+    // Platform colours ($00BBGGRR or system colours).
+    TColor Color = 0xFFFFFF;
+    TColor BorderColor = 0;
+    std::uint8_t Transparency = 0;
+    std::uint8_t Alignment = 2;
+    bool AutoSize = true;
+    bool AutoCenter = false;
+    std::string Text;
+    std::string CommaText;
+};
+
+struct TShapeDrawSettings {
+    std::uint8_t LineWidth = 1;
+    std::uint8_t LinearTransparency = 128;
+    std::uint8_t SegmentTransparency = 128;
+    std::uint8_t PointTransparency = 128;
+    std::int32_t PointSize = 4;
+    bool Zoom = true;
+    std::int32_t IconZoomIn = 100;
+    std::int32_t IconZoomOut = 8;
+    std::uint8_t NodeSize = 4;
+    double OrthoAdjustAngle = 5.0;
+    bool ShowFDBZHint = false;
+    bool SnapEndPoint = true;
+    bool LabelEnlargeNormal = false;
+    TNoteDefaults NoteSetting;
+    TNoteDefaults LabelSetting = LabelDefaults();
+
+    static TNoteDefaults LabelDefaults()
+    {
+        TNoteDefaults label;
+        label.AutoCenter = true;
+        label.Text = "[名称] {数字化值} {单位}";
+        return label;
+    }
+};
+
+// The settings of the current context (added by StartModel).
+TShapeDrawSettings& ShapeDrawSettings();
+
+} // namespace kvld

@@ -1,0 +1,103 @@
+#include "BusiModel/Shapes/unCaShapePoint.h"
+#include "GraphicTestSupport.h"
+#include "ShapeTestSupport.h"
+
+using kvld::test::GraphicTest;
+
+namespace {
+
+// A door or another point component, with the wall thickness of its host and
+// its opening length.
+class TPointComponent : public kvld::test::TTestComponent2 {
+    KVLD_CLASS(TPointComponent, kvld::test::TTestComponent2)
+public:
+    double Wall = 0;
+    double Opening = 0;
+    double GetHostLineWidth() override { return Wall; }
+    double GetOpeningLength() override { return Opening; }
+};
+
+struct PointGraphicTest : GraphicTest {
+    TPointComponent* Component = Root->AddNew<TPointComponent>();
+    kvld::test::TTestSection* Section = Component->AddNew<kvld::test::TPlainList>()->AddNew<kvld::test::TTestSection>();
+
+    TCaShapePoint& Point(double X, double Y)
+    {
+        TCaDigitizerShape* shape = AddShape<TCaShapePoint>({{X, Y}});
+        shape->SetSectionShapeIdPath(Section->GetIDPath());
+        return GraphicOf<TCaShapePoint>(shape);
+    }
+    void MakeDoor(double Wall, double Opening)
+    {
+        Component->Category = "门窗洞口";
+        Component->SubClass = "门";
+        Component->Wall = Wall;
+        Component->Opening = Opening;
+    }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TPointComponent, kvld::test::TTestComponent2, nullptr, {})
+
+TEST_F(PointGraphicTest, APointIsHitWithinTenPixelsAndScaleZeroCountsAsOne)
+{
+    TCaShapePoint& point = Point(0, 0);
+    EXPECT_TRUE(point.IsOnPoint(10, 0, 1));
+    EXPECT_FALSE(point.IsOnPoint(11, 0, 1));
+    EXPECT_TRUE(point.IsOnPoint(10, 0, 0));
+    EXPECT_TRUE(point.IsOnPoint(5, 0, 2));
+    EXPECT_FALSE(point.IsOnPoint(6, 0, 2));
+    EXPECT_EQ(point.HitTest(3, 0, 1), 2);
+    point.SetSelected(true);
+    EXPECT_EQ(point.HitTest(0, 0, 1), 1);
+}
+
+TEST_F(PointGraphicTest, ADoorIsItsOpeningAcrossTheWall)
+{
+    MakeDoor(200, 1000);
+    TCaShapePoint& door = Point(0, 0);
+    EXPECT_TRUE(door.IsOnPoint(499, 99, 1));
+    EXPECT_FALSE(door.IsOnPoint(0, 150, 1));
+    TArrayGPointF outline;
+    ASSERT_TRUE(door.GetDoorWindowOutline(outline));
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_EQ(outline[0], (GPointF{-500, -100}));
+    EXPECT_EQ(outline[2], (GPointF{500, 100}));
+    kvld::TRecordingShapeCanvas canvas;
+    door.DrawOn(canvas, false, {});
+    EXPECT_EQ(canvas.Calls, std::vector<std::string>{"Polygon 0xFF000000 0x80FF0000 -500 -100 -500 100 500 100 500 -100"});
+}
+
+TEST_F(PointGraphicTest, ADoorWithoutWallThicknessIsAnOctagon)
+{
+    MakeDoor(0, 1000);
+    TCaShapePoint& door = Point(0, 0);
+    TArrayGPointF outline;
+    EXPECT_FALSE(door.GetDoorWindowOutline(outline));
+    EXPECT_TRUE(door.IsOnPoint(10, 0, 1));
+    kvld::TRecordingShapeCanvas canvas;
+    door.DrawOn(canvas, false, {});
+    ASSERT_EQ(canvas.Calls.size(), 1u);
+    EXPECT_TRUE(canvas.Calls[0].starts_with("Polygon 0xFF000000 0x80FF0000 4 1.33333333333333 1.33333333333333 4"))
+        << canvas.Calls[0];
+}
+
+TEST_F(PointGraphicTest, IconZoomFollowsTheSettings)
+{
+    EXPECT_DOUBLE_EQ(TCaShapePoint::GetIconZoom(10), 100 / 24.0);
+    EXPECT_DOUBLE_EQ(TCaShapePoint::GetIconZoom(2), 2);
+    EXPECT_DOUBLE_EQ(TCaShapePoint::GetIconZoom(0.1), 8 / 24.0);
+    kvld::ShapeDrawSettings().Zoom = false;
+    EXPECT_DOUBLE_EQ(TCaShapePoint::GetIconZoom(10), 1);
+}
+
+TEST_F(PointGraphicTest, PositionIsTheRegionOfTheFirstVertex)
+{
+    TCaShapePoint& point = Point(3, 4);
+    EXPECT_EQ(point.GetPositionText(), "其它位置");
+    Sheet->Regions[{3, 4}] = "B区";
+    EXPECT_EQ(point.GetPositionText(), "B区");
+    EXPECT_FALSE(point.DeletedAfterEndDraw());
+    EXPECT_TRUE(GraphicOf<TCaShapePoint>(AddShape<TCaShapePoint>({})).DeletedAfterEndDraw());
+}
