@@ -41,15 +41,15 @@ void AppendTerm(std::string& Text, std::string_view Term)
         AppendSigned(Text, Term);
 }
 
-std::string JoinPieces(const std::vector<std::string>& Pieces)
+std::string JoinEntries(const std::vector<std::string>& Entries)
 {
-    if (Pieces.empty())
+    if (Entries.empty())
         return "0";
     std::string text;
-    for (const std::string& piece : Pieces) {
+    for (const std::string& entry : Entries) {
         if (!text.empty())
             text += '/';
-        text += piece;
+        text += entry;
     }
     return text;
 }
@@ -269,14 +269,14 @@ std::string TCaComponent::GetQtyExprText(std::string_view QuantityName)
 namespace {
 
 // Name ":" value text units of every quantity parameter, in list order.
-template <class TPiece> std::string JoinQuantities(ICaCompParamAccess* Access, TPiece Piece)
+template <class TEntry> std::string JoinQuantities(ICaCompParamAccess* Access, TEntry Entry)
 {
-    std::vector<std::string> pieces;
+    std::vector<std::string> entries;
     if (Access)
         for (const std::string& code : Access->GetParamCodes())
             if (const TCaCompQtyParts parts = Access->GetQtyParts(code, false); IsQuantityParam(parts))
-                pieces.push_back(parts.FName + ":" + Piece(code, parts));
-    return JoinPieces(pieces);
+                entries.push_back(parts.FName + ":" + Entry(code, parts));
+    return JoinEntries(entries);
 }
 
 } // namespace
