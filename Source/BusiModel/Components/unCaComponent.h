@@ -426,6 +426,9 @@ public:
     std::string GetSummaryFeatureText() override;
     std::string GetStrengthGradeCode();
     std::string GetDispName() { return GetLocation() + GetSpecText(); }
+    // A brick wall shows the other parameters of "砖基础信息" only while
+    // "是否延伸墙底" is "是" (run on every rename).
+    void ApplyBrickFoundationRule();
     TCaDERuleResultList* GetCaDERuleResult() override;
     TCaQDRuleResultList* GetCaQDRuleResult() override;
     TCaResvLenRuleList* GetCaCompDERule() override;

@@ -72,12 +72,6 @@ void TCaComponentCopy::SetName(std::string_view Value)
         ApplyBrickFoundationRule();
 }
 
-void TCaComponentCopy::ApplyBrickFoundationRule()
-{
-    if (ICaCompParamAccess* params = GetParamAccess())
-        params->SetGroupDisplay("砖基础信息", "是否延伸墙底", params->GetParamState("是否延伸墙底").FResult == "是");
-}
-
 void TCaComponentCopy::ApplyToSource(bool AllFloors)
 {
     if (!FSource || !FSource->IsTopComponent())

@@ -58,10 +58,6 @@ public:
     using TCaComponent::GetPrecision;
 
 private:
-    // Every parameter of "砖基础信息" but "是否延伸墙底" is shown only while
-    // that one is "是".
-    void ApplyBrickFoundationRule();
-
     // Not owned.
     TCaComponent* FSource = nullptr;
     std::int32_t FCopyColor = 0;

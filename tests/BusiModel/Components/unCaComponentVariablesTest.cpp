@@ -1,4 +1,5 @@
 #include "BusiModel/Components/ComponentVarTestSupport.h"
+#include "BusiModel/Components/unCaComponentList.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,25 @@ TEST(ComponentVariables, ScopesAndPolygonNumbers)
     for (const char* none : {"0", "x", "3", ""})
         EXPECT_EQ(master.GetPolygonComponent(none), nullptr) << none;
     EXPECT_EQ(master.GetPolygonShapeB("1"), 0) << "no shape";
+}
+
+TEST(ComponentVariables, TheComponentListScopeReachesComponentsByIDPath)
+{
+    kvld::test::TProjectRootStub root;
+    auto list = kvld::MakeObject<TCaComponentList>();
+    list->SetOwner(&root);
+    auto made = kvld::test::NewComponent("c");
+    TCaComponent* component = made.get();
+    component->SetOwner(list.get());
+    list->Add(made.release());
+    component->SetID("12");
+    TCaComponent* sub = kvld::test::AddChildComponent(*component, "c");
+    sub->SetID("34");
+    EXPECT_EQ(component->ResolveObjectPath("构件列表\\12\\34"), static_cast<ICaScript*>(sub));
+    EXPECT_EQ(component->ResolveObjectPath("构件列表\\12"), static_cast<ICaScript*>(component));
+    EXPECT_EQ(component->ResolveObjectPath("构件列表\\99"), nullptr) << "the owner offers no scope";
+    double value = 1;
+    std::string unit;
+    EXPECT_FALSE(list->GetVarValue("c", value, unit));
+    EXPECT_EQ(value, 0);
 }
