@@ -51,6 +51,14 @@ public:
     // list's GUID; nothing without a storage folder. The number deleted.
     int DeleteStaleFiles();
 
+    // Quantities (unCaComponentListScript.cpp): direction 1 makes every
+    // component's quantities stale; the components re-file themselves in
+    // list order.
+    void InvalidateQty(TObject* Sender, int Direction) override;
+    void UpdateQty() override;
+    // Message 2027 (no parameters) to every component.
+    void BroadcastMessage2027();
+
     // ICaScript (unCaComponentListScript.cpp): the list holds no variables;
     // "构件列表" + an ID path names a component or sub-component, any other
     // path is the owner's to resolve.

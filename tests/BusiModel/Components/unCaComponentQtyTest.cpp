@@ -1,5 +1,6 @@
 #include "BusiModel/Components/ComponentVarTestSupport.h"
 #include "BusiModel/Components/unCaCompSummaryFilerIntf.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 
@@ -176,4 +177,29 @@ TEST(ComponentQty, StaleQuantitiesRefileOnce)
     master->UpdateQty();
     EXPECT_EQ(root.Filed, std::vector<TCaBaseComponent*>{master.get()}) << "polygons are filed with their master";
     EXPECT_TRUE(polygon->GetQtyValid());
+}
+
+TEST(ComponentQty, TheListMakesStaleAndRefilesItsComponents)
+{
+    TFilingRoot root;
+    auto list = kvld::MakeObject<TCaComponentList>();
+    list->SetOwner(&root);
+    std::vector<TCaComponent*> components;
+    for (const char* name : {"a", "b"}) {
+        auto made = kvld::test::NewComponent(name);
+        made->SetOwner(list.get());
+        components.push_back(made.get());
+        list->Add(made.release());
+    }
+    list->UpdateQty();
+    root.Filed.clear();
+    list->InvalidateQty(nullptr, 0);
+    EXPECT_TRUE(components[0]->GetQtyValid()) << "towards the owners: nothing";
+    list->InvalidateQty(nullptr, 1);
+    EXPECT_FALSE(components[0]->GetQtyValid());
+    EXPECT_FALSE(components[1]->GetQtyValid());
+    list->UpdateQty();
+    EXPECT_EQ(root.Filed.size(), 2u);
+    EXPECT_TRUE(components[1]->GetQtyValid());
+    list->BroadcastMessage2027();
 }
