@@ -42,14 +42,6 @@ constexpr std::string_view kDisplayedAsNumber[] = {
     "层高",     "柱高",     "墙实际高度", "墙高", "梁保护层",   "墙厚",         "基础梁高",   "基础底长", "基础底宽",
     "洞口宽度", "梁宽",     "柱宽",       "楼地面标高", "板厚", "基础顶标高", "基础梁顶标高", "基础厚度"};
 
-} // namespace
-
-ICaScript* TCaComponent::ShapeScript() const { return dynamic_cast<ICaScript*>(GetParameterizeShape()); }
-
-double TCaComponent::ParamResultNumber(std::string_view Code) { return NumberOr0(ParamStateOf(Code).FResult); }
-
-namespace {
-
 double ShapeValue(ICaScript* Shape, std::string_view Name)
 {
     double value = 0;
@@ -63,7 +55,31 @@ std::string ShapeText(ICaScript* Shape, std::string_view Name)
     return Shape && Shape->GetRuleText(Name, text) ? text : std::string();
 }
 
+// Hn, hc and the divisor of a non-joint zone.
+struct TNonJoinZone {
+    double FHn = 0;
+    double FHc = 0;
+    int FDivisor = 6;
+    double Value() const { return std::ceil(std::max({FHn / FDivisor, FHc, 500.0})); }
+    std::string Text() const
+    {
+        return "Max(" + kvld::FloatToStr(FHn) + "/" + std::to_string(FDivisor) + "," + kvld::FloatToStr(FHc) + ",500)";
+    }
+};
+
+TNonJoinZone MakeZone(TCaComponent& Component, double TopBeamHeight, ICaScript* Shape, int Divisor)
+{
+    double pillarHeight = 0;
+    std::string unit = "mm";
+    Component.GetVariableValue("柱高", pillarHeight, unit);
+    return {pillarHeight - TopBeamHeight, std::max(ShapeValue(Shape, "a"), ShapeValue(Shape, "b")), Divisor};
+}
+
 } // namespace
+
+ICaScript* TCaComponent::ShapeScript() const { return dynamic_cast<ICaScript*>(GetParameterizeShape()); }
+
+double TCaComponent::ParamResultNumber(std::string_view Code) { return NumberOr0(ParamStateOf(Code).FResult); }
 
 // ---- Built-in variables ------------------------------------------------------------
 
@@ -94,33 +110,6 @@ double TCaComponent::GetShapeLength() { return ShapeValue(ShapeScript(), "长");
 double TCaComponent::GetShapeWidth() { return ShapeValue(ShapeScript(), "宽"); }
 
 double TCaComponent::GetPileCapHeight() { return NumberOr0(ShapeText(ShapeScript(), "h")); }
-
-namespace {
-
-// Hn, hc and the divisor of a non-joint zone; false without a floor when the
-// floor decides the divisor.
-struct TNonJoinZone {
-    double FHn = 0;
-    double FHc = 0;
-    int FDivisor = 6;
-    double Value() const { return std::ceil(std::max({FHn / FDivisor, FHc, 500.0})); }
-    std::string Text() const
-    {
-        return "Max(" + kvld::FloatToStr(FHn) + "/" + std::to_string(FDivisor) + "," + kvld::FloatToStr(FHc) + ",500)";
-    }
-};
-
-} // namespace
-
-namespace {
-TNonJoinZone MakeZone(TCaComponent& Component, double TopBeamHeight, ICaScript* Shape, int Divisor)
-{
-    double pillarHeight = 0;
-    std::string unit = "mm";
-    Component.GetVariableValue("柱高", pillarHeight, unit);
-    return {pillarHeight - TopBeamHeight, std::max(ShapeValue(Shape, "a"), ShapeValue(Shape, "b")), Divisor};
-}
-} // namespace
 
 double TCaComponent::GetBottomNonJoinZone()
 {
