@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseComponent;
 class TCaBaseItem;
@@ -29,6 +30,26 @@ struct TCaCompParamState {
     std::string FResult;
     std::string FExpr;
     double FValue = 0;
+};
+
+// What the quantities of a component read of one of its parameters, without
+// evaluating its total (which may ask the component for its sums).
+struct TCaCompQtyParts {
+    bool FExists = false;
+    bool FIsChecked = false;
+    bool FIsNumber = false;
+    std::string FName;
+    std::string FGroup;
+    std::string FUnits;
+    // The formula (ParamMathExpr) and the computation text.
+    std::string FMathExpr;
+    std::string FCalcText;
+    // The value of its own expression rounded, its adjustment, and the
+    // deduction its component's rule results hold for it, with their text.
+    double FOriginal = 0;
+    double FAdjust = 0;
+    double FDeduct = 0;
+    std::string FDeductText;
 };
 
 class ICaCompParamAccess {
@@ -81,6 +102,14 @@ public:
     virtual bool AnyParamChangedByUser() = 0;
     // A memento of the list holding its present state.
     virtual std::unique_ptr<TCaMemenTo> SaveParamListState() = 0;
+    // The codes of the parameters in list order.
+    virtual std::vector<std::string> GetParamCodes() = 0;
+    // The texts (formula, computation and deduction texts) only WithTexts.
+    virtual TCaCompQtyParts GetQtyParts(std::string_view Code, bool WithTexts) = 0;
+    // Calculates the parameter of that code and lets its dependents follow.
+    virtual void CalcParamOfCode(std::string_view Code) = 0;
+    // Every parameter of the group (exact case) but Except is shown or hidden.
+    virtual void SetGroupDisplay(std::string_view Group, std::string_view Except, bool Value) = 0;
 
 protected:
     ~ICaCompParamAccess() = default;

@@ -37,6 +37,7 @@ TCaComponent::~TCaComponent()
     ClearChildren();
     FParamAccess = nullptr;
     delete FParams;
+    DeleteRuleLists();
 }
 
 TCaCompParamList* TCaComponent::GetParamList() { return FParamAccess ? FParamAccess->GetCompParamList() : nullptr; }
@@ -73,8 +74,6 @@ void TCaComponent::ChangeName(std::string_view Value)
     TCaBasePrjComp::ChangeName(Value);
     InvalidateQty(this, nullptr);
 }
-
-void TCaComponent::InvalidateQty(TObject*, TObject*) { SetQtyValid(false); }
 
 
 std::string TCaComponent::GetLocation()

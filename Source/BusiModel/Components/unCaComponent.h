@@ -7,7 +7,12 @@
 // drawing. The component lists create it for every component whose kind has
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
+#include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>
@@ -18,7 +23,15 @@
 
 class TCaBaseFloor;
 
-class TCaComponent : public TCaBasePrjComp, public ICaInheritedParamSource {
+class TCaComponent : public TCaBasePrjComp,
+                     public ICaInheritedParamSource,
+                     public ICaComponent,
+                     public ICaComponentFloor,
+                     public ICaStorageItem,
+                     public ICaExprTransHandler,
+                     public kvld::IRuleLineComponent,
+                     public kvld::IRuleResultComponent,
+                     public kvld::IMediatorComponent {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -335,6 +348,161 @@ public:
     // Ends on "COMP", "SUBCOMP", "GCOMP" and "CombinComp".
     int EndElement(std::string_view Name, int& Action) override;
 
+    // ---- Variables and object paths (unCaComponentVariables.cpp) ----
+    // The built-in variables ("层高", "柱高", "板厚" ...) first, then the
+    // parameters; the component's own name part skips the built-in ones.
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    // The four wall-thickness and construct-pillar rule texts, then the parameters.
+    bool GetVariableText(std::string_view Name, std::string& Text) override;
+    // "xm"/"项目", "构件列表\...", "gj"/"构件", "jc", "基础构件", "sz"/"宿主",
+    // then the project component base's paths.
+    ICaScript* ResolveObjectPath(std::string_view Path) override;
+    // The value a translated formula shows for a built-in variable; other
+    // names as the parameter list translates them.
+    void GetBuiltInVarText(std::string_view Name, std::uint8_t Mode, std::string& Text, std::string& ValueText,
+                           bool Flag, std::string_view Units, bool Flag2);
+    // The result text and value of parameter Code; empty and 0 without it.
+    std::string GetParamText(std::string_view Code) override;
+    double GetParamValue(std::string_view Code) override;
+    TCaCompParam* FindParam(std::string_view Code);
+    // Writes Value into parameter Code (false without it); with Deep into
+    // every child's too, the last child first.
+    bool SetParamValueDeep(std::string_view Code, bool Deep, double Value);
+    int CalculateParamsOnly() { return CalculateParams(); }
+    // The polygon component of a number written from 1 ("2": PolygonID 1);
+    // nullptr for a text that is no integer or none.
+    TCaComponent* GetPolygonComponent(std::string_view Number);
+    std::string GetPolygonComponentID(std::string_view Number);
+    double GetPolygonMinEndHeight(std::string_view Number);
+    double GetPolygonShapeB(std::string_view Number);
+    double GetPolygonShapeH(std::string_view Number);
+    double GetFoundationBeamHeight();
+    double GetShapeLength();
+    double GetShapeWidth();
+    double GetPileCapHeight();
+    // "板厚": "板厚", else the mean of "板厚1" and "板厚2" when both are non-zero,
+    // else the larger; false when none of them exists.
+    bool GetSlabThickness(double& Value);
+    // The zone at a pillar's foot where its bars may not be joined: the
+    // larger of Hn / 3 (Hn / 6 off the embedded floor), the section's larger
+    // side and 500, rounded up; the Non variants always divide by 6.
+    double GetBottomNonJoinZone();
+    std::string GetBottomNonJoinZoneText();
+    double GetNonJoinZone();
+    std::string GetNonJoinZoneText();
+    // The cached heights the neighbour search keeps; 0 until it runs.
+    double GetTopBeamHeight() const { return FTopBeamHeight; }
+    void SetTopBeamHeight(double Value) { FTopBeamHeight = Value; }
+    double GetPillarClearHeight() const { return FPillarClearHeight; }
+    void SetPillarClearHeight(double Value) { FPillarClearHeight = Value; }
+
+    // ---- Quantities (unCaComponentQty.cpp) ----
+    double GetQtyValue(std::string_view QuantityName) override;
+    void GetQtyText(std::string_view QuantityName, std::int32_t& Precision, std::string& Text) override;
+    std::string GetTotalQtyText(std::string_view QuantityName);
+    std::string GetQtyExprText(std::string_view QuantityName) override;
+    std::string GetQtyExprWithAdjust(std::string_view QuantityName) override;
+    std::string GetQtyCalcTextWithAdjust(std::string_view QuantityName);
+    double GetQtyRawValue(std::string_view QuantityName);
+    double GetQtyOriginalValue(std::string_view QuantityName);
+    double GetAdjustQty(std::string_view QuantityName) override;
+    double GetDeductQty(std::string_view QuantityName) override;
+    // All quantities joined as Name:value Units with "/"; "0" without any.
+    std::string GetQty();
+    void SetQty(std::string_view Value);
+    std::string GetDisPlayQty();
+    std::string GetTotalQty() override;
+    std::string GetDisPlayTotalQty() override;
+    double GetTotalQtyNum();
+    std::string GetQtyCalcExpr();
+    // Level 0 tells the owner and the children, level 1 the children only;
+    // a polygon sub-component tells its master instead.
+    void InvalidateQtyLevel(TObject* Sender, int Level);
+    // A stale component re-files itself once, then its children follow.
+    void UpdateQty() override;
+    bool RefileInSummary(bool Recursive);
+    // "(" strength grade " , " size or thickness ")"; empty without either.
+    std::string GetSpecText() override;
+    std::string GetSummaryFeatureText() override;
+    std::string GetStrengthGradeCode();
+    std::string GetDispName() { return GetLocation() + GetSpecText(); }
+    // A brick wall shows the other parameters of "砖基础信息" only while
+    // "是否延伸墙底" is "是" (run on every rename).
+    void ApplyBrickFoundationRule();
+    TCaDERuleResultList* GetCaDERuleResult() override;
+    TCaQDRuleResultList* GetCaQDRuleResult() override;
+    TCaResvLenRuleList* GetCaCompDERule() override;
+    TCaResvLenQDRuleList* GetCaCompQDRule() override;
+    double GetQDRuleDeductSum(std::string_view QuantityName);
+    double GetDERuleDeductSum(std::string_view QuantityName);
+    void ClearQDRuleResults();
+    void ClearDERuleResults();
+    // The quota rule lines of the key that the user did not add.
+    void RemoveDERuleResultsOf(std::string_view Key);
+
+    // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----
+    // ICaComponent
+    double GetLineWidth() override;
+    double GetHalfWidth() override { return GetLineWidth() / 2; }
+    std::int32_t GetPolygonID() override { return FPolygonID; }
+    double GetSpanValue(std::string_view) override { return 0; }
+    bool IsSectionChanged() override { return false; }
+    std::string GetCategory() override { return GetCompCategory(); }
+    bool IsSumOverSubComponents(std::string_view Code) override { return IsQtySummed(Code); }
+    double GetSumParamValue(std::string_view Code) override { return GetQtyRawValue(Code); }
+    std::string GetSumParamExpr(std::string_view Code) override { return GetQtyExprWithAdjust(Code); }
+    double GetOriginalParamValue(std::string_view Code) override { return GetQtyOriginalValue(Code); }
+    double GetQtyNumber(std::string_view Code) override { return GetAdjustQty(Code); }
+    double GetRuleDeductTotal(bool Quota, std::string_view Name) override;
+    std::vector<TRuleResult> GetRuleResults(bool Quota) override;
+    ICaComponentParameterizeShape* GetParameterizeShapeIntf() override;
+    bool GetIsMultiPolygonMaster() override { return FIsMultiPolygonMaster; }
+    void ReplaceParamReference(TCaCompParam* Param, std::string_view OldName, int Mode,
+                               std::string_view NewName) override
+    {
+        TCaBasePrjComp::ReplaceParamReference(Param, OldName, Mode, NewName);
+    }
+    // ICaExprTransHandler: GetBuiltInVarText.
+    TObject* GetSelfObject() override { return this; }
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override
+    {
+        GetBuiltInVarText(Name, Kind, Text, ValueText, WithValue, Unit, Expand);
+    }
+    // ICaComponentFloor
+    TObject* GetComponentFloor() override;
+    // ICaStorageItem: a component is never stored in a file of its own.
+    bool GetModified() override { return false; }
+    void SetModified(bool) override {}
+    std::string GetFileName() override { return {}; }
+    int SaveToFolder(const std::filesystem::path&) override { return 0; }
+    int LoadFromFile(const std::filesystem::path&) override { return 0; }
+    void BackupFiles(const std::filesystem::path&) override {}
+    void RestoreBackupFiles(const std::filesystem::path&) override {}
+    // kvld::IRuleLineComponent
+    std::string GetCompName() override { return GetName(); }
+    std::string GetCompCategory() override { return std::as_const(*this).GetCompCategory(); }
+    std::string GetPositionText() override { return GetLocation(); }
+    using TCaBasePrjComp::GetIDPath;
+    std::string GetIDPath() override { return TCaBasePrjComp::GetIDPath(); }
+    std::string GetMasterIDPath() override;
+    std::string GetQDYear() override;
+    bool GetParam(std::string_view Name, kvld::TRuleLineParam& Param) override;
+    double GetShapeParamValue(std::string_view Name) override;
+    // kvld::IRuleResultComponent
+    TCaBaseRuleResultList* GetQDRuleResultList() override;
+    TCaBaseRuleResultList* GetDERuleResultList() override;
+    TObject* FindProjectObject(std::string_view IDPath) override;
+    TCaResvLenRuleListBase* GetCompRuleList(bool Quota) override;
+    TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override;
+    // kvld::IMediatorComponent
+    bool HasParam(std::string_view Name) override { return ParamStateOf(Name).FExists; }
+    std::string GetParamExpr(std::string_view Name) override { return ParamExprOf(Name); }
+    void SetParamExpr(std::string_view Name, std::string_view Expr) override { SetParamExprOf(Name, Expr); }
+    int GetParamPrecision(std::string_view Name) override;
+    std::string GetParamUnit(std::string_view Name) override { return ParamStateOf(Name).FUnits; }
+    void CalcParam(std::string_view Name) override;
+
     static constexpr int kChangeKinds = 56;
 
 protected:
@@ -406,6 +574,21 @@ private:
     bool FDigCalcPending = true;
     bool FMainDigCalc = true;
     bool FStoredVisible = true;
+
+    // Its own rule lists and rule results, made on first use off the pages.
+    TCaQDRuleResultList* FQDRuleResult = nullptr;
+    TCaDERuleResultList* FDERuleResult = nullptr;
+    TCaResvLenQDRuleList* FCompQDRule = nullptr;
+    TCaResvLenRuleList* FCompDERule = nullptr;
+    double FTopBeamHeight = 0;
+    double FPillarClearHeight = 0;
+    void DeleteRuleLists();
+    // The parameterized shape as a formula scope; nullptr without one.
+    ICaScript* ShapeScript() const;
+    // The result of a parameter (or of a shape parameter) read as a number; 0.
+    double ParamResultNumber(std::string_view Code);
+    // The quantity parts of Code summed over the polygon sub-components.
+    template <class TPart> double SumOverPolygons(TPart Part);
 
     // The element's attributes, in the order they are read.
     void ReadOwnAttributes(const TCaSAXAttributes& Attributes);

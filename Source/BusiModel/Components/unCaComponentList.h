@@ -5,11 +5,12 @@
 #include "BusiModel/Components/unCaBaseComponentList.h"
 #include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Components/unCaCurrentCompHolderIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 
 class TCaComponent;
 class TStrings;
 
-class TCaComponentList : public TCaBaseComponentList, public ICaCurrentCompHolder {
+class TCaComponentList : public TCaBaseComponentList, public ICaCurrentCompHolder, public ICaScript {
     KVLD_CLASS(TCaComponentList, TCaBaseComponentList)
 
 public:
@@ -49,6 +50,22 @@ public:
     // Deletes the ".xml" files of the storage folder that do not carry the
     // list's GUID; nothing without a storage folder. The number deleted.
     int DeleteStaleFiles();
+
+    // Quantities (unCaComponentListScript.cpp): direction 1 makes every
+    // component's quantities stale; the components re-file themselves in
+    // list order.
+    void InvalidateQty(TObject* Sender, int Direction) override;
+    void UpdateQty() override;
+    // Message 2027 (no parameters) to every component.
+    void BroadcastMessage2027();
+
+    // ICaScript (unCaComponentListScript.cpp): the list holds no variables;
+    // "构件列表" + an ID path names a component or sub-component, any other
+    // path is the owner's to resolve.
+    TObject* GetSelfObject() override { return this; }
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    ICaScript* GetNamespaceObject(std::string_view Path) override;
 
 protected:
     // For the lists of components of other kinds, stored under their own element.

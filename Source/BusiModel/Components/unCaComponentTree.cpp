@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -161,8 +162,17 @@ void TCaComponent::SetName(std::string_view Value)
     for (int i = 0; i < GetChildCount(); ++i)
         if (TCaBaseComponent* child = GetChild(i); child && child->GetName() != Value)
             child->SetName(Value);
+    if (GetCompSubClass() == "砖墙")
+        ApplyBrickFoundationRule();
     if (auto* blueprint = dynamic_cast<TCaBaseItem*>(GetBluePrintComponentObj()); blueprint && blueprint != this)
         blueprint->SetName(Value);
+}
+
+void TCaComponent::ApplyBrickFoundationRule()
+{
+    if (FParamAccess)
+        FParamAccess->SetGroupDisplay("砖基础信息", "是否延伸墙底",
+                                      FParamAccess->GetParamState("是否延伸墙底").FResult == "是");
 }
 
 void TCaComponent::SetBluePrintComponent(TObject* BluePrint)
@@ -212,16 +222,25 @@ void TCaComponent::ApplyChangeMessage(TMessage& Message)
             if (kind == kKindParamRecalculated)
                 return;
         }
-        if (kind == 0 || kind == 4 || kind == 5 || kind == 6) {
+        // An editing copy reaches no blueprint component: its parameters hear
+        // what did not come from one of them instead.
+        const bool isCopy = ClassInfo().InheritsFrom(std::string_view("TCaComponentCopy"));
+        if (!isCopy && (kind == 0 || kind == 4 || kind == 5 || kind == 6)) {
             TObject* blueprint = GetBluePrintComponentObj();
             if (auto* notify = dynamic_cast<ICaNotify*>(blueprint); notify && dynamic_cast<ICaCalculate*>(blueprint))
                 notify->Notify(Message);
         }
+        if (isCopy && info->Source && info->Source->ClassName() != std::string_view("TCaCompParam"))
+            ForwardChangeNotify(ParamListObject(), this, cdDownward, info->Source, kind);
+        ForwardChangeNotify(FQDRuleResult, this, cdDownward, nullptr, kind);
+        ForwardChangeNotify(FDERuleResult, this, cdDownward, nullptr, kind);
         return;
     }
     TCaBaseItemNotify* source = info->Source;
     ForwardChangeNotify(ParamListObject(), this, cdDownward, source, kind);
     ForwardChangeNotify(GetParameterizeShape(), this, cdDownward, nullptr, kind);
+    ForwardChangeNotify(FQDRuleResult, this, cdDownward, nullptr, kind);
+    ForwardChangeNotify(FDERuleResult, this, cdDownward, nullptr, kind);
     // A handler may add or remove sub-components: the index is checked again
     // before every step.
     for (int i = GetChildCount() - 1; i >= 0; --i)

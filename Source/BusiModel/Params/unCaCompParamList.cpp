@@ -1307,6 +1307,54 @@ TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
     return state;
 }
 
+std::vector<std::string> TCaCompParamList::GetParamCodes()
+{
+    std::vector<std::string> codes;
+    codes.reserve(FParams.size());
+    for (const auto& param : FParams)
+        codes.push_back(param->GetCode());
+    return codes;
+}
+
+TCaCompQtyParts TCaCompParamList::GetQtyParts(std::string_view Code, bool WithTexts)
+{
+    TCaCompQtyParts parts;
+    TCaCompParam* param = FindParamByCode(Code);
+    if (!param)
+        return parts;
+    parts.FExists = true;
+    parts.FIsChecked = param->GetIsChecked();
+    parts.FIsNumber = param->GetParamType() == ptNumber;
+    parts.FName = param->GetName();
+    parts.FGroup = param->GetGroup();
+    parts.FUnits = param->GetUnits();
+    parts.FOriginal = param->GetRoundedExprValue();
+    parts.FAdjust = param->GetAdjTagValue();
+    parts.FDeduct = param->GetRuleDeductionValue();
+    if (WithTexts) {
+        parts.FMathExpr = param->GetParamMathExpr();
+        parts.FCalcText = param->GetMathExprText();
+        parts.FDeductText = param->GetRuleDeductionText();
+    }
+    return parts;
+}
+
+void TCaCompParamList::CalcParamOfCode(std::string_view Code)
+{
+    TCaCompParam* param = FindParamByCode(Code);
+    if (!param)
+        return;
+    param->Calculate();
+    PropagateChange(param->GetCode());
+}
+
+void TCaCompParamList::SetGroupDisplay(std::string_view Group, std::string_view Except, bool Value)
+{
+    for (const auto& param : FParams)
+        if (param->GetGroup() == Group && param->GetCode() != Except)
+            param->SetIsDisplay(Value);
+}
+
 void TCaCompParamList::SetParamUnitsOfCode(std::string_view Code, std::string_view Units)
 {
     if (TCaCompParam* param = FindParamByCode(Code))

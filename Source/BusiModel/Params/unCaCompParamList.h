@@ -240,6 +240,10 @@ public:
     void AppendParamCopy(TObject* Source) override;
     bool AnyParamChangedByUser() override { return AnyParamChanged(); }
     std::unique_ptr<TCaMemenTo> SaveParamListState() override;
+    std::vector<std::string> GetParamCodes() override;
+    TCaCompQtyParts GetQtyParts(std::string_view Code, bool WithTexts) override;
+    void SetGroupDisplay(std::string_view Group, std::string_view Except, bool Value) override;
+    void CalcParamOfCode(std::string_view Code) override;
     bool IsSameChangedParamList(TCaBaseItem* Other) override;
     void MergeParamListFrom(TCaBaseItem* Source) override;
 

@@ -4,6 +4,7 @@
 #include "BusiModel/Components/ProjectRootStub.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,33 @@ TEST(ComponentTree, LookupsByIDAndIndex)
     EXPECT_EQ(component->GetIndexInOwner(), -1);
     EXPECT_EQ(component->GetOwnerCompList(), nullptr);
     EXPECT_FALSE(component->IsCurrentInList());
+}
+
+TEST(ComponentTree, ABrickWallShowsItsFoundationParametersOnlyWhileExtendedToItsFoot)
+{
+    for (const auto& [extended, shown] : {std::pair{"是", true}, std::pair{"否", false}, std::pair{"", false}}) {
+        auto wall = kvld::test::NewComponent("Q1");
+        wall->SetCompSubClass("砖墙");
+        if (*extended)
+            kvld::test::AddParam(*wall, "是否延伸墙底", extended, ptText, "砖基础信息");
+        TCaCompParam* depth = kvld::test::AddParam(*wall, "砖基础深度", "500", ptText, "砖基础信息");
+        depth->SetIsDisplay(!shown);
+        ASSERT_EQ(wall->Calculate(), 0);
+        wall->SetName("Q2");
+        EXPECT_EQ(depth->GetIsDisplay(), shown) << extended;
+    }
+}
+
+TEST(ComponentTree, ChangesReachTheRuleResultsBothWays)
+{
+    auto component = kvld::test::NewComponent("c");
+    TCaComponent* child = kvld::test::AddChildComponent(*component, "c");
+    for (const bool upward : {false, true}) {
+        component->GetCaQDRuleResult()->SetCalculated(true);
+        component->GetCaDERuleResult()->SetCalculated(true);
+        ForwardChangeNotify(component.get(), upward ? static_cast<TObject*>(child) : nullptr,
+                            upward ? cdUpward : cdDownward, nullptr, 0);
+        EXPECT_FALSE(component->GetCaQDRuleResult()->GetCalculated()) << upward;
+        EXPECT_FALSE(component->GetCaDERuleResult()->GetCalculated()) << upward;
+    }
 }

@@ -30,9 +30,7 @@ public:
     }
 };
 
-class TEvalComponent : public TCaComponent,
-                       public ICaComponent,
-                       public ICaComponentFloor {
+class TEvalComponent : public TCaComponent {
     KVLD_CLASS(TEvalComponent, TCaComponent)
 
 public:

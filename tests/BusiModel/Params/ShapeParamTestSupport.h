@@ -21,10 +21,8 @@
 namespace kvld::test {
 
 class TDrawnComponent : public TCaComponent,
-                        public ICaComponent,
                         public TBluePrintComponentStub,
                         public ICaSectionShapeComponent,
-                        public ICaComponentFloor,
                         public ICaComponentParameterizeShape {
     KVLD_CLASS(TDrawnComponent, TCaComponent)
 

@@ -21,7 +21,7 @@ namespace {
 
 // A component with a location text, an optional arc section and the
 // parameter references it was told to rename.
-class TEditComponent : public TCaComponent, public ICaComponent {
+class TEditComponent : public TCaComponent {
     KVLD_CLASS(TEditComponent, TCaComponent)
 
 public:

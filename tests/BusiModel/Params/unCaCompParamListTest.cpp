@@ -550,6 +550,8 @@ TEST_F(CompParamListRows, RemovalDropsCachesAndRefusesBadEntries)
 
 TEST_F(CompParamListRows, ElementRoundTrip)
 {
+    // A component without a drawing shows "-" as its position unless one was typed.
+    F.FComponent.SetLocation("");
     F.FList.AddNoteDefaultParams();
     F.FList.SetIsCalculated(true);
     const std::string written = Written(F.FList);

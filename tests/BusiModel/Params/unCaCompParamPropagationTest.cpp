@@ -16,9 +16,7 @@ namespace {
 
 // A component that is calculated or not, records what reaches it and owns a
 // parameterized shape that records the names it hears of.
-class TPropComponent : public TCaComponent,
-                       public ICaComponent,
-                       public ICaComponentParameterizeShape {
+class TPropComponent : public TCaComponent, public ICaComponentParameterizeShape {
     KVLD_CLASS(TPropComponent, TCaComponent)
 
 public:

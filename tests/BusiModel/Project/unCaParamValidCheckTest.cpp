@@ -271,7 +271,8 @@ TEST(ParamValidCheck, CoversBelowHalfTheShortSide)
     TCaParamValidCheck check;
     std::string message;
     auto wall = Component("墙", "砼墙");
-    kvld::test::AddParam(*wall, "墙厚", "240", ptNumber)->SetUnits("mm");
+    // A wall answers "墙厚" from its parameter "墙体厚度".
+    kvld::test::AddParam(*wall, "墙体厚度", "240", ptNumber)->SetUnits("mm");
     TCaCompParam* wallCover = kvld::test::AddParam(*wall, "保护层厚度", "");
     ASSERT_EQ(wall->Calculate(), 0);
     std::string value = "25";

@@ -35,7 +35,7 @@ class TVolumeComponent : public TCaComponent {
     KVLD_CLASS(TVolumeComponent, TCaComponent)
 
 public:
-    std::string GetQtyExprWithAdjust(std::string_view Name) override { return GetQtyExprText(Name); }
+    std::string GetQtyExprWithAdjust(std::string_view Name) override { return TCaBaseComponent::GetQtyExprText(Name); }
 };
 
 } // namespace qtystattest

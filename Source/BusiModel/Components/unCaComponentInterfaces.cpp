@@ -1,0 +1,103 @@
+// What a project component answers through the interfaces by which the
+// parameters, the rule lines, the calculation mediators and the storage reach
+// it without knowing its class.
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Rules/unCaResvLenQDRuleList.h"
+#include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
+
+void TCaComponent::DeleteRuleLists()
+{
+    delete std::exchange(FQDRuleResult, nullptr);
+    delete std::exchange(FDERuleResult, nullptr);
+    delete std::exchange(FCompQDRule, nullptr);
+    delete std::exchange(FCompDERule, nullptr);
+}
+
+// ---- ICaComponent ------------------------------------------------------------------
+
+double TCaComponent::GetLineWidth() { return ParamStateOf("线宽").FValue; }
+
+ICaComponentParameterizeShape* TCaComponent::GetParameterizeShapeIntf()
+{
+    return dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
+}
+
+TObject* TCaComponent::GetComponentFloor() { return GetFloor(); }
+
+// ---- kvld::IRuleLineComponent --------------------------------------------------------
+
+std::string TCaComponent::GetMasterIDPath()
+{
+    if (auto* master = dynamic_cast<TCaComponent*>(GetOwner()); master && FIsMultiPolygonSub)
+        return master->TCaBasePrjComp::GetIDPath();
+    return TCaBasePrjComp::GetIDPath();
+}
+
+std::string TCaComponent::GetQDYear()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project ? project->GetQDYear() : "2008";
+}
+
+bool TCaComponent::GetParam(std::string_view Name, kvld::TRuleLineParam& Param)
+{
+    const TParamState state = ParamStateOf(Name);
+    if (!state.FExists)
+        return false;
+    Param.FIsNumber = state.FIsNumber;
+    // The state's read brings a stale value up to date where it can.
+    Param.FCalculable = state.FIsNumber && !state.FInCalc && !state.FIsStale;
+    Param.FTotal = state.FValue;
+    Param.FPlain = FParamAccess ? FParamAccess->GetQtyParts(Name, false).FOriginal : state.FValue;
+    Param.FUnit = state.FUnits;
+    return true;
+}
+
+double TCaComponent::GetShapeParamValue(std::string_view Name)
+{
+    double value = 0;
+    std::string unit;
+    ICaScript* shape = ShapeScript();
+    return shape && shape->GetVarValue(Name, value, unit) ? value : 0;
+}
+
+// ---- kvld::IRuleResultComponent ------------------------------------------------------
+
+TCaBaseRuleResultList* TCaComponent::GetQDRuleResultList() { return GetCaQDRuleResult(); }
+
+TCaBaseRuleResultList* TCaComponent::GetDERuleResultList() { return GetCaDERuleResult(); }
+
+TObject* TCaComponent::FindProjectObject(std::string_view IDPath)
+{
+    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    return root && root != static_cast<ICaIDItem*>(this) ? root->FindByIDPath(IDPath) : nullptr;
+}
+
+TCaResvLenRuleListBase* TCaComponent::GetCompRuleList(bool Quota)
+{
+    TCaResvLenRuleListBase* list = Quota ? static_cast<TCaResvLenRuleListBase*>(FCompDERule)
+                                         : static_cast<TCaResvLenRuleListBase*>(FCompQDRule);
+    return list && list->Count() > 0 ? list : nullptr;
+}
+
+// The project's rule files are reached through the rules' own context part,
+// not through the component.
+TCaResvLenRuleListBase* TCaComponent::GetProjectRuleList(bool) { return nullptr; }
+
+// ---- kvld::IMediatorComponent --------------------------------------------------------
+
+int TCaComponent::GetParamPrecision(std::string_view Name)
+{
+    return GetPrecision("ParamValue", ParamStateOf(Name).FUnits);
+}
+
+void TCaComponent::CalcParam(std::string_view Name)
+{
+    if (FParamAccess)
+        FParamAccess->CalcParamOfCode(Name);
+}
