@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kvld::test {
 
@@ -62,6 +63,10 @@ public:
     void AppendParamCopy(TObject*) override {}
     bool AnyParamChangedByUser() override { return false; }
     std::unique_ptr<TCaMemenTo> SaveParamListState() override { return nullptr; }
+    std::vector<std::string> GetParamCodes() override { return {}; }
+    TCaCompQtyParts GetQtyParts(std::string_view, bool) override { return {}; }
+    void CalcParamOfCode(std::string_view) override {}
+    void SetGroupDisplay(std::string_view, std::string_view, bool) override {}
 };
 
 class TAreaComponent : public TCaBaseComponent {
