@@ -15,6 +15,7 @@
 // attributes, the lists written inline and references by GUID to the lists kept
 // in files of their own in the sub-folders of the project folder.
 #include "BusiModel/BluePrint/unCaBluePrintFileListenerIntf.h"
+#include "BusiModel/Components/unCaCompSummaryFilerIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
@@ -104,7 +105,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaComponentListOwner,
                    public ICaImageProxyProject,
                    public ICaBluePrintFileListener,
-                   public ICaSummaryProject {
+                   public ICaSummaryProject,
+                   public ICaCompSummaryFiler {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -307,6 +309,8 @@ public:
     // ---- the summaries ----
     // The component joins its component summary (or leaves every one).
     void AddComponentToSummary(TCaBaseComponent* Component);
+    // ICaCompSummaryFiler: a component whose quantities were stale is filed again.
+    void RefileComponent(TCaBaseComponent* Component) override { AddComponentToSummary(Component); }
     // ICaSummaryProject: the secondary-summary list regroups the summary.
     void RegroupCompSummary(TCaCompSummary* CompSummary, TCaBaseComponent* Component) override;
     TCaQDDEItemList* GetSummaryItemList() const override { return FQDDEItemList; }

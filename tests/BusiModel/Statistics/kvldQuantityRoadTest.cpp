@@ -122,8 +122,10 @@ TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
         params->CalculateParamList();
     }
 
+    // Components whose quantities are brought up to date file themselves with
+    // the project's summaries.
     for (int i = 0; i < floor->GetCount(); ++i)
-        project->AddComponentToSummary(static_cast<TCaBaseComponent*>(floor->GetItem(i)));
+        static_cast<TCaBaseComponent*>(floor->GetItem(i))->UpdateQty();
     project->RemoveEmptySummaries();
     ASSERT_EQ(project->GetCompSummaryList()->GetCount(), 5);
     TCaFartherCompSummaryList& groups = *project->GetFarCompSummaryList();
