@@ -1,5 +1,6 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
@@ -379,4 +380,28 @@ TEST(ListParameterizeShape, ResultsFollowAParameterChangedAfterEvaluation)
     EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面面积"), 120000);
     EXPECT_DOUBLE_EQ(kvld::test::ResultOf(*shape, "断面周长"), 1400);
     EXPECT_DOUBLE_EQ(kvld::test::PolygonArea(kvld::test::OutlineOf(*shape)), 120000);
+}
+
+// The same through a model component: its own parameter list asks the
+// component's section shape.
+TEST(ListParameterizeShape, AModelComponentAnswersItsShapesDigitizerShapeCodes)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->GetDigShapeParamList()->AddParam("垫层外扩值", "垫层外扩值", "100", "属性", ptNumber, etCanEditItem, "mm");
+    TCaListParameterizeShape* held = shape.get();
+    auto component = kvld::test::NewComponent("J1");
+    component->SetCompCategory("基础");
+    component->SetCompSubClass("独立基础");
+    component->SetParameterizeShape(std::move(shape));
+    TCaCompParamList* params = component->GetParamList();
+    params->AddParam("垫层外扩值", "垫层外扩值", etCanEditItem, pitCommon, ptNumber, "属性", false, "0");
+    TCaCompParam* own = params->FindParamByCode("垫层外扩值");
+
+    GetOldParameterizeShapeParamList().Add("基础", "独立基础", {"垫层外扩值"});
+    EXPECT_EQ(params->FindParamByCode("垫层外扩值"), held->FindDigShapeParam("垫层外扩值"));
+    component->SetCompSubClass("条形基础");
+    EXPECT_EQ(params->FindParamByCode("垫层外扩值"), own);
+    GetOldParameterizeShapeParamList().Clear();
 }
