@@ -12,6 +12,7 @@ TCaBluePrint::TCaBluePrint()
     FMapToFloor.SetOwner(this);
     FSameFloorView.SetOwner(this);
     FLayerList.SetOwner(this);
+    FNoteList.SetOwner(this);
 }
 
 TCaBaseFloor* TCaBluePrint::GetFloor()
@@ -49,6 +50,7 @@ void TCaBluePrint::Assign(TObject* Source)
     StoredOffsetY = source->StoredOffsetY;
     FirstView = source->FirstView;
     FLayerList.Assign(&source->FLayerList);
+    FNoteList.Assign(&source->FNoteList);
 }
 
 void TCaBluePrint::AddAssociatedName(std::string_view Name)

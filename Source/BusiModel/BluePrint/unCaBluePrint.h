@@ -5,6 +5,7 @@
 // layers), and lives in memory only.
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
+#include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -95,6 +96,8 @@ public:
 
     // The remembered states of the CAD drawing's layers.
     TCaLayersItemList& GetLayerList() { return FLayerList; }
+    // The notes written on the sheet.
+    TCaNoteList& GetNoteList() { return FNoteList; }
 
 private:
     TCaWorkspaceData FWorkspaceData;
@@ -112,6 +115,7 @@ private:
     double FBaseScale = 1.0;
     double FDefaultScale = 0;
     TCaLayersItemList FLayerList;
+    TCaNoteList FNoteList;
 };
 
 namespace kvld {

@@ -10,6 +10,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
@@ -412,6 +413,26 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
         }
     }
     ScaleApplied = false;
+}
+
+bool TCaImageProxy::AddNoteRegion(double X1, double Y1, double X2, double Y2,
+                                  const std::function<bool(TCaNote&)>& Confirm)
+{
+    TCaBluePrint* sheet = GetCurrentSheet();
+    if (!sheet || X1 == X2 || Y1 == Y2)
+        return false;
+    TCaNoteList& notes = sheet->GetNoteList();
+    auto made = kvld::MakeObject<TCaNote>();
+    made->SetOwner(&notes);
+    made->SetRectFromCorners(X1, Y1, X2, Y2);
+    made->SetVisible(true);
+    if (notes.Add(made.get()) < 0)
+        return false;
+    TCaNote* note = made.release();
+    if (Confirm && Confirm(*note))
+        return true;
+    notes.Remove(note);
+    return false;
 }
 
 std::string TCaImageProxy::MakeIconImage(double X1, double Y1, double X2, double Y2)

@@ -14,6 +14,7 @@
 #include <string_view>
 
 class TCaBluePrint;
+class TCaNote;
 
 class TCaImageProxy : public TCaGeneralImageProxy {
     KVLD_CLASS(TCaImageProxy, TCaGeneralImageProxy)
@@ -61,6 +62,9 @@ public:
     // agrees. Raises "截取的图纸文件太大，目前版本无法完成!" with the file name.
     void CropToNewSheet(double X1, double Y1, double X2, double Y2, const TCropSheetEvent& NameAndSize,
                         const TConfirmSheetEvent& Review);
+    // A visible note over the rectangle on the current sheet, kept when Confirm
+    // agrees (true) and taken away again otherwise (false).
+    bool AddNoteRegion(double X1, double Y1, double X2, double Y2, const std::function<bool(TCaNote&)>& Confirm);
     // The rectangle into the temporary folder's "NewIcon.jpg" at 16 x 16 pixels;
     // empty when nothing was cut.
     std::string MakeIconImage(double X1, double Y1, double X2, double Y2);

@@ -10,6 +10,7 @@
 #include "BusiModel/Render/unCaCadBufferList.h"
 #include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -311,4 +312,22 @@ TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
     // A cut at its own size keeps the scale (crop factor 1).
     EXPECT_EQ(made->GetHorzScale(), 4);
     EXPECT_FALSE(made->IsVertScaleSet());
+}
+
+TEST_F(ImageProxy, ANoteRegionStaysOnlyWhenConfirmed)
+{
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 20, 10));
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&sheet);
+    EXPECT_FALSE(proxy.AddNoteRegion(50, 40, 10, 20, [](TCaNote&) { return false; }));
+    EXPECT_EQ(sheet.GetNoteList().GetCount(), 0);
+    kvld::TNoteBox box{};
+    EXPECT_TRUE(proxy.AddNoteRegion(50, 40, 10, 20, [&](TCaNote& Note) {
+        box = Note.GetRect();
+        return Note.GetVisible();
+    }));
+    ASSERT_EQ(sheet.GetNoteList().GetCount(), 1);
+    EXPECT_EQ(box.Left, 10);
+    EXPECT_EQ(box.Bottom, 40);
+    EXPECT_FALSE(proxy.AddNoteRegion(10, 20, 10, 60, {}));
 }
