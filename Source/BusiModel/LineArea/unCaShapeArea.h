@@ -93,7 +93,7 @@ public:
     double GetCushionPerimeter() override;
     // Recalculation: the three results written into "上口面积", "下口面积" and
     // "垫层周长" where the component has them, each recalculated.
-    void StoreEarthworkResults();
+    void StoreEarthworkResults() override;
 
     // ---- Hit tests, snapping and grips -----------------------------------
     // The index before which a click is inserted; -1 beyond 16 pixels.

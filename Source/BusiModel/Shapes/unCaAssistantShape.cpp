@@ -15,7 +15,7 @@
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaAssistantShape, TCaDrawingShape, kvld::NewModelObject<TCaAssistantShape>, {})
-KVLD_DEFINE_CLASS(TCaAssistantShapeList, TCaBaseItemList, kvld::NewModelObject<TCaAssistantShapeList>, {})
+KVLD_DEFINE_CLASS(TCaAssistantShapeList, TCaShapeList, kvld::NewModelObject<TCaAssistantShapeList>, {})
 
 void kvld::ReadDrawingShapeChild(TCaDrawingShape& Shape, std::string_view Name, const TCaSAXAttributes& Attributes,
                                  TObject*& Child)

@@ -2,7 +2,7 @@
 // Auxiliary figures drawn on a sheet as aids (rulers, scale lines, construction
 // lines): drawing shapes with a graphic of any registered kind, which offer
 // their end points to the snap. A sheet keeps them in its assistant shape list.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 
 class TCaAssistantShape : public TCaDrawingShape {
@@ -30,8 +30,8 @@ public:
 
 // The sheet's assistant shapes, owned in order. Temporary scale lines are not
 // saved.
-class TCaAssistantShapeList : public TCaBaseItemList {
-    KVLD_CLASS(TCaAssistantShapeList, TCaBaseItemList)
+class TCaAssistantShapeList : public TCaShapeList {
+    KVLD_CLASS(TCaAssistantShapeList, TCaShapeList)
     KVLD_NEED_UNDO_REDO(true)
 
 public:

@@ -603,6 +603,8 @@ int TCaDigitizerShape::Calculate()
     if (auto* deductions = dynamic_cast<ICaShapeDeductionCalc*>(GetPrjComponent()))
         if (const int code = deductions->CalcShapeDeductions(this); code != 0)
             return code;
+    if (TCaShapeGraphic* graphic = GetShapeGraphic())
+        graphic->StoreEarthworkResults();
     FIsCalculated = true;
     return 0;
 }

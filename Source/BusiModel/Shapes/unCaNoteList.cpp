@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
@@ -11,20 +12,7 @@
 
 #include <memory>
 
-KVLD_DEFINE_CLASS(TCaNoteList, TCaBaseItemList, kvld::NewModelObject<TCaNoteList>, {})
-
-namespace {
-
-// Remove and Extract take model items only.
-TCaBaseItem& CheckedItem(TObject* Item)
-{
-    auto* item = dynamic_cast<TCaBaseItem*>(Item);
-    if (!item)
-        kvld::RaiseListItemClassError("TCaNoteList", "TCaBaseItem");
-    return *item;
-}
-
-} // namespace
+KVLD_DEFINE_CLASS(TCaNoteList, TCaShapeList, kvld::NewModelObject<TCaNoteList>, {})
 
 TCaNoteList::~TCaNoteList() { Clear(); }
 
@@ -32,41 +20,27 @@ int TCaNoteList::Add(TObject* Item)
 {
     if (!dynamic_cast<TCaNote*>(Item))
         return -1;
-    TCaBaseItemList::Insert(-1, Item);
-    return GetCount() - 1;
+    return TCaShapeList::Add(Item);
 }
 
 void TCaNoteList::Insert(int Index, TObject* Item)
 {
     if (dynamic_cast<TCaNote*>(Item))
-        TCaBaseItemList::Insert(Index, Item);
+        TCaShapeList::Insert(Index, Item);
 }
 
 int TCaNoteList::Remove(TObject* Item)
 {
-    CheckedItem(Item).BeforeRemove(this);
-    return TCaBaseItemList::Remove(Item);
+    // Only model items, under the note list's own name.
+    kvld::CheckListItemClass<TCaNoteList, TCaBaseItem>(Item);
+    return TCaShapeList::Remove(Item);
 }
 
 TObject* TCaNoteList::Extract(TObject* Item)
 {
-    CheckedItem(Item).BeforeRemove(this);
-    return TCaBaseItemList::Extract(Item);
-}
-
-void TCaNoteList::Delete(int Index)
-{
-    if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index)))
-        item->BeforeRemove(this);
-    TCaBaseItemList::Delete(Index);
-}
-
-void TCaNoteList::Clear()
-{
-    for (int i = GetCount() - 1; i >= 0; --i)
-        if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(i)))
-            item->BeforeRemove(this);
-    TCaBaseItemList::Clear();
+    // Only model items, under the note list's own name.
+    kvld::CheckListItemClass<TCaNoteList, TCaBaseItem>(Item);
+    return TCaShapeList::Extract(Item);
 }
 
 // Moving an item does not count as a change of the project.
@@ -74,10 +48,13 @@ void TCaNoteList::Move(int CurIndex, int NewIndex) { FItems.Move(CurIndex, NewIn
 
 void TCaNoteList::Assign(TObject* Source)
 {
+    // Notes are not in the shape factory: the copies are plain notes made
+    // here, a label becoming a note.
     auto* other = dynamic_cast<TCaNoteList*>(Source);
     if (!other)
         return;
-    TCaBaseItemList::Assign(Source);
+    TCaBaseItemNotify::Assign(Source);
+    MarkModified();
     Clear();
     for (int i = 0; i < other->GetCount(); ++i) {
         std::unique_ptr<TCaNote> note = kvld::MakeObject<TCaNote>();

@@ -1,6 +1,6 @@
 #pragma once
 // The notes and labels of a drawing sheet, stored as the "NoteList" element.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaNote.h"
 
 #include <string>
@@ -8,8 +8,8 @@
 #include <vector>
 
 // A sheet's notes and labels, owned in order.
-class TCaNoteList : public TCaBaseItemList {
-    KVLD_CLASS(TCaNoteList, TCaBaseItemList)
+class TCaNoteList : public TCaShapeList {
+    KVLD_CLASS(TCaNoteList, TCaShapeList)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
@@ -22,8 +22,6 @@ public:
     // "TCaNoteList的子项必须是TCaBaseItem或其派生类!" for an object that is no model item.
     int Remove(TObject* Item) override;
     TObject* Extract(TObject* Item) override;
-    void Delete(int Index) override;
-    void Clear() override;
     void Move(int CurIndex, int NewIndex) override;
     void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
     // Plain notes made of the other list's items.

@@ -11,7 +11,7 @@
 
 KVLD_DEFINE_CLASS(TCaRegionShapeData, TCaShapeData, kvld::NewModelObject<TCaRegionShapeData>, {})
 KVLD_DEFINE_CLASS(TCaRegionShape, TCaDrawingShape, kvld::NewModelObject<TCaRegionShape>, {})
-KVLD_DEFINE_CLASS(TCaRegionShapeList, TCaBaseItemList, kvld::NewModelObject<TCaRegionShapeList>, {})
+KVLD_DEFINE_CLASS(TCaRegionShapeList, TCaShapeList, kvld::NewModelObject<TCaRegionShapeList>, {})
 
 TCaRegionShapeData::TCaRegionShapeData() : TCaShapeData(kvld::NewObject<TCaDigitizerPointList>()) {}
 

@@ -2,7 +2,7 @@
 // Regions of a sheet that carry a text (the region text a position names) and
 // are shown or hidden together. A sheet keeps them in its region shape list,
 // which answers the region under a point.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 
@@ -57,8 +57,8 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 };
 
-class TCaRegionShapeList : public TCaBaseItemList {
-    KVLD_CLASS(TCaRegionShapeList, TCaBaseItemList)
+class TCaRegionShapeList : public TCaShapeList {
+    KVLD_CLASS(TCaRegionShapeList, TCaShapeList)
     KVLD_NEED_UNDO_REDO(true)
 
 public:

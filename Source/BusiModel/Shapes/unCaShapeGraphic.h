@@ -113,6 +113,9 @@ public:
     virtual double GetDigTopArea() { return 0; }
     virtual double GetDigBottomArea() { return 0; }
     virtual double GetCushionPerimeter() { return 0; }
+    // The shape's calculation: kinds with earthwork measures write them into
+    // the component's result parameters (the getters above never write).
+    virtual void StoreEarthworkResults() {}
     // While drawing with a vertex: |dx| and |dy| from the last vertex to the
     // record point; else both 0.
     void GetRubberOffset(double& DX, double& DY);

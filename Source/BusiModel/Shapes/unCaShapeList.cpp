@@ -3,6 +3,9 @@
 #include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaShapeFactory.h"
+
+#include <memory>
 
 KVLD_DEFINE_CLASS(TCaShapeList, TCaBaseItemNotify, kvld::NewModelObject<TCaShapeList>, {})
 KVLD_DEFINE_CLASS(TCaShapeListMemento, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaShapeListMemento>, {})
@@ -218,4 +221,23 @@ void TCaShapeList::SortByProps(const std::vector<std::string>& PropNames, const 
     // The open-array method only takes copies of its arguments.
     [[maybe_unused]] const std::vector<std::string> names = PropNames;
     [[maybe_unused]] const std::vector<bool> flags = Descending;
+}
+
+void TCaShapeList::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaShapeList*>(Source);
+    if (!other)
+        return;
+    TCaBaseItemNotify::Assign(Source);
+    Clear();
+    for (int i = 0; i < other->GetCount(); ++i) {
+        TObject* from = other->GetItem(i);
+        std::unique_ptr<TCaBaseItem> copy = GetShapeFactory().CreateByName(from->ClassName());
+        if (!copy)
+            continue;
+        copy->SetOwner(this);
+        if (Add(copy.get()) < 0)
+            continue;
+        copy.release()->Assign(from);
+    }
 }

@@ -74,11 +74,18 @@ public:
     TObject* GetItem(int Index) const override { return FItems.Get(Index); }
     // Takes a copy of the arrays and does nothing else.
     void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
+    // Only from another shape list: the item fields, then a copy of every
+    // shape, made by class name through the shape factory; shapes of a class
+    // the factory does not know are not copied.
+    void Assign(TObject* Source) override;
+
+protected:
+    // A member, so that it lives where the list lives: in the pages exactly
+    // when the list is.
+    TObjectList FItems{true};
 
 private:
     template <class TAction> void ForEachShape(bool SelectedOnly, TAction Action) const;
-
-    TObjectList FItems{true};
 };
 
 // The memento of a shape list: the list's item state, and the per-shape

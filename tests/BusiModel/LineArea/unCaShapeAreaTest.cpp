@@ -300,7 +300,7 @@ TEST_F(AreaWorldTest, EarthworkWithoutComponentIsZero)
 
 namespace {
 
-TEST_F(AreaWorldTest, DrawingReadsRoundedResultsAndRecalculationStoresThem)
+TEST_F(AreaWorldTest, DrawingReadsRoundedResultsAndTheShapesCalculationStoresThem)
 {
     AddRectangle(0, 0, 1000, 1000);
     auto& params = Component->Params;
@@ -314,7 +314,7 @@ TEST_F(AreaWorldTest, DrawingReadsRoundedResultsAndRecalculationStoresThem)
     params.Found = result.get();
     EXPECT_DOUBLE_EQ(Area().GetDigBottomArea(), 3.24);
     EXPECT_EQ(result->GetParamExpr(), "0"); // reading writes nothing back
-    Area().StoreEarthworkResults();
+    ASSERT_EQ(Shape->Calculate(), 0);
     EXPECT_EQ(result->GetParamExpr(), "4800"); // the last stored, "垫层周长"
 }
 

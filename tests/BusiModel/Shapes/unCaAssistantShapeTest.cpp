@@ -28,7 +28,7 @@ public:
     }
 };
 
-template <class TShape> TShape* AddShape(TCaBaseItemList& List, std::initializer_list<std::pair<double, double>> Points)
+template <class TShape> TShape* AddShape(TCaShapeList& List, std::initializer_list<std::pair<double, double>> Points)
 {
     std::unique_ptr<TShape> shape = kvld::MakeObject<TShape>();
     shape->SetOwner(&List);
@@ -126,4 +126,31 @@ TEST(ShapeFactory, MakesRegisteredShapesByNameInAnyCase)
     EXPECT_STREQ(shape->ClassInfo().FName, "TCaDigitizerShape");
     EXPECT_EQ(factory.CreateByName("TCaRegionShape"), nullptr);
     EXPECT_EQ(factory.FindClass("TCaNote"), nullptr);
+}
+
+TEST_F(SheetShapesTest, ListCopiesMakeShapesOfRegisteredClassesOnly)
+{
+    TCaAssistantShape* ruler = AddShape<TCaAssistantShape>(*Assistants, {{0, 0}, {100, 0}});
+    ruler->SetName("R");
+    AddShape<TCaRegionShape>(*Assistants, {{0, 0}, {10, 10}});
+    AddShape<TCaAssistantShape>(*Assistants, {{5, 5}});
+    Assistants->SetName("辅助");
+
+    auto copy = kvld::MakeObject<TCaAssistantShapeList>();
+    AddShape<TCaAssistantShape>(*copy, {{9, 9}});
+    copy->Assign(Assistants.get());
+    EXPECT_EQ(copy->GetName(), "辅助");
+    // The region's class is not in the shape factory: it is left out.
+    ASSERT_EQ(copy->GetCount(), 2);
+    TCaAssistantShape* first = copy->GetShape(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, ruler);
+    EXPECT_EQ(first->GetOwner(), copy.get());
+    EXPECT_EQ(first->GetName(), "R");
+    EXPECT_EQ(first->GetPointList()->GetCount(), 2);
+    EXPECT_EQ(copy->GetShape(1)->GetPointList()->GetCount(), 1);
+
+    // Anything but a shape list is ignored.
+    copy->Assign(ruler);
+    EXPECT_EQ(copy->GetCount(), 2);
 }
