@@ -1,11 +1,13 @@
 // Adding one component to the project's component list while the project is
 // idle, into a list of 1,000 to 100,000 components on 20 floors, the new one on
 // a middle floor. The list finds the place with a binary search over the
-// floors (a logarithmic number of floor lookups) and one walk of its linked
-// entries: the cost grows linearly with a small constant. For comparison,
-// the same Add followed by the whole-list floor sort that every Add made
-// before (floor lookups for every entry and a quadratic reordering walk),
-// at 1,000 and 10,000 only.
+// floors (a logarithmic number of floor lookups, which dominate up to some
+// 10,000 entries) and one walk of its linked entries, linear, which dominates
+// beyond (at 100,000 mostly cache misses). For comparison, the same Add
+// followed by the whole-list floor sort that every Add made before (a floor
+// lookup for every entry and a quadratic reordering walk), at 1,000 and
+// 10,000 only. Release build, loaded machine: 0.21, 0.29 and 7.1 ms against
+// 17 and 660 ms.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"

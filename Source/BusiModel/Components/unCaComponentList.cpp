@@ -108,10 +108,10 @@ int TCaComponentList::Add(TObject* Item)
     if (!component || TCaBaseComponentList::Add(component) < 0)
         return -1;
     RegisterKind(*component);
+    if (GetProjectState() == 0 && FFloorOrdered)
+        return PlaceLastByFloor();
     if (GetProjectState() != 0)
         FFloorOrdered = false;
-    else if (FFloorOrdered)
-        PlaceLastByFloor();
     else
         SortByFloor();
     return IndexOf(component);
@@ -139,19 +139,19 @@ void TCaComponentList::SortByProps(const std::vector<std::string>& PropNames, co
     FFloorOrdered = false;
 }
 
-void TCaComponentList::PlaceLastByFloor()
+int TCaComponentList::PlaceLastByFloor()
 {
     const int last = GetCount() - 1;
     if (last < 1)
-        return;
+        return last;
     TObject* added = Entries().Tail()->Object;
     const std::int32_t key = FloorKey(added);
     // Components are mostly added floor by floor: the end is then their place.
     if (FloorKey(Entries().Tail()->Prev->Object) <= key)
-        return;
+        return last;
     if (!OrderCanChange()) {
         FFloorOrdered = false;
-        return;
+        return last;
     }
     // The place a stable sort gives: after the last entry whose floor is not
     // above the added one's, found with as few floor lookups as a binary
@@ -159,7 +159,9 @@ void TCaComponentList::PlaceLastByFloor()
     const std::vector<TObject*> entries(Entries().begin(), Entries().end());
     const auto placed = std::upper_bound(entries.begin(), entries.end() - 1, key,
                                          [](std::int32_t Key, TObject* Entry) { return Key < FloorKey(Entry); });
-    TCaBaseComponentList::Move(last, static_cast<int>(placed - entries.begin()));
+    const int index = static_cast<int>(placed - entries.begin());
+    TCaBaseComponentList::Move(last, index);
+    return index;
 }
 
 void TCaComponentList::SortByFloor()

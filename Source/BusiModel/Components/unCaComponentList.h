@@ -78,8 +78,9 @@ protected:
 private:
     void RegisterKind(TCaComponent& Component);
     // Moves the last entry, just added, to where the stable floor sort of the
-    // whole list would put it: after every entry of its floor or below.
-    void PlaceLastByFloor();
+    // whole list would put it: after every entry of its floor or below. Its
+    // index there.
+    int PlaceLastByFloor();
 
     TCaCompTypeExpandList FTypeExpandList;
     TCaComponent* FCurrentComponent = nullptr;
