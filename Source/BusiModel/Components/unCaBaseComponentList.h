@@ -92,6 +92,8 @@ protected:
 
     // Called with the list itself after Delete and Remove; nothing in the base.
     virtual void Changed(TObject* /*Sender*/) {}
+    // The entries in list order, for a walk that GetItem would make quadratic.
+    const TObjectList& Entries() const { return FItems; }
 
 private:
     // Frees every child, last first, each told before it leaves.

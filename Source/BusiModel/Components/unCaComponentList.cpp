@@ -7,6 +7,7 @@
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldClassInfo.h"
 
@@ -15,6 +16,21 @@
 #include <memory>
 #include <system_error>
 #include <vector>
+
+namespace {
+
+// The key of the floor order: the signed first floor number of the component's
+// floor; 0 for anything else.
+std::int32_t FloorKey(TObject* Item)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Item);
+    return component ? GetFirstFloorNumber(component->GetFloorNo()) : 0;
+}
+
+// Moves are ignored while undo or redo is applied, so no order is made then.
+bool OrderCanChange() { return !TCaUndoRedoManager::GetInstance().InUndoRedo(); }
+
+} // namespace
 
 KVLD_DEFINE_CLASS(TCaComponentList, TCaBaseComponentList, kvld::NewModelObject<TCaComponentList>, {})
 
@@ -77,6 +93,7 @@ void TCaComponentList::Clear()
     FCurrentComponent = nullptr;
     TCaBaseComponentList::Clear();
     FTypeExpandList.Clear();
+    FFloorOrdered = true;
 }
 
 void TCaComponentList::RegisterKind(TCaComponent& Component)
@@ -91,7 +108,11 @@ int TCaComponentList::Add(TObject* Item)
     if (!component || TCaBaseComponentList::Add(component) < 0)
         return -1;
     RegisterKind(*component);
-    if (GetProjectState() == 0)
+    if (GetProjectState() == 0 && FFloorOrdered)
+        return PlaceLastByFloor();
+    if (GetProjectState() != 0)
+        FFloorOrdered = false;
+    else
         SortByFloor();
     return IndexOf(component);
 }
@@ -103,19 +124,55 @@ void TCaComponentList::Insert(int Index, TObject* Item)
         return;
     TCaBaseComponentList::Insert(Index, component);
     RegisterKind(*component);
+    FFloorOrdered = false;
+}
+
+void TCaComponentList::Move(int CurIndex, int NewIndex)
+{
+    TCaBaseComponentList::Move(CurIndex, NewIndex);
+    FFloorOrdered = false;
+}
+
+void TCaComponentList::SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending)
+{
+    TCaBaseComponentList::SortByProps(PropNames, Descending);
+    FFloorOrdered = false;
+}
+
+int TCaComponentList::PlaceLastByFloor()
+{
+    const int last = GetCount() - 1;
+    if (last < 1)
+        return last;
+    TObject* added = Entries().Tail()->Object;
+    const std::int32_t key = FloorKey(added);
+    // Components are mostly added floor by floor: the end is then their place.
+    if (FloorKey(Entries().Tail()->Prev->Object) <= key)
+        return last;
+    if (!OrderCanChange()) {
+        FFloorOrdered = false;
+        return last;
+    }
+    // The place a stable sort gives: after the last entry whose floor is not
+    // above the added one's, found with as few floor lookups as a binary
+    // search needs.
+    const std::vector<TObject*> entries(Entries().begin(), Entries().end());
+    const auto placed = std::upper_bound(entries.begin(), entries.end() - 1, key,
+                                         [](std::int32_t Key, TObject* Entry) { return Key < FloorKey(Entry); });
+    const int index = static_cast<int>(placed - entries.begin());
+    TCaBaseComponentList::Move(last, index);
+    return index;
 }
 
 void TCaComponentList::SortByFloor()
 {
+    FFloorOrdered = OrderCanChange();
     if (GetCount() < 2)
         return;
     std::vector<std::pair<std::int32_t, TObject*>> keyed;
     keyed.reserve(static_cast<std::size_t>(GetCount()));
-    for (int i = 0; i < GetCount(); ++i) {
-        TObject* item = GetItem(i);
-        auto* component = dynamic_cast<TCaComponent*>(item);
-        keyed.emplace_back(component ? GetFirstFloorNumber(component->GetFloorNo()) : 0, item);
-    }
+    for (TObject* item : Entries())
+        keyed.emplace_back(FloorKey(item), item);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     for (int i = 0; i < static_cast<int>(keyed.size()); ++i)
         if (const int at = IndexOf(keyed[static_cast<std::size_t>(i)].second); at != i)

@@ -32,7 +32,10 @@ public:
     int Add(TObject* Item) override;
     // No sorting; the kind is registered.
     void Insert(int Index, TObject* Item) override;
-    // By the first floor number of each component's floor, ascending.
+    void Move(int CurIndex, int NewIndex) override;
+    void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
+    // By the first floor number of each component's floor, ascending; equal
+    // floors keep their order.
     void SortByFloor();
 
     TCaComponent* GetCurrentComponent() const { return FCurrentComponent; }
@@ -74,7 +77,16 @@ protected:
 
 private:
     void RegisterKind(TCaComponent& Component);
+    // Moves the last entry, just added, to where the stable floor sort of the
+    // whole list would put it: after every entry of its floor or below. Its
+    // index there.
+    int PlaceLastByFloor();
 
     TCaCompTypeExpandList FTypeExpandList;
     TCaComponent* FCurrentComponent = nullptr;
+    // Whether the entries are in floor order as this list last left them: set
+    // by a floor sort, kept by a placed Add and by removals, dropped by
+    // whatever puts an entry elsewhere. Only then may an Add place its
+    // component instead of sorting everything.
+    bool FFloorOrdered = true;
 };

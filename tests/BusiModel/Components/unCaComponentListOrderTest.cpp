@@ -4,6 +4,7 @@
 #include "BusiModel/Components/ProjectRootStub.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -13,22 +14,24 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A project with three floors.
+// A project with three floors above ground and two basements.
 struct TListRoot : kvld::test::TProjectRootStub {
     std::map<std::string, std::unique_ptr<TCaBaseFloor>, std::less<>> Floors;
 
     TListRoot()
     {
-        for (const char* no : {"1", "2", "3"}) {
+        for (const char* no : {"1", "2", "3", "B1", "B2"}) {
             auto floor = kvld::MakeObject<TCaBaseFloor>();
             floor->SetFloorNo(no);
             Paths[std::string("F") + no] = floor.get();
@@ -189,4 +192,69 @@ TEST(ComponentListOrder, DisciplinesOnceAndThePilesOfThePileCaps)
         ASSERT_EQ(component->Calculate(), 0);
     }
     EXPECT_EQ(f.FList->GetTotalPileCount(), 8) << "only the pile caps count";
+}
+
+// Placing each added component must leave exactly the order that sorting the
+// whole list after every Add gave: equal floors in the order they came, any
+// order the list did not make itself (an Insert, a Move, adds while loading)
+// put right by the next idle Add, removals keeping the order.
+TEST(ComponentListOrder, PlacingEachAddGivesTheOrderOfAFullStableSort)
+{
+    TListFixture f;
+    std::mt19937 random(20261228);
+    const std::vector<std::string> floors{"1", "2", "3", "B1", "B2", "none"};
+    const std::vector<std::pair<std::string, std::string>> kinds{{"柱", "框架柱"}, {"梁", "框架梁"}, {"板", "现浇板"}};
+    const auto key = [](TObject* Item) {
+        return GetFirstFloorNumber(dynamic_cast<TCaComponent*>(Item)->GetFloorNo());
+    };
+    std::vector<TObject*> expected;
+    const auto make = [&] {
+        auto* component = kvld::NewObject<TCaComponent>();
+        component->SetName("c" + std::to_string(random() % 50)); // names repeat
+        const auto& [category, subClass] = kinds[random() % kinds.size()];
+        component->SetCompCategory(category);
+        component->SetCompSubClass(subClass);
+        component->SetCompFloorIDPath("F" + floors[random() % floors.size()]); // "Fnone" finds no floor
+        component->SetOwner(f.FList.get());
+        return component;
+    };
+    const auto order = [&] {
+        std::vector<TObject*> items;
+        for (int i = 0; i < f.FList->GetCount(); ++i)
+            items.push_back(f.FList->GetItem(i));
+        return items;
+    };
+    for (int step = 0; step < 600; ++step) {
+        const unsigned roll = random() % 100;
+        const int count = f.FList->GetCount();
+        if (roll < 80) {
+            const bool idle = random() % 10 != 0;
+            f.FRoot.State = idle ? 0 : posLoadingOrCalculating;
+            TCaComponent* component = make();
+            const int index = f.FList->Add(component);
+            expected.push_back(component);
+            if (idle)
+                std::stable_sort(expected.begin(), expected.end(),
+                                 [&](TObject* A, TObject* B) { return key(A) < key(B); });
+            ASSERT_EQ(index, std::find(expected.begin(), expected.end(), component) - expected.begin());
+        } else if (roll < 85) {
+            const int at = static_cast<int>(random() % static_cast<unsigned>(count + 1));
+            TCaComponent* component = make();
+            f.FList->Insert(at, component);
+            expected.insert(expected.begin() + at, component);
+        } else if (roll < 90 && count > 1) {
+            const int from = static_cast<int>(random() % static_cast<unsigned>(count));
+            const int to = static_cast<int>(random() % static_cast<unsigned>(count));
+            f.FList->Move(from, to);
+            TObject* moved = expected[static_cast<std::size_t>(from)];
+            expected.erase(expected.begin() + from);
+            expected.insert(expected.begin() + to, moved);
+        } else if (count > 0) {
+            const int at = static_cast<int>(random() % static_cast<unsigned>(count));
+            expected.erase(expected.begin() + at);
+            f.FList->Delete(at);
+        }
+        ASSERT_EQ(order(), expected) << "step " << step;
+    }
+    f.FRoot.State = 0;
 }
