@@ -72,7 +72,7 @@ TEST(BluePrintComponent, ElementRoundTripsItsAttributesButNotTheReadOnlyOnes)
               std::string::npos)
         << xml;
     EXPECT_NE(xml.find("RClist=\"9\\4,9\\7\" LctOnAx=\"\">"), std::string::npos) << xml;
-    EXPECT_EQ(xml.find("BBB"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(" BBB="), std::string::npos) << xml;
 
     auto read = kvld::MakeObject<TCaBluePrintComponent>();
     kvld::test::TElementHolder holder(*read, "COMP");
