@@ -104,19 +104,6 @@ void DrawTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text,
                      Qt::AlignCenter | Qt::TextDontClip, ToQString(Text));
 }
 
-void DrawWrappedTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text, const TTextFont& Font,
-                           int Alignment)
-{
-    if (!HasFonts())
-        return;
-    const int horizontal = Alignment == 0 ? Qt::AlignLeft : Alignment == 1 ? Qt::AlignRight : Qt::AlignHCenter;
-    QPainter painter(&Bitmap.Image());
-    painter.setFont(QFontOf(Font));
-    painter.setPen(WinColorToQColor(Font.Color));
-    painter.drawText(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
-                     horizontal | Qt::AlignTop | Qt::TextWordWrap, ToQString(Text));
-}
-
 void DrawTextAlongSegment(TBitmap32& Bitmap, double X1, double Y1, double X2, double Y2, double Across,
                           double Along, int Alignment, const TTextFont& Font, std::string_view Text)
 {

@@ -69,10 +69,6 @@ struct TTextExtent {
 TTextExtent MeasureTextLines(std::string_view Text, const TTextFont& Font);
 // The text centred in the rectangle (right and bottom outside it).
 void DrawTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text, const TTextFont& Font);
-// The text in the rectangle aligned left (0), right (1) or centred (any other
-// value), word-wrapped.
-void DrawWrappedTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text, const TTextFont& Font,
-                           int Alignment);
 // The text along the segment P1-P2, turned with it, moved Across pixels to its
 // left and Along pixels along it; aligned to P1 (0), P2 (1) or the middle (2).
 void DrawTextAlongSegment(TBitmap32& Bitmap, double X1, double Y1, double X2, double Y2, double Across,

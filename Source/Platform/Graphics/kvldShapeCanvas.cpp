@@ -1,6 +1,8 @@
 #include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldSegmentTexts.h"
+#include "Platform/Graphics/kvldStyledLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +88,7 @@ void TBitmapShapeCanvas::DrawTextAlongSegment(double X1, double Y1, double X2, d
 void TBitmapShapeCanvas::DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font,
                                         int Alignment)
 {
-    DrawWrappedTextInRect(FBitmap, Rect, Text, Font, Alignment);
+    kvld::DrawTextInRect(FBitmap, Rect, AlignmentTextFlags(Alignment), EscapeAmpersands(Text), Font);
 }
 
 TTextExtent TBitmapShapeCanvas::MeasureText(std::string_view Text, const TTextFont& Font)
