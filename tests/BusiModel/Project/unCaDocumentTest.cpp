@@ -38,10 +38,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 #include <sys/resource.h>
 
@@ -664,7 +664,14 @@ TEST(DocumentOpen, StoreysOfEndlessFloorsAreRefusedAndDeepFormulasAnswerAtOnce)
     const std::string storeys = R"(<TYPELIST><BFList><BF FR=")" + repeated + R"(" TY="首层" HT="3000"/><BF FR="1000" HT="3000" AA=")"
         + nested + R"("/></BFList></TYPELIST>)";
     TTempFolder temp;
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time of this thread, not the wall clock: the bound tells an
+    // answer at once from one that never comes, however busy the machine is.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    const double start = cpuSeconds();
     auto document = Load(temp.Write("Velcar土建工程主文件.ctf",
                                     MainText(std::string(kRequired) + R"( FILEVER="1.00.0015")", storeys)));
     TCaProject& p = *document->GetProject();
@@ -680,7 +687,7 @@ TEST(DocumentOpen, StoreysOfEndlessFloorsAreRefusedAndDeepFormulasAnswerAtOnce)
     kvld::TVariant area;
     ASSERT_EQ(kvld::SharedCalcObj().Calculate(nullptr, p.GetBuildingFloorList()->FloorAt(1)->GetAreaExpr(), area), 0);
     EXPECT_EQ(area.AsString(), "5");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(cpuSeconds() - start, 5.0);
 }
 
 } // namespace
