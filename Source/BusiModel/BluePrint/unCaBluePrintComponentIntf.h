@@ -49,6 +49,17 @@ public:
     // The first of its plan shapes that has been added to a drawing; nullptr when none.
     virtual TObject* GetAddedDigitizerShape() = 0;
 
+    // ---- What a project component reads of its drawing; neutral by default ----
+    // The section shape list's area, total line length, vertex and segment counts.
+    virtual double GetSectionArea() { return 0; }
+    virtual double GetSectionLinearTotal() { return 0; }
+    virtual int GetSectionPointCount() { return 0; }
+    virtual int GetSectionSegmentCount() { return 0; }
+    // The real supports of the first section's drawn shape on its current floor.
+    virtual int GetSupportCount() { return 0; }
+    // Some section shape is a host.
+    virtual bool IsSectionHost() { return false; }
+
 protected:
     ~ICaBluePrintComponent() = default;
 };

@@ -262,6 +262,13 @@ public:
     TObject* GetSubComponent(TObject* Component, std::string_view ID) override;
     double GetLineWidth() override;
     TObject* GetAddedDigitizerShape() override;
+    // What its per-floor components read of the drawing (unCaBluePrintComponentMeasures.cpp).
+    double GetSectionArea() override;
+    double GetSectionLinearTotal() override;
+    int GetSectionPointCount() override;
+    int GetSectionSegmentCount() override;
+    int GetSupportCount() override;
+    bool IsSectionHost() override { return IsHost(); }
 
     // ---- Change handling and calculation ----
     const std::bitset<kChangeKinds>& GetHandledChangeKinds() const { return FHandledChangeKinds; }

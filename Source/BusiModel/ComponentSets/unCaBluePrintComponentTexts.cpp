@@ -8,6 +8,7 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldGroupedNumber.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -24,18 +25,7 @@ bool OneOf(std::string_view Text, std::initializer_list<std::string_view> Texts)
 
 } // namespace
 
-std::string kvld::FormatHintNumber(double Value)
-{
-    const long long cents = std::llround(std::fabs(Value) * 100.0);
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<std::size_t>(at), ",");
-    const long long fraction = cents % 100;
-    std::string text = (Value < 0 && cents != 0 ? "-" : "") + whole;
-    if (fraction != 0)
-        text += "." + std::string(fraction < 10 ? "0" : "") + std::to_string(fraction);
-    return text;
-}
+std::string kvld::FormatHintNumber(double Value) { return kvld::FormatGrouped(Value, true); }
 
 std::string kvld::UnitSymbol(std::string_view Units)
 {

@@ -53,14 +53,6 @@ void SetParam(TCaComponent& Component, std::string_view Code, std::string_view V
         Component.GetParamList()->PropagateChange(param->GetCode());
 }
 
-// The plan shape of the first section of the blueprint component that draws it.
-TObject* PlanShapeOf(TCaComponent& Component)
-{
-    auto* blueprint = dynamic_cast<TCaBluePrintComponent*>(Component.GetBluePrintComponentObj());
-    TCaSectionShapeList* sections = blueprint ? blueprint->GetSectionShapeList() : nullptr;
-    TCaSectionShape* first = sections && sections->GetCount() > 0 ? sections->Items(0) : nullptr;
-    return first ? first->GetDigitizerShape() : nullptr;
-}
 
 // Labels and length texts start green, in size 12.
 void StartFont(kvld::TLabelFont* Font, const char* Name)
@@ -229,9 +221,15 @@ int TCaCompExtended::GetCompLabel(TObject* Component, std::string& Text, kvld::T
     case TLabelKind::Wall:
         Text = component->GetName() + "(墙净长: " + ValueAndUnits(*component, "墙净长", " ") + ")";
         return 1;
-    case TLabelKind::Beam:
+    case TLabelKind::Beam: {
         NameGradeAndSection(*component, Text, Font);
+        TCaComponent* beam = kvld::SpanCountingBeam(*component);
+        const std::string span =
+            beam ? kvld::BeamLabelSpanText(beam->GetChildCount(), beam->GetSupportCount()) : std::string();
+        if (!span.empty() && IsSectionUniform(component))
+            Text.insert(component->GetName().size(), "(" + span + ")");
         return 1;
+    }
     case TLabelKind::Board: {
         Text = component->GetName();
         AppendChangedGradeText(component, Text, Font);
@@ -429,7 +427,7 @@ void TCaCompExtended::SetWallFormworkType(TObject* Component)
     if (!component)
         return;
     // A component without a plan shape meets no end pillar: wall formwork.
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(PlanShapeOf(*component));
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(kvld::FirstSectionPlanShape(*component));
     SetParam(*component, "模板类型", shape && shape->HasEndPillar() ? "墙柱模板" : "砼墙模板");
 }
 

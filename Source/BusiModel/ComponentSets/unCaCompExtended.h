@@ -4,11 +4,15 @@
 // notation of a beam, its thickness, the length parameter a net length goes to,
 // and the resets the deduction calculators use. No state: every operation takes
 // the component as its first argument.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TObject;
+class TCaComponent;
 
 namespace kvld {
 
@@ -29,6 +33,28 @@ std::string BeamLabelSpanText(int Spans, int Supports);
 // The span notation: without spans "1" for no or two supports and "0A" for
 // one; with spans as the label but "0A"/"0B" for one support.
 std::string SpanNotationText(int Spans, int Supports);
+
+// ---- Spans and the walls' crossings (unCaCompExtendedSpans.cpp, unCaCompExtendedWalls.cpp) ----
+// The plan shape of the first section of the blueprint component that draws it.
+TObject* FirstSectionPlanShape(TCaComponent& Component);
+// The beam whose spans a label counts: the component under its list, its
+// owner when that is a project component; nullptr otherwise.
+TCaComponent* SpanCountingBeam(TCaComponent& Component);
+// A component met by a wall's section shapes: the kind of its blueprint
+// component and its per-floor component on the wall's floor (nullptr when none).
+struct TCrossingComponent {
+    std::string FCategory;
+    std::string FSubClass;
+    TCaComponent* FFloorComponent = nullptr;
+};
+std::vector<TCrossingComponent> CollectWallCrossings(TCaComponent& Wall);
+// Height less the largest "梁高" (mm) of the crossing coupling and hidden
+// beams; Reduced when one counted.
+double WallHeightBelowBeams(double Height, const std::vector<TCrossingComponent>& Crossings, bool& Reduced);
+// Length less the wall's axis inside each crossing hidden pillar; other
+// pillars and end pillars only count.
+double WallLengthOutsideHiddenPillars(TCaComponent& Wall, double Length,
+                                      const std::vector<TCrossingComponent>& Crossings, int& PillarCount);
 
 } // namespace kvld
 
@@ -61,4 +87,19 @@ public:
     static void ResetLengthDeduction(TObject* Component);
     static void ResetWallHeightDeduction(TObject* Component);
     static void SetWallFormworkType(TObject* Component);
+
+    // The span notation of a beam ("0A", "2A", "1B" ...); empty for no beam.
+    static void GetSpanCountText(TObject* Component, std::string& Text);
+    // The spans keep the beam's section (never for coupling and hidden beams).
+    static bool IsSectionUniform(TObject* Component);
+    // The opening's outline in the wall's elevation: X along the wall's axis
+    // from its left end, Y the opening's bottom and top; always 1.
+    static int GetOpeningElevationOutline(TObject* Wall, TObject* Opening, std::vector<GPointF>& Points);
+    // The length of the wall's axis inside the pillar's outline; Count grows
+    // when an axis end lies in the pillar.
+    static double GetAxisLengthInside(TObject* Wall, TObject* Pillar, int& Count);
+    // "墙净高" in mm less the highest crossing coupling or hidden beam.
+    static double GetWallHeightBelowBeams(TObject* Wall, bool& Reduced);
+    // "墙净长" in mm less the axis inside the crossing hidden pillars.
+    static double GetWallLengthOutsideHiddenPillars(TObject* Wall, int& PillarCount);
 };

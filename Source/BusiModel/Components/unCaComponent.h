@@ -440,6 +440,84 @@ public:
     // The quota rule lines of the key that the user did not add.
     void RemoveDERuleResultsOf(std::string_view Key);
 
+    // ---- Neighbours and geometry queries (unCaComponentNeighbours.cpp, unCaComponentGeometry.cpp) ----
+    // One wall relation segment: its ends and three values the steel analysis reads.
+    struct TWallRelaCompInfo {
+        double FStartX = 0;
+        double FStartY = 0;
+        double FEndX = 0;
+        double FEndY = 0;
+        std::int32_t FValues[3] = {0, 0, 0};
+    };
+    // The components below, above and at the top of this one, resolved through
+    // the project each time (an entry freed since no longer shows); appended
+    // as found, neither owned nor de-duplicated.
+    std::vector<TCaComponent*> GetBelowCompList();
+    std::vector<TCaComponent*> GetAboveCompList();
+    std::vector<TCaComponent*> GetTopInterSectCompList();
+    void AddBelowComp(TCaComponent* Component);
+    void AddAboveComp(TCaComponent* Component);
+    void AddTopInterSectComp(TCaComponent* Component);
+    void ClearRelationLists();
+    TCaComponent* GetFirstAboveComp();
+    // The first below of exactly that category; nullptr when none.
+    TCaComponent* FindBelowCompByCategory(std::string_view Category);
+    // The first below of category "梁", "板" or "基础工程".
+    TCaComponent* GetBeamOrSlabBelow();
+    // The first top entry that is a beam but a ring beam, or a slab.
+    TCaComponent* GetTopBeam();
+    // The largest height in mm of the beams ("梁") below; 0 when none is positive.
+    double GetMaxBelowBeamHeight();
+    bool GetTopBeamHeight(double& Value)
+    {
+        Value = FTopBeamHeight;
+        return true;
+    }
+    bool GenWallInfoList(const std::vector<TWallRelaCompInfo>& Records);
+    const kvld::PageVector<TWallRelaCompInfo>& GetWallRelaCompInfoList() const { return FWallRelaCompInfoList; }
+    // Value 0, 1 or 2 of the entry at Index; 0 outside the list or for another kind.
+    std::int32_t GetWallRelaInfoValue(int Index, int Kind) const;
+    // The expression of "跨数量"; the floor is not used.
+    std::string GetCompSpanInfoByParam(std::string_view Floor, std::string& Text);
+
+    // The blueprint component's section measures; 0 without one.
+    double Area();
+    double LinearTotal();
+    int PointCount();
+    int SegmentCount();
+    // The active supports of the drawn shape; 0 without one.
+    int GetSupportCount();
+    bool IsSectionHost();
+    std::string GetDigitizerName() { return GetName(); }
+    // The drawn measure the digitizer type counts, as a text; "0" for the others.
+    std::string GetDigitalResult();
+    std::string GetDigitalResultUnits();
+    bool HasDigitalResult();
+    // Name, CR LF, and for a drawn measure its value ("#,##0.00", a final
+    // ".00" dropped) and unit symbol.
+    std::string GetDigitalDisplayText();
+    // "顶标高" − "底标高" (a text that is no number counts 0); the pillar's
+    // less 1000 × "柱高扣减值".
+    double GetHeightByElevations();
+    double GetPillarHeightByElevations();
+    // Strict: a text that is no number raises the conversion error.
+    double GetWallThickness();
+    double GetCoverThickness();
+    // "梁长" of a coupling or hidden beam, else "墙净长".
+    double GetNetLength();
+    std::string GetConcreteGrade() { return GetParamText("砼强度等级"); }
+    // 1000 × "梁长" in mm of the polygon's sub-component (of the component
+    // itself without sub-components); always true.
+    bool GetBeamLength(std::string_view PolygonNumber, double& Length, std::string& Units);
+    bool IsOverHeightFormwork();
+    bool IsTopCouplingBeam();
+    bool IsParasiticOrRingBeam();
+    // The four end elevations of the polygon's component in mm; always true,
+    // the outputs untouched without such a component.
+    bool GetSpanElevations(std::string_view PolygonNumber, double& StartTop, double& StartBottom, double& EndTop,
+                           double& EndBottom);
+    double GetSpanTopStep(std::string_view SpanA, std::string_view SpanB);
+
     // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----
     // ICaComponent
     double GetLineWidth() override;
@@ -582,6 +660,12 @@ private:
     TCaResvLenRuleList* FCompDERule = nullptr;
     double FTopBeamHeight = 0;
     double FPillarClearHeight = 0;
+    // The neighbour lists as ID paths, and the wall relation segments.
+    kvld::PageVector<kvld::PageString> FBelowCompList;
+    kvld::PageVector<kvld::PageString> FAboveCompList;
+    kvld::PageVector<kvld::PageString> FTopInterSectCompList;
+    kvld::PageVector<TWallRelaCompInfo> FWallRelaCompInfoList;
+    std::vector<TCaComponent*> ResolveComps(const kvld::PageVector<kvld::PageString>& Paths);
     void DeleteRuleLists();
     // The parameterized shape as a formula scope; nullptr without one.
     ICaScript* ShapeScript() const;

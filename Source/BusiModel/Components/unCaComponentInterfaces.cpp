@@ -20,8 +20,6 @@ void TCaComponent::DeleteRuleLists()
 
 // ---- ICaComponent ------------------------------------------------------------------
 
-double TCaComponent::GetLineWidth() { return ParamStateOf("线宽").FValue; }
-
 ICaComponentParameterizeShape* TCaComponent::GetParameterizeShapeIntf()
 {
     return dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());

@@ -10,6 +10,7 @@
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/kvldPolylineGraphic.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldGroupedNumber.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 
@@ -18,20 +19,6 @@
 
 KVLD_DEFINE_CLASS(TCaShapeDimension, TCaShapeGraphic, nullptr, {})
 
-namespace {
-
-// "#,##0.00".
-std::string GroupedTwoDecimals(double Value)
-{
-    const long long cents = std::llround(std::fabs(Value) * 100.0);
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<std::size_t>(at), ",");
-    const long long fraction = cents % 100;
-    return (Value < 0 && cents != 0 ? "-" : "") + whole + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction);
-}
-
-} // namespace
 
 TCaShapeDimension::TCaShapeDimension(TCaShapeData* Data) : TCaShapeGraphic(Data) { SetColor(kvld::kDefaultShapeColor); }
 
@@ -87,7 +74,7 @@ std::string TCaShapeDimension::GetPromptText()
 std::string TCaShapeDimension::GetHintText()
 {
     const double length = GetRubberLength();
-    return length != 0 ? GroupedTwoDecimals(length) + GetLengthUnitCaption() : std::string();
+    return length != 0 ? kvld::FormatGrouped(length) + GetLengthUnitCaption() : std::string();
 }
 
 int TCaShapeDimension::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)

@@ -1,0 +1,134 @@
+// What lies around a project component: the components below, above and at
+// its top that the neighbour search found, the beams and slabs among them, and
+// the wall relation segments the steel analysis keeps on a wall.
+#include "BusiModel/Components/unCaComponent.h"
+
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+void AppendPath(kvld::PageVector<kvld::PageString>& Paths, TCaComponent* Component)
+{
+    if (Component)
+        Paths.emplace_back(Component->GetIDPath());
+}
+
+bool IsBeam(TCaComponent& Component) { return Component.GetCategory() == "梁"; }
+
+// The height in mm a beam below gives: "梁高" of a beam without spans, the
+// largest section height ("高") of its spans otherwise.
+double BeamHeightOf(TCaComponent& Beam)
+{
+    if (Beam.GetChildCount() == 0)
+        return Beam.HasParam("梁高") ? ConvertUnitValue(Beam.GetParamUnit("梁高"), "mm", Beam.GetParamValue("梁高")) : 0;
+    double largest = 0;
+    for (int i = 0; i < Beam.GetChildCount(); ++i)
+        if (auto* span = dynamic_cast<TCaComponent*>(Beam.GetChild(i)))
+            if (auto* shape = dynamic_cast<ICaScript*>(span->GetParameterizeShape())) {
+                double height = 0;
+                std::string unit;
+                if (shape->GetVarValue("高", height, unit))
+                    largest = std::max(largest, height);
+            }
+    return largest;
+}
+
+} // namespace
+
+std::vector<TCaComponent*> TCaComponent::ResolveComps(const kvld::PageVector<kvld::PageString>& Paths)
+{
+    std::vector<TCaComponent*> found;
+    auto* root = AsIntf<ICaIDItem>(GetRoot());
+    if (!root || root == static_cast<ICaIDItem*>(this))
+        return found;
+    for (const kvld::PageString& path : Paths) {
+        try {
+            if (auto* component = dynamic_cast<TCaComponent*>(root->FindByIDPath(path.view())))
+                found.push_back(component);
+        } catch (const std::exception&) {
+            // A path that no longer resolves names a component that is gone.
+        }
+    }
+    return found;
+}
+
+std::vector<TCaComponent*> TCaComponent::GetBelowCompList() { return ResolveComps(FBelowCompList); }
+std::vector<TCaComponent*> TCaComponent::GetAboveCompList() { return ResolveComps(FAboveCompList); }
+std::vector<TCaComponent*> TCaComponent::GetTopInterSectCompList() { return ResolveComps(FTopInterSectCompList); }
+void TCaComponent::AddBelowComp(TCaComponent* Component) { AppendPath(FBelowCompList, Component); }
+void TCaComponent::AddAboveComp(TCaComponent* Component) { AppendPath(FAboveCompList, Component); }
+void TCaComponent::AddTopInterSectComp(TCaComponent* Component) { AppendPath(FTopInterSectCompList, Component); }
+
+void TCaComponent::ClearRelationLists()
+{
+    FBelowCompList.clear();
+    FAboveCompList.clear();
+    FTopInterSectCompList.clear();
+}
+
+TCaComponent* TCaComponent::GetFirstAboveComp()
+{
+    const std::vector<TCaComponent*> above = GetAboveCompList();
+    return above.empty() ? nullptr : above.front();
+}
+
+TCaComponent* TCaComponent::FindBelowCompByCategory(std::string_view Category)
+{
+    for (TCaComponent* below : GetBelowCompList())
+        if (below->GetCategory() == Category)
+            return below;
+    return nullptr;
+}
+
+TCaComponent* TCaComponent::GetBeamOrSlabBelow()
+{
+    for (TCaComponent* below : GetBelowCompList())
+        if (const std::string category = below->GetCategory();
+            category == "梁" || category == "板" || category == "基础工程")
+            return below;
+    return nullptr;
+}
+
+TCaComponent* TCaComponent::GetTopBeam()
+{
+    for (TCaComponent* top : GetTopInterSectCompList()) {
+        const std::string category = top->GetCategory();
+        if ((category == "梁" && !kvld::SameText(top->GetSubClass(), "圈梁")) || category == "板")
+            return top;
+    }
+    return nullptr;
+}
+
+double TCaComponent::GetMaxBelowBeamHeight()
+{
+    double largest = 0;
+    for (TCaComponent* below : GetBelowCompList())
+        if (IsBeam(*below))
+            largest = std::max(largest, BeamHeightOf(*below));
+    return largest;
+}
+
+bool TCaComponent::GenWallInfoList(const std::vector<TWallRelaCompInfo>& Records)
+{
+    FWallRelaCompInfoList.assign(Records.begin(), Records.end());
+    return true;
+}
+
+std::int32_t TCaComponent::GetWallRelaInfoValue(int Index, int Kind) const
+{
+    if (Index < 0 || Index >= static_cast<int>(FWallRelaCompInfoList.size()) || Kind < 0 || Kind > 2)
+        return 0;
+    return FWallRelaCompInfoList[static_cast<std::size_t>(Index)].FValues[Kind];
+}
+
+std::string TCaComponent::GetCompSpanInfoByParam(std::string_view, std::string& Text)
+{
+    Text = ParamExprOf("跨数量");
+    return Text;
+}
