@@ -131,8 +131,9 @@ TEST(ComponentTree, AWallDeletedByIndexTakesTheRightEntriesWithIt)
 
     TCaComponent* again = kvld::test::AddToList(*list, "GZZ2", "柱", "构造柱");
     TCaComponent* last = kvld::test::AddToList(*list, "Q3", "墙", "砖墙");
-    root.Paths["p2"] = again;
-    last->SetRelatedCompList({"p2"});
+    // The related pillar goes first, so the wall finds nothing left to take
+    // (a project forgets the path of a freed component; the stub is not told).
+    last->SetRelatedCompList({again->GetIDPath()});
     list->Clear();
     EXPECT_EQ(list->GetCount(), 0) << "clearing with a wall last whose related component stands before it";
     list->SetOwner(nullptr);
