@@ -14,6 +14,7 @@ class TCaCompParam;
 class TCaCompParamList;
 class TCaMemenTo;
 class TObject;
+struct TMessage;
 
 // One parameter of the list as a component sees it.
 struct TCaCompParamState {
@@ -110,6 +111,19 @@ public:
     virtual void CalcParamOfCode(std::string_view Code) = 0;
     // Every parameter of the group (exact case) but Except is shown or hidden.
     virtual void SetGroupDisplay(std::string_view Group, std::string_view Except, bool Value) = 0;
+
+    // ---- What the component's change handling asks of its list (by default nothing) ----
+    // Every shape-bound parameter hears the change.
+    virtual void NotifyShapeBoundParams(const TMessage& /*Message*/) {}
+    // The parameters that depend on the sender (a parameter of the list) are
+    // recalculated, then the owner component hears of the change.
+    virtual void DispatchParamChange(TMessage& /*Message*/) {}
+    // Some parameter's expression refers to "承台桩总数".
+    virtual bool HasPileCapTotalRef() { return false; }
+    // Param is a deduction calculation parameter of the owner component's kind.
+    virtual bool IsDeductionCalcParamOf(TObject* /*Param*/) { return false; }
+    // The parameter of that code as an object; nullptr when none.
+    virtual TObject* GetParamObject(std::string_view /*Code*/) { return nullptr; }
 
 protected:
     ~ICaCompParamAccess() = default;

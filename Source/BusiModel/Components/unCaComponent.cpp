@@ -152,6 +152,7 @@ void TCaComponent::NotifyChangedDown(TMessage& Message)
     const TCalcInfo* info = Message.CalcInfo;
     ForwardChangeNotify(ParamListObject(), this, cdDownward, info ? info->Source : nullptr,
                         static_cast<int>(Message.WParam & 0xFF));
+    PropagateArcChange();
     for (int i = 0; i < GetChildCount(); ++i)
         if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
             child->NotifyChangedDown(Message);

@@ -248,6 +248,31 @@ public:
     // is ignored.
     void ShapeChanged(TObject* Shape, std::uint8_t Direction);
 
+    // ---- Parameter, arc, pile and host changes (unCaComponentChanges.cpp) and
+    // ---- floor copies (unCaComponentFloorCopy.cpp) ----
+    // As Assign, and the summary entry the copied path names takes the
+    // component; the sub-components are matched by position: refilled when
+    // the counts agree, the missing ones appended, the surplus ones deleted.
+    void AssignFromFloorCopy(TObject* Source);
+    // A parameter of the list changed: "板厚1"/"板厚2" reach the section shape;
+    // a deduction calculation parameter makes a calculated blueprint component
+    // uncalculated and lets it hear the change.
+    void HandleParamChanged(TMessage& Message) override;
+    // An arc beam or arc wall lets the parameters that depend on its arc flag
+    // ("圆弧形梁", "圆弧形墙") recalculate (change kind 45).
+    void PropagateArcChange();
+    // A pile cap changed: a calculated note component whose parameters refer
+    // to "承台桩总数" lets its parameters recompute (change kind 21).
+    void NotifyPileCapUsers(TObject* Changed);
+    // The per-floor component of the host its blueprint component is drawn on
+    // (for a sub-sheet component, the first of its top's host); nullptr.
+    TCaBaseComponent* GetHostComponent() override;
+    // The definition's flag, as its blueprint component answers it.
+    bool GetIsNoteComp() override;
+    // The name, then by digitizer type the size rows of a point or the laying
+    // and height of a line.
+    std::string GetShapeHintText();
+
     // ---- Copying between projects ----
     // The definition (else the template), then the template, then the
     // sub-components drawn from top templates; a sub-component names only its

@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentFactory.h"
@@ -29,6 +30,19 @@ std::int32_t FloorKey(TObject* Item)
 
 // Moves are ignored while undo or redo is applied, so no order is made then.
 bool OrderCanChange() { return !TCaUndoRedoManager::GetInstance().InUndoRedo(); }
+
+// Others depend on it: its sheet component hosts others, or it is a wall with
+// components made for it.
+bool OthersDependOn(TObject* Item)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Item);
+    if (!component)
+        return false;
+    if (component->GetCompCategory() == "墙" && !component->GetRelatedCompList().empty())
+        return true;
+    auto* sheetComponent = dynamic_cast<ICaBluePrintCompCalc*>(component->GetBluePrintComponentObj());
+    return sheetComponent && component->IsTopComponent() && sheetComponent->IsHost();
+}
 
 } // namespace
 
@@ -91,6 +105,21 @@ int TCaComponentList::EndElement(std::string_view Name, int& Action)
 void TCaComponentList::Clear()
 {
     FCurrentComponent = nullptr;
+    // From the last: what others depend on is set aside and removed after all
+    // the rest, the last set aside first, so that each removal still finds
+    // what it takes along.
+    std::vector<TObject*> setAside;
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (i >= GetCount())
+            continue;
+        if (TObject* item = GetItem(i); OthersDependOn(item))
+            setAside.push_back(item);
+        else
+            Delete(i);
+    }
+    for (auto entry = setAside.rbegin(); entry != setAside.rend(); ++entry)
+        if (const int index = IndexOf(*entry); index >= 0)
+            Delete(index);
     TCaBaseComponentList::Clear();
     FTypeExpandList.Clear();
     FFloorOrdered = true;

@@ -62,6 +62,14 @@ public:
     // Message 2027 (no parameters) to every component.
     void BroadcastMessage2027();
 
+    // Changes and recalculation (unCaComponentListChanges.cpp). Stale
+    // components, from the last, evaluate their parameters again, then the
+    // calculation pool is worked off: its result, 0 while the list is
+    // calculated. An entry that is no project component leaves the list.
+    int RecalcStale();
+    // The steel of all components is current since the last change message.
+    bool GetSteelRefreshed() const { return FSteelRefreshed; }
+
     // ICaScript (unCaComponentListScript.cpp): the list holds no variables;
     // "构件列表" + an ID path names a component or sub-component, any other
     // path is the owner's to resolve.
@@ -74,6 +82,11 @@ protected:
     // For the lists of components of other kinds, stored under their own element.
     explicit TCaComponentList(const char* ElementName);
     void WriteEntries(kvld::TStream* Stream) override;
+    // Change message 2026: the list is no longer calculated; towards the
+    // owners it reaches the owner with the list as sender (and a changed pile
+    // cap reaches the note components that count its piles), towards the
+    // children every component.
+    bool DispatchMessage(TMessage& Message) override;
 
 private:
     void RegisterKind(TCaComponent& Component);
@@ -89,4 +102,5 @@ private:
     // whatever puts an entry elsewhere. Only then may an Add place its
     // component instead of sorting everything.
     bool FFloorOrdered = true;
+    bool FSteelRefreshed = false;
 };

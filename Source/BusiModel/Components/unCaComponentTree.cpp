@@ -229,6 +229,12 @@ void TCaComponent::ApplyChangeMessage(TMessage& Message)
             TObject* blueprint = GetBluePrintComponentObj();
             if (auto* notify = dynamic_cast<ICaNotify*>(blueprint); notify && dynamic_cast<ICaCalculate*>(blueprint))
                 notify->Notify(Message);
+            // A change of the section shapes reaches the parameters bound to them.
+            const bool fromParam =
+                info->Source && info->Source->ClassInfo().InheritsFrom(std::string_view("TCaCompParam"));
+            if (FParamAccess && info->Sender && info->Sender != ParamListObject() && !fromParam &&
+                info->Sender->ClassName() == std::string_view("TCaSectionShapeList"))
+                FParamAccess->NotifyShapeBoundParams(Message);
         }
         if (isCopy && info->Source && info->Source->ClassName() != std::string_view("TCaCompParam"))
             ForwardChangeNotify(ParamListObject(), this, cdDownward, info->Source, kind);

@@ -246,6 +246,14 @@ public:
     void CalcParamOfCode(std::string_view Code) override;
     bool IsSameChangedParamList(TCaBaseItem* Other) override;
     void MergeParamListFrom(TCaBaseItem* Source) override;
+    void NotifyShapeBoundParams(const TMessage& Message) override { NotifyDigitizerParams(Message); }
+    void DispatchParamChange(TMessage& Message) override { ForwardChangeToDependents(Message); }
+    bool HasPileCapTotalRef() override { return HasPileCountParam(); }
+    bool IsDeductionCalcParamOf(TObject* Param) override
+    {
+        return IsDeductionCalcParam(dynamic_cast<TCaCompParam*>(Param));
+    }
+    TObject* GetParamObject(std::string_view Code) override { return FindParamByCode(Code); }
 
     // ---- ICaScript ----
     // "DIA", the converted wall thickness and pillar section height, then the

@@ -1,6 +1,7 @@
 #pragma once
 // Project components with a few parameters, for the component tests.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -32,6 +33,19 @@ inline TCaComponent* AddChildComponent(TCaBaseComponent& Owner, std::string_view
     auto child = NewComponent(Name);
     Owner.AddChild(child.get());
     return child.release();
+}
+
+// A component of that kind, owned by List and added to it.
+inline TCaComponent* AddToList(TCaComponentList& List, std::string_view Name, std::string_view Category,
+                               std::string_view SubClass = "")
+{
+    TCaComponent* component = NewObject<TCaComponent>();
+    component->SetName(Name);
+    component->SetCompCategory(Category);
+    component->SetCompSubClass(SubClass);
+    component->SetOwner(&List);
+    List.Add(component);
+    return component;
 }
 
 } // namespace kvld::test

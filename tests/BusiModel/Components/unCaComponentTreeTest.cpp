@@ -27,18 +27,6 @@ public:
 };
 KVLD_DEFINE_CLASS_INLINE(THearingOwner, TCaBaseItemNotify, nullptr, {})
 
-TCaComponent* AddToList(TCaComponentList& List, std::string_view Name, std::string_view Category,
-                        std::string_view SubClass = "")
-{
-    TCaComponent* component = kvld::NewObject<TCaComponent>();
-    component->SetName(Name);
-    component->SetCompCategory(Category);
-    component->SetCompSubClass(SubClass);
-    component->SetOwner(&List);
-    List.Add(component);
-    return component;
-}
-
 } // namespace
 
 TEST(ComponentTree, ANewSubComponentIsAnnouncedOnlyWhileTheProjectIsIdle)
@@ -105,11 +93,11 @@ TEST(ComponentTree, DeletingAWallDeletesItsRelatedComponents)
     kvld::test::TProjectRootStub root;
     auto list = kvld::MakeObject<TCaComponentList>();
     list->SetOwner(&root);
-    TCaComponent* wall = AddToList(*list, "Q1", "墙", "砖墙");
-    TCaComponent* pillar = AddToList(*list, "GZZ1", "柱", "构造柱");
-    TCaComponent* lintel = AddToList(*list, "GL1", "梁", "过梁");
-    TCaComponent* other = AddToList(*list, "Q2", "墙", "砖墙");
-    TCaComponent* ring = AddToList(*list, "QL1", "梁", "圈梁");
+    TCaComponent* wall = kvld::test::AddToList(*list, "Q1", "墙", "砖墙");
+    TCaComponent* pillar = kvld::test::AddToList(*list, "GZZ1", "柱", "构造柱");
+    TCaComponent* lintel = kvld::test::AddToList(*list, "GL1", "梁", "过梁");
+    TCaComponent* other = kvld::test::AddToList(*list, "Q2", "墙", "砖墙");
+    TCaComponent* ring = kvld::test::AddToList(*list, "QL1", "梁", "圈梁");
     root.Paths["p"] = pillar;
     root.Paths["l"] = lintel;
     root.Paths["q2"] = other;
@@ -131,9 +119,9 @@ TEST(ComponentTree, AWallDeletedByIndexTakesTheRightEntriesWithIt)
     kvld::test::TProjectRootStub root;
     auto list = kvld::MakeObject<TCaComponentList>();
     list->SetOwner(&root);
-    TCaComponent* pillar = AddToList(*list, "GZZ1", "柱", "构造柱");
-    TCaComponent* wall = AddToList(*list, "Q1", "墙", "砖墙");
-    TCaComponent* other = AddToList(*list, "Q2", "墙", "砖墙");
+    TCaComponent* pillar = kvld::test::AddToList(*list, "GZZ1", "柱", "构造柱");
+    TCaComponent* wall = kvld::test::AddToList(*list, "Q1", "墙", "砖墙");
+    TCaComponent* other = kvld::test::AddToList(*list, "Q2", "墙", "砖墙");
     root.Paths["p"] = pillar;
     root.Paths["w"] = wall;
     wall->SetRelatedCompList({"w", "p"});
@@ -141,10 +129,11 @@ TEST(ComponentTree, AWallDeletedByIndexTakesTheRightEntriesWithIt)
     ASSERT_EQ(list->GetCount(), 1) << "the wall and its related pillar, not the entry after them";
     EXPECT_EQ(list->GetItem(0), other);
 
-    TCaComponent* again = AddToList(*list, "GZZ2", "柱", "构造柱");
-    TCaComponent* last = AddToList(*list, "Q3", "墙", "砖墙");
-    root.Paths["p2"] = again;
-    last->SetRelatedCompList({"p2"});
+    TCaComponent* again = kvld::test::AddToList(*list, "GZZ2", "柱", "构造柱");
+    TCaComponent* last = kvld::test::AddToList(*list, "Q3", "墙", "砖墙");
+    // The related pillar goes first, so the wall finds nothing left to take
+    // (a project forgets the path of a freed component; the stub is not told).
+    last->SetRelatedCompList({again->GetIDPath()});
     list->Clear();
     EXPECT_EQ(list->GetCount(), 0) << "clearing with a wall last whose related component stands before it";
     list->SetOwner(nullptr);
