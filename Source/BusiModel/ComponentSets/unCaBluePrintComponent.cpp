@@ -245,6 +245,9 @@ TObject* TCaBluePrintComponent::FindByIDPath(std::string_view Path)
         return this;
     if (Path.size() > own.size() + 1 && Path.substr(0, own.size()) == own && Path[own.size()] == '\\')
         return Sections()->FindByIDPath(Path.substr(own.size() + 1));
+    // An owner's walk hands on the path from this component's own ID.
+    if (std::string_view rest; kvld::StripIDPathHead(Path, GetID(), rest))
+        return Sections()->FindByIDPath(rest);
     return nullptr;
 }
 
@@ -409,6 +412,10 @@ void TCaBluePrintComponent::AssignCommon(TCaBluePrintComponent& Source)
     else if (!own || !own->Equals(other))
         SetParameterizeShape(kvld::CopyParameterizeShape(other));
     RebuildChildrenFrom(Source);
+    if (Source.FSpanShapes)
+        GetSpanShapeList()->Assign(Source.FSpanShapes.get());
+    else if (FSpanShapes)
+        FSpanShapes->Clear();
     FSteelShapeManager.Assign(&Source.FSteelShapeManager);
 }
 

@@ -12,7 +12,11 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
+#include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
+#include "BusiModel/Shapes/unCaShapeComponentIntf.h"
+#include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -39,7 +43,10 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentTemplateLink,
                               public ICaSteelParamChangeHook,
                               public ICaBluePrintComponent,
-                              public ICaBluePrintCompCalc {
+                              public ICaBluePrintCompCalc,
+                              public ICaRecalcComponent,
+                              public ICaComponentDrawing,
+                              public ICaSpanShapeListOwner {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -342,6 +349,59 @@ public:
     bool IsPillarLikeKind();
     bool IsBeamLikeKind();
 
+    // ---- What its plan shapes ask of it ----
+    // ICaRecalcComponent (unCaBluePrintComponentRecalc.cpp): the pending kinds
+    // are the handled-kind set; the calculated flag is its own, the deductions
+    // flag SetCalculated's; floor instances are the per-floor components.
+    bool HasPendingChangeKind(std::uint8_t Kind) override;
+    void IncludePendingChangeKind(std::uint8_t Kind) override { IncludeChangeKind(Kind); }
+    void ExcludePendingChangeKind(std::uint8_t Kind) override { ExcludeChangeKind(Kind); }
+    bool HasParameterizeShape() override { return GetParameterizeShape() != nullptr; }
+    void RecalcForRebuild() override;
+    // The drawn shape of its first section rebuilt from the section, with
+    // Flag its change announced; the hosted "构造柱" pillars on it too.
+    void RegenerateShape(bool Flag) override;
+    bool IsOnFirstTwoStoreys() override;
+    bool GetCompCalculated() override { return GetIsCalculated(); }
+    // Clearing it sends kind 46 down first.
+    void SetCompCalculated(bool Value) override;
+    void SetDeductCalculated(bool Value) override { SetCalculated(Value); }
+    int GetFloorInstanceCount() override { return GetFloorComponentCount(); }
+    bool GetFloorInstance(int Index, std::string& FloorNo, double& Top, double& Bottom) override;
+    int FindFloorInstance(std::string_view FloorNo) override;
+    TObject* GetFloorInstanceSteel(int) override { return nullptr; }
+    // The first instance whose floor number text shares a floor with FloorText
+    // (ranges and lists allowed); nullptr when none.
+    TCaComponent* FindFloorComponentOverlapping(std::string_view FloorText);
+
+    // ICaComponentDrawing (unCaBluePrintComponentDrawing.cpp).
+    std::string GetDrawingName() override { return GetName(); }
+    // The definition's colour; without a definition its "图形颜色".
+    kvld::TColor GetDigitizerColor() override;
+    bool GetDrawingVisible() override { return FVisible; }
+    void SetDrawingVisible(bool Value) override { FVisible = Value; }
+    std::int32_t GetDrawingDigitizerType() override { return GetDigitizerType(); }
+    // The line width of the component of the shape hosting its drawn shape.
+    double GetHostLineWidth() override;
+    // "a" of its parameterized shape.
+    double GetOpeningLength() override;
+    // The name, a line break, and for a component with a digital result that
+    // result and its unit symbol.
+    std::string GetDigitalDisplayText() override;
+
+    // ---- Span section shapes (unCaBluePrintComponentSpans.cpp) ----
+    // One parameterized shape per span, made on first use.
+    TCaSpanParameterizeShapeList* GetSpanShapeList() override;
+    // The list without making it; nullptr.
+    TCaSpanParameterizeShapeList* FindSpanShapeList() const { return FSpanShapes.get(); }
+    // Grows the list with copies of its own parameterized shape to Count
+    // (nothing without one); with AllowShrink trims it from the end after
+    // setting the current span index to -1; Count 0 empties it anyway.
+    void SetSpanShapeCount(int Count, bool AllowShrink) override;
+    // A girder ("梁", or "基础梁") whose span shapes or sub-components' shapes
+    // hold other values than its own parameterized shape.
+    bool IfChangeChildParamShape();
+
 protected:
     bool DispatchMessage(TMessage& Message) override;
 
@@ -379,6 +439,8 @@ private:
     TCaResvLenQDRuleList* FQDRules = nullptr;
     TCaResvLenRuleList* FDERules = nullptr;
     TCaSteelShapeManager FSteelShapeManager;
+    // On the ordinary heap: see kvld::THeapChild.
+    kvld::THeapChild<TCaSpanParameterizeShapeList> FSpanShapes;
     TObjectList FFloorComponents{false};
     std::bitset<kChangeKinds> FHandledChangeKinds;
     std::int32_t FPolygonID = 0;

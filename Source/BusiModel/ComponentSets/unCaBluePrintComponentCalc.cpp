@@ -84,6 +84,8 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
         if (IsShapeParam(source) || kind == 0 || kind == 4 || kind == 5 || kind == 6) {
             if (shape && sender != shape)
                 ForwardChangeNotify(shape, this, cdDownward, source, kind);
+            if (FSpanShapes && sender != FSpanShapes.get())
+                ForwardChangeNotify(FSpanShapes.get(), this, cdDownward, source, kind);
             PassToFloorComponents(Message, kind);
         }
     } else if (info->Direction == cdDownward) {
@@ -91,6 +93,8 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
             ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);
         if (shape)
             ForwardChangeNotify(shape, this, cdDownward, source, kind);
+        if (FSpanShapes)
+            ForwardChangeNotify(FSpanShapes.get(), this, cdDownward, source, kind);
         PassToFloorComponents(Message, kind);
     }
 }
@@ -207,6 +211,8 @@ void TCaBluePrintComponent::JoinWith(TObject*, bool& Changed) { Changed = false;
 
 void TCaBluePrintComponent::RefreshSpanShapes()
 {
+    if (FSpanShapes)
+        FSpanShapes->Calculate();
     if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
         shape->Calculate();
 }

@@ -219,7 +219,7 @@ bool TCaBluePrintComponent::GetVariableValue(std::string_view Name, double& Valu
         return true;
     }
     if (Name == "板厚")
-        return GetBoardThickness(Value, -1);
+        return GetBoardThickness(Value, FSpanShapes ? FSpanShapes->GetCurrentSpanIndex() : -1);
     return TCaBasePrjComp::GetVariableValue(Name, Value, Unit);
 }
 

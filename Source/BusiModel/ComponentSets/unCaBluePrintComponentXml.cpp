@@ -103,6 +103,11 @@ int TCaBluePrintComponent::SaveToStream(kvld::TStream* Stream)
         WriteList(*this, Stream, FQDRules, "CaCompQDRule");
         WriteList(*this, Stream, FDERules, "CaCompDERule");
         WriteChild(Stream, &FSteelShapeManager, {});
+        // A list not made yet is an empty one.
+        if (FSpanShapes)
+            WriteChild(Stream, FSpanShapes.get(), {});
+        else
+            WriteText(Stream, "<SpnPSLst CA=\"F\"></SpnPSLst>");
         std::string items;
         for (int i = 0; i < FFloorComponents.Count(); ++i)
             if (auto* component = dynamic_cast<TCaBaseItem*>(FFloorComponents.Get(i))) {
@@ -196,6 +201,8 @@ void TCaBluePrintComponent::CreateChild(std::string_view Name, const TCaSAXAttri
         readList(GetCaCompQDRule(), [&] { FQDRules->Clear(); });
     } else if (kvld::SameText(Name, "CaCompDERule")) {
         readList(GetCaCompDERule(), [&] { FDERules->Clear(); });
+    } else if (kvld::SameText(Name, "SpnPSLst")) {
+        readList(GetSpanShapeList(), [&] { FSpanShapes->Clear(); });
     } else if (kvld::SameText(Name, "SSM")) {
         FSteelShapeManager.StartElement({}, Attributes, none);
         Child = &FSteelShapeManager;

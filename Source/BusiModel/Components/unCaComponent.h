@@ -8,6 +8,7 @@
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
@@ -31,7 +32,8 @@ class TCaComponent : public TCaBasePrjComp,
                      public ICaExprTransHandler,
                      public kvld::IRuleLineComponent,
                      public kvld::IRuleResultComponent,
-                     public kvld::IMediatorComponent {
+                     public kvld::IMediatorComponent,
+                     public ICaGirderLableComponent {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -607,6 +609,16 @@ public:
     void CalcParam(std::string_view Name) override;
 
     static constexpr int kChangeKinds = 56;
+
+    // ICaGirderLableComponent (unCaComponentGirderLabels.cpp): what its girder
+    // labels ask. No steel data holds labels yet: no list, nothing applied.
+    std::string GetFoundationBeamKind() override;
+    // "抗震等级".
+    std::string GetSeismicGrade() override;
+    // "b" of the span's section shape, else of its own parameterized shape.
+    std::string GetSpanWidthText(std::string_view SpanNo) override;
+    TCaGirderLableList* GetGirderLableList() override { return nullptr; }
+    void ApplyGirderLables(TCaGirderLableList*) override {}
 
 protected:
     // The common handling of a change of any kind but 9: recorded, no longer

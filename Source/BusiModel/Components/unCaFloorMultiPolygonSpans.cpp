@@ -3,6 +3,7 @@
 // floor's outline built span by span.
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
@@ -312,5 +313,8 @@ bool TCaFloorMultiPolygonItem::RebuildSpans()
     }
     for (int i = before - 1; i >= std::max(pointCount - 1, 0); --i)
         FSpanList->Delete(i);
+    // A girder keeps one section shape per span.
+    if (auto* owner = dynamic_cast<ICaSpanShapeListOwner*>(shape->GetComponent()))
+        owner->SetSpanShapeCount(FSpanList->GetCount(), true);
     return true;
 }

@@ -3,6 +3,7 @@
 // in-situ label (原位标注) of one span, with the few texts derived from them or
 // defaulted from the project's steel calculation settings, and the ID paths of
 // the additional hoops and hanging bars drawn for it (removed with it).
+#include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -13,24 +14,6 @@
 #include <vector>
 
 class TCaGirderLableList;
-
-// What a label asks of the girder it belongs to.
-class ICaGirderLableComponent {
-public:
-    virtual std::string GetCompSubClass() = 0;
-    // The kind of a foundation beam (its parameter "类别").
-    virtual std::string GetFoundationBeamKind() = 0;
-    virtual std::string GetSeismicGrade() = 0;
-    // The section width "b" of the span numbered SpanNo ("1" for the first).
-    virtual std::string GetSpanWidthText(std::string_view SpanNo) = 0;
-    // The labels of its steel data; nullptr when it has none.
-    virtual TCaGirderLableList* GetGirderLableList() = 0;
-    // Every label of List applied to each floor instance of its placed component.
-    virtual void ApplyGirderLables(TCaGirderLableList* List) = 0;
-
-protected:
-    ~ICaGirderLableComponent() = default;
-};
 
 // The project's steel-rule questions (kind: family in the low byte, sub-query
 // in the high byte); false when there is no answer.

@@ -73,6 +73,9 @@ double GetShapeSizeValue(TCaBaseParameterizeShape* Shape, std::string_view Code)
 class ICaSpanShapeListOwner {
 public:
     virtual TCaSpanParameterizeShapeList* GetSpanShapeList() = 0;
+    // Told the girder's span count after its spans were rebuilt, so that the
+    // list holds one shape per span; shorter only with AllowShrink.
+    virtual void SetSpanShapeCount(int /*Count*/, bool /*AllowShrink*/) {}
 
 protected:
     ~ICaSpanShapeListOwner() = default;

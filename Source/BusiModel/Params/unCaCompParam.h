@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Params/kvldCompParamData.h"
+#include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Params/unCaCalcErrorInfoIntf.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "Platform/Core/kvldNumText.h"
@@ -94,10 +95,16 @@ private:
 class TCaCompParam : public TCaBaseItemNotify,
                      public ICaScript,
                      public ICaCalcErrorInfo,
-                     public ICaCalculate {
+                     public ICaCalculate,
+                     public ICaRecalcParam {
     KVLD_CLASS(TCaCompParam, TCaBaseItemNotify)
 
 public:
+    // ICaRecalcParam (unCaParamRecalc.cpp): the shape drawn for its component.
+    TRole GetRecalcRole() override { return rpComponent; }
+    TCaDigitizerShape* GetOwnerDrawnShape() override;
+    bool IsWallSpanSectionParam() override;
+
     TCaCompParam();
     ~TCaCompParam() override;
 

@@ -15,6 +15,7 @@
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/unCaCalcErrorInfoIntf.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 #include "Platform/Core/kvldVariant.h"
 
@@ -40,10 +41,16 @@ void UnregisterParameterizeShapeParamClasses();
 
 } // namespace kvld
 
-class TCaParameterizeShapeParam : public TCaBaseItemNotify, public ICaScript, public ICaCalcErrorInfo, public ICaCalculate {
+class TCaParameterizeShapeParam : public TCaBaseItemNotify, public ICaScript, public ICaCalcErrorInfo, public ICaCalculate,
+                                  public ICaRecalcParam {
     KVLD_CLASS(TCaParameterizeShapeParam, TCaBaseItemNotify)
 
 public:
+    // ICaRecalcParam (unCaParamRecalc.cpp): the shape drawn for its component.
+    TRole GetRecalcRole() override { return rpSection; }
+    TCaDigitizerShape* GetOwnerDrawnShape() override;
+    bool IsWallSpanSectionParam() override;
+
     TCaParameterizeShapeParam();
 
     TObject* GetSelfObject() override { return this; }

@@ -24,6 +24,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
+#include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Geometry/unAddObjectList.h"
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
@@ -106,7 +107,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaImageProxyProject,
                    public ICaBluePrintFileListener,
                    public ICaSummaryProject,
-                   public ICaCompSummaryFiler {
+                   public ICaCompSummaryFiler,
+                   public ICaBuildingStoreys {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -237,6 +239,10 @@ public:
     // Of the type list.
     TCaFloorList* GetFloorList();
     TCaBuildingFloorList* GetBuildingFloorList();
+    // ICaBuildingStoreys (unCaProjectStoreys.cpp): the building storeys in
+    // floor order.
+    int GetStoreyCount() override;
+    std::string GetStoreyFloorNo(int Index) override;
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).
     double GetLintelHeight(double OpeningWidth);

@@ -43,7 +43,7 @@ ICaComponentDrawing* TCaDigitizerShapeGraphic::GetComponentColorSource()
 std::int32_t TCaDigitizerShapeGraphic::GetComponentDigitizerType()
 {
     ICaComponentDrawing* component = GetComponentColorSource();
-    return component ? component->GetDigitizerType() : 0;
+    return component ? component->GetDrawingDigitizerType() : 0;
 }
 
 std::string TCaDigitizerShapeGraphic::GetPromptText()

@@ -12,6 +12,6 @@ std::string TCaDigitizerShapeGraphic::GetLocationText()
     std::string text;
     if (link && component && service)
         service->BuildPositionText(this, link, component->GetCompSubClass(), component->GetCompCategory(),
-                                   component->GetDigitizerType(), text);
+                                   component->GetDrawingDigitizerType(), text);
     return text;
 }

@@ -38,8 +38,9 @@ public:
     virtual kvld::TColor GetDigitizerColor() = 0;
     virtual bool GetDrawingVisible() = 0;
     virtual void SetDrawingVisible(bool Value) = 0;
-    // The code of the component's TDigitizerType (0 DtNone ... 8 DtNote).
-    virtual std::int32_t GetDigitizerType() = 0;
+    // The code of the component's TDigitizerType (0 DtNone ... 8 DtNote); named
+    // apart from the components' own typed query.
+    virtual std::int32_t GetDrawingDigitizerType() = 0;
     // 构件大类 and 构件小类.
     virtual std::string GetCompCategory() = 0;
     virtual std::string GetCompSubClass() = 0;

@@ -3,11 +3,14 @@
 // it, with parameters of its own.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "ComponentSetsTestSupport.h"
 
 #include <memory>
@@ -31,8 +34,13 @@ struct TDrawn {
 
     void AddOwnParam(std::string_view Code, std::string_view Expr, std::string_view Units = "")
     {
+        AddParamTo(*FComponent, Code, Expr, Units);
+    }
+    static void AddParamTo(TCaBluePrintComponent& Component, std::string_view Code, std::string_view Expr,
+                           std::string_view Units = "")
+    {
         kvld::TUndoSuspendScope suspended;
-        TCaCompParamList* params = FComponent->GetParamList();
+        TCaCompParamList* params = Component.GetParamList();
         const int at = params->AddParam(Code, Code, etEditBox, pitInput, ptText, "", false, Expr);
         if (!Units.empty())
             params->SetUnitsAt(at, Units);
@@ -52,6 +60,36 @@ struct TDrawn {
         section->SetOwner(FComponent->GetSectionShapeList());
         FComponent->GetSectionShapeList()->Add(section);
         return section;
+    }
+};
+
+// A wall definition of a project with its default floors, and one sheet
+// component drawn from it in the project's sheet component list.
+struct TProjectScene {
+    TCaProject FProject;
+    TCaComponentSet* FDefinition = nullptr;
+    TCaBluePrintComponent* FComponent = nullptr;
+
+    TProjectScene()
+    {
+        FProject.CreateDefaultFloors();
+        TCaComponentSetList* sets = FProject.GetComponentSetList();
+        auto definition = kvld::MakeObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName("Q1");
+        definition->SetCompCategory("墙");
+        definition->SetCompSubClass("砼墙");
+        TCaTemplateComponent* made = kvld::test::NewTemplate("Q1");
+        definition->AddTemplate(made);
+        kvld::test::AddParam(*made, "墙体厚度", "240");
+        sets->Add(definition.get());
+        FDefinition = definition.release();
+        auto component = kvld::MakeObject<TCaBluePrintComponent>();
+        component->InitFromTemplate(made);
+        component->SetComponentSet(FDefinition);
+        component->SetOwner(FProject.GetBluePrintComponentList());
+        FProject.GetBluePrintComponentList()->Add(component.get());
+        FComponent = component.release();
     }
 };
 

@@ -24,6 +24,7 @@
 
 using kvld::test::NewTemplate;
 using kvld::test::TDrawn;
+using kvld::test::TProjectScene;
 
 namespace {
 
@@ -275,38 +276,6 @@ TEST(BluePrintComponent, RequestsOfTheBaseThatItDoesNotAnswerRaise)
 }
 
 // ---- Floor instances in a project ----
-
-namespace {
-
-struct TProjectScene {
-    TCaProject FProject;
-    TCaComponentSet* FDefinition = nullptr;
-    TCaBluePrintComponent* FComponent = nullptr;
-
-    TProjectScene()
-    {
-        FProject.CreateDefaultFloors();
-        TCaComponentSetList* sets = FProject.GetComponentSetList();
-        auto definition = kvld::MakeObject<TCaComponentSet>();
-        definition->SetOwner(sets);
-        definition->SetName("Q1");
-        definition->SetCompCategory("墙");
-        definition->SetCompSubClass("砼墙");
-        TCaTemplateComponent* made = NewTemplate("Q1");
-        definition->AddTemplate(made);
-        kvld::test::AddParam(*made, "墙体厚度", "240");
-        sets->Add(definition.get());
-        FDefinition = definition.release();
-        auto component = kvld::MakeObject<TCaBluePrintComponent>();
-        component->InitFromTemplate(made);
-        component->SetComponentSet(FDefinition);
-        component->SetOwner(FProject.GetBluePrintComponentList());
-        FProject.GetBluePrintComponentList()->Add(component.get());
-        FComponent = component.release();
-    }
-};
-
-} // namespace
 
 TEST(BluePrintComponent, GrowingMakesInstancesFromTheTemplateWithoutChangedFlags)
 {

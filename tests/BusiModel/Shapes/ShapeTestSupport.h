@@ -40,7 +40,7 @@ public:
     kvld::TColor GetDigitizerColor() override { return Color; }
     bool GetDrawingVisible() override { return Visible; }
     void SetDrawingVisible(bool Value) override { Visible = Value; }
-    std::int32_t GetDigitizerType() override { return 4; } // DtArea
+    std::int32_t GetDrawingDigitizerType() override { return 4; } // DtArea
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
 

@@ -1,0 +1,30 @@
+// What the graphics of a sheet component's plan shapes ask of it: colour,
+// host width, opening length and label text.
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+kvld::TColor TCaBluePrintComponent::GetDigitizerColor()
+{
+    if (TCaComponentSet* definition = GetComponentSetObj())
+        return static_cast<kvld::TColor>(definition->GetColor());
+    return TCaBasePrjComp::GetDigitizerColor();
+}
+
+double TCaBluePrintComponent::GetHostLineWidth()
+{
+    auto* drawn = dynamic_cast<TCaDigitizerShape*>(GetAddedDigitizerShape());
+    TCaDigitizerShape* host = drawn ? drawn->GetHostShape() : nullptr;
+    auto* component = host ? dynamic_cast<ICaBluePrintComponent*>(host->GetPrjComponent()) : nullptr;
+    return component ? component->GetLineWidth() : 0;
+}
+
+double TCaBluePrintComponent::GetOpeningLength() { return kvld::GetShapeSizeValue(GetParameterizeShape(), "a"); }
+
+std::string TCaBluePrintComponent::GetDigitalDisplayText()
+{
+    const std::string hint = GetHintText();
+    return HasDigitalResult() ? hint : hint + "\r\n";
+}

@@ -1,0 +1,264 @@
+// A sheet component answers what its plan shapes ask: the recalculation of
+// neighbours (pending kinds, flags, floor instances), the drawing, and the
+// span section shapes of a girder.
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaNotifyMsgManager.h"
+#include "BluePrintComponentScene.h"
+#include "ComponentSetsTestSupport.h"
+#include "support/ElementHolder.h"
+#include "support/TestModel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using kvld::test::TDrawn;
+using kvld::test::TProjectScene;
+
+namespace {
+
+void SendShapeChange(TCaDigitizerShape* Shape, int Kind)
+{
+    TCalcInfo info{Shape, Shape, cdDownward, {}};
+    TMessage message{CM_CHANGE, Kind, &info, 0};
+    kvld::HandleShapeChange(message);
+}
+
+// A plan shape on a plain list of the project, linked to a new section of the
+// scene's component.
+TCaDigitizerShape* DrawSection(TProjectScene& Scene)
+{
+    auto* sheet = static_cast<kvld::test::TPlainList*>(
+        Scene.FProject.AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    auto* shape = sheet->AddNew<TCaDigitizerShape>();
+    auto* section = kvld::NewObject<TCaSectionShape>();
+    TCaSectionShapeList* sections = Scene.FComponent->GetSectionShapeList();
+    section->SetOwner(sections);
+    sections->Add(section);
+    section->LinkRelative(shape);
+    return shape;
+}
+
+// The span lists make their shapes through the shape factory.
+struct TSpanShapeClassScope {
+    TSpanShapeClassScope() { GetParameterizeShapeFactory().Register(TTestRectShape::StaticClassInfo()); }
+    ~TSpanShapeClassScope() { GetParameterizeShapeFactory().Unregister(TTestRectShape::StaticClassInfo()); }
+};
+
+} // namespace
+
+TEST(BluePrintComponentRecalc, PendingKindsAndFlagsAreTheComponentsOwn)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    ICaRecalcComponent& recalc = component;
+    component.Calculate();
+    recalc.IncludePendingChangeKind(6);
+    recalc.IncludePendingChangeKind(60);
+    EXPECT_TRUE(recalc.HasPendingChangeKind(6));
+    EXPECT_FALSE(recalc.HasPendingChangeKind(60)) << "a kind above 55 is never a member";
+    recalc.ExcludePendingChangeKind(6);
+    EXPECT_FALSE(recalc.HasPendingChangeKind(6));
+
+    EXPECT_TRUE(recalc.GetCompCalculated());
+    recalc.SetCompCalculated(false);
+    EXPECT_FALSE(component.GetIsCalculated());
+    EXPECT_TRUE(recalc.GetDeductCalculated());
+    recalc.SetDeductCalculated(false);
+    EXPECT_FALSE(component.GetDeductCalculated());
+    EXPECT_FALSE(recalc.HasParameterizeShape());
+    EXPECT_FALSE(recalc.IsOnFirstTwoStoreys()) << "no sheet, no floor";
+    EXPECT_EQ(recalc.GetAddedDigitizerShape(), nullptr);
+}
+
+TEST(BluePrintComponentRecalc, FloorInstancesAreFoundByOverlappingFloorTexts)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    component.SetFloorCount(2);
+    TCaBaseFloor* first = scene.FProject.GetFloorList()->FloorAt(0);
+    TCaBaseFloor* second = scene.FProject.GetFloorList()->FloorAt(1);
+    ASSERT_TRUE(first && second);
+    first->SetFloorNo("B1");
+    second->SetFloorNo("2-3");
+    component.GetFloorComponent(0)->SetCompFloorIDPath(first->GetIDPath());
+    component.GetFloorComponent(1)->SetCompFloorIDPath(second->GetIDPath());
+
+    ICaRecalcComponent& recalc = component;
+    ASSERT_EQ(recalc.GetFloorInstanceCount(), 2);
+    EXPECT_EQ(recalc.FindFloorInstance("3"), 1);
+    EXPECT_EQ(recalc.FindFloorInstance("B1"), 0);
+    EXPECT_EQ(recalc.FindFloorInstance("9"), -1);
+    EXPECT_EQ(recalc.FindFloorInstance("no floor"), -1);
+    EXPECT_EQ(component.FindFloorComponentOverlapping("1-2"), component.GetFloorComponent(1));
+    std::string floorNo;
+    double top = -1;
+    double bottom = -1;
+    ASSERT_TRUE(recalc.GetFloorInstance(1, floorNo, top, bottom));
+    EXPECT_EQ(floorNo, "2-3");
+    EXPECT_FALSE(recalc.GetFloorInstance(2, floorNo, top, bottom));
+    EXPECT_EQ(recalc.GetFloorInstanceSteel(0), nullptr);
+}
+
+TEST(BluePrintComponentRecalc, AShapeChangeReachesItsSheetComponent)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    TCaDigitizerShape* shape = DrawSection(scene);
+    ASSERT_EQ(shape->GetPrjComponent(), &component);
+    EXPECT_EQ(component.GetAddedDigitizerShape(), shape);
+    ASSERT_NE(shape->GetComponentDrawing(), nullptr);
+    EXPECT_EQ(shape->GetComponentDrawing()->GetDrawingName(), "Q1");
+    EXPECT_EQ(shape->GetCompSubClass(), "砼墙");
+
+    component.Calculate();
+    component.IncludePendingChangeKind(6);
+    shape->SetIsCalculated(true);
+    SendShapeChange(shape, 6);
+    EXPECT_FALSE(component.HasPendingChangeKind(6)) << "the manager takes the arriving kind out";
+    EXPECT_FALSE(component.GetIsCalculated());
+    EXPECT_FALSE(component.GetDeductCalculated());
+    EXPECT_FALSE(shape->GetIsCalculated());
+
+    // Kind 53 is ignored by the shape itself.
+    component.Calculate();
+    component.ResetCalcFlags();
+    SendShapeChange(shape, 53);
+    EXPECT_TRUE(component.GetIsCalculated());
+}
+
+TEST(BluePrintComponentRecalc, DrawingAnswersColourVisibilityAndLabelText)
+{
+    TDrawn drawn("墙", "砖墙");
+    drawn.FDefinition->SetColor(0x00FF8000);
+    ICaComponentDrawing& drawing = *drawn.FComponent;
+    EXPECT_EQ(drawing.GetDigitizerColor(), 0x00FF8000);
+    EXPECT_EQ(drawing.GetCompSubClass(), "砖墙");
+    EXPECT_TRUE(drawing.GetDrawingVisible());
+    drawing.SetDrawingVisible(false);
+    EXPECT_FALSE(drawn.FComponent->GetVisible());
+    EXPECT_EQ(drawing.GetHostLineWidth(), 0) << "no drawn shape, no host";
+    EXPECT_EQ(drawing.GetOpeningLength(), 0);
+    // Without a digitizer type: the name and the line break only.
+    EXPECT_EQ(drawing.GetDrawingDigitizerType(), 0);
+    EXPECT_EQ(drawing.GetDigitalDisplayText(), "Q1\r\n");
+}
+
+TEST(BluePrintComponentRecalc, SpanShapesFollowTheSpansAndRoundTrip)
+{
+    kvld::test::TShapeClassScope classes;
+    TSpanShapeClassScope spanClasses;
+    TDrawn drawn("梁", "框架梁");
+    TCaBluePrintComponent& girder = *drawn.FComponent;
+    girder.SetSpanShapeCount(2, true);
+    EXPECT_EQ(girder.GetSpanShapeList()->GetCount(), 0) << "nothing is copied without a shape of its own";
+    EXPECT_EQ(girder.GetSpanShapeList()->GetCurrentSpanIndex(), -1);
+
+    girder.SetParameterizeShape(kvld::MakeObject<TTestRectShape>());
+    girder.SetSpanShapeCount(3, true);
+    TCaSpanParameterizeShapeList& spans = *girder.GetSpanShapeList();
+    ASSERT_EQ(spans.GetCount(), 3);
+    EXPECT_EQ(spans.GetOwner(), &girder);
+    EXPECT_FALSE(girder.IfChangeChildParamShape());
+    girder.SetParameterizeShape(kvld::MakeObject<TTestCircleShape>());
+    EXPECT_TRUE(girder.IfChangeChildParamShape()) << "the spans keep their old section";
+
+    const std::string xml = kvld::test::Written(girder);
+    const std::size_t at = xml.find("<SpnPSLst CA=\"F\"><PS PSTP=\"TTestRectShape\"");
+    EXPECT_NE(at, std::string::npos) << xml;
+    EXPECT_GT(at, xml.find("SSM")) << "after the steel shapes";
+    auto read = kvld::MakeObject<TCaBluePrintComponent>();
+    kvld::test::TElementHolder holder(*read, "COMP");
+    ASSERT_TRUE(holder.Read(xml));
+    ASSERT_NE(read->FindSpanShapeList(), nullptr);
+    EXPECT_EQ(read->FindSpanShapeList()->GetCount(), 3);
+
+    // Trimmed only when allowed; emptied by a count of 0.
+    spans.SetCurrentSpanIndex(2);
+    girder.SetSpanShapeCount(1, false);
+    EXPECT_EQ(spans.GetCount(), 3);
+    girder.SetSpanShapeCount(1, true);
+    EXPECT_EQ(spans.GetCount(), 1);
+    EXPECT_EQ(spans.GetCurrentSpanIndex(), -1);
+    girder.SetSpanShapeCount(0, false);
+    EXPECT_EQ(spans.GetCount(), 0);
+
+    TDrawn wall("墙", "砖墙");
+    wall.FComponent->SetParameterizeShape(kvld::MakeObject<TTestRectShape>());
+    wall.FComponent->SetSpanShapeCount(1, true);
+    wall.FComponent->SetParameterizeShape(kvld::MakeObject<TTestCircleShape>());
+    EXPECT_FALSE(wall.FComponent->IfChangeChildParamShape()) << "only girders";
+    EXPECT_NE(kvld::test::Written(*wall.FComponent).find("<SpnPSLst CA=\"F\"><PS"), std::string::npos);
+    TDrawn plain("墙", "砖墙");
+    EXPECT_NE(kvld::test::Written(*plain.FComponent).find("<SpnPSLst CA=\"F\"></SpnPSLst>"), std::string::npos)
+        << "a list not made yet is written empty";
+}
+
+TEST(BluePrintComponentRecalc, HeightChangesRebuildOnlyOnTheFirstTwoStoreys)
+{
+    TProjectScene scene;
+    TCaBluePrintList* sheets = scene.FProject.GetBluePrintList();
+    auto* sheet = kvld::NewObject<TCaBluePrint>();
+    sheet->SetOwner(sheets);
+    sheets->Add(sheet);
+    scene.FComponent->SetBluePrintIDPath(sheet->GetIDPath());
+    ASSERT_EQ(scene.FProject.GetStoreyCount(), 2);
+    EXPECT_EQ(scene.FProject.GetStoreyFloorNo(1), "1");
+    EXPECT_EQ(scene.FProject.GetStoreyFloorNo(2), "");
+    // The storeys are "0" (the foundation floor) and "1".
+    for (const auto& [floors, expected] : {std::pair{"1", true}, {"0-1", true}, {"0", true}, {"2", false}, {"", false}}) {
+        sheet->GetMapToFloor().SetFloorNo(floors);
+        EXPECT_EQ(scene.FComponent->IsOnFirstTwoStoreys(), expected) << floors;
+    }
+}
+
+TEST(BluePrintComponentRecalc, ParametersNameTheShapeDrawnForTheirComponent)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    TCaDigitizerShape* shape = DrawSection(scene);
+    component.SetFloorCount(1);
+    kvld::test::TDrawn::AddParamTo(component, "墙体厚度", "240");
+    TCaCompParam* own = component.GetParamList()->FindParamByCode("墙体厚度");
+    TCaCompParam* floor = component.GetFloorComponent(0)->GetParamList()->FindParamByCode("墙体厚度");
+    ASSERT_TRUE(own && floor);
+    for (ICaRecalcParam* param : {static_cast<ICaRecalcParam*>(own), static_cast<ICaRecalcParam*>(floor)}) {
+        EXPECT_EQ(param->GetRecalcRole(), ICaRecalcParam::rpComponent);
+        EXPECT_EQ(param->GetOwnerDrawnShape(), shape);
+        EXPECT_FALSE(param->IsWallSpanSectionParam());
+    }
+
+    // A change of the wall's thickness reaches the manager through its
+    // parameter: the component (without a shape of parameters) goes stale.
+    component.Calculate();
+    component.IncludePendingChangeKind(6);
+    TCalcInfo info{floor, floor, cdUpward, {}};
+    TMessage message{CM_CHANGE, 6, &info, 0};
+    kvld::HandleParamChange(message);
+    EXPECT_FALSE(component.HasPendingChangeKind(6));
+    EXPECT_FALSE(component.GetIsCalculated());
+}
+
+TEST(BluePrintComponentRecalc, GirderLabelsReadTheKindAndGradeOfTheirGirder)
+{
+    TProjectScene scene;
+    kvld::test::AddParam(*scene.FDefinition->GetCurrentTemplate(), "类别", "基础主梁");
+    kvld::test::AddParam(*scene.FDefinition->GetCurrentTemplate(), "抗震等级", "二级");
+    scene.FComponent->SetFloorCount(1);
+    ICaGirderLableComponent& girder = *scene.FComponent->GetFloorComponent(0);
+    EXPECT_EQ(girder.GetFoundationBeamKind(), "基础主梁");
+    EXPECT_EQ(girder.GetSeismicGrade(), "二级");
+    EXPECT_EQ(girder.GetCompSubClass(), "砼墙");
+    EXPECT_EQ(girder.GetSpanWidthText("1"), "") << "no section shape, no width";
+    EXPECT_EQ(girder.GetGirderLableList(), nullptr);
+}
