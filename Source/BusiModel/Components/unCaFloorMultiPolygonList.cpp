@@ -322,6 +322,14 @@ bool TCaFloorMultiPolygonList::FindJoint(TCaFloorMultiPolygonList* Other, std::i
     return own && other && own->FindJoint(other, PolygonID, Value, SpanID);
 }
 
+int TCaFloorMultiPolygonList::AddFloorSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X,
+                                              double Y, TObject* Shape, double LeftArea, double RightArea,
+                                              std::uint8_t EndType)
+{
+    TCaFloorMultiPolygonItem* item = FindByFloor(Floor);
+    return item ? item->GetUpHoldList()->AddSupport(IsArc, PointIndex, X, Y, Shape, LeftArea, RightArea, EndType) : -1;
+}
+
 bool TCaFloorMultiPolygonList::MoveSupportsAndSpans(double DX, double DY)
 {
     for (int i = 0; i < GetCount(); ++i)

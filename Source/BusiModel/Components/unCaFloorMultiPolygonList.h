@@ -92,8 +92,15 @@ public:
     TCaMultiPolygonList* GetCurrentFloorPolygons() override { return GetCurrentPolygons(); }
     TCaMultiPolygonList* GetCurrentFloorExtraPolygons() override { return GetCurrentExtraPolygons(); }
     TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view Floor) override { return GetFloorInPolygons(Floor); }
+    TCaMultiPolygonList* GetFloorPolygonsOf(std::string_view Floor) override { return GetFloorPolygons(Floor); }
     TCaMultiPolygonList* GetPolygons() const { return FPolygons.get(); }
     TCaFloorMultiPolygonList* GetFloorList() override { return this; }
+    int AddFloorSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y,
+                        TObject* Shape, double LeftArea, double RightArea, std::uint8_t EndType) override;
+    bool FindCurrentJoint(ICaFloorMultiPolygonList* Other, std::int32_t& PolygonID, double& Value, int& SpanID) override
+    {
+        return FindJoint(Other ? Other->GetFloorList() : nullptr, PolygonID, Value, SpanID);
+    }
 
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;

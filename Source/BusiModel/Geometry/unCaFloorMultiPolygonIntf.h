@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,16 @@ public:
     virtual TCaMultiPolygonList* GetCurrentFloorExtraPolygons() = 0;
     // The inner polygons of the item of that floor (its own polygons without one).
     virtual TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view Floor) = 0;
+    // The polygons of the item of that floor (its own polygons without one).
+    virtual TCaMultiPolygonList* GetFloorPolygonsOf(std::string_view Floor) = 0;
+    // Adds the support to the support list of that floor's item, or updates
+    // the matching one, and answers its answer; -1 when the floor has no item.
+    virtual int AddFloorSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y,
+                                TObject* Shape, double LeftArea, double RightArea, std::uint8_t EndType) = 0;
+    // A junction of the current floor items of this list and Other: the
+    // polygon of this item, the span width and the span ID of Other's span.
+    virtual bool FindCurrentJoint(ICaFloorMultiPolygonList* Other, std::int32_t& PolygonID, double& Value,
+                                  int& SpanID) = 0;
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

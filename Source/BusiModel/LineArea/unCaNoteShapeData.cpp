@@ -1,7 +1,7 @@
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/LineArea/unCaPlanDrawSettingsIntf.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
@@ -12,9 +12,9 @@ TCaNoteShapeData::TCaNoteShapeData() { TCaNoteShapeData::ResetToSettings(); }
 
 void TCaNoteShapeData::ResetToSettings()
 {
-    const TNoteDefaults defaults = kvld::PlanDrawSettings().GetNoteDefaults();
+    const kvld::TNoteDefaults& defaults = kvld::ShapeDrawSettings().NoteSetting;
     FBorderColor = kvld::ColorToRGB(defaults.Color);
-    FOpacity = defaults.Opacity;
+    FOpacity = defaults.Opacity();
     FFontName = defaults.FontName;
     FFontColor = defaults.FontColor;
     FAlignment = defaults.Alignment;

@@ -6,7 +6,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
-#include "BusiModel/LineArea/unCaPlanDrawSettingsIntf.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 
@@ -197,7 +197,7 @@ bool TCaShapeArea::SnapToEdge(double& Tolerance, double& X, double& Y, const GPo
         loop.push_back(loop.front());
         loops.push_back(std::move(loop));
     }
-    const double window = kvld::PlanDrawSettings().GetOrthoAdjustAngle();
+    const double window = kvld::ShapeDrawSettings().OrthoAdjustAngle;
     const GPointF cursor{CursorX, CursorY};
     bool found = false;
     for (const TArrayGPointF& loop : loops)

@@ -6,7 +6,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
-#include "BusiModel/LineArea/unCaPlanDrawSettingsIntf.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -267,7 +267,7 @@ void TCaShapeDefineRegion::Draw(kvld::TBitmap32& Bitmap, bool NoSelection, const
     buffer.SetCheckVisible(true);
     buffer.SetCheckOverflow(true);
     const kvld::TColor32 fill =
-        (GetColor() & 0xFFFFFFu) | (static_cast<kvld::TColor32>(kvld::PlanDrawSettings().GetFillAlpha()) << 24);
+        (GetColor() & 0xFFFFFFu) | (static_cast<kvld::TColor32>(kvld::ShapeDrawSettings().AreaTransparency) << 24);
     buffer.DrawPolygon(Bitmap, screen.data(), static_cast<int>(screen.size()), 0xFF000000u, fill);
     if (!IsDrawing() && GetSelected() && !NoSelection) {
         for (std::size_t i = 0; i < screen.size(); ++i) {

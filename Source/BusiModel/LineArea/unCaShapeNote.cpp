@@ -5,7 +5,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
-#include "BusiModel/LineArea/unCaPlanDrawSettingsIntf.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "Library/Text/kvldUtf8.h"
@@ -57,43 +57,43 @@ TCaNoteShapeData* TCaShapeNote::GetNoteData()
 std::string TCaShapeNote::GetNoteText()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetText() : TCaNoteShapeData::CommaTextToLines(kvld::PlanDrawSettings().GetNoteDefaults().CommaText);
+    return note ? note->GetText() : TCaNoteShapeData::CommaTextToLines(kvld::ShapeDrawSettings().NoteSetting.CommaText);
 }
 
 std::int32_t TCaShapeNote::GetTextHeight()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetTextHeight() : kvld::PlanDrawSettings().GetNoteDefaults().TextHeight;
+    return note ? note->GetTextHeight() : kvld::ShapeDrawSettings().NoteSetting.FontSize;
 }
 
 std::string TCaShapeNote::GetFontName()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetFontName() : kvld::PlanDrawSettings().GetNoteDefaults().FontName;
+    return note ? note->GetFontName() : kvld::ShapeDrawSettings().NoteSetting.FontName;
 }
 
 kvld::TColor TCaShapeNote::GetFontColor()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetFontColor() : kvld::PlanDrawSettings().GetNoteDefaults().FontColor;
+    return note ? note->GetFontColor() : kvld::ShapeDrawSettings().NoteSetting.FontColor;
 }
 
 kvld::TColor TCaShapeNote::GetBorderColor()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetBorderColor() : kvld::PlanDrawSettings().GetNoteDefaults().Color;
+    return note ? note->GetBorderColor() : kvld::ShapeDrawSettings().NoteSetting.Color;
 }
 
 std::uint8_t TCaShapeNote::GetOpacity()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetOpacity() : kvld::PlanDrawSettings().GetNoteDefaults().Opacity;
+    return note ? note->GetOpacity() : kvld::ShapeDrawSettings().NoteSetting.Opacity();
 }
 
 std::uint8_t TCaShapeNote::GetAlignment()
 {
     TCaNoteShapeData* note = GetNoteData();
-    return note ? note->GetAlignment() : kvld::PlanDrawSettings().GetNoteDefaults().Alignment;
+    return note ? note->GetAlignment() : kvld::ShapeDrawSettings().NoteSetting.Alignment;
 }
 
 std::string TCaShapeNote::GetCompCaption()
@@ -137,7 +137,7 @@ void TCaShapeNote::SetNoteRect(const TNoteRect& SheetRect)
 
 double TCaShapeNote::GetDisplayFactor(double Scale)
 {
-    return kvld::PlanDrawSettings().GetScaleNotesWithView() && Scale <= 1 ? Scale : 1;
+    return kvld::ShapeDrawSettings().ScaleNotesWithView && Scale <= 1 ? Scale : 1;
 }
 
 bool TCaShapeNote::GetGripPoint(const TNoteRect& Rect, int Grip, double& X, double& Y)
@@ -194,7 +194,7 @@ void TCaShapeNote::RebuildGrips()
 
 bool TCaShapeNote::IsGripHit(double GripX, double GripY, double Scale, double X, double Y)
 {
-    const double g = kvld::PlanDrawSettings().GetGripSize() / Scale;
+    const double g = kvld::ShapeDrawSettings().NodeSize / Scale;
     return std::fabs(GripX - X) <= g && std::fabs(GripY - Y) <= g;
 }
 
@@ -402,7 +402,7 @@ void TCaShapeNote::Draw(kvld::TBitmap32& Bitmap, bool NoSelection, const kvld::T
     if (GetSelected() && !NoSelection) {
         TCaNoteShapeData* data = GetNoteData();
         const std::uint8_t selected = data ? data->GetSelectedGrips() : 0;
-        const double g = kvld::PlanDrawSettings().GetGripSize();
+        const double g = kvld::ShapeDrawSettings().NodeSize;
         for (int grip = 0; grip < kGripCount; ++grip) {
             double gx = 0;
             double gy = 0;

@@ -7,7 +7,6 @@
 #include "BusiModel/Expression/kvldExpressionState.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Geometry/kvldGeometryState.h"
-#include "BusiModel/LineArea/kvldLineAreaState.h"
 #include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Project/kvldProgramTables.h"
 #include "BusiModel/Project/kvldProjectState.h"
@@ -49,7 +48,6 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TStatisticsState>();
     Context.AddPart<TSteelState>();
     Context.AddPart<TParamsState>();
-    Context.AddPart<TLineAreaState>();
     Context.AddPart<TProjectState>();
     Context.AddPart<TComponentStoresState>();
     Context.AddPart<TAxisNetState>();

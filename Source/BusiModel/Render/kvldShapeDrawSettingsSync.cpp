@@ -35,6 +35,7 @@ void TCaDrawSetting::PublishShapeDrawSettings() const
     to.IconZoomIn = graphics.IconZoomIn;
     to.IconZoomOut = graphics.IconZoomOut;
     to.NodeSize = graphics.NodeSize;
+    to.AreaTransparency = graphics.AreaTransparency;
     to.Zoom = Zoom;
     to.OrthoAdjustAngle = OrthoAdjustAngle;
     to.ShowFDBZHint = ShowFDBZHint;

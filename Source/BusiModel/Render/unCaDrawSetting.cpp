@@ -367,8 +367,6 @@ void TCaDrawSetting::SaveSettings()
 namespace kvld {
 
 TRenderState::TRenderState() = default;
-// The plan graphics' part, added before this one, goes after it: nothing reads
-// the registered settings in between.
 TRenderState::~TRenderState()
 {
     if (!FCacheFolder.empty()) {
@@ -387,25 +385,10 @@ TCaImageLoadTacticFactory& GetImageLoadTacticFactory()
     return *state.FImageLoadTacticFactory;
 }
 
-TNoteDefaults TCaDrawSetting::GetNoteDefaults()
-{
-    TNoteDefaults defaults;
-    defaults.Color = NoteSetting.Color;
-    defaults.FontColor = NoteSetting.FontColor;
-    defaults.Opacity = static_cast<std::uint8_t>(255 - NoteSetting.Transparency);
-    defaults.FontName = NoteSetting.FontName;
-    defaults.Alignment = NoteSetting.Alignment;
-    defaults.TextHeight = NoteSetting.FontSize;
-    defaults.CommaText = NoteSetting.GetCommaText();
-    return defaults;
-}
-
 TCaDrawSetting& GetDrawSetting()
 {
     auto& state = kvld::ContextCore().Part<kvld::TRenderState>();
-    if (!state.FDrawSetting) {
+    if (!state.FDrawSetting)
         state.FDrawSetting = std::make_unique<TCaDrawSetting>();
-        kvld::SetPlanDrawSettings(state.FDrawSetting.get());
-    }
     return *state.FDrawSetting;
 }

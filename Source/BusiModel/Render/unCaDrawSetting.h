@@ -4,7 +4,6 @@
 // the workbench switches. "DrawSetting.xml" in "系统数据" keeps the shortcut,
 // graphic, label, note, axis-net and snap elements; the record set "SYSDEF" of
 // the options file keeps the switches.
-#include "BusiModel/LineArea/unCaPlanDrawSettingsIntf.h"
 #include "BusiModel/Render/unCaBaseImageLoad.h"
 
 #include <cstdint>
@@ -146,7 +145,7 @@ public:
     void SaveToXml(kvld::TXmlNode& Root) { kvld::WriteSettingEntries(Root, "AutoSnap", Entries()); }
 };
 
-class TCaDrawSetting : public ICaPlanDrawSettings {
+class TCaDrawSetting {
 public:
     // The defaults, then the settings read (LoadSettings(true)).
     TCaDrawSetting();
@@ -191,13 +190,6 @@ public:
     // The program data folder + "系统数据" + "DrawSetting.xml".
     static std::filesystem::path GetSettingsFileName();
 
-    // ICaPlanDrawSettings: what the plan graphics read.
-    double GetOrthoAdjustAngle() override { return OrthoAdjustAngle; }
-    std::uint8_t GetFillAlpha() override { return GraphicsSetting.AreaTransparency; }
-    int GetGripSize() override { return GraphicsSetting.NodeSize; }
-    // The dialog shows the note's transparency; its opacity is the complement.
-    TNoteDefaults GetNoteDefaults() override;
-    bool GetScaleNotesWithView() override { return false; }
     // The options file whose "SYSDEF" holds the switches; none: not open.
     void SetOptionsFile(TCaStbFile* Options) { FOptions = Options; }
     void LoadSysDef();

@@ -537,17 +537,28 @@ bool TCaDigitizerShape::SharesFloorWith(TCaDigitizerShape* Other)
     return false;
 }
 
-TCaFloorMultiPolygonList* TCaDigitizerShape::GetFloorMultiPolygonList()
+ICaFloorMultiPolygonList* TCaDigitizerShape::GetFloorPolygons() const
 {
     const TCaShapeData* data = GetShapeData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    return data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+}
+
+int TCaDigitizerShape::AddSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y,
+                                  TObject* Shape, double LeftArea, double RightArea, std::uint8_t EndType)
+{
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
+    return floors ? floors->AddFloorSupport(Floor, IsArc, PointIndex, X, Y, Shape, LeftArea, RightArea, EndType) : -1;
+}
+
+TCaFloorMultiPolygonList* TCaDigitizerShape::GetFloorMultiPolygonList()
+{
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
     return floors ? floors->GetFloorList() : nullptr;
 }
 
 TCaMultiPolygonList* TCaDigitizerShape::GetMultiPolygonList()
 {
-    const TCaShapeData* data = GetShapeData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
     return floors ? floors->GetPolygons() : nullptr;
 }
 

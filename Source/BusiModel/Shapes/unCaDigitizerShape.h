@@ -20,6 +20,7 @@
 class TCaBaseParasiticPoint;
 class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
+class ICaFloorMultiPolygonList;
 class TCaMultiPolygonList;
 class TStrings;
 class TCaSlopeBoardData;
@@ -180,6 +181,16 @@ public:
     void CollectIntersectingComponents(std::vector<TObject*>& List);
     // A "砼墙" with an intersecting "端柱".
     bool HasEndPillar();
+    // Of the ends of every polygon line of that floor's polygons, sorted by X
+    // ascending and Y descending, the first and the last; false with fewer
+    // than two (lines never built have no ends).
+    bool GetPolygonLineEnds(std::string_view Floor, GPointF& First, GPointF& Last);
+    // A support on that floor carried by Shape (added, or the matching one
+    // updated); -1 when the shape has no entry for the floor.
+    int AddSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y, TObject* Shape,
+                   double LeftArea, double RightArea, std::uint8_t EndType);
+    // The floor polygon list as its shapes see it; nullptr without one.
+    ICaFloorMultiPolygonList* GetFloorPolygons() const;
     // The default polygons of the floor polygon list; nullptr without one.
     TCaMultiPolygonList* GetMultiPolygonList();
     // The shape that hosts this one: the host of its first parasitic vertex.
@@ -252,6 +263,19 @@ public:
     // P lies inside the first-to-last segment and, on a sheet, farther than
     // D / 2 from both ends of the fill-up points.
     bool IsInsideOwnLine(const GPointF& P, double D);
+    // The two ends of this shape's polygon lines on that floor lie in an
+    // intersecting "暗柱" (each flag set by the first that holds its end).
+    void CheckEndsInHiddenPillars(std::string_view Floor, bool& StartInside, bool& EndInside);
+    // The first own polygon's side lines reach Other's first own polygon (a
+    // T joint, ends at most Distance from its centre line); nothing unless both
+    // have one.
+    void ExtendTowards(TCaDigitizerShape* Other, double Distance);
+    // Where Other meets this shape's first-to-last line: a line-area Other at
+    // its axis line, else at the mid line of one of its polygons of that floor
+    // (the current floor's without a floor text) that holds the point; an area
+    // Other at the foot of its axis point or centre. Index -1 and OnArc false
+    // on a straight shape; P may be overwritten when the answer is false.
+    bool FindJoinPoint(TCaDigitizerShape* Other, GPointF& P, std::string_view Floor, int& Index, bool& OnArc);
     // The first and the last intersection point carry a tag; answers the last.
     bool GetEndsTagged(bool& FirstTagged, bool& LastTagged);
     // The intersecting shapes of sub-class A or B, in list order.
@@ -309,6 +333,12 @@ public:
     // The rectangular pillars ("砼柱", "端柱") standing wholly on this
     // "独立基础", each with its first edge parallel to an edge of it.
     void CollectFoundationPillars(std::vector<TCaDigitizerShape*>& List);
+    // Other meets this shape: their current floor items report a junction
+    // (this item's polygon, the span width and span ID of Other's span), the
+    // first-to-last segments cross inside this shape's own line clear of the
+    // span width, and no intersecting concrete wall holds the cross point.
+    bool IsJoinedTo(TCaDigitizerShape* Other, std::int32_t& PolygonID, double& SpanWidth, int& SpanID,
+                    GPointF& Point);
     // The clear gap between the two pillars farthest apart, to whole units; 0
     // with fewer than two or off a sheet.
     double GetPillarClearSpacing();

@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -371,4 +372,15 @@ double TCaDigitizerShape::GetPillarClearSpacing()
                            ? std::min(std::abs(a.MaxX - b.MinX), std::abs(a.MinX - b.MaxX))
                            : std::min(std::abs(a.MaxY - b.MinY), std::abs(a.MinY - b.MaxY));
     return RoundToDigit(gap, 0);
+}
+
+bool TCaDigitizerShape::IsJoinedTo(TCaDigitizerShape* Other, std::int32_t& PolygonID, double& SpanWidth,
+                                   int& SpanID, GPointF& Point)
+{
+    ICaFloorMultiPolygonList* mine = GetFloorPolygons();
+    ICaFloorMultiPolygonList* theirs = Other ? Other->GetFloorPolygons() : nullptr;
+    if (!mine || !theirs || !mine->FindCurrentJoint(theirs, PolygonID, SpanWidth, SpanID))
+        return false;
+    return GetCrossPointWith(Other, Point) && IsInsideOwnLine(Point, SpanWidth)
+           && !PointInIntersectingConcreteWall(Point);
 }

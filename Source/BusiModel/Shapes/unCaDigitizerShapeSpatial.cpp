@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
@@ -263,8 +264,7 @@ bool PolygonsHold(const TCaMultiPolygonList* List, const GPointF& P)
 
 bool TCaDigitizerShape::FloorPolygonsContain(double X, double Y)
 {
-    const TCaShapeData* data = GetShapeData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
     if (!floors)
         return false;
     const GPointF p{X, Y};
@@ -279,8 +279,7 @@ bool TCaDigitizerShape::FloorPolygonsContain(double X, double Y)
 bool TCaDigitizerShape::CentreInsideFloorPolygon(std::string_view Floor, std::int32_t PolygonID,
                                                  TCaDigitizerShape* Other)
 {
-    const TCaShapeData* data = Other ? Other->GetShapeData() : nullptr;
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    ICaFloorMultiPolygonList* floors = Other ? Other->GetFloorPolygons() : nullptr;
     TCaMultiPolygonList* polygons = floors ? floors->GetFloorInPolygonsOf(Floor) : nullptr;
     TArrayGPointF outline;
     if (!polygons || !polygons->GetPolygonPointsByID(PolygonID, outline))
@@ -354,6 +353,62 @@ bool TCaDigitizerShape::IsInsideOwnLine(const GPointF& P, double D)
     const double d1 = std::hypot(first->GetX() - P.X, first->GetY() - P.Y);
     const double d2 = std::hypot(last->GetX() - P.X, last->GetY() - P.Y);
     return d1 > D / 2 && d2 > D / 2;
+}
+
+bool TCaDigitizerShape::GetPolygonLineEnds(std::string_view Floor, GPointF& First, GPointF& Last)
+{
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
+    TCaMultiPolygonList* polygons = floors ? floors->GetFloorPolygonsOf(Floor) : nullptr;
+    if (!polygons)
+        return false;
+    std::vector<GPointF> ends;
+    for (int i = 0; i < polygons->GetCount(); ++i) {
+        const TCaMultiPolygonLine& line = polygons->GetPolygon(i)->GetLine();
+        if (line.GetPointCount() == 0 && line.StartX == line.EndX && line.StartY == line.EndY)
+            continue;
+        ends.push_back({line.StartX, line.StartY});
+        ends.push_back({line.EndX, line.EndY});
+    }
+    if (ends.size() < 2)
+        return false;
+    std::stable_sort(ends.begin(), ends.end(), [](const GPointF& A, const GPointF& B) {
+        return A.X != B.X ? A.X < B.X : A.Y > B.Y;
+    });
+    First = ends.front();
+    Last = ends.back();
+    return true;
+}
+
+void TCaDigitizerShape::CheckEndsInHiddenPillars(std::string_view Floor, bool& StartInside, bool& EndInside)
+{
+    StartInside = false;
+    EndInside = false;
+    GPointF start;
+    GPointF end;
+    ICaBluePrint* sheet = GetBluePrint();
+    if (!GetPolygonLineEnds(Floor, start, end) || !sheet)
+        return;
+    start = ToModel(sheet, start);
+    end = ToModel(sheet, end);
+    for (int i = 0; i < FIntersectShapes->GetCount() && !(StartInside && EndInside); ++i) {
+        TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
+        if (!other || other->GetCompSubClass() != "暗柱")
+            continue;
+        if (!StartInside && other->ContainsPoint(start.X, start.Y))
+            StartInside = true;
+        else if (!EndInside && other->ContainsPoint(end.X, end.Y))
+            EndInside = true;
+    }
+}
+
+void TCaDigitizerShape::ExtendTowards(TCaDigitizerShape* Other, double Distance)
+{
+    TCaMultiPolygonList* mine = GetMultiPolygonList();
+    TCaMultiPolygonList* theirs = Other ? Other->GetMultiPolygonList() : nullptr;
+    TCaMultiPolygon* own = mine ? mine->GetPolygon(0) : nullptr;
+    TCaMultiPolygon* other = theirs ? theirs->GetPolygon(0) : nullptr;
+    if (own && other)
+        own->FillUpTJoint(other, Distance);
 }
 
 bool TCaDigitizerShape::GetEndsTagged(bool& FirstTagged, bool& LastTagged)

@@ -205,6 +205,13 @@ void TCaDrawingShape::Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TVie
     GetShapeGraphic()->Draw(Bitmap, Plain, View);
 }
 
+bool TCaDrawingShape::SnapToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference,
+                                 std::string& Kind, double CursorX, double CursorY)
+{
+    TCaShapeGraphic* graphic = GetShapeGraphic();
+    return graphic && graphic->SnapToEdge(Tolerance, X, Y, Reference, Kind, CursorX, CursorY);
+}
+
 bool TCaDrawingShape::SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX,
                                 double CursorY, const kvld::TShapeSnapSettings& Settings)
 {

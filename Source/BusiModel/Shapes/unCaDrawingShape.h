@@ -103,6 +103,11 @@ public:
     // the caller's units.
     virtual bool SnapPoint(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX,
                            double CursorY, const kvld::TShapeSnapSettings& Settings);
+    // Snaps a cursor position onto an edge of the graphic (Reference: the
+    // previous vertex of a shape being drawn, or nullptr); Tolerance comes back
+    // as the distance found.
+    bool SnapToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
+                    double CursorX, double CursorY);
     // Click selection: selects an unselected shape that is hit; with Ctrl (bit
     // value 4 of Shift) toggles a selected one.
     bool SelectAt(unsigned Shift, double X, double Y, double Scale);

@@ -116,6 +116,17 @@ bool TCaShapeList::SnapAll(double& Tolerance, double& X, double& Y, std::string&
     return snapped;
 }
 
+bool TCaShapeList::SnapAllToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference,
+                                 std::string& Kind, double CursorX, double CursorY)
+{
+    bool snapped = false;
+    ForEachShape(false, [&](TCaDrawingShape& Shape) {
+        if (Shape.GetVisible() && Shape.SnapToEdge(Tolerance, X, Y, Reference, Kind, CursorX, CursorY))
+            snapped = true;
+    });
+    return snapped;
+}
+
 void TCaShapeList::RotateAndOffsetAll(double CX, double CY, double Angle, double DX, double DY)
 {
     ForEachShape(false, [&](TCaDrawingShape& Shape) { Shape.RotateAndOffset(CX, CY, Angle, DX, DY); });

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TCaDrawingShape;
+struct GPointF;
 
 namespace kvld {
 class TBitmap32;
@@ -48,6 +49,9 @@ public:
     // SnapPoint on every visible shape in order; whether any snapped.
     bool SnapAll(double& Tolerance, double& X, double& Y, std::string& SnapName, double CursorX, double CursorY,
                  const kvld::TShapeSnapSettings& Settings);
+    // SnapToEdge on every visible shape in order; whether any snapped.
+    bool SnapAllToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
+                       double CursorX, double CursorY);
     void RotateAndOffsetAll(double CX, double CY, double Angle, double DX, double DY);
     void RotateAndOffsetSelected(double CX, double CY, double Angle, double DX, double DY);
     // Nothing about the centre (0, 0).

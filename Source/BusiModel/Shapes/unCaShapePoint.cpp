@@ -298,7 +298,6 @@ void TCaShapePoint::DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvl
             ey -= extent.Width * std::sin(toward);
             turned += 180;
         }
-        const double rad = turned * std::numbers::pi / 180;
-        Canvas.DrawTextAlongSegment(ex, ey, ex + std::cos(rad), ey - std::sin(rad), 0, 0, 0, font, text);
+        Canvas.DrawRotatedText(ex, ey, turned, font, text);
     }
 }

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kvld {
 namespace {
@@ -102,33 +101,6 @@ void DrawTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text,
     painter.setPen(WinColorToQColor(Font.Color));
     painter.drawText(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
                      Qt::AlignCenter | Qt::TextDontClip, ToQString(Text));
-}
-
-void DrawTextAlongSegment(TBitmap32& Bitmap, double X1, double Y1, double X2, double Y2, double Across,
-                          double Along, int Alignment, const TTextFont& Font, std::string_view Text)
-{
-    if (!HasFonts() || Text.empty())
-        return;
-    const double length = std::hypot(X2 - X1, Y2 - Y1);
-    double degrees = length > 0 ? std::atan2(Y2 - Y1, X2 - X1) * 180 / std::numbers::pi : 0;
-    // Texts never stand on their heads.
-    const bool flipped = degrees > 90 || degrees <= -90;
-    if (flipped)
-        degrees += 180;
-    const QFont font = QFontOf(Font);
-    const QFontMetrics metrics(font);
-    const QString text = ToQString(Text);
-    const double width = metrics.horizontalAdvance(text);
-    double start = Alignment == 0 ? 0 : Alignment == 1 ? length - width : (length - width) / 2;
-    if (flipped)
-        start = length - start - width;
-    QPainter painter(&Bitmap.Image());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(WinColorToQColor(Font.Color));
-    painter.translate(flipped ? X2 : X1, flipped ? Y2 : Y1);
-    painter.rotate(degrees);
-    painter.drawText(QPointF(start + Along, -Across), text);
 }
 
 } // namespace kvld

@@ -69,9 +69,5 @@ struct TTextExtent {
 TTextExtent MeasureTextLines(std::string_view Text, const TTextFont& Font);
 // The text centred in the rectangle (right and bottom outside it).
 void DrawTextInRect(TBitmap32& Bitmap, const TRect& Rect, std::string_view Text, const TTextFont& Font);
-// The text along the segment P1-P2, turned with it, moved Across pixels to its
-// left and Along pixels along it; aligned to P1 (0), P2 (1) or the middle (2).
-void DrawTextAlongSegment(TBitmap32& Bitmap, double X1, double Y1, double X2, double Y2, double Across,
-                          double Along, int Alignment, const TTextFont& Font, std::string_view Text);
 
 } // namespace kvld

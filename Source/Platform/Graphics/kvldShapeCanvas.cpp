@@ -82,7 +82,17 @@ void TBitmapShapeCanvas::DrawTextAlongSegment(double X1, double Y1, double X2, d
                                               double Along, int Alignment, const TTextFont& Font,
                                               std::string_view Text)
 {
-    kvld::DrawTextAlongSegment(FBitmap, X1, Y1, X2, Y2, Across, Along, Alignment, Font, Text);
+    // Pixels are the segment's own units at scale 1.
+    kvld::DrawTextAlongSegment(FBitmap, {X1, Y1}, {X2, Y2}, 0, 0, 0, 0, 1, Text, Font, Alignment, Along, Across);
+}
+
+void TBitmapShapeCanvas::DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font,
+                                         std::string_view Text)
+{
+    int height = 0;
+    int width = 0;
+    MeasureTextLines(Text, Font, height, width);
+    kvld::DrawRotatedText(FBitmap, static_cast<int>(X), static_cast<int>(Y), Angle, height, Text, Font);
 }
 
 void TBitmapShapeCanvas::DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font,
@@ -157,6 +167,12 @@ void TRecordingShapeCanvas::DrawTextAlongSegment(double X1, double Y1, double X2
                                                  std::string_view Text)
 {
     Calls.push_back("TextAlong " + std::string(Text) + " " + Font.Name + Numbers({double(Font.Size), double(Font.Color), X1, Y1, X2, Y2, Across, Along, double(Alignment)}));
+}
+
+void TRecordingShapeCanvas::DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font,
+                                            std::string_view Text)
+{
+    Calls.push_back("TextTurned " + std::string(Text) + " " + Font.Name + Numbers({double(Font.Size), double(Font.Color), X, Y, Angle}));
 }
 
 void TRecordingShapeCanvas::DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font,

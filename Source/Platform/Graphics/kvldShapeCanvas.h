@@ -31,8 +31,13 @@ public:
     virtual void FillRect(const TRect& Rect, TColor32 Color) = 0;
     // A one-pixel frame inside the rectangle.
     virtual void FrameRect(const TRect& Rect, TColor32 Color) = 0;
+    // The text along the pixel segment P1-P2, placed and turned as the drawing
+    // layer places texts along segments: at P1 (0), P2 (1) or the middle (2),
+    // moved Along and Across pixels; turned over between 90 and 270 degrees.
     virtual void DrawTextAlongSegment(double X1, double Y1, double X2, double Y2, double Across, double Along,
                                       int Alignment, const TTextFont& Font, std::string_view Text) = 0;
+    // The text turned by Angle degrees counter-clockwise about its top left (X, Y).
+    virtual void DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font, std::string_view Text) = 0;
     // Word-wrapped; Alignment 0 left, 1 right, else centred.
     virtual void DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font, int Alignment) = 0;
     virtual TTextExtent MeasureText(std::string_view Text, const TTextFont& Font) = 0;
@@ -52,6 +57,7 @@ public:
     void FrameRect(const TRect& Rect, TColor32 Color) override;
     void DrawTextAlongSegment(double X1, double Y1, double X2, double Y2, double Across, double Along, int Alignment,
                               const TTextFont& Font, std::string_view Text) override;
+    void DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font, std::string_view Text) override;
     void DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font, int Alignment) override;
     TTextExtent MeasureText(std::string_view Text, const TTextFont& Font) override;
 
@@ -77,6 +83,7 @@ public:
     void FrameRect(const TRect& Rect, TColor32 Color) override;
     void DrawTextAlongSegment(double X1, double Y1, double X2, double Y2, double Across, double Along, int Alignment,
                               const TTextFont& Font, std::string_view Text) override;
+    void DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font, std::string_view Text) override;
     void DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font, int Alignment) override;
     TTextExtent MeasureText(std::string_view Text, const TTextFont& Font) override;
 

@@ -3,7 +3,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
-#include "BusiModel/LineArea/unCaPlanDrawSettingsIntf.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "support/ElementHolder.h"
 
@@ -14,32 +14,24 @@ namespace {
 using kvld::test::TElementHolder;
 using kvld::test::Written;
 
-class TNoteSettings : public ICaPlanDrawSettings {
-public:
-    bool ScaleNotes = false;
-    double GetOrthoAdjustAngle() override { return 5; }
-    std::uint8_t GetFillAlpha() override { return 128; }
-    int GetGripSize() override { return 4; }
-    TNoteDefaults GetNoteDefaults() override
+// The note look of the drawing settings while it lives; the context's own after.
+struct TNoteSettings {
+    kvld::TShapeDrawSettings Saved = kvld::ShapeDrawSettings();
+    TNoteSettings()
     {
-        TNoteDefaults defaults;
-        defaults.CommaText = "a,\"b c\"";
-        defaults.FontName = "宋体";
-        defaults.Opacity = 200;
-        defaults.Color = 0x0000FF; // red in BGR
-        return defaults;
+        kvld::TNoteDefaults& note = kvld::ShapeDrawSettings().NoteSetting;
+        note.CommaText = "a,\"b c\"";
+        note.FontName = "宋体";
+        note.Transparency = 55; // opacity 200
+        note.Color = 0x0000FF; // red in BGR
     }
-    bool GetScaleNotesWithView() override { return ScaleNotes; }
-};
-
-// Registered for as long as it lives.
-struct TRegisteredNoteSettings : TNoteSettings {
-    TRegisteredNoteSettings() { kvld::SetPlanDrawSettings(this); }
-    ~TRegisteredNoteSettings() { kvld::SetPlanDrawSettings(nullptr); }
+    ~TNoteSettings() { kvld::ShapeDrawSettings() = Saved; }
+    TNoteSettings(const TNoteSettings&) = delete;
+    TNoteSettings& operator=(const TNoteSettings&) = delete;
 };
 
 struct NoteTest : ::testing::Test {
-    TRegisteredNoteSettings Settings;
+    TNoteSettings Settings;
     std::unique_ptr<TCaDigitizerShapeData> Data = kvld::MakeObject<TCaDigitizerShapeData>();
     std::unique_ptr<TCaShapeNote> Note = kvld::MakeObject<TCaShapeNote>(Data.get());
 };
@@ -104,7 +96,7 @@ TEST_F(NoteTest, DraggingAGripPastItsOppositeFlipsTheRectangle)
 TEST_F(NoteTest, DisplayFactorFollowsTheOption)
 {
     EXPECT_EQ(Note->GetDisplayFactor(0.5), 1);
-    Settings.ScaleNotes = true;
+    kvld::ShapeDrawSettings().ScaleNotesWithView = true;
     EXPECT_EQ(Note->GetDisplayFactor(0.5), 0.5);
     EXPECT_EQ(Note->GetDisplayFactor(2), 1);
 }

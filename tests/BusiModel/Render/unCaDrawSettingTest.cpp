@@ -190,12 +190,16 @@ TEST_F(DrawSetting, FileElementsAreReadAndRewrittenInPlace)
 TEST_F(DrawSetting, PlanShapesDrawWithTheLoadedValues)
 {
     WriteSettings(R"(<?xml version="1.0" encoding="UTF-8"?><DrawSetting><Graphic><LineWidth>3</LineWidth>)"
-                  R"(<PointSize>6</PointSize></Graphic><Note><FontName>宋体</FontName></Note></DrawSetting>)");
+                  R"(<PointSize>6</PointSize><AreaTransparency>90</AreaTransparency><NodeSize>7</NodeSize></Graphic>)"
+                  R"(<Note><FontName>宋体</FontName><Transparency>55</Transparency></Note></DrawSetting>)");
     TCaDrawSetting setting;
     const kvld::TShapeDrawSettings& shapes = kvld::ShapeDrawSettings();
     EXPECT_EQ(shapes.LineWidth, 3);
     EXPECT_EQ(shapes.PointSize, 6);
+    EXPECT_EQ(shapes.AreaTransparency, 90);
+    EXPECT_EQ(shapes.NodeSize, 7);
     EXPECT_EQ(shapes.NoteSetting.FontName, "宋体");
+    EXPECT_EQ(shapes.NoteSetting.Opacity(), 200);
     EXPECT_EQ(shapes.LabelSetting.Text, "[名称] {数字化值} {单位}");
     setting.LabelEnlargeNormal = true;
     setting.PublishShapeDrawSettings();

@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -213,6 +214,67 @@ struct FloorWorldTest : ::testing::Test {
         return shape;
     }
     static bool Holds(TPlainList* Sheet, TObject* Shape) { return Sheet->IndexOf(Shape) >= 0; }
+};
+
+namespace standin {
+
+// Stands in for the per-floor polygons (made by this class name): it reports
+// a scripted junction with any other list and answers its own polygons for
+// every floor.
+class TCaFloorMultiPolygonList : public TCaPersistentBaseItem, public ICaFloorMultiPolygonList {
+    KVLD_CLASS(TCaFloorMultiPolygonList, TCaPersistentBaseItem)
+
+public:
+    bool Joins = false;
+    TCaMultiPolygonList Polygons;
+
+    unCaMultiPolygon::TPoint2D* GetFirstMidPoint() override { return nullptr; }
+    unCaMultiPolygon::TPoint2D* GetLastMidPoint() override { return nullptr; }
+    TCaMultiPolygonList* GetPolygons() override { return &Polygons; }
+    ::TCaFloorMultiPolygonList* GetFloorList() override { return nullptr; }
+    TCaMultiPolygonList* GetCurrentFloorPolygons() override { return &Polygons; }
+    TCaMultiPolygonList* GetCurrentFloorExtraPolygons() override { return nullptr; }
+    TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view) override { return &Polygons; }
+    TCaMultiPolygonList* GetFloorPolygonsOf(std::string_view) override { return &Polygons; }
+    int AddFloorSupport(std::string_view, bool, std::int32_t, double, double, TObject*, double, double,
+                        std::uint8_t) override
+    {
+        return -1;
+    }
+    bool FindCurrentJoint(ICaFloorMultiPolygonList* Other, std::int32_t& PolygonID, double& Value,
+                          int& SpanID) override
+    {
+        if (!Joins || !Other)
+            return false;
+        PolygonID = 3;
+        Value = 300;
+        SpanID = 7;
+        return true;
+    }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TCaFloorMultiPolygonList, TCaPersistentBaseItem, kvld::NewModelObject<TCaFloorMultiPolygonList>,
+                         {})
+
+} // namespace standin
+
+using TStandInFloorPolygons = standin::TCaFloorMultiPolygonList;
+
+// While it lives, new shape data make the stand-in instead of the floor
+// polygon list.
+struct TStandInFloorPolygonsMade {
+    TStandInFloorPolygonsMade()
+    {
+        TCaBaseItemFactory::GetInstance().UnregisterClass(::TCaFloorMultiPolygonList::StaticClassInfo());
+        TCaBaseItemFactory::GetInstance().RegisterClass(TStandInFloorPolygons::StaticClassInfo());
+    }
+    ~TStandInFloorPolygonsMade()
+    {
+        TCaBaseItemFactory::GetInstance().UnregisterClass(TStandInFloorPolygons::StaticClassInfo());
+        TCaBaseItemFactory::GetInstance().RegisterClass(::TCaFloorMultiPolygonList::StaticClassInfo());
+    }
+    TStandInFloorPolygonsMade(const TStandInFloorPolygonsMade&) = delete;
+    TStandInFloorPolygonsMade& operator=(const TStandInFloorPolygonsMade&) = delete;
 };
 
 } // namespace kvld::test

@@ -155,4 +155,46 @@ TEST_F(SectionsTest, ClearSpacingOfPillarsOnAFoundation)
     EXPECT_DOUBLE_EQ(tall->GetPillarClearSpacing(), 800); // the Y faces
 }
 
+TEST_F(SectionsTest, AJoinNeedsTheJunctionAndACrossingInsideTheOwnLine)
+{
+    const auto line = [&](double X1, double Y1, double X2, double Y2) {
+        TCaDigitizerShape* shape = AddBare<TRecalcComponent>(Sheet, "框架梁");
+        shape->AddPoint(nullptr, X1, Y1);
+        shape->AddPoint(nullptr, X2, Y2);
+        return shape;
+    };
+    TCaDigitizerShape* bare = nullptr;
+    TCaDigitizerShape* girder = nullptr;
+    TCaDigitizerShape* beam = nullptr;
+    TCaDigitizerShape* beyond = nullptr;
+    {
+        TStandInFloorPolygonsMade standIn;
+        girder = line(0, 0, 6000, 0);
+        beam = line(3000, -2000, 3000, 2000);
+        beyond = line(7000, -2000, 7000, 2000);
+        TCaBaseItemFactory::GetInstance().UnregisterClass(TStandInFloorPolygons::StaticClassInfo());
+        bare = line(3000, -1000, 3000, 1000);
+    }
+    auto* floors = dynamic_cast<TStandInFloorPolygons*>(girder->GetFloorPolygons());
+    ASSERT_NE(floors, nullptr);
+
+    std::int32_t polygon = -1;
+    double width = 0;
+    int span = -1;
+    GPointF at{};
+    EXPECT_FALSE(girder->IsJoinedTo(beam, polygon, width, span, at)); // no junction reported
+    floors->Joins = true;
+    EXPECT_FALSE(girder->IsJoinedTo(nullptr, polygon, width, span, at));
+    EXPECT_FALSE(girder->IsJoinedTo(beyond, polygon, width, span, at)); // crosses past the girder's end
+    ASSERT_TRUE(girder->IsJoinedTo(beam, polygon, width, span, at));
+    EXPECT_EQ(polygon, 3);
+    EXPECT_DOUBLE_EQ(width, 300);
+    EXPECT_EQ(span, 7);
+    EXPECT_DOUBLE_EQ(at.X, 3000);
+    EXPECT_DOUBLE_EQ(at.Y, 0);
+    // A shape without floor polygons joins nothing.
+    EXPECT_EQ(bare->GetFloorPolygons(), nullptr);
+    EXPECT_FALSE(girder->IsJoinedTo(bare, polygon, width, span, at));
+}
+
 } // namespace

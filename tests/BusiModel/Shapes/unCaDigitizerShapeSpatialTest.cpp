@@ -1,13 +1,17 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaLineAreaData.h"
 
 #include "ShapeRecalcTestSupport.h"
+#include "support/WallPolygon.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace kvld::test;
 
@@ -241,6 +245,120 @@ TEST_F(SpatialTest, InsideOwnLineExcludesTheEnds)
     EXPECT_TRUE(wall->IsInsideOwnLine({500, 0}, 300));
     EXPECT_FALSE(wall->IsInsideOwnLine({0, 0}, 300));
     EXPECT_FALSE(wall->IsInsideOwnLine({500, 10}, 300));
+}
+
+TEST_F(SpatialTest, LineEndsInHiddenPillarsAreFoundOncePerEnd)
+{
+    TCaDigitizerShape* wall = nullptr;
+    {
+        TStandInFloorPolygonsMade standIn;
+        wall = Line("砼墙", 0, 0, 6000, 0);
+    }
+    auto* floors = dynamic_cast<TStandInFloorPolygons*>(wall->GetFloorPolygons());
+    ASSERT_NE(floors, nullptr);
+    bool start = true;
+    bool end = true;
+    wall->CheckEndsInHiddenPillars("2", start, end);
+    EXPECT_FALSE(start); // no polygon lines
+    EXPECT_FALSE(end);
+    floors->Polygons.AddNew(); // a line never built has no ends
+    struct Ends {
+        double X1, Y1, X2, Y2;
+    };
+    for (const Ends& e : {Ends{3000, 0, 6000, 0}, Ends{0, 0, 3000, 0}, Ends{0, 50, 100, 0}}) {
+        TCaMultiPolygonLine& line = floors->Polygons.AddNew().GetLine();
+        line.StartX = e.X1;
+        line.StartY = e.Y1;
+        line.EndX = e.X2;
+        line.EndY = e.Y2;
+    }
+    GPointF first{};
+    GPointF last{};
+    ASSERT_TRUE(wall->GetPolygonLineEnds("2", first, last));
+    EXPECT_DOUBLE_EQ(first.X, 0); // X ascending, then Y descending
+    EXPECT_DOUBLE_EQ(first.Y, 50);
+    EXPECT_DOUBLE_EQ(last.X, 6000);
+
+    TCaDigitizerShape* across = Add(Sheet, "暗柱", -100, -100, 6100, 100);
+    wall->AddIntersectShape(across);
+    wall->CheckEndsInHiddenPillars("2", start, end);
+    EXPECT_TRUE(start); // the first pillar holding both ends takes the start only
+    EXPECT_FALSE(end);
+
+    wall->AddIntersectShape(Add(Sheet, "砼柱", 5900, -50, 6050, 250)); // no hidden pillar
+    wall->CheckEndsInHiddenPillars("2", start, end);
+    EXPECT_FALSE(end);
+    wall->AddIntersectShape(Add(Sheet, "暗柱", 5900, -50, 6050, 250));
+    wall->CheckEndsInHiddenPillars("2", start, end);
+    EXPECT_TRUE(start);
+    EXPECT_TRUE(end);
+}
+
+TEST_F(SpatialTest, ExtendingTowardsAHostCutsTheEndToItsSide)
+{
+    // Centre lines along the shapes' vertices, 200 wide, sides left and right.
+    const auto wall = [&](double X0, double Y0, double X1, double Y1) {
+        TCaDigitizerShape* shape = Line("砼墙", X0, Y0, X1, Y1);
+        kvld::test::MakeWall(shape->GetMultiPolygonList()->AddNew(), X0, Y0, X1, Y1, 200);
+        return shape;
+    };
+    TCaDigitizerShape* oblique = wall(1000, 1005, 0, 5);
+    TCaDigitizerShape* host = wall(-1000, 0, 3000, 0);
+    TCaDigitizerShape* bare = Line("砼墙", 0, 0, 0, 1000);
+    bare->ExtendTowards(host, 20); // no polygon of its own: nothing
+    oblique->ExtendTowards(nullptr, 20);
+    EXPECT_FALSE(oblique->GetMultiPolygonList()->GetPolygon(0)->GetMidLoop()[1].IsFillUp);
+
+    oblique->ExtendTowards(host, 20);
+    const auto outline = oblique->GetMultiPolygonList()->GetPolygon(0)->GetOuterLoop().GetPointArray();
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_NEAR(outline[1].Y, 100, 1e-6); // the side lines reach the host's upper side
+    EXPECT_NEAR(outline[2].Y, 100, 1e-6);
+    EXPECT_TRUE(oblique->GetMultiPolygonList()->GetPolygon(0)->GetMidLoop()[1].IsFillUp);
+}
+
+TEST_F(SpatialTest, JoinPointsOnLineAreasAndAreas)
+{
+    TCaDigitizerShape* girder = Line("框架梁", 0, 0, 6000, 0);
+    const auto other = [&](const kvld::TShapeGraphicClass* Graphic, double X1, double Y1, double X2, double Y2) {
+        TCaDigitizerShape* shape = AddBare<TRecalcComponent>(Sheet, "框架梁", Graphic);
+        for (const auto& [x, y] : {std::pair{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}})
+            shape->AddPoint(nullptr, x, y);
+        TCaMultiPolygon& polygon = shape->GetMultiPolygonList()->AddNew();
+        for (const auto& [x, y] : {std::pair{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}})
+            polygon.GetOuterLoop().AddPoint(x, y);
+        polygon.GetMidLoop().AddPoint((X1 + X2) / 2, Y1);
+        polygon.GetMidLoop().AddPoint((X1 + X2) / 2, Y2);
+        return shape;
+    };
+    const auto* lineArea = kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>();
+    const auto* area = kvld::GraphicClassOf<kvld::test::named::TCaShapeArea>();
+    struct Case {
+        TCaDigitizerShape* Other;
+        std::string_view Floor;
+        bool Joins;
+        double X, Y;
+    };
+    const Case cases[] = {
+        {other(lineArea, 2900, -1000, 3100, 1000), "", true, 3000, 0},
+        {other(lineArea, 2900, -1000, 3100, 1000), "2", true, 3000, 0},
+        {other(lineArea, 2900, 500, 3100, 1500), "", false, 0, 0}, // its mid line meets the girder outside it
+        {other(area, 1000, 500, 2000, 1500), "", true, 1500, 0},   // the foot of its centre
+        {Line("框架梁", 3000, -1000, 3000, 1000), "", false, 0, 0},  // neither kind
+        {nullptr, "", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GPointF p{};
+        int index = 5;
+        bool onArc = true;
+        EXPECT_EQ(girder->FindJoinPoint(c.Other, p, c.Floor, index, onArc), c.Joins) << c.X << " " << c.Floor;
+        EXPECT_EQ(index, -1);
+        EXPECT_FALSE(onArc);
+        if (c.Joins) {
+            EXPECT_NEAR(p.X, c.X, 1e-6);
+            EXPECT_NEAR(p.Y, c.Y, 1e-6);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
@@ -316,6 +318,24 @@ TEST_F(PlanShapeFixture, AssignCopiesPathsPointsAndGraphicKind)
     EXPECT_NE(Written(*copy->GetShapeGraphic()).find(R"(DGC="4278222592")"), std::string::npos);
     copy->AssignGraphic(Shape->GetShapeGraphic());
     EXPECT_NE(Written(*copy->GetShapeGraphic()).find(R"(DGC="4279383126")"), std::string::npos);
+}
+
+using SupportFixture = kvld::test::FloorWorldTest;
+
+TEST_F(SupportFixture, SupportsGoToTheEntryOfTheirFloorOnly)
+{
+    kvld::test::TTestFloorSheet* sheet = AddSheet("2");
+    TCaDigitizerShape* girder = AddShape(sheet, "框架梁", 0, -100, 6000, 100);
+    TCaDigitizerShape* pillar = AddShape(sheet, "砼柱", -200, -200, 200, 200);
+    EXPECT_EQ(girder->AddSupport("2", false, 0, 0, 0, pillar, 0, 200, 0), -1); // no entry yet
+
+    TCaFloorMultiPolygonList* floors = girder->GetFloorMultiPolygonList();
+    ASSERT_NE(floors, nullptr);
+    floors->SetItemCount(1);
+    floors->GetFloorItem(0)->SetFloor("2");
+    EXPECT_EQ(girder->AddSupport("3", false, 0, 0, 0, pillar, 0, 200, 0), -1);
+    EXPECT_EQ(girder->AddSupport("2", false, 0, 0, 0, pillar, 0, 200, 0), 0);
+    EXPECT_EQ(floors->GetFloorItem(0)->GetUpHoldList()->GetCount(), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,33 @@ TEST_F(ShapeListTest, HitsFindTheTopmostVisibleShape)
     EXPECT_EQ(hit, 1);
     EXPECT_EQ(List->CollectShapesAt(upper, 101, 100, 1), (std::vector<TCaDrawingShape*>{hidden, lower}));
     EXPECT_EQ(List->FindShapeAt(500, 500, 1), nullptr);
+}
+
+TEST_F(ShapeListTest, EdgeSnapTakesTheNearestEdgeOfTheVisibleShapes)
+{
+    const auto addLine = [&](double Y) {
+        auto shape = kvld::MakeObject<TCaDigitizerShape>();
+        shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
+        shape->SetOwner(List);
+        shape->GetPointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 0, Y);
+        shape->GetPointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 100, Y);
+        List->Add(shape.get());
+        return shape.release();
+    };
+    addLine(20);
+    TCaDigitizerShape* hidden = addLine(2);
+    addLine(8);
+    // A plan shape is as visible as its component.
+    auto* component = Root->AddNew<TTestComponent2>();
+    component->Visible = false;
+    hidden->SetSectionShapeIdPath(component->AddNew<TPlainList>()->AddNew<TTestSection>()->GetIDPath());
+    double tolerance = 50, x = 0, y = 0;
+    std::string kind;
+    ASSERT_TRUE(List->SnapAllToEdge(tolerance, x, y, nullptr, kind, 50, 0));
+    EXPECT_DOUBLE_EQ(y, 8);
+    EXPECT_DOUBLE_EQ(tolerance, 8);
+    tolerance = 5;
+    EXPECT_FALSE(List->SnapAllToEdge(tolerance, x, y, nullptr, kind, 50, -10));
 }
 
 TEST_F(ShapeListTest, SelectedShapesTurnAndMirror)
