@@ -330,6 +330,8 @@ void TCaDigitizerShapeListMemenTo::RestoreState(TObject* Object)
     list->Clear();
     for (int i = 0; i < GetCount(); ++i) {
         auto* memento = dynamic_cast<TCaMemenTo*>(GetItem(i));
+        if (!memento)
+            continue;
         std::unique_ptr<TCaDigitizerShape> shape(CreateItem());
         shape->SetOwner(list);
         memento->RestoreState(shape.get());
