@@ -1,6 +1,7 @@
 #include "BusiModel/LineArea/kvldLineAreaClasses.h"
 
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
@@ -13,4 +14,5 @@ void kvld::RegisterLineAreaClasses()
     graphics.RegisterClass(GraphicClassOf<TCaShapeDefineRegion>());
     graphics.RegisterClass(GraphicClassOf<TCaShapeNote>());
     GetExtendShapeDataFactory().RegisterClass(TCaNoteShapeData::StaticClassInfo());
+    RegisterLineAreaPointClasses();
 }

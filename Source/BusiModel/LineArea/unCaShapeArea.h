@@ -123,6 +123,29 @@ public:
     virtual void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY);
     virtual void GetOffsetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY);
 
+    // ---- Eccentricity of pillars and footings -------------------------------
+    // Category "柱", or "基础工程" with "独立基础", "设备基础" or "桩承台".
+    bool IsEccentricKind();
+    // The reference point from the axis net under the shape; the hint shows for
+    // an orthogonal or arc net; the foot points are rebuilt. Whether a net was found.
+    bool UpdateAxisOffset();
+    // The bounds in the net's frame (turned by its angle about the reference
+    // point), with the reference point and the angle in degrees; false without a
+    // net. Without section points the outline's bounds answer.
+    bool GetEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX, double& RefY,
+                            double& Angle);
+    bool GetOutlineEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
+                                   double& RefY, double& Angle);
+    // Moves the shape so that its left and upper distances become Left and Up.
+    void SetEccentricDistances(double Left, double Up);
+    // The four corners of the bounds, turned back into the model.
+    void GetSectionAxisRect(TCaPointList& List);
+    void GetOutlineAxisRect(TCaPointList& List);
+    void BuildPXFootPoints(TCaPointList& List);
+    // The net under the shape when its reference point lies inside or on the
+    // outline; nullptr.
+    TObject* FindAxisNetInside();
+
     // Draws nothing yet: the fills, cushions and labels of areas come with their
     // drawing.
     void Draw(kvld::TBitmap32&, bool, const kvld::TViewTransform&) override {}

@@ -127,6 +127,8 @@ void TCaBaseParasiticPoint::UpdatePosition()
     MoveTo({first->GetX() + d * FPPO * ex, first->GetY() + d * FPPO * ey});
 }
 
+void TCaBaseParasiticPoint::HostVertexMoved(TCaPoint*) { UpdatePosition(); }
+
 void TCaBaseParasiticPoint::MoveBy(double DX, double DY)
 {
     TCaDigitizerPoint* first = GetFirstPoint();

@@ -48,6 +48,9 @@ public:
     // Onto the edge at PPO (onto the second vertex for PPO -1); with only the
     // first vertex onto it.
     void UpdatePosition();
+    // Vertex, one of the two host vertices, moved: the point takes its place
+    // again from PPO (UpdatePosition); hosts of other kinds keep it otherwise.
+    virtual void HostVertexMoved(TCaPoint* HostVertex);
     // Along the host edge only, sliding on to the neighbouring edge at its ends.
     void MoveBy(double DX, double DY) override;
     // The host inserted P between the two host vertices: the point keeps the

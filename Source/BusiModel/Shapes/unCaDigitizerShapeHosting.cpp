@@ -51,7 +51,7 @@ void TCaDigitizerShape::OnHostVertexMoved(TCaPoint* Vertex)
     for (TCaBaseParasiticPoint* point : GetParasiticPoints()) {
         if (!point->IsHostedBy(Vertex))
             continue;
-        point->UpdatePosition();
+        point->HostVertexMoved(Vertex);
         if (TCaDigitizerShape* hosted = ShapeOf(point);
             IsLintel(hosted) && std::find(lintels.begin(), lintels.end(), hosted) == lintels.end())
             lintels.push_back(hosted);

@@ -22,6 +22,9 @@ struct TShapeSnapSettings {
     // The insertion and base points of parameterized areas.
     bool SnapInsertPoint = true;
     bool SnapBasePoint = true;
+    // The sheet's nodes between axes and crossings of shapes.
+    bool SnapInterAxisNode = true;
+    bool SnapIntersectNode = true;
 };
 } // namespace kvld
 

@@ -79,6 +79,8 @@ TCaDrawingShape* TCaShapeList::FindShapeAt(double X, double Y, double Scale)
     return nullptr;
 }
 
+TCaDrawingShape* TCaShapeList::PickAt(double X, double Y, double Scale) { return FindShapeAt(X, Y, Scale); }
+
 std::vector<TCaDrawingShape*> TCaShapeList::CollectShapesAt(TCaDrawingShape* Except, double X, double Y, double Scale)
 {
     std::vector<TCaDrawingShape*> shapes;
@@ -142,6 +144,13 @@ void TCaShapeList::RotateSelectedAbout(float CX, float CY, double Angle)
     if (CX == 0 && CY == 0)
         return;
     RotateAndOffsetSelected(CX, CY, Angle, 0, 0);
+}
+
+void TCaShapeList::MoveSelectedBy(double DX, double DY)
+{
+    if (DX == 0 && DY == 0)
+        return;
+    ForEachShape(true, [&](TCaDrawingShape& Shape) { Shape.MoveBy(DX, DY); });
 }
 
 void TCaShapeList::MirrorSelectedAboutY(double V)

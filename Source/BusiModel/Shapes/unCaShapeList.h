@@ -35,15 +35,17 @@ public:
     TCaDrawingShape* FindByIDText(std::string_view Text);
     // Every shape in list order; with Selected given, a selected shape is
     // collected there instead, for the caller to draw last.
-    void DrawAll(kvld::TBitmap32& Bitmap, std::vector<TCaDrawingShape*>* Selected, bool Plain,
-                 const kvld::TViewTransform& View);
+    virtual void DrawAll(kvld::TBitmap32& Bitmap, std::vector<TCaDrawingShape*>* Selected, bool Plain,
+                         const kvld::TViewTransform& View);
     // From the last shape to the first, the first visible one hit at a vertex
     // (Hit takes the hit kind) or anywhere.
     TCaDrawingShape* FindShapeAtVertex(double X, double Y, double Scale, std::uint8_t& Hit);
     TCaDrawingShape* FindShapeAt(double X, double Y, double Scale);
+    // The shape a press at the point picks: FindShapeAt.
+    virtual TCaDrawingShape* PickAt(double X, double Y, double Scale);
     // Every shape hit, visible or not, from the last to the first, but Except.
-    std::vector<TCaDrawingShape*> CollectShapesAt(TCaDrawingShape* Except, double X, double Y, double Scale);
-    void UnselectAll();
+    virtual std::vector<TCaDrawingShape*> CollectShapesAt(TCaDrawingShape* Except, double X, double Y, double Scale);
+    virtual void UnselectAll();
     // The selected shape nearest the end; nullptr.
     TCaDrawingShape* GetLastSelected();
     // SnapPoint on every visible shape in order; whether any snapped.
@@ -52,14 +54,16 @@ public:
     // SnapToEdge on every visible shape in order; whether any snapped.
     bool SnapAllToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
                        double CursorX, double CursorY);
-    void RotateAndOffsetAll(double CX, double CY, double Angle, double DX, double DY);
+    virtual void RotateAndOffsetAll(double CX, double CY, double Angle, double DX, double DY);
     void RotateAndOffsetSelected(double CX, double CY, double Angle, double DX, double DY);
     // Nothing about the centre (0, 0).
     void RotateSelectedAbout(float CX, float CY, double Angle);
-    void MirrorSelectedAboutY(double V);
-    void MirrorSelectedAboutX(double V);
-    void MirrorAllAboutY(double V);
-    void MirrorAllAboutX(double V);
+    // The selected shapes; a zero offset moves nothing.
+    virtual void MoveSelectedBy(double DX, double DY);
+    virtual void MirrorSelectedAboutY(double V);
+    virtual void MirrorSelectedAboutX(double V);
+    virtual void MirrorAllAboutY(double V);
+    virtual void MirrorAllAboutX(double V);
 
     // IList: only shapes (TCaBaseShape) are taken, Add answers -1 for others.
     int Add(TObject* Item) override;

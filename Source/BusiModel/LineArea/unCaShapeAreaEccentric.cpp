@@ -1,0 +1,163 @@
+// The eccentric distances of pillars and footings: the distances from the axis
+// intersection under the shape to the sides of its outline, along the net's axes.
+#include "BusiModel/LineArea/unCaAxisNetLocatorIntf.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kMoveTol = 1e-6;
+
+double Radians(double Degrees) { return Degrees / 180 * std::numbers::pi; }
+
+// A point list of the heap, for turning copies of points.
+std::unique_ptr<TCaPointList> NewPointList() { return kvld::MakeObject<TCaPointList>(); }
+
+} // namespace
+
+TObject* kvld::FindAxisNetAt(TCaDigitizerShape& Shape, GPointF& Point, double& Angle, std::string& ClassName)
+{
+    TCaShapeGraphic* graphic = Shape.GetShapeGraphic();
+    ICaBluePrint* sheet = graphic ? graphic->GetBluePrint() : nullptr;
+    auto* locator = sheet ? dynamic_cast<ICaShapeAxisNetLocator*>(sheet->GetAxisNetListLinkObject()) : nullptr;
+    return locator ? locator->FindAxisNetAt(Shape, Point, Angle, ClassName) : nullptr;
+}
+
+bool TCaShapeArea::IsEccentricKind()
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape)
+        return false;
+    const std::string category = shape->GetCompCategory();
+    if (category == "柱")
+        return true;
+    const std::string subClass = shape->GetCompSubClass();
+    return category == "基础工程" && (subClass == "独立基础" || subClass == "设备基础" || subClass == "桩承台");
+}
+
+bool TCaShapeArea::UpdateAxisOffset()
+{
+    SetBShowPXHint(false);
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape)
+        return false;
+    GPointF point;
+    double angle = 0;
+    std::string kind;
+    const bool found = kvld::FindAxisNetAt(*shape, point, angle, kind) != nullptr;
+    if (found) {
+        SetPxPointX(point.X);
+        SetPxPointY(point.Y);
+        SetBShowPXHint(kind == "TCaOrthoAxisNet" || kind == "TCaArcAxisNet");
+    }
+    FFootPointList->Clear();
+    BuildPXFootPoints(*FFootPointList);
+    return found;
+}
+
+bool TCaShapeArea::GetOutlineEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
+                                             double& RefY, double& Angle)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape)
+        return false;
+    GPointF reference;
+    std::string kind;
+    kvld::FindAxisNetAt(*shape, reference, Angle, kind);
+    RefX = reference.X;
+    RefY = reference.Y;
+    std::unique_ptr<TCaPointList> turned = NewPointList();
+    const TCaPointList* vertices = GetPointList();
+    for (int i = 0; vertices && i < vertices->GetCount(); ++i)
+        turned->AddXYDirect(nullptr, vertices->GetPoint(i)->GetX(), vertices->GetPoint(i)->GetY());
+    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
+    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+    return true;
+}
+
+bool TCaShapeArea::GetEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
+                                      double& RefY, double& Angle)
+{
+    // Plan shapes keep no section points yet: the outline answers.
+    return GetOutlineEccentricBounds(MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
+}
+
+void TCaShapeArea::SetEccentricDistances(double Left, double Up)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape || !AsIntf<ICaProject>(GetRoot()) || !GetBluePrint())
+        return;
+    double maxX = 0, minX = 0, maxY = 0, minY = 0, refX = 0, refY = 0, angle = 0;
+    if (!GetEccentricBounds(maxX, minX, maxY, minY, refX, refY, angle))
+        return;
+    const double a = Radians(angle);
+    const double t1 = Left - (refX - minX);
+    if (std::abs(std::cos(a) * t1) > kMoveTol || std::abs(std::sin(a) * t1) > kMoveTol)
+        shape->MoveBy(-std::cos(a) * t1, std::sin(a) * t1);
+    const double t2 = Up - (refY - minY);
+    if (std::abs(std::sin(a) * t2) > kMoveTol || std::abs(std::cos(a) * t2) > kMoveTol)
+        shape->MoveBy(-std::sin(a) * t2, -std::cos(a) * t2);
+}
+
+namespace {
+
+void AppendTurnedBack(TCaPointList& List, double MaxX, double MinX, double MaxY, double MinY, double RefX,
+                      double RefY, double Angle)
+{
+    List.AddXYDirect(nullptr, MinX, MinY);
+    List.AddXYDirect(nullptr, MaxX, MinY);
+    List.AddXYDirect(nullptr, MaxX, MaxY);
+    List.AddXYDirect(nullptr, MinX, MaxY);
+    List.RotateAndOffset(RefX, RefY, -Radians(Angle), 0, 0);
+}
+
+} // namespace
+
+void TCaShapeArea::GetSectionAxisRect(TCaPointList& List)
+{
+    double maxX = 0, minX = 0, maxY = 0, minY = 0, refX = 0, refY = 0, angle = 0;
+    if (GetEccentricBounds(maxX, minX, maxY, minY, refX, refY, angle))
+        AppendTurnedBack(List, maxX, minX, maxY, minY, refX, refY, angle);
+}
+
+void TCaShapeArea::GetOutlineAxisRect(TCaPointList& List)
+{
+    double maxX = 0, minX = 0, maxY = 0, minY = 0, refX = 0, refY = 0, angle = 0;
+    if (GetOutlineEccentricBounds(maxX, minX, maxY, minY, refX, refY, angle))
+        AppendTurnedBack(List, maxX, minX, maxY, minY, refX, refY, angle);
+}
+
+void TCaShapeArea::BuildPXFootPoints(TCaPointList& List)
+{
+    // Without section points the outline's axis rectangle gives the feet.
+    FHasSectionFootPoints = false;
+    GetOutlineAxisRect(List);
+}
+
+TObject* TCaShapeArea::FindAxisNetInside()
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape)
+        return nullptr;
+    GPointF reference;
+    double angle = 0;
+    std::string kind;
+    TObject* net = kvld::FindAxisNetAt(*shape, reference, angle, kind);
+    if (!net)
+        return nullptr;
+    const std::vector<GPointF> outline = shape->GetOutlinePoints();
+    if (outline.empty() || PointInPolygon(outline.data(), static_cast<int>(outline.size()), reference) == 2)
+        return nullptr;
+    return net;
+}
