@@ -75,6 +75,8 @@ void TCaAxisNetListLink::MoveOriginBy(double DX, double DY)
 double TCaAxisNetListLink::GetScaleX() { return kvld::HorzScaleOf(Sheet()); }
 double TCaAxisNetListLink::GetScaleY() { return kvld::VertScaleOf(Sheet()); }
 
+bool TCaAxisNetListLink::HasLinkedAxisNet() { return FHAN && !GetAxisNets().empty(); }
+
 void TCaAxisNetListLink::GetRefPoint(double& X, double& Y)
 {
     X = GetRefX();

@@ -4,6 +4,7 @@
 // Every conversion between the sheet's image coordinates and model
 // millimetres goes through the link, with the sheet's scales.
 #include "BusiModel/AxisNet/unCaAxisNetListIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 
@@ -17,7 +18,7 @@ class TCaAxisNetList;
 class TCaAxisPoint;
 class TCaBaseAxis;
 
-class TCaAxisNetListLink : public TCaBaseItemNotify, public ICaAxisNetListIntf {
+class TCaAxisNetListLink : public TCaBaseItemNotify, public ICaAxisNetListIntf, public ICaBluePrintAxisLink {
     KVLD_CLASS(TCaAxisNetListLink, TCaBaseItemNotify)
 
 public:
@@ -55,6 +56,8 @@ public:
     void MoveBaseNetBy(TCaBaseAxisNet* Net, double DX, double DY) override;
     TCaBaseAxisNet* SyncBaseNet(TCaBaseAxisNet* Item) override;
     void GetRefPoint(double& X, double& Y) override;
+    // HAN set and the project holds at least one axis net.
+    bool HasLinkedAxisNet() override;
     double GetScaleX() override;
     double GetScaleY() override;
     // A link never holds its nets still, whatever LK says.

@@ -1,19 +1,96 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintFile.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaBluePrint, TCaPersistentBaseItem, kvld::NewModelObject<TCaBluePrint>, {})
 
-TCaBluePrint::TCaBluePrint()
+TCaBluePrint::TCaBluePrint() : kvld::TGuidFileStorage(this)
 {
     FWorkspaceData.SetOwner(this);
     FMapToFloor.SetOwner(this);
     FSameFloorView.SetOwner(this);
     FLayerList.SetOwner(this);
     FNoteList.SetOwner(this);
+    FStorageData.SetOwner(this);
+    FAxisNetListLink.reset(TCaBaseItemFactory::GetInstance().CreateItem("TCaAxisNetListLink"));
+    if (auto* link = dynamic_cast<TCaBaseItem*>(FAxisNetListLink.get()))
+        link->SetOwner(this);
+    else
+        FAxisNetListLink.reset();
 }
+
+TCaBluePrint::~TCaBluePrint() = default;
+
+void TCaBluePrint::SetHorzScale(double Value)
+{
+    FHorzScale = Value;
+    FHorzScaleSet = true;
+}
+
+void TCaBluePrint::SetVertScale(double Value)
+{
+    FVertScale = Value;
+    FVertScaleSet = true;
+}
+
+ICaBluePrintAxisLink* TCaBluePrint::AxisLink() const
+{
+    return dynamic_cast<ICaBluePrintAxisLink*>(FAxisNetListLink.get());
+}
+
+bool TCaBluePrint::HasAxisNet()
+{
+    ICaBluePrintAxisLink* link = AxisLink();
+    return link && link->HasLinkedAxisNet();
+}
+
+void TCaBluePrint::GetRefPoint(double& X, double& Y)
+{
+    X = Y = 0;
+    if (ICaBluePrintAxisLink* link = AxisLink())
+        link->GetRefPoint(X, Y);
+}
+
+GPointF TCaBluePrint::GetOrigin()
+{
+    GPointF origin{0, 0};
+    GetRefPoint(origin.X, origin.Y);
+    return origin;
+}
+
+double TCaBluePrint::ImageToModelX(double X) { return (X - GetOrigin().X) * GetHorzScale(); }
+double TCaBluePrint::ImageToModelY(double Y) { return (Y - GetOrigin().Y) * GetVertScale(); }
+double TCaBluePrint::ModelToImageX(double X) { return X / GetHorzScale() + GetOrigin().X; }
+double TCaBluePrint::ModelToImageY(double Y) { return Y / GetVertScale() + GetOrigin().Y; }
+
+GPointF TCaBluePrint::ModelToImage(const GPointF& P) { return {ModelToImageX(P.X), ModelToImageY(P.Y)}; }
+
+GPointF TCaBluePrint::AddAxisNetOrigin(const GPointF& P)
+{
+    const GPointF origin = GetOrigin();
+    return {origin.X + P.X, origin.Y + P.Y};
+}
+
+std::string TCaBluePrint::GetLengthUnitCaption()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project && GetRoot() != this ? project->GetUnit() : std::string();
+}
+
+double TCaBluePrint::GetFloorHeight() { return FMapToFloor.GetHeight(); }
+
+void TCaBluePrint::UnselectAllShapes() { FNoteList.UnselectAll(); }
 
 TCaBaseFloor* TCaBluePrint::GetFloor()
 {
@@ -40,6 +117,12 @@ void TCaBluePrint::Assign(TObject* Source)
     FRotation = source->FRotation;
     FHorzScale = source->FHorzScale;
     FVertScale = source->FVertScale;
+    FHorzScaleSet = source->FHorzScaleSet;
+    FVertScaleSet = source->FVertScaleSet;
+    FPrecision = source->FPrecision;
+    FBluePrintType = source->FBluePrintType.view();
+    FBluePrintScale = source->FBluePrintScale.view();
+    FLayerText = source->FLayerText.view();
     FBaseScale = source->FBaseScale;
     FDefaultScale = source->FDefaultScale;
     Loaded = source->Loaded;
@@ -51,6 +134,146 @@ void TCaBluePrint::Assign(TObject* Source)
     FirstView = source->FirstView;
     FLayerList.Assign(&source->FLayerList);
     FNoteList.Assign(&source->FNoteList);
+    if (auto* link = dynamic_cast<TCaBaseItem*>(FAxisNetListLink.get()))
+        link->Assign(source->FAxisNetListLink.get());
+}
+
+int TCaBluePrint::SaveToFolder(const std::filesystem::path& Folder)
+{
+    FFolder = Folder;
+    return kvld::TGuidFileStorage::SaveToFolder(Folder);
+}
+
+int TCaBluePrint::LoadFromFile(const std::filesystem::path& File)
+{
+    FFolder = File.parent_path();
+    return kvld::TGuidFileStorage::LoadFromFile(File);
+}
+
+int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text = "<BluePrint";
+    AppendAttr(text, "ID", GetID());
+    AppendAttr(text, "NM", GetName());
+    AppendAttr(text, "BPFileName", FImageFileName.view());
+    AppendAttr(text, "BPFileIDPath", FFileIDPath.view());
+    AppendAttr(text, "HSSET", XmlBoolToStr(FHorzScaleSet));
+    AppendAttr(text, "VSSET", XmlBoolToStr(FVertScaleSet));
+    AppendAttr(text, "HS", XmlFloatToStr(FHorzScale));
+    AppendAttr(text, "VS", XmlFloatToStr(FVertScale));
+    AppendAttr(text, "PRE", XmlIntToStr(FPrecision));
+    AppendAttr(text, "LY", FLayerText.view());
+    AppendAttr(text, "RA", XmlIntToStr(FRotation));
+    AppendAttr(text, "BPFIP", FFloorIDPath.view());
+    std::vector<std::string> names(FAssociatedNames.begin(), FAssociatedNames.end());
+    AppendAttr(text, "BLUEPRINTLIST", kvld::JoinCommaText(names));
+    AppendAttr(text, "ISTMPBLUEPRINT", XmlBoolToStr(IsTempBluePrint));
+    AppendAttr(text, "BPT", FBluePrintType.view());
+    AppendAttr(text, "BPS", FBluePrintScale.view());
+    AppendAttr(text, "BPSV", XmlFloatToStr(FBaseScale));
+    AppendAttr(text, "DS", XmlFloatToStr(FDefaultScale));
+    AppendAttr(text, "IS", XmlIntToStr(FImageKind));
+    AppendAttr(text, "BPFN", FFloorName.view());
+    WriteText(Stream, text + ">");
+    try {
+        WriteChild(Stream, &FWorkspaceData, "WorkspaceData");
+        WriteChild(Stream, &FStorageData, "SData");
+        WriteChild(Stream, &FNoteList, "NoteList");
+        if (auto* link = dynamic_cast<TCaPersistentBaseItem*>(FAxisNetListLink.get()))
+            WriteChild(Stream, link, "AxisNetListLink");
+        WriteChild(Stream, &FSameFloorView, "SameFloorList");
+        WriteChild(Stream, &FMapToFloor, "BPF");
+    } catch (...) {
+        WriteText(Stream, "</BluePrint>");
+        throw;
+    }
+    WriteText(Stream, "</BluePrint>");
+    return 0;
+}
+
+namespace {
+
+double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Name, double Missing)
+{
+    double value = Missing;
+    std::string text;
+    if (!Attributes.TryGetValue(Name, text) || !kvld::TryStrToFloat(text, value))
+        return Missing;
+    return value;
+}
+
+int ReadInt(const TCaSAXAttributes& Attributes, std::string_view Name, int Missing)
+{
+    std::int32_t value = Missing;
+    std::string text;
+    if (!Attributes.TryGetValue(Name, text) || !kvld::TryStrToInt(text, value))
+        return Missing;
+    return value;
+}
+
+bool ReadBool(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    std::string text;
+    return Attributes.TryGetValue(Name, text) && XmlStrToBool(text);
+}
+
+} // namespace
+
+int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    TObject* none = nullptr;
+    if (Name.empty() || kvld::SameText(Name, "BluePrint")) {
+        SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
+        RegisterIDPath();
+        SetName(Attributes.GetValueFromName("NM"));
+        IsTempBluePrint = ReadBool(Attributes, "ISTMPBLUEPRINT");
+        // The stored name names a file of the sheets' folder: a name that
+        // reaches elsewhere is not taken.
+        const std::string fileName = Attributes.GetValueOr("BPFileName", "");
+        FImageFileName = kvld::IsPlainFileName(fileName) ? fileName : std::string();
+        FFileIDPath = Attributes.GetValueFromName("BPFileIDPath");
+        FLayerText = Attributes.GetValueOr("LY", "");
+        FHorzScaleSet = ReadBool(Attributes, "HSSET");
+        FVertScaleSet = ReadBool(Attributes, "VSSET");
+        FHorzScale = ReadFloat(Attributes, "HS", 1.0);
+        FVertScale = ReadFloat(Attributes, "VS", 1.0);
+        FPrecision = ReadInt(Attributes, "PRE", -8);
+        FRotation = ReadInt(Attributes, "RA", 0);
+        FFloorIDPath = Attributes.GetValueOr("BPFIP", "");
+        FAssociatedNames.clear();
+        for (const std::string& name : kvld::SplitCommaText(Attributes.GetValueOr("BLUEPRINTLIST", "")))
+            FAssociatedNames.emplace_back(name);
+        FBluePrintType = Attributes.GetValueOr("BPT", "");
+        FBluePrintScale = Attributes.GetValueOr("BPS", "1:1");
+        FBaseScale = ReadFloat(Attributes, "BPSV", 1.0);
+        FDefaultScale = ReadFloat(Attributes, "DS", 1.0);
+        FImageKind = ReadInt(Attributes, "IS", GetSupportFormatsList().IsCadFile(FImageFileName.str()) ? 3 : 0);
+        FFloorName = Attributes.GetValueOr("BPFN", "");
+    } else if (kvld::SameText(Name, "WorkspaceData")) {
+        FWorkspaceData.StartElement({}, Attributes, none);
+        Child = &FWorkspaceData;
+    } else if (kvld::SameText(Name, "SData")) {
+        FStorageData.StartElement({}, Attributes, none);
+        Child = &FStorageData;
+    } else if (kvld::SameText(Name, "NoteList")) {
+        FNoteList.Clear();
+        FNoteList.StartElement({}, Attributes, none);
+        Child = &FNoteList;
+    } else if (kvld::SameText(Name, "AxisNetListLink")) {
+        if (auto* link = dynamic_cast<TCaPersistentBaseItem*>(FAxisNetListLink.get())) {
+            link->StartElement({}, Attributes, none);
+            link->SetOwner(this);
+            Child = link;
+        }
+    } else if (kvld::SameText(Name, "SameFloorList")) {
+        FSameFloorView.ClearItems();
+        Child = &FSameFloorView;
+    } else if (kvld::SameText(Name, "BPF")) {
+        FMapToFloor.ClearFloors();
+        FMapToFloor.StartElement({}, Attributes, none);
+        Child = &FMapToFloor;
+    }
+    return saxContinue;
 }
 
 void TCaBluePrint::AddAssociatedName(std::string_view Name)

@@ -1,25 +1,32 @@
 #pragma once
-// One drawing sheet of the project. So far it holds its work area, its floor
-// name (the floor range it stands for), its floor mapping and the ID path of its
-// floor, the state of its backdrop (turn, scales, load state, stored view, CAD
-// layers), and lives in memory only.
+// One drawing sheet of the project: its work area, its floor name (the floor
+// range it stands for), its floor mapping and the ID path of its floor, its
+// notes, its link to the project's axis nets, the state of its backdrop (turn,
+// scales, load state, stored view, CAD layers). Each sheet is kept in a file of
+// its own ("BluePrint" element) named by its storage GUID, beside the sheet list.
+#include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
+#include "BusiModel/Foundation/kvldGuidFileStorage.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class TCaBaseFloor;
 
-class TCaBluePrint : public TCaPersistentBaseItem {
+class TCaBluePrint : public TCaPersistentBaseItem, public ICaBluePrint, public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
 public:
     TCaBluePrint();
+    ~TCaBluePrint() override;
 
     // Everything of another sheet: name, work area, floor and its mapping,
     // drawing file, image kind and associations.
@@ -40,13 +47,13 @@ public:
     // The floor range text of the floors the sheet stands for; empty for none.
     std::string GetFloorName() const { return FFloorName.str(); }
     void SetFloorName(std::string_view Value) { FFloorName = Value; }
-    // The floors the sheet is mapped to.
-    TCaBluePrintMapToFloor& GetMapToFloor() { return FMapToFloor; }
+    // The floors the sheet is mapped to; never nullptr.
+    TCaBluePrintMapToFloor* GetMapToFloor() override { return &FMapToFloor; }
     // The ID path of the sheet's floor (BPFIP), and that floor as the project
     // resolves it now; nullptr when the project no longer holds it.
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }
     void SetFloorIDPath(std::string_view Path) { FFloorIDPath = Path; }
-    TCaBaseFloor* GetFloor();
+    TCaBaseFloor* GetFloor() override;
 
     // The stored name of the sheet's drawing file, and the ID path of its entry
     // in the project's drawing-file list.
@@ -68,14 +75,24 @@ public:
     // The quarter turns of the backdrop since it was added, in degrees.
     int GetRotation() const { return FRotation; }
     void SetRotation(int Degrees) { FRotation = Degrees; }
-    // Drawing units per image pixel across and down; 0 while not set.
-    double GetHorzScale() const { return FHorzScale; }
-    void SetHorzScale(double Value) { FHorzScale = Value; }
-    double GetVertScale() const { return FVertScale; }
-    void SetVertScale(double Value) { FVertScale = Value; }
-    bool IsHorzScaleSet() const { return FHorzScale != 0; }
-    bool IsVertScaleSet() const { return FVertScale != 0; }
+    // Model units per image unit across and down (HS, VS, 1 by default). A
+    // sheet with only one scale set uses it for both axes; setting a scale
+    // records that it was set.
+    double GetHorzScale() override { return FHorzScaleSet || !FVertScaleSet ? FHorzScale : FVertScale; }
+    double GetVertScale() override { return FVertScaleSet || !FHorzScaleSet ? FVertScale : FHorzScale; }
+    void SetHorzScale(double Value) override;
+    void SetVertScale(double Value) override;
+    bool IsHorzScaleSet() const { return FHorzScaleSet; }
+    bool IsVertScaleSet() const { return FVertScaleSet; }
     bool IsScaleSet() const { return IsHorzScaleSet() || IsVertScaleSet(); }
+    // The drawing type (BPT), the scale text (BPS, "1:1") and precision (PRE:
+    // -5 for a new sheet).
+    std::string GetBluePrintType() const { return FBluePrintType.str(); }
+    void SetBluePrintType(std::string_view Value) { FBluePrintType = Value; }
+    std::string GetBluePrintScale() const { return FBluePrintScale.str(); }
+    void SetBluePrintScale(std::string_view Value) { FBluePrintScale = Value; }
+    int GetPrecision() const { return FPrecision; }
+    void SetPrecision(int Value) { FPrecision = Value; }
     // The factor a CAD drawing's default scale is multiplied by, and that
     // default scale (DS) once a drawing gave it.
     double GetBaseScale() const { return FBaseScale; }
@@ -98,8 +115,61 @@ public:
     TCaLayersItemList& GetLayerList() { return FLayerList; }
     // The notes written on the sheet.
     TCaNoteList& GetNoteList() { return FNoteList; }
+    // The sheet's link to the project's axis nets (a TCaAxisNetListLink, made
+    // by that name once the axis-net classes are registered); nullptr without.
+    TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
+    // Whether the link is active and shows at least one axis net.
+    bool HasAxisNet();
+    // The image position of the model origin: the link's reference point, (0, 0)
+    // without a link.
+    void GetRefPoint(double& X, double& Y);
+    GPointF GetOrigin();
+    // The notes become unselected (the sheet holds no other shapes of its own).
+    void UnselectAllShapes();
+
+    // ICaBluePrint: image = model / scale + origin and back; the origin moved
+    // by a point; the precision as the rounding power of ten; the unit caption
+    // of the project; the floor height of the map.
+    double ImageToModelX(double X) override;
+    double ImageToModelY(double Y) override;
+    GPointF ModelToImage(const GPointF& P) override;
+    double ModelToImageX(double X) override;
+    double ModelToImageY(double Y) override;
+    GPointF AddAxisNetOrigin(const GPointF& P) override;
+    std::int8_t GetRoundDigit() override { return static_cast<std::int8_t>(FPrecision); }
+    std::string GetLengthUnitCaption() override;
+    // The length caption followed by "2".
+    std::string GetAreaUnitCaption() { return GetLengthUnitCaption() + "2"; }
+    double GetFloorHeight();
+
+    // The sheet's own file: "BluePrint" under its storage GUID. The folder is
+    // the one the sheet was last saved to or loaded from.
+    std::string GetElementName() override { return ElementNameOr("BluePrint"); }
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    int LoadFromFile(const std::filesystem::path& File) override;
+    const std::filesystem::path& GetFolder() const { return FFolder; }
+    void SetFolder(const std::filesystem::path& Folder) { FFolder = Folder; }
+    // The sheet belongs to the sheet-creation process (ISTMPBLUEPRINT).
+    bool IsTempBluePrint = false;
+    // The layer text (LY), kept as read.
+    std::string GetLayerText() const { return FLayerText.str(); }
+    void SetLayerText(std::string_view Value) { FLayerText = Value; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+
+protected:
+    // Both scales and their set flags at once, as a copied scale has them.
+    void SetScales(double Horz, double Vert, bool HorzSet, bool VertSet)
+    {
+        FHorzScale = Horz;
+        FVertScale = Vert;
+        FHorzScaleSet = HorzSet;
+        FVertScaleSet = VertSet;
+    }
 
 private:
+    ICaBluePrintAxisLink* AxisLink() const;
+
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
     TCaBluePrintSameFloorView FSameFloorView;
@@ -110,12 +180,20 @@ private:
     kvld::PageVector<kvld::PageString> FAssociatedNames;
     int FImageKind = 0;
     int FRotation = 0;
-    double FHorzScale = 0;
-    double FVertScale = 0;
+    double FHorzScale = 1.0;
+    double FVertScale = 1.0;
+    bool FHorzScaleSet = false;
+    bool FVertScaleSet = false;
     double FBaseScale = 1.0;
-    double FDefaultScale = 0;
+    double FDefaultScale = 1.0;
+    int FPrecision = -5;
+    kvld::PageString FBluePrintType;
+    kvld::PageString FBluePrintScale{"1:1"};
+    kvld::PageString FLayerText;
+    std::filesystem::path FFolder;
     TCaLayersItemList FLayerList;
     TCaNoteList FNoteList;
+    std::unique_ptr<TObject> FAxisNetListLink;
 };
 
 namespace kvld {

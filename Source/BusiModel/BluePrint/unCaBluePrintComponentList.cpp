@@ -4,7 +4,9 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldStableSort.h"
 
 #include <memory>
 #include <vector>
@@ -308,4 +310,25 @@ int TCaBluePrintComponentList::StartElement(std::string_view Name, const TCaSAXA
     if (OnAfterReadComp)
         OnAfterReadComp(this, 0);
     return saxContinue;
+}
+
+void TCaBluePrintComponentList::SortByProps(const std::vector<std::string>& PropNames,
+                                            const std::vector<bool>& Descending)
+{
+    std::vector<TObject*> order;
+    for (int i = 0; i < GetCount(); ++i)
+        order.push_back(GetItem(i));
+    kvld::StableSortCompare(order.begin(), order.end(), [&](TObject* A, TObject* B) {
+        return kvld::CompareByProps(A, B, PropNames, Descending, false);
+    });
+    bool moved = false;
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+        const int at = FEntries.IndexOf(order[static_cast<std::size_t>(i)]);
+        if (at != i) {
+            FEntries.Move(at, i);
+            moved = true;
+        }
+    }
+    if (moved)
+        EntriesChanged();
 }

@@ -71,6 +71,11 @@ public:
     void ResetCalculated();
     // Message 2027 to every component.
     void SendMovedNotice();
+    // A stable sort by the named published properties in turn, each ascending
+    // or, with its flag, descending: numbers compare as values, short and wide
+    // strings by code units; Unicode texts and other kinds compare equal, and
+    // so does a comparison that fails.
+    void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
 
     // ---- Element ----
     // After each component written.

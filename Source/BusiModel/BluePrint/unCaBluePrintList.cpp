@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -343,3 +344,87 @@ bool ReleaseDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Fi
 }
 
 } // namespace kvld
+
+bool TCaBluePrintList::IsBluePrintListScaleSetted() const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (EntryAt(i)->IsScaleSet())
+            return true;
+    return false;
+}
+
+bool TCaBluePrintList::IsDrawingEmpty() const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaBluePrint* sheet = EntryAt(i);
+        if (sheet->HasAxisNet() && sheet->GetDigitizerShapeCount() > 0)
+            return false;
+    }
+    return true;
+}
+
+void TCaBluePrintList::UnselectAllShapes()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->UnselectAllShapes();
+}
+
+int TCaBluePrintList::SaveToFolder(const std::filesystem::path& Folder)
+{
+    FFolder = Folder;
+    kvld::TGuidFileStorage::SaveToFolder(Folder);
+    return 0;
+}
+
+int TCaBluePrintList::LoadFromFile(const std::filesystem::path& File)
+{
+    FFolder = File.parent_path();
+    return kvld::TGuidFileStorage::LoadFromFile(File);
+}
+
+void TCaBluePrintList::BackupFiles(const std::filesystem::path& Folder)
+{
+    kvld::TGuidFileStorage::BackupFiles(Folder);
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->BackupFiles(Folder);
+}
+
+void TCaBluePrintList::WriteEntries(kvld::TStream* Stream)
+{
+    std::string text;
+    for (int i = 0; i < GetCount(); ++i) {
+        text += "<BluePrint";
+        AppendAttr(text, "GUID", EntryAt(i)->GetGUID());
+        text += "/>";
+    }
+    WriteText(Stream, text);
+    for (int i = 0; i < GetCount(); ++i) {
+        try {
+            EntryAt(i)->SaveToFolder(FFolder);
+        } catch (const std::exception&) {
+            // The next sheet is saved all the same; this one keeps its old file.
+        }
+    }
+}
+
+int TCaBluePrintList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
+{
+    if (!kvld::SameText(Name, "BluePrint"))
+        return kvld::TGuidFileList::StartElement(Name, Attributes, Child);
+    std::filesystem::path file;
+    try {
+        file = FFolder / kvld::GuidFileName(Attributes.GetValueFromName("GUID"));
+    } catch (const std::exception&) {
+        return saxContinue; // a GUID that names no file of ours
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return saxContinue;
+    auto sheet = kvld::MakeObject<TCaBluePrint>();
+    sheet->SetOwner(this);
+    if (Add(sheet.get()) < 0)
+        return saxContinue;
+    TCaBluePrint* added = sheet.release();
+    added->LoadFromFile(file);
+    return saxContinue;
+}

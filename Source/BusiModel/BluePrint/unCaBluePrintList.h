@@ -2,7 +2,8 @@
 // The project's drawing sheets, kept in a file of its own in the sheets' folder.
 // The list owns its sheets, remembers the current one by its ID and tells its
 // listeners when that changes; a sheet that goes takes its name out of the
-// other sheets' associations. The file holds the list's element alone so far.
+// other sheets' associations. The list's file names each sheet by its storage
+// GUID; every sheet is a file of its own beside it.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
@@ -109,14 +110,36 @@ public:
     std::string MakeUniqueName(std::string_view Name) const;
     std::string MakeUniqueNameExact(std::string_view Name) const;
 
+    // Whether some sheet has its horizontal or vertical scale set.
+    bool IsBluePrintListScaleSetted() const;
+    // False as soon as one sheet shows an axis net and holds a placed shape.
+    bool IsDrawingEmpty() const;
+    // Every sheet unselects its shapes and notes.
+    void UnselectAllShapes();
+
+    // The list's file in Folder, then each sheet's own file there; a sheet that
+    // fails to save does not stop the others.
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    // The folder of File becomes the sheets' folder.
+    int LoadFromFile(const std::filesystem::path& File) override;
+    void BackupFiles(const std::filesystem::path& Folder) override;
+    // "BluePrint" with the GUID of a sheet file in the folder: the sheet is
+    // made, added and read from that file; a GUID that is not in its exact form
+    // or names no file is skipped.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    const std::filesystem::path& GetFolder() const { return FFolder; }
+
 protected:
     void EntriesChanged() override { MarkModified(); }
+    // <BluePrint GUID=".."/> per sheet, then every sheet's own file.
+    void WriteEntries(kvld::TStream* Stream) override;
 
 private:
     TCaBluePrint* SheetOf(TObject* Item, const char* Message) const;
 
     kvld::PageString FCurrentID;
     kvld::PageString FPreviousID;
+    std::filesystem::path FFolder;
 };
 
 namespace kvld {

@@ -25,4 +25,8 @@ public:
     bool IsCopyFromBluePrint = false;
     // The sheet copied from; not owned.
     TCaBluePrint* SrcBluePrint = nullptr;
+
+    // From a sheet: its two scale-set flags and its effective scales; nothing
+    // from anything else.
+    void CopyScaleFrom(TObject* Source);
 };

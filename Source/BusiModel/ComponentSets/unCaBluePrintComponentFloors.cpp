@@ -51,7 +51,7 @@ void TCaBluePrintComponent::ResolveFloorPaths()
 TCaBaseFloor* TCaBluePrintComponent::GetFloor()
 {
     TCaBluePrint* sheet = GetBluePrint();
-    return sheet ? &sheet->GetMapToFloor() : nullptr;
+    return sheet ? sheet->GetMapToFloor() : nullptr;
 }
 
 std::string TCaBluePrintComponent::GetFloorName()

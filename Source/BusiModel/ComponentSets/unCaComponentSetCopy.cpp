@@ -33,7 +33,7 @@ bool TCaComponentSet::IsUnused(std::string_view FloorMappingPath)
             auto* instance = dynamic_cast<ICaBluePrintComponent*>(GetInstance(i));
             auto* sheet = instance && root ? dynamic_cast<TCaBluePrint*>(root->FindByIDPath(instance->GetBluePrintIDPath()))
                                            : nullptr;
-            if (sheet && sheet->GetMapToFloor().GetIDPath() == FloorMappingPath)
+            if (sheet && sheet->GetMapToFloor()->GetIDPath() == FloorMappingPath)
                 return false;
         }
         return true;
@@ -51,7 +51,7 @@ bool TCaComponentSet::CanDelete(TObject* Sheet)
     if (!IsDoorOrWindow())
         return IsUnused({});
     auto* sheet = dynamic_cast<TCaBluePrint*>(Sheet);
-    return sheet && IsUnused(sheet->GetMapToFloor().GetIDPath());
+    return sheet && IsUnused(sheet->GetMapToFloor()->GetIDPath());
 }
 
 TObject* TCaComponentSet::GetNextRelative(TObject* After)

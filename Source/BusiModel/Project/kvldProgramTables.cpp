@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
@@ -99,6 +100,8 @@ void RegisterClasses()
     // A sheet component owns lists outside the undo pages: undoing its
     // creation must run its destructor.
     TCaUndoRedoManager::GetInstance().RegisterTrackedClass(TCaBluePrintComponent::StaticClassInfo());
+    // Sheets, which lie below the axis nets, make their axis-net link by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaAxisNetListLink::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.

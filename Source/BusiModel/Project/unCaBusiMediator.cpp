@@ -50,7 +50,7 @@ void TCaBusiMediator::RemapToFloors(TCaProject* Project, TCaBluePrint* BluePrint
     auto* host = dynamic_cast<ICaBluePrintComponent*>(BluePrintComponent);
     if (!Project || !BluePrint || !Snapshots || !host)
         return;
-    TCaBluePrintMapToFloor& map = BluePrint->GetMapToFloor();
+    TCaBluePrintMapToFloor& map = *BluePrint->GetMapToFloor();
     const std::vector<TCaBaseFloor*> floors = map.GetFloorList();
     const int count = static_cast<int>(floors.size());
     const int before = host->GetFloorComponentCount();
@@ -114,7 +114,7 @@ void TCaBusiMediator::CreateFloorComponents(TCaProject* Project, TCaBluePrint* B
         if (component && components->IndexOf(component) >= 0)
             components->Remove(component);
     }
-    TCaBluePrintMapToFloor& map = BluePrint->GetMapToFloor();
+    TCaBluePrintMapToFloor& map = *BluePrint->GetMapToFloor();
     std::vector<std::string> paths;
     for (const TCaBaseFloor* floor : map.GetFloorList())
         paths.push_back(floor->GetIDPath());

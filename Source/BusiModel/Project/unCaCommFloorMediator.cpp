@@ -92,7 +92,7 @@ void TCaCommFloorMediator::ResyncBluePrintFloorMaps(TCaProject* Project)
     const std::vector<TCaBaseFloor*> floors = Project->GetFloorList()->Floors();
     for (int i = 0; i < sheets->GetCount(); ++i) {
         TCaBluePrint* sheet = sheets->EntryAt(i);
-        TCaBluePrintMapToFloor& map = sheet->GetMapToFloor();
+        TCaBluePrintMapToFloor& map = *sheet->GetMapToFloor();
         map.ClearFloors();
         const std::string name = sheet->GetFloorName();
         if (name.empty())

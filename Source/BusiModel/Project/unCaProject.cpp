@@ -887,7 +887,7 @@ TCaBluePrint* TCaProject::GetCurBluePrint() const
 TCaBluePrintMapToFloor* TCaProject::GetCurMapToFloor() const
 {
     TCaBluePrint* sheet = GetCurBluePrint();
-    return sheet ? &sheet->GetMapToFloor() : nullptr;
+    return sheet ? sheet->GetMapToFloor() : nullptr;
 }
 
 std::string TCaProject::GetCurBluePrintIDPath() const

@@ -1,5 +1,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -352,6 +354,30 @@ bool TCaImageProxy::ClampRect(double X1, double Y1, double X2, double Y2, kvld::
     return Rect.Right - Rect.Left > 0 && Rect.Bottom - Rect.Top > 0;
 }
 
+namespace {
+
+// A cut that holds a crossing of the source's axis nets keeps the nets: the new
+// sheet's link is the source's, its origin moved onto the cut's pixels.
+void CarryAxisNetLink(TCaBluePrint& Source, TCaBluePrint& Made, const kvld::TRect& Rect, double Factor)
+{
+    auto* from = dynamic_cast<TCaAxisNetListLink*>(Source.GetAxisNetListLinkObject());
+    auto* to = dynamic_cast<TCaAxisNetListLink*>(Made.GetAxisNetListLinkObject());
+    if (!from || !to)
+        return;
+    std::vector<std::unique_ptr<TCaAxisPoint>> points;
+    from->CollectIntersectionsInRect({static_cast<double>(Rect.Left), static_cast<double>(Rect.Top)},
+                                     {static_cast<double>(Rect.Right), static_cast<double>(Rect.Bottom)}, false, points);
+    if (points.empty())
+        return;
+    to->Assign(from);
+    double px = 0;
+    double py = 0;
+    from->GetRefPoint(px, py);
+    to->MoveOriginBy((Factor - 1) * px - Rect.Left * Factor, (Factor - 1) * py - Rect.Top * Factor);
+}
+
+} // namespace
+
 void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, const TCropSheetEvent& NameAndSize,
                                    const TConfirmSheetEvent& Review)
 {
@@ -397,6 +423,7 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
             made->SetHorzScale(current->GetHorzScale() / factor);
         if (current->IsVertScaleSet())
             made->SetVertScale(current->GetVertScale() / factor);
+        CarryAxisNetLink(*current, *made, rect, factor);
     } catch (const std::exception&) {
         throw kvld::Exception("截取的图纸文件太大，目前版本无法完成!\r\n" + GetSheetFile(*current).string());
     }

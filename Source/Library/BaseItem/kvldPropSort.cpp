@@ -8,7 +8,7 @@ namespace kvld {
 
 namespace {
 
-int CompareOne(IObjOperate& A, IObjOperate& B, const std::string& Name)
+int CompareOne(IObjOperate& A, IObjOperate& B, const std::string& Name, bool UnicodeTexts)
 {
     TFieldInfo info;
     A.GetPropInfo(Name, info);
@@ -30,17 +30,21 @@ int CompareOne(IObjOperate& A, IObjOperate& B, const std::string& Name)
         } catch (const std::exception&) {
             return 0;
         }
+    case tkUString:
+        if (!UnicodeTexts)
+            return 0;
+        [[fallthrough]];
     case tkString:
     case tkLString:
-    case tkWString:
-    case tkUString: return CompareStr(va.AsString(), vb.AsString());
+    case tkWString: return CompareStr(va.AsString(), vb.AsString());
     default: return 0;
     }
 }
 
 } // namespace
 
-int CompareByProps(TObject* A, TObject* B, const std::vector<std::string>& Names, const std::vector<bool>& Descending)
+int CompareByProps(TObject* A, TObject* B, const std::vector<std::string>& Names, const std::vector<bool>& Descending,
+                   bool UnicodeTexts)
 {
     auto* a = dynamic_cast<IObjOperate*>(A);
     auto* b = dynamic_cast<IObjOperate*>(B);
@@ -49,7 +53,7 @@ int CompareByProps(TObject* A, TObject* B, const std::vector<std::string>& Names
     try {
         for (std::size_t i = 0; i < Names.size(); ++i) {
             const bool descending = i < Descending.size() && Descending[i];
-            const int result = descending ? CompareOne(*b, *a, Names[i]) : CompareOne(*a, *b, Names[i]);
+            const int result = descending ? CompareOne(*b, *a, Names[i], UnicodeTexts) : CompareOne(*a, *b, Names[i], UnicodeTexts);
             if (result != 0)
                 return result;
         }

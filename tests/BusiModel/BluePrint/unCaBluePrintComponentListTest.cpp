@@ -226,3 +226,26 @@ TEST(BluePrintComponentList, NamespacePathsReachEveryComponentOrTheOneOfTheirID)
     EXPECT_EQ(scene.FList->GetNamespaceObject("其他\\12"), nullptr);
     EXPECT_TRUE(scene.FLog.empty());
 }
+
+TEST(BluePrintComponentList, SortByPropsOrdersByNumbersAndLeavesUnicodeTextsAlone)
+{
+    TScene scene;
+    const int tags[] = {2, 1, 2, 0};
+    const char* names[] = {"b", "c", "a", "d"};
+    for (int i = 0; i < 4; ++i)
+        scene.Add(names[i])->SetTag(tags[i]);
+    const auto order = [&] {
+        std::string text;
+        for (int i = 0; i < scene.FList->GetCount(); ++i)
+            text += dynamic_cast<TCaBaseItem*>(scene.FList->GetItem(i))->GetName();
+        return text;
+    };
+    scene.FList->SortByProps({"Name"}, {false});
+    EXPECT_EQ(order(), "bcad");
+    scene.FList->SortByProps({"Tag"}, {false});
+    EXPECT_EQ(order(), "dcba") << "equal tags keep their order";
+    scene.FList->SortByProps({"Tag"}, {true});
+    EXPECT_EQ(order(), "bacd");
+    scene.FList->SortByProps({"NoSuchProperty", "Tag"}, {false, false});
+    EXPECT_EQ(order(), "dcba");
+}

@@ -77,7 +77,7 @@ TEST(FloorComponents, DeletingAStoreyShrinksTheFloorsAndUnchangedFloorsKeepTheir
     TCaBluePrint* sheet = AddSheet(b.FProject, "图1", "1-5");
     TCaCommFloorMediator::SyncFloors(&b.FProject);
     ASSERT_EQ(b.FProject.GetFloorList()->GetCount(), 6);
-    ASSERT_EQ(sheet->GetMapToFloor().GetFloorList().size(), 5u);
+    ASSERT_EQ(sheet->GetMapToFloor()->GetFloorList().size(), 5u);
     TFakeBluePrintComponent* placed = b.Place(*sheet);
     ASSERT_EQ(b.FProject.GetComponentList()->GetCount(), 5);
     EXPECT_EQ(Names(*placed), (std::vector<std::string>{"KZ1@1 on 1", "KZ1@2 on 2", "KZ1@3 on 3", "KZ1@4 on 4",
@@ -99,19 +99,19 @@ TEST(FloorComponents, ASheetWithoutFloorNameMapsToNoFloorAndKeepsOneComponentOnT
     TBuilding b;
     TCaBluePrint* sheet = AddSheet(b.FProject, "图1", "");
     TCaCommFloorMediator::SyncFloors(&b.FProject);
-    EXPECT_TRUE(sheet->GetMapToFloor().GetFloorList().empty());
-    EXPECT_EQ(sheet->GetMapToFloor().GetFloorIDPaths().Count(), 0);
+    EXPECT_TRUE(sheet->GetMapToFloor()->GetFloorList().empty());
+    EXPECT_EQ(sheet->GetMapToFloor()->GetFloorIDPaths().Count(), 0);
 
     TFakeBluePrintComponent* placed = AddBluePrintComponent(b.FProject, "KZ1");
     placed->FSheetPath = sheet->GetIDPath();
     TCaBusiMediator::CreateFloorComponents(&b.FProject, sheet, placed);
     ASSERT_EQ(placed->FFloorComps.size(), 1u);
-    EXPECT_EQ(placed->FFloorComps[0]->GetCompFloorIDPath(), sheet->GetMapToFloor().GetIDPath());
+    EXPECT_EQ(placed->FFloorComps[0]->GetCompFloorIDPath(), sheet->GetMapToFloor()->GetIDPath());
 
     placed->SetFloorComponentCount(3);
     TCaBusiMediator::ResyncBluePrintComponentFloors(&b.FProject);
     ASSERT_EQ(placed->FFloorComps.size(), 1u);
-    EXPECT_EQ(placed->FFloorComps[0]->GetCompFloorIDPath(), sheet->GetMapToFloor().GetIDPath());
+    EXPECT_EQ(placed->FFloorComps[0]->GetCompFloorIDPath(), sheet->GetMapToFloor()->GetIDPath());
     EXPECT_EQ(b.FProject.GetComponentList()->GetCount(), 1);
 
     // Missing arguments change nothing.

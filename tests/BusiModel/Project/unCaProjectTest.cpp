@@ -450,7 +450,7 @@ TEST(ProjectState, CurrentFloorComesFromTheCurrentSheetElseFromTheFloorIndex)
 
     project->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
     EXPECT_EQ(project->GetCurBluePrint(), sheet);
-    EXPECT_EQ(project->GetCurMapToFloor(), &sheet->GetMapToFloor());
+    EXPECT_EQ(project->GetCurMapToFloor(), sheet->GetMapToFloor());
     EXPECT_EQ(project->GetCurBluePrintIDPath(), sheet->GetIDPath());
     EXPECT_EQ(project->GetCurFloor(), second);
 

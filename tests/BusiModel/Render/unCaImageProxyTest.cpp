@@ -1,5 +1,8 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
@@ -312,6 +315,48 @@ TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
     // A cut at its own size keeps the scale (crop factor 1).
     EXPECT_EQ(made->GetHorzScale(), 4);
     EXPECT_FALSE(made->IsVertScaleSet());
+}
+
+TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTheCut)
+{
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    auto* net = kvld::NewObject<TCaOrthoAxisNet>();
+    net->SetOwner(Project->GetAxisNetList());
+    net->BeginUpdate();
+    net->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
+    net->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
+    net->EndUpdate();
+    Project->GetAxisNetList()->Add(net);
+    TCaBluePrint& sheet = Sheet(Picture("a.png", 4000, 20));
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet.GetAxisNetListLinkObject());
+    ASSERT_NE(link, nullptr);
+    link->SetHasAxisNet(true);
+    link->SetRefPoint(100, 0);
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+
+    // The crossings lie at (0, 0) and (3000, 0): this cut holds none.
+    proxy.CropToNewSheet(10, 5, 20, 10, {}, [](TCaBluePrint&) { return true; });
+    TCaBluePrint* without = proxy.GetCurrentSheet();
+    ASSERT_NE(without, &sheet);
+    auto* none = dynamic_cast<TCaAxisNetListLink*>(without->GetAxisNetListLinkObject());
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->GetHasAxisNet());
+
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    proxy.CropToNewSheet(2990, 0, 3010, 10, {}, [](TCaBluePrint&) { return true; });
+    TCaBluePrint* with = proxy.GetCurrentSheet();
+    ASSERT_NE(with, &sheet);
+    ASSERT_NE(with, without);
+    auto* moved = dynamic_cast<TCaAxisNetListLink*>(with->GetAxisNetListLinkObject());
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->GetHasAxisNet());
+    // Factor 1: the origin moves by the cut's left and top corner.
+    EXPECT_EQ(moved->GetRefX(), 100 - 2990);
+    EXPECT_EQ(moved->GetRefY(), 0);
+    EXPECT_EQ(link->GetRefX(), 100);
 }
 
 TEST_F(ImageProxy, ANoteRegionStaysOnlyWhenConfirmed)
