@@ -6,7 +6,6 @@
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
-#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
@@ -105,6 +104,5 @@ void TCaComponent::CalcParam(std::string_view Name)
 
 std::string TCaComponent::GetParamGroup(std::string_view Name)
 {
-    const TCaCompParam* param = FParamAccess ? FParamAccess->FindCompParam(Name) : nullptr;
-    return param ? param->GetGroup() : std::string();
+    return FParamAccess ? FParamAccess->GetQtyParts(Name, false).FGroup : std::string();
 }
