@@ -220,7 +220,8 @@ class TSceneShape : public TObject,
                     public IBreakShape,
                     public IHeightShape,
                     public ICaShapeLineArea,
-                    public IFillUpShape {
+                    public IFillUpShape,
+                    public IMediatorShape {
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
@@ -339,6 +340,16 @@ public:
             outline.push_back({loop[i].X, loop[i].Y});
         return outline;
     }
+    // The mediator's view: the drawn rectangle and the one sheet.
+    int GetVertexCount() override { return FPolygons.GetCount() ? FPolygons.GetPolygon(0)->GetOuterLoop().Count() : 0; }
+    void GetVertex(int Index, double& X, double& Y) override
+    {
+        const auto& point = FPolygons.GetPolygon(0)->GetOuterLoop()[Index];
+        X = point.X;
+        Y = point.Y;
+    }
+    std::vector<TObject*> GetSameFloorBluePrints() override { return {FSheet}; }
+    TCaMultiPolygonList* GetDefaultMPList() override { return &FPolygons; }
     TObject* GetHostShape() override { return FHost; }
     bool IsParasitic() override { return FParasitic; }
     int GetGeometryKind() override { return FGeometryKind; }

@@ -38,6 +38,11 @@ public:
     std::string GetParamText(std::string_view Name) override { return Find(Name).FText; }
     double GetLineWidth() override { return FWidth; }
     std::string GetParamUnit(std::string_view Name) override { return Find(Name).FUnit; }
+    std::string GetParamGroup(std::string_view Name) override
+    {
+        const auto it = FGroups.find(std::string(Name));
+        return it == FGroups.end() ? std::string() : it->second;
+    }
     double GetParamValue(std::string_view Name) override { return Find(Name).FValue; }
     void CalcParam(std::string_view Name) override
     {
@@ -45,13 +50,26 @@ public:
         if (it == FParams.end())
             return;
         it->second.FText = it->second.FExpr;
-        if (!TryStrToFloat(it->second.FExpr, it->second.FValue))
-            it->second.FValue = 0;
+        it->second.FValue = Evaluate(it->second.FExpr);
+    }
+    // A number, or numbers joined by "-" as the deductions write them; 0 else.
+    static double Evaluate(const std::string& Expr)
+    {
+        double value = 0;
+        if (TryStrToFloat(Expr, value))
+            return value;
+        const std::size_t minus = Expr.rfind('-');
+        double removed = 0;
+        if (minus == std::string::npos || minus == 0 || !TryStrToFloat(Expr.substr(minus + 1), removed))
+            return 0;
+        return Evaluate(Expr.substr(0, minus)) - removed;
     }
 
     std::string FCompCategory;
     std::string FCompSubClass;
     std::map<std::string, TParam> FParams;
+    // The groups of the parameters that have one.
+    std::map<std::string, std::string> FGroups;
     int FDigits = -2;
     double FWidth = 0;
 

@@ -607,6 +607,7 @@ public:
     int GetParamPrecision(std::string_view Name) override;
     std::string GetParamUnit(std::string_view Name) override { return ParamStateOf(Name).FUnits; }
     void CalcParam(std::string_view Name) override;
+    std::string GetParamGroup(std::string_view Name) override;
 
     static constexpr int kChangeKinds = 56;
 

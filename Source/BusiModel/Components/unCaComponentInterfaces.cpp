@@ -99,3 +99,8 @@ void TCaComponent::CalcParam(std::string_view Name)
     if (FParamAccess)
         FParamAccess->CalcParamOfCode(Name);
 }
+
+std::string TCaComponent::GetParamGroup(std::string_view Name)
+{
+    return FParamAccess ? FParamAccess->GetQtyParts(Name, false).FGroup : std::string();
+}

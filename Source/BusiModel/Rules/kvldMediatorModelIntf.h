@@ -37,6 +37,9 @@ public:
     // Calculates the parameter and propagates the change through the
     // parameter list.
     virtual void CalcParam(std::string_view Name) = 0;
+    // The parameter's group ("清单工程量", "定额工程量" ...), which the deduction
+    // records carry; empty without the parameter.
+    virtual std::string GetParamGroup(std::string_view /*Name*/) { return {}; }
 
 protected:
     ~IMediatorComponent() = default;

@@ -6,6 +6,8 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaDigDeductionCalc.h"
+#include "BusiModel/Rules/unCaFurtherBreakDeductionCalc.h"
+#include "BusiModel/Rules/unCaWallBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "Library/Xml/unCaStringStack.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -18,6 +20,8 @@ TRulesState::TRulesState()
 {
     RegisterBreakDeductionCalc(*FDeductionCalcFactory);
     RegisterDigDeductionCalcs(*FDeductionCalcFactory);
+    RegisterWallBreakDeductionCalcs(*FDeductionCalcFactory);
+    RegisterFurtherBreakDeductionCalcs(*FDeductionCalcFactory);
 }
 
 TRulesState::~TRulesState() = default;

@@ -6,7 +6,9 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
+#include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaRule.h"
 #include "Library/Rules/unCondSet.h"
 #include "Library/BaseItem/unObjOperate.h"
@@ -201,6 +203,24 @@ int TCaBaseDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& Processed)
 
 void TCaBaseDeductionCalc::ClearResult() { FRemoved->Clear(); }
 
+void TCaBaseDeductionCalc::RunHeightDeduction()
+{
+    if (!FPrjComponent)
+        return;
+    auto* shape = AsIntf<kvld::IBreakShape>(FShape);
+    auto calc = GetHeightDeductionCalcFactory().CreateCalc(FCategory, FSubClass,
+                                                          shape ? shape->GetGraphicClassName() : std::string());
+    if (calc)
+        calc->Execute(FShape, FFloorComponent, FFloorItem);
+}
+
+void TCaBaseDeductionCalc::UpdatePartialHeight()
+{
+    FHeight = FTop - FBottom;
+    FPartialHeight = std::abs(FOverlap - FHeight)
+                     > std::max(1e-12, 1e-12 * std::min(std::abs(FOverlap), std::abs(FHeight)));
+}
+
 bool TCaBaseDeductionCalc::IsPillarKind(std::string_view Category, std::string_view SubClass) const
 {
     if (!kvld::SameText(Category, "柱"))
@@ -362,21 +382,38 @@ bool TCaBaseDeductionCalc::CollectSharedEdges(TCaMultiPolygon* Polygon, const TC
 void TCaBaseDeductionCalc::AddDeductRecord(TObject* NeighbourItem, TObject* Param, double Value1, double Value2,
                                            std::uint8_t Sign)
 {
-    auto* neighbour = dynamic_cast<TCaBaseItem*>(NeighbourItem);
-    TCaDeductItemScratchpad* pad = FFloorComp ? FFloorComp->GetDeductScratchpad() : nullptr;
-    if (!neighbour || !Param || !pad)
+    if (!Param)
         return;
     std::string name, group;
     GetStrPropByName(Param, "Name", name);
     GetStrPropByName(Param, "Group", group);
+    AddDeductRecord(NeighbourItem, name, group, Value1, Value2, Sign);
+}
+
+void TCaBaseDeductionCalc::AddDeductRecord(TObject* NeighbourItem, std::string_view ParamName,
+                                           std::string_view ParamGroup, double Value1, double Value2,
+                                           std::uint8_t Sign)
+{
+    auto* neighbour = dynamic_cast<TCaBaseItem*>(NeighbourItem);
+    TCaDeductItemScratchpad* pad = FFloorComp ? FFloorComp->GetDeductScratchpad() : nullptr;
+    if (!neighbour || !pad)
+        return;
     auto* record = kvld::NewObject<TCaDeductItemScratchpadItem>();
     record->SetNeighbourIDPath(neighbour->GetIDPath());
     record->SetValue1(Value1);
     record->SetValue2(Value2);
     record->SetSign(Sign);
-    record->SetParamName(name);
-    record->SetParamGroup(group);
+    record->SetParamName(ParamName);
+    record->SetParamGroup(ParamGroup);
     pad->AddItem(record);
+}
+
+void TCaBaseDeductionCalc::AddParamRecord(TObject* NeighbourItem, std::string_view ParamName, double Value1,
+                                          double Value2, std::uint8_t Sign)
+{
+    auto* comp = AsIntf<kvld::IMediatorComponent>(FFloorComponent);
+    if (comp && comp->HasParam(ParamName))
+        AddDeductRecord(NeighbourItem, ParamName, comp->GetParamGroup(ParamName), Value1, Value2, Sign);
 }
 
 TObject* TCaBaseDeductionCalc::PrjComponentOfShape(TObject* Shape) { return PrjComponentOf(Shape); }

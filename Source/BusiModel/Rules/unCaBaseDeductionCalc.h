@@ -76,6 +76,12 @@ protected:
     virtual int ProcessNeighbour(TObject* Neighbour, bool& Processed);
     // Just before a cut: empties Removed.
     virtual void ClearResult();
+    // Height := Top - Bottom; PartialHeight := Overlap differs from it (relative
+    // tolerance max(1e-12, 1e-12 x the smaller magnitude)).
+    void UpdatePartialHeight();
+    // The height calculator of the shape's kind (category, sub-class, graphic
+    // class) run once on the floor item; nothing without one or a component.
+    void RunHeightDeduction();
     // Just after a cut.
     virtual void SetDeducted() { FDeducted = true; }
     virtual bool WantsUnprocessed() { return false; }
@@ -117,6 +123,16 @@ protected:
     // component parameter). Nothing for a nil or non-model neighbour or a nil
     // parameter.
     void AddDeductRecord(TObject* NeighbourItem, TObject* Param, double Value1, double Value2, std::uint8_t Sign);
+    // The bounding rectangles of the shape and the neighbour, widened by 1 (800
+    // for two "现浇板"), intersect or touch.
+    bool BoundsMeet(TObject* Neighbour);
+    // The same for a parameter known by its name and group.
+    void AddDeductRecord(TObject* NeighbourItem, std::string_view ParamName, std::string_view ParamGroup,
+                         double Value1, double Value2, std::uint8_t Sign);
+    // The record for the floor component's parameter of that name; nothing
+    // when the floor component lacks it.
+    void AddParamRecord(TObject* NeighbourItem, std::string_view ParamName, double Value1, double Value2,
+                        std::uint8_t Sign);
 
     // The context of the run; every reference but Removed is borrowed.
     TObject* FShape = nullptr;
@@ -150,7 +166,4 @@ private:
     // The split of every component polygon by every cutter; Keep also moves
     // the inside parts to CutList.
     void SplitBy(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters, bool Keep);
-    // The bounding rectangles of the shape and the neighbour, widened by 1 (800
-    // for two "现浇板"), intersect or touch.
-    bool BoundsMeet(TObject* Neighbour);
 };

@@ -10,7 +10,6 @@
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
-#include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaRule.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
@@ -120,8 +119,7 @@ void TCaDigDeductionCalc::BuildConditions(TObject* Shape, TObject* Neighbour, TC
 void TCaDigDeductionCalc::ClearResult()
 {
     TCaBaseDeductionCalc::ClearResult();
-    FHeight = FTop - FBottom;
-    FPartialHeight = !SameValue(FOverlap, FHeight);
+    UpdatePartialHeight();
 }
 
 void TCaDigDeductionCalc::SetDeducted()
@@ -163,13 +161,7 @@ bool TCaDigDeductionCalc::WriteDigLines()
 void TCaDigDeductionCalc::FinishFloorItem()
 {
     TCaBaseDeductionCalc::FinishFloorItem();
-    auto* shape = AsIntf<kvld::IBreakShape>(FShape);
-    if (!FPrjComponent)
-        return;
-    auto calc = GetHeightDeductionCalcFactory().CreateCalc(FCategory, FSubClass,
-                                                          shape ? shape->GetGraphicClassName() : std::string());
-    if (calc)
-        calc->Execute(FShape, FFloorComponent, FFloorItem);
+    RunHeightDeduction();
 }
 
 void kvld::RegisterDigDeductionCalcs(TCaDeductionCalcFactory& Factory)

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
@@ -16,6 +17,27 @@ constexpr std::string_view kBillGroup = "清单工程量";
 constexpr std::string_view kBillEntity = "清单实体";
 
 } // namespace
+
+int TCaRuleResultCalc::CalcShape(TObject* Shape)
+{
+    auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
+    auto* sheet = shape ? AsIntf<kvld::IMediatorSheetComponent>(shape->GetPrjComponent()) : nullptr;
+    if (!sheet)
+        return 0;
+    for (int i = 0; i < sheet->GetFloorComponentCount(); ++i) {
+        TObject* instance = sheet->GetFloorComponent(i);
+        auto* component = AsIntf<kvld::IDeductionComponent>(instance);
+        if (!component || component->GetFloorNo().empty())
+            continue;
+        DrainScratchpad(instance);
+        double top = 0;
+        double bottom = 0;
+        bool stale = false;
+        if (!component->GetTopBottomElevation(top, bottom, stale))
+            return stale ? 1 : 0;
+    }
+    return 0;
+}
 
 void TCaRuleResultCalc::DrainScratchpad(TObject* Component)
 {

@@ -10,6 +10,11 @@ class TCaRuleResultCalc : public TObject {
     KVLD_CLASS(TCaRuleResultCalc, TObject)
 
 public:
+    // The pass for one drawn shape: for every floor instance of its sheet
+    // component that has a floor, its records become lines; an instance whose
+    // top is not above its bottom ends the pass (1 when an elevation is not
+    // calculated yet). 0 otherwise.
+    static int CalcShape(TObject* Shape);
     // Every record of the component's scratch pad becomes a line; the scratch
     // pad is empty afterwards.
     static void DrainScratchpad(TObject* Component);

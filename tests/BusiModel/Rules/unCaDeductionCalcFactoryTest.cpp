@@ -77,9 +77,9 @@ TEST_F(DeductionCalcFactory, CategoryThenSubClassThenGraphicClassChooseTheCalcul
     const Case cases[] = {
         {"柱", "砼柱", "TCaShapeArea", "TPillarCalc"},              // the category beats the sub-class
         {"墙", "砖墙", "TCaShapeLineArea", "TBrickWallCalc"},      // the sub-class beats the graphic
-        {"墙", "砼墙", "TCaShapeLineArea", "TLineAreaCalc"},
+        {"墙", "挡土墙", "TCaShapeLineArea", "TLineAreaCalc"},
         {"零星构件", "栏板", "TCaShapeNote", "nil"},               // nothing registered
-        {"墙", "砼墙", "tcashapelinearea", "nil"},                 // keys are case-sensitive
+        {"墙", "挡土墙", "tcashapelinearea", "nil"},               // keys are case-sensitive
         {"", "", "", "nil"},
     };
     for (const Case& c : cases)
