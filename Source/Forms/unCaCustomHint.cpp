@@ -1,5 +1,7 @@
 #include "Forms/unCaCustomHint.h"
 
+#include "Forms/kvldHintList.h"
+
 #include <QFontMetrics>
 #include <QPalette>
 
@@ -29,14 +31,10 @@ TCaCustomHint::~TCaCustomHint()
 TCaHintWindow* TCaCustomHint::ShowHintAt(const QRect& Rect, const QStringList& Lines)
 {
     auto window = std::make_unique<TCaHintWindow>();
-    const QFontMetrics metrics(window->font());
-    int width = 0;
-    int height = 0;
     const QStringList texts = Lines.isEmpty() ? QStringList{Title} : Lines;
-    for (const QString& line : texts) {
-        width = std::max(width, metrics.horizontalAdvance(line));
-        height += metrics.height();
-    }
+    const QSize extent = kvld::TextLinesExtent(QFontMetrics(window->font()), texts);
+    const int width = extent.width();
+    const int height = extent.height();
     window->setText(Lines.isEmpty() ? Title : Lines.join('\n'));
     window->setGeometry(Rect.left(), Rect.top() + 25, width + 5, height + 5);
     FExtent = QRect(QPoint(Rect.left(), Rect.top()),

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <exception>
@@ -122,26 +123,10 @@ void TCaSysCompSummaryList::Clear()
 
 int TCaSysCompSummaryList::Remove(TObject* Item)
 {
-    auto* entry = dynamic_cast<TCaBaseItem*>(Item);
-    if (!entry)
-        kvld::RaiseListItemClassError("TCaSysCompSummaryList", "TCaBaseItem");
-    const int index = IndexOf(Item);
-    if (index >= 0)
-        Delete(index);
-    return index;
+    return kvld::RemoveSummaryEntry(*this, Item, "TCaSysCompSummaryList");
 }
 
-void TCaSysCompSummaryList::Delete(int Index)
-{
-    auto* entry = dynamic_cast<TCaBaseItem*>(GetItem(Index));
-    if (!entry) {
-        if (GetItem(Index))
-            kvld::RaiseListItemClassError("TCaSysCompSummaryList", "TCaBaseItem");
-        return;
-    }
-    entry->BeforeRemove(this);
-    kvld::TEntryList<TCaSysCompSummary>::Delete(Index);
-}
+void TCaSysCompSummaryList::Delete(int Index) { kvld::DeleteSummaryEntry(*this, this, Index, "TCaSysCompSummaryList"); }
 
 int TCaSysCompSummaryList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
@@ -150,21 +135,7 @@ int TCaSysCompSummaryList::StartElement(std::string_view Name, const TCaSAXAttri
         return saxContinue;
     }
     if (kvld::SameText(Name, "Item")) {
-        // A reference that names no entry file in its exact form is skipped
-        // like one whose file is missing.
-        fs::path file;
-        try {
-            file = GetFolder() / kvld::GuidFileName(Attributes.GetValueOr("GUID", ""));
-        } catch (const std::exception&) {
-            return saxContinue;
-        }
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec))
-            return saxContinue;
-        auto entry = kvld::MakeObject<TCaSysCompSummary>();
-        entry->SetOwner(this);
-        entry->LoadFromFile(file);
-        Add(entry.release());
+        kvld::ReadEntryFile(*this, this, GetFolder(), Attributes);
         return saxContinue;
     }
     return kvld::TGuidFileList::StartElement(Name, Attributes, Child);

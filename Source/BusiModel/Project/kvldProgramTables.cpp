@@ -169,6 +169,9 @@ void StartProgramTables()
                 return summary;
         return nullptr;
     };
+    StatisticsState().FSysSummaries = [](bool CustomStore) -> IList* {
+        return &(CustomStore ? CustomComponentStore() : SystemComponentStore()).GetSummaryList();
+    };
 }
 
 } // namespace kvld

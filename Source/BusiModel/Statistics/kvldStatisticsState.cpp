@@ -1,10 +1,16 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldContextCore.h"
+
+#include <string>
+#include <vector>
 
 namespace kvld {
 
@@ -32,6 +38,29 @@ TCaSysCompSummary* FindSysSummary(std::string_view Name)
 {
     const auto& find = StatisticsState().FFindSysSummary;
     return find ? find(Name) : nullptr;
+}
+
+IList* SysSummariesOf(bool CustomStore)
+{
+    const auto& summaries = StatisticsState().FSysSummaries;
+    return summaries ? summaries(CustomStore) : nullptr;
+}
+
+TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore)
+{
+    IList* list = SysSummariesOf(CustomStore);
+    if (!list)
+        return nullptr;
+    auto at = [list](int Index) { return dynamic_cast<TCaSysCompSummary*>(list->GetItem(Index)); };
+    std::vector<std::string> guids;
+    Summary.CollectTemplateGUIDs(&guids);
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (TCaSysCompSummary* sys = at(i); sys && sys->SharesSysCompGUID(&guids))
+            return sys;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (TCaSysCompSummary* sys = at(i); sys && sys->MatchesCompSummary(&Summary))
+            return sys;
+    return nullptr;
 }
 
 bool AutoFillQDOption()

@@ -9,6 +9,8 @@
 
 class TCaAnalyzeOperateTypeFactory;
 class TCaStbFile;
+class IList;
+class TCaCompSummary;
 class TCaSysCompSummary;
 class TCaComponentFartherSummaryParamList;
 class TCaFartherSummaryRuleList;
@@ -30,6 +32,9 @@ struct TStatisticsState {
     // The system component store's system summary of a name (exactly);
     // nullptr when none. Set at start-up by the layer that owns the store.
     std::function<TCaSysCompSummary*(std::string_view Name)> FFindSysSummary;
+    // The system summaries of the custom (CustomStore) or the system component
+    // store; nullptr when that store is unknown. Set with FFindSysSummary.
+    std::function<IList*(bool CustomStore)> FSysSummaries;
 };
 
 // The part of the current context (added by StartModel).
@@ -42,6 +47,12 @@ TCaComponentFartherSummaryParamList& FarSummaryParamList();
 bool AutoFillQDOption();
 // The system summary of that name; nullptr when none or no store is known.
 TCaSysCompSummary* FindSysSummary(std::string_view Name);
+// The system summaries of a store; nullptr when it is not known.
+IList* SysSummariesOf(bool CustomStore);
+// The system summary of a project summary in a store: the first that lists a
+// template GUID of the summary's related components, else the first whose
+// conditions equal the summary's; nullptr when none.
+TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore);
 // Reads the options table from File; a missing or unreadable file leaves none.
 void LoadProgramOptionsFile(const std::filesystem::path& File);
 

@@ -4,10 +4,17 @@
 // empty ones are removed after every project calculation.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <exception>
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
+#include <system_error>
 
 namespace kvld {
 
@@ -27,6 +34,56 @@ int ReadSummaryEntry(TGuidFileList& List, TEntryList<Entry>& Entries, std::strin
         return List.TGuidFileList::StartElement(Name, Attributes, Child);
     Child = ReadNewEntry(Entries, &List, Attributes, [] { return NewObject<Entry>(); });
     return saxContinue;
+}
+
+// An "Item" reference of the older layout names an entry kept in a file of its
+// own in Folder, by its GUID: the entry is read from there and appended. A
+// reference that names no file in its exact form is skipped like one whose
+// file is missing.
+template <class Entry>
+void ReadEntryFile(TEntryList<Entry>& Entries, TObject* Owner, const std::filesystem::path& Folder,
+                   const TCaSAXAttributes& Attributes)
+{
+    std::filesystem::path file;
+    try {
+        file = Folder / GuidFileName(Attributes.GetValueOr("GUID", ""));
+    } catch (const std::exception&) {
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return;
+    auto entry = MakeObject<Entry>();
+    entry->SetOwner(Owner);
+    entry->LoadFromFile(file);
+    Entries.Add(entry.release());
+}
+
+// Delete of a summary list: the entry is told it leaves, then freed; an item
+// that is not a base item raises the list's class error.
+template <class Entry>
+void DeleteSummaryEntry(TEntryList<Entry>& Entries, TObject* List, int Index, const char* ListClass)
+{
+    auto* entry = dynamic_cast<TCaBaseItem*>(Entries.GetItem(Index));
+    if (!entry) {
+        if (Entries.GetItem(Index))
+            RaiseListItemClassError(ListClass, "TCaBaseItem");
+        return;
+    }
+    entry->BeforeRemove(List);
+    Entries.TEntryList<Entry>::Delete(Index);
+}
+
+// Remove of a summary list by way of its Delete; the index it had, -1 when
+// not held.
+template <class Entry> int RemoveSummaryEntry(TEntryList<Entry>& Entries, TObject* Item, const char* ListClass)
+{
+    if (!dynamic_cast<TCaBaseItem*>(Item))
+        RaiseListItemClassError(ListClass, "TCaBaseItem");
+    const int index = Entries.IndexOf(Item);
+    if (index >= 0)
+        Entries.Delete(index);
+    return index;
 }
 
 // From the last entry to the first, each that Empty says is empty is told it

@@ -8,7 +8,11 @@
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
+#include "BusiModel/Components/unCaCatalogTypes.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
@@ -26,7 +30,7 @@ constexpr std::string_view kErrorText = "错误";
 const kvld::TPropInfo kCompSummaryProps[] = {
     kvld::Prop<&TCaCompSummary::GetDisplayName>("DisplayName"),
     kvld::Prop<&TCaCompSummary::GetTotalQty>("TotalQty"),
-    kvld::Prop<&TCaCompSummary::GetTotalQty>("FilterQty"),
+    kvld::Prop<&TCaCompSummary::GetFilterQty>("FilterQty"),
     kvld::Prop<&TCaCompSummary::GetSteelQty>("SteelQty"),
     kvld::Prop<&TCaCompSummary::GetCheckListing>("CheckListing"),
     kvld::Prop<&TCaCompSummary::GetCompSpec>("CompSpec"),
@@ -48,8 +52,9 @@ TObject* ResolveInRoot(TCaBaseItem& Item, std::string_view Path)
 
 KVLD_DEFINE_CLASS(TCaCompSummary, TCaPersistentBaseItem, kvld::NewModelObject<TCaCompSummary>, kCompSummaryProps)
 
-TCaCompSummary::TCaCompSummary()
+TCaCompSummary::TCaCompSummary() : kvld::TGuidFileStorage(this)
 {
+    FFilterConds.SetOwner(this);
     FCompSumCondList.SetOwner(this);
     FInputParamCondList.SetOwner(this);
     FGuidItemList.SetOwner(this);
@@ -65,6 +70,78 @@ void TCaCompSummary::AddRelatedComp(TCaBaseComponent* Component)
     Component->SetCompSummaryIDPath(GetIDPath());
     if (GetName().empty())
         SetName(Component->GetName());
+    ApplySysCompSummary(Component);
+}
+
+void TCaCompSummary::ApplySysCompSummary(TCaBaseComponent* Component)
+{
+    if (!Component)
+        return;
+    TCaSysCompSummary* sys = GetSysCompSummary();
+    if (!sys) {
+        FSysFromCustomStore = Component->GetCompSetSoure() == ctCustomStore;
+        sys = kvld::FindSysSummaryFor(*this, FSysFromCustomStore);
+        FSysCompSummary = sys;
+        if (!sys)
+            return;
+    }
+    FGuidItemList.Assign(&sys->GetGuidItemList());
+    MarkModified();
+}
+
+void TCaCompSummary::ForgetSysCompSummary(TCaSysCompSummary* SysSummary)
+{
+    if (FSysCompSummary == SysSummary)
+        FSysCompSummary = nullptr;
+}
+
+TCaSysCompSummary* TCaCompSummary::GetSysCompSummary()
+{
+    if (!FSysCompSummary)
+        return nullptr;
+    IList* library = kvld::SysSummariesOf(FSysFromCustomStore);
+    if (!library || library->IndexOf(FSysCompSummary) < 0)
+        FSysCompSummary = nullptr;
+    return FSysCompSummary;
+}
+
+void TCaCompSummary::GetRelatedIDPaths(std::vector<std::string>& List) const
+{
+    List.clear();
+    for (int i = 0; i < FRelatedIDPaths.Count(); ++i)
+        List.emplace_back(FRelatedIDPaths.PathAt(i));
+}
+
+bool TCaCompSummary::CollectTemplateGUIDs(std::vector<std::string>* List)
+{
+    if (!List)
+        return false;
+    List->clear();
+    for (int i = 0; i < CountRelatedComps(); ++i)
+        if (TCaBaseComponent* component = GetRelatedComp(i)) {
+            std::string guid = component->GetTemplateGUID();
+            if (std::find(List->begin(), List->end(), guid) == List->end())
+                List->push_back(std::move(guid));
+        }
+    return true;
+}
+
+void TCaCompSummary::ApplyFilter(const TFilterCondList* FilterConds)
+{
+    while (FFilterIDPaths.Count() > 0)
+        FFilterIDPaths.Remove(std::string(FFilterIDPaths.PathAt(0)));
+    if (FilterConds)
+        FFilterConds.Assign(const_cast<TFilterCondList*>(FilterConds));
+    else
+        FFilterConds.Clear();
+    for (int i = 0; i < CountRelatedComps(); ++i)
+        if (TCaBaseComponent* component = GetRelatedComp(i); component && FFilterConds.MatchesComponent(component))
+            FFilterIDPaths.Add(FRelatedIDPaths.PathAt(i));
+}
+
+TCaBaseComponent* TCaCompSummary::GetFilterComp(int Index)
+{
+    return dynamic_cast<TCaBaseComponent*>(FFilterIDPaths.Resolve(*this, Index));
 }
 
 void TCaCompSummary::AttachIfMatches(TCaBaseComponent* Component)
@@ -95,7 +172,11 @@ void TCaCompSummary::CollectQtyNames(std::vector<std::string>& List, bool Bill)
 
 void TCaCompSummary::RemoveRelatedComp(TCaBaseComponent* Component)
 {
-    if (Component && FRelatedIDPaths.Remove(Component->GetIDPath()))
+    if (!Component)
+        return;
+    const std::string path = Component->GetIDPath();
+    FFilterIDPaths.Remove(path);
+    if (FRelatedIDPaths.Remove(path))
         MarkModified();
 }
 
@@ -232,25 +313,25 @@ std::string TCaCompSummary::GetCondRemarkExpr(std::string_view Name)
     return builder->GetExprText();
 }
 
-std::string TCaCompSummary::GetTotalQty()
+template <class TComponentAt> std::string TCaCompSummary::QtyText(int Count, TComponentAt ComponentAt)
 {
     std::string text;
-    for (int c = 0; c < FCompSumCondList.GetCount(); ++c) {
+    for (int c = 0; c < FCompSumCondList.GetCount() && Count > 0; ++c) {
         TCaCompSumCond* cond = FCompSumCondList.GetCond(c);
-        if (!cond || CountRelatedComps() == 0)
+        if (!cond)
             continue;
         const std::string name = cond->GetName();
         std::string value;
         std::string units;
         if (!IsSummedCond(name)) {
             value = "1";
-            if (TCaBaseComponent* first = GetRelatedComp(0))
+            if (TCaBaseComponent* first = ComponentAt(0))
                 units = first->GetParamUnits(name);
         } else {
             double sum = 0;
             value = "0";
-            for (int i = 0; i < CountRelatedComps(); ++i) {
-                TCaBaseComponent* component = GetRelatedComp(i);
+            for (int i = 0; i < Count; ++i) {
+                TCaBaseComponent* component = ComponentAt(i);
                 if (!component)
                     continue;
                 std::int32_t precision = 0;
@@ -275,6 +356,39 @@ std::string TCaCompSummary::GetTotalQty()
     return text;
 }
 
+std::string TCaCompSummary::GetTotalQty()
+{
+    return QtyText(CountRelatedComps(), [this](int Index) { return GetRelatedComp(Index); });
+}
+
+std::string TCaCompSummary::GetFilterQty()
+{
+    if (CountFilterComps() == 0)
+        return GetTotalQty();
+    return QtyText(CountFilterComps(), [this](int Index) { return GetFilterComp(Index); });
+}
+
+double TCaCompSummary::GetCondQty(std::string_view Name)
+{
+    if (!IsSummedCond(Name))
+        return 1;
+    const bool unfiltered = FFilterConds.GetCount() == 0;
+    double sum = 0;
+    std::int32_t precision = 0;
+    for (int i = 0; i < CountRelatedComps(); ++i) {
+        TCaBaseComponent* component = GetRelatedComp(i);
+        if (!component || !(unfiltered || FFilterConds.MatchesComponent(component)))
+            continue;
+        std::string qty;
+        component->GetQtyText(Name, precision, qty);
+        double number = 0;
+        if (qty != kErrorText)
+            kvld::TryStrToFloat(qty, number);
+        sum += number;
+    }
+    return RoundToDigit(sum, static_cast<std::int8_t>(precision));
+}
+
 std::string TCaCompSummary::GetSteelQty()
 {
     if (CountRelatedComps() == 0)
@@ -296,6 +410,18 @@ std::string TCaCompSummary::GetSteelQty()
     }
     text.resize(text.size() - 2);
     return text;
+}
+
+int TCaCompSummary::SaveToFolder(const std::filesystem::path& Folder)
+{
+    FStorageFolder = Folder.native();
+    return kvld::TGuidFileStorage::SaveToFolder(Folder);
+}
+
+int TCaCompSummary::LoadFromFile(const std::filesystem::path& File)
+{
+    FStorageFolder = File.parent_path().native();
+    return kvld::TGuidFileStorage::LoadFromFile(File);
 }
 
 void TCaCompSummary::BeforeRemove(TObject* Sender)

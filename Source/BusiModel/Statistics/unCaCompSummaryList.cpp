@@ -7,10 +7,14 @@
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
+#include "Platform/Core/kvldGuid.h"
 
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 KVLD_DEFINE_CLASS(TCaCompSummaryList, kvld::TGuidFileList, kvld::NewModelObject<TCaCompSummaryList>, {})
 
@@ -101,9 +105,59 @@ void TCaCompSummaryList::RemoveEmptySummaries()
     kvld::RemoveEmptyEntries(*this, this, [](TCaCompSummary& Summary) { return Summary.CountRelatedComps() == 0; });
 }
 
+bool TCaCompSummaryList::ApplyFilter(TObject* Filter)
+{
+    if (auto* conds = dynamic_cast<TFilterCondList*>(Filter))
+        for (int i = 0; i < GetCount(); ++i)
+            EntryAt(i)->ApplyFilter(conds);
+    return true;
+}
+
+void TCaCompSummaryList::ForgetSysCompSummary(TCaSysCompSummary* SysSummary)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->ForgetSysCompSummary(SysSummary);
+}
+
+int TCaCompSummaryList::SaveToFolder(const fs::path& Folder)
+{
+    FFolder = Folder.native();
+    return kvld::TGuidFileList::SaveToFolder(Folder);
+}
+
+int TCaCompSummaryList::LoadFromFile(const fs::path& File)
+{
+    FFolder = File.parent_path().native();
+    return kvld::TGuidFileList::LoadFromFile(File);
+}
+
+void TCaCompSummaryList::PurgeStaleFiles()
+{
+    if (FFolder.view().empty())
+        return;
+    const fs::path own = GetFolder() / GetFileName();
+    for (int i = 0; i < GetCount(); ++i) {
+        const std::string guid = EntryAt(i)->GetGUID();
+        std::error_code ec;
+        if (guid.empty() || !kvld::IsGuidText(guid))
+            continue;
+        const fs::path file = GetFolder() / kvld::GuidFileName(guid);
+        if (file != own)
+            fs::remove(file, ec);
+    }
+}
+
+void TCaCompSummaryList::Delete(int Index) { kvld::DeleteSummaryEntry(*this, this, Index, "TCaCompSummaryList"); }
+
+int TCaCompSummaryList::Remove(TObject* Item) { return kvld::RemoveSummaryEntry(*this, Item, "TCaCompSummaryList"); }
+
 void TCaCompSummaryList::WriteEntries(kvld::TStream* Stream) { kvld::WriteSummaryEntries(*this, *this, Stream); }
 
 int TCaCompSummaryList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
+    if (kvld::SameText(Name, "Item")) {
+        kvld::ReadEntryFile(*this, this, GetFolder(), Attributes);
+        return saxContinue;
+    }
     return kvld::ReadSummaryEntry(*this, *this, "COMPSUMMARY", Name, Attributes, Child);
 }

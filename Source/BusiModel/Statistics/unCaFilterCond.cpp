@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaSubTotalSubListViewItem.h"
 
 KVLD_DEFINE_CLASS(TFilterCond, TCaDefaultBaseItemList, kvld::NewModelObject<TFilterCond>, {})
 KVLD_DEFINE_CLASS(TFilterCondList, TCaDefaultBaseItemList, kvld::NewModelObject<TFilterCondList>, {})
@@ -54,17 +55,8 @@ TFilterCond* TFilterCondList::FindByType(TCondType Type) const
 
 bool TFilterCondList::Matches(TObject* Item) const
 {
-    if (auto* component = dynamic_cast<TCaBaseComponent*>(Item)) {
-        bool passes = true;
-        for (int i = 0; i < GetCount(); ++i) {
-            const TFilterCond* cond = GetCond(i);
-            if (cond && cond->GetCondType() == ctFloor)
-                passes = Holds(*cond, component->GetFloorName()) && passes;
-            else if (cond && cond->GetCondType() == ctCompSet)
-                passes = Holds(*cond, component->GetName()) && passes;
-        }
-        return passes;
-    }
+    if (auto* component = dynamic_cast<TCaBaseComponent*>(Item))
+        return HoldsFloorAndName(component->GetFloorName(), component->GetName());
     if (auto* summary = dynamic_cast<TCaCompSummary*>(Item)) {
         bool passes = true;
         for (int i = 0; i < GetCount(); ++i)
@@ -83,6 +75,25 @@ bool TFilterCondList::MatchesText(std::string_view Text, TCondType Type) const
         if (const TFilterCond* cond = GetCond(i); cond && cond->GetCondType() == Type && !Holds(*cond, Text))
             return false;
     return true;
+}
+
+bool TFilterCondList::MatchesViewItem(TObject* Row) const
+{
+    auto* row = dynamic_cast<TCaSubTotalSubListViewItem*>(Row);
+    return !row || HoldsFloorAndName(row->GetFloorText(), row->GetName());
+}
+
+bool TFilterCondList::HoldsFloorAndName(std::string_view Floor, std::string_view Name) const
+{
+    bool passes = true;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TFilterCond* cond = GetCond(i);
+        if (cond && cond->GetCondType() == ctFloor)
+            passes = Holds(*cond, Floor) && passes;
+        else if (cond && cond->GetCondType() == ctCompSet)
+            passes = Holds(*cond, Name) && passes;
+    }
+    return passes;
 }
 
 bool TFilterCondList::MatchesComponent(TObject* Component) const

@@ -55,9 +55,17 @@ public:
     bool Matches(TObject* Item) const;
     // Every floor or definition condition of that type holds the text.
     bool MatchesText(std::string_view Text, TCondType Type) const;
+    // A subtotal row must have its floor text in every floor condition and its
+    // name in every definition condition; anything else passes.
+    bool MatchesViewItem(TObject* Row) const;
     // As Matches for a placed component, stopping at the first failing
     // condition; anything else passes.
     bool MatchesComponent(TObject* Component) const;
     // The inherited copy; the conditions are replaced by copies of the other's.
     void Assign(TObject* Source) override;
+
+private:
+    // Every floor condition holds Floor and every definition condition Name
+    // (all are looked at).
+    bool HoldsFloorAndName(std::string_view Floor, std::string_view Name) const;
 };

@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaComponentStoreIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
@@ -53,6 +54,12 @@ std::string TCaSysCompSummary::SysCompGUIDOf(TObject* SysComp)
     if (!component || !component->ClassInfo().InheritsFrom("TCaSysComponent"))
         return {};
     return component->GetGUID();
+}
+
+bool TCaSysCompSummary::MatchesCompSummary(TCaCompSummary* CompSummary)
+{
+    return CompSummary && FCompSumCondList.Equals(&CompSummary->GetCompSumCondList()) &&
+           FInputParamCondList.Equals(&CompSummary->GetInputParamCondList());
 }
 
 bool TCaSysCompSummary::MatchesSysComp(TObject* SysComp)

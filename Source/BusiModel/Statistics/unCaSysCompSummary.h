@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+class TCaCompSummary;
+
 class TCaSysCompSummary : public TCaPersistentBaseItem, public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaSysCompSummary, TCaPersistentBaseItem)
 
@@ -44,6 +46,9 @@ public:
     void SetIsModified(bool Value) { FStorageData.SetIsModified(Value); }
     std::filesystem::path GetStorageFolder() const { return std::filesystem::path(FStorageFolder.str()); }
 
+    // The project summary's summary and input-parameter conditions equal the
+    // group's (names are not compared); false for nil.
+    bool MatchesCompSummary(TCaCompSummary* CompSummary);
     // A library component (TCaSysComponent) whose name equals the summary's in
     // any ASCII case, and whose summary and input-parameter conditions, built
     // from it, equal the summary's.

@@ -13,6 +13,10 @@
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaFilterCond.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
+#include "Platform/Core/kvldGuid.h"
 
 #include "../../support/TestModel.h"
 #include "support/ElementHolder.h"
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +250,185 @@ TEST(SummaryListsXml, PathsThatNameNothingAreDroppedWhenRead)
     EXPECT_EQ(summaries.EntryAt(0)->GetRelatedComp(0), component);
     EXPECT_EQ(summaries.EntryAt(0)->GetCompQtyStatListIDPath(), "x");
     EXPECT_EQ(summaries.EntryAt(0)->GetFarCompSummaryIDPath(), "") << "FCSIP missing";
+}
+
+// The system store's summaries, as the start-up hands them to the statistics.
+struct TSysStoreScene : TSummaryScene {
+    TSysStoreScene()
+    {
+        kvld::StatisticsState().FSysSummaries = [this](bool Custom) -> IList* { return Custom ? nullptr : &FLibrary; };
+    }
+    ~TSysStoreScene() { kvld::StatisticsState().FSysSummaries = nullptr; }
+
+    // A system summary listing GUIDs (a comma text) with one bill item of Code;
+    // conditions taken from Like when given.
+    TCaSysCompSummary* Sys(const char* GUIDs, const char* Code, TCaComponent* Like = nullptr)
+    {
+        auto* sys = FLibrary.AddNew<TCaSysCompSummary>();
+        kvld::test::TElementHolder holder(*sys, "SYSCOMPSUMMARY");
+        EXPECT_TRUE(holder.Read(std::string("<SYSCOMPSUMMARY ID=\"1\" NM=\"矩形柱\" SCGUIDLT=\"") + GUIDs +
+                                "\"></SYSCOMPSUMMARY>"));
+        if (Like) {
+            sys->GetCompSumCondList().BuildFromComponent(Like);
+            sys->GetInputParamCondList().BuildFromComponent(Like);
+        }
+        AddItem(sys->GetGuidItemList(), Code);
+        return sys;
+    }
+
+    static void AddItem(TCaGuidItemList& Items, const char* Code)
+    {
+        auto* item = kvld::NewObject<TCaGuidItem>();
+        item->SetOwner(&Items);
+        item->SetListCode(Code);
+        Items.Add(item);
+    }
+
+    kvld::test::TPlainList FLibrary;
+};
+
+std::vector<std::string> Codes(TCaGuidItemList& Items)
+{
+    std::vector<std::string> codes;
+    for (int i = 0; i < Items.GetCount(); ++i)
+        codes.push_back(Items.GetGuidItem(i)->GetListCode());
+    return codes;
+}
+
+TEST(CompSummary, BillItemsComeFromTheSystemSummaryOfATemplateElseOfEqualConditions)
+{
+    TSysStoreScene scene;
+    TCaComponent* first = scene.Component("体积", "1");
+    first->SetTemplateGUID("{00000000-0000-0000-0000-0000000000B1}");
+    TCaSysCompSummary* alike = scene.Sys("", "010502001", first);
+    TCaSysCompSummary* byTemplate = scene.Sys("{00000000-0000-0000-0000-0000000000A1},{00000000-0000-0000-0000-0000000000B1}", "010502002");
+    scene.FSummary->FillSumConds(first);
+    scene.FSummary->FillInputParamConds(first);
+
+    std::vector<std::string> guids{"stale"};
+    EXPECT_FALSE(scene.FSummary->CollectTemplateGUIDs(nullptr));
+    ASSERT_TRUE(scene.FSummary->CollectTemplateGUIDs(&guids));
+    EXPECT_TRUE(guids.empty());
+
+    scene.FSummary->AddRelatedComp(first);
+    EXPECT_EQ(scene.FSummary->GetSysCompSummary(), byTemplate) << "a shared template GUID comes first";
+    EXPECT_EQ(Codes(scene.FSummary->GetGuidItemList()), std::vector<std::string>{"010502002"});
+
+    // The copy is refreshed from the kept summary on every join.
+    TSysStoreScene::AddItem(byTemplate->GetGuidItemList(), "010502003");
+    TCaComponent* second = scene.Component("体积", "2");
+    second->SetTemplateGUID(first->GetTemplateGUID());
+    scene.FSummary->AddRelatedComp(second);
+    EXPECT_EQ(Codes(scene.FSummary->GetGuidItemList()), (std::vector<std::string>{"010502002", "010502003"}));
+    scene.FSummary->CollectTemplateGUIDs(&guids);
+    EXPECT_EQ(guids, std::vector<std::string>{"{00000000-0000-0000-0000-0000000000B1}"}) << "each template once";
+
+    // A summary its library frees is never touched again: the next join looks anew.
+    scene.FLibrary.Remove(byTemplate);
+    EXPECT_EQ(scene.FSummary->GetSysCompSummary(), nullptr);
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "3"));
+    EXPECT_EQ(scene.FSummary->GetSysCompSummary(), alike) << "equal conditions, names not compared";
+    EXPECT_EQ(Codes(scene.FSummary->GetGuidItemList()), std::vector<std::string>{"010502001"});
+    scene.FSummary->ForgetSysCompSummary(alike);
+    EXPECT_EQ(scene.FSummary->GetSysCompSummary(), nullptr);
+
+    std::vector<std::string> paths;
+    scene.FSummary->GetRelatedIDPaths(paths);
+    EXPECT_EQ(paths, (std::vector<std::string>{first->GetIDPath(), second->GetIDPath(), scene.FSummary->GetRelatedComp(2)->GetIDPath()}));
+}
+
+TEST(CompSummary, WithoutASystemSummaryTheBillItemsStay)
+{
+    TSysStoreScene scene;
+    scene.Sys("", "010502001");
+    TSysStoreScene::AddItem(scene.FSummary->GetGuidItemList(), "010101001");
+    scene.FSummary->AddSumCond("体积", "m3");
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "1"));
+    EXPECT_EQ(scene.FSummary->GetSysCompSummary(), nullptr) << "its conditions differ";
+    EXPECT_EQ(Codes(scene.FSummary->GetGuidItemList()), std::vector<std::string>{"010101001"});
+}
+
+TEST(CompSummary, AFilterPicksTheComponentsOfFilterQtyAndGetCondQty)
+{
+    TSummaryScene scene;
+    scene.FSummary->AddSumCond("体积", "m3");
+    TCaComponent* column = scene.Component("体积", "1.5");
+    TCaComponent* other = scene.Component("体积", "2.25");
+    other->SetName("构造柱");
+    TCaComponent* wrong = scene.Component("体积", "1");
+    {
+        kvld::TUndoSuspendScope suspended;
+        wrong->GetParamList()->Items(0)->SetParamType(ptText);
+    }
+    scene.FSummary->AddRelatedComp(column);
+    scene.FSummary->AddRelatedComp(other);
+    EXPECT_EQ(scene.FSummary->GetFilterQty(), scene.FSummary->GetTotalQty()) << "no filter applied yet";
+    EXPECT_EQ(scene.FSummary->GetCondQty("体积"), 3.75);
+
+    TFilterCondList filter;
+    auto* cond = kvld::NewObject<TFilterCond>();
+    cond->SetOwner(&filter);
+    cond->SetCondType(ctCompSet);
+    filter.Add(cond);
+    auto* entry = kvld::NewObject<TTreeViewItem>();
+    entry->SetOwner(cond);
+    entry->SetName("构造柱");
+    cond->Add(entry);
+    scene.FSummary->ApplyFilter(&filter);
+    ASSERT_EQ(scene.FSummary->CountFilterComps(), 1);
+    EXPECT_EQ(scene.FSummary->GetFilterComp(0), other);
+    EXPECT_EQ(scene.FSummary->GetFilterQty(), "体积:2.25m3 ");
+    EXPECT_EQ(scene.FSummary->GetCondQty("体积"), 2.25);
+    EXPECT_EQ(scene.FSummary->GetCondQty("清单实体脚手架"), 1);
+
+    // A component that leaves leaves the filtered ones too.
+    scene.FSummary->RemoveRelatedComp(other);
+    EXPECT_EQ(scene.FSummary->CountFilterComps(), 0);
+    EXPECT_EQ(scene.FSummary->GetFilterQty(), "体积:1.5m3 ");
+
+    // "错误" counts nothing in GetCondQty; no filter: every component counts.
+    wrong->SetName("构造柱");
+    scene.FSummary->AddRelatedComp(wrong);
+    scene.FSummary->ApplyFilter(nullptr);
+    std::int32_t precision = 0;
+    std::string text;
+    wrong->GetQtyText("体积", precision, text);
+    ASSERT_EQ(text, "错误");
+    EXPECT_EQ(scene.FSummary->GetCondQty("体积"), 1.5);
+    EXPECT_EQ(scene.FSummary->GetTotalQty(), "体积:错误 ");
+}
+
+TEST(SummaryListsXml, TheOlderLayoutOfOneFilePerSummaryIsReadAndPurged)
+{
+    TSummaryScene scene;
+    TCaCompSummaryList& summaries = *scene.FProject->GetCompSummaryList();
+    scene.FSummary->AddSumCond("体积", "m3");
+    scene.FSummary->AddRelatedComp(scene.Component("体积", "1"));
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("oldsummaries" + kvld::NewGuidText());
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(scene.FSummary->SaveToFolder(folder), 0);
+    EXPECT_EQ(scene.FSummary->GetStorageFolder(), folder);
+    const std::filesystem::path summaryFile = folder / scene.FSummary->GetFileName();
+    const std::filesystem::path otherList = folder / (kvld::NewGuidText() + ".xml");
+    std::ofstream(otherList) << "<FARCOMPSUMLIST/>";
+    const std::filesystem::path listFile = folder / summaries.GetFileName();
+    std::ofstream(listFile) << "<COMPSUMLIST ID=\"" << summaries.GetID() << "\"><Item GUID=\"" << scene.FSummary->GetGUID()
+                            << "\"/><Item GUID=\"..\\x\"/><Item GUID=\"" << kvld::NewGuidText() << "\"/></COMPSUMLIST>";
+    const std::string path = scene.FSummary->GetIDPath();
+    summaries.Clear();
+
+    ASSERT_EQ(summaries.LoadFromFile(listFile), 0);
+    ASSERT_EQ(summaries.GetCount(), 1) << "a malformed or missing entry file is skipped";
+    EXPECT_EQ(summaries.EntryAt(0)->CountRelatedComps(), 1);
+    EXPECT_EQ(summaries.EntryAt(0)->GetIDPath(), path);
+    EXPECT_EQ(summaries.GetFolder(), folder);
+
+    summaries.PurgeStaleFiles();
+    EXPECT_FALSE(std::filesystem::exists(summaryFile));
+    EXPECT_TRUE(std::filesystem::exists(listFile));
+    EXPECT_TRUE(std::filesystem::exists(otherList)) << "another summary list's file stays";
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

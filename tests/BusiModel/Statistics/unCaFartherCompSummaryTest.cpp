@@ -93,14 +93,16 @@ TEST(FartherCompSummary, FreedComponentsAndSummariesAreNoLongerReached)
     EXPECT_EQ(first->GetRelatedComp(0), nullptr) << "the freed component's path resolves no more";
     EXPECT_EQ(first->GetCondQtyValue("清单实体"), 3);
 
+    // A deleted summary leaves its secondary summary on the way out.
     s.FProject->GetCompSummaryList()->Delete(0);
-    EXPECT_EQ(s.FFar->GetCompSummary(0), nullptr);
+    EXPECT_EQ(s.FFar->CountCompSummaries(), 1);
+    EXPECT_EQ(s.FFar->GetCompSummary(0), s.FProject->GetCompSummaryList()->EntryAt(0));
     EXPECT_EQ(s.FFar->GetCondQtyValue("清单实体"), 4);
 
     first = s.Summary({}, {});
     first->RemoveRelatedComp(nullptr);
     s.FFar->RemoveCompSummary(first);
-    EXPECT_EQ(s.FFar->CountCompSummaries(), 2);
+    EXPECT_EQ(s.FFar->CountCompSummaries(), 1);
     s.FProject->GetFarCompSummaryList()->Clear();
     EXPECT_EQ(s.FProject->GetFarCompSummaryList()->GetCount(), 0);
 }

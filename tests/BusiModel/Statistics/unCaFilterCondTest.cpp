@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaSubTotalSubListViewItem.h"
 
 #include "../../support/TestComponent.h"
 
@@ -67,6 +68,27 @@ TEST(FilterCond, TheLastDefinitionConditionDecidesForSummaries)
     EXPECT_TRUE(list.Matches(summary.get()));
     summary->SetName("KZ1");
     EXPECT_FALSE(list.Matches(summary.get()));
+}
+
+TEST(FilterCond, SubtotalRowsPassByFloorTextAndName)
+{
+    TFilterCondList list;
+    TCaSubTotalSubListViewItem row;
+    row.SetName("kl1");
+    row.SetFloorText("2层");
+    EXPECT_TRUE(list.MatchesViewItem(&row));
+    AddCond(list, ctLocation, {"外墙"});
+    AddCond(list, ctFloor, {"1层", "2层"});
+    AddCond(list, ctCompSet, {"KL1"});
+    EXPECT_TRUE(list.MatchesViewItem(&row)) << "names in any letter case";
+    row.SetFloorText("3层");
+    EXPECT_FALSE(list.MatchesViewItem(&row));
+    row.SetFloorText("1层");
+    AddCond(list, ctCompSet, {"KZ1"});
+    EXPECT_FALSE(list.MatchesViewItem(&row)) << "every definition condition must hold the name";
+    auto column = Component("9层", "KZ9");
+    EXPECT_TRUE(list.MatchesViewItem(column.get())) << "anything but a subtotal row passes";
+    EXPECT_TRUE(list.MatchesViewItem(nullptr));
 }
 
 TEST(FilterCond, CopiesAndNames)
