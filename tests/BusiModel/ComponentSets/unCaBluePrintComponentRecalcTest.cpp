@@ -217,7 +217,7 @@ TEST(BluePrintComponentRecalc, HeightChangesRebuildOnlyOnTheFirstTwoStoreys)
     EXPECT_EQ(scene.FProject.GetStoreyFloorNo(2), "");
     // The storeys are "0" (the foundation floor) and "1".
     for (const auto& [floors, expected] : {std::pair{"1", true}, {"0-1", true}, {"0", true}, {"2", false}, {"", false}}) {
-        sheet->GetMapToFloor().SetFloorNo(floors);
+        sheet->GetMapToFloor()->SetFloorNo(floors);
         EXPECT_EQ(scene.FComponent->IsOnFirstTwoStoreys(), expected) << floors;
     }
 }
