@@ -2,7 +2,9 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -89,6 +91,23 @@ std::string TCaBluePrint::GetLengthUnitCaption()
 }
 
 double TCaBluePrint::GetFloorHeight() { return FMapToFloor.GetHeight(); }
+
+void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
+{
+    List.clear();
+    const std::string floor = GetFloorName();
+    auto* sheets = dynamic_cast<IList*>(GetOwner());
+    if (floor.empty() || !sheets)
+        return;
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+        if (!other)
+            continue;
+        const std::string otherFloor = other->GetFloorName();
+        if (!otherFloor.empty() && (kvld::SameText(otherFloor, floor) || FloorRangesOverlap(floor, otherFloor)))
+            List.push_back(other);
+    }
+}
 
 void TCaBluePrint::UnselectAllShapes() { FNoteList.UnselectAll(); }
 

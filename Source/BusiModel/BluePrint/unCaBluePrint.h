@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseFloor;
 
@@ -124,6 +125,11 @@ public:
     // without a link.
     void GetRefPoint(double& X, double& Y);
     GPointF GetOrigin();
+    // Empties List and adds, in list order, every sheet of the owning list
+    // (this one included) whose floor name is not empty and equals this
+    // sheet's in any ASCII case or whose floor range overlaps it; nothing when
+    // this sheet has no floor name or no owning list.
+    void GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List);
     // The notes become unselected (the sheet holds no other shapes of its own).
     void UnselectAllShapes();
 

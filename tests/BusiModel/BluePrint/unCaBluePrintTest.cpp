@@ -250,3 +250,32 @@ TEST(BluePrintList, TheScaleIsSetWhenOneSheetHasEitherScale)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BluePrint, SameFloorSheetsShareTheFloorNumberOrAnOverlappingRange)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& sheets = *project->GetBluePrintList();
+    std::vector<TCaBluePrint*> made;
+    for (const char* floor : {"2", "1-3", "4", "", "2"}) {
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        sheets.Add(sheet);
+        sheet->SetFloorName(floor);
+        made.push_back(sheet);
+    }
+    std::vector<TCaBluePrint*> found{made[3]};
+    made[0]->GetSameFloorBluePrints(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{made[0], made[1], made[4]}));
+    made[2]->GetSameFloorBluePrints(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{made[2]}));
+    made[3]->GetSameFloorBluePrints(found);
+    EXPECT_TRUE(found.empty()) << "a sheet without a floor has no floor mates";
+    auto alone = kvld::MakeObject<TCaBluePrint>();
+    alone->SetFloorName("2");
+    alone->GetSameFloorBluePrints(found);
+    EXPECT_TRUE(found.empty());
+}
+
+} // namespace
