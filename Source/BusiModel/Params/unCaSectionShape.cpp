@@ -12,6 +12,7 @@
 #include "BusiModel/Params/unCaAdjustExpr.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaSectionShapeParamList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -20,6 +21,8 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 #include "Platform/Core/kvldEncoding.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -293,14 +296,54 @@ void TCaSectionShape::CollectIntersectingComponents(std::vector<TObject*>& List)
         shape->CollectIntersectingComponents(List);
 }
 
+void TCaSectionShape::CollectParasiticComponents(std::vector<TObject*>& List)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    if (!shape)
+        return;
+    for (TCaBaseParasiticPoint* point : shape->GetParasiticPoints())
+        if (auto* hosted = dynamic_cast<TCaDigitizerShape*>(point->GetShape()))
+            if (TObject* component = hosted->GetPrjComponent();
+                component && std::find(List.begin(), List.end(), component) == List.end())
+                List.push_back(component);
+}
+
+TObject* TCaSectionShape::GetHostPrjComp()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    TCaDigitizerShape* host = shape ? shape->GetHostShape() : nullptr;
+    return host ? host->GetPrjComponent() : nullptr;
+}
+
+namespace {
+
+bool RebuildFromFirstVertex(TCaDigitizerShape& Shape, bool Notify)
+{
+    TCaPointList* points = Shape.GetPointList();
+    const TCaPoint* first = points ? points->GetFirst() : nullptr;
+    return Shape.RebuildPointsFromSection(first ? &first->ClassInfo() : nullptr, Notify);
+}
+
+} // namespace
+
 bool TCaSectionShape::RebuildDrawnPoints(bool Notify)
 {
     TCaDigitizerShape* shape = GetDrawnShape();
     if (!shape)
         return false;
-    TCaPointList* points = shape->GetPointList();
-    const TCaPoint* first = points ? points->GetFirst() : nullptr;
-    return shape->RebuildPointsFromSection(first ? &first->ClassInfo() : nullptr, Notify);
+    const bool rebuilt = RebuildFromFirstVertex(*shape, Notify);
+    // A column's rebuild replaces its hosted vertices: the shapes are taken
+    // first, each once, so that no freed vertex is asked afterwards.
+    std::vector<TCaDigitizerShape*> columns;
+    const std::vector<TCaBaseParasiticPoint*> points = shape->GetParasiticPoints();
+    for (auto it = points.rbegin(); it != points.rend(); ++it)
+        if (auto* hosted = dynamic_cast<TCaDigitizerShape*>((*it)->GetShape());
+            hosted && hosted->GetCompSubClass() == "构造柱" &&
+            std::find(columns.begin(), columns.end(), hosted) == columns.end())
+            columns.push_back(hosted);
+    for (TCaDigitizerShape* column : columns)
+        RebuildFromFirstVertex(*column, Notify);
+    return rebuilt;
 }
 
 // ---- Adjustments and coefficients -----------------------------------------------------

@@ -107,8 +107,14 @@ public:
     class TCaMultiPolygonList* GetFloorPolygons(std::string_view Floor);
     // The components of the shapes intersecting the drawn shape.
     void CollectIntersectingComponents(std::vector<TObject*>& List);
+    // The components standing on the drawn shape (through parasitic points),
+    // each once.
+    void CollectParasiticComponents(std::vector<TObject*>& List);
+    // For a hosted drawn shape, the component of its host; nullptr.
+    TObject* GetHostPrjComp();
     // The drawn shape's vertices rebuilt from the section, as its first vertex
-    // is made; false without a drawn shape.
+    // is made, then those of each "构造柱" standing on it; the first rebuild's
+    // answer, false without a drawn shape.
     bool RebuildDrawnPoints(bool Notify);
     // TDigitizerType by the exact class of the drawn shape's graphic: area 4,
     // line 2, segment 3, point 1; 0 for any other and without a drawn shape.

@@ -3,12 +3,14 @@
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Shapes/ShapeRecalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 using namespace kvld::test;
 
@@ -131,6 +133,38 @@ TEST_F(LineAreaParasiticTest, TheTrackPointIsNotWritten)
     const std::string attributes = opening->GetXmlAttributes();
     EXPECT_EQ(attributes.find("123"), std::string::npos);
     EXPECT_NE(attributes.find("PPO=\""), std::string::npos);
+}
+
+TEST_F(LineAreaParasiticTest, TheHostsSectionAnswersTheComponentsStandingOnItOnce)
+{
+    auto* door = Hang<TCaLineAreaParasiticPoint>("门", 1000);
+    auto* window = Hang<TCaParasiticPoint>("窗", 3000);
+    auto* doorShape = dynamic_cast<TCaDigitizerShape*>(door->GetShape());
+    const int second = doorShape->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), 1900, 0);
+    auto* doorEnd = dynamic_cast<TCaBaseParasiticPoint*>(doorShape->GetPointList()->GetPoint(second));
+    doorEnd->SetFirstPoint(Vertex(0));
+    doorEnd->SetSecondPoint(Vertex(1));
+    Wall->AddParasiticPointPath(doorEnd->GetIDPath());
+    TObject* doorComponent = doorShape->GetPrjComponent();
+    TObject* windowComponent = dynamic_cast<TCaDigitizerShape*>(window->GetShape())->GetPrjComponent();
+    ASSERT_NE(doorComponent, nullptr);
+
+    auto* wallSection = Root->AddNew<TCaSectionShape>();
+    wallSection->LinkRelative(Wall);
+    std::vector<TObject*> standing;
+    wallSection->CollectParasiticComponents(standing);
+    EXPECT_EQ(standing, (std::vector<TObject*>{doorComponent, windowComponent}));
+    EXPECT_EQ(wallSection->GetHostPrjComp(), nullptr);
+}
+
+TEST_F(LineAreaParasiticTest, TheSectionOfAHostedShapeAnswersTheHostsComponent)
+{
+    auto* door = Hang<TCaLineAreaParasiticPoint>("门", 1000);
+    TObject* wallComponent = Wall->GetPrjComponent();
+    ASSERT_NE(wallComponent, nullptr);
+    auto* doorSection = Root->AddNew<TCaSectionShape>();
+    doorSection->LinkRelative(dynamic_cast<TCaDigitizerShape*>(door->GetShape()));
+    EXPECT_EQ(doorSection->GetHostPrjComp(), wallComponent);
 }
 
 } // namespace
