@@ -9,8 +9,7 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
 
 KVLD_DEFINE_CLASS(TCaLGirderBreakDeductionCalc, TCaBreakDeductionCalc,
                   &kvld::NewOnHeap<TCaLGirderBreakDeductionCalc>, {})

@@ -69,6 +69,15 @@ public:
     // the remembered selection and is appended.
     int AddGeneratedLine(std::string_view ResultType, const std::function<int(TCaRuleItem&)>& Builder);
 
+    // The ring beam's lines of the host, one for each of its related
+    // components that is the host, when the rule deducts it and the ring beam
+    // starts below the host's top; 1 when a builder fails.
+    int AddRingBeamLines(TObject* Host, TObject* Neighbour, std::string_view ResultType);
+    // The lines of the holes cut out of the owner slab larger than 0.3 m² that
+    // the rule deducts (asked with the hole's area in m²) (area lines, and perimeter lines for formwork); true
+    // when a builder fails.
+    bool AddSlabHoleLines(std::string_view ResultType);
+
     bool GetCalculated() const { return FCalculated; }
     void SetCalculated(bool Value) { FCalculated = Value; }
     // 0 at once while calculated or calculating; else Rebuild once.
@@ -83,6 +92,17 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 protected:
+    // The rule filter of the list's class (bill or quota).
+    virtual bool FilterDeducts(TObject* /*Host*/, std::string_view /*ResultType*/, double /*Area*/,
+                             std::string_view /*DeductItem*/) const
+    {
+        return false;
+    }
+    virtual bool FilterNeighbourDeducts(TObject* /*Host*/, TObject* /*Neighbour*/,
+                                      std::string_view /*ResultType*/) const
+    {
+        return false;
+    }
     // The names the list's element ends on.
     virtual bool IsOwnEnd(std::string_view Name) const;
     // The calculation-change notice makes the list stale.
@@ -112,6 +132,15 @@ public:
     static bool IsNeighbourRuleDeduct(TObject* Host, TObject* Neighbour, std::string_view ResultType);
 
 protected:
+    bool FilterDeducts(TObject* Host, std::string_view ResultType, double Area,
+                     std::string_view DeductItem) const override
+    {
+        return IsRuleDeduct(Host, ResultType, Area, DeductItem);
+    }
+    bool FilterNeighbourDeducts(TObject* Host, TObject* Neighbour, std::string_view ResultType) const override
+    {
+        return IsNeighbourRuleDeduct(Host, Neighbour, ResultType);
+    }
     bool IsOwnEnd(std::string_view Name) const override;
 };
 
@@ -130,5 +159,14 @@ public:
     static bool IsNeighbourRuleDeduct(TObject* Host, TObject* Neighbour, std::string_view ResultType);
 
 protected:
+    bool FilterDeducts(TObject* Host, std::string_view ResultType, double Area,
+                     std::string_view DeductItem) const override
+    {
+        return IsRuleDeduct(Host, ResultType, Area, DeductItem);
+    }
+    bool FilterNeighbourDeducts(TObject* Host, TObject* Neighbour, std::string_view ResultType) const override
+    {
+        return IsNeighbourRuleDeduct(Host, Neighbour, ResultType);
+    }
     bool IsOwnEnd(std::string_view Name) const override;
 };
