@@ -12,6 +12,7 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaCompDirection.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
+#include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
@@ -46,7 +47,8 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaBluePrintCompCalc,
                               public ICaRecalcComponent,
                               public ICaComponentDrawing,
-                              public ICaSpanShapeListOwner {
+                              public ICaSpanShapeListOwner,
+                              public ICaSectionShapeComponent {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -388,6 +390,10 @@ public:
     // The name, a line break, and for a component with a digital result that
     // result and its unit symbol.
     std::string GetDigitalDisplayText() override;
+
+    // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"
+    // of its floor instances measure.
+    ICaSectionShapeList* GetSectionShapeListIntf() override;
 
     // ---- Span section shapes (unCaBluePrintComponentSpans.cpp) ----
     // One parameterized shape per span, made on first use.

@@ -4,6 +4,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 kvld::TColor TCaBluePrintComponent::GetDigitizerColor()
@@ -28,3 +29,5 @@ std::string TCaBluePrintComponent::GetDigitalDisplayText()
     const std::string hint = GetHintText();
     return HasDigitalResult() ? hint : hint + "\r\n";
 }
+
+ICaSectionShapeList* TCaBluePrintComponent::GetSectionShapeListIntf() { return Sections(); }

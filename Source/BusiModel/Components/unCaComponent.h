@@ -10,6 +10,7 @@
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
+#include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
@@ -33,7 +34,8 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IRuleLineComponent,
                      public kvld::IRuleResultComponent,
                      public kvld::IMediatorComponent,
-                     public ICaGirderLableComponent {
+                     public ICaGirderLableComponent,
+                     public ICaSectionShapeComponent {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -620,6 +622,11 @@ public:
     std::string GetSpanWidthText(std::string_view SpanNo) override;
     TCaGirderLableList* GetGirderLableList() override { return nullptr; }
     void ApplyGirderLables(TCaGirderLableList*) override {}
+    // ICaSectionShapeComponent (unCaComponentSections.cpp): the section
+    // shapes of its sheet component (the top component's), which its rows of
+    // "图形信息" measure; its own digitizer type.
+    ICaSectionShapeList* GetSectionShapeListIntf() override;
+    TDigitizerType GetDigitizerType() override { return TCaBasePrjComp::GetDigitizerType(); }
 
 protected:
     // The common handling of a change of any kind but 9: recorded, no longer

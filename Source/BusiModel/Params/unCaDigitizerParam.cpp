@@ -7,7 +7,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
-#include "BusiModel/Params/unCaSectionShapeListIntf.h"
+#include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <array>

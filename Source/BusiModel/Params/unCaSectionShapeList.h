@@ -6,7 +6,7 @@
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
-#include "BusiModel/Params/unCaSectionShapeListIntf.h"
+#include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
 

@@ -7,9 +7,13 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "BluePrintComponentScene.h"
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -261,4 +266,34 @@ TEST(BluePrintComponentRecalc, GirderLabelsReadTheKindAndGradeOfTheirGirder)
     EXPECT_EQ(girder.GetCompSubClass(), "砼墙");
     EXPECT_EQ(girder.GetSpanWidthText("1"), "") << "no section shape, no width";
     EXPECT_EQ(girder.GetGirderLableList(), nullptr);
+}
+
+TEST(BluePrintComponentRecalc, ADrawnWallLineGivesItsFloorInstanceLengthAndVolume)
+{
+    kvld::RegisterDigitizerParamClasses();
+    TProjectScene scene;
+    TCaTemplateComponent& wallTemplate = *scene.FDefinition->GetCurrentTemplate();
+    kvld::test::AddParam(wallTemplate, "数字化类型", "线");
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = wallTemplate.GetParamList();
+        params->AddShapeBoundParam("总线长", "总线长", "LinearTotal", ptNumber, "图形信息", false, "");
+        const int volume =
+            params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, "清单工程量", true, "[总线长]/1000*0.24*3");
+        params->SetUnitsAt(volume, "m3");
+    }
+    scene.FProject.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    scene.FComponent->SetFloorCount(1);
+    TCaDigitizerShape* shape = DrawSection(scene);
+    shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
+    shape->GetPointList()->AddXY(nullptr, 0, 0);
+    shape->GetPointList()->AddXY(nullptr, 6000, 0);
+
+    TCaComponent* wall = scene.FComponent->GetFloorComponent(0);
+    TCaCompParamList* params = wall->GetParamList();
+    ASSERT_NE(dynamic_cast<TCaDigitizerParam*>(params->FindParamByCode("总线长")), nullptr);
+    params->CalculateParamList();
+    EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("总线长"), 6000);
+    EXPECT_NEAR(params->GetParamFloatByCode("体积"), 4.32, 1e-9);
+    kvld::UnregisterDigitizerParamClasses();
 }

@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -302,6 +303,32 @@ TEST_P(PagedComponentSet, InstancesKeepTheirListShapesThroughUndo)
     ASSERT_EQ(FM.Redo(1), 0);
     FM.ClearHistory(); // the freed instance's shape goes now
     EXPECT_EQ(FSet->GetInstanceCount(), 1);
+}
+
+// A girder's span section shapes live on the ordinary heap beside the paged
+// instance: undone for good, the instance takes them along.
+TEST_P(PagedComponentSet, SpanShapesOfAnInstanceLiveOffThePages)
+{
+    GetParameterizeShapeFactory().Register(TTestRectShape::StaticClassInfo());
+    TCaBluePrintComponent* added = nullptr;
+    Commit([&] {
+        added = FSet->AddNewInstance();
+        added->SetSpanShapeCount(2, true);
+    });
+    ASSERT_TRUE(added);
+    TCaSpanParameterizeShapeList* spans = added->FindSpanShapeList();
+    ASSERT_TRUE(spans);
+    ASSERT_EQ(spans->GetCount(), 2);
+    EXPECT_FALSE(spans->InPages());
+    EXPECT_FALSE(spans->GetShape(0)->InPages());
+    ASSERT_EQ(FM.Undo(1), 0);
+    Commit([] {}); // no redo any more: the instance is freed with its span shapes
+
+    Commit([&] { FKept->SetSpanShapeCount(3, true); });
+    EXPECT_EQ(FKept->FindSpanShapeList()->GetCount(), 3);
+    Commit([&] { FKept->SetSpanShapeCount(1, true); });
+    EXPECT_EQ(FKept->FindSpanShapeList()->GetCount(), 1);
+    GetParameterizeShapeFactory().Unregister(TTestRectShape::StaticClassInfo());
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PagedComponentSet);

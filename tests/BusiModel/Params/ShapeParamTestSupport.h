@@ -10,7 +10,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
-#include "BusiModel/Params/unCaSectionShapeListIntf.h"
+#include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <map>
@@ -22,7 +22,6 @@ namespace kvld::test {
 
 class TDrawnComponent : public TCaComponent,
                         public TBluePrintComponentStub,
-                        public ICaSectionShapeComponent,
                         public ICaComponentParameterizeShape {
     KVLD_CLASS(TDrawnComponent, TCaComponent)
 
