@@ -181,6 +181,13 @@ public:
     void CollectIntersectingComponents(std::vector<TObject*>& List);
     // A "砼墙" with an intersecting "端柱".
     bool HasEndPillar();
+    // The project components of the shapes whose parasitic points sit on this one.
+    void CollectHostComponents(std::vector<TObject*>& List);
+    // An intersecting "柱" (letter case ignored) is hit at the point.
+    bool HasPillarAtPoint(double X, double Y, double Scale);
+    // The intersecting shapes with a line-area or area graphic whose outline
+    // holds the point; true when any.
+    bool CollectShapesContainingPoint(double X, double Y, double Scale, std::vector<TCaDigitizerShape*>& List);
     // Of the ends of every polygon line of that floor's polygons, sorted by X
     // ascending and Y descending, the first and the last; false with fewer
     // than two (lines never built have no ends).

@@ -83,6 +83,27 @@ bool TCaDigitizerShape::HasEndPillar()
                        [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "端柱"; });
 }
 
+bool TCaDigitizerShape::HasPillarAtPoint(double X, double Y, double Scale)
+{
+    const std::vector<TCaDigitizerShape*> shapes = LiveIntersecting();
+    return std::any_of(shapes.begin(), shapes.end(), [&](TCaDigitizerShape* Shape) {
+        return kvld::SameText(Shape->GetCompCategory(), "柱") && Shape->HitTest(X, Y, Scale) != 0;
+    });
+}
+
+// Area and line-area graphics fill their outline, so holding the point is a
+// question of the outline, at any scale.
+bool TCaDigitizerShape::CollectShapesContainingPoint(double X, double Y, double, std::vector<TCaDigitizerShape*>& List)
+{
+    bool found = false;
+    for (TCaDigitizerShape* shape : LiveIntersecting())
+        if ((shape->GraphicIs("TCaShapeLineArea") || shape->GraphicIs("TCaShapeArea")) && shape->ContainsPoint(X, Y)) {
+            AddOnce(List, shape);
+            found = true;
+        }
+    return found;
+}
+
 int TCaDigitizerShape::GetIndexInList() { return kvld::IndexInOwningList(this); }
 
 void TCaDigitizerShape::SortIntersectShapes() { FIntersectShapes->Sort(); }

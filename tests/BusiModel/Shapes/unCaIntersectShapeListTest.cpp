@@ -191,4 +191,32 @@ TEST_F(IntersectFixture, NeighbourCollectionsFollowFloorsKindsAndPillars)
     EXPECT_FALSE(slab->HasEndPillar()); // not a 砼墙
 }
 
+TEST_F(IntersectFixture, PointQueriesAskPillarsForHitsAndAreasForTheirOutline)
+{
+    TTestFloorSheet* sheet = AddSheet("1");
+    TCaDigitizerShape* wall = Kind(AddShape(sheet, "砼墙", 0, 0, 6000, 200), "墙", true);
+    TCaDigitizerShape* pillar = Kind(AddShape(sheet, "框架柱", 0, 0, 400, 400), "柱");
+    TCaDigitizerShape* slab = Kind(AddShape(sheet, "现浇板", 1000, -500, 3000, 500), "板");
+    TCaDigitizerShape* room = AddShape(sheet, "房间", 1000, -500, 3000, 500);
+    room->SetGraphicClass(kvld::GraphicClassOf<kvld::test::named::TCaShapeArea>());
+    TCaDigitizerShape* beam = Kind(AddShape(sheet, "框架梁", 2000, -100, 4000, 100), "梁", true);
+    for (TCaDigitizerShape* other : {pillar, slab, room, beam})
+        wall->AddIntersectShape(other);
+
+    struct THit { double X, Y, Scale; bool Pillar; };
+    for (const THit& hit : {THit{0, 0, 1, true}, THit{405, 400, 1, true}, THit{200, 200, 1, false},
+                            THit{1000, 500, 1, false} /* a slab's vertex */, THit{420, 400, 1, false}, THit{420, 400, 0.5, true}})
+        EXPECT_EQ(wall->HasPillarAtPoint(hit.X, hit.Y, hit.Scale), hit.Pillar) << hit.X << ", " << hit.Y;
+
+    std::vector<TCaDigitizerShape*> holding;
+    EXPECT_TRUE(wall->CollectShapesContainingPoint(2500, 0, 1, holding));
+    EXPECT_EQ(holding, (std::vector<TCaDigitizerShape*>{beam, room})); // the slab's graphic is neither kind
+    holding.clear();
+    EXPECT_TRUE(wall->CollectShapesContainingPoint(1000, 500, 1, holding)); // on the outline counts
+    EXPECT_EQ(holding, (std::vector<TCaDigitizerShape*>{room}));
+    holding.clear();
+    EXPECT_FALSE(wall->CollectShapesContainingPoint(5000, 0, 1, holding));
+    EXPECT_TRUE(holding.empty());
+}
+
 } // namespace
