@@ -61,6 +61,8 @@ public:
     TObject* GetLabel();
     std::string GetCompCategory();
     std::string GetCompSubClass();
+    // The component's line width; 0 without a component.
+    double GetLineWidth();
 
     // The section shape's flag; true without a section shape.
     bool GetIsAdded() const override;
@@ -175,6 +177,9 @@ public:
     // Wall lines among them, and the wall lines of the pillars among them that
     // share a floor with this shape.
     void CollectConnectedWalls(std::vector<TCaDigitizerShape*>& List);
+    // The "非框架梁" beams among those on a shared floor; of two that meet and
+    // run parallel only the wider is kept (the first on a tie).
+    void CollectSecondaryBeams(std::vector<TCaDigitizerShape*>& List);
     // Those of sub-class "现浇板" (letter case ignored).
     void CollectIntersectingSlabs(std::vector<TCaDigitizerShape*>& List);
     // The project components of all of them.

@@ -219,4 +219,41 @@ TEST_F(IntersectFixture, PointQueriesAskPillarsForHitsAndAreasForTheirOutline)
     EXPECT_TRUE(holding.empty());
 }
 
+TEST_F(IntersectFixture, SecondaryBeamsKeepTheWiderOfTwoParallelOnesThatMeet)
+{
+    TTestFloorSheet* first = AddSheet("1");
+    TTestFloorSheet* second = AddSheet("2");
+    const auto beam = [](TCaDigitizerShape* Shape, const char* SubClass, double Width) {
+        auto* component = dynamic_cast<kvld::test::TTestComponent2*>(Shape->GetPrjComponent());
+        component->Category = "梁";
+        component->SubClass = SubClass;
+        component->LineWidth = Width;
+        return Shape;
+    };
+    TCaDigitizerShape* slab = AddShape(first, "现浇板", 0, 0, 6000, 6000);
+    TCaDigitizerShape* narrow = beam(AddShape(first, "", 1000, 0, 1200, 6000), "非框架梁", 200); // first to last vertical
+    TCaDigitizerShape* wide = beam(AddShape(first, "", 1100, 0, 1400, 6000), "非框架梁", 300);
+    TCaDigitizerShape* crossing = beam(AddBare<kvld::test::TTestComponent2>(first, ""), "非框架梁", 400);
+    crossing->AddPoint(nullptr, 0, 3000);
+    crossing->AddPoint(nullptr, 6000, 3000);
+    TCaDigitizerShape* loner = beam(AddShape(first, "", 5000, 0, 5100, 6000), "非框架梁", 100);
+    TCaDigitizerShape* frame = beam(AddShape(first, "", 3000, 0, 3300, 6000), "框架梁", 300);
+    TCaDigitizerShape* upstairs = beam(AddShape(second, "", 2000, 0, 2200, 6000), "非框架梁", 200);
+    for (TCaDigitizerShape* other : {narrow, wide, crossing, loner, frame, upstairs})
+        slab->AddIntersectShape(other);
+    narrow->AddIntersectShape(wide);
+    narrow->AddIntersectShape(crossing);
+
+    std::vector<TCaDigitizerShape*> beams;
+    slab->CollectSecondaryBeams(beams);
+    EXPECT_EQ(beams, (std::vector<TCaDigitizerShape*>{loner, crossing, wide})); // narrow loses to wide, not to crossing
+
+    dynamic_cast<kvld::test::TTestComponent2*>(narrow->GetPrjComponent())->LineWidth = 500;
+    beams.clear();
+    slab->CollectSecondaryBeams(beams);
+    EXPECT_EQ(beams, (std::vector<TCaDigitizerShape*>{loner, crossing, narrow})); // takes wide's place
+    slab->CollectSecondaryBeams(beams);
+    EXPECT_EQ(beams.size(), 3u); // each once
+}
+
 } // namespace
