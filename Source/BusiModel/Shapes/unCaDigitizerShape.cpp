@@ -173,6 +173,12 @@ std::string TCaDigitizerShape::GetCompCategory()
     return component ? component->GetCompCategory() : std::string();
 }
 
+double TCaDigitizerShape::GetLineWidth()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetLineWidth() : 0;
+}
+
 std::string TCaDigitizerShape::GetCompSubClass()
 {
     ICaComponentDrawing* component = GetComponentDrawing();

@@ -61,6 +61,8 @@ public:
     TObject* GetLabel();
     std::string GetCompCategory();
     std::string GetCompSubClass();
+    // The component's line width; 0 without a component.
+    double GetLineWidth();
 
     // The section shape's flag; true without a section shape.
     bool GetIsAdded() const override;
@@ -175,12 +177,22 @@ public:
     // Wall lines among them, and the wall lines of the pillars among them that
     // share a floor with this shape.
     void CollectConnectedWalls(std::vector<TCaDigitizerShape*>& List);
+    // The "非框架梁" beams among those on a shared floor; of two that meet and
+    // run parallel only the wider is kept (the first on a tie).
+    void CollectSecondaryBeams(std::vector<TCaDigitizerShape*>& List);
     // Those of sub-class "现浇板" (letter case ignored).
     void CollectIntersectingSlabs(std::vector<TCaDigitizerShape*>& List);
     // The project components of all of them.
     void CollectIntersectingComponents(std::vector<TObject*>& List);
     // A "砼墙" with an intersecting "端柱".
     bool HasEndPillar();
+    // The project components of the shapes whose parasitic points sit on this one.
+    void CollectHostComponents(std::vector<TObject*>& List);
+    // An intersecting "柱" (letter case ignored) is hit at the point.
+    bool HasPillarAtPoint(double X, double Y, double Scale);
+    // The intersecting shapes with a line-area or area graphic whose outline
+    // holds the point; true when any.
+    bool CollectShapesContainingPoint(double X, double Y, double Scale, std::vector<TCaDigitizerShape*>& List);
     // Of the ends of every polygon line of that floor's polygons, sorted by X
     // ascending and Y descending, the first and the last; false with fewer
     // than two (lines never built have no ends).

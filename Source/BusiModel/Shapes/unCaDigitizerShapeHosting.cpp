@@ -45,6 +45,15 @@ std::vector<TCaBaseParasiticPoint*> TCaDigitizerShape::GetParasiticPoints()
     return points;
 }
 
+void TCaDigitizerShape::CollectHostComponents(std::vector<TObject*>& List)
+{
+    for (TCaBaseParasiticPoint* point : GetParasiticPoints())
+        if (TCaDigitizerShape* hosted = ShapeOf(point))
+            if (TObject* component = hosted->GetPrjComponent();
+                component && std::find(List.begin(), List.end(), component) == List.end())
+                List.push_back(component);
+}
+
 void TCaDigitizerShape::OnHostVertexMoved(TCaPoint* Vertex)
 {
     std::vector<TCaDigitizerShape*> lintels;

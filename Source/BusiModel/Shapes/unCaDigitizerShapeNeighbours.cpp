@@ -1,5 +1,6 @@
 // The neighbours of a plan shape that commands and calculators ask for, found
 // through its intersecting shapes.
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
@@ -22,6 +23,26 @@ bool IsWallLine(TCaDigitizerShape& Shape)
     const std::string subClass = Shape.GetCompSubClass();
     return (kvld::SameText(subClass, "砼墙") || kvld::SameText(subClass, "填充墙") || kvld::SameText(subClass, "砖墙")) &&
            Shape.GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeLineArea");
+}
+
+// The first-to-last segments of two shapes; false when either has fewer than
+// two vertices.
+bool FirstLastSegments(TCaDigitizerShape& A, TCaDigitizerShape& B, GLineSeg& SegA, GLineSeg& SegB)
+{
+    const TCaPointList* a = A.GetPointList();
+    const TCaPointList* b = B.GetPointList();
+    if (!a || !b || a->GetCount() < 2 || b->GetCount() < 2)
+        return false;
+    a->GetFirstLastSegment(SegA);
+    b->GetFirstLastSegment(SegB);
+    return true;
+}
+
+bool FirstLastParallel(TCaDigitizerShape& A, TCaDigitizerShape& B)
+{
+    GLineSeg a;
+    GLineSeg b;
+    return FirstLastSegments(A, B, a, b) && IsSegmentsParallel(a, b);
 }
 
 } // namespace
@@ -60,6 +81,24 @@ void TCaDigitizerShape::CollectConnectedWalls(std::vector<TCaDigitizerShape*>& L
     }
 }
 
+void TCaDigitizerShape::CollectSecondaryBeams(std::vector<TCaDigitizerShape*>& List)
+{
+    std::vector<TCaDigitizerShape*> sameFloor;
+    CollectSameFloorIntersecting(sameFloor);
+    for (TCaDigitizerShape* candidate : sameFloor) {
+        if (candidate->GetCompCategory() != "梁" || candidate->GetCompSubClass() != "非框架梁" ||
+            std::find(List.begin(), List.end(), candidate) != List.end())
+            continue;
+        const auto twin = std::find_if(List.begin(), List.end(), [candidate](TCaDigitizerShape* Kept) {
+            return candidate->GetIntersectShapes()->IndexOfShape(Kept) >= 0 && FirstLastParallel(*candidate, *Kept);
+        });
+        if (twin == List.end())
+            List.push_back(candidate);
+        else if (candidate->GetLineWidth() > (*twin)->GetLineWidth())
+            *twin = candidate;
+    }
+}
+
 void TCaDigitizerShape::CollectIntersectingSlabs(std::vector<TCaDigitizerShape*>& List)
 {
     for (TCaDigitizerShape* shape : LiveIntersecting())
@@ -81,6 +120,27 @@ bool TCaDigitizerShape::HasEndPillar()
     const std::vector<TCaDigitizerShape*> shapes = LiveIntersecting();
     return std::any_of(shapes.begin(), shapes.end(),
                        [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "端柱"; });
+}
+
+bool TCaDigitizerShape::HasPillarAtPoint(double X, double Y, double Scale)
+{
+    const std::vector<TCaDigitizerShape*> shapes = LiveIntersecting();
+    return std::any_of(shapes.begin(), shapes.end(), [&](TCaDigitizerShape* Shape) {
+        return kvld::SameText(Shape->GetCompCategory(), "柱") && Shape->HitTest(X, Y, Scale) != 0;
+    });
+}
+
+// Area and line-area graphics fill their outline, so holding the point is a
+// question of the outline, at any scale.
+bool TCaDigitizerShape::CollectShapesContainingPoint(double X, double Y, double, std::vector<TCaDigitizerShape*>& List)
+{
+    bool found = false;
+    for (TCaDigitizerShape* shape : LiveIntersecting())
+        if ((shape->GraphicIs("TCaShapeLineArea") || shape->GraphicIs("TCaShapeArea")) && shape->ContainsPoint(X, Y)) {
+            AddOnce(List, shape);
+            found = true;
+        }
+    return found;
 }
 
 int TCaDigitizerShape::GetIndexInList() { return kvld::IndexInOwningList(this); }
@@ -110,13 +170,7 @@ void TCaDigitizerShape::GetBasePoint(double& X, double& Y)
 
 bool TCaDigitizerShape::GetCrossPointWith(TCaDigitizerShape* Other, GPointF& Point)
 {
-    const TCaPointList* mine = GetPointList();
-    const TCaPointList* theirs = Other ? Other->GetPointList() : nullptr;
-    if (!mine || !theirs || mine->GetCount() < 2 || theirs->GetCount() < 2)
-        return false;
     GLineSeg a;
     GLineSeg b;
-    mine->GetFirstLastSegment(a);
-    theirs->GetFirstLastSegment(b);
-    return GetSegmentsCrossPoint(a, b, Point, 1e-6);
+    return Other && FirstLastSegments(*this, *Other, a, b) && GetSegmentsCrossPoint(a, b, Point, 1e-6);
 }

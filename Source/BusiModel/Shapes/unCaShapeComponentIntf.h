@@ -51,6 +51,8 @@ public:
     // length A, and the label text on the sheet's floor (false when none;
     // Listed when the project's label list names the component's kind).
     virtual double GetHostLineWidth() { return 0; }
+    // The component's own line width ("线宽"); 0 without one.
+    virtual double GetLineWidth() { return 0; }
     virtual double GetOpeningLength() { return 0; }
     virtual bool GetPointLabel(std::string&, bool&) { return false; }
     // The text of a label of the component's shapes: its name, a line break

@@ -44,6 +44,8 @@ public:
     std::int32_t GetDrawingDigitizerType() override { return 4; } // DtArea
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
+    double LineWidth = 0;
+    double GetLineWidth() override { return LineWidth; }
 
     // The deduction calculation answers DeductionCode and counts its runs.
     int DeductionCode = 0;

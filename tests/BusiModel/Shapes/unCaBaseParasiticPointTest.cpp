@@ -108,6 +108,18 @@ TEST_F(ParasiticTest, LintelOverWindowIsCentredOnTheOpening)
     EXPECT_DOUBLE_EQ(left->GetY(), 0);
 }
 
+TEST_F(ParasiticTest, HostComponentsAreTheHostedShapesComponentsOnce)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaDigitizerShape* lintel = AddBare<TRecalcComponent>(Sheet, "过梁");
+    Hang(window, 3000);
+    Hang(lintel, 2250);
+    Hang(lintel, 3750);
+    std::vector<TObject*> components{lintel->GetPrjComponent()};
+    Wall->CollectHostComponents(components);
+    EXPECT_EQ(components, (std::vector<TObject*>{lintel->GetPrjComponent(), window->GetPrjComponent()}));
+}
+
 TEST_F(ParasiticTest, DraggingSlidesAlongTheEdgeAndInsertionsKeepTheNearerHalf)
 {
     Wall->AddPoint(nullptr, 6000, 4000); // a second edge

@@ -191,4 +191,69 @@ TEST_F(IntersectFixture, NeighbourCollectionsFollowFloorsKindsAndPillars)
     EXPECT_FALSE(slab->HasEndPillar()); // not a 砼墙
 }
 
+TEST_F(IntersectFixture, PointQueriesAskPillarsForHitsAndAreasForTheirOutline)
+{
+    TTestFloorSheet* sheet = AddSheet("1");
+    TCaDigitizerShape* wall = Kind(AddShape(sheet, "砼墙", 0, 0, 6000, 200), "墙", true);
+    TCaDigitizerShape* pillar = Kind(AddShape(sheet, "框架柱", 0, 0, 400, 400), "柱");
+    TCaDigitizerShape* slab = Kind(AddShape(sheet, "现浇板", 1000, -500, 3000, 500), "板");
+    TCaDigitizerShape* room = AddShape(sheet, "房间", 1000, -500, 3000, 500);
+    room->SetGraphicClass(kvld::GraphicClassOf<kvld::test::named::TCaShapeArea>());
+    TCaDigitizerShape* beam = Kind(AddShape(sheet, "框架梁", 2000, -100, 4000, 100), "梁", true);
+    for (TCaDigitizerShape* other : {pillar, slab, room, beam})
+        wall->AddIntersectShape(other);
+
+    struct THit { double X, Y, Scale; bool Pillar; };
+    for (const THit& hit : {THit{0, 0, 1, true}, THit{405, 400, 1, true}, THit{200, 200, 1, false},
+                            THit{1000, 500, 1, false} /* a slab's vertex */, THit{420, 400, 1, false}, THit{420, 400, 0.5, true}})
+        EXPECT_EQ(wall->HasPillarAtPoint(hit.X, hit.Y, hit.Scale), hit.Pillar) << hit.X << ", " << hit.Y;
+
+    std::vector<TCaDigitizerShape*> holding;
+    EXPECT_TRUE(wall->CollectShapesContainingPoint(2500, 0, 1, holding));
+    EXPECT_EQ(holding, (std::vector<TCaDigitizerShape*>{beam, room})); // the slab's graphic is neither kind
+    holding.clear();
+    EXPECT_TRUE(wall->CollectShapesContainingPoint(1000, 500, 1, holding)); // on the outline counts
+    EXPECT_EQ(holding, (std::vector<TCaDigitizerShape*>{room}));
+    holding.clear();
+    EXPECT_FALSE(wall->CollectShapesContainingPoint(5000, 0, 1, holding));
+    EXPECT_TRUE(holding.empty());
+}
+
+TEST_F(IntersectFixture, SecondaryBeamsKeepTheWiderOfTwoParallelOnesThatMeet)
+{
+    TTestFloorSheet* first = AddSheet("1");
+    TTestFloorSheet* second = AddSheet("2");
+    const auto beam = [](TCaDigitizerShape* Shape, const char* SubClass, double Width) {
+        auto* component = dynamic_cast<kvld::test::TTestComponent2*>(Shape->GetPrjComponent());
+        component->Category = "梁";
+        component->SubClass = SubClass;
+        component->LineWidth = Width;
+        return Shape;
+    };
+    TCaDigitizerShape* slab = AddShape(first, "现浇板", 0, 0, 6000, 6000);
+    TCaDigitizerShape* narrow = beam(AddShape(first, "", 1000, 0, 1200, 6000), "非框架梁", 200); // first to last vertical
+    TCaDigitizerShape* wide = beam(AddShape(first, "", 1100, 0, 1400, 6000), "非框架梁", 300);
+    TCaDigitizerShape* crossing = beam(AddBare<kvld::test::TTestComponent2>(first, ""), "非框架梁", 400);
+    crossing->AddPoint(nullptr, 0, 3000);
+    crossing->AddPoint(nullptr, 6000, 3000);
+    TCaDigitizerShape* loner = beam(AddShape(first, "", 5000, 0, 5100, 6000), "非框架梁", 100);
+    TCaDigitizerShape* frame = beam(AddShape(first, "", 3000, 0, 3300, 6000), "框架梁", 300);
+    TCaDigitizerShape* upstairs = beam(AddShape(second, "", 2000, 0, 2200, 6000), "非框架梁", 200);
+    for (TCaDigitizerShape* other : {narrow, wide, crossing, loner, frame, upstairs})
+        slab->AddIntersectShape(other);
+    narrow->AddIntersectShape(wide);
+    narrow->AddIntersectShape(crossing);
+
+    std::vector<TCaDigitizerShape*> beams;
+    slab->CollectSecondaryBeams(beams);
+    EXPECT_EQ(beams, (std::vector<TCaDigitizerShape*>{loner, crossing, wide})); // narrow loses to wide, not to crossing
+
+    dynamic_cast<kvld::test::TTestComponent2*>(narrow->GetPrjComponent())->LineWidth = 500;
+    beams.clear();
+    slab->CollectSecondaryBeams(beams);
+    EXPECT_EQ(beams, (std::vector<TCaDigitizerShape*>{loner, crossing, narrow})); // takes wide's place
+    slab->CollectSecondaryBeams(beams);
+    EXPECT_EQ(beams.size(), 3u); // each once
+}
+
 } // namespace
