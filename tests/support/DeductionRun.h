@@ -1,9 +1,13 @@
 #pragma once
 // Running the registered calculator of a scene shape, and its floor instance's
 // deduction records as text.
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
 #include "Platform/Core/kvldNumText.h"
 #include "support/DeductionScene.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -29,5 +33,18 @@ inline std::string RecordsOf(TSceneComponent& Component)
     }
     return text;
 }
+
+// A scene with the program's break rules, which each test fills as it needs;
+// the rules and automatic calculation are reset for the next test.
+struct BreakRuleTest : ::testing::Test {
+    TDeductionScene FScene;
+    TCaBreakRuleList& FRules = GetDeductionRule().GetBreakRuleList();
+
+    ~BreakRuleTest() override
+    {
+        FRules.Clear();
+        SetAutoCalcEnabled(false);
+    }
+};
 
 } // namespace kvld::test

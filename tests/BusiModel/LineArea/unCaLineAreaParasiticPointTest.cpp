@@ -16,22 +16,11 @@ using namespace kvld::test;
 
 namespace {
 
-// A wall (0,0)-(6000,0) with one hosted vertex at x 2000 on its only edge.
-struct LineAreaParasiticTest : RecalcWorldTest {
+// One hosted vertex at x 2000 on the wall's only edge.
+struct LineAreaParasiticTest : HostWallWorldTest {
     LineAreaParasiticTest() { kvld::RegisterLineAreaPointClasses(); }
     ~LineAreaParasiticTest() override { kvld::UnregisterLineAreaPointClasses(); }
 
-    TRecalcSheet* Sheet = AddRecalcSheet("2");
-    TCaDigitizerShape* Wall = AddWall();
-
-    TCaDigitizerShape* AddWall()
-    {
-        TCaDigitizerShape* wall = AddBare<TRecalcComponent>(Sheet, "砖墙");
-        wall->AddPoint(nullptr, 0, 0);
-        wall->AddPoint(nullptr, 6000, 0);
-        return wall;
-    }
-    TCaDigitizerPoint* Vertex(int Index) { return dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(Index)); }
     template <class TPoint> TPoint* Hang(const char* SubClass, double X)
     {
         TCaDigitizerShape* hosted = AddBare<TRecalcComponent>(Sheet, SubClass);

@@ -15,15 +15,7 @@ namespace {
 using kvld::test::TDeductionScene;
 using kvld::test::TSceneShape;
 
-struct DeductionDriver : ::testing::Test {
-    TDeductionScene FScene;
-    TCaBreakRuleList& FRules = GetDeductionRule().GetBreakRuleList();
-
-    ~DeductionDriver() override
-    {
-        FRules.Clear();
-        kvld::SetAutoCalcEnabled(false);
-    }
+struct DeductionDriver : kvld::test::BreakRuleTest {
     // A concrete wall cut by an end pillar, which leaves formwork records.
     TSceneShape& WallWithEndPillar()
     {

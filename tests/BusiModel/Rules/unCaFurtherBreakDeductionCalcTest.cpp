@@ -21,12 +21,7 @@ using kvld::test::TDeductionScene;
 using kvld::test::TSceneComponent;
 using kvld::test::TSceneShape;
 
-struct FurtherBreak : ::testing::Test {
-    TDeductionScene FScene;
-    TCaBreakRuleList& FRules = GetDeductionRule().GetBreakRuleList();
-
-    ~FurtherBreak() override { FRules.Clear(); }
-};
+struct FurtherBreak : kvld::test::BreakRuleTest {};
 
 TEST_F(FurtherBreak, TheFactoryGivesEachKindItsCalculator)
 {

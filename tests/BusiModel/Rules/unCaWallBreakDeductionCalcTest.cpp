@@ -24,15 +24,7 @@ using kvld::test::TSceneShape;
 
 // A wall along X of 200 (or the given width) from 0 to Length, 0..3000 high,
 // with the parameters its records and lengths need.
-struct WallBreak : ::testing::Test {
-    TDeductionScene FScene;
-    TCaBreakRuleList& FRules = GetDeductionRule().GetBreakRuleList();
-
-    ~WallBreak() override
-    {
-        FRules.Clear();
-        kvld::SetAutoCalcEnabled(false);
-    }
+struct WallBreak : kvld::test::BreakRuleTest {
 
     TSceneShape& Wall(std::string_view SubClass, double Length, double Width = 200, std::string_view Position = "外墙")
     {

@@ -3,6 +3,7 @@
 // kinds, calculated flags, floor instances with their elevations, related sheets.
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "ShapeTestSupport.h"
@@ -149,6 +150,22 @@ struct RecalcWorldTest : FloorWorldTest {
         TMessage message{CM_CHANGE, Kind, &info, 0};
         kvld::HandleShapeChange(message);
     }
+};
+
+// A brick wall (0,0)-(6000,0) on a sheet of floor 2, for points hosted on its
+// only edge.
+struct HostWallWorldTest : RecalcWorldTest {
+    TRecalcSheet* Sheet = AddRecalcSheet("2");
+    TCaDigitizerShape* Wall = AddWall();
+
+    TCaDigitizerShape* AddWall()
+    {
+        TCaDigitizerShape* wall = AddBare<TRecalcComponent>(Sheet, "砖墙");
+        wall->AddPoint(nullptr, 0, 0);
+        wall->AddPoint(nullptr, 6000, 0);
+        return wall;
+    }
+    TCaDigitizerPoint* Vertex(int Index) { return dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(Index)); }
 };
 
 } // namespace kvld::test

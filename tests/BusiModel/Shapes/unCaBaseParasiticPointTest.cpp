@@ -29,21 +29,10 @@ struct TMapAttributes : TCaSAXAttributes {
     }
 };
 
-struct ParasiticTest : RecalcWorldTest {
+struct ParasiticTest : HostWallWorldTest {
     ParasiticTest() { kvld::RegisterParasiticPointClasses(); }
     ~ParasiticTest() override { kvld::UnregisterParasiticPointClasses(); }
 
-    TRecalcSheet* Sheet = AddRecalcSheet("2");
-    TCaDigitizerShape* Wall = AddWall();
-
-    TCaDigitizerShape* AddWall()
-    {
-        TCaDigitizerShape* wall = AddBare<TRecalcComponent>(Sheet, "砖墙");
-        wall->AddPoint(nullptr, 0, 0);
-        wall->AddPoint(nullptr, 6000, 0);
-        return wall;
-    }
-    TCaDigitizerPoint* Vertex(int Index) { return dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(Index)); }
     // A parasitic vertex of Shape at (X, 0) on the wall's only edge.
     TCaBaseParasiticPoint* Hang(TCaDigitizerShape* Shape, double X)
     {
