@@ -54,6 +54,8 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
 
 public:
     static constexpr int kChangeKinds = 56;
+    // The change kind that marks the deductions stale.
+    static constexpr int kKindStaleDeductions = 46;
 
     TCaBluePrintComponent();
     ~TCaBluePrintComponent() override;
