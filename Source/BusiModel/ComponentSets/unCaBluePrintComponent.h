@@ -258,6 +258,19 @@ public:
     void UnlinkDefinition(bool Recursive);
     void UnlinkTemplate(bool Recursive);
 
+    // ---- Copies into another project ----
+    // What a copy brings along, in turn: the definition (else the template)
+    // after itself or a section shape, the template after the definition,
+    // then the children that keep a top-level template of their own. A
+    // sub-component asked first brings its top-level template, nothing more.
+    TObject* GetNextRelative(TObject* After) override;
+    // A definition takes this component as instance; a template links the
+    // sub-component of its GUID (and registers it when that is this one).
+    void LinkRelative(TObject* Copy) override;
+    // The copy stands for this component, each child for its counterpart at
+    // the same index.
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
+
     // ICaBluePrintComponent
     std::string GetBluePrintIDPath() override;
     std::string GetBluePrintName() override;
