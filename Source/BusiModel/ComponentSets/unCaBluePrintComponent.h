@@ -264,6 +264,13 @@ public:
     // then the children that keep a top-level template of their own. A
     // sub-component asked first brings its top-level template, nothing more.
     TObject* GetNextRelative(TObject* After) override;
+    // The target's copy of this component, made there through the owner when
+    // there is none yet; a section shape given moves into the copy's list.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // Joins the definition's instances (a top component) or the top-level
+    // template's (a sub-component that is no multi-polygon part); children too
+    // when Recursive.
+    void RelinkDefinition(bool Recursive);
     // A definition takes this component as instance; a template links the
     // sub-component of its GUID (and registers it when that is this one).
     void LinkRelative(TObject* Copy) override;

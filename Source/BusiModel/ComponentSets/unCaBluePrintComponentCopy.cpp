@@ -4,7 +4,9 @@
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
 
 namespace {
 
@@ -46,6 +48,50 @@ TObject* TCaBluePrintComponent::GetNextRelative(TObject* After)
         if (BringsOwnTemplate(GetChild(i)))
             return GetChild(i);
     return nullptr;
+}
+
+TObject* TCaBluePrintComponent::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
+{
+    auto* copy = dynamic_cast<TCaBluePrintComponent*>(FindCopyIn(TargetProject));
+    if (!copy) {
+        auto* owner = dynamic_cast<ICaCopyPaste*>(GetOwner());
+        if (!owner)
+            return nullptr;
+        auto made = kvld::MakeObject<TCaBluePrintComponent>();
+        if (!owner->CreateCopyFor(TargetProject, Context, made.get()))
+            return nullptr;
+        // The target's list owns the new component now.
+        copy = made.release();
+        {
+            kvld::TUndoSuspendScope suspended;
+            copy->UnlinkDefinition(true);
+            copy->UnlinkTemplate(true);
+        }
+        copy->AssignAsSub(this);
+        copy->RelinkDefinition(true);
+        RegisterCopyIn(TargetProject, copy);
+    }
+    if (auto* section = dynamic_cast<TCaSectionShape*>(Item)) {
+        TCaSectionShapeList* sections = copy->GetSectionShapeList();
+        section->SetOwner(sections);
+        sections->Add(section);
+    }
+    return copy;
+}
+
+void TCaBluePrintComponent::RelinkDefinition(bool Recursive)
+{
+    if (IsTopComponent()) {
+        if (TCaComponentSet* definition = GetComponentSetObj())
+            definition->AddInstance(this);
+    } else if (!FIsMultiPolygonSub) {
+        if (TCaTemplateComponent* source = GetTemplate(); source && source->IsTopTemplate())
+            source->AddInstance(this);
+    }
+    if (Recursive)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+                child->RelinkDefinition(true);
 }
 
 void TCaBluePrintComponent::LinkRelative(TObject* Copy)

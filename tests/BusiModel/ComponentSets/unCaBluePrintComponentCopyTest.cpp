@@ -5,6 +5,8 @@
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BluePrintComponentScene.h"
 #include "ComponentSetsTestSupport.h"
 
@@ -123,4 +125,35 @@ TEST(BluePrintComponentCopy, ChildrenAreRegisteredWithTheirCounterparts)
     EXPECT_EQ(target.FindCopy(sourceChildren[0]), copyChildren[0]);
     EXPECT_EQ(target.FindCopy(sourceChildren[1]), copyChildren[1]);
     EXPECT_EQ(target.FindCopy(sourceChildren[2]), nullptr) << "the copy has no third child";
+}
+
+TEST(BluePrintComponentCopy, APastedComponentIsMadeOnceInTheTargetAndJoinsItsDefinition)
+{
+    TProjectScene scene;
+    TProjectScene target;
+    TCaBluePrintComponentList* list = target.FProject.GetBluePrintComponentList();
+    const int placed = list->GetCount();
+    const int instances = target.FDefinition->GetInstanceCount();
+
+    auto* copy = dynamic_cast<TCaBluePrintComponent*>(
+        scene.FComponent->CreateCopyFor(&target.FProject, nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetOwner(), list);
+    EXPECT_EQ(list->GetCount(), placed + 1);
+    EXPECT_EQ(target.FProject.FindCopy(scene.FComponent), copy);
+    EXPECT_EQ(copy->GetComponentSetObj(), target.FDefinition);
+    EXPECT_EQ(target.FDefinition->GetInstanceCount(), instances + 1);
+
+    // Asked again, with a section shape: the same copy takes the section.
+    auto* section = kvld::NewObject<TCaSectionShape>();
+    EXPECT_EQ(scene.FComponent->CreateCopyFor(&target.FProject, nullptr, section), copy);
+    EXPECT_EQ(section->GetOwner(), copy->GetSectionShapeList());
+    EXPECT_EQ(list->GetCount(), placed + 1);
+}
+
+TEST(BluePrintComponentCopy, WithoutAnOwnerThatMakesCopiesThereIsNoCopy)
+{
+    TProjectScene target;
+    auto loose = kvld::MakeObject<TCaBluePrintComponent>();
+    EXPECT_EQ(loose->CreateCopyFor(&target.FProject, nullptr, nullptr), nullptr);
 }
