@@ -54,6 +54,8 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
 
 public:
     static constexpr int kChangeKinds = 56;
+    // The change kind that marks the deductions stale.
+    static constexpr int kKindStaleDeductions = 46;
 
     TCaBluePrintComponent();
     ~TCaBluePrintComponent() override;
@@ -255,6 +257,26 @@ public:
     // cleared only while undo recording is suspended; children too when Recursive.
     void UnlinkDefinition(bool Recursive);
     void UnlinkTemplate(bool Recursive);
+
+    // ---- Copies into another project ----
+    // What a copy brings along, in turn: the definition (else the template)
+    // after itself or a section shape, the template after the definition,
+    // then the children that keep a top-level template of their own. A
+    // sub-component asked first brings its top-level template, nothing more.
+    TObject* GetNextRelative(TObject* After) override;
+    // The target's copy of this component, made there through the owner when
+    // there is none yet; a section shape given moves into the copy's list.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+    // Joins the definition's instances (a top component) or the top-level
+    // template's (a sub-component that is no multi-polygon part); children too
+    // when Recursive.
+    void RelinkDefinition(bool Recursive);
+    // A definition takes this component as instance; a template links the
+    // sub-component of its GUID (and registers it when that is this one).
+    void LinkRelative(TObject* Copy) override;
+    // The copy stands for this component, each child for its counterpart at
+    // the same index.
+    void RegisterCopyIn(TObject* Project, TObject* Copy) override;
 
     // ICaBluePrintComponent
     std::string GetBluePrintIDPath() override;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kKindStaleDeductions = 46;
-
 // The parameters of shapes, known by class name: their classes lie in
 // several layers.
 bool IsShapeParam(TObject* Source)
@@ -184,13 +182,6 @@ int TCaBluePrintComponent::RecalcFloorParams()
     for (TCaComponent* component : GetFloorComponents())
         if (TCaBaseParameterizeShape* shape = component->GetParameterizeShape())
             shape->Calculate();
-    return 0;
-}
-
-int TCaBluePrintComponent::CalcBreakDeduction()
-{
-    // The deduction calculators are the rules' (a later layer); a stale
-    // component stays stale until one is registered for its kind.
     return 0;
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kKindStaleDeductions = 46;
-
 // Floor texts of the user's own making may be no range at all.
 bool RangesOverlap(std::string_view A, std::string_view B)
 {

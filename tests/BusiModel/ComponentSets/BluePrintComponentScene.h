@@ -9,9 +9,12 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "ComponentSetsTestSupport.h"
+#include "support/TestModel.h"
 
 #include <memory>
 #include <string_view>
@@ -90,6 +93,20 @@ struct TProjectScene {
         component->SetOwner(FProject.GetBluePrintComponentList());
         FProject.GetBluePrintComponentList()->Add(component.get());
         FComponent = component.release();
+    }
+
+    // A plan shape on a plain list of the project, linked to a new section of
+    // the component.
+    TCaDigitizerShape* DrawSection()
+    {
+        auto* sheet = static_cast<kvld::test::TPlainList*>(FProject.AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+        auto* shape = sheet->AddNew<TCaDigitizerShape>();
+        auto* section = kvld::NewObject<TCaSectionShape>();
+        TCaSectionShapeList* sections = FComponent->GetSectionShapeList();
+        section->SetOwner(sections);
+        sections->Add(section);
+        section->LinkRelative(shape);
+        return shape;
     }
 };
 

@@ -39,21 +39,6 @@ void SendShapeChange(TCaDigitizerShape* Shape, int Kind)
     kvld::HandleShapeChange(message);
 }
 
-// A plan shape on a plain list of the project, linked to a new section of the
-// scene's component.
-TCaDigitizerShape* DrawSection(TProjectScene& Scene)
-{
-    auto* sheet = static_cast<kvld::test::TPlainList*>(
-        Scene.FProject.AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
-    auto* shape = sheet->AddNew<TCaDigitizerShape>();
-    auto* section = kvld::NewObject<TCaSectionShape>();
-    TCaSectionShapeList* sections = Scene.FComponent->GetSectionShapeList();
-    section->SetOwner(sections);
-    sections->Add(section);
-    section->LinkRelative(shape);
-    return shape;
-}
-
 // The span lists make their shapes through the shape factory.
 struct TSpanShapeClassScope {
     TSpanShapeClassScope() { GetParameterizeShapeFactory().Register(TTestRectShape::StaticClassInfo()); }
@@ -119,7 +104,7 @@ TEST(BluePrintComponentRecalc, AShapeChangeReachesItsSheetComponent)
 {
     TProjectScene scene;
     TCaBluePrintComponent& component = *scene.FComponent;
-    TCaDigitizerShape* shape = DrawSection(scene);
+    TCaDigitizerShape* shape = scene.DrawSection();
     ASSERT_EQ(shape->GetPrjComponent(), &component);
     EXPECT_EQ(component.GetAddedDigitizerShape(), shape);
     ASSERT_NE(shape->GetComponentDrawing(), nullptr);
@@ -231,7 +216,7 @@ TEST(BluePrintComponentRecalc, ParametersNameTheShapeDrawnForTheirComponent)
 {
     TProjectScene scene;
     TCaBluePrintComponent& component = *scene.FComponent;
-    TCaDigitizerShape* shape = DrawSection(scene);
+    TCaDigitizerShape* shape = scene.DrawSection();
     component.SetFloorCount(1);
     kvld::test::TDrawn::AddParamTo(component, "墙体厚度", "240");
     TCaCompParam* own = component.GetParamList()->FindParamByCode("墙体厚度");
@@ -284,7 +269,7 @@ TEST(BluePrintComponentRecalc, ADrawnWallLineGivesItsFloorInstanceLengthAndVolum
     }
     scene.FProject.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
     scene.FComponent->SetFloorCount(1);
-    TCaDigitizerShape* shape = DrawSection(scene);
+    TCaDigitizerShape* shape = scene.DrawSection();
     shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
     shape->GetPointList()->AddXY(nullptr, 0, 0);
     shape->GetPointList()->AddXY(nullptr, 6000, 0);
