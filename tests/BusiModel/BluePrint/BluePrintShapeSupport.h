@@ -1,6 +1,7 @@
 #pragma once
 // Plan shapes placed on a real drawing sheet: a rectangle outline without a
-// component, and a project whose axis net a sheet can be linked to.
+// component (its two corners only while no floor polygons are made), and a
+// project whose axis net a sheet can be linked to.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -35,7 +36,12 @@ inline TCaDigitizerShape* AddRectShape(TCaBluePrint& Sheet, std::string_view Nam
     shape->SetOwner(list);
     shape->SetName(Name);
     shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
-    AddRectOutline(*shape, X1, Y1, X2, Y2);
+    if (shape->GetMultiPolygonList()) {
+        AddRectOutline(*shape, X1, Y1, X2, Y2);
+    } else {
+        shape->AddPoint(nullptr, X1, Y1);
+        shape->AddPoint(nullptr, X2, Y2);
+    }
     list->Add(shape);
     return shape;
 }

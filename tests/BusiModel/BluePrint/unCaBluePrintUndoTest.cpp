@@ -1,7 +1,8 @@
 // The placed shapes of a sheet in the undo pages: random scripts of placing,
 // deleting, renaming, reordering and moving shapes undo and redo step by step
 // to the states they passed through, and a placing that is rolled back leaves
-// nothing behind (the sanitizer build checks for leaks).
+// nothing behind (the sanitizer build checks for leaks). The shapes carry no
+// floor polygons: those live outside the undo pages.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "support/ElementHolder.h"
@@ -19,7 +20,6 @@ using kvld::test::Written;
 
 class BluePrintShapesUndo : public kvld::test::UndoBackendTest {
 protected:
-    kvld::test::TFloorPolygonClass FPolygons;
     TCaBluePrint* FSheet = nullptr;
 
     void SetUp() override
