@@ -7,6 +7,8 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -30,6 +32,9 @@ TCaBluePrint::TCaBluePrint() : kvld::TGuidFileStorage(this)
         link->SetOwner(this);
     else
         FAxisNetListLink.reset();
+    FShapeList.reset(dynamic_cast<TCaShapeList*>(TCaBaseItemFactory::GetInstance().CreateItem("TCaDigitizerShapeList")));
+    if (FShapeList)
+        FShapeList->SetOwner(this);
 }
 
 TCaBluePrint::~TCaBluePrint() = default;
@@ -55,6 +60,30 @@ bool TCaBluePrint::HasAxisNet()
 {
     ICaBluePrintAxisLink* link = AxisLink();
     return link && link->HasLinkedAxisNet();
+}
+
+int TCaBluePrint::GetDigitizerShapeCount() { return FShapeList ? FShapeList->GetCount() : 0; }
+
+TObject* TCaBluePrint::FindByIDPath(std::string_view Path)
+{
+    if (Path == GetID())
+        return this;
+    std::string_view rest;
+    if (!kvld::StripIDPathHead(Path, GetID(), rest))
+        return nullptr;
+    if (FShapeList)
+        if (TObject* found = FShapeList->FindByIDPath(rest))
+            return found;
+    return FNoteList.FindByIDPath(rest);
+}
+
+TObject* TCaBluePrint::FindShapeByLabelIdPath(std::string_view Path)
+{
+    for (int i = 0; i < GetDigitizerShapeCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i)))
+            if (TCaDigitizerShape* found = shape->SelfIfLabel(Path))
+                return found;
+    return nullptr;
 }
 
 void TCaBluePrint::GetRefPoint(double& X, double& Y)
@@ -109,7 +138,12 @@ void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
     }
 }
 
-void TCaBluePrint::UnselectAllShapes() { FNoteList.UnselectAll(); }
+void TCaBluePrint::UnselectAllShapes()
+{
+    if (FShapeList)
+        FShapeList->UnselectAll();
+    FNoteList.UnselectAll();
+}
 
 TCaBaseFloor* TCaBluePrint::GetFloor()
 {
@@ -153,6 +187,8 @@ void TCaBluePrint::Assign(TObject* Source)
     FirstView = source->FirstView;
     FLayerList.Assign(&source->FLayerList);
     FNoteList.Assign(&source->FNoteList);
+    if (FShapeList && source->FShapeList)
+        FShapeList->Assign(source->FShapeList.get());
     if (auto* link = dynamic_cast<TCaBaseItem*>(FAxisNetListLink.get()))
         link->Assign(source->FAxisNetListLink.get());
 }
@@ -197,6 +233,8 @@ int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
     try {
         WriteChild(Stream, &FWorkspaceData, "WorkspaceData");
         WriteChild(Stream, &FStorageData, "SData");
+        if (FShapeList)
+            WriteChild(Stream, FShapeList.get(), "ShapeList");
         WriteChild(Stream, &FNoteList, "NoteList");
         if (auto* link = dynamic_cast<TCaPersistentBaseItem*>(FAxisNetListLink.get()))
             WriteChild(Stream, link, "AxisNetListLink");
@@ -274,6 +312,12 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
     } else if (kvld::SameText(Name, "SData")) {
         FStorageData.StartElement({}, Attributes, none);
         Child = &FStorageData;
+    } else if (kvld::SameText(Name, "ShapeList")) {
+        if (FShapeList) {
+            FShapeList->Clear();
+            FShapeList->StartElement({}, Attributes, none);
+            Child = FShapeList.get();
+        }
     } else if (kvld::SameText(Name, "NoteList")) {
         FNoteList.Clear();
         FNoteList.StartElement({}, Attributes, none);

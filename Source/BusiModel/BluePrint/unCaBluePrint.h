@@ -1,15 +1,17 @@
 #pragma once
 // One drawing sheet of the project: its work area, its floor name (the floor
 // range it stands for), its floor mapping and the ID path of its floor, its
-// notes, its link to the project's axis nets, the state of its backdrop (turn,
-// scales, load state, stored view, CAD layers). Each sheet is kept in a file of
-// its own ("BluePrint" element) named by its storage GUID, beside the sheet list.
+// placed component shapes, its notes, its link to the project's axis nets, the
+// state of its backdrop (turn, scales, load state, stored view, CAD layers).
+// Each sheet is kept in a file of its own ("BluePrint" element) named by its
+// storage GUID, beside the sheet list.
 #include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
+#include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -21,8 +23,12 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaShapeList;
 
-class TCaBluePrint : public TCaPersistentBaseItem, public ICaBluePrint, public kvld::TGuidFileStorage {
+class TCaBluePrint : public TCaPersistentBaseItem,
+                     public ICaBluePrint,
+                     public ICaRecalcSheet,
+                     public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
 public:
@@ -116,11 +122,20 @@ public:
     TCaLayersItemList& GetLayerList() { return FLayerList; }
     // The notes written on the sheet.
     TCaNoteList& GetNoteList() { return FNoteList; }
+    // The component shapes placed on the sheet (a TCaDigitizerShapeList, made
+    // by that name once the plan-shape classes are registered); nullptr without.
+    TCaShapeList* GetShapeList() const { return FShapeList.get(); }
+    // The number of placed shapes, and the one whose label ID path is Path.
+    int GetDigitizerShapeCount() override;
+    // The sheet itself, or what its placed shapes or notes hold at the rest of
+    // the path.
+    TObject* FindByIDPath(std::string_view Path) override;
+    TObject* FindShapeByLabelIdPath(std::string_view Path) override;
     // The sheet's link to the project's axis nets (a TCaAxisNetListLink, made
     // by that name once the axis-net classes are registered); nullptr without.
     TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
     // Whether the link is active and shows at least one axis net.
-    bool HasAxisNet();
+    bool HasAxisNet() override;
     // The image position of the model origin: the link's reference point, (0, 0)
     // without a link.
     void GetRefPoint(double& X, double& Y);
@@ -130,7 +145,17 @@ public:
     // sheet's in any ASCII case or whose floor range overlaps it; nothing when
     // this sheet has no floor name or no owning list.
     void GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List);
-    // The notes become unselected (the sheet holds no other shapes of its own).
+    // ICaRecalcSheet: the sheets of the owning list whose floor-number text
+    // equals this sheet's (any ASCII case) or whose floor range shares a floor
+    // with this sheet's range widened by the storeys just below and above it,
+    // ordered by the first building storey they hold (list order among equals).
+    void CollectRelatedSheets(std::vector<TObject*>& Sheets) override;
+    void CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes) override;
+    // Only for a shape of this sheet: its intersections are cleared and it is
+    // linked with every other added shape of this sheet and of the same-floor
+    // sheets that touches it.
+    void RefreshIntersections(TCaDigitizerShape* Shape) override;
+    // The placed shapes and the notes become unselected.
     void UnselectAllShapes();
 
     // ICaBluePrint: image = model / scale + origin and back; the origin moved
@@ -200,6 +225,7 @@ private:
     TCaLayersItemList FLayerList;
     TCaNoteList FNoteList;
     std::unique_ptr<TObject> FAxisNetListLink;
+    std::unique_ptr<TCaShapeList> FShapeList;
 };
 
 namespace kvld {

@@ -15,6 +15,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/LineArea/kvldLineAreaClasses.h"
+#include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
@@ -102,6 +103,8 @@ void RegisterClasses()
     TCaUndoRedoManager::GetInstance().RegisterTrackedClass(TCaBluePrintComponent::StaticClassInfo());
     // Sheets, which lie below the axis nets, make their axis-net link by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaAxisNetListLink::StaticClassInfo());
+    // ... and their list of placed shapes.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaDigitizerShapeList::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.

@@ -1,14 +1,17 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaNote.h"
+#include "support/ElementHolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -118,6 +121,40 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
     EXPECT_EQ(backLink->GetRefX(), 12);
     EXPECT_EQ(backLink->GetRefY(), 34);
     EXPECT_EQ(read.EntryAt(1)->GetName(), "二层");
+}
+
+TEST_F(BluePrintStorageTest, ThePlacedShapesRoundTripInTheirOrderAfterTheStorageData)
+{
+    kvld::test::TFloorPolygonClass polygons;
+    TCaBluePrint* sheet = AddSheet("首层");
+    ASSERT_NE(sheet->GetShapeList(), nullptr);
+    EXPECT_EQ(sheet->GetShapeList()->GetOwner(), sheet);
+    for (const char* name : {"Z2", "A1", "M3"})
+        kvld::test::AddRectShape(*sheet, name, 0, 0, 10, 10);
+    const std::string text = kvld::test::Written(*sheet);
+    const std::size_t data = text.find("</SData>");
+    const std::size_t shapes = text.find("<ShapeList ID=\"" + sheet->GetShapeList()->GetID() + "\"");
+    const std::size_t notes = text.find("<NoteList");
+    ASSERT_NE(shapes, std::string::npos) << text;
+    EXPECT_LT(data, shapes);
+    EXPECT_LT(shapes, notes);
+
+    TCaBluePrint* back = ReadBack().EntryAt(0);
+    TCaShapeList* list = back->GetShapeList();
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(back->GetDigitizerShapeCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(list->GetItem(i));
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetName(), (std::array{"Z2", "A1", "M3"}[i]));
+        EXPECT_EQ(shape->GetOwner(), list);
+        EXPECT_EQ(shape->GetPointCount(), 4);
+    }
+    const std::string again = kvld::test::Written(*back);
+    const std::size_t end = text.find("</ShapeList>");
+    ASSERT_NE(again.find(text.substr(shapes, end - shapes)), std::string::npos) << "the shapes are written as read";
+    auto* first = dynamic_cast<TCaDigitizerShape*>(list->GetItem(0));
+    EXPECT_EQ(FRead->FindByIDPath(first->GetIDPath()), first) << "the project reaches a shape through its sheet";
 }
 
 TEST_F(BluePrintStorageTest, AStoredSheetWithOnlyItsRequiredAttributesTakesTheDefaults)
@@ -246,6 +283,28 @@ TEST(BluePrintList, TheScaleIsSetWhenOneSheetHasEitherScale)
     EXPECT_FALSE(sheets.IsBluePrintListScaleSetted());
     sheets.EntryAt(1)->SetVertScale(3);
     EXPECT_TRUE(sheets.IsBluePrintListScaleSetted());
+    EXPECT_TRUE(sheets.IsDrawingEmpty());
+}
+
+TEST(BluePrintList, TheDrawingIsEmptyUntilASheetOnAnAxisNetHoldsAShape)
+{
+    kvld::test::TFloorPolygonClass polygons;
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaBluePrintList& sheets = *project->GetBluePrintList();
+    TCaBluePrint* made[2];
+    for (TCaBluePrint*& sheet : made) {
+        sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        sheets.Add(sheet);
+    }
+    kvld::test::AddRectShape(*made[0], "KZ1", 0, 0, 1, 1);
+    EXPECT_TRUE(sheets.IsDrawingEmpty()) << "a shape on a sheet without an axis net";
+    kvld::test::LinkToAnAxisNet(*project, *made[1]);
+    ASSERT_TRUE(made[1]->HasAxisNet());
+    EXPECT_TRUE(sheets.IsDrawingEmpty()) << "an axis net on a sheet without shapes";
+    kvld::test::AddRectShape(*made[1], "KZ2", 0, 0, 1, 1);
+    EXPECT_FALSE(sheets.IsDrawingEmpty());
+    made[1]->GetShapeList()->Clear();
     EXPECT_TRUE(sheets.IsDrawingEmpty());
 }
 

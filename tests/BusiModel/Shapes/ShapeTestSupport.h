@@ -17,6 +17,7 @@
 #include "BusiModel/Shapes/unCaShapeNone.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+#include "support/RectOutline.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -206,13 +207,7 @@ struct FloorWorldTest : ::testing::Test {
     TCaDigitizerShape* AddShape(TPlainList* Sheet, const char* SubClass, double X1, double Y1, double X2, double Y2)
     {
         TCaDigitizerShape* shape = AddBare<TComponent>(Sheet, SubClass);
-        const double xs[] = {X1, X2, X2, X1};
-        const double ys[] = {Y1, Y1, Y2, Y2};
-        auto& loop = shape->GetMultiPolygonList()->AddNew().GetOuterLoop();
-        for (int i = 0; i < 4; ++i) {
-            shape->AddPoint(nullptr, xs[i], ys[i]);
-            loop.AddPoint(xs[i], ys[i]);
-        }
+        AddRectOutline(*shape, X1, Y1, X2, Y2);
         return shape;
     }
     static bool Holds(TPlainList* Sheet, TObject* Shape) { return Sheet->IndexOf(Shape) >= 0; }

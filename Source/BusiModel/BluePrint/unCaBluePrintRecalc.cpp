@@ -1,0 +1,95 @@
+// What the recalculation of neighbours asks of a drawing sheet: its related
+// sheets across storeys, its plan shapes, and the renewal of a shape's
+// intersections on its floor.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+
+#include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
+#include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <utility>
+
+namespace {
+
+std::string FloorNoOf(TCaBluePrint& Sheet) { return Sheet.GetMapToFloor()->GetFloorNo(); }
+
+bool Overlaps(std::string_view A, std::string_view B)
+{
+    try {
+        return FloorRangesOverlap(A, B);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The index of the first building storey the range holds; past every storey
+// when it holds none.
+int FirstStoreyOf(const TStrings& Storeys, std::string_view Range)
+{
+    for (int i = 0; i < Storeys.Count(); ++i)
+        if (Overlaps(Range, Storeys.Get(i)))
+            return i;
+    return std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+void TCaBluePrint::CollectRelatedSheets(std::vector<TObject*>& Sheets)
+{
+    Sheets.clear();
+    auto* list = dynamic_cast<IList*>(GetOwner());
+    const std::string floors = FloorNoOf(*this);
+    if (!list || floors.empty())
+        return;
+    TStringList storeys;
+    if (auto* building = dynamic_cast<ICaBuildingStoreys*>(GetRoot()))
+        for (int i = 0; i < building->GetStoreyCount(); ++i)
+            storeys.Add(building->GetStoreyFloorNo(i));
+    std::vector<std::pair<int, TObject*>> related;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(list->GetItem(i));
+        if (!other)
+            continue;
+        const std::string otherFloors = FloorNoOf(*other);
+        if (otherFloors.empty())
+            continue;
+        if (kvld::SameText(otherFloors, floors) || FloorRangesAdjoin(storeys, floors, otherFloors))
+            related.emplace_back(FirstStoreyOf(storeys, otherFloors), other);
+    }
+    std::stable_sort(related.begin(), related.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (const auto& entry : related)
+        Sheets.push_back(entry.second);
+}
+
+void TCaBluePrint::CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes)
+{
+    for (int i = 0; i < GetDigitizerShapeCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i)))
+            Shapes.push_back(shape);
+}
+
+void TCaBluePrint::RefreshIntersections(TCaDigitizerShape* Shape)
+{
+    if (!Shape || !FShapeList || FShapeList->IndexOf(Shape) < 0)
+        return;
+    Shape->ClearIntersectShapes();
+    std::vector<TCaBluePrint*> sheets;
+    GetSameFloorBluePrints(sheets);
+    if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
+        sheets.insert(sheets.begin(), this);
+    for (TCaBluePrint* sheet : sheets) {
+        std::vector<TCaDigitizerShape*> shapes;
+        sheet->CollectPlanShapes(shapes);
+        for (TCaDigitizerShape* other : shapes)
+            if (other != Shape && other->GetIsAdded() && ShapesTouch(Shape, other))
+                Shape->AddIntersectShape(other);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Plan shapes placed on a real drawing sheet: a rectangle outline without a
+// component (its two corners only while no floor polygons are made), and a
+// project whose axis net a sheet can be linked to.
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "support/RectOutline.h"
+
+#include <string_view>
+
+namespace kvld::test {
+
+// Plan shapes keep their outlines in per-floor polygons, made by class name
+// while this lives.
+struct TFloorPolygonClass {
+    TFloorPolygonClass() { TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo()); }
+    ~TFloorPolygonClass() { TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo()); }
+    TFloorPolygonClass(const TFloorPolygonClass&) = delete;
+    TFloorPolygonClass& operator=(const TFloorPolygonClass&) = delete;
+};
+
+inline TCaDigitizerShape* AddRectShape(TCaBluePrint& Sheet, std::string_view Name, double X1, double Y1, double X2,
+                                       double Y2)
+{
+    TCaShapeList* list = Sheet.GetShapeList();
+    auto* shape = kvld::NewObject<TCaDigitizerShape>();
+    shape->SetOwner(list);
+    shape->SetName(Name);
+    shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
+    if (shape->GetMultiPolygonList()) {
+        AddRectOutline(*shape, X1, Y1, X2, Y2);
+    } else {
+        shape->AddPoint(nullptr, X1, Y1);
+        shape->AddPoint(nullptr, X2, Y2);
+    }
+    list->Add(shape);
+    return shape;
+}
+
+// The project gets one axis net and the sheet's link shows it.
+inline void LinkToAnAxisNet(TCaProject& Project, TCaBluePrint& Sheet)
+{
+    kvld::RegisterAxisNetClasses();
+    if (Project.GetAxisNetList()->GetCount() == 0) {
+        auto* net = kvld::NewObject<TCaAssistantAxisNet>();
+        net->SetOwner(Project.GetAxisNetList());
+        Project.GetAxisNetList()->Add(net);
+    }
+    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLinkObject()))
+        link->SetHasAxisNet(true);
+}
+
+} // namespace kvld::test

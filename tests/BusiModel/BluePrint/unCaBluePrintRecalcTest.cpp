@@ -1,0 +1,150 @@
+// A drawing sheet as the recalculation of neighbours sees it: its related
+// sheets across the building storeys, its plan shapes, and the renewal of a
+// shape's intersections among the shapes of its floor.
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::test::AddRectShape;
+
+struct BluePrintRecalc : ::testing::Test {
+    kvld::test::TFloorPolygonClass Polygons;
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+
+    // Storeys "0" (foundation) to "4".
+    BluePrintRecalc()
+    {
+        Project->CreateDefaultFloors();
+        TCaBuildingFloorList& storeys = *Project->GetBuildingFloorList();
+        for (const char* floorNo : {"2", "3", "4"}) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(floorNo);
+            storey->SetName(std::string(floorNo) + "层");
+            storeys.Add(storey.release());
+        }
+    }
+    // A sheet mapped to the floor range, standing for that range.
+    TCaBluePrint* AddSheet(const char* Floors)
+    {
+        TCaBluePrintList* sheets = Project->GetBluePrintList();
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(sheets);
+        sheets->Add(sheet);
+        sheet->SetName(Floors);
+        sheet->SetFloorName(Floors);
+        sheet->GetMapToFloor()->SetFloorNo(Floors);
+        return sheet;
+    }
+    static std::vector<std::string> Names(const std::vector<TObject*>& Sheets)
+    {
+        std::vector<std::string> names;
+        for (TObject* sheet : Sheets)
+            names.push_back(dynamic_cast<TCaBluePrint*>(sheet)->GetName());
+        return names;
+    }
+    static std::vector<TCaDigitizerShape*> Intersecting(TCaDigitizerShape* Shape)
+    {
+        std::vector<TCaDigitizerShape*> shapes;
+        for (int i = 0; i < Shape->GetIntersectShapes()->GetCount(); ++i)
+            shapes.push_back(Shape->GetIntersectShapes()->GetShape(i));
+        return shapes;
+    }
+};
+
+TEST_F(BluePrintRecalc, RelatedSheetsReachOneStoreyBelowAndAboveInStoreyOrder)
+{
+    using TNames = std::vector<std::string>;
+    AddSheet("4");
+    AddSheet("3");
+    AddSheet("1");
+    AddSheet("0");
+    AddSheet("2");
+    AddSheet("");
+    AddSheet("1-2");
+    struct TCase {
+        const char* FFloors;
+        TNames FRelated;
+    };
+    for (const TCase& c : {TCase{"2", {"1", "1-2", "2", "3"}}, TCase{"0", {"0", "1", "1-2"}},
+                           TCase{"4", {"3", "4"}}, TCase{"1-2", {"0", "1", "1-2", "2", "3"}}}) {
+        TCaBluePrint* sheet = nullptr;
+        for (int i = 0; i < Project->GetBluePrintList()->GetCount(); ++i)
+            if (Project->GetBluePrintList()->EntryAt(i)->GetName() == c.FFloors)
+                sheet = Project->GetBluePrintList()->EntryAt(i);
+        ASSERT_NE(sheet, nullptr);
+        std::vector<TObject*> related{sheet};
+        sheet->CollectRelatedSheets(related);
+        EXPECT_EQ(Names(related), c.FRelated) << c.FFloors;
+    }
+    std::vector<TObject*> none;
+    Project->GetBluePrintList()->EntryAt(5)->CollectRelatedSheets(none);
+    EXPECT_TRUE(none.empty()) << "a sheet mapped to no floor";
+}
+
+TEST_F(BluePrintRecalc, APlainSheetRelatesOnlyToItsOwnFloorNumberText)
+{
+    auto sheets = kvld::MakeObject<TCaBluePrintList>();
+    auto* a = kvld::NewObject<TCaBluePrint>();
+    auto* b = kvld::NewObject<TCaBluePrint>();
+    for (TCaBluePrint* sheet : {a, b}) {
+        sheet->SetOwner(sheets.get());
+        sheets->Add(sheet);
+    }
+    a->GetMapToFloor()->SetFloorNo("3");
+    b->GetMapToFloor()->SetFloorNo("2");
+    std::vector<TObject*> related;
+    a->CollectRelatedSheets(related);
+    EXPECT_EQ(related, std::vector<TObject*>{a}) << "without building storeys nothing widens the range";
+}
+
+TEST_F(BluePrintRecalc, PlanShapesComeInListOrder)
+{
+    TCaBluePrint* sheet = AddSheet("1");
+    std::vector<TCaDigitizerShape*> shapes;
+    sheet->CollectPlanShapes(shapes);
+    EXPECT_TRUE(shapes.empty());
+    TCaDigitizerShape* first = AddRectShape(*sheet, "a", 0, 0, 1, 1);
+    TCaDigitizerShape* second = AddRectShape(*sheet, "b", 0, 0, 1, 1);
+    sheet->CollectPlanShapes(shapes);
+    EXPECT_EQ(shapes, (std::vector{first, second}));
+}
+
+TEST_F(BluePrintRecalc, AShapesIntersectionsAreRenewedAmongTheTouchingShapesOfItsFloor)
+{
+    TCaBluePrint* sheet = AddSheet("1");
+    TCaBluePrint* sameFloor = AddSheet("1");
+    TCaBluePrint* upper = AddSheet("2");
+    TCaDigitizerShape* shape = AddRectShape(*sheet, "s", 0, 0, 100, 100);
+    TCaDigitizerShape* crossing = AddRectShape(*sheet, "c", 50, 50, 200, 200);
+    TCaDigitizerShape* apart = AddRectShape(*sheet, "far", 1000, 1000, 1100, 1100);
+    TCaDigitizerShape* touching = AddRectShape(*sameFloor, "t", 100, 0, 300, 100);
+    TCaDigitizerShape* above = AddRectShape(*upper, "u", 0, 0, 100, 100);
+    shape->AddIntersectShape(apart);
+
+    sheet->RefreshIntersections(shape);
+    std::vector<TCaDigitizerShape*> found = Intersecting(shape);
+    std::sort(found.begin(), found.end());
+    std::vector<TCaDigitizerShape*> expected{crossing, touching};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(Intersecting(crossing), std::vector{shape}) << "links are kept both ways";
+    EXPECT_TRUE(Intersecting(above).empty());
+
+    shape->AddIntersectShape(apart);
+    upper->RefreshIntersections(shape);
+    sameFloor->RefreshIntersections(nullptr);
+    EXPECT_EQ(Intersecting(shape).size(), 3U) << "a sheet renews only its own shapes";
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The placed shapes of a sheet in the undo pages: random scripts of placing,
+// deleting, renaming, reordering and moving shapes undo and redo step by step
+// to the states they passed through, and a placing that is rolled back leaves
+// nothing behind (the sanitizer build checks for leaks). The shapes carry no
+// floor polygons: those live outside the undo pages.
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/LineArea/unCaDigitizerShapeList.h"
+#include "support/ElementHolder.h"
+#include "support/UndoBackendFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::test::Written;
+
+class BluePrintShapesUndo : public kvld::test::UndoBackendTest {
+protected:
+    TCaBluePrint* FSheet = nullptr;
+
+    void SetUp() override
+    {
+        UndoBackendTest::SetUp();
+        TCaNonUndoableScope scope;
+        FSheet = kvld::NewObject<TCaBluePrint>();
+        ASSERT_NE(FSheet->GetShapeList(), nullptr);
+        ASSERT_TRUE(FSheet->GetShapeList()->InPages());
+        kvld::test::AddRectShape(*FSheet, "KZ1", 0, 0, 400, 400);
+    }
+    void TearDown() override
+    {
+        {
+            TCaNonUndoableScope scope;
+            delete FSheet;
+        }
+        UndoBackendTest::TearDown();
+    }
+    TCaShapeList& Shapes() { return *FSheet->GetShapeList(); }
+};
+
+} // namespace
+
+TEST_P(BluePrintShapesUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
+{
+    ASSERT_NE(dynamic_cast<TCaDigitizerShapeList*>(FSheet->GetShapeList()), nullptr);
+    std::mt19937 random(53);
+    std::vector<std::string> states{Written(*FSheet)};
+    constexpr int kSteps = 8;
+    for (int step = 0; step < kSteps; ++step) {
+        Commit([&] {
+            for (int edit = 0; edit < 4; ++edit) {
+                const int count = Shapes().GetCount();
+                const auto pick = [&] { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+                switch (count == 0 ? 0 : random() % 5) {
+                case 0: {
+                    const double x = random() % 5000;
+                    kvld::test::AddRectShape(*FSheet, "L" + std::to_string(step) + std::string(40, 'x'), x, 0, x + 240,
+                                             6000);
+                    break;
+                }
+                case 1:
+                    Shapes().Delete(pick());
+                    break;
+                case 2:
+                    dynamic_cast<TCaDigitizerShape*>(Shapes().GetItem(pick()))->SetName(std::string(100 + step, 'n'));
+                    break;
+                case 3:
+                    Shapes().Move(pick(), pick());
+                    break;
+                default:
+                    dynamic_cast<TCaDigitizerShapeList&>(Shapes()).MoveAllBy(10, -5);
+                }
+            }
+        });
+        states.push_back(Written(*FSheet));
+    }
+    for (int step = kSteps; step > 0; --step) {
+        ASSERT_EQ(FM.Undo(1), 0);
+        ASSERT_EQ(Written(*FSheet), states[static_cast<std::size_t>(step - 1)]) << "undo to state " << step - 1;
+    }
+    for (int step = 1; step <= kSteps; ++step) {
+        ASSERT_EQ(FM.Redo(1), 0);
+        ASSERT_EQ(Written(*FSheet), states[static_cast<std::size_t>(step)]) << "redo to state " << step;
+    }
+}
+
+TEST_P(BluePrintShapesUndo, APlacingThatIsRolledBackLeavesNothing)
+{
+    const std::string before = Written(*FSheet);
+    ASSERT_EQ(FM.BeginTransaction("place", 1), 0);
+    kvld::test::AddRectShape(*FSheet, std::string(300, 'Q'), 0, 0, 5, 5);
+    Shapes().Delete(0);
+    ASSERT_EQ(FM.RollbackTransaction(1), 0);
+    EXPECT_EQ(Shapes().GetCount(), 1);
+    EXPECT_EQ(Written(*FSheet), before);
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(BluePrintShapesUndo);
