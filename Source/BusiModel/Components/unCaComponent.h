@@ -14,6 +14,7 @@
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -33,6 +34,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public ICaExprTransHandler,
                      public kvld::IRuleLineComponent,
                      public kvld::IRuleResultComponent,
+                     public kvld::IRuleCollectComponent,
                      public kvld::IMediatorComponent,
                      public ICaGirderLableComponent,
                      public ICaSectionShapeComponent {
@@ -602,6 +604,13 @@ public:
     TObject* FindProjectObject(std::string_view IDPath) override;
     TCaResvLenRuleListBase* GetCompRuleList(bool Quota) override;
     TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override;
+    // kvld::IRuleCollectComponent (unCaComponentRuleCollect.cpp): the holes are
+    // the deducted sections of its sheet component, measured by their drawn
+    // shapes; a section without one counts as an empty hole.
+    int GetSlabHoleCount() override;
+    void GetSlabHole(int Index, double& Area, double& Perimeter) override;
+    bool IsLineAreaShaped() override { return GetDigitizerType() == DtLineArea; }
+    std::vector<std::string> GetRelatedComponentIDPaths() override { return GetRelatedCompList(); }
     // kvld::IMediatorComponent
     bool HasParam(std::string_view Name) override { return ParamStateOf(Name).FExists; }
     std::string GetParamExpr(std::string_view Name) override { return ParamExprOf(Name); }

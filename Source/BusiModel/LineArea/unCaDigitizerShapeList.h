@@ -4,6 +4,7 @@
 // and pillars above them, picks point-like shapes before lines and lines before
 // areas, leaves the shapes of hosted components to their hosts in transforms,
 // and snaps to the sheet's axis and intersection nodes.
+#include "BusiModel/LineArea/unCaCurrentComponentSetInfoIntf.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 #include <memory>
@@ -15,16 +16,6 @@
 class ICaBluePrint;
 class TCaDigitizerShape;
 class TCaSnapPointList;
-
-// What a project answers of its current component definition: its sub-class,
-// nothing while no definition is current.
-class ICaCurrentComponentSetInfo {
-public:
-    virtual std::optional<std::string> GetCurrentComponentSubClass() = 0;
-
-protected:
-    ~ICaCurrentComponentSetInfo() = default;
-};
 
 // The snap points a drawing sheet offers: the nodes between its axes and the
 // crossings of its shapes.

@@ -76,6 +76,7 @@ public:
     TObject* GetOwnerPrjComponent() override;
     void ClearDrawShapePath() override { SetDrawShapeIdPath({}); }
     void SetDrawShapePath(std::string_view Path) override { SetDrawShapeIdPath(Path); }
+    TObject* GetDrawShape() override { return GetDigitizerShape(); }
 
     // The result text / the expression of "构件名称".
     std::string GetName() const override;

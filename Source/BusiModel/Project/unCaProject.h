@@ -26,6 +26,7 @@
 #include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Geometry/unAddObjectList.h"
+#include "BusiModel/LineArea/unCaCurrentComponentSetInfoIntf.h"
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
@@ -108,7 +109,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaBluePrintFileListener,
                    public ICaSummaryProject,
                    public ICaCompSummaryFiler,
-                   public ICaBuildingStoreys {
+                   public ICaBuildingStoreys,
+                   public ICaCurrentComponentSetInfo {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -301,6 +303,9 @@ public:
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }
+    // ICaCurrentComponentSetInfo (unCaProjectComponentSets.cpp): the sub-class
+    // of the definition list's current definition.
+    std::optional<std::string> GetCurrentComponentSubClass() override;
     TCaComponentList* GetPrjComponentList() const override { return FComponentList; }
     TObject* FindCompSubClassObj(std::string_view Spec, std::string_view Category,
                                  std::string_view SubClass) override;

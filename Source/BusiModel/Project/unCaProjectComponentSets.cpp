@@ -69,3 +69,11 @@ std::string TCaProject::GetCalcSetting(std::string_view Code)
     TCaCalcSettingParamList* settings = managers ? managers->GetCalcSettingParamList() : nullptr;
     return settings ? settings->GetValueByCode(Code) : std::string();
 }
+
+std::optional<std::string> TCaProject::GetCurrentComponentSubClass()
+{
+    TCaComponentSet* current = FComponentSetList ? FComponentSetList->GetCurrentComponentSet() : nullptr;
+    if (!current)
+        return std::nullopt;
+    return current->GetCompSubClass();
+}

@@ -15,7 +15,7 @@ using namespace kvld::test;
 
 namespace {
 
-class TPickProject : public TRecordingProject, public ICaCurrentComponentSetInfo {
+class TPickProject : public TRecordingProject {
     KVLD_CLASS(TPickProject, TRecordingProject)
 
 public:

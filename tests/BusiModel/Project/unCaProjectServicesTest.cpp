@@ -326,3 +326,20 @@ TEST(ProjectLists, EventsAndScriptsPassToTheirHandlers)
 }
 
 } // namespace
+
+TEST(ProjectCurrentDefinition, AnswersTheSubClassOfTheCurrentDefinitionToItsObjects)
+{
+    TCaProject project;
+    TCaComponentSet* pipe = AddDefinition(project, "GS-1");
+    TCaComponentSet* other = AddDefinition(project, "GS-2");
+    other->SetCompSubClass("排水管");
+    // Reached as the plan-shape list reaches it: from the root of an owned object.
+    auto* info = dynamic_cast<ICaCurrentComponentSetInfo*>(pipe->GetRoot());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetCurrentComponentSubClass(), std::nullopt);
+
+    project.GetComponentSetList()->SetCurrentComponentSet(other);
+    EXPECT_EQ(info->GetCurrentComponentSubClass(), std::optional<std::string>("排水管"));
+    project.RemoveComponentSet(other);
+    EXPECT_EQ(info->GetCurrentComponentSubClass(), std::nullopt);
+}
