@@ -7,6 +7,8 @@ class TCaBluePrintCompSpan;
 
 class TCaBluePrintCompSpanList : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaBluePrintCompSpanList, TCaDefaultBaseItemList)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaBluePrintCompSpanList() = default;

@@ -19,6 +19,8 @@ class TCaSpanPoint;
 
 class TCaCompSpan : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaCompSpan, TCaPersistentBaseItem)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaCompSpan();

@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
@@ -51,7 +52,7 @@ bool SegmentMeetsLoopBox(const GPointF& Start, const GPointF& End, const TBoLoop
 
 std::unique_ptr<TCaMultiPolygonList> NewPolygonList(TObject* Owner)
 {
-    auto list = std::make_unique<TCaMultiPolygonList>();
+    auto list = kvld::NewBeside<TCaMultiPolygonList>(Owner);
     list->SetOwner(Owner);
     return list;
 }
@@ -69,9 +70,11 @@ std::int32_t PolygonIDOf(const std::string& Text) { return kvld::StrToIntDef(Tex
 
 TCaFloorMultiPolygonItem::TCaFloorMultiPolygonItem()
     : FInMPList(NewPolygonList(this)), FMPList(NewPolygonList(this)), FExtraList(NewPolygonList(this)),
-      FSpanList(NewOwnedList<TCaPrjCompSpanList>(this)), FUpHoldList(NewOwnedList<TCaUpHoldSeatList>(this)),
-      FHorzDeductionPoints(NewOwnedList<TCaHorzDeductionPointList>(this))
+      FSpanList(NewOwnedList<TCaPrjCompSpanList>(this)), FUpHoldList(NewOwnedList<TCaUpHoldSeatList>(this))
 {
+    auto points = kvld::MakeUnrecorded<TCaHorzDeductionPointList>();
+    points->SetOwner(this);
+    FHorzDeductionPoints.reset(std::move(points));
 }
 
 TCaFloorMultiPolygonItem::~TCaFloorMultiPolygonItem() = default;
@@ -79,7 +82,6 @@ TCaFloorMultiPolygonItem::~TCaFloorMultiPolygonItem() = default;
 void TCaFloorMultiPolygonItem::SetFloor(std::string_view Value)
 {
     FFloor = Value;
-    FFloorComponent = nullptr;
 }
 
 void TCaFloorMultiPolygonItem::RotateAndMove(double CX, double CY, double Angle, double DX, double DY)
@@ -127,8 +129,7 @@ TObject* TCaFloorMultiPolygonItem::GetFloorComponent()
 {
     // Looked up each time: the instance may be freed while the item stays.
     auto* component = AsIntf<ICaBluePrintComponent>(GetComponent());
-    FFloorComponent = component ? component->GetFloorComponent(FFloor.view()) : nullptr;
-    return FFloorComponent;
+    return component ? component->GetFloorComponent(FFloor.view()) : nullptr;
 }
 
 TObject* TCaFloorMultiPolygonItem::SubComponentOrFloor(std::string_view ID)

@@ -2,7 +2,10 @@
 // One floor of a plan shape's per-floor polygons: the outline polygons of that
 // floor (one per span or run of spans), a copy of them for the deductions, extra
 // polygons the deductions place during a rebuild, and the beam's spans and
-// supports on that floor, kept consistent with the beam's centre line.
+// supports on that floor, kept consistent with the beam's centre line. Its
+// polygon lists lie beside it, in the undo pages when it does.
+#include "BusiModel/Foundation/kvldHeapChild.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -22,6 +25,8 @@ class TCaHorzDeductionPointList;
 
 class TCaFloorMultiPolygonItem : public TCaPersistentBaseItem, public ICaFloorMultiPolygonItem {
     KVLD_CLASS(TCaFloorMultiPolygonItem, TCaPersistentBaseItem)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaFloorMultiPolygonItem();
@@ -108,7 +113,8 @@ private:
     std::unique_ptr<TCaMultiPolygonList> FExtraList;
     std::unique_ptr<TCaPrjCompSpanList> FSpanList;
     std::unique_ptr<TCaUpHoldSeatList> FUpHoldList;
-    std::unique_ptr<TCaHorzDeductionPointList> FHorzDeductionPoints;
-    ICaDigitizerShape* FShape = nullptr;
-    TObject* FFloorComponent = nullptr;
+    // Working points of the deductions, never in the pages (a heap child).
+    kvld::THeapChild<TCaHorzDeductionPointList> FHorzDeductionPoints;
+    // Found by reading: kept outside the pages.
+    kvld::TReadCache<ICaDigitizerShape> FShape;
 };

@@ -23,6 +23,14 @@ KVLD_DEFINE_CLASS(TCaFloorMultiPolygonList, TCaDefaultBaseItemList, kvld::NewMod
 
 namespace {
 
+// The backup items lie in the undo pages with the list.
+class TFloorItemBackupList : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TFloorItemBackupList, TCaDefaultBaseItemList)
+    KVLD_NEED_UNDO_REDO(true)
+};
+
+KVLD_DEFINE_CLASS(TFloorItemBackupList, TCaDefaultBaseItemList, nullptr, {})
+
 template <class T> std::unique_ptr<T> NewOwnedList(TObject* Owner)
 {
     auto list = kvld::MakeObject<T>();
@@ -33,7 +41,7 @@ template <class T> std::unique_ptr<T> NewOwnedList(TObject* Owner)
 } // namespace
 
 TCaFloorMultiPolygonList::TCaFloorMultiPolygonList()
-    : FPolygons(std::make_unique<TCaMultiPolygonList>()), FBackup(kvld::MakeObject<TCaDefaultBaseItemList>()),
+    : FPolygons(kvld::NewBeside<TCaMultiPolygonList>(this)), FBackup(kvld::MakeObject<TFloorItemBackupList>()),
       FOldSpanList(NewOwnedList<TCaBluePrintCompSpanList>(this)),
       FOldUpHoldList(NewOwnedList<TCaUpHoldSeatList>(this))
 {

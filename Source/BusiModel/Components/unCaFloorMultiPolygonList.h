@@ -2,7 +2,10 @@
 // The per-floor polygons of a plan shape: the shape's own outline plus one item
 // per floor its drawing sheet stands for, rebuilt from the sheet's floor map
 // whenever the shape rebuilds its outline. Answers per-floor and current-floor
-// questions of the shapes, the deductions and the beam commands.
+// questions of the shapes, the deductions and the beam commands. Everything it
+// owns lies beside it, in the undo pages when it does, so that undoing an edit
+// restores it whole.
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -21,6 +24,8 @@ class TCaUpHoldSeatList;
 
 class TCaFloorMultiPolygonList : public TCaDefaultBaseItemList, public ICaFloorMultiPolygonList {
     KVLD_CLASS(TCaFloorMultiPolygonList, TCaDefaultBaseItemList)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaFloorMultiPolygonList();
@@ -102,6 +107,21 @@ public:
         return FindJoint(Other ? Other->GetFloorList() : nullptr, PolygonID, Value, SpanID);
     }
 
+    void BackupAndRebuildFloors() override { BackupAndRebuild(); }
+    bool IsFloorSpanStartAtGirderEnd(std::string_view Floor, int Index) override
+    {
+        return IsStartSupportAtGirderEnd(Floor, Index);
+    }
+    TCaPrjCompSpanList* GetCurrentFloorSpans() override { return GetCurrentSpans(); }
+    TCaPrjCompSpanList* GetLargestSpanList() override;
+    bool HasOffsetSpans() override;
+    // Spans agree when both are missing, or their span values and end points
+    // agree within 0.001 and their supports are both missing or both present at
+    // equal points.
+    bool SpanListsAgreeOnAllFloors() override;
+    bool MarkCurrentPolygonsCrossedBy(const GPointF& P1, const GPointF& P2) override;
+    void MoveFloorItemsBy(double DX, double DY) override { MoveSupportsAndSpans(DX, DY); }
+
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;
     void SetOwner(TObject* Owner) override;
@@ -116,8 +136,9 @@ private:
     // The first selected support of the items, with the item holding it.
     TCaUpHoldSeat* FirstSelectedSupport() const;
 
-    ICaBluePrint* FBluePrint = nullptr;
-    ICaDigitizerShape* FShape = nullptr;
+    // Found by reading: kept outside the pages.
+    kvld::TReadCache<ICaBluePrint> FBluePrint;
+    kvld::TReadCache<ICaDigitizerShape> FShape;
     std::unique_ptr<TCaMultiPolygonList> FPolygons;
     std::unique_ptr<TCaDefaultBaseItemList> FBackup;
     std::unique_ptr<TCaBluePrintCompSpanList> FOldSpanList;

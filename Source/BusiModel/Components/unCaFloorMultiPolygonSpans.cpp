@@ -144,9 +144,9 @@ bool TCaFloorMultiPolygonItem::FindJoint(TCaFloorMultiPolygonItem* Other, std::i
 
 void TCaFloorMultiPolygonItem::AddSpanPolygon(std::unique_ptr<TCaMultiPolygon> Polygon)
 {
-    TCaMultiPolygon* polygon = Polygon.get();
-    polygon->SetID(FMPList->GetCount());
-    FMPList->Add(std::move(Polygon));
+    Polygon->SetID(FMPList->GetCount());
+    // The list may keep a copy (a polygon from another heap than its own).
+    TCaMultiPolygon* polygon = FMPList->GetPolygon(FMPList->Add(std::move(Polygon)));
     ICaDigitizerShape* shape = GetShape();
     auto* graphic = shape ? AsIntf<ICaShapeLineArea>(shape->GetShapeGraphic()) : nullptr;
     if (!graphic)
@@ -171,7 +171,7 @@ void TCaFloorMultiPolygonItem::RebuildSpanPolygons()
     bool previousPlain = false;
     for (int i = 0; i < FSpanList->GetCount(); ++i) {
         TCaPrjCompSpan* span = FSpanList->GetSpan(i);
-        auto polygon = std::make_unique<TCaMultiPolygon>();
+        auto polygon = kvld::NewBeside<TCaMultiPolygon>(FMPList.get());
         TArrayGPointF outline;
         graphic->GetSpanOutline(span, outline);
         FillLoop(polygon->GetOuterLoop(), outline);

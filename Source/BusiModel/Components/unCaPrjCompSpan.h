@@ -126,6 +126,8 @@ private:
 
 class TCaPrjCompSpanList : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaPrjCompSpanList, TCaDefaultBaseItemList)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaPrjCompSpanList() = default;

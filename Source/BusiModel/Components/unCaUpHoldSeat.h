@@ -18,6 +18,8 @@ class TCaDigitizerPoint;
 
 class TCaUpHoldSeat : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaUpHoldSeat, TCaPersistentBaseItem)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaUpHoldSeat();
@@ -108,6 +110,8 @@ private:
 
 class TCaUpHoldSeatList : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaUpHoldSeatList, TCaDefaultBaseItemList)
+    // In the undo pages with the plan shape's floor polygons.
+    KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaUpHoldSeatList() = default;

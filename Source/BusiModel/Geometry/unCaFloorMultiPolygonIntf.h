@@ -3,6 +3,7 @@
 // inside them: the list answers its items, an item answers its spans and
 // supports.
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 
 #include <cstdint>
@@ -47,6 +48,26 @@ public:
     // polygon of this item, the span width and the span ID of Other's span.
     virtual bool FindCurrentJoint(ICaFloorMultiPolygonList* Other, std::int32_t& PolygonID, double& Value,
                                   int& SpanID) = 0;
+
+    // ---- What the plan shape forwards to its floors (neutral answers by default) ----
+    // The items as they were kept, then one item per floor of the sheet's map.
+    virtual void BackupAndRebuildFloors() {}
+    // The per-index query of the span list of that floor's item; false without.
+    virtual bool IsFloorSpanStartAtGirderEnd(std::string_view /*Floor*/, int /*Index*/) { return false; }
+    // The span list of the current floor's item; nullptr without.
+    virtual TCaPrjCompSpanList* GetCurrentFloorSpans() { return nullptr; }
+    // The span list with the most spans over the items (the first on a tie).
+    virtual TCaPrjCompSpanList* GetLargestSpanList() { return nullptr; }
+    // Some item holds a span whose offset differs from half its width by more
+    // than 0.01.
+    virtual bool HasOffsetSpans() { return false; }
+    // At most one item, or every two items' spans agree pairwise.
+    virtual bool SpanListsAgreeOnAllFloors() { return true; }
+    // Marks the polygons of the current floor's item that the segment reaches;
+    // false without that item.
+    virtual bool MarkCurrentPolygonsCrossedBy(const GPointF& /*P1*/, const GPointF& /*P2*/) { return false; }
+    // Moves the spans and supports of every item.
+    virtual void MoveFloorItemsBy(double /*DX*/, double /*DY*/) {}
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

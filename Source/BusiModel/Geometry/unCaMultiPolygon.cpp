@@ -3,6 +3,7 @@
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/kvldModelOwnerCheck.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 KVLD_DEFINE_CLASS(TCaMultiPolygon, TObject, kvld::NewOnHeap<TCaMultiPolygon>, {})
@@ -164,11 +166,9 @@ TPoint2D& TBoLoop::NewPoint(double X, double Y)
         if (FBlockFree == 0) {
             // Blocks grow with the loop, so that a loop built point by point
             // takes a logarithmic number of them.
-            FBlockSize = std::max<std::size_t>(4, FPoints.size());
-            FBlocks.push_back(std::make_unique<TPoint2D[]>(FBlockSize));
-            FBlockFree = FBlockSize;
+            AddBlock(std::max<std::size_t>(4, FPoints.size()));
         }
-        point = &FBlocks.back()[FBlockSize - FBlockFree--];
+        point = &FBlocks.back().Points[FBlockSize - FBlockFree--];
     }
     point->FOwner = this;
     point->X = X;
@@ -185,10 +185,29 @@ void TBoLoop::Reserve(int Count)
     const std::size_t wanted = count > FPoints.size() ? count - FPoints.size() : 0;
     if (wanted <= FBlockFree + FRemoved.size())
         return;
-    FBlockSize = wanted - FRemoved.size();
-    FBlocks.push_back(std::make_unique<TPoint2D[]>(FBlockSize));
-    FBlockFree = FBlockSize;
+    AddBlock(wanted - FRemoved.size());
 }
+
+void TBoLoop::AddBlock(std::size_t Size)
+{
+    FBlocks.reserve(FBlocks.size() + 1);
+    TPoint2D* points = kvld::AllocateBeside<TPoint2D>(this, Size);
+    std::uninitialized_default_construct_n(points, Size);
+    FBlocks.push_back({points, Size});
+    FBlockSize = Size;
+    FBlockFree = Size;
+}
+
+void TBoLoop::FreeBlocks() noexcept
+{
+    for (const TBlock& block : FBlocks) {
+        std::destroy_n(block.Points, block.Size);
+        kvld::DeallocateBeside(block.Points, block.Size);
+    }
+    FBlocks.clear();
+}
+
+TBoLoop::~TBoLoop() { FreeBlocks(); }
 
 void TBoLoop::Clear()
 {
@@ -198,7 +217,7 @@ void TBoLoop::Clear()
         return;
     FPoints.clear();
     FRemoved.clear();
-    FBlocks.clear();
+    FreeBlocks();
     FBlockSize = 0;
     FBlockFree = 0;
 }
@@ -432,10 +451,7 @@ using unCaMultiPolygon::TPoint2D;
 
 // ---- TCaMultiPolygon --------------------------------------------------------
 
-TCaMultiPolygon::TCaMultiPolygon()
-    : FOuter(std::make_unique<TBoLoop>())
-{
-}
+TCaMultiPolygon::TCaMultiPolygon() : FOuter(kvld::NewBeside<TBoLoop>(this)) {}
 
 TCaMultiPolygon::~TCaMultiPolygon() = default;
 
@@ -453,6 +469,18 @@ void TCaMultiPolygon::Assign(const TObject* Source)
     FSide2.Assign(&other->FSide2);
 }
 
+void TCaMultiPolygon::AssignAll(const TCaMultiPolygon& Source)
+{
+    if (&Source == this)
+        return;
+    Assign(&Source);
+    FHitEdge = Source.FHitEdge;
+    if (const TCaMultiPolygonLine* line = Source.FindLine())
+        GetLine().Assign(const_cast<TCaMultiPolygonLine*>(line));
+    else
+        FLine.reset();
+}
+
 void TCaMultiPolygon::AssignLoops(const TObject* Source)
 {
     const auto* other = dynamic_cast<const TCaMultiPolygon*>(Source);
@@ -465,11 +493,6 @@ void TCaMultiPolygon::AssignLoops(const TObject* Source)
         AddInnerLoop().Assign(loop.get());
 }
 
-void TCaMultiPolygon::SetOuterLoop(std::unique_ptr<TBoLoop> Loop)
-{
-    FOuter = Loop ? std::move(Loop) : std::make_unique<TBoLoop>();
-}
-
 TBoLoop* TCaMultiPolygon::GetInnerLoop(int Index) const
 {
     return Index >= 0 && Index < GetInnerLoopCount() ? FInner[static_cast<std::size_t>(Index)].get() : nullptr;
@@ -477,7 +500,7 @@ TBoLoop* TCaMultiPolygon::GetInnerLoop(int Index) const
 
 TBoLoop& TCaMultiPolygon::AddInnerLoop()
 {
-    return *FInner.emplace_back(std::make_unique<TBoLoop>());
+    return *FInner.emplace_back(kvld::NewBeside<TBoLoop>(this));
 }
 
 void TCaMultiPolygon::SetInnerLoopCount(int Count)
@@ -505,8 +528,8 @@ void TCaMultiPolygon::ResetToNew()
 TCaMultiPolygonLine& TCaMultiPolygon::GetLine() const
 {
     if (!FLine)
-        FLine = kvld::MakeObject<TCaMultiPolygonLine>();
-    return *FLine;
+        FLine.reset(kvld::MakeUnrecorded<TCaMultiPolygonLine>());
+    return *FLine.get();
 }
 
 double TCaMultiPolygon::GetArea() const
@@ -774,6 +797,11 @@ TCaMultiPolygonList::~TCaMultiPolygonList() = default;
 
 int TCaMultiPolygonList::Add(std::unique_ptr<TCaMultiPolygon> Polygon)
 {
+    if (kvld::IsPageAddress(Polygon.get()) != kvld::IsPageAddress(this)) {
+        auto copy = kvld::NewBeside<TCaMultiPolygon>(this);
+        copy->AssignAll(*Polygon);
+        Polygon = std::move(copy);
+    }
     Polygon->SetOwnerList(this);
     FItems.push_back(std::move(Polygon));
     return GetCount() - 1;
@@ -781,7 +809,7 @@ int TCaMultiPolygonList::Add(std::unique_ptr<TCaMultiPolygon> Polygon)
 
 TCaMultiPolygon& TCaMultiPolygonList::AddNew()
 {
-    return *GetPolygon(Add(std::make_unique<TCaMultiPolygon>()));
+    return *GetPolygon(Add(kvld::NewBeside<TCaMultiPolygon>(this)));
 }
 
 void TCaMultiPolygonList::Delete(int Index)
@@ -825,6 +853,7 @@ void TCaMultiPolygonList::MoveFrom(TCaMultiPolygonList& Other)
     if (&Other == this)
         return;
     FItems.reserve(FItems.size() + Other.FItems.size());
+    // Add copies a polygon that lies in another heap than this list.
     for (auto& polygon : Other.FItems)
         Add(std::move(polygon));
     Other.FItems.clear();

@@ -1,11 +1,16 @@
 #pragma once
 // Plan outlines of component pieces on one floor: an outer loop with holes and,
 // for linear components, a centre line and two side lines. Areas, perimeters,
-// deductions and fill-ups all work on these. Working data of the calculations:
-// they live on the ordinary heap, never in undo pages, and are freed by their
-// owners (no reference counting).
+// deductions and fill-ups all work on these. Working data of the calculations
+// live on the ordinary heap; the outlines a plan shape keeps per floor lie in
+// the undo pages with their owner: every polygon, loop and point block is made
+// beside the object holding it (kvld::TPlacedBeside), so that restoring pages
+// restores them whole. Freed by their owners (no reference counting).
+#include "BusiModel/Foundation/kvldHeapChild.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>
 #include <memory>
@@ -100,11 +105,12 @@ GPointF Point2DToGPointF(const TPoint2D& Point);
 // polyline for the centre and side lines. Owns its points; a point keeps its
 // address until it is removed. The points live in blocks of the loop's own
 // rather than one heap object each, so that a loop's points lie together.
-class TBoLoop final : public TObject, public kvld::TPlainPersistent {
+class TBoLoop final : public TObject, public kvld::TPlainPersistent, public kvld::TPlacedBeside {
     KVLD_CLASS(TBoLoop, TObject)
 
 public:
     TBoLoop() = default;
+    ~TBoLoop() override;
     TBoLoop(const TBoLoop&) = delete;
     TBoLoop& operator=(const TBoLoop&) = delete;
 
@@ -163,14 +169,22 @@ private:
     // removed points or the free end of the last block.
     TPoint2D& NewPoint(double X, double Y);
 
+    // A block of Size points beside the loop, appended to the blocks.
+    void AddBlock(std::size_t Size);
+    void FreeBlocks() noexcept;
+
+    struct TBlock {
+        TPoint2D* Points;
+        std::size_t Size;
+    };
     // The points in loop order.
-    std::vector<TPoint2D*> FPoints;
+    kvld::PageVector<TPoint2D*> FPoints;
     // Where they live; a block never moves.
-    std::vector<std::unique_ptr<TPoint2D[]>> FBlocks;
+    kvld::PageVector<TBlock> FBlocks;
     std::size_t FBlockSize = 0;
     std::size_t FBlockFree = 0;
     // Points taken out of the loop, whose places serve new points.
-    std::vector<TPoint2D*> FRemoved;
+    kvld::PageVector<TPoint2D*> FRemoved;
 };
 
 template <class TPosition> void TBoLoop::SetPointsBy(int Count, TPosition Position)
@@ -237,7 +251,7 @@ private:
 } // namespace unCaMultiPolygon
 
 // One piece of a component's plan outline.
-class TCaMultiPolygon : public TObject, public kvld::TPlainPersistent {
+class TCaMultiPolygon : public TObject, public kvld::TPlainPersistent, public kvld::TPlacedBeside {
     KVLD_CLASS(TCaMultiPolygon, TObject)
 
 public:
@@ -252,12 +266,15 @@ public:
     // Outer loop, Marked, CompID, ID, mid and side loops and copies of the inner
     // loops; ignored unless Source is a TCaMultiPolygon.
     void Assign(const TObject* Source);
+    // Everything, the hit edge and the centre-line stretch too: the copy a list
+    // takes of a polygon handed over from another heap.
+    void AssignAll(const TCaMultiPolygon& Source);
     // Outer and inner loops only.
     void AssignLoops(const TObject* Source);
 
     std::int32_t GetID() const { return FID; }
     void SetID(std::int32_t Value) { FID = Value; }
-    const std::string& GetCompID() const { return FCompID; }
+    std::string GetCompID() const { return FCompID.str(); }
     void SetCompID(std::string_view Value) { FCompID = Value; }
     bool GetMarked() const { return FMarked; }
     void SetMarked(bool Value) { FMarked = Value; }
@@ -267,8 +284,6 @@ public:
     void SetOwnerList(TCaMultiPolygonList* Value) { FOwnerList = Value; }
 
     TBoLoop& GetOuterLoop() const { return *FOuter; }
-    // Replaces the outer loop; nullptr gives an empty one.
-    void SetOuterLoop(std::unique_ptr<TBoLoop> Loop);
     // nullptr out of range.
     TBoLoop* GetInnerLoop(int Index) const;
     int GetInnerLoopCount() const { return static_cast<int>(FInner.size()); }
@@ -277,7 +292,11 @@ public:
     TBoLoop& GetMidLoop() { return FMid; }
     // The centre-line stretch the deduction calculators fill; created empty on
     // first use (most polygons, boolean results among them, never need one).
+    // It is working data on the ordinary heap, refilled by every calculation:
+    // the polygon holds it as a heap child of the undo store.
     TCaMultiPolygonLine& GetLine() const;
+    // nullptr while none was made; for readers, which must not make one.
+    const TCaMultiPolygonLine* FindLine() const { return FLine.get(); }
     TBoLoop& GetSideLoop1() { return FSide1; }
     TBoLoop& GetSideLoop2() { return FSide2; }
 
@@ -348,12 +367,12 @@ public:
 
 private:
     std::unique_ptr<TBoLoop> FOuter;
-    std::vector<std::unique_ptr<TBoLoop>> FInner;
-    mutable std::unique_ptr<TCaMultiPolygonLine> FLine;
+    kvld::PageVector<std::unique_ptr<TBoLoop>> FInner;
+    mutable kvld::THeapChild<TCaMultiPolygonLine> FLine;
     TBoLoop FMid;
     TBoLoop FSide1;
     TBoLoop FSide2;
-    std::string FCompID;
+    kvld::PageString FCompID;
     std::int32_t FID = 0;
     bool FMarked = false;
     std::int32_t FHitEdge = -1;
@@ -361,7 +380,7 @@ private:
 };
 
 // The owning list of the multi-polygons of one floor item.
-class TCaMultiPolygonList : public TObject, public kvld::TPlainPersistent {
+class TCaMultiPolygonList : public TObject, public kvld::TPlainPersistent, public kvld::TPlacedBeside {
     KVLD_CLASS(TCaMultiPolygonList, TObject)
 
 public:
@@ -370,7 +389,9 @@ public:
     TCaMultiPolygonList(const TCaMultiPolygonList&) = delete;
     TCaMultiPolygonList& operator=(const TCaMultiPolygonList&) = delete;
 
-    // Takes ownership; the list becomes the polygon's owner list.
+    // Takes ownership; the list becomes the polygon's owner list. A polygon
+    // from another heap than the list's (a working result handed to a list in
+    // the undo pages) is replaced by a copy beside the list.
     int Add(std::unique_ptr<TCaMultiPolygon> Polygon);
     TCaMultiPolygon& AddNew();
     void Delete(int Index);
@@ -387,7 +408,8 @@ public:
     void Assign(const TObject* Source);
     void AddCopy(const TCaMultiPolygon* Polygon);
     void AddCopies(const TCaMultiPolygonList* List);
-    // Moves Other's polygons to the end, without copying; Other ends empty.
+    // Moves Other's polygons to the end, without copying where both lists lie
+    // in the same heap (else as copies); Other ends empty.
     void MoveFrom(TCaMultiPolygonList& Other);
     void ClearAndMoveFrom(TCaMultiPolygonList& Other);
 
@@ -450,9 +472,10 @@ private:
     template <class TConvert> void GetConvertedBounds(float& MinX, float& MinY, float& MaxX, float& MaxY,
                                                       TConvert Convert) const;
 
-    std::vector<std::unique_ptr<TCaMultiPolygon>> FItems;
+    kvld::PageVector<std::unique_ptr<TCaMultiPolygon>> FItems;
     TObject* FOwner = nullptr;
-    // Found on first use; looked for again while none is found.
-    mutable ICaBluePrint* FBluePrint = nullptr;
-    mutable ICaDigitizerShape* FShape = nullptr;
+    // Found on first use; looked for again while none is found (kept outside
+    // the pages: finding them is a read).
+    mutable kvld::TReadCache<ICaBluePrint> FBluePrint;
+    mutable kvld::TReadCache<ICaDigitizerShape> FShape;
 };

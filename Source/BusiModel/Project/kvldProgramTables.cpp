@@ -8,6 +8,7 @@
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -105,6 +106,8 @@ void RegisterClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaAxisNetListLink::StaticClassInfo());
     // ... and their list of placed shapes.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaDigitizerShapeList::StaticClassInfo());
+    // Plan shapes, which lie below the components, make their per-floor polygons by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.

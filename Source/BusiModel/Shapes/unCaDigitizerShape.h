@@ -22,6 +22,7 @@ class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
 class ICaFloorMultiPolygonList;
 class TCaMultiPolygonList;
+class TCaPrjCompSpanList;
 class TStrings;
 class TCaSlopeBoardData;
 
@@ -201,6 +202,36 @@ public:
     // updated); -1 when the shape has no entry for the floor.
     int AddSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y, TObject* Shape,
                    double LeftArea, double RightArea, std::uint8_t EndType);
+    // ---- Floor polygons (unCaDigitizerShapeFloors.cpp) ----
+    // The own floor polygon from the vertices (one polygon, the expanded
+    // vertices as its outer loop; none without vertices), then the floor list
+    // keeps its items and rebuilds them from the sheet's floor map.
+    void RebuildPolygons();
+    // The polygons of the floor's item (floor text without case), else the
+    // default ones; nullptr without floor list.
+    TCaMultiPolygonList* GetFloorMultiPolygons(std::string_view Floor);
+    // The outer-loop points of the polygon of that index among those (or among
+    // the floor's inner polygons); false when no polygon has it.
+    bool GetFloorPolygonPoints(std::string_view Floor, std::int32_t Index, TArrayGPointF& Points);
+    bool GetFloorInPolygonPoints(std::string_view Floor, std::int32_t Index, TArrayGPointF& Points);
+    bool IsFloorSpanStartAtGirderEnd(std::string_view Floor, int Index);
+    // Marks the current floor's polygons the segment reaches; false without
+    // the current floor's item.
+    bool FlagPolygonsCrossedBySegment(const GPointF& P1, const GPointF& P2);
+    TCaPrjCompSpanList* GetCurrentFloorSpanList();
+    TCaPrjCompSpanList* GetLargestSpanList();
+    // The name (component ID) of the first marked polygon of the current
+    // floor, or of the polygon of that index; empty when none.
+    std::string GetCurrentPolygonName();
+    std::string GetPolygonName(std::int32_t Index);
+    // The index of the first marked polygon of the current floor; -1.
+    std::int32_t GetCurrentPolygonIndex();
+    bool HasOffsetSpans();
+    bool SpanListsAgreeOnAllFloors();
+    // A shape that is not hosted, or an added one, moves; on a sheet its floor
+    // items move back by the same amount.
+    void MoveWithFloorPolygons(double DX, double DY);
+
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;
     // The default polygons of the floor polygon list; nullptr without one.

@@ -363,7 +363,10 @@ bool TCaDigitizerShape::GetPolygonLineEnds(std::string_view Floor, GPointF& Firs
         return false;
     std::vector<GPointF> ends;
     for (int i = 0; i < polygons->GetCount(); ++i) {
-        const TCaMultiPolygonLine& line = polygons->GetPolygon(i)->GetLine();
+        const TCaMultiPolygonLine* stretch = polygons->GetPolygon(i)->FindLine();
+        if (!stretch)
+            continue;
+        const TCaMultiPolygonLine& line = *stretch;
         if (line.GetPointCount() == 0 && line.StartX == line.EndX && line.StartY == line.EndY)
             continue;
         ends.push_back({line.StartX, line.StartY});

@@ -395,6 +395,7 @@ void HandleShapeChange(TMessage& Message)
         notifyNeighbours();
         component->RecalcForRebuild();
         shape->RefreshGraphic();
+        shape->RebuildPolygons();
         if (ICaRecalcSheet* sheet = RecalcSheetOf(shape)) {
             sheet->RefreshIntersections(shape);
             TCaIntersectShapeList* list = shape->GetIntersectShapes();

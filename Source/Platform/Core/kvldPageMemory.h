@@ -5,9 +5,14 @@
 // Containers therefore choose their memory by their own address: a PageString or
 // PageVector lying inside a page allocates from the page heap, anywhere else from
 // the ordinary heap.
+#include <cstddef>
+#include <memory>
 #include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kvld {
@@ -79,5 +84,53 @@ public:
     PageVector& operator=(const PageVector& Other) = default;
     PageVector& operator=(PageVector&& Other) = default;
 };
+
+
+// Working objects that are no model objects but belong to one (the outlines of
+// a plan shape's floors) lie beside their owner: made by NewBeside they take
+// their memory from the heap the owner lies in, and deleting them routes it
+// back by its address. Made by plain new they live on the ordinary heap.
+class TPlacedBeside {
+public:
+    static void* operator new(std::size_t Size) { return ::operator new(Size); }
+    static void* operator new(std::size_t Size, const void* Owner)
+    {
+        if (std::pmr::memory_resource* heap = IsPageAddress(Owner) ? PageHeap() : nullptr)
+            return heap->allocate(Size, alignof(std::max_align_t));
+        return ::operator new(Size);
+    }
+    static void operator delete(void* Memory, std::size_t Size) noexcept
+    {
+        if (IsPageAddress(Memory))
+            PageHeap()->deallocate(Memory, Size, alignof(std::max_align_t));
+        else
+            ::operator delete(Memory);
+    }
+    // Used only when a constructor throws.
+    static void operator delete(void* Memory, const void*) noexcept
+    {
+        if (IsPageAddress(Memory))
+            PageHeap()->deallocate(Memory, 0, alignof(std::max_align_t));
+        else
+            ::operator delete(Memory);
+    }
+};
+
+template <class T, class... TArgs> std::unique_ptr<T> NewBeside(const void* Owner, TArgs&&... Args)
+{
+    static_assert(std::is_base_of_v<TPlacedBeside, T>);
+    return std::unique_ptr<T>(new (Owner) T(std::forward<TArgs>(Args)...));
+}
+
+// Raw storage for Count objects of T beside Owner (uninitialised), and its
+// return; for blocks of small objects that an owner keeps together.
+template <class T> T* AllocateBeside(const void* Owner, std::size_t Count)
+{
+    return static_cast<T*>(ResourceFor(Owner)->allocate(Count * sizeof(T), alignof(T)));
+}
+template <class T> void DeallocateBeside(T* Block, std::size_t Count) noexcept
+{
+    ResourceFor(Block)->deallocate(Block, Count * sizeof(T), alignof(T));
+}
 
 } // namespace kvld

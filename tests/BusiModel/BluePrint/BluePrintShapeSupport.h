@@ -19,15 +19,6 @@
 
 namespace kvld::test {
 
-// Plan shapes keep their outlines in per-floor polygons, made by class name
-// while this lives.
-struct TFloorPolygonClass {
-    TFloorPolygonClass() { TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo()); }
-    ~TFloorPolygonClass() { TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo()); }
-    TFloorPolygonClass(const TFloorPolygonClass&) = delete;
-    TFloorPolygonClass& operator=(const TFloorPolygonClass&) = delete;
-};
-
 inline TCaDigitizerShape* AddRectShape(TCaBluePrint& Sheet, std::string_view Name, double X1, double Y1, double X2,
                                        double Y2)
 {

@@ -18,7 +18,6 @@ namespace {
 using kvld::test::AddRectShape;
 
 struct BluePrintRecalc : ::testing::Test {
-    kvld::test::TFloorPolygonClass Polygons;
     std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
 
     // Storeys "0" (foundation) to "4".

@@ -125,7 +125,6 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
 
 TEST_F(BluePrintStorageTest, ThePlacedShapesRoundTripInTheirOrderAfterTheStorageData)
 {
-    kvld::test::TFloorPolygonClass polygons;
     TCaBluePrint* sheet = AddSheet("首层");
     ASSERT_NE(sheet->GetShapeList(), nullptr);
     EXPECT_EQ(sheet->GetShapeList()->GetOwner(), sheet);
@@ -288,7 +287,6 @@ TEST(BluePrintList, TheScaleIsSetWhenOneSheetHasEitherScale)
 
 TEST(BluePrintList, TheDrawingIsEmptyUntilASheetOnAnAxisNetHoldsAShape)
 {
-    kvld::test::TFloorPolygonClass polygons;
     auto project = kvld::MakeObject<TCaProject>();
     TCaBluePrintList& sheets = *project->GetBluePrintList();
     TCaBluePrint* made[2];

@@ -1,8 +1,8 @@
 // The placed shapes of a sheet in the undo pages: random scripts of placing,
 // deleting, renaming, reordering and moving shapes undo and redo step by step
 // to the states they passed through, and a placing that is rolled back leaves
-// nothing behind (the sanitizer build checks for leaks). The shapes carry no
-// floor polygons: those live outside the undo pages.
+// nothing behind (the sanitizer build checks for leaks). The shapes carry their
+// floor polygons, which live in the undo pages with them.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "support/ElementHolder.h"
@@ -29,7 +29,9 @@ protected:
         FSheet = kvld::NewObject<TCaBluePrint>();
         ASSERT_NE(FSheet->GetShapeList(), nullptr);
         ASSERT_TRUE(FSheet->GetShapeList()->InPages());
-        kvld::test::AddRectShape(*FSheet, "KZ1", 0, 0, 400, 400);
+        TCaDigitizerShape* first = kvld::test::AddRectShape(*FSheet, "KZ1", 0, 0, 400, 400);
+        ASSERT_NE(first->GetMultiPolygonList(), nullptr);
+        ASSERT_TRUE(kvld::IsPageAddress(first->GetMultiPolygonList()->GetPolygon(0)));
     }
     void TearDown() override
     {

@@ -7,7 +7,10 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 using kvld::test::TDrawn;
 using kvld::test::TProjectScene;
@@ -253,23 +257,34 @@ TEST(BluePrintComponentRecalc, GirderLabelsReadTheKindAndGradeOfTheirGirder)
     EXPECT_EQ(girder.GetGirderLableList(), nullptr);
 }
 
+namespace {
+
+// The template measures its drawn shape (Measure, a "图形信息" row of that
+// digitizer code) and takes its "体积" from it; one floor instance.
+TCaDigitizerShape* DrawMeasured(TProjectScene& Scene, const char* DigitizerType, const char* Measure,
+                                const char* Code, const char* Volume)
+{
+    TCaTemplateComponent& made = *Scene.FDefinition->GetCurrentTemplate();
+    kvld::test::AddParam(made, "数字化类型", DigitizerType);
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = made.GetParamList();
+        params->AddShapeBoundParam(Measure, Measure, Code, ptNumber, "图形信息", false, "");
+        const int volume = params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, "清单工程量", true, Volume);
+        params->SetUnitsAt(volume, "m3");
+    }
+    Scene.FProject.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    Scene.FComponent->SetFloorCount(1);
+    return Scene.DrawSection();
+}
+
+} // namespace
+
 TEST(BluePrintComponentRecalc, ADrawnWallLineGivesItsFloorInstanceLengthAndVolume)
 {
     kvld::RegisterDigitizerParamClasses();
     TProjectScene scene;
-    TCaTemplateComponent& wallTemplate = *scene.FDefinition->GetCurrentTemplate();
-    kvld::test::AddParam(wallTemplate, "数字化类型", "线");
-    {
-        kvld::TUndoSuspendScope suspended;
-        TCaCompParamList* params = wallTemplate.GetParamList();
-        params->AddShapeBoundParam("总线长", "总线长", "LinearTotal", ptNumber, "图形信息", false, "");
-        const int volume =
-            params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, "清单工程量", true, "[总线长]/1000*0.24*3");
-        params->SetUnitsAt(volume, "m3");
-    }
-    scene.FProject.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
-    scene.FComponent->SetFloorCount(1);
-    TCaDigitizerShape* shape = scene.DrawSection();
+    TCaDigitizerShape* shape = DrawMeasured(scene, "线", "总线长", "LinearTotal", "[总线长]/1000*0.24*3");
     shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
     shape->GetPointList()->AddXY(nullptr, 0, 0);
     shape->GetPointList()->AddXY(nullptr, 6000, 0);
@@ -280,5 +295,35 @@ TEST(BluePrintComponentRecalc, ADrawnWallLineGivesItsFloorInstanceLengthAndVolum
     params->CalculateParamList();
     EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("总线长"), 6000);
     EXPECT_NEAR(params->GetParamFloatByCode("体积"), 4.32, 1e-9);
+    kvld::UnregisterDigitizerParamClasses();
+}
+
+TEST(BluePrintComponentRecalc, ADrawnSlabGivesItsFloorInstanceAreaAndVolumeFromItsFloorPolygons)
+{
+    kvld::RegisterDigitizerParamClasses();
+    TProjectScene scene;
+    TCaDigitizerShape* shape = DrawMeasured(scene, "面", "面积", "Area", "[面积]/1000000*0.12");
+    shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {6000.0, 0.0}, {6000.0, 5000.0}, {0.0, 5000.0}})
+        shape->GetPointList()->AddXY(nullptr, x, y);
+    // The program's start-up makes every plan shape its floor polygons; the
+    // drawing rebuilds them from the vertices.
+    ASSERT_NE(shape->GetMultiPolygonList(), nullptr);
+    shape->RebuildPolygons();
+    ASSERT_EQ(shape->GetMultiPolygonList()->GetCount(), 1);
+    TArrayGPointF outline;
+    ASSERT_TRUE(shape->GetFloorPolygonPoints("1", 0, outline));
+    EXPECT_EQ(outline.size(), 4u);
+
+    TCaCompParamList* params = scene.FComponent->GetFloorComponent(0)->GetParamList();
+    params->CalculateParamList();
+    EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("面积"), 30e6);
+    EXPECT_NEAR(params->GetParamFloatByCode("体积"), 3.6, 1e-9);
+
+    // A changed outline reaches the measure through the rebuilt polygons.
+    shape->GetPointList()->GetPoint(1)->SetX(3000);
+    shape->GetPointList()->GetPoint(2)->SetX(3000);
+    shape->RebuildPolygons();
+    EXPECT_DOUBLE_EQ(shape->GetShapeGraphic()->GetFloorArea("1"), 15e6);
     kvld::UnregisterDigitizerParamClasses();
 }

@@ -89,17 +89,9 @@ public:
     void SetDrawShapePath(std::string_view) override {}
 };
 
-// The floor polygon list registered, so that every shape data made meanwhile has one.
+// The line-area classes registered (the floor polygon list is the program's).
 struct TFloorListRegistration {
-    TFloorListRegistration()
-    {
-        TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
-        kvld::RegisterLineAreaClasses();
-    }
-    ~TFloorListRegistration()
-    {
-        TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
-    }
+    TFloorListRegistration() { kvld::RegisterLineAreaClasses(); }
 };
 
 // root: section, plan shape (an area graphic over shape data with floor

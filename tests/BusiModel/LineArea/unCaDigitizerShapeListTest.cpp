@@ -53,12 +53,10 @@ struct DigitizerShapeListTest : ::testing::Test {
         kvld::RegisterShapeGraphicClasses();
         kvld::RegisterLineAreaClasses();
         GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
-        TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
     }
     ~DigitizerShapeListTest() override
     {
         Project.reset();
-        TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
         GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
     }
 

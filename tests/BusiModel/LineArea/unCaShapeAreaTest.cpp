@@ -107,7 +107,7 @@ TEST_F(AreaTest, AttributesInOrderAndReadEachOnItsOwn)
     Area->SetPxPointY(-3);
     Area->SetBShowPXHint(true);
     EXPECT_EQ(Written(*Area), R"(<ShapeGraphic GraphicType="TCaShapeArea" DGC="4278222592" PxPointX="12.5")"
-                              R"( PxPointY="-3" BShowPXHint="T"></ShapeGraphic>)");
+                              R"( PxPointY="-3" BShowPXHint="T"><FMPList><MPList></MPList></FMPList></ShapeGraphic>)");
     struct Case {
         const char* Xml;
         double X, Y;

@@ -163,19 +163,17 @@ public:
 };
 
 // Shapes of their own components on sheets of floor ranges; each shape's
-// default polygon is the rectangle it is placed as. The floor polygon list is
-// registered here, so that every shape data makes one.
+// default polygon is the rectangle it is placed as (every shape data makes its
+// floor polygon list, which the program registers).
 struct FloorWorldTest : ::testing::Test {
     FloorWorldTest()
     {
         kvld::RegisterShapeGraphicClasses();
         GetShapeGraphicFactory().RegisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
-        TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
     }
     ~FloorWorldTest() override
     {
         Project.reset();
-        TCaBaseItemFactory::GetInstance().UnregisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
         GetShapeGraphicFactory().UnregisterClass(kvld::GraphicClassOf<TTestMarkGraphic>());
     }
 

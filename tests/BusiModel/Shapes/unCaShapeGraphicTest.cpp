@@ -39,8 +39,9 @@ struct GraphicFixture : ::testing::Test {
 TEST_F(GraphicFixture, ColourRoundTripsAsUnsignedDecimal)
 {
     EXPECT_EQ(Graphic->GetColor(), 0xFF007F00u);
-    // No floor polygon list while its class is not registered.
-    EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592"></ShapeGraphic>)");
+    // The data's floor polygon list is written inside the graphic's element.
+    EXPECT_EQ(Written(*Graphic), R"(<ShapeGraphic GraphicType="TPlainGraphic" DGC="4278222592">)"
+                                 R"(<FMPList><MPList></MPList></FMPList></ShapeGraphic>)");
 
     struct Case {
         const char* Xml;

@@ -1,0 +1,197 @@
+// The per-floor polygons in the undo pages: random scripts of adding, deleting,
+// turning and copying polygons, changing the floor items, backing up and handing
+// over working results undo and redo step by step to the states they passed
+// through, on both page backends; lists made by an edit that is rolled back or
+// undone leave nothing behind (the sanitizer build checks for leaks).
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "Platform/Core/kvldStream.h"
+#include "support/UndoBackendFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+void AddRect(TCaMultiPolygonList& List, double X, double Y, double W, double H, std::string_view CompID)
+{
+    TCaMultiPolygon& polygon = List.AddNew();
+    polygon.SetID(List.GetCount());
+    polygon.SetCompID(CompID);
+    auto& outer = polygon.GetOuterLoop();
+    outer.AddPoint(X, Y);
+    outer.AddPoint(X + W, Y);
+    outer.AddPoint(X + W, Y + H);
+    outer.AddPoint(X, Y + H);
+    if (W > 200 && H > 200) {
+        auto& hole = polygon.AddInnerLoop();
+        hole.AddPoint(X + 50, Y + 50);
+        hole.AddPoint(X + 100, Y + 50);
+        hole.AddPoint(X + 100, Y + 100);
+    }
+}
+
+// What the list writes, with what it keeps unwritten: the backup and the extra
+// polygons of each floor.
+std::string State(TCaFloorMultiPolygonList& List)
+{
+    kvld::TMemoryStream stream;
+    List.SaveToStream(&stream);
+    std::string text = stream.Text();
+    text += " backup " + std::to_string(List.GetBackupCount());
+    for (int i = 0; i < List.GetCount(); ++i)
+        text += " extra " + std::to_string(List.GetFloorItem(i)->GetExtraList()->GetArea());
+    return text;
+}
+
+class FloorPolygonsUndo : public kvld::test::UndoBackendTest {
+protected:
+    TCaFloorMultiPolygonList* FList = nullptr;
+
+    void SetUp() override
+    {
+        UndoBackendTest::SetUp();
+        TCaNonUndoableScope scope;
+        FList = kvld::NewObject<TCaFloorMultiPolygonList>();
+        AddRect(*FList->GetPolygons(), 0, 0, 400, 400, "KZ1");
+    }
+    void TearDown() override
+    {
+        {
+            TCaNonUndoableScope scope;
+            delete FList;
+        }
+        UndoBackendTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(FloorPolygonsUndo, EverythingTheListOwnsLiesInThePages)
+{
+    ASSERT_TRUE(FList->InPages());
+    EXPECT_TRUE(kvld::IsPageAddress(FList->GetPolygons()));
+    TCaMultiPolygon* polygon = FList->GetPolygons()->GetPolygon(0);
+    EXPECT_TRUE(kvld::IsPageAddress(polygon));
+    EXPECT_TRUE(kvld::IsPageAddress(&polygon->GetOuterLoop()));
+    EXPECT_TRUE(kvld::IsPageAddress(polygon->GetOuterLoop().GetPoint(0)));
+    EXPECT_TRUE(kvld::IsPageAddress(polygon->GetInnerLoop(0)));
+    Commit([&] { FList->SetItemCount(2); });
+    TCaFloorMultiPolygonItem* item = FList->GetFloorItem(1);
+    EXPECT_TRUE(item->InPages());
+    EXPECT_TRUE(kvld::IsPageAddress(item->GetMPList()));
+    EXPECT_TRUE(kvld::IsPageAddress(item->GetExtraList()));
+    // A working result handed over becomes a copy beside the list.
+    TCaMultiPolygonList working;
+    AddRect(working, 10, 10, 20, 20, std::string(64, 'w'));
+    ASSERT_FALSE(kvld::IsPageAddress(working.GetPolygon(0)));
+    Commit([&] { item->GetMPList()->MoveFrom(working); });
+    EXPECT_EQ(working.GetCount(), 0);
+    ASSERT_EQ(item->GetMPList()->GetCount(), 1);
+    EXPECT_TRUE(kvld::IsPageAddress(item->GetMPList()->GetPolygon(0)));
+    EXPECT_EQ(item->GetMPList()->GetPolygon(0)->GetCompID(), std::string(64, 'w'));
+    EXPECT_DOUBLE_EQ(item->GetMPList()->GetArea(), 400);
+}
+
+TEST_P(FloorPolygonsUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
+{
+    std::mt19937 random(31);
+    std::vector<std::string> states{State(*FList)};
+    const auto pick = [&](int Count) { return static_cast<int>(random() % static_cast<unsigned>(Count)); };
+    constexpr int kSteps = 10;
+    for (int step = 0; step < kSteps; ++step) {
+        Commit([&] {
+            for (int edit = 0; edit < 4; ++edit) {
+                TCaMultiPolygonList& own = *FList->GetPolygons();
+                TCaFloorMultiPolygonItem* item = FList->GetCount() ? FList->GetFloorItem(pick(FList->GetCount())) : nullptr;
+                switch (random() % 8) {
+                case 0:
+                    AddRect(own, random() % 5000, random() % 5000, 100 + random() % 400, 100 + random() % 400,
+                            "L" + std::to_string(step) + std::string(40, 'x'));
+                    break;
+                case 1:
+                    if (own.GetCount() > 1)
+                        own.Delete(pick(own.GetCount()));
+                    break;
+                case 2:
+                    FList->SetItemCount(pick(4));
+                    for (int i = 0; i < FList->GetCount(); ++i)
+                        FList->GetFloorItem(i)->SetFloor(std::to_string(i + 1) + std::string(30, 'f'));
+                    break;
+                case 3:
+                    FList->SetAllPolygons();
+                    break;
+                case 4:
+                    if (item) {
+                        TCaMultiPolygonList working;
+                        AddRect(working, step * 100.0, 0, 300, 300, "W");
+                        item->GetMPList()->MoveFrom(working);
+                        item->GetExtraList()->AddCopy(item->GetMPList()->GetPolygon(0));
+                    }
+                    break;
+                case 5:
+                    FList->Backup();
+                    break;
+                case 6:
+                    if (own.GetCount())
+                        own.GetPolygon(pick(own.GetCount()))->RotateOuter({0, 0}, 0.5);
+                    break;
+                default:
+                    // The deductions' centre-line stretch: working data beside the pages.
+                    if (item && item->GetMPList()->GetCount())
+                        item->GetMPList()->GetPolygon(0)->GetLine().StartX = step;
+                }
+            }
+        });
+        states.push_back(State(*FList));
+    }
+    for (int step = kSteps; step > 0; --step) {
+        ASSERT_EQ(FM.Undo(1), 0);
+        ASSERT_EQ(State(*FList), states[static_cast<std::size_t>(step - 1)]) << "undo to state " << step - 1;
+    }
+    for (int step = 1; step <= kSteps; ++step) {
+        ASSERT_EQ(FM.Redo(1), 0);
+        ASSERT_EQ(State(*FList), states[static_cast<std::size_t>(step)]) << "redo to state " << step;
+    }
+    // A new edit drops the redo history, with what only it held.
+    for (int step = 0; step < 3; ++step)
+        ASSERT_EQ(FM.Undo(1), 0);
+    Commit([&] { FList->SetItemCount(0); });
+    EXPECT_EQ(FList->GetCount(), 0);
+}
+
+TEST_P(FloorPolygonsUndo, ListsOfARolledBackOrUndoneEditLeaveNothing)
+{
+    const std::string before = State(*FList);
+    const auto fill = [](TCaFloorMultiPolygonList& List) {
+        AddRect(*List.GetPolygons(), 0, 0, 600, 600, std::string(80, 'r'));
+        List.SetItemCount(3);
+        List.SetAllPolygons();
+        List.GetFloorItem(2)->GetMPList()->GetPolygon(0)->GetLine().EndX = 5;
+        List.Backup();
+    };
+    ASSERT_EQ(FM.BeginTransaction("place", 1), 0);
+    auto* made = kvld::NewObject<TCaFloorMultiPolygonList>();
+    fill(*made);
+    fill(*FList);
+    ASSERT_EQ(FM.RollbackTransaction(1), 0);
+    EXPECT_EQ(State(*FList), before);
+
+    // The rolled-back list's memory is the heap's again; an undone one goes
+    // with its transaction once the redo history is dropped.
+    Commit([&] {
+        made = kvld::NewObject<TCaFloorMultiPolygonList>();
+        fill(*made);
+        fill(*FList);
+    });
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(State(*FList), before);
+    ASSERT_EQ(FM.DiscardRedo(1), 0);
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(FloorPolygonsUndo);

@@ -1,0 +1,125 @@
+// A plan shape's polygons per floor: the own polygon rebuilt from the vertices,
+// the per-floor look-ups by floor text, the marked polygon of the current
+// floor, the span questions over all floors and the move that takes the floor
+// items the other way.
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaSpanPoint.h"
+#include "ShapeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShapeFloorsTest : kvld::test::FloorWorldTest {
+    kvld::test::TTestFloorSheet* Sheet = AddSheet("2");
+    TCaDigitizerShape* Slab = AddShape(Sheet, "现浇板", 0, 0, 4000, 3000);
+
+    TCaFloorMultiPolygonList& Floors() { return *Slab->GetFloorMultiPolygonList(); }
+    // Items for the floors, each with a copy of the own polygons.
+    void MakeItems(std::initializer_list<const char*> FloorTexts)
+    {
+        Floors().SetItemCount(static_cast<int>(FloorTexts.size()));
+        int i = 0;
+        for (const char* floor : FloorTexts)
+            Floors().GetFloorItem(i++)->SetFloor(floor);
+        Floors().SetAllPolygons();
+    }
+    static TCaPrjCompSpan& AddSpan(TCaFloorMultiPolygonItem& Item, double X0, double X1, double Width)
+    {
+        auto* span = kvld::NewObject<TCaPrjCompSpan>();
+        span->SetOwner(Item.GetSpanList());
+        Item.GetSpanList()->Add(span);
+        span->GetStartPoint()->SetXY(X0, 0);
+        span->GetEndPoint()->SetXY(X1, 0);
+        span->TCaCompSpan::SetLineWidth(Width);
+        span->SetSpanOffSetValue(Width / 2);
+        return *span;
+    }
+};
+
+} // namespace
+
+TEST_F(ShapeFloorsTest, TheOwnPolygonIsRebuiltFromTheVertices)
+{
+    TCaMultiPolygonList* own = Slab->GetMultiPolygonList();
+    own->AddNew(); // a stale second polygon goes with the rebuild
+    Slab->GetPointList()->GetPoint(2)->SetXY(5000, 3000);
+    Slab->RebuildPolygons();
+    ASSERT_EQ(own->GetCount(), 1);
+    EXPECT_EQ(own->GetPolygon(0)->GetOuterLoop().Count(), 4);
+    EXPECT_DOUBLE_EQ(own->GetArea(), (4000.0 + 5000.0) / 2 * 3000);
+
+    // Without vertices the polygon stays empty.
+    TCaDigitizerShape* bare = AddBare(Sheet, "现浇板");
+    bare->RebuildPolygons();
+    ASSERT_EQ(bare->GetMultiPolygonList()->GetCount(), 1);
+    EXPECT_EQ(bare->GetMultiPolygonList()->GetPolygon(0)->GetOuterLoop().Count(), 0);
+}
+
+TEST_F(ShapeFloorsTest, FloorLookUpsTakeTheFloorsItemElseTheOwnPolygons)
+{
+    MakeItems({"B1", "2"});
+    TCaMultiPolygonList* b1 = Floors().GetFloorItem(0)->GetMPList();
+    EXPECT_EQ(Slab->GetFloorMultiPolygons("b1"), b1) << "floor texts compare without case";
+    EXPECT_EQ(Slab->GetFloorMultiPolygons("7"), Slab->GetMultiPolygonList());
+    b1->GetPolygon(0)->SetID(5);
+    TArrayGPointF points;
+    EXPECT_TRUE(Slab->GetFloorPolygonPoints("B1", 5, points));
+    EXPECT_EQ(points.size(), 4u);
+    EXPECT_FALSE(Slab->GetFloorPolygonPoints("B1", 0, points));
+    EXPECT_TRUE(Slab->GetFloorInPolygonPoints("B1", 0, points)) << "the inner copy keeps index 0";
+    EXPECT_EQ(Slab->GetLargestSpanList(), Floors().GetFloorItem(0)->GetSpanList()) << "the first on a tie";
+}
+
+TEST_F(ShapeFloorsTest, TheMarkedPolygonOfTheCurrentFloorNamesItself)
+{
+    TCaMultiPolygonList* own = Slab->GetMultiPolygonList();
+    own->GetPolygon(0)->SetID(3);
+    own->GetPolygon(0)->SetCompID("KL1-1");
+    EXPECT_EQ(Slab->GetCurrentPolygonIndex(), -1);
+    EXPECT_EQ(Slab->GetCurrentPolygonName(), "");
+    EXPECT_EQ(Slab->GetPolygonName(3), "KL1-1");
+    EXPECT_EQ(Slab->GetPolygonName(4), "");
+    own->GetPolygon(0)->SetMarked(true);
+    EXPECT_EQ(Slab->GetCurrentPolygonIndex(), 3);
+    EXPECT_EQ(Slab->GetCurrentPolygonName(), "KL1-1");
+    EXPECT_FALSE(Slab->FlagPolygonsCrossedBySegment({0, 0}, {1, 1})) << "the sheet's floor has no item";
+}
+
+TEST_F(ShapeFloorsTest, SpanQuestionsOverAllFloors)
+{
+    EXPECT_TRUE(Slab->SpanListsAgreeOnAllFloors());
+    EXPECT_FALSE(Slab->HasOffsetSpans());
+    MakeItems({"1", "2"});
+    AddSpan(*Floors().GetFloorItem(0), 0, 3000, 300);
+    EXPECT_FALSE(Slab->SpanListsAgreeOnAllFloors()) << "one floor has a span more";
+    TCaPrjCompSpan& second = AddSpan(*Floors().GetFloorItem(1), 0, 3000.0005, 300);
+    EXPECT_TRUE(Slab->SpanListsAgreeOnAllFloors()) << "equal within 0.001";
+    EXPECT_EQ(Slab->GetLargestSpanList(), Floors().GetFloorItem(0)->GetSpanList());
+    EXPECT_FALSE(Slab->IsFloorSpanStartAtGirderEnd("3", 0));
+
+    second.GetEndPoint()->SetXY(3000.01, 0);
+    EXPECT_FALSE(Slab->SpanListsAgreeOnAllFloors());
+    EXPECT_FALSE(Slab->HasOffsetSpans());
+    second.SetSpanOffSetValue(150.02);
+    EXPECT_TRUE(Slab->HasOffsetSpans()) << "more than 0.01 off half the width";
+}
+
+TEST_F(ShapeFloorsTest, MovingWithFloorPolygonsMovesTheFloorItemsBack)
+{
+    MakeItems({"2"});
+    TCaFloorMultiPolygonItem& item = *Floors().GetFloorItem(0);
+    AddSpan(item, 0, 3000, 300);
+    Slab->MoveWithFloorPolygons(100, 50);
+    EXPECT_DOUBLE_EQ(Slab->GetPointList()->GetPoint(0)->GetX(), 100);
+    EXPECT_DOUBLE_EQ(Slab->GetPointList()->GetPoint(0)->GetY(), 50);
+    TCaPrjCompSpan* span = item.GetSpanList()->GetSpan(0);
+    EXPECT_DOUBLE_EQ(span->GetStartPoint()->GetX(), -100);
+    EXPECT_DOUBLE_EQ(span->GetStartPoint()->GetY(), -50);
+}
