@@ -412,6 +412,8 @@ public:
     // The name, a line break, and for a component with a digital result that
     // result and its unit symbol.
     std::string GetDigitalDisplayText() override;
+    std::string GetLowestFloorText() override { return GetLowestFloorNo(); }
+    bool CalcDeductionWith(TObject* Shape, TObject* Other) override;
 
     // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"
     // of its floor instances measure.

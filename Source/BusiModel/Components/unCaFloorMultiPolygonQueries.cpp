@@ -85,6 +85,22 @@ bool TCaFloorMultiPolygonList::SpanListsAgreeOnAllFloors()
     return true;
 }
 
+bool TCaFloorMultiPolygonList::GetFloorOffsetSpanLines(std::string_view Floor, TArrayGLineSeg& Lines)
+{
+    TCaFloorMultiPolygonItem* item = FindByFloor(Floor);
+    if (!item)
+        return false;
+    TCaPrjCompSpanList* spans = item->GetSpanList();
+    for (int i = 0; i < spans->GetCount(); ++i) {
+        TCaPrjCompSpan* span = spans->GetSpan(i);
+        GLineSeg line{{span->GetStartPoint()->GetX(), span->GetStartPoint()->GetY()},
+                      {span->GetEndPoint()->GetX(), span->GetEndPoint()->GetY()}};
+        span->GetOffsetSpanLine(line);
+        Lines.push_back(line);
+    }
+    return true;
+}
+
 bool TCaFloorMultiPolygonList::MarkCurrentPolygonsCrossedBy(const GPointF& P1, const GPointF& P2)
 {
     TCaFloorMultiPolygonItem* item = GetCurrentItem();

@@ -68,6 +68,9 @@ public:
     virtual bool MarkCurrentPolygonsCrossedBy(const GPointF& /*P1*/, const GPointF& /*P2*/) { return false; }
     // Moves the spans and supports of every item.
     virtual void MoveFloorItemsBy(double /*DX*/, double /*DY*/) {}
+    // The offset lines of the spans of that floor's item, in span order; false
+    // without the item.
+    virtual bool GetFloorOffsetSpanLines(std::string_view /*Floor*/, TArrayGLineSeg& /*Lines*/) { return false; }
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

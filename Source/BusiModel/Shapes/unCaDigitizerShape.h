@@ -231,6 +231,16 @@ public:
     // A shape that is not hosted, or an added one, moves; on a sheet its floor
     // items move back by the same amount.
     void MoveWithFloorPolygons(double DX, double DY);
+    // The intersecting "梁" shapes, when both components name the floor of
+    // their lowest bottom elevation; each once.
+    void CollectIntersectingBeams(std::vector<TCaDigitizerShape*>& List);
+    // For a linear shape with an item for the floor: its line width and the
+    // first of its lines that Line crosses (within 0.01): the offset span
+    // lines of a beam of several spans, else each polygon's first-to-last
+    // outer vertex; false when none.
+    bool FindSegmentAtPoint(const GLineSeg& Line, std::string_view Floor, double& Width, GLineSeg& Segment);
+    // Whether Other cuts this shape, by the calculator registered for its kind.
+    bool CalcDeductionWith(TCaDigitizerShape* Other);
 
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;

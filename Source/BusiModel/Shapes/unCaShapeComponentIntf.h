@@ -58,6 +58,12 @@ public:
     // The text of a label of the component's shapes: its name, a line break
     // and, where it shows one, its digitized value and unit.
     virtual std::string GetDigitalDisplayText() { return GetDrawingName(); }
+    // The floor number of the floor instance with the lowest bottom
+    // elevation; empty without instances.
+    virtual std::string GetLowestFloorText() { return {}; }
+    // The deduction calculator registered for the component's kind and
+    // Shape's graphic, asked whether Other cuts Shape; false without one.
+    virtual bool CalcDeductionWith(TObject* /*Shape*/, TObject* /*Other*/) { return false; }
 
 protected:
     ~ICaComponentDrawing() = default;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -47,6 +48,14 @@ public:
     std::string GetCompSubClass() override { return SubClass; }
     double LineWidth = 0;
     double GetLineWidth() override { return LineWidth; }
+    // The floor of the lowest instance, and the pairs a calculator is asked about.
+    std::string LowestFloor;
+    std::string GetLowestFloorText() override { return LowestFloor; }
+    std::vector<TObject*> CutBy;
+    bool CalcDeductionWith(TObject*, TObject* Other) override
+    {
+        return std::find(CutBy.begin(), CutBy.end(), Other) != CutBy.end();
+    }
 
     // The deduction calculation answers DeductionCode and counts its runs.
     int DeductionCode = 0;

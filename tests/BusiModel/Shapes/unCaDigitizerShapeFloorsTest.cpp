@@ -123,3 +123,57 @@ TEST_F(ShapeFloorsTest, MovingWithFloorPolygonsMovesTheFloorItemsBack)
     EXPECT_DOUBLE_EQ(span->GetStartPoint()->GetX(), -100);
     EXPECT_DOUBLE_EQ(span->GetStartPoint()->GetY(), -50);
 }
+
+TEST_F(ShapeFloorsTest, ALineCrossesTheFirstLineOfTheFloor)
+{
+    TCaDigitizerShape* wall = AddBare(Sheet, "砼墙", kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>());
+    kvld::test::AddRectOutline(*wall, 0, -100, 6000, 100);
+    auto& component = dynamic_cast<kvld::test::TTestComponent2&>(*wall->GetPrjComponent());
+    component.LineWidth = 200;
+    TCaFloorMultiPolygonList& floors = *wall->GetFloorMultiPolygonList();
+    floors.SetItemCount(1);
+    floors.GetFloorItem(0)->SetFloor("2");
+    floors.SetAllPolygons();
+    double width = 0;
+    GLineSeg segment;
+    EXPECT_FALSE(wall->FindSegmentAtPoint({{-50, 0}, {50, 0}}, "9", width, segment)) << "no item for the floor";
+    EXPECT_FALSE(Slab->FindSegmentAtPoint({{-50, 0}, {50, 0}}, "2", width, segment)) << "not a linear shape";
+    // Not a beam: each polygon's line from its first to its last outer vertex.
+    ASSERT_TRUE(wall->FindSegmentAtPoint({{-50, 0}, {50, 0}}, "2", width, segment));
+    EXPECT_EQ(segment, (GLineSeg{{0, -100}, {0, 100}}));
+    EXPECT_DOUBLE_EQ(width, 200);
+    EXPECT_FALSE(wall->FindSegmentAtPoint({{3000, -50}, {3000, 50}}, "2", width, segment));
+
+    // A beam of two spans answers its span lines.
+    component.Category = "梁";
+    AddSpan(*floors.GetFloorItem(0), 0, 3000, 200);
+    AddSpan(*floors.GetFloorItem(0), 3000, 6000, 200);
+    ASSERT_TRUE(wall->FindSegmentAtPoint({{4500, -500}, {4500, 500}}, "2", width, segment));
+    EXPECT_DOUBLE_EQ(segment.P0.X, 3000);
+    EXPECT_DOUBLE_EQ(segment.P1.X, 6000);
+    EXPECT_DOUBLE_EQ(segment.P0.Y, segment.P1.Y) << "the offset line of the second span";
+}
+
+TEST_F(ShapeFloorsTest, NeighbourBeamsAndCutsAskTheComponents)
+{
+    TCaDigitizerShape* beam = AddShape(Sheet, "框架梁", 0, -100, 6000, 100);
+    auto& slab = dynamic_cast<kvld::test::TTestComponent2&>(*Slab->GetPrjComponent());
+    auto& girder = dynamic_cast<kvld::test::TTestComponent2&>(*beam->GetPrjComponent());
+    girder.Category = "梁";
+    Slab->AddIntersectShape(beam);
+    std::vector<TCaDigitizerShape*> beams;
+    Slab->CollectIntersectingBeams(beams);
+    EXPECT_TRUE(beams.empty()) << "no floor of the lowest bottom";
+    slab.LowestFloor = "1";
+    Slab->CollectIntersectingBeams(beams);
+    EXPECT_TRUE(beams.empty()) << "the beam names none either";
+    girder.LowestFloor = "1";
+    Slab->CollectIntersectingBeams(beams);
+    Slab->CollectIntersectingBeams(beams);
+    EXPECT_EQ(beams, std::vector<TCaDigitizerShape*>{beam}) << "each once";
+
+    EXPECT_FALSE(Slab->CalcDeductionWith(beam));
+    slab.CutBy.push_back(beam);
+    EXPECT_TRUE(Slab->CalcDeductionWith(beam));
+    EXPECT_FALSE(Slab->CalcDeductionWith(nullptr));
+}
