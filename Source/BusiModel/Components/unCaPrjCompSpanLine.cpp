@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -27,6 +28,16 @@ constexpr double kNoWidth = 0.01;
 constexpr double kSameWidth = 0.1;
 constexpr double kCrossTol = 0.1;
 constexpr double kLineReach = 12;
+
+// A span in the undo pages is only read between edits (its page must not
+// change then); the next edit that reads its width stores it.
+bool MayStore(const TCaUndoRedoObject& Span)
+{
+    if (!Span.InPages())
+        return true;
+    const TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    return store.NonUndoable() || store.GetOpenTransactionSerial(1) != 0;
+}
 
 GPointF StartOf(const TCaCompSpan& Span) { return {Span.GetStartPoint()->GetX(), Span.GetStartPoint()->GetY()}; }
 GPointF EndOf(const TCaCompSpan& Span) { return {Span.GetEndPoint()->GetX(), Span.GetEndPoint()->GetY()}; }
@@ -80,7 +91,7 @@ double TCaPrjCompSpan::GetLineWidth()
     }
     if (std::fabs(width) <= kNoWidth)
         return FLineWidth;
-    if (std::fabs(width - FLineWidth) > kNoWidth)
+    if (std::fabs(width - FLineWidth) > kNoWidth && MayStore(*this))
         SetLineWidth(width);
     return width;
 }
