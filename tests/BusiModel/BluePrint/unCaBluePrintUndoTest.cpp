@@ -57,7 +57,7 @@ TEST_P(BluePrintShapesUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
             for (int edit = 0; edit < 4; ++edit) {
                 const int count = Shapes().GetCount();
                 const auto pick = [&] { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-                switch (count == 0 ? 0 : random() % 5) {
+                switch (count == 0 ? 0 : random() % 6) {
                 case 0: {
                     const double x = random() % 5000;
                     kvld::test::AddRectShape(*FSheet, "L" + std::to_string(step) + std::string(40, 'x'), x, 0, x + 240,
@@ -72,6 +72,9 @@ TEST_P(BluePrintShapesUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
                     break;
                 case 3:
                     Shapes().Move(pick(), pick());
+                    break;
+                case 4:
+                    dynamic_cast<TCaDigitizerShape*>(Shapes().GetItem(pick()))->RebuildPolygons();
                     break;
                 default:
                     dynamic_cast<TCaDigitizerShapeList&>(Shapes()).MoveAllBy(10, -5);
