@@ -122,6 +122,7 @@ public:
     bool MarkCurrentPolygonsCrossedBy(const GPointF& P1, const GPointF& P2) override;
     void MoveFloorItemsBy(double DX, double DY) override { MoveSupportsAndSpans(DX, DY); }
     bool GetFloorOffsetSpanLines(std::string_view Floor, TArrayGLineSeg& Lines) override;
+    TObject* FindCurrentSpanOfPolygon(std::int32_t PolygonID) override;
 
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;

@@ -9,6 +9,7 @@
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -99,6 +100,16 @@ bool TCaFloorMultiPolygonList::GetFloorOffsetSpanLines(std::string_view Floor, T
         Lines.push_back(line);
     }
     return true;
+}
+
+TObject* TCaFloorMultiPolygonList::FindCurrentSpanOfPolygon(std::int32_t PolygonID)
+{
+    TCaPrjCompSpanList* spans = GetCurrentSpans();
+    const std::string id = std::to_string(PolygonID);
+    for (int i = 0; spans && i < spans->GetCount(); ++i)
+        if (TCaPrjCompSpan* span = spans->GetSpan(i); span && span->HasPolygonID(id))
+            return span;
+    return nullptr;
 }
 
 bool TCaFloorMultiPolygonList::MarkCurrentPolygonsCrossedBy(const GPointF& P1, const GPointF& P2)

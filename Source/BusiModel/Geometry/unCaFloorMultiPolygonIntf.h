@@ -71,6 +71,9 @@ public:
     // The offset lines of the spans of that floor's item, in span order; false
     // without the item.
     virtual bool GetFloorOffsetSpanLines(std::string_view /*Floor*/, TArrayGLineSeg& /*Lines*/) { return false; }
+    // The first span of the current floor's item that holds the polygon ID;
+    // nullptr when none.
+    virtual TObject* FindCurrentSpanOfPolygon(std::int32_t /*PolygonID*/) { return nullptr; }
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

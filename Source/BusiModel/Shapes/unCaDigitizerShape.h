@@ -226,6 +226,9 @@ public:
     std::string GetPolygonName(std::int32_t Index);
     // The index of the first marked polygon of the current floor; -1.
     std::int32_t GetCurrentPolygonIndex();
+    // The first span of the current floor holding that polygon's index;
+    // nullptr when none.
+    TObject* GetCurrentSpan();
     bool HasOffsetSpans();
     bool SpanListsAgreeOnAllFloors();
     // A shape that is not hosted, or an added one, moves; on a sheet its floor

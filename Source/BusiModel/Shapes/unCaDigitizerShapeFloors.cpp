@@ -113,6 +113,13 @@ std::int32_t TCaDigitizerShape::GetCurrentPolygonIndex()
     return polygon ? polygon->GetID() : -1;
 }
 
+TObject* TCaDigitizerShape::GetCurrentSpan()
+{
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
+    const std::int32_t index = GetCurrentPolygonIndex();
+    return floors && index >= 0 ? floors->FindCurrentSpanOfPolygon(index) : nullptr;
+}
+
 bool TCaDigitizerShape::HasOffsetSpans()
 {
     ICaFloorMultiPolygonList* floors = GetFloorPolygons();

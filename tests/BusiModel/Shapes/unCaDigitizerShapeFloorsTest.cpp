@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
@@ -15,6 +16,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A sheet of floor 2 itself: its shapes' current floor is "2".
+class TFloorTwoSheet : public kvld::test::TTestFloorSheet {
+    KVLD_CLASS(TFloorTwoSheet, kvld::test::TTestFloorSheet)
+
+public:
+    TFloorTwoSheet() { Floor->SetFloorNo("2"); }
+    TCaBaseFloor* GetFloor() override { return Floor.get(); }
+    std::unique_ptr<TCaBaseFloor> Floor = kvld::MakeObject<TCaBaseFloor>();
+};
+
+KVLD_DEFINE_CLASS(TFloorTwoSheet, kvld::test::TTestFloorSheet, nullptr, {})
 
 struct ShapeFloorsTest : kvld::test::FloorWorldTest {
     kvld::test::TTestFloorSheet* Sheet = AddSheet("2");
@@ -176,4 +189,25 @@ TEST_F(ShapeFloorsTest, NeighbourBeamsAndCutsAskTheComponents)
     slab.CutBy.push_back(beam);
     EXPECT_TRUE(Slab->CalcDeductionWith(beam));
     EXPECT_FALSE(Slab->CalcDeductionWith(nullptr));
+}
+
+TEST_F(ShapeFloorsTest, TheCurrentSpanHoldsTheMarkedPolygonOfTheSheetsFloor)
+{
+    auto* sheet = Root->AddNew<TFloorTwoSheet>();
+    TCaDigitizerShape* beam = AddShape(sheet, "框架梁", 0, -100, 6000, 100);
+    TCaFloorMultiPolygonList& floors = *beam->GetFloorMultiPolygonList();
+    floors.SetItemCount(2);
+    floors.GetFloorItem(0)->SetFloor("1");
+    floors.GetFloorItem(1)->SetFloor("2");
+    floors.SetAllPolygons();
+    TCaFloorMultiPolygonItem& two = *floors.GetFloorItem(1);
+    AddSpan(two, 0, 3000, 200).AddPolygonID("1");
+    TCaPrjCompSpan& holding = AddSpan(two, 3000, 6000, 200);
+    holding.AddPolygonID("4");
+    EXPECT_EQ(beam->GetCurrentSpan(), nullptr) << "no marked polygon";
+    two.GetMPList()->GetPolygon(0)->SetID(4);
+    two.GetMPList()->GetPolygon(0)->SetMarked(true);
+    EXPECT_EQ(beam->GetCurrentSpan(), &holding);
+    EXPECT_EQ(beam->GetCurrentFloorSpanList(), two.GetSpanList());
+    EXPECT_TRUE(beam->FlagPolygonsCrossedBySegment({100, -500}, {100, 500}));
 }
