@@ -9,6 +9,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaSheetSnapNodesIntf.h"
+#include "BusiModel/Shapes/unCaAssistantShape.h"
+#include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
@@ -24,10 +27,12 @@
 
 class TCaBaseFloor;
 class TCaShapeList;
+class TCaSnapPointList;
 
 class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaBluePrint,
                      public ICaRecalcSheet,
+                     public ICaSheetSnapNodes,
                      public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
@@ -158,6 +163,57 @@ public:
     // The placed shapes and the notes become unselected.
     void UnselectAllShapes();
 
+    // ---- Regions, assistant shapes and queries over the placed shapes ----
+    TCaRegionShapeList& GetRegionShapeList() { return FRegionShapes; }
+    TCaAssistantShapeList& GetAssistantShapeList() { return FAssistantShapes; }
+    // Every region shape shows (true) or hides itself.
+    void SetRegionShapesFlag(bool Flag);
+    // The text of the region at the point (tolerance in image units), shown or
+    // hidden; empty outside every region.
+    std::string GetRegionNameAt(double X, double Y, double Tolerance);
+    std::string GetRegionPositionText(double X, double Y, double Tolerance) override
+    {
+        return GetRegionNameAt(X, Y, Tolerance);
+    }
+    // The last placed shape drawn as a point whose point lies within the
+    // tolerance (model units) of (X, Y); nullptr when none.
+    TCaDigitizerShape* FindPointShapeAt(double X, double Y, double Tolerance);
+    // The point shape's name and position text at (X, Y), else the region's
+    // text: "name(place)", "name(其它位置)", "place" or "其它位置".
+    std::string GetPositionText(double X, double Y) override;
+    // Takes the shape out of whichever of the sheet's lists holds it (and frees
+    // it); false when none holds it.
+    bool RemoveShape(TObject* Shape);
+    // Every placed shape refreshes its graphic.
+    void RefreshShapeGraphics();
+    // The first selected placed shape hit at the point; nullptr when none.
+    TCaDigitizerShape* FindSelectedShapeAt(double X, double Y, double Scale);
+    // Emptied, then every other placed line-area shape of a wall component
+    // ("墙": "砼墙", "填充墙", "砖墙"), or every other shape of a beam
+    // component ("梁", or sub-class "基础梁").
+    void CollectWallShapes(TCaDigitizerShape* Shape, std::vector<TCaDigitizerShape*>& List);
+    void CollectBeamShapes(TCaDigitizerShape* Shape, std::vector<TCaDigitizerShape*>& List);
+    // Whether a line-area shape of a "梁" component of sub-class "框架梁",
+    // "屋面框架梁" or "非框架梁" lies on the sheet.
+    bool HoldsFrameBeam();
+    // This sheet first, then every sheet reached by repeated same-floor steps.
+    void CollectSameFloorGroup(std::vector<TCaBluePrint*>& Group);
+    // The shapes of the sheets of that group renew their intersections among
+    // one another (the added shapes that touch them).
+    void RecalcSameFloorIntersections();
+
+    // ---- Snap nodes (ICaSheetSnapNodes), kept outside the undo pages ----
+    TCaSnapPointList* GetInterAxisNodeList() override { return FInterAxisNodes.get(); }
+    TCaSnapPointList* GetIntersectNodeList() override { return FIntersectNodes.get(); }
+    // The crossings of the outlines of calculated shapes with the later
+    // calculated shapes of their intersection lists ("TCaSnapDrawingfork_Comp").
+    void RebuildCompSnapPoints();
+    // The crossings of every placed shape's outline with the axes the link
+    // shows ("TCaSnapDrawingfork_CompNet"); nothing without a link.
+    void RebuildNetSnapPoints();
+    // Graphics refreshed, then both node lists rebuilt.
+    void RebuildSnapPoints();
+
     // ICaBluePrint: image = model / scale + origin and back; the origin moved
     // by a point; the precision as the rounding power of ten; the unit caption
     // of the project; the floor height of the map.
@@ -226,6 +282,10 @@ private:
     TCaNoteList FNoteList;
     std::unique_ptr<TObject> FAxisNetListLink;
     std::unique_ptr<TCaShapeList> FShapeList;
+    TCaRegionShapeList FRegionShapes;
+    TCaAssistantShapeList FAssistantShapes;
+    std::unique_ptr<TCaSnapPointList> FInterAxisNodes;
+    std::unique_ptr<TCaSnapPointList> FIntersectNodes;
 };
 
 namespace kvld {

@@ -2,7 +2,6 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
-#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
@@ -15,6 +14,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/OrthoAxisNet.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -320,13 +320,7 @@ TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
 TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTheCut)
 {
     Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
-    auto* net = kvld::NewObject<TCaOrthoAxisNet>();
-    net->SetOwner(Project->GetAxisNetList());
-    net->BeginUpdate();
-    net->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-    net->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
-    net->EndUpdate();
-    Project->GetAxisNetList()->Add(net);
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
     TCaBluePrint& sheet = Sheet(Picture("a.png", 4000, 20));
     auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet.GetAxisNetListLinkObject());
     ASSERT_NE(link, nullptr);
