@@ -196,6 +196,19 @@ public:
     // Whether a line-area shape of a "梁" component of sub-class "框架梁",
     // "屋面框架梁" or "非框架梁" lies on the sheet.
     bool HoldsFrameBeam();
+    // For a sheet component with an added plan shape: over the other sheets of
+    // the owning list whose floor number equals FloorText in any ASCII case or
+    // shares a floor with it, in list order, the first sheet component whose
+    // plan shape overlaps that shape, trying on each sheet the category
+    // KindText, then "墙" "端柱", "墙" "暗柱", "梁", "板" and, for a "砼柱"
+    // shape, "墙" "砼墙". nullptr when none.
+    TObject* FindComponentOnOtherSheets(TObject* Component, std::string_view FloorText, std::string_view KindText);
+    // Over the same sheets and then this one: appends every other sheet
+    // component of category KindText (of sub-class SubClassText instead when
+    // that is given) whose plan shape overlaps the component's, each once;
+    // true when List holds any.
+    bool CollectComponentsOnSheets(TObject* Component, std::string_view FloorText, std::vector<TObject*>& List,
+                                   std::string_view KindText, std::string_view SubClassText = {});
     // This sheet first, then every sheet reached by repeated same-floor steps.
     void CollectSameFloorGroup(std::vector<TCaBluePrint*>& Group);
     // The shapes of the sheets of that group renew their intersections among
@@ -256,6 +269,7 @@ protected:
 
 private:
     ICaBluePrintAxisLink* AxisLink() const;
+    void CollectSheetsOfFloor(std::string_view FloorText, std::vector<TCaBluePrint*>& Sheets);
 
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
@@ -289,6 +303,9 @@ private:
 };
 
 namespace kvld {
+
+// Whether the floor ranges share a floor; false when either cannot be read.
+bool FloorTextsOverlap(std::string_view A, std::string_view B);
 
 // Whether the work area's two corners differ by more than 0.01 both in X and in
 // Y; the has-work-area flag is not consulted.
