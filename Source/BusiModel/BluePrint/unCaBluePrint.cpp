@@ -67,6 +67,13 @@ bool TCaBluePrint::HasAxisNet()
     return link && link->HasLinkedAxisNet();
 }
 
+bool TCaBluePrint::FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX,
+                                        double PY)
+{
+    ICaBluePrintAxisLink* link = AxisLink();
+    return link && link->FindNearestAxisPoint(X, Y, NetClass, Angle, PX, PY);
+}
+
 int TCaBluePrint::GetDigitizerShapeCount() { return FShapeList ? FShapeList->GetCount() : 0; }
 
 TObject* TCaBluePrint::FindByIDPath(std::string_view Path)
@@ -139,6 +146,19 @@ void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
             continue;
         const std::string otherFloor = other->GetFloorName();
         if (!otherFloor.empty() && (kvld::SameText(otherFloor, floor) || FloorRangesOverlap(floor, otherFloor)))
+            List.push_back(other);
+    }
+}
+
+void TCaBluePrint::GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List)
+{
+    List.clear();
+    auto* sheets = dynamic_cast<IList*>(GetOwner());
+    TCaBaseFloor* floor = GetFloor();
+    for (int i = 0; sheets && i < sheets->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+        TCaBaseFloor* otherFloor = other ? other->GetFloor() : nullptr;
+        if (otherFloor && (otherFloor == floor || FMapToFloor.ContainsFloor(otherFloor)))
             List.push_back(other);
     }
 }

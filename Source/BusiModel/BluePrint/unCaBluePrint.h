@@ -141,6 +141,9 @@ public:
     TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
     // Whether the link is active and shows at least one axis net.
     bool HasAxisNet() override;
+    // The axis crossing nearest to the model point (PX, PY), its net's class
+    // text and angle; false without a link or a crossing.
+    bool FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX, double PY);
     // The image position of the model origin: the link's reference point, (0, 0)
     // without a link.
     void GetRefPoint(double& X, double& Y);
@@ -150,6 +153,9 @@ public:
     // sheet's in any ASCII case or whose floor range overlaps it; nothing when
     // this sheet has no floor name or no owning list.
     void GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List);
+    // Emptied, then every sheet of the owning list (this one included) whose
+    // floor is this sheet's or one of the floors its map lists.
+    void GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List);
     // ICaRecalcSheet: the sheets of the owning list whose floor-number text
     // equals this sheet's (any ASCII case) or whose floor range shares a floor
     // with this sheet's range widened by the storeys just below and above it,

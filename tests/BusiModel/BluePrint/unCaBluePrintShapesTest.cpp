@@ -5,6 +5,9 @@
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
@@ -275,4 +278,40 @@ TEST_F(BluePrintShapes, APositionHandsItsSheetToTheAxisNetListUntilTheSheetIsGon
     Project->GetBluePrintList()->Remove(sheet);
     EXPECT_EQ(nets.GetViewSheet(), nullptr);
     EXPECT_EQ(nets.GetScaleX(), 1);
+}
+
+TEST_F(BluePrintShapes, TheNearestAxisCrossingComesThroughTheLink)
+{
+    TCaBluePrint* sheet = AddSheet("1");
+    double x = 0, y = 0, angle = 0;
+    std::string netClass;
+    EXPECT_FALSE(sheet->FindNearestAxisPoint(x, y, netClass, angle, 2900, -100));
+    kvld::RegisterAxisNetClasses();
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    ASSERT_TRUE(sheet->FindNearestAxisPoint(x, y, netClass, angle, 2900, -100));
+    EXPECT_EQ(std::pair(x, y), std::pair(3000.0, 0.0));
+    EXPECT_EQ(netClass, "TCaOrthoAxisNet");
+}
+
+TEST_F(BluePrintShapes, SheetsByFloorsAreThoseOnThisFloorOrOnAFloorOfItsMap)
+{
+    Project->SetName("工程");
+    TCaFloorList& floors = Project->GetCompTypeList().GetFloorList();
+    TCaFloor* ground = floors.AddNewFloor();
+    TCaFloor* first = floors.AddNewFloor();
+    TCaBluePrint* sheet = AddSheet("0-1");
+    TCaBluePrint* same = AddSheet("0");
+    TCaBluePrint* mapped = AddSheet("1");
+    TCaBluePrint* none = AddSheet("");
+    for (auto [item, floor] : {std::pair{sheet, ground}, {same, ground}, {mapped, first}})
+        item->SetFloorIDPath(floor->GetIDPath());
+    sheet->GetMapToFloor()->AddFloor(*first);
+    std::vector<TCaBluePrint*> found;
+    sheet->GetSameFloorBluePrintsByFloors(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{sheet, same, mapped}));
+    mapped->GetSameFloorBluePrintsByFloors(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{mapped}));
+    none->GetSameFloorBluePrintsByFloors(found);
+    EXPECT_TRUE(found.empty());
 }
