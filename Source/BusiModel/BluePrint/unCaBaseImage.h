@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 class TCaBaseImage : public TObject {
     KVLD_CLASS(TCaBaseImage, TObject)
@@ -53,6 +54,16 @@ public:
     virtual void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap) = 0;
     // The part (Left, Top, Width, Height) stretched over the whole bitmap.
     virtual void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) = 0;
+    // A copy of the picture scaled by Scale (each side truncated) into the
+    // bitmap, which takes that size.
+    virtual void DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale) = 0;
+    // Reads the picture from the bytes of a picture file; false when they hold
+    // none. Only raster pictures read any.
+    virtual bool LoadFromStream(std::string_view) { return false; }
+    // Writes the picture held in Bytes in the format of the file's extension
+    // ("保存文件出错！" when that fails); a class that cannot raises
+    // "方法未实现！".
+    virtual void SaveStreamToFile(const std::filesystem::path& FileName, std::string_view Bytes);
     // Writes the rectangle (Right and Bottom outside) of the image to a file.
     virtual void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int OutWidth,
                       int OutHeight) = 0;
@@ -99,6 +110,9 @@ public:
     {
         FPicture.DrawPartToBitmap(Left, Top, Bitmap, Width, Height);
     }
+    void DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale) override;
+    bool LoadFromStream(std::string_view Bytes) override { return FPicture.LoadFromBytes(Bytes); }
+    void SaveStreamToFile(const std::filesystem::path& FileName, std::string_view Bytes) override;
     // A raster crop keeps the picture's own size and resolution, whatever output
     // size is asked for.
     void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int, int) override

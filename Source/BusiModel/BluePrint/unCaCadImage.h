@@ -53,6 +53,7 @@ public:
     void Invert() override {}
     void SaveGraphicToFile(const std::filesystem::path&, const kvld::TBitmap32&) override {}
     void DrawPartToBitmap(int, int, kvld::TBitmap32&, int, int) override {}
+    void DrawToBitmapScaled(kvld::TBitmap32&, double) override {}
 
     // The drawing scaled by Zoom with its top-left corner at (-OffsetX, -OffsetY).
     void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const override;

@@ -132,6 +132,19 @@ bool SaveBitmapToFile(const TBitmap32& Bitmap, const std::filesystem::path& File
     }
 }
 
+bool SaveStreamToFile(std::string_view Bytes, const std::filesystem::path& FileName)
+{
+    const std::unique_ptr<TCaBaseImage> image = NewImageFor(FileName);
+    try {
+        if (!image)
+            return false;
+        image->SaveStreamToFile(FileName, Bytes);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void RegisterImageFormats(TSupportFormatsList& List)
 {
     List.Register("dwg", kCadDescription, false, TCaCadImage::StaticClassInfo());

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 TEST(SupportFormats, TheImageClassFollowsTheExtensionInAnyCase)
@@ -85,6 +89,44 @@ TEST(SupportFormats, ABitmapWrittenAndReadBackThroughItsExtension)
         EXPECT_STREQ(error.what(), "不支持的文件扩展名！(.gif)");
     }
     EXPECT_THROW(kvld::LoadBitmapFromFile(taken, folder.Path() / "a"), EInvalidGraphic);
+}
+
+TEST(SupportFormats, APictureHeldInBytesIsReadScaledAndWrittenInAnotherFormat)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TBitmap32 bitmap(64, 48);
+    bitmap.Clear(0xFF0000FFu);
+    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png"));
+    std::ifstream in(folder.Path() / "a.png", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+
+    TCaJpegImage image;
+    ASSERT_TRUE(image.LoadFromStream(bytes));
+    EXPECT_EQ(image.GetWidth(), 64);
+    EXPECT_FALSE(image.LoadFromStream("not a picture"));
+    ASSERT_TRUE(image.LoadFromStream(bytes));
+    kvld::TBitmap32 scaled;
+    image.DrawToBitmapScaled(scaled, 1.0 / 3); // 21.33 x 16: the fractions dropped
+    EXPECT_EQ(scaled.Width(), 21);
+    EXPECT_EQ(scaled.Height(), 16);
+    EXPECT_EQ(scaled.PixelS(20, 15), 0xFF0000FFu);
+
+    ASSERT_TRUE(kvld::SaveStreamToFile(bytes, folder.Path() / "b.bmp"));
+    kvld::TBitmap32 taken;
+    ASSERT_TRUE(kvld::LoadBitmapFromFile(taken, folder.Path() / "b.bmp"));
+    EXPECT_EQ(taken.Width(), 64);
+    EXPECT_EQ(taken.PixelS(63, 47), 0xFF0000FFu);
+    EXPECT_FALSE(kvld::SaveStreamToFile("not a picture", folder.Path() / "c.bmp"));
+    // A CAD drawing cannot write a raster stream.
+    EXPECT_FALSE(kvld::SaveStreamToFile(bytes, folder.Path() / "c.dxf"));
+    TCaCadImage cad;
+    EXPECT_FALSE(cad.LoadFromStream(bytes));
+    try {
+        cad.SaveStreamToFile(folder.Path() / "c.dxf", bytes);
+        FAIL() << "a CAD drawing writes no stream";
+    } catch (const kvld::Exception& error) {
+        EXPECT_STREQ(error.what(), "方法未实现！");
+    }
 }
 
 } // namespace
