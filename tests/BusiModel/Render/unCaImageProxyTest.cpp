@@ -27,8 +27,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ImageProxy : ::testing::Test {
-    kvld::test::TFreshAppContext Context;
+    // The folder outlives the document, so nothing the document does while it
+    // goes can land outside it.
     kvld::test::TTempFolder Folder;
+    kvld::test::TFreshAppContext Context;
     TCaProject* Project = Context.NewDocument().GetProject();
 
     fs::path Picture(const std::string& Name, int Width, int Height)
@@ -315,6 +317,27 @@ TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
     // A cut at its own size keeps the scale (crop factor 1).
     EXPECT_EQ(made->GetHorzScale(), 4);
     EXPECT_FALSE(made->IsVertScaleSet());
+    EXPECT_EQ(proxy.GetSheetFile(*made), Folder.Path() / "图纸" / "新图纸.jpg");
+    EXPECT_TRUE(fs::is_regular_file(proxy.GetSheetFile(*made)));
+}
+
+TEST_F(ImageProxy, AStoredNameWithoutAProjectFolderIsNeitherReadNorWrittenBesideTheProgram)
+{
+    struct TWorkingFolder {
+        fs::path Kept = fs::current_path();
+        explicit TWorkingFolder(const fs::path& Folder) { fs::current_path(Folder); }
+        ~TWorkingFolder() { fs::current_path(Kept); }
+    } inFolder(Folder.Path());
+    Picture("b.png", 20, 10);
+    TCaBluePrint& sheet = Sheet("b.png");
+    TCaImageProxy proxy;
+    EXPECT_TRUE(proxy.GetSheetFile(sheet).empty());
+    EXPECT_FALSE(proxy.OpenBluePrint(&sheet));
+    EXPECT_FALSE(sheet.Loaded);
+
+    // The same name in a project with a folder lies in its drawing folder.
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    EXPECT_EQ(proxy.GetSheetFile(sheet), Folder.Path() / "图纸" / "b.png");
 }
 
 TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTheCut)
