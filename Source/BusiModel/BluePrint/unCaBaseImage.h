@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace kvld::cad {
+struct TCadPoint;
+}
+
 class TCaBaseImage : public TObject {
     KVLD_CLASS(TCaBaseImage, TObject)
 
@@ -34,6 +38,9 @@ public:
         Value = 0;
         return false;
     }
+    // Only a CAD drawing waits for a redraw.
+    virtual bool GetDrawPending() const { return false; }
+    virtual void SetDrawPending(bool) {}
     // The image at Zoom with its top-left corner at (-OffsetX, -OffsetY).
     virtual void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const = 0;
     // Turns the picture by any angle; a CAD drawing stays as it is.
@@ -54,6 +61,8 @@ public:
     virtual void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap) = 0;
     // The part (Left, Top, Width, Height) stretched over the whole bitmap.
     virtual void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) = 0;
+    // The whole picture stretched over the whole bitmap.
+    virtual void DrawToBitmap(kvld::TBitmap32& Bitmap) = 0;
     // A copy of the picture scaled by Scale (each side truncated) into the
     // bitmap, which takes that size.
     virtual void DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale) = 0;
@@ -69,6 +78,14 @@ public:
                       int OutHeight) = 0;
     virtual double GetUnitFactor() { return 1.0; }
     virtual double GetCadScale() { return 1.0; }
+    // Snapping to the drawing's own points (Tolerance becomes the distance
+    // found); a picture has none.
+    virtual bool SnapToImage(double& /*Tolerance*/, bool /*LoadBluePrint*/, bool /*AllowEntitySnap*/,
+                             std::string& /*SnapKind*/, kvld::cad::TCadPoint& /*Point*/, double /*X*/,
+                             double /*Y*/) const
+    {
+        return false;
+    }
     virtual bool IsLoading() { return false; }
     virtual bool IsLoaded() { return true; }
 
@@ -110,6 +127,7 @@ public:
     {
         FPicture.DrawPartToBitmap(Left, Top, Bitmap, Width, Height);
     }
+    void DrawToBitmap(kvld::TBitmap32& Bitmap) override { FPicture.DrawToBitmap(Bitmap); }
     void DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale) override;
     bool LoadFromStream(std::string_view Bytes) override { return FPicture.LoadFromBytes(Bytes); }
     void SaveStreamToFile(const std::filesystem::path& FileName, std::string_view Bytes) override;

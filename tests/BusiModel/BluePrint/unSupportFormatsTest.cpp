@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Cad/kvldCadDocument.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/TempFolder.h"
 
@@ -89,6 +90,30 @@ TEST(SupportFormats, ABitmapWrittenAndReadBackThroughItsExtension)
         EXPECT_STREQ(error.what(), "不支持的文件扩展名！(.gif)");
     }
     EXPECT_THROW(kvld::LoadBitmapFromFile(taken, folder.Path() / "a"), EInvalidGraphic);
+}
+
+TEST(SupportFormats, ThroughTheImageClassAPictureStretchesAndACadDrawingKeepsItsOwnState)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TBitmap32 bitmap(4, 2);
+    bitmap.Clear(0xFF00FF00u);
+    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png"));
+    TCaJpegImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(folder.Path() / "a.png"));
+    TCaCadImage cad;
+    std::string kind;
+    kvld::cad::TCadPoint point{};
+    for (TCaBaseImage* image : {static_cast<TCaBaseImage*>(&picture), static_cast<TCaBaseImage*>(&cad)}) {
+        kvld::TBitmap32 target(10, 6);
+        target.Clear(0xFFFFFFFFu);
+        image->DrawToBitmap(target);
+        // The picture covers the whole bitmap; a CAD drawing draws only into views.
+        EXPECT_EQ(target.PixelS(9, 5), image == &cad ? 0xFFFFFFFFu : 0xFF00FF00u);
+        image->SetDrawPending(true);
+        EXPECT_EQ(image->GetDrawPending(), image == &cad);
+        double tolerance = 100;
+        EXPECT_FALSE(image->SnapToImage(tolerance, true, true, kind, point, 0, 0));
+    }
 }
 
 TEST(SupportFormats, APictureHeldInBytesIsReadScaledAndWrittenInAnotherFormat)
