@@ -7,12 +7,15 @@
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class ICaBluePrint;
 
 class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet>, public ICaAxisNetListIntf {
     KVLD_CLASS(TCaAxisNetList, TCaBaseItemNotify)
@@ -91,13 +94,22 @@ public:
     std::string NewAxisNetName() const;
     void RelayoutAll();
 
-    // ICaAxisNetListIntf. Without a drawing sheet the scales are 1 and the
+    // The drawing sheet whose scales and reference point the nets use (the
+    // sheet that last handed itself over); kept outside the undo pages and
+    // forgotten with them, and answered only while the project's sheet list
+    // holds it. nullptr without one.
+    void SetViewSheet(TObject* Sheet) { FViewSheet = Sheet; }
+    TObject* GetViewSheetObject() const { return FViewSheet.Get(); }
+    ICaBluePrint* GetViewSheet() const;
+
+    // ICaAxisNetListIntf. Without a view sheet the scales are 1 and the
     // reference point is left untouched.
     void MoveBaseNetBy(TCaBaseAxisNet* Net, double DX, double DY) override;
     TCaBaseAxisNet* SyncBaseNet(TCaBaseAxisNet* Item) override;
-    void GetRefPoint(double&, double&) override {}
-    double GetScaleX() override { return 1; }
-    double GetScaleY() override { return 1; }
+    // The reference point and scales are those of the view sheet.
+    void GetRefPoint(double& X, double& Y) override;
+    double GetScaleX() override;
+    double GetScaleY() override;
     bool GetLocked() override { return FLK; }
     bool GetVisible() override { return FVisible; }
     void GetViewPolygon(TArrayGPointF& Points) override { Points = FViewPolygon; }
@@ -124,6 +136,7 @@ private:
     bool HitsNet(TCaBaseAxisNet* Net, double X, double Y, double Scale);
     TCaBaseAxisNet* NearestProperNet(const GLineSeg& Segment) const;
 
+    kvld::TReadCache<TObject> FViewSheet;
     TCaAxisPoint FBasePointMarker;
     TCaAxisPoint FLastInsertPoint;
     double FDipX = 0;

@@ -58,6 +58,13 @@ public:
     void GetRefPoint(double& X, double& Y) override;
     // HAN set and the project holds at least one axis net.
     bool HasLinkedAxisNet() override;
+    // Every axis of every net shown, from its begin to its end point.
+    void AddAxisSnapLines(TCaSnapLinesList& Lines) override;
+    bool FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX,
+                              double PY) override
+    {
+        return FindNearestIntersectionPoint(X, Y, NetClass, Angle, PX, PY) != nullptr;
+    }
     double GetScaleX() override;
     double GetScaleY() override;
     // A link never holds its nets still, whatever LK says.

@@ -5,6 +5,7 @@
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -60,6 +61,15 @@ std::string DirectionText(const TCaAxisOffset& First, const TCaAxisOffset& Secon
 }
 
 } // namespace
+
+void TCaBasePosition::SetAxisNetListLink(TCaAxisNetListLink* Link)
+{
+    FSheetLink = Link;
+    TCaAxisNetList* list = Link ? Link->GetAxisNetList() : nullptr;
+    TObject* sheet = Link ? Link->GetOwner() : nullptr;
+    if (list && dynamic_cast<ICaBluePrint*>(sheet) && list->GetViewSheetObject() != sheet)
+        list->SetViewSheet(sheet);
+}
 
 TCaAxisNetList* TCaBasePosition::NetList() const { return FSheetLink ? FSheetLink->GetAxisNetList() : nullptr; }
 

@@ -28,7 +28,9 @@ class TCaBasePosition {
 public:
     virtual ~TCaBasePosition() = default;
 
-    void SetAxisNetListLink(TCaAxisNetListLink* Link) { FSheetLink = Link; }
+    // Also hands the sheet owning the link to the axis-net list as its view
+    // sheet, so that the scales used here are that sheet's.
+    void SetAxisNetListLink(TCaAxisNetListLink* Link);
     std::string GetNetName() const { return FNetName; }
 
     // The position of a point inside a straight-axis net (the chosen net once

@@ -1,10 +1,19 @@
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <cmath>
 
 KVLD_DEFINE_CLASS(TCaBaseImage, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaJpegImage, kvld::TGdipRasterImage, &kvld::NewOnHeap<TCaJpegImage>, {})
 KVLD_DEFINE_CLASS(TCaBmpImage, kvld::TGdipRasterImage, &kvld::NewOnHeap<TCaBmpImage>, {})
+
+void TCaBaseImage::SaveStreamToFile(const std::filesystem::path&, std::string_view)
+{
+    throw kvld::Exception("方法未实现！");
+}
 
 namespace kvld {
 
@@ -14,6 +23,20 @@ bool TGdipRasterImage::LoadFromFile(const std::filesystem::path& FileName)
 {
     SetFileName(FileName);
     return FPicture.LoadFromFile(FileName);
+}
+
+void TGdipRasterImage::DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale)
+{
+    Bitmap.SetSize(static_cast<int>(std::trunc(GetWidth() * Scale)), static_cast<int>(std::trunc(GetHeight() * Scale)));
+    FPicture.DrawToBitmap(Bitmap);
+}
+
+void TGdipRasterImage::SaveStreamToFile(const std::filesystem::path& FileName, std::string_view Bytes)
+{
+    TCaGdipImage picture;
+    if (!picture.LoadFromBytes(Bytes))
+        throw kvld::Exception("保存文件出错！");
+    picture.SaveToFile(FileName);
 }
 
 void TGdipRasterImage::DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const

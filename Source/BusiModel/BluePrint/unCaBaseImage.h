@@ -10,6 +10,11 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+
+namespace kvld::cad {
+struct TCadPoint;
+}
 
 class TCaBaseImage : public TObject {
     KVLD_CLASS(TCaBaseImage, TObject)
@@ -33,6 +38,9 @@ public:
         Value = 0;
         return false;
     }
+    // Only a CAD drawing waits for a redraw.
+    virtual bool GetDrawPending() const { return false; }
+    virtual void SetDrawPending(bool) {}
     // The image at Zoom with its top-left corner at (-OffsetX, -OffsetY).
     virtual void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const = 0;
     // Turns the picture by any angle; a CAD drawing stays as it is.
@@ -53,11 +61,31 @@ public:
     virtual void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap) = 0;
     // The part (Left, Top, Width, Height) stretched over the whole bitmap.
     virtual void DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) = 0;
+    // The whole picture stretched over the whole bitmap.
+    virtual void DrawToBitmap(kvld::TBitmap32& Bitmap) = 0;
+    // A copy of the picture scaled by Scale (each side truncated) into the
+    // bitmap, which takes that size.
+    virtual void DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale) = 0;
+    // Reads the picture from the bytes of a picture file; false when they hold
+    // none. Only raster pictures read any.
+    virtual bool LoadFromStream(std::string_view) { return false; }
+    // Writes the picture held in Bytes in the format of the file's extension
+    // ("保存文件出错！" when that fails); a class that cannot raises
+    // "方法未实现！".
+    virtual void SaveStreamToFile(const std::filesystem::path& FileName, std::string_view Bytes);
     // Writes the rectangle (Right and Bottom outside) of the image to a file.
     virtual void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int OutWidth,
                       int OutHeight) = 0;
     virtual double GetUnitFactor() { return 1.0; }
     virtual double GetCadScale() { return 1.0; }
+    // Snapping to the drawing's own points (Tolerance becomes the distance
+    // found); a picture has none.
+    virtual bool SnapToImage(double& /*Tolerance*/, bool /*LoadBluePrint*/, bool /*AllowEntitySnap*/,
+                             std::string& /*SnapKind*/, kvld::cad::TCadPoint& /*Point*/, double /*X*/,
+                             double /*Y*/) const
+    {
+        return false;
+    }
     virtual bool IsLoading() { return false; }
     virtual bool IsLoaded() { return true; }
 
@@ -99,6 +127,10 @@ public:
     {
         FPicture.DrawPartToBitmap(Left, Top, Bitmap, Width, Height);
     }
+    void DrawToBitmap(kvld::TBitmap32& Bitmap) override { FPicture.DrawToBitmap(Bitmap); }
+    void DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale) override;
+    bool LoadFromStream(std::string_view Bytes) override { return FPicture.LoadFromBytes(Bytes); }
+    void SaveStreamToFile(const std::filesystem::path& FileName, std::string_view Bytes) override;
     // A raster crop keeps the picture's own size and resolution, whatever output
     // size is asked for.
     void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int, int) override

@@ -7,6 +7,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -19,13 +20,17 @@
 
 KVLD_DEFINE_CLASS(TCaBluePrint, TCaPersistentBaseItem, kvld::NewModelObject<TCaBluePrint>, {})
 
-TCaBluePrint::TCaBluePrint() : kvld::TGuidFileStorage(this)
+TCaBluePrint::TCaBluePrint()
+    : kvld::TGuidFileStorage(this), FInterAxisNodes(std::make_unique<TCaSnapPointList>()),
+      FIntersectNodes(std::make_unique<TCaSnapPointList>())
 {
     FWorkspaceData.SetOwner(this);
     FMapToFloor.SetOwner(this);
     FSameFloorView.SetOwner(this);
     FLayerList.SetOwner(this);
     FNoteList.SetOwner(this);
+    FRegionShapes.SetOwner(this);
+    FAssistantShapes.SetOwner(this);
     FStorageData.SetOwner(this);
     FAxisNetListLink.reset(TCaBaseItemFactory::GetInstance().CreateItem("TCaAxisNetListLink"));
     if (auto* link = dynamic_cast<TCaBaseItem*>(FAxisNetListLink.get()))
@@ -60,6 +65,13 @@ bool TCaBluePrint::HasAxisNet()
 {
     ICaBluePrintAxisLink* link = AxisLink();
     return link && link->HasLinkedAxisNet();
+}
+
+bool TCaBluePrint::FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX,
+                                        double PY)
+{
+    ICaBluePrintAxisLink* link = AxisLink();
+    return link && link->FindNearestAxisPoint(X, Y, NetClass, Angle, PX, PY);
 }
 
 int TCaBluePrint::GetDigitizerShapeCount() { return FShapeList ? FShapeList->GetCount() : 0; }
@@ -138,10 +150,25 @@ void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
     }
 }
 
+void TCaBluePrint::GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List)
+{
+    List.clear();
+    auto* sheets = dynamic_cast<IList*>(GetOwner());
+    TCaBaseFloor* floor = GetFloor();
+    for (int i = 0; sheets && i < sheets->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+        TCaBaseFloor* otherFloor = other ? other->GetFloor() : nullptr;
+        if (otherFloor && (otherFloor == floor || FMapToFloor.ContainsFloor(otherFloor)))
+            List.push_back(other);
+    }
+}
+
 void TCaBluePrint::UnselectAllShapes()
 {
     if (FShapeList)
         FShapeList->UnselectAll();
+    FRegionShapes.UnselectAll();
+    FAssistantShapes.UnselectAll();
     FNoteList.UnselectAll();
 }
 
@@ -187,6 +214,7 @@ void TCaBluePrint::Assign(TObject* Source)
     FirstView = source->FirstView;
     FLayerList.Assign(&source->FLayerList);
     FNoteList.Assign(&source->FNoteList);
+    FAssistantShapes.Assign(&source->FAssistantShapes);
     if (FShapeList && source->FShapeList)
         FShapeList->Assign(source->FShapeList.get());
     if (auto* link = dynamic_cast<TCaBaseItem*>(FAxisNetListLink.get()))
@@ -235,6 +263,8 @@ int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
         WriteChild(Stream, &FStorageData, "SData");
         if (FShapeList)
             WriteChild(Stream, FShapeList.get(), "ShapeList");
+        WriteChild(Stream, &FRegionShapes, "RegionShapeList");
+        WriteChild(Stream, &FAssistantShapes, "AssShapeList");
         WriteChild(Stream, &FNoteList, "NoteList");
         if (auto* link = dynamic_cast<TCaPersistentBaseItem*>(FAxisNetListLink.get()))
             WriteChild(Stream, link, "AxisNetListLink");
@@ -318,6 +348,12 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
             FShapeList->StartElement({}, Attributes, none);
             Child = FShapeList.get();
         }
+    } else if (kvld::SameText(Name, "RegionShapeList") || kvld::SameText(Name, "AssShapeList")) {
+        TCaShapeList& list = kvld::SameText(Name, "AssShapeList") ? static_cast<TCaShapeList&>(FAssistantShapes)
+                                                                  : static_cast<TCaShapeList&>(FRegionShapes);
+        list.Clear();
+        list.StartElement({}, Attributes, none);
+        Child = &list;
     } else if (kvld::SameText(Name, "NoteList")) {
         FNoteList.Clear();
         FNoteList.StartElement({}, Attributes, none);

@@ -9,6 +9,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaSheetSnapNodesIntf.h"
+#include "BusiModel/Shapes/unCaAssistantShape.h"
+#include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
@@ -24,10 +27,12 @@
 
 class TCaBaseFloor;
 class TCaShapeList;
+class TCaSnapPointList;
 
 class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaBluePrint,
                      public ICaRecalcSheet,
+                     public ICaSheetSnapNodes,
                      public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
@@ -136,6 +141,9 @@ public:
     TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
     // Whether the link is active and shows at least one axis net.
     bool HasAxisNet() override;
+    // The axis crossing nearest to the model point (PX, PY), its net's class
+    // text and angle; false without a link or a crossing.
+    bool FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX, double PY);
     // The image position of the model origin: the link's reference point, (0, 0)
     // without a link.
     void GetRefPoint(double& X, double& Y);
@@ -145,6 +153,9 @@ public:
     // sheet's in any ASCII case or whose floor range overlaps it; nothing when
     // this sheet has no floor name or no owning list.
     void GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List);
+    // Emptied, then every sheet of the owning list (this one included) whose
+    // floor is this sheet's or one of the floors its map lists.
+    void GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List);
     // ICaRecalcSheet: the sheets of the owning list whose floor-number text
     // equals this sheet's (any ASCII case) or whose floor range shares a floor
     // with this sheet's range widened by the storeys just below and above it,
@@ -157,6 +168,70 @@ public:
     void RefreshIntersections(TCaDigitizerShape* Shape) override;
     // The placed shapes and the notes become unselected.
     void UnselectAllShapes();
+
+    // ---- Regions, assistant shapes and queries over the placed shapes ----
+    TCaRegionShapeList& GetRegionShapeList() { return FRegionShapes; }
+    TCaAssistantShapeList& GetAssistantShapeList() { return FAssistantShapes; }
+    // Every region shape shows (true) or hides itself.
+    void SetRegionShapesFlag(bool Flag);
+    // The text of the region at the point (tolerance in image units), shown or
+    // hidden; empty outside every region.
+    std::string GetRegionNameAt(double X, double Y, double Tolerance);
+    std::string GetRegionPositionText(double X, double Y, double Tolerance) override
+    {
+        return GetRegionNameAt(X, Y, Tolerance);
+    }
+    // The last placed shape drawn as a point whose point lies within the
+    // tolerance (model units) of (X, Y); nullptr when none.
+    TCaDigitizerShape* FindPointShapeAt(double X, double Y, double Tolerance);
+    // The point shape's name and position text at (X, Y), else the region's
+    // text: "name(place)", "name(其它位置)", "place" or "其它位置".
+    std::string GetPositionText(double X, double Y) override;
+    // Takes the shape out of whichever of the sheet's lists holds it (and frees
+    // it); false when none holds it.
+    bool RemoveShape(TObject* Shape);
+    // Every placed shape refreshes its graphic.
+    void RefreshShapeGraphics();
+    // The first selected placed shape hit at the point; nullptr when none.
+    TCaDigitizerShape* FindSelectedShapeAt(double X, double Y, double Scale);
+    // Emptied, then every other placed line-area shape of a wall component
+    // ("墙": "砼墙", "填充墙", "砖墙"), or every other shape of a beam
+    // component ("梁", or sub-class "基础梁").
+    void CollectWallShapes(TCaDigitizerShape* Shape, std::vector<TCaDigitizerShape*>& List);
+    void CollectBeamShapes(TCaDigitizerShape* Shape, std::vector<TCaDigitizerShape*>& List);
+    // Whether a line-area shape of a "梁" component of sub-class "框架梁",
+    // "屋面框架梁" or "非框架梁" lies on the sheet.
+    bool HoldsFrameBeam();
+    // For a sheet component with an added plan shape: over the other sheets of
+    // the owning list whose floor number equals FloorText in any ASCII case or
+    // shares a floor with it, in list order, the first sheet component whose
+    // plan shape overlaps that shape, trying on each sheet the category
+    // KindText, then "墙" "端柱", "墙" "暗柱", "梁", "板" and, for a "砼柱"
+    // shape, "墙" "砼墙". nullptr when none.
+    TObject* FindComponentOnOtherSheets(TObject* Component, std::string_view FloorText, std::string_view KindText);
+    // Over the same sheets and then this one: appends every other sheet
+    // component of category KindText (of sub-class SubClassText instead when
+    // that is given) whose plan shape overlaps the component's, each once;
+    // true when List holds any.
+    bool CollectComponentsOnSheets(TObject* Component, std::string_view FloorText, std::vector<TObject*>& List,
+                                   std::string_view KindText, std::string_view SubClassText = {});
+    // This sheet first, then every sheet reached by repeated same-floor steps.
+    void CollectSameFloorGroup(std::vector<TCaBluePrint*>& Group);
+    // The shapes of the sheets of that group renew their intersections among
+    // one another (the added shapes that touch them).
+    void RecalcSameFloorIntersections();
+
+    // ---- Snap nodes (ICaSheetSnapNodes), kept outside the undo pages ----
+    TCaSnapPointList* GetInterAxisNodeList() override { return FInterAxisNodes.get(); }
+    TCaSnapPointList* GetIntersectNodeList() override { return FIntersectNodes.get(); }
+    // The crossings of the outlines of calculated shapes with the later
+    // calculated shapes of their intersection lists ("TCaSnapDrawingfork_Comp").
+    void RebuildCompSnapPoints();
+    // The crossings of every placed shape's outline with the axes the link
+    // shows ("TCaSnapDrawingfork_CompNet"); nothing without a link.
+    void RebuildNetSnapPoints();
+    // Graphics refreshed, then both node lists rebuilt.
+    void RebuildSnapPoints();
 
     // ICaBluePrint: image = model / scale + origin and back; the origin moved
     // by a point; the precision as the rounding power of ten; the unit caption
@@ -200,6 +275,7 @@ protected:
 
 private:
     ICaBluePrintAxisLink* AxisLink() const;
+    void CollectSheetsOfFloor(std::string_view FloorText, std::vector<TCaBluePrint*>& Sheets);
 
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
@@ -226,9 +302,16 @@ private:
     TCaNoteList FNoteList;
     std::unique_ptr<TObject> FAxisNetListLink;
     std::unique_ptr<TCaShapeList> FShapeList;
+    TCaRegionShapeList FRegionShapes;
+    TCaAssistantShapeList FAssistantShapes;
+    std::unique_ptr<TCaSnapPointList> FInterAxisNodes;
+    std::unique_ptr<TCaSnapPointList> FIntersectNodes;
 };
 
 namespace kvld {
+
+// Whether the floor ranges share a floor; false when either cannot be read.
+bool FloorTextsOverlap(std::string_view A, std::string_view B);
 
 // Whether the work area's two corners differ by more than 0.01 both in X and in
 // Y; the has-work-area flag is not consulted.

@@ -1,11 +1,21 @@
 #pragma once
 // What a sheet asks of its axis-net link, which lies above the sheets: the
-// image position of the model origin and whether it shows any axis net.
+// image position of the model origin, whether it shows any axis net, the
+// axes it shows as snap lines, and the axis crossing nearest to a point.
+#include <string>
+
+class TCaSnapLinesList;
 
 class ICaBluePrintAxisLink {
 public:
     virtual void GetRefPoint(double& X, double& Y) = 0;
     virtual bool HasLinkedAxisNet() = 0;
+    // Appends one line per axis of every net shown, in model coordinates.
+    virtual void AddAxisSnapLines(TCaSnapLinesList&) {}
+    // The crossing of all nets nearest to (PX, PY) with the class text of its
+    // net ("TCaOrthoAxisNet", "TCaHeteroAxisNet", "TCaArcAxisNet") and its
+    // angle; false when there is none.
+    virtual bool FindNearestAxisPoint(double&, double&, std::string&, double&, double, double) { return false; }
 
 protected:
     ~ICaBluePrintAxisLink() = default;

@@ -116,6 +116,15 @@ public:
     bool IsDrawingEmpty() const;
     // Every sheet unselects its shapes and notes.
     void UnselectAllShapes();
+    // Emptied, then every sheet holding a frame, roof frame or secondary beam
+    // drawn as a line area; nothing when List is nullptr.
+    void CollectSheetsWithBeams(std::vector<TCaBluePrint*>* List);
+    // Every sheet shows (true) or hides its region shapes.
+    void SetRegionShapesFlag(bool Flag);
+    // The sheets fall into same-floor groups (each reached by repeated
+    // same-floor steps from its first sheet in list order); each group renews
+    // the intersections of its shapes once.
+    void RecalcSameFloorIntersections();
 
     // The list's file in Folder, then each sheet's own file there; a sheet that
     // fails to save does not stop the others.

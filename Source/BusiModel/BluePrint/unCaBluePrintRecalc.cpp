@@ -20,7 +20,19 @@ namespace {
 
 std::string FloorNoOf(TCaBluePrint& Sheet) { return Sheet.GetMapToFloor()->GetFloorNo(); }
 
-bool Overlaps(std::string_view A, std::string_view B)
+// The index of the first building storey the range holds; past every storey
+// when it holds none.
+int FirstStoreyOf(const TStrings& Storeys, std::string_view Range)
+{
+    for (int i = 0; i < Storeys.Count(); ++i)
+        if (kvld::FloorTextsOverlap(Range, Storeys.Get(i)))
+            return i;
+    return std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+bool kvld::FloorTextsOverlap(std::string_view A, std::string_view B)
 {
     try {
         return FloorRangesOverlap(A, B);
@@ -28,18 +40,6 @@ bool Overlaps(std::string_view A, std::string_view B)
         return false;
     }
 }
-
-// The index of the first building storey the range holds; past every storey
-// when it holds none.
-int FirstStoreyOf(const TStrings& Storeys, std::string_view Range)
-{
-    for (int i = 0; i < Storeys.Count(); ++i)
-        if (Overlaps(Range, Storeys.Get(i)))
-            return i;
-    return std::numeric_limits<int>::max();
-}
-
-} // namespace
 
 void TCaBluePrint::CollectRelatedSheets(std::vector<TObject*>& Sheets)
 {

@@ -53,6 +53,8 @@ public:
     void Invert() override {}
     void SaveGraphicToFile(const std::filesystem::path&, const kvld::TBitmap32&) override {}
     void DrawPartToBitmap(int, int, kvld::TBitmap32&, int, int) override {}
+    void DrawToBitmapScaled(kvld::TBitmap32&, double) override {}
+    void DrawToBitmap(kvld::TBitmap32&) override {}
 
     // The drawing scaled by Zoom with its top-left corner at (-OffsetX, -OffsetY).
     void DrawView(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const override;
@@ -75,8 +77,8 @@ public:
     }
     bool IsLoading() override { return FGraphic.IsLoading(); }
     bool IsLoaded() override { return FGraphic.IsLoaded(); }
-    bool GetDrawPending() const { return FGraphic.GetDrawPending(); }
-    void SetDrawPending(bool Value) { FGraphic.SetDrawPending(Value); }
+    bool GetDrawPending() const override { return FGraphic.GetDrawPending(); }
+    void SetDrawPending(bool Value) override { FGraphic.SetDrawPending(Value); }
 
     // The colour switches of the drawing settings.
     void ApplyDrawSettings(bool WhiteBackground, bool BlackWhiteMode);
@@ -92,7 +94,7 @@ public:
     // Tolerance, else, when allowed, the nearest snap point; Tolerance becomes
     // the distance found and SnapKind "TCaSnapDrawingCad".
     bool SnapToImage(double& Tolerance, bool LoadBluePrint, bool AllowEntitySnap, std::string& SnapKind,
-                     kvld::cad::TCadPoint& Point, double X, double Y) const;
+                     kvld::cad::TCadPoint& Point, double X, double Y) const override;
 
     void SetWorkArea(const kvld::cad::TCadBox& Area) { FGraphic.SetWorkArea(Area); }
     void SetWorkAreaEnabled(bool Value) { FGraphic.SetWorkAreaEnabled(Value); }

@@ -119,17 +119,33 @@ bool LoadBitmapFromFile(TBitmap32& Bitmap, const std::filesystem::path& FileName
     }
 }
 
-bool SaveBitmapToFile(const TBitmap32& Bitmap, const std::filesystem::path& FileName)
+namespace {
+
+// Writes through an image of the extension's class (an unknown extension
+// raises); false when writing fails.
+template <class TWrite> bool WriteThroughImage(const std::filesystem::path& FileName, TWrite Write)
 {
     const std::unique_ptr<TCaBaseImage> image = NewImageFor(FileName);
     try {
         if (!image)
             return false;
-        image->SaveGraphicToFile(FileName, Bitmap);
+        Write(*image);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+} // namespace
+
+bool SaveBitmapToFile(const TBitmap32& Bitmap, const std::filesystem::path& FileName)
+{
+    return WriteThroughImage(FileName, [&](TCaBaseImage& Image) { Image.SaveGraphicToFile(FileName, Bitmap); });
+}
+
+bool SaveStreamToFile(std::string_view Bytes, const std::filesystem::path& FileName)
+{
+    return WriteThroughImage(FileName, [&](TCaBaseImage& Image) { Image.SaveStreamToFile(FileName, Bytes); });
 }
 
 void RegisterImageFormats(TSupportFormatsList& List)

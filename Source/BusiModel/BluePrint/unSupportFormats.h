@@ -77,6 +77,9 @@ bool LoadBitmapFromFile(TBitmap32& Bitmap, const std::filesystem::path& FileName
 // Writes Bitmap in the format of the file's extension, replacing the file.
 // Raises EInvalidGraphic for an unknown extension; false when writing fails.
 bool SaveBitmapToFile(const TBitmap32& Bitmap, const std::filesystem::path& FileName);
+// The picture file held in Bytes written the same way through an image of the
+// extension's class; false when that fails.
+bool SaveStreamToFile(std::string_view Bytes, const std::filesystem::path& FileName);
 
 // The formats of the CAD and raster image classes, in their order.
 void RegisterImageFormats(TSupportFormatsList& List);

@@ -60,6 +60,8 @@ public:
     virtual const ICaWallThickTable* GetWallThickTable() const = 0;
     // The project's axis-net list, for the drawing sheets' links to it.
     virtual TObject* GetAxisNetListItem() const { return nullptr; }
+    // The project's drawing-sheet list; nullptr without one.
+    virtual TObject* GetBluePrintListItem() const { return nullptr; }
     // The steel unit-weight list of the project's settings; nullptr without one.
     virtual TObject* GetSteelProportionListItem() const { return nullptr; }
 

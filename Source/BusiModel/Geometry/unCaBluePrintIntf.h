@@ -31,7 +31,8 @@ public:
     // and its floor; a sheet that maps no floors answers nullptr for both.
     virtual TObject* GetMapToFloor() { return nullptr; }
     virtual TCaBaseFloor* GetFloor() { return nullptr; }
-    // The position of a model point relative to the sheet's axes; empty when none.
+    // The position text of a model point (the shape or region there); empty
+    // where the sheet knows no positions.
     virtual std::string GetPositionText(double /*X*/, double /*Y*/) { return {}; }
 
     // What graphics, dimensions, notes and position texts ask of the sheet.

@@ -4,6 +4,7 @@
 // and pillars above them, picks point-like shapes before lines and lines before
 // areas, leaves the shapes of hosted components to their hosts in transforms,
 // and snaps to the sheet's axis and intersection nodes.
+#include "BusiModel/Geometry/unCaSheetSnapNodesIntf.h"
 #include "BusiModel/LineArea/unCaCurrentComponentSetInfoIntf.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
@@ -16,17 +17,6 @@
 class ICaBluePrint;
 class TCaDigitizerShape;
 class TCaSnapPointList;
-
-// The snap points a drawing sheet offers: the nodes between its axes and the
-// crossings of its shapes.
-class ICaSheetSnapNodes {
-public:
-    virtual TCaSnapPointList* GetInterAxisNodeList() = 0;
-    virtual TCaSnapPointList* GetIntersectNodeList() = 0;
-
-protected:
-    ~ICaSheetSnapNodes() = default;
-};
 
 class TCaDigitizerShapeList : public TCaShapeList {
     KVLD_CLASS(TCaDigitizerShapeList, TCaShapeList)

@@ -1041,6 +1041,8 @@ void PostMainFormMessage(std::uint32_t Message)
 
 TObject* TCaProject::GetAxisNetListItem() const { return FAxisNetList; }
 
+TObject* TCaProject::GetBluePrintListItem() const { return FBluePrintList; }
+
 void TCaProject::AddComponentToSummary(TCaBaseComponent* Component)
 {
     if (FCompSummaryList)

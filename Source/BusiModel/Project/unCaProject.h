@@ -299,6 +299,7 @@ public:
     void BluePrintFileDeleted(const std::filesystem::path& FileName) override;
     TCaAxisNetList* GetAxisNetList() const { return FAxisNetList; }
     TObject* GetAxisNetListItem() const override;
+    TObject* GetBluePrintListItem() const override;
     TObject* GetSteelProportionListItem() const override;
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }

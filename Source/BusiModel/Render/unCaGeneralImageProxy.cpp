@@ -32,6 +32,10 @@ std::filesystem::path TCaGeneralImageProxy::GetSheetFile(const TCaBluePrint& She
     const ICaImageProxyProject* project = GetProject();
     TcaBluePrintFileList* files = project ? project->GetBluePrintFileList() : nullptr;
     const std::filesystem::path folder = files ? GetBluePrintFileFolder(*files) : std::filesystem::path();
+    // A stored name means the project's drawing folder: without one the sheet
+    // has no file, rather than one beside wherever the program was started.
+    if (folder.empty())
+        return {};
     return folder / stored.filename();
 }
 

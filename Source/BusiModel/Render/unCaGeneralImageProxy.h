@@ -17,7 +17,8 @@ public:
     const TCaWorkspaceData& GetWorkspace() const { return FWorkArea; }
     // The file the sheet's backdrop is read from. A name without folder, as the
     // project file stores it, lies in the project's drawing folder: only its
-    // last component counts, so a stored name cannot point elsewhere.
+    // last component counts, so a stored name cannot point elsewhere; empty
+    // while the project has no folder.
     std::filesystem::path GetSheetFile(const TCaBluePrint& Sheet) const;
 
     // Only while loaded: a sheet without a scale takes the CAD drawing's default

@@ -234,7 +234,10 @@ void SaveSheetPicture(TCaImageProxy& Proxy, TCaBluePrint& Sheet, const std::func
     };
     if (sheets && files && kvld::ChangeDrawingFile(*sheets, *files, Sheet, write))
         return;
-    write(Proxy.GetSheetFile(Sheet));
+    const fs::path file = Proxy.GetSheetFile(Sheet);
+    if (file.empty())
+        throw kvld::Exception("保存文件出错！");
+    write(file);
 }
 
 } // namespace

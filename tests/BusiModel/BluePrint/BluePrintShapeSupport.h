@@ -7,6 +7,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -35,6 +36,20 @@ inline TCaDigitizerShape* AddRectShape(TCaBluePrint& Sheet, std::string_view Nam
     }
     list->Add(shape);
     return shape;
+}
+
+// A sheet of the project's list mapped to the floor range and standing for
+// it, named after it.
+inline TCaBluePrint* AddFloorSheet(TCaProject& Project, const char* Floors)
+{
+    TCaBluePrintList* sheets = Project.GetBluePrintList();
+    auto* sheet = kvld::NewObject<TCaBluePrint>();
+    sheet->SetOwner(sheets);
+    sheets->Add(sheet);
+    sheet->SetName(Floors);
+    sheet->SetFloorName(Floors);
+    sheet->GetMapToFloor()->SetFloorNo(Floors);
+    return sheet;
 }
 
 // The project gets one axis net and the sheet's link shows it.

@@ -33,18 +33,7 @@ struct BluePrintRecalc : ::testing::Test {
             storeys.Add(storey.release());
         }
     }
-    // A sheet mapped to the floor range, standing for that range.
-    TCaBluePrint* AddSheet(const char* Floors)
-    {
-        TCaBluePrintList* sheets = Project->GetBluePrintList();
-        auto* sheet = kvld::NewObject<TCaBluePrint>();
-        sheet->SetOwner(sheets);
-        sheets->Add(sheet);
-        sheet->SetName(Floors);
-        sheet->SetFloorName(Floors);
-        sheet->GetMapToFloor()->SetFloorNo(Floors);
-        return sheet;
-    }
+    TCaBluePrint* AddSheet(const char* Floors) { return kvld::test::AddFloorSheet(*Project, Floors); }
     static std::vector<std::string> Names(const std::vector<TObject*>& Sheets)
     {
         std::vector<std::string> names;

@@ -2,10 +2,15 @@
 
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Cad/kvldCadDocument.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -85,6 +90,68 @@ TEST(SupportFormats, ABitmapWrittenAndReadBackThroughItsExtension)
         EXPECT_STREQ(error.what(), "不支持的文件扩展名！(.gif)");
     }
     EXPECT_THROW(kvld::LoadBitmapFromFile(taken, folder.Path() / "a"), EInvalidGraphic);
+}
+
+TEST(SupportFormats, ThroughTheImageClassAPictureStretchesAndACadDrawingKeepsItsOwnState)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TBitmap32 bitmap(4, 2);
+    bitmap.Clear(0xFF00FF00u);
+    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png"));
+    TCaJpegImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(folder.Path() / "a.png"));
+    TCaCadImage cad;
+    std::string kind;
+    kvld::cad::TCadPoint point{};
+    for (TCaBaseImage* image : {static_cast<TCaBaseImage*>(&picture), static_cast<TCaBaseImage*>(&cad)}) {
+        kvld::TBitmap32 target(10, 6);
+        target.Clear(0xFFFFFFFFu);
+        image->DrawToBitmap(target);
+        // The picture covers the whole bitmap; a CAD drawing draws only into views.
+        EXPECT_EQ(target.PixelS(9, 5), image == &cad ? 0xFFFFFFFFu : 0xFF00FF00u);
+        image->SetDrawPending(true);
+        EXPECT_EQ(image->GetDrawPending(), image == &cad);
+        double tolerance = 100;
+        EXPECT_FALSE(image->SnapToImage(tolerance, true, true, kind, point, 0, 0));
+    }
+}
+
+TEST(SupportFormats, APictureHeldInBytesIsReadScaledAndWrittenInAnotherFormat)
+{
+    kvld::test::TTempFolder folder;
+    kvld::TBitmap32 bitmap(64, 48);
+    bitmap.Clear(0xFF0000FFu);
+    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png"));
+    std::ifstream in(folder.Path() / "a.png", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+
+    TCaJpegImage image;
+    ASSERT_TRUE(image.LoadFromStream(bytes));
+    EXPECT_EQ(image.GetWidth(), 64);
+    EXPECT_FALSE(image.LoadFromStream("not a picture"));
+    ASSERT_TRUE(image.LoadFromStream(bytes));
+    kvld::TBitmap32 scaled;
+    image.DrawToBitmapScaled(scaled, 1.0 / 3); // 21.33 x 16: the fractions dropped
+    EXPECT_EQ(scaled.Width(), 21);
+    EXPECT_EQ(scaled.Height(), 16);
+    EXPECT_EQ(scaled.PixelS(20, 15), 0xFF0000FFu);
+
+    ASSERT_TRUE(kvld::SaveStreamToFile(bytes, folder.Path() / "b.bmp"));
+    kvld::TBitmap32 taken;
+    ASSERT_TRUE(kvld::LoadBitmapFromFile(taken, folder.Path() / "b.bmp"));
+    EXPECT_EQ(taken.Width(), 64);
+    EXPECT_EQ(taken.PixelS(63, 47), 0xFF0000FFu);
+    EXPECT_FALSE(kvld::SaveStreamToFile("not a picture", folder.Path() / "c.bmp"));
+    // A CAD drawing cannot write a raster stream.
+    EXPECT_FALSE(kvld::SaveStreamToFile(bytes, folder.Path() / "c.dxf"));
+    TCaCadImage cad;
+    EXPECT_FALSE(cad.LoadFromStream(bytes));
+    try {
+        cad.SaveStreamToFile(folder.Path() / "c.dxf", bytes);
+        FAIL() << "a CAD drawing writes no stream";
+    } catch (const kvld::Exception& error) {
+        EXPECT_STREQ(error.what(), "方法未实现！");
+    }
 }
 
 } // namespace

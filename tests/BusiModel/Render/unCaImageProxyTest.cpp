@@ -2,7 +2,6 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
-#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
@@ -15,6 +14,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/OrthoAxisNet.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -27,8 +27,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ImageProxy : ::testing::Test {
-    kvld::test::TFreshAppContext Context;
+    // The folder outlives the document, so nothing the document does while it
+    // goes can land outside it.
     kvld::test::TTempFolder Folder;
+    kvld::test::TFreshAppContext Context;
     TCaProject* Project = Context.NewDocument().GetProject();
 
     fs::path Picture(const std::string& Name, int Width, int Height)
@@ -315,18 +317,33 @@ TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
     // A cut at its own size keeps the scale (crop factor 1).
     EXPECT_EQ(made->GetHorzScale(), 4);
     EXPECT_FALSE(made->IsVertScaleSet());
+    EXPECT_EQ(proxy.GetSheetFile(*made), Folder.Path() / "图纸" / "新图纸.jpg");
+    EXPECT_TRUE(fs::is_regular_file(proxy.GetSheetFile(*made)));
+}
+
+TEST_F(ImageProxy, AStoredNameWithoutAProjectFolderIsNeitherReadNorWrittenBesideTheProgram)
+{
+    struct TWorkingFolder {
+        fs::path Kept = fs::current_path();
+        explicit TWorkingFolder(const fs::path& Folder) { fs::current_path(Folder); }
+        ~TWorkingFolder() { fs::current_path(Kept); }
+    } inFolder(Folder.Path());
+    Picture("b.png", 20, 10);
+    TCaBluePrint& sheet = Sheet("b.png");
+    TCaImageProxy proxy;
+    EXPECT_TRUE(proxy.GetSheetFile(sheet).empty());
+    EXPECT_FALSE(proxy.OpenBluePrint(&sheet));
+    EXPECT_FALSE(sheet.Loaded);
+
+    // The same name in a project with a folder lies in its drawing folder.
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    EXPECT_EQ(proxy.GetSheetFile(sheet), Folder.Path() / "图纸" / "b.png");
 }
 
 TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTheCut)
 {
     Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
-    auto* net = kvld::NewObject<TCaOrthoAxisNet>();
-    net->SetOwner(Project->GetAxisNetList());
-    net->BeginUpdate();
-    net->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-    net->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
-    net->EndUpdate();
-    Project->GetAxisNetList()->Add(net);
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
     TCaBluePrint& sheet = Sheet(Picture("a.png", 4000, 20));
     auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet.GetAxisNetListLinkObject());
     ASSERT_NE(link, nullptr);
