@@ -30,6 +30,7 @@
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 
 #include <chrono>
@@ -110,7 +111,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaSummaryProject,
                    public ICaCompSummaryFiler,
                    public ICaBuildingStoreys,
-                   public ICaCurrentComponentSetInfo {
+                   public ICaCurrentComponentSetInfo,
+                   public kvld::IRuleListChangeNotify {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -488,6 +490,13 @@ public:
     std::function<int(int, int)> OnRunScript;
     // After a drawing sheet has been recalculated.
     std::function<void(TCaProject*)> OnAfterBluePrintCalc;
+    // A component's rule result list lost lines (kvld::IRuleListChangeNotify).
+    std::function<void(TCaProject*, TObject* List)> OnChange;
+    void RuleListChanged(TObject* List) override
+    {
+        if (OnChange)
+            OnChange(this, List);
+    }
     std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;
     std::function<void(TCaProject*, int Index)> OnAfterQDDEItemDelete;
     // Around UpgradeOldSummaries.
