@@ -631,6 +631,7 @@ public:
     std::string GetParamUnit(std::string_view Name) override { return ParamStateOf(Name).FUnits; }
     void CalcParam(std::string_view Name) override;
     std::string GetParamGroup(std::string_view Name) override;
+    TObject* GetSheetComponent() override { return GetBluePrintComponentObj(); }
 
     static constexpr int kChangeKinds = 56;
 

@@ -31,6 +31,7 @@
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
+#include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 
 #include <chrono>
@@ -112,7 +113,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCompSummaryFiler,
                    public ICaBuildingStoreys,
                    public ICaCurrentComponentSetInfo,
-                   public kvld::IRuleListChangeNotify {
+                   public kvld::IRuleListChangeNotify,
+                   public kvld::IVerticalDeductionProject {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -497,6 +499,11 @@ public:
         if (OnChange)
             OnChange(this, List);
     }
+    // kvld::IVerticalDeductionProject (unCaProjectVerticalDeduction.cpp): the
+    // sheets of its sheet list; at the end every sheet component calculated.
+    int GetBluePrintCount() override;
+    TObject* GetBluePrint(int Index) override;
+    void SetAllComponentsCalculated() override;
     std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;
     std::function<void(TCaProject*, int Index)> OnAfterQDDEItemDelete;
     // Around UpgradeOldSummaries.
