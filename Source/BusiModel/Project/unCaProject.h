@@ -114,7 +114,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaBuildingStoreys,
                    public ICaCurrentComponentSetInfo,
                    public kvld::IRuleListChangeNotify,
-                   public kvld::IVerticalDeductionProject {
+                   public kvld::IVerticalDeductionProject,
+                   public kvld::IRuleSettingsProject {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -499,11 +500,13 @@ public:
         if (OnChange)
             OnChange(this, List);
     }
-    // kvld::IVerticalDeductionProject (unCaProjectVerticalDeduction.cpp): the
-    // sheets of its sheet list; at the end every sheet component calculated.
+    // kvld::IVerticalDeductionProject (unCaProjectRules.cpp): the sheets of
+    // its sheet list; at the end every sheet component calculated.
     int GetBluePrintCount() override;
     TObject* GetBluePrint(int Index) override;
     void SetAllComponentsCalculated() override;
+    // kvld::IRuleSettingsProject: its settings manager.
+    kvld::ISettingsChange* GetRuleSettingsChange() override;
     std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;
     std::function<void(TCaProject*, int Index)> OnAfterQDDEItemDelete;
     // Around UpgradeOldSummaries.

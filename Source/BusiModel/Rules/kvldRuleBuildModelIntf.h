@@ -13,6 +13,8 @@ class TCaMultiPolygonList;
 
 namespace kvld {
 
+class ISettingsChange;
+
 class IRuleBuildComponent {
 public:
     // Calculates every parameter of its list.
@@ -48,6 +50,16 @@ public:
 
 protected:
     ~IRuleListChangeNotify() = default;
+};
+
+// The project's settings manager, told when a calculation rule is edited.
+class IRuleSettingsProject {
+public:
+    // nullptr without a settings manager.
+    virtual ISettingsChange* GetRuleSettingsChange() = 0;
+
+protected:
+    ~IRuleSettingsProject() = default;
 };
 
 } // namespace kvld

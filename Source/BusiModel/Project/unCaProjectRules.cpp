@@ -1,9 +1,11 @@
-// What the vertical deduction run asks of the project: its drawing sheets in
-// list order and, when it is done, every sheet component flagged calculated.
+// What the rules ask of the project: the vertical deduction run its drawing
+// sheets in list order and, when it is done, every sheet component flagged
+// calculated; an edited calculation rule its settings manager.
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/BaseItem/unListIntf.h"
 
 namespace {
@@ -31,3 +33,5 @@ void TCaProject::SetAllComponentsCalculated()
         if (auto* component = dynamic_cast<ICaBluePrintComponent*>(components->GetItem(i)))
             component->SetCalculated(true);
 }
+
+kvld::ISettingsChange* TCaProject::GetRuleSettingsChange() { return GetProjectSettingsMngrs(); }
