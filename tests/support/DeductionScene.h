@@ -16,6 +16,7 @@
 #include "BusiModel/Rules/kvldFillUpModelIntf.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
@@ -50,7 +51,8 @@ class TSceneComponent : public TCaBaseItem,
                         public ICaComponentDeductionCalc,
                         public IOpeningComponent,
                         public IRuleLineComponent,
-                        public IRuleResultComponent {
+                        public IRuleResultComponent,
+                        public IRuleBuildComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
@@ -105,6 +107,16 @@ public:
     TObject* FindProjectObject(std::string_view) override { return nullptr; }
     TCaResvLenRuleListBase* GetCompRuleList(bool) override { return nullptr; }
     TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override { return Quota ? FQuotaRules : FBillRules; }
+    // The collection passes: its drawn polygons, quantities and section components.
+    void CalculateAllParams() override {}
+    TObject* GetParamItem(std::string_view) override { return nullptr; }
+    TCaDigitizerShape* GetOwnDrawShape() override { return nullptr; }
+    TCaMultiPolygonList* GetDrawnFloorPolygons() override { return &FDrawn; }
+    double GetFloorBottom() override { return 0; }
+    std::vector<TObject*> GetSectionComponentsOnFloor() override { return FSectionComponents; }
+    std::vector<std::string> GetQuantityParamNames() override { return FQuantities; }
+    bool IsPointShaped() override { return false; }
+    bool IsRectSection() override { return true; }
     int GetChildCount() override { return static_cast<int>(FChildren.size()); }
     TObject* GetChild(int Index) override
     {
@@ -137,6 +149,9 @@ public:
     double FPolygonArea = -1;
     double FOpeningWidth = 0;
     std::string FQDYear = "2008";
+    TCaMultiPolygonList FDrawn;
+    std::vector<TObject*> FSectionComponents;
+    std::vector<std::string> FQuantities;
     std::unique_ptr<TCaBaseRuleResultList> FBill = MakeObject<TCaQDRuleResultList>();
     std::unique_ptr<TCaBaseRuleResultList> FQuota = MakeObject<TCaDERuleResultList>();
     TCaResvLenRuleListBase* FBillRules = nullptr;
@@ -457,6 +472,7 @@ public:
             instance->FTop = Top;
             instance->SetName(std::string(SubClass) + "@" + floor);
             instance->FWidth = std::min(std::abs(Rect.X2 - Rect.X1), std::abs(Rect.Y2 - Rect.Y1));
+            AddRectPolygon(instance->FDrawn, Rect);
             if (shape.FComponent.FInstances.empty())
                 shape.FPolygons.GetPolygon(0)->SetCompID(instance->GetName());
             shape.FComponent.FInstances.push_back(std::move(instance));

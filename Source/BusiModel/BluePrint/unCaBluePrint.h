@@ -15,6 +15,7 @@
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -33,6 +34,7 @@ class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaBluePrint,
                      public ICaRecalcSheet,
                      public ICaSheetSnapNodes,
+                     public kvld::IVerticalDeductionSheet,
                      public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
@@ -130,6 +132,10 @@ public:
     // The component shapes placed on the sheet (a TCaDigitizerShapeList, made
     // by that name once the plan-shape classes are registered); nullptr without.
     TCaShapeList* GetShapeList() const { return FShapeList.get(); }
+    // kvld::IVerticalDeductionSheet (unCaBluePrintVerticalDeduction.cpp): the
+    // placed shapes in list order.
+    int GetShapeCount() override;
+    TObject* GetShape(int Index) override;
     // The number of placed shapes, and the one whose label ID path is Path.
     int GetDigitizerShapeCount() override;
     // The sheet itself, or what its placed shapes or notes hold at the rest of

@@ -14,6 +14,7 @@
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -35,6 +36,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IRuleLineComponent,
                      public kvld::IRuleResultComponent,
                      public kvld::IRuleCollectComponent,
+                     public kvld::IRuleBuildComponent,
                      public kvld::IMediatorComponent,
                      public ICaGirderLableComponent,
                      public ICaSectionShapeComponent {
@@ -611,6 +613,16 @@ public:
     void GetSlabHole(int Index, double& Area, double& Perimeter) override;
     bool IsLineAreaShaped() override { return GetDigitizerType() == DtLineArea; }
     std::vector<std::string> GetRelatedComponentIDPaths() override { return GetRelatedCompList(); }
+    // kvld::IRuleBuildComponent (unCaComponentRuleBuild.cpp): its drawn shape
+    // is its sheet component's (the top component's for a sub-component).
+    void CalculateAllParams() override;
+    TObject* GetParamItem(std::string_view Name) override;
+    TCaDigitizerShape* GetOwnDrawShape() override;
+    TCaMultiPolygonList* GetDrawnFloorPolygons() override;
+    double GetFloorBottom() override { return GetFloorBotElevation(); }
+    std::vector<TObject*> GetSectionComponentsOnFloor() override;
+    std::vector<std::string> GetQuantityParamNames() override;
+    bool IsPointShaped() override { return GetDigitizerType() == DtPoint; }
     // kvld::IMediatorComponent
     bool HasParam(std::string_view Name) override { return ParamStateOf(Name).FExists; }
     std::string GetParamExpr(std::string_view Name) override { return ParamExprOf(Name); }
@@ -619,6 +631,7 @@ public:
     std::string GetParamUnit(std::string_view Name) override { return ParamStateOf(Name).FUnits; }
     void CalcParam(std::string_view Name) override;
     std::string GetParamGroup(std::string_view Name) override;
+    TObject* GetSheetComponent() override { return GetBluePrintComponentObj(); }
 
     static constexpr int kChangeKinds = 56;
 

@@ -30,6 +30,8 @@
 #include "BusiModel/Project/kvldProjectOptions.h"
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
+#include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 
 #include <chrono>
@@ -110,7 +112,10 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaSummaryProject,
                    public ICaCompSummaryFiler,
                    public ICaBuildingStoreys,
-                   public ICaCurrentComponentSetInfo {
+                   public ICaCurrentComponentSetInfo,
+                   public kvld::IRuleListChangeNotify,
+                   public kvld::IVerticalDeductionProject,
+                   public kvld::IRuleSettingsProject {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -489,6 +494,20 @@ public:
     std::function<int(int, int)> OnRunScript;
     // After a drawing sheet has been recalculated.
     std::function<void(TCaProject*)> OnAfterBluePrintCalc;
+    // A component's rule result list lost lines (kvld::IRuleListChangeNotify).
+    std::function<void(TCaProject*, TObject* List)> OnChange;
+    void RuleListChanged(TObject* List) override
+    {
+        if (OnChange)
+            OnChange(this, List);
+    }
+    // kvld::IVerticalDeductionProject (unCaProjectRules.cpp): the sheets of
+    // its sheet list; at the end every sheet component calculated.
+    int GetBluePrintCount() override;
+    TObject* GetBluePrint(int Index) override;
+    void SetAllComponentsCalculated() override;
+    // kvld::IRuleSettingsProject: its settings manager.
+    kvld::ISettingsChange* GetRuleSettingsChange() override;
     std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;
     std::function<void(TCaProject*, int Index)> OnAfterQDDEItemDelete;
     // Around UpgradeOldSummaries.

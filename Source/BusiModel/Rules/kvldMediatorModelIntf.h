@@ -40,6 +40,8 @@ public:
     // The parameter's group ("清单工程量", "定额工程量" ...), which the deduction
     // records carry; empty without the parameter.
     virtual std::string GetParamGroup(std::string_view /*Name*/) { return {}; }
+    // The sheet component it is an instance of; nullptr when none.
+    virtual TObject* GetSheetComponent() { return nullptr; }
 
 protected:
     ~IMediatorComponent() = default;

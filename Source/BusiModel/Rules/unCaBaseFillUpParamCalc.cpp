@@ -376,6 +376,11 @@ int TCaBoardFillUpParamCalc::Execute(const std::vector<TObject*>& Shapes)
 void TCaBoardFillUpParamCalc::ApplySlabOverlapArea(TObject* Slab, TObject* Beam, double Area)
 {
     WriteParam(Slab, kRelation, "有梁板");
+    AppendOverlapArea(Slab, Beam, Area);
+}
+
+void TCaBaseFillUpParamCalc::AppendOverlapArea(TObject* Slab, TObject* Beam, double Area)
+{
     const std::string name = GetOverlapAreaParamName(Beam);
     auto* slab = AsIntf<kvld::IMediatorComponent>(Slab);
     if (name.empty() || !slab || !slab->HasParam(name))
@@ -411,4 +416,31 @@ bool TCaBoardFillUpParamCalc::OppositeSideHasSlab(int Direction, TObject* Beam, 
         }
     }
     return false;
+}
+
+void TCaBaseFillUpParamCalc::ApplySlabPair(TObject* SlabA, TObject* SlabB, TObject* BeamInstance, TObject* Beam,
+                                           double Factor, double Area)
+{
+    auto* beam = AsIntf<kvld::IMediatorComponent>(BeamInstance);
+    const auto thicken = [&](std::string_view Name, TObject* Slab) {
+        if (!beam || !beam->HasParam(Name))
+            return;
+        const double t = GetSlabThicknessIn(Slab, beam->GetParamUnit(Name));
+        WriteParam(BeamInstance, Name, kvld::FloatToStr(RoundToDigit(beam->GetParamValue(Name) + Factor * t, -1)));
+    };
+    const auto overlap = [&](TObject* Slab, double Share) {
+        WriteParam(Slab, kRelation, "有梁板");
+        auto* slab = AsIntf<kvld::IMediatorComponent>(Slab);
+        auto* flags = slab ? AsIntf<kvld::IHeightPrjComponent>(slab->GetSheetComponent()) : nullptr;
+        if (Share > 0 && !(flags && flags->GetVerticalDeducted()))
+            AppendOverlapArea(Slab, Beam, Area * Share);
+    };
+    if (SlabB && beam) {
+        thicken("板厚1", SlabB);
+        overlap(SlabB, SlabA && SlabA != SlabB ? 0.5 : 1);
+    }
+    if (SlabA) {
+        thicken("板厚2", SlabA);
+        overlap(SlabA, SlabA == SlabB ? 0 : SlabB ? 0.5 : 1);
+    }
 }

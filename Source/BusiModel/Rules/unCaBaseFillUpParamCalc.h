@@ -19,6 +19,13 @@ class TCaBaseFillUpParamCalc : public TObject {
 public:
     TCaBaseFillUpParamCalc() = default;
 
+    // What a beam instance N of component M between slab B (its first face)
+    // and slab A (its second) records: B's and A's thickness by Factor in
+    // "板厚1"/"板厚2", "有梁板" on the slabs and the overlap Area (mm²) on the
+    // slabs not yet vertically deducted (shared when two different slabs meet
+    // the beam). Each slab may be missing.
+    virtual void ApplySlabPair(TObject* SlabA, TObject* SlabB, TObject* BeamInstance, TObject* Beam, double Factor,
+                               double Area);
     // The base does nothing; 0.
     virtual int Execute(const std::vector<TObject*>& /*Shapes*/) { return 0; }
 
@@ -57,6 +64,9 @@ protected:
                                   TFound Found);
     // The sheet component of the shape, unless its vertical deduction is up to date.
     static TObject* PendingPrjComponent(TObject* Shape);
+    // The area (mm²) appended, rounded to 6 decimals in its units, to the
+    // slab's overlap area named after the beam; nothing for a term of "0".
+    static void AppendOverlapArea(TObject* Slab, TObject* Beam, double Area);
 };
 
 class TCaGirderFillUpParamCalc : public TCaBaseFillUpParamCalc {

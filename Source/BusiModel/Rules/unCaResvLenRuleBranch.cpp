@@ -1,6 +1,10 @@
 #include "BusiModel/Rules/unCaResvLenRuleBranch.h"
 
+#include "BusiModel/Foundation/kvldCurrentProject.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 
@@ -9,6 +13,15 @@ KVLD_DEFINE_CLASS(TCaResvLenRuleBranch, TCaRuleBranch, nullptr, {})
 TCaResvLenRuleBranch::TCaResvLenRuleBranch(std::string_view BranchName, std::string_view BranchValue)
     : TCaRuleBranch(BranchName, BranchValue)
 {
+}
+
+void TCaResvLenRuleBranch::SetValue(std::string_view Value)
+{
+    if (ICaProject* project = kvld::CurrentProject(); project && project->GetOperState() == posIdle)
+        if (auto* owner = dynamic_cast<kvld::IRuleSettingsProject*>(project))
+            if (kvld::ISettingsChange* settings = owner->GetRuleSettingsChange())
+                settings->ReportSettingChanged(10);
+    TCaRuleBranch::SetValue(Value);
 }
 
 std::string TCaResvLenRuleBranch::GetAdditiveValue() const

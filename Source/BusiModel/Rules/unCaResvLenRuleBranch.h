@@ -20,6 +20,11 @@ public:
     std::string GetAdditiveValue() const;
     void SetAdditiveValue(std::string_view Value);
 
+    // An edit while the current project is idle tells its settings manager
+    // that the calculation rules (setting group 10) changed, then stores the
+    // value as the base does.
+    void SetValue(std::string_view Value) override;
+
     // Becoming an inner node also clears the additive value.
     TCaResvLenRuleBranch* AddBranch(std::string_view BranchName, std::string_view BranchValue) override;
     TCaResvLenRuleBranch* GetBranch(int Index) const override;

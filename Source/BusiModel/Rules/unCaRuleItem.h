@@ -110,6 +110,20 @@ public:
     // Adds back a hole of area X (mm², at most 0.3 m²) that the slab's volume
     // keeps, by its "板厚".
     int FillBoardDigLine(TObject* Slab, TObject* Other, std::string_view ResultType, double X);
+    // What a component of a brick or infill wall's section list takes off
+    // the wall: a shaped construct pillar or a coping by its overlap with the
+    // wall, an opening by its area through the wall, anything else by its
+    // volume (within the wall's thickness); a "砖墙" splits the share above
+    // and below its floor.
+    int FillBrickWallLine(TObject* Wall, TObject* Other, std::string_view ResultType);
+    // The coping's volume over a "砼墙", by the share of its height within the wall's.
+    int FillCopingLine(TObject* Wall, TObject* Coping, std::string_view ResultType);
+    // The dig of a foundation beam where a pillar stands in it: the overlap
+    // by the beam's "开挖深度", added.
+    int FillFoundationBeamDigLine(TObject* Beam, TObject* Pillar, std::string_view ResultType);
+    // The project's rounding position of volumes ("ParamValue" in "m3") for
+    // the parameter; -2 without a project.
+    static int GetVolumeDigits(TObject* Param);
 
 protected:
     // The identity of the line from a component.
@@ -125,6 +139,12 @@ protected:
     int VolumeLine(kvld::IRuleLineComponent& Opening);
     int WallThicknessLine(kvld::IRuleLineComponent& Wall, kvld::IRuleLineComponent& Opening,
                           std::string_view ThicknessName);
+    // The opening's parameter Name deducted (4 decimals) as the entity line,
+    // under the result type Wanted only.
+    int EntityLine(TObject* Wall, TObject* Opening, std::string_view ResultType, std::string_view Wanted,
+                   std::string_view Name);
+    // Value rounded to the volume digits of the parameter, in "m3".
+    void SetVolumeExpr(double Value, TObject* DigitsParam);
 
 private:
     bool FCalculated = false;
@@ -154,6 +174,8 @@ class TCaQDRuleItem : public TCaRuleItem {
 
 public:
     int CalcOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType) override;
+    // Under "清单实体": the opening's "体积" deducted.
+    int CalcEntityLine(TObject* Wall, TObject* Opening, std::string_view ResultType) override;
 };
 
 // The line of the quota lists: formwork, or the wall thickness line for
@@ -163,6 +185,8 @@ class TCaDERuleItem : public TCaRuleItem {
 
 public:
     int CalcOpeningLine(TObject* Wall, TObject* Opening, std::string_view ResultType) override;
+    // Under "定额实体": the opening's "定额实体" deducted.
+    int CalcEntityLine(TObject* Wall, TObject* Opening, std::string_view ResultType) override;
 };
 
 namespace kvld {

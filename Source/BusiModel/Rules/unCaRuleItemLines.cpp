@@ -148,6 +148,36 @@ int TCaDERuleItem::CalcOpeningLine(TObject* Wall, TObject* Opening, std::string_
     return 0;
 }
 
+int TCaRuleItem::EntityLine(TObject* Wall, TObject* Opening, std::string_view ResultType, std::string_view Wanted,
+                            std::string_view Name)
+{
+    IRuleLineComponent* wall = nullptr;
+    IRuleLineComponent* opening = nullptr;
+    if (!BeginOpeningLine(Wall, Opening, ResultType, wall, opening) || ResultType != Wanted)
+        return 0;
+    TRuleLineParam entity;
+    if (!NumberParam(*opening, Name, entity))
+        return 0;
+    if (!entity.FCalculable) {
+        FDeductionResult = "0";
+        return 1;
+    }
+    // Converted as the system does, to "m2": a volume unit answers cubic metres.
+    FDeductionResult = Rounded4(-In(entity, entity.FTotal, "m2"));
+    FExpr = FDeductionResult;
+    return 0;
+}
+
+int TCaQDRuleItem::CalcEntityLine(TObject* Wall, TObject* Opening, std::string_view ResultType)
+{
+    return EntityLine(Wall, Opening, ResultType, "清单实体", "体积");
+}
+
+int TCaDERuleItem::CalcEntityLine(TObject* Wall, TObject* Opening, std::string_view ResultType)
+{
+    return EntityLine(Wall, Opening, ResultType, "定额实体", "定额实体");
+}
+
 int TCaRuleItem::FillSlabHoleLine(TObject* Slab, std::string_view ResultType, double P, double A)
 {
     auto* slab = dynamic_cast<IRuleLineComponent*>(Slab);

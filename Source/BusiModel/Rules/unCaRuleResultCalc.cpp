@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
@@ -35,6 +36,78 @@ int TCaRuleResultCalc::CalcShape(TObject* Shape)
         bool stale = false;
         if (!component->GetTopBottomElevation(top, bottom, stale))
             return stale ? 1 : 0;
+        if (const int result = CollectLines(Shape, instance); result != 0)
+            return result;
+    }
+    return 0;
+}
+
+namespace {
+
+// The instance of the other shape's component that meets the instance on its
+// floor: a foundation beam meets a pillar drawn only for floor 1 there.
+TObject* NeighbourInstance(kvld::IRuleLineComponent& Instance, std::string_view FloorNo, kvld::IDeductionShape& Other)
+{
+    auto* component = AsIntf<kvld::IDeductionPrjComponent>(Other.GetPrjComponent());
+    if (!component)
+        return nullptr;
+    TObject* other = component->FindFloorComponentByNo(FloorNo);
+    if (!other && Instance.GetCompSubClass() == "基础梁" && component->GetCompSubClass() == "砼柱")
+        other = component->FindFloorComponentByNo("1");
+    return other;
+}
+
+bool OnSheetWithAxisNet(kvld::IDeductionShape& Shape)
+{
+    auto* sheet = AsIntf<kvld::IDeductionSheet>(Shape.GetBluePrint());
+    return sheet && sheet->HasAxisNet();
+}
+
+} // namespace
+
+int TCaRuleResultCalc::CollectLines(TObject* Shape, TObject* Instance)
+{
+    auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
+    auto* line = AsIntf<kvld::IRuleLineComponent>(Instance);
+    auto* build = AsIntf<kvld::IRuleBuildComponent>(Instance);
+    auto* results = AsIntf<kvld::IRuleResultComponent>(Instance);
+    auto* groups = AsIntf<kvld::IMediatorComponent>(Instance);
+    auto* floor = AsIntf<kvld::IDeductionComponent>(Instance);
+    if (!shape || !line || !build || !results || !groups || !floor)
+        return 0;
+    const std::string sub = line->GetCompSubClass();
+    const bool brickWall = sub == "砖墙" || sub == "填充墙";
+    const std::string floorNo = floor->GetFloorNo();
+    for (const std::string& name : build->GetQuantityParamNames()) {
+        const std::string group = groups->GetParamGroup(name);
+        TCaBaseRuleResultList* list = group == "定额工程量"   ? results->GetDERuleResultList()
+                                      : group == kBillGroup ? results->GetQDRuleResultList()
+                                                            : nullptr;
+        if (!list)
+            continue;
+        if (brickWall) {
+            list->AddBrickWallLines(Instance, name);
+            continue;
+        }
+        for (int i = 0; i < shape->GetIntersectShapeCount(); ++i) {
+            TObject* otherShape = shape->GetIntersectShape(i);
+            auto* other = AsIntf<kvld::IDeductionShape>(otherShape);
+            if (!other || otherShape == Shape || !other->GetIsAdded() || !OnSheetWithAxisNet(*other))
+                continue;
+            TObject* neighbour = NeighbourInstance(*line, floorNo, *other);
+            if (!neighbour)
+                continue;
+            int result = list->AddOpeningLine(Instance, neighbour, Shape, otherShape, name);
+            if (result == 0)
+                result = list->AddRingBeamLines(Instance, neighbour, name);
+            if (result == 0)
+                result = list->AddCopingLines(Instance, neighbour, name);
+            if (result == 0)
+                result = list->AddFoundationBeamDigLines(Instance, neighbour, name);
+            if (result != 0)
+                return result;
+        }
+        list->AddSlabHoleLines(name);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Rules/unCaRuleResultList.h"
 
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -55,8 +56,22 @@ void TCaBaseRuleResultList::Insert(int Index, TObject* Item)
 
 void TCaBaseRuleResultList::Delete(int Index)
 {
-    if (Index >= 0 && Index < Count())
-        FItems.erase(FItems.begin() + Index);
+    if (Index < 0 || Index >= Count())
+        return;
+    FItems.erase(FItems.begin() + Index);
+    NotifyChanged();
+}
+
+void TCaBaseRuleResultList::NotifyChanged()
+{
+    for (TObject* owner = GetOwner(); owner;) {
+        if (auto* notice = dynamic_cast<kvld::IRuleListChangeNotify*>(owner)) {
+            notice->RuleListChanged(this);
+            return;
+        }
+        auto* item = dynamic_cast<TCaBaseItem*>(owner);
+        owner = item ? item->GetOwner() : nullptr;
+    }
 }
 
 int TCaBaseRuleResultList::Remove(TObject* Item)
@@ -87,8 +102,10 @@ void TCaBaseRuleResultList::Move(int From, int To)
 
 void TCaBaseRuleResultList::Clear()
 {
-    while (!FItems.empty())
+    while (!FItems.empty()) {
         FItems.pop_back();
+        NotifyChanged();
+    }
 }
 
 int TCaBaseRuleResultList::IndexOf(const TObject* Item) const
@@ -107,7 +124,7 @@ void TCaBaseRuleResultList::Assign(TObject* Source)
     const auto* source = dynamic_cast<const TCaBaseRuleResultList*>(Source);
     if (!source || source == this)
         return;
-    Clear();
+    FItems.clear();
     for (const auto& item : source->FItems)
         FItems.push_back(CopyOf(*this, *item, this));
 }
@@ -146,9 +163,12 @@ void TCaBaseRuleResultList::DeleteNonCustom()
 
 void TCaBaseRuleResultList::DeleteNonCustomNonOther()
 {
-    for (int i = Count() - 1; i >= 0; --i)
+    // The notice follows every line looked at, kept or not.
+    for (int i = Count() - 1; i >= 0; --i) {
         if (const TCaRuleItem& item = *FItems[static_cast<std::size_t>(i)]; !item.GetIsCustom() && !item.GetIsOther())
-            Delete(i);
+            FItems.erase(FItems.begin() + i);
+        NotifyChanged();
+    }
 }
 
 void TCaBaseRuleResultList::DeleteByDCIDPath(std::string_view Text)

@@ -77,13 +77,34 @@ public:
     // the rule deducts (asked with the hole's area in m²) (area lines, and perimeter lines for formwork); true
     // when a builder fails.
     bool AddSlabHoleLines(std::string_view ResultType);
+    // The line of a point component (door, window, opening) placed on the
+    // host's shape, when the rule deducts it; 1 when the builder fails.
+    int AddOpeningLine(TObject* Host, TObject* Neighbour, TObject* HostShape, TObject* NeighbourShape,
+                       std::string_view ResultType);
+    // The coping's line on a "砼墙" drawn parallel to it.
+    int AddCopingLines(TObject* Host, TObject* Neighbour, std::string_view ResultType);
+    // The dig line of a "砼柱" that stands in a "基础梁" and reaches below its top.
+    int AddFoundationBeamDigLines(TObject* Host, TObject* Neighbour, std::string_view ResultType);
+    // The lines of the components of a brick or infill wall's section shapes
+    // on its floor that the rule deducts (asked with "清单实体" or "定额实体"
+    // for the wall's and foundation's own result types); 1 when a builder fails.
+    int AddBrickWallLines(TObject* Wall, std::string_view ResultType);
+    // No shape around the pillar's insertion point among those crossing the
+    // beam is a pad foundation, a pile cap or a foundation beam that the beam's
+    // deduction cuts.
+    static bool PillarStandsInBeam(TObject* BeamShape, TObject* PillarShape);
 
     bool GetCalculated() const { return FCalculated; }
     void SetCalculated(bool Value) { FCalculated = Value; }
     // 0 at once while calculated or calculating; else Rebuild once.
     int Calculate();
-    // The list's own regeneration.
-    virtual int Rebuild() { return 0; }
+    // The list's own regeneration: the lines of the openings and ring beams
+    // of the shapes on the own shape's list and of the holes, for every
+    // quantity; generated lines are made anew, the user's selection kept. 1
+    // when an elevation cannot be calculated and the top is not above the bottom.
+    virtual int Rebuild();
+    // Hands the list to the project's change notice, found up the owner chain.
+    void NotifyChanged();
 
     // "<" + element name + ">", the lines, the closing tag ("QDRuleResult"
     // without an element name).

@@ -1,6 +1,8 @@
 #include "BusiModel/Rules/unCaBaseFillUpParamCalc.h"
 
+#include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "support/DeductionScene.h"
+#include "support/MediatorScene.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,59 @@ TEST_F(FillUpParams, OverlapRatiosReachTheEndsWithinTheWidth)
     EXPECT_EQ(TCaBaseFillUpParamCalc::GetOverlapRatio({{150, 0}, {5850, 0}}, centre, 200), 1);
     EXPECT_EQ(TCaBaseFillUpParamCalc::GetOverlapRatio({{0, 0}, {3000, 0}}, centre, 200), 0.5);
     EXPECT_EQ(TCaBaseFillUpParamCalc::GetOverlapRatio({{0, 0}, {1, 0}}, {{0, 0}, {0, 0}}, 200), 0);
+}
+
+// A slab whose sheet component may already be vertically deducted.
+class TPairSlab : public kvld::test::TMediatorComponent, public kvld::IHeightPrjComponent {
+public:
+    explicit TPairSlab(double Thickness)
+    {
+        FParams["板厚"] = {"", "", "mm", Thickness};
+        FParams["与框架梁重合部分面积"] = {"0", "0", "m2", 0};
+        FParams["梁板关系"] = {"无梁板", "无梁板", "", 0};
+    }
+    TObject* GetSheetComponent() override { return this; }
+    TObject* FindComponentByID(std::string_view) override { return nullptr; }
+    TObject* GetFirstFloorComponent() override { return nullptr; }
+    void SetAllCalculated() override {}
+    bool GetVerticalDeducted() override { return FDeducted; }
+    std::string Expr(const char* Name) { return FParams[Name].FExpr; }
+    bool FDeducted = false;
+};
+
+TEST(FillUpSlabPair, ThicknessesAndSharedAreasOfTheTwoFaces)
+{
+    kvld::test::TMediatorComponent frame;
+    frame.FCompSubClass = "框架梁";
+    const auto run = [&](TPairSlab* A, TPairSlab* B, bool WithBeam = true) {
+        kvld::test::TMediatorComponent beam;
+        beam.FParams["板厚1"] = {"0", "0", "mm", 0};
+        beam.FParams["板厚2"] = {"0", "0", "mm", 0};
+        TCaBaseFillUpParamCalc().ApplySlabPair(A, B, WithBeam ? &beam : nullptr, &frame, 0.5, 1.2e6);
+        return beam.FParams["板厚1"].FExpr + "/" + beam.FParams["板厚2"].FExpr;
+    };
+    TPairSlab a(100);
+    TPairSlab b(120);
+    EXPECT_EQ(run(&a, &b), "60/50");
+    EXPECT_EQ(a.Expr("与框架梁重合部分面积"), "0.6");
+    EXPECT_EQ(b.Expr("与框架梁重合部分面积"), "0.6");
+    EXPECT_EQ(b.Expr("梁板关系"), "有梁板");
+
+    TPairSlab alone(120);
+    EXPECT_EQ(run(nullptr, &alone), "60/0");
+    EXPECT_EQ(alone.Expr("与框架梁重合部分面积"), "1.2");
+    TPairSlab same(120); // one slab on both faces: the area once
+    EXPECT_EQ(run(&same, &same), "60/60");
+    EXPECT_EQ(same.Expr("与框架梁重合部分面积"), "1.2");
+
+    TPairSlab done(120);
+    done.FDeducted = true; // its area stays, its relation is still written
+    EXPECT_EQ(run(&done, nullptr), "0/60");
+    EXPECT_EQ(done.Expr("与框架梁重合部分面积"), "0");
+    EXPECT_EQ(done.Expr("梁板关系"), "有梁板");
+    TPairSlab noBeam(120); // without the beam instance only the second face's slab is written
+    run(&a, &noBeam, false);
+    EXPECT_EQ(noBeam.Expr("梁板关系"), "无梁板");
 }
 
 } // namespace

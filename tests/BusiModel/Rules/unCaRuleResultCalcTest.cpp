@@ -4,6 +4,8 @@
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
+#include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "support/DeductionScene.h"
 #include "support/RuleLineComponent.h"
 #include "support/RuleLineEvaluator.h"
 
@@ -85,6 +87,80 @@ TEST_F(ScratchpadPass, EntityRecordsAndLostNeighbours)
     EXPECT_EQ(FWall.FBill->GetItem(0)->GetParamExpr(), "0.002*3");
     EXPECT_EQ(FWall.FQuota->Count(), 0);
     EXPECT_EQ(FWall.FScratchpad->GetCount(), 0);
+}
+
+// The collection passes of the drawn shape's floor instances against the
+// shapes crossing it.
+struct ShapeCollection : ::testing::Test {
+    kvld::test::TRuleLineEvaluatorScope FEvaluator;
+    kvld::test::TDeductionScene FScene;
+
+    // A foundation beam on floor 3 and a pillar drawn only for floor 1.
+    static kvld::test::TSceneShape& Beam(kvld::test::TDeductionScene& Scene)
+    {
+        auto& beam = Scene.AddShape("梁", "基础梁", {0, 0, 6000, 400}, -500, 0, {"3"});
+        auto& pillar = Scene.AddShape("柱", "砼柱", {1000, 0, 1400, 400}, -1500, 3000, {"1"});
+        kvld::test::TSceneComponent& instance = *beam.FComponent.FInstances[0];
+        instance.FParams["开挖深度"] = {"", "", "m", 1.5};
+        instance.FParams["顶标高"] = {"", "", "m", -0.5};
+        instance.FQuantities = {"清单土方开挖", "墙净长"};
+        instance.FGroups["清单土方开挖"] = "清单工程量";
+        pillar.FComponent.FInstances[0]->FParams["底标高"] = {"", "", "m", -1.5};
+        kvld::test::TDeductionScene::Meet(beam, pillar);
+        return beam;
+    }
+    static std::string Lines(const TCaBaseRuleResultList& List)
+    {
+        std::string text;
+        for (int i = 0; i < List.Count(); ++i)
+            text += List.GetItem(i)->GetCompName() + "=" + List.GetItem(i)->GetDeductionResult() + ";";
+        return text;
+    }
+};
+
+TEST_F(ShapeCollection, AFoundationBeamDigsWhereAPillarOfTheFirstFloorStands)
+{
+    auto& beam = Beam(FScene);
+    EXPECT_EQ(TCaRuleResultCalc::CalcShape(&beam), 0);
+    // Only the bill quantity of its group runs the passes.
+    EXPECT_EQ(Lines(*beam.FComponent.FInstances[0]->FBill), "砼柱@1=0.24;");
+    EXPECT_EQ(beam.FComponent.FInstances[0]->FQuota->Count(), 0);
+}
+
+TEST_F(ShapeCollection, ShapesOffTheAxisNetOrNotPlacedGiveNothing)
+{
+    for (const int variant : {0, 1}) {
+        kvld::test::TDeductionScene scene;
+        auto& beam = Beam(scene);
+        kvld::test::TSceneShape& pillar = *scene.FShapes[1];
+        if (variant == 0)
+            pillar.FIsAdded = false;
+        else
+            scene.FSheet.FHasAxisNet = false;
+        EXPECT_EQ(TCaRuleResultCalc::CalcShape(&beam), 0) << variant;
+        EXPECT_EQ(beam.FComponent.FInstances[0]->FBill->Count(), 0) << variant;
+    }
+}
+
+TEST_F(ShapeCollection, ABrickWallTakesOnlyItsSectionLines)
+{
+    std::unique_ptr<TCaResvLenRuleList> rules = kvld::MakeObject<TCaResvLenRuleList>();
+    rules->AddRule("定额实体", "定额实体")->AddBranch("扣减项目", "门")->SetValue("是");
+    auto& wall = FScene.AddShape("墙", "砖墙", {0, 0, 6000, 240}, 0, 3000);
+    auto& door = FScene.AddShape("门窗洞口", "门", {1000, 0, 2000, 240}, 0, 2100);
+    kvld::test::TDeductionScene::Meet(wall, door);
+    kvld::test::TSceneComponent& instance = *wall.FComponent.FInstances[0];
+    kvld::test::TSceneComponent& opening = *door.FComponent.FInstances[0];
+    instance.FQuotaRules = rules.get();
+    instance.FParams["墙体厚度"] = {"", "", "mm", 240};
+    instance.FQuantities = {"砖墙定额实体"};
+    instance.FGroups["砖墙定额实体"] = "定额工程量";
+    opening.FParams["定额门面积"] = {"", "", "m2", 2.1};
+    EXPECT_EQ(TCaRuleResultCalc::CalcShape(&wall), 0);
+    EXPECT_EQ(instance.FQuota->Count(), 0); // the door is not in the wall's section
+    instance.FSectionComponents = {&opening};
+    EXPECT_EQ(TCaRuleResultCalc::CalcShape(&wall), 0);
+    EXPECT_EQ(Lines(*instance.FQuota), "门@1=-0.5;");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "BusiModel/Rules/unCaRuleResultList.h"
 
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/RuleLineEvaluator.h"
 
@@ -148,6 +150,50 @@ TEST(RuleResultList, TheListsElementAndItsEnd)
     TListHolder<TCaDERuleResultList> quota;
     ASSERT_TRUE(kvld::ParseXmlBuffer("<Comp>" + stream.Text() + "<RuleItem/></Comp>", &quota));
     EXPECT_EQ(quota.FList->Count(), 2);
+}
+
+// Stands for the project: counts the change notices of the lists below it.
+class TNoticeRoot : public TCaBaseItem, public kvld::IRuleListChangeNotify {
+public:
+    void RuleListChanged(TObject* List) override { FLists.push_back(List); }
+    std::vector<TObject*> FLists;
+};
+
+TEST(RuleResultList, DeletionsReachTheProjectAboveTheComponent)
+{
+    TNoticeRoot project;
+    TCaBaseItem component;
+    component.SetOwner(&project);
+    TCaDERuleResultList list;
+    list.SetOwner(&component);
+    const auto fill = [&] {
+        list.AddItem(Custom("定额实体", "-1").release());
+        for (const char* path : {"1", "2"}) {
+            auto item = kvld::MakeObject<TCaDERuleItem>();
+            item->SetDCIDPath(path);
+            list.AddItem(item.release());
+        }
+    };
+    fill();
+    list.Delete(1);
+    EXPECT_EQ(project.FLists, std::vector<TObject*>{&list});
+    list.DeleteByDCIDPath("9"); // nothing deleted, no notice
+    EXPECT_EQ(project.FLists.size(), 1U);
+    list.DeleteNonCustomNonOther(); // a notice for each line looked at
+    EXPECT_EQ(project.FLists.size(), 3U);
+    EXPECT_EQ(list.Count(), 1);
+    list.Clear();
+    EXPECT_EQ(project.FLists.size(), 4U);
+    fill();
+    TCaDERuleResultList copy;
+    copy.SetOwner(&component);
+    copy.Assign(&list); // the undo copy replaces lines without notices
+    copy.Assign(&list);
+    EXPECT_EQ(project.FLists.size(), 4U);
+    EXPECT_EQ(copy.Count(), 3);
+    list.SetOwner(nullptr);
+    list.Delete(0); // no project above: nothing
+    EXPECT_EQ(project.FLists.size(), 4U);
 }
 
 } // namespace

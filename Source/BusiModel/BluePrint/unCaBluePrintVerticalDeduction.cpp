@@ -1,0 +1,15 @@
+// The sheet hands the vertical deduction run its placed shapes in list order.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+
+int TCaBluePrint::GetShapeCount()
+{
+    const TCaShapeList* shapes = GetShapeList();
+    return shapes ? shapes->GetCount() : 0;
+}
+
+TObject* TCaBluePrint::GetShape(int Index)
+{
+    const TCaShapeList* shapes = GetShapeList();
+    return shapes && Index >= 0 && Index < shapes->GetCount() ? shapes->GetItem(Index) : nullptr;
+}

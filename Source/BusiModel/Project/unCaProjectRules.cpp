@@ -1,0 +1,37 @@
+// What the rules ask of the project: the vertical deduction run its drawing
+// sheets in list order and, when it is done, every sheet component flagged
+// calculated; an edited calculation rule its settings manager.
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "Library/BaseItem/unListIntf.h"
+
+namespace {
+
+IList* ListOf(TObject* List) { return dynamic_cast<IList*>(List); }
+
+} // namespace
+
+int TCaProject::GetBluePrintCount()
+{
+    IList* sheets = ListOf(GetBluePrintList());
+    return sheets ? sheets->GetCount() : 0;
+}
+
+TObject* TCaProject::GetBluePrint(int Index)
+{
+    IList* sheets = ListOf(GetBluePrintList());
+    return sheets && Index >= 0 && Index < sheets->GetCount() ? sheets->GetItem(Index) : nullptr;
+}
+
+void TCaProject::SetAllComponentsCalculated()
+{
+    IList* components = ListOf(GetBluePrintComponentList());
+    for (int i = 0; components && i < components->GetCount(); ++i)
+        if (auto* component = dynamic_cast<ICaBluePrintComponent*>(components->GetItem(i)))
+            component->SetCalculated(true);
+}
+
+kvld::ISettingsChange* TCaProject::GetRuleSettingsChange() { return GetProjectSettingsMngrs(); }
