@@ -35,6 +35,7 @@ class TCaBaseParameterizeShape;
 class TCaBluePrint;
 class TCaCompParamList;
 class TCaComponent;
+class TCaComponentList;
 class TCaResvLenQDRuleList;
 class TCaResvLenRuleList;
 class TCaSectionShapeList;
@@ -257,6 +258,45 @@ public:
     // cleared only while undo recording is suspended; children too when Recursive.
     void UnlinkDefinition(bool Recursive);
     void UnlinkTemplate(bool Recursive);
+
+    // ---- Moves, template re-application and floor copies (unCaBluePrintComponentMove.cpp) ----
+    // From the last instance to the first, Other makes a new instance on the
+    // old one's floor, which replaces it in the project's component list
+    // (freeing it); this component's instance list is left empty.
+    void MoveFloorComponentsTo(TCaBluePrintComponent& Other);
+    // Every plan shape of its sections forgets the shapes it intersects.
+    void ClearIntersections();
+    // From the last section shape to the first: it leaves this list for the
+    // front of Other's, without adjustments, relinked both ways with its plan shape.
+    void MoveSectionShapesTo(TCaBluePrintComponent& Other);
+    // Every instance, from the last, filled again from the template keeping
+    // its own values, linked, and its parameter list announces kind 3 upwards.
+    void ReapplyTemplateToFloors();
+    // Fills the instance from the definition's current template, then puts
+    // back its non-input, material and user-edited parameter values, and
+    // does the same for its polygon sub-components (which take a copy of
+    // this component's shape holding their own values). With Link the
+    // instance is linked to and listed by this component, else unlinked.
+    TCaComponent* ReapplyTemplateToFloor(TCaComponent* Instance, bool Link);
+    // The definition's current template; its own template without a definition.
+    TCaTemplateComponent* GetCurrentTemplate();
+    // Fills the instance from the definition's current template; true.
+    bool AssignTemplateToFloorComponent(TCaComponent* Instance);
+    // The list's values on every instance's list (not on that very list).
+    void PushTemplateParams(TCaCompParamList* Params);
+    // The list's values on the template's list; nothing without either.
+    void PushParamsToTemplate(TCaCompParamList* Params);
+    // Per floor of its floor map: the own instance is changed when ICD is set
+    // or its shape holds a changed parameter, and takes the parameters of
+    // Other's instance of that floor number.
+    void CopyFloorParamsFrom(TCaBluePrintComponent& Other);
+    // Every own floor against every floor of Other, both instances present:
+    // the last floor of Other wins.
+    void CopyFloorParamsAcross(TCaBluePrintComponent& Other);
+    // The project merge's copy: the span shapes, and each instance by index
+    // the content of Source's, keeping its own floor, sheet component and
+    // summary links.
+    void CopySpansAndFloors(TCaBluePrintComponent& Source);
 
     // ---- Copies into another project ----
     // What a copy brings along, in turn: the definition (else the template)
@@ -494,6 +534,8 @@ private:
 };
 
 namespace kvld {
+// The component list of the project the item lies in; nullptr outside one.
+TCaComponentList* ProjectComponentList(TCaBaseItem& Item);
 std::vector<std::string> PageTexts(const PageVector<PageString>& List);
 void FillPageTexts(PageVector<PageString>& List, const std::vector<std::string>& Texts);
 // "#,##0.00" with a trailing ".00" cut off: 1234.5 gives "1,234.50", 1200 "1,200".
