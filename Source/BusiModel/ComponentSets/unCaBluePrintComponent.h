@@ -298,6 +298,29 @@ public:
     // summary links.
     void CopySpansAndFloors(TCaBluePrintComponent& Source);
 
+    // ---- Its parameterized shape pushed to the floor instances (unCaBluePrintComponentParamShape.cpp) ----
+    // 0 without a shape; else its width "b" := Width (the shape hears kind 25
+    // going down and is calculated), "截面尺寸" := its size text and the own
+    // parameters are calculated; the same on every floor instance with a
+    // shape; 1.
+    int SetSectionWidth(double Width);
+    // Takes the instance's shape when it is another object: an unequal own
+    // shape is freed, and without an own one a copy of the instance's becomes
+    // its shape and gives "截面尺寸".
+    void CopyParamShapeFromComponent(TCaComponent* Instance);
+    // Nothing without a shape. With an instance: its shape is taken
+    // (CopyParamShapeFromComponent), announced (kind 1, up and down),
+    // calculated and drawn again, and every other instance takes a copy of it
+    // (keeping an equal own one) with its size text and pile count. Without
+    // one: every instance with a shape sets "截面尺寸" from its size text.
+    void ApplyParamShapeFromComponent(TCaComponent* Instance);
+    // With both shapes: the values the user changed in Shape are taken,
+    // announced (kind 1, up and down), calculated, drawn again, and "截面尺寸"
+    // follows the size text.
+    void ApplyShapeParams(TCaBaseParameterizeShape* Shape);
+    // The values the user changed in Shape, nothing more.
+    void CopyShapeParamsFrom(TCaBaseParameterizeShape* Shape);
+
     // ---- Copies into another project ----
     // What a copy brings along, in turn: the definition (else the template)
     // after itself or a section shape, the template after the definition,
