@@ -298,6 +298,11 @@ public:
     // summary links.
     void CopySpansAndFloors(TCaBluePrintComponent& Source);
 
+    // Scopes of its expressions: "xm"/"项目" the project's, "构件列表\..." the
+    // owning sheet component list's, "gj"/"构件" its own, "sz"/"宿主" its
+    // host's; the inherited ones otherwise.
+    ICaScript* ResolveObjectPath(std::string_view Path) override;
+
     // ---- Its parameterized shape pushed to the floor instances (unCaBluePrintComponentParamShape.cpp) ----
     // 0 without a shape; else its width "b" := Width (the shape hears kind 25
     // going down and is calculated), "截面尺寸" := its size text and the own

@@ -447,3 +447,19 @@ TEST(BluePrintComponent, SubComponentsAreFoundByTemplateGUIDAndPolygon)
     EXPECT_FALSE(drawn.FComponent->IsSubPolygonAt(4));
     EXPECT_EQ(sub->GetName(), "") << "a sub-component answers its own name";
 }
+
+TEST(BluePrintComponent, ExpressionScopesReachTheProjectTheListItselfAndItsHost)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    TCaBluePrintComponent* other = scene.AddComponent(*scene.AddDefinition("Q2", "300"));
+    ICaScript* own = &component;
+    EXPECT_EQ(component.ResolveObjectPath("GJ"), own);
+    EXPECT_EQ(component.ResolveObjectPath("构件"), own);
+    EXPECT_EQ(component.ResolveObjectPath("构件列表\\Q2"), static_cast<ICaScript*>(other));
+    auto& project = static_cast<ICaScript&>(scene.FProject);
+    ASSERT_NE(project.GetNamespaceObject("Xm"), nullptr);
+    EXPECT_EQ(component.ResolveObjectPath("Xm"), project.GetNamespaceObject("Xm"));
+    EXPECT_EQ(component.ResolveObjectPath("宿主"), nullptr);
+    EXPECT_EQ(component.ResolveObjectPath("Q1"), own); // its own name, as inherited
+}
