@@ -403,9 +403,13 @@ public:
     bool IsWallOrCouplingBeam() override;
     void RefreshLineAreaGraphic() override {}
     void PrepareSectionGraphic() override {}
-    void CalcFillUpPoints() override {}
+    // The fill-up point calculator of its category (else sub-class), when
+    // there is one, runs on its first added plan shape with its sheet.
+    void CalcFillUpPoints() override;
     void RebuildSectionPolygons() override {}
-    void ClearFloorRuleResults() override {}
+    // Every floor instance forgets its bill and quota rule results, with its
+    // sub-components.
+    void ClearFloorRuleResults() override;
     void ClearFloorDeductScratch() override {}
     void ResetPolygonEnds() override {}
     void RefreshFloorPolygons() override {}
