@@ -18,6 +18,7 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "BusiModel/Steel/unCaSteelComponentIntf.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -44,6 +45,7 @@ class TCaTemplateComponent;
 class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentTemplateLink,
                               public ICaSteelParamChangeHook,
+                              public ICaSteelComponent,
                               public ICaBluePrintComponent,
                               public ICaBluePrintCompCalc,
                               public ICaRecalcComponent,
@@ -325,6 +327,15 @@ public:
     void ApplyShapeParams(TCaBaseParameterizeShape* Shape);
     // The values the user changed in Shape, nothing more.
     void CopyShapeParamsFrom(TCaBaseParameterizeShape* Shape);
+
+    // ---- Main bars and hoops of its section (unCaBluePrintComponentSteel.cpp) ----
+    bool GetAllLongBars(std::string& Text) override;
+    bool GetHoopText(std::string& Text) override;
+    bool IsAllLongBarsEmpty() override;
+    // "全部纵筋" of its shape := Text; every floor instance whose own
+    // "全部纵筋" the user changed counts as changed; while the steel shapes
+    // say so, "箍筋" and "肢数" are emptied.
+    void SetAllLongBars(std::string_view Text) override;
 
     // ---- Copies into another project ----
     // What a copy brings along, in turn: the definition (else the template)
