@@ -327,8 +327,19 @@ public:
     void ApplyShapeParams(TCaBaseParameterizeShape* Shape);
     // The values the user changed in Shape, nothing more.
     void CopyShapeParamsFrom(TCaBaseParameterizeShape* Shape);
+    // When Shape is another one: it keeps the placed shape's eccentricity (the
+    // first section's plan shape, base point less insertion point), the plan
+    // shape is drawn again, the shape hears the component's kind, and every
+    // floor instance with a shape sets "截面尺寸" from its own size text.
+    void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape) override;
+    // The inherited copy; then with a shape: announced up (kind 1),
+    // calculated, drawn again, "截面尺寸" and the pile count from it.
+    void AssignParameterizeShape(TCaBaseParameterizeShape* Shape) override;
 
     // ---- Main bars and hoops of its section (unCaBluePrintComponentSteel.cpp) ----
+    std::string GetCoverText(std::string_view Default) override;
+    // Its shape's custom points when the shape keeps any.
+    TCaCustomParamPointList* GetCustomPointList() override;
     bool GetAllLongBars(std::string& Text) override;
     bool GetHoopText(std::string& Text) override;
     bool IsAllLongBarsEmpty() override;

@@ -8,6 +8,9 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
 namespace {
@@ -70,9 +73,9 @@ void TCaBluePrintComponent::CopyParamShapeFromComponent(TCaComponent* Instance)
         return;
     const bool unequal = own && !(theirs && own->Equals(theirs));
     if (unequal)
-        SetParameterizeShape(nullptr);
+        TCaBasePrjComp::SetParameterizeShape(nullptr);
     if (theirs && (!own || unequal)) {
-        AssignParameterizeShape(theirs);
+        TCaBasePrjComp::AssignParameterizeShape(theirs);
         TCaBasePrjComp::SetSectionSize(theirs->GetSizeText());
     }
 }
@@ -120,4 +123,43 @@ void TCaBluePrintComponent::CopyShapeParamsFrom(TCaBaseParameterizeShape* Shape)
 {
     if (TCaListParameterizeShape* own = ListShapeOf(*this); own && Shape)
         own->CopyParamValuesFrom(Shape);
+}
+
+void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
+{
+    if (Shape && Shape.get() == GetParameterizeShape()) {
+        (void)Shape.release();
+        return;
+    }
+    double dx = 0;
+    double dy = 0;
+    TCaSectionShape* first = Sections()->Items(0);
+    if (TCaDigitizerShape* drawn = first ? first->GetDrawnShape() : nullptr) {
+        dx = drawn->GetBasePX() - drawn->GetBPX();
+        dy = drawn->GetBasePY() - drawn->GetBPY();
+    }
+    TCaBasePrjComp::SetParameterizeShape(std::move(Shape));
+    TCaBaseParameterizeShape* shape = GetParameterizeShape();
+    if (auto* listShape = dynamic_cast<TCaListParameterizeShape*>(shape))
+        listShape->ApplyOffset(dx, dy);
+    RegenerateShape(true);
+    if (shape)
+        shape->SetCategory(GetCompCategory(), GetCompSubClass(), GetSpecialCode());
+    for (TCaComponent* instance : GetFloorComponents())
+        if (TCaBaseParameterizeShape* own = instance->GetParameterizeShape())
+            instance->SetSectionSize(own->GetSizeText());
+}
+
+void TCaBluePrintComponent::AssignParameterizeShape(TCaBaseParameterizeShape* Shape)
+{
+    TCaBasePrjComp::AssignParameterizeShape(Shape);
+    TCaBaseParameterizeShape* shape = GetParameterizeShape();
+    if (!shape)
+        return;
+    SendChangeNotify(shape, cdUpward, 1);
+    shape->Calculate();
+    RegenerateShape(true);
+    TCaBasePrjComp::SetSectionSize(shape->GetSizeText());
+    if (auto* listShape = dynamic_cast<TCaListParameterizeShape*>(shape))
+        TCaBasePrjComp::SetPileCount(listShape->GetPegPointList()->Count());
 }

@@ -3,6 +3,10 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -25,6 +29,26 @@ TCaCompSteelParam* SteelParamOf(TCaBasePrjComp& Component, std::string_view Code
 }
 
 } // namespace
+
+std::string TCaBluePrintComponent::GetCoverText(std::string_view Default)
+{
+    auto* project = dynamic_cast<kvld::ICurrentProjectState*>(GetRoot());
+    const std::string floorNo = project ? project->GetCurFloorNo() : std::string();
+    TCaComponent* instance = floorNo.empty() ? nullptr : FindFloorComponentByNo(floorNo);
+    TCaCompParamList* params = instance ? instance->GetParamList() : nullptr;
+    TCaCompParam* cover = params ? params->FindParamByCode("保护层厚度") : nullptr;
+    if (!cover)
+        return std::string(Default);
+    if (!cover->GetIsCalculated())
+        cover->Calculate();
+    return cover->GetParamResult();
+}
+
+TCaCustomParamPointList* TCaBluePrintComponent::GetCustomPointList()
+{
+    auto* owner = dynamic_cast<ICaCustomParamPointsOwner*>(GetParameterizeShape());
+    return owner ? owner->GetCustomPointList() : nullptr;
+}
 
 bool TCaBluePrintComponent::GetAllLongBars(std::string& Text)
 {

@@ -5,8 +5,15 @@
 #include <string>
 #include <string_view>
 
+class TCaCustomParamPointList;
+
 class ICaSteelComponent {
 public:
+    // The result of "保护层厚度" on the floor instance of the project's current
+    // floor (calculated first when stale); Default without one.
+    virtual std::string GetCoverText(std::string_view Default) = 0;
+    // The custom points of the section; nullptr when it has none.
+    virtual TCaCustomParamPointList* GetCustomPointList() = 0;
     // The expression of "全部纵筋" of the component's section; false without it.
     virtual bool GetAllLongBars(std::string& Text) = 0;
     // The expression of "箍筋" (its default expression when empty); "A10@100"

@@ -89,3 +89,46 @@ TEST(BluePrintComponentParamShape, AnInstancesShapeBecomesTheComponentsAndEveryO
     EXPECT_EQ(dynamic_cast<TCaListParameterizeShape*>(own)->GetA(), 800);
     EXPECT_EQ(SectionSize(component), own->GetSizeText());
 }
+
+TEST(BluePrintComponentParamShape, ANewShapeKeepsThePlacedEccentricityAndGivesTheInstancesTheirSizes)
+{
+    TSizedScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    TCaDigitizerShape* drawn = scene.DrawSection();
+    drawn->SetInsertPoint(1000, 2000);
+    drawn->SetBasePoint(1100, 1950);
+    TCaComponent* shaped = component.GetFloorComponent(0);
+    TCaComponent* plain = component.GetFloorComponent(1);
+    shaped->SetParameterizeShape(Rectangle(300, 700));
+
+    component.SetParameterizeShape(Rectangle(500, 600));
+    auto* own = dynamic_cast<TCaListParameterizeShape*>(component.GetParameterizeShape());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetOffsetX(), 100);
+    EXPECT_EQ(own->GetOffsetY(), -50);
+    EXPECT_EQ(SectionSize(*shaped), shaped->GetParameterizeShape()->GetSizeText());
+    EXPECT_EQ(SectionSize(*plain), "");
+
+    // The shape it already holds is kept as it is.
+    component.SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape>(own));
+    EXPECT_EQ(component.GetParameterizeShape(), own);
+    EXPECT_EQ(own->GetOffsetX(), 100);
+}
+
+TEST(BluePrintComponentParamShape, AnAssignedShapeGivesTheComponentItsSizeText)
+{
+    TSizedScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    std::unique_ptr<TCaBaseParameterizeShape> given = Rectangle(450, 900);
+
+    component.AssignParameterizeShape(given.get());
+    TCaBaseParameterizeShape* own = component.GetParameterizeShape();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, given.get());
+    EXPECT_TRUE(own->Equals(given.get()));
+    EXPECT_FALSE(own->GetSizeText().empty());
+    EXPECT_EQ(SectionSize(component), own->GetSizeText());
+
+    component.AssignParameterizeShape(nullptr);
+    EXPECT_EQ(component.GetParameterizeShape(), own);
+}

@@ -60,3 +60,28 @@ TEST(BluePrintComponentSteel, MainBarsAndHoopsAreThoseOfTheSection)
         EXPECT_EQ(text, "") << code;
     }
 }
+
+TEST(BluePrintComponentSteel, TheCoverIsThatOfTheInstanceOnTheCurrentFloor)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    scene.PlaceOnFloors(component, {0, 1});
+    {
+        kvld::TUndoSuspendScope suspended;
+        int floor = 0;
+        for (const char* cover : {"20", "25"})
+            component.GetFloorComponent(floor++)->GetParamList()->AddParam("保护层厚度", "保护层厚度", etEditBox,
+                                                                           pitInput, ptText, "", false, cover);
+    }
+    EXPECT_EQ(component.GetCoverText("30"), "30"); // no current floor
+
+    scene.FProject.SetCurFloorIndex(1);
+    EXPECT_EQ(component.GetCoverText("30"), "25");
+    scene.FProject.SetCurFloorIndex(2);
+    EXPECT_EQ(component.GetCoverText("30"), "30"); // no such floor
+
+    // A rectangle keeps no custom points.
+    EXPECT_EQ(component.GetCustomPointList(), nullptr);
+    component.SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    EXPECT_EQ(component.GetCustomPointList(), nullptr);
+}

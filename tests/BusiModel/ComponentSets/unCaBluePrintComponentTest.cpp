@@ -463,3 +463,17 @@ TEST(BluePrintComponent, ExpressionScopesReachTheProjectTheListItselfAndItsHost)
     EXPECT_EQ(component.ResolveObjectPath("宿主"), nullptr);
     EXPECT_EQ(component.ResolveObjectPath("Q1"), own); // its own name, as inherited
 }
+
+TEST(BluePrintComponent, MadeCurrentItBringsTheProjectToItsSpecification)
+{
+    TProjectScene scene;
+    scene.FDefinition->GetCurrentTemplate()->SetCompSpec("土建");
+    scene.FProject.SetCurPrjSpec("钢筋");
+    TCaBluePrintComponentList* list = scene.FProject.GetBluePrintComponentList();
+
+    list->SetCurrentComponent(nullptr);
+    EXPECT_EQ(scene.FProject.GetCurPrjSpec(), "钢筋");
+    list->SetCurrentComponent(scene.FComponent);
+    EXPECT_EQ(list->GetCurrentComponent(), scene.FComponent);
+    EXPECT_EQ(scene.FProject.GetCurPrjSpec(), "土建");
+}
