@@ -75,7 +75,7 @@ void TCaBluePrintComponent::CopyParamShapeFromComponent(TCaComponent* Instance)
     if (unequal)
         TCaBasePrjComp::SetParameterizeShape(nullptr);
     if (theirs && (!own || unequal)) {
-        TCaBasePrjComp::AssignParameterizeShape(theirs);
+        TCaBasePrjComp::SetParameterizeShape(kvld::CopyParameterizeShape(theirs));
         TCaBasePrjComp::SetSectionSize(theirs->GetSizeText());
     }
 }
@@ -133,7 +133,8 @@ void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParamete
     }
     double dx = 0;
     double dy = 0;
-    TCaSectionShape* first = Sections()->Items(0);
+    // A component without sections has no placed shape: its list is not made here.
+    TCaSectionShape* first = FSectionShapes ? FSectionShapes->Items(0) : nullptr;
     if (TCaDigitizerShape* drawn = first ? first->GetDrawnShape() : nullptr) {
         dx = drawn->GetBasePX() - drawn->GetBPX();
         dy = drawn->GetBasePY() - drawn->GetBPY();
