@@ -1,6 +1,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
+#include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -86,6 +87,15 @@ TObject* TCaBluePrintComponentList::FindChildByID(std::string_view ID)
                     return child;
     }
     return nullptr;
+}
+
+void TCaBluePrintComponentList::SetCurrentComponent(TCaBaseItem* Component)
+{
+    FCurrent = Component;
+    if (!Component)
+        return;
+    if (auto* project = dynamic_cast<kvld::ICurrentProjectState*>(GetRoot()))
+        project->FollowCompSpec(Component);
 }
 
 void TCaBluePrintComponentList::ClearCurrentComponent(TCaBaseItem* Component)

@@ -48,7 +48,8 @@ public:
     ICaScript* GetNamespaceObject(std::string_view Path) override;
 
     TCaBaseItem* GetCurrentComponent() const { return FCurrent; }
-    void SetCurrentComponent(TCaBaseItem* Component) { FCurrent = Component; }
+    // The project's current specification follows a component made current.
+    void SetCurrentComponent(TCaBaseItem* Component);
     // The current component becomes nil when it is Component.
     void ClearCurrentComponent(TCaBaseItem* Component);
     // The change kinds received since the last calculation pass.

@@ -408,9 +408,9 @@ void TCaBluePrintComponent::AssignCommon(TCaBluePrintComponent& Source)
     TCaBaseParameterizeShape* own = TCaBasePrjComp::GetParameterizeShape();
     TCaBaseParameterizeShape* other = Source.TCaBasePrjComp::GetParameterizeShape();
     if (!other)
-        SetParameterizeShape(nullptr);
+        TCaBasePrjComp::SetParameterizeShape(nullptr);
     else if (!own || !own->Equals(other))
-        SetParameterizeShape(kvld::CopyParameterizeShape(other));
+        TCaBasePrjComp::SetParameterizeShape(kvld::CopyParameterizeShape(other));
     RebuildChildrenFrom(Source);
     if (Source.FSpanShapes)
         GetSpanShapeList()->Assign(Source.FSpanShapes.get());

@@ -18,6 +18,7 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "BusiModel/Steel/unCaSteelComponentIntf.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -35,6 +36,7 @@ class TCaBaseParameterizeShape;
 class TCaBluePrint;
 class TCaCompParamList;
 class TCaComponent;
+class TCaComponentList;
 class TCaResvLenQDRuleList;
 class TCaResvLenRuleList;
 class TCaSectionShapeList;
@@ -43,6 +45,7 @@ class TCaTemplateComponent;
 class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentTemplateLink,
                               public ICaSteelParamChangeHook,
+                              public ICaSteelComponent,
                               public ICaBluePrintComponent,
                               public ICaBluePrintCompCalc,
                               public ICaRecalcComponent,
@@ -258,6 +261,93 @@ public:
     void UnlinkDefinition(bool Recursive);
     void UnlinkTemplate(bool Recursive);
 
+    // ---- Moves, template re-application and floor copies (unCaBluePrintComponentMove.cpp) ----
+    // From the last instance to the first, Other makes a new instance on the
+    // old one's floor, which replaces it in the project's component list
+    // (freeing it); this component's instance list is left empty.
+    void MoveFloorComponentsTo(TCaBluePrintComponent& Other);
+    // Every plan shape of its sections forgets the shapes it intersects.
+    void ClearIntersections();
+    // From the last section shape to the first: it leaves this list for the
+    // front of Other's, without adjustments, relinked both ways with its plan shape.
+    void MoveSectionShapesTo(TCaBluePrintComponent& Other);
+    // Every instance, from the last, filled again from the template keeping
+    // its own values, linked, and its parameter list announces kind 3 upwards.
+    void ReapplyTemplateToFloors();
+    // Fills the instance from the definition's current template, then puts
+    // back its non-input, material and user-edited parameter values, and
+    // does the same for its polygon sub-components (which take a copy of
+    // this component's shape holding their own values). With Link the
+    // instance is linked to and listed by this component, else unlinked.
+    TCaComponent* ReapplyTemplateToFloor(TCaComponent* Instance, bool Link);
+    // The definition's current template; its own template without a definition.
+    TCaTemplateComponent* GetCurrentTemplate();
+    // Fills the instance from the definition's current template; true.
+    bool AssignTemplateToFloorComponent(TCaComponent* Instance);
+    // The list's values on every instance's list (not on that very list).
+    void PushTemplateParams(TCaCompParamList* Params);
+    // The list's values on the template's list; nothing without either.
+    void PushParamsToTemplate(TCaCompParamList* Params);
+    // Per floor of its floor map: the own instance is changed when ICD is set
+    // or its shape holds a changed parameter, and takes the parameters of
+    // Other's instance of that floor number.
+    void CopyFloorParamsFrom(TCaBluePrintComponent& Other);
+    // Every own floor against every floor of Other, both instances present:
+    // the last floor of Other wins.
+    void CopyFloorParamsAcross(TCaBluePrintComponent& Other);
+    // The project merge's copy: the span shapes, and each instance by index
+    // the content of Source's, keeping its own floor, sheet component and
+    // summary links.
+    void CopySpansAndFloors(TCaBluePrintComponent& Source);
+
+    // Scopes of its expressions: "xm"/"项目" the project's, "构件列表\..." the
+    // owning sheet component list's, "gj"/"构件" its own, "sz"/"宿主" its
+    // host's; the inherited ones otherwise.
+    ICaScript* ResolveObjectPath(std::string_view Path) override;
+
+    // ---- Its parameterized shape pushed to the floor instances (unCaBluePrintComponentParamShape.cpp) ----
+    // 0 without a shape; else its width "b" := Width (the shape hears kind 25
+    // going down and is calculated), "截面尺寸" := its size text and the own
+    // parameters are calculated; the same on every floor instance with a
+    // shape; 1.
+    int SetSectionWidth(double Width);
+    // Takes the instance's shape when it is another object: an unequal own
+    // shape is freed, and without an own one a copy of the instance's becomes
+    // its shape and gives "截面尺寸".
+    void CopyParamShapeFromComponent(TCaComponent* Instance);
+    // Nothing without a shape. With an instance: its shape is taken
+    // (CopyParamShapeFromComponent), announced (kind 1, up and down),
+    // calculated and drawn again, and every other instance takes a copy of it
+    // (keeping an equal own one) with its size text and pile count. Without
+    // one: every instance with a shape sets "截面尺寸" from its size text.
+    void ApplyParamShapeFromComponent(TCaComponent* Instance);
+    // With both shapes: the values the user changed in Shape are taken,
+    // announced (kind 1, up and down), calculated, drawn again, and "截面尺寸"
+    // follows the size text.
+    void ApplyShapeParams(TCaBaseParameterizeShape* Shape);
+    // The values the user changed in Shape, nothing more.
+    void CopyShapeParamsFrom(TCaBaseParameterizeShape* Shape);
+    // When Shape is another one: it keeps the placed shape's eccentricity (the
+    // first section's plan shape, base point less insertion point), the plan
+    // shape is drawn again, the shape hears the component's kind, and every
+    // floor instance with a shape sets "截面尺寸" from its own size text.
+    void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape) override;
+    // The inherited copy; then with a shape: announced up (kind 1),
+    // calculated, drawn again, "截面尺寸" and the pile count from it.
+    void AssignParameterizeShape(TCaBaseParameterizeShape* Shape) override;
+
+    // ---- Main bars and hoops of its section (unCaBluePrintComponentSteel.cpp) ----
+    std::string GetCoverText(std::string_view Default) override;
+    // Its shape's custom points when the shape keeps any.
+    TCaCustomParamPointList* GetCustomPointList() override;
+    bool GetAllLongBars(std::string& Text) override;
+    bool GetHoopText(std::string& Text) override;
+    bool IsAllLongBarsEmpty() override;
+    // "全部纵筋" of its shape := Text; every floor instance whose own
+    // "全部纵筋" the user changed counts as changed; while the steel shapes
+    // say so, "箍筋" and "肢数" are emptied.
+    void SetAllLongBars(std::string_view Text) override;
+
     // ---- Copies into another project ----
     // What a copy brings along, in turn: the definition (else the template)
     // after itself or a section shape, the template after the definition,
@@ -335,9 +425,13 @@ public:
     bool IsWallOrCouplingBeam() override;
     void RefreshLineAreaGraphic() override {}
     void PrepareSectionGraphic() override {}
-    void CalcFillUpPoints() override {}
+    // The fill-up point calculator of its category (else sub-class), when
+    // there is one, runs on its first added plan shape with its sheet.
+    void CalcFillUpPoints() override;
     void RebuildSectionPolygons() override {}
-    void ClearFloorRuleResults() override {}
+    // Every floor instance forgets its bill and quota rule results, with its
+    // sub-components.
+    void ClearFloorRuleResults() override;
     void ClearFloorDeductScratch() override {}
     void ResetPolygonEnds() override {}
     void RefreshFloorPolygons() override {}
@@ -496,6 +590,8 @@ private:
 };
 
 namespace kvld {
+// The component list of the project the item lies in; nullptr outside one.
+TCaComponentList* ProjectComponentList(TCaBaseItem& Item);
 std::vector<std::string> PageTexts(const PageVector<PageString>& List);
 void FillPageTexts(PageVector<PageString>& List, const std::vector<std::string>& Texts);
 // "#,##0.00" with a trailing ".00" cut off: 1234.5 gives "1,234.50", 1200 "1,200".

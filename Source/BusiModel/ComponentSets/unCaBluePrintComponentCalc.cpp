@@ -1,6 +1,7 @@
 // Change handling and recalculation of a sheet component: which changes it
 // takes, where it passes them, and the flags its list's passes read.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -8,6 +9,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Rules/unCaBaseFillUpPointCalc.h"
 
 namespace {
 
@@ -206,4 +208,19 @@ void TCaBluePrintComponent::RefreshSpanShapes()
         FSpanShapes->Calculate();
     if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
         shape->Calculate();
+}
+
+void TCaBluePrintComponent::CalcFillUpPoints()
+{
+    if (std::unique_ptr<TCaBaseFillUpPointCalc> calc =
+            GetFillUpPointCalcFactory().CreateCalc(GetCompCategory(), GetCompSubClass()))
+        calc->Execute(GetAddedDigitizerShape(), GetBluePrint());
+}
+
+void TCaBluePrintComponent::ClearFloorRuleResults()
+{
+    for (TCaComponent* instance : GetFloorComponents()) {
+        instance->ClearQDRuleResults();
+        instance->ClearDERuleResults();
+    }
 }

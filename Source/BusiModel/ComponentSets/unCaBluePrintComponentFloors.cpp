@@ -17,13 +17,13 @@
 
 #include <algorithm>
 
-namespace {
-
-TCaComponentList* ProjectComponentList(TCaBaseItem& Item)
+TCaComponentList* kvld::ProjectComponentList(TCaBaseItem& Item)
 {
     auto* owner = dynamic_cast<ICaComponentSetListOwner*>(Item.GetRoot());
     return owner ? owner->GetPrjComponentList() : nullptr;
 }
+
+namespace {
 
 std::string FloorNoOf(TCaComponent& Component)
 {
@@ -152,8 +152,7 @@ TCaComponent* TCaBluePrintComponent::NewFloorComponent()
     std::unique_ptr<TCaComponent> made = GetComponentFactory().CreateComponent(GetCompCategory(), GetCompSubClass());
     if (!made)
         return nullptr;
-    TCaComponentSet* definition = GetComponentSetObj();
-    if (TCaTemplateComponent* source = definition ? definition->GetCurrentTemplate() : GetTemplate())
+    if (TCaTemplateComponent* source = GetCurrentTemplate())
         made->AssignFromTemplate(source);
     made->SetIsChanged(false);
     if (TCaCompParamList* params = made->GetParamList())
@@ -198,7 +197,7 @@ bool TCaBluePrintComponent::SetFloorCount(int Count)
     if (Count == current || Count < 0)
         return true;
     SetCalculated(false);
-    TCaComponentList* list = ProjectComponentList(*this);
+    TCaComponentList* list = kvld::ProjectComponentList(*this);
     if (!list)
         return true;
     if (Count < current) {
@@ -213,9 +212,7 @@ bool TCaBluePrintComponent::SetFloorCount(int Count)
         }
         return true;
     }
-    TCaComponentSet* definition = GetComponentSetObj();
-    TCaTemplateComponent* source = definition ? definition->GetCurrentTemplate() : GetTemplate();
-    if (source)
+    if (TCaTemplateComponent* source = GetCurrentTemplate())
         for (TCaComponent* component : GetFloorComponents())
             component->AssignFromTemplate(source);
     for (int i = current; i < Count; ++i) {

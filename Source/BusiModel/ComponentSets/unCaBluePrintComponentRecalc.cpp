@@ -56,7 +56,7 @@ void TCaBluePrintComponent::RecalcForRebuild()
 
 void TCaBluePrintComponent::RegenerateShape(bool Flag)
 {
-    TCaSectionShape* first = Sections()->Items(0);
+    TCaSectionShape* first = FSectionShapes ? FSectionShapes->Items(0) : nullptr;
     TCaDigitizerShape* drawn = first ? first->GetDrawnShape() : nullptr;
     if (!drawn)
         return;

@@ -1,6 +1,6 @@
 // What a sheet component answers of its kind, results and texts.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
-
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -221,6 +221,26 @@ bool TCaBluePrintComponent::GetVariableValue(std::string_view Name, double& Valu
     if (Name == "板厚")
         return GetBoardThickness(Value, FSpanShapes ? FSpanShapes->GetCurrentSpanIndex() : -1);
     return TCaBasePrjComp::GetVariableValue(Name, Value, Unit);
+}
+
+ICaScript* TCaBluePrintComponent::ResolveObjectPath(std::string_view Path)
+{
+    if (kvld::SameText(Path, "xm") || Path == "项目") {
+        auto* project = dynamic_cast<ICaScript*>(GetRoot());
+        return project && project != static_cast<ICaScript*>(this) ? project->GetNamespaceObject(Path) : nullptr;
+    }
+    if (Path.starts_with("构件列表\\")) {
+        TObject* owner = GetOwner();
+        while (owner && !owner->Is<TCaBluePrintComponentList>())
+            owner = dynamic_cast<TCaBaseItem*>(owner) ? static_cast<TCaBaseItem*>(owner)->GetOwner() : nullptr;
+        auto* list = dynamic_cast<ICaScript*>(owner);
+        return list ? list->GetNamespaceObject(Path) : nullptr;
+    }
+    if (kvld::SameText(Path, "gj") || Path == "构件")
+        return this;
+    if (kvld::SameText(Path, "sz") || Path == "宿主")
+        return dynamic_cast<ICaScript*>(GetHostComponent());
+    return TCaBasePrjComp::ResolveObjectPath(Path);
 }
 
 bool TCaBluePrintComponent::GetBoardThickness(double& Value, int Index)

@@ -190,7 +190,8 @@ void TCaBluePrintComponent::CreateChild(std::string_view Name, const TCaSAXAttri
         if (!shape)
             return;
         TCaBaseParameterizeShape* made = shape.get();
-        SetParameterizeShape(std::move(shape));
+        // Read as stored: nothing is pushed or drawn while the file loads.
+        TCaBasePrjComp::SetParameterizeShape(std::move(shape));
         made->StartElement({}, Attributes, none);
         Child = made;
     } else if (kvld::SameText(Name, "SSLIST")) {

@@ -251,11 +251,12 @@ public:
     TCaComponentSet* RebuildFromLibrary(TObject* List, TCaComponentStore& Store);
     // With the system store.
     TCaComponentSet* RebuildFromLibrary(TObject* List);
-    // Hands every instance over to Target, from the last to the first, then
-    // empties the instance lists of the definition and its templates. Placed
-    // instances cannot be handed over whole yet (their drawn shapes and
-    // per-floor components): a definition with instances raises
-    // ENotImplemented before it changes anything.
+    // Hands every instance over to Target, from the last to the first: a new
+    // instance of Target in the same list takes its sheets, floor instances
+    // and section shapes with their plan shapes, and the old one is freed.
+    // Then the instance lists of the definition and its templates are
+    // emptied. Aborts (EAbort), changing nothing, when Target has no template
+    // to make instances from.
     void MoveInstancesTo(TCaComponentSet* Target);
 
     // ---- Use, copy and paste ----

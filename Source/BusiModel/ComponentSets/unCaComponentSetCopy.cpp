@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <memory>
@@ -140,11 +141,34 @@ TCaComponentSet* TCaComponentSet::RebuildFromLibrary(TObject* List, TCaComponent
 
 void TCaComponentSet::MoveInstancesTo(TCaComponentSet* Target)
 {
-    bool placed = GetInstanceCount() > 0;
-    for (int i = 0; i < GetTemplateCount(); ++i)
-        placed = placed || GetTemplate(i)->GetInstanceCount() > 0;
-    if (!Target || placed)
-        throw kvld::ENotImplemented();
+    if (!Target || Target == this)
+        return;
+    ResolvePendingInstances();
+    // Nothing changes when the target cannot take the instances.
+    if (GetInstanceCount() > 0 && !Target->GetCurrentTemplate())
+        throw kvld::EAbort();
+    for (int i = GetInstanceCount() - 1; i >= 0; --i) {
+        // A removal may take related instances along.
+        if (i >= GetInstanceCount())
+            continue;
+        auto* old = dynamic_cast<TCaBluePrintComponent*>(GetInstance(i));
+        auto* list = old ? dynamic_cast<IList*>(old->GetOwner()) : nullptr;
+        if (!list)
+            continue;
+        std::unique_ptr<TCaBluePrintComponent> made(Target->AddNewInstance());
+        made->SetOwner(old->GetOwner());
+        if (list->Add(made.get()) < 0) {
+            made->UnlinkDefinition(false);
+            made->UnlinkTemplate(false);
+            continue;
+        }
+        TCaBluePrintComponent& moved = *made.release();
+        moved.SetBluePrintIDPaths(old->GetBluePrintIDPathList());
+        old->MoveFloorComponentsTo(moved);
+        old->ClearIntersections();
+        old->MoveSectionShapesTo(moved);
+        list->Remove(old);
+    }
     ClearInstances();
     for (int i = 0; i < GetTemplateCount(); ++i)
         GetTemplate(i)->ClearInstances();

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/kvldSummaryLists.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -100,6 +101,11 @@ int TCaSysCompSummaryList::IndexOfName(std::string_view Name) const
         if (EntryAt(i)->GetName() == Name)
             return i;
     return -1;
+}
+
+TCaSysCompSummary* TCaSysCompSummaryList::FindForCompSummary(TCaCompSummary* Summary)
+{
+    return Summary ? kvld::FindSysSummaryIn(this, *Summary) : nullptr;
 }
 
 int TCaSysCompSummaryList::SaveToFolder(const fs::path& Folder)

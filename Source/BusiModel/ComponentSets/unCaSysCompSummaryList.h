@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class TCaCompSummary;
 class TCaSysComponent;
 
 class TCaSysCompSummaryList : public kvld::TGuidFileList, public kvld::TEntryList<TCaSysCompSummary> {
@@ -40,6 +41,10 @@ public:
     TCaSysCompSummary* FindByGUID(std::string_view GUID) const;
     // The first entry of exactly that name, -1 when none.
     int IndexOfName(std::string_view Name) const;
+    // The entry of a project component summary: the first listing a template
+    // GUID of its components, else the first with equal conditions; nil for
+    // no summary or none.
+    TCaSysCompSummary* FindForCompSummary(TCaCompSummary* Summary);
 
     std::filesystem::path GetFolder() const { return std::filesystem::path(FFolder.str()); }
     void SetFolder(const std::filesystem::path& Folder) { FFolder = Folder.native(); }

@@ -64,10 +64,10 @@ public:
     // ---- Parameterized shape ----
     TCaBaseParameterizeShape* GetParameterizeShape() const { return FParameterizeShape.get(); }
     // Frees the current shape when the new one differs and keeps the new one (nil allowed).
-    void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
+    virtual void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
     // A new shape of the same class holding Shape's values becomes the
     // component's; nothing for nil or a class the factory does not know.
-    void AssignParameterizeShape(TCaBaseParameterizeShape* Shape);
+    virtual void AssignParameterizeShape(TCaBaseParameterizeShape* Shape);
 
     // ---- Template values and parameters ----
     // Only when the values name the component's template: the name, then every

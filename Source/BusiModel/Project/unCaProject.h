@@ -19,6 +19,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
+#include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -115,7 +116,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCurrentComponentSetInfo,
                    public kvld::IRuleListChangeNotify,
                    public kvld::IVerticalDeductionProject,
-                   public kvld::IRuleSettingsProject {
+                   public kvld::IRuleSettingsProject,
+                   public kvld::ICurrentProjectState {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -260,6 +262,9 @@ public:
     std::string GetCurBluePrintIDPath() const;
     // The current sheet's floor, else the floor at CurFloorIndex, else nullptr.
     TCaBaseFloor* GetCurFloor();
+    // unCaProjectCurrentState.cpp
+    void FollowCompSpec(TObject* Component) override;
+    std::string GetCurFloorNo() override;
     // The floor of the sheet whose floor ID path is FloorIDPath, else the floor
     // at CurFloorIndex.
     TCaBaseFloor* GetBluePrintFloor(std::string_view FloorIDPath);

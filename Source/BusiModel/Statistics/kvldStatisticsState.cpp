@@ -48,16 +48,20 @@ IList* SysSummariesOf(bool CustomStore)
 
 TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore)
 {
-    IList* list = SysSummariesOf(CustomStore);
-    if (!list)
+    return FindSysSummaryIn(SysSummariesOf(CustomStore), Summary);
+}
+
+TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary)
+{
+    if (!List)
         return nullptr;
-    auto at = [list](int Index) { return dynamic_cast<TCaSysCompSummary*>(list->GetItem(Index)); };
+    auto at = [List](int Index) { return dynamic_cast<TCaSysCompSummary*>(List->GetItem(Index)); };
     std::vector<std::string> guids;
     Summary.CollectTemplateGUIDs(&guids);
-    for (int i = 0; i < list->GetCount(); ++i)
+    for (int i = 0; i < List->GetCount(); ++i)
         if (TCaSysCompSummary* sys = at(i); sys && sys->SharesSysCompGUID(&guids))
             return sys;
-    for (int i = 0; i < list->GetCount(); ++i)
+    for (int i = 0; i < List->GetCount(); ++i)
         if (TCaSysCompSummary* sys = at(i); sys && sys->MatchesCompSummary(&Summary))
             return sys;
     return nullptr;

@@ -53,6 +53,8 @@ IList* SysSummariesOf(bool CustomStore);
 // template GUID of the summary's related components, else the first whose
 // conditions equal the summary's; nullptr when none.
 TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore);
+// The same search in a list of system summaries; nullptr for no list.
+TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary);
 // Reads the options table from File; a missing or unreadable file leaves none.
 void LoadProgramOptionsFile(const std::filesystem::path& File);
 

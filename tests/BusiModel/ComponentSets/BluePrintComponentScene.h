@@ -5,7 +5,12 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -16,6 +21,7 @@
 #include "ComponentSetsTestSupport.h"
 #include "support/TestModel.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -76,23 +82,56 @@ struct TProjectScene {
     TProjectScene()
     {
         FProject.CreateDefaultFloors();
+        FDefinition = AddDefinition("Q1", "240");
+        FComponent = AddComponent(*FDefinition);
+    }
+
+    // A wall definition of one template whose "墙体厚度" is Thickness.
+    TCaComponentSet* AddDefinition(std::string_view Name, std::string_view Thickness)
+    {
         TCaComponentSetList* sets = FProject.GetComponentSetList();
         auto definition = kvld::MakeObject<TCaComponentSet>();
         definition->SetOwner(sets);
-        definition->SetName("Q1");
+        definition->SetName(Name);
         definition->SetCompCategory("墙");
         definition->SetCompSubClass("砼墙");
-        TCaTemplateComponent* made = kvld::test::NewTemplate("Q1");
+        TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
         definition->AddTemplate(made);
-        kvld::test::AddParam(*made, "墙体厚度", "240");
+        kvld::test::AddParam(*made, "墙体厚度", Thickness);
         sets->Add(definition.get());
-        FDefinition = definition.release();
+        return definition.release();
+    }
+
+    // A sheet component of the definition's current template, in the list.
+    TCaBluePrintComponent* AddComponent(TCaComponentSet& Definition)
+    {
         auto component = kvld::MakeObject<TCaBluePrintComponent>();
-        component->InitFromTemplate(made);
-        component->SetComponentSet(FDefinition);
+        component->InitFromTemplate(Definition.GetCurrentTemplate());
+        component->SetComponentSet(&Definition);
         component->SetOwner(FProject.GetBluePrintComponentList());
         FProject.GetBluePrintComponentList()->Add(component.get());
-        FComponent = component.release();
+        return component.release();
+    }
+
+    // A sheet mapped to the project's floors at those indexes.
+    TCaBluePrint* AddSheet(std::initializer_list<int> Floors)
+    {
+        TCaBluePrintList* sheets = FProject.GetBluePrintList();
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(sheets);
+        sheets->Add(sheet);
+        for (int at : Floors)
+            sheet->GetMapToFloor()->AddFloor(*FProject.GetFloorList()->FloorAt(at));
+        return sheet;
+    }
+
+    // Count instances of the component, the one at i on the floor at Floors[i].
+    void PlaceOnFloors(TCaBluePrintComponent& Component, std::initializer_list<int> Floors)
+    {
+        Component.SetFloorCount(static_cast<int>(Floors.size()));
+        int i = 0;
+        for (int at : Floors)
+            Component.GetFloorComponent(i++)->SetCompFloorIDPath(FProject.GetFloorList()->FloorAt(at)->GetIDPath());
     }
 
     // A plan shape on a plain list of the project, linked to a new section of

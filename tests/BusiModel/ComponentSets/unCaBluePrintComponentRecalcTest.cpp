@@ -17,6 +17,8 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Rules/unCaRuleItem.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "BluePrintComponentScene.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 using kvld::test::TDrawn;
 using kvld::test::TProjectScene;
@@ -326,4 +329,26 @@ TEST(BluePrintComponentRecalc, ADrawnSlabGivesItsFloorInstanceAreaAndVolumeFromI
     shape->RebuildPolygons();
     EXPECT_DOUBLE_EQ(shape->GetShapeGraphic()->GetFloorArea("1"), 15e6);
     kvld::UnregisterDigitizerParamClasses();
+}
+
+TEST(BluePrintComponentRecalc, StaleDeductionsDropTheRuleResultsOfEveryFloorInstanceAndItsParts)
+{
+    TProjectScene scene;
+    scene.PlaceOnFloors(*scene.FComponent, {0, 1});
+    std::vector<TCaBaseRuleResultList*> lists;
+    for (TCaComponent* instance : scene.FComponent->GetFloorComponents()) {
+        auto* part = kvld::NewObject<TCaComponent>();
+        part->SetOwner(instance);
+        instance->AddChildSilently(part);
+        for (TCaComponent* each : {instance, part})
+            for (TCaBaseRuleResultList* list : {static_cast<TCaBaseRuleResultList*>(each->GetCaQDRuleResult()),
+                                            static_cast<TCaBaseRuleResultList*>(each->GetCaDERuleResult())}) {
+                list->AddItem(list->CreateItem().release());
+                lists.push_back(list);
+            }
+    }
+    scene.FComponent->ClearFloorRuleResults();
+    ASSERT_EQ(lists.size(), 8u);
+    for (TCaBaseRuleResultList* list : lists)
+        EXPECT_EQ(list->Count(), 0);
 }

@@ -447,3 +447,33 @@ TEST(BluePrintComponent, SubComponentsAreFoundByTemplateGUIDAndPolygon)
     EXPECT_FALSE(drawn.FComponent->IsSubPolygonAt(4));
     EXPECT_EQ(sub->GetName(), "") << "a sub-component answers its own name";
 }
+
+TEST(BluePrintComponent, ExpressionScopesReachTheProjectTheListItselfAndItsHost)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& component = *scene.FComponent;
+    TCaBluePrintComponent* other = scene.AddComponent(*scene.AddDefinition("Q2", "300"));
+    ICaScript* own = &component;
+    EXPECT_EQ(component.ResolveObjectPath("GJ"), own);
+    EXPECT_EQ(component.ResolveObjectPath("构件"), own);
+    EXPECT_EQ(component.ResolveObjectPath("构件列表\\Q2"), static_cast<ICaScript*>(other));
+    auto& project = static_cast<ICaScript&>(scene.FProject);
+    ASSERT_NE(project.GetNamespaceObject("Xm"), nullptr);
+    EXPECT_EQ(component.ResolveObjectPath("Xm"), project.GetNamespaceObject("Xm"));
+    EXPECT_EQ(component.ResolveObjectPath("宿主"), nullptr);
+    EXPECT_EQ(component.ResolveObjectPath("Q1"), own); // its own name, as inherited
+}
+
+TEST(BluePrintComponent, MadeCurrentItBringsTheProjectToItsSpecification)
+{
+    TProjectScene scene;
+    scene.FDefinition->GetCurrentTemplate()->SetCompSpec("土建");
+    scene.FProject.SetCurPrjSpec("钢筋");
+    TCaBluePrintComponentList* list = scene.FProject.GetBluePrintComponentList();
+
+    list->SetCurrentComponent(nullptr);
+    EXPECT_EQ(scene.FProject.GetCurPrjSpec(), "钢筋");
+    list->SetCurrentComponent(scene.FComponent);
+    EXPECT_EQ(list->GetCurrentComponent(), scene.FComponent);
+    EXPECT_EQ(scene.FProject.GetCurPrjSpec(), "土建");
+}

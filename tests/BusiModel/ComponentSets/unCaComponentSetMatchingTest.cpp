@@ -236,14 +236,6 @@ TEST(ComponentSetMatching, RebuildingFromTheLibraryTakesTheLibrarySetAndKeepsNam
     component->GetParamList()->AddDefaultParams();
     set->Add(component);
 
-    // Placed instances cannot be handed over yet: the definition stays as it is.
-    std::unique_ptr<TCaBluePrintComponent> instance(old->AddNewInstance());
-    ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(old->RebuildFromLibrary(list, *store), nullptr);
-    EXPECT_EQ(old->GetInstanceCount(), 1);
-    old->ClearInstances();
-    old->GetTemplate(0)->ClearInstances();
-
     std::unique_ptr<TCaComponentSet> rebuilt(old->RebuildFromLibrary(list, *store));
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->GetOwner(), list);

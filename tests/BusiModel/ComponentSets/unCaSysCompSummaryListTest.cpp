@@ -3,6 +3,10 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
@@ -11,11 +15,13 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
+#include "support/TestModel.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -339,4 +345,31 @@ TEST(SysCompSummaryList, AStoreWithoutAFolderWritesNoSummaryList)
         written.push_back(entry.path().filename());
     EXPECT_EQ(written, std::vector<fs::path>{"构件库08.xml"});
     EXPECT_FALSE(fs::exists(fs::current_path() / "系统汇总列表库"));
+}
+
+TEST(SysCompSummaryList, AProjectSummaryFindsTheEntryOfItsTemplatesElseOfEqualConditions)
+{
+    auto summaries = kvld::MakeObject<TCaSysCompSummaryList>();
+    std::unique_ptr<TCaSysComponent> plainKind(NewComponent("KZ", {}));
+    std::unique_ptr<TCaSysComponent> volumeKind(NewComponent("KZ1", {"体积"}));
+    TCaSysCompSummary* alike = summaries->AddFor(plainKind.get());
+    TCaSysCompSummary* byTemplate = summaries->AddFor(volumeKind.get());
+
+    auto project = kvld::MakeObject<TCaProject>();
+    auto* components = static_cast<kvld::test::TPlainList*>(project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    auto* summary = kvld::NewObject<TCaCompSummary>();
+    summary->SetOwner(project->GetCompSummaryList());
+    project->GetCompSummaryList()->Add(summary);
+
+    EXPECT_EQ(summaries->FindForCompSummary(nullptr), nullptr);
+    EXPECT_EQ(summaries->FindForCompSummary(summary), alike) << "no conditions on either side";
+
+    auto* placed = components->AddNew<TCaComponent>();
+    placed->SetTemplateGUID(volumeKind->GetGUID());
+    summary->AddRelatedComp(placed);
+    EXPECT_EQ(summaries->FindForCompSummary(summary), byTemplate) << "a shared GUID comes first";
+
+    summary->RemoveRelatedComp(placed);
+    summary->AddSumCond("模板面积");
+    EXPECT_EQ(summaries->FindForCompSummary(summary), nullptr);
 }

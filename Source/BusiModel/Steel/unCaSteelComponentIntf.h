@@ -1,0 +1,28 @@
+#pragma once
+// What the steel editors and the steel calculation read and set of the main
+// bars and hoops of a component drawn on sheets. The sheet components live
+// above the steel layer and implement it.
+#include <string>
+#include <string_view>
+
+class TCaCustomParamPointList;
+
+class ICaSteelComponent {
+public:
+    // The result of "保护层厚度" on the floor instance of the project's current
+    // floor (calculated first when stale); Default without one.
+    virtual std::string GetCoverText(std::string_view Default) = 0;
+    // The custom points of the section; nullptr when it has none.
+    virtual TCaCustomParamPointList* GetCustomPointList() = 0;
+    // The expression of "全部纵筋" of the component's section; false without it.
+    virtual bool GetAllLongBars(std::string& Text) = 0;
+    // The expression of "箍筋" (its default expression when empty); "A10@100"
+    // and false without the parameter.
+    virtual bool GetHoopText(std::string& Text) = 0;
+    // "全部纵筋" exists and is empty.
+    virtual bool IsAllLongBarsEmpty() = 0;
+    virtual void SetAllLongBars(std::string_view Text) = 0;
+
+protected:
+    ~ICaSteelComponent() = default;
+};
