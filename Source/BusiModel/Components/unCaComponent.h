@@ -25,6 +25,7 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaDigitizerShape;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -510,6 +511,53 @@ public:
     std::int32_t GetWallRelaInfoValue(int Index, int Kind) const;
     // The expression of "跨数量"; the floor is not used.
     std::string GetCompSpanInfoByParam(std::string_view Floor, std::string& Text);
+
+    // ---- Filling the neighbour lists from the drawings (unCaComponentRelations.cpp) ----
+    // The first section's plan shape added to a drawing; nullptr without.
+    TCaDigitizerShape* GetDrawnShape();
+    // The inter floor next above (below) floor FloorNo as text, FloorNo itself
+    // at the end or without a project; whether no inter floor lies below (above).
+    std::string GetUpperFloorNoText(int FloorNo);
+    std::string GetLowerFloorNoText(int FloorNo);
+    bool IsLowestInterFloor(int FloorNo);
+    bool IsHighestInterFloor(int FloorNo);
+    // Pillars ("柱", "端柱", "暗柱") and concrete walls ("砼墙") clear their three
+    // lists and refill them for the floors of their floor text.
+    void RefreshRelations();
+    void RefreshPillarRelations();
+    void RefreshWallRelations();
+    // Append to the three lists the components of the floors next to
+    // LowestFloor and HighestFloor that overlap the drawn component BluePrint.
+    void FillPillarRelatedLists(double HighestFloor, TObject* BluePrint, double LowestFloor);
+    void FillWallRelatedLists(double HighestFloor, TObject* BluePrint, double LowestFloor);
+    // The first below that carries the component: a pillar, end or hidden
+    // pillar, beam, slab, concrete wall or foundation; nullptr when none.
+    TCaComponent* GetSupportBelow();
+    // Raises Value to the largest "板厚度" of the cast-in-place slabs over the
+    // drawn component on its floor; always true.
+    bool GetMaxSlabThickness(double& Value);
+    // The largest height (mm) of the crossing beams at the pillar's top, then
+    // the pillar's "柱高" less the larger of that and the slab thickness.
+    double CalcTopBeamHeight();
+    double CalcPillarClearHeight();
+    void UpdatePillarHeights();
+    // Components of the drawings that meet the section shapes on the
+    // component's floor (by floor name), appended: the first of each host, or
+    // those crossing of the kinds each name says.
+    void CollectSectionComponentsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectFoundationsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectBeamsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectSlabsAndBeamsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectSlabsOnFloor(std::vector<TCaComponent*>& List);
+    // Each component once.
+    void CollectRaftsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectRaftsAndFoundationBeamsOnFloor(std::vector<TCaComponent*>& List);
+    // The first concrete wall of each crossing drawn component.
+    void CollectFirstConcreteWalls(std::vector<TCaComponent*>& List);
+    // Beams ("梁") other than ring beams.
+    void CollectCrossingBeams(std::vector<TCaComponent*>& List);
+    // The largest section value "a" of the crossing ring beams; 0 when none.
+    double GetMaxRingBeamWidth();
 
     // The blueprint component's section measures; 0 without one.
     double Area();

@@ -19,6 +19,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
+#include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -110,6 +111,7 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaSummaryProject,
                    public ICaCompSummaryFiler,
                    public ICaBuildingStoreys,
+                   public ICaComponentProject,
                    public ICaCurrentComponentSetInfo {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
@@ -245,6 +247,13 @@ public:
     // floor order.
     int GetStoreyCount() override;
     std::string GetStoreyFloorNo(int Index) override;
+    // ICaComponentProject (unCaProjectComponentQueries.cpp): the inter floors
+    // of the type list and the current steel calculation settings.
+    std::string GetUpperInterFloorNoText(std::int32_t SeqNo) override;
+    std::string GetLowerInterFloorNoText(std::int32_t SeqNo) override;
+    bool IsLowestInterFloor(std::int32_t SeqNo) override;
+    bool IsHighestInterFloor(std::int32_t SeqNo) override;
+    std::string GetSteelCalcSettingValue(std::string_view Code) override;
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).
     double GetLintelHeight(double OpeningWidth);

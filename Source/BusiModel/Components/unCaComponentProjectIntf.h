@@ -1,0 +1,26 @@
+#pragma once
+// What a project component asks of the project above it about floors and
+// settings: the inter floors next to a floor (by sequence number) and the
+// text of a steel calculation setting. Found from the component's root; a
+// component without a project answers as the project would without inter
+// floors or settings.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ICaComponentProject {
+public:
+    // The sequence number of the inter floor after (before) the one numbered
+    // SeqNo, as text; SeqNo itself when it is missing or last (first).
+    virtual std::string GetUpperInterFloorNoText(std::int32_t SeqNo) = 0;
+    virtual std::string GetLowerInterFloorNoText(std::int32_t SeqNo) = 0;
+    // The inter floor numbered SeqNo is the first (last) one.
+    virtual bool IsLowestInterFloor(std::int32_t SeqNo) = 0;
+    virtual bool IsHighestInterFloor(std::int32_t SeqNo) = 0;
+    // The value of the steel calculation setting with that code in the current
+    // settings; empty when none.
+    virtual std::string GetSteelCalcSettingValue(std::string_view Code) = 0;
+
+protected:
+    ~ICaComponentProject() = default;
+};

@@ -1,0 +1,26 @@
+// The project's answers to its components about inter floors and steel
+// calculation settings.
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaInterFloor.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+
+std::string TCaProject::GetUpperInterFloorNoText(std::int32_t SeqNo)
+{
+    return GetCompTypeList().GetInterFloorList().NextSeqNoText(SeqNo);
+}
+
+std::string TCaProject::GetLowerInterFloorNoText(std::int32_t SeqNo)
+{
+    return GetCompTypeList().GetInterFloorList().PrevSeqNoText(SeqNo);
+}
+
+bool TCaProject::IsLowestInterFloor(std::int32_t SeqNo) { return GetCompTypeList().GetInterFloorList().IsFirstSeqNo(SeqNo); }
+
+bool TCaProject::IsHighestInterFloor(std::int32_t SeqNo) { return GetCompTypeList().GetInterFloorList().IsLastSeqNo(SeqNo); }
+
+std::string TCaProject::GetSteelCalcSettingValue(std::string_view Code)
+{
+    const TCaSteelCalcSettingParamList* settings = GetCurSteelCalcSettingParamList();
+    return settings ? settings->GetValueByCode(Code) : std::string();
+}
