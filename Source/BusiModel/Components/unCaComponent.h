@@ -73,7 +73,8 @@ public:
     // The first owner up the chain that keeps a current component forgets it.
     void BeforeRemove(TObject* Sender) override;
     // The position computed from the drawing; empty while nothing computes it.
-    virtual std::string CalcLocationText() { return {}; }
+    // The position text of the first section's plan shape; empty without one.
+    virtual std::string CalcLocationText();
     bool GetLocationModified() const { return FLocationModified; }
     void SetLocationModified(bool Value) { FLocationModified = Value; }
     // A top component, or one whose template is a top template.
@@ -533,6 +534,13 @@ public:
     // The first below that carries the component: a pillar, end or hidden
     // pillar, beam, slab, concrete wall or foundation; nullptr when none.
     TCaComponent* GetSupportBelow();
+    // The candidates of the foundation under the component: the below ones of
+    // that category whose elevations meet its own, of the best geometry kind
+    // of their drawn shapes (point-like, then line-area, then the rest).
+    bool CollectBelowFoundations(std::string_view Category, std::vector<TCaComponent*>& List);
+    // Of those, the thickest by the kind rules (the first of equal ones); a
+    // construction pillar keeps it only when its bottom lies below its top.
+    TCaComponent* FindFoundationBelow();
     // Raises Value to the largest "板厚度" of the cast-in-place slabs over the
     // drawn component on its floor; always true.
     bool GetMaxSlabThickness(double& Value);

@@ -12,6 +12,7 @@
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldNumText.h"
@@ -240,6 +241,73 @@ TCaComponent* TCaComponent::GetSupportBelow()
             return below;
     }
     return nullptr;
+}
+
+namespace {
+
+bool ElevationsMeet(TCaComponent& Component, TCaComponent& Candidate)
+{
+    constexpr double kTolerance = 0.01;
+    double top = 0, bottom = 0, otherTop = 0, otherBottom = 0;
+    bool stale = false;
+    Component.GetTopBottomElevation(top, bottom, stale);
+    Candidate.GetTopBottomElevation(otherTop, otherBottom, stale);
+    return (bottom - kTolerance <= otherTop && otherTop <= top + kTolerance)
+           || (otherBottom - kTolerance <= top && top <= otherTop + kTolerance);
+}
+
+double KindThicknessOf(TCaComponent& Component)
+{
+    auto* blueprint = dynamic_cast<ICaBluePrintComponent*>(Component.GetBluePrintComponentObj());
+    double thickness = 0;
+    if (!blueprint || !blueprint->GetFloorComponentThickness(&Component, thickness))
+        return 0;
+    return thickness;
+}
+
+} // namespace
+
+bool TCaComponent::CollectBelowFoundations(std::string_view Category, std::vector<TCaComponent*>& List)
+{
+    List.clear();
+    int bestKind = 0;
+    for (TCaComponent* below : GetBelowCompList()) {
+        TCaDigitizerShape* shape = below->GetCategory() == Category ? below->GetDrawnShape() : nullptr;
+        if (!shape || !ElevationsMeet(*this, *below))
+            continue;
+        const int kind = shape->GetGeometryKind();
+        if (List.empty() || kind < bestKind) {
+            List.assign({below});
+            bestKind = kind;
+        } else if (kind == bestKind) {
+            List.push_back(below);
+        }
+    }
+    return !List.empty();
+}
+
+TCaComponent* TCaComponent::FindFoundationBelow()
+{
+    std::vector<TCaComponent*> candidates;
+    CollectBelowFoundations("基础工程", candidates);
+    TCaComponent* thickest = nullptr;
+    double thickness = 0;
+    for (TCaComponent* candidate : candidates)
+        if (const double own = KindThicknessOf(*candidate); !thickest || own > thickness + 0.01) {
+            thickest = candidate;
+            thickness = own;
+        }
+    if (thickest && GetSubClass() == "构造柱" && !(GetParamValue("底标高") < thickest->GetParamValue("顶标高")))
+        return nullptr;
+    return thickest;
+}
+
+std::string TCaComponent::CalcLocationText()
+{
+    auto* list = dynamic_cast<IList*>(GetSectionShapeListIntf());
+    auto* section = list && list->GetCount() > 0 ? dynamic_cast<ICaPlanSectionShape*>(list->GetItem(0)) : nullptr;
+    auto* shape = section ? dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape()) : nullptr;
+    return shape ? shape->GetShapeGraphic()->GetPositionText() : std::string();
 }
 
 bool TCaComponent::GetMaxSlabThickness(double& Value)

@@ -293,10 +293,8 @@ ICaScript* TCaComponent::ResolveObjectPath(std::string_view Path)
         return this;
     if (Path == "jc")
         return FindBelowCompByCategory("基础工程");
-    // The foundation chosen by elevation, geometry kind and thickness waits on
-    // the drawn shapes' geometry kinds.
     if (Path == "基础构件")
-        return nullptr;
+        return FindFoundationBelow();
     if (kvld::SameText(Path, "sz") || Path == "宿主")
         return dynamic_cast<ICaScript*>(GetHostComponent());
     return TCaBasePrjComp::ResolveObjectPath(Path);

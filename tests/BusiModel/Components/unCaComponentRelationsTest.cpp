@@ -16,6 +16,7 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,46 @@ TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamBut
     std::string unit;
     ASSERT_TRUE(pillar->GetVariableValue("柱净高", value, unit));
     EXPECT_DOUBLE_EQ(value, 2400);
+}
+
+TEST_F(ComponentRelations, TheFoundationScopeTakesTheThickestFoundationWhoseElevationsMeet)
+{
+    const auto foundation = [&](double X, std::string_view Top, std::string_view Bottom, std::string_view Height) {
+        return Draw("基础工程", "独立基础", "0", X, 0, X + 400, 400,
+                    {{"顶标高", Top, "mm"}, {"底标高", Bottom, "mm"}, {"基础高度", Height}});
+    };
+    foundation(0, "0", "-500", "0.5");
+    TCaComponent* thick = foundation(100, "0", "-800", "0.8");
+    foundation(120, "0", "-800", "0.8");
+    foundation(9000, "0", "-2000", "2");
+    foundation(50, "-2000", "-3000", "3");
+    struct TCase {
+        const char* FSubClass;
+        const char* FBottom;
+        TCaComponent* FFound;
+    };
+    for (const TCase& c : {TCase{"砼柱", "0", thick}, TCase{"构造柱", "0", nullptr}, TCase{"构造柱", "-100", thick}}) {
+        TCaComponent* pillar = Draw("柱", c.FSubClass, "1", 0, 0, 400, 400,
+                                    {{"顶标高", "3000", "mm"}, {"底标高", c.FBottom, "mm"}});
+        pillar->RefreshRelations();
+        std::vector<TCaComponent*> candidates;
+        EXPECT_TRUE(pillar->CollectBelowFoundations("基础工程", candidates));
+        EXPECT_EQ(candidates.size(), 3U) << "the one far away and the one too deep are no candidates";
+        EXPECT_EQ(pillar->ResolveObjectPath("基础构件"), static_cast<ICaScript*>(c.FFound))
+            << c.FSubClass << " " << c.FBottom;
+    }
+}
+
+TEST_F(ComponentRelations, ThePositionTextComesFromTheFirstSectionsPlanShape)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "1", 0, 0, 400, 400);
+    EXPECT_EQ(pillar->CalcLocationText(), "") << "an area shape gives no position";
+    EXPECT_EQ(pillar->GetLocation(), "-");
+    pillar->GetDrawnShape()->SetGraphicClass(kvld::GraphicClassOf<TCaShapePoint>());
+    EXPECT_EQ(pillar->CalcLocationText(), "其它位置");
+    EXPECT_EQ(pillar->GetLocation(), "其它位置");
+    auto alone = kvld::MakeObject<TCaComponent>();
+    EXPECT_EQ(alone->CalcLocationText(), "");
 }
 
 } // namespace
