@@ -302,7 +302,15 @@ public:
     // component and the path is cleared (with Recursive, for every
     // sub-component too).
     void UnlinkFromBluePrint(bool Recursive);
-    void DetachForCopy(bool Recursive) { UnlinkFromBluePrint(Recursive); }
+    // Every component in the three neighbour lists forgets its own
+    // neighbours (with Recursive, those of the sub-components first); a
+    // failure on the way stops nothing.
+    void ClearRelatedLists(bool Recursive);
+    void DetachForCopy(bool Recursive)
+    {
+        UnlinkFromBluePrint(Recursive);
+        ClearRelatedLists(Recursive);
+    }
     // A top component registers with its blueprint component again; the
     // quantities are stale.
     void RelinkToBluePrint();

@@ -173,6 +173,9 @@ TEST_F(ComponentRelations, AWallOnTheLowestInterFloorHasNothingBelowAndItsSuppor
     EXPECT_EQ(wall->GetAboveCompList(), std::vector<TCaComponent*>{upper});
     EXPECT_EQ(below->GetAboveCompList(), (std::vector<TCaComponent*>{wall, wall})) << "the back links";
     EXPECT_TRUE(wall->GetTopInterSectCompList().empty()) << "no anchorage setting chosen";
+    wall->ClearRelatedLists(true);
+    EXPECT_TRUE(below->GetAboveCompList().empty()) << "a detached wall leaves no back links";
+    EXPECT_EQ(wall->GetAboveCompList().size(), 1U) << "its own lists are refilled by the next refresh";
 
     TCaComponent* lowest = Draw("墙", "砼墙", "0", 0, 0, 6000, 200);
     Draw("墙", "砼墙", "1", 0, 100, 6000, 300);
