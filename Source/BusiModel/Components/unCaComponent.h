@@ -13,6 +13,7 @@
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
@@ -26,6 +27,8 @@
 
 class TCaBaseFloor;
 class TCaDigitizerShape;
+class TCaMultiPolygon;
+class TCaMultiPolygonList;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -575,6 +578,34 @@ public:
     // The largest section value "a" of the crossing ring beams; 0 when none.
     double GetMaxRingBeamWidth();
 
+    // ---- Plan geometry of the drawn shapes (unCaComponentOutlines.cpp) ----
+    // The drawn shape's polygons of the component's floor; nullptr without.
+    TCaMultiPolygonList* GetFloorPolygons();
+    // A top component's first-section polygons of its floor (of no floor);
+    // nullptr for a sub-component, which takes the polygon at its own index
+    // in its top component's list.
+    TCaMultiPolygonList* GetCompSectionPolygons();
+    TCaMultiPolygonList* GetCompSectionPolygonsAnyFloor();
+    TCaMultiPolygon* GetCompSectionPolygon(bool AnyFloor);
+    // The outline of the polygon numbered PolygonID among the first section's
+    // polygons of the component's floor (of no floor); false when none.
+    bool GetSectionOutline(TArrayGPointF& Points);
+    bool GetSectionOutlineAnyFloor(TArrayGPointF& Points);
+    // Inside or on the outline (1e-6).
+    bool ContainsPoint(double X, double Y);
+    // A vertex of Other's outline lies inside or on Component's.
+    static bool OutlinesMeet(TCaComponent& Component, TCaComponent& Other);
+    // "墙净高" of the host, or of its last sub-component that the component's
+    // outline meets; 0 without a host.
+    double GetHostWallClearHeight();
+    // The distance between the last and first points of the first polygon's
+    // outer loop, to one decimal; 0 for a sub-component and without one.
+    double GetFirstPolygonEndGap();
+    // Along the line of the drawn shape's ends, the distance between the
+    // first and the last crossing with the outline of the other drawn
+    // component's shape, rounded; 0 with fewer than two crossings.
+    double GetCrossingLength(TObject* BluePrint);
+
     // The blueprint component's section measures; 0 without one.
     double Area();
     double LinearTotal();
@@ -784,6 +815,8 @@ private:
     kvld::PageVector<kvld::PageString> FTopInterSectCompList;
     kvld::PageVector<TWallRelaCompInfo> FWallRelaCompInfoList;
     std::vector<TCaComponent*> ResolveComps(const kvld::PageVector<kvld::PageString>& Paths);
+    TCaMultiPolygonList* SectionPolygonsFor(std::string_view FloorNo);
+    bool SectionOutlineFor(std::string_view FloorNo, TArrayGPointF& Points);
     void DeleteRuleLists();
     // The parameterized shape as a formula scope; nullptr without one.
     ICaScript* ShapeScript() const;

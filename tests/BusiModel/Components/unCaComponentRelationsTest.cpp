@@ -16,7 +16,9 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 
 #include <gtest/gtest.h>
 
@@ -116,12 +118,26 @@ struct ComponentRelations : ::testing::Test {
         floorComponent->SetCompFloorIDPath(FloorOf(FloorNo)->GetIDPath());
         floorComponent->GetParamList()->CalculateParamList();
 
-        TCaDigitizerShape* shape = kvld::test::AddRectShape(*sheet, definition->GetName(), X1, Y1, X2, Y2);
+        TCaDigitizerShape* shape = DrawLines ? AddLineShape(*sheet, X1, Y1, X2, Y2)
+                                             : kvld::test::AddRectShape(*sheet, definition->GetName(), X1, Y1, X2, Y2);
         auto* section = kvld::NewObject<TCaSectionShape>();
         section->SetOwner(component->GetSectionShapeList());
         component->GetSectionShapeList()->Add(section);
         section->LinkRelative(shape);
         return floorComponent;
+    }
+
+    // Set: Draw places a line from the first corner to the second.
+    bool DrawLines = false;
+    static TCaDigitizerShape* AddLineShape(TCaBluePrint& Sheet, double X1, double Y1, double X2, double Y2)
+    {
+        auto* shape = kvld::NewObject<TCaDigitizerShape>();
+        shape->SetOwner(Sheet.GetShapeList());
+        shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
+        shape->GetPointList()->AddXY(nullptr, X1, Y1);
+        shape->GetPointList()->AddXY(nullptr, X2, Y2);
+        Sheet.GetShapeList()->Add(shape);
+        return shape;
     }
 
     static std::vector<std::string> Names(const std::vector<TCaComponent*>& Components)
@@ -256,6 +272,28 @@ TEST_F(ComponentRelations, ThePositionTextComesFromTheFirstSectionsPlanShape)
     EXPECT_EQ(pillar->GetLocation(), "其它位置");
     auto alone = kvld::MakeObject<TCaComponent>();
     EXPECT_EQ(alone->CalcLocationText(), "");
+}
+
+TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPolygons)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "1", 0, 0, 400, 400);
+    TArrayGPointF outline;
+    ASSERT_TRUE(pillar->GetSectionOutline(outline));
+    EXPECT_EQ(outline.size(), 4U);
+    EXPECT_TRUE(pillar->ContainsPoint(200, 200));
+    EXPECT_TRUE(pillar->ContainsPoint(400, 200)) << "on the boundary";
+    EXPECT_FALSE(pillar->ContainsPoint(500, 200));
+    EXPECT_DOUBLE_EQ(pillar->GetFirstPolygonEndGap(), 400);
+
+    DrawLines = true;
+    TCaComponent* wall = Draw("墙", "砼墙", "1", -1000, 200.4, 1000, 200.4);
+    TCaComponent* slanted = Draw("墙", "砼墙", "1", 0, -100, 300.3, 500);
+    TObject* pillarDrawing = pillar->GetBluePrintComponentObj();
+    // The first crossing found is on the far edge, the second on the closing edge.
+    EXPECT_DOUBLE_EQ(wall->GetCrossingLength(pillarDrawing), 400);
+    EXPECT_DOUBLE_EQ(slanted->GetCrossingLength(pillarDrawing), 447) << "rounded to a whole number";
+    EXPECT_DOUBLE_EQ(wall->GetCrossingLength(nullptr), 0);
+    EXPECT_DOUBLE_EQ(wall->GetCrossingLength(slanted->GetBluePrintComponentObj()), 0) << "a line has no area to cross";
 }
 
 } // namespace
