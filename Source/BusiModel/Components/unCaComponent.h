@@ -29,6 +29,7 @@ class TCaBaseFloor;
 class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TStrings;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -605,6 +606,17 @@ public:
     // first and the last crossing with the outline of the other drawn
     // component's shape, rounded; 0 with fewer than two crossings.
     double GetCrossingLength(TObject* BluePrint);
+    // The centre of the first section's plan shape's vertex box in model
+    // coordinates; false without that shape or its sheet.
+    bool GetShapeCentre(double& X, double& Y);
+    // Of the first section's plan shape; 0 without.
+    double GetPillarClearSpacing();
+    // The drawn shape's free lengths and tagged ends; nothing (false) without.
+    void GetFreeLengthTexts(TStrings* List, bool Total);
+    void GetEndsTagged(bool& StartTagged, bool& EndTagged);
+    // "底层", "中间层" or "顶层" of the component's floor among the inter floors;
+    // "中间层" without a project.
+    std::string GetCompFloorPosition();
 
     // The blueprint component's section measures; 0 without one.
     double Area();

@@ -1,11 +1,14 @@
 // The plan geometry of a project component as its drawn shapes keep it per
 // floor: its section polygons and outline, points inside it, the clear height
-// of the wall that hosts it, the gap between its polygon's ends and the length
-// of its line inside another drawn component.
+// of the wall that hosts it, the gap between its polygon's ends, the length
+// of its line inside another drawn component, and what the steel calculation
+// reads of its drawn shape (centre, pillar spacing, free lengths, tagged ends).
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -13,6 +16,8 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -141,4 +146,46 @@ double TCaComponent::GetCrossingLength(TObject* BluePrint)
     if (length <= 0 && remembered)
         cross(outline.back(), outline.front());
     return length;
+}
+
+bool TCaComponent::GetShapeCentre(double& X, double& Y)
+{
+    TCaDigitizerShape* shape = FirstSectionShape(*this);
+    ICaBluePrint* sheet = shape ? shape->GetBluePrint() : nullptr;
+    const std::vector<GPointF> outline = shape ? shape->GetOutlinePoints() : std::vector<GPointF>();
+    if (!sheet || outline.empty())
+        return false;
+    const auto [minX, maxX] = std::minmax_element(outline.begin(), outline.end(),
+                                                  [](const GPointF& A, const GPointF& B) { return A.X < B.X; });
+    const auto [minY, maxY] = std::minmax_element(outline.begin(), outline.end(),
+                                                  [](const GPointF& A, const GPointF& B) { return A.Y < B.Y; });
+    X = sheet->ImageToModelX((minX->X + maxX->X) / 2);
+    Y = sheet->ImageToModelY((minY->Y + maxY->Y) / 2);
+    return true;
+}
+
+double TCaComponent::GetPillarClearSpacing()
+{
+    TCaDigitizerShape* shape = FirstSectionShape(*this);
+    return shape ? shape->GetPillarClearSpacing() : 0;
+}
+
+void TCaComponent::GetFreeLengthTexts(TStrings* List, bool Total)
+{
+    if (TCaDigitizerShape* shape = GetDrawnShape())
+        shape->GetFreeLengthTexts(Total, List);
+}
+
+void TCaComponent::GetEndsTagged(bool& StartTagged, bool& EndTagged)
+{
+    StartTagged = EndTagged = false;
+    if (TCaDigitizerShape* shape = GetDrawnShape())
+        shape->GetEndsTagged(StartTagged, EndTagged);
+}
+
+std::string TCaComponent::GetCompFloorPosition()
+{
+    TObject* root = GetRoot();
+    auto* project = root == this ? nullptr : dynamic_cast<ICaComponentProject*>(root);
+    return project ? project->GetFloorPositionText(GetFloorNo()) : std::string("中间层");
 }

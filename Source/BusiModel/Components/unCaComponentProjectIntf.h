@@ -17,6 +17,8 @@ public:
     // The inter floor numbered SeqNo is the first (last) one.
     virtual bool IsLowestInterFloor(std::int32_t SeqNo) = 0;
     virtual bool IsHighestInterFloor(std::int32_t SeqNo) = 0;
+    // "底层" for floor "1", "顶层" for the last inter floor, "中间层" otherwise.
+    virtual std::string GetFloorPositionText(std::string_view FloorNo) = 0;
     // The value of the steel calculation setting with that code in the current
     // settings; empty when none.
     virtual std::string GetSteelCalcSettingValue(std::string_view Code) = 0;

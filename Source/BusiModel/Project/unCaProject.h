@@ -253,6 +253,7 @@ public:
     std::string GetLowerInterFloorNoText(std::int32_t SeqNo) override;
     bool IsLowestInterFloor(std::int32_t SeqNo) override;
     bool IsHighestInterFloor(std::int32_t SeqNo) override;
+    std::string GetFloorPositionText(std::string_view FloorNo) override;
     std::string GetSteelCalcSettingValue(std::string_view Code) override;
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).

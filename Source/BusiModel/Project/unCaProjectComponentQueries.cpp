@@ -19,6 +19,11 @@ bool TCaProject::IsLowestInterFloor(std::int32_t SeqNo) { return GetCompTypeList
 
 bool TCaProject::IsHighestInterFloor(std::int32_t SeqNo) { return GetCompTypeList().GetInterFloorList().IsLastSeqNo(SeqNo); }
 
+std::string TCaProject::GetFloorPositionText(std::string_view FloorNo)
+{
+    return GetCompTypeList().GetInterFloorList().FloorPositionName(FloorNo);
+}
+
 std::string TCaProject::GetSteelCalcSettingValue(std::string_view Code)
 {
     const TCaSteelCalcSettingParamList* settings = GetCurSteelCalcSettingParamList();

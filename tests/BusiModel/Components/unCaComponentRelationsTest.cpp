@@ -284,6 +284,11 @@ TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPol
     EXPECT_TRUE(pillar->ContainsPoint(400, 200)) << "on the boundary";
     EXPECT_FALSE(pillar->ContainsPoint(500, 200));
     EXPECT_DOUBLE_EQ(pillar->GetFirstPolygonEndGap(), 400);
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(pillar->GetShapeCentre(x, y));
+    EXPECT_DOUBLE_EQ(x, 200);
+    EXPECT_DOUBLE_EQ(y, 200);
 
     DrawLines = true;
     TCaComponent* wall = Draw("墙", "砼墙", "1", -1000, 200.4, 1000, 200.4);
@@ -294,6 +299,14 @@ TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPol
     EXPECT_DOUBLE_EQ(slanted->GetCrossingLength(pillarDrawing), 447) << "rounded to a whole number";
     EXPECT_DOUBLE_EQ(wall->GetCrossingLength(nullptr), 0);
     EXPECT_DOUBLE_EQ(wall->GetCrossingLength(slanted->GetBluePrintComponentObj()), 0) << "a line has no area to cross";
+}
+
+TEST_F(ComponentRelations, TheFloorPositionIsTheInterFloorsOne)
+{
+    EXPECT_EQ(Draw("柱", "砼柱", "1", 0, 0, 1, 1)->GetCompFloorPosition(), "底层");
+    EXPECT_EQ(Draw("柱", "砼柱", "2", 0, 0, 1, 1)->GetCompFloorPosition(), "中间层");
+    EXPECT_EQ(Draw("柱", "砼柱", "3", 0, 0, 1, 1)->GetCompFloorPosition(), "顶层");
+    EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetCompFloorPosition(), "中间层");
 }
 
 } // namespace
