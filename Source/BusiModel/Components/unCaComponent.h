@@ -528,6 +528,17 @@ public:
     // ---- Filling the neighbour lists from the drawings (unCaComponentRelations.cpp) ----
     // The first section's plan shape added to a drawing; nullptr without.
     TCaDigitizerShape* GetDrawnShape();
+    // The plan shapes of every section (added or not); false without a
+    // blueprint component or shapes.
+    bool GetDrawnShapes(std::vector<TCaDigitizerShape*>& List);
+    TCaDigitizerShape* GetFirstDigitizerShape();
+    // Some section's plan shape is selected.
+    bool IsSectionSelected();
+    // The blueprint component (the top component's for a sub-component) is
+    // hosted; false without one.
+    bool IsBluePrintParasitic();
+    // The sheet names of the blueprint component; empty without one.
+    std::string GetBluePrintNameStr() override;
     // The inter floor next above (below) floor FloorNo as text, FloorNo itself
     // at the end or without a project; whether no inter floor lies below (above).
     std::string GetUpperFloorNoText(int FloorNo);

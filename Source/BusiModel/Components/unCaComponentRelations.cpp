@@ -133,6 +133,39 @@ bool IsSubClassOf(TCaComponent& Component, std::initializer_list<std::string_vie
 
 TCaDigitizerShape* TCaComponent::GetDrawnShape() { return AddedShapeOf(GetParentBluePrintCompObj()); }
 
+bool TCaComponent::GetDrawnShapes(std::vector<TCaDigitizerShape*>& List)
+{
+    List.clear();
+    if (!GetParentBluePrintCompObj())
+        return false;
+    List = SectionShapesOf(*this);
+    return !List.empty();
+}
+
+TCaDigitizerShape* TCaComponent::GetFirstDigitizerShape()
+{
+    const std::vector<TCaDigitizerShape*> shapes = SectionShapesOf(*this);
+    return shapes.empty() ? nullptr : shapes.front();
+}
+
+bool TCaComponent::IsSectionSelected()
+{
+    const std::vector<TCaDigitizerShape*> shapes = SectionShapesOf(*this);
+    return std::any_of(shapes.begin(), shapes.end(), [](TCaDigitizerShape* Shape) { return Shape->GetSelected(); });
+}
+
+bool TCaComponent::IsBluePrintParasitic()
+{
+    auto* blueprint = dynamic_cast<TCaBaseComponent*>(GetParentBluePrintCompObj());
+    return blueprint && blueprint != this && blueprint->GetIsParasitic();
+}
+
+std::string TCaComponent::GetBluePrintNameStr()
+{
+    auto* blueprint = dynamic_cast<TCaBaseComponent*>(GetParentBluePrintCompObj());
+    return blueprint && blueprint != this ? blueprint->GetBluePrintNameStr() : std::string();
+}
+
 // ---- Inter floors next to a floor ------------------------------------------------------
 
 std::string TCaComponent::GetUpperFloorNoText(int FloorNo)

@@ -284,6 +284,16 @@ TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPol
     EXPECT_TRUE(pillar->ContainsPoint(400, 200)) << "on the boundary";
     EXPECT_FALSE(pillar->ContainsPoint(500, 200));
     EXPECT_DOUBLE_EQ(pillar->GetFirstPolygonEndGap(), 400);
+    std::vector<TCaDigitizerShape*> shapes;
+    ASSERT_TRUE(pillar->GetDrawnShapes(shapes));
+    EXPECT_EQ(shapes, std::vector{pillar->GetDrawnShape()});
+    EXPECT_EQ(pillar->GetFirstDigitizerShape(), pillar->GetDrawnShape());
+    EXPECT_FALSE(pillar->IsSectionSelected());
+    pillar->GetDrawnShape()->SetSelected(true);
+    EXPECT_TRUE(pillar->IsSectionSelected());
+    EXPECT_EQ(pillar->GetBluePrintNameStr(), "1");
+    EXPECT_FALSE(kvld::MakeObject<TCaComponent>()->GetDrawnShapes(shapes));
+    EXPECT_TRUE(shapes.empty());
     double x = 0;
     double y = 0;
     ASSERT_TRUE(pillar->GetShapeCentre(x, y));
