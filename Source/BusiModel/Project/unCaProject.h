@@ -248,12 +248,14 @@ public:
     int GetStoreyCount() override;
     std::string GetStoreyFloorNo(int Index) override;
     // ICaComponentProject (unCaProjectComponentQueries.cpp): the inter floors
-    // of the type list and the current steel calculation settings.
+    // of the type list, the seismic grades and the current steel calculation
+    // settings.
     std::string GetUpperInterFloorNoText(std::int32_t SeqNo) override;
     std::string GetLowerInterFloorNoText(std::int32_t SeqNo) override;
     bool IsLowestInterFloor(std::int32_t SeqNo) override;
     bool IsHighestInterFloor(std::int32_t SeqNo) override;
     std::string GetFloorPositionText(std::string_view FloorNo) override;
+    std::string GetSeismicGradeOfKind(std::string_view Kind) override;
     std::string GetSteelCalcSettingValue(std::string_view Code) override;
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).

@@ -1,5 +1,6 @@
-// The project's answers to its components about inter floors and steel
-// calculation settings.
+// The project's answers to its components about inter floors, seismic grades
+// and steel calculation settings.
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -22,6 +23,15 @@ bool TCaProject::IsHighestInterFloor(std::int32_t SeqNo) { return GetCompTypeLis
 std::string TCaProject::GetFloorPositionText(std::string_view FloorNo)
 {
     return GetCompTypeList().GetInterFloorList().FloorPositionName(FloorNo);
+}
+
+std::string TCaProject::GetSeismicGradeOfKind(std::string_view Kind)
+{
+    const TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList();
+    for (int i = 0; grades && i < grades->GetCount(); ++i)
+        if (const TCaAntiEarthquakeGradeParam* row = grades->GetRow(i); row && row->GetCompSet() == Kind)
+            return row->GetGrade();
+    return {};
 }
 
 std::string TCaProject::GetSteelCalcSettingValue(std::string_view Code)

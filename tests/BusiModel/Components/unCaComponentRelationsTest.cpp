@@ -12,6 +12,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -317,6 +318,43 @@ TEST_F(ComponentRelations, TheFloorPositionIsTheInterFloorsOne)
     EXPECT_EQ(Draw("柱", "砼柱", "2", 0, 0, 1, 1)->GetCompFloorPosition(), "中间层");
     EXPECT_EQ(Draw("柱", "砼柱", "3", 0, 0, 1, 1)->GetCompFloorPosition(), "顶层");
     EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetCompFloorPosition(), "中间层");
+}
+
+TEST_F(ComponentRelations, TheSeismicGradeIsTheProjectsOneForTheComponentsKind)
+{
+    auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    for (const auto& [kind, grade] : {std::pair{"砼墙", "二级抗震"}, std::pair{"基础", "非抗震"},
+                                      std::pair{"圈梁", "四级抗震"}, std::pair{"框架梁", "一级抗震"}}) {
+        auto* row = kvld::NewObject<TCaAntiEarthquakeGradeParam>();
+        row->SetOwner(grades.get());
+        row->SetCompSet(kind);
+        row->SetGrade(grade);
+        grades->Add(row);
+    }
+    // The program's list takes these rows for the test and gets its own back.
+    const bool hadList = GlobalAntiEarthquakeGradeList() != nullptr;
+    if (!hadList)
+        SetGlobalAntiEarthquakeGradeList(kvld::MakeObject<TCaAntiEarthquakeGradeList>());
+    auto kept = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    kept->Assign(GlobalAntiEarthquakeGradeList());
+    GlobalAntiEarthquakeGradeList()->Assign(grades.get());
+    struct TCase {
+        const char* FCategory;
+        const char* FSubClass;
+        const char* FGrade;
+        bool FSeismic;
+    };
+    for (const TCase& c : {TCase{"墙", "暗柱", "二级抗震", true}, TCase{"基础工程", "独立基础", "非抗震", false},
+                           TCase{"基础工程", "基础梁", "", true}, TCase{"梁", "过梁", "四级抗震", true},
+                           TCase{"梁", "屋面框架梁", "一级抗震", true}}) {
+        TCaComponent* component = Draw(c.FCategory, c.FSubClass, "1", 0, 0, 1, 1);
+        EXPECT_EQ(component->GetSeismicGradeText(), c.FGrade) << c.FSubClass;
+        EXPECT_EQ(component->IsSeismic(), c.FSeismic) << c.FSubClass;
+    }
+    GlobalAntiEarthquakeGradeList()->Assign(kept.get());
+    if (!hadList)
+        SetGlobalAntiEarthquakeGradeList(nullptr);
+    EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetSeismicGradeText(), "");
 }
 
 } // namespace
