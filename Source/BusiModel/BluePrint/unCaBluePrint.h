@@ -172,6 +172,9 @@ public:
     // linked with every other added shape of this sheet and of the same-floor
     // sheets that touches it.
     void RefreshIntersections(TCaDigitizerShape* Shape) override;
+    // The overlapping drawn components of a floor (unCaBluePrintOverlap.cpp).
+    bool CollectOverlappingOnFloor(TObject* Component, std::string_view Category, std::string_view SubClass,
+                                   std::vector<TObject*>& List, std::string_view FloorNo) override;
     // The placed shapes and the notes become unselected.
     void UnselectAllShapes();
 

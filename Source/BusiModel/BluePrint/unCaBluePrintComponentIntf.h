@@ -59,6 +59,11 @@ public:
     virtual int GetSupportCount() { return 0; }
     // Some section shape is a host.
     virtual bool IsSectionHost() { return false; }
+    // The thickness the kind rules of a per-floor component give it; false
+    // when no rule applies.
+    virtual bool GetFloorComponentThickness(TObject* /*Component*/, double& /*Value*/) { return false; }
+    // The drawn shapes of its sections are marked calculated or not.
+    virtual void SetShapeCalculated(bool /*Value*/) {}
 
 protected:
     ~ICaBluePrintComponent() = default;

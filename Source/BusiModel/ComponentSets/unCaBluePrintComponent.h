@@ -390,6 +390,8 @@ public:
     int GetSectionSegmentCount() override;
     int GetSupportCount() override;
     bool IsSectionHost() override { return IsHost(); }
+    bool GetFloorComponentThickness(TObject* Component, double& Value) override;
+    void SetShapeCalculated(bool Value) override;
 
     // ---- Change handling and calculation ----
     const std::bitset<kChangeKinds>& GetHandledChangeKinds() const { return FHandledChangeKinds; }

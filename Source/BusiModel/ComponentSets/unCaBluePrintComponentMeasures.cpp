@@ -1,7 +1,9 @@
 // What the per-floor components of a sheet component read of its drawing: the
-// section list's measures and the supports of its first drawn shape.
+// section list's measures, the supports of its first drawn shape, the kind
+// thickness of a per-floor component, and the drawn shapes' calculated mark.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
+#include "BusiModel/ComponentSets/unCaCompExtended.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
@@ -32,4 +34,16 @@ int TCaBluePrintComponent::GetSupportCount()
         if (auto* support = dynamic_cast<TCaUpHoldSeat*>(supports->GetItem(i)); support && support->IsSupport())
             ++count;
     return count;
+}
+
+bool TCaBluePrintComponent::GetFloorComponentThickness(TObject* Component, double& Value)
+{
+    return TCaCompExtended::GetThicknessValue(Component, Value);
+}
+
+void TCaBluePrintComponent::SetShapeCalculated(bool Value)
+{
+    for (int i = 0; i < Sections()->GetCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Sections()->Items(i)->GetDigitizerShape()))
+            shape->SetIsCalculated(Value);
 }

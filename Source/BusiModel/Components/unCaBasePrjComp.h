@@ -105,6 +105,12 @@ public:
     // A code of up to three characters gets a leading "0" ("201" gives
     // "0201"); an empty code changes nothing.
     void ChangeSteelLimbs(std::string_view Code);
+    // The project's seismic grade for the component's kind (unCaBasePrjCompSeismic.cpp):
+    // the sub-class, with foundations but foundation beams as "基础", roof
+    // frame beams as "框架梁", wall-bound kinds as "砼墙", copings and lintels
+    // as "圈梁"; empty without a project or a row. Seismic unless "非抗震".
+    std::string GetSeismicGradeText();
+    bool IsSeismic() { return GetSeismicGradeText() != "非抗震"; }
 
     // ---- Hosts ----
     // A host drawn as lines whose discipline, category and sub-class are one triple

@@ -13,6 +13,7 @@
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
@@ -26,6 +27,10 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaDigitizerShape;
+class TCaMultiPolygon;
+class TCaMultiPolygonList;
+class TStrings;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -74,7 +79,8 @@ public:
     // The first owner up the chain that keeps a current component forgets it.
     void BeforeRemove(TObject* Sender) override;
     // The position computed from the drawing; empty while nothing computes it.
-    virtual std::string CalcLocationText() { return {}; }
+    // The position text of the first section's plan shape; empty without one.
+    virtual std::string CalcLocationText();
     bool GetLocationModified() const { return FLocationModified; }
     void SetLocationModified(bool Value) { FLocationModified = Value; }
     // A top component, or one whose template is a top template.
@@ -302,7 +308,15 @@ public:
     // component and the path is cleared (with Recursive, for every
     // sub-component too).
     void UnlinkFromBluePrint(bool Recursive);
-    void DetachForCopy(bool Recursive) { UnlinkFromBluePrint(Recursive); }
+    // Every component in the three neighbour lists forgets its own
+    // neighbours (with Recursive, those of the sub-components first); a
+    // failure on the way stops nothing.
+    void ClearRelatedLists(bool Recursive);
+    void DetachForCopy(bool Recursive)
+    {
+        UnlinkFromBluePrint(Recursive);
+        ClearRelatedLists(Recursive);
+    }
     // A top component registers with its blueprint component again; the
     // quantities are stale.
     void RelinkToBluePrint();
@@ -512,6 +526,110 @@ public:
     std::int32_t GetWallRelaInfoValue(int Index, int Kind) const;
     // The expression of "跨数量"; the floor is not used.
     std::string GetCompSpanInfoByParam(std::string_view Floor, std::string& Text);
+
+    // ---- Filling the neighbour lists from the drawings (unCaComponentRelations.cpp) ----
+    // The first section's plan shape added to a drawing; nullptr without.
+    TCaDigitizerShape* GetDrawnShape();
+    // The plan shapes of every section (added or not); false without a
+    // blueprint component or shapes.
+    bool GetDrawnShapes(std::vector<TCaDigitizerShape*>& List);
+    TCaDigitizerShape* GetFirstDigitizerShape();
+    // Some section's plan shape is selected.
+    bool IsSectionSelected();
+    // The blueprint component (the top component's for a sub-component) is
+    // hosted; false without one.
+    bool IsBluePrintParasitic();
+    // The sheet names of the blueprint component; empty without one.
+    std::string GetBluePrintNameStr() override;
+    // The inter floor next above (below) floor FloorNo as text, FloorNo itself
+    // at the end or without a project; whether no inter floor lies below (above).
+    std::string GetUpperFloorNoText(int FloorNo);
+    std::string GetLowerFloorNoText(int FloorNo);
+    bool IsLowestInterFloor(int FloorNo);
+    bool IsHighestInterFloor(int FloorNo);
+    // Pillars ("柱", "端柱", "暗柱") and concrete walls ("砼墙") clear their three
+    // lists and refill them for the floors of their floor text.
+    void RefreshRelations();
+    void RefreshPillarRelations();
+    void RefreshWallRelations();
+    // Append to the three lists the components of the floors next to
+    // LowestFloor and HighestFloor that overlap the drawn component BluePrint.
+    void FillPillarRelatedLists(double HighestFloor, TObject* BluePrint, double LowestFloor);
+    void FillWallRelatedLists(double HighestFloor, TObject* BluePrint, double LowestFloor);
+    // The first below that carries the component: a pillar, end or hidden
+    // pillar, beam, slab, concrete wall or foundation; nullptr when none.
+    TCaComponent* GetSupportBelow();
+    // The candidates of the foundation under the component: the below ones of
+    // that category whose elevations meet its own, of the best geometry kind
+    // of their drawn shapes (point-like, then line-area, then the rest).
+    bool CollectBelowFoundations(std::string_view Category, std::vector<TCaComponent*>& List);
+    // Of those, the thickest by the kind rules (the first of equal ones); a
+    // construction pillar keeps it only when its bottom lies below its top.
+    TCaComponent* FindFoundationBelow();
+    // Raises Value to the largest "板厚度" of the cast-in-place slabs over the
+    // drawn component on its floor; always true.
+    bool GetMaxSlabThickness(double& Value);
+    // The largest height (mm) of the crossing beams at the pillar's top, then
+    // the pillar's "柱高" less the larger of that and the slab thickness.
+    double CalcTopBeamHeight();
+    double CalcPillarClearHeight();
+    void UpdatePillarHeights();
+    // Components of the drawings that meet the section shapes on the
+    // component's floor (by floor name), appended: the first of each host, or
+    // those crossing of the kinds each name says.
+    void CollectSectionComponentsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectFoundationsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectBeamsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectSlabsAndBeamsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectSlabsOnFloor(std::vector<TCaComponent*>& List);
+    // Each component once.
+    void CollectRaftsOnFloor(std::vector<TCaComponent*>& List);
+    void CollectRaftsAndFoundationBeamsOnFloor(std::vector<TCaComponent*>& List);
+    // The first concrete wall of each crossing drawn component.
+    void CollectFirstConcreteWalls(std::vector<TCaComponent*>& List);
+    // Beams ("梁") other than ring beams.
+    void CollectCrossingBeams(std::vector<TCaComponent*>& List);
+    // The largest section value "a" of the crossing ring beams; 0 when none.
+    double GetMaxRingBeamWidth();
+
+    // ---- Plan geometry of the drawn shapes (unCaComponentOutlines.cpp) ----
+    // The drawn shape's polygons of the component's floor; nullptr without.
+    TCaMultiPolygonList* GetFloorPolygons();
+    // A top component's first-section polygons of its floor (of no floor);
+    // nullptr for a sub-component, which takes the polygon at its own index
+    // in its top component's list.
+    TCaMultiPolygonList* GetCompSectionPolygons();
+    TCaMultiPolygonList* GetCompSectionPolygonsAnyFloor();
+    TCaMultiPolygon* GetCompSectionPolygon(bool AnyFloor);
+    // The outline of the polygon numbered PolygonID among the first section's
+    // polygons of the component's floor (of no floor); false when none.
+    bool GetSectionOutline(TArrayGPointF& Points);
+    bool GetSectionOutlineAnyFloor(TArrayGPointF& Points);
+    // Inside or on the outline (1e-6).
+    bool ContainsPoint(double X, double Y);
+    // A vertex of Other's outline lies inside or on Component's.
+    static bool OutlinesMeet(TCaComponent& Component, TCaComponent& Other);
+    // "墙净高" of the host, or of its last sub-component that the component's
+    // outline meets; 0 without a host.
+    double GetHostWallClearHeight();
+    // The distance between the last and first points of the first polygon's
+    // outer loop, to one decimal; 0 for a sub-component and without one.
+    double GetFirstPolygonEndGap();
+    // Along the line of the drawn shape's ends, the distance between the
+    // first and the last crossing with the outline of the other drawn
+    // component's shape, rounded; 0 with fewer than two crossings.
+    double GetCrossingLength(TObject* BluePrint);
+    // The centre of the first section's plan shape's vertex box in model
+    // coordinates; false without that shape or its sheet.
+    bool GetShapeCentre(double& X, double& Y);
+    // Of the first section's plan shape; 0 without.
+    double GetPillarClearSpacing();
+    // The drawn shape's free lengths and tagged ends; nothing (false) without.
+    void GetFreeLengthTexts(TStrings* List, bool Total);
+    void GetEndsTagged(bool& StartTagged, bool& EndTagged);
+    // "底层", "中间层" or "顶层" of the component's floor among the inter floors;
+    // "中间层" without a project.
+    std::string GetCompFloorPosition();
 
     // The blueprint component's section measures; 0 without one.
     double Area();
@@ -733,6 +851,8 @@ private:
     kvld::PageVector<kvld::PageString> FTopInterSectCompList;
     kvld::PageVector<TWallRelaCompInfo> FWallRelaCompInfoList;
     std::vector<TCaComponent*> ResolveComps(const kvld::PageVector<kvld::PageString>& Paths);
+    TCaMultiPolygonList* SectionPolygonsFor(std::string_view FloorNo);
+    bool SectionOutlineFor(std::string_view FloorNo, TArrayGPointF& Points);
     void DeleteRuleLists();
     // The parameterized shape as a formula scope; nullptr without one.
     ICaScript* ShapeScript() const;

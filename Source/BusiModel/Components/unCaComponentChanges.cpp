@@ -58,8 +58,10 @@ void TCaComponent::HandleParamChanged(TMessage& Message)
     auto* calculate = dynamic_cast<ICaCalculate*>(blueprint);
     if (!calculate || blueprint == this || !calculate->GetIsCalculated())
         return;
-    if (auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(blueprint))
+    if (auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(blueprint)) {
         sheetComponent->SetCalculated(false);
+        sheetComponent->SetShapeCalculated(false);
+    }
     next.Direction = cdUpward;
     if (auto* notify = dynamic_cast<ICaNotify*>(blueprint))
         notify->Notify(copy);

@@ -9,6 +9,8 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 
+#include <exception>
+
 namespace {
 
 TCaComponent* SubComponent(const TCaComponent& Component, int Index)
@@ -111,6 +113,20 @@ void TCaComponent::UnlinkFromBluePrint(bool Recursive)
     FBluePrintComponentIDPath.clear();
     if (Recursive)
         ForEachSub(*this, [](TCaComponent& Sub) { Sub.UnlinkFromBluePrint(true); });
+}
+
+void TCaComponent::ClearRelatedLists(bool Recursive)
+{
+    if (Recursive)
+        ForEachSub(*this, [](TCaComponent& Sub) { Sub.ClearRelatedLists(true); });
+    try {
+        for (const auto* paths : {&FBelowCompList, &FAboveCompList, &FTopInterSectCompList})
+            for (TCaComponent* neighbour : ResolveComps(*paths))
+                if (neighbour != this)
+                    neighbour->ClearRelationLists();
+    } catch (const std::exception&) {
+        // A neighbour that cannot be reached keeps what it had.
+    }
 }
 
 void TCaComponent::RelinkToBluePrint()

@@ -6,6 +6,7 @@
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -21,16 +22,16 @@ void AppendPath(kvld::PageVector<kvld::PageString>& Paths, TCaComponent* Compone
 
 bool IsBeam(TCaComponent& Component) { return Component.GetCategory() == "梁"; }
 
-// The height in mm a beam below gives: "梁高" of a beam without spans, the
-// largest section height ("高") of its spans otherwise.
-double BeamHeightOf(TCaComponent& Beam)
+// The height in mm a beam gives: "梁高" of a beam without spans, the largest
+// section height ("高") of the spans that Counts lets in otherwise.
+template <class TCounts> double BeamHeightOf(TCaComponent& Beam, TCounts Counts)
 {
     if (Beam.GetChildCount() == 0)
         return Beam.HasParam("梁高") ? ConvertUnitValue(Beam.GetParamUnit("梁高"), "mm", Beam.GetParamValue("梁高")) : 0;
     double largest = 0;
     for (int i = 0; i < Beam.GetChildCount(); ++i)
         if (auto* span = dynamic_cast<TCaComponent*>(Beam.GetChild(i)))
-            if (auto* shape = dynamic_cast<ICaScript*>(span->GetParameterizeShape())) {
+            if (auto* shape = dynamic_cast<ICaScript*>(span->GetParameterizeShape()); shape && Counts(*span)) {
                 double height = 0;
                 std::string unit;
                 if (shape->GetVarValue("高", height, unit))
@@ -110,7 +111,7 @@ double TCaComponent::GetMaxBelowBeamHeight()
     double largest = 0;
     for (TCaComponent* below : GetBelowCompList())
         if (IsBeam(*below))
-            largest = std::max(largest, BeamHeightOf(*below));
+            largest = std::max(largest, BeamHeightOf(*below, [](TCaComponent&) { return true; }));
     return largest;
 }
 
@@ -131,4 +132,37 @@ std::string TCaComponent::GetCompSpanInfoByParam(std::string_view, std::string& 
 {
     Text = ParamExprOf("跨数量");
     return Text;
+}
+
+double TCaComponent::CalcTopBeamHeight()
+{
+    std::vector<TCaComponent*> beams;
+    CollectCrossingBeams(beams);
+    TCaDigitizerShape* pillar = GetDrawnShape();
+    if (!pillar)
+        return 0;
+    double largest = 0;
+    for (TCaComponent* beam : beams)
+        if (TCaDigitizerShape* beamShape = beam->GetDrawnShape())
+            largest = std::max(largest, BeamHeightOf(*beam, [&](TCaComponent& Span) {
+                                   return pillar->CentreInsideFloorPolygon(Span.GetFloorNo(), Span.GetPolygonID(),
+                                                                           beamShape);
+                               }));
+    return largest;
+}
+
+double TCaComponent::CalcPillarClearHeight()
+{
+    double height = 0;
+    std::string unit = "mm";
+    GetVariableValue("柱高", height, unit);
+    double top = FTopBeamHeight;
+    GetMaxSlabThickness(top);
+    return top < height ? height - top : 0;
+}
+
+void TCaComponent::UpdatePillarHeights()
+{
+    FTopBeamHeight = CalcTopBeamHeight();
+    FPillarClearHeight = CalcPillarClearHeight();
 }

@@ -75,22 +75,6 @@ TNonJoinZone MakeZone(TCaComponent& Component, double TopBeamHeight, ICaScript* 
     return {pillarHeight - TopBeamHeight, std::max(ShapeValue(Shape, "a"), ShapeValue(Shape, "b")), Divisor};
 }
 
-// The component below that carries this one (rows "墙高" and "梁保护层", and
-// the steel engine's support below): the first of the components below that
-// is a pillar, an end or hidden pillar, a beam, a slab, a concrete wall or a
-// foundation; nullptr when none.
-TCaComponent* SupportBelow(TCaComponent& Component)
-{
-    for (TCaComponent* below : Component.GetBelowCompList()) {
-        const std::string category = below->GetCategory();
-        const std::string subClass = below->GetSubClass();
-        if (category == "柱" || subClass == "端柱" || subClass == "暗柱" || category == "梁" || category == "板"
-            || subClass == "砼墙" || category == "基础工程")
-            return below;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ICaScript* TCaComponent::ShapeScript() const { return dynamic_cast<ICaScript*>(GetParameterizeShape()); }
@@ -167,11 +151,11 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
     if (kvld::SameText(Name, "墙实际高度"))
         return answer(actualHeight());
     if (kvld::SameText(Name, "墙高")) {
-        TCaComponent* below = SupportBelow(*this);
+        TCaComponent* below = GetSupportBelow();
         return answer(below && below->GetCategory() == "墙" ? NumberOr0(below->GetParamText("墙净高")) * 1000 : 0);
     }
     if (kvld::SameText(Name, "梁保护层")) {
-        TCaComponent* below = SupportBelow(*this);
+        TCaComponent* below = GetSupportBelow();
         const std::string category = below ? below->GetCategory() : std::string();
         return answer(category == "梁" || category == "板" ? NumberOr0(below->GetParamText("保护层厚度")) : 0);
     }
@@ -309,10 +293,8 @@ ICaScript* TCaComponent::ResolveObjectPath(std::string_view Path)
         return this;
     if (Path == "jc")
         return FindBelowCompByCategory("基础工程");
-    // The foundation chosen by elevation, geometry kind and thickness waits on
-    // the drawn shapes' geometry kinds.
     if (Path == "基础构件")
-        return nullptr;
+        return FindFoundationBelow();
     if (kvld::SameText(Path, "sz") || Path == "宿主")
         return dynamic_cast<ICaScript*>(GetHostComponent());
     return TCaBasePrjComp::ResolveObjectPath(Path);

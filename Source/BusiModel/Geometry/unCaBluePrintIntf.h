@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 class TCaBaseFloor;
 class TObject;
 
@@ -49,6 +50,17 @@ public:
     virtual TObject* GetAxisNetListLinkObject() { return nullptr; }
     // The plan shape whose label ID path is Path; nullptr when none.
     virtual TObject* FindShapeByLabelIdPath(std::string_view) { return nullptr; }
+    // The per-floor components, for the floor numbered FloorNo, of the drawn
+    // components of that category (and sub-class, unless empty) whose plan
+    // shapes overlap the first added plan shape of the drawn component
+    // Component: on the other sheets of that floor, then on this one; appended
+    // as found, nothing de-duplicated. True when List is not empty.
+    virtual bool CollectOverlappingOnFloor(TObject* /*Component*/, std::string_view /*Category*/,
+                                           std::string_view /*SubClass*/, std::vector<TObject*>& List,
+                                           std::string_view /*FloorNo*/)
+    {
+        return !List.empty();
+    }
 
 protected:
     ~ICaBluePrint() = default;

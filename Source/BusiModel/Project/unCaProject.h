@@ -20,6 +20,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
+#include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -117,7 +118,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public kvld::IRuleListChangeNotify,
                    public kvld::IVerticalDeductionProject,
                    public kvld::IRuleSettingsProject,
-                   public kvld::ICurrentProjectState {
+                   public kvld::ICurrentProjectState,
+                   public ICaComponentProject {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -252,6 +254,16 @@ public:
     // floor order.
     int GetStoreyCount() override;
     std::string GetStoreyFloorNo(int Index) override;
+    // ICaComponentProject (unCaProjectComponentQueries.cpp): the inter floors
+    // of the type list, the seismic grades and the current steel calculation
+    // settings.
+    std::string GetUpperInterFloorNoText(std::int32_t SeqNo) override;
+    std::string GetLowerInterFloorNoText(std::int32_t SeqNo) override;
+    bool IsLowestInterFloor(std::int32_t SeqNo) override;
+    bool IsHighestInterFloor(std::int32_t SeqNo) override;
+    std::string GetFloorPositionText(std::string_view FloorNo) override;
+    std::string GetSeismicGradeOfKind(std::string_view Kind) override;
+    std::string GetSteelCalcSettingValue(std::string_view Code) override;
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).
     double GetLintelHeight(double OpeningWidth);

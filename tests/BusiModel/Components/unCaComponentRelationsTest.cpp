@@ -1,0 +1,360 @@
+// A project component finds its neighbours on the drawings: the components of
+// the floors below and above that overlap its drawn shape, those at its top,
+// and the cast-in-place slabs over a pillar, on real sheets of a project.
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+
+#include <gtest/gtest.h>
+
+#include "BusiModel/Params/unCaCompParamList.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct TParam {
+    std::string_view FCode;
+    std::string_view FExpr;
+    std::string_view FUnits = {};
+};
+
+struct ComponentRelations : ::testing::Test {
+    kvld::test::TFloorPolygonClass Polygons;
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+
+    // Storeys "0" (foundation) to "3", one inter floor each, one sheet each.
+    ComponentRelations()
+    {
+        Project->CreateDefaultFloors();
+        TCaBuildingFloorList& storeys = *Project->GetBuildingFloorList();
+        for (const char* floorNo : {"2", "3"}) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(floorNo);
+            storey->SetName(std::string(floorNo) + "层");
+            storey->SetHeight(3000);
+            storeys.Add(storey.release());
+        }
+        TCaCommFloorMediator::SyncFloors(Project.get());
+        Project->RebuildInterFloors();
+        Project->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    }
+
+    TCaBluePrint* SheetOf(std::string_view FloorNo)
+    {
+        TCaBluePrintList* sheets = Project->GetBluePrintList();
+        for (int i = 0; i < sheets->GetCount(); ++i)
+            if (sheets->EntryAt(i)->GetMapToFloor()->GetFloorNo() == FloorNo)
+                return sheets->EntryAt(i);
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(sheets);
+        sheets->Add(sheet);
+        sheet->SetName(FloorNo);
+        sheet->SetFloorName(FloorNo);
+        sheet->GetMapToFloor()->SetFloorNo(FloorNo);
+        kvld::test::LinkToAnAxisNet(*Project, *sheet);
+        return sheet;
+    }
+
+    TCaBaseFloor* FloorOf(std::string_view FloorNo)
+    {
+        TCaFloorList* floors = Project->GetFloorList();
+        for (int i = 0; i < floors->GetCount(); ++i)
+            if (auto* floor = dynamic_cast<TCaBaseFloor*>(floors->GetItem(i)); floor && floor->GetFloorNo() == FloorNo)
+                return floor;
+        return nullptr;
+    }
+
+    // A component of that kind drawn as a rectangle on the sheet of the floor;
+    // answers its per-floor component there.
+    TCaComponent* Draw(std::string_view Category, std::string_view SubClass, std::string_view FloorNo, double X1,
+                       double Y1, double X2, double Y2, std::vector<TParam> Params = {})
+    {
+        TCaComponentSetList* sets = Project->GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName(std::string(SubClass) + std::string(FloorNo));
+        definition->SetCompCategory(Category);
+        definition->SetCompSubClass(SubClass);
+        TCaTemplateComponent* made = kvld::test::NewTemplate(definition->GetName());
+        definition->AddTemplate(made);
+        for (const TParam& param : Params) {
+            kvld::TUndoSuspendScope suspended;
+            TCaCompParamList* list = made->GetParamList();
+            const int at = list->AddParam(param.FCode, param.FCode, etEditBox, pitInput, ptNumber, "", false, param.FExpr);
+            if (!param.FUnits.empty())
+                list->SetUnitsAt(at, param.FUnits);
+        }
+        sets->Add(definition);
+
+        auto* component = kvld::NewObject<TCaBluePrintComponent>();
+        component->InitFromTemplate(made);
+        component->SetComponentSet(definition);
+        component->SetOwner(Project->GetBluePrintComponentList());
+        Project->GetBluePrintComponentList()->Add(component);
+        TCaBluePrint* sheet = SheetOf(FloorNo);
+        component->SetBluePrintIDPath(sheet->GetIDPath());
+        component->SetFloorCount(1);
+        TCaComponent* floorComponent = component->GetFloorComponent(0);
+        floorComponent->SetCompFloorIDPath(FloorOf(FloorNo)->GetIDPath());
+        floorComponent->GetParamList()->CalculateParamList();
+
+        TCaDigitizerShape* shape = DrawLines ? AddLineShape(*sheet, X1, Y1, X2, Y2)
+                                             : kvld::test::AddRectShape(*sheet, definition->GetName(), X1, Y1, X2, Y2);
+        auto* section = kvld::NewObject<TCaSectionShape>();
+        section->SetOwner(component->GetSectionShapeList());
+        component->GetSectionShapeList()->Add(section);
+        section->LinkRelative(shape);
+        return floorComponent;
+    }
+
+    // Set: Draw places a line from the first corner to the second.
+    bool DrawLines = false;
+    static TCaDigitizerShape* AddLineShape(TCaBluePrint& Sheet, double X1, double Y1, double X2, double Y2)
+    {
+        auto* shape = kvld::NewObject<TCaDigitizerShape>();
+        shape->SetOwner(Sheet.GetShapeList());
+        shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
+        shape->GetPointList()->AddXY(nullptr, X1, Y1);
+        shape->GetPointList()->AddXY(nullptr, X2, Y2);
+        Sheet.GetShapeList()->Add(shape);
+        return shape;
+    }
+
+    static std::vector<std::string> Names(const std::vector<TCaComponent*>& Components)
+    {
+        std::vector<std::string> names;
+        for (TCaComponent* component : Components)
+            names.push_back(component->GetCompSubClass() + component->GetFloorNo());
+        return names;
+    }
+};
+
+using TNames = std::vector<std::string>;
+
+TEST_F(ComponentRelations, APillarListsWhatCarriesItWhatStandsOnItAndWhatMeetsItsTop)
+{
+    Draw("梁", "框架梁", "1", -1000, 0, 1000, 300);
+    Draw("墙", "砼墙", "1", 0, -1000, 300, 1000);
+    Draw("基础工程", "独立基础", "1", -500, -500, 800, 800);
+    Draw("柱", "砼柱", "1", 5000, 5000, 5400, 5400);
+    Draw("柱", "砼柱", "3", 0, 0, 400, 400);
+    Draw("板", "现浇板", "2", -2000, -2000, 2000, 2000);
+    Draw("梁", "框架梁", "2", -1000, 100, 1000, 350);
+    Draw("梁", "框架梁", "0", -1000, 0, 1000, 300);
+
+    struct TCase {
+        const char* FSubClass;
+        TNames FBelow;
+    };
+    for (const TCase& c : {TCase{"砼柱", {"框架梁1", "砼墙1", "独立基础1"}}, TCase{"构造柱", {"框架梁1", "独立基础1"}}}) {
+        TCaComponent* pillar = Draw("柱", c.FSubClass, "2", 0, 0, 400, 400);
+        pillar->RefreshRelations();
+        EXPECT_EQ(Names(pillar->GetBelowCompList()), c.FBelow) << c.FSubClass;
+        EXPECT_EQ(Names(pillar->GetAboveCompList()), TNames{"砼柱3"}) << c.FSubClass;
+        EXPECT_EQ(Names(pillar->GetTopInterSectCompList()), (TNames{"框架梁2", "现浇板2"})) << c.FSubClass;
+        EXPECT_EQ(pillar->GetTopBeam()->GetFloorNo(), "2");
+        EXPECT_EQ(pillar->GetSupportBelow()->GetCompSubClass(), "框架梁");
+    }
+}
+
+TEST_F(ComponentRelations, AWallOnTheLowestInterFloorHasNothingBelowAndItsSupportsKnowIt)
+{
+    TCaComponent* below = Draw("梁", "连梁", "1", 0, 0, 6000, 300);
+    TCaComponent* wall = Draw("墙", "砼墙", "2", 0, 0, 6000, 200);
+    TCaComponent* upper = Draw("墙", "砼墙", "3", 0, 0, 6000, 200);
+
+    wall->RefreshRelations();
+    // "连梁" comes first as itself and again as a beam of any sub-class.
+    EXPECT_EQ(Names(wall->GetBelowCompList()), (TNames{"连梁1", "连梁1"}));
+    EXPECT_EQ(wall->GetAboveCompList(), std::vector<TCaComponent*>{upper});
+    EXPECT_EQ(below->GetAboveCompList(), (std::vector<TCaComponent*>{wall, wall})) << "the back links";
+    EXPECT_TRUE(wall->GetTopInterSectCompList().empty()) << "no anchorage setting chosen";
+    wall->ClearRelatedLists(true);
+    EXPECT_TRUE(below->GetAboveCompList().empty()) << "a detached wall leaves no back links";
+    EXPECT_EQ(wall->GetAboveCompList().size(), 1U) << "its own lists are refilled by the next refresh";
+
+    TCaComponent* lowest = Draw("墙", "砼墙", "0", 0, 0, 6000, 200);
+    Draw("墙", "砼墙", "1", 0, 100, 6000, 300);
+    lowest->RefreshRelations();
+    EXPECT_TRUE(lowest->GetBelowCompList().empty()) << "nothing lies below the lowest inter floor";
+    EXPECT_EQ(Names(lowest->GetAboveCompList()), TNames{"砼墙1"});
+}
+
+TEST_F(ComponentRelations, OnlyOverlappingSlabsOfItsFloorRaiseTheSlabThickness)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "2", 0, 0, 400, 400);
+    Draw("板", "现浇板", "2", -2000, -2000, 2000, 2000, {{"板厚度", "120"}});
+    Draw("板", "现浇板", "2", 300, 300, 3000, 3000, {{"板厚度", "140"}});
+    Draw("板", "现浇板", "2", 9000, 9000, 9900, 9900, {{"板厚度", "300"}});
+    Draw("板", "现浇板", "1", -2000, -2000, 2000, 2000, {{"板厚度", "250"}});
+    double thickness = 100;
+    EXPECT_TRUE(pillar->GetMaxSlabThickness(thickness));
+    EXPECT_DOUBLE_EQ(thickness, 140);
+    thickness = 200;
+    pillar->GetMaxSlabThickness(thickness);
+    EXPECT_DOUBLE_EQ(thickness, 200) << "the value given is never lowered";
+}
+
+TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamButRingBeams)
+{
+    TCaComponent* pillar =
+        Draw("柱", "砼柱", "2", 0, 0, 400, 400, {{"顶标高", "3000"}, {"底标高", "0"}, {"柱高扣减值", "0"}});
+    Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
+    Draw("梁", "圈梁", "2", 100, -1000, 300, 1000, {{"梁高", "0.9", "m"}});
+    Draw("板", "现浇板", "2", -2000, -2000, 2000, 2000, {{"板厚度", "120"}});
+    SheetOf("2")->RefreshIntersections(pillar->GetDrawnShape());
+
+    EXPECT_EQ(pillar->GetTopBeamHeight(), 0) << "kept until the heights are updated";
+    pillar->UpdatePillarHeights();
+    EXPECT_DOUBLE_EQ(pillar->GetTopBeamHeight(), 600);
+    EXPECT_DOUBLE_EQ(pillar->GetPillarClearHeight(), 2400);
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(pillar->GetVariableValue("柱净高", value, unit));
+    EXPECT_DOUBLE_EQ(value, 2400);
+}
+
+TEST_F(ComponentRelations, TheFoundationScopeTakesTheThickestFoundationWhoseElevationsMeet)
+{
+    const auto foundation = [&](double X, std::string_view Top, std::string_view Bottom, std::string_view Height) {
+        return Draw("基础工程", "独立基础", "0", X, 0, X + 400, 400,
+                    {{"顶标高", Top, "mm"}, {"底标高", Bottom, "mm"}, {"基础高度", Height}});
+    };
+    foundation(0, "0", "-500", "0.5");
+    TCaComponent* thick = foundation(100, "0", "-800", "0.8");
+    foundation(120, "0", "-800", "0.8");
+    foundation(9000, "0", "-2000", "2");
+    foundation(50, "-2000", "-3000", "3");
+    struct TCase {
+        const char* FSubClass;
+        const char* FBottom;
+        TCaComponent* FFound;
+    };
+    for (const TCase& c : {TCase{"砼柱", "0", thick}, TCase{"构造柱", "0", nullptr}, TCase{"构造柱", "-100", thick}}) {
+        TCaComponent* pillar = Draw("柱", c.FSubClass, "1", 0, 0, 400, 400,
+                                    {{"顶标高", "3000", "mm"}, {"底标高", c.FBottom, "mm"}});
+        pillar->RefreshRelations();
+        std::vector<TCaComponent*> candidates;
+        EXPECT_TRUE(pillar->CollectBelowFoundations("基础工程", candidates));
+        EXPECT_EQ(candidates.size(), 3U) << "the one far away and the one too deep are no candidates";
+        EXPECT_EQ(pillar->ResolveObjectPath("基础构件"), static_cast<ICaScript*>(c.FFound))
+            << c.FSubClass << " " << c.FBottom;
+    }
+}
+
+TEST_F(ComponentRelations, ThePositionTextComesFromTheFirstSectionsPlanShape)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "1", 0, 0, 400, 400);
+    EXPECT_EQ(pillar->CalcLocationText(), "") << "an area shape gives no position";
+    EXPECT_EQ(pillar->GetLocation(), "-");
+    pillar->GetDrawnShape()->SetGraphicClass(kvld::GraphicClassOf<TCaShapePoint>());
+    EXPECT_EQ(pillar->CalcLocationText(), "其它位置");
+    EXPECT_EQ(pillar->GetLocation(), "其它位置");
+    auto alone = kvld::MakeObject<TCaComponent>();
+    EXPECT_EQ(alone->CalcLocationText(), "");
+}
+
+TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPolygons)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "1", 0, 0, 400, 400);
+    TArrayGPointF outline;
+    ASSERT_TRUE(pillar->GetSectionOutline(outline));
+    EXPECT_EQ(outline.size(), 4U);
+    EXPECT_TRUE(pillar->ContainsPoint(200, 200));
+    EXPECT_TRUE(pillar->ContainsPoint(400, 200)) << "on the boundary";
+    EXPECT_FALSE(pillar->ContainsPoint(500, 200));
+    EXPECT_DOUBLE_EQ(pillar->GetFirstPolygonEndGap(), 400);
+    std::vector<TCaDigitizerShape*> shapes;
+    ASSERT_TRUE(pillar->GetDrawnShapes(shapes));
+    EXPECT_EQ(shapes, std::vector{pillar->GetDrawnShape()});
+    EXPECT_EQ(pillar->GetFirstDigitizerShape(), pillar->GetDrawnShape());
+    EXPECT_FALSE(pillar->IsSectionSelected());
+    pillar->GetDrawnShape()->SetSelected(true);
+    EXPECT_TRUE(pillar->IsSectionSelected());
+    EXPECT_EQ(pillar->GetBluePrintNameStr(), "1");
+    EXPECT_FALSE(kvld::MakeObject<TCaComponent>()->GetDrawnShapes(shapes));
+    EXPECT_TRUE(shapes.empty());
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(pillar->GetShapeCentre(x, y));
+    EXPECT_DOUBLE_EQ(x, 200);
+    EXPECT_DOUBLE_EQ(y, 200);
+
+    DrawLines = true;
+    TCaComponent* wall = Draw("墙", "砼墙", "1", -1000, 200.4, 1000, 200.4);
+    TCaComponent* slanted = Draw("墙", "砼墙", "1", 0, -100, 300.3, 500);
+    TObject* pillarDrawing = pillar->GetBluePrintComponentObj();
+    // The first crossing found is on the far edge, the second on the closing edge.
+    EXPECT_DOUBLE_EQ(wall->GetCrossingLength(pillarDrawing), 400);
+    EXPECT_DOUBLE_EQ(slanted->GetCrossingLength(pillarDrawing), 447) << "rounded to a whole number";
+    EXPECT_DOUBLE_EQ(wall->GetCrossingLength(nullptr), 0);
+    EXPECT_DOUBLE_EQ(wall->GetCrossingLength(slanted->GetBluePrintComponentObj()), 0) << "a line has no area to cross";
+}
+
+TEST_F(ComponentRelations, TheFloorPositionIsTheInterFloorsOne)
+{
+    EXPECT_EQ(Draw("柱", "砼柱", "1", 0, 0, 1, 1)->GetCompFloorPosition(), "底层");
+    EXPECT_EQ(Draw("柱", "砼柱", "2", 0, 0, 1, 1)->GetCompFloorPosition(), "中间层");
+    EXPECT_EQ(Draw("柱", "砼柱", "3", 0, 0, 1, 1)->GetCompFloorPosition(), "顶层");
+    EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetCompFloorPosition(), "中间层");
+}
+
+TEST_F(ComponentRelations, TheSeismicGradeIsTheProjectsOneForTheComponentsKind)
+{
+    auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    for (const auto& [kind, grade] : {std::pair{"砼墙", "二级抗震"}, std::pair{"基础", "非抗震"},
+                                      std::pair{"圈梁", "四级抗震"}, std::pair{"框架梁", "一级抗震"}}) {
+        auto* row = kvld::NewObject<TCaAntiEarthquakeGradeParam>();
+        row->SetOwner(grades.get());
+        row->SetCompSet(kind);
+        row->SetGrade(grade);
+        grades->Add(row);
+    }
+    // The program's list takes these rows for the test and gets its own back.
+    const bool hadList = GlobalAntiEarthquakeGradeList() != nullptr;
+    if (!hadList)
+        SetGlobalAntiEarthquakeGradeList(kvld::MakeObject<TCaAntiEarthquakeGradeList>());
+    auto kept = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    kept->Assign(GlobalAntiEarthquakeGradeList());
+    GlobalAntiEarthquakeGradeList()->Assign(grades.get());
+    struct TCase {
+        const char* FCategory;
+        const char* FSubClass;
+        const char* FGrade;
+        bool FSeismic;
+    };
+    for (const TCase& c : {TCase{"墙", "暗柱", "二级抗震", true}, TCase{"基础工程", "独立基础", "非抗震", false},
+                           TCase{"基础工程", "基础梁", "", true}, TCase{"梁", "过梁", "四级抗震", true},
+                           TCase{"梁", "屋面框架梁", "一级抗震", true}}) {
+        TCaComponent* component = Draw(c.FCategory, c.FSubClass, "1", 0, 0, 1, 1);
+        EXPECT_EQ(component->GetSeismicGradeText(), c.FGrade) << c.FSubClass;
+        EXPECT_EQ(component->IsSeismic(), c.FSeismic) << c.FSubClass;
+    }
+    GlobalAntiEarthquakeGradeList()->Assign(kept.get());
+    if (!hadList)
+        SetGlobalAntiEarthquakeGradeList(nullptr);
+    EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetSeismicGradeText(), "");
+}
+
+} // namespace
