@@ -26,7 +26,6 @@ public:
 };
 
 struct BluePrintComponentSearch : ::testing::Test {
-    kvld::test::TFloorPolygonClass Polygons;
     std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
     TPlainList* Components = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
 

@@ -52,7 +52,6 @@ public:
 };
 
 struct BluePrintShapes : ::testing::Test {
-    kvld::test::TFloorPolygonClass Polygons;
     std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
 
     BluePrintShapes() { kvld::RegisterShapeGraphicClasses(); }

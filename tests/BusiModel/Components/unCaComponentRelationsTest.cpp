@@ -39,7 +39,6 @@ struct TParam {
 };
 
 struct ComponentRelations : ::testing::Test {
-    kvld::test::TFloorPolygonClass Polygons;
     std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
 
     // Storeys "0" (foundation) to "3", one inter floor each, one sheet each.
