@@ -249,6 +249,10 @@ public:
     // A copy of the centre-line stretch of the current floor's marked polygon,
     // owned by this shape, for the caller; nullptr when that polygon has none.
     std::unique_ptr<TCaMultiPolygonLine> GetCurrentPolygonLine();
+    // An "端柱" drawn as an area from its parameterized section: the section
+    // is placed at the insertion point again, the base point follows and the
+    // section's extend areas of three points or more become the shape's.
+    void RebuildEndPillarAreas();
 
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;
