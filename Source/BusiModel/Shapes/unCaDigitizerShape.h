@@ -13,6 +13,7 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ class TCaBaseParasiticPoint;
 class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
 class ICaFloorMultiPolygonList;
+class TCaMultiPolygonLine;
 class TCaMultiPolygonList;
 class TCaPrjCompSpanList;
 class TStrings;
@@ -244,6 +246,13 @@ public:
     bool FindSegmentAtPoint(const GLineSeg& Line, std::string_view Floor, double& Width, GLineSeg& Segment);
     // Whether Other cuts this shape, by the calculator registered for its kind.
     bool CalcDeductionWith(TCaDigitizerShape* Other);
+    // A copy of the centre-line stretch of the current floor's marked polygon,
+    // owned by this shape, for the caller; nullptr when that polygon has none.
+    std::unique_ptr<TCaMultiPolygonLine> GetCurrentPolygonLine();
+    // An "端柱" drawn as an area from its parameterized section: the section
+    // is placed at the insertion point again, the base point follows and the
+    // section's extend areas of three points or more become the shape's.
+    void RebuildEndPillarAreas();
 
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;

@@ -3,10 +3,14 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
+
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,37 @@ TCaMultiPolygon* FirstMarked(const TCaMultiPolygonList* List)
         if (TCaMultiPolygon* polygon = List->GetPolygon(i); polygon->GetMarked())
             return polygon;
     return nullptr;
+}
+
+// The expanded vertices of Shape (arcs as their points) into Loop.
+void FillFromVertices(TCaDigitizerShape& Shape, unCaMultiPolygon::TBoLoop& Loop)
+{
+    // Working points only: kept out of the undo pages.
+    kvld::TUndoSuspendScope suspended;
+    auto expanded = kvld::MakeObject<TCaPointList>();
+    Shape.GetExpandedPoints(expanded.get());
+    Loop.SetPointsBy(expanded->GetCount(), [&](int I) {
+        const TCaPoint* point = expanded->GetPoint(I);
+        return GPointF{point->GetX(), point->GetY()};
+    });
+}
+
+// The holes of a shape's own polygon: the drawn outlines of the other sections
+// of its component that are not its main section. Only on a sheet.
+void CollectHoleLoops(TCaDigitizerShape& Shape, TCaMultiPolygon& Polygon)
+{
+    TCaShapeGraphic* graphic = Shape.GetShapeGraphic();
+    if (!graphic || !graphic->GetBluePrint())
+        return;
+    Polygon.ClearInnerLoops();
+    std::vector<TCaDigitizerShape*> holes;
+    if (Shape.GetIsAdded())
+        Shape.CollectSubShapes(holes);
+    else
+        Shape.CollectSiblings(holes);
+    for (TCaDigitizerShape* hole : holes)
+        if (TCaPointList* vertices = hole->GetPointList(); vertices && vertices->GetCount() > 0)
+            FillFromVertices(*hole, Polygon.AddInnerLoop());
 }
 
 } // namespace
@@ -36,14 +71,8 @@ void TCaDigitizerShape::RebuildPolygons()
     own->Clear();
     TCaMultiPolygon& polygon = own->AddNew();
     if (TCaPointList* vertices = GetPointList(); vertices && vertices->GetCount() > 0) {
-        // Working points only: kept out of the undo pages.
-        kvld::TUndoSuspendScope suspended;
-        auto expanded = kvld::MakeObject<TCaPointList>();
-        GetExpandedPoints(expanded.get());
-        auto& outer = polygon.GetOuterLoop();
-        outer.Reserve(expanded->GetCount());
-        for (int i = 0; i < expanded->GetCount(); ++i)
-            outer.AddPoint(expanded->GetPoint(i)->GetX(), expanded->GetPoint(i)->GetY());
+        FillFromVertices(*this, polygon.GetOuterLoop());
+        CollectHoleLoops(*this, polygon);
     }
     floors->BackupAndRebuildFloors();
 }
@@ -139,4 +168,19 @@ void TCaDigitizerShape::MoveWithFloorPolygons(double DX, double DY)
     MoveBy(DX, DY);
     if (ICaFloorMultiPolygonList* floors = GetBluePrint() ? GetFloorPolygons() : nullptr)
         floors->MoveFloorItemsBy(-DX, -DY);
+}
+
+std::unique_ptr<TCaMultiPolygonLine> TCaDigitizerShape::GetCurrentPolygonLine()
+{
+    ICaFloorMultiPolygonList* floors = GetFloorPolygons();
+    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentFloorPolygons() : nullptr;
+    TCaMultiPolygon* polygon = polygons ? polygons->FindByID(GetCurrentPolygonIndex()) : nullptr;
+    if (!polygon || !polygon->FindLine())
+        return nullptr;
+    // The caller's working copy: outside the undo pages.
+    kvld::TUndoSuspendScope suspended;
+    auto copy = kvld::MakeObject<TCaMultiPolygonLine>();
+    copy->SetOwner(this);
+    copy->Assign(&polygon->GetLine());
+    return copy;
 }

@@ -3,6 +3,7 @@
 // live in higher folders: the section shape named by a plan shape's path, and the
 // component whose instance the shape is. Both reach them by ID path and test the
 // object found for these interfaces; an object that offers none counts as absent.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <cstdint>
@@ -106,6 +107,10 @@ public:
     virtual double GetSectionHeight() { return 0; }
     // The section's name ("矩形" for a rectangle); empty without.
     virtual std::string GetSectionName() { return {}; }
+    // The section's extend areas (evaluated at its base point): the outline of
+    // area Index and its EL; false beyond the last.
+    virtual int GetSectionExtendAreaCount() { return 0; }
+    virtual bool GetSectionExtendArea(int /*Index*/, TArrayGPointF& /*Points*/, double& /*EL*/) { return false; }
 
 protected:
     ~ICaShapeParamSection() = default;

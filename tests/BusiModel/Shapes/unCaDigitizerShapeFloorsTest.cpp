@@ -9,6 +9,7 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "ShapeTestSupport.h"
@@ -73,6 +74,57 @@ TEST_F(ShapeFloorsTest, TheOwnPolygonIsRebuiltFromTheVertices)
     bare->RebuildPolygons();
     ASSERT_EQ(bare->GetMultiPolygonList()->GetCount(), 1);
     EXPECT_EQ(bare->GetMultiPolygonList()->GetPolygon(0)->GetOuterLoop().Count(), 0);
+}
+
+TEST_F(ShapeFloorsTest, TheOtherSectionsOutlinesAreTheHolesOfTheOwnPolygon)
+{
+    // Two deducted sections beside the slab's own, one drawn, one not yet.
+    auto* own = dynamic_cast<kvld::test::TTestSection*>(Slab->GetSectionShapeObject());
+    ASSERT_NE(own, nullptr);
+    own->DrawShape = Slab;
+    auto* sections = static_cast<kvld::test::TPlainList*>(own->GetOwner());
+    auto* holeSection = sections->AddNew<kvld::test::TTestSection>();
+    holeSection->Added = false;
+    auto* hole = Sheet->AddNew<TCaDigitizerShape>();
+    hole->SetGraphicClass(kvld::GraphicClassOf<kvld::test::TTestMarkGraphic>());
+    hole->SetSectionShapeIdPath(holeSection->GetIDPath());
+    kvld::test::AddRectOutline(*hole, 1000, 1000, 2000, 1500);
+    holeSection->DrawShape = hole;
+    auto* undrawn = sections->AddNew<kvld::test::TTestSection>();
+    undrawn->Added = false;
+    undrawn->DrawShape = Sheet->AddNew<TCaDigitizerShape>(); // no vertices
+
+    Slab->RebuildPolygons();
+    const TCaMultiPolygon& polygon = *Slab->GetMultiPolygonList()->GetPolygon(0);
+    ASSERT_EQ(polygon.GetInnerLoopCount(), 1);
+    EXPECT_EQ(polygon.GetInnerLoop(0)->Count(), 4);
+    EXPECT_DOUBLE_EQ(polygon.GetArea(), 4000.0 * 3000 - 1000.0 * 500);
+
+    // The hole's own polygon has the slab's other deducted outlines only.
+    hole->RebuildPolygons();
+    EXPECT_EQ(hole->GetMultiPolygonList()->GetPolygon(0)->GetInnerLoopCount(), 0);
+}
+
+TEST_F(ShapeFloorsTest, TheCurrentPolygonLineIsTheCallersCopy)
+{
+    EXPECT_EQ(Slab->GetCurrentPolygonLine(), nullptr) << "no marked polygon";
+    TCaMultiPolygon& polygon = *Slab->GetMultiPolygonList()->GetPolygon(0);
+    polygon.SetID(2);
+    polygon.SetMarked(true);
+    EXPECT_EQ(Slab->GetCurrentPolygonLine(), nullptr) << "no line was ever built";
+    TCaMultiPolygonLine& line = polygon.GetLine();
+    line.Number = 2;
+    line.SetStartX(0);
+    line.SetEndX(4000);
+    line.BuildFromEnds();
+
+    std::unique_ptr<TCaMultiPolygonLine> copy = Slab->GetCurrentPolygonLine();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), &line);
+    EXPECT_EQ(copy->GetOwner(), Slab);
+    EXPECT_EQ(copy->Number, 2);
+    EXPECT_EQ(copy->GetPointCount(), 2);
+    EXPECT_DOUBLE_EQ(copy->GetLength(), 4000);
 }
 
 TEST_F(ShapeFloorsTest, FloorLookUpsTakeTheFloorsItemElseTheOwnPolygons)

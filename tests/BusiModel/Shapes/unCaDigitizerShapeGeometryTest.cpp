@@ -1,6 +1,8 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Shapes/unCaAreaRectangData.h"
+#include "BusiModel/Shapes/unCaDigitizerExtendArea.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
@@ -185,6 +187,18 @@ public:
         Y = Base.Y + Pegs.at(static_cast<std::size_t>(Index)).Y;
         return true;
     }
+    struct TArea {
+        TArrayGPointF Points;
+        double EL;
+    };
+    std::vector<TArea> Areas;
+    int GetSectionExtendAreaCount() override { return static_cast<int>(Areas.size()); }
+    bool GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL) override
+    {
+        Points = Areas.at(static_cast<std::size_t>(Index)).Points;
+        EL = Areas.at(static_cast<std::size_t>(Index)).EL;
+        return true;
+    }
 };
 
 class TSectionComponent : public kvld::test::TTestComponent2 {
@@ -341,3 +355,33 @@ TEST_F(SectionFixture, ParameterizedAreasSnapToTheirInsertionAndBasePoints)
 }
 
 } // namespace
+
+TEST_F(SectionFixture, AnEndPillarTakesTheExtendAreasOfItsPlacedSection)
+{
+    TTestParamSection& section = Component->Section;
+    section.OffX = 50;
+    section.OffY = -20;
+    section.Areas = {{{{0, 0}, {400, 0}, {400, 200}}, 2.5}, {{{0, 0}, {10, 10}}, 1}, {{{5, 5}, {9, 5}, {9, 9}, {5, 9}}, 0}};
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(Shape->GetShapeData());
+    ASSERT_NE(data, nullptr);
+    data->SetExtendShapeData(kvld::MakeObject<TCaAreaRectangData>());
+    TCaDigitizerExtendAreaList& areas = *data->GetExtendAreaList();
+    Shape->SetInsertPoint(1000, 2000);
+
+    Shape->RebuildEndPillarAreas();
+    EXPECT_EQ(section.Placed, 0) << "not an end pillar";
+    EXPECT_EQ(areas.GetCount(), 0);
+
+    Component->SubClass = "端柱";
+    for (int pass = 1; pass <= 2; ++pass) {
+        Shape->RebuildEndPillarAreas();
+        EXPECT_EQ(section.Placed, pass);
+        EXPECT_EQ(section.Base, (GPointF{1000, 2000}));
+        EXPECT_DOUBLE_EQ(Shape->GetBasePX(), 950);
+        EXPECT_DOUBLE_EQ(Shape->GetBasePY(), 2020);
+        ASSERT_EQ(areas.GetCount(), 2) << "an area of two points is no area; pass " << pass;
+        EXPECT_DOUBLE_EQ(areas.GetArea(0)->GetEL(), 2.5);
+        EXPECT_EQ(areas.GetArea(0)->GetPoints()->GetCount(), 3);
+        EXPECT_EQ(areas.GetArea(1)->GetPoints()->GetCount(), 4);
+    }
+}
