@@ -101,6 +101,17 @@ public:
     {
         return FindJoint(Other ? Other->GetFloorList() : nullptr, PolygonID, Value, SpanID);
     }
+    // The beams' span and support queries (unCaFloorMultiPolygonSupports.cpp).
+    bool GetFloorSpanEndSupportFlag(std::string_view Floor, int Index) override;
+    TObject* GetFloorSpanStartComponent(std::string_view Floor, int Index) override;
+    TObject* GetFloorSpanEndComponent(std::string_view Floor, int Index) override;
+    double GetFloorSpanNetLength(std::string_view Floor, int Index) override;
+    int GetFloorSpanSupportKind(std::string_view Floor, int Index) override;
+    int GetCurrentSpanCount() override;
+    int CountCurrentActiveSupports() override;
+    bool HitCurrentSupport(bool Select, double Tolerance, double X, double Y) override;
+    void SelectAllSupports(bool Value) override;
+    void RemoveRedundantSupports() override;
 
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;

@@ -352,6 +352,7 @@ void TCaDigitizerShape::BeforeRemove(TObject* Sender)
     for (int i = 0; points && i < points->GetCount(); ++i)
         if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
             parasitic->DetachFromHost();
+    DropIntersectPointsOnNeighbours();
     RemoveSlabSteelOnRemove();
     ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);

@@ -201,6 +201,31 @@ public:
     // updated); -1 when the shape has no entry for the floor.
     int AddSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y, TObject* Shape,
                    double LeftArea, double RightArea, std::uint8_t EndType);
+    // ---- Spans and supports of a beam (unCaDigitizerShapeSupports.cpp) ----
+    // Of the floor entry of that number: the span's end support exists and at
+    // most one span uses it; the components of its start and end supports;
+    // its net length; 0 both ends supported, 1 start unsupported, 2 end
+    // unsupported, 3 neither. Neutral answers without the entry.
+    bool GetSpanEndSupportFlag(std::string_view Floor, int Index);
+    TObject* GetSpanStartComponent(std::string_view Floor, int Index);
+    TObject* GetSpanEndComponent(std::string_view Floor, int Index);
+    double GetSpanNetLength(std::string_view Floor, int Index);
+    int GetSpanSupportKind(std::string_view Floor, int Index);
+    // Of the current floor's entry: its spans, and its supports that are real
+    // supports (kind other than 3).
+    int GetSpanCount();
+    int CountActiveSupports();
+    // CompSpec "梁", sub-class "基础梁" or category "梁", compared exactly.
+    bool IsBeam();
+    // For a beam: the first support of the current floor's entry within
+    // Tolerance (margin 0.01) of the point, selected when Select.
+    bool HitSupport(bool Select, double Tolerance, double X, double Y);
+    // On a sheet, every support of every floor entry takes the selection;
+    // answers false.
+    bool SelectAllSupports(bool Value);
+    // For a beam on a sheet, every floor entry frees its redundant supports
+    // (true); false otherwise.
+    bool RefreshSupports();
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;
     // The default polygons of the floor polygon list; nullptr without one.
@@ -302,6 +327,9 @@ public:
     void BuildIntersectPoints();
     // Rebuilt by the calculation; kept outside the undo pages.
     TCaIntersectPointInfoList* GetIntersectPoints();
+    // The intersection points of the intersecting shapes lose those tagged
+    // with this shape (it is going).
+    void DropIntersectPointsOnNeighbours();
 
     // ---- Sections and placement checks ----
     // This shape when added, else the drawn shape of the first added section of
