@@ -20,6 +20,7 @@
 class TCaBaseParasiticPoint;
 class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
+class TCaParasiticPointList;
 class ICaFloorMultiPolygonList;
 class TCaMultiPolygonList;
 class TStrings;
@@ -143,7 +144,7 @@ public:
     bool GetIsCalculated() const { return FIsCalculated; }
     void SetIsCalculated(bool Value) { FIsCalculated = Value; }
     // The paths of the points of other shapes that this shape hosts, as read.
-    const kvld::TIDPathRefs& GetParasiticPointPaths() const { return FParasiticPaths; }
+    TCaParasiticPointList* GetParasiticPointList() const { return FParasiticPoints; }
     void AddParasiticPointPath(std::string_view Path);
 
     // The shapes that intersect or host this one; kept symmetric by the three
@@ -240,7 +241,7 @@ public:
     void OnHostVertexMoved(TCaPoint* Vertex);
     // Every parasitic point on this host takes its place again.
     void UpdateParasiticPoints();
-    void RemoveParasiticPointPath(std::string_view Path) { FParasiticPaths.Remove(Path); }
+    void RemoveParasiticPointPath(std::string_view Path);
     // A vertex of this host is about to go: a point hanging on it at an end of
     // the outline goes too (DeleteParasiticPoint), any other moves to the
     // neighbouring edge.
@@ -396,7 +397,7 @@ public:
     bool IsConcretePillar();
     bool IsConcreteOrBrickWall();
     bool IsLineAreaWall();
-    bool HasParasiticPoints() const { return FParasiticPaths.Count() > 0; }
+    bool HasParasiticPoints() const;
     // Visible, at least two vertices, and a visible label.
     bool IsLabelVisible();
     double GetRotationAngle() const;
@@ -493,7 +494,7 @@ private:
     kvld::TReadCache<TObject> FSectionShapeCache;
     kvld::TReadCache<TObject> FLabelCache;
     kvld::TReadCache<TObject> FPrjComponentCache;
-    kvld::TIDPathRefs FParasiticPaths;
+    TCaParasiticPointList* FParasiticPoints;
     double FBPX = 0;
     double FBPY = 0;
     double FBasePX = 0;
