@@ -112,6 +112,7 @@ public:
     bool HitCurrentSupport(bool Select, double Tolerance, double X, double Y) override;
     void SelectAllSupports(bool Value) override;
     void RemoveRedundantSupports() override;
+    void AssignSupportsFrom(ICaFloorMultiPolygonList* Source) override;
 
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;

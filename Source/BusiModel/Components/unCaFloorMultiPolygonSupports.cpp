@@ -94,3 +94,12 @@ void TCaFloorMultiPolygonList::RemoveRedundantSupports()
     for (int i = 0; i < GetCount(); ++i)
         GetFloorItem(i)->GetUpHoldList()->RemoveRedundantSupports();
 }
+
+void TCaFloorMultiPolygonList::AssignSupportsFrom(ICaFloorMultiPolygonList* Source)
+{
+    TCaFloorMultiPolygonList* source = Source ? Source->GetFloorList() : nullptr;
+    if (!source || source == this)
+        return;
+    for (int i = 0; i < GetCount() && i < source->GetCount(); ++i)
+        GetFloorItem(i)->GetUpHoldList()->Assign(source->GetFloorItem(i)->GetUpHoldList());
+}

@@ -68,6 +68,9 @@ public:
     virtual void SelectAllSupports(bool /*Value*/) {}
     // Every item frees its redundant supports.
     virtual void RemoveRedundantSupports() {}
+    // Each item's supports become copies of those of Source's item at the
+    // same index.
+    virtual void AssignSupportsFrom(ICaFloorMultiPolygonList* /*Source*/) {}
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

@@ -450,6 +450,9 @@ public:
     // The drawing shape's copy, the paths, points, slope data and the floor
     // polygon list of another plan shape.
     void Assign(TObject* Source) override;
+    // Assign, and also the rotation angle and, floor entry by floor entry (paired
+    // by index), the support lists.
+    void AssignWithSupports(TObject* Source);
     // The settings of Graphic (colour, mid points) copied into this shape's graphic.
     void AssignGraphic(TCaShapeGraphic* Graphic);
 

@@ -77,3 +77,15 @@ bool TCaDigitizerShape::RefreshSupports()
         floors->RemoveRedundantSupports();
     return true;
 }
+
+void TCaDigitizerShape::AssignWithSupports(TObject* Source)
+{
+    Assign(Source);
+    auto* other = dynamic_cast<TCaDigitizerShape*>(Source);
+    if (!other || other == this)
+        return;
+    SetRotationAngle(other->GetRotationAngle());
+    ICaFloorMultiPolygonList* mine = GetFloorPolygons();
+    if (ICaFloorMultiPolygonList* theirs = other->GetFloorPolygons(); mine && theirs)
+        mine->AssignSupportsFrom(theirs);
+}

@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,33 @@ TEST_F(BeamSupportsTest, SelectionReachesEveryFloorAndRefreshKeepsEditedSupports
     EXPECT_TRUE(Beam->RefreshSupports());
     EXPECT_EQ(a->GetUpHoldList()->GetCount(), 0); // found automatically, dividing nothing
     EXPECT_EQ(b->GetUpHoldList()->GetCount(), 1);
+}
+
+TEST_F(BeamSupportsTest, ACopyWithSupportsTakesEachFloorsSupportsAndTheAngle)
+{
+    TCaFloorMultiPolygonItem* first = Entry(Beam, 0);
+    first->SetFloor("1");
+    TCaFloorMultiPolygonItem* second = Entry(Beam, 1);
+    second->SetFloor("2");
+    AddSeat(first, 0, 0, 1);
+    AddSeat(second, 3000, 0, 2);
+    AddSeat(second, 6000, 0);
+    Beam->SetRotationAngle(0.5);
+    TCaDigitizerShape* copy = AddKind("梁", "框架梁");
+    AddSeat(Entry(copy, 0), 99, 99); // replaced by the copy
+
+    copy->AssignWithSupports(Beam);
+
+    TCaFloorMultiPolygonList* floors = copy->GetFloorMultiPolygonList();
+    ASSERT_EQ(floors->GetCount(), 2);
+    TCaUpHoldSeatList* a = floors->GetFloorItem(0)->GetUpHoldList();
+    TCaUpHoldSeatList* b = floors->GetFloorItem(1)->GetUpHoldList();
+    ASSERT_EQ(a->GetCount(), 1);
+    EXPECT_EQ(a->GetSeat(0)->GetEndType(), 1);
+    ASSERT_EQ(b->GetCount(), 2);
+    EXPECT_DOUBLE_EQ(b->GetSeat(0)->GetPoint()->GetX(), 3000);
+    EXPECT_EQ(b->GetSeat(1)->GetEndType(), 0);
+    EXPECT_DOUBLE_EQ(copy->GetRotationAngle(), 0.5);
 }
 
 TEST_F(BeamSupportsTest, ABeamOnNoSheetKeepsItsSupports)
