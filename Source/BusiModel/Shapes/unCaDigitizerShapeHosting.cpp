@@ -59,15 +59,7 @@ void TCaDigitizerShape::RemoveMatchingParasiticPoint(TCaBaseParasiticPoint* Poin
     FParasiticPoints->RemoveMatching(Point);
 }
 
-void TCaDigitizerShape::DeleteParasiticPoint(TCaBaseParasiticPoint* Point)
-{
-    if (!Point)
-        return;
-    const std::string path = Point->GetIDPath();
-    for (int i = FParasiticPoints->GetItemCount() - 1; i >= 0; --i)
-        if (FParasiticPoints->GetItemIDPath(i) == path)
-            FParasiticPoints->Delete(i);
-}
+void TCaDigitizerShape::DeleteParasiticPoint(TCaBaseParasiticPoint* Point) { FParasiticPoints->DeletePoint(Point); }
 
 void AdjustLintelEnds(TCaDigitizerShape* Shape)
 {

@@ -41,10 +41,20 @@ int TCaParasiticPointList::Add(TCaBaseParasiticPoint* Point)
 
 void TCaParasiticPointList::Delete(int Index)
 {
-    if (Index < 0 || Index >= FItems.Count())
-        return;
-    TCaBaseParasiticPoint* point = GetItem(Index);
-    FItems.Remove(std::string(FItems.PathAt(Index)));
+    if (Index >= 0 && Index < FItems.Count())
+        DeletePath(std::string(FItems.PathAt(Index)));
+}
+
+void TCaParasiticPointList::DeletePoint(TCaBaseParasiticPoint* Point)
+{
+    if (Point && ResolvePath(Point->GetIDPath()) == Point)
+        DeletePath(Point->GetIDPath());
+}
+
+void TCaParasiticPointList::DeletePath(const std::string& Path)
+{
+    TCaBaseParasiticPoint* point = ResolvePath(Path);
+    RemovePath(Path);
     TCaDigitizerShape* hosted = ShapeOf(point);
     if (!hosted)
         return;
@@ -61,8 +71,33 @@ void TCaParasiticPointList::Delete(int Index)
 
 void TCaParasiticPointList::Clear()
 {
-    for (int i = FItems.Count() - 1; i >= 0; --i)
-        Delete(std::min(i, FItems.Count() - 1));
+    const std::vector<std::string> paths = LivePaths();
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it)
+        if (ResolvePath(*it))
+            DeletePath(*it);
+}
+
+TCaBaseParasiticPoint* TCaParasiticPointList::ResolvePath(std::string_view Path)
+{
+    for (int i = 0; i < FItems.Count(); ++i)
+        if (FItems.PathAt(i) == Path)
+            return GetItem(i);
+    for (int i = 0; i < FPending.Count(); ++i)
+        if (FPending.PathAt(i) == Path)
+            return dynamic_cast<TCaBaseParasiticPoint*>(FPending.Resolve(*this, i));
+    return nullptr;
+}
+
+std::vector<std::string> TCaParasiticPointList::LivePaths()
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < FItems.Count(); ++i)
+        if (GetItem(i))
+            paths.emplace_back(FItems.PathAt(i));
+    for (int i = 0; i < FPending.Count(); ++i)
+        if (dynamic_cast<TCaBaseParasiticPoint*>(FPending.Resolve(*this, i)))
+            paths.emplace_back(FPending.PathAt(i));
+    return paths;
 }
 
 int TCaParasiticPointList::GetCount() const { return std::max(FItems.Count(), FPending.Count()); }
@@ -104,11 +139,12 @@ void TCaParasiticPointList::RemoveMatching(TCaBaseParasiticPoint* Point)
     if (!Point)
         return;
     TCaDigitizerShape* own = ShapeOf(Point);
-    for (int i = FItems.Count() - 1; i >= 0; --i) {
-        TCaBaseParasiticPoint* item = GetItem(i);
+    const std::vector<std::string> paths = LivePaths();
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        TCaBaseParasiticPoint* item = ResolvePath(*it);
         TCaDigitizerShape* shape = ShapeOf(item);
         if (item == Point || (shape && shape == own && shape->GetCompSubClass() == "构造柱")) {
-            FItems.Remove(std::string(FItems.PathAt(i)));
+            RemovePath(*it);
             return;
         }
     }
@@ -117,9 +153,8 @@ void TCaParasiticPointList::RemoveMatching(TCaBaseParasiticPoint* Point)
 std::vector<TCaBaseParasiticPoint*> TCaParasiticPointList::GetPoints()
 {
     std::vector<TCaBaseParasiticPoint*> points;
-    for (int i = 0; i < FItems.Count(); ++i)
-        if (TCaBaseParasiticPoint* point = GetItem(i))
-            points.push_back(point);
+    for (const std::string& path : LivePaths())
+        points.push_back(ResolvePath(path));
     return points;
 }
 
@@ -127,14 +162,15 @@ void TCaParasiticPointList::OnHostVertexDeleted(TCaPoint* Vertex)
 {
     if (!Vertex)
         return;
-    for (int i = FItems.Count() - 1; i >= 0; --i) {
-        if (i >= FItems.Count())
-            continue; // a deletion took more than one item
-        TCaBaseParasiticPoint* point = GetItem(i);
+    // Resolved one by one: deleting a point may free others (a construct
+    // pillar loses every vertex).
+    const std::vector<std::string> paths = LivePaths();
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        TCaBaseParasiticPoint* point = ResolvePath(*it);
         if (!point || !point->IsHostedBy(Vertex))
             continue;
         if (Vertex->IsFirst() || Vertex->IsLast())
-            Delete(i);
+            DeletePath(*it);
         else if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(Vertex))
             point->OnHostVertexRemoved(vertex);
     }

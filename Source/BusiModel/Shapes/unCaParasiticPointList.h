@@ -28,7 +28,10 @@ public:
     // The item leaves the list; its hosted shape loses it ("构造柱" every vertex)
     // and leaves its sheet once it has no vertex left.
     void Delete(int Index);
-    // Every item through Delete, from the last; the pending paths stay.
+    // The same for the point, held as an item or a pending path.
+    void DeletePoint(TCaBaseParasiticPoint* Point);
+    // Every point that resolves through Delete, from the last; the pending
+    // paths that name nothing stay.
     void Clear();
     // The greater of the numbers of pending paths and of items.
     int GetCount() const;
@@ -49,7 +52,9 @@ public:
     // From the last item: forgets Point, or a point of the same "构造柱" shape
     // as Point; one at most, without side effects.
     void RemoveMatching(TCaBaseParasiticPoint* Point);
-    // The points of the items that resolve, in list order.
+    // The points that resolve, items first, then pending paths that name a
+    // parasitic point by now (a host read from its file before its hosted
+    // shapes keeps them pending).
     std::vector<TCaBaseParasiticPoint*> GetPoints();
 
     // A host vertex goes: from the last, a point hanging on it at an end of the
@@ -70,6 +75,12 @@ public:
     void SetOwner(TObject* Owner) override { RecordOwner(Owner); }
 
 private:
+    TCaBaseParasiticPoint* ResolvePath(std::string_view Path);
+    // The paths of GetPoints.
+    std::vector<std::string> LivePaths();
+    // The path goes; its point's hosted shape loses the point as in Delete.
+    void DeletePath(const std::string& Path);
+
     kvld::TIDPathRefs FItems;
     kvld::TIDPathRefs FPending;
 };

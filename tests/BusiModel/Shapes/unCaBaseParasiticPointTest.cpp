@@ -248,8 +248,11 @@ TEST_F(ParasiticTest, PathsStayPendingUntilTheProjectIsReachable)
     EXPECT_EQ(loose->GetCount(), 2); // as read, before anything resolves
     EXPECT_EQ(loose->GetItemCount(), 0);
     EXPECT_EQ(loose->GetItem(0), nullptr);
+    EXPECT_TRUE(loose->GetPoints().empty());
 
     loose->SetOwner(Wall);
+    // Pending, yet followed: a host read before its hosted shapes.
+    EXPECT_EQ(loose->GetPoints(), (std::vector<TCaBaseParasiticPoint*>{point}));
     loose->ResolvePending();
     EXPECT_EQ(loose->GetItemCount(), 1);
     EXPECT_EQ(loose->GetPendingCount(), 1);
@@ -301,6 +304,31 @@ TEST_F(ParasiticTest, ARemovedHostTakesItsHostedShapesAlong)
     EXPECT_FALSE(Holds(Sheet, pillar)); // a construct pillar loses every vertex
     EXPECT_EQ(Wall->GetParasiticPointList()->GetItemCount(), 0);
     EXPECT_EQ(Wall->GetParasiticPointList()->GetPendingCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParasiticTest, PendingPathsThatResolveAreFollowedAndDeleted)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 3000);
+    // The host's list as a copy leaves it: every path pending.
+    auto copy = kvld::MakeObject<TCaParasiticPointList>();
+    copy->SetOwner(Wall);
+    copy->AddIDPath(point->GetIDPath());
+    TCaParasiticPointList* list = Wall->GetParasiticPointList();
+    list->Assign(copy.get());
+    ASSERT_EQ(list->GetItemCount(), 0);
+    ASSERT_EQ(list->GetPendingCount(), 1);
+
+    MoveWallEnd(2000);
+    EXPECT_DOUBLE_EQ(point->GetX(), 4000);
+
+    Wall->OnHostVertexDeleted(Vertex(0));
+    EXPECT_FALSE(Holds(Sheet, window));
+    EXPECT_EQ(list->GetCount(), 0);
 }
 
 } // namespace
