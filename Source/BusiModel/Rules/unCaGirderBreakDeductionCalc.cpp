@@ -4,7 +4,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/UnCaElevationCalc.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
-#include "BusiModel/Rules/kvldGirderModelIntf.h"
+#include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"

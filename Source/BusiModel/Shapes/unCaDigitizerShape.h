@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -26,7 +27,10 @@ class TCaMultiPolygonList;
 class TStrings;
 class TCaSlopeBoardData;
 
-class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
+class TCaDigitizerShape : public TCaDrawingShape,
+                          public ICaDigitizerShape,
+                          public ICaCompSortOrder,
+                          public kvld::IGirderShape {
     KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -227,6 +231,8 @@ public:
     // For a beam on a sheet, every floor entry frees its redundant supports
     // (true); false otherwise.
     bool RefreshSupports();
+    // kvld::IGirderShape: RefreshSupports.
+    void PurgeSupports() override { RefreshSupports(); }
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;
     // The default polygons of the floor polygon list; nullptr without one.

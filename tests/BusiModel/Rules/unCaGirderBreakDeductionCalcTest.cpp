@@ -1,6 +1,6 @@
 #include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
 
-#include "BusiModel/Rules/kvldGirderModelIntf.h"
+#include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 
 #include "support/DeductionRun.h"

@@ -197,6 +197,17 @@ TEST_F(BeamSupportsTest, ACopyWithSupportsTakesEachFloorsSupportsAndTheAngle)
     EXPECT_DOUBLE_EQ(copy->GetRotationAngle(), 0.5);
 }
 
+TEST_F(BeamSupportsTest, TheGirderBreakPurgesThroughItsInterface)
+{
+    TCaFloorMultiPolygonItem* item = Entry(Beam, 0);
+    item->SetFloor("2");
+    AddSeat(item, 0, 0);
+    auto* girder = dynamic_cast<kvld::IGirderShape*>(Beam);
+    ASSERT_NE(girder, nullptr);
+    girder->PurgeSupports();
+    EXPECT_EQ(item->GetUpHoldList()->GetCount(), 0);
+}
+
 TEST_F(BeamSupportsTest, ABeamOnNoSheetKeepsItsSupports)
 {
     auto loose = kvld::MakeObject<TCaDigitizerShape>();

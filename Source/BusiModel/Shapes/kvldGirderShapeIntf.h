@@ -1,6 +1,7 @@
 #pragma once
 // What the girder break asks of a placed beam beyond the break: the beam's
-// supports. The plan shapes answer it, as their class lies above the rules.
+// supports. Declared here, below the rules, so that the plan shape answers it
+// itself.
 namespace kvld {
 
 class IGirderShape {
