@@ -434,10 +434,12 @@ public:
     // A shape of the kind on the given floors ("0", "1", ...), each instance
     // from Bottom to Top (mm); its floor items start with the rectangle as
     // built and as remaining.
-    TSceneShape& AddShape(std::string_view Category, std::string_view SubClass, const TSceneRect& Rect, double Bottom,
-                          double Top, std::vector<std::string> Floors = {"1"})
+    // TShape: a TSceneShape answering more of the model.
+    template <class TShape = TSceneShape>
+    TShape& AddShape(std::string_view Category, std::string_view SubClass, const TSceneRect& Rect, double Bottom,
+                     double Top, std::vector<std::string> Floors = {"1"})
     {
-        auto& shape = *FShapes.emplace_back(std::make_unique<TSceneShape>());
+        auto& shape = static_cast<TShape&>(*FShapes.emplace_back(std::make_unique<TShape>()));
         shape.FSheet = &FSheet;
         shape.FComponent.FCategory = Category;
         shape.FComponent.FSubClass = SubClass;

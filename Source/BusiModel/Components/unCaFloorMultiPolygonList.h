@@ -113,6 +113,8 @@ public:
     void SelectAllSupports(bool Value) override;
     void RemoveRedundantSupports() override;
     void AssignSupportsFrom(ICaFloorMultiPolygonList* Source) override;
+    void RecordFloorSupport(std::string_view Floor, double X, double Y, double Width, TObject* Shape, bool IsArc,
+                            std::int32_t PointIndex, double LeftArea, double RightArea) override;
 
     // Copies of the other list's items; own polygons and backups stay.
     void Assign(TObject* Source) override;

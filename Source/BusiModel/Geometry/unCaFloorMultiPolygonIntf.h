@@ -71,6 +71,14 @@ public:
     // Each item's supports become copies of those of Source's item at the
     // same index.
     virtual void AssignSupportsFrom(ICaFloorMultiPolygonList* /*Source*/) {}
+    // Shape carries the beam at (X, Y) on that floor's item with the covered
+    // areas beside the point: the last support there within Width takes it
+    // as its kind and the support order allow, else a support is added.
+    virtual void RecordFloorSupport(std::string_view /*Floor*/, double /*X*/, double /*Y*/, double /*Width*/,
+                                    TObject* /*Shape*/, bool /*IsArc*/, std::int32_t /*PointIndex*/,
+                                    double /*LeftArea*/, double /*RightArea*/)
+    {
+    }
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

@@ -1,9 +1,11 @@
 #include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
 
+#include "BusiModel/Geometry/kvldLineCutPolygon.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/UnCaElevationCalc.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
@@ -26,6 +28,17 @@ bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Text
         if (Text == text)
             return true;
     return false;
+}
+
+GPointF MidPoint(const GPointF& A, const GPointF& B)
+{
+    return {(A.X + B.X) / 2, (A.Y + B.Y) / 2};
+}
+
+// Points on the boundary count as inside.
+bool IsOutside(const TArrayGPointF& Outline, const GPointF& P)
+{
+    return PointInPolygon(Outline.data(), static_cast<int>(Outline.size()), P) == 2;
 }
 
 } // namespace
@@ -61,6 +74,36 @@ bool TCaGirderBreakDeductionCalc::IsGirderScaffoldDeducted(TObject* Beam, TObjec
     return beam && other && IsOneOf(beam->GetCompSubClass(), {"框架梁", "非框架梁", "独立梁", "屋面框架梁"})
            && kvld::SameText(beam->GetParamText("计算脚手架"), "是")
            && IsOneOf(other->GetCompSubClass(), {"砼柱", "暗柱"});
+}
+
+void TCaGirderBreakDeductionCalc::SplitSupportAreas(const GLineSeg& CutLine, const TCaMultiPolygonList& Pieces,
+                                                    const GPointF& P, const GPointF& First, const GPointF& Last,
+                                                    double& Left, double& Right)
+{
+    Left = 0;
+    Right = 0;
+    // The test segment runs along the beam inside the span that P bounds:
+    // after P when P is the beam's first point, before it otherwise.
+    const bool forward = std::abs(P.X - First.X) < 0.1 && std::abs(P.Y - First.Y) < 0.1;
+    const GLineSeg test = forward ? GLineSeg{P, MidPoint(P, Last)} : GLineSeg{MidPoint(P, First), P};
+    const auto add = [&](double Area, bool Entered) { (Entered == forward ? Right : Left) += Area; };
+    for (int i = 0; i < Pieces.GetCount(); ++i) {
+        const TCaMultiPolygon& piece = *Pieces.GetPolygon(i);
+        TCaMultiPolygonList parts;
+        if (kvld::CutPolygonAlongLine(piece, CutLine, parts)) {
+            for (int j = 0; j < parts.GetCount(); ++j) {
+                const TCaMultiPolygon& part = *parts.GetPolygon(j);
+                add(part.GetArea(), IsSegmentEnterPolygon(test, part.GetOuterLoop().GetPointArray(), 1e-6, 1e-6));
+            }
+            continue;
+        }
+        const double area = piece.GetArea();
+        if (area <= 0)
+            continue;
+        const TArrayGPointF outline = piece.GetOuterLoop().GetPointArray();
+        add(area, IsSegmentEnterPolygon(test, outline)
+                      && (IsOutside(outline, test.P0) || IsOutside(outline, test.P1)));
+    }
 }
 
 void TCaGirderBreakDeductionCalc::BeforeFloors()
@@ -103,6 +146,8 @@ void TCaGirderBreakDeductionCalc::SetDeducted()
     TCaBreakDeductionCalc::SetDeducted();
     if (!FBoundPolygons || !FCoveredParts || !FNeighbourPolygons)
         return;
+    if (MayMeetSupport())
+        UpdateSupport();
     if (FPartialHeight) {
         const double before = FCoveredParts->GetArea();
         IntersectInto(*FCoveredParts, *FBoundPolygons, *FNeighbourPolygons);
@@ -113,6 +158,73 @@ void TCaGirderBreakDeductionCalc::SetDeducted()
         IntersectInto(covered, *FBoundPolygons, *FNeighbourPolygons);
         AddGirderScaffoldRecords(covered);
     }
+}
+
+bool TCaGirderBreakDeductionCalc::MayMeetSupport()
+{
+    auto* beam = AsIntf<kvld::IGirderShape>(FShape);
+    GPointF first;
+    GPointF second;
+    if (!beam || !FPolygons || !beam->GetFirstTwoPoints(first, second))
+        return false;
+    if (FCountBefore < FPolygons->GetCount() || FNeighbourPolygons->ContainsPoint(0, first.X, first.Y)
+        || FNeighbourPolygons->ContainsPoint(0, second.X, second.Y))
+        return true;
+    // A neighbour that neither splits the beam nor holds its ends counts
+    // only where the beam already has a support.
+    GPointF p;
+    int arcIndex = -1;
+    bool onArc = false;
+    return beam->GetSupportPoint(FNeighbour, {}, p, arcIndex, onArc) && beam->HasSupportAt(p, 100);
+}
+
+void TCaGirderBreakDeductionCalc::UpdateSupport()
+{
+    auto* beam = AsIntf<kvld::IGirderShape>(FShape);
+    auto* other = AsIntf<kvld::IGirderShape>(FNeighbour);
+    if (!beam || !other || !FPolygons || !FFloorItem || !FNeighbourPolygons)
+        return;
+    const auto subClassOf = [](TObject* Shape) {
+        auto* comp = AsIntf<kvld::IDeductionPrjComponent>(PrjComponentOfShape(Shape));
+        return comp ? comp->GetCompSubClass() : std::string();
+    };
+    // A raft carries no support of a foundation beam.
+    if (subClassOf(FShape) == "基础梁" && subClassOf(FNeighbour) == "筏板")
+        return;
+    const std::string floor = FFloorItem->GetFloor();
+    GPointF p;
+    int arcIndex = -1;
+    bool onArc = false;
+    bool found = false;
+    for (int i = 0; i < FPolygons->GetCount() && !found; ++i) {
+        kvld::PageVector<TCaScaffoldDeductLineSeg> segments;
+        double shared = 0;
+        found = CollectSharedEdges(FPolygons->GetPolygon(i), FNeighbourPolygons, segments, shared)
+                && beam->GetSupportPoint(FNeighbour, floor, p, arcIndex, onArc);
+    }
+    TCaMultiPolygonList* own = beam->GetDrawnPolygons();
+    TCaMultiPolygonList* carrier = other->GetDrawnPolygons();
+    GPointF first;
+    GPointF last;
+    if (!found || !own || !carrier || !beam->GetFillUpEnds(first, last))
+        return;
+    TCaMultiPolygonList covered;
+    IntersectInto(covered, *own, *carrier);
+    TCaMultiPolygonList pieces;
+    for (int i = 0; i < covered.GetCount(); ++i)
+        if (TCaMultiPolygon* polygon = covered.GetPolygon(i); polygon->ContainsPoint(0, p.X, p.Y))
+            pieces.AddCopy(polygon);
+    double left = 0;
+    double right = 0;
+    if (pieces.GetCount() > 0) {
+        SplitSupportAreas(beam->GetPerpendicularAt(p), pieces, p, first, last, left, right);
+    } else {
+        bool enters = false;
+        for (int i = 0; i < covered.GetCount() && !enters; ++i)
+            enters = IsSegmentEnterPolygon({first, p}, covered.GetPolygon(i)->GetOuterLoop().GetPointArray());
+        (enters ? left : right) = covered.GetArea();
+    }
+    beam->RecordSupport(FNeighbour, floor, p, arcIndex, onArc, left, right);
 }
 
 void TCaGirderBreakDeductionCalc::AddPartialHeightRecords(double CoveredArea)

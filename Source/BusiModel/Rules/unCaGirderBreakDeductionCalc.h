@@ -7,6 +7,8 @@
 // assigned per floor item.
 #include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <memory>
 
 class TCaMultiPolygonList;
@@ -25,6 +27,13 @@ public:
     // A "框架梁", "非框架梁", "独立梁" or "屋面框架梁" computing its scaffolding
     // ("计算脚手架" = "是") against a "砼柱" or "暗柱".
     static bool IsGirderScaffoldDeducted(TObject* Beam, TObject* Neighbour);
+    // The areas of Pieces (what a neighbour covers of the beam around the
+    // support point P) on the side of the beam's first fill-up point First
+    // (Left) and of its last, Last (Right). A piece the line CutLine across the
+    // beam divides shares its parts; a whole piece goes to the side of the
+    // span that P bounds when the test segment along the beam enters it.
+    static void SplitSupportAreas(const GLineSeg& CutLine, const TCaMultiPolygonList& Pieces, const GPointF& P,
+                                  const GPointF& First, const GPointF& Last, double& Left, double& Right);
 
 protected:
     // The working lists; the beam's supports purged.
@@ -39,6 +48,11 @@ protected:
     void SetDeducted() override;
 
 private:
+    // Whether this cut may have met a support of the beam.
+    bool MayMeetSupport();
+    // The neighbour carries the beam: a support with the covered areas on
+    // either side, as the floor item's supports allow.
+    void UpdateSupport();
     // "清单实体" and "定额实体": the height not covered and the area covered.
     void AddPartialHeightRecords(double CoveredArea);
     // "清单脚手架" (2013 bill standard) and "定额脚手架": the covered area over

@@ -233,6 +233,17 @@ public:
     bool RefreshSupports();
     // kvld::IGirderShape: RefreshSupports.
     void PurgeSupports() override { RefreshSupports(); }
+    // ---- The rest of kvld::IGirderShape (unCaDigitizerShapeGirder.cpp) ----
+    // FindJoinPoint with a plan shape.
+    bool GetSupportPoint(TObject* Neighbour, std::string_view Floor, GPointF& P, int& ArcIndex, bool& OnArc) override;
+    // HitSupport without selecting.
+    bool HasSupportAt(const GPointF& P, double Tolerance) override;
+    GLineSeg GetPerpendicularAt(const GPointF& P) override;
+    TCaMultiPolygonList* GetDrawnPolygons() override { return GetMultiPolygonList(); }
+    bool GetFillUpEnds(GPointF& First, GPointF& Last) override;
+    bool GetFirstTwoPoints(GPointF& First, GPointF& Second) override;
+    void RecordSupport(TObject* Neighbour, std::string_view Floor, const GPointF& P, int ArcIndex, bool OnArc,
+                       double Left, double Right) override;
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;
     // The default polygons of the floor polygon list; nullptr without one.

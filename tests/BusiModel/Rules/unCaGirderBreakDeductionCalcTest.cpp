@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,13 +21,58 @@ using kvld::test::RecordsOf;
 using kvld::test::TDeductionScene;
 using kvld::test::TSceneShape;
 
-// A scene shape that counts the purges of its supports.
+// A scene shape that answers the girder's questions as a straight beam along
+// its first-to-last line would: a neighbour carries it at the foot of the
+// neighbour's centre, and the supports it is given are kept in order.
 class TGirderSceneShape : public TSceneShape, public kvld::IGirderShape {
     KVLD_CLASS(TGirderSceneShape, TSceneShape)
 
 public:
+    struct TSupport {
+        TObject* FShape;
+        std::string FFloor;
+        GPointF FPoint;
+        double FLeft;
+        double FRight;
+    };
     int FPurges = 0;
+    std::vector<TSupport> FSupports;
+
     void PurgeSupports() override { ++FPurges; }
+    bool GetSupportPoint(TObject* Neighbour, std::string_view, GPointF& P, int& ArcIndex, bool& OnArc) override
+    {
+        ArcIndex = -1;
+        OnArc = false;
+        auto* other = dynamic_cast<TSceneShape*>(Neighbour);
+        if (!other)
+            return false;
+        P = GetPerpendicularFoot(other->FPolygons.GetCenter(), {FFirst, FLast});
+        return true;
+    }
+    bool HasSupportAt(const GPointF& P, double Tolerance) override
+    {
+        return std::ranges::any_of(FSupports,
+                                   [&](const TSupport& s) { return GetPointDistance(s.FPoint, P) <= Tolerance; });
+    }
+    GLineSeg GetPerpendicularAt(const GPointF& P) override
+    {
+        const double length = GetPointDistance(FFirst, FLast);
+        const GPointF across{-(FLast.Y - FFirst.Y) / length, (FLast.X - FFirst.X) / length};
+        return {{P.X - across.X, P.Y - across.Y}, {P.X + across.X, P.Y + across.Y}};
+    }
+    TCaMultiPolygonList* GetDrawnPolygons() override { return &FPolygons; }
+    bool GetFillUpEnds(GPointF& First, GPointF& Last) override
+    {
+        First = FFirst;
+        Last = FLast;
+        return true;
+    }
+    bool GetFirstTwoPoints(GPointF& First, GPointF& Second) override { return GetFillUpEnds(First, Second); }
+    void RecordSupport(TObject* Neighbour, std::string_view Floor, const GPointF& P, int, bool, double Left,
+                       double Right) override
+    {
+        FSupports.push_back({Neighbour, std::string(Floor), P, Left, Right});
+    }
 };
 
 class TOpenGirderCalc : public TCaGirderBreakDeductionCalc {
@@ -122,6 +172,84 @@ TEST_F(GirderBreak, AFrameBeamLosesScaffoldingToConcreteAndHiddenPillars)
         ASSERT_EQ(Run(beam), 0);
         EXPECT_EQ(RecordsOf(beam.Floor1()), c.FExpected) << c.FBeam << c.FPillar << c.FScaffold << c.FYear;
         EXPECT_EQ(beam.Floor1().GetChildCount(), 0); // pieces follow the spans, not the polygons
+    }
+}
+
+TEST_F(GirderBreak, ACarryingNeighbourLeavesASupportWithTheCoveredAreaOnEitherSide)
+{
+    struct TCase {
+        const char* FName;
+        const char* FBeam;
+        const char* FCarrier;
+        kvld::test::TSceneRect FRect;
+        bool FRecorded;
+        GPointF FPoint;
+        double FLeft;
+        double FRight;
+    };
+    const TCase cases[] = {
+        {"pillar in the middle", "框架梁", "砼柱", {2800, -200, 3200, 200}, true, {3000, 0}, 40000, 40000},
+        {"first point inside the pillar", "框架梁", "砼柱", {-200, -200, 200, 200}, true, {0, 0}, 0, 40000},
+        {"last point inside the pillar", "框架梁", "砼柱", {5800, -200, 6200, 200}, true, {6000, 0}, 40000, 0},
+        {"foundation beam on a raft", "基础梁", "筏板", {2800, -200, 3200, 200}, false, {}, 0, 0},
+        {"raft under a frame beam", "框架梁", "筏板", {2800, -200, 3200, 200}, true, {3000, 0}, 40000, 40000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        FScene.FShapes.clear();
+        FRules.Clear();
+        auto& beam = FScene.AddShape<TGirderSceneShape>("梁", c.FBeam, {0, -100, 6000, 100}, 0, 3000);
+        beam.FHasSection = false;
+        beam.SetParam("线宽", 200);
+        kvld::test::AddAnswer(FRules, c.FBeam, "构件大类", "柱", "是");
+        auto& carrier = FScene.AddShape<TGirderSceneShape>("柱", c.FCarrier, c.FRect, 0, 3000);
+        carrier.FHasSection = false;
+        TDeductionScene::Meet(beam, carrier);
+        Run(beam);
+        ASSERT_EQ(beam.FSupports.size(), c.FRecorded ? 1U : 0U);
+        if (!c.FRecorded)
+            continue;
+        const auto& support = beam.FSupports.front();
+        EXPECT_EQ(support.FShape, &carrier);
+        EXPECT_EQ(support.FFloor, "1");
+        EXPECT_NEAR(support.FPoint.X, c.FPoint.X, 1e-9);
+        EXPECT_NEAR(support.FPoint.Y, c.FPoint.Y, 1e-9);
+        EXPECT_NEAR(support.FLeft, c.FLeft, 1e-6);
+        EXPECT_NEAR(support.FRight, c.FRight, 1e-6);
+    }
+}
+
+TEST(GirderSupportAreas, APieceIsSharedAcrossTheBeamOrGoesWholeToOneSide)
+{
+    // The beam runs from (0, 0) to (6000, 0); the pieces are 400 long.
+    struct TCase {
+        const char* FName;
+        double FX0;
+        double FX1;
+        GPointF FP;
+        GLineSeg FCut;
+        double FLeft;
+        double FRight;
+    };
+    const GLineSeg across{{0, -1}, {0, 1}};
+    const auto at = [](GLineSeg Seg, double X) {
+        return GLineSeg{{Seg.P0.X + X, Seg.P0.Y}, {Seg.P1.X + X, Seg.P1.Y}};
+    };
+    const TCase cases[] = {
+        {"divided off-centre", 2800, 3200, {2900, 0}, at(across, 2900), 20000, 60000},
+        {"at the first point", 0, 400, {0, 0}, at(across, 0), 0, 80000},
+        {"at the last point", 5600, 6000, {6000, 0}, at(across, 6000), 80000, 0},
+        {"a cut without direction keeps the piece whole", 2800, 3200, {3000, 0}, {{3000, 0}, {3000, 0}}, 80000, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        TCaMultiPolygonList pieces;
+        kvld::test::AddRectPolygon(pieces, {c.FX0, -100, c.FX1, 100});
+        double left = -1;
+        double right = -1;
+        TCaGirderBreakDeductionCalc::SplitSupportAreas(c.FCut, pieces, c.FP, {0, 0}, {6000, 0}, left, right);
+        EXPECT_NEAR(left, c.FLeft, 1e-6);
+        EXPECT_NEAR(right, c.FRight, 1e-6);
     }
 }
 
