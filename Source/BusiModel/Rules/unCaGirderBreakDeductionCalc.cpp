@@ -6,12 +6,14 @@
 #include "BusiModel/Rules/UnCaElevationCalc.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -117,8 +119,161 @@ void TCaGirderBreakDeductionCalc::BeforeFloors()
 
 void TCaGirderBreakDeductionCalc::AfterFloors()
 {
+    if (SpansMayHaveMoved())
+        RecalcBySpans();
+    AssignSpans();
     FBoundPolygons.reset();
     FCoveredParts.reset();
+}
+
+bool TCaGirderBreakDeductionCalc::SpansMayHaveMoved()
+{
+    auto* prj = AsIntf<kvld::IGirderPrjComponent>(FPrjComponent);
+    if (!prj || !FShapeIntf)
+        return false;
+    if (prj->GetIfChangeChildParamShape() || prj->GetSpansEdited())
+        return true;
+    for (int i = 0; i < FShapeIntf->GetFloorItemCount(); ++i)
+        if (auto* item = dynamic_cast<kvld::IGirderFloorItem*>(FShapeIntf->GetFloorItem(i)); item && item->HasOffsetSpan())
+            return true;
+    return false;
+}
+
+void TCaGirderBreakDeductionCalc::RecalcBySpans()
+{
+    for (int i = 0; i < FShapeIntf->GetFloorItemCount(); ++i)
+        if (auto* item = dynamic_cast<kvld::IGirderFloorItem*>(FShapeIntf->GetFloorItem(i))) {
+            item->RebuildSpans();
+            item->RebuildPolygonsFromSpans();
+        }
+    if (auto* girder = AsIntf<kvld::IGirderShape>(FShape))
+        girder->PurgeSupports();
+    if (auto* prj = AsIntf<kvld::IGirderPrjComponent>(FPrjComponent))
+        prj->ClearDeductScratchpads();
+    for (int i = 0; i < FShapeIntf->GetFloorItemCount(); ++i) {
+        FFloorItem = FShapeIntf->GetFloorItem(i);
+        if (FFloorItem && CalcFloorItem() == -1)
+            break;
+    }
+}
+
+void TCaGirderBreakDeductionCalc::AssignSpans()
+{
+    if (!FShapeIntf || !FPrjComp)
+        return;
+    const int count = FShapeIntf->GetFloorItemCount();
+    auto* sheetComp = AsIntf<kvld::IMediatorSheetComponent>(FPrjComponent);
+    if (!sheetComp || sheetComp->GetFloorComponentCount() != count)
+        return;
+    // The floor item i with its floor instance; false when either is missing.
+    const auto pair = [&](int Index, kvld::IDeductionFloorItem*& Item, kvld::IGirderFloorItem*& Spans,
+                          TObject*& Component) {
+        Item = FShapeIntf->GetFloorItem(Index);
+        Spans = dynamic_cast<kvld::IGirderFloorItem*>(Item);
+        Component = Item ? FPrjComp->FindFloorComponentByNo(Item->GetFloor()) : nullptr;
+        return Spans && AsIntf<kvld::IGirderComponent>(Component) && AsIntf<ICaComponentDeductionCalc>(Component);
+    };
+    kvld::IDeductionFloorItem* item = nullptr;
+    kvld::IGirderFloorItem* spans = nullptr;
+    TObject* component = nullptr;
+    int most = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!pair(i, item, spans, component))
+            continue;
+        spans->RebuildSpans();
+        const int made = AssignSpanSubs(component, *spans);
+        spans->LinkSpansToSupports();
+        auto* subs = AsIntf<ICaComponentDeductionCalc>(component);
+        subs->SetIsMultiPolygonMaster(subs->GetChildCount() > 1);
+        most = std::max(most, made);
+    }
+    if (auto* sections = AsIntf<kvld::IBreakPrjComponent>(FPrjComponent))
+        sections->SetSpanShapeCount(most, false);
+    for (int i = 0; i < count; ++i) {
+        if (!pair(i, item, spans, component) || !item->GetMPList() || !item->GetInMPList())
+            continue;
+        TCaMultiPolygonList& polygons = *item->GetMPList();
+        TCaMultiPolygonList& inner = *item->GetInMPList();
+        auto* whole = AsIntf<kvld::IGirderComponent>(component);
+        if (spans->GetSpanCount() == 1) {
+            kvld::IGirderSpan* span = spans->GetSpan(0);
+            if (!span)
+                continue;
+            span->ClearPolygonIDs();
+            const std::string id = whole->GetGirderID();
+            for (int j = 0; j < polygons.GetCount(); ++j) {
+                polygons.GetPolygon(j)->SetID(j);
+                polygons.GetPolygon(j)->SetCompID(id);
+                span->AddPolygonID(j);
+            }
+            span->SetCompID(id);
+            whole->SetLengthByArea(polygons.GetArea());
+            SetInPolygonsCompID(*span, inner);
+            continue;
+        }
+        auto* subs = AsIntf<ICaComponentDeductionCalc>(component);
+        for (int c = 0; c < subs->GetChildCount() && c < spans->GetSpanCount(); ++c) {
+            kvld::IGirderSpan* span = spans->GetSpan(c);
+            auto* child = AsIntf<kvld::IGirderComponent>(subs->GetChild(c));
+            if (!span || !child)
+                continue;
+            span->ClearPolygonIDs();
+            AssignSpanPolygons(*span, *child, polygons);
+            SetInPolygonsCompID(*span, inner);
+        }
+    }
+}
+
+int TCaGirderBreakDeductionCalc::AssignSpanSubs(TObject* FloorComponent, kvld::IGirderFloorItem& Item)
+{
+    auto* whole = AsIntf<kvld::IGirderComponent>(FloorComponent);
+    auto* subs = AsIntf<ICaComponentDeductionCalc>(FloorComponent);
+    const int count = Item.GetSpanCount();
+    if (count <= 1) {
+        whole->ClearChildren();
+        return 0;
+    }
+    subs->SetMultiPolygonSubCount(count);
+    for (int i = 0; i < count; ++i) {
+        kvld::IGirderSpan* span = Item.GetSpan(i);
+        auto* child = AsIntf<kvld::IGirderComponent>(subs->GetChild(i));
+        if (!span || !child)
+            continue;
+        span->SetCompID(child->GetGirderID());
+        span->SetLineWidth(child->GetGirderLineWidth());
+        child->SetPolygonID(i);
+        child->SetIsSpan(true);
+        if (auto* childSubs = AsIntf<ICaComponentDeductionCalc>(subs->GetChild(i)))
+            childSubs->SetIsMultiPolygonMaster(false);
+        child->SetIsMultiPolygonSub(true);
+        span->SetID(i);
+    }
+    return count;
+}
+
+void TCaGirderBreakDeductionCalc::AssignSpanPolygons(kvld::IGirderSpan& Span, kvld::IGirderComponent& Component,
+                                                     TCaMultiPolygonList& Polygons)
+{
+    const std::string id = Span.GetCompID();
+    double area = 0;
+    for (int j = 0; j < Polygons.GetCount(); ++j) {
+        TCaMultiPolygon& polygon = *Polygons.GetPolygon(j);
+        polygon.SetID(j);
+        if (!Span.ContainsPolygon(polygon))
+            continue;
+        Span.AddPolygonID(j);
+        area += polygon.GetArea();
+        polygon.SetCompID(id);
+    }
+    Component.SetLengthByArea(area);
+}
+
+void TCaGirderBreakDeductionCalc::SetInPolygonsCompID(kvld::IGirderSpan& Span, TCaMultiPolygonList& InPolygons)
+{
+    const std::string id = Span.GetCompID();
+    for (int j = 0; j < InPolygons.GetCount(); ++j)
+        if (InPolygons.GetCount() == 1 || Span.ContainsPolygon(*InPolygons.GetPolygon(j)))
+            InPolygons.GetPolygon(j)->SetCompID(id);
 }
 
 void TCaGirderBreakDeductionCalc::BindComponent()

@@ -13,6 +13,12 @@
 
 class TCaMultiPolygonList;
 
+namespace kvld {
+class IGirderComponent;
+class IGirderFloorItem;
+class IGirderSpan;
+} // namespace kvld
+
 class TCaGirderBreakDeductionCalc : public TCaBreakDeductionCalc {
     KVLD_CLASS(TCaGirderBreakDeductionCalc, TCaBreakDeductionCalc)
 
@@ -48,6 +54,22 @@ protected:
     void SetDeducted() override;
 
 private:
+    // The spans may have moved: the sheet component changed its sub-shapes or
+    // had its spans edited, or a span lies off the drawn line.
+    bool SpansMayHaveMoved();
+    // Polygons rebuilt from the spans, supports purged, scratch pads emptied
+    // and every floor item calculated again.
+    void RecalcBySpans();
+    // One sub-component per span, each with the polygons of its span.
+    void AssignSpans();
+    // The floor instance gets one child per span (none for a single span);
+    // answers the spans counted (0 for at most one).
+    static int AssignSpanSubs(TObject* FloorComponent, kvld::IGirderFloorItem& Item);
+    // The polygons the span contains take its component ID, and the
+    // component's length follows their area.
+    static void AssignSpanPolygons(kvld::IGirderSpan& Span, kvld::IGirderComponent& Component,
+                                   TCaMultiPolygonList& Polygons);
+    static void SetInPolygonsCompID(kvld::IGirderSpan& Span, TCaMultiPolygonList& InPolygons);
     // Whether this cut may have met a support of the beam.
     bool MayMeetSupport();
     // The neighbour carries the beam: a support with the covered areas on

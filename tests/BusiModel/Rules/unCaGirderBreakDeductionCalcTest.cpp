@@ -75,6 +75,57 @@ public:
     }
 };
 
+// A span along X between two support points.
+class TSceneSpan : public kvld::IGirderSpan {
+public:
+    TSceneSpan(double X0, double X1) : FX0(X0), FX1(X1) {}
+    std::string GetCompID() override { return FCompID; }
+    void SetCompID(std::string_view Value) override { FCompID = Value; }
+    void SetLineWidth(double Value) override { FWidth = Value; }
+    void SetID(int Value) override { FID = Value; }
+    void ClearPolygonIDs() override { FPolygonIDs.clear(); }
+    void AddPolygonID(int ID) override { FPolygonIDs.push_back(ID); }
+    bool ContainsPolygon(const TCaMultiPolygon& Polygon) override
+    {
+        const double x = Polygon.GetCenter().X;
+        return x > FX0 && x < FX1;
+    }
+    double FX0;
+    double FX1;
+    std::string FCompID;
+    double FWidth = 0;
+    int FID = -1;
+    std::vector<int> FPolygonIDs;
+};
+
+// A floor item whose spans run between the supports its beam was given.
+class TGirderFloorItem : public kvld::test::TSceneFloorItem, public kvld::IGirderFloorItem {
+public:
+    void RebuildSpans() override
+    {
+        std::vector<double> cuts{FBeam->FFirst.X, FBeam->FLast.X};
+        for (const auto& support : FBeam->FSupports)
+            cuts.push_back(support.FPoint.X);
+        std::ranges::sort(cuts);
+        const auto [first, last] = std::ranges::unique(cuts, [](double A, double B) { return std::abs(A - B) < 1; });
+        cuts.erase(first, last);
+        FSpans.clear();
+        for (std::size_t i = 1; i < cuts.size(); ++i)
+            FSpans.emplace_back(cuts[i - 1], cuts[i]);
+        ++FRebuilds;
+    }
+    void RebuildPolygonsFromSpans() override {}
+    void LinkSpansToSupports() override { ++FLinks; }
+    bool HasOffsetSpan() override { return false; }
+    int GetSpanCount() override { return static_cast<int>(FSpans.size()); }
+    kvld::IGirderSpan* GetSpan(int Index) override { return &FSpans.at(static_cast<std::size_t>(Index)); }
+
+    TGirderSceneShape* FBeam = nullptr;
+    std::vector<TSceneSpan> FSpans;
+    int FRebuilds = 0;
+    int FLinks = 0;
+};
+
 class TOpenGirderCalc : public TCaGirderBreakDeductionCalc {
 public:
     using TCaGirderBreakDeductionCalc::CanDeduct;
@@ -102,6 +153,17 @@ struct GirderBreak : kvld::test::BreakRuleTest {
         return pillar;
     }
     static int Run(TSceneShape& Beam) { return TCaGirderBreakDeductionCalc().Execute(&Beam); }
+    // A frame beam along X whose floor item builds its spans from its
+    // supports; broken by pillars.
+    TGirderSceneShape& SpanBeam()
+    {
+        auto& beam = FScene.AddShape<TGirderSceneShape, TGirderFloorItem>("梁", "框架梁", {0, -100, 6000, 100}, 0, 3000);
+        beam.FHasSection = false;
+        beam.SetParam("线宽", 200);
+        static_cast<TGirderFloorItem&>(*beam.FFloorItems.front()).FBeam = &beam;
+        kvld::test::AddAnswer(FRules, "框架梁", "构件大类", "柱", "是");
+        return beam;
+    }
 };
 
 TEST_F(GirderBreak, AWallAlongTheBeamNeverBreaksItButOneAcrossDoes)
@@ -217,6 +279,76 @@ TEST_F(GirderBreak, ACarryingNeighbourLeavesASupportWithTheCoveredAreaOnEitherSi
         EXPECT_NEAR(support.FLeft, c.FLeft, 1e-6);
         EXPECT_NEAR(support.FRight, c.FRight, 1e-6);
     }
+}
+
+TEST_F(GirderBreak, ABeamBetweenTwoPillarsGetsItsSupportsAndOneSubComponentPerSpan)
+{
+    struct TCase {
+        const char* FName;
+        std::vector<double> FPillars;
+        std::size_t FSupports;
+        std::vector<double> FChildAreas; // none: a single span
+        double FWholeArea;
+    };
+    const TCase cases[] = {
+        {"pillars at both ends", {0, 6000}, 2, {}, 5600 * 200},
+        {"and one in the middle", {0, 3000, 6000}, 3, {2600 * 200, 2600 * 200}, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        FScene.FShapes.clear();
+        FRules.Clear();
+        TGirderSceneShape& beam = SpanBeam();
+        auto& item = static_cast<TGirderFloorItem&>(*beam.FFloorItems.front());
+        for (const double x : c.FPillars) {
+            auto& pillar = FScene.AddShape<TGirderSceneShape>("柱", "砼柱", {x - 200, -200, x + 200, 200}, 0, 3000);
+            pillar.FHasSection = false;
+            TDeductionScene::Meet(beam, pillar);
+        }
+        Run(beam);
+        ASSERT_EQ(beam.FSupports.size(), c.FSupports);
+        for (std::size_t i = 0; i < c.FSupports; ++i)
+            EXPECT_NEAR(beam.FSupports[i].FPoint.X, c.FPillars[i], 1e-9);
+        auto& instance = *beam.FComponent.FInstances.front();
+        EXPECT_EQ(item.FLinks, 1);
+        ASSERT_EQ(instance.FChildren.size(), c.FChildAreas.size());
+        EXPECT_EQ(instance.FIsMaster, c.FChildAreas.size() > 1);
+        EXPECT_EQ(beam.FComponent.FSpanShapeCount, static_cast<int>(c.FChildAreas.size()));
+        if (c.FChildAreas.empty()) {
+            EXPECT_NEAR(instance.FLengthArea, c.FWholeArea, 1e-6);
+            ASSERT_EQ(item.FSpans.size(), 1U);
+            EXPECT_EQ(item.FSpans[0].FCompID, instance.GetName());
+            continue;
+        }
+        for (std::size_t i = 0; i < c.FChildAreas.size(); ++i) {
+            const auto& child = *instance.FChildren[i];
+            const TSceneSpan& span = item.FSpans[i];
+            EXPECT_NEAR(child.FLengthArea, c.FChildAreas[i], 1e-6) << i;
+            EXPECT_TRUE(child.FIsSpan && child.FIsSub && !child.FIsMaster) << i;
+            EXPECT_EQ(child.FPolygonID, static_cast<int>(i));
+            EXPECT_EQ(span.FCompID, child.GetName());
+            EXPECT_EQ(span.FID, static_cast<int>(i));
+            EXPECT_EQ(span.FPolygonIDs, std::vector<int>{static_cast<int>(i)});
+            for (const int id : span.FPolygonIDs)
+                EXPECT_EQ(item.FMPList.FindByID(id)->GetCompID(), child.GetName());
+        }
+    }
+}
+
+TEST_F(GirderBreak, MovedSpansCalculateTheBeamOnceMoreOnFreshScratchPads)
+{
+    TGirderSceneShape& beam = SpanBeam();
+    auto& item = static_cast<TGirderFloorItem&>(*beam.FFloorItems.front());
+    auto& pillar = FScene.AddShape<TGirderSceneShape>("柱", "砼柱", {2800, -200, 3200, 200}, 0, 3000);
+    pillar.FHasSection = false;
+    TDeductionScene::Meet(beam, pillar);
+    beam.FComponent.FSpansEdited = true;
+    Run(beam);
+    EXPECT_EQ(beam.FComponent.FScratchpadClears, 1);
+    EXPECT_EQ(beam.FPurges, 2);
+    // Once before the second pass, once when the spans are assigned.
+    EXPECT_EQ(item.FRebuilds, 2);
+    EXPECT_EQ(beam.FComponent.FInstances.front()->FChildren.size(), 2U);
 }
 
 TEST(GirderSupportAreas, APieceIsSharedAcrossTheBeamOrGoesWholeToOneSide)
