@@ -166,8 +166,8 @@ void TCaGirderBreakDeductionCalc::AssignSpans()
     if (!sheetComp || sheetComp->GetFloorComponentCount() != count)
         return;
     // The floor item i with its floor instance; false when either is missing.
-    const auto pair = [&](int Index, kvld::IDeductionFloorItem*& Item, kvld::IGirderFloorItem*& Spans,
-                          TObject*& Component) {
+    const auto itemAndComponent = [&](int Index, kvld::IDeductionFloorItem*& Item, kvld::IGirderFloorItem*& Spans,
+                                      TObject*& Component) {
         Item = FShapeIntf->GetFloorItem(Index);
         Spans = dynamic_cast<kvld::IGirderFloorItem*>(Item);
         Component = Item ? FPrjComp->FindFloorComponentByNo(Item->GetFloor()) : nullptr;
@@ -178,7 +178,7 @@ void TCaGirderBreakDeductionCalc::AssignSpans()
     TObject* component = nullptr;
     int most = 0;
     for (int i = 0; i < count; ++i) {
-        if (!pair(i, item, spans, component))
+        if (!itemAndComponent(i, item, spans, component))
             continue;
         spans->RebuildSpans();
         const int made = AssignSpanSubs(component, *spans);
@@ -190,7 +190,7 @@ void TCaGirderBreakDeductionCalc::AssignSpans()
     if (auto* sections = AsIntf<kvld::IBreakPrjComponent>(FPrjComponent))
         sections->SetSpanShapeCount(most, false);
     for (int i = 0; i < count; ++i) {
-        if (!pair(i, item, spans, component) || !item->GetMPList() || !item->GetInMPList())
+        if (!itemAndComponent(i, item, spans, component) || !item->GetMPList() || !item->GetInMPList())
             continue;
         TCaMultiPolygonList& polygons = *item->GetMPList();
         TCaMultiPolygonList& inner = *item->GetInMPList();
