@@ -14,6 +14,7 @@
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
@@ -52,7 +53,8 @@ class TSceneComponent : public TCaBaseItem,
                         public IOpeningComponent,
                         public IRuleLineComponent,
                         public IRuleResultComponent,
-                        public IRuleBuildComponent {
+                        public IRuleBuildComponent,
+                        public IGirderComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
@@ -138,6 +140,17 @@ public:
         FPolygonArea = Polygon->GetArea();
     }
 
+    std::string GetGirderID() override { return GetName(); }
+    double GetGirderLineWidth() override { return FWidth; }
+    void ClearChildren() override { FChildren.clear(); }
+    void SetPolygonID(int Value) override { FPolygonID = Value; }
+    void SetIsSpan(bool Value) override { FIsSpan = Value; }
+    void SetIsMultiPolygonSub(bool Value) override { FIsSub = Value; }
+    void SetLengthByArea(double Area) override { FLengthArea = Area; }
+
+    bool FIsSpan = false;
+    bool FIsSub = false;
+    double FLengthArea = -1;
     std::string FFloorNo;
     double FTop = 0;
     double FBottom = 0;
@@ -162,10 +175,22 @@ class TScenePrjComponent : public TObject,
                            public IDeductionPrjComponent,
                            public IMediatorSheetComponent,
                            public IBreakPrjComponent,
-                           public IHeightPrjComponent {
+                           public IHeightPrjComponent,
+                           public IGirderPrjComponent {
     KVLD_CLASS(TScenePrjComponent, TObject)
 
 public:
+    bool GetIfChangeChildParamShape() override { return FChangeChildParamShape; }
+    bool GetSpansEdited() override { return FSpansEdited; }
+    void ClearDeductScratchpads() override
+    {
+        ++FScratchpadClears;
+        for (const auto& instance : FInstances)
+            instance->FScratchpad = MakeObject<TCaDeductItemScratchpad>();
+    }
+    bool FChangeChildParamShape = false;
+    bool FSpansEdited = false;
+    int FScratchpadClears = 0;
     std::string GetCompCategory() override { return FCategory; }
     std::string GetCompSubClass() override { return FSubClass; }
     TObject* FindFloorComponentByNo(std::string_view FloorNo) override { return Instance(FloorNo); }
@@ -219,6 +244,8 @@ public:
 
 class TSceneFloorItem : public IDeductionFloorItem {
 public:
+    // A girder's floor items answer more.
+    virtual ~TSceneFloorItem() = default;
     std::string GetFloor() override { return FFloor; }
     TCaMultiPolygonList* GetMPList() override { return &FMPList; }
     TCaMultiPolygonList* GetInMPList() override { return &FInMPList; }
@@ -449,10 +476,12 @@ public:
     // A shape of the kind on the given floors ("0", "1", ...), each instance
     // from Bottom to Top (mm); its floor items start with the rectangle as
     // built and as remaining.
-    TSceneShape& AddShape(std::string_view Category, std::string_view SubClass, const TSceneRect& Rect, double Bottom,
-                          double Top, std::vector<std::string> Floors = {"1"})
+    // TShape: a TSceneShape answering more of the model.
+    template <class TShape = TSceneShape, class TItem = TSceneFloorItem>
+    TShape& AddShape(std::string_view Category, std::string_view SubClass, const TSceneRect& Rect, double Bottom,
+                     double Top, std::vector<std::string> Floors = {"1"})
     {
-        auto& shape = *FShapes.emplace_back(std::make_unique<TSceneShape>());
+        auto& shape = static_cast<TShape&>(*FShapes.emplace_back(std::make_unique<TShape>()));
         shape.FSheet = &FSheet;
         shape.FComponent.FCategory = Category;
         shape.FComponent.FSubClass = SubClass;
@@ -476,7 +505,7 @@ public:
             if (shape.FComponent.FInstances.empty())
                 shape.FPolygons.GetPolygon(0)->SetCompID(instance->GetName());
             shape.FComponent.FInstances.push_back(std::move(instance));
-            auto& item = *shape.FFloorItems.emplace_back(std::make_unique<TSceneFloorItem>());
+            auto& item = *shape.FFloorItems.emplace_back(std::make_unique<TItem>());
             item.FFloor = floor;
             AddRectPolygon(item.FInMPList, Rect);
             AddRectPolygon(item.FMPList, Rect);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kvld::test {
 
@@ -32,6 +33,20 @@ protected:
         ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
         edit();
         ASSERT_EQ(FM.CommitTransaction(1), 0);
+    }
+    // Undoes step by step back to States[0], then redoes to the last state,
+    // comparing what Write answers with each state passed.
+    template <class W> void WalkThroughStates(const std::vector<std::string>& States, W Write)
+    {
+        const int steps = static_cast<int>(States.size()) - 1;
+        for (int step = steps; step > 0; --step) {
+            ASSERT_EQ(FM.Undo(1), 0);
+            ASSERT_EQ(Write(), States[static_cast<std::size_t>(step - 1)]) << "undo to state " << step - 1;
+        }
+        for (int step = 1; step <= steps; ++step) {
+            ASSERT_EQ(FM.Redo(1), 0);
+            ASSERT_EQ(Write(), States[static_cast<std::size_t>(step)]) << "redo to state " << step;
+        }
     }
 
 public:

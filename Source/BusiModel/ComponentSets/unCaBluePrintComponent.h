@@ -501,6 +501,7 @@ public:
     bool GetDrawingVisible() override { return FVisible; }
     void SetDrawingVisible(bool Value) override { FVisible = Value; }
     std::int32_t GetDrawingDigitizerType() override { return GetDigitizerType(); }
+    std::string GetDrawingCompSpec() override { return GetCompSpec(); }
     // The line width of the component of the shape hosting its drawn shape.
     double GetHostLineWidth() override;
     // "a" of its parameterized shape.

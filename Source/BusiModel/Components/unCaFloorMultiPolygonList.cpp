@@ -338,6 +338,14 @@ int TCaFloorMultiPolygonList::AddFloorSupport(std::string_view Floor, bool IsArc
     return item ? item->GetUpHoldList()->AddSupport(IsArc, PointIndex, X, Y, Shape, LeftArea, RightArea, EndType) : -1;
 }
 
+void TCaFloorMultiPolygonList::RecordFloorSupport(std::string_view Floor, double X, double Y, double Width,
+                                                  TObject* Shape, bool IsArc, std::int32_t PointIndex,
+                                                  double LeftArea, double RightArea)
+{
+    if (TCaFloorMultiPolygonItem* item = FindByFloor(Floor))
+        item->GetUpHoldList()->RecordSupport(IsArc, PointIndex, X, Y, Width, Shape, LeftArea, RightArea);
+}
+
 bool TCaFloorMultiPolygonList::MoveSupportsAndSpans(double DX, double DY)
 {
     for (int i = 0; i < GetCount(); ++i)

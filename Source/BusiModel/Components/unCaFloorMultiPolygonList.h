@@ -106,6 +106,20 @@ public:
     {
         return FindJoint(Other ? Other->GetFloorList() : nullptr, PolygonID, Value, SpanID);
     }
+    // The beams' span and support queries (unCaFloorMultiPolygonSupports.cpp).
+    bool GetFloorSpanEndSupportFlag(std::string_view Floor, int Index) override;
+    TObject* GetFloorSpanStartComponent(std::string_view Floor, int Index) override;
+    TObject* GetFloorSpanEndComponent(std::string_view Floor, int Index) override;
+    double GetFloorSpanNetLength(std::string_view Floor, int Index) override;
+    int GetFloorSpanSupportKind(std::string_view Floor, int Index) override;
+    int GetCurrentSpanCount() override;
+    int CountCurrentActiveSupports() override;
+    bool HitCurrentSupport(bool Select, double Tolerance, double X, double Y) override;
+    void SelectAllSupports(bool Value) override;
+    void RemoveRedundantSupports() override;
+    void AssignSupportsFrom(ICaFloorMultiPolygonList* Source) override;
+    void RecordFloorSupport(std::string_view Floor, double X, double Y, double Width, TObject* Shape, bool IsArc,
+                            std::int32_t PointIndex, double LeftArea, double RightArea) override;
 
     void BackupAndRebuildFloors() override { BackupAndRebuild(); }
     bool IsFloorSpanStartAtGirderEnd(std::string_view Floor, int Index) override

@@ -135,6 +135,13 @@ public:
     // a support there. Answers 0.
     int AddSupport(bool IsArc, std::int32_t PointIndex, double X, double Y, TObject* Shape, double LeftArea,
                    double RightArea, std::uint8_t EndType);
+    // Shape carries the beam at (X, Y): the last support there within Width
+    // (both axes) takes it when the support is not of kind 3 and Shape comes
+    // before its host in the support order (kind 2 keeps its point), one
+    // without host takes it through AddSupport with its kind; without a
+    // support there, AddSupport with kind 0.
+    void RecordSupport(bool IsArc, std::int32_t PointIndex, double X, double Y, double Width, TObject* Shape,
+                       double LeftArea, double RightArea);
     // Frees every redundant support, last first.
     void RemoveRedundantSupports();
     bool HasArcSupport() const;

@@ -156,6 +156,33 @@ bool TCaUpHoldSeatList::CompareSupportPriority(TObject* Existing, TObject* New)
     return SortOrderOf(*a) >= SortOrderOf(*b);
 }
 
+void TCaUpHoldSeatList::RecordSupport(bool IsArc, std::int32_t PointIndex, double X, double Y, double Width,
+                                      TObject* Shape, double LeftArea, double RightArea)
+{
+    TCaUpHoldSeat* seat = FindAtPoint(X, Y, Width);
+    if (!seat) {
+        AddSupport(IsArc, PointIndex, X, Y, Shape, LeftArea, RightArea, 0);
+        return;
+    }
+    if (!seat->IsSupport())
+        return;
+    TObject* host = seat->GetSupportShape();
+    if (!host) {
+        AddSupport(IsArc, PointIndex, X, Y, Shape, LeftArea, RightArea, seat->GetEndType());
+        return;
+    }
+    // Only a stronger carrier (lower in the support order) replaces the host.
+    auto* existing = dynamic_cast<ICaBluePrintComponent*>(PlacedComponentOf(host));
+    auto* made = dynamic_cast<ICaBluePrintComponent*>(PlacedComponentOf(Shape));
+    if (!existing || !made || SortOrderOf(*made) >= SortOrderOf(*existing))
+        return;
+    // A support the user moved keeps its point.
+    if (seat->GetEndType() == 2)
+        seat->SetAreas(IDPathOf(Shape), LeftArea, RightArea);
+    else
+        seat->SetPlacement(IDPathOf(Shape), X, Y, LeftArea, RightArea);
+}
+
 int TCaUpHoldSeatList::AddSupport(bool IsArc, std::int32_t PointIndex, double X, double Y, TObject* Shape,
                                   double LeftArea, double RightArea, std::uint8_t EndType)
 {

@@ -74,6 +74,37 @@ public:
     // The first span of the current floor's item that holds the polygon ID;
     // nullptr when none.
     virtual TObject* FindCurrentSpanOfPolygon(std::int32_t /*PolygonID*/) { return nullptr; }
+    // The spans and supports of the item of a floor (by its number) or of the
+    // current floor, for the beams' span queries; neutral answers without the
+    // item. The end support of the span exists and ends the girder.
+    virtual bool GetFloorSpanEndSupportFlag(std::string_view /*Floor*/, int /*Index*/) { return false; }
+    // The components of the span's start and end supports.
+    virtual TObject* GetFloorSpanStartComponent(std::string_view /*Floor*/, int /*Index*/) { return nullptr; }
+    virtual TObject* GetFloorSpanEndComponent(std::string_view /*Floor*/, int /*Index*/) { return nullptr; }
+    virtual double GetFloorSpanNetLength(std::string_view /*Floor*/, int /*Index*/) { return 0; }
+    // 0 both ends supported, 1 start unsupported, 2 end unsupported, 3 neither.
+    virtual int GetFloorSpanSupportKind(std::string_view /*Floor*/, int /*Index*/) { return 0; }
+    virtual int GetCurrentSpanCount() { return 0; }
+    // The current item's supports that are real supports (kind other than 3).
+    virtual int CountCurrentActiveSupports() { return 0; }
+    // The first support of the current item lying within Tolerance (margin
+    // 0.01) of the point, selected when Select; false when none.
+    virtual bool HitCurrentSupport(bool /*Select*/, double /*Tolerance*/, double /*X*/, double /*Y*/) { return false; }
+    // Every support of every item.
+    virtual void SelectAllSupports(bool /*Value*/) {}
+    // Every item frees its redundant supports.
+    virtual void RemoveRedundantSupports() {}
+    // Each item's supports become copies of those of Source's item at the
+    // same index.
+    virtual void AssignSupportsFrom(ICaFloorMultiPolygonList* /*Source*/) {}
+    // Shape carries the beam at (X, Y) on that floor's item with the covered
+    // areas beside the point: the last support there within Width takes it
+    // as its kind and the support order allow, else a support is added.
+    virtual void RecordFloorSupport(std::string_view /*Floor*/, double /*X*/, double /*Y*/, double /*Width*/,
+                                    TObject* /*Shape*/, bool /*IsArc*/, std::int32_t /*PointIndex*/,
+                                    double /*LeftArea*/, double /*RightArea*/)
+    {
+    }
 
 protected:
     ~ICaFloorMultiPolygonList() = default;

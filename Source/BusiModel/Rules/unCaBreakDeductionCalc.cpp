@@ -237,6 +237,12 @@ bool TCaBreakDeductionCalc::IsParallelLine(TObject* Shape, TObject* Neighbour)
 void TCaBreakDeductionCalc::IntersectIntoRemoved(const TCaMultiPolygonList& Polygons,
                                                  const TCaMultiPolygonList& Cutters)
 {
+    IntersectInto(*FRemoved, Polygons, Cutters);
+}
+
+void TCaBreakDeductionCalc::IntersectInto(TCaMultiPolygonList& Target, const TCaMultiPolygonList& Polygons,
+                                          const TCaMultiPolygonList& Cutters)
+{
     TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
     for (int c = 0; c < Cutters.GetCount(); ++c) {
         TCaMultiPolygon* cutter = Cutters.GetPolygon(c);
@@ -247,7 +253,7 @@ void TCaBreakDeductionCalc::IntersectIntoRemoved(const TCaMultiPolygonList& Poly
             if (!Counts(*polygon))
                 continue;
             boolean.Execute(TCa2DBoolOperManage::opIntersection, polygon, cutter);
-            FRemoved->MoveFrom(*boolean.GetResult());
+            Target.MoveFrom(*boolean.GetResult());
         }
     }
 }

@@ -39,6 +39,9 @@ protected:
 
     // Removed := the parts of the polygons inside the cutters (added to it).
     void IntersectIntoRemoved(const TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
+    // The same into Target.
+    static void IntersectInto(TCaMultiPolygonList& Target, const TCaMultiPolygonList& Polygons,
+                              const TCaMultiPolygonList& Cutters);
     void UpdatePieces();
     void UpdatePieceCount();
     void AssignPieces();

@@ -18,6 +18,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
@@ -69,10 +70,12 @@ double ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Code, bool
 } // namespace
 
 TCaDigitizerShape::TCaDigitizerShape()
-    : TCaDrawingShape(kvld::NewObject<TCaDigitizerShapeData>()), FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()), FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>())
+    : TCaDrawingShape(kvld::NewObject<TCaDigitizerShapeData>()), FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()), FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>()),
+      FParasiticPoints(kvld::NewObject<TCaParasiticPointList>())
 {
     FSlopeBoardData->SetOwner(this);
     FIntersectShapes->SetOwner(this);
+    FParasiticPoints->SetOwner(this);
 }
 
 TCaDigitizerShape::~TCaDigitizerShape()
@@ -85,6 +88,9 @@ TCaDigitizerShape::~TCaDigitizerShape()
     TCaIntersectShapeList* intersecting = FIntersectShapes;
     FIntersectShapes = nullptr;
     delete intersecting;
+    TCaParasiticPointList* parasitic = FParasiticPoints;
+    FParasiticPoints = nullptr;
+    delete parasitic;
     TCaSlopeBoardData* slope = FSlopeBoardData;
     FSlopeBoardData = nullptr;
     delete slope;
@@ -203,7 +209,7 @@ void TCaDigitizerShape::SetBasePoint(double X, double Y)
     FBasePY = Y;
 }
 
-void TCaDigitizerShape::AddParasiticPointPath(std::string_view Path) { FParasiticPaths.Add(Path); }
+void TCaDigitizerShape::AddParasiticPointPath(std::string_view Path) { FParasiticPoints->AddIDPath(Path); }
 
 void TCaDigitizerShape::ComputeSlopeFactor()
 {
@@ -340,18 +346,20 @@ void TCaDigitizerShape::SetOwner(TObject* Owner)
     if (TCaShapeData* data = GetShapeData())
         data->SetOwner(this);
     FIntersectShapes->SetOwner(this);
+    FParasiticPoints->SetOwner(this);
 }
 
 void TCaDigitizerShape::BeforeRemove(TObject* Sender)
 {
     SendManagerChangeNotify(this, cdUpward, kKindRemoving);
-    while (FParasiticPaths.Count() > 0)
-        FParasiticPaths.Remove(std::string(FParasiticPaths.PathAt(FParasiticPaths.Count() - 1)));
+    if (FParasiticPoints->GetCount() > 0)
+        FParasiticPoints->Clear();
     // A hosted shape's vertices leave their host.
     const TCaPointList* points = GetPointList();
     for (int i = 0; points && i < points->GetCount(); ++i)
         if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
             parasitic->DetachFromHost();
+    DropIntersectPointsOnNeighbours();
     RemoveSlabSteelOnRemove();
     ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);
@@ -406,12 +414,17 @@ int TCaDigitizerShape::SaveToStream(kvld::TStream* Stream)
     try {
         WriteChild(Stream, GetShapeData(), {});
         WriteChild(Stream, GetShapeGraphic(), {});
-        for (int i = 0; i < FParasiticPaths.Count(); ++i) {
+        // The points not resolved yet are kept as well.
+        const auto writeItem = [&](std::string_view Path) {
             std::string item = "<Item";
-            AppendAttr(item, "IDPATH", FParasiticPaths.PathAt(i));
+            AppendAttr(item, "IDPATH", Path);
             item += "/>";
             WriteText(Stream, item);
-        }
+        };
+        for (int i = 0; i < FParasiticPoints->GetItemCount(); ++i)
+            writeItem(FParasiticPoints->GetItemIDPath(i));
+        for (int i = 0; i < FParasiticPoints->GetPendingCount(); ++i)
+            writeItem(FParasiticPoints->GetPendingPath(i));
         WriteChild(Stream, FIntersectShapes, {});
         WriteChild(Stream, FSlopeBoardData, {});
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -21,6 +22,7 @@
 class TCaBaseParasiticPoint;
 class TCaIntersectPointInfoList;
 class TCaIntersectShapeList;
+class TCaParasiticPointList;
 class ICaFloorMultiPolygonList;
 class TCaMultiPolygonLine;
 class TCaMultiPolygonList;
@@ -28,7 +30,10 @@ class TCaPrjCompSpanList;
 class TStrings;
 class TCaSlopeBoardData;
 
-class TCaDigitizerShape : public TCaDrawingShape, public ICaDigitizerShape, public ICaCompSortOrder {
+class TCaDigitizerShape : public TCaDrawingShape,
+                          public ICaDigitizerShape,
+                          public ICaCompSortOrder,
+                          public kvld::IGirderShape {
     KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -146,7 +151,7 @@ public:
     bool GetIsCalculated() const { return FIsCalculated; }
     void SetIsCalculated(bool Value) { FIsCalculated = Value; }
     // The paths of the points of other shapes that this shape hosts, as read.
-    const kvld::TIDPathRefs& GetParasiticPointPaths() const { return FParasiticPaths; }
+    TCaParasiticPointList* GetParasiticPointList() const { return FParasiticPoints; }
     void AddParasiticPointPath(std::string_view Path);
 
     // The shapes that intersect or host this one; kept symmetric by the three
@@ -254,6 +259,44 @@ public:
     // section's extend areas of three points or more become the shape's.
     void RebuildEndPillarAreas();
 
+    // ---- Spans and supports of a beam (unCaDigitizerShapeSupports.cpp) ----
+    // Of the floor entry of that number: the span's end support exists and at
+    // most one span uses it; the components of its start and end supports;
+    // its net length; 0 both ends supported, 1 start unsupported, 2 end
+    // unsupported, 3 neither. Neutral answers without the entry.
+    bool GetSpanEndSupportFlag(std::string_view Floor, int Index);
+    TObject* GetSpanStartComponent(std::string_view Floor, int Index);
+    TObject* GetSpanEndComponent(std::string_view Floor, int Index);
+    double GetSpanNetLength(std::string_view Floor, int Index);
+    int GetSpanSupportKind(std::string_view Floor, int Index);
+    // Of the current floor's entry: its spans, and its supports that are real
+    // supports (kind other than 3).
+    int GetSpanCount();
+    int CountActiveSupports();
+    // CompSpec "梁", sub-class "基础梁" or category "梁", compared exactly.
+    bool IsBeam();
+    // For a beam: the first support of the current floor's entry within
+    // Tolerance (margin 0.01) of the point, selected when Select.
+    bool HitSupport(bool Select, double Tolerance, double X, double Y);
+    // On a sheet, every support of every floor entry takes the selection;
+    // answers false.
+    bool SelectAllSupports(bool Value);
+    // For a beam on a sheet, every floor entry frees its redundant supports
+    // (true); false otherwise.
+    bool RefreshSupports();
+    // kvld::IGirderShape: RefreshSupports.
+    void PurgeSupports() override { RefreshSupports(); }
+    // ---- The rest of kvld::IGirderShape (unCaDigitizerShapeGirder.cpp) ----
+    // FindJoinPoint with a plan shape.
+    bool GetSupportPoint(TObject* Neighbour, std::string_view Floor, GPointF& P, int& ArcIndex, bool& OnArc) override;
+    // HitSupport without selecting.
+    bool HasSupportAt(const GPointF& P, double Tolerance) override;
+    GLineSeg GetPerpendicularAt(const GPointF& P) override;
+    TCaMultiPolygonList* GetDrawnPolygons() override { return GetMultiPolygonList(); }
+    bool GetFillUpEnds(GPointF& First, GPointF& Last) override;
+    bool GetFirstTwoPoints(GPointF& First, GPointF& Second) override;
+    void RecordSupport(TObject* Neighbour, std::string_view Floor, const GPointF& P, int ArcIndex, bool OnArc,
+                       double Left, double Right) override;
     // The floor polygon list as its shapes see it; nullptr without one.
     ICaFloorMultiPolygonList* GetFloorPolygons() const;
     // The default polygons of the floor polygon list; nullptr without one.
@@ -268,7 +311,7 @@ public:
     void OnHostVertexMoved(TCaPoint* Vertex);
     // Every parasitic point on this host takes its place again.
     void UpdateParasiticPoints();
-    void RemoveParasiticPointPath(std::string_view Path) { FParasiticPaths.Remove(Path); }
+    void RemoveParasiticPointPath(std::string_view Path);
     // A vertex of this host is about to go: a point hanging on it at an end of
     // the outline goes too (DeleteParasiticPoint), any other moves to the
     // neighbouring edge.
@@ -355,6 +398,9 @@ public:
     void BuildIntersectPoints();
     // Rebuilt by the calculation; kept outside the undo pages.
     TCaIntersectPointInfoList* GetIntersectPoints();
+    // The intersection points of the intersecting shapes lose those tagged
+    // with this shape (it is going).
+    void DropIntersectPointsOnNeighbours();
 
     // ---- Sections and placement checks ----
     // This shape when added, else the drawn shape of the first added section of
@@ -421,7 +467,7 @@ public:
     bool IsConcretePillar();
     bool IsConcreteOrBrickWall();
     bool IsLineAreaWall();
-    bool HasParasiticPoints() const { return FParasiticPaths.Count() > 0; }
+    bool HasParasiticPoints() const;
     // Visible, at least two vertices, and a visible label.
     bool IsLabelVisible();
     double GetRotationAngle() const;
@@ -474,6 +520,9 @@ public:
     // The drawing shape's copy, the paths, points, slope data and the floor
     // polygon list of another plan shape.
     void Assign(TObject* Source) override;
+    // Assign, and also the rotation angle and, floor entry by floor entry (paired
+    // by index), the support lists.
+    void AssignWithSupports(TObject* Source);
     // The settings of Graphic (colour, mid points) copied into this shape's graphic.
     void AssignGraphic(TCaShapeGraphic* Graphic);
 
@@ -518,7 +567,7 @@ private:
     kvld::TReadCache<TObject> FSectionShapeCache;
     kvld::TReadCache<TObject> FLabelCache;
     kvld::TReadCache<TObject> FPrjComponentCache;
-    kvld::TIDPathRefs FParasiticPaths;
+    TCaParasiticPointList* FParasiticPoints;
     double FBPX = 0;
     double FBPY = 0;
     double FBasePX = 0;

@@ -3,6 +3,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 
 #include "Library/BaseItem/unListIntf.h"
@@ -19,12 +20,6 @@ TCaDigitizerShape* ShapeOf(TCaBaseParasiticPoint* Point)
     return Point ? dynamic_cast<TCaDigitizerShape*>(Point->GetShape()) : nullptr;
 }
 
-bool IsLintel(TCaDigitizerShape* Shape)
-{
-    const std::string kind = Shape ? Shape->GetCompSubClass() : std::string();
-    return kind == "过梁" || kind == "压顶";
-}
-
 } // namespace
 
 TCaDigitizerShape* TCaDigitizerShape::GetHostShape()
@@ -36,14 +31,11 @@ TCaDigitizerShape* TCaDigitizerShape::GetHostShape()
     return nullptr;
 }
 
-std::vector<TCaBaseParasiticPoint*> TCaDigitizerShape::GetParasiticPoints()
-{
-    std::vector<TCaBaseParasiticPoint*> points;
-    for (int i = 0; i < FParasiticPaths.Count(); ++i)
-        if (auto* point = dynamic_cast<TCaBaseParasiticPoint*>(FParasiticPaths.Resolve(*this, i)))
-            points.push_back(point);
-    return points;
-}
+std::vector<TCaBaseParasiticPoint*> TCaDigitizerShape::GetParasiticPoints() { return FParasiticPoints->GetPoints(); }
+
+bool TCaDigitizerShape::HasParasiticPoints() const { return FParasiticPoints->GetCount() > 0; }
+
+void TCaDigitizerShape::RemoveParasiticPointPath(std::string_view Path) { FParasiticPoints->RemovePath(Path); }
 
 void TCaDigitizerShape::CollectHostComponents(std::vector<TObject*>& List)
 {
@@ -54,84 +46,20 @@ void TCaDigitizerShape::CollectHostComponents(std::vector<TObject*>& List)
                 List.push_back(component);
 }
 
-void TCaDigitizerShape::OnHostVertexMoved(TCaPoint* Vertex)
-{
-    std::vector<TCaDigitizerShape*> lintels;
-    for (TCaBaseParasiticPoint* point : GetParasiticPoints()) {
-        if (!point->IsHostedBy(Vertex))
-            continue;
-        point->HostVertexMoved(Vertex);
-        if (TCaDigitizerShape* hosted = ShapeOf(point);
-            IsLintel(hosted) && std::find(lintels.begin(), lintels.end(), hosted) == lintels.end())
-            lintels.push_back(hosted);
-    }
-    for (TCaDigitizerShape* lintel : lintels)
-        AdjustLintelEnds(lintel);
-}
+void TCaDigitizerShape::OnHostVertexMoved(TCaPoint* Vertex) { FParasiticPoints->OnHostVertexMoved(Vertex); }
 
-void TCaDigitizerShape::UpdateParasiticPoints()
-{
-    for (TCaBaseParasiticPoint* point : GetParasiticPoints())
-        point->UpdatePosition();
-}
+void TCaDigitizerShape::UpdateParasiticPoints() { FParasiticPoints->UpdateAll(); }
 
-void TCaDigitizerShape::OnHostVertexDeleted(TCaPoint* Vertex)
-{
-    const std::vector<TCaBaseParasiticPoint*> points = GetParasiticPoints();
-    for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        if (!(*it)->IsHostedBy(Vertex))
-            continue;
-        if (Vertex->IsFirst() || Vertex->IsLast())
-            DeleteParasiticPoint(*it);
-        else if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(Vertex))
-            (*it)->OnHostVertexRemoved(vertex);
-    }
-}
+void TCaDigitizerShape::OnHostVertexDeleted(TCaPoint* Vertex) { FParasiticPoints->OnHostVertexDeleted(Vertex); }
 
-void TCaDigitizerShape::OnHostVertexInserted(TCaPoint* Vertex)
-{
-    auto* vertex = dynamic_cast<TCaDigitizerPoint*>(Vertex);
-    TCaPoint* previous = Vertex ? Vertex->GetPrevPoint() : nullptr;
-    if (!vertex || !previous)
-        return;
-    for (TCaBaseParasiticPoint* point : GetParasiticPoints())
-        if (point->GetFirstPoint() == previous)
-            point->OnHostVertexInserted(vertex);
-}
+void TCaDigitizerShape::OnHostVertexInserted(TCaPoint* Vertex) { FParasiticPoints->OnHostVertexInserted(Vertex); }
 
 void TCaDigitizerShape::RemoveMatchingParasiticPoint(TCaBaseParasiticPoint* Point)
 {
-    if (!Point)
-        return;
-    TCaDigitizerShape* own = ShapeOf(Point);
-    const std::vector<TCaBaseParasiticPoint*> points = GetParasiticPoints();
-    for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        TCaDigitizerShape* shape = ShapeOf(*it);
-        if (*it == Point || (shape && shape == own && shape->GetCompSubClass() == "构造柱")) {
-            RemoveParasiticPointPath((*it)->GetIDPath());
-            return;
-        }
-    }
+    FParasiticPoints->RemoveMatching(Point);
 }
 
-void TCaDigitizerShape::DeleteParasiticPoint(TCaBaseParasiticPoint* Point)
-{
-    if (!Point)
-        return;
-    RemoveParasiticPointPath(Point->GetIDPath());
-    TCaDigitizerShape* hosted = ShapeOf(Point);
-    if (!hosted)
-        return;
-    if (hosted->GetCompSubClass() == "构造柱") {
-        for (int i = hosted->GetPointCount() - 1; i >= 0; --i)
-            hosted->DeletePoint(i);
-    } else {
-        hosted->RemovePoint(Point);
-    }
-    if (hosted->GetPointCount() == 0)
-        if (auto* sheet = dynamic_cast<IList*>(hosted->GetOwner()))
-            sheet->Remove(hosted);
-}
+void TCaDigitizerShape::DeleteParasiticPoint(TCaBaseParasiticPoint* Point) { FParasiticPoints->DeletePoint(Point); }
 
 void AdjustLintelEnds(TCaDigitizerShape* Shape)
 {

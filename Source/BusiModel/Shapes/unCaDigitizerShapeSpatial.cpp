@@ -471,6 +471,19 @@ TCaIntersectPointInfoList* TCaDigitizerShape::GetIntersectPoints()
     return list.get();
 }
 
+void TCaDigitizerShape::DropIntersectPointsOnNeighbours()
+{
+    const std::string own = GetIDPath();
+    for (TCaDigitizerShape* neighbour : LiveIntersecting()) {
+        if (!neighbour->FHasIntersectPoints)
+            continue;
+        TCaIntersectPointInfoList& points = *neighbour->GetIntersectPoints();
+        for (int i = points.GetCount() - 1; i >= 0; --i)
+            if (auto* point = dynamic_cast<TCaIntersectPointInfo*>(points.GetPoint(i)); point && point->GetKey() == own)
+                points.Delete(i);
+    }
+}
+
 void TCaDigitizerShape::BuildIntersectPoints()
 {
     const std::string own = GetCompSubClass();

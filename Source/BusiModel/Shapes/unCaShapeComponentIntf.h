@@ -45,6 +45,8 @@ public:
     // 构件大类 and 构件小类.
     virtual std::string GetCompCategory() = 0;
     virtual std::string GetCompSubClass() = 0;
+    // The specialty the component is of; empty when it tells none.
+    virtual std::string GetDrawingCompSpec() { return {}; }
     // The parameterized section the component is drawn from; nullptr without.
     virtual ICaShapeParamSection* GetParamSection() { return nullptr; }
     // What the point graphic asks of doors, windows and other point components:

@@ -206,9 +206,14 @@ void TCaShapeList::Insert(int Index, TObject* Item)
 
 void TCaShapeList::Delete(int Index)
 {
-    if (auto* item = dynamic_cast<TCaBaseItem*>(FItems.Get(Index)))
+    // The removal hook may take other shapes out of this list (a host its
+    // hosted shapes), so the item is found again afterwards.
+    if (auto* item = dynamic_cast<TCaBaseItem*>(FItems.Get(Index))) {
         item->BeforeRemove(this);
-    FItems.Delete(Index);
+        FItems.Remove(item);
+    } else {
+        FItems.Delete(Index);
+    }
     MarkModified();
 }
 

@@ -83,14 +83,7 @@ TEST_P(BluePrintShapesUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
         });
         states.push_back(Written(*FSheet));
     }
-    for (int step = kSteps; step > 0; --step) {
-        ASSERT_EQ(FM.Undo(1), 0);
-        ASSERT_EQ(Written(*FSheet), states[static_cast<std::size_t>(step - 1)]) << "undo to state " << step - 1;
-    }
-    for (int step = 1; step <= kSteps; ++step) {
-        ASSERT_EQ(FM.Redo(1), 0);
-        ASSERT_EQ(Written(*FSheet), states[static_cast<std::size_t>(step)]) << "redo to state " << step;
-    }
+    WalkThroughStates(states, [&] { return Written(*FSheet); });
 }
 
 TEST_P(BluePrintShapesUndo, APlacingThatIsRolledBackLeavesNothing)

@@ -162,3 +162,49 @@ TEST(UpHoldSeatList, AMiddleSupportStaysWhenASpanBesideItIsOffset)
     ASSERT_EQ(girder.Seats().GetCount(), 1);
     EXPECT_EQ(girder.Seats().GetSeat(0), middle);
 }
+
+TEST(UpHoldSeatList, ACarrierIsRecordedAsTheSupportFoundThereAllows)
+{
+    // The support already at (3000, 0), if any: its host and kind; then a
+    // carrier is recorded at (3050, 0) with the beam's width 300.
+    enum THost { kNone, kNoHost, kWallHost, kPillarHost };
+    struct TCase {
+        const char* FName;
+        THost FExisting;
+        std::uint8_t FKind;
+        bool FByPillar;
+        bool FTaken;
+        double FX;
+        std::uint8_t FKindAfter;
+    };
+    const TCase cases[] = {
+        {"no support there: a new one of kind 0", kNone, 0, true, true, 3050, 0},
+        {"kind 3 stops the recording", kNoHost, 3, true, false, 3000, 3},
+        {"a support without host takes the carrier and keeps its kind", kNoHost, 1, true, true, 3000, 1},
+        {"a stronger carrier moves the support", kWallHost, 0, true, true, 3050, 0},
+        {"a moved support keeps its point", kWallHost, 2, true, true, 3000, 2},
+        {"a weaker carrier leaves the host", kPillarHost, 0, false, false, 3000, 0},
+        {"an equal carrier leaves the host", kPillarHost, 0, true, false, 3000, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        Girder girder;
+        TTestShape* pillar = girder.Host(3000, girder.FPillar);
+        TTestShape* pillar2 = girder.Host(3000, girder.FPillar);
+        TTestShape* wall = girder.Host(3000, girder.FWall);
+        TTestShape* host = c.FExisting == kWallHost ? wall : c.FExisting == kPillarHost ? pillar2 : nullptr;
+        if (c.FExisting != kNone)
+            girder.Seats().AddSupport(false, -1, 3000, 0, host, 1, 2, c.FKind);
+        TTestShape* carrier = c.FByPillar ? pillar : wall;
+        girder.Seats().RecordSupport(false, -1, 3050, 0, 300, carrier, 30, 40);
+        ASSERT_EQ(girder.Seats().GetCount(), 1);
+        TCaUpHoldSeat* seat = girder.Seats().GetSeat(0);
+        EXPECT_EQ(seat->GetShapeIDPath(), c.FTaken ? carrier->GetIDPath() : host ? host->GetIDPath() : "");
+        EXPECT_EQ(seat->GetPoint()->GetX(), c.FX);
+        EXPECT_EQ(seat->GetEndType(), c.FKindAfter);
+        if (c.FTaken && c.FExisting != kNoHost) {
+            EXPECT_EQ(seat->GetLeftArea(), 30);
+            EXPECT_EQ(seat->GetRightArea(), 40);
+        }
+    }
+}

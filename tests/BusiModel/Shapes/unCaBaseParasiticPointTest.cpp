@@ -1,4 +1,5 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaParasiticPointList.h"
 
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -182,7 +183,7 @@ TEST_F(ParasiticTest, DeletingTheHostsEndVertexTakesTheHostedShapeAlong)
     Wall->OnHostVertexDeleted(Vertex(0));
 
     EXPECT_TRUE(Wall->GetParasiticPoints().empty());
-    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 0);
+    EXPECT_EQ(Wall->GetParasiticPointList()->GetCount(), 0);
     EXPECT_FALSE(Holds(Sheet, window));
 }
 
@@ -193,7 +194,7 @@ TEST_F(ParasiticTest, ARemovedHostedShapeLeavesItsHost)
     TCaDigitizerShape* door = AddBare<TRecalcComponent>(Sheet, "门");
     Hang(door, 1000);
     window->BeforeRemove(Sheet); // as a sheet's shape list does on removal
-    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 1);
+    EXPECT_EQ(Wall->GetParasiticPointList()->GetCount(), 1);
     ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
     EXPECT_EQ(Wall->GetParasiticPoints()[0]->GetShape(), door);
 }
@@ -207,7 +208,7 @@ TEST_F(ParasiticTest, RemovingAMatchTakesOnePointOfAConstructPillar)
     TCaBaseParasiticPoint* opening = Hang(window, 3000);
 
     Wall->RemoveMatchingParasiticPoint(first); // the last point of that pillar goes
-    EXPECT_EQ(Wall->GetParasiticPointPaths().Count(), 2);
+    EXPECT_EQ(Wall->GetParasiticPointList()->GetCount(), 2);
     Wall->RemoveMatchingParasiticPoint(opening);
     ASSERT_EQ(Wall->GetParasiticPoints().size(), 1u);
     EXPECT_EQ(Wall->GetParasiticPoints()[0], first);
@@ -229,6 +230,105 @@ TEST_F(ParasiticTest, DeletingAMiddleVertexMovesThePointOnward)
     EXPECT_EQ(point->GetFirstPoint(), Vertex(0));
     EXPECT_EQ(point->GetSecondPoint(), Vertex(2));
     EXPECT_NEAR(point->GetY() / point->GetX(), 4000.0 / 6000, 1e-9); // on the new edge
+}
+
+} // namespace
+
+// ---- The host's list of parasitic points ----
+
+namespace {
+
+TEST_F(ParasiticTest, PathsStayPendingUntilTheProjectIsReachable)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 3000);
+    auto loose = kvld::MakeObject<TCaParasiticPointList>();
+    loose->AddIDPath(point->GetIDPath());
+    loose->AddIDPath("999\\1"); // names nothing
+    EXPECT_EQ(loose->GetCount(), 2); // as read, before anything resolves
+    EXPECT_EQ(loose->GetItemCount(), 0);
+    EXPECT_EQ(loose->GetItem(0), nullptr);
+    EXPECT_TRUE(loose->GetPoints().empty());
+
+    loose->SetOwner(Wall);
+    // Pending, yet followed: a host read before its hosted shapes.
+    EXPECT_EQ(loose->GetPoints(), (std::vector<TCaBaseParasiticPoint*>{point}));
+    loose->ResolvePending();
+    EXPECT_EQ(loose->GetItemCount(), 1);
+    EXPECT_EQ(loose->GetPendingCount(), 1);
+    EXPECT_EQ(loose->GetCount(), 1); // the greater of the two
+    EXPECT_EQ(loose->GetItem(0), point);
+    EXPECT_EQ(loose->Add(point), 0);
+    EXPECT_EQ(loose->Add(nullptr), -1);
+    EXPECT_EQ(loose->GetItemIDPath(5), "");
+    EXPECT_FALSE(loose->Equals(loose.get()));
+}
+
+TEST_F(ParasiticTest, MementoAndCopyCarryTheItemPaths)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* a = Hang(window, 1000);
+    TCaBaseParasiticPoint* b = Hang(window, 4000);
+    TCaParasiticPointList* list = Wall->GetParasiticPointList();
+    ASSERT_EQ(list->GetItemCount(), 2);
+
+    TCaParasiticPointListMemenTo memento;
+    memento.SaveState(list);
+    EXPECT_EQ(memento.GetPaths(), (std::vector<std::string>{a->GetIDPath(), b->GetIDPath()}));
+    list->RemovePath(a->GetIDPath());
+    list->AddIDPath("999\\2");
+    memento.RestoreState(list);
+    EXPECT_EQ(list->GetPoints(), (std::vector<TCaBaseParasiticPoint*>{a, b}));
+    EXPECT_EQ(list->GetPendingCount(), 0);
+
+    auto copy = kvld::MakeObject<TCaParasiticPointList>();
+    copy->AddIDPath("5\\6");
+    copy->Assign(list);
+    EXPECT_EQ(copy->GetItemCount(), 0);
+    ASSERT_EQ(copy->GetPendingCount(), 2);
+    EXPECT_EQ(copy->GetPendingPath(0), a->GetIDPath());
+}
+
+TEST_F(ParasiticTest, ARemovedHostTakesItsHostedShapesAlong)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    Hang(window, 3000);
+    TCaDigitizerShape* pillar = AddBare<TRecalcComponent>(Sheet, "构造柱");
+    Hang(pillar, 1000);
+    pillar->AddPoint(nullptr, 1000, 240); // a vertex of its own
+    Wall->AddParasiticPointPath("999\\3"); // never resolves
+
+    Wall->BeforeRemove(Sheet);
+
+    EXPECT_FALSE(Holds(Sheet, window));
+    EXPECT_FALSE(Holds(Sheet, pillar)); // a construct pillar loses every vertex
+    EXPECT_EQ(Wall->GetParasiticPointList()->GetItemCount(), 0);
+    EXPECT_EQ(Wall->GetParasiticPointList()->GetPendingCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParasiticTest, PendingPathsThatResolveAreFollowedAndDeleted)
+{
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    TCaBaseParasiticPoint* point = Hang(window, 3000);
+    // The host's list as a copy leaves it: every path pending.
+    auto copy = kvld::MakeObject<TCaParasiticPointList>();
+    copy->SetOwner(Wall);
+    copy->AddIDPath(point->GetIDPath());
+    TCaParasiticPointList* list = Wall->GetParasiticPointList();
+    list->Assign(copy.get());
+    ASSERT_EQ(list->GetItemCount(), 0);
+    ASSERT_EQ(list->GetPendingCount(), 1);
+
+    MoveWallEnd(2000);
+    EXPECT_DOUBLE_EQ(point->GetX(), 4000);
+
+    Wall->OnHostVertexDeleted(Vertex(0));
+    EXPECT_FALSE(Holds(Sheet, window));
+    EXPECT_EQ(list->GetCount(), 0);
 }
 
 } // namespace

@@ -27,6 +27,22 @@ struct SpatialTest : RecalcWorldTest {
         shape->AddPoint(nullptr, X2, Y2);
         return shape;
     }
+    // A wall (0,0)-(6000,0) between two 400 x 400 pillars, its intersection
+    // points built.
+    struct TWallScene {
+        TCaDigitizerShape* Wall;
+        TCaDigitizerShape* Left;
+        TCaDigitizerShape* Right;
+    };
+    TWallScene WallBetweenPillars()
+    {
+        TWallScene scene{Line("砼墙", 0, 0, 6000, 0), Add(Sheet, "砼柱", -200, -200, 200, 200),
+                         Add(Sheet, "砼柱", 5800, -200, 6200, 200)};
+        scene.Wall->AddIntersectShape(scene.Left);
+        scene.Wall->AddIntersectShape(scene.Right);
+        scene.Wall->BuildIntersectPoints();
+        return scene;
+    }
     static std::string Tag(TCaDigitizerShape* Shape, int Index)
     {
         return dynamic_cast<TCaIntersectPointInfo*>(Shape->GetIntersectPoints()->GetPoint(Index))->GetKey();
@@ -35,13 +51,7 @@ struct SpatialTest : RecalcWorldTest {
 
 TEST_F(SpatialTest, WallBetweenPillarsIsTaggedAtThePillarFaces)
 {
-    TCaDigitizerShape* wall = Line("砼墙", 0, 0, 6000, 0);
-    TCaDigitizerShape* left = Add(Sheet, "砼柱", -200, -200, 200, 200);
-    TCaDigitizerShape* right = Add(Sheet, "砼柱", 5800, -200, 6200, 200);
-    wall->AddIntersectShape(left);
-    wall->AddIntersectShape(right);
-
-    wall->BuildIntersectPoints();
+    const auto [wall, left, right] = WallBetweenPillars();
 
     TCaIntersectPointInfoList* points = wall->GetIntersectPoints();
     ASSERT_EQ(points->GetCount(), 2);
@@ -58,6 +68,22 @@ TEST_F(SpatialTest, WallBetweenPillarsIsTaggedAtThePillarFaces)
     bool last = false;
     EXPECT_TRUE(wall->GetEndsTagged(first, last));
     EXPECT_TRUE(first);
+}
+
+TEST_F(SpatialTest, ARemovedPillarTakesItsIntersectionPointsOffItsNeighbours)
+{
+    const auto [wall, left, right] = WallBetweenPillars();
+    TCaDigitizerShape* far = Line("砼墙", 0, 9000, 6000, 9000); // never calculated
+    far->AddIntersectShape(left);
+
+    left->BeforeRemove(Sheet); // as a sheet's shape list does on removal
+    Sheet->Remove(left);
+
+    TCaIntersectPointInfoList* points = wall->GetIntersectPoints();
+    ASSERT_EQ(points->GetCount(), 1);
+    EXPECT_EQ(Tag(wall, 0), right->GetIDPath());
+    EXPECT_EQ(wall->GetIntersectShapes()->GetCount(), 1);
+    EXPECT_EQ(far->GetIntersectShapes()->GetCount(), 0);
 }
 
 TEST_F(SpatialTest, FreeWallGetsItsTwoEndsAndOneCrossingAddsTheOtherEnd)

@@ -1,4 +1,5 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaParasiticPointList.h"
 
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
@@ -217,7 +218,7 @@ TEST_F(PlanShapeFixture, PathsAreWrittenEscaped)
     TElementHolder holder(*copy, "Shape");
     ASSERT_TRUE(holder.Read(xml));
     EXPECT_EQ(copy->GetSectionShapeIdPath(), "1\\2\"&<");
-    EXPECT_EQ(copy->GetParasiticPointPaths().PathAt(0), "3\\4&\"");
+    EXPECT_EQ(copy->GetParasiticPointList()->GetPendingPath(0), "3\\4&\"");
 }
 
 TEST(TCaSlopeBoardData, SlopeFactor)

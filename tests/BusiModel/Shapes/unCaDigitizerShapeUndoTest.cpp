@@ -3,6 +3,7 @@
 // rolled back leaves nothing behind (the sanitizer build checks for leaks).
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "ShapeTestSupport.h"
@@ -10,6 +11,10 @@
 #include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +109,39 @@ TEST_P(PlanShapeUndo, ShapeMadeByARolledBackEditLeavesNothing)
     ASSERT_EQ(FM.RollbackTransaction(1), 0);
     EXPECT_EQ(FSheet->GetCount(), 1);
     EXPECT_EQ(Written(*FSheet), before);
+}
+
+TEST_P(PlanShapeUndo, RandomScriptsOfHostedPointPathsUndoAndRedoThroughEveryState)
+{
+    std::mt19937 random(32);
+    std::vector<std::string> states{Written(*FSheet)};
+    constexpr int kSteps = 8;
+    for (int step = 0; step < kSteps; ++step) {
+        Commit([&] {
+            for (int edit = 0; edit < 5; ++edit) {
+                TCaDigitizerShape* host = FSheet->At(static_cast<int>(random() % 2 % FSheet->GetCount()));
+                TCaParasiticPointList* list = host->GetParasiticPointList();
+                switch (random() % 4) {
+                case 0:
+                    host->AddParasiticPointPath(std::to_string(random() % 50) + "\\" + std::string(30, '1'));
+                    break;
+                case 1:
+                    if (list->GetPendingCount() > 0)
+                        host->RemoveParasiticPointPath(
+                            std::string(list->GetPendingPath(static_cast<int>(random()) % list->GetPendingCount())));
+                    break;
+                case 2:
+                    if (FSheet->GetCount() < 2)
+                        FSheet->AddShape()->SetName("W" + std::to_string(step));
+                    break;
+                default:
+                    FSheet->At(0)->GetParasiticPointList()->Assign(FSheet->At(FSheet->GetCount() - 1)->GetParasiticPointList());
+                }
+            }
+        });
+        states.push_back(Written(*FSheet));
+    }
+    WalkThroughStates(states, [&] { return Written(*FSheet); });
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PlanShapeUndo);
