@@ -2,10 +2,16 @@
 
 #include "BusiModel/Project/kvldExchangeExport.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/kvldGridCellColors.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldUserFolders.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QSizePolicy>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,6 +38,15 @@ const TColumn kColumns[] = {
     {"Qty", "工程量", 85, "Qty", tgbsNone, true},
 };
 
+constexpr const char* kFormName = "frmPrjQDDE";
+
+// What the program writes beside its shipped files goes to the user's data folder.
+std::filesystem::path UserLayoutFolder()
+{
+    const std::filesystem::path data = kvld::XdgDataHome();
+    return data.empty() ? kvld::ProgramDataFolder() : data / "KVLD2010";
+}
+
 } // namespace
 
 TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
@@ -56,6 +71,17 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     AddAction("actExportSJQD_06", "导出06省站清单文件", "")->setVisible(false);
     AddAction("actExportQXQD", "导出Quelto工程信息交换文件", "导出Quelto工程信息交换文件");
     AddAction("actExportExcel", "导出到Excel", "导出到Excel");
+    auto* spacer = new QWidget(FToolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    FToolBar->addWidget(spacer);
+    auto* label = new QLabel("层次结构展示", FToolBar);
+    label->setObjectName("lbl1");
+    FToolBar->addWidget(label);
+    FSpecialties = new QComboBox(FToolBar);
+    FSpecialties->setObjectName("cbb1");
+    FToolBar->addWidget(FSpecialties);
+    connect(FSpecialties, &QComboBox::activated, this, &TfrmPrjQDDE::SpecialtyChanged);
+    FLayoutFolder = UserLayoutFolder();
 
     connect(Action("actQDDEItemDelete"), &QAction::triggered, this, [this] { FLogic.DeleteSelected(); ShowTree(); });
     connect(Action("actExpandAll"), &QAction::triggered, this, [this] { FLogic.ExpandAll(true); ShowTree(); });
@@ -98,18 +124,84 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     FLogic.TreeView().SetDataProvider(&FProvider);
     FGrid->SetDataProvider(&FProvider);
     FProvider.SetComponentView(FGrid);
-    FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
-        FLogic.SelectRow(ARow);
-        UpdateActions();
-    };
+    WireGridEvents();
     UpdateActions();
 }
 
 TfrmPrjQDDE::~TfrmPrjQDDE()
 {
+    SaveLayout();
     FGrid->SetDataProvider(nullptr);
     FLogic.TreeView().SetDataProvider(nullptr);
     FProvider.SetDataView(nullptr);
+}
+
+void TfrmPrjQDDE::WireGridEvents()
+{
+    FProvider.OnGetProviderEditText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                             std::string& Value, int& HRValue) {
+        if (FLogic.ProviderEditText(ARow, FieldName, Value))
+            HRValue = 0;
+    };
+    FProvider.OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int, const std::string&, kvld::TVariant&,
+                                                  int&) {
+        FLogic.AfterEdit();
+        ShowTree();
+    };
+    FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
+        FLogic.SelectRow(ARow);
+        UpdateActions();
+    };
+    FGrid->OnGetCellCanEdit = [this](TThunderGrid*, int, int ARow, const std::string& FieldName, bool& Value) {
+        if (FLogic.CanEditCell(ARow, FieldName))
+            Value = true;
+    };
+    FGrid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& APickList,
+                                    unsigned&) {
+        if (FieldName != "Units")
+            return;
+        APickList.clear();
+        for (const std::string& code : kvld::TPrjQDDEWindow::UnitChoices())
+            APickList.append(QString::fromStdString(code));
+    };
+    FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    // The bill code is changed in its own dialog, which refreshes everything after.
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int, const std::string&, std::string&, bool&) {
+        Grid->SetEditorMode(false);
+        RefreshAll();
+    };
+}
+
+void TfrmPrjQDDE::LoadLayout()
+{
+    for (const std::filesystem::path& folder : {FLayoutFolder, kvld::ProgramDataFolder()}) {
+        std::error_code ec;
+        const std::filesystem::path file = kvld::TPrjQDDEWindow::LayoutFile(folder, kFormName);
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        if (const std::string text = kvld::TPrjQDDEWindow::LoadLayout(file); !text.empty())
+            FGrid->LoadLayoutFromText(text);
+        return;
+    }
+}
+
+void TfrmPrjQDDE::SaveLayout()
+{
+    // A layout that cannot be written is given up silently.
+    if (!FLayoutFolder.empty())
+        kvld::TPrjQDDEWindow::SaveLayout(kvld::TPrjQDDEWindow::LayoutFile(FLayoutFolder, kFormName),
+                                         FGrid->GetLayoutText());
+}
+
+void TfrmPrjQDDE::SpecialtyChanged(int Index)
+{
+    FLogic.SetSpecialty(Index, Index > 0 ? FSpecialties->itemText(Index).toStdString() : std::string());
+    if (FLogic.RowCount() > 1)
+        FLogic.SelectRow(FLogic.GetCurrentRow());
+    ShowTree();
 }
 
 QAction* TfrmPrjQDDE::AddAction(const char* Name, const char* Caption, const char* Hint)
@@ -146,7 +238,11 @@ void TfrmPrjQDDE::RefreshAll()
         FLogic.SelectRow(1);
         return;
     }
-    FLogic.SetSpecialty(0, "");
+    FSpecialties->clear();
+    for (const std::string& specialty : FLogic.Specialties())
+        FSpecialties->addItem(QString::fromStdString(specialty));
+    FSpecialties->setCurrentIndex(0);
+    SpecialtyChanged(0);
     RebuildTree();
 }
 

@@ -8,10 +8,12 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 class QAction;
+class QComboBox;
 class QToolBar;
 class TThunderGrid;
 
@@ -33,15 +35,28 @@ public:
     void RebuildTree();
     // The enabling of every command, as the action list's update does it.
     void UpdateActions();
+    // The specialty filter "cbb1": "工程数据" and the project's specialties.
+    QComboBox& cbb1() { return *FSpecialties; }
+
+    // The folder below which "系统数据\窗体控件数据\frmPrjQDDE.xml" keeps the
+    // tree grid's layout: the user's data folder unless set.
+    void SetLayoutFolder(const std::filesystem::path& Folder) { FLayoutFolder = Folder; }
+    // Applies the remembered layout: the user's file, else the shipped one.
+    void LoadLayout();
+    void SaveLayout();
 
 private:
     QAction* AddAction(const char* Name, const char* Caption, const char* Hint);
     void ShowTree();
     void Export(kvld::TExchangeFile Kind);
+    void SpecialtyChanged(int Index);
+    void WireGridEvents();
 
     kvld::TPrjQDDEWindow FLogic;
     TThunderDataProvider FProvider;
     TThunderGrid* FGrid;
     QToolBar* FToolBar;
+    QComboBox* FSpecialties;
+    std::filesystem::path FLayoutFolder;
     std::map<std::string, QAction*> FActions;
 };

@@ -9,10 +9,12 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaQuota.h"
+#include "Library/Rules/unOption.h"
 #include "Library/Text/kvldBase64.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldVariant.h"
 
 #include <algorithm>
 
@@ -227,6 +229,37 @@ bool TPrjQDDEWindow::ProviderText(int DataRow, std::string_view Field, std::stri
 }
 
 int TPrjQDDEWindow::RowLayer(TObject* Object) { return dynamic_cast<TCaListing*>(Object) ? 0 : 1; }
+
+bool TPrjQDDEWindow::ProviderEditText(int DataRow, std::string_view Field, std::string& Text)
+{
+    auto* item = Field == "Name" ? dynamic_cast<TCaStatItem*>(FTreeView->GetRowObject(DataRow)) : nullptr;
+    if (!item)
+        return false;
+    kvld::TVariant name;
+    item->ReadProp("Name", name);
+    Text = name.AsString();
+    return true;
+}
+
+bool TPrjQDDEWindow::CanEditCell(int GridRow, std::string_view Field)
+{
+    return Field == "DispCode" && dynamic_cast<TCaListing*>(RowObject(GridRow));
+}
+
+void TPrjQDDEWindow::AfterEdit()
+{
+    if (FProject)
+        FProject->SetDirty(true);
+}
+
+std::vector<std::string> TPrjQDDEWindow::UnitChoices()
+{
+    std::vector<std::string> codes;
+    if (const TOptionList* options = GetGlobalOptionList())
+        if (const TOption* units = options->FindOption("单位列表"))
+            units->GetCodes(codes);
+    return codes;
+}
 
 void TPrjQDDEWindow::CollectCompSummaries(TCaStatItem* Item)
 {

@@ -87,6 +87,15 @@ public:
     bool ProviderText(int DataRow, std::string_view Field, std::string& Text);
     // Bill items are layer 0, other rows layer 1.
     static int RowLayer(TObject* Object);
+    // "Name" is edited as the item's plain name, not the displayed one with
+    // its characters; false for other fields.
+    bool ProviderEditText(int DataRow, std::string_view Field, std::string& Text);
+    // Only the code cell of a bill item opens for editing (its button).
+    bool CanEditCell(int GridRow, std::string_view Field);
+    // After an edit through the grid: the project is modified.
+    void AfterEdit();
+    // The choices of the "Units" cell: the codes of the program option "单位列表".
+    static std::vector<std::string> UnitChoices();
 
     // The component summaries that feed the selected item, each once; with a
     // specialty filter only those of secondary summaries of that specialty.

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldPrjQDDEWindow.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Library/Rules/unOption.h"
 #include "support/ExchangeScene.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,41 @@ TEST_F(PrjQDDEWindow, TheLayoutTextIsKeptInBase64AndAnUnreadableFileIsIgnored)
     EXPECT_EQ(kvld::TPrjQDDEWindow::LoadLayout(file), "Index=30,DispCode=150");
     std::ofstream(file, std::ios::trunc) << "<root><工程清单定额><thgPrjQDDE>!!</thgPrjQDDE>";
     EXPECT_EQ(kvld::TPrjQDDEWindow::LoadLayout(file), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrjQDDEWindow, EditingTakesThePlainNameOnlyTheBillCodeOpensAndUnitsComeFromTheOption)
+{
+    FillProject();
+    FWindow.SetProject(FProject.get());
+    auto* first = dynamic_cast<TCaListing*>(FWindow.RowObject(1));
+    ASSERT_NE(first, nullptr);
+    first->SetCharactorName("1.砼强度等级:C30");
+    ASSERT_NE(first->GetName(), "挖土方");
+    std::string text;
+    ASSERT_TRUE(FWindow.ProviderEditText(0, "Name", text));
+    EXPECT_EQ(text, "挖土方");
+    EXPECT_FALSE(FWindow.ProviderEditText(0, "Units", text));
+    EXPECT_TRUE(FWindow.CanEditCell(1, "DispCode"));
+    EXPECT_FALSE(FWindow.CanEditCell(2, "DispCode")); // a quota row
+    EXPECT_FALSE(FWindow.CanEditCell(1, "Name"));
+    EXPECT_FALSE(FWindow.CanEditCell(99, "DispCode"));
+
+    FProject->SetDirty(false);
+    FWindow.AfterEdit();
+    EXPECT_TRUE(FProject->Modified());
+
+    TOptionList& options = *GetGlobalOptionList();
+    options.DeleteOption("单位列表");
+    EXPECT_TRUE(kvld::TPrjQDDEWindow::UnitChoices().empty());
+    TOption* units = options.AddOption("单位列表");
+    units->AddItem("m3", "立方米");
+    units->AddItem("t", "吨");
+    EXPECT_EQ(kvld::TPrjQDDEWindow::UnitChoices(), (std::vector<std::string>{"m3", "t"}));
+    options.DeleteOption("单位列表");
 }
 
 } // namespace
