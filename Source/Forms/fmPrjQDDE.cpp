@@ -2,7 +2,9 @@
 
 #include "BusiModel/Project/kvldExchangeExport.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
 #include "Forms/kvldGridCellColors.h"
+#include "Forms/unCompSumListFormIntf.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldUserFolders.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QSizePolicy>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -39,6 +42,7 @@ const TColumn kColumns[] = {
 };
 
 constexpr const char* kFormName = "frmPrjQDDE";
+constexpr std::string_view kLocateField = "LocateCompSummary";
 
 // What the program writes beside its shipped files goes to the user's data folder.
 std::filesystem::path UserLayoutFolder()
@@ -60,6 +64,13 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     FGrid = new TThunderGrid(this);
     FGrid->setObjectName("thgPrjQDDE");
     layout->addWidget(FGrid);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("pgcShowSummary");
+    layout->addWidget(pages);
+    FSubtotalGrid = AddDetailPage(pages, "tsShowSummaryBySubtotal", "清单/定额明细", "thgStatCompSubtotal",
+                                  FSubtotalProvider, true);
+    FSummaryGrid = AddDetailPage(pages, "tsShowSummaryBySummary", "构件汇总明细", "thgStatCompSummary",
+                                 FSummaryProvider, false);
 
     AddAction("actQDDEItemDelete", "删除", "");
     AddAction("actExpandAll", "展开", "展开");
@@ -131,6 +142,12 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
 TfrmPrjQDDE::~TfrmPrjQDDE()
 {
     SaveLayout();
+    FSubtotalGrid->SetDataProvider(nullptr);
+    FSummaryGrid->SetDataProvider(nullptr);
+    FLogic.SubtotalView().SetDataProvider(nullptr);
+    FLogic.SummaryView().SetDataProvider(nullptr);
+    FSubtotalProvider.SetDataView(nullptr);
+    FSummaryProvider.SetDataView(nullptr);
     FGrid->SetDataProvider(nullptr);
     FLogic.TreeView().SetDataProvider(nullptr);
     FProvider.SetDataView(nullptr);
@@ -150,6 +167,7 @@ void TfrmPrjQDDE::WireGridEvents()
     };
     FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
         FLogic.SelectRow(ARow);
+        ShowDetails();
         UpdateActions();
     };
     FGrid->OnGetCellCanEdit = [this](TThunderGrid*, int, int ARow, const std::string& FieldName, bool& Value) {
@@ -173,6 +191,72 @@ void TfrmPrjQDDE::WireGridEvents()
         Grid->SetEditorMode(false);
         RefreshAll();
     };
+}
+
+TThunderGrid* TfrmPrjQDDE::AddDetailPage(QTabWidget* Pages, const char* Page, const char* Caption, const char* Grid,
+                                         TThunderDataProvider& Provider, bool Subtotal)
+{
+    auto* page = new QWidget(Pages);
+    page->setObjectName(Page);
+    auto* grid = new TThunderGrid(page);
+    grid->setObjectName(Grid);
+    (new QVBoxLayout(page))->addWidget(grid);
+    Pages->addTab(page, Caption);
+    const TColumn columns[] = {
+        {"Index", "序号", 30, Subtotal ? "Sno" : "", tgbsNone, true},
+        {"DisplayName", "名称", 185, "DisplayName", tgbsNone, true},
+        {"TotalQty", Subtotal ? "清单/定额工程量" : "汇总工程量", 287, "TotalQty", tgbsNone, true},
+        {"LocateCompSummary", "反查汇总构件", 100, "", tgbsNone, true},
+    };
+    for (const TColumn& c : columns) {
+        TThunderColumn* column = grid->Columns().Add();
+        column->SetFieldName(c.FField);
+        column->Title().SetCaption(c.FTitle);
+        column->SetWidth(c.FWidth);
+        column->SetReadOnly(true);
+        TThunderProvField* field = Provider.AddField();
+        field->SetFieldName(c.FField);
+        field->SetPropName(c.FProp);
+    }
+    if (Subtotal) {
+        Provider.OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& AValue) {
+            auto* item = dynamic_cast<TPrjQDDEShowSummaryViewItem*>(FLogic.SubtotalView().GetRowObject(ARow));
+            AValue = item && item->GetCode() == "构件名称" ? 1 : 0;
+        };
+    } else {
+        Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                        std::string& Value, int& HRValue) {
+            if (FieldName == "Index") {
+                Value = std::to_string(ARow + 1);
+                HRValue = 0;
+            }
+        };
+    }
+    TBaseDataView& view = Subtotal ? static_cast<TBaseDataView&>(FLogic.SubtotalView()) : FLogic.SummaryView();
+    Provider.SetDataView(&view);
+    view.SetDataProvider(&Provider);
+    grid->SetDataProvider(&Provider);
+    Provider.SetComponentView(grid);
+    grid->OnGetCellParams = [this, Subtotal](TThunderGrid* Sender, int ACol, int ARow, const std::string& FieldName,
+                                             TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Sender, ACol, Background, AFont, FieldName, ARow);
+        if (!Subtotal && FieldName == "TotalQty" && FLogic.TotalQtyInError(Sender->GridRowToDataRow(ARow)))
+            AFont.Color = Qt::red;
+    };
+    grid->OnClick = [this, grid, Subtotal](TThunderBaseGrid*) {
+        const TThunderColumn* column = grid->Columns().GetColumn(grid->Col());
+        if (!column || column->FieldName() != kLocateField || !FFarSummaryForm)
+            return;
+        if (TCaCompSummary* summary = FLogic.LocateTarget(Subtotal, grid->GridRowToDataRow(grid->Row())))
+            FFarSummaryForm->LocateSummary(summary);
+    };
+    return grid;
+}
+
+void TfrmPrjQDDE::ShowDetails()
+{
+    FSubtotalProvider.RefreshView();
+    FSummaryProvider.RefreshView();
 }
 
 void TfrmPrjQDDE::LoadLayout()
@@ -255,6 +339,7 @@ void TfrmPrjQDDE::RebuildTree()
 void TfrmPrjQDDE::ShowTree()
 {
     FProvider.RefreshView();
+    ShowDetails();
     if (FLogic.GetCurrentRow() >= 1 && FLogic.GetCurrentRow() <= FLogic.RowCount())
         FGrid->SetRow(FLogic.GetCurrentRow());
     UpdateActions();

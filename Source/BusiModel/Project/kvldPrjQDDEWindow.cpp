@@ -4,6 +4,8 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaListing.h"
@@ -37,7 +39,30 @@ int NeighbourListing(const TCaQDDEItemList& List, int Index, int Step)
 
 } // namespace
 
-TPrjQDDEWindow::TPrjQDDEWindow() : FTreeView(std::make_unique<TCaPlCompDataView>())
+namespace {
+
+// The rows of the component-summary page: the summaries that feed the selected item.
+class TCompSummaryRowsView : public TBaseDataView {
+public:
+    explicit TCompSummaryRowsView(const std::vector<TCaCompSummary*>& Summaries) : FSummaries(Summaries) {}
+    int DataBind() override
+    {
+        ClearRows();
+        for (TCaCompSummary* summary : FSummaries)
+            if (Accepts(summary))
+                FRows.push_back(summary);
+        return 0;
+    }
+
+private:
+    const std::vector<TCaCompSummary*>& FSummaries;
+};
+
+} // namespace
+
+TPrjQDDEWindow::TPrjQDDEWindow()
+    : FTreeView(std::make_unique<TCaPlCompDataView>()), FSubtotalView(std::make_unique<TPrjQDDEShowSummaryView>()),
+      FSummaryView(std::make_unique<TCompSummaryRowsView>(FCompSummaries))
 {
     FTreeView->OnFilterItem = [this](TObject* Object, bool& Accept) { Accept = FilterItem(Object); };
 }
@@ -57,6 +82,7 @@ void TPrjQDDEWindow::ClearAll()
     FCompSummaries.clear();
     FSelected = nullptr;
     FCurrentRow = 1;
+    ShowCompSummaries();
 }
 
 std::vector<std::string> TPrjQDDEWindow::Specialties() const
@@ -107,6 +133,32 @@ void TPrjQDDEWindow::SelectCurrent()
         CollectCompSummaries(FSelected);
     else
         FCompSummaries.clear();
+    ShowCompSummaries();
+}
+
+void TPrjQDDEWindow::ShowCompSummaries()
+{
+    FSubtotalView->SetItemCode(FSelectedCode);
+    FSubtotalView->SetItemDispCode(FSelectedDispCode);
+    FSubtotalView->SetProject(FProject);
+    FSubtotalView->SetCompSummaries(&FCompSummaries);
+    FSubtotalView->DataBind();
+    FSummaryView->DataBind();
+}
+
+TCaCompSummary* TPrjQDDEWindow::LocateTarget(bool Subtotal, int DataRow)
+{
+    if (Subtotal) {
+        auto* item = dynamic_cast<TPrjQDDEShowSummaryViewItem*>(FSubtotalView->GetRowObject(DataRow));
+        return item ? item->GetCompSummary() : nullptr;
+    }
+    return dynamic_cast<TCaCompSummary*>(FSummaryView->GetRowObject(DataRow));
+}
+
+bool TPrjQDDEWindow::TotalQtyInError(int DataRow)
+{
+    auto* summary = dynamic_cast<TCaCompSummary*>(FSummaryView->GetRowObject(DataRow));
+    return summary && summary->GetTotalQty().find("错误") != std::string::npos;
 }
 
 void TPrjQDDEWindow::SelectRow(int GridRow)
@@ -184,6 +236,7 @@ bool TPrjQDDEWindow::DeleteSelected()
         TCaStatItem* item = FSelected;
         FSelected = nullptr;
         FCompSummaries.clear();
+        ShowCompSummaries();
         if (auto* bill = dynamic_cast<TCaListing*>(item->GetOwner()))
             bill->Remove(item);
         else

@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+class TBaseDataView;
 class TCaCompSummary;
 class TCaProject;
+class TPrjQDDEShowSummaryView;
 class TCaStatItem;
 
 namespace kvld {
@@ -103,6 +105,17 @@ public:
     const std::string& GetSelectedCode() const { return FSelectedCode; }
     const std::string& GetSelectedDispCode() const { return FSelectedDispCode; }
     void CollectCompSummaries(TCaStatItem* Item);
+    // The two detail pages: the item's quantity by floor and summary
+    // ("清单/定额明细") and the summaries themselves ("构件汇总明细").
+    TPrjQDDEShowSummaryView& SubtotalView() { return *FSubtotalView; }
+    TBaseDataView& SummaryView() { return *FSummaryView; }
+    // Both pages over the collected summaries and the selected item's codes.
+    void ShowCompSummaries();
+    // The summary a click on the locate cell of that row shows: the row's
+    // summary, or in the subtotal page the summary of the row's item.
+    TCaCompSummary* LocateTarget(bool Subtotal, int DataRow);
+    // The row's summary shows a total with "错误" (drawn in red).
+    bool TotalQtyInError(int DataRow);
 
     // The layout file: "系统数据\窗体控件数据\" + form name + ".xml" below Folder.
     static std::filesystem::path LayoutFile(const std::filesystem::path& Folder, std::string_view FormName);
@@ -118,6 +131,8 @@ private:
     bool MoveQuota(int Step);
 
     std::unique_ptr<TCaPlCompDataView> FTreeView;
+    std::unique_ptr<TPrjQDDEShowSummaryView> FSubtotalView;
+    std::unique_ptr<TBaseDataView> FSummaryView;
     TCaProject* FProject = nullptr;
     int FCurrentRow = 1;
     TCaStatItem* FSelected = nullptr;
