@@ -3,6 +3,8 @@
 #include "BusiModel/Project/kvldExchangeExport.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/kvldExportGridToExcel.h"
 #include "Forms/kvldGridCellColors.h"
 #include "Forms/unCompSumListFormIntf.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -104,6 +106,7 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     connect(Action("actExportSJQD"), &QAction::triggered, this, [this] { Export(kvld::TExchangeFile::SZ08); });
     connect(Action("actExportSJQD_06"), &QAction::triggered, this, [this] { Export(kvld::TExchangeFile::SZ06); });
     connect(Action("actExportQXQD"), &QAction::triggered, this, [this] { Export(kvld::TExchangeFile::QueltoDoc); });
+    connect(Action("actExportExcel"), &QAction::triggered, this, [this] { ExportExcel(); });
 
     for (const TColumn& c : kColumns) {
         TThunderColumn* column = FGrid->Columns().Add();
@@ -362,6 +365,17 @@ void TfrmPrjQDDE::UpdateActions()
         Action("actExportSJQD")->setVisible(true);
         Action("actExportQXQD")->setVisible(true);
     }
+}
+
+void TfrmPrjQDDE::ExportExcel()
+{
+    const std::string name = (FLogic.GetProject() ? FLogic.GetProject()->GetName() : std::string()) + "_工程清单定额表";
+    kvld::ExportGridToExcel(*FGrid, name, GetDrawSetting().GetShowExcel(), [this](const std::string& Suggested) {
+        const QString file = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(Suggested + ".xml"),
+                                                          "Excel XML 电子表格 (*.xml)");
+        return file.isEmpty() ? std::optional<std::filesystem::path>()
+                              : std::optional<std::filesystem::path>(file.toStdString());
+    });
 }
 
 void TfrmPrjQDDE::Export(kvld::TExchangeFile Kind)

@@ -56,6 +56,8 @@ private:
     QAction* AddAction(const char* Name, const char* Caption, const char* Hint);
     void ShowTree();
     void Export(kvld::TExchangeFile Kind);
+    // The tree grid as a spreadsheet named after the project.
+    void ExportExcel();
     void SpecialtyChanged(int Index);
     void WireGridEvents();
     TThunderGrid* AddDetailPage(QTabWidget* Pages, const char* Page, const char* Caption, const char* Grid,
