@@ -2,8 +2,10 @@
 
 #include "BusiModel/Project/kvldExchangeExport.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/fmPrjListingReplace.h"
 #include "Forms/kvldExportGridToExcel.h"
 #include "Forms/kvldGridCellColors.h"
 #include "Forms/unCompSumListFormIntf.h"
@@ -189,9 +191,16 @@ void TfrmPrjQDDE::WireGridEvents()
                                 TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
     };
-    // The bill code is changed in its own dialog, which refreshes everything after.
-    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int, const std::string&, std::string&, bool&) {
-        Grid->SetEditorMode(false);
+    // The bill code is changed in its own dialog; everything is refreshed after.
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string&,
+                                      bool&) {
+        auto* bill = dynamic_cast<TCaListing*>(FLogic.RowObject(ARow));
+        if (FieldName == "DispCode" && bill) {
+            Grid->SetEditorMode(false);
+            TfrmPrjListingReplace dialog(this);
+            if (dialog.PrepareForBill(FLogic.GetProject(), bill))
+                dialog.exec();
+        }
         RefreshAll();
     };
 }

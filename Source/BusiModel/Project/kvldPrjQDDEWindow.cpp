@@ -39,26 +39,14 @@ int NeighbourListing(const TCaQDDEItemList& List, int Index, int Step)
 
 } // namespace
 
-namespace {
-
-// The rows of the component-summary page: the summaries that feed the selected item.
-class TCompSummaryRowsView : public TBaseDataView {
-public:
-    explicit TCompSummaryRowsView(const std::vector<TCaCompSummary*>& Summaries) : FSummaries(Summaries) {}
-    int DataBind() override
-    {
-        ClearRows();
-        for (TCaCompSummary* summary : FSummaries)
-            if (Accepts(summary))
-                FRows.push_back(summary);
-        return 0;
-    }
-
-private:
-    const std::vector<TCaCompSummary*>& FSummaries;
-};
-
-} // namespace
+int TCompSummaryRowsView::DataBind()
+{
+    ClearRows();
+    for (TCaCompSummary* summary : FSummaries)
+        if (Accepts(summary))
+            FRows.push_back(summary);
+    return 0;
+}
 
 TPrjQDDEWindow::TPrjQDDEWindow()
     : FTreeView(std::make_unique<TCaPlCompDataView>()), FSubtotalView(std::make_unique<TPrjQDDEShowSummaryView>()),
@@ -316,19 +304,25 @@ std::vector<std::string> TPrjQDDEWindow::UnitChoices()
 
 void TPrjQDDEWindow::CollectCompSummaries(TCaStatItem* Item)
 {
-    FCompSummaries.clear();
     FSelectedCode = Item->GetCode();
     FSelectedDispCode = Item->GetDispCode();
-    for (int i = 0; i < Item->GetStatCount(); ++i) {
-        TCaCompQtyStat* stat = Item->GetStatObject(i);
+    FCompSummaries = CompSummariesOfItem(*Item, FSpecFilter);
+}
+
+std::vector<TCaCompSummary*> CompSummariesOfItem(TCaStatItem& Item, std::string_view Specialty)
+{
+    std::vector<TCaCompSummary*> summaries;
+    for (int i = 0; i < Item.GetStatCount(); ++i) {
+        TCaCompQtyStat* stat = Item.GetStatObject(i);
         TCaFartherCompSummary* far = stat ? stat->GetFarSummary() : nullptr;
-        if (!far || (!FSpecFilter.empty() && far->GetCompSpec() != FSpecFilter))
+        if (!far || (!Specialty.empty() && far->GetCompSpec() != Specialty))
             continue;
         for (int j = 0; j < far->CountCompSummaries(); ++j)
             if (TCaCompSummary* summary = far->GetCompSummary(j);
-                summary && std::find(FCompSummaries.begin(), FCompSummaries.end(), summary) == FCompSummaries.end())
-                FCompSummaries.push_back(summary);
+                summary && std::find(summaries.begin(), summaries.end(), summary) == summaries.end())
+                summaries.push_back(summary);
     }
+    return summaries;
 }
 
 fs::path TPrjQDDEWindow::LayoutFile(const fs::path& Folder, std::string_view FormName)

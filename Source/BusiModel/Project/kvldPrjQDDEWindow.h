@@ -13,13 +13,26 @@
 #include <string_view>
 #include <vector>
 
-class TBaseDataView;
 class TCaCompSummary;
 class TCaProject;
 class TPrjQDDEShowSummaryView;
 class TCaStatItem;
 
 namespace kvld {
+
+// The component summaries of the secondary summaries whose statistics feed the
+// item, each once; with a specialty only those of secondary summaries of it.
+std::vector<TCaCompSummary*> CompSummariesOfItem(TCaStatItem& Item, std::string_view Specialty = {});
+
+// One row per component summary of a list the owner keeps (not owned).
+class TCompSummaryRowsView : public TBaseDataView {
+public:
+    explicit TCompSummaryRowsView(const std::vector<TCaCompSummary*>& Summaries) : FSummaries(Summaries) {}
+    int DataBind() override;
+
+private:
+    const std::vector<TCaCompSummary*>& FSummaries;
+};
 
 // The enabled (and visible) state of the window's commands.
 struct TPrjQDDEActions {
