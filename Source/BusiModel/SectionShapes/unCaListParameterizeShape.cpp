@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
@@ -99,6 +100,7 @@ TCaListParameterizeShape::TCaListParameterizeShape()
       FOutlinePointList(kvld::MakeObject<TCaParameterizePointList>()),
       FPegPointList(kvld::MakeObject<TCaParameterizePointList>()),
       FDrawingList(kvld::MakeObject<TCaParamDrawingList>()),
+      FCustomPointList(kvld::MakeObject<TCaCustomParamPointList>()),
       FCategoryList(kvld::MakeObject<TCaParameterizeCategoryList>()),
       FExtendAreaList(kvld::MakeObject<TCaParamExtendAreaList>())
 {
@@ -106,7 +108,8 @@ TCaListParameterizeShape::TCaListParameterizeShape()
     FShapeResultList->SetName("FShapeResultList");
     for (TCaBaseItem* list : std::initializer_list<TCaBaseItem*>{
              FShapeParamList.get(), FDigShapeParamList.get(), FSteelParamList.get(), FHoopSteelParamList.get(),
-             FShapeResultList.get(), FOutlinePointList.get(), FPegPointList.get(), FExtendAreaList.get()})
+             FShapeResultList.get(), FOutlinePointList.get(), FPegPointList.get(), FCustomPointList.get(),
+             FExtendAreaList.get()})
         list->SetOwner(this);
 }
 
@@ -617,6 +620,7 @@ void TCaListParameterizeShape::Assign(TObject* Source)
     FOutlinePointList->Assign(other->FOutlinePointList.get());
     FPegPointList->Assign(other->FPegPointList.get());
     FDrawingList->Assign(other->FDrawingList.get());
+    FCustomPointList->Assign(other->FCustomPointList.get());
     FExtendAreaList->Assign(other->FExtendAreaList.get());
     FExtendAreaList->SetOwner(this);
     FCategoryList->Assign(other->FCategoryList.get());
@@ -688,6 +692,7 @@ void TCaListParameterizeShape::CopyParamValuesFrom(TObject* Source)
     FOutlinePointList->CopyChangedValuesFrom(other->FOutlinePointList.get());
     FPegPointList->CopyChangedValuesFrom(other->FPegPointList.get());
     FDrawingList->Assign(other->FDrawingList.get());
+    FCustomPointList->Assign(other->FCustomPointList.get());
     FExtendAreaList->Assign(other->FExtendAreaList.get());
     FExtendAreaList->SetOwner(this);
     FCalculated = false;
@@ -732,6 +737,7 @@ int TCaListParameterizeShape::SaveToStream(kvld::TStream* Stream)
         WriteChild(Stream, FOutlinePointList.get(), "PTLIST");
         WriteChild(Stream, FPegPointList.get(), "PPegTlist");
         WriteChild(Stream, FDrawingList.get(), "PDLIST");
+        WriteChild(Stream, FCustomPointList.get(), "PLFSS");
         WriteChild(Stream, FExtendAreaList.get(), "PEAL");
         WriteChild(Stream, FCategoryList.get(), "CategoryList");
         WriteExtraChildren(Stream);
@@ -793,6 +799,9 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
     } else if (kvld::SameText(Name, "PDLIST")) {
         FDrawingList->Clear();
         target = FDrawingList.get();
+    } else if (kvld::SameText(Name, "PLFSS")) {
+        FCustomPointList->Clear();
+        target = FCustomPointList.get();
     } else if (kvld::SameText(Name, "PEAL")) {
         FExtendAreaList->Clear();
         target = FExtendAreaList.get();
@@ -804,8 +813,8 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
         return;
     TObject* none = nullptr;
     target->StartElement({}, Attributes, none);
-    if (target == FExtendAreaList.get())
-        FExtendAreaList->SetOwner(this);
+    if (target == FExtendAreaList.get() || target == FCustomPointList.get())
+        target->SetOwner(this);
     Child = target;
 }
 

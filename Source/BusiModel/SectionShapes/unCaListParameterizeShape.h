@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 
 #include <memory>
@@ -51,7 +52,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaParameterizeShape,
                                  public ICaStorageItem,
                                  public ICaExprTransHandler,
-                                 public ICaComponentParameterizeShape {
+                                 public ICaComponentParameterizeShape,
+                                 public ICaCustomParamPointsOwner {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -123,6 +125,8 @@ public:
     TCaParamDrawingList* GetDrawingList() const { return FDrawingList.get(); }
     TCaParameterizeCategoryList* GetCategoryList() const { return FCategoryList.get(); }
     TCaParamExtendAreaList* GetExtendAreaList() const { return FExtendAreaList.get(); }
+    // The editable vertices made from the outline (stored as PLFSS).
+    TCaCustomParamPointList* GetCustomPointList() override { return FCustomPointList.get(); }
 
     // True when no result's code contains "体积".
     bool IsSectionOnly() const;
@@ -299,6 +303,7 @@ private:
     std::unique_ptr<TCaParameterizePointList> FOutlinePointList;
     std::unique_ptr<TCaParameterizePointList> FPegPointList;
     std::unique_ptr<TCaParamDrawingList> FDrawingList;
+    std::unique_ptr<TCaCustomParamPointList> FCustomPointList;
     std::unique_ptr<TCaParameterizeCategoryList> FCategoryList;
     std::unique_ptr<TCaParamExtendAreaList> FExtendAreaList;
 };

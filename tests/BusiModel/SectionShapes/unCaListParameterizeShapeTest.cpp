@@ -7,6 +7,8 @@
 #include "BusiModel/Params/ShapeParamTestSupport.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
@@ -33,7 +35,8 @@ TEST(ListParameterizeShape, WritesItsAttributesInOrder)
               R"(<PS PSTP="TCaRectangleParameterizeShape" NM="矩形" PT="0" BPX="150" BPY="150" OffX="0" OffY="0")"
               R"( Ang="0" IWWW="F">)");
     const std::vector<std::string> children = {"<CSLIST", "<DSPLIST", "<PSSPLIST", "<HoopSteelList", "<RTLIST",
-                                               "<PTLIST", "<PPegTlist", "<PDLIST", "<PEAL", "<CategoryList"};
+                                               "<PTLIST", "<PPegTlist", "<PDLIST", "<PLFSS", "<PEAL",
+                                               "<CategoryList"};
     std::size_t at = 0;
     for (const std::string& child : children) {
         const std::size_t found = text.find(child, at);
@@ -64,6 +67,39 @@ TEST(ListParameterizeShape, ReadsBackWhatItWrote)
     EXPECT_EQ(copy->GetShapeType(), pstSystem);
     EXPECT_EQ(copy->GetShapeParamList()->Count(), 2);
     EXPECT_TRUE(copy->MatchesCategory("柱", ""));
+}
+
+TEST(ListParameterizeShape, CustomPointsAreStoredCopiedAndNameTheExtendAreasPoints)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaCustomParamPointList& points = *shape->GetCustomPointList();
+    EXPECT_EQ(points.GetOwner(), shape.get());
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{400.0, 0.0}})
+        points.AddXY(&TCaCustomParamPoint::StaticClassInfo(), x, y);
+    points.GetCustomPoint(1)->SetRPI(3);
+    // An extend area finds its side's points through the shape that owns it.
+    TCaParamExtendAreaList& areas = *shape->GetExtendAreaList();
+    ASSERT_EQ(areas.AddExtendArea(0, 1, 200), 0);
+    EXPECT_EQ(areas.GetArea(0)->GetStartPoint(), points.GetCustomPoint(0));
+    EXPECT_EQ(areas.GetArea(0)->GetOutline()->GetCount(), 4);
+
+    const std::string text = Written(*shape);
+    EXPECT_NE(text.find(R"(<PLFSS><Point PointType="TCaCustomParamPoint")"), std::string::npos) << text;
+    auto read = NewShape("TCaRectangleParameterizeShape", false);
+    ASSERT_TRUE(read);
+    TElementHolder holder(*read, "PS");
+    std::string error;
+    ASSERT_TRUE(holder.Read(text, &error)) << error;
+    ASSERT_EQ(read->GetCustomPointList()->GetCount(), 2);
+    EXPECT_EQ(read->GetCustomPointList()->GetCustomPoint(1)->GetRPI(), 3);
+    EXPECT_EQ(read->GetCustomPointList()->GetOwner(), read.get());
+
+    auto copy = NewShape("TCaRectangleParameterizeShape", false);
+    copy->Assign(shape.get());
+    ASSERT_EQ(copy->GetCustomPointList()->GetCount(), 2);
+    EXPECT_EQ(copy->GetCustomPointList()->GetCustomPoint(1)->GetRPI(), 3);
 }
 
 TEST(ListParameterizeShape, FallsBackForTheOptionalAttributes)
