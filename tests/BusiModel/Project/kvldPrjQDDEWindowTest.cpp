@@ -1,8 +1,16 @@
 #include "BusiModel/Project/kvldPrjQDDEWindow.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "Library/Rules/unOption.h"
 #include "support/ExchangeScene.h"
+#include "support/TestComponent.h"
+#include "support/TestModel.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +173,44 @@ TEST_F(PrjQDDEWindow, EditingTakesThePlainNameOnlyTheBillCodeOpensAndUnitsComeFr
     units->AddItem("t", "吨");
     EXPECT_EQ(kvld::TPrjQDDEWindow::UnitChoices(), (std::vector<std::string>{"m3", "t"}));
     options.DeleteOption("单位列表");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrjQDDEWindow, TheDetailPagesShowTheSummariesOfTheSelectedItemAndTheirLocateTargets)
+{
+    TCaListing& bill = AddListing("010101001", "挖土方", "10");
+    auto* far = kvld::NewObject<TCaFartherCompSummary>();
+    far->SetOwner(FProject->GetFarCompSummaryList());
+    FProject->GetFarCompSummaryList()->Add(far);
+    auto* summary = kvld::NewObject<TCaCompSummary>();
+    summary->SetOwner(FProject->GetCompSummaryList());
+    FProject->GetCompSummaryList()->Add(summary);
+    auto* components =
+        static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    auto* component = components->AddNew<kvld::test::TTestComponent>();
+    component->SetName("KZ1");
+    summary->AddRelatedComp(component);
+    far->AddCompSummary(summary);
+    ASSERT_NE(far->GetQtyStatList().AddListing(&bill), nullptr);
+
+    FWindow.SetProject(FProject.get());
+    ASSERT_EQ(FWindow.GetSelected(), &bill);
+    ASSERT_EQ(FWindow.SummaryView().GetRowCount(), 1);
+    EXPECT_EQ(FWindow.LocateTarget(false, 0), summary);
+    EXPECT_FALSE(FWindow.TotalQtyInError(0));
+    // The component has no floor: "其它楼层", then the summary below it.
+    ASSERT_EQ(FWindow.SubtotalView().GetRowCount(), 2);
+    EXPECT_EQ(FWindow.LocateTarget(true, 0), nullptr);
+    EXPECT_EQ(FWindow.LocateTarget(true, 1), summary);
+    EXPECT_EQ(FWindow.LocateTarget(true, 5), nullptr);
+    EXPECT_EQ(FWindow.SubtotalView().GetItemDispCode(), bill.GetDispCode());
+
+    FWindow.ClearAll();
+    EXPECT_EQ(FWindow.SummaryView().GetRowCount(), 0);
+    EXPECT_EQ(FWindow.SubtotalView().GetRowCount(), 0);
 }
 
 } // namespace
