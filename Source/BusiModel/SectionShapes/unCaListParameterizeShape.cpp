@@ -100,7 +100,8 @@ TCaListParameterizeShape::TCaListParameterizeShape()
       FOutlinePointList(kvld::MakeObject<TCaParameterizePointList>()),
       FPegPointList(kvld::MakeObject<TCaParameterizePointList>()),
       FDrawingList(kvld::MakeObject<TCaParamDrawingList>()),
-      FCustomPointList(kvld::MakeObject<TCaCustomParamPointList>()),
+      // Off the undo pages like the shape, which is undone through its memento.
+      FCustomPointList(kvld::MakeUnrecorded<TCaCustomParamPointList>()),
       FCategoryList(kvld::MakeObject<TCaParameterizeCategoryList>()),
       FExtendAreaList(kvld::MakeObject<TCaParamExtendAreaList>())
 {
