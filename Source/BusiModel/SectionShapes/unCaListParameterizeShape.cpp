@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
@@ -103,8 +104,10 @@ TCaListParameterizeShape::TCaListParameterizeShape()
       // Off the undo pages like the shape, which is undone through its memento.
       FCustomPointList(kvld::MakeUnrecorded<TCaCustomParamPointList>()),
       FCategoryList(kvld::MakeObject<TCaParameterizeCategoryList>()),
-      FExtendAreaList(kvld::MakeObject<TCaParamExtendAreaList>())
+      FExtendAreaList(kvld::MakeObject<TCaParamExtendAreaList>()),
+      FLabelLineList(std::make_unique<TCaCustomLabelLineList>())
 {
+    FLabelLineList->SetOwnerItem(this);
     FShapeParamList->SetName("ShapeParamList");
     FShapeResultList->SetName("FShapeResultList");
     for (TCaBaseItem* list : std::initializer_list<TCaBaseItem*>{
@@ -303,6 +306,8 @@ ICaScript* TCaListParameterizeShape::GetNamespaceObject(std::string_view Scope)
         return this;
     if (SameScope(Scope, "gj", "构件"))
         return dynamic_cast<ICaScript*>(GetOwner());
+    if (SameScope(Scope, "sz", "宿主"))
+        return GetHostScript();
     return nullptr;
 }
 
@@ -621,6 +626,7 @@ void TCaListParameterizeShape::Assign(TObject* Source)
     FOutlinePointList->Assign(other->FOutlinePointList.get());
     FPegPointList->Assign(other->FPegPointList.get());
     FDrawingList->Assign(other->FDrawingList.get());
+    ForgetCustomPointSides();
     FCustomPointList->Assign(other->FCustomPointList.get());
     FExtendAreaList->Assign(other->FExtendAreaList.get());
     FExtendAreaList->SetOwner(this);
@@ -693,6 +699,7 @@ void TCaListParameterizeShape::CopyParamValuesFrom(TObject* Source)
     FOutlinePointList->CopyChangedValuesFrom(other->FOutlinePointList.get());
     FPegPointList->CopyChangedValuesFrom(other->FPegPointList.get());
     FDrawingList->Assign(other->FDrawingList.get());
+    ForgetCustomPointSides();
     FCustomPointList->Assign(other->FCustomPointList.get());
     FExtendAreaList->Assign(other->FExtendAreaList.get());
     FExtendAreaList->SetOwner(this);
@@ -801,6 +808,7 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
         FDrawingList->Clear();
         target = FDrawingList.get();
     } else if (kvld::SameText(Name, "PLFSS")) {
+        ForgetCustomPointSides();
         FCustomPointList->Clear();
         target = FCustomPointList.get();
     } else if (kvld::SameText(Name, "PEAL")) {

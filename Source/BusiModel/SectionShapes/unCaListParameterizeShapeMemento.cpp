@@ -88,6 +88,7 @@ void TCaListParameterizeShapeMemenTo::RestoreState(TObject* Object)
     FOutlinePoints->RestoreState(shape->FOutlinePointList.get());
     FPegPoints->RestoreState(shape->FPegPointList.get());
     FDrawing->RestoreState(shape->FDrawingList.get());
+    shape->ForgetCustomPointSides();
     FCustomPoints->RestoreState(shape->FCustomPointList.get());
     FExtendAreas->RestoreState(shape->FExtendAreaList.get());
     shape->FExtendAreaList->SetOwner(shape);
