@@ -2,10 +2,23 @@
 
 #include "BusiModel/Project/kvldExchangeExport.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/fmPrjListingReplace.h"
+#include "Forms/kvldExportGridToExcel.h"
+#include "Forms/kvldGridCellColors.h"
+#include "Forms/unCompSumListFormIntf.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldUserFolders.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QSizePolicy>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,6 +45,16 @@ const TColumn kColumns[] = {
     {"Qty", "工程量", 85, "Qty", tgbsNone, true},
 };
 
+constexpr const char* kFormName = "frmPrjQDDE";
+constexpr std::string_view kLocateField = "LocateCompSummary";
+
+// What the program writes beside its shipped files goes to the user's data folder.
+std::filesystem::path UserLayoutFolder()
+{
+    const std::filesystem::path data = kvld::XdgDataHome();
+    return data.empty() ? kvld::ProgramDataFolder() : data / "KVLD2010";
+}
+
 } // namespace
 
 TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
@@ -45,6 +68,13 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     FGrid = new TThunderGrid(this);
     FGrid->setObjectName("thgPrjQDDE");
     layout->addWidget(FGrid);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("pgcShowSummary");
+    layout->addWidget(pages);
+    FSubtotalGrid = AddDetailPage(pages, "tsShowSummaryBySubtotal", "清单/定额明细", "thgStatCompSubtotal",
+                                  FSubtotalProvider, true);
+    FSummaryGrid = AddDetailPage(pages, "tsShowSummaryBySummary", "构件汇总明细", "thgStatCompSummary",
+                                 FSummaryProvider, false);
 
     AddAction("actQDDEItemDelete", "删除", "");
     AddAction("actExpandAll", "展开", "展开");
@@ -56,6 +86,17 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     AddAction("actExportSJQD_06", "导出06省站清单文件", "")->setVisible(false);
     AddAction("actExportQXQD", "导出Quelto工程信息交换文件", "导出Quelto工程信息交换文件");
     AddAction("actExportExcel", "导出到Excel", "导出到Excel");
+    auto* spacer = new QWidget(FToolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    FToolBar->addWidget(spacer);
+    auto* label = new QLabel("层次结构展示", FToolBar);
+    label->setObjectName("lbl1");
+    FToolBar->addWidget(label);
+    FSpecialties = new QComboBox(FToolBar);
+    FSpecialties->setObjectName("cbb1");
+    FToolBar->addWidget(FSpecialties);
+    connect(FSpecialties, &QComboBox::activated, this, &TfrmPrjQDDE::SpecialtyChanged);
+    FLayoutFolder = UserLayoutFolder();
 
     connect(Action("actQDDEItemDelete"), &QAction::triggered, this, [this] { FLogic.DeleteSelected(); ShowTree(); });
     connect(Action("actExpandAll"), &QAction::triggered, this, [this] { FLogic.ExpandAll(true); ShowTree(); });
@@ -67,6 +108,7 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     connect(Action("actExportSJQD"), &QAction::triggered, this, [this] { Export(kvld::TExchangeFile::SZ08); });
     connect(Action("actExportSJQD_06"), &QAction::triggered, this, [this] { Export(kvld::TExchangeFile::SZ06); });
     connect(Action("actExportQXQD"), &QAction::triggered, this, [this] { Export(kvld::TExchangeFile::QueltoDoc); });
+    connect(Action("actExportExcel"), &QAction::triggered, this, [this] { ExportExcel(); });
 
     for (const TColumn& c : kColumns) {
         TThunderColumn* column = FGrid->Columns().Add();
@@ -98,18 +140,164 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
     FLogic.TreeView().SetDataProvider(&FProvider);
     FGrid->SetDataProvider(&FProvider);
     FProvider.SetComponentView(FGrid);
-    FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
-        FLogic.SelectRow(ARow);
-        UpdateActions();
-    };
+    WireGridEvents();
     UpdateActions();
 }
 
 TfrmPrjQDDE::~TfrmPrjQDDE()
 {
+    SaveLayout();
+    FSubtotalGrid->SetDataProvider(nullptr);
+    FSummaryGrid->SetDataProvider(nullptr);
+    FLogic.SubtotalView().SetDataProvider(nullptr);
+    FLogic.SummaryView().SetDataProvider(nullptr);
+    FSubtotalProvider.SetDataView(nullptr);
+    FSummaryProvider.SetDataView(nullptr);
     FGrid->SetDataProvider(nullptr);
     FLogic.TreeView().SetDataProvider(nullptr);
     FProvider.SetDataView(nullptr);
+}
+
+void TfrmPrjQDDE::WireGridEvents()
+{
+    FProvider.OnGetProviderEditText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                             std::string& Value, int& HRValue) {
+        if (FLogic.ProviderEditText(ARow, FieldName, Value))
+            HRValue = 0;
+    };
+    FProvider.OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int, const std::string&, kvld::TVariant&,
+                                                  int&) {
+        FLogic.AfterEdit();
+        ShowTree();
+    };
+    FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
+        FLogic.SelectRow(ARow);
+        ShowDetails();
+        UpdateActions();
+    };
+    FGrid->OnGetCellCanEdit = [this](TThunderGrid*, int, int ARow, const std::string& FieldName, bool& Value) {
+        if (FLogic.CanEditCell(ARow, FieldName))
+            Value = true;
+    };
+    FGrid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& APickList,
+                                    unsigned&) {
+        if (FieldName != "Units")
+            return;
+        APickList.clear();
+        for (const std::string& code : kvld::TPrjQDDEWindow::UnitChoices())
+            APickList.append(QString::fromStdString(code));
+    };
+    FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    // The bill code is changed in its own dialog; everything is refreshed after.
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string&,
+                                      bool&) {
+        auto* bill = dynamic_cast<TCaListing*>(FLogic.RowObject(ARow));
+        if (FieldName == "DispCode" && bill) {
+            Grid->SetEditorMode(false);
+            TfrmPrjListingReplace dialog(this);
+            if (dialog.PrepareForBill(FLogic.GetProject(), bill))
+                dialog.exec();
+        }
+        RefreshAll();
+    };
+}
+
+TThunderGrid* TfrmPrjQDDE::AddDetailPage(QTabWidget* Pages, const char* Page, const char* Caption, const char* Grid,
+                                         TThunderDataProvider& Provider, bool Subtotal)
+{
+    auto* page = new QWidget(Pages);
+    page->setObjectName(Page);
+    auto* grid = new TThunderGrid(page);
+    grid->setObjectName(Grid);
+    (new QVBoxLayout(page))->addWidget(grid);
+    Pages->addTab(page, Caption);
+    const TColumn columns[] = {
+        {"Index", "序号", 30, Subtotal ? "Sno" : "", tgbsNone, true},
+        {"DisplayName", "名称", 185, "DisplayName", tgbsNone, true},
+        {"TotalQty", Subtotal ? "清单/定额工程量" : "汇总工程量", 287, "TotalQty", tgbsNone, true},
+        {"LocateCompSummary", "反查汇总构件", 100, "", tgbsNone, true},
+    };
+    for (const TColumn& c : columns) {
+        TThunderColumn* column = grid->Columns().Add();
+        column->SetFieldName(c.FField);
+        column->Title().SetCaption(c.FTitle);
+        column->SetWidth(c.FWidth);
+        column->SetReadOnly(true);
+        TThunderProvField* field = Provider.AddField();
+        field->SetFieldName(c.FField);
+        field->SetPropName(c.FProp);
+    }
+    if (Subtotal) {
+        Provider.OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& AValue) {
+            auto* item = dynamic_cast<TPrjQDDEShowSummaryViewItem*>(FLogic.SubtotalView().GetRowObject(ARow));
+            AValue = item && item->GetCode() == "构件名称" ? 1 : 0;
+        };
+    } else {
+        Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                        std::string& Value, int& HRValue) {
+            if (FieldName == "Index") {
+                Value = std::to_string(ARow + 1);
+                HRValue = 0;
+            }
+        };
+    }
+    TBaseDataView& view = Subtotal ? static_cast<TBaseDataView&>(FLogic.SubtotalView()) : FLogic.SummaryView();
+    Provider.SetDataView(&view);
+    view.SetDataProvider(&Provider);
+    grid->SetDataProvider(&Provider);
+    Provider.SetComponentView(grid);
+    grid->OnGetCellParams = [this, Subtotal](TThunderGrid* Sender, int ACol, int ARow, const std::string& FieldName,
+                                             TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Sender, ACol, Background, AFont, FieldName, ARow);
+        if (!Subtotal && FieldName == "TotalQty" && FLogic.TotalQtyInError(Sender->GridRowToDataRow(ARow)))
+            AFont.Color = Qt::red;
+    };
+    grid->OnClick = [this, grid, Subtotal](TThunderBaseGrid*) {
+        const TThunderColumn* column = grid->Columns().GetColumn(grid->Col());
+        if (!column || column->FieldName() != kLocateField || !FFarSummaryForm)
+            return;
+        if (TCaCompSummary* summary = FLogic.LocateTarget(Subtotal, grid->GridRowToDataRow(grid->Row())))
+            FFarSummaryForm->LocateSummary(summary);
+    };
+    return grid;
+}
+
+void TfrmPrjQDDE::ShowDetails()
+{
+    FSubtotalProvider.RefreshView();
+    FSummaryProvider.RefreshView();
+}
+
+void TfrmPrjQDDE::LoadLayout()
+{
+    for (const std::filesystem::path& folder : {FLayoutFolder, kvld::ProgramDataFolder()}) {
+        std::error_code ec;
+        const std::filesystem::path file = kvld::TPrjQDDEWindow::LayoutFile(folder, kFormName);
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        if (const std::string text = kvld::TPrjQDDEWindow::LoadLayout(file); !text.empty())
+            FGrid->LoadLayoutFromText(text);
+        return;
+    }
+}
+
+void TfrmPrjQDDE::SaveLayout()
+{
+    // A layout that cannot be written is given up silently.
+    if (!FLayoutFolder.empty())
+        kvld::TPrjQDDEWindow::SaveLayout(kvld::TPrjQDDEWindow::LayoutFile(FLayoutFolder, kFormName),
+                                         FGrid->GetLayoutText());
+}
+
+void TfrmPrjQDDE::SpecialtyChanged(int Index)
+{
+    FLogic.SetSpecialty(Index, Index > 0 ? FSpecialties->itemText(Index).toStdString() : std::string());
+    if (FLogic.RowCount() > 1)
+        FLogic.SelectRow(FLogic.GetCurrentRow());
+    ShowTree();
 }
 
 QAction* TfrmPrjQDDE::AddAction(const char* Name, const char* Caption, const char* Hint)
@@ -146,7 +334,11 @@ void TfrmPrjQDDE::RefreshAll()
         FLogic.SelectRow(1);
         return;
     }
-    FLogic.SetSpecialty(0, "");
+    FSpecialties->clear();
+    for (const std::string& specialty : FLogic.Specialties())
+        FSpecialties->addItem(QString::fromStdString(specialty));
+    FSpecialties->setCurrentIndex(0);
+    SpecialtyChanged(0);
     RebuildTree();
 }
 
@@ -159,6 +351,7 @@ void TfrmPrjQDDE::RebuildTree()
 void TfrmPrjQDDE::ShowTree()
 {
     FProvider.RefreshView();
+    ShowDetails();
     if (FLogic.GetCurrentRow() >= 1 && FLogic.GetCurrentRow() <= FLogic.RowCount())
         FGrid->SetRow(FLogic.GetCurrentRow());
     UpdateActions();
@@ -181,6 +374,17 @@ void TfrmPrjQDDE::UpdateActions()
         Action("actExportSJQD")->setVisible(true);
         Action("actExportQXQD")->setVisible(true);
     }
+}
+
+void TfrmPrjQDDE::ExportExcel()
+{
+    const std::string name = (FLogic.GetProject() ? FLogic.GetProject()->GetName() : std::string()) + "_工程清单定额表";
+    kvld::ExportGridToExcel(*FGrid, name, GetDrawSetting().GetShowExcel(), [this](const std::string& Suggested) {
+        const QString file = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(Suggested + ".xml"),
+                                                          "Excel XML 电子表格 (*.xml)");
+        return file.isEmpty() ? std::optional<std::filesystem::path>()
+                              : std::optional<std::filesystem::path>(file.toStdString());
+    });
 }
 
 void TfrmPrjQDDE::Export(kvld::TExchangeFile Kind)

@@ -8,10 +8,14 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
+class ICompSumListForm;
 class QAction;
+class QComboBox;
+class QTabWidget;
 class QToolBar;
 class TThunderGrid;
 
@@ -33,15 +37,43 @@ public:
     void RebuildTree();
     // The enabling of every command, as the action list's update does it.
     void UpdateActions();
+    // The specialty filter "cbb1": "工程数据" and the project's specialties.
+    QComboBox& cbb1() { return *FSpecialties; }
+    // The detail pages below the tree.
+    TThunderGrid& thgStatCompSubtotal() { return *FSubtotalGrid; }
+    TThunderGrid& thgStatCompSummary() { return *FSummaryGrid; }
+    // The window that a click on a "反查汇总构件" cell asks to show its summary.
+    void SetFarSummaryForm(ICompSumListForm* Form) { FFarSummaryForm = Form; }
+
+    // The folder below which "系统数据\窗体控件数据\frmPrjQDDE.xml" keeps the
+    // tree grid's layout: the user's data folder unless set.
+    void SetLayoutFolder(const std::filesystem::path& Folder) { FLayoutFolder = Folder; }
+    // Applies the remembered layout: the user's file, else the shipped one.
+    void LoadLayout();
+    void SaveLayout();
 
 private:
     QAction* AddAction(const char* Name, const char* Caption, const char* Hint);
     void ShowTree();
     void Export(kvld::TExchangeFile Kind);
+    // The tree grid as a spreadsheet named after the project.
+    void ExportExcel();
+    void SpecialtyChanged(int Index);
+    void WireGridEvents();
+    TThunderGrid* AddDetailPage(QTabWidget* Pages, const char* Page, const char* Caption, const char* Grid,
+                                TThunderDataProvider& Provider, bool Subtotal);
+    void ShowDetails();
 
     kvld::TPrjQDDEWindow FLogic;
     TThunderDataProvider FProvider;
     TThunderGrid* FGrid;
     QToolBar* FToolBar;
+    QComboBox* FSpecialties;
+    TThunderDataProvider FSubtotalProvider;
+    TThunderDataProvider FSummaryProvider;
+    TThunderGrid* FSubtotalGrid;
+    TThunderGrid* FSummaryGrid;
+    ICompSumListForm* FFarSummaryForm = nullptr;
+    std::filesystem::path FLayoutFolder;
     std::map<std::string, QAction*> FActions;
 };

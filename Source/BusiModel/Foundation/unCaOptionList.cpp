@@ -5,6 +5,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <vector>
@@ -175,4 +176,24 @@ int TCaOptionList::EndElement(std::string_view Name, int& Action)
         if (kvld::SameText(Name, list))
             Action = saxActionPop;
     return saxContinue;
+}
+
+namespace kvld {
+
+namespace {
+
+struct TGlobalCompPropOptionList {
+    TCaOptionList FList;
+};
+
+} // namespace
+
+void StartGlobalCompPropOptionList(TContextCore& Context) { Context.AddPart<TGlobalCompPropOptionList>(); }
+
+} // namespace kvld
+
+TCaOptionList* GetGlobalCompPropOptionList()
+{
+    kvld::TContextCore* context = kvld::CurrentContextCore();
+    return context ? &context->Part<kvld::TGlobalCompPropOptionList>().FList : nullptr;
 }

@@ -82,3 +82,13 @@ private:
     // Reads the content of a repeated OPTION element, which is then dropped.
     std::unique_ptr<TCaOption> FDiscard;
 };
+
+// The program's component property option list, read by the component property
+// dialogs; nullptr when no context holds one.
+TCaOptionList* GetGlobalCompPropOptionList();
+
+namespace kvld {
+class TContextCore;
+// Adds the empty list to the context (start-up).
+void StartGlobalCompPropOptionList(TContextCore& Context);
+} // namespace kvld

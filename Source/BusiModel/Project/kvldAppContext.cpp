@@ -6,6 +6,7 @@
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/Geometry/kvldGeometryState.h"
 #include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Project/kvldProgramTables.h"
@@ -53,6 +54,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TAxisNetState>();
     Context.AddPart<TCaPositionFactory>();
     Context.AddPart<TRenderState>();
+    StartGlobalCompPropOptionList(Context);
     StartProgramTables();
 }
 

@@ -4,15 +4,19 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaQuota.h"
+#include "Library/Rules/unOption.h"
 #include "Library/Text/kvldBase64.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldVariant.h"
 
 #include <algorithm>
 
@@ -35,7 +39,18 @@ int NeighbourListing(const TCaQDDEItemList& List, int Index, int Step)
 
 } // namespace
 
-TPrjQDDEWindow::TPrjQDDEWindow() : FTreeView(std::make_unique<TCaPlCompDataView>())
+int TCompSummaryRowsView::DataBind()
+{
+    ClearRows();
+    for (TCaCompSummary* summary : FSummaries)
+        if (Accepts(summary))
+            FRows.push_back(summary);
+    return 0;
+}
+
+TPrjQDDEWindow::TPrjQDDEWindow()
+    : FTreeView(std::make_unique<TCaPlCompDataView>()), FSubtotalView(std::make_unique<TPrjQDDEShowSummaryView>()),
+      FSummaryView(std::make_unique<TCompSummaryRowsView>(FCompSummaries))
 {
     FTreeView->OnFilterItem = [this](TObject* Object, bool& Accept) { Accept = FilterItem(Object); };
 }
@@ -55,6 +70,7 @@ void TPrjQDDEWindow::ClearAll()
     FCompSummaries.clear();
     FSelected = nullptr;
     FCurrentRow = 1;
+    ShowCompSummaries();
 }
 
 std::vector<std::string> TPrjQDDEWindow::Specialties() const
@@ -105,6 +121,32 @@ void TPrjQDDEWindow::SelectCurrent()
         CollectCompSummaries(FSelected);
     else
         FCompSummaries.clear();
+    ShowCompSummaries();
+}
+
+void TPrjQDDEWindow::ShowCompSummaries()
+{
+    FSubtotalView->SetItemCode(FSelectedCode);
+    FSubtotalView->SetItemDispCode(FSelectedDispCode);
+    FSubtotalView->SetProject(FProject);
+    FSubtotalView->SetCompSummaries(&FCompSummaries);
+    FSubtotalView->DataBind();
+    FSummaryView->DataBind();
+}
+
+TCaCompSummary* TPrjQDDEWindow::LocateTarget(bool Subtotal, int DataRow)
+{
+    if (Subtotal) {
+        auto* item = dynamic_cast<TPrjQDDEShowSummaryViewItem*>(FSubtotalView->GetRowObject(DataRow));
+        return item ? item->GetCompSummary() : nullptr;
+    }
+    return dynamic_cast<TCaCompSummary*>(FSummaryView->GetRowObject(DataRow));
+}
+
+bool TPrjQDDEWindow::TotalQtyInError(int DataRow)
+{
+    auto* summary = dynamic_cast<TCaCompSummary*>(FSummaryView->GetRowObject(DataRow));
+    return summary && summary->GetTotalQty().find("错误") != std::string::npos;
 }
 
 void TPrjQDDEWindow::SelectRow(int GridRow)
@@ -182,6 +224,7 @@ bool TPrjQDDEWindow::DeleteSelected()
         TCaStatItem* item = FSelected;
         FSelected = nullptr;
         FCompSummaries.clear();
+        ShowCompSummaries();
         if (auto* bill = dynamic_cast<TCaListing*>(item->GetOwner()))
             bill->Remove(item);
         else
@@ -228,21 +271,58 @@ bool TPrjQDDEWindow::ProviderText(int DataRow, std::string_view Field, std::stri
 
 int TPrjQDDEWindow::RowLayer(TObject* Object) { return dynamic_cast<TCaListing*>(Object) ? 0 : 1; }
 
+bool TPrjQDDEWindow::ProviderEditText(int DataRow, std::string_view Field, std::string& Text)
+{
+    auto* item = Field == "Name" ? dynamic_cast<TCaStatItem*>(FTreeView->GetRowObject(DataRow)) : nullptr;
+    if (!item)
+        return false;
+    kvld::TVariant name;
+    item->ReadProp("Name", name);
+    Text = name.AsString();
+    return true;
+}
+
+bool TPrjQDDEWindow::CanEditCell(int GridRow, std::string_view Field)
+{
+    return Field == "DispCode" && dynamic_cast<TCaListing*>(RowObject(GridRow));
+}
+
+void TPrjQDDEWindow::AfterEdit()
+{
+    if (FProject)
+        FProject->SetDirty(true);
+}
+
+std::vector<std::string> TPrjQDDEWindow::UnitChoices()
+{
+    std::vector<std::string> codes;
+    if (const TOptionList* options = GetGlobalOptionList())
+        if (const TOption* units = options->FindOption("单位列表"))
+            units->GetCodes(codes);
+    return codes;
+}
+
 void TPrjQDDEWindow::CollectCompSummaries(TCaStatItem* Item)
 {
-    FCompSummaries.clear();
     FSelectedCode = Item->GetCode();
     FSelectedDispCode = Item->GetDispCode();
-    for (int i = 0; i < Item->GetStatCount(); ++i) {
-        TCaCompQtyStat* stat = Item->GetStatObject(i);
+    FCompSummaries = CompSummariesOfItem(*Item, FSpecFilter);
+}
+
+std::vector<TCaCompSummary*> CompSummariesOfItem(TCaStatItem& Item, std::string_view Specialty)
+{
+    std::vector<TCaCompSummary*> summaries;
+    for (int i = 0; i < Item.GetStatCount(); ++i) {
+        TCaCompQtyStat* stat = Item.GetStatObject(i);
         TCaFartherCompSummary* far = stat ? stat->GetFarSummary() : nullptr;
-        if (!far || (!FSpecFilter.empty() && far->GetCompSpec() != FSpecFilter))
+        if (!far || (!Specialty.empty() && far->GetCompSpec() != Specialty))
             continue;
         for (int j = 0; j < far->CountCompSummaries(); ++j)
             if (TCaCompSummary* summary = far->GetCompSummary(j);
-                summary && std::find(FCompSummaries.begin(), FCompSummaries.end(), summary) == FCompSummaries.end())
-                FCompSummaries.push_back(summary);
+                summary && std::find(summaries.begin(), summaries.end(), summary) == summaries.end())
+                summaries.push_back(summary);
     }
+    return summaries;
 }
 
 fs::path TPrjQDDEWindow::LayoutFile(const fs::path& Folder, std::string_view FormName)

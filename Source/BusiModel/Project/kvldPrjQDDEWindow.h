@@ -15,9 +15,24 @@
 
 class TCaCompSummary;
 class TCaProject;
+class TPrjQDDEShowSummaryView;
 class TCaStatItem;
 
 namespace kvld {
+
+// The component summaries of the secondary summaries whose statistics feed the
+// item, each once; with a specialty only those of secondary summaries of it.
+std::vector<TCaCompSummary*> CompSummariesOfItem(TCaStatItem& Item, std::string_view Specialty = {});
+
+// One row per component summary of a list the owner keeps (not owned).
+class TCompSummaryRowsView : public TBaseDataView {
+public:
+    explicit TCompSummaryRowsView(const std::vector<TCaCompSummary*>& Summaries) : FSummaries(Summaries) {}
+    int DataBind() override;
+
+private:
+    const std::vector<TCaCompSummary*>& FSummaries;
+};
 
 // The enabled (and visible) state of the window's commands.
 struct TPrjQDDEActions {
@@ -87,6 +102,15 @@ public:
     bool ProviderText(int DataRow, std::string_view Field, std::string& Text);
     // Bill items are layer 0, other rows layer 1.
     static int RowLayer(TObject* Object);
+    // "Name" is edited as the item's plain name, not the displayed one with
+    // its characters; false for other fields.
+    bool ProviderEditText(int DataRow, std::string_view Field, std::string& Text);
+    // Only the code cell of a bill item opens for editing (its button).
+    bool CanEditCell(int GridRow, std::string_view Field);
+    // After an edit through the grid: the project is modified.
+    void AfterEdit();
+    // The choices of the "Units" cell: the codes of the program option "单位列表".
+    static std::vector<std::string> UnitChoices();
 
     // The component summaries that feed the selected item, each once; with a
     // specialty filter only those of secondary summaries of that specialty.
@@ -94,6 +118,17 @@ public:
     const std::string& GetSelectedCode() const { return FSelectedCode; }
     const std::string& GetSelectedDispCode() const { return FSelectedDispCode; }
     void CollectCompSummaries(TCaStatItem* Item);
+    // The two detail pages: the item's quantity by floor and summary
+    // ("清单/定额明细") and the summaries themselves ("构件汇总明细").
+    TPrjQDDEShowSummaryView& SubtotalView() { return *FSubtotalView; }
+    TBaseDataView& SummaryView() { return *FSummaryView; }
+    // Both pages over the collected summaries and the selected item's codes.
+    void ShowCompSummaries();
+    // The summary a click on the locate cell of that row shows: the row's
+    // summary, or in the subtotal page the summary of the row's item.
+    TCaCompSummary* LocateTarget(bool Subtotal, int DataRow);
+    // The row's summary shows a total with "错误" (drawn in red).
+    bool TotalQtyInError(int DataRow);
 
     // The layout file: "系统数据\窗体控件数据\" + form name + ".xml" below Folder.
     static std::filesystem::path LayoutFile(const std::filesystem::path& Folder, std::string_view FormName);
@@ -109,6 +144,8 @@ private:
     bool MoveQuota(int Step);
 
     std::unique_ptr<TCaPlCompDataView> FTreeView;
+    std::unique_ptr<TPrjQDDEShowSummaryView> FSubtotalView;
+    std::unique_ptr<TBaseDataView> FSummaryView;
     TCaProject* FProject = nullptr;
     int FCurrentRow = 1;
     TCaStatItem* FSelected = nullptr;

@@ -10,7 +10,9 @@
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
+#include "BusiModel/Foundation/kvldSystemOptionLists.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -143,6 +145,9 @@ void StartProgramTables()
     // grids keep their own colours.
     if (fs::exists(data / "ColorDefine.xml"))
         GlobalColorList().LoadFromFile(data / "ColorDefine.xml");
+    // The pick lists of parameters and component properties; missing tables leave them empty.
+    kvld::LoadOptionLists(*GetGlobalOptionList(), data);
+    kvld::LoadCompPropOptionLists(*GetGlobalCompPropOptionList(), data);
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });

@@ -744,6 +744,9 @@ int TCaProject::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
         Step("正在处理构件相关数据", 5);
         FTimeStamp = std::chrono::steady_clock::now();
+        // The statistics keep only their items' paths in the file.
+        if (FQDDEItemList && FFarCompSummaryList)
+            kvld::BindSummaryQtyStats(*FQDDEItemList, *FFarCompSummaryList);
         // Files written before the definitions were kept in their present form.
         if (kvld::CompareVersion(FFileVersion, "1.00.0011") < 0) {
             FComponentSetList->RebuildFoundationSets();

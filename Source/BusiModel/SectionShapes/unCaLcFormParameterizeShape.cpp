@@ -1,8 +1,12 @@
 #include "BusiModel/SectionShapes/unCaLcFormParameterizeShape.h"
 
 #include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
+#include "BusiModel/SectionShapes/kvldSketchBuilder.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 
 KVLD_DEFINE_CLASS(TCaLcFormParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaLcFormParameterizeShape>, {})
@@ -48,6 +52,40 @@ void TCaLcFormParameterizeShape::BuildOutline(std::string_view XTail, std::strin
     AppendOutlinePoint(x3, y4);
     AppendOutlinePoint(x5, y5);
     AppendOutlinePoint(x5, y1);
+}
+
+bool TCaLcFormParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
+{
+    return GetDrawingList()->DrawAll(Picture, kvld::TViewTransform{});
+}
+
+bool TCaLcFormParameterizeShape::InitDrawing()
+{
+    using namespace kvld;
+    TCaParamDrawingList& list = *GetDrawingList();
+    // The picture runs downwards: the a-wide column on the right, the arm of
+    // length b and thickness d along its top, in a 180 x 180 box with room for
+    // the bands above and on the right.
+    constexpr double x0 = (kSketchSize - 180 - kDimensionExtension - kDimensionGap) / 2.0;
+    constexpr double y0 = (kSketchSize - 180 + kDimensionExtension + kDimensionGap) / 2.0;
+    AddSketchElement(
+        list, "TCaParamDrawingArea",
+        {{x0, y0}, {x0 + 180, y0}, {x0 + 180, y0 + 180}, {x0 + 120, y0 + 180}, {x0 + 120, y0 + 60}, {x0, y0 + 60}});
+    const TSketchDimension dims[] = {
+        BandNoteDimension("a", TDimSide::Above, x0 + 120, x0 + 180, y0),
+        BandNoteDimension("b", TDimSide::Above, x0, x0 + 120, y0).WithoutSecondLine(),
+        BandNoteDimension("c", TDimSide::Right, y0 + 60, y0 + 180, x0 + 180),
+        BandNoteDimension("d", TDimSide::Right, y0, y0 + 60, x0 + 180).WithoutSecondLine(),
+    };
+    for (const TSketchDimension& dim : dims)
+        AddDimensionLines(list, dim);
+    for (const TSketchDimension& dim : dims)
+        AddDimensionArrows(list, dim);
+    // The base point: the column's centre line across the arm's middle.
+    AddSketchElement(list, "TCaParamDrawingPoint", {{x0 + 150, y0 + 30}});
+    for (const TSketchDimension& dim : dims)
+        AddDimensionNote(list, dim);
+    return true;
 }
 
 bool TCaLcFormParameterizeShape::InitSteelParams()

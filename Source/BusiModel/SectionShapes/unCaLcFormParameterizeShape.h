@@ -9,6 +9,8 @@ public:
     TCaLcFormParameterizeShape();
     bool InitParams() override;
     bool InitSteelParams() override;
+    bool InitDrawing() override;
+    bool DrawExample(kvld::TBitmap32& Picture) override;
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     void ApplyOffset(double DX, double DY) override;

@@ -5,6 +5,8 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
@@ -99,14 +101,19 @@ TCaListParameterizeShape::TCaListParameterizeShape()
       FOutlinePointList(kvld::MakeObject<TCaParameterizePointList>()),
       FPegPointList(kvld::MakeObject<TCaParameterizePointList>()),
       FDrawingList(kvld::MakeObject<TCaParamDrawingList>()),
+      // Off the undo pages like the shape, which is undone through its memento.
+      FCustomPointList(kvld::MakeUnrecorded<TCaCustomParamPointList>()),
       FCategoryList(kvld::MakeObject<TCaParameterizeCategoryList>()),
-      FExtendAreaList(kvld::MakeObject<TCaParamExtendAreaList>())
+      FExtendAreaList(kvld::MakeObject<TCaParamExtendAreaList>()),
+      FLabelLineList(std::make_unique<TCaCustomLabelLineList>())
 {
+    FLabelLineList->SetOwnerItem(this);
     FShapeParamList->SetName("ShapeParamList");
     FShapeResultList->SetName("FShapeResultList");
     for (TCaBaseItem* list : std::initializer_list<TCaBaseItem*>{
              FShapeParamList.get(), FDigShapeParamList.get(), FSteelParamList.get(), FHoopSteelParamList.get(),
-             FShapeResultList.get(), FOutlinePointList.get(), FPegPointList.get(), FExtendAreaList.get()})
+             FShapeResultList.get(), FOutlinePointList.get(), FPegPointList.get(), FCustomPointList.get(),
+             FExtendAreaList.get()})
         list->SetOwner(this);
 }
 
@@ -299,6 +306,8 @@ ICaScript* TCaListParameterizeShape::GetNamespaceObject(std::string_view Scope)
         return this;
     if (SameScope(Scope, "gj", "构件"))
         return dynamic_cast<ICaScript*>(GetOwner());
+    if (SameScope(Scope, "sz", "宿主"))
+        return GetHostScript();
     return nullptr;
 }
 
@@ -617,6 +626,8 @@ void TCaListParameterizeShape::Assign(TObject* Source)
     FOutlinePointList->Assign(other->FOutlinePointList.get());
     FPegPointList->Assign(other->FPegPointList.get());
     FDrawingList->Assign(other->FDrawingList.get());
+    ForgetCustomPointSides();
+    FCustomPointList->Assign(other->FCustomPointList.get());
     FExtendAreaList->Assign(other->FExtendAreaList.get());
     FExtendAreaList->SetOwner(this);
     FCategoryList->Assign(other->FCategoryList.get());
@@ -688,6 +699,8 @@ void TCaListParameterizeShape::CopyParamValuesFrom(TObject* Source)
     FOutlinePointList->CopyChangedValuesFrom(other->FOutlinePointList.get());
     FPegPointList->CopyChangedValuesFrom(other->FPegPointList.get());
     FDrawingList->Assign(other->FDrawingList.get());
+    ForgetCustomPointSides();
+    FCustomPointList->Assign(other->FCustomPointList.get());
     FExtendAreaList->Assign(other->FExtendAreaList.get());
     FExtendAreaList->SetOwner(this);
     FCalculated = false;
@@ -732,6 +745,7 @@ int TCaListParameterizeShape::SaveToStream(kvld::TStream* Stream)
         WriteChild(Stream, FOutlinePointList.get(), "PTLIST");
         WriteChild(Stream, FPegPointList.get(), "PPegTlist");
         WriteChild(Stream, FDrawingList.get(), "PDLIST");
+        WriteChild(Stream, FCustomPointList.get(), "PLFSS");
         WriteChild(Stream, FExtendAreaList.get(), "PEAL");
         WriteChild(Stream, FCategoryList.get(), "CategoryList");
         WriteExtraChildren(Stream);
@@ -793,6 +807,10 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
     } else if (kvld::SameText(Name, "PDLIST")) {
         FDrawingList->Clear();
         target = FDrawingList.get();
+    } else if (kvld::SameText(Name, "PLFSS")) {
+        ForgetCustomPointSides();
+        FCustomPointList->Clear();
+        target = FCustomPointList.get();
     } else if (kvld::SameText(Name, "PEAL")) {
         FExtendAreaList->Clear();
         target = FExtendAreaList.get();
@@ -804,8 +822,8 @@ void TCaListParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAt
         return;
     TObject* none = nullptr;
     target->StartElement({}, Attributes, none);
-    if (target == FExtendAreaList.get())
-        FExtendAreaList->SetOwner(this);
+    if (target == FExtendAreaList.get() || target == FCustomPointList.get())
+        target->SetOwner(this);
     Child = target;
 }
 

@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 
 #include <memory>
@@ -30,11 +31,14 @@ class TCaParamDrawingList;
 class TCaBaseParamDrawing;
 class TCaParameterizeCategoryList;
 class TCaParamExtendAreaList;
+class TCaCustomLabelLineList;
+class TCaCustomLabelLine;
+class TCaComponent;
+class TCaPointList;
 namespace kvld {
 struct TShapePointDef;
-}
-namespace kvld {
 class TBitmap32;
+struct TViewTransform;
 }
 
 // Bounds of an outline in single precision.
@@ -51,7 +55,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaParameterizeShape,
                                  public ICaStorageItem,
                                  public ICaExprTransHandler,
-                                 public ICaComponentParameterizeShape {
+                                 public ICaComponentParameterizeShape,
+                                 public ICaCustomParamPointsOwner {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -123,6 +128,8 @@ public:
     TCaParamDrawingList* GetDrawingList() const { return FDrawingList.get(); }
     TCaParameterizeCategoryList* GetCategoryList() const { return FCategoryList.get(); }
     TCaParamExtendAreaList* GetExtendAreaList() const { return FExtendAreaList.get(); }
+    // The editable vertices made from the outline (stored as PLFSS).
+    TCaCustomParamPointList* GetCustomPointList() override { return FCustomPointList.get(); }
 
     // True when no result's code contains "体积".
     bool IsSectionOnly() const;
@@ -152,7 +159,8 @@ public:
         return GetVariableValue(Name, Value, Unit) == 1;
     }
     bool GetRuleText(std::string_view, std::string&) override { return false; }
-    // JD/基点 and pm/参数: the shape; gj/构件: the owner's resolver; others nil.
+    // JD/基点 and pm/参数: the shape; gj/构件: the owner's resolver; sz/宿主:
+    // the host component's; others nil.
     ICaScript* GetNamespaceObject(std::string_view Scope) override;
 
     // ---- ICaExprTransHandler ----
@@ -190,6 +198,37 @@ public:
     // The evaluated outline with its centre, rounded to whole millimetres, at
     // the origin; the base point and the outline's values are left as found.
     std::vector<TFloatPoint> GetCenteredOutline();
+    // ---- Custom points and their label lines ----
+    // The centred outline as custom points running clockwise from the point on
+    // the left edge nearest the lower-left corner, each keeping its outline
+    // index, collinear middle points dropped; unchanged when there is no such
+    // point.
+    void BuildOutlinePoints();
+    // The custom points by side: right when X > 0 else left, top when Y >= 0
+    // else bottom; left and right by Y descending, bottom and top by X
+    // ascending (0.1 apart counts as equal).
+    void SortCustomPoints();
+    // The dimension lines of the sorted sides, the label gap + 12.5 outside the
+    // custom points' bounds: left kind 0, right 1, bottom 2, top 3.
+    void LayoutCustomLabelLines();
+    // Sorts, lays out and draws the label lines.
+    void DrawCustomLabelLines(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    TCaCustomLabelLineList* GetLabelLineList() const { return FLabelLineList.get(); }
+    const std::vector<TCaCustomParamPoint*>& GetLeftPoints() const { return FLeftPoints; }
+    const std::vector<TCaCustomParamPoint*>& GetRightPoints() const { return FRightPoints; }
+    const std::vector<TCaCustomParamPoint*>& GetBottomPoints() const { return FBottomPoints; }
+    const std::vector<TCaCustomParamPoint*>& GetTopPoints() const { return FTopPoints; }
+    void GetCustomPointBounds(TCaShapeBounds& Bounds) const;
+    TCaCustomLabelLine* FindLabelLineAt(double X, double Y, double& TextX, double& TextY) const;
+    // The extend areas (moved by the outline's centre less the base point) and
+    // the outline united into one polygon whose outer loop is appended to
+    // Output; false, appending nothing, when they do not make one polygon.
+    bool GetMergedOutline(TCaPointList& Output);
+    // The component the "sz"/"宿主" scope names: the host of the owning
+    // component, found up the owner chain; nullptr when there is none.
+    TCaComponent* FindHostComponent();
+    // The host component's resolver; nullptr without a host.
+    ICaScript* GetHostScript();
     // The first sketch element the hit test accepts whose text is the code of
     // an input parameter, with that parameter evaluated; else nullptr.
     TCaBaseParamDrawing* FindParamAtDrawing(int A, int B, int ProbeX, int ProbeY, TCaParameterizeShapeParam*& Param);
@@ -277,6 +316,9 @@ protected:
     // The other shape when it is of exactly this class, else nullptr.
     TCaListParameterizeShape* OfSameClass(TObject* Other) const;
     bool SameSteelIgnoringLocalCodes(TCaListParameterizeShape* Other) const;
+    // Drops the side lists and label lines, which refer into the custom
+    // points, before those are replaced.
+    void ForgetCustomPointSides();
 
     std::string FStretchSteelExpr;
     double FBasePointX = 150;
@@ -299,8 +341,16 @@ private:
     std::unique_ptr<TCaParameterizePointList> FOutlinePointList;
     std::unique_ptr<TCaParameterizePointList> FPegPointList;
     std::unique_ptr<TCaParamDrawingList> FDrawingList;
+    std::unique_ptr<TCaCustomParamPointList> FCustomPointList;
     std::unique_ptr<TCaParameterizeCategoryList> FCategoryList;
     std::unique_ptr<TCaParamExtendAreaList> FExtendAreaList;
+    // The custom points split by side for the label lines; they refer into
+    // the custom point list and are refilled before every layout.
+    std::vector<TCaCustomParamPoint*> FLeftPoints;
+    std::vector<TCaCustomParamPoint*> FRightPoints;
+    std::vector<TCaCustomParamPoint*> FBottomPoints;
+    std::vector<TCaCustomParamPoint*> FTopPoints;
+    std::unique_ptr<TCaCustomLabelLineList> FLabelLineList;
 };
 
 namespace kvld {

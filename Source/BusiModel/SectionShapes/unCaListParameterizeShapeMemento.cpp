@@ -1,5 +1,6 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShapeMemento.h"
 
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
@@ -27,6 +28,7 @@ TCaListParameterizeShapeMemenTo::TCaListParameterizeShapeMemenTo()
       FOutlinePoints(std::make_unique<TCaParameterizePointListMemenTo>()),
       FPegPoints(std::make_unique<TCaParameterizePointListMemenTo>()),
       FDrawing(std::make_unique<TCaParamDrawingListMemenTo>()),
+      FCustomPoints(std::make_unique<TCaPointListMemenTo>()),
       FExtendAreas(std::make_unique<TCaParamExtendAreaListMemenTo>()),
       FCategories(std::make_unique<TCaParameterizeCategoryListMemenTo>())
 {
@@ -57,6 +59,7 @@ void TCaListParameterizeShapeMemenTo::SaveState(TObject* Object)
     FOutlinePoints->SaveState(shape->FOutlinePointList.get());
     FPegPoints->SaveState(shape->FPegPointList.get());
     FDrawing->SaveState(shape->FDrawingList.get());
+    FCustomPoints->SaveState(shape->FCustomPointList.get());
     FExtendAreas->SaveState(shape->FExtendAreaList.get());
     FCategories->SaveState(shape->FCategoryList.get());
     FClassName = shape->ClassInfo().FName;
@@ -85,6 +88,8 @@ void TCaListParameterizeShapeMemenTo::RestoreState(TObject* Object)
     FOutlinePoints->RestoreState(shape->FOutlinePointList.get());
     FPegPoints->RestoreState(shape->FPegPointList.get());
     FDrawing->RestoreState(shape->FDrawingList.get());
+    shape->ForgetCustomPointSides();
+    FCustomPoints->RestoreState(shape->FCustomPointList.get());
     FExtendAreas->RestoreState(shape->FExtendAreaList.get());
     shape->FExtendAreaList->SetOwner(shape);
     FCategories->RestoreState(shape->FCategoryList.get());

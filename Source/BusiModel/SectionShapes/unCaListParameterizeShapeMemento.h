@@ -4,6 +4,8 @@
 #include "BusiModel/Foundation/unCaMemento.h"
 
 #include <memory>
+
+class TCaPointListMemenTo;
 #include <string>
 
 class TCaParameterizeShapeParamListMemenTo;
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<TCaParameterizePointListMemenTo> FOutlinePoints;
     std::unique_ptr<TCaParameterizePointListMemenTo> FPegPoints;
     std::unique_ptr<TCaParamDrawingListMemenTo> FDrawing;
+    std::unique_ptr<TCaPointListMemenTo> FCustomPoints;
     std::unique_ptr<TCaParamExtendAreaListMemenTo> FExtendAreas;
     std::unique_ptr<TCaParameterizeCategoryListMemenTo> FCategories;
 };

@@ -6,6 +6,8 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaSysBusiItemInfo.h"
@@ -260,6 +262,20 @@ void TCaQDDEItemList::BindQtyStats(TCaCompQtyStat* Stat)
     for (int i = 0; i < Stat->GetCount(); ++i)
         BindQtyStats(Stat->EntryAt(i));
 }
+
+namespace kvld {
+
+void BindSummaryQtyStats(TCaQDDEItemList& Items, TCaFartherCompSummaryList& Summaries)
+{
+    for (int i = 0; i < Summaries.GetCount(); ++i)
+        if (TCaFartherCompSummary* summary = Summaries.EntryAt(i)) {
+            TCaCompQtyStatList& stats = summary->GetQtyStatList();
+            for (int j = 0; j < stats.GetCount(); ++j)
+                Items.BindQtyStats(stats.EntryAt(j));
+        }
+}
+
+} // namespace kvld
 
 void TCaQDDEItemList::SortAndRegenerateSubCodes()
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TCaCompQtyStat;
+class TCaFartherCompSummaryList;
 class TCaInputParamCondList;
 class TCaListing;
 class TCaStatItem;
@@ -105,3 +106,9 @@ private:
     TCaListingCompareItemList FListingCompareItemList;
     kvld::TSkippedElement FSkipped;
 };
+
+namespace kvld {
+// After a project is read: binds every statistic of every secondary summary
+// (BindQtyStats), in list order.
+void BindSummaryQtyStats(TCaQDDEItemList& Items, TCaFartherCompSummaryList& Summaries);
+} // namespace kvld

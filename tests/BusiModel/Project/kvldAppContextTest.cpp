@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -98,6 +99,10 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     ASSERT_NE(GlobalOverlapList(), nullptr);
     EXPECT_EQ(GlobalAntiEarthquakeGradeList()->GetCount(), 0); // filled when a project is opened
     EXPECT_GT(GJDefaultColorList().GetCount(), 0);
+    // The pick lists: the shipped settings table names them all.
+    ASSERT_NE(GetGlobalOptionList()->FindOption("单位列表"), nullptr);
+    EXPECT_NE(GetGlobalOptionList()->FindOption("中文输入法"), nullptr);
+    ASSERT_NE(GetGlobalCompPropOptionList(), nullptr);
     // The shipped colour rules serve every cell class, with "Default" for the rest.
     for (const char* code : {"Default", "caption", "Index", "NoEdit", "CurCell", "selected", "TCaDigitizerParam",
                              "TCaCompParam", "ErrorParam", "TCaSectionShapeDigitizerParam", "TCaSectionShapeParam",
@@ -126,6 +131,7 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     EXPECT_EQ(GlobalSteelCalcSettingParamList()->GetCount(), 0);
     EXPECT_EQ(GJDefaultColorList().GetCount(), 0);
     EXPECT_EQ(GlobalColorList().Count(), 0);
+    EXPECT_EQ(GetGlobalOptionList()->FindOption("单位列表"), nullptr);
     EXPECT_EQ(GetComponentDeductionCalcParamList().FindParamCodeList("板", "现浇板"), nullptr);
     const auto& messages = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages;
     ASSERT_EQ(messages.size(), 1u);

@@ -53,6 +53,8 @@ protected:
         TExchangeScene::SetUp();
         FOut = FFolder->Path() / "out";
         fs::create_directories(FOut);
+        // Start-up made the option from the shipped tables, without items.
+        GetGlobalOptionList()->DeleteOption("定额专业编号");
         TOption* numbers = GetGlobalOptionList()->AddOption("定额专业编号");
         numbers->AddItem("土建", "01");
     }

@@ -1,7 +1,16 @@
 #include "BusiModel/Project/kvldPrjQDDEWindow.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unPrjQDDEShowSummaryView.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "Library/Rules/unOption.h"
 #include "support/ExchangeScene.h"
+#include "support/TestComponent.h"
+#include "support/TestModel.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +138,79 @@ TEST_F(PrjQDDEWindow, TheLayoutTextIsKeptInBase64AndAnUnreadableFileIsIgnored)
     EXPECT_EQ(kvld::TPrjQDDEWindow::LoadLayout(file), "Index=30,DispCode=150");
     std::ofstream(file, std::ios::trunc) << "<root><工程清单定额><thgPrjQDDE>!!</thgPrjQDDE>";
     EXPECT_EQ(kvld::TPrjQDDEWindow::LoadLayout(file), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrjQDDEWindow, EditingTakesThePlainNameOnlyTheBillCodeOpensAndUnitsComeFromTheOption)
+{
+    FillProject();
+    FWindow.SetProject(FProject.get());
+    auto* first = dynamic_cast<TCaListing*>(FWindow.RowObject(1));
+    ASSERT_NE(first, nullptr);
+    first->SetCharactorName("1.砼强度等级:C30");
+    ASSERT_NE(first->GetName(), "挖土方");
+    std::string text;
+    ASSERT_TRUE(FWindow.ProviderEditText(0, "Name", text));
+    EXPECT_EQ(text, "挖土方");
+    EXPECT_FALSE(FWindow.ProviderEditText(0, "Units", text));
+    EXPECT_TRUE(FWindow.CanEditCell(1, "DispCode"));
+    EXPECT_FALSE(FWindow.CanEditCell(2, "DispCode")); // a quota row
+    EXPECT_FALSE(FWindow.CanEditCell(1, "Name"));
+    EXPECT_FALSE(FWindow.CanEditCell(99, "DispCode"));
+
+    FProject->SetDirty(false);
+    FWindow.AfterEdit();
+    EXPECT_TRUE(FProject->Modified());
+
+    TOptionList& options = *GetGlobalOptionList();
+    options.DeleteOption("单位列表");
+    EXPECT_TRUE(kvld::TPrjQDDEWindow::UnitChoices().empty());
+    TOption* units = options.AddOption("单位列表");
+    units->AddItem("m3", "立方米");
+    units->AddItem("t", "吨");
+    EXPECT_EQ(kvld::TPrjQDDEWindow::UnitChoices(), (std::vector<std::string>{"m3", "t"}));
+    options.DeleteOption("单位列表");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrjQDDEWindow, TheDetailPagesShowTheSummariesOfTheSelectedItemAndTheirLocateTargets)
+{
+    TCaListing& bill = AddListing("010101001", "挖土方", "10");
+    auto* far = kvld::NewObject<TCaFartherCompSummary>();
+    far->SetOwner(FProject->GetFarCompSummaryList());
+    FProject->GetFarCompSummaryList()->Add(far);
+    auto* summary = kvld::NewObject<TCaCompSummary>();
+    summary->SetOwner(FProject->GetCompSummaryList());
+    FProject->GetCompSummaryList()->Add(summary);
+    auto* components =
+        static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    auto* component = components->AddNew<kvld::test::TTestComponent>();
+    component->SetName("KZ1");
+    summary->AddRelatedComp(component);
+    far->AddCompSummary(summary);
+    ASSERT_NE(far->GetQtyStatList().AddListing(&bill), nullptr);
+
+    FWindow.SetProject(FProject.get());
+    ASSERT_EQ(FWindow.GetSelected(), &bill);
+    ASSERT_EQ(FWindow.SummaryView().GetRowCount(), 1);
+    EXPECT_EQ(FWindow.LocateTarget(false, 0), summary);
+    EXPECT_FALSE(FWindow.TotalQtyInError(0));
+    // The component has no floor: "其它楼层", then the summary below it.
+    ASSERT_EQ(FWindow.SubtotalView().GetRowCount(), 2);
+    EXPECT_EQ(FWindow.LocateTarget(true, 0), nullptr);
+    EXPECT_EQ(FWindow.LocateTarget(true, 1), summary);
+    EXPECT_EQ(FWindow.LocateTarget(true, 5), nullptr);
+    EXPECT_EQ(FWindow.SubtotalView().GetItemDispCode(), bill.GetDispCode());
+
+    FWindow.ClearAll();
+    EXPECT_EQ(FWindow.SummaryView().GetRowCount(), 0);
+    EXPECT_EQ(FWindow.SubtotalView().GetRowCount(), 0);
 }
 
 } // namespace

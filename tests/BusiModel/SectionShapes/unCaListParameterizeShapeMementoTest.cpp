@@ -1,5 +1,6 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShapeMemento.h"
 
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -19,6 +20,7 @@ TEST(ListParameterizeShapeMemento, RestoresTheFieldsAndEveryList)
     TCaListParameterizeShapeMemenTo memento;
     memento.SaveState(shape.get());
     EXPECT_EQ(memento.GetShapeClassName(), "TCaRectangleParameterizeShape");
+    shape->GetCustomPointList()->AddXY(&TCaCustomParamPoint::StaticClassInfo(), 1, 2);
 
     shape->GetShapeParamList()->SetParamExprByCode("b", "900");
     shape->SetBasePoint(1, 2);
@@ -36,6 +38,7 @@ TEST(ListParameterizeShapeMemento, RestoresTheFieldsAndEveryList)
     EXPECT_EQ(shape->GetAngle(), 0);
     EXPECT_EQ(shape->GetOffsetX(), 0);
     EXPECT_EQ(shape->GetShapeType(), pstSystem);
+    EXPECT_EQ(shape->GetCustomPointList()->GetCount(), 0);
     std::string x;
     shape->GetOutlinePointList()->Items(0)->GetParamExprByCode("X", x);
     EXPECT_EQ(x, "[JD!X] - [pm!b]/2");

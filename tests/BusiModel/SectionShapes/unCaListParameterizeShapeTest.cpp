@@ -2,11 +2,15 @@
 
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Params/ShapeParamTestSupport.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
+#include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
@@ -18,6 +22,8 @@
 #include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using kvld::test::NewShape;
 using kvld::test::TElementHolder;
@@ -33,7 +39,8 @@ TEST(ListParameterizeShape, WritesItsAttributesInOrder)
               R"(<PS PSTP="TCaRectangleParameterizeShape" NM="矩形" PT="0" BPX="150" BPY="150" OffX="0" OffY="0")"
               R"( Ang="0" IWWW="F">)");
     const std::vector<std::string> children = {"<CSLIST", "<DSPLIST", "<PSSPLIST", "<HoopSteelList", "<RTLIST",
-                                               "<PTLIST", "<PPegTlist", "<PDLIST", "<PEAL", "<CategoryList"};
+                                               "<PTLIST", "<PPegTlist", "<PDLIST", "<PLFSS", "<PEAL",
+                                               "<CategoryList"};
     std::size_t at = 0;
     for (const std::string& child : children) {
         const std::size_t found = text.find(child, at);
@@ -64,6 +71,39 @@ TEST(ListParameterizeShape, ReadsBackWhatItWrote)
     EXPECT_EQ(copy->GetShapeType(), pstSystem);
     EXPECT_EQ(copy->GetShapeParamList()->Count(), 2);
     EXPECT_TRUE(copy->MatchesCategory("柱", ""));
+}
+
+TEST(ListParameterizeShape, CustomPointsAreStoredCopiedAndNameTheExtendAreasPoints)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaCustomParamPointList& points = *shape->GetCustomPointList();
+    EXPECT_EQ(points.GetOwner(), shape.get());
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{400.0, 0.0}})
+        points.AddXY(&TCaCustomParamPoint::StaticClassInfo(), x, y);
+    points.GetCustomPoint(1)->SetRPI(3);
+    // An extend area finds its side's points through the shape that owns it.
+    TCaParamExtendAreaList& areas = *shape->GetExtendAreaList();
+    ASSERT_EQ(areas.AddExtendArea(0, 1, 200), 0);
+    EXPECT_EQ(areas.GetArea(0)->GetStartPoint(), points.GetCustomPoint(0));
+    EXPECT_EQ(areas.GetArea(0)->GetOutline()->GetCount(), 4);
+
+    const std::string text = Written(*shape);
+    EXPECT_NE(text.find(R"(<PLFSS><Point PointType="TCaCustomParamPoint")"), std::string::npos) << text;
+    auto read = NewShape("TCaRectangleParameterizeShape", false);
+    ASSERT_TRUE(read);
+    TElementHolder holder(*read, "PS");
+    std::string error;
+    ASSERT_TRUE(holder.Read(text, &error)) << error;
+    ASSERT_EQ(read->GetCustomPointList()->GetCount(), 2);
+    EXPECT_EQ(read->GetCustomPointList()->GetCustomPoint(1)->GetRPI(), 3);
+    EXPECT_EQ(read->GetCustomPointList()->GetOwner(), read.get());
+
+    auto copy = NewShape("TCaRectangleParameterizeShape", false);
+    copy->Assign(shape.get());
+    ASSERT_EQ(copy->GetCustomPointList()->GetCount(), 2);
+    EXPECT_EQ(copy->GetCustomPointList()->GetCustomPoint(1)->GetRPI(), 3);
 }
 
 TEST(ListParameterizeShape, FallsBackForTheOptionalAttributes)
@@ -404,4 +444,136 @@ TEST(ListParameterizeShape, AModelComponentAnswersItsShapesDigitizerShapeCodes)
     component->SetCompSubClass("条形基础");
     EXPECT_EQ(params->FindParamByCode("垫层外扩值"), own);
     GetOldParameterizeShapeParamList().Clear();
+}
+
+namespace {
+
+struct TExpectedPoint {
+    double X;
+    double Y;
+    std::int32_t RPI;
+};
+
+void ExpectCustomPoints(TCaListParameterizeShape& Shape, const std::vector<TExpectedPoint>& Expected)
+{
+    TCaCustomParamPointList& points = *Shape.GetCustomPointList();
+    ASSERT_EQ(points.GetCount(), static_cast<int>(Expected.size()));
+    for (int i = 0; i < points.GetCount(); ++i) {
+        EXPECT_DOUBLE_EQ(points.GetCustomPoint(i)->GetX(), Expected[i].X) << i;
+        EXPECT_DOUBLE_EQ(points.GetCustomPoint(i)->GetY(), Expected[i].Y) << i;
+        EXPECT_EQ(points.GetCustomPoint(i)->GetRPI(), Expected[i].RPI) << i;
+    }
+}
+
+} // namespace
+
+// The custom points run clockwise from the lower-left corner of the centred
+// outline whichever way the outline runs, each naming its outline point.
+TEST(ListParameterizeShape, CustomPointsRunClockwiseFromTheLowerLeftCorner)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->BuildOutlinePoints();
+    ExpectCustomPoints(*shape, {{-200, -200, 0}, {-200, 200, 1}, {200, 200, 2}, {200, -200, 3}});
+    EXPECT_EQ(shape->GetBasePointX(), 150);
+
+    TCaParameterizePointList& outline = *shape->GetOutlinePointList();
+    for (int i = 0; i < 3; ++i)
+        outline.Move(3, i); // counter-clockwise now
+    shape->BuildOutlinePoints();
+    ExpectCustomPoints(*shape, {{-200, -200, 3}, {-200, 200, 2}, {200, 200, 1}, {200, -200, 0}});
+
+    outline.Clear();
+    shape->BuildOutlinePoints();
+    EXPECT_EQ(shape->GetCustomPointList()->GetCount(), 4) << "no outline leaves the points as they were";
+}
+
+// One line per side pair, 16.5 outside the points' bounds; pairs at the same
+// height (left) or the same X (top) give none; reading or copying new points
+// drops the lines, which refer to the old ones.
+TEST(ListParameterizeShape, LabelLinesMeasureEachSideBetweenDistinctPositions)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaCustomParamPointList& points = *shape->GetCustomPointList();
+    for (auto [x, y] : {std::pair{-200, -200}, {-200, 100}, {-100, 100}, {-100, 200}, {200, 200}, {200, -200}})
+        points.AddXY(&TCaCustomParamPoint::StaticClassInfo(), x, y);
+    shape->SortCustomPoints();
+    ASSERT_EQ(shape->GetLeftPoints().size(), 4u);
+    EXPECT_EQ(shape->GetLeftPoints().front(), points.GetCustomPoint(3)) << "highest first";
+    shape->LayoutCustomLabelLines();
+
+    struct TLine {
+        int Kind;
+        double X1, Y1, X2, Y2;
+    };
+    const std::vector<TLine> expected = {
+        {0, -216.5, 200, -216.5, 100},  {0, -216.5, 100, -216.5, -200}, {1, 216.5, 200, 216.5, -200},
+        {2, -200, -216.5, 200, -216.5}, {3, -200, 216.5, -100, 216.5},  {3, -100, 216.5, 200, 216.5}};
+    const TCaCustomLabelLineList& lines = *shape->GetLabelLineList();
+    ASSERT_EQ(lines.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < lines.Count(); ++i) {
+        const TCaCustomLabelLine& line = *lines.GetLine(i);
+        EXPECT_EQ(line.GetKind(), expected[i].Kind) << i;
+        EXPECT_DOUBLE_EQ(line.GetP1().X, expected[i].X1) << i;
+        EXPECT_DOUBLE_EQ(line.GetP1().Y, expected[i].Y1) << i;
+        EXPECT_DOUBLE_EQ(line.GetP2().X, expected[i].X2) << i;
+        EXPECT_DOUBLE_EQ(line.GetP2().Y, expected[i].Y2) << i;
+    }
+    EXPECT_EQ(lines.GetLine(2)->GetStartPoint(), points.GetCustomPoint(4));
+    EXPECT_EQ(lines.GetLine(2)->GetEndPoint(), points.GetCustomPoint(5));
+
+    auto other = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(other);
+    shape->Assign(other.get());
+    EXPECT_EQ(shape->GetLabelLineList()->Count(), 0);
+    EXPECT_TRUE(shape->GetLeftPoints().empty());
+}
+
+// A side with one point is measured from the bounds' corner to it.
+TEST(ListParameterizeShape, ASideWithOnePointIsMeasuredFromTheCorner)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    TCaCustomParamPointList& points = *shape->GetCustomPointList();
+    for (auto [x, y] : {std::pair{-100, -50}, {50, 100}, {100, 50}})
+        points.AddXY(&TCaCustomParamPoint::StaticClassInfo(), x, y);
+    shape->SortCustomPoints();
+    shape->LayoutCustomLabelLines();
+    const TCaCustomLabelLineList& lines = *shape->GetLabelLineList();
+    ASSERT_GE(lines.Count(), 1);
+    const TCaCustomLabelLine& left = *lines.GetLine(0);
+    EXPECT_EQ(left.GetKind(), 0);
+    EXPECT_EQ(left.GetStartPoint(), nullptr);
+    EXPECT_EQ(left.GetEndPoint(), points.GetCustomPoint(0));
+    EXPECT_DOUBLE_EQ(left.GetP1().Y, 100);
+    EXPECT_DOUBLE_EQ(left.GetP2().Y, -50);
+    EXPECT_DOUBLE_EQ(left.GetP1().X, -116.5);
+}
+
+// An extend area along a side joins the outline into one polygon; once the
+// outline shrinks away from it the two no longer unite and nothing is given.
+TEST(ListParameterizeShape, TheMergedOutlineJoinsTouchingExtendAreasOnly)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->BuildOutlinePoints();
+    ASSERT_GE(shape->GetExtendAreaList()->AddExtendArea(0, 1, 100), 0);
+    shape->Calculate();
+    TCaPointList merged;
+    ASSERT_TRUE(shape->GetMergedOutline(merged));
+    std::vector<kvld::test::TXY> points;
+    for (int i = 0; i < merged.GetCount(); ++i)
+        points.push_back({merged.GetPoint(i)->GetX(), merged.GetPoint(i)->GetY()});
+    EXPECT_DOUBLE_EQ(std::fabs(kvld::test::PolygonArea(points)), 200000);
+
+    shape->GetShapeParamList()->SetParamExprByCode("b", "100");
+    shape->Calculate();
+    TCaPointList apart;
+    EXPECT_FALSE(shape->GetMergedOutline(apart));
+    EXPECT_EQ(apart.GetCount(), 0);
 }

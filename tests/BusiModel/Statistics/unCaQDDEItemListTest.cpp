@@ -216,6 +216,7 @@ TEST(QDDEItemList, UniqueListingsAreBillItemsOfTheOptionsCodes)
     EXPECT_EQ(list->FindProjectUniqueListing("010502001"), nullptr);
     TOptionList* options = GetGlobalOptionList();
     ASSERT_TRUE(options);
+    options->DeleteOption("工程唯一性清单"); // start-up made it empty
     TOption* unique = options->AddOption("工程唯一性清单");
     ASSERT_TRUE(unique);
     unique->AddItem("011701001", "综合脚手架");

@@ -109,6 +109,7 @@ TEST(Quota, DisciplineNumberComesFromTheProgramOption)
     EXPECT_EQ(quota->GetSpecNo(), "");
     TOptionList* options = GetGlobalOptionList();
     ASSERT_TRUE(options);
+    options->DeleteOption("定额专业编号"); // start-up made it empty
     options->AddOption("定额专业编号")->AddItem("土建", "A");
     EXPECT_EQ(quota->GetSpecNo(), "A");
     quota->SetSpec("安装");

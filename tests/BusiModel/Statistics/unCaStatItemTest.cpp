@@ -7,6 +7,7 @@
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaQuota.h"
 #include "Platform/Core/kvldVariant.h"
 
 #include "../../support/TestComponent.h"
@@ -184,6 +185,27 @@ TEST(QDDEItemList, BindingRestoresTheLinksOfStatisticsDepthFirst)
     top->SetItemRef(nullptr);
     other->BindQtyStats(top);
     EXPECT_EQ(top->GetItem(), nullptr);
+}
+
+TEST(QDDEItemList, TheEndOfAProjectFileBindsTheStatisticsOfEverySecondarySummary)
+{
+    TStatScene scene;
+    auto* quota = scene.NewEntry<TCaQuota>(*scene.FListing);
+    auto* far = scene.NewEntry<TCaFartherCompSummary>(*scene.FProject->GetFarCompSummaryList());
+    TCaCompQtyStat* stat = far->GetQtyStatList().AddListing(scene.FListing);
+    ASSERT_NE(stat, nullptr);
+    ASSERT_EQ(stat->GetCount(), 1);
+    // As read: paths only.
+    for (TCaCompQtyStat* each : {stat, stat->EntryAt(0)}) {
+        each->GetItem()->RemoveStatPath(each->GetOwnIDPath());
+        each->SetItemRef(nullptr);
+    }
+    int action = 0;
+    scene.FProject->EndElement("CALCEXPRDOC", action);
+    EXPECT_EQ(stat->GetItem(), scene.FListing);
+    EXPECT_EQ(stat->EntryAt(0)->GetItem(), quota);
+    EXPECT_EQ(scene.FListing->GetStatCount(), 1);
+    EXPECT_EQ(quota->GetStatCount(), 1);
 }
 
 TEST(ListingCompareItemList, OnlyBillItemsWithoutBackingComponentsHandOnTheirSubCodes)
