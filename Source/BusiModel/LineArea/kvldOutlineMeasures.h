@@ -5,6 +5,8 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 class ICaBluePrint;
+class TCaFloorMultiPolygonList;
+class TCaShapeData;
 class TCaShapeGraphic;
 
 namespace kvld {
@@ -19,4 +21,9 @@ int SheetDigits(ICaBluePrint* Sheet);
 // While drawing with a vertex and a rubber-band point: the scaled distance from
 // the last vertex to it; else 0.
 double RubberBandLength(TCaShapeGraphic& Graphic);
+// The polygon whose edges are those of Points moved outwards by Distance.
+TArrayGPointF OffsetOutline(const TArrayGPointF& Points, double Distance);
+// The floor polygon list of the shape data; nullptr without one, or while it
+// holds no polygon at all (the vertices answer until the shape is calculated).
+TCaFloorMultiPolygonList* FilledFloorList(TCaShapeData* Data);
 } // namespace kvld

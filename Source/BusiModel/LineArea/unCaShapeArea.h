@@ -151,6 +151,10 @@ public:
     void Draw(kvld::TBitmap32&, bool, const kvld::TViewTransform&) override {}
 
 protected:
+    // Without installing the rectangle data: a subclass installs its own kind.
+    TCaShapeArea(TCaShapeData* Data, bool InstallData);
+    // The drawn vertices (round areas answer no point count).
+    int VertexCount();
     // The floor polygon list of the shape data; nullptr without one, or while
     // it holds no polygon at all.
     TCaFloorMultiPolygonList* GetFloorList();

@@ -1,0 +1,320 @@
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/LineAreaWorld.h"
+#include "BusiModel/Shapes/unCaAreaRectangData.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaLineAreaData.h"
+#include "support/ElementHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using kvld::test::TElementHolder;
+using kvld::test::Written;
+using LineAreaTest = kvld::test::TLineAreaWorld<TCaShapeLineArea>;
+
+void ExpectPoints(const TArrayGPointF& Actual, const TArrayGPointF& Expected)
+{
+    ASSERT_EQ(Actual.size(), Expected.size());
+    for (std::size_t i = 0; i < Actual.size(); ++i) {
+        EXPECT_NEAR(Actual[i].X, Expected[i].X, 1e-9) << "point " << i;
+        EXPECT_NEAR(Actual[i].Y, Expected[i].Y, 1e-9) << "point " << i;
+    }
+}
+
+TEST_F(LineAreaTest, BandOfEachBaseLineType)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    Graphic().SetBaseLineType(1);
+    ExpectPoints(Graphic().BuildOutlinePolygon(), {{0, 240}, {1000, 240}, {1000, 0}, {0, 0}});
+    Graphic().SetBaseLineType(3);
+    ExpectPoints(Graphic().BuildOutlinePolygon(), {{0, 0}, {1000, 0}, {1000, -240}, {0, -240}});
+    Graphic().SetBaseLineType(2);
+    Graphic().SetExtendDataPX(100);
+    ExpectPoints(Graphic().BuildOutlinePolygon(), {{0, 140}, {1000, 140}, {1000, -100}, {0, -100}});
+    ExpectPoints(Graphic().BuildFirstSideLine(), {{0, 140}, {1000, 140}});
+    ExpectPoints(Graphic().BuildSecondSideLine(), {{0, -100}, {1000, -100}});
+    ExpectPoints(Graphic().BuildCentreLine(), {{0, 20}, {1000, 20}});
+    // Any other type is the second; across the band at a point.
+    Graphic().SetBaseLineType(7);
+    ExpectPoints(Graphic().GetCrossSegment(0, {500, 0}, {0, 0}, {1000, 0}), {{500, 140}, {500, -100}});
+    EXPECT_DOUBLE_EQ(Graphic().GetOutlineArea(), 240000);
+    EXPECT_DOUBLE_EQ(Graphic().GetLength(), 1000);
+    EXPECT_EQ(Graphic().GetSegmentCount(), 1);
+}
+
+TEST_F(LineAreaTest, OffsetNearTheHalfWidthGivesTheCentredBand)
+{
+    Graphic().SetExtendDataPX(120);
+    TArrayGPointF corners;
+    Graphic().BuildOutline(2, corners, 0, 0, 1000, 0, 240, 120.8);
+    ExpectPoints(corners, {{0, 120}, {0, -120}, {1000, -120}, {1000, 120}});
+    Graphic().BuildOutline(2, corners, 0, 0, 1000, 0, 240, 121.5);
+    ExpectPoints(corners, {{0, 118.5}, {0, -121.5}, {1000, -121.5}, {1000, 118.5}});
+    // A girder whose spans change their sections is banded about its line.
+    Component->ChangeChild = true;
+    Graphic().SetExtendDataPX(20);
+    Graphic().BuildOutline(2, corners, 0, 0, 1000, 0, 240, 120);
+    ExpectPoints(corners, {{0, 120}, {0, -120}, {1000, -120}, {1000, 120}});
+}
+
+TEST_F(LineAreaTest, CornersAreMitredAndClosedLinesJoinTheirClosingCorner)
+{
+    Graphic().SetExtendDataPX(120);
+    AddPoints({{0, 0}, {1000, 0}, {1000, 1000}});
+    const TArrayGPointF l = Graphic().BuildOutlinePolygon();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_NEAR(l[1].X, 880, 1e-9);
+    EXPECT_NEAR(l[1].Y, 120, 1e-9);
+    EXPECT_NEAR(l[4].X, 1120, 1e-9);
+    EXPECT_NEAR(l[4].Y, -120, 1e-9);
+
+    Shape->GetPointList()->Clear();
+    Graphic().SyncFillUpPoints();
+    AddPoints({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}});
+    const TArrayGPointF square = Graphic().BuildOutlinePolygon();
+    ASSERT_EQ(square.size(), 10u);
+    EXPECT_NEAR(square[0].X, 120, 1e-9);
+    EXPECT_NEAR(square[0].Y, 120, 1e-9);
+    EXPECT_NEAR(square[4].X, 120, 1e-9);
+    EXPECT_NEAR(square[9].X, -120, 1e-9);
+    EXPECT_NEAR(square[5].Y, -120, 1e-9);
+
+    // Three points that close are no closed line.
+    Shape->GetPointList()->Clear();
+    Graphic().SyncFillUpPoints();
+    AddPoints({{0, 0}, {1000, 0}, {0, 0}});
+    const TArrayGPointF back = Graphic().BuildOutlinePolygon();
+    ASSERT_EQ(back.size(), 6u);
+    EXPECT_NEAR(back[0].X, 0, 1e-9);
+    EXPECT_NEAR(back[0].Y, 120, 1e-9);
+}
+
+TEST_F(LineAreaTest, LintelBearsOnBothEnds)
+{
+    Component->SubClass = "过梁";
+    Graphic().SetExtendDataPX(120);
+    struct Case {
+        double Bearing;
+        double Length;
+    };
+    for (const Case c : {Case{240, 1480}, Case{0.005, 1000}}) {
+        Component->Params.SetNumber("单边搁置长度", c.Bearing);
+        Shape->GetPointList()->Clear();
+        Graphic().SyncFillUpPoints();
+        AddPoints({{0, 0}, {1000, 0}});
+        Graphic().SyncFillUpPoints();
+        const TArrayGPointF outline = Graphic().BuildOutlinePolygon();
+        ASSERT_EQ(outline.size(), 4u);
+        EXPECT_NEAR(outline[1].X - outline[0].X, c.Length, 1e-9) << c.Bearing;
+        // The fill-up points are the bearing ends, the drawn points stay.
+        EXPECT_NEAR(Graphic().GetFillUpPointList()->GetPoint(0)->GetX(), 500 - c.Length / 2, 1e-9);
+        EXPECT_EQ(Shape->GetPointList()->GetPoint(0)->GetX(), 0);
+    }
+}
+
+TEST_F(LineAreaTest, ReversingKeepsTheBandInPlace)
+{
+    struct Case {
+        int Kind;
+        GPointF A, B;
+        int NewKind;
+        double NewPX;
+        bool Swapped;
+    };
+    const Case cases[] = {
+        {1, {1000, 0}, {0, 0}, 3, 140, true},
+        {3, {1000, 0}, {0, 0}, 1, 140, true},
+        {2, {1000, 0}, {0, 0}, 2, 140, true},
+        {1, {0, 0}, {1000, 0}, 1, 100, false},
+    };
+    for (const Case& c : cases) {
+        Shape->GetPointList()->Clear();
+        Graphic().SyncFillUpPoints();
+        AddPoints({c.A, c.B});
+        Graphic().SetBaseLineType(c.Kind);
+        Graphic().SetExtendDataPX(100);
+        const TArrayGPointF before = Graphic().BuildOutlinePolygon();
+        EXPECT_EQ(Graphic().NormalizeDirection(), c.Swapped);
+        EXPECT_EQ(Graphic().GetBaseLineType(), c.NewKind);
+        EXPECT_DOUBLE_EQ(Graphic().GetExtendDataPX(), c.NewPX);
+        EXPECT_EQ(Graphic().GetFillUpPointList()->GetPoint(0)->GetX(), Shape->GetPointList()->GetPoint(0)->GetX());
+        // The same band, walked the other way round.
+        const TArrayGPointF after = Graphic().BuildOutlinePolygon();
+        ASSERT_EQ(after.size(), 4u);
+        EXPECT_DOUBLE_EQ(std::fabs(GetPolygonArea(after.data(), 4)), std::fabs(GetPolygonArea(before.data(), 4)));
+        EXPECT_DOUBLE_EQ(std::min(after[0].Y, after[3].Y), std::min(before[0].Y, before[3].Y));
+    }
+}
+
+TEST_F(LineAreaTest, StraightWithinATenthOfADegree)
+{
+    const auto bent = [&](double Degrees) {
+        Shape->GetPointList()->Clear();
+        Graphic().SyncFillUpPoints();
+        const double t = Degrees * std::numbers::pi / 180;
+        AddPoints({{0, 0}, {1000, 0}, {1000 + 1000 * std::cos(t), -1000 * std::sin(t)}});
+        return Graphic().IsStraight();
+    };
+    EXPECT_TRUE(bent(0.05));
+    EXPECT_FALSE(bent(0.2));
+    Shape->GetPointList()->Clear();
+    EXPECT_FALSE(Graphic().IsStraight());
+    EXPECT_EQ(Graphic().GetAngle(), 0);
+    AddPoints({{0, 0}, {0, -10}});
+    EXPECT_TRUE(Graphic().IsStraight());
+    EXPECT_DOUBLE_EQ(Graphic().GetAngle(), 90);
+}
+
+TEST_F(LineAreaTest, WidthAndDataDefaults)
+{
+    Component->Width = 0;
+    EXPECT_EQ(Graphic().GetLineWidth(), 1);
+    Section->Component = nullptr;
+    Shape->DropComponentCaches();
+    EXPECT_EQ(Graphic().GetLineWidth(), 0);
+
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(Shape->GetShapeData());
+    ASSERT_NE(data, nullptr);
+    data->SetExtendShapeData(kvld::MakeObject<TCaAreaRectangData>());
+    Graphic().SetBaseLineType(1);
+    Graphic().SetExtendDataPX(50);
+    EXPECT_EQ(Graphic().GetBaseLineType(), 2);
+    EXPECT_EQ(Graphic().GetExtendDataPX(), 0);
+}
+
+TEST_F(LineAreaTest, CentreLineMove)
+{
+    AddPoints({{0, 0}, {1000, 0}, {1000, 1000}});
+    Graphic().SetBaseLineType(1);
+    Graphic().MoveToCentreLine();
+    EXPECT_EQ(Graphic().GetBaseLineType(), 4);
+    EXPECT_EQ(Graphic().GetExtendDataPX(), 120);
+    TCaPointList& points = *Shape->GetPointList();
+    EXPECT_NEAR(points.GetPoint(0)->GetY(), 120, 1e-9);
+    EXPECT_NEAR(points.GetPoint(1)->GetX(), 880, 1e-9);
+    EXPECT_NEAR(points.GetPoint(1)->GetY(), 120, 1e-9);
+    EXPECT_NEAR(points.GetPoint(2)->GetX(), 880, 1e-9);
+    // Already on the centre line: no point moves.
+    Graphic().SetExtendDataPX(3);
+    Graphic().MoveToCentreLine();
+    EXPECT_EQ(Graphic().GetExtendDataPX(), 120);
+    EXPECT_NEAR(points.GetPoint(1)->GetX(), 880, 1e-9);
+}
+
+TEST_F(LineAreaTest, AttributesAndTheirDefaults)
+{
+    Graphic().SetPXDistance(12.5);
+    Graphic().SetBShowPXHint(true);
+    EXPECT_NE(Written(Graphic()).find(R"( PXDistance="12.5" BShowPXHint="T">)"), std::string::npos);
+    for (const char* xml : {R"(<ShapeGraphic/>)", R"(<ShapeGraphic PXDistance="x" BShowPXHint="1"/>)"}) {
+        TElementHolder holder(Graphic(), "ShapeGraphic");
+        ASSERT_TRUE(holder.Read(xml));
+        EXPECT_EQ(Graphic().GetPXDistance(), 0) << xml;
+        EXPECT_FALSE(Graphic().GetBShowPXHint()) << xml;
+    }
+}
+
+TEST_F(LineAreaTest, PromptsAndPositions)
+{
+    EXPECT_EQ(Graphic().GetPromptText(), "单击开始画构件[QL1]");
+    AddPoints({{0, 0}});
+    EXPECT_EQ(Graphic().GetPromptText(), "左键继续/右键暂停[QL1],按 F3 进行基线切换");
+    Component->SubClass = "止水素砼带";
+    EXPECT_EQ(Graphic().GetPromptText(), "单击继续画布置区域");
+    // A repeated point is not added.
+    AddPoints({{0, 0}, {1000, 0}});
+    EXPECT_EQ(Shape->GetPointList()->GetCount(), 2);
+
+    EXPECT_EQ(Graphic().GetPositionText(), "");
+    Sheet->Positions[{0, 0}] = "A轴/1轴";
+    Sheet->Positions[{1000, 0}] = "A轴/1轴";
+    EXPECT_EQ(Graphic().GetPositionText(), "A轴/1轴");
+    Sheet->Positions[{1000, 0}] = "A轴/2轴";
+    EXPECT_EQ(Graphic().GetPositionText(), "A轴/1轴至A轴/2轴");
+}
+
+TEST_F(LineAreaTest, AreasAreScaledByTheSheet)
+{
+    Sheet->HS = 2;
+    Sheet->VS = 3;
+    const TArrayGPointF triangle = {{10, 10}, {20, 10}, {10, 30}};
+    EXPECT_DOUBLE_EQ(std::fabs(Graphic().GetScaledPolygonArea(triangle, 3)), 100 * 6);
+    EXPECT_EQ(Graphic().GetScaledPolygonArea(triangle, 2), 0);
+    // Once built, the floor polygon answers the area.
+    AddPoints({{0, 0}, {100, 0}});
+    Graphic().BuildFloorPolygons();
+    TCaMultiPolygonList* own = Shape->GetMultiPolygonList();
+    ASSERT_EQ(own->GetCount(), 1);
+    EXPECT_EQ(own->GetPolygon(0)->GetOuterLoop().Count(), 4);
+    EXPECT_EQ(own->GetPolygon(0)->GetMidLoop().Count(), 2);
+    EXPECT_NEAR(own->GetPolygon(0)->GetSideLoop1()[0].Y, 0, 1e-9); // PX 0: the drawn line is the second side
+    EXPECT_NEAR(own->GetPolygon(0)->GetSideLoop2()[0].Y, 240, 1e-9);
+    EXPECT_DOUBLE_EQ(Graphic().GetArea(), 24000);
+}
+
+TEST_F(LineAreaTest, PointsOnTheBandAndClicks)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    Graphic().SetExtendDataPX(120);
+    for (const auto& [y, on] : {std::pair{119.0, true}, std::pair{121.0, false}, std::pair{120.05, true}})
+        EXPECT_EQ(Graphic().IsOnLine(500, y, 1), on) << y;
+    EXPECT_EQ(Graphic().HitTestPoint(0, 0, 1), 1);
+    EXPECT_EQ(Graphic().HitTestPoint(500, 100, 1), 2);
+    // No floor polygons yet: a click near the drawn line is a body hit.
+    EXPECT_EQ(Graphic().HitTestVertex(500, 15, 1), 2);
+    EXPECT_EQ(Graphic().HitTestVertex(500, 17, 1), 0);
+    EXPECT_EQ(Graphic().HitTestEdge(500, 0, 1), 0);
+    EXPECT_TRUE(Graphic().ContainsPoint(500, 100));
+    EXPECT_FALSE(Graphic().ContainsPoint(500, 130));
+    EXPECT_DOUBLE_EQ(Graphic().GetDistanceTo(500, 30), 30);
+
+    // A point within 0.01 of the last one is not added.
+    EXPECT_EQ(Graphic().AddPoint(nullptr, 1000.005, 0), 1);
+    EXPECT_EQ(Shape->GetPointList()->GetCount(), 2);
+    EXPECT_EQ(Graphic().GetFillUpPointList()->GetCount(), 2);
+}
+
+TEST_F(LineAreaTest, InsertionIndexAndSegmentUnderTheCursor)
+{
+    AddPoints({{0, 0}, {1000, 0}, {1000, 1000}});
+    EXPECT_EQ(Graphic().FindInsertIndex(500, 100, 1), -1);
+    EXPECT_EQ(Graphic().FindInsertIndex(500, 10, 1), 1);
+    EXPECT_EQ(Graphic().FindInsertIndex(1010, 500, 1), 2);
+    GPointF p{500, 10};
+    EXPECT_EQ(Graphic().GetSegmentIndexAt(p, 1), 0);
+    EXPECT_NEAR(p.Y, 0, 1e-9);
+    p = {990, 600};
+    EXPECT_EQ(Graphic().GetSegmentIndexAt(p, 1), 1);
+    p = {500, 500};
+    EXPECT_EQ(Graphic().GetSegmentIndexAt(p, 1), -1);
+}
+
+TEST_F(LineAreaTest, MovingKeepsFillUpPointsInStep)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    ASSERT_TRUE(Graphic().MovePointBy(1, 0, 500));
+    EXPECT_EQ(Graphic().GetFillUpPointList()->GetPoint(1)->GetY(), 500);
+    Graphic().MoveBy(10, 20);
+    EXPECT_EQ(Graphic().GetFillUpPointList()->GetPoint(0)->GetX(), 10);
+    EXPECT_EQ(Shape->GetPointList()->GetPoint(1)->GetY(), 520);
+    // Snapping to the band's edge, perpendicular from the previous point.
+    double tolerance = 20;
+    double x = 0;
+    double y = 0;
+    std::string kind;
+    const GPointF previous{-300, 0};
+    ASSERT_TRUE(Graphic().SnapToEdge(tolerance, x, y, &previous, kind, 5, 1));
+    EXPECT_EQ(kind, "TCaSnapDrawingfiller");
+}
+
+} // namespace
