@@ -19,6 +19,7 @@ class TCaFloorMultiPolygonList;
 class TCaLineAreaData;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TCaMultiPolygonLineList;
 class TCaPointList;
 class TCaDigitizerShape;
 
@@ -127,6 +128,20 @@ public:
     void GetCentreLine(TArrayGPointF& Points) override { Points = BuildCentreLine(); }
     // Side 1 the second side, side 2 the first, as the floor polygons keep them.
     void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override;
+
+    // ---- Piece lines ------------------------------------------------------------
+    // Every builder empties Lines first. From the girder spans for a girder
+    // whose spans change their sections or that its supports divide, else from
+    // the cut pieces.
+    virtual void BuildPieceLines(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines);
+    // One per polygon ID of each span of the floor item (empty: the current one).
+    void BuildSpanPieceLines(TCaMultiPolygonLineList& Lines, std::string_view Floor);
+    // Each polygon's run along the drawn segments that its vertices' bands give.
+    void BuildCutPieceLines(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines);
+    // One per drawn segment.
+    void BuildSegmentPieceLines(TCaMultiPolygonLineList& Lines);
+    // Start segment, end segment, then start distance, ascending.
+    static int ComparePieceLines(TObject* A, TObject* B);
 
     // ---- Vertices ---------------------------------------------------------------
     // The list the vertex arrays come from: the fill-up points unless the drawn

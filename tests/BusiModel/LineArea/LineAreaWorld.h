@@ -2,6 +2,7 @@
 // A line-area plan shape on a drawing sheet, bound through its section to a
 // component of the test's own (width, sub-class, name and parameters).
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/LineArea/AreaTestSupport.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
@@ -46,6 +47,7 @@ public:
     double VS = 1;
     std::map<std::pair<double, double>, std::string> Positions;
     TObject* Link = nullptr;
+    TCaBaseFloor* Floor = nullptr;
 
     double GetHorzScale() override { return HS; }
     double GetVertScale() override { return VS; }
@@ -60,6 +62,7 @@ public:
         return it == Positions.end() ? std::string() : it->second;
     }
     TObject* GetAxisNetListLinkObject() override { return Link; }
+    TCaBaseFloor* GetFloor() override { return Floor; }
 };
 
 // root: sheet (plan shape of a graphic class G), section; the component apart.
