@@ -129,6 +129,17 @@ public:
     // Side 1 the second side, side 2 the first, as the floor polygons keep them.
     void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override;
 
+    // ---- Drawing --------------------------------------------------------------------
+    // The band, or the calculated floor polygons (with the cushion of foundation
+    // works); the drawn segments of a selected shape, the rubber band and the
+    // pending band while drawing, the grips.
+    void DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
+    // On another sheet of the floor: grey, or red while selected.
+    void DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool Plain,
+                     const kvld::TViewTransform& View) override;
+    // The shape's colour with the fill transparency of the drawing settings.
+    kvld::TColor32 GetFillColor();
+
     // ---- Piece lines ------------------------------------------------------------
     // Every builder empties Lines first. From the girder spans for a girder
     // whose spans change their sections or that its supports divide, else from
@@ -240,6 +251,7 @@ protected:
     TObject* FindMatchingAxisNet(std::string& ClassName, int& Match);
 
 private:
+    void DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
     // One side or the centre of each segment, joined.
     TArrayGPointF JoinedLine(int Which);
     double FPXDistance = 0;

@@ -1,5 +1,8 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -8,6 +11,8 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaLineAreaData.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +320,37 @@ TEST_F(LineAreaTest, MovingKeepsFillUpPointsInStep)
     const GPointF previous{-300, 0};
     ASSERT_TRUE(Graphic().SnapToEdge(tolerance, x, y, &previous, kind, 5, 1));
     EXPECT_EQ(kind, "TCaSnapDrawingfiller");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LineAreaTest, UncalculatedShapesDrawTheirBandCalculatedOnesTheirPolygons)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    kvld::TRecordingShapeCanvas canvas;
+    const kvld::TViewTransform view;
+    Graphic().DrawOn(canvas, false, view);
+    ASSERT_EQ(canvas.CallsStartingWith("Polygon").size(), 1u);
+    EXPECT_NE(canvas.Calls[0].find(" 240"), std::string::npos) << canvas.Calls[0];
+
+    // Once the sheet's floor item holds polygons, they are drawn instead.
+    auto floor = kvld::MakeObject<TCaBaseFloor>();
+    floor->SetFloorNo("1");
+    Sheet->Floor = floor.get();
+    TCaFloorMultiPolygonList* list = Shape->GetFloorMultiPolygonList();
+    list->SetItemCount(1);
+    list->GetFloorItem(0)->SetFloor("1");
+    for (double x : {0.0, 600.0}) {
+        auto& loop = list->GetFloorItem(0)->GetMPList()->AddNew().GetOuterLoop();
+        for (const GPointF p : {GPointF{x, 0}, GPointF{x + 400, 0}, GPointF{x + 400, 240}, GPointF{x, 240}})
+            loop.AddPoint(p.X, p.Y);
+    }
+    canvas.Calls.clear();
+    Graphic().DrawOn(canvas, false, view);
+    EXPECT_EQ(canvas.CallsStartingWith("Polygon").size(), 2u);
+    Sheet->Floor = nullptr;
 }
 
 } // namespace
