@@ -231,8 +231,12 @@ public:
     int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y) override;
     // Points, fill-up points and floor polygons.
     bool MoveBy(double DX, double DY) override;
-    // The vertex and its fill-up point.
+    // The vertex and its fill-up point, keeping the nearest girder span end in
+    // step; refused (nothing moves) where the spans forbid it.
     bool MovePointBy(int Index, double DX, double DY) override;
+    // Moves the span end nearest to Vertex by (DX, DY) unless the component's
+    // span flags or a support there forbid it.
+    bool MoveNearestSpanEnd(const GPointF& Vertex, double DX, double DY);
 
 protected:
     // The 2N-point band outline along the vertices V with mitred joints; Closed

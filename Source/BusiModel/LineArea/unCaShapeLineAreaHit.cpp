@@ -3,7 +3,14 @@
 // for the thin drawn line.
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
+#include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Foundation/unCaMemento.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
@@ -371,11 +378,79 @@ bool TCaShapeLineArea::MoveBy(double DX, double DY)
 bool TCaShapeLineArea::MovePointBy(int Index, double DX, double DY)
 {
     TCaPointList* points = GetPointList();
-    if (!points || !points->MovePointBy(Index, DX, DY))
+    TCaPoint* vertex = points ? points->GetPoint(Index) : nullptr;
+    if (!vertex)
+        return false;
+    if (!MoveNearestSpanEnd(vertex->GetGPointF(), DX, DY))
+        return false;
+    if (!points->MovePointBy(Index, DX, DY))
         return false;
     if (TCaPointList* fills = GetFillUpPointList(); fills && Index < fills->GetCount()) {
         const TCaPoint* moved = points->GetPoint(Index);
         fills->GetPoint(Index)->SetXY(moved->GetX(), moved->GetY());
     }
+    return true;
+}
+
+bool TCaShapeLineArea::MoveNearestSpanEnd(const GPointF& Vertex, double DX, double DY)
+{
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+    TCaFloorMultiPolygonList* list = GetFloorList();
+    TCaFloorMultiPolygonItem* item = list ? list->GetCurrentItem() : nullptr;
+    if (!item)
+        return true;
+    TCaUpHoldSeatList* supports = item->GetUpHoldList();
+    for (int i = 0; supports && i < supports->GetCount(); ++i)
+        if (TCaUpHoldSeat* seat = supports->GetSeat(i); seat && seat->GetIsArc())
+            return true; // arc supports: the spans are laid out again later
+    TCaPrjCompSpanList* spans = item->GetSpanList();
+    TCaPrjCompSpan* nearest = nullptr;
+    bool atStart = true;
+    double best = kHuge;
+    for (int i = 0; spans && i < spans->GetCount(); ++i) {
+        TCaPrjCompSpan* span = spans->GetSpan(i);
+        if (!span)
+            continue;
+        for (const bool start : {true, false}) {
+            const GPointF end = (start ? span->GetStartPoint() : span->GetEndPoint())->GetGPointF();
+            if (const double d = GetPointDistance(end, Vertex); d < best) {
+                best = d;
+                nearest = span;
+                atStart = start;
+            }
+        }
+    }
+    if (!nearest)
+        return true;
+    const bool icsp = component && component->GetICSP();
+    const bool iure = component && component->GetIURE();
+    const GPointF m = (atStart ? nearest->GetStartPoint() : nearest->GetEndPoint())->GetGPointF();
+    const GPointF o = (atStart ? nearest->GetEndPoint() : nearest->GetStartPoint())->GetGPointF();
+    const GPointF target{m.X + DX, m.Y + DY};
+    const GLineSeg spanLine{nearest->GetStartPoint()->GetGPointF(), nearest->GetEndPoint()->GetGPointF()};
+    const GLineEquation line = GetLineEquation(spanLine.P0, spanLine.P1);
+    const double norm = std::hypot(line.A, line.B);
+    const bool onLine = norm > 0 && std::fabs(line.A * target.X + line.B * target.Y + line.C) / norm <= 1e-6;
+    const auto same = [](const GPointF& A, const GPointF& B) {
+        return std::fabs(A.X - B.X) <= 1e-4 && std::fabs(A.Y - B.Y) <= 1e-4;
+    };
+    const bool moving = DX != 0 || DY != 0;
+    if (onLine && icsp) {
+        if (!IsPointOnSegment(spanLine, target, 1e-6))
+            return false;
+        if (moving && (same(target, o) || same(target, m)))
+            return false;
+    }
+    if (icsp && supports && supports->FindAtPoint(m.X, m.Y, 10))
+        return false;
+    const GPointF moved{Vertex.X + DX, Vertex.Y + DY};
+    const bool inside = IsPointOnSegment(spanLine, moved, 1e-6) && !same(moved, spanLine.P0) && !same(moved, spanLine.P1);
+    if (!inside && iure)
+        return false;
+    if (atStart)
+        nearest->SetStartPoint(target.X, target.Y);
+    else
+        nearest->SetEndPoint(target.X, target.Y);
     return true;
 }

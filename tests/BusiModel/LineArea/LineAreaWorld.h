@@ -22,6 +22,8 @@ public:
     std::string SubClass = "圈梁";
     std::string Name = "QL1";
     bool ChangeChild = false;
+    bool ICSP = false;
+    bool IURE = false;
     TParamTable Params;
 
     ICaCompParamAccess* GetParamAccess() override { return &Params; }
@@ -33,8 +35,8 @@ public:
     std::string GetCompCategory() override { return "梁"; }
     std::string GetCompSubClass() override { return SubClass; }
     double GetLineWidth() override { return Width; }
-    bool GetICSP() override { return false; }
-    bool GetIURE() override { return false; }
+    bool GetICSP() override { return ICSP; }
+    bool GetIURE() override { return IURE; }
     bool IfChangeChildParamShape() override { return ChangeChild; }
 };
 

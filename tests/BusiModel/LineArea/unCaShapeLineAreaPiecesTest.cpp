@@ -3,7 +3,12 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/LineArea/LineAreaWorld.h"
 
@@ -93,6 +98,37 @@ TEST_F(PieceLinesTest, SegmentPiecesAndMissingOutline)
     ASSERT_EQ(Lines->GetCount(), 2);
     EXPECT_TRUE(Lines->GetLine(1)->Flag);
     EXPECT_NEAR(Lines->GetLine(1)->GetLength(), 1000, 1e-9);
+}
+
+TEST_F(PieceLinesTest, SupportedGirderEndRefusesToMoveUnderOwnSpanSections)
+{
+    Place({{0, 0}, {1000, 0}});
+    TCaFloorMultiPolygonItem* item = Shape->GetFloorMultiPolygonList()->GetFloorItem(0);
+    auto* span = kvld::NewObject<TCaPrjCompSpan>();
+    span->SetStartPoint(0, 0);
+    span->SetEndPoint(1000, 0);
+    span->SetOwner(item->GetSpanList());
+    item->GetSpanList()->Add(span);
+    auto* seat = kvld::NewObject<TCaUpHoldSeat>();
+    seat->SetPoint(1000, 0);
+    seat->SetOwner(item->GetUpHoldList());
+    item->GetUpHoldList()->Add(seat);
+
+    Component->ICSP = true;
+    EXPECT_FALSE(Graphic().MovePointBy(1, 100, 0));
+    EXPECT_EQ(Shape->GetPointList()->GetPoint(1)->GetX(), 1000);
+    EXPECT_EQ(span->GetEndPoint()->GetX(), 1000);
+
+    // Divided by supports: an end moved off the span is refused too.
+    Component->ICSP = false;
+    Component->IURE = true;
+    EXPECT_FALSE(Graphic().MovePointBy(1, 100, 0));
+    // Otherwise the span end follows the vertex.
+    Component->IURE = false;
+    EXPECT_TRUE(Graphic().MovePointBy(1, 100, 0));
+    EXPECT_EQ(Shape->GetPointList()->GetPoint(1)->GetX(), 1100);
+    EXPECT_EQ(span->GetEndPoint()->GetX(), 1100);
+    EXPECT_EQ(Graphic().GetFillUpPointList()->GetPoint(1)->GetX(), 1100);
 }
 
 } // namespace
