@@ -7,12 +7,16 @@
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class ICaAxisNetCanvas;
+class ICaBluePrint;
 
 class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet>, public ICaAxisNetListIntf {
     KVLD_CLASS(TCaAxisNetList, TCaBaseItemNotify)
@@ -91,6 +95,15 @@ public:
     std::string NewAxisNetName() const;
     void RelayoutAll();
 
+    // Every net draws itself (nothing while invisible); with DrawBasePoint and
+    // nets, the base-point cross. ViewPolygon becomes the view polygon shared
+    // by all lists, its first four corners moved 15 pixels inwards; Sheet the
+    // list's view sheet.
+    void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGPointF& ViewPolygon, bool ShowInsertPoint,
+              bool DrawBasePoint, ICaBluePrint* Sheet, bool UseGlobalDrawSetting, const kvld::TViewTransform& View);
+    // The sheet that last drew the list; nullptr before.
+    ICaBluePrint* GetViewSheet() const { return FViewSheet; }
+
     // ICaAxisNetListIntf. Without a drawing sheet the scales are 1 and the
     // reference point is left untouched.
     void MoveBaseNetBy(TCaBaseAxisNet* Net, double DX, double DY) override;
@@ -100,7 +113,7 @@ public:
     double GetScaleY() override { return 1; }
     bool GetLocked() override { return FLK; }
     bool GetVisible() override { return FVisible; }
-    void GetViewPolygon(TArrayGPointF& Points) override { Points = FViewPolygon; }
+    void GetViewPolygon(TArrayGPointF& Points) override;
     void ModelToImage(double&, double&, double, double) override {}
     bool GetUseGlobalDrawSetting() override { return FUseGlobalDrawSetting; }
     std::vector<TCaBaseAxisNet*> GetAxisNets() override;
@@ -134,5 +147,6 @@ private:
     bool FVisible = true;
     bool FUseGlobalDrawSetting = false;
     std::string FBPIDPath;
-    TArrayGPointF FViewPolygon;
+    // Set while drawing, which must not write the pages.
+    kvld::TReadCache<ICaBluePrint> FViewSheet;
 };
