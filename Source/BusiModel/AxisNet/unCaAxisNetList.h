@@ -16,6 +16,7 @@
 #include <vector>
 
 class ICaAxisNetCanvas;
+class ICaFrmObserver;
 class ICaBluePrint;
 
 class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet>, public ICaAxisNetListIntf {
@@ -52,11 +53,19 @@ public:
     std::string GetBPIDPath() const { return FBPIDPath; }
 
     TCaBaseAxisNet* GetCurrentAxisNet() const { return FCurrentAxisNet; }
-    // Fires the changing event with the old net and the changed event with
-    // the new one, even when Net is already current.
+    // Fires the changing event with the old net, tells the observers, and fires
+    // the changed event with the new one, even when Net is already current.
     void SetCurrentAxisNet(TCaBaseAxisNet* Net);
     std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanging;
     std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanged;
+
+    // The observing forms, not owned: added once, told of a new current net
+    // (all but the sender's observer).
+    void AddObserver(ICaFrmObserver* Observer);
+    void RemoveObserver(ICaFrmObserver* Observer);
+    void RemoveAllObservers();
+    int ObserverCount() const;
+    void NotifyObservers(TObject* Sender);
 
     void SetLocked(bool Value);
     void SetVisible(bool Value) { FVisible = Value; }

@@ -2,6 +2,7 @@
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaFrmObserverIntf.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 
@@ -160,6 +161,35 @@ TEST(AxisNetListDraw, NetsAndTheBasePointCross)
     list->SetVisible(false);
     list->Draw(canvas, false, viewPolygon, false, true, nullptr, false, view);
     EXPECT_TRUE(canvas.FCalls.empty());
+}
+
+class TCountingForm : public TObject, public ICaFrmObserver {
+public:
+    int Refreshes = 0;
+    void RefreshView() override { ++Refreshes; }
+};
+
+TEST(AxisNetListObservers, ANewCurrentNetRefreshesEveryObserverButTheSender)
+{
+    auto list = kvld::MakeObject<TCaAxisNetList>();
+    TCountingForm a;
+    TCountingForm b;
+    list->AddObserver(&a);
+    list->AddObserver(&a);
+    list->AddObserver(&b);
+    EXPECT_EQ(list->ObserverCount(), 2) << "added once";
+    list->SetCurrentAxisNet(nullptr);
+    EXPECT_EQ(a.Refreshes, 1);
+    EXPECT_EQ(b.Refreshes, 1);
+    list->NotifyObservers(&a);
+    EXPECT_EQ(a.Refreshes, 1) << "the sender is not told";
+    EXPECT_EQ(b.Refreshes, 2);
+    list->RemoveObserver(&b);
+    list->SetCurrentAxisNet(nullptr);
+    EXPECT_EQ(b.Refreshes, 2);
+    EXPECT_EQ(a.Refreshes, 2);
+    list->RemoveAllObservers();
+    EXPECT_EQ(list->ObserverCount(), 0);
 }
 
 } // namespace
