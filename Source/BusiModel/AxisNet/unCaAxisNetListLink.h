@@ -20,6 +20,10 @@ class TCaAxisNetList;
 class TCaAxisPoint;
 class TCaBaseAxis;
 class TCaSnapLinesList;
+class ICaAxisNetCanvas;
+namespace kvld {
+struct TViewTransform;
+}
 
 class TCaAxisNetListLink : public TCaBaseItemNotify,
                            public ICaAxisNetListIntf,
@@ -94,6 +98,10 @@ public:
     TCaBaseAxis* FindAxisAt(double X, double Y, double Scale) const;
     TCaBaseAxis* FindLeftRightAxisOfNearestNet(const GLineSeg& Segment) const;
     TCaBaseAxis* FindDownUpAxisOfNearestNet(const GLineSeg& Segment) const;
+    // The list's drawing with the owning sheet; nothing without a sheet, a
+    // list or while the link is hidden.
+    void DrawOnBitmap(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGPointF& ViewPolygon, bool ShowInsertPoint,
+                      bool DrawBasePoint, bool UseGlobalDrawSetting, const kvld::TViewTransform& View);
     // The net of a line-area shape: the first that holds the band of its first
     // to last point, else the first it touches, else the nearest; nullptr for
     // another graphic or without a list.

@@ -1,8 +1,10 @@
-// The axis net a plan shape of the sheet stands on.
+// The axis nets on the link's sheet: their drawing and the net a plan shape
+// of the sheet stands on.
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
@@ -41,4 +43,14 @@ TObject* TCaAxisNetListLink::FindAxisNetAt(TCaDigitizerShape& Shape, GPointF& Po
     Angle = net->GetRotateAngle();
     ClassName = net->ClassName();
     return net;
+}
+
+void TCaAxisNetListLink::DrawOnBitmap(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGPointF& ViewPolygon,
+                                      bool ShowInsertPoint, bool DrawBasePoint, bool UseGlobalDrawSetting,
+                                      const kvld::TViewTransform& View)
+{
+    ICaBluePrint* sheet = Sheet();
+    TCaAxisNetList* list = sheet && FVisible ? GetAxisNetList() : nullptr;
+    if (list)
+        list->Draw(Canvas, Compact, ViewPolygon, ShowInsertPoint, DrawBasePoint, sheet, UseGlobalDrawSetting, View);
 }

@@ -1,6 +1,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
@@ -147,6 +148,36 @@ TEST_F(LineAreaOnAxisNet, PerpendicularSnapOntoAxisLines)
     EXPECT_EQ(FLink->GetSnapLines()->Count(), 5) << "not gathered again by itself";
     FLink->RebuildSnapLines();
     EXPECT_EQ(FLink->GetSnapLines()->Count(), 0);
+}
+
+class TCountingCanvas : public ICaAxisNetCanvas {
+public:
+    int Lines = 0;
+    void DrawStyledLine(kvld::TColor32, std::string_view, double, double, double, double) override { ++Lines; }
+    void DrawDashedLine(kvld::TColor32, kvld::TColor32, double, double, double, double) override {}
+    void DrawCircle(kvld::TColor32, int, int, int) override {}
+    void DrawArc(int, int, kvld::TColor32, int, int, int) override {}
+    void DrawTextCentered(std::string_view, kvld::TColor32, std::string_view, int, int, int) override {}
+    void DrawTextAlongSegment(double, double, double, double, std::string_view, kvld::TColor32, int,
+                              std::string_view) override
+    {
+    }
+};
+
+TEST_F(LineAreaOnAxisNet, DrawsTheNetsOnItsSheetOnly)
+{
+    TCountingCanvas canvas;
+    const kvld::TViewTransform view;
+    FLink->DrawOnBitmap(canvas, false, {}, false, false, false, view);
+    EXPECT_EQ(canvas.Lines, 0) << "without HAN no list";
+    FLink->SetHasAxisNet(true);
+    FLink->DrawOnBitmap(canvas, false, {}, false, false, false, view);
+    EXPECT_GT(canvas.Lines, 0);
+    EXPECT_EQ(FProject->GetAxisNetList()->GetViewSheet(), &FSheet);
+    const int drawn = canvas.Lines;
+    FLink->SetVisible(false);
+    FLink->DrawOnBitmap(canvas, false, {}, false, false, false, view);
+    EXPECT_EQ(canvas.Lines, drawn);
 }
 
 } // namespace
