@@ -112,14 +112,15 @@ public:
               bool DrawBasePoint, ICaBluePrint* Sheet, bool UseGlobalDrawSetting, const kvld::TViewTransform& View);
     // The sheet that last drew the list; nullptr before.
     ICaBluePrint* GetViewSheet() const { return FViewSheet; }
+    void SetViewSheet(ICaBluePrint* Sheet) { FViewSheet = Sheet; }
 
-    // ICaAxisNetListIntf. Without a drawing sheet the scales are 1 and the
-    // reference point is left untouched.
+    // ICaAxisNetListIntf, through the view sheet. Without one the scales are 1
+    // and the reference point is left untouched.
     void MoveBaseNetBy(TCaBaseAxisNet* Net, double DX, double DY) override;
     TCaBaseAxisNet* SyncBaseNet(TCaBaseAxisNet* Item) override;
-    void GetRefPoint(double&, double&) override {}
-    double GetScaleX() override { return 1; }
-    double GetScaleY() override { return 1; }
+    void GetRefPoint(double& X, double& Y) override;
+    double GetScaleX() override;
+    double GetScaleY() override;
     bool GetLocked() override { return FLK; }
     bool GetVisible() override { return FVisible; }
     void GetViewPolygon(TArrayGPointF& Points) override;

@@ -5,6 +5,8 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 
 namespace {
 
@@ -20,6 +22,27 @@ constexpr kvld::TColor32 kBasePointColor = 0x8C007F00;
 } // namespace
 
 void TCaAxisNetList::GetViewPolygon(TArrayGPointF& Points) { Points = SharedViewPolygon(); }
+
+double TCaAxisNetList::GetScaleX()
+{
+    ICaBluePrint* sheet = FViewSheet;
+    return sheet ? sheet->GetHorzScale() : 1;
+}
+
+double TCaAxisNetList::GetScaleY()
+{
+    ICaBluePrint* sheet = FViewSheet;
+    return sheet ? sheet->GetVertScale() : 1;
+}
+
+void TCaAxisNetList::GetRefPoint(double& X, double& Y)
+{
+    ICaBluePrint* sheet = FViewSheet;
+    if (auto* link = sheet ? dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLinkObject()) : nullptr) {
+        X = link->GetRefX();
+        Y = link->GetRefY();
+    }
+}
 
 void TCaAxisNetList::Draw(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGPointF& ViewPolygon,
                           bool ShowInsertPoint, bool DrawBasePoint, ICaBluePrint* Sheet, bool UseGlobalDrawSetting,

@@ -6,6 +6,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -343,4 +344,13 @@ bool TCaBasePosition::IsInArcSweep(TCaArcAxisNet& Net, const GPointF& Centre, co
     if (turn < 0)
         turn += 360;
     return turn <= Net.GetTotalAngle() + 1e-6;
+}
+
+void TCaBasePosition::SetAxisNetListLink(TCaAxisNetListLink* Link)
+{
+    FSheetLink = Link;
+    TCaAxisNetList* list = Link ? Link->GetAxisNetList() : nullptr;
+    auto* sheet = Link ? dynamic_cast<ICaBluePrint*>(Link->GetOwner()) : nullptr;
+    if (list && sheet && list->GetViewSheet() != sheet)
+        list->SetViewSheet(sheet);
 }

@@ -29,7 +29,9 @@ class TCaBasePosition {
 public:
     virtual ~TCaBasePosition() = default;
 
-    void SetAxisNetListLink(TCaAxisNetListLink* Link) { FSheetLink = Link; }
+    // The list's view sheet becomes the link's sheet, so that the scales used
+    // are those of this sheet.
+    void SetAxisNetListLink(TCaAxisNetListLink* Link);
     std::string GetNetName() const { return FNetName; }
 
     // The position of a point inside a straight-axis net (the chosen net once

@@ -174,6 +174,13 @@ TEST_F(LineAreaOnAxisNet, DrawsTheNetsOnItsSheetOnly)
     FLink->DrawOnBitmap(canvas, false, {}, false, false, false, view);
     EXPECT_GT(canvas.Lines, 0);
     EXPECT_EQ(FProject->GetAxisNetList()->GetViewSheet(), &FSheet);
+    FSheet.FHorzScale = 2;
+    FLink->SetRefPoint(100, 7);
+    EXPECT_EQ(FProject->GetAxisNetList()->GetScaleX(), 2) << "the view sheet's scales";
+    double rx = 0;
+    double ry = 0;
+    FProject->GetAxisNetList()->GetRefPoint(rx, ry);
+    EXPECT_EQ(ry, 7);
     const int drawn = canvas.Lines;
     FLink->SetVisible(false);
     FLink->DrawOnBitmap(canvas, false, {}, false, false, false, view);
