@@ -56,6 +56,15 @@ double RubberBandLength(TCaShapeGraphic& Graphic)
     return points->GetLast()->GetScaledDistance(cursor);
 }
 
+::TArrayGPointF LoopPoints(const unCaMultiPolygon::TBoLoop& Loop)
+{
+    ::TArrayGPointF points;
+    points.reserve(static_cast<std::size_t>(Loop.Count()));
+    for (int i = 0; i < Loop.Count(); ++i)
+        points.push_back({Loop[i].X, Loop[i].Y});
+    return points;
+}
+
 ::TArrayGPointF OffsetOutline(const ::TArrayGPointF& Points, double Distance)
 {
     if (Points.empty())

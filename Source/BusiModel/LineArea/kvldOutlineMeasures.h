@@ -9,7 +9,13 @@ class TCaFloorMultiPolygonList;
 class TCaShapeData;
 class TCaShapeGraphic;
 
+namespace unCaMultiPolygon {
+class TBoLoop;
+}
+
 namespace kvld {
+// The points of a polygon loop.
+TArrayGPointF LoopPoints(const unCaMultiPolygon::TBoLoop& Loop);
 // Closed perimeter of Points[0..High], every edge rounded to Digits before it is
 // added; two points count their one distance once; fewer give 0.
 double RoundedPerimeter(const TArrayGPointF& Points, int High, int Digits);

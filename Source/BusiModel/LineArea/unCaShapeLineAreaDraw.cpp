@@ -4,6 +4,9 @@
 // is drawn, and its grips.
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
+#include "BusiModel/LineArea/kvldPlanDraw.h"
+
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -24,26 +27,6 @@ constexpr kvld::TColor32 kOtherSheetOutline = 0xFF4E4E4E;
 // The cushion's platform colour $6BB7BD, made opaque with red and blue swapped.
 constexpr kvld::TColor32 kCushion = 0xFFBDB76B;
 
-TArrayGPointF LoopOf(const unCaMultiPolygon::TBoLoop& Loop)
-{
-    TArrayGPointF points;
-    for (int i = 0; i < Loop.Count(); ++i)
-        points.push_back({Loop[i].X, Loop[i].Y});
-    return points;
-}
-
-// Through the graphic's sheet and the view.
-kvld::TArrayGPointF ToScreen(TCaShapeGraphic& Graphic, const TArrayGPointF& Points, const kvld::TViewTransform& View)
-{
-    kvld::TArrayGPointF screen;
-    screen.reserve(Points.size());
-    for (const GPointF& p : Points) {
-        const GPointF s = Graphic.ModelToScreen(p.X, p.Y, View);
-        screen.push_back({s.X, s.Y});
-    }
-    return screen;
-}
-
 } // namespace
 
 kvld::TColor32 TCaShapeLineArea::GetFillColor()
@@ -54,7 +37,7 @@ kvld::TColor32 TCaShapeLineArea::GetFillColor()
 
 void TCaShapeLineArea::DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
 {
-    const kvld::TArrayGPointF screen = ToScreen(*this, GetVertexArray(false), View);
+    const kvld::TArrayGPointF screen = kvld::ScreenPoints(*this, GetVertexArray(false), View);
     for (std::size_t i = 1; i < screen.size(); ++i)
         Canvas.DrawLine(GetColor(), screen[i - 1].X, screen[i - 1].Y, screen[i].X, screen[i].Y, GetColor(), 0);
 }
@@ -69,16 +52,16 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     if (current && !IsDrawing()) {
         if (shape && shape->GetCompCategory() == "基础工程")
             for (const TArrayGPointF& cushion : BuildCushionOutlines())
-                Canvas.DrawPolygon(ToScreen(*this, cushion, View), kvld::kOpaqueBlack, kCushion);
+                Canvas.DrawPolygon(kvld::ScreenPoints(*this, cushion, View), kvld::kOpaqueBlack, kCushion);
         for (int i = 0; i < current->GetCount(); ++i)
-            Canvas.DrawPolygon(ToScreen(*this, LoopOf(current->GetPolygon(i)->GetOuterLoop()), View), kvld::kOpaqueBlack,
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop()), View), kvld::kOpaqueBlack,
                                GetFillColor());
         if (selected && !Plain)
             DrawDrawnSegments(Canvas, View);
     } else {
         const TArrayGPointF outline = BuildOutlinePolygon();
         if (!outline.empty())
-            Canvas.DrawPolygon(ToScreen(*this, outline, View), kvld::kOpaqueBlack, GetFillColor());
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, outline, View), kvld::kOpaqueBlack, GetFillColor());
         if (selected && !IsDrawing() && !Plain)
             DrawDrawnSegments(Canvas, View);
         TCaRecordPoint* cursor = GetRecordPoint();
@@ -91,7 +74,7 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
             TArrayGPointF band;
             const double w = GetLineWidth();
             BuildOutline(GetBaseLineType(), band, last.X, last.Y, cursor->GetX(), cursor->GetY(), w, w / 2);
-            const kvld::TArrayGPointF s = ToScreen(*this, band, View);
+            const kvld::TArrayGPointF s = kvld::ScreenPoints(*this, band, View);
             Canvas.DrawLine(kPendingFirstSide, s[0].X, s[0].Y, s[3].X, s[3].Y, kPendingFirstSide, 0.5);
             Canvas.DrawLine(kPendingSecondSide, s[1].X, s[1].Y, s[2].X, s[2].Y, kPendingSecondSide, 0.5);
         }
@@ -121,7 +104,7 @@ void TCaShapeLineArea::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canv
         const kvld::TColor32 fill = selected ? kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency)
                                              : grey;
         for (int i = 0; i < current->GetCount(); ++i)
-            Canvas.DrawPolygon(through(LoopOf(current->GetPolygon(i)->GetOuterLoop())),
+            Canvas.DrawPolygon(through(kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop())),
                                selected ? kvld::kOpaqueBlack : kOtherSheetOutline, fill);
         return;
     }

@@ -66,14 +66,6 @@ void FillLoop(unCaMultiPolygon::TBoLoop& Loop, const TArrayGPointF& Points)
         Loop.AddPoint(p.X, p.Y);
 }
 
-TArrayGPointF LoopPoints(const unCaMultiPolygon::TBoLoop& Loop)
-{
-    TArrayGPointF points;
-    for (int i = 0; i < Loop.Count(); ++i)
-        points.push_back({Loop[i].X, Loop[i].Y});
-    return points;
-}
-
 
 } // namespace
 
@@ -352,7 +344,7 @@ TArrayPTList TCaShapeLineArea::BuildCushionOutlines()
         polygons = floors->GetPolygons();
     const double e = CushionExtension(GetDigitizerShape());
     for (int i = 0; polygons && i < polygons->GetCount(); ++i)
-        result.push_back(kvld::OffsetOutline(LoopPoints(polygons->GetPolygon(i)->GetOuterLoop()), e));
+        result.push_back(kvld::OffsetOutline(kvld::LoopPoints(polygons->GetPolygon(i)->GetOuterLoop()), e));
     return result;
 }
 
@@ -363,7 +355,7 @@ TArrayGPointF TCaShapeLineArea::BuildCushionOutline()
     const TCaMultiPolygonList* polygons = floors ? floors->GetPolygons() : nullptr;
     TArrayGPointF ring;
     for (int i = 0; polygons && i < polygons->GetCount(); ++i) {
-        const TArrayGPointF loop = LoopPoints(polygons->GetPolygon(i)->GetOuterLoop());
+        const TArrayGPointF loop = kvld::LoopPoints(polygons->GetPolygon(i)->GetOuterLoop());
         if (i == 0 || ring.empty()) {
             ring = loop;
             continue;

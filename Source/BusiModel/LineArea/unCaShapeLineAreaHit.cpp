@@ -3,6 +3,8 @@
 // for the thin drawn line.
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
+
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
@@ -33,14 +35,6 @@ constexpr double kHitPixels = 16;
 double PolylineDistance(const TArrayGPointF& Points, const GPointF& P, GPointF& Nearest)
 {
     return GetPointPolylineDistance(Points.data(), static_cast<int>(Points.size()), P, Nearest);
-}
-
-TArrayGPointF LoopOf(const unCaMultiPolygon::TBoLoop& Loop)
-{
-    TArrayGPointF points;
-    for (int i = 0; i < Loop.Count(); ++i)
-        points.push_back({Loop[i].X, Loop[i].Y});
-    return points;
 }
 
 TArrayGPointF Closed(TArrayGPointF Points)
@@ -178,7 +172,7 @@ bool TCaShapeLineArea::ContainsPoint(double X, double Y)
     ICaBluePrint* sheet = GetBluePrint();
     TCaMultiPolygonList* current = sheet ? GetCurrentPolygonList() : nullptr;
     for (int i = 0; current && i < current->GetCount(); ++i) {
-        TArrayGPointF loop = LoopOf(current->GetPolygon(i)->GetOuterLoop());
+        TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
         for (GPointF& p : loop)
             p = sheet->ModelToImage(p);
         if (!loop.empty() && PointInPolygon(loop.data(), static_cast<int>(loop.size()), {X, Y}) != 2)
@@ -281,7 +275,7 @@ bool TCaShapeLineArea::SnapToVertex(double& Tolerance, double& OutX, double& Out
     bool found = TCaShapeLine::SnapToVertex(Tolerance, OutX, OutY, Kind, X, Y);
     TCaMultiPolygonList* current = GetBluePrint() ? GetCurrentPolygonList() : nullptr;
     for (int i = 0; current && i < current->GetCount(); ++i) {
-        const TArrayGPointF loop = LoopOf(current->GetPolygon(i)->GetOuterLoop());
+        const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
         if (loop.size() < 2)
             continue;
         for (const GPointF& p : loop)
@@ -329,7 +323,7 @@ bool TCaShapeLineArea::SnapToEdge(double& Tolerance, double& OutX, double& OutY,
     };
     if (TCaMultiPolygonList* current = GetCurrentPolygonList()) {
         for (int i = 0; i < current->GetCount(); ++i) {
-            const TArrayGPointF loop = LoopOf(current->GetPolygon(i)->GetOuterLoop());
+            const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
             if (loop.size() >= 2)
                 take(Closed(loop));
         }
