@@ -113,6 +113,16 @@ public:
     void CollectParasiticComponents(std::vector<TObject*>& List);
     // For a hosted drawn shape, the component of its host; nullptr.
     TObject* GetHostPrjComp();
+    // The drawn shape's position among the axis nets; empty without.
+    std::string GetAxisPositionText();
+    // The centre of the drawn graphic's image bounds; both 0 without.
+    void GetImageCentre(double& X, double& Y);
+    // Selects the drawn shape when it is visible and lies on Sheet.
+    void SelectDrawnShapeOn(TObject* Sheet);
+    // The spans, and the supports of a kind other than 3, of the drawn shape's
+    // current floor item; 0 without.
+    int GetSpanCount();
+    int GetActiveSupportCount();
     // The drawn shape's vertices rebuilt from the section, as its first vertex
     // is made, then those of each "构造柱" standing on it; the first rebuild's
     // answer, false without a drawn shape.
