@@ -215,6 +215,11 @@ public:
     std::uint8_t HitTestEdge(double, double, double) override { return 0; }
     // Inside or on the outline, or a current floor polygon (in image units).
     bool ContainsPoint(double X, double Y);
+    // An outline edge, converted to the model, overlaps the segment.
+    bool IntersectsSegment(const GLineSeg& Segment);
+    // The line's mid grips, then one at the middle of every edge of the
+    // current floor polygons (image coordinates, markers -1, -1, 0).
+    void RebuildMidPoints() override;
     // To the drawn segments; 1.7e308 without points.
     double GetDistanceTo(double X, double Y);
     // Before which drawn point a click goes; -1 beyond 16 pixels.

@@ -20,6 +20,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaPointMid.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
@@ -196,6 +197,46 @@ double TCaShapeLineArea::GetDistanceTo(double X, double Y)
                                                       nearest));
     }
     return best;
+}
+
+bool TCaShapeLineArea::IntersectsSegment(const GLineSeg& Segment)
+{
+    ICaBluePrint* sheet = GetBluePrint();
+    if (!sheet)
+        return false;
+    TArrayGPointF outline = BuildOutlinePolygon();
+    if (outline.size() <= 2)
+        return false;
+    for (GPointF& p : outline)
+        p = {sheet->ImageToModelX(p.X), sheet->ImageToModelY(p.Y)};
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (IsSegmentsOverlap(Segment, {outline[i], outline[(i + 1) % n]}, 1e-6, 1e-6))
+            return true;
+    return false;
+}
+
+void TCaShapeLineArea::RebuildMidPoints()
+{
+    TCaShapeLine::RebuildMidPoints();
+    ICaBluePrint* sheet = GetBluePrint();
+    TCaMultiPolygonList* current = sheet && VertexCount() >= 2 ? GetCurrentPolygonList() : nullptr;
+    TCaPointList* mids = GetMidPoints();
+    for (int i = 0; current && mids && i < current->GetCount(); ++i) {
+        const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
+        const std::size_t n = loop.size();
+        for (std::size_t k = 0; n > 1 && k < n; ++k) {
+            // The closing edge first.
+            const GPointF a = sheet->ModelToImage(loop[(k + n - 1) % n]);
+            const GPointF b = sheet->ModelToImage(loop[k]);
+            const int index = mids->AddXY(&TCaPointMid::StaticClassInfo(), (a.X + b.X) / 2, (a.Y + b.Y) / 2);
+            if (auto* mid = dynamic_cast<TCaPointMid*>(mids->GetPoint(index))) {
+                mid->SetPrevI(-1);
+                mid->SetNextI(-1);
+                mid->SetAPT(0);
+            }
+        }
+    }
 }
 
 // ---- Insertion and segments ----------------------------------------------------------

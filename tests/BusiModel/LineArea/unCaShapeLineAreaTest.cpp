@@ -350,7 +350,13 @@ TEST_F(LineAreaTest, UncalculatedShapesDrawTheirBandCalculatedOnesTheirPolygons)
     canvas.Calls.clear();
     Graphic().DrawOn(canvas, false, view);
     EXPECT_EQ(canvas.CallsStartingWith("Polygon").size(), 2u);
+    // Their edges get mid grips after the line's own.
+    Graphic().RebuildMidPoints();
+    EXPECT_EQ(Graphic().GetMidPoints()->GetCount(), 2 + 8) << "centre and segment grips, then 4 + 4 edges";
     Sheet->Floor = nullptr;
+    // An outline edge lying on the segment.
+    EXPECT_TRUE(Graphic().IntersectsSegment({{200, 240}, {800, 240}}));
+    EXPECT_FALSE(Graphic().IntersectsSegment({{200, 500}, {800, 500}}));
 }
 
 } // namespace
