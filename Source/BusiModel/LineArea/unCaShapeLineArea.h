@@ -5,6 +5,7 @@
 // component's line width around it, placed by the base-line type BL and the
 // eccentric offset PX of the line-area data, is the shape's outline, from which
 // floor polygons, lengths and areas follow. Outlines are rebuilt on every call.
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
@@ -21,6 +22,7 @@ class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class TCaMultiPolygonLineList;
 class TCaPointList;
+class TCaSnapLinesList;
 class TCaDigitizerShape;
 
 using TArrayPTList = std::vector<TArrayGPointF>;
@@ -32,6 +34,7 @@ public:
     // Installs the line-area data (CreateExtendData) in digitizer shape data
     // that holds another kind.
     explicit TCaShapeLineArea(TCaShapeData* Data);
+    ~TCaShapeLineArea() override;
 
     const kvld::TShapeGraphicClass* GetGraphicClass() const override
     {
@@ -226,6 +229,11 @@ public:
     int FindInsertIndex(double X, double Y, double Scale) override;
     // The fill-up segment whose band holds Point, or within 16 pixels (Point moves onto it).
     int GetSegmentIndexAt(GPointF& Point, double Scale) override;
+    // The edges of the current floor polygons (closing edge first) and the drawn
+    // line taken as closed, for snapping; empty without a sheet. The list lives
+    // outside the undo pages and is built again after they are written back.
+    void BuildSnapLines();
+    TCaSnapLinesList* GetSnapLines();
     // The drawn vertices, then the current floor polygons' vertices.
     bool SnapToVertex(double& Tolerance, double& OutX, double& OutY, std::string& Kind, double X, double Y) override;
     // The floor polygons' (or the outline's) closed edges, then the drawn line;
@@ -260,9 +268,13 @@ protected:
     TObject* FindMatchingAxisNet(std::string& ClassName, int& Match);
 
 private:
+    // Three drawn points with an arc vertex: the cursor moves onto the arc along
+    // the ray from its centre; 0 before the middle point, 1 after it.
+    int GetArcSegmentIndexAt(GPointF& Point);
     void DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
     // One side or the centre of each segment, joined.
     TArrayGPointF JoinedLine(int Which);
     double FPXDistance = 0;
     bool FBShowPXHint = false;
+    kvld::TReadCache<TCaSnapLinesList> FSnapLines;
 };

@@ -45,6 +45,14 @@ TArrayGPointF Closed(TArrayGPointF Points)
     return Points;
 }
 
+bool HoldsArcVertex(const TCaPointList* Points)
+{
+    for (int i = 0; Points && i < Points->GetCount(); ++i)
+        if (const auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(Points->GetPoint(i)); vertex && vertex->GetArc())
+            return true;
+    return false;
+}
+
 } // namespace
 
 TCaMultiPolygonList* TCaShapeLineArea::GetCurrentPolygonList()
@@ -287,6 +295,8 @@ int TCaShapeLineArea::GetSegmentIndexAt(GPointF& Point, double Scale)
     TCaPointList* fills = GetFillUpPointList();
     if (!fills || fills->GetCount() < 2)
         return -1;
+    if (VertexCount() == 3 && HoldsArcVertex(GetPointList()))
+        return GetArcSegmentIndexAt(Point);
     const int kind = GetBaseLineType();
     const double w = GetLineWidth();
     const int last = fills->GetCount() - 1;
@@ -306,6 +316,36 @@ int TCaShapeLineArea::GetSegmentIndexAt(GPointF& Point, double Scale)
         }
     }
     return -1;
+}
+
+int TCaShapeLineArea::GetArcSegmentIndexAt(GPointF& Point)
+{
+    TCaMultiPolygonList* current = GetCurrentPolygonList();
+    if (!current)
+        return -1;
+    const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(0)->GetOuterLoop());
+    if (loop.size() < 3 || PointInPolygon(loop.data(), static_cast<int>(loop.size()), Point, 0.01) == 2)
+        return -1;
+    const TCaPointList* points = GetPointList();
+    const GPointF first = points->GetPoint(0)->GetGPointF();
+    const GPointF middle = points->GetPoint(1)->GetGPointF();
+    const GPointF last = points->GetPoint(2)->GetGPointF();
+    GPointF centre;
+    if (!GetCircumcenter(first.X, first.Y, middle.X, middle.Y, last.X, last.Y, centre.X, centre.Y))
+        return -1;
+    const double reach = GetPointDistance(centre, Point);
+    if (reach <= 0)
+        return -1;
+    // The ray from the centre through the cursor, carried a band width beyond it,
+    // meets the arc once when the cursor lies over the arc.
+    const double w = GetLineWidth();
+    const GPointF beyond{Point.X + (Point.X - centre.X) / reach * w, Point.Y + (Point.Y - centre.Y) / reach * w};
+    TArrayGPointF crossings;
+    GetSegmentArcIntersections(centre, beyond, first, middle, last, crossings, 0.0001);
+    if (crossings.size() != 1)
+        return -1;
+    Point = crossings.front();
+    return IsSegmentsIntersect({centre, Point}, {first, middle}, 0.0001) ? 0 : 1;
 }
 
 // ---- Snapping ----------------------------------------------------------------------------

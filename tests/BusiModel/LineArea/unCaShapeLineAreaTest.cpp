@@ -3,10 +3,12 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaSnapLine.h"
 #include "BusiModel/LineArea/LineAreaWorld.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -357,6 +360,67 @@ TEST_F(LineAreaTest, UncalculatedShapesDrawTheirBandCalculatedOnesTheirPolygons)
     // An outline edge lying on the segment.
     EXPECT_TRUE(Graphic().IntersectsSegment({{200, 240}, {800, 240}}));
     EXPECT_FALSE(Graphic().IntersectsSegment({{200, 500}, {800, 500}}));
+}
+
+} // namespace
+
+namespace {
+
+// Gives the sheet's floor item of the shape the rectangles (X0, Y0, X1, Y1).
+void SetCurrentPolygons(LineAreaTest& World, TCaBaseFloor& Floor, std::initializer_list<std::array<double, 4>> Boxes)
+{
+    Floor.SetFloorNo("1");
+    World.Sheet->Floor = &Floor;
+    TCaFloorMultiPolygonList* list = World.Shape->GetFloorMultiPolygonList();
+    list->SetItemCount(1);
+    list->GetFloorItem(0)->SetFloor("1");
+    for (const auto& b : Boxes) {
+        auto& loop = list->GetFloorItem(0)->GetMPList()->AddNew().GetOuterLoop();
+        for (const GPointF p : {GPointF{b[0], b[1]}, GPointF{b[2], b[1]}, GPointF{b[2], b[3]}, GPointF{b[0], b[3]}})
+            loop.AddPoint(p.X, p.Y);
+    }
+}
+
+TEST_F(LineAreaTest, ArcLinesPlaceTheCursorOnTheArcAndSplitAtTheMiddlePoint)
+{
+    AddPoints({{-1000, 0}, {0, 1000}, {1000, 0}});
+    auto* middle = dynamic_cast<TCaDigitizerPoint*>(Shape->GetPointList()->GetPoint(1));
+    ASSERT_NE(middle, nullptr);
+    middle->SetArc(true);
+    auto floor = kvld::MakeObject<TCaBaseFloor>();
+    GPointF p{-500, 800};
+    EXPECT_EQ(Graphic().GetSegmentIndexAt(p, 1), -1) << "no floor polygon to hold the cursor";
+    SetCurrentPolygons(*this, *floor, {{-1200, -10, 1200, 1200}});
+    struct Case {
+        GPointF Cursor;
+        int Segment;
+    };
+    for (const Case& c : {Case{{-500, 800}, 0}, Case{{500, 800}, 1}, Case{{0, 100}, -1}, Case{{0, 1500}, -1}}) {
+        p = c.Cursor;
+        EXPECT_EQ(Graphic().GetSegmentIndexAt(p, 1), c.Segment) << c.Cursor.X << "," << c.Cursor.Y;
+        if (c.Segment >= 0) {
+            EXPECT_NEAR(std::hypot(p.X, p.Y), 1000, 1e-6);
+            EXPECT_NEAR(std::atan2(p.Y, p.X), std::atan2(c.Cursor.Y, c.Cursor.X), 1e-9);
+        }
+    }
+    Sheet->Floor = nullptr;
+}
+
+TEST_F(LineAreaTest, SnapLinesHoldPolygonEdgesThenTheClosedDrawnLine)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    auto floor = kvld::MakeObject<TCaBaseFloor>();
+    SetCurrentPolygons(*this, *floor, {{0, 0, 400, 240}, {600, 0, 1000, 240}});
+    TCaSnapLinesList* lines = Graphic().GetSnapLines();
+    ASSERT_EQ(lines->Count(), 4 + 4 + 2);
+    EXPECT_EQ(lines->GetLine(0)->P0.Y, 240) << "closing edge first";
+    EXPECT_EQ(lines->GetLine(0)->P1.Y, 0);
+    EXPECT_EQ(lines->GetLine(8)->P0.X, 1000) << "drawn line from its last point";
+    EXPECT_EQ(lines->GetLine(9)->P1.X, 1000);
+    EXPECT_EQ(Graphic().GetSnapLines(), lines) << "kept until built again";
+    Sheet->Floor = nullptr;
+    Graphic().BuildSnapLines();
+    EXPECT_EQ(Graphic().GetSnapLines()->Count(), 2) << "no current polygons: the drawn line only";
 }
 
 } // namespace
