@@ -4,6 +4,9 @@
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace kvld {
 
 TArrayGPointF ScreenPoints(TCaShapeGraphic& Graphic, const std::vector<GPointF>& Points, const TViewTransform& View)
@@ -38,6 +41,44 @@ void DrawDashedOutline(IShapeCanvas& Canvas, const TArrayGPointF& Outline, TColo
         const TGPointF& b = Outline[(i + 1) % n];
         Canvas.DrawDashedLine(Color, kOpaqueWhite, a.X, a.Y, b.X, b.Y);
     }
+}
+
+void DrawClosedOutline(IShapeCanvas& Canvas, const TArrayGPointF& Outline, TColor32 Color)
+{
+    const std::size_t n = Outline.size();
+    for (std::size_t i = 0; n > 1 && i < n; ++i) {
+        const TGPointF& a = Outline[i];
+        const TGPointF& b = Outline[(i + 1) % n];
+        Canvas.DrawLine(Color, a.X, a.Y, b.X, b.Y, Color, 0);
+    }
+}
+
+double GetScreenAngle(const TGPointF& P0, const TGPointF& P1)
+{
+    const double dx = P1.X - P0.X;
+    const double dy = P1.Y - P0.Y;
+    if (std::fabs(dx) <= 1e-6)
+        return dy < 0 ? 270 : 90;
+    const double degrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+TGPointF PolarPoint(double Distance, double Angle, const TGPointF& Base)
+{
+    return {Base.X + Distance * std::cos(Angle), Base.Y + Distance * std::sin(Angle)};
+}
+
+void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std::string_view Text)
+{
+    // Red as the platform spells it (blue, green, red from the top byte down).
+    const TTextFont font{"tohama", 12, 0x0000FF};
+    if (Angle > 90 + 1e-6 && Angle < 180 - 1e-6) {
+        const double width = Canvas.MeasureText(Text, font).Width;
+        const TGPointF start = PolarPoint(width, (-Angle - 90) * std::numbers::pi / 180, {X, Y});
+        Canvas.DrawRotatedText(start.X, start.Y, Angle + 180, font, Text);
+        return;
+    }
+    Canvas.DrawRotatedText(X, Y, Angle, font, Text);
 }
 
 } // namespace kvld

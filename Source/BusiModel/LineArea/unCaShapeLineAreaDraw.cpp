@@ -64,6 +64,8 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
             Canvas.DrawPolygon(kvld::ScreenPoints(*this, outline, View), kvld::kOpaqueBlack, GetFillColor());
         if (selected && !IsDrawing() && !Plain)
             DrawDrawnSegments(Canvas, View);
+        else if (!selected && !IsDrawing() && !Plain && !outline.empty() && IsOfCurrentComponentSet())
+            kvld::DrawClosedOutline(Canvas, kvld::ScreenPoints(*this, outline, View), kvld::kOpaqueRed);
         TCaRecordPoint* cursor = GetRecordPoint();
         TCaPointList* points = GetPointList();
         if (IsDrawing() && cursor && points && points->GetCount() > 0) {
