@@ -79,10 +79,10 @@ public:
     // Swaps a two-point line into order and keeps the band in place.
     virtual bool NormalizeDirection();
     // Moves the drawn points onto the centre line: BL 4, PX w/2.
-    void MoveToCentreLine();
+    void MoveToCentreLine() override;
     // The drawn points into the fill-up point list (lintel and coping ends
     // become their bearing ends).
-    virtual void SyncFillUpPoints();
+    void SyncFillUpPoints() override;
     // PXDistance and BShowPXHint from the axis net under the shape; answers 0.
     virtual int UpdateAxisOffset();
 
@@ -118,7 +118,7 @@ public:
     TArrayGPointF BuildSpanOutline(TObject* Span);
     GPointF GetEndMidPoint(bool AtEnd, const GPointF& P0, const GPointF& P1);
     // The first span of the current floor item holding the segment; nullptr.
-    TObject* FindSpanAt(const GPointF& P0, const GPointF& P1);
+    TObject* FindSpanAt(const GPointF& P0, const GPointF& P1) override;
     // The single point's sheet coordinates, Default without points.
     GPointF GetRefPoint(const GPointF& Default);
     // The sheet's horizontal scale; 1 without a sheet.

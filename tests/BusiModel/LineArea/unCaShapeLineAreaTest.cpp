@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
 #include "BusiModel/LineArea/LineAreaWorld.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaLineAreaData.h"
@@ -421,6 +422,47 @@ TEST_F(LineAreaTest, SnapLinesHoldPolygonEdgesThenTheClosedDrawnLine)
     Sheet->Floor = nullptr;
     Graphic().BuildSnapLines();
     EXPECT_EQ(Graphic().GetSnapLines()->Count(), 2) << "no current polygons: the drawn line only";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LineAreaTest, SectionShapesPassLineEditsOnToTheirDrawnLine)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    TCaSectionShape* drawn = Root->AddNew<TCaSectionShape>();
+    Sheet->SetID("1");
+    Shape->SetID("2");
+    drawn->SetID("3");
+    drawn->LinkRelative(Shape);
+    ASSERT_EQ(drawn->GetDrawnShape(), Shape);
+    Graphic().SetBaseLineType(1);
+    drawn->MoveToCentreLine();
+    EXPECT_EQ(Graphic().GetBaseLineType(), 4);
+    // The drawn points reach the fill-up points only when they are passed on.
+    Shape->GetPointList()->GetPoint(1)->SetX(700);
+    drawn->SyncFillUpPoints();
+    EXPECT_EQ(Graphic().GetFillUpPointList()->GetPoint(1)->GetX(), 700);
+    EXPECT_EQ(drawn->FindSpanAt(0, 120, 700, 120), nullptr) << "no spans";
+    EXPECT_EQ(drawn->GetGraphicItem(), Shape->GetFloorMultiPolygonList());
+    double x = -1;
+    double y = -1;
+    drawn->GetBasePoint(x, y);
+    double cx = 0;
+    double cy = 0;
+    drawn->GetImageCentre(cx, cy);
+    EXPECT_EQ(x, cx) << "no parameterized section: the centre of the bounds";
+    EXPECT_EQ(y, cy);
+    Shape->SetBasePoint(5, 6);
+    drawn->GetBasePoint(x, y);
+    EXPECT_EQ(x, cx);
+
+    auto lone = kvld::MakeObject<TCaSectionShape>();
+    lone->MoveToCentreLine();
+    lone->SyncFillUpPoints();
+    EXPECT_EQ(lone->FindSpanAt(0, 0, 1, 1), nullptr);
+    EXPECT_EQ(lone->GetGraphicItem(), nullptr);
 }
 
 } // namespace
