@@ -15,6 +15,13 @@ public:
     // A segment dashed 4 pixels in each colour, through the buffered layer.
     virtual void DrawDashedLine(kvld::TColor32 Color1, kvld::TColor32 Color2, double X1, double Y1, double X2,
                                 double Y2) = 0;
+    // A segment Width pixels wide in one colour (fill and border alike); a
+    // canvas without wide lines draws it solid.
+    virtual void DrawWideLine(kvld::TColor32 Color, double Width, double X1, double Y1, double X2, double Y2)
+    {
+        (void)Width;
+        DrawStyledLine(Color, {}, X1, Y1, X2, Y2);
+    }
     virtual void DrawCircle(kvld::TColor32 Color, int Radius, int CX, int CY) = 0;
     // Whole degrees from StartDegree to EndDegree around (CX, CY).
     virtual void DrawArc(int StartDegree, int EndDegree, kvld::TColor32 Color, int Radius, int CX, int CY) = 0;

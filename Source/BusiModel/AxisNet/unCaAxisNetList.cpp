@@ -27,7 +27,11 @@ TCaAxisNetList::TCaAxisNetList()
     FLastInsertPoint.SetOwner(this);
 }
 
-TCaAxisNetList::~TCaAxisNetList() { ClearEntries(); }
+TCaAxisNetList::~TCaAxisNetList()
+{
+    RemoveAllObservers();
+    ClearEntries();
+}
 
 // ---- Owning-list operations ----------------------------------------------------------
 
@@ -176,6 +180,7 @@ void TCaAxisNetList::SetCurrentAxisNet(TCaBaseAxisNet* Net)
     if (OnCurrentAxisNetChanging)
         OnCurrentAxisNetChanging(FCurrentAxisNet);
     FCurrentAxisNet = Net;
+    NotifyObservers(this);
     if (OnCurrentAxisNetChanged)
         OnCurrentAxisNetChanged(Net);
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+class ICaAxisNetCanvas;
+class ICaFrmObserver;
 class ICaBluePrint;
 
 class TCaAxisNetList : public TCaBaseItemNotify, public kvld::TEntryList<TCaBaseAxisNet>, public ICaAxisNetListIntf {
@@ -51,11 +53,19 @@ public:
     std::string GetBPIDPath() const { return FBPIDPath; }
 
     TCaBaseAxisNet* GetCurrentAxisNet() const { return FCurrentAxisNet; }
-    // Fires the changing event with the old net and the changed event with
-    // the new one, even when Net is already current.
+    // Fires the changing event with the old net, tells the observers, and fires
+    // the changed event with the new one, even when Net is already current.
     void SetCurrentAxisNet(TCaBaseAxisNet* Net);
     std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanging;
     std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanged;
+
+    // The observing forms, not owned: added once, told of a new current net
+    // (all but the sender's observer).
+    void AddObserver(ICaFrmObserver* Observer);
+    void RemoveObserver(ICaFrmObserver* Observer);
+    void RemoveAllObservers();
+    int ObserverCount() const;
+    void NotifyObservers(TObject* Sender);
 
     void SetLocked(bool Value);
     void SetVisible(bool Value) { FVisible = Value; }
@@ -94,6 +104,13 @@ public:
     std::string NewAxisNetName() const;
     void RelayoutAll();
 
+    // Every net draws itself (nothing while invisible); with DrawBasePoint and
+    // nets, the base-point cross. ViewPolygon becomes the view polygon shared
+    // by all lists, its first four corners moved 15 pixels inwards; Sheet the
+    // list's view sheet.
+    void Draw(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGPointF& ViewPolygon, bool ShowInsertPoint,
+              bool DrawBasePoint, ICaBluePrint* Sheet, bool UseGlobalDrawSetting, const kvld::TViewTransform& View);
+
     // The drawing sheet whose scales and reference point the nets use (the
     // sheet that last handed itself over); kept outside the undo pages and
     // forgotten with them, and answered only while the project's sheet list
@@ -112,7 +129,7 @@ public:
     double GetScaleY() override;
     bool GetLocked() override { return FLK; }
     bool GetVisible() override { return FVisible; }
-    void GetViewPolygon(TArrayGPointF& Points) override { Points = FViewPolygon; }
+    void GetViewPolygon(TArrayGPointF& Points) override;
     void ModelToImage(double&, double&, double, double) override {}
     bool GetUseGlobalDrawSetting() override { return FUseGlobalDrawSetting; }
     std::vector<TCaBaseAxisNet*> GetAxisNets() override;
@@ -147,5 +164,4 @@ private:
     bool FVisible = true;
     bool FUseGlobalDrawSetting = false;
     std::string FBPIDPath;
-    TArrayGPointF FViewPolygon;
 };

@@ -5,8 +5,10 @@
 // millimetres goes through the link, with the sheet's scales.
 #include "BusiModel/AxisNet/unCaAxisNetListIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/LineArea/unCaAxisNetLocatorIntf.h"
 
 #include <memory>
 #include <string>
@@ -17,12 +19,21 @@ class ICaBluePrint;
 class TCaAxisNetList;
 class TCaAxisPoint;
 class TCaBaseAxis;
+class TCaSnapLinesList;
+class ICaAxisNetCanvas;
+namespace kvld {
+struct TViewTransform;
+}
 
-class TCaAxisNetListLink : public TCaBaseItemNotify, public ICaAxisNetListIntf, public ICaBluePrintAxisLink {
+class TCaAxisNetListLink : public TCaBaseItemNotify,
+                           public ICaAxisNetListIntf,
+                           public ICaBluePrintAxisLink,
+                           public ICaShapeAxisNetLocator {
     KVLD_CLASS(TCaAxisNetListLink, TCaBaseItemNotify)
 
 public:
     TCaAxisNetListLink();
+    ~TCaAxisNetListLink() override;
 
     // The project's list when HAN is set and the root is a project; else nullptr.
     TCaAxisNetList* GetAxisNetList() const;
@@ -94,6 +105,26 @@ public:
     TCaBaseAxis* FindAxisAt(double X, double Y, double Scale) const;
     TCaBaseAxis* FindLeftRightAxisOfNearestNet(const GLineSeg& Segment) const;
     TCaBaseAxis* FindDownUpAxisOfNearestNet(const GLineSeg& Segment) const;
+    // The list's drawing with the owning sheet; nothing without a sheet, a
+    // list or while the link is hidden.
+    void DrawOnBitmap(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGPointF& ViewPolygon, bool ShowInsertPoint,
+                      bool DrawBasePoint, bool UseGlobalDrawSetting, const kvld::TViewTransform& View);
+    // The net of a line-area shape: the first that holds the band of its first
+    // to last point, else the first it touches, else the nearest; nullptr for
+    // another graphic or without a list.
+    TCaBaseAxisNet* FindAxisNetOfLineArea(TObject* Shape) const;
+    // ICaShapeAxisNetLocator: the net of a line-area shape with the net's
+    // insertion point, rotation and class name; nullptr for other shapes.
+    TObject* FindAxisNetAt(TCaDigitizerShape& Shape, GPointF& Point, double& Angle, std::string& ClassName) override;
+    // The segments of every axis of every net (left, down, right, up lists),
+    // gathered on first use and kept until RebuildSnapLines.
+    TCaSnapLinesList* GetSnapLines();
+    void RebuildSnapLines();
+    // The foot of the perpendicular from PrevPoint onto the nearest axis line
+    // within MaxDist that crosses the cursor segment at 90 degrees within the
+    // drawing setting's window; false without PrevPoint.
+    bool FindPerpendicularSnap(double& MaxDist, double& X, double& Y, std::string& SnapKind, double PX, double PY,
+                               const GPointF* PrevPoint);
     // Selects the link, and with a list the list and every net.
     void SelectAll();
     void UnselectAll() {}
@@ -110,6 +141,7 @@ private:
     ICaBluePrint* Sheet() const;
 
     TCaDigitizerPoint FRefPoint;
+    kvld::TReadCache<TCaSnapLinesList> FSnapLines;
     bool FLK = false;
     bool FVisible = true;
     bool FHAN = false;

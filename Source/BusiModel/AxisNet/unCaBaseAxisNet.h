@@ -3,6 +3,7 @@
 // angle, four axis lists (one per side) and the intersection points, which the
 // net rebuilds whenever its axes move. The geometry of the axes is the
 // subclasses' LayoutAxes.
+#include "BusiModel/LineArea/unCaLineAreaAxisNetIntf.h"
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListIntf.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
@@ -18,7 +19,7 @@ namespace kvld {
 struct TViewTransform;
 }
 
-class TCaBaseAxisNet : public TCaBaseItemNotify, public virtual ICaAxisNetIntf {
+class TCaBaseAxisNet : public TCaBaseItemNotify, public virtual ICaAxisNetIntf, public ICaLineAreaAxisNet {
     KVLD_CLASS(TCaBaseAxisNet, TCaBaseItemNotify)
     KVLD_NEED_UNDO_REDO(true)
 

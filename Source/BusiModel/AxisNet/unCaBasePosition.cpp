@@ -1,9 +1,12 @@
 #include "BusiModel/AxisNet/unCaBasePosition.h"
 
+#include "BusiModel/AxisNet/unCaArcAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -11,6 +14,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -157,8 +161,9 @@ bool TCaBasePosition::GetPositionInNets(TCaAxisPositionRec& Pos, double Scale, d
         FIsArcNet = false;
         ComputeSpans(net);
         if (std::string_view(net.ClassName()) == "TCaArcAxisNet") {
-            // Arc positions are not answered yet.
             FIsArcNet = true;
+            if (GetArcPosition(Pos, net, false, Scale, X, Y))
+                return true;
             continue;
         }
         if (!IsInsideNet(net, p))
@@ -229,9 +234,8 @@ bool TCaBasePosition::GetPositionNearNet(TCaAxisPositionRec& Pos, double Scale, 
     FIsArcNet = false;
     ComputeSpans(*net);
     if (std::string_view(net->ClassName()) == "TCaArcAxisNet") {
-        // Arc positions are not answered yet.
         FIsArcNet = true;
-        return false;
+        return GetArcPosition(Pos, *net, true, Scale, X, Y);
     }
     ClearPosition(Pos);
     if (FNetName != "辅轴") {
@@ -290,3 +294,65 @@ bool TCaBasePosition::FindIntersectionInRect(double MinX, double MinY, double Ma
     }
     return false;
 }
+
+bool TCaBasePosition::GetArcPosition(TCaAxisPositionRec& Pos, TCaBaseAxisNet& Net, bool SkipInsideTest, double,
+                                     double X, double Y)
+{
+    ClearPosition(Pos);
+    auto* arcNet = dynamic_cast<TCaArcAxisNet*>(&Net);
+    TCaAxisList& arcs = Net.GetLeftAxisList();
+    TCaAxisList& radials = Net.GetDownAxisList();
+    TCaBaseAxis* first = radials.AxisAt(0);
+    if (!arcNet || !first)
+        return false;
+    const GPointF p{X, Y};
+    const GPointF c = first->GetBeginPoint()->GetGPointF();
+    const double r = GetPointDistance(c, p);
+    if (!SkipInsideTest && (r > arcNet->GetTotalRadius() || !IsInArcSweep(*arcNet, c, p)))
+        return false;
+    const double tolerance = 12 * first->GetScaleX();
+    bool kept = false;
+    for (int i = 0; i < arcs.GetCount(); ++i) {
+        TCaBaseAxis* axis = arcs.AxisAt(i);
+        double diff = r - axis->GetPosition();
+        if (std::fabs(diff) <= tolerance)
+            diff = 0;
+        if (!kept || std::fabs(diff) < std::fabs(Pos[0].Offset)) {
+            Pos[0] = {axis, diff};
+            kept = true;
+        }
+    }
+    kept = false;
+    for (int i = 0; i < radials.GetCount(); ++i) {
+        TCaBaseAxis* axis = radials.AxisAt(i);
+        const GLineSeg ray{c, axis->GetEndPoint()->GetGPointF()};
+        double d = GetPointLineDistance(p, ray, 1e-6);
+        const double s = GetPerpendicularFoot(p, ray).X >= p.X ? 1 : -1;
+        if (d <= tolerance)
+            d = 0;
+        if (!kept || std::fabs(d) < std::fabs(Pos[3].Offset)) {
+            Pos[3] = {axis, d * s};
+            kept = true;
+        }
+    }
+    return true;
+}
+
+bool TCaBasePosition::IsInArcSweep(TCaArcAxisNet& Net, const GPointF& Centre, const GPointF& P)
+{
+    TCaBaseAxis* first = Net.GetDownAxisList().AxisAt(0);
+    if (!first)
+        return false;
+    // Counter-clockwise on the sheet (model Y grows downwards) from the first ray.
+    const auto degrees = [&](const GPointF& Q) {
+        double a = std::atan2(-(Q.Y - Centre.Y), Q.X - Centre.X) * 180 / std::numbers::pi;
+        return a < 0 ? a + 360 : a;
+    };
+    if (GetPointDistance(Centre, P) == 0)
+        return true;
+    double turn = degrees(P) - degrees(first->GetEndPoint()->GetGPointF());
+    if (turn < 0)
+        turn += 360;
+    return turn <= Net.GetTotalAngle() + 1e-6;
+}
+

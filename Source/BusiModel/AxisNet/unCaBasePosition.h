@@ -10,6 +10,7 @@
 
 class TCaBaseAxis;
 class TCaBaseAxisNet;
+class TCaArcAxisNet;
 class TCaAxisList;
 class TCaAxisNetList;
 class TCaAxisNetListLink;
@@ -39,6 +40,11 @@ public:
     // Against the chosen net, or the nearest one, for a point outside every
     // net; in the assistant net "辅轴" by its two nearest axes.
     bool GetPositionNearNet(TCaAxisPositionRec& Pos, double Scale, double X, double Y);
+    // In an arc net: the nearest arc axis (entry 0) by radius and the nearest
+    // radial axis (entry 3) with signed offsets; unless SkipInsideTest, false
+    // for a point beyond the net's radius or outside its sweep.
+    virtual bool GetArcPosition(TCaAxisPositionRec& Pos, TCaBaseAxisNet& Net, bool SkipInsideTest, double Scale,
+                                double X, double Y);
     // "A轴/3轴+1500": the left/right pair, then the up/down pair.
     virtual std::string FormatPosition(const TCaAxisPositionRec& Pos) const;
     // The position text of the graphic's shape.
@@ -71,6 +77,7 @@ private:
     TCaBaseAxisNet* FindNearestNet(const GPointF& P) const;
     static void FindTwoNearestAxes(TCaAxisPositionRec& Pos, TCaAxisList& List, const GPointF& P);
     static bool IsInsideNet(TCaBaseAxisNet& Net, const GPointF& P);
+    static bool IsInArcSweep(TCaArcAxisNet& Net, const GPointF& Centre, const GPointF& P);
 
     TCaAxisNetListLink* FSheetLink = nullptr;
     TCaShapeGraphic* FGraphic = nullptr;

@@ -248,3 +248,5 @@ void TCaHeteroAxisNet::SetAxisAngle(double Angle)
     NotifyList();
     SendChange(3);
 }
+
+TObject* TCaOrthoAxisNet::GetLastNearestStraightAxis() { return FLastNearestAxis; }

@@ -40,6 +40,7 @@ public:
     // Kind 2: left and right axes, 1: down and up axes.
     double FindNearestAxisToPoint(const GPointF& P, int Kind);
     TCaBeeLineAxis* GetLastNearestAxis() const { return FLastNearestAxis; }
+    TObject* GetLastNearestStraightAxis() override;
     static double RoundAngle(double Angle);
 
 protected:

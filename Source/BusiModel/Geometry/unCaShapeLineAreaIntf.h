@@ -28,6 +28,14 @@ public:
     virtual void GetCentreLine(TArrayGPointF& Points) = 0;
     virtual void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) = 0;
 
+    // What the section shape passes on to its drawn line-area graphic.
+    // The drawn points into the fill-up points.
+    virtual void SyncFillUpPoints() {}
+    // The drawn points onto the centre line of the band.
+    virtual void MoveToCentreLine() {}
+    // The first span of the current floor item holding the segment P0-P1; nullptr.
+    virtual TObject* FindSpanAt(const GPointF& /*P0*/, const GPointF& /*P1*/) { return nullptr; }
+
 protected:
     ~ICaShapeLineArea() = default;
 };

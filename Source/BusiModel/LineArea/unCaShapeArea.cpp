@@ -10,10 +10,14 @@
 
 KVLD_DEFINE_CLASS(TCaShapeArea, TCaDigitizerShapeGraphic, nullptr, {})
 
-TCaShapeArea::TCaShapeArea(TCaShapeData* Data)
+TCaShapeArea::TCaShapeArea(TCaShapeData* Data) : TCaShapeArea(Data, true) {}
+
+TCaShapeArea::TCaShapeArea(TCaShapeData* Data, bool InstallData)
     : TCaDigitizerShapeGraphic(Data), FFootPointList(kvld::NewObject<TCaPointList>())
 {
     FFootPointList->SetOwner(this);
+    if (!InstallData)
+        return;
     if (auto* data = dynamic_cast<TCaDigitizerShapeData*>(Data))
         if (!dynamic_cast<TCaAreaRectangData*>(data->GetExtendShapeData()))
             data->SetExtendShapeData(TCaShapeArea::CreateExtendData());
@@ -42,7 +46,13 @@ kvld::TColor32 TCaShapeArea::GetColor()
     return IsOwnerNotAdded() ? 0xFFFFFFFFu : TCaDigitizerShapeGraphic::GetColor();
 }
 
-bool TCaShapeArea::DeletedAfterEndDraw() { return GetPointCount() < 2; }
+int TCaShapeArea::VertexCount()
+{
+    const TCaPointList* points = GetPointList();
+    return points ? points->GetCount() : 0;
+}
+
+bool TCaShapeArea::DeletedAfterEndDraw() { return VertexCount() < 2; }
 
 std::string TCaShapeArea::GetXmlAttributes()
 {

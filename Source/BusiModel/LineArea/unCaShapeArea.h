@@ -146,11 +146,24 @@ public:
     // outline; nullptr.
     TObject* FindAxisNetInside();
 
-    // Draws nothing yet: the fills, cushions and labels of areas come with their
-    // drawing.
-    void Draw(kvld::TBitmap32&, bool, const kvld::TViewTransform&) override {}
+    // ---- Drawing ------------------------------------------------------------------
+    // The floor polygons once built (with the cushion of pile caps, footings and
+    // rafts), else the digitized outline with the rubber-band point while drawn;
+    // a selected shape's edges as bands and its grips.
+    void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View) override;
+    void DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
+    // On another sheet of a floor: the floor's polygons (red while selected,
+    // else grey), or the outline in grey.
+    void DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool Plain,
+                     const kvld::TViewTransform& View) override;
+    // Visible with a vertex, and more than one unless being drawn.
+    bool IsDrawable();
 
 protected:
+    // Without installing the rectangle data: a subclass installs its own kind.
+    TCaShapeArea(TCaShapeData* Data, bool InstallData);
+    // The drawn vertices (round areas answer no point count).
+    int VertexCount();
     // The floor polygon list of the shape data; nullptr without one, or while
     // it holds no polygon at all.
     TCaFloorMultiPolygonList* GetFloorList();

@@ -29,21 +29,6 @@ constexpr double kPi = std::numbers::pi;
 // mm2 to m2.
 constexpr double kSquareMetre = 1000000.0;
 
-TArrayGPointF OffsetOutline(const TArrayGPointF& Points, double Distance)
-{
-    if (Points.empty())
-        return {};
-    std::vector<kvld::TGPointF> in;
-    in.reserve(Points.size());
-    for (const GPointF& p : Points)
-        in.push_back({p.X, p.Y});
-    const kvld::TArrayGPointF out = TCaOuter::OffsetPolygon(in.data(), static_cast<int>(in.size()), Distance);
-    TArrayGPointF result;
-    result.reserve(out.size());
-    for (const kvld::TGPointF& p : out)
-        result.push_back({p.X, p.Y});
-    return result;
-}
 
 double AbsArea(const TArrayGPointF& Points)
 {
@@ -136,24 +121,14 @@ double TCaShapeArea::GetLength()
 
 double TCaShapeArea::GetOutlineArea()
 {
-    if (GetPointCount() <= 2)
+    if (VertexCount() <= 2)
         return 0;
     const TArrayGPointF outline = GetOutlinePoints(false);
     const int count = static_cast<int>(outline.size());
     return std::fabs(GetPolygonAreaOf(outline, count - 1, count));
 }
 
-TCaFloorMultiPolygonList* TCaShapeArea::GetFloorList()
-{
-    TCaShapeData* data = GetData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
-    TCaFloorMultiPolygonList* list = floors ? floors->GetFloorList() : nullptr;
-    // A list that holds nothing yet stands for no floor polygons: the vertices
-    // answer until the shape is calculated.
-    if (!list || (list->GetCount() == 0 && list->GetPolygons()->GetCount() == 0))
-        return nullptr;
-    return list;
-}
+TCaFloorMultiPolygonList* TCaShapeArea::GetFloorList() { return kvld::FilledFloorList(GetData()); }
 
 namespace {
 double ScaledOutlineArea(TCaShapeArea& Shape)
@@ -168,12 +143,12 @@ double TCaShapeArea::GetArea()
 {
     if (TCaFloorMultiPolygonList* list = GetFloorList())
         return list->GetPolygons()->GetArea();
-    return GetPointCount() > 2 ? ScaledOutlineArea(*this) : 0;
+    return VertexCount() > 2 ? ScaledOutlineArea(*this) : 0;
 }
 
 double TCaShapeArea::GetFloorArea(std::string_view Floor)
 {
-    if (GetPointCount() <= 2)
+    if (VertexCount() <= 2)
         return 0;
     if (TCaFloorMultiPolygonList* list = GetFloorList())
         return list->GetFloorArea(Floor);
@@ -182,7 +157,7 @@ double TCaShapeArea::GetFloorArea(std::string_view Floor)
 
 double TCaShapeArea::GetFloorPerimeter(std::string_view Floor)
 {
-    TCaFloorMultiPolygonList* list = GetPointCount() > 1 ? GetFloorList() : nullptr;
+    TCaFloorMultiPolygonList* list = VertexCount() > 1 ? GetFloorList() : nullptr;
     return list ? list->GetFloorPerimeter(Floor) : 0;
 }
 
@@ -190,7 +165,7 @@ double TCaShapeArea::GetDrawingArea()
 {
     if (!IsDrawing())
         return GetArea();
-    const int count = GetPointCount();
+    const int count = VertexCount();
     if (GetCurrentPoint())
         return count > 2 ? ScaledOutlineArea(*this) : 0;
     TCaRecordPoint* cursor = GetRecordPoint();
@@ -271,7 +246,7 @@ void TCaShapeArea::BuildCushionOutline(TArrayGPointF& Points)
     reversed.push_back(ring.front());
     ICaCompParamAccess* params = GetComponentParams();
     const double extension = params ? params->GetParamState("垫层外扩值").FValue : 0;
-    Points = OffsetOutline(reversed, extension);
+    Points = kvld::OffsetOutline(reversed, extension);
 }
 
 double TCaShapeArea::WorkingWidth(ICaCompParamAccess& Params)
@@ -290,13 +265,13 @@ bool TCaShapeArea::RawDigAreas(double& Bottom, double& Top)
         return false;
     TArrayGPointF cushion;
     BuildCushionOutline(cushion);
-    const TArrayGPointF bottom = OffsetOutline(cushion, WorkingWidth(*params));
+    const TArrayGPointF bottom = kvld::OffsetOutline(cushion, WorkingWidth(*params));
     Bottom = AbsArea(bottom) / kSquareMetre;
     Top = Bottom;
     if (params->GetParamState("支设挡土板").FResult == "不支设" && params->GetParamState("是否放坡").FResult == "放坡") {
         const double run =
             params->GetParamState("放坡系数").FValue * params->GetParamState("开挖深度").FValue * 1000;
-        Top = AbsArea(OffsetOutline(bottom, run)) / kSquareMetre;
+        Top = AbsArea(kvld::OffsetOutline(bottom, run)) / kSquareMetre;
     }
     return true;
 }

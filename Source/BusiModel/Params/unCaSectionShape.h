@@ -21,6 +21,7 @@ class TCaBaseComponent;
 class TCaDigitizerShape;
 class TCaExpr;
 class TCaSectionShapeParamList;
+class ICaShapeLineArea;
 
 class TCaSectionShape : public TCaBaseItemNotify, public ICaScript, public ICaCalculate, public ICaPlanSectionShape {
     KVLD_CLASS(TCaSectionShape, TCaBaseItemNotify)
@@ -113,6 +114,27 @@ public:
     void CollectParasiticComponents(std::vector<TObject*>& List);
     // For a hosted drawn shape, the component of its host; nullptr.
     TObject* GetHostPrjComp();
+    // The drawn shape's position among the axis nets; empty without.
+    std::string GetAxisPositionText();
+    // The centre of the drawn graphic's image bounds; both 0 without.
+    void GetImageCentre(double& X, double& Y);
+    // Selects the drawn shape when it is visible and lies on Sheet.
+    void SelectDrawnShapeOn(TObject* Sheet);
+    // The spans, and the supports of a kind other than 3, of the drawn shape's
+    // current floor item; 0 without.
+    int GetSpanCount();
+    int GetActiveSupportCount();
+    // Passed to a drawn line-area graphic; nothing for other drawn shapes.
+    void SyncFillUpPoints();
+    void MoveToCentreLine();
+    // The span of the drawn line-area's current floor item holding the segment
+    // (X1, Y1)-(X2, Y2); nullptr.
+    TObject* FindSpanAt(double X1, double Y1, double X2, double Y2);
+    // The drawn shape's floor polygon list; nullptr.
+    class TCaFloorMultiPolygonList* GetGraphicItem();
+    // The drawn shape's base point when its component has a parameterized
+    // section, else the centre of its graphic's bounds; both 0 without one.
+    void GetBasePoint(double& X, double& Y);
     // The drawn shape's vertices rebuilt from the section, as its first vertex
     // is made, then those of each "构造柱" standing on it; the first rebuild's
     // answer, false without a drawn shape.
@@ -182,6 +204,8 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // The drawn shape's graphic as a line area; nullptr for other graphics.
+    ICaShapeLineArea* GetDrawnLineArea();
     double Factor(std::string_view Code) const;
     // The drawn shape's graphic; nullptr without.
     class TCaShapeGraphic* Graphic();

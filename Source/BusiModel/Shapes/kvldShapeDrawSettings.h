@@ -49,6 +49,8 @@ struct TShapeDrawSettings {
     bool ShowFDBZHint = false;
     bool SnapEndPoint = true;
     bool LabelEnlargeNormal = false;
+    // The shortcut text of the base-line switch of line-area shapes being drawn.
+    std::string BaseLineSwitchKey = "F3";
     TNoteDefaults NoteSetting;
     TNoteDefaults LabelSetting = LabelDefaults();
 

@@ -1,6 +1,9 @@
 #include "BusiModel/AxisNet/unCaArcAxisNet.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaFrmObserverIntf.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,65 @@ TEST(AxisNetDraw, ArcsAndRadialDimensions)
     EXPECT_TRUE(arc->HitTest(3000 * std::cos(M_PI / 6), -3000 * std::sin(M_PI / 6), 1));
     EXPECT_FALSE(arc->HitTest(0, -3000, 1)) << "outside the sweep";
     EXPECT_FALSE(net->GetLeftAxisList().AxisAt(0)->HitTest(0, 0, 1)) << "a degenerate arc";
+}
+
+TEST(AxisNetListDraw, NetsAndTheBasePointCross)
+{
+    auto list = kvld::MakeObject<TCaAxisNetList>();
+    TRecordingCanvas canvas;
+    const kvld::TViewTransform view{0, 0, 0, 0, 2, 1, 1};
+    const TArrayGPointF viewPolygon = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    list->Draw(canvas, false, viewPolygon, false, true, nullptr, true, view);
+    EXPECT_EQ(canvas.Count("line 2348842752"), 0) << "no cross without nets";
+    EXPECT_TRUE(list->GetUseGlobalDrawSetting());
+    TArrayGPointF shared;
+    list->GetViewPolygon(shared);
+    ASSERT_EQ(shared.size(), 4u);
+    EXPECT_EQ(shared[0].X, 7.5);
+    EXPECT_EQ(shared[1].Y, 92.5);
+    EXPECT_EQ(shared[2].X, 92.5);
+
+    auto* net = DownNet().release();
+    net->SetOwner(list.get());
+    list->Add(net);
+    canvas.FCalls.clear();
+    list->Draw(canvas, false, viewPolygon, false, true, nullptr, false, view);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(canvas.Count("line 2348842752"), 2) << "the base-point cross, green 127 at alpha 140";
+    EXPECT_GT(canvas.Count("line "), 2) << "and the net's axes";
+    canvas.FCalls.clear();
+    list->SetVisible(false);
+    list->Draw(canvas, false, viewPolygon, false, true, nullptr, false, view);
+    EXPECT_TRUE(canvas.FCalls.empty());
+}
+
+class TCountingForm : public TObject, public ICaFrmObserver {
+public:
+    int Refreshes = 0;
+    void RefreshView() override { ++Refreshes; }
+};
+
+TEST(AxisNetListObservers, ANewCurrentNetRefreshesEveryObserverButTheSender)
+{
+    auto list = kvld::MakeObject<TCaAxisNetList>();
+    TCountingForm a;
+    TCountingForm b;
+    list->AddObserver(&a);
+    list->AddObserver(&a);
+    list->AddObserver(&b);
+    EXPECT_EQ(list->ObserverCount(), 2) << "added once";
+    list->SetCurrentAxisNet(nullptr);
+    EXPECT_EQ(a.Refreshes, 1);
+    EXPECT_EQ(b.Refreshes, 1);
+    list->NotifyObservers(&a);
+    EXPECT_EQ(a.Refreshes, 1) << "the sender is not told";
+    EXPECT_EQ(b.Refreshes, 2);
+    list->RemoveObserver(&b);
+    list->SetCurrentAxisNet(nullptr);
+    EXPECT_EQ(b.Refreshes, 2);
+    EXPECT_EQ(a.Refreshes, 2);
+    list->RemoveAllObservers();
+    EXPECT_EQ(list->ObserverCount(), 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "BusiModel/AxisNet/unCaBasePosition.h"
 
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaArcAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
@@ -8,6 +10,9 @@
 #include "BusiModel/Project/unCaProject.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -81,6 +86,62 @@ TEST(BasePosition, APointInANetIsPlacedByItsNearestAxes)
     fresh.SetAxisNetListLink(link.get());
     ASSERT_TRUE(fresh.GetPositionNearNet(pos, 1, -50000, -50000));
     EXPECT_EQ(fresh.GetNetName(), "轴网1") << "the nearest net";
+
+    link->SetOwner(nullptr);
+    nets.Clear();
+    kvld::UnregisterAxisNetClasses();
+}
+
+TEST(BasePosition, APointInAnArcNetIsPlacedByItsArcAndRay)
+{
+    kvld::RegisterAxisNetClasses();
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    TCaAxisNetList& nets = *project->GetAxisNetList();
+    auto* net = kvld::NewObject<TCaArcAxisNet>();
+    net->SetOwner(&nets);
+    net->SetName("弧形轴网");
+    net->BeginUpdate();
+    net->GetLeftAxisList().AddAxis("TCaArcLineAxis", "3000", "", -1);
+    net->GetLeftAxisList().AddAxis("TCaArcLineAxis", "3000", "", -1);
+    net->GetDownAxisList().AddAxis("TCaRadialLineAxis", "30", "", -1);
+    net->GetDownAxisList().AddAxis("TCaRadialLineAxis", "30", "", -1);
+    net->EndUpdate();
+    nets.Add(net);
+    auto link = kvld::MakeObject<TCaAxisNetListLink>();
+    link->SetOwner(project.get());
+    link->SetHasAxisNet(true);
+
+    TCaBasePosition position;
+    position.SetAxisNetListLink(link.get());
+    TCaAxisPositionRec pos;
+    const GPointF c = net->GetDownAxisList().AxisAt(0)->GetBeginPoint()->GetGPointF();
+    const auto polar = [&](double R, double Degrees) {
+        const double t = Degrees * std::numbers::pi / 180;
+        return GPointF{c.X + R * std::cos(t), c.Y - R * std::sin(t)};
+    };
+    // On the arc of radius 3000, on the ray at 30 degrees.
+    GPointF p = polar(3000, 30);
+    ASSERT_TRUE(position.GetPositionInNets(pos, 1, p.X, p.Y));
+    EXPECT_EQ(pos[0].Axis, net->GetLeftAxisList().AxisAt(1));
+    EXPECT_EQ(pos[0].Offset, 0);
+    EXPECT_EQ(pos[3].Axis, net->GetDownAxisList().AxisAt(1));
+    EXPECT_EQ(pos[3].Offset, 0);
+    // 500 beyond the first arc, off every ray by more than the tolerance.
+    p = polar(3500, 15);
+    ASSERT_TRUE(position.GetPositionInNets(pos, 1, p.X, p.Y));
+    EXPECT_EQ(pos[0].Axis, net->GetLeftAxisList().AxisAt(1));
+    EXPECT_NEAR(pos[0].Offset, 500, 1e-6);
+    EXPECT_NE(pos[3].Axis, nullptr);
+    EXPECT_NEAR(std::fabs(pos[3].Offset), 3500 * std::sin(15 * std::numbers::pi / 180), 1e-6);
+    // Outside the sweep or the radius: not in the net, but placed against it.
+    p = polar(3000, 90);
+    EXPECT_FALSE(position.GetPositionInNets(pos, 1, p.X, p.Y));
+    p = polar(7000, 30);
+    EXPECT_FALSE(position.GetPositionInNets(pos, 1, p.X, p.Y));
+    ASSERT_TRUE(position.GetPositionNearNet(pos, 1, p.X, p.Y));
+    EXPECT_EQ(pos[0].Axis, net->GetLeftAxisList().AxisAt(2));
+    EXPECT_NEAR(pos[0].Offset, 1000, 1e-6);
 
     link->SetOwner(nullptr);
     nets.Clear();

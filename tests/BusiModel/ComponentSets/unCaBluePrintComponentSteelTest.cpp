@@ -1,4 +1,5 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -80,8 +81,10 @@ TEST(BluePrintComponentSteel, TheCoverIsThatOfTheInstanceOnTheCurrentFloor)
     scene.FProject.SetCurFloorIndex(2);
     EXPECT_EQ(component.GetCoverText("30"), "30"); // no such floor
 
-    // A rectangle keeps no custom points.
-    EXPECT_EQ(component.GetCustomPointList(), nullptr);
+    // The custom points are those of the section shape: a rectangle keeps none.
     component.SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
-    EXPECT_EQ(component.GetCustomPointList(), nullptr);
+    TCaCustomParamPointList* points = component.GetCustomPointList();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points, dynamic_cast<ICaCustomParamPointsOwner&>(*component.GetParameterizeShape()).GetCustomPointList());
+    EXPECT_EQ(points->GetCount(), 0);
 }

@@ -130,4 +130,25 @@ TEST_F(SectionTest, ElementAndItsDefaults)
     EXPECT_EQ(copy->GetAreaModulus()->GetExpr(), "2"); // coefficients are not copied
 }
 
+TEST_F(SectionTest, DrawnShapeQueries)
+{
+    double x = -1;
+    double y = -1;
+    Drawn->GetImageCentre(x, y);
+    EXPECT_EQ(x, 0) << "off a sheet the image bounds are empty";
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(Drawn->GetSpanCount(), 0);
+    EXPECT_EQ(Drawn->GetActiveSupportCount(), 0);
+    EXPECT_EQ(Drawn->GetAxisPositionText(), "");
+    Drawn->SelectDrawnShapeOn(Section);
+    EXPECT_FALSE(Shape->GetSelected()) << "not on that sheet";
+    Drawn->SelectDrawnShapeOn(Root.get());
+    EXPECT_TRUE(Shape->GetSelected());
+
+    auto lone = kvld::MakeObject<TCaSectionShape>();
+    lone->GetImageCentre(x, y);
+    EXPECT_EQ(x, 0);
+    lone->SelectDrawnShapeOn(Root.get());
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +318,29 @@ TEST_F(AreaWorldTest, DrawingReadsRoundedResultsAndTheShapesCalculationStoresThe
     EXPECT_EQ(result->GetParamExpr(), "0"); // reading writes nothing back
     ASSERT_EQ(Shape->Calculate(), 0);
     EXPECT_EQ(result->GetParamExpr(), "4800"); // the last stored, "垫层周长"
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AreaWorldTest, DrawsItsOutlineAndTheEdgesOfASelectedShape)
+{
+    Area().AddPoint(nullptr, 0, 0);
+    Area().AddPoint(nullptr, 1000, 0);
+    Area().AddPoint(nullptr, 1000, 1000);
+    kvld::TRecordingShapeCanvas canvas;
+    const kvld::TViewTransform view;
+    Area().DrawOn(canvas, false, view);
+    EXPECT_EQ(canvas.CallsStartingWith("Polygon").size(), 1u);
+    EXPECT_TRUE(canvas.CallsStartingWith("Dashed").empty());
+    Shape->SetSelected(true);
+    canvas.Calls.clear();
+    Area().DrawOn(canvas, true, view);
+    EXPECT_EQ(canvas.Calls.size(), 1u) << "no highlights for another purpose";
+    canvas.Calls.clear();
+    Area().DrawOn(canvas, false, view);
+    EXPECT_EQ(canvas.CallsStartingWith("Dashed").size(), 3u) << "every edge, the closing one too";
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// How the line-area graphic paints itself: the band of an uncalculated shape,
+// or its calculated floor polygons (with the cushion of foundation works), the
+// drawn segments of a selected shape, the rubber band and pending band while it
+// is drawn, and its grips.
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
+#include "BusiModel/LineArea/kvldPlanDraw.h"
+
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaRecordPoint.h"
+#include "BusiModel/Shapes/kvldGraphicVertices.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
+
+namespace {
+
+constexpr kvld::TColor32 kRubberBand = 0xFFBFBFBF;
+constexpr kvld::TColor32 kPendingFirstSide = 0xFFFF00FF;
+constexpr kvld::TColor32 kPendingSecondSide = 0x7F00FF00;
+constexpr kvld::TColor32 kOtherSheetOutline = 0xFF4E4E4E;
+// The cushion's platform colour $6BB7BD, made opaque with red and blue swapped.
+constexpr kvld::TColor32 kCushion = 0xFFBDB76B;
+
+} // namespace
+
+kvld::TColor32 TCaShapeLineArea::GetFillColor()
+{
+    return kvld::WithAlpha(GetColor(), kvld::ShapeDrawSettings().AreaTransparency);
+}
+
+
+void TCaShapeLineArea::DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+{
+    const kvld::TArrayGPointF screen = kvld::ScreenPoints(*this, GetVertexArray(false), View);
+    for (std::size_t i = 1; i < screen.size(); ++i)
+        Canvas.DrawLine(GetColor(), screen[i - 1].X, screen[i - 1].Y, screen[i].X, screen[i].Y, GetColor(), 0);
+}
+
+void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    if (!GetVisible() || VertexCount() == 0 || !GetBluePrint())
+        return;
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    const bool selected = shape && shape->GetSelected();
+    TCaMultiPolygonList* current = GetCurrentPolygonList();
+    if (current && !IsDrawing()) {
+        if (shape && shape->GetCompCategory() == "基础工程")
+            for (const TArrayGPointF& cushion : BuildCushionOutlines())
+                Canvas.DrawPolygon(kvld::ScreenPoints(*this, cushion, View), kvld::kOpaqueBlack, kCushion);
+        for (int i = 0; i < current->GetCount(); ++i)
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop()), View), kvld::kOpaqueBlack,
+                               GetFillColor());
+        if (selected && !Plain)
+            DrawDrawnSegments(Canvas, View);
+    } else {
+        const TArrayGPointF outline = BuildOutlinePolygon();
+        if (!outline.empty())
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, outline, View), kvld::kOpaqueBlack, GetFillColor());
+        if (selected && !IsDrawing() && !Plain)
+            DrawDrawnSegments(Canvas, View);
+        else if (!selected && !IsDrawing() && !Plain && !outline.empty() && IsOfCurrentComponentSet())
+            kvld::DrawClosedOutline(Canvas, kvld::ScreenPoints(*this, outline, View), kvld::kOpaqueRed);
+        TCaRecordPoint* cursor = GetRecordPoint();
+        TCaPointList* points = GetPointList();
+        if (IsDrawing() && cursor && points && points->GetCount() > 0) {
+            const GPointF last = points->GetLast()->GetGPointF();
+            const GPointF a = ModelToScreen(last.X, last.Y, View);
+            const GPointF b = ModelToScreen(cursor->GetX(), cursor->GetY(), View);
+            Canvas.DrawLine(kRubberBand, a.X, a.Y, b.X, b.Y, kRubberBand, 0.5);
+            TArrayGPointF band;
+            const double w = GetLineWidth();
+            BuildOutline(GetBaseLineType(), band, last.X, last.Y, cursor->GetX(), cursor->GetY(), w, w / 2);
+            const kvld::TArrayGPointF s = kvld::ScreenPoints(*this, band, View);
+            Canvas.DrawLine(kPendingFirstSide, s[0].X, s[0].Y, s[3].X, s[3].Y, kPendingFirstSide, 0.5);
+            Canvas.DrawLine(kPendingSecondSide, s[1].X, s[1].Y, s[2].X, s[2].Y, kPendingSecondSide, 0.5);
+        }
+    }
+    if (selected && !Plain && !GetLocked() && !IsDrawing())
+        DrawGrips(Canvas, View);
+}
+
+void TCaShapeLineArea::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool,
+                                   const kvld::TViewTransform& View)
+{
+    if (!Sheet || !GetVisible() || VertexCount() < 2)
+        return;
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    const bool selected = shape && shape->GetSelected();
+    const auto through = [&](const TArrayGPointF& Points) {
+        kvld::TArrayGPointF screen;
+        for (const GPointF& p : Points) {
+            const GPointF image = Sheet->ModelToImage(p);
+            screen.push_back({kvld::WorldToScreenX(image.X, View), kvld::WorldToScreenY(image.Y, View)});
+        }
+        return screen;
+    };
+    const kvld::TColor32 grey = kvld::WithAlpha(kvld::GreyOf(GetColor()), kvld::ShapeDrawSettings().AreaTransparency);
+    TCaMultiPolygonList* current = GetCurrentPolygonList();
+    if (current && !IsDrawing()) {
+        const kvld::TColor32 fill = selected ? kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency)
+                                             : grey;
+        for (int i = 0; i < current->GetCount(); ++i)
+            Canvas.DrawPolygon(through(kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop())),
+                               selected ? kvld::kOpaqueBlack : kOtherSheetOutline, fill);
+        return;
+    }
+    const TArrayGPointF outline = BuildOutlinePolygon();
+    if (!outline.empty())
+        Canvas.DrawPolygon(through(outline), kvld::kOpaqueBlack, grey);
+}
