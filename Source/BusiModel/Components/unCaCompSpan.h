@@ -51,7 +51,7 @@ public:
     void GetWidthLineAt(TArrayGPointF& Points, const GPointF& P1, const GPointF& P2, const GPointF& P);
     // The vertex mean of the polygon's outer loop lies in the span; false for
     // an empty loop.
-    bool ContainsPolygonCentre(TCaMultiPolygon* Polygon);
+    bool ContainsPolygonCentre(const TCaMultiPolygon* Polygon);
     // Clockwise from +X to P1->P2, in [0, 2 pi).
     static double GetDirectionAngle(const GPointF& P1, const GPointF& P2);
     // Swaps the ends when the start comes after the end (X ascending, then Y

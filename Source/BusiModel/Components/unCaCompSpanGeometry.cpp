@@ -105,7 +105,7 @@ void TCaCompSpan::GetWidthLineAt(TArrayGPointF& Points, const GPointF& P1, const
     Points = {{P.X - h * u.Y, P.Y + h * u.X}, {P.X + h * u.Y, P.Y - h * u.X}};
 }
 
-bool TCaCompSpan::ContainsPolygonCentre(TCaMultiPolygon* Polygon)
+bool TCaCompSpan::ContainsPolygonCentre(const TCaMultiPolygon* Polygon)
 {
     if (!Polygon)
         return false;

@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
@@ -23,7 +24,9 @@ class TCaPrjCompSpan;
 class TCaUpHoldSeatList;
 class TCaHorzDeductionPointList;
 
-class TCaFloorMultiPolygonItem : public TCaPersistentBaseItem, public ICaFloorMultiPolygonItem {
+class TCaFloorMultiPolygonItem : public TCaPersistentBaseItem,
+                                 public ICaFloorMultiPolygonItem,
+                                 public kvld::IGirderFloorItem {
     KVLD_CLASS(TCaFloorMultiPolygonItem, TCaPersistentBaseItem)
     // In the undo pages with the plan shape's floor polygons.
     KVLD_NEED_UNDO_REDO(true)
@@ -84,8 +87,15 @@ public:
     void RebuildSpanPolygons();
     void AddSpanPolygon(std::unique_ptr<TCaMultiPolygon> Polygon);
     bool UpdateSupportLinks();
-    bool RebuildSpans();
     static bool LocateSpanPoint(TCaPointList* Line, TCaSpanPoint* Point);
+
+    // kvld::IGirderFloorItem: the girder break divides the beam by its spans.
+    bool RebuildSpans() override;
+    void RebuildPolygonsFromSpans() override;
+    void LinkSpansToSupports() override;
+    bool HasOffsetSpan() override;
+    int GetSpanCount() override;
+    kvld::IGirderSpan* GetSpan(int Index) override;
 
     // Floor, deep copies of the polygon lists and spans, the supports only where
     // the spans depend on them.

@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaMarkRect.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
@@ -19,7 +20,7 @@ class ICaFloorMultiPolygonItem;
 class TCaMultiPolygonList;
 class TCaUpHoldSeat;
 
-class TCaPrjCompSpan : public TCaCompSpan {
+class TCaPrjCompSpan : public TCaCompSpan, public kvld::IGirderSpan {
     KVLD_CLASS(TCaPrjCompSpan, TCaCompSpan)
 
 public:
@@ -102,6 +103,17 @@ public:
     // The property PropName of the span's in-situ label (span number ID + 1)
     // of the girder; empty when any link is missing.
     std::string GetLabelText(std::string_view PropName);
+
+    // kvld::IGirderSpan: the girder break names the span's sub-component and
+    // its polygons through these (polygon IDs as their decimal texts).
+    using TCaCompSpan::GetCompID;
+    std::string GetCompID() override;
+    void SetCompID(std::string_view Value) override;
+    using TCaCompSpan::SetID;
+    void SetID(int Value) override;
+    void ClearPolygonIDs() override;
+    void AddPolygonID(int ID) override;
+    bool ContainsPolygon(const TCaMultiPolygon& Polygon) override;
 
     // Also BPCompID, the width, the offset, the polygon IDs and the ID; the
     // support ID paths are not copied.

@@ -32,8 +32,8 @@ protected:
 // A floor item of a beam (besides kvld::IDeductionFloorItem).
 class IGirderFloorItem {
 public:
-    // The spans from the supports.
-    virtual void RebuildSpans() = 0;
+    // The spans from the supports; true when done.
+    virtual bool RebuildSpans() = 0;
     // One polygon per span, the inner polygons a copy of them.
     virtual void RebuildPolygonsFromSpans() = 0;
     virtual void LinkSpansToSupports() = 0;

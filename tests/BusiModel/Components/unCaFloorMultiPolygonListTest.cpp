@@ -252,6 +252,58 @@ TEST(FloorSpans, TheListMovesAndResetsSupportsOnEveryFloor)
     EXPECT_FALSE(beam.List().DeleteSelectedSupport());
 }
 
+// The girder break reaches the floor item and its spans only through its own
+// interfaces, cast from the floor item's.
+TEST(FloorSpans, TheGirderBreakDividesTheBeamThroughItsInterfaces)
+{
+    Beam beam(0, 6000);
+    beam.AddSupport(0);
+    TCaUpHoldSeat* middle = beam.AddSupport(3000);
+    beam.AddSupport(6000);
+    ICaFloorMultiPolygonItem* floorItem = &beam.Item();
+    auto* item = dynamic_cast<kvld::IGirderFloorItem*>(floorItem);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->RebuildSpans());
+    ASSERT_EQ(item->GetSpanCount(), 2);
+    EXPECT_EQ(item->GetSpan(2), nullptr);
+    EXPECT_EQ(item->GetSpan(-1), nullptr);
+    EXPECT_FALSE(item->HasOffsetSpan());
+    item->RebuildPolygonsFromSpans();
+    EXPECT_EQ(beam.Item().GetMPList()->GetCount(), 1);
+
+    // A span off the line keeps its own polygon, which only that span contains.
+    beam.Item().GetSpanList()->GetSpan(1)->SetSpanOffSetValue(0);
+    EXPECT_TRUE(item->HasOffsetSpan());
+    item->RebuildPolygonsFromSpans();
+    TCaMultiPolygonList* polygons = beam.Item().GetMPList();
+    ASSERT_EQ(polygons->GetCount(), 2);
+    EXPECT_TRUE(beam.Item().GetInMPList()->IsSameList(polygons, 1e-9));
+    kvld::IGirderSpan* first = item->GetSpan(0);
+    kvld::IGirderSpan* second = item->GetSpan(1);
+    EXPECT_TRUE(first->ContainsPolygon(*polygons->GetPolygon(0)));
+    EXPECT_FALSE(first->ContainsPolygon(*polygons->GetPolygon(1)));
+    EXPECT_TRUE(second->ContainsPolygon(*polygons->GetPolygon(1)));
+
+    // What the break writes into a span is what the span's owners read back.
+    TCaPrjCompSpan* span = beam.Item().GetSpanList()->GetSpan(1);
+    second->SetCompID("KL1-2");
+    second->SetID(1);
+    second->ClearPolygonIDs();
+    second->AddPolygonID(1);
+    EXPECT_EQ(span->GetCompID(), "KL1-2");
+    EXPECT_EQ(second->GetCompID(), "KL1-2");
+    EXPECT_EQ(span->GetIDValue(), 1u);
+    EXPECT_EQ(span->GetPolygonIDs(), std::vector<std::string>{"1"});
+    EXPECT_EQ(beam.Item().FindSpanByPolygonID("1"), span);
+    second->ClearPolygonIDs();
+    EXPECT_TRUE(span->GetPolygonIDs().empty());
+
+    // Linking finds the supports again by position.
+    span->SetStartUpHoldSeatIdpath("");
+    item->LinkSpansToSupports();
+    EXPECT_EQ(span->GetStartUpHoldSeatIdpath(), middle->GetIDPath());
+}
+
 TEST(FloorMultiPolygonItem, OwnsAndCopiesItsHorizontalDeductionPoints)
 {
     auto item = kvld::MakeObject<TCaFloorMultiPolygonItem>();

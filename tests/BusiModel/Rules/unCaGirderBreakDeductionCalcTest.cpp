@@ -101,7 +101,7 @@ public:
 // A floor item whose spans run between the supports its beam was given.
 class TGirderFloorItem : public kvld::test::TSceneFloorItem, public kvld::IGirderFloorItem {
 public:
-    void RebuildSpans() override
+    bool RebuildSpans() override
     {
         std::vector<double> cuts{FBeam->FFirst.X, FBeam->FLast.X};
         for (const auto& support : FBeam->FSupports)
@@ -113,6 +113,7 @@ public:
         for (std::size_t i = 1; i < cuts.size(); ++i)
             FSpans.emplace_back(cuts[i - 1], cuts[i]);
         ++FRebuilds;
+        return true;
     }
     void RebuildPolygonsFromSpans() override {}
     void LinkSpansToSupports() override { ++FLinks; }
