@@ -267,9 +267,9 @@ class TSceneShape : public TObject,
     KVLD_CLASS(TSceneShape, TObject)
 
 public:
-    TObject* GetBluePrint() override { return FSheet; }
+    TObject* GetBluePrintObject() override { return FSheet; }
     TObject* GetPrjComponent() override { return &FComponent; }
-    bool GetIsAdded() override { return FIsAdded; }
+    bool GetIsAdded() const override { return FIsAdded; }
     int GetFloorItemCount() override { return static_cast<int>(FFloorItems.size()); }
     IDeductionFloorItem* GetFloorItem(int Index) override { return FFloorItems.at(static_cast<std::size_t>(Index)).get(); }
     TCaMultiPolygonList* GetFloorInPolygons(std::string_view FloorNo) override

@@ -17,6 +17,10 @@ class TCaPrjCompSpanList;
 class TCaSpanPoint;
 class TCaUpHoldSeat;
 
+namespace kvld {
+class IDeductionFloorItem;
+}
+
 namespace unCaMultiPolygon {
 class TPoint2D;
 }
@@ -48,6 +52,12 @@ public:
     // polygon of this item, the span width and the span ID of Other's span.
     virtual bool FindCurrentJoint(ICaFloorMultiPolygonList* Other, std::int32_t& PolygonID, double& Value,
                                   int& SpanID) = 0;
+
+    // ---- What the deduction calculators read of the floor items (none by default) ----
+    // The items that answer kvld::IDeductionFloorItem, in list order.
+    virtual int GetDeductionFloorItemCount() { return 0; }
+    // nullptr out of range.
+    virtual kvld::IDeductionFloorItem* GetDeductionFloorItem(int /*Index*/) { return nullptr; }
 
     // ---- What the plan shape forwards to its floors (neutral answers by default) ----
     // The items as they were kept, then one item per floor of the sheet's map.

@@ -50,7 +50,7 @@ TObject* PrjComponentOf(TObject* Shape)
 kvld::IDeductionSheet* SheetOf(TObject* Shape)
 {
     auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
-    return shape ? AsIntf<kvld::IDeductionSheet>(shape->GetBluePrint()) : nullptr;
+    return shape ? AsIntf<kvld::IDeductionSheet>(shape->GetBluePrintObject()) : nullptr;
 }
 
 // The instance of the component on the floor of that number.

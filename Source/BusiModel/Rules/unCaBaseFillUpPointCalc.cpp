@@ -297,7 +297,7 @@ bool TCaGirderFillUpPointCalc::LoadPathEnds()
 {
     auto* shape = AsIntf<kvld::IDeductionShape>(FShape);
     auto* beam = AsIntf<kvld::IFillUpShape>(FShape);
-    return shape && shape->GetBluePrint() && beam && beam->GetPathEnds(FPathStart, FPathEnd);
+    return shape && shape->GetBluePrintObject() && beam && beam->GetPathEnds(FPathStart, FPathEnd);
 }
 
 void TCaGirderFillUpPointCalc::CollectFaceCrossings(const GPointF& Meeting)

@@ -31,7 +31,7 @@ int TCaBaseHeightDeductionCalc::Run(TObject* Shape, TObject* Component, kvld::ID
     FShapeIntf = AsIntf<kvld::IDeductionShape>(Shape);
     if (!Component || !FloorItem || !FShapeIntf)
         return 1;
-    auto* sheet = AsIntf<kvld::IDeductionSheet>(FShapeIntf->GetBluePrint());
+    auto* sheet = AsIntf<kvld::IDeductionSheet>(FShapeIntf->GetBluePrintObject());
     if (!sheet || !sheet->HasAxisNet())
         return 1;
     FPrjComponent = FShapeIntf->GetPrjComponent();

@@ -119,7 +119,7 @@ int TCaBoardSteelBreakDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& 
         return 0;
     FNeighbour = Neighbour;
     auto* neighbour = AsIntf<kvld::IDeductionShape>(Neighbour);
-    FNeighbourBluePrint = neighbour ? AsIntf<kvld::IDeductionSheet>(neighbour->GetBluePrint()) : nullptr;
+    FNeighbourBluePrint = neighbour ? AsIntf<kvld::IDeductionSheet>(neighbour->GetBluePrintObject()) : nullptr;
     if (!FNeighbourBluePrint || !FNeighbourBluePrint->HasAxisNet())
         return 0;
     FNeighbourComponent = FindNeighbourComponent(Neighbour, FNeighbourBluePrint);

@@ -59,7 +59,7 @@ TObject* NeighbourInstance(kvld::IRuleLineComponent& Instance, std::string_view 
 
 bool OnSheetWithAxisNet(kvld::IDeductionShape& Shape)
 {
-    auto* sheet = AsIntf<kvld::IDeductionSheet>(Shape.GetBluePrint());
+    auto* sheet = AsIntf<kvld::IDeductionSheet>(Shape.GetBluePrintObject());
     return sheet && sheet->HasAxisNet();
 }
 

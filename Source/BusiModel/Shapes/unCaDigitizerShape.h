@@ -8,6 +8,7 @@
 // "CombinDig").
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Geometry/kvldDeductionShapeIntf.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
@@ -33,7 +34,8 @@ class TCaSlopeBoardData;
 class TCaDigitizerShape : public TCaDrawingShape,
                           public ICaDigitizerShape,
                           public ICaCompSortOrder,
-                          public kvld::IGirderShape {
+                          public kvld::IGirderShape,
+                          public kvld::IDeductionShape {
     KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -329,6 +331,21 @@ public:
     // For a "现浇板" or "筏板": removes the slab steel among the intersecting
     // shapes on a shared floor that overlaps the slab.
     void RemoveSlabSteelOnRemove();
+
+    // ---- kvld::IDeductionShape (unCaDigitizerShapeDeduction.cpp) ----
+    // GetPrjComponent and GetIsAdded answer it as above. The sheet as an
+    // object; nullptr off a sheet.
+    TObject* GetBluePrintObject() override;
+    // The floor items that answer the calculators; none without a floor list.
+    int GetFloorItemCount() override;
+    kvld::IDeductionFloorItem* GetFloorItem(int Index) override;
+    // The inner polygons of that floor's item, else the own polygons; nullptr
+    // without a floor list.
+    TCaMultiPolygonList* GetFloorInPolygons(std::string_view FloorNo) override;
+    int GetIntersectShapeCount() override;
+    TObject* GetIntersectShape(int Index) override;
+    // The vertices' bounds; all 0 without vertices.
+    void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) override;
 
     // ---- Where the shape stands against points and other shapes ----
     // The vertices' (X, Y) in list order; the closing edge runs from the last
