@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Geometry/kvldDeductionShapeIntf.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
@@ -26,7 +27,8 @@ class TCaHorzDeductionPointList;
 
 class TCaFloorMultiPolygonItem : public TCaPersistentBaseItem,
                                  public ICaFloorMultiPolygonItem,
-                                 public kvld::IGirderFloorItem {
+                                 public kvld::IGirderFloorItem,
+                                 public kvld::IDeductionFloorItem {
     KVLD_CLASS(TCaFloorMultiPolygonItem, TCaPersistentBaseItem)
     // In the undo pages with the plan shape's floor polygons.
     KVLD_NEED_UNDO_REDO(true)
@@ -51,6 +53,13 @@ public:
     virtual void MirrorAboutHorizontal(double Y0);
     virtual void MirrorAboutVertical(double X0);
     virtual void MirrorAboutLine(double Slope, double Intercept);
+
+    // kvld::IDeductionFloorItem (unCaFloorMultiPolygonDeduction.cpp): the
+    // deductions cut the polygons, keep the built ones and place the parts cut
+    // away that still count in the extra list. GetFloor answers both interfaces.
+    TCaMultiPolygonList* GetMPList() override;
+    TCaMultiPolygonList* GetInMPList() override;
+    TCaMultiPolygonList* GetCutList() override;
 
     // ICaFloorMultiPolygonItem
     TCaUpHoldSeat* GetSupportAt(TCaSpanPoint* Point) override;

@@ -98,6 +98,10 @@ public:
     TCaMultiPolygonList* GetCurrentFloorExtraPolygons() override { return GetCurrentExtraPolygons(); }
     TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view Floor) override { return GetFloorInPolygons(Floor); }
     TCaMultiPolygonList* GetFloorPolygonsOf(std::string_view Floor) override { return GetFloorPolygons(Floor); }
+    // The floor items, as the deduction calculators read them
+    // (unCaFloorMultiPolygonDeduction.cpp).
+    int GetDeductionFloorItemCount() override;
+    kvld::IDeductionFloorItem* GetDeductionFloorItem(int Index) override;
     TCaMultiPolygonList* GetPolygons() const { return FPolygons.get(); }
     TCaFloorMultiPolygonList* GetFloorList() override { return this; }
     int AddFloorSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y,

@@ -58,6 +58,18 @@ TEST_F(ShapeDeductionTest, FloorInPolygonsAreTheFloorItemsElseTheOwnOnes)
     EXPECT_EQ(Intf->GetFloorInPolygons("b1"), floors.GetFloorItem(1)->GetInMPList());
     EXPECT_EQ(Intf->GetFloorInPolygons("1"), floors.GetFloorItem(0)->GetInMPList());
     EXPECT_EQ(Intf->GetFloorInPolygons("7"), Slab->GetMultiPolygonList());
+
+    // The floor items themselves, in list order, with their three lists.
+    ASSERT_EQ(Intf->GetFloorItemCount(), 2);
+    EXPECT_EQ(Intf->GetFloorItem(2), nullptr);
+    kvld::IDeductionFloorItem* basement = Intf->GetFloorItem(1);
+    ASSERT_NE(basement, nullptr);
+    EXPECT_EQ(basement->GetFloor(), "B1");
+    const TCaFloorMultiPolygonItem& item = *floors.GetFloorItem(1);
+    EXPECT_EQ(basement->GetMPList(), item.GetMPList());
+    EXPECT_EQ(basement->GetInMPList(), item.GetInMPList());
+    EXPECT_EQ(basement->GetCutList(), item.GetExtraList());
+    EXPECT_NE(basement->GetMPList(), basement->GetInMPList());
 }
 
 TEST_F(ShapeDeductionTest, IntersectingShapesInListOrderAndDeadOnesUnresolved)
