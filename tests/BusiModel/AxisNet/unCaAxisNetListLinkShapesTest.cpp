@@ -12,6 +12,8 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
+#include "support/OrthoAxisNet.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,14 +35,7 @@ protected:
     {
         kvld::RegisterAxisNetClasses();
         FProject->SetName("工程");
-        FNet = kvld::NewObject<TCaOrthoAxisNet>();
-        FNet->SetOwner(FProject->GetAxisNetList());
-        FNet->BeginUpdate();
-        FNet->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-        FNet->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-        FNet->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
-        FNet->EndUpdate();
-        FProject->GetAxisNetList()->Add(FNet);
+        FNet = kvld::test::AddOrthoAxisNet(*FProject, {"3000", "3000"}, {"6000"});
         FSheet.SetOwner(FProject.get());
         FSheet.Link = FLink.get();
         FLink->SetOwner(&FSheet);

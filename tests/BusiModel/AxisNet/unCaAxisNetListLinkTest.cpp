@@ -9,6 +9,8 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "support/SettingsXml.h"
 
+#include "support/OrthoAxisNet.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,14 +125,7 @@ protected:
     {
         kvld::RegisterAxisNetClasses();
         FProject->SetName("工程");
-        FNet = kvld::NewObject<TCaOrthoAxisNet>();
-        FNet->SetOwner(FProject->GetAxisNetList());
-        FNet->BeginUpdate();
-        FNet->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-        FNet->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-        FNet->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
-        FNet->EndUpdate();
-        FProject->GetAxisNetList()->Add(FNet);
+        FNet = kvld::test::AddOrthoAxisNet(*FProject, {"3000", "3000"}, {"6000"});
         FSheet.FHorzScale = 2;
         FSheet.FVertScale = 2;
         FSheet.SetOwner(FProject.get());

@@ -9,6 +9,8 @@
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Project/unCaProject.h"
 
+#include "support/OrthoAxisNet.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,17 +51,8 @@ TEST(BasePosition, APointInANetIsPlacedByItsNearestAxes)
     kvld::RegisterAxisNetClasses();
     auto project = kvld::MakeObject<TCaProject>();
     project->SetName("工程");
-    TCaAxisNetList& nets = *project->GetAxisNetList();
-    auto* net = kvld::NewObject<TCaOrthoAxisNet>();
-    net->SetOwner(&nets);
-    net->SetName("轴网1");
-    net->BeginUpdate();
-    for (int i = 0; i < 4; ++i)
-        net->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
-    net->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
-    net->GetLeftAxisList().AddAxis("TCaBeeLineAxis", "6000", "", -1);
-    net->EndUpdate();
-    nets.Add(net);
+    TCaOrthoAxisNet* net =
+        kvld::test::AddOrthoAxisNet(*project, {"3000", "3000", "3000", "3000"}, {"6000", "6000"}, "轴网1");
     auto link = kvld::MakeObject<TCaAxisNetListLink>();
     link->SetOwner(project.get());
     link->SetHasAxisNet(true);
@@ -88,7 +81,7 @@ TEST(BasePosition, APointInANetIsPlacedByItsNearestAxes)
     EXPECT_EQ(fresh.GetNetName(), "轴网1") << "the nearest net";
 
     link->SetOwner(nullptr);
-    nets.Clear();
+    project->GetAxisNetList()->Clear();
     kvld::UnregisterAxisNetClasses();
 }
 
