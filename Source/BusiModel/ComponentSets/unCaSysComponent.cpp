@@ -11,6 +11,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Steel/unCaSysSteelList.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -25,9 +26,11 @@
 
 KVLD_DEFINE_CLASS(TCaSysComponent, TCaBaseComponent, kvld::NewModelObject<TCaSysComponent>, {})
 
-TCaSysComponent::TCaSysComponent() : FParams(kvld::MakeUnrecorded<TCaCompParamList>())
+TCaSysComponent::TCaSysComponent()
+    : FParams(kvld::MakeUnrecorded<TCaCompParamList>()), FSteelList(kvld::MakeUnrecorded<TCaSysSteelList>())
 {
     FParams->SetOwner(this);
+    FSteelList->SetOwner(this);
     FImage.SetOwner(this);
 }
 
@@ -191,6 +194,7 @@ void TCaSysComponent::Assign(TObject* Source)
     FHostSubClasses = other->FHostSubClasses.view();
     FParasitic = other->FParasitic;
     FParams->Assign(other->FParams.get());
+    FSteelList->Assign(other->FSteelList.get());
     FImage.AssignFiles(other->FImage, other->GetStoreFolder(), other->GetGUID());
     ClearChildren();
     for (int i = 0; i < other->GetChildCount(); ++i) {
@@ -364,6 +368,8 @@ int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "CSN", FCustomShapeName.view());
     WriteText(Stream, head + ">");
     WriteChild(Stream, FParams.get(), {});
+    if (FSteelList->GetCount() > 0)
+        WriteChild(Stream, FSteelList.get(), "SLIST");
     // A picture that cannot be copied does not stop the writing.
     FImage.SaveFiles(GetStoreFolder(), GetGUID());
     for (int i = 0; i < GetChildCount(); ++i)
@@ -449,6 +455,11 @@ void TCaSysComponent::CreateChild(std::string_view Name, const TCaSAXAttributes&
 {
     if (kvld::SameText(Name, "CPLIST")) {
         Child = kvld::ReadParamList(*FParams, Attributes);
+    } else if (kvld::SameText(Name, "SLIST")) {
+        FSteelList->Clear();
+        TObject* none = nullptr;
+        FSteelList->StartElement({}, Attributes, none);
+        Child = FSteelList.get();
     } else if (kvld::SameText(Name, "Item")) {
         auto sub = kvld::MakeObject<TCaSysComponent>();
         sub->SetXmlTag("Item");

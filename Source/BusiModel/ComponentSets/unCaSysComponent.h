@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+class TCaCompParam;
 class TCaComponentStore;
+class TCaSysSteelList;
 class TCaSysCompSummary;
 class TCaSysComponentSet;
 class TCaComponent;
@@ -72,6 +74,15 @@ public:
     std::string GetCompModel() const { return FCompModel.str(); }
     void SetCompModel(std::string_view Value) { FCompModel = Value; }
     std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
+    // ---- Steel of the pattern (unCaSysComponentSteel.cpp) ----
+    // Owned; written as "SLIST" when it holds items.
+    TCaSysSteelList* GetSteelList() const { return FSteelList.get(); }
+    // System items first, then shape, other and user items, each kind in order.
+    void SortSteelList();
+    // A changed main-bar parameter (any but "箍筋") drops the steel items it made:
+    // "侧面纵筋" those of "侧面构造筋" and "侧面受扭筋", another code its own. A
+    // "构造柱" keeps its item "构造柱预留筋".
+    void ApplySteelParamChange(TCaCompParam* Param);
     std::string GetCustomShapeName() const { return FCustomShapeName.str(); }
     void SetCustomShapeName(std::string_view Value) { FCustomShapeName = Value; }
     TCaCompDirection GetCompDirect() const { return FDirection; }
@@ -154,6 +165,7 @@ private:
     void AssignDefinitionFrom(TCaBaseComponent& Source, TCaCompParamList* Params, const TCaComponentImage* Image);
 
     std::unique_ptr<TCaCompParamList> FParams;
+    std::unique_ptr<TCaSysSteelList> FSteelList;
     TCaComponentImage FImage;
     kvld::PageString FGUID;
     kvld::PageString FCompCode;

@@ -6,13 +6,14 @@
 // not stored.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/kvldCatalogLists.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
 #include <string_view>
 
-class TCaInputCompSteelInfo : public TCaPersistentBaseItem {
+class TCaInputCompSteelInfo : public TCaPersistentBaseItem, public ICaScript {
     KVLD_CLASS(TCaInputCompSteelInfo, TCaPersistentBaseItem)
 
 public:
@@ -44,6 +45,25 @@ public:
     bool GetCountByFormula() const { return FCountByFormula; }
     void SetCountByFormula(bool Value) { FCountByFormula = Value; }
 
+    // ---- The bar a row makes, and the row as the scope "单筋" of its formulas
+    // (unCaInputCompSteelInfoScope.cpp) ----
+    std::string GetSteelPicNum() const { return FSteelPicNum.str(); }
+    void SetSteelPicNum(std::string_view Value) { FSteelPicNum = Value; }
+    std::string GetSteelJoinType() const { return FSteelJoinType.str(); }
+    void SetSteelJoinType(std::string_view Value) { FSteelJoinType = Value; }
+    std::string GetCompSubClass() const { return FCompSubClass.str(); }
+    void SetCompSubClass(std::string_view Value) { FCompSubClass = Value; }
+    TObject* GetSelfObject() override { return this; }
+    // "直径", "间距" and "锚固": the anchorage factor of the grade ("一级钢锚固",
+    // "二级钢锚固", "三级钢锚固"), asked of the nearest owner's scope, times the
+    // diameter (0 when it is no number).
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    // "单筋" is the row itself; other scopes are the owner's.
+    ICaScript* GetNamespaceObject(std::string_view Name) override;
+    // What a formula shows for the variable: "错误" for an unknown one.
+    std::string GetVarDisplayText(std::string_view Name);
+
     // The base fields, the stored texts, grade, diameter, count, spacing and the
     // count flag.
     void Assign(TObject* Source) override;
@@ -68,6 +88,13 @@ private:
     kvld::PageString FSteelRadical;
     kvld::PageString FSteelSpacing;
     bool FCountByFormula = false;
+    kvld::PageString FSteelPicNum;
+    kvld::PageString FSteelJoinType;
+    kvld::PageString FCompSubClass;
+
+    ICaScript* OwnerScope() const;
+    std::string AnchorVariable() const;
+    double DiameterOrZero() const;
 };
 
 class TCaInputCompSteelInfoList : public TCaBaseItemNotify, public kvld::THookedEntryList<TCaInputCompSteelInfo> {

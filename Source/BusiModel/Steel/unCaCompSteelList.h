@@ -24,6 +24,23 @@ public:
     // Frees the items made by Owner.
     void RemoveSteelsOf(TSteelOwner Owner);
 
+    // ---- Items by code and owner (unCaBaseSteelListOps.cpp) ----
+    // Codes compare exactly here.
+    TCaBaseSteel* FindSteelByCode(std::string_view Code) const;
+    // 0 and "0" without such an item.
+    double GetSteelLengthByCode(std::string_view Code) const;
+    std::string GetSteelRadicalByCode(std::string_view Code) const;
+    // Code, with "[1]" appended while an item has it.
+    std::string MakeUniqueCode(std::string_view Code) const;
+    // System items first, then shape, other and user items, each group in order.
+    void SortByOwner();
+    void RemoveByCode(std::string_view Code);
+    void RemoveByOrgCode(std::string_view OrgCode);
+    // The length of the calculated item of that code that is not calculating; a
+    // list named "DIA" answers every name with 0 (not as text).
+    bool GetVarValue(std::string_view Name, double& Value) const;
+    bool GetVarValueText(std::string_view Name, std::string& Text) const;
+
     bool GetIsCalculated() override { return FCalculated; }
     void SetIsCalculated(bool Value) override { FCalculated = Value; }
     int Calculate() override;

@@ -1,12 +1,20 @@
 #include "BusiModel/Steel/unCaSteelParam.h"
 
+#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
+#include "BusiModel/Foundation/kvldScriptHost.h"
+#include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaSteelParam, TCaBaseItemNotify, kvld::NewModelObject<TCaSteelParam>, {})
@@ -15,6 +23,34 @@ KVLD_DEFINE_CLASS(TCaSteelParamList, TCaBaseItemNotify, kvld::NewModelObject<TCa
 namespace {
 
 TCaSteelParam* NewSteelParam() { return kvld::NewObject<TCaSteelParam>(); }
+
+// The script is kept as lines joined by line breaks and stored as one comma text.
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::string ScriptToCommaText(std::string_view Script)
+{
+    std::vector<std::string> lines;
+    if (!Script.empty())
+        for (std::size_t start = 0;;) {
+            const std::size_t end = Script.find(kLineBreak, start);
+            lines.emplace_back(Script.substr(start, end == std::string_view::npos ? end : end - start));
+            if (end == std::string_view::npos)
+                break;
+            start = end + kLineBreak.size();
+        }
+    return kvld::JoinCommaText(lines);
+}
+
+std::string CommaTextToScript(std::string_view Text)
+{
+    std::string script;
+    for (const std::string& line : kvld::SplitCommaText(Text)) {
+        if (!script.empty())
+            script += kLineBreak;
+        script += line;
+    }
+    return script;
+}
 
 } // namespace
 
@@ -30,13 +66,47 @@ void TCaSteelParam::SetParamExpr(std::string_view Value)
         return;
     FExpr.SetExpr(Value);
     FCalculated = false;
-    SendChangeNotify(this, cdUpward, 32);
+    if (FParamType == ptNumber)
+        SendChangeNotify(this, cdUpward, 32);
+}
+
+void TCaSteelParam::SetParamValue(double Value)
+{
+    FExpr.SetExpr(kvld::FloatToStr(Value));
+    FCalculated = false;
+    SendChangeNotify(this, cdUpward, 31);
+}
+
+void TCaSteelParam::SetParamType(TCaParamType Value)
+{
+    if (FParamType == Value)
+        return;
+    FParamType = Value;
+    SendChangeNotify(this, cdUpward, 30);
+}
+
+void TCaSteelParam::SetCalcScript(std::string_view Value)
+{
+    if (kvld::SameText(FScript.view(), Value))
+        return;
+    FScript = Value;
+    FCalculated = false;
+    SendChangeNotify(this, cdUpward, 33);
+}
+
+std::string TCaSteelParam::GetParamError() const
+{
+    std::string text;
+    CalcStateToText(static_cast<std::uint8_t>(FErrorCode), text);
+    return text;
 }
 
 std::string TCaSteelParam::GetParamResult() const
 {
     if (FErrorCode != 0)
         return "错误";
+    if (FParamType != ptNumber)
+        return FExpr.GetExpr();
     const kvld::TVariant value = FExpr.GetValue();
     return value.IsNumeric() ? kvld::FloatToStr(value.AsDouble()) : value.AsString();
 }
@@ -57,6 +127,22 @@ int TCaSteelParam::Calculate()
     if (FCalculated)
         return 0;
     FInCalc = true;
+    FScriptResult = 0;
+    if (!FScript.empty()) {
+        int code = 0;
+        if (!kvld::RunScriptUpOwners(this, FScript.view(), FScriptResult, code)) {
+            FErrorCode = 3;
+            FErrorProperty = "CalcScript";
+            FInCalc = false;
+            return code;
+        }
+        if (FScriptResult != 0) {
+            FErrorCode = 4;
+            FErrorProperty = "CalcScript";
+            FInCalc = false;
+            return code;
+        }
+    }
     int result = 0;
     try {
         result = FExpr.Calculate(dynamic_cast<TCaSteelParamList*>(GetOwner()), FUnits.view());
@@ -108,7 +194,7 @@ int TCaSteelParam::SaveToStream(kvld::TStream* Stream)
     AppendAttr(element, "CA", XmlBoolToStr(FCalculated));
     AppendAttr(element, "ParamType", ClassName());
     AppendAttr(element, "DE", FDefExpr.view());
-    AppendAttr(element, "CS", FScript.view());
+    AppendAttr(element, "CS", ScriptToCommaText(FScript.view()));
     AppendAttr(element, "CD", GetCode());
     AppendAttr(element, "ET", std::to_string(FErrorCode));
     AppendAttr(element, "EP", FErrorProperty.view());
@@ -124,7 +210,7 @@ void TCaSteelParam::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     FCalculated = XmlStrToBool(Attributes.GetValueFromName("CA"));
     FDefExpr = Attributes.GetValueFromName("DE");
-    FScript = Attributes.GetValueFromName("CS");
+    FScript = CommaTextToScript(Attributes.GetValueFromName("CS"));
     SetCodeAndName(Attributes.GetValueFromName("CD"));
     FErrorCode = kvld::StrToIntDef(Attributes.GetValueFromName("ET"), 0);
     FErrorProperty = Attributes.GetValueFromName("EP");
@@ -157,12 +243,74 @@ bool TCaSteelParam::DispatchMessage(TMessage& Message)
 
 // ---- TCaSteelParamList ----------------------------------------------------------------
 
-TCaSteelParam* TCaSteelParamList::FindParamByCode(std::string_view Code) const
+int TCaSteelParamList::Add(TObject* Item)
+{
+    if (!Accepts(Item))
+        return -1;
+    const int index = GetCount();
+    Insert(index, Item);
+    return index;
+}
+
+void TCaSteelParamList::Insert(int Index, TObject* Item)
+{
+    auto* param = dynamic_cast<TCaSteelParam*>(Item);
+    if (!param)
+        return;
+    if (param->GetOwner() != this)
+        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
+    if (IndexOfCode(param->GetCode()) >= 0)
+        throw kvld::Exception("参数代号重复,无法新增!");
+    if (IndexOfName(param->GetName()) >= 0)
+        throw kvld::Exception("参数名称重复,无法新增!");
+    THookedEntryList::Insert(Index, Item);
+}
+
+int TCaSteelParamList::IndexOfCode(std::string_view Code) const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (TCaSteelParam* param = EntryAt(i); kvld::SameText(param->GetCode(), Code))
-            return param;
-    return nullptr;
+        if (kvld::SameText(EntryAt(i)->GetCode(), Code))
+            return i;
+    return -1;
+}
+
+int TCaSteelParamList::IndexOfName(std::string_view Name) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (kvld::SameText(EntryAt(i)->GetName(), Name))
+            return i;
+    return -1;
+}
+
+TCaSteelParam* TCaSteelParamList::FindParamByCode(std::string_view Code) const { return EntryAt(IndexOfCode(Code)); }
+
+void TCaSteelParamList::SortByDependency(std::vector<int>& Order) const
+{
+    if (static_cast<int>(Order.size()) < GetCount())
+        throw kvld::Exception("无法排序,动态数组分配空间不足!");
+    const std::vector<int> order = kvld::DependencyOrder(GetCount(), [this](int Index) {
+        std::vector<std::string> fields;
+        ExtractBracketFields(EntryAt(Index)->GetParamExpr(), fields);
+        std::vector<int> refs;
+        for (const std::string& field : fields)
+            refs.push_back(IndexOfCode(field));
+        return refs;
+    });
+    std::copy(order.begin(), order.end(), Order.begin());
+}
+
+bool TCaSteelParamList::UpdateFrom(const TCaSteelParamList& Other)
+{
+    if (GetCount() != Other.GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaSteelParam* own = EntryAt(i);
+        TCaSteelParam* other = Other.FindParamByCode(own->GetCode());
+        if (!other)
+            return false;
+        own->Assign(other);
+    }
+    return true;
 }
 
 int TCaSteelParamList::SetParam(std::string_view Code, std::string_view Expression)
@@ -213,12 +361,22 @@ int TCaSteelParamList::CalculateAll()
 {
     if (FCalculated)
         return 0;
-    int first = 0;
-    for (int i = 0; i < GetCount(); ++i)
-        if (const int result = EntryAt(i)->Calculate(); result != 0 && first == 0)
-            first = result;
+    std::vector<int> order(static_cast<std::size_t>(GetCount()));
+    SortByDependency(order);
+    FInCalc = true;
+    try {
+        for (const int index : order) {
+            TCaSteelParam* param = EntryAt(index);
+            param->Calculate();
+            if (!param->GetCalculated())
+                kvld::AddToOwnerCalcPool(this, param);
+        }
+    } catch (const std::exception&) {
+        // A parameter that cannot be evaluated stays in error; the others keep theirs.
+    }
     FCalculated = true;
-    return first;
+    FInCalc = false;
+    return 0;
 }
 
 bool TCaSteelParamList::SameParamValues(const TCaSteelParamList& Other) const
@@ -251,6 +409,16 @@ bool TCaSteelParamList::GetVarValue(std::string_view Name, double& Value, std::s
 }
 
 bool TCaSteelParamList::GetRuleText(std::string_view, std::string&) { return false; }
+
+void TCaSteelParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
+                                     std::string& ValueText, bool, std::string_view, bool)
+{
+    ValueText.clear();
+    if (Kind != 3)
+        Text = Name;
+    else if (IndexOfCode(Name) < 0)
+        Text = "[" + std::string(Name) + "]";
+}
 
 ICaScript* TCaSteelParamList::GetNamespaceObject(std::string_view Name)
 {
@@ -288,8 +456,16 @@ int TCaSteelParamList::StartElement(std::string_view Name, const TCaSAXAttribute
         FCalculated = Attributes.TryGetValue("CA", calculated) && XmlStrToBool(calculated);
         return saxContinue;
     }
-    if (kvld::SameText(Name, "SP"))
-        Child = kvld::ReadNewEntry(*this, this, Attributes, NewSteelParam);
+    if (kvld::SameText(Name, "SP")) {
+        // Added before its attributes are read, so that a file holding one code
+        // twice still reads both.
+        std::unique_ptr<TCaSteelParam> param(NewSteelParam());
+        param->SetOwner(this);
+        Add(param.get());
+        TObject* none = nullptr;
+        param->StartElement({}, Attributes, none);
+        Child = param.release();
+    }
     return saxContinue;
 }
 

@@ -5,6 +5,9 @@
 // question to its owner. Stored as "SPList" with one "SP" per parameter.
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
@@ -12,8 +15,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-class TCaSteelParam : public TCaBaseItemNotify {
+class TCaSteelParam : public TCaBaseItemNotify, public ICaCalculate {
     KVLD_CLASS(TCaSteelParam, TCaBaseItemNotify)
 
 public:
@@ -23,6 +27,20 @@ public:
     void SetCodeAndName(std::string_view Value);
     std::string GetParamExpr() const { return FExpr.GetExpr(); }
     void SetParamExpr(std::string_view Value);
+    // The expression becomes the value's text (change kind 31).
+    void SetParamValue(double Value);
+    TCaParamType GetParamType() const { return FParamType; }
+    void SetParamType(TCaParamType Value);
+    std::string GetCalcScript() const { return FScript.str(); }
+    // Stored when it differs ignoring case (change kind 33).
+    void SetCalcScript(std::string_view Value);
+    std::int32_t GetScriptResult() const { return FScriptResult; }
+    void SetScriptResult(std::int32_t Value) { FScriptResult = Value; }
+    bool GetIsChanged() const { return FIsChanged; }
+    void SetIsChanged(bool Value) { FIsChanged = Value; }
+    std::string GetErrorProperty() const { return FErrorProperty.str(); }
+    // "正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误".
+    std::string GetParamError() const;
     std::string GetDefExpr() const { return FDefExpr.str(); }
     void SetDefExpr(std::string_view Value) { FDefExpr = Value; }
     std::string GetUnits() const { return FUnits.str(); }
@@ -30,15 +48,20 @@ public:
     bool GetCalculated() const { return FCalculated; }
     void SetCalculated(bool Value) { FCalculated = Value; }
     bool GetInCalc() const { return FInCalc; }
-    // 0 correct, 1 cannot calculate, 2 division by zero.
+    // 0 correct, 1 cannot calculate, 2 division by zero, 3 the script does not
+    // compile, 4 the script failed while running.
     int GetErrorCode() const { return FErrorCode; }
-    // "错误" after an error, else the value as text.
+    // "错误" after an error, else the value as text (the expression for a
+    // parameter that is no number).
     std::string GetParamResult() const;
     // The value of the last calculation; 0 for one that is no number.
     double GetParamValue() const;
 
-    // With the owning list as scope; 0 at once when calculated.
-    int Calculate();
+    // The script first (run by the first host up the owners that takes it), then
+    // the expression with the owning list as scope; 0 at once when calculated.
+    int Calculate() override;
+    bool GetIsCalculated() override { return FCalculated; }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
 
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;
@@ -60,12 +83,17 @@ private:
     kvld::PageString FUnits;
     kvld::PageString FErrorProperty;
     int FErrorCode = 0;
+    std::int32_t FScriptResult = 0;
+    TCaParamType FParamType = ptNumber;
     bool FCalculated = false;
     bool FInCalc = false;
     bool FIsChanged = false;
 };
 
-class TCaSteelParamList : public TCaBaseItemNotify, public kvld::THookedEntryList<TCaSteelParam>, public ICaScript {
+class TCaSteelParamList : public TCaBaseItemNotify,
+                          public kvld::THookedEntryList<TCaSteelParam>,
+                          public ICaScript,
+                          public ICaExprTransHandler {
     KVLD_CLASS(TCaSteelParamList, TCaBaseItemNotify)
 
 public:
@@ -73,6 +101,21 @@ public:
     ~TCaSteelParamList() override { ClearEntries(); }
 
     TObject* GetSelfObject() override { return this; }
+
+    // A parameter joins only when this list owns it and its code and name are
+    // new here ("该参数父项不是自身,链接有问题，无法新增!", "参数代号重复,无法新增!",
+    // "参数名称重复,无法新增!").
+    int Add(TObject* Item) override;
+    void Insert(int Index, TObject* Item) override;
+    // Indexes of the parameter of that code or name in any ASCII case; -1 when none.
+    int IndexOfCode(std::string_view Code) const;
+    int IndexOfName(std::string_view Name) const;
+    // Order must hold Count entries: the indexes, the parameters an expression
+    // names before it.
+    void SortByDependency(std::vector<int>& Order) const;
+    // Each own parameter takes a copy of Other's parameter of the same code; false
+    // when the counts differ or at the first code Other lacks.
+    bool UpdateFrom(const TCaSteelParamList& Other);
 
     // The parameter of that code in any ASCII case; nullptr when none.
     TCaSteelParam* FindParamByCode(std::string_view Code) const;
@@ -83,10 +126,13 @@ public:
     std::string GetParamExpr(std::string_view Code) const;
     std::string GetParamResult(std::string_view Code) const;
     double GetParamValue(std::string_view Code) const;
-    // Every parameter not yet calculated; the first error code, else 0.
+    // Once until the next change: every parameter in dependency order; one that
+    // cannot finish yet goes to the calculation pool above. Failures are
+    // swallowed; 0.
     int CalculateAll();
     bool GetCalculated() const { return FCalculated; }
     void SetCalculated(bool Value) { FCalculated = Value; }
+    bool GetInCalc() const { return FInCalc; }
     // The same number of parameters, each with one of the same code and value
     // in Other (both calculated first when needed).
     bool SameParamValues(const TCaSteelParamList& Other) const;
@@ -97,6 +143,10 @@ public:
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
     bool GetRuleText(std::string_view Name, std::string& Text) override;
     ICaScript* GetNamespaceObject(std::string_view Name) override;
+    // A reference (kind 3) to a name that is no code here shows as "[" + name +
+    // "]"; other kinds show the name.
+    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
+                      bool WithValue, std::string_view Unit, bool Expand) override;
 
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;
@@ -112,4 +162,5 @@ protected:
 
 private:
     bool FCalculated = false;
+    bool FInCalc = false;
 };
