@@ -6,6 +6,20 @@
 
 #include <array>
 
+int AddSteelByCode(TCaBaseSteelList& List, std::string_view Code, std::string_view OrgCode, TSteelOwner Owner,
+                   const std::function<TCaBaseSteel*()>& AppendNew)
+{
+    if (const int index = List.IndexOfCode(Code); index >= 0)
+        return index;
+    TCaBaseSteel* item = AppendNew();
+    item->SetCode(Code);
+    item->SetName(Code);
+    item->SetOrgCode(OrgCode);
+    item->SetSteelOwner(Owner);
+    item->SetSteelPicNum(SteelPicNumOfCode(Code));
+    return List.IndexOf(item);
+}
+
 TCaBaseSteel* TCaBaseSteelList::FindSteelByCode(std::string_view Code) const
 {
     for (int i = 0; i < GetCount(); ++i)

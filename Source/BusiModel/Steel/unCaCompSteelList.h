@@ -8,6 +8,7 @@
 #include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Steel/unCaBaseSteel.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -95,3 +96,9 @@ private:
 
 // The bar figure number a new component steel item of that code takes.
 std::string SteelPicNumOfCode(std::string_view Code);
+
+// The index of List's item of that code (any ASCII case); else the item that
+// AppendNew adds to List takes code and name Code, OrgCode, Owner and the
+// figure number of its code (unCaBaseSteelListOps.cpp).
+int AddSteelByCode(TCaBaseSteelList& List, std::string_view Code, std::string_view OrgCode, TSteelOwner Owner,
+                   const std::function<TCaBaseSteel*()>& AppendNew);

@@ -48,15 +48,7 @@ TCaSysSteel* TCaSysSteelList::AppendNew()
 
 int TCaSysSteelList::AddSteel(std::string_view Code, std::string_view OrgCode, TSteelOwner Owner)
 {
-    if (const int index = IndexOfCode(Code); index >= 0)
-        return index;
-    TCaSysSteel* item = AppendNew();
-    item->SetCode(Code);
-    item->SetName(Code);
-    item->SetOrgCode(OrgCode);
-    item->SetSteelOwner(Owner);
-    item->SetSteelPicNum(SteelPicNumOfCode(Code));
-    return GetCount() - 1;
+    return AddSteelByCode(*this, Code, OrgCode, Owner, [this] { return AppendNew(); });
 }
 
 void TCaSysSteelList::LoadParamShapeSteels(TObject* List)
