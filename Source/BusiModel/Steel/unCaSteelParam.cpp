@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Expression/unCaExprTransMaker.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Params/kvldDependencyOrder.h"
@@ -13,11 +14,31 @@
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
 #include <algorithm>
 #include <cmath>
 
-KVLD_DEFINE_CLASS(TCaSteelParam, TCaBaseItemNotify, kvld::NewModelObject<TCaSteelParam>, {})
+namespace {
+
+const kvld::TPropInfo kSteelParamProps[] = {
+    kvld::Prop<&TCaSteelParam::GetIsChanged, &TCaSteelParam::SetIsChanged>("IsChanged"),
+    kvld::Prop<&TCaSteelParam::GetParamExpr, &TCaSteelParam::SetParamExpr>("ParamExpr"),
+    kvld::Prop<&TCaSteelParam::GetRealParamValue>("RealParamValue"),
+    kvld::Prop<&TCaSteelParam::GetParamValue, &TCaSteelParam::SetParamValue>("ParamValue"),
+    kvld::Prop<&TCaSteelParam::GetParamResult>("ParamResult"),
+    kvld::Prop<&TCaSteelParam::GetParamMathExpr>("ParamMathExpr"),
+    kvld::Prop<&TCaSteelParam::GetDefExpr, &TCaSteelParam::SetDefExpr>("DefExpr"),
+    kvld::Prop<&TCaSteelParam::GetCalcScript, &TCaSteelParam::SetCalcScript>("CalcScript"),
+    kvld::Prop<&TCaSteelParam::GetInCalc>("InCalc"),
+    kvld::Prop<&TCaSteelParam::GetScriptResult, &TCaSteelParam::SetScriptResult>("ScriptResult"),
+    kvld::Prop<&TCaSteelParam::GetUnits, &TCaSteelParam::SetUnits>("Units"),
+    kvld::Prop<&TCaSteelParam::GetParamError>("ParamError"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaSteelParam, TCaBaseItemNotify, kvld::NewModelObject<TCaSteelParam>, kSteelParamProps)
 KVLD_DEFINE_CLASS(TCaSteelParamList, TCaBaseItemNotify, kvld::NewModelObject<TCaSteelParamList>, {})
 
 namespace {
@@ -92,6 +113,18 @@ void TCaSteelParam::SetCalcScript(std::string_view Value)
     FScript = Value;
     FCalculated = false;
     SendChangeNotify(this, cdUpward, 33);
+}
+
+std::string TCaSteelParam::GetParamMathExpr()
+{
+    auto* list = dynamic_cast<TCaSteelParamList*>(GetOwner());
+    if (!list)
+        return GetParamExpr();
+    TCaExprTransMaker maker;
+    maker.SetOwnerObject(this);
+    std::string display;
+    maker.TranslateExpr(list, GetParamExpr(), display, true, FUnits.view());
+    return display;
 }
 
 std::string TCaSteelParam::GetParamError() const

@@ -56,6 +56,11 @@ public:
     std::string GetParamResult() const;
     // The value of the last calculation; 0 for one that is no number.
     double GetParamValue() const;
+    double GetRealParamValue() const { return GetParamValue(); }
+    // The expression in display form, the list naming its parameters and each
+    // reference followed by its value in the parameter's units; the plain
+    // expression outside a list.
+    std::string GetParamMathExpr();
 
     // The script first (run by the first host up the owners that takes it), then
     // the expression with the owning list as scope; 0 at once when calculated.

@@ -1,5 +1,6 @@
 #include "BusiModel/Steel/unCaSteelParam.h"
 
+#include "Library/BaseItem/unObjOperate.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
 
@@ -147,4 +148,26 @@ TEST(SteelParamList, ReadsBackWhatItWritesEvenWithACodeTwice)
     kvld::test::TElementHolder doubledHolder(*doubled, "SPList");
     ASSERT_TRUE(doubledHolder.Read(twice, &error)) << error;
     EXPECT_EQ(doubled->GetCount(), 2);
+}
+
+TEST(SteelParamList, ParametersPublishTheirValuesAndShowTheirReferences)
+{
+    auto list = kvld::MakeObject<TCaSteelParamList>();
+    list->SetParam("h", "600");
+    list->SetParam("L", "[h]*2");
+    list->CalculateAll();
+    TCaSteelParam& length = *list->FindParamByCode("L");
+    std::string text;
+    ASSERT_TRUE(GetStrPropByName(&length, "ParamExpr", text));
+    EXPECT_EQ(text, "[h]*2");
+    ASSERT_TRUE(GetStrPropByName(&length, "ParamResult", text));
+    EXPECT_EQ(text, "1200");
+    ASSERT_TRUE(GetStrPropByName(&length, "ParamError", text));
+    EXPECT_EQ(text, "正确");
+    // The display form, the list leaving its own codes to the translator.
+    EXPECT_EQ(length.GetParamMathExpr(), "<h>×2");
+
+    auto alone = kvld::MakeObject<TCaSteelParam>();
+    alone->SetParamExpr("[h]+1");
+    EXPECT_EQ(alone->GetParamMathExpr(), "[h]+1");
 }
