@@ -106,6 +106,9 @@ public:
 
     // The first row whose handle text reads as that integer; nullptr when none.
     TCaInputCompSteelInfo* FindByCadHandle(int Handle) const;
+    // The same search by the row's number, as the steel of a hand-entered
+    // component asks for it.
+    TCaInputCompSteelInfo* FindByNumber(int Number) const { return FindByCadHandle(Number); }
 
     void Assign(TObject* Source) override;
     bool Equals(TObject* Other) override;

@@ -73,6 +73,7 @@ TEST(InputCompSteelInfoScope, TheRowAnswersItsVariablesWithTheOwnersAnchorage)
     EXPECT_EQ(row.GetVarDisplayText("锚固"), "");
     row.SetSteelLevel("A");
     EXPECT_EQ(row.GetNamespaceObject("单筋"), &row);
+    EXPECT_EQ(list->FindByNumber(1), &row);
 
     row.SetSteelDiameter("x");
     EXPECT_FALSE(row.GetVarValue("直径", value, unit));
