@@ -53,9 +53,9 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
-#include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -94,7 +94,7 @@ void RegisterClasses()
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
-    RegisterCompSteelFactoryClasses();
+    RegisterSteelItemClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.

@@ -2,10 +2,12 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -24,6 +26,13 @@ void TCaSteel::RecreateSteelData()
     std::unique_ptr<TCaBaseCompSteelData> data = GetCompSteelDataFactory().CreateData(FCategory.view(), FSubClass.view());
     data->SetOwner(this);
     FData.reset(std::move(data));
+}
+
+void TCaSteel::SetSteelKind(std::string_view Category, std::string_view SubClass)
+{
+    FCategory = Category;
+    FSubClass = SubClass;
+    RecreateSteelData();
 }
 
 std::unique_ptr<TCaBaseCompSteelOper> TCaSteel::CreateSteelOper() const
@@ -212,4 +221,10 @@ int TCaSteel::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, "Steel") || kvld::SameText(Name, GetXmlTag()))
         Action = saxActionPop;
     return saxContinue;
+}
+
+void RegisterSteelItemClasses()
+{
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaSteel::StaticClassInfo());
+    RegisterCompSteelFactoryClasses();
 }

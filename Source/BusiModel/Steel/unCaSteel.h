@@ -4,6 +4,7 @@
 // kind's steel operation, passes change notices between the component and the
 // data, and answers the component-level variables and scopes of the steel
 // formulas.
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
@@ -19,7 +20,11 @@
 class TCaBaseCompSteelOper;
 class TCaBaseComponent;
 
-class TCaSteel : public TCaBaseItemNotify, public ICaScript, public ICaExprTransHandler, public ICaCalculate {
+class TCaSteel : public TCaBaseItemNotify,
+                 public ICaScript,
+                 public ICaExprTransHandler,
+                 public ICaCalculate,
+                 public ICaComponentSteel {
     KVLD_CLASS(TCaSteel, TCaBaseItemNotify)
 
 public:
@@ -43,6 +48,9 @@ public:
 
     // New data of the class registered for SubClass, else Category.
     void RecreateSteelData();
+    // ICaComponentSteel: the component's kind, then new data for it.
+    void SetSteelKind(std::string_view Category, std::string_view SubClass) override;
+    TCaPersistentBaseItem* GetSteelItem() override { return this; }
     // A new operation of the kind bound to the data; nullptr when none is
     // registered or there is no data.
     std::unique_ptr<TCaBaseCompSteelOper> CreateSteelOper() const;
@@ -106,3 +114,7 @@ private:
     bool FBusy = false;
     kvld::THeapChild<TCaBaseCompSteelData> FData;
 };
+
+// The container under the name components make it by, and the bar factories
+// of the component families; once at start-up.
+void RegisterSteelItemClasses();

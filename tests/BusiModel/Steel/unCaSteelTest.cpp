@@ -1,5 +1,6 @@
 #include "BusiModel/Steel/unCaSteel.h"
 
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
@@ -164,4 +165,28 @@ TEST(Steel, ScopesAndVariablesOfTheContainer)
     steel->RecreateSteelData();
     EXPECT_EQ(steel->GetVariableText("角筋直径", 3), "0");
     EXPECT_EQ(steel->GetVariableText("梁高", 3), "梁高");
+}
+
+TEST(Steel, TheComponentOwnsItsSteelOfItsKind)
+{
+    RegisterSteelItemClasses();
+    auto component = kvld::MakeObject<TCaComponent>();
+    component->SetCompCategory("桩基础");
+    component->SetCompSubClass("桩承台");
+    ICaComponentSteel* owned = component->GetCaSteel();
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(component->GetCaSteel(), owned) << "made once";
+    auto* steel = dynamic_cast<TCaSteel*>(owned->GetSteelItem());
+    ASSERT_NE(steel, nullptr);
+    EXPECT_EQ(steel->GetOwner(), component.get());
+    EXPECT_EQ(steel->GetCategory(), "桩基础");
+    EXPECT_EQ(steel->GetSubClass(), "桩承台");
+
+    TCaBaseCompSteel* bar = AddBar(*steel->GetCompSteelData(), "ZJ", soSystem);
+    EXPECT_EQ(bar->GetComponent(), component.get());
+    EXPECT_EQ(steel->GetCompSteelList()->GetComponent(), component.get());
+    EXPECT_TRUE(bar->GetIsPegSteel());
+    EXPECT_EQ(bar->GetComponentFloorNum(), 1);
+    EXPECT_EQ(bar->GetSpanName("1"), "1跨") << "a component without sub-components";
+    EXPECT_EQ(steel->GetNamespaceObject("本层构件"), static_cast<ICaScript*>(component.get()));
 }
