@@ -10,12 +10,63 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
 
 #include <array>
 #include <cmath>
 #include <utility>
 
-KVLD_DEFINE_CLASS(TCaBaseCompSteel, TCaBaseItemNotify, kvld::NewModelObject<TCaBaseCompSteel>, {})
+namespace {
+
+using B = TCaBaseCompSteel;
+
+constexpr const char* kSteelOwnerNames[] = {"soSystem", "soParamShape", "soOther", "soUser"};
+constexpr const char* kSteelTypeNames[] = {"sstLong", "sstHoop"};
+
+// The bar's published properties: summaries, reports and steel grids read them
+// by name.
+const kvld::TPropInfo kCompSteelProps[] = {
+    kvld::Prop<&B::GetCompSubClass, &B::SetCompSubClass>("CompSubClass"),
+    kvld::Prop<&B::GetSummaryIDPath, &B::SetSummaryIDPath>("SummaryIDPath"),
+    kvld::Prop<&B::GetSteelIndex, &B::SetSteelIndex>("SteelIndex"),
+    kvld::Prop<&B::GetSteelSidePositon, &B::SetSteelSidePositon>("SteelSidePositon"),
+    kvld::Enum(kvld::Prop<&B::GetSteelOwner, &B::SetSteelOwner>("SteelOwner"), "TSteelOwner", kSteelOwnerNames),
+    kvld::Prop<&B::GetSteelSerialNo, &B::SetSteelSerialNo>("SteelSerialNo"),
+    kvld::Prop<&B::GetSteelDiameter, &B::SetSteelDiameter>("SteelDiameter"),
+    kvld::Prop<&B::GetSteelLevel, &B::SetSteelLevel>("SteelLevel"),
+    kvld::Prop<&B::GetSteelPicNum, &B::SetSteelPicNum>("SteelPicNum"),
+    kvld::Prop<&B::GetLeftPicNo, &B::SetLeftPicNo>("LeftPicNo"),
+    kvld::Prop<&B::GetRightPicNo, &B::SetRightPicNo>("RightPicNo"),
+    kvld::Prop<&B::GetSteelFormula, &B::SetSteelFormula>("SteelFormula"),
+    kvld::Prop<&B::GetSteelMathFormula, &B::SetSteelMathFormula>("SteelMathFormula"),
+    kvld::Prop<&B::GetMathExprWithoutNote, &B::SetMathExprWithoutNote>("MathExprWithoutNote"),
+    kvld::Prop<&B::GetSteelFormulaDescribe, &B::SetSteelFormulaDescribe>("SteelFormulaDescribe"),
+    kvld::Prop<&B::GetSteelLength, &B::SetSteelLength>("SteelLength"),
+    kvld::Prop<&B::GetSteelLengthUnit, &B::SetSteelLengthUnit>("SteelLengthUnit"),
+    kvld::Prop<&B::GetSteelJoinCount, &B::SetSteelJoinCount>("SteelJoinCount"),
+    kvld::Prop<&B::GetSteelAnchorCount, &B::SetSteelAnchorCount>("SteelAnchorCount"),
+    kvld::Prop<&B::GetSteelProportion, &B::SetSteelProportion>("SteelProportion"),
+    kvld::Prop<&B::GetSteelWeight, &B::SetSteelWeight>("SteelWeight"),
+    kvld::Prop<&B::GetSteelWeightUnit, &B::SetSteelWeightUnit>("SteelWeightUnit"),
+    kvld::Prop<&B::GetSteelRadical, &B::SetSteelRadical>("SteelRadical"),
+    kvld::Prop<&B::GetSteelJoinType, &B::SetSteelJoinType>("SteelJoinType"),
+    kvld::Prop<&B::GetSteelAnchorType, &B::SetSteelAnchorType>("SteelAnchorType"),
+    kvld::Prop<&B::GetSteelJoin, &B::SetSteelJoin>("SteelJoin"),
+    kvld::Enum(kvld::Prop<&B::GetSteelType, &B::SetSteelType>("SteelType"), "TSingleSteelType", kSteelTypeNames),
+    kvld::Prop<&B::GetCompSteelType>("CompSteelType"),
+    kvld::Prop<&B::GetFloorNumStr>("FloorNumStr"),
+    kvld::Prop<&B::GetSteelTypeChs>("SteelTypeChs"),
+    kvld::Prop<&B::GetSteelBelong, &B::SetSteelBelong>("SteelBelong"),
+    kvld::Prop<&B::GetSteelMaterialType, &B::SetSteelMaterialType>("SteelMaterialType"),
+    kvld::Prop<&B::GetGened, &B::SetGened>("Gened"),
+    kvld::Prop<&B::GetIsSlant>("IsSlant"),
+    kvld::Prop<&B::GetIsPegSteel>("IsPegSteel"),
+    kvld::Prop<&B::GetFloorType>("FloorType"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaBaseCompSteel, TCaBaseItemNotify, kvld::NewModelObject<TCaBaseCompSteel>, kCompSteelProps)
 
 namespace {
 

@@ -217,3 +217,16 @@ TEST(BaseCompSteel, AnsweredToTheSteelSummaryAndTakenOutWhenDeleted)
     list->Delete(0);
     EXPECT_EQ(summary->GetSteelCount(), 0);
 }
+
+TEST(BaseCompSteel, PublishedPropertiesAreReadAndSetByName)
+{
+    auto bar = NewBar();
+    bar->SetSteelLength(6000.126);
+    kvld::TVariant value;
+    ASSERT_EQ(bar->GetProp("SteelLength", value), 0);
+    EXPECT_EQ(value.AsString(), "6000.13");
+    ASSERT_EQ(bar->SetProp("steeldiameter", kvld::TVariant(std::string("22"))), 0);
+    EXPECT_EQ(bar->GetSteelDiameter(), "22");
+    EXPECT_TRUE(bar->HasProp("IsPegSteel"));
+    EXPECT_TRUE(bar->HasProp("SteelSidePositon"));
+}
