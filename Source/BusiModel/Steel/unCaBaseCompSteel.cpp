@@ -1,6 +1,8 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Expression/unCaExpr.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -13,6 +15,7 @@
 #include "Platform/Core/kvldProps.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -236,6 +239,52 @@ double TCaBaseCompSteel::GetJointLapLength(std::string_view Diameter)
     if (FSteelJoinType.view() == "双面焊")
         return 5 * d;
     return 0;
+}
+
+int TCaBaseCompSteel::Evaluate(std::string_view Formula, kvld::TVariant& Value)
+{
+    std::unique_ptr<TCaExpr> expr = kvld::MakeUnrecorded<TCaExpr>();
+    expr->SetExpr(Formula);
+    int code = 0;
+    try {
+        code = expr->Calculate(this, {}) != 0 || expr->GetHasErrField() ? 1 : 0;
+        if (code == 0) {
+            const double number = expr->GetValue().AsDouble();
+            code = std::isfinite(number) ? 0 : 2;
+            if (code == 0)
+                Value = kvld::TVariant(number);
+        }
+    } catch (const std::exception&) {
+        code = 2;
+    }
+    if (code != 0)
+        Value = kvld::TVariant(std::string("出错"));
+    return code;
+}
+
+double TCaBaseCompSteel::GetBendLength()
+{
+    std::string text = kvld::UpperCase(GetBendLengthText());
+    if (text.empty())
+        return 0;
+    // Settings write a factor before the name ("15D"); the evaluator knows no
+    // implied product, so one is written where a factor stands.
+    const auto replaceAll = [&text](std::string_view From, std::string_view To) {
+        for (std::size_t at = text.find(From); at != std::string::npos;) {
+            const bool factor = at > 0 && (std::isdigit(static_cast<unsigned char>(text[at - 1])) ||
+                                           text[at - 1] == ')' || text[at - 1] == ']');
+            const std::string to = factor ? "*" + std::string(To) : std::string(To);
+            text.replace(at, From.size(), to);
+            at = text.find(From, at + to.size());
+        }
+    };
+    // Each step leaves only lower-case names behind, so no later step meets
+    // the names an earlier one wrote.
+    replaceAll("D", "[单筋!d]");
+    replaceAll("LAE", "[单筋!lae]");
+    replaceAll("LABE", "[单筋!labe]");
+    kvld::TVariant value;
+    return Evaluate(text, value) == 0 ? value.AsDouble() : 0;
 }
 
 // Known: the name is one of the item's own; Value its number.

@@ -167,7 +167,16 @@ public:
     // The lap of the joint kind: 10 d for "单面焊", 5 d for "双面焊"; the
     // anchorage-based lap of other kinds needs the project's tables (0 here).
     virtual double GetJointLapLength(std::string_view Diameter);
-    virtual double GetBendLength() { return 0; }
+    // The bend formula of the project's settings for this bar; empty when no
+    // setting gives one.
+    virtual std::string GetBendLengthText() { return {}; }
+    // The bend formula with d, laE and labE of the bar itself, evaluated; 0 on
+    // an error.
+    virtual double GetBendLength();
+    // The formula evaluated with the bar as its scope: 0 and the value, 1 for
+    // a formula error or an unknown name, 2 for a value that is no finite
+    // number; Value is "出错" on 1 and 2.
+    int Evaluate(std::string_view Formula, kvld::TVariant& Value);
     double GetStaggerCutLength() const { return 0; }
     virtual TCaBaseCompSteel* FindSameSteel(TObject*) { return nullptr; }
 

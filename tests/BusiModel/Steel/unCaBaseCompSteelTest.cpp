@@ -5,6 +5,7 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "support/ElementHolder.h"
+#include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -229,4 +230,36 @@ TEST(BaseCompSteel, PublishedPropertiesAreReadAndSetByName)
     EXPECT_EQ(bar->GetSteelDiameter(), "22");
     EXPECT_TRUE(bar->HasProp("IsPegSteel"));
     EXPECT_TRUE(bar->HasProp("SteelSidePositon"));
+}
+
+TEST(BaseCompSteel, FormulasAreEvaluatedWithTheBarAsScope)
+{
+    class TBentBar : public TCaBaseCompSteel {
+    public:
+        std::string FBend;
+        std::string GetBendLengthText() override { return FBend; }
+    };
+    kvld::test::TProgramSeparator separator;
+    auto bar = kvld::MakeObject<TBentBar>();
+    bar->SetSteelDiameter("20");
+    bar->SetSteelRadical("3");
+    const struct {
+        const char* Formula;
+        int Code;
+        const char* Value;
+    } cases[] = {{"[d]*[根数]", 0, "60"}, {"[单筋!d]+1", 0, "21"}, {"[无此变量]", 1, "出错"}, {"2*(", 1, "出错"}};
+    for (const auto& c : cases) {
+        kvld::TVariant value;
+        EXPECT_EQ(bar->Evaluate(c.Formula, value), c.Code) << c.Formula;
+        EXPECT_EQ(value.AsString(), c.Value) << c.Formula;
+    }
+
+    const struct {
+        const char* Bend;
+        double Length;
+    } bends[] = {{"15D", 300}, {"15d+100", 400}, {"", 0}, {"10*LAE", 0}};
+    for (const auto& b : bends) {
+        bar->FBend = b.Bend;
+        EXPECT_EQ(bar->GetBendLength(), b.Length) << b.Bend;
+    }
 }
