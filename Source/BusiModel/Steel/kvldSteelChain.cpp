@@ -1,7 +1,8 @@
 #include "BusiModel/Steel/kvldSteelChain.h"
 
-#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "Library/Xml/unCaXmlFunc.h"
 
 namespace kvld {
@@ -15,6 +16,11 @@ TCaBaseComponent* OwningComponent(const TCaBaseItem& Item)
         owner = item ? item->GetOwner() : nullptr;
     }
     return nullptr;
+}
+
+TCaSteel* SteelOf(TCaComponent* Component)
+{
+    return Component ? dynamic_cast<TCaSteel*>(Component->GetCaSteel()) : nullptr;
 }
 
 void PassChangeUp(TCaBaseItem& Item, const TMessage& Message)

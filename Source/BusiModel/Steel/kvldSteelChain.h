@@ -7,6 +7,8 @@
 #include <string_view>
 
 class TCaBaseComponent;
+class TCaComponent;
+class TCaSteel;
 class TCaBaseItem;
 class TObject;
 struct TMessage;
@@ -15,6 +17,8 @@ namespace kvld {
 
 // The first owner above Item that is a component; nullptr when none.
 TCaBaseComponent* OwningComponent(const TCaBaseItem& Item);
+// The steel container of a component; nullptr without the component or one.
+TCaSteel* SteelOf(TCaComponent* Component);
 // An upward change notice travels on from Item to its owner; others stop.
 void PassChangeUp(TCaBaseItem& Item, const TMessage& Message);
 // ' CA="…" ID="…" NM="…" CD="…" Category="…" SubClass="…"', escaped.

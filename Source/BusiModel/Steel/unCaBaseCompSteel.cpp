@@ -9,6 +9,7 @@
 #include "BusiModel/Statistics/unCaSteelSummary.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -376,10 +377,26 @@ ICaScript* TCaBaseCompSteel::GetScopeIntf(std::string_view Name)
 {
     if (kvld::SameText(Name, "单筋") || kvld::SameText(Name, "本层单筋"))
         return this;
-    if (kvld::SameText(Name, "下层单筋") || kvld::SameText(Name, "上层单筋"))
-        return nullptr; // the bars of the floors around need the floor walk of the components
+    if (kvld::SameText(Name, "下层单筋"))
+        return GetLowerFloorSteel();
+    if (kvld::SameText(Name, "上层单筋"))
+        return GetUpperFloorSteel();
     auto* owner = dynamic_cast<ICaScript*>(GetOwner());
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
+}
+
+TCaBaseCompSteel* TCaBaseCompSteel::GetLowerFloorSteel()
+{
+    auto* component = dynamic_cast<TCaComponent*>(GetComponent());
+    TCaSteel* steel = component ? kvld::SteelOf(component->GetSupportBelow()) : nullptr;
+    return steel && steel->GetCompSteelList() ? FindSameSteel(steel->GetCompSteelList()) : nullptr;
+}
+
+TCaBaseCompSteel* TCaBaseCompSteel::GetUpperFloorSteel()
+{
+    auto* component = dynamic_cast<TCaComponent*>(GetComponent());
+    TCaSteel* steel = component ? kvld::SteelOf(component->GetFirstAboveComp()) : nullptr;
+    return steel && steel->GetCompSteelList() ? FindSameSteel(steel->GetCompSteelList()) : nullptr;
 }
 
 bool TCaBaseCompSteel::GetVarValue(std::string_view Name, double& Value, std::string& Unit)

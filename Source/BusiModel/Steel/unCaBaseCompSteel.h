@@ -158,7 +158,8 @@ public:
     virtual bool GetVariableValueText(std::string_view Name, std::string& Text);
     // Kind 3 asks for the display text; other kinds answer the name itself.
     virtual std::string GetVariableText(std::string_view Name, std::uint8_t Kind);
-    // "单筋" and "本层单筋" are the bar; other scopes go to the owner.
+    // "单筋" and "本层单筋" are the bar, "下层单筋" and "上层单筋" the matching
+    // bars below and above; other scopes go to the owner.
     virtual ICaScript* GetScopeIntf(std::string_view Name);
     // A name with "左LA" or "右LA" read for that side; false for others.
     bool GetSideVariable(std::string_view Name, double& Value);
@@ -179,6 +180,11 @@ public:
     int Evaluate(std::string_view Formula, kvld::TVariant& Value);
     double GetStaggerCutLength() const { return 0; }
     virtual TCaBaseCompSteel* FindSameSteel(TObject*) { return nullptr; }
+    // The matching bar of the supporting component below (a pillar, end or
+    // hidden pillar, beam, slab, concrete wall or foundation), and of the
+    // first component above; nullptr when there is none.
+    TCaBaseCompSteel* GetLowerFloorSteel();
+    TCaBaseCompSteel* GetUpperFloorSteel();
 
     // ICaScript
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;

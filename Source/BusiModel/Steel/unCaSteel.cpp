@@ -1,6 +1,6 @@
 #include "BusiModel/Steel/unCaSteel.h"
 
-#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -94,9 +94,13 @@ ICaScript* TCaSteel::GetNamespaceObject(std::string_view Name)
         return this;
     if (Name == "本层构件")
         return dynamic_cast<ICaScript*>(GetOwner());
-    // The steel of the floors above and below needs the components' floor walk.
-    if (Name == "上层钢筋" || Name == "下层钢筋" || Name == "上层构件")
-        return nullptr;
+    auto* component = dynamic_cast<TCaComponent*>(GetOwner());
+    if (Name == "上层钢筋")
+        return component ? kvld::SteelOf(component->GetFirstAboveComp()) : nullptr;
+    if (Name == "下层钢筋")
+        return component ? kvld::SteelOf(component->GetSupportBelow()) : nullptr;
+    if (Name == "上层构件")
+        return component ? component->GetFirstAboveComp() : nullptr;
     auto* owner = dynamic_cast<ICaScript*>(GetOwner());
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
 }

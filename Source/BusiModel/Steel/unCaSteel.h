@@ -73,7 +73,9 @@ public:
         return GetVariableValue(Name, Value, Unit);
     }
     bool GetRuleText(std::string_view, std::string&) override { return false; }
-    // "本层钢筋" is the container, "本层构件" the component; others go to the owner.
+    // "本层钢筋" is the container, "本层构件" the component, "上层构件" the first
+    // component above, "上层钢筋" its steel and "下层钢筋" the steel of the
+    // supporting component below; others go to the owner.
     ICaScript* GetNamespaceObject(std::string_view Name) override;
     void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
                       bool WithValue, std::string_view Unit, bool Expand) override;

@@ -189,4 +189,8 @@ TEST(Steel, TheComponentOwnsItsSteelOfItsKind)
     EXPECT_EQ(bar->GetComponentFloorNum(), 1);
     EXPECT_EQ(bar->GetSpanName("1"), "1跨") << "a component without sub-components";
     EXPECT_EQ(steel->GetNamespaceObject("本层构件"), static_cast<ICaScript*>(component.get()));
+    for (const char* scope : {"上层钢筋", "下层钢筋", "上层构件"})
+        EXPECT_EQ(steel->GetNamespaceObject(scope), nullptr) << scope << ": nothing above or below";
+    EXPECT_EQ(bar->GetScopeIntf("下层单筋"), nullptr);
+    EXPECT_EQ(bar->GetScopeIntf("上层单筋"), nullptr);
 }
