@@ -1,6 +1,9 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 
 #include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -65,4 +68,46 @@ int TCaNodeSettingList::SaveToFile(const std::filesystem::path& FileName)
         for (std::size_t a = 0; a < std::size(kNodeAttrs); ++a)
             Node.SetAttribute(kNodeAttrs[a], Row.GetField(static_cast<F>(a)));
     });
+}
+
+TCaNodeSettingParam* TCaNodeSettingList::FindByNode(std::string_view Name) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaNodeSettingParam* row = GetRow(i); row && row->GetField(F::Node) == Name)
+            return row;
+    return nullptr;
+}
+
+void TCaNodeSettingList::GetNodeDispName(std::string_view Name, std::string& Text) const
+{
+    const TRow* row = FindByNode(Name);
+    Text = row ? row->GetField(F::DispName) : std::string();
+}
+
+void TCaNodeSettingList::GetNodeFormula(std::string_view Name, std::string& Text) const
+{
+    const TRow* row = FindByNode(Name);
+    Text = row ? row->GetField(F::NodeFormula) : std::string();
+}
+
+void TCaNodeSettingList::GetNodePicText(std::string_view Name, std::string& Text) const
+{
+    const TRow* row = FindByNode(Name);
+    Text = row ? PicTextOf(*row) : std::string();
+}
+
+std::string TCaNodeSettingList::PicTextOf(const TCaNodeSettingParam& Row)
+{
+    std::string blended = Row.GetField(F::IsBlended);
+    if (kvld::SameText(blended, "是"))
+        blended = "True";
+    else if (kvld::SameText(blended, "否"))
+        blended = "False";
+    return blended + "!" + Row.GetField(F::PicNo);
+}
+
+TCaNodeSettingList* GetCurNodeSettingList()
+{
+    const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings;
+    return settings ? settings->GetNodeSettingList() : nullptr;
 }

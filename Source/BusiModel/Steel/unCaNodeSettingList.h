@@ -45,4 +45,17 @@ public:
     int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "NodeSettingList", one "NodeSetting" with the ten texts per row.
     int SaveToFile(const std::filesystem::path& FileName) override;
+
+    // The first row whose Node equals Name exactly; nullptr when none.
+    TCaNodeSettingParam* FindByNode(std::string_view Name) const;
+    // The row's DispName, NodeFormula and picture text; empty when none.
+    void GetNodeDispName(std::string_view Name, std::string& Text) const;
+    void GetNodeFormula(std::string_view Name, std::string& Text) const;
+    void GetNodePicText(std::string_view Name, std::string& Text) const;
+    // IsBlended as "True" ("是") or "False" ("否", ASCII case ignored; other
+    // texts as they are), "!" and PicNo.
+    static std::string PicTextOf(const TCaNodeSettingParam& Row);
 };
+
+// The node settings of the open project; nullptr without one.
+TCaNodeSettingList* GetCurNodeSettingList();
