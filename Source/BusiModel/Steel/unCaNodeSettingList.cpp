@@ -35,9 +35,22 @@ KVLD_DEFINE_CLASS(TCaNodeSettingList, TCaDefaultBaseItemList, kvld::NewModelObje
 
 void TCaNodeSettingParam::SetField(TNodeField Field, std::string_view Value)
 {
+    const bool reported = Field == F::NodePicture || Field == F::NodeFormula;
+    if (reported && FFields[At(Field)].view() == Value)
+        return;
     FFields[At(Field)] = Value;
-    if (Field == F::NodePicture || Field == F::NodeFormula)
+    if (reported)
         kvld::ReportSettingChanged(this, skNodeSetting);
+}
+
+void TCaNodeSettingParam::Assign(TObject* Source)
+{
+    const auto* other = dynamic_cast<const TCaNodeSettingParam*>(Source);
+    if (!other || other == this)
+        return;
+    for (std::size_t i = 0; i < FFields.size(); ++i)
+        FFields[i] = other->FFields[i].view();
+    kvld::ReportSettingChanged(this, skNodeSetting);
 }
 
 TCaNodeSettingParam* TCaNodeSettingList::AddNode(const TTexts& Texts)

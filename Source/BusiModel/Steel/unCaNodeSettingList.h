@@ -21,8 +21,10 @@ class TCaNodeSettingParam : public kvld::TSettingTextsRow<TNodeField> {
 public:
     TCaNodeSettingParam() = default;
 
-    // Stores the text; a changed picture or formula reports kind 3.
+    // Stores the text; a picture or formula that changes reports kind 3.
     void SetField(TNodeField Field, std::string_view Value);
+    // The ten texts of another node row (not the base item fields); reports kind 3.
+    void Assign(TObject* Source) override;
 
     template <TNodeField F> std::string Get() const { return GetField(F); }
     template <TNodeField F> void Set(std::string_view Value) { SetField(F, Value); }
