@@ -23,6 +23,7 @@
 #include "BusiModel/Statistics/unCaRuleParamList.h"
 
 #include "../../support/TestModel.h"
+#include "QuantityRoadSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,29 +34,6 @@
 #include <string_view>
 
 namespace {
-
-// Every kind is grouped by its sub-class and concrete grade and named after
-// its sub-class.
-struct TGroupBySubClass {
-    TGroupBySubClass()
-    {
-        auto rule = std::make_unique<TCaFartherSummaryRule>("默认", "默认");
-        rule->AddBranch("属性", "名称")->SetValue("[构件小类]");
-        rule->AddBranch("属性", "参数列表")->SetValue("砼强度等级");
-        kvld::FarSummaryRuleList().Add(std::move(rule));
-        TCaComponentRuleParam* entry = kvld::FarSummaryParamList().AddEntry();
-        for (const char* code : {"构件小类", "砼强度等级"}) {
-            TCaFartherSummaryParamItem* item = entry->GetParamList().AddParamItem();
-            item->SetCode(code);
-            item->SetIsBranchCond(std::string_view(code) == "构件小类");
-        }
-    }
-    ~TGroupBySubClass()
-    {
-        kvld::FarSummaryRuleList().Clear();
-        kvld::FarSummaryParamList().Reset();
-    }
-};
 
 struct TComponentSpec {
     const char* Name;
@@ -71,7 +49,7 @@ struct TComponentSpec {
 
 TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
 {
-    TGroupBySubClass grouping;
+    kvld::test::TGroupBySubClass grouping;
     auto project = kvld::MakeObject<TCaProject>();
     project->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
     auto* floor = static_cast<kvld::test::TPlainList*>(project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
@@ -156,12 +134,7 @@ TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
         ASSERT_NE(group, nullptr);
         ASSERT_EQ(group->CountCompSummaries(), 1);
         EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), row.TotalQty);
-        std::unique_ptr<TCaListing> made(kvld::NewObject<TCaListing>());
-        made->SetOwner(&items);
-        made->SetCode(row.Code);
-        made->SetUnits(row.Units);
-        items.Add(made.get());
-        TCaListing* listing = made.release();
+        TCaListing* listing = kvld::test::AddListing(items, row.Code, row.Units);
         groups.AddQtyStat(group, listing, row.QtyCode);
         group->GetQtyStatList().Calculate();
         // Quantities in m3 and m2 are kept to two decimals.
