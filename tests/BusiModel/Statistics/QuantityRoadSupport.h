@@ -1,52 +1,49 @@
 #pragma once
-// What the quantity-road tests share: every kind grouped by its sub-class and
-// concrete grade and named after its sub-class, and a bill item of the
-// project made by code and units.
-#include "BusiModel/Statistics/kvldStatisticsState.h"
-#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
-#include "BusiModel/Statistics/unCaComponentRuleParam.h"
-#include "BusiModel/Statistics/unCaFartherSummaryParamItem.h"
-#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+// What the quantity-road tests share: the grouping by sub-class, and the
+// check that a group of one component summary shows its total and passes its
+// quantity, kept to two decimals, to a new bill item of the project.
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
-#include "BusiModel/Statistics/unCaRuleParamList.h"
+#include "support/FarSummaryGrouping.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <memory>
-#include <string_view>
 
 namespace kvld::test {
 
-struct TGroupBySubClass {
-    TGroupBySubClass()
-    {
-        auto rule = std::make_unique<TCaFartherSummaryRule>("默认", "默认");
-        rule->AddBranch("属性", "名称")->SetValue("[构件小类]");
-        rule->AddBranch("属性", "参数列表")->SetValue("砼强度等级");
-        kvld::FarSummaryRuleList().Add(std::move(rule));
-        TCaComponentRuleParam* entry = kvld::FarSummaryParamList().AddEntry();
-        for (const char* code : {"构件小类", "砼强度等级"}) {
-            TCaFartherSummaryParamItem* item = entry->GetParamList().AddParamItem();
-            item->SetCode(code);
-            item->SetIsBranchCond(std::string_view(code) == "构件小类");
-        }
-    }
-    ~TGroupBySubClass()
-    {
-        kvld::FarSummaryRuleList().Clear();
-        kvld::FarSummaryParamList().Reset();
-    }
-    TGroupBySubClass(const TGroupBySubClass&) = delete;
-    TGroupBySubClass& operator=(const TGroupBySubClass&) = delete;
+struct TBillRow {
+    const char* Group;
+    const char* Code;
+    const char* QtyCode;
+    const char* Units;
+    double Hand;
+    const char* TotalQty;
 };
 
-inline TCaListing* AddListing(TCaQDDEItemList& Items, std::string_view Code, std::string_view Units)
+inline void ExpectBillItem(TCaFartherCompSummaryList& Groups, TCaQDDEItemList& Items, const TBillRow& Row)
 {
+    SCOPED_TRACE(Row.Group);
+    TCaFartherCompSummary* group = nullptr;
+    for (int i = 0; i < Groups.GetCount() && !group; ++i)
+        if (Groups.EntryAt(i)->GetName() == Row.Group)
+            group = Groups.EntryAt(i);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->CountCompSummaries(), 1);
+    EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), Row.TotalQty);
     std::unique_ptr<TCaListing> made(kvld::NewObject<TCaListing>());
     made->SetOwner(&Items);
-    made->SetCode(Code);
-    made->SetUnits(Units);
+    made->SetCode(Row.Code);
+    made->SetUnits(Row.Units);
     Items.Add(made.get());
-    return made.release();
+    TCaListing* listing = made.release();
+    Groups.AddQtyStat(group, listing, Row.QtyCode);
+    group->GetQtyStatList().Calculate();
+    EXPECT_NEAR(listing->GetQty(), std::round(Row.Hand * 100) / 100, 1e-9);
 }
 
 } // namespace kvld::test

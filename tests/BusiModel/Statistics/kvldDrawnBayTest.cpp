@@ -167,14 +167,7 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
     ASSERT_EQ(groups.GetCount(), 5);
 
-    const struct {
-        const char* Group;
-        const char* Code;
-        const char* QtyCode;
-        const char* Units;
-        double Hand;
-        const char* TotalQty;
-    } expected[] = {
+    const kvld::test::TBillRow expected[] = {
         {"框架柱", "010502001", "体积", "m3", 4 * 0.5 * 0.5 * 3, "体积:3m3 "},
         {"框架梁", "010503002", "体积", "m3", 4 * 5.5 * 0.3 * 0.6, "体积:3.96m3 "},
         {"现浇板", "010505003", "体积", "m3", 6 * 6 * 0.12, "体积:4.32m3 "},
@@ -182,19 +175,7 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
         {"门", "010801001", "洞口面积", "m2", 0.9 * 2.1, "洞口面积:1.89m2 "},
     };
     TCaQDDEItemList& items = *project.GetQDDEItemList();
-    for (const auto& row : expected) {
-        SCOPED_TRACE(row.Group);
-        TCaFartherCompSummary* group = nullptr;
-        for (int i = 0; i < groups.GetCount() && !group; ++i)
-            if (groups.EntryAt(i)->GetName() == row.Group)
-                group = groups.EntryAt(i);
-        ASSERT_NE(group, nullptr);
-        ASSERT_EQ(group->CountCompSummaries(), 1);
-        EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), row.TotalQty);
-        TCaListing* listing = kvld::test::AddListing(items, row.Code, row.Units);
-        groups.AddQtyStat(group, listing, row.QtyCode);
-        group->GetQtyStatList().Calculate();
-        EXPECT_NEAR(listing->GetQty(), std::round(row.Hand * 100) / 100, 1e-9);
-    }
+    for (const kvld::test::TBillRow& row : expected)
+        kvld::test::ExpectBillItem(groups, items, row);
     kvld::UnregisterDigitizerParamClasses();
 }

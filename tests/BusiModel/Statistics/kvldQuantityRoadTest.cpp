@@ -110,14 +110,7 @@ TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
     ASSERT_EQ(groups.GetCount(), 5);
 
     // Each group's quantity goes to its bill item.
-    const struct {
-        const char* Group;
-        const char* Code;
-        const char* QtyCode;
-        const char* Units;
-        double Hand;
-        const char* TotalQty;
-    } expected[] = {
+    const kvld::test::TBillRow expected[] = {
         {"框架柱", "010502001", "体积", "m3", 4 * 0.75, "体积:3m3 "},
         {"框架梁", "010503002", "体积", "m3", 4 * 0.99, "体积:3.96m3 "},
         {"现浇板", "010505003", "体积", "m3", 4.32, "体积:4.32m3 "},
@@ -125,19 +118,6 @@ TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
         {"门", "010801001", "洞口面积", "m2", 1.89, "洞口面积:1.89m2 "},
     };
     TCaQDDEItemList& items = *project->GetQDDEItemList();
-    for (const auto& row : expected) {
-        SCOPED_TRACE(row.Group);
-        TCaFartherCompSummary* group = nullptr;
-        for (int i = 0; i < groups.GetCount() && !group; ++i)
-            if (groups.EntryAt(i)->GetName() == row.Group)
-                group = groups.EntryAt(i);
-        ASSERT_NE(group, nullptr);
-        ASSERT_EQ(group->CountCompSummaries(), 1);
-        EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), row.TotalQty);
-        TCaListing* listing = kvld::test::AddListing(items, row.Code, row.Units);
-        groups.AddQtyStat(group, listing, row.QtyCode);
-        group->GetQtyStatList().Calculate();
-        // Quantities in m3 and m2 are kept to two decimals.
-        EXPECT_NEAR(listing->GetQty(), std::round(row.Hand * 100) / 100, 1e-9);
-    }
+    for (const kvld::test::TBillRow& row : expected)
+        kvld::test::ExpectBillItem(groups, items, row);
 }
