@@ -130,6 +130,14 @@ public:
     // Appends to the extended point list (the own points of a steel line), then
     // rebuilds the polygons; -1 without that list.
     int AddExtendPoint(const kvld::TClassInfo* PointClass, double X, double Y);
+    // The section's points at the insertion point, one per point in order
+    // ((0, 0) for one that cannot be evaluated); empty unless a parameterized
+    // area lies on a sheet.
+    TArrayGPointF GetSectionPoints();
+    // A parameterized area on a sheet keeps the outline of its section: its
+    // outline cannot be edited; locked vertices cannot be moved either.
+    bool CanEditOutline();
+    bool CanMoveVertices() { return !GetLockedPoint() && CanEditOutline(); }
     // The outline from the section's points as RebuildPointsFromSection does
     // for a section that is not round, without the peg points; the polygons are
     // rebuilt instead of announcing. False off a sheet, without a section or
@@ -526,8 +534,9 @@ public:
 
     // ICaDigitizerShape
     TObject* GetComponent() override { return GetPrjComponent(); }
-    // Arc vertices come with the typed plan points; none yet.
-    bool HasArc() override { return false; }
+    // A full circle drawn as a line-area (exactly 145 vertices), or a vertex
+    // with its arc flag.
+    bool HasArc() override;
     TCaShapeGraphic* GetShapeGraphic() override { return TCaDrawingShape::GetShapeGraphic(); }
     TCaPointList* GetPointList() override { return TCaDrawingShape::GetPointList(); }
     // Copies of the vertices.

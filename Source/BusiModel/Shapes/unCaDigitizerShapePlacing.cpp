@@ -4,6 +4,7 @@
 
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
@@ -116,6 +117,36 @@ void TCaDigitizerShape::ScaleToSheet(double NewHorizontal, double NewVertical, d
     FBPX *= sx;
     FBPY *= sy;
     MoveBy(CenterX - sx * CenterX, CenterY - sy * CenterY);
+}
+
+TArrayGPointF TCaDigitizerShape::GetSectionPoints()
+{
+    ICaShapeParamSection* section = GetBluePrint() && IsAreaGraphic() ? GetParamSection() : nullptr;
+    if (!section)
+        return {};
+    PlaceSection(*section);
+    TArrayGPointF points(static_cast<std::size_t>(section->GetSectionPointCount()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        bool arc = false;
+        if (!section->GetSectionPoint(static_cast<int>(i), points[i].X, points[i].Y, arc))
+            points[i] = {0, 0};
+    }
+    return points;
+}
+
+bool TCaDigitizerShape::CanEditOutline() { return !(GetBluePrint() && IsAreaGraphic() && GetParamSection()); }
+
+bool TCaDigitizerShape::HasArc()
+{
+    TCaPointList* points = GetPointList();
+    if (!points)
+        return false;
+    if (points->GetCount() == 145 && GetShapeGraphic()->ClassInfo().InheritsFrom("TCaShapeLineArea"))
+        return true;
+    for (int i = 0; i < points->GetCount(); ++i)
+        if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(points->GetPoint(i)); vertex && vertex->GetArc())
+            return true;
+    return false;
 }
 
 bool TCaDigitizerShape::GetNearestAxisPoint(GPointF& Point)

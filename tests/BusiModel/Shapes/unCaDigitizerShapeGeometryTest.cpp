@@ -272,6 +272,8 @@ TEST_F(SectionFixture, ARoundSectionBecomesA144VertexCircle)
     const double last = 357.5 * std::numbers::pi / 180;
     EXPECT_NEAR(Vertex(143).X, 1000 + 300 * std::cos(last), 1e-9);
     EXPECT_TRUE(Shape->GetLockedPoint());
+    EXPECT_FALSE(Shape->CanEditOutline());
+    EXPECT_FALSE(Shape->CanMoveVertices());
     EXPECT_FALSE(Shape->HasArc());
     EXPECT_EQ(Shape->GetBPX(), 1000);
     EXPECT_EQ(Component->Section.Base, (GPointF{1000, 2000}));
@@ -334,6 +336,47 @@ TEST_F(SectionFixture, PlacingFromTheSectionKeepsFractionsAndRebuildsThePolygons
     EXPECT_EQ((GPointF{offset->GetBPX(), offset->GetBPY()}), (GPointF{2100.5, 50}));
     EXPECT_EQ((GPointF{offset->GetBasePX(), offset->GetBasePY()}), (GPointF{2000.5, 0}));
     EXPECT_EQ(offset->GetPointList()->GetPoint(0)->GetGPointF(), (GPointF{2100.5, 50}));
+}
+
+TEST_F(SectionFixture, SectionPointsAreEvaluatedAtTheInsertionPointOnlyForAPlacedArea)
+{
+    Component->Section.Points = {{0, 0, false, true}, {9, 9, false, false}, {400, 300, true, true}};
+    Shape->SetInsertPoint(1000, 2000);
+    EXPECT_EQ(Shape->GetSectionPoints(), (TArrayGPointF{{1000, 2000}, {0, 0}, {1400, 2300}}));
+    Shape->SetGraphicClass(kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>());
+    EXPECT_TRUE(Shape->GetSectionPoints().empty());
+    EXPECT_TRUE(Shape->CanEditOutline()); // not an area
+    Shape->SetLockedPoint(true);
+    EXPECT_FALSE(Shape->CanMoveVertices());
+}
+
+TEST_F(GeometryFixture, ArcsAreFlaggedVerticesOrA145VertexLineAreaCircle)
+{
+    const auto* lineArea = kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>();
+    struct Case {
+        const kvld::TShapeGraphicClass* Graphic;
+        int Vertices;
+        bool Flagged;
+        bool Arc;
+    };
+    const Case cases[] = {
+        {lineArea, 145, false, true},
+        {lineArea, 144, false, false},
+        {lineArea, 146, false, false},
+        {lineArea, 146, true, true},
+        {kvld::GraphicClassOf<TCaShapeArea>(), 145, false, false},
+        {kvld::GraphicClassOf<TCaShapeArea>(), 4, true, true},
+    };
+    for (const Case& c : cases) {
+        World.Sheet->Remove(Shape);
+        Shape = World.AddShape();
+        Shape->SetGraphicClass(c.Graphic);
+        for (int i = 0; i < c.Vertices; ++i)
+            Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), i, 0);
+        if (c.Flagged)
+            static_cast<TCaDigitizerPoint*>(Shape->GetPointList()->GetPoint(2))->SetArc(true);
+        EXPECT_EQ(Shape->HasArc(), c.Arc) << c.Vertices << " " << c.Flagged;
+    }
 }
 
 TEST_F(SectionFixture, OffTheSheetNothingIsRebuiltAndPlacedVerticesAreRounded)
