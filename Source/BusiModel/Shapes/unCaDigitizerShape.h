@@ -153,6 +153,10 @@ public:
     // The axis crossing of the sheet nearest to the base point; false off a
     // sheet or without a crossing.
     bool GetNearestAxisPoint(GPointF& Point);
+    // The centre of the graphic's image bounds, taken as singles; no graphic
+    // here keeps other bounds for its unscaled polygons, so both agree.
+    GPointF GetBoundsCentre();
+    GPointF GetUnscaledBoundsCentre() { return GetBoundsCentre(); }
 
     // A note never snaps. A parameterized area snaps to its insertion point
     // ("TCaSnapDrawingRectfork_Insert") and its base point

@@ -149,6 +149,14 @@ bool TCaDigitizerShape::HasArc()
     return false;
 }
 
+GPointF TCaDigitizerShape::GetBoundsCentre()
+{
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    GetShapeGraphic()->GetImageBounds(minX, minY, maxX, maxY);
+    const auto single = [](double V) { return static_cast<double>(static_cast<float>(V)); };
+    return {(single(minX) + single(maxX)) / 2, (single(minY) + single(maxY)) / 2};
+}
+
 bool TCaDigitizerShape::GetNearestAxisPoint(GPointF& Point)
 {
     ICaBluePrint* sheet = GetBluePrint();

@@ -315,6 +315,10 @@ TEST_F(BluePrintShapes, ACopyOntoASheetOfTheSameNameTakesItsAxisNetPlacing)
         EXPECT_EQ(ref, c.Expected) << c.Name;
     }
 
+    // The centre of its image bounds: the sheet shifts it by the reference point.
+    EXPECT_EQ(original->GetBoundsCentre(), (GPointF{3120, 80}));
+    EXPECT_EQ(kvld::MakeObject<TCaDigitizerShape>()->GetBoundsCentre(), (GPointF{0, 0})); // on no sheet
+
     // The crossing nearest to the base point comes from the sheet.
     original->SetBasePoint(2900, -100);
     GPointF crossing;
