@@ -1,7 +1,8 @@
 #pragma once
 // The loaded bill standard's secondary-summary files as the statistics tests
-// need them: frame beams are grouped by concrete grade and section, named
-// "框架梁 <grade> <section>", and their sub-class is a branch condition.
+// need them: frame beams grouped by concrete grade and section, named
+// "框架梁 <grade> <section>", or every kind grouped by its sub-class; the
+// sub-class is a branch condition.
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
@@ -10,13 +11,39 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaRuleParamList.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
 namespace kvld::test {
 
+// Empties the program-wide lists when the scope ends.
+struct TFarSummaryScope {
+    TFarSummaryScope() = default;
+    ~TFarSummaryScope()
+    {
+        FarSummaryRuleList().Clear();
+        FarSummaryParamList().Reset();
+    }
+    TFarSummaryScope(const TFarSummaryScope&) = delete;
+    TFarSummaryScope& operator=(const TFarSummaryScope&) = delete;
+
+protected:
+    // A parameter entry of those codes, "构件小类" the branch condition.
+    static TCaComponentRuleParam* AddParamEntry(std::initializer_list<const char*> Codes)
+    {
+        TCaComponentRuleParam* entry = FarSummaryParamList().AddEntry();
+        for (const char* code : Codes) {
+            TCaFartherSummaryParamItem* item = entry->GetParamList().AddParamItem();
+            item->SetCode(code);
+            item->SetIsBranchCond(std::string_view(code) == "构件小类");
+        }
+        return entry;
+    }
+};
+
 // Fills the program-wide lists for the life of the scope.
-struct TFrameBeamGrouping {
+struct TFrameBeamGrouping : TFarSummaryScope {
     TFrameBeamGrouping()
     {
         auto rule = std::make_unique<TCaFartherSummaryRule>("框架梁", "框架梁");
@@ -24,21 +51,24 @@ struct TFrameBeamGrouping {
         rule->AddBranch("属性", "参数列表")->SetValue("砼强度等级,截面尺寸");
         FarSummaryRuleList().Add(std::move(rule));
         FarSummaryRuleList().Add(std::make_unique<TCaFartherSummaryRule>("默认", "默认"));
-        TCaComponentRuleParam* entry = FarSummaryParamList().AddEntry();
-        entry->GetCategoryList().FindOrAddCategory("梁")->FindOrAddSubClass("框架梁");
-        for (const char* code : {"构件小类", "砼强度等级", "截面尺寸", "梁板关系"}) {
-            TCaFartherSummaryParamItem* item = entry->GetParamList().AddParamItem();
-            item->SetCode(code);
-            item->SetIsBranchCond(std::string_view(code) == "构件小类");
-        }
+        AddParamEntry({"构件小类", "砼强度等级", "截面尺寸", "梁板关系"})
+            ->GetCategoryList()
+            .FindOrAddCategory("梁")
+            ->FindOrAddSubClass("框架梁");
     }
-    ~TFrameBeamGrouping()
+};
+
+// Every kind grouped by its sub-class and concrete grade and named after its
+// sub-class.
+struct TGroupBySubClass : TFarSummaryScope {
+    TGroupBySubClass()
     {
-        FarSummaryRuleList().Clear();
-        FarSummaryParamList().Reset();
+        auto rule = std::make_unique<TCaFartherSummaryRule>("默认", "默认");
+        rule->AddBranch("属性", "名称")->SetValue("[构件小类]");
+        rule->AddBranch("属性", "参数列表")->SetValue("砼强度等级");
+        FarSummaryRuleList().Add(std::move(rule));
+        AddParamEntry({"构件小类", "砼强度等级"});
     }
-    TFrameBeamGrouping(const TFrameBeamGrouping&) = delete;
-    TFrameBeamGrouping& operator=(const TFrameBeamGrouping&) = delete;
 };
 
 } // namespace kvld::test

@@ -47,7 +47,7 @@ public:
     void Assign(TObject* Source) override;
 
     TCaAxisPoint* GetDipPoint() const;
-    void SetRefPoint(double X, double Y);
+    void SetRefPoint(double X, double Y) override;
     double GetRefX() const { return FRefPoint.GetX(); }
     double GetRefY() const { return FRefPoint.GetY(); }
     // Nothing without HAN.

@@ -74,6 +74,28 @@ bool TCaBluePrint::FindNearestAxisPoint(double& X, double& Y, std::string& NetCl
     return link && link->FindNearestAxisPoint(X, Y, NetClass, Angle, PX, PY);
 }
 
+bool TCaBluePrint::FindNearestAxisCrossing(double& X, double& Y, double PX, double PY)
+{
+    std::string netClass;
+    double angle = 0;
+    return FindNearestAxisPoint(X, Y, netClass, angle, PX, PY);
+}
+
+bool TCaBluePrint::GetAxisNetRefPoint(double& X, double& Y)
+{
+    ICaBluePrintAxisLink* link = AxisLink();
+    if (!link)
+        return false;
+    link->GetRefPoint(X, Y);
+    return true;
+}
+
+void TCaBluePrint::SetAxisNetRefPoint(double X, double Y)
+{
+    if (ICaBluePrintAxisLink* link = AxisLink())
+        link->SetRefPoint(X, Y);
+}
+
 int TCaBluePrint::GetDigitizerShapeCount() { return FShapeList ? FShapeList->GetCount() : 0; }
 
 TObject* TCaBluePrint::FindByIDPath(std::string_view Path)

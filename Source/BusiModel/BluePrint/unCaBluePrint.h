@@ -256,6 +256,12 @@ public:
     // The length caption followed by "2".
     std::string GetAreaUnitCaption() { return GetLengthUnitCaption() + "2"; }
     double GetFloorHeight();
+    // ICaBluePrint: the sheet's name, its axis-net reference point through the
+    // link (false and untouched without one) and the nearest axis crossing.
+    std::string GetBluePrintName() override { return GetName(); }
+    bool GetAxisNetRefPoint(double& X, double& Y) override;
+    void SetAxisNetRefPoint(double X, double Y) override;
+    bool FindNearestAxisCrossing(double& X, double& Y, double PX, double PY) override;
 
     // The sheet's own file: "BluePrint" under its storage GUID. The folder is
     // the one the sheet was last saved to or loaded from.

@@ -9,6 +9,7 @@ class TCaSnapLinesList;
 class ICaBluePrintAxisLink {
 public:
     virtual void GetRefPoint(double& X, double& Y) = 0;
+    virtual void SetRefPoint(double, double) {}
     virtual bool HasLinkedAxisNet() = 0;
     // Appends one line per axis of every net shown, in model coordinates.
     virtual void AddAxisSnapLines(TCaSnapLinesList&) {}

@@ -61,6 +61,13 @@ public:
     {
         return !List.empty();
     }
+    // The sheet's name; the image position of the model origin of its axis
+    // nets (false without a link), and setting it; the axis crossing nearest
+    // to a model point (false without one).
+    virtual std::string GetBluePrintName() { return {}; }
+    virtual bool GetAxisNetRefPoint(double& /*X*/, double& /*Y*/) { return false; }
+    virtual void SetAxisNetRefPoint(double /*X*/, double /*Y*/) {}
+    virtual bool FindNearestAxisCrossing(double& /*X*/, double& /*Y*/, double /*PX*/, double /*PY*/) { return false; }
 
 protected:
     ~ICaBluePrint() = default;

@@ -388,6 +388,14 @@ void TCaDigitizerShape::Assign(TObject* Source)
     TCaPersistentBaseItem* theirs = other->GetShapeData() ? other->GetShapeData()->GetFloorPolygons() : nullptr;
     if (floors && theirs)
         floors->Assign(theirs);
+    // Two sheets of one name share the placing of their axis nets.
+    ICaBluePrint* sheet = GetBluePrint();
+    ICaBluePrint* source = other->GetBluePrint();
+    double x = 0;
+    double y = 0;
+    if (sheet && source && sheet != source && sheet->GetBluePrintName() == source->GetBluePrintName() &&
+        source->GetAxisNetRefPoint(x, y))
+        sheet->SetAxisNetRefPoint(x, y);
 }
 
 void TCaDigitizerShape::AssignGraphic(TCaShapeGraphic* Graphic)
@@ -662,6 +670,13 @@ void RotateXY(double& X, double& Y, double CX, double CY, double Sin, double Cos
     Y = CY + y * Cos + x * Sin + DY;
 }
 
+// A turn is recorded only when there is one; its offset never is.
+void ComposeRotation(TCaTransforms& Transforms, double CX, double CY, double Angle)
+{
+    if (Angle != 0)
+        Transforms.Compose(TCaTransforms::Rotation(CX, CY, Angle));
+}
+
 void ReflectXY(double& X, double& Y, double K, double B)
 {
     const double d = 1 + K * K;
@@ -762,6 +777,7 @@ bool TCaDigitizerShape::MoveBy(double DX, double DY)
     if (GetIsAdded() && !CanMoveBy(DX, DY))
         return false;
     const bool moved = TCaDrawingShape::MoveBy(DX, DY);
+    FTransforms.Compose(TCaTransforms::Translation(DX, DY));
     UpdateParasiticPoints();
     OffsetInsertPoint(DX, DY);
     OffsetBasePoint(DX, DY);
@@ -778,6 +794,7 @@ void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, doub
     TCaDrawingShape::RotateAndOffset(CX, CY, Angle, DX, DY);
     for (TCaPointList* list : ExtraPointLists())
         list->RotateAndOffset(CX, CY, Angle, DX, DY);
+    ComposeRotation(FTransforms, CX, CY, Angle);
     RotateInsertPoint(CX, CY, Angle, DX, DY);
     RotateBasePoint(CX, CY, Angle, DX, DY);
     UpdateParasiticPoints();
@@ -793,6 +810,7 @@ void TCaDigitizerShape::RotateVerticesOnly(double CX, double CY, double Angle, d
     SetRotationAngle(kept);
     if (TCaPointList* fillUp = FillUpPoints())
         fillUp->RotateAndOffset(CX, CY, Angle, DX, DY);
+    ComposeRotation(FTransforms, CX, CY, Angle);
     RotateInsertPoint(CX, CY, Angle, DX, DY);
     RotateBasePoint(CX, CY, Angle, DX, DY);
     UpdateParasiticPoints();
@@ -808,6 +826,7 @@ bool TCaDigitizerShape::RotateAroundCenter(double Angle)
         fillUp->RotateAroundCenter(Angle);
     SetRotationAngle(GetRotationAngle() + Angle);
     const GPointF c = VertexCentre();
+    FTransforms.Compose(TCaTransforms::Rotation(c.X, c.Y, Angle));
     RotateInsertPoint(c.X, c.Y, Angle, 0, 0);
     RotateBasePoint(c.X, c.Y, Angle, 0, 0);
     UpdateParasiticPoints();
@@ -823,6 +842,7 @@ bool TCaDigitizerShape::FlipVertical()
     if (TCaPointList* fillUp = FillUpPoints())
         fillUp->FlipVertical();
     const GPointF c = VertexCentre();
+    FTransforms.Compose(TCaTransforms::MirrorAboutHorizontalLine(c.Y));
     MirrorInsertPointY(c.Y);
     MirrorBasePointY(c.Y);
     MirrorSubShapesAboutY(c.Y);
@@ -837,6 +857,7 @@ bool TCaDigitizerShape::FlipHorizontal()
     for (TCaPointList* list : ExtraPointLists())
         list->FlipHorizontal();
     const GPointF c = VertexCentre();
+    FTransforms.Compose(TCaTransforms::MirrorAboutVerticalLine(c.X));
     MirrorInsertPointX(c.X);
     MirrorBasePointX(c.X);
     MirrorSubShapesAboutX(c.X);
@@ -849,6 +870,7 @@ bool TCaDigitizerShape::MirrorAboutY(double V)
     const bool mirrored = TCaDrawingShape::MirrorAboutY(V);
     for (TCaPointList* list : ExtraPointLists())
         list->MirrorAboutY(V);
+    FTransforms.Compose(TCaTransforms::MirrorAboutHorizontalLine(V));
     MirrorInsertPointY(V);
     MirrorBasePointY(V);
     MirrorSubShapesAboutY(V);
@@ -861,6 +883,7 @@ bool TCaDigitizerShape::MirrorAboutX(double V)
     const bool mirrored = TCaDrawingShape::MirrorAboutX(V);
     for (TCaPointList* list : ExtraPointLists())
         list->MirrorAboutX(V);
+    FTransforms.Compose(TCaTransforms::MirrorAboutVerticalLine(V));
     MirrorInsertPointX(V);
     MirrorBasePointX(V);
     MirrorSubShapesAboutX(V);
@@ -907,25 +930,6 @@ void TCaDigitizerShape::DeleteAllPoints()
         DeletePoint(i);
 }
 
-int TCaDigitizerShape::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)
-{
-    X = RoundToInt(X);
-    Y = RoundToInt(Y);
-    if (!IsValidSubPoint(X, Y))
-        return -1;
-    int result = 0;
-    if (GetPointCount() == 0 && GetBluePrint() && IsAreaGraphic() && GetParamSection()) {
-        SetInsertPoint(X, Y);
-        if (!RebuildPointsFromSection(PointClass, true))
-            result = AppendPoint(PointClass, X, Y);
-    } else {
-        result = AppendPoint(PointClass, X, Y);
-    }
-    RefreshGraphic();
-    SendChangeNotify(this, cdUpward, kKindGeometry);
-    return result;
-}
-
 bool TCaDigitizerShape::RebuildPegPoints()
 {
     ICaShapeParamSection* section = IsAreaGraphic() ? GetParamSection() : nullptr;
@@ -968,38 +972,43 @@ bool TCaDigitizerShape::RebuildPointsFromSection(const kvld::TClassInfo* PointCl
         }
         rebuilt = true;
     } else if (section) {
-        PlaceSection(*section);
-        const int count = section->GetSectionPointCount();
-        if (count > 0)
-            SetLockedPoint(true);
-        if (count >= 3) {
-            rebuilt = true;
-            DeleteAllPoints();
-            std::vector<int> arcs;
-            for (int i = 0; i < count; ++i) {
-                double x = 0;
-                double y = 0;
-                bool arc = false;
-                if (!section->GetSectionPoint(i, x, y, arc))
-                    continue;
-                const int index = AppendPoint(PointClass, x, y);
-                if (arc)
-                    arcs.push_back(index);
-            }
-            for (const int index : arcs)
-                if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(GetPointList()->GetPoint(index)))
-                    vertex->SetArc(true);
-            if (const double angle = section->GetSectionAngle(); angle != 0)
-                RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
-            // The rotation angle turns the outline and is kept; the peg points
-            // were turned by it already.
-            if (const double rotation = GetRotationAngle(); rotation != 0)
-                RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
-        }
+        rebuilt = RebuildFromSectionPoints(PointClass, *section);
     }
     if (Notify)
         NotifyParamChanged();
     return rebuilt;
+}
+
+bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section)
+{
+    PlaceSection(Section);
+    const int count = Section.GetSectionPointCount();
+    if (count > 0)
+        SetLockedPoint(true);
+    if (count < 3)
+        return false;
+    DeleteAllPoints();
+    std::vector<int> arcs;
+    for (int i = 0; i < count; ++i) {
+        double x = 0;
+        double y = 0;
+        bool arc = false;
+        if (!Section.GetSectionPoint(i, x, y, arc))
+            continue;
+        const int index = AppendPoint(PointClass, x, y);
+        if (arc)
+            arcs.push_back(index);
+    }
+    for (const int index : arcs)
+        if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(GetPointList()->GetPoint(index)))
+            vertex->SetArc(true);
+    if (const double angle = Section.GetSectionAngle(); angle != 0)
+        RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
+    // The rotation angle turns the outline and is kept; the peg points were
+    // turned by it already.
+    if (const double rotation = GetRotationAngle(); rotation != 0)
+        RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
+    return true;
 }
 
 // ---- Copy and paste ---------------------------------------------------------------

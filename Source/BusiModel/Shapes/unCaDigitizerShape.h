@@ -10,11 +10,13 @@
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/kvldDeductionShapeIntf.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Geometry/unCaTransforms.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +118,45 @@ public:
     // The peg points from the section, turned as the outline; the rotation angle
     // is kept. False without peg points.
     bool RebuildPegPoints();
+    // While a section-based area is placed: as AddPoint without rounding; the
+    // first vertex rebuilds the outline through RebuildAreaFromSectionPoints,
+    // and only the graphic is refreshed (no message).
+    int AddPointFromSection(const kvld::TClassInfo* PointClass, double X, double Y);
+    // As AddPoint without rounding, vertices added as any drawing shape adds
+    // them; the first vertex of a parameterized area on a sheet puts the
+    // insertion point at (X, Y) shifted by the section's offset in sheet units
+    // before the rebuild. Announced downwards.
+    int AddPointWithSectionOffset(const kvld::TClassInfo* PointClass, double X, double Y);
+    // Appends to the extended point list (the own points of a steel line), then
+    // rebuilds the polygons; -1 without that list.
+    int AddExtendPoint(const kvld::TClassInfo* PointClass, double X, double Y);
+    // The section's points at the insertion point, one per point in order
+    // ((0, 0) for one that cannot be evaluated); empty unless a parameterized
+    // area lies on a sheet.
+    TArrayGPointF GetSectionPoints();
+    // A parameterized area on a sheet keeps the outline of its section: its
+    // outline cannot be edited; locked vertices cannot be moved either.
+    bool CanEditOutline();
+    bool CanMoveVertices() { return !GetLockedPoint() && CanEditOutline(); }
+    // The outline from the section's points as RebuildPointsFromSection does
+    // for a section that is not round, without the peg points; the polygons are
+    // rebuilt instead of announcing. False off a sheet, without a section or
+    // for another graphic.
+    bool RebuildAreaFromSectionPoints(const kvld::TClassInfo* PointClass);
+    // The scaled vertices, then the insertion point scaled with them; the base
+    // point and the other point lists only follow the final move.
+    void ScaleToSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY) override;
+    // Every move, turn and mirror since the shape was made (the offset of
+    // RotateAndOffset and reflections in a sloped line are not recorded): it
+    // takes the current vertices back to where they were first placed.
+    const TCaTransforms& GetTransforms() const { return FTransforms; }
+    // The axis crossing of the sheet nearest to the base point; false off a
+    // sheet or without a crossing.
+    bool GetNearestAxisPoint(GPointF& Point);
+    // The centre of the graphic's image bounds, taken as singles; no graphic
+    // here keeps other bounds for its unscaled polygons, so both agree.
+    GPointF GetBoundsCentre();
+    GPointF GetUnscaledBoundsCentre() { return GetBoundsCentre(); }
 
     // A note never snaps. A parameterized area snaps to its insertion point
     // ("TCaSnapDrawingRectfork_Insert") and its base point
@@ -497,8 +538,9 @@ public:
 
     // ICaDigitizerShape
     TObject* GetComponent() override { return GetPrjComponent(); }
-    // Arc vertices come with the typed plan points; none yet.
-    bool HasArc() override { return false; }
+    // A full circle drawn as a line-area (exactly 145 vertices), or a vertex
+    // with its arc flag.
+    bool HasArc() override;
     TCaShapeGraphic* GetShapeGraphic() override { return TCaDrawingShape::GetShapeGraphic(); }
     TCaPointList* GetPointList() override { return TCaDrawingShape::GetPointList(); }
     // Copies of the vertices.
@@ -574,6 +616,17 @@ private:
     void PlaceSection(ICaShapeParamSection& Section);
     // Deletes every vertex, from the last to the first.
     void DeleteAllPoints();
+    // The vertices from the points of a section that is not round, turned by
+    // its Ang and the rotation angle; false with fewer than three points.
+    bool RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section);
+    // The steps of placing a vertex that the three ways share: refused outside
+    // the main shape; the first vertex of a parameterized area on a sheet lets
+    // Rebuild make the outline (answer 0 when it did), else Append adds it; a
+    // note's points can be dragged afterwards.
+    // A note graphic's vertices and the shape itself become movable.
+    void UnlockNote();
+    int PlaceVertex(double X, double Y, const std::function<void()>& BeforeRebuild,
+                    const std::function<bool()>& Rebuild, const std::function<int()>& Append);
     // The vertices' centre, after a transform.
     GPointF VertexCentre();
 
@@ -589,6 +642,7 @@ private:
     double FBPY = 0;
     double FBasePX = 0;
     double FBasePY = 0;
+    TCaTransforms FTransforms;
     bool FIsCalculated = false;
     bool FIsCalculating = false;
     bool FNeedCalc = true;

@@ -261,7 +261,7 @@ bool TCaDrawingShape::SelectAt(unsigned Shift, double X, double Y, double Scale)
     return true;
 }
 
-void TCaDrawingShape::ScaleVertices(double SX, double SY, double CenterX, double CenterY)
+void TCaDrawingShape::MultiplyVertices(double SX, double SY)
 {
     TCaPointList* points = GetPointList();
     if (!points)
@@ -271,6 +271,13 @@ void TCaDrawingShape::ScaleVertices(double SX, double SY, double CenterX, double
         point->SetX(point->GetX() * SX);
         point->SetY(point->GetY() * SY);
     }
+}
+
+void TCaDrawingShape::ScaleVertices(double SX, double SY, double CenterX, double CenterY)
+{
+    if (!GetPointList())
+        return;
+    MultiplyVertices(SX, SY);
     MoveBy(CenterX - SX * CenterX, CenterY - SY * CenterY);
 }
 

@@ -116,13 +116,15 @@ public:
     bool SelectAt(unsigned Shift, double X, double Y, double Scale);
     // Rescales the vertices about (CenterX, CenterY) to new sheet scales; nothing
     // when a new scale is 0.
-    void ScaleToSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY);
+    virtual void ScaleToSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY);
     void ScaleFromSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY);
     virtual bool IsSpecialKind() { return false; }
 
 protected:
     // For descendants whose shape data is of their own class.
     explicit TCaDrawingShape(TCaShapeData* Data);
+    // Every vertex's X times SX and Y times SY, nothing else.
+    void MultiplyVertices(double SX, double SY);
 
 private:
     void ScaleVertices(double SX, double SY, double CenterX, double CenterY);

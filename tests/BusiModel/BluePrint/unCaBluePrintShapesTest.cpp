@@ -293,6 +293,40 @@ TEST_F(BluePrintShapes, TheNearestAxisCrossingComesThroughTheLink)
     EXPECT_EQ(netClass, "TCaOrthoAxisNet");
 }
 
+TEST_F(BluePrintShapes, ACopyOntoASheetOfTheSameNameTakesItsAxisNetPlacing)
+{
+    kvld::RegisterAxisNetClasses();
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    TCaBluePrint* source = AddSheet("1");
+    source->SetName("一层平面");
+    kvld::test::LinkToAnAxisNet(*Project, *source);
+    source->SetAxisNetRefPoint(120, 80);
+    TCaDigitizerShape* original = AddPointShape(*source, "KZ1", 3000, 0);
+    struct Case {
+        const char* Name;
+        GPointF Expected;
+    };
+    for (const Case& c : {Case{"一层平面", {120, 80}}, Case{"二层平面", {0, 0}}}) {
+        TCaBluePrint* target = AddSheet("1");
+        target->SetName(c.Name);
+        AddPointShape(*target, "KZ1", 0, 0)->Assign(original);
+        GPointF ref{-1, -1};
+        ASSERT_TRUE(target->GetAxisNetRefPoint(ref.X, ref.Y)) << c.Name;
+        EXPECT_EQ(ref, c.Expected) << c.Name;
+    }
+
+    // The centre of its image bounds: the sheet shifts it by the reference point.
+    EXPECT_EQ(original->GetBoundsCentre(), (GPointF{3120, 80}));
+    EXPECT_EQ(kvld::MakeObject<TCaDigitizerShape>()->GetBoundsCentre(), (GPointF{0, 0})); // on no sheet
+
+    // The crossing nearest to the base point comes from the sheet.
+    original->SetBasePoint(2900, -100);
+    GPointF crossing;
+    ASSERT_TRUE(original->GetNearestAxisPoint(crossing));
+    EXPECT_EQ(crossing, (GPointF{3000, 0}));
+    EXPECT_FALSE(kvld::MakeObject<TCaDigitizerShape>()->GetNearestAxisPoint(crossing));
+}
+
 TEST_F(BluePrintShapes, SheetsByFloorsAreThoseOnThisFloorOrOnAFloorOfItsMap)
 {
     Project->SetName("工程");

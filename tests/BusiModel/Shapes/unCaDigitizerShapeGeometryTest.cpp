@@ -56,19 +56,23 @@ TEST_F(GeometryFixture, TransformsCarryTheInsertionBasePointsPegPointsAndAngle)
         std::function<void(TCaDigitizerShape&)> Apply;
         GPointF Insert, Base, Peg;
         double Angle;
+        // Where the accumulated transform takes the vertex first placed at
+        // (10, 4): back there, except for what it does not record.
+        GPointF Back;
     };
     const Case cases[] = {
-        {"MoveBy", [](TCaDigitizerShape& S) { S.MoveBy(3, 4); }, {6, 5}, {4, 5}, {8, 6}, 0},
+        {"MoveBy", [](TCaDigitizerShape& S) { S.MoveBy(3, 4); }, {6, 5}, {4, 5}, {8, 6}, 0, {10, 4}},
         {"RotateAndOffset", [](TCaDigitizerShape& S) { S.RotateAndOffset(0, 0, kPi / 2, 1, 0); }, {0, 3}, {0, 1},
-         {-1, 5}, kPi / 2},
+         {-1, 5}, kPi / 2, {10, 3}},
         {"RotateVerticesOnly", [](TCaDigitizerShape& S) { S.RotateVerticesOnly(0, 0, kPi / 2, 0, 0); }, {-1, 3},
-         {-1, 1}, {5, 2}, 0},
-        {"RotateAroundCenter", [](TCaDigitizerShape& S) { S.RotateAroundCenter(kPi); }, {7, 3}, {9, 3}, {5, 2}, kPi},
-        {"FlipVertical", [](TCaDigitizerShape& S) { S.FlipVertical(); }, {3, 3}, {1, 3}, {5, 2}, 0},
-        {"FlipHorizontal", [](TCaDigitizerShape& S) { S.FlipHorizontal(); }, {7, 1}, {9, 1}, {5, 2}, 0},
-        {"MirrorAboutY", [](TCaDigitizerShape& S) { S.MirrorAboutY(5); }, {3, 9}, {1, 9}, {5, 8}, 0},
-        {"MirrorAboutX", [](TCaDigitizerShape& S) { S.MirrorAboutX(5); }, {7, 1}, {9, 1}, {5, 2}, 0},
-        {"MirrorByLine", [](TCaDigitizerShape& S) { S.MirrorByLine(0, 5); }, {3, 9}, {1, 9}, {5, 8}, 0},
+         {-1, 1}, {5, 2}, 0, {10, 4}},
+        {"RotateAroundCenter", [](TCaDigitizerShape& S) { S.RotateAroundCenter(kPi); }, {7, 3}, {9, 3}, {5, 2}, kPi,
+         {10, 4}},
+        {"FlipVertical", [](TCaDigitizerShape& S) { S.FlipVertical(); }, {3, 3}, {1, 3}, {5, 2}, 0, {10, 4}},
+        {"FlipHorizontal", [](TCaDigitizerShape& S) { S.FlipHorizontal(); }, {7, 1}, {9, 1}, {5, 2}, 0, {10, 4}},
+        {"MirrorAboutY", [](TCaDigitizerShape& S) { S.MirrorAboutY(5); }, {3, 9}, {1, 9}, {5, 8}, 0, {10, 4}},
+        {"MirrorAboutX", [](TCaDigitizerShape& S) { S.MirrorAboutX(5); }, {7, 1}, {9, 1}, {5, 2}, 0, {10, 4}},
+        {"MirrorByLine", [](TCaDigitizerShape& S) { S.MirrorByLine(0, 5); }, {3, 9}, {1, 9}, {5, 8}, 0, {10, 6}},
     };
     for (const Case& c : cases) {
         World.Sheet->Remove(Shape);
@@ -82,6 +86,32 @@ TEST_F(GeometryFixture, TransformsCarryTheInsertionBasePointsPegPointsAndAngle)
         EXPECT_NEAR(Peg().X, c.Peg.X, 1e-9) << c.Name;
         EXPECT_NEAR(Peg().Y, c.Peg.Y, 1e-9) << c.Name;
         EXPECT_NEAR(Shape->GetRotationAngle(), c.Angle, 1e-12) << c.Name;
+        const GPointF back = Shape->GetTransforms().Apply(Shape->GetPointList()->GetPoint(2)->GetGPointF());
+        EXPECT_NEAR(back.X, c.Back.X, 1e-9) << c.Name;
+        EXPECT_NEAR(back.Y, c.Back.Y, 1e-9) << c.Name;
+    }
+}
+
+TEST_F(GeometryFixture, RescalingScalesTheInsertionPointAndMovesTheRestWithTheShape)
+{
+    struct Case {
+        double NewScale;
+        GPointF Centre, Vertex, Insert, Base, Peg;
+    };
+    const Case cases[] = {
+        {0, {0, 0}, {10, 4}, {3, 1}, {1, 1}, {5, 2}}, // a new scale of 0 changes nothing
+        {2, {0, 0}, {20, 8}, {6, 2}, {1, 1}, {5, 2}}, // about the origin nothing moves
+        {2, {1, 1}, {19, 7}, {5, 1}, {0, 0}, {4, 1}}, // about (1, 1) all move by (-1, -1)
+    };
+    for (const Case& c : cases) {
+        World.Sheet->Remove(Shape);
+        Shape = World.AddShape();
+        Place();
+        Shape->ScaleToSheet(c.NewScale, 2, c.Centre.X, c.Centre.Y);
+        EXPECT_EQ(Shape->GetPointList()->GetPoint(2)->GetGPointF(), c.Vertex) << c.NewScale;
+        EXPECT_EQ((GPointF{Shape->GetBPX(), Shape->GetBPY()}), c.Insert) << c.NewScale;
+        EXPECT_EQ((GPointF{Shape->GetBasePX(), Shape->GetBasePY()}), c.Base) << c.NewScale;
+        EXPECT_EQ(Peg(), c.Peg) << c.NewScale;
     }
 }
 
@@ -242,6 +272,8 @@ TEST_F(SectionFixture, ARoundSectionBecomesA144VertexCircle)
     const double last = 357.5 * std::numbers::pi / 180;
     EXPECT_NEAR(Vertex(143).X, 1000 + 300 * std::cos(last), 1e-9);
     EXPECT_TRUE(Shape->GetLockedPoint());
+    EXPECT_FALSE(Shape->CanEditOutline());
+    EXPECT_FALSE(Shape->CanMoveVertices());
     EXPECT_FALSE(Shape->HasArc());
     EXPECT_EQ(Shape->GetBPX(), 1000);
     EXPECT_EQ(Component->Section.Base, (GPointF{1000, 2000}));
@@ -273,6 +305,78 @@ TEST_F(SectionFixture, SectionPointsAreTurnedByAngAndTheRotationAngleIsKept)
     EXPECT_TRUE(Shape->RebuildPointsFromSection(&TCaDigitizerPoint::StaticClassInfo(), false));
     EXPECT_NEAR(Vertex(1).X, 1000, 1e-9);
     EXPECT_NEAR(Vertex(1).Y, -100, 1e-9);
+}
+
+TEST_F(SectionFixture, PlacingFromTheSectionKeepsFractionsAndRebuildsThePolygons)
+{
+    TTestParamSection& section = Component->Section;
+    section.Points = {{0, 0, false, true}, {400, 0, false, true}, {400, 300, false, true}, {0, 300, false, true}};
+    section.OffX = 100;
+    section.OffY = 50;
+    const auto* point = &TCaDigitizerPoint::StaticClassInfo();
+
+    EXPECT_EQ(Shape->AddPointFromSection(point, 1000.4, 20.6), 0);
+    ASSERT_EQ(Shape->GetPointCount(), 4);
+    EXPECT_NEAR(Vertex(2).X, 1400.4, 1e-9);
+    EXPECT_NEAR(Vertex(2).Y, 320.6, 1e-9);
+    EXPECT_EQ(Shape->GetBPX(), 1000.4);
+    EXPECT_NEAR(Shape->GetBasePX(), 900.4, 1e-9);
+    ASSERT_EQ(Shape->GetMultiPolygonList()->GetCount(), 1); // the polygons follow at once
+    // Later vertices are appended as given.
+    EXPECT_EQ(Shape->AddPointFromSection(point, 5.5, 6.5), 4);
+    EXPECT_EQ(Vertex(4), (GPointF{5.5, 6.5}));
+    // Only steel-line data keeps extended points.
+    EXPECT_EQ(Shape->AddExtendPoint(point, 5, 6), -1);
+
+    // With the offset, the insertion point lies the offset (in sheet units)
+    // beyond the picked point, so that the base point lands on it.
+    auto* offset = AddBare<TSectionComponent>(AddSheet("1"), "砼柱", kvld::GraphicClassOf<TCaShapeArea>());
+    dynamic_cast<TSectionComponent&>(*offset->GetPrjComponent()).Section = section;
+    EXPECT_EQ(offset->AddPointWithSectionOffset(point, 2000.5, 0), 0);
+    EXPECT_EQ((GPointF{offset->GetBPX(), offset->GetBPY()}), (GPointF{2100.5, 50}));
+    EXPECT_EQ((GPointF{offset->GetBasePX(), offset->GetBasePY()}), (GPointF{2000.5, 0}));
+    EXPECT_EQ(offset->GetPointList()->GetPoint(0)->GetGPointF(), (GPointF{2100.5, 50}));
+}
+
+TEST_F(SectionFixture, SectionPointsAreEvaluatedAtTheInsertionPointOnlyForAPlacedArea)
+{
+    Component->Section.Points = {{0, 0, false, true}, {9, 9, false, false}, {400, 300, true, true}};
+    Shape->SetInsertPoint(1000, 2000);
+    EXPECT_EQ(Shape->GetSectionPoints(), (TArrayGPointF{{1000, 2000}, {0, 0}, {1400, 2300}}));
+    Shape->SetGraphicClass(kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>());
+    EXPECT_TRUE(Shape->GetSectionPoints().empty());
+    EXPECT_TRUE(Shape->CanEditOutline()); // not an area
+    Shape->SetLockedPoint(true);
+    EXPECT_FALSE(Shape->CanMoveVertices());
+}
+
+TEST_F(GeometryFixture, ArcsAreFlaggedVerticesOrA145VertexLineAreaCircle)
+{
+    const auto* lineArea = kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>();
+    struct Case {
+        const kvld::TShapeGraphicClass* Graphic;
+        int Vertices;
+        bool Flagged;
+        bool Arc;
+    };
+    const Case cases[] = {
+        {lineArea, 145, false, true},
+        {lineArea, 144, false, false},
+        {lineArea, 146, false, false},
+        {lineArea, 146, true, true},
+        {kvld::GraphicClassOf<TCaShapeArea>(), 145, false, false},
+        {kvld::GraphicClassOf<TCaShapeArea>(), 4, true, true},
+    };
+    for (const Case& c : cases) {
+        World.Sheet->Remove(Shape);
+        Shape = World.AddShape();
+        Shape->SetGraphicClass(c.Graphic);
+        for (int i = 0; i < c.Vertices; ++i)
+            Shape->AppendPoint(&TCaDigitizerPoint::StaticClassInfo(), i, 0);
+        if (c.Flagged)
+            static_cast<TCaDigitizerPoint*>(Shape->GetPointList()->GetPoint(2))->SetArc(true);
+        EXPECT_EQ(Shape->HasArc(), c.Arc) << c.Vertices << " " << c.Flagged;
+    }
 }
 
 TEST_F(SectionFixture, OffTheSheetNothingIsRebuiltAndPlacedVerticesAreRounded)

@@ -144,4 +144,53 @@ TEST_P(PlanShapeUndo, RandomScriptsOfHostedPointPathsUndoAndRedoThroughEveryStat
     WalkThroughStates(states, [&] { return Written(*FSheet); });
 }
 
+TEST_P(PlanShapeUndo, RandomScriptsOfMovesTurnsAndMirrorsUndoWithTheirTransforms)
+{
+    // The accumulated transform is not written: the state shows it beside the element.
+    const auto state = [&] {
+        std::string text = Written(*FSheet);
+        for (int i = 0; i < FSheet->GetCount(); ++i)
+            for (int k = 0; k < 9; ++k)
+                text += " " + std::to_string(FSheet->At(i)->GetTransforms().Get(k / 3, k % 3));
+        return text;
+    };
+    {
+        TCaNonUndoableScope scope;
+        FSheet->At(0)->SetGraphicClass(kvld::GraphicClassOf<TTestMarkGraphic>());
+        for (const GPointF p : {GPointF{100, 0}, GPointF{100, 50}, GPointF{0, 50}})
+            FSheet->At(0)->AppendPoint(nullptr, p.X, p.Y);
+    }
+    std::mt19937 random(51);
+    std::vector<std::string> states{state()};
+    for (int step = 0; step < 8; ++step) {
+        Commit([&] {
+            for (int edit = 0; edit < 4; ++edit) {
+                TCaDigitizerShape* shape = FSheet->At(0);
+                const double v = static_cast<double>(random() % 200) - 100;
+                switch (random() % 6) {
+                case 0:
+                    shape->MoveBy(v, -v / 2);
+                    break;
+                case 1:
+                    shape->RotateAndOffset(v, 0, v / 100, 5, 0);
+                    break;
+                case 2:
+                    shape->RotateAroundCenter(v / 50);
+                    break;
+                case 3:
+                    shape->MirrorAboutY(v);
+                    break;
+                case 4:
+                    shape->FlipHorizontal();
+                    break;
+                default:
+                    shape->ScaleToSheet(2, 0.5, v, v);
+                }
+            }
+        });
+        states.push_back(state());
+    }
+    WalkThroughStates(states, state);
+}
+
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PlanShapeUndo);

@@ -23,6 +23,7 @@
 #include "BusiModel/Statistics/unCaRuleParamList.h"
 
 #include "../../support/TestModel.h"
+#include "QuantityRoadSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,29 +34,6 @@
 #include <string_view>
 
 namespace {
-
-// Every kind is grouped by its sub-class and concrete grade and named after
-// its sub-class.
-struct TGroupBySubClass {
-    TGroupBySubClass()
-    {
-        auto rule = std::make_unique<TCaFartherSummaryRule>("默认", "默认");
-        rule->AddBranch("属性", "名称")->SetValue("[构件小类]");
-        rule->AddBranch("属性", "参数列表")->SetValue("砼强度等级");
-        kvld::FarSummaryRuleList().Add(std::move(rule));
-        TCaComponentRuleParam* entry = kvld::FarSummaryParamList().AddEntry();
-        for (const char* code : {"构件小类", "砼强度等级"}) {
-            TCaFartherSummaryParamItem* item = entry->GetParamList().AddParamItem();
-            item->SetCode(code);
-            item->SetIsBranchCond(std::string_view(code) == "构件小类");
-        }
-    }
-    ~TGroupBySubClass()
-    {
-        kvld::FarSummaryRuleList().Clear();
-        kvld::FarSummaryParamList().Reset();
-    }
-};
 
 struct TComponentSpec {
     const char* Name;
@@ -71,7 +49,7 @@ struct TComponentSpec {
 
 TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
 {
-    TGroupBySubClass grouping;
+    kvld::test::TGroupBySubClass grouping;
     auto project = kvld::MakeObject<TCaProject>();
     project->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
     auto* floor = static_cast<kvld::test::TPlainList*>(project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
@@ -132,14 +110,7 @@ TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
     ASSERT_EQ(groups.GetCount(), 5);
 
     // Each group's quantity goes to its bill item.
-    const struct {
-        const char* Group;
-        const char* Code;
-        const char* QtyCode;
-        const char* Units;
-        double Hand;
-        const char* TotalQty;
-    } expected[] = {
+    const kvld::test::TBillRow expected[] = {
         {"框架柱", "010502001", "体积", "m3", 4 * 0.75, "体积:3m3 "},
         {"框架梁", "010503002", "体积", "m3", 4 * 0.99, "体积:3.96m3 "},
         {"现浇板", "010505003", "体积", "m3", 4.32, "体积:4.32m3 "},
@@ -147,24 +118,6 @@ TEST(QuantityRoad, TheBillItemsOfASmallFloorReceiveTheHandFigures)
         {"门", "010801001", "洞口面积", "m2", 1.89, "洞口面积:1.89m2 "},
     };
     TCaQDDEItemList& items = *project->GetQDDEItemList();
-    for (const auto& row : expected) {
-        SCOPED_TRACE(row.Group);
-        TCaFartherCompSummary* group = nullptr;
-        for (int i = 0; i < groups.GetCount() && !group; ++i)
-            if (groups.EntryAt(i)->GetName() == row.Group)
-                group = groups.EntryAt(i);
-        ASSERT_NE(group, nullptr);
-        ASSERT_EQ(group->CountCompSummaries(), 1);
-        EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), row.TotalQty);
-        std::unique_ptr<TCaListing> made(kvld::NewObject<TCaListing>());
-        made->SetOwner(&items);
-        made->SetCode(row.Code);
-        made->SetUnits(row.Units);
-        items.Add(made.get());
-        TCaListing* listing = made.release();
-        groups.AddQtyStat(group, listing, row.QtyCode);
-        group->GetQtyStatList().Calculate();
-        // Quantities in m3 and m2 are kept to two decimals.
-        EXPECT_NEAR(listing->GetQty(), std::round(row.Hand * 100) / 100, 1e-9);
-    }
+    for (const kvld::test::TBillRow& row : expected)
+        kvld::test::ExpectBillItem(groups, items, row);
 }

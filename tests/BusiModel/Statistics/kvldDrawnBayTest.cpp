@@ -1,0 +1,181 @@
+// One bay drawn on an axis net: pillars, beams, a slab, brick walls and a door
+// placed on a sheet at the net's crossings measure their drawn shapes, file
+// themselves with the project's summaries, and the bill items receive the
+// hand-computed quantities.
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/ComponentSets/BluePrintComponentScene.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaDigitizerShapeList.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/Statistics/QuantityRoadSupport.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "support/OrthoAxisNet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct TKind {
+    const char* Name;
+    const char* Category;
+    const char* SubClass;
+    const char* Grade;    // nullptr: no concrete
+    const char* Digitizer; // "面" or "线"
+    const char* Measure;  // the "图形信息" row and its digitizer code
+    const char* MeasureCode;
+    const char* QtyCode;
+    const char* Units;
+    const char* Expr;
+};
+
+// A definition of the kind with one template carrying its rows, and one sheet
+// component drawn from it with one floor instance.
+TCaBluePrintComponent* AddKind(kvld::test::TProjectScene& Scene, const TKind& Kind)
+{
+    TCaComponentSetList* sets = Scene.FProject.GetComponentSetList();
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetOwner(sets);
+    definition->SetName(Kind.Name);
+    definition->SetCompCategory(Kind.Category);
+    definition->SetCompSubClass(Kind.SubClass);
+    TCaTemplateComponent* made = kvld::test::NewTemplate(Kind.Name);
+    definition->AddTemplate(made);
+    kvld::test::AddParam(*made, "数字化类型", Kind.Digitizer);
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = made->GetParamList();
+        if (Kind.Grade)
+            params->Items(params->AddParam("砼强度等级", "砼强度等级", etEditBox, pitCommon, ptText, "属性", false,
+                                           Kind.Grade))
+                ->SetIsDisplay(true);
+        params->AddShapeBoundParam(Kind.Measure, Kind.Measure, Kind.MeasureCode, ptNumber, "图形信息", false, "");
+        TCaCompParam* qty = params->Items(params->AddParam(Kind.QtyCode, Kind.QtyCode, etEditBox, pitCommon,
+                                                           ptNumber, kvld::kGroupBillQty, true, Kind.Expr));
+        qty->SetUnits(Kind.Units);
+        qty->SetIsChecked(true);
+        qty->SetIsDisplay(true);
+    }
+    sets->Add(definition.get());
+    TCaBluePrintComponent* component = Scene.AddComponent(*definition.release());
+    component->SetName(Kind.Name);
+    component->SetFloorCount(1);
+    return component;
+}
+
+// A plan shape of the component on the sheet, through a new section of it.
+TCaDigitizerShape* Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, const kvld::TShapeGraphicClass* Graphic,
+                        const std::vector<GPointF>& Points)
+{
+    TCaShapeList* list = Sheet.GetShapeList();
+    auto* shape = kvld::NewObject<TCaDigitizerShape>();
+    shape->SetOwner(list);
+    list->Add(shape);
+    auto* section = kvld::NewObject<TCaSectionShape>();
+    TCaSectionShapeList* sections = Component.GetSectionShapeList();
+    section->SetOwner(sections);
+    sections->Add(section);
+    section->LinkRelative(shape);
+    shape->SetGraphicClass(Graphic);
+    for (const GPointF& p : Points)
+        shape->GetPointList()->AddXY(nullptr, p.X, p.Y);
+    shape->RebuildPolygons();
+    return shape;
+}
+
+} // namespace
+
+TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
+{
+    kvld::RegisterDigitizerParamClasses();
+    kvld::RegisterAxisNetClasses();
+    kvld::test::TGroupBySubClass grouping;
+    kvld::test::TProjectScene scene;
+    TCaProject& project = scene.FProject;
+    project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+
+    // One bay of 6 m by 6 m between axes 1-2 and A-B, storey height 3 m.
+    kvld::test::AddOrthoAxisNet(project, "6000", "6000");
+    TCaBluePrint* sheet = scene.AddSheet({1});
+    kvld::test::LinkToAnAxisNet(project, *sheet);
+    // The crossings are picked on the sheet near where the user clicks; the
+    // depth of the net runs towards negative Y.
+    const auto crossing = [&](double X, double Y) {
+        GPointF p;
+        std::string netClass;
+        double angle = 0;
+        EXPECT_TRUE(sheet->FindNearestAxisPoint(p.X, p.Y, netClass, angle, X, Y));
+        return p;
+    };
+    const GPointF corners[] = {crossing(30, -20), crossing(5980, 10), crossing(6010, -6020), crossing(-15, -5990)};
+
+    const TKind pillar{"KZ1", "柱", "框架柱", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*3"};
+    const TKind beam{"KL1", "梁", "框架梁", "C30", "线", "总线长", "LinearTotal", "体积", "m3", "[总线长]/1000*0.3*0.6"};
+    const TKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*0.12"};
+    const TKind wall{"Q1", "墙", "砖墙", nullptr, "线", "总线长", "LinearTotal", "体积", "m3", "[总线长]/1000*0.24*2.4"};
+    const TKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal", "洞口面积", "m2", "[总线长]/1000*2.1"};
+    TCaBluePrintComponent* pillars = AddKind(scene, pillar);
+    TCaBluePrintComponent* beams = AddKind(scene, beam);
+    TCaBluePrintComponent* slabs = AddKind(scene, slab);
+    TCaBluePrintComponent* walls = AddKind(scene, wall);
+    TCaBluePrintComponent* doors = AddKind(scene, door);
+
+    // Pillars 500*500 centred on the crossings; beams and walls along the axes
+    // between the pillar faces (5.5 m clear); the slab over the whole bay; a
+    // door 900 wide in the wall on axis A.
+    const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
+    const auto* line = kvld::GraphicClassOf<TCaShapeLine>();
+    for (const GPointF& c : corners)
+        Draw(*sheet, *pillars, area,
+             {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+    for (int i = 0; i < 4; ++i) {
+        const GPointF a = corners[i];
+        const GPointF b = corners[(i + 1) % 4];
+        const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+        const GPointF u{(b.X - a.X) / length, (b.Y - a.Y) / length};
+        const std::vector<GPointF> run{{a.X + 250 * u.X, a.Y + 250 * u.Y}, {b.X - 250 * u.X, b.Y - 250 * u.Y}};
+        Draw(*sheet, *beams, line, run);
+        Draw(*sheet, *walls, line, run);
+    }
+    Draw(*sheet, *slabs, area, {corners[0], corners[1], corners[2], corners[3]});
+    Draw(*sheet, *doors, line, {{2550, 0}, {3450, 0}});
+
+    // Components whose quantities are brought up to date file themselves with
+    // the project's summaries.
+    for (TCaBluePrintComponent* drawn : {pillars, beams, slabs, walls, doors}) {
+        TCaComponent* instance = drawn->GetFloorComponent(0);
+        instance->GetParamList()->CalculateParamList();
+        instance->UpdateQty();
+    }
+    project.RemoveEmptySummaries();
+    ASSERT_EQ(project.GetCompSummaryList()->GetCount(), 5);
+    TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
+    ASSERT_EQ(groups.GetCount(), 5);
+
+    const kvld::test::TBillRow expected[] = {
+        {"框架柱", "010502001", "体积", "m3", 4 * 0.5 * 0.5 * 3, "体积:3m3 "},
+        {"框架梁", "010503002", "体积", "m3", 4 * 5.5 * 0.3 * 0.6, "体积:3.96m3 "},
+        {"现浇板", "010505003", "体积", "m3", 6 * 6 * 0.12, "体积:4.32m3 "},
+        {"砖墙", "010401003", "体积", "m3", 4 * 5.5 * 0.24 * 2.4, "体积:12.67m3 "},
+        {"门", "010801001", "洞口面积", "m2", 0.9 * 2.1, "洞口面积:1.89m2 "},
+    };
+    TCaQDDEItemList& items = *project.GetQDDEItemList();
+    for (const kvld::test::TBillRow& row : expected)
+        kvld::test::ExpectBillItem(groups, items, row);
+    kvld::UnregisterDigitizerParamClasses();
+}
