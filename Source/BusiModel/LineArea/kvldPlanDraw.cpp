@@ -3,6 +3,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 
 #include <cmath>
 #include <numbers>
@@ -79,6 +80,15 @@ void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std
         return;
     }
     Canvas.DrawRotatedText(X, Y, Angle, font, Text);
+}
+
+void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,
+                      const TViewTransform& View)
+{
+    const TTextFont font{Graphic.GetFontName(), Size, Graphic.GetFontColor()};
+    for (std::size_t i = 1; i < Points.size(); ++i)
+        Graphic.DrawSegmentLength(Canvas, Graphic.ModelToImagePoint(Points[i - 1].X, Points[i - 1].Y),
+                                  Graphic.ModelToImagePoint(Points[i].X, Points[i].Y), font, View);
 }
 
 } // namespace kvld

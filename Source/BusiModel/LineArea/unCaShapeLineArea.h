@@ -142,6 +142,8 @@ public:
                      const kvld::TViewTransform& View) override;
     // The shape's colour with the fill transparency of the drawing settings.
     kvld::TColor32 GetFillColor();
+    // On a sheet, the length of every drawn segment in size 10.
+    void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
 
     // ---- Piece lines ------------------------------------------------------------
     // Every builder empties Lines first. From the girder spans for a girder

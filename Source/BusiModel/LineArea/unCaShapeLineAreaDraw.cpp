@@ -26,6 +26,7 @@ constexpr kvld::TColor32 kPendingSecondSide = 0x7F00FF00;
 constexpr kvld::TColor32 kOtherSheetOutline = 0xFF4E4E4E;
 // The cushion's platform colour $6BB7BD, made opaque with red and blue swapped.
 constexpr kvld::TColor32 kCushion = 0xFFBDB76B;
+constexpr int kSegmentTextSize = 10;
 
 } // namespace
 
@@ -83,6 +84,17 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     }
     if (selected && !Plain && !GetLocked() && !IsDrawing())
         DrawGrips(Canvas, View);
+}
+
+void TCaShapeLineArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    TCaPointList* points = GetPointList();
+    if (Plain || !GetVisible() || !GetBluePrint() || !points || points->GetCount() == 0)
+        return;
+    std::vector<GPointF> path;
+    for (int i = 0; i < points->GetCount(); ++i)
+        path.push_back({points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY()});
+    kvld::DrawPointLengths(*this, Canvas, path, kSegmentTextSize, View);
 }
 
 void TCaShapeLineArea::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool,

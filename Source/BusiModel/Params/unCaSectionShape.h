@@ -132,6 +132,18 @@ public:
     TObject* FindSpanAt(double X1, double Y1, double X2, double Y2);
     // The drawn shape's floor polygon list; nullptr.
     class TCaFloorMultiPolygonList* GetGraphicItem();
+    // The clear gap between the two pillars farthest apart on the drawn shape; 0.
+    double GetSupportSpan();
+    // The drawn shape rebuilds its floor polygons from its vertices.
+    void RebuildPolygons();
+    // The first current-floor polygon of the drawn shape forgets which of its
+    // centre-line and side-line ends were fitted, so they are fitted again.
+    void ResetPolygonEnds();
+    // The first current-floor polygons of this and Other's drawn shapes: the
+    // T joint, and the end-to-end joint (Moved: a corner of Other's moved),
+    // with ends Distance apart counting as meeting. False when either is missing.
+    bool JoinPolygonWith(TCaSectionShape* Other, double Distance);
+    bool TrimPolygonWith(TCaSectionShape* Other, bool& Moved, double Distance);
     // The drawn shape's base point when its component has a parameterized
     // section, else the centre of its graphic's bounds; both 0 without one.
     void GetBasePoint(double& X, double& Y);
@@ -206,6 +218,8 @@ protected:
 private:
     // The drawn shape's graphic as a line area; nullptr for other graphics.
     ICaShapeLineArea* GetDrawnLineArea();
+    // The first polygon of the drawn shape's current floor; nullptr.
+    class TCaMultiPolygon* GetFirstCurrentPolygon();
     double Factor(std::string_view Code) const;
     // The drawn shape's graphic; nullptr without.
     class TCaShapeGraphic* Graphic();

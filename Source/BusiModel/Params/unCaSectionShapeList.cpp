@@ -206,6 +206,40 @@ int TCaSectionShapeList::GetGraphicText(std::string& Text)
     return Items(0) ? 0 : -1;
 }
 
+double TCaSectionShapeList::GetOutlineMeasure()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetSupportSpan() : 0;
+}
+
+void TCaSectionShapeList::ResetPolygonEnds()
+{
+    if (TCaSectionShape* first = Items(0))
+        first->ResetPolygonEnds();
+}
+
+void TCaSectionShapeList::JoinFirstPolygons(TCaSectionShapeList* Other, double Distance)
+{
+    TCaSectionShape* first = Items(0);
+    if (TCaSectionShape* other = Other ? Other->Items(0) : nullptr; first && other)
+        first->JoinPolygonWith(other, Distance);
+}
+
+void TCaSectionShapeList::JoinFirstPolygonsEx(TCaSectionShapeList* Other, bool& Moved, double Distance)
+{
+    Moved = false;
+    TCaSectionShape* first = Items(0);
+    if (TCaSectionShape* other = Other ? Other->Items(0) : nullptr; first && other)
+        first->TrimPolygonWith(other, Moved, Distance);
+}
+
+void TCaSectionShapeList::RebuildPolygons()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSectionShape* shape = Items(i))
+            shape->RebuildPolygons();
+}
+
 // ---- ICaScript ----------------------------------------------------------------------------
 
 bool TCaSectionShapeList::GetVarValue(std::string_view, double&, std::string&) { return false; }

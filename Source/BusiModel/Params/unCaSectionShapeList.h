@@ -84,6 +84,16 @@ public:
     int GetGraphicText(std::string& Text);
     bool HasArc() { return false; }
     int GetGraphicKind() { return -1; }
+    // The clear span between the farthest supports of the first drawn shape; 0.
+    double GetOutlineMeasure();
+    // The first section's drawn shape forgets which polygon ends were fitted.
+    void ResetPolygonEnds();
+    // The first drawn polygons of this list and Other's: the T joint, and the
+    // end-to-end joint (Moved: Other's outline changed). Nothing for an empty list.
+    void JoinFirstPolygons(TCaSectionShapeList* Other, double Distance);
+    void JoinFirstPolygonsEx(TCaSectionShapeList* Other, bool& Moved, double Distance);
+    // Every drawn shape rebuilds its floor polygons from its vertices.
+    void RebuildPolygons();
 
     // ---- ICaScript ----
     virtual TCaSectionShapeList* ResolverNoOp() { return this; }

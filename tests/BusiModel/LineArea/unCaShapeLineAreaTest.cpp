@@ -330,6 +330,20 @@ TEST_F(LineAreaTest, MovingKeepsFillUpPointsInStep)
 
 namespace {
 
+TEST_F(LineAreaTest, SegmentTextsGiveEachDrawnSegmentsLengthInSizeTen)
+{
+    AddPoints({{0, 0}, {1000, 0}, {1000, 500}});
+    kvld::TRecordingShapeCanvas canvas;
+    const kvld::TViewTransform view;
+    Graphic().DrawAnnotations(canvas, true, view);
+    EXPECT_TRUE(canvas.Calls.empty()) << "not for another purpose";
+    Graphic().DrawAnnotations(canvas, false, view);
+    const auto texts = canvas.CallsStartingWith("TextAlong");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rfind("TextAlong 1000mm tahoma 10", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("TextAlong 500mm tahoma 10", 0), 0u) << texts[1];
+}
+
 TEST_F(LineAreaTest, UncalculatedShapesDrawTheirBandCalculatedOnesTheirPolygons)
 {
     AddPoints({{0, 0}, {1000, 0}});
