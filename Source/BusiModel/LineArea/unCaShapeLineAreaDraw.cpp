@@ -7,7 +7,11 @@
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/kvldPlanDraw.h"
 
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -84,6 +88,24 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     }
     if (selected && !Plain && !GetLocked() && !IsDrawing())
         DrawGrips(Canvas, View);
+    if (!Plain)
+        DrawSupports(Canvas, View);
+}
+
+void TCaShapeLineArea::DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+{
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    ICaBluePrint* sheet = GetBluePrint();
+    TCaFloorMultiPolygonList* list = GetFloorList();
+    if (!shape || !shape->GetSelected() || !sheet || !sheet->GetFloor() || !list)
+        return;
+    TCaFloorMultiPolygonItem* item = list->GetCurrentItem();
+    TCaUpHoldSeatList* supports = item ? item->GetUpHoldList() : nullptr;
+    for (int i = 0; supports && i < supports->GetCount(); ++i)
+        if (TCaUpHoldSeat* seat = supports->GetSeat(i); seat && seat->IsSupport() && seat->GetPoint()) {
+            const GPointF at = ModelToScreen(seat->GetPoint()->GetX(), seat->GetPoint()->GetY(), View);
+            kvld::DrawCrossGrip(Canvas, at.X, at.Y, kvld::kOpaqueBlack, kvld::kOpaqueWhite, seat->GetSelected());
+        }
 }
 
 void TCaShapeLineArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
