@@ -4,7 +4,6 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaRule.h"
@@ -19,12 +18,6 @@ namespace {
 
 constexpr double kWidthTolerance = 0.1;
 constexpr double kOverlapTolerance = 1e-10;
-
-std::string FloorNameOf(TCaComponent& Component)
-{
-    TCaBaseFloor* floor = Component.GetFloor();
-    return floor ? floor->GetName() : std::string();
-}
 
 // The fill-up rule of Own's sub-class answers "是" for Other's kind.
 bool FillUpAllows(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
@@ -59,9 +52,8 @@ bool OverlapInHeight(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
 
 bool MayJoin(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
 {
-    TCaComponent* own = Own.GetFirstFloorComponent();
-    TCaComponent* other = Other.GetFirstFloorComponent();
-    if (!own || !other || FloorNameOf(*own) != FloorNameOf(*other) || !FillUpAllows(Own, Other))
+    if (!Own.GetFloor() || !Other.GetFloor() || Own.GetFloorName() != Other.GetFloorName()
+        || !Own.GetFirstFloorComponent() || !Other.GetFirstFloorComponent() || !FillUpAllows(Own, Other))
         return false;
     const bool sameWalls = Other.GetCompCategory() == "墙" && Other.GetCompSubClass() == Own.GetCompSubClass();
     const bool couplingBeams = Own.GetCompSubClass() == "连梁" && Other.GetCompSubClass() == "连梁";

@@ -9,6 +9,8 @@
 
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaMarkRect.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -21,6 +23,10 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -63,6 +69,8 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
                                GetFillColor());
         if (selected && !Plain)
             DrawDrawnSegments(Canvas, View);
+        if (selected)
+            DrawSpanMarks(Canvas, View);
     } else {
         const TArrayGPointF outline = BuildOutlinePolygon();
         if (!outline.empty())
@@ -90,6 +98,36 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         DrawGrips(Canvas, View);
     if (!Plain)
         DrawSupports(Canvas, View);
+}
+
+void TCaShapeLineArea::DrawSpanMarks(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+{
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    TCaFloorMultiPolygonList* list = GetFloorList();
+    TCaFloorMultiPolygonItem* item = list ? list->GetCurrentItem() : nullptr;
+    TCaMultiPolygonList* polygons = item ? item->GetMPList() : nullptr;
+    if (!shape || !shape->GetSelected() || !polygons)
+        return;
+    TCaMultiPolygon* marked = nullptr;
+    for (int i = 0; i < polygons->GetCount() && !marked; ++i)
+        if (TCaMultiPolygon* polygon = polygons->GetPolygon(i); polygon->GetMarked())
+            marked = polygon;
+    TCaPrjCompSpan* span = marked ? item->FindSpanByPolygonID(std::to_string(marked->GetID())) : nullptr;
+    if (!span)
+        return;
+    const kvld::TTextFont font{GetFontName(), GetFontSize(), GetFontColor()};
+    const auto f = [](double Value) { return static_cast<float>(Value); };
+    for (const auto& rect : span->BuildLabelRects(font, shape->GetCompSubClass(), f(View.OffsetX), f(View.OffsetY),
+                                                  f(View.OriginX), f(View.OriginY), f(View.Scale))) {
+        if (rect->Text.empty())
+            continue;
+        const GPointF& a = rect->Corners[0];
+        const GPointF& b = rect->Corners[2];
+        const auto at = [](double Value) { return static_cast<int>(std::lround(Value)); };
+        const kvld::TRect box{at(std::min(a.X, b.X)), at(std::min(a.Y, b.Y)), at(std::max(a.X, b.X)),
+                              at(std::max(a.Y, b.Y))};
+        Canvas.DrawTextInRect(box, rect->Text, font, 0);
+    }
 }
 
 void TCaShapeLineArea::DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)

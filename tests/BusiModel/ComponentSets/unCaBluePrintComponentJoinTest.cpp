@@ -22,9 +22,10 @@ struct TOtherWall {
     const char* FBottom = "0";
     const char* FTop = "3000";
     const char* FPosition = "外墙";
+    const char* FFloorName = "首层"; // of its sheet's floor
 };
 
-// Two walls on the first floor, each drawn once with one wall polygon: the
+// Two walls on the first floor, each on a sheet of its own and drawn once with one wall polygon: the
 // first from (0, 0) to (1000, 0), the second from (1000, 10) upwards; the
 // fill-up rule of "砼墙" lets walls meet.
 struct TJoinScene {
@@ -42,6 +43,8 @@ struct TJoinScene {
         AddWallParams(*FScene.FDefinition->GetCurrentTemplate(), {});
         AddWallParams(*otherSet->GetCurrentTemplate(), Other);
         FOther = FScene.AddComponent(*otherSet);
+        PlaceOnSheet(*FScene.FComponent, "首层");
+        PlaceOnSheet(*FOther, Other.FFloorName);
         FOwn = DrawWall(*FScene.FComponent, {0, 0}, {1000, 0});
         FTheirs = DrawWall(*FOther, {1000, 10}, {1000, 1000});
     }
@@ -56,6 +59,12 @@ struct TJoinScene {
         for (auto [code, expr] : {std::pair{"线宽", Wall.FWidth}, {"顶标高", Wall.FTop}, {"底标高", Wall.FBottom}})
             params->AddParam(code, code, etEditBox, pitInput, ptNumber, "", false, expr);
         params->AddParam("墙位置", "墙位置", etEditBox, pitInput, ptText, "", false, Wall.FPosition);
+    }
+    void PlaceOnSheet(TCaBluePrintComponent& Component, std::string_view FloorName)
+    {
+        TCaBluePrint* sheet = FScene.AddSheet({1});
+        sheet->GetMapToFloor()->SetName(FloorName);
+        Component.SetBluePrintIDPath(sheet->GetIDPath());
     }
     TCaMultiPolygon* DrawWall(TCaBluePrintComponent& Component, GPointF Start, GPointF End)
     {
@@ -105,6 +114,7 @@ TEST(BluePrintComponentJoin, WallsThatMayNotMeetKeepTheirOutlines)
         {"apart in height", {.FBottom = "3000", .FTop = "6000"}},
         {"no width", {.FWidth = "0.05"}},
         {"inner against outer", {.FPosition = "内墙"}},
+        {"on another floor", {.FFloorName = "第2层"}},
     };
     for (const TCase& c : cases) {
         TJoinScene scene(c.FOther);
