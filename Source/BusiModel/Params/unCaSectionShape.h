@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class TCaDigitizerShape;
 class TCaExpr;
 class TCaSectionShapeParamList;
 class ICaShapeLineArea;
+struct GPointF;
 
 class TCaSectionShape : public TCaBaseItemNotify, public ICaScript, public ICaCalculate, public ICaPlanSectionShape {
     KVLD_CLASS(TCaSectionShape, TCaBaseItemNotify)
@@ -132,6 +134,12 @@ public:
     TObject* FindSpanAt(double X1, double Y1, double X2, double Y2);
     // The drawn shape's floor polygon list; nullptr.
     class TCaFloorMultiPolygonList* GetGraphicItem();
+    // The outer-loop points of the drawn shape's polygon with that ID on a floor;
+    // false when there is none.
+    bool GetFloorPolygonPoints(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points);
+    // The ID of the first marked polygon of the drawn shape's current floor;
+    // empty when none is marked.
+    std::string GetFlaggedPolygonText();
     // The clear gap between the two pillars farthest apart on the drawn shape; 0.
     double GetSupportSpan();
     // The drawn shape rebuilds its floor polygons from its vertices.

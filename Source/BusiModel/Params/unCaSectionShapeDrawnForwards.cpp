@@ -59,6 +59,24 @@ void TCaSectionShape::GetBasePoint(double& X, double& Y)
     GetImageCentre(X, Y);
 }
 
+bool TCaSectionShape::GetFloorPolygonPoints(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points)
+{
+    Points.clear();
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->GetFloorPolygonPoints(Floor, ID, Points);
+}
+
+std::string TCaSectionShape::GetFlaggedPolygonText()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    ICaFloorMultiPolygonList* floors = shape ? shape->GetFloorPolygons() : nullptr;
+    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentFloorPolygons() : nullptr;
+    for (int i = 0; polygons && i < polygons->GetCount(); ++i)
+        if (const TCaMultiPolygon* polygon = polygons->GetPolygon(i); polygon->GetMarked())
+            return std::to_string(polygon->GetID());
+    return {};
+}
+
 double TCaSectionShape::GetSupportSpan()
 {
     TCaDigitizerShape* shape = GetDrawnShape();

@@ -203,6 +203,23 @@ TEST_F(SectionJoinTest, TJointFitsTheEndOnTheOtherWallOnce)
     EXPECT_FALSE(Drawn->JoinPolygonWith(Other, 20));
 }
 
+TEST_F(SectionJoinTest, MarkedPolygonAndPolygonPointsOfTheDrawnShape)
+{
+    Draw({1000, 10}, {1000, 1000});
+    Own.SetID(7);
+    EXPECT_EQ(Drawn->GetFlaggedPolygonText(), "") << "none marked";
+    Own.SetMarked(true);
+    EXPECT_EQ(Drawn->GetFlaggedPolygonText(), "7");
+    std::vector<GPointF> points{{1, 1}};
+    ASSERT_TRUE(Drawn->GetFloorPolygonPoints("1", 7, points)) << "a floor without item has the own polygons";
+    EXPECT_EQ(points.size(), 4u);
+    EXPECT_FALSE(Drawn->GetFloorPolygonPoints("1", 8, points));
+    auto lone = kvld::MakeObject<TCaSectionShape>();
+    EXPECT_FALSE(lone->GetFloorPolygonPoints("1", 7, points));
+    EXPECT_TRUE(points.empty());
+    EXPECT_EQ(lone->GetFlaggedPolygonText(), "");
+}
+
 TEST_F(SectionJoinTest, NothingIsFittedWithoutBothPolygons)
 {
     Draw({1000, 10}, {1000, 1000});
