@@ -3,7 +3,9 @@
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -210,6 +212,42 @@ double TCaSectionShapeList::GetOutlineMeasure()
 {
     TCaSectionShape* first = Items(0);
     return first ? first->GetSupportSpan() : 0;
+}
+
+int TCaSectionShapeList::GetSpanCount()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetSpanCount() : 0;
+}
+
+int TCaSectionShapeList::GetSupportCount()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetActiveSupportCount() : 0;
+}
+
+void TCaSectionShapeList::GetFlaggedPolygonName(std::string& Text)
+{
+    TCaSectionShape* first = Items(0);
+    Text = first ? first->GetFlaggedPolygonText() : std::string();
+}
+
+TObject* TCaSectionShapeList::GraphicQuery(double X1, double Y1, double X2, double Y2)
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->FindSpanAt(X1, Y1, X2, Y2) : nullptr;
+}
+
+TObject* TCaSectionShapeList::GetGraphicObject()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetGraphicItem() : nullptr;
+}
+
+bool TCaSectionShapeList::QueryFloorPolygons(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points)
+{
+    TCaSectionShape* first = Items(0);
+    return first && first->GetFloorPolygonPoints(Floor, ID, Points);
 }
 
 void TCaSectionShapeList::ResetPolygonEnds()
