@@ -430,14 +430,21 @@ public:
     // The fill-up point calculator of its category (else sub-class), when
     // there is one, runs on its first added plan shape with its sheet.
     void CalcFillUpPoints() override;
-    void RebuildSectionPolygons() override {}
+    // Every section's plan shape rebuilds its polygons from its vertices.
+    void RebuildSectionPolygons() override;
     // Every floor instance forgets its bill and quota rule results, with its
     // sub-components.
     void ClearFloorRuleResults() override;
     void ClearFloorDeductScratch() override {}
-    void ResetPolygonEnds() override {}
+    // The first section's first current polygon forgets its fitted ends.
+    void ResetPolygonEnds() override;
     void RefreshFloorPolygons() override {}
+    // A wall or coupling beam fitted end to end and at T joints to Other (a
+    // sheet component on a floor of the same name whose fill-up rule allows
+    // it, overlapping in height on some floor) with the larger half width.
     void JoinWith(TObject* Other, bool& Changed) override;
+    // The first section's clear span between its farthest supports; 0.
+    double GetSectionValue();
     void RefreshSpanShapes() override;
 
     // ---- Queries and texts ----

@@ -200,8 +200,6 @@ bool TCaBluePrintComponent::IsLineArea() { return GetDigitizerType() == DtLineAr
 
 bool TCaBluePrintComponent::IsWallOrCouplingBeam() { return GetCompCategory() == "墙" || GetCompSubClass() == "连梁"; }
 
-void TCaBluePrintComponent::JoinWith(TObject*, bool& Changed) { Changed = false; }
-
 void TCaBluePrintComponent::RefreshSpanShapes()
 {
     if (FSpanShapes)

@@ -2,7 +2,9 @@
 
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 
 #include <cmath>
 #include <numbers>
@@ -79,6 +81,30 @@ void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std
         return;
     }
     Canvas.DrawRotatedText(X, Y, Angle, font, Text);
+}
+
+void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,
+                      const TViewTransform& View)
+{
+    const TTextFont font{Graphic.GetFontName(), Size, Graphic.GetFontColor()};
+    for (std::size_t i = 1; i < Points.size(); ++i)
+        Graphic.DrawSegmentLength(Canvas, Graphic.ModelToImagePoint(Points[i - 1].X, Points[i - 1].Y),
+                                  Graphic.ModelToImagePoint(Points[i].X, Points[i].Y), font, View);
+}
+
+void DrawCrossGrip(IShapeCanvas& Canvas, double X, double Y, TColor32 Frame, TColor32 Fill, bool Highlight)
+{
+    constexpr TColor32 kOpaque = 0xFF000000;
+    constexpr int kCrossHalf = 10;
+    const int half = ShapeDrawSettings().PointSize;
+    const int x = static_cast<int>(std::lround(X));
+    const int y = static_cast<int>(std::lround(Y));
+    const TRect box{x - half, y - half, x + half, y + half};
+    Canvas.FillRect(box, (Highlight ? kOpaqueRed : Fill) | kOpaque);
+    Canvas.FrameRect(box, Frame | kOpaque);
+    const TColor32 cross = (Fill - 1000) | kOpaque;
+    Canvas.DrawLine(cross, x - kCrossHalf, y - kCrossHalf, x + kCrossHalf, y + kCrossHalf, cross, 1);
+    Canvas.DrawLine(cross, x - kCrossHalf, y + kCrossHalf, x + kCrossHalf, y - kCrossHalf, cross, 1);
 }
 
 } // namespace kvld

@@ -33,4 +33,11 @@ TGPointF PolarPoint(double Distance, double Angle, const TGPointF& Base);
 // 90 and 180 it would read upside down: it starts its width back along the
 // leader (-Angle - 90 degrees) and is turned by Angle + 180.
 void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std::string_view Text);
+// The grip square around a screen point (red inside when Highlight) with a
+// cross of two 20-pixel diagonals in the fill colour less 1000, all opaque.
+void DrawCrossGrip(IShapeCanvas& Canvas, double X, double Y, TColor32 Frame, TColor32 Fill, bool Highlight);
+// The length of every edge between consecutive model points, written along
+// it in Size with the graphic's text colour and font.
+void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,
+                      const TViewTransform& View);
 } // namespace kvld

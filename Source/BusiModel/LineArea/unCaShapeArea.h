@@ -158,6 +158,9 @@ public:
                      const kvld::TViewTransform& View) override;
     // Visible with a vertex, and more than one unless being drawn.
     bool IsDrawable();
+    // The length of every edge, the closing one too (to the rubber-band point
+    // while drawn).
+    void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
 
 protected:
     // Without installing the rectangle data: a subclass installs its own kind.

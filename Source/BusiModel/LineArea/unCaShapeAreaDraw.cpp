@@ -9,6 +9,8 @@
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/kvldPlanDraw.h"
@@ -88,6 +90,21 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
     }
     if (!IsDrawing() && selected && !Plain && !GetLocked())
         DrawGrips(Canvas, View);
+}
+
+void TCaShapeArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    TCaPointList* points = GetPointList();
+    if (Plain || !IsDrawable() || !points)
+        return;
+    std::vector<GPointF> path;
+    for (int i = 0; i < points->GetCount(); ++i)
+        path.push_back({points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY()});
+    if (!IsDrawing())
+        path.push_back(path.front());
+    else if (TCaRecordPoint* cursor = GetRecordPoint())
+        path.push_back({cursor->GetX(), cursor->GetY()});
+    kvld::DrawPointLengths(*this, Canvas, path, GetFontSize(), View);
 }
 
 void TCaShapeArea::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool, const kvld::TViewTransform& View)

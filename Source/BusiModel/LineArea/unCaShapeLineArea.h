@@ -142,6 +142,14 @@ public:
                      const kvld::TViewTransform& View) override;
     // The shape's colour with the fill transparency of the drawing settings.
     kvld::TColor32 GetFillColor();
+    // A selected calculated girder: the label texts of the span holding the
+    // marked polygon of the current floor item, each in its rectangle.
+    void DrawSpanMarks(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // A selected girder on a floor: a cross grip at every support of the current
+    // floor item that is not of kind 3, red while that support is selected.
+    void DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // On a sheet, the length of every drawn segment in size 10.
+    void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
 
     // ---- Piece lines ------------------------------------------------------------
     // Every builder empties Lines first. From the girder spans for a girder

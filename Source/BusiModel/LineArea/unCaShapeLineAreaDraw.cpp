@@ -7,7 +7,13 @@
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/kvldPlanDraw.h"
 
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaMarkRect.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -18,6 +24,10 @@
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace {
 
 constexpr kvld::TColor32 kRubberBand = 0xFFBFBFBF;
@@ -26,6 +36,7 @@ constexpr kvld::TColor32 kPendingSecondSide = 0x7F00FF00;
 constexpr kvld::TColor32 kOtherSheetOutline = 0xFF4E4E4E;
 // The cushion's platform colour $6BB7BD, made opaque with red and blue swapped.
 constexpr kvld::TColor32 kCushion = 0xFFBDB76B;
+constexpr int kSegmentTextSize = 10;
 
 } // namespace
 
@@ -58,6 +69,8 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
                                GetFillColor());
         if (selected && !Plain)
             DrawDrawnSegments(Canvas, View);
+        if (selected)
+            DrawSpanMarks(Canvas, View);
     } else {
         const TArrayGPointF outline = BuildOutlinePolygon();
         if (!outline.empty())
@@ -83,6 +96,65 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     }
     if (selected && !Plain && !GetLocked() && !IsDrawing())
         DrawGrips(Canvas, View);
+    if (!Plain)
+        DrawSupports(Canvas, View);
+}
+
+void TCaShapeLineArea::DrawSpanMarks(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+{
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    TCaFloorMultiPolygonList* list = GetFloorList();
+    TCaFloorMultiPolygonItem* item = list ? list->GetCurrentItem() : nullptr;
+    TCaMultiPolygonList* polygons = item ? item->GetMPList() : nullptr;
+    if (!shape || !shape->GetSelected() || !polygons)
+        return;
+    TCaMultiPolygon* marked = nullptr;
+    for (int i = 0; i < polygons->GetCount() && !marked; ++i)
+        if (TCaMultiPolygon* polygon = polygons->GetPolygon(i); polygon->GetMarked())
+            marked = polygon;
+    TCaPrjCompSpan* span = marked ? item->FindSpanByPolygonID(std::to_string(marked->GetID())) : nullptr;
+    if (!span)
+        return;
+    const kvld::TTextFont font{GetFontName(), GetFontSize(), GetFontColor()};
+    const auto f = [](double Value) { return static_cast<float>(Value); };
+    for (const auto& rect : span->BuildLabelRects(font, shape->GetCompSubClass(), f(View.OffsetX), f(View.OffsetY),
+                                                  f(View.OriginX), f(View.OriginY), f(View.Scale))) {
+        if (rect->Text.empty())
+            continue;
+        const GPointF& a = rect->Corners[0];
+        const GPointF& b = rect->Corners[2];
+        const auto at = [](double Value) { return static_cast<int>(std::lround(Value)); };
+        const kvld::TRect box{at(std::min(a.X, b.X)), at(std::min(a.Y, b.Y)), at(std::max(a.X, b.X)),
+                              at(std::max(a.Y, b.Y))};
+        Canvas.DrawTextInRect(box, rect->Text, font, 0);
+    }
+}
+
+void TCaShapeLineArea::DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+{
+    TCaDigitizerShape* shape = GetDigitizerShape();
+    ICaBluePrint* sheet = GetBluePrint();
+    TCaFloorMultiPolygonList* list = GetFloorList();
+    if (!shape || !shape->GetSelected() || !sheet || !sheet->GetFloor() || !list)
+        return;
+    TCaFloorMultiPolygonItem* item = list->GetCurrentItem();
+    TCaUpHoldSeatList* supports = item ? item->GetUpHoldList() : nullptr;
+    for (int i = 0; supports && i < supports->GetCount(); ++i)
+        if (TCaUpHoldSeat* seat = supports->GetSeat(i); seat && seat->IsSupport() && seat->GetPoint()) {
+            const GPointF at = ModelToScreen(seat->GetPoint()->GetX(), seat->GetPoint()->GetY(), View);
+            kvld::DrawCrossGrip(Canvas, at.X, at.Y, kvld::kOpaqueBlack, kvld::kOpaqueWhite, seat->GetSelected());
+        }
+}
+
+void TCaShapeLineArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    TCaPointList* points = GetPointList();
+    if (Plain || !GetVisible() || !GetBluePrint() || !points || points->GetCount() == 0)
+        return;
+    std::vector<GPointF> path;
+    for (int i = 0; i < points->GetCount(); ++i)
+        path.push_back({points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY()});
+    kvld::DrawPointLengths(*this, Canvas, path, kSegmentTextSize, View);
 }
 
 void TCaShapeLineArea::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool,

@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class TCaDigitizerShape;
 class TCaExpr;
 class TCaSectionShapeParamList;
 class ICaShapeLineArea;
+struct GPointF;
 
 class TCaSectionShape : public TCaBaseItemNotify, public ICaScript, public ICaCalculate, public ICaPlanSectionShape {
     KVLD_CLASS(TCaSectionShape, TCaBaseItemNotify)
@@ -132,6 +134,24 @@ public:
     TObject* FindSpanAt(double X1, double Y1, double X2, double Y2);
     // The drawn shape's floor polygon list; nullptr.
     class TCaFloorMultiPolygonList* GetGraphicItem();
+    // The outer-loop points of the drawn shape's polygon with that ID on a floor;
+    // false when there is none.
+    bool GetFloorPolygonPoints(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points);
+    // The ID of the first marked polygon of the drawn shape's current floor;
+    // empty when none is marked.
+    std::string GetFlaggedPolygonText();
+    // The clear gap between the two pillars farthest apart on the drawn shape; 0.
+    double GetSupportSpan();
+    // The drawn shape rebuilds its floor polygons from its vertices.
+    void RebuildPolygons();
+    // The first current-floor polygon of the drawn shape forgets which of its
+    // centre-line and side-line ends were fitted, so they are fitted again.
+    void ResetPolygonEnds();
+    // The first current-floor polygons of this and Other's drawn shapes: the
+    // T joint, and the end-to-end joint (Moved: a corner of Other's moved),
+    // with ends Distance apart counting as meeting. False when either is missing.
+    bool JoinPolygonWith(TCaSectionShape* Other, double Distance);
+    bool TrimPolygonWith(TCaSectionShape* Other, bool& Moved, double Distance);
     // The drawn shape's base point when its component has a parameterized
     // section, else the centre of its graphic's bounds; both 0 without one.
     void GetBasePoint(double& X, double& Y);
@@ -206,6 +226,8 @@ protected:
 private:
     // The drawn shape's graphic as a line area; nullptr for other graphics.
     ICaShapeLineArea* GetDrawnLineArea();
+    // The first polygon of the drawn shape's current floor; nullptr.
+    class TCaMultiPolygon* GetFirstCurrentPolygon();
     double Factor(std::string_view Code) const;
     // The drawn shape's graphic; nullptr without.
     class TCaShapeGraphic* Graphic();

@@ -1,10 +1,13 @@
 // What a section shape passes on to its drawn plan shape: the line-area edits
-// of its points, the span under a segment and the drawn shape's floor polygons,
-// and its base point. Nothing happens, and nothing is answered, without one.
+// of its points, the span under a segment, the drawn shape's floor polygons
+// and the fitting of their ends to a neighbour's, and its base point. Nothing
+// happens, and nothing is answered, without one.
 #include "BusiModel/Params/unCaSectionShape.h"
 
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
@@ -54,4 +57,69 @@ void TCaSectionShape::GetBasePoint(double& X, double& Y)
         return;
     }
     GetImageCentre(X, Y);
+}
+
+bool TCaSectionShape::GetFloorPolygonPoints(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points)
+{
+    Points.clear();
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->GetFloorPolygonPoints(Floor, ID, Points);
+}
+
+std::string TCaSectionShape::GetFlaggedPolygonText()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    ICaFloorMultiPolygonList* floors = shape ? shape->GetFloorPolygons() : nullptr;
+    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentFloorPolygons() : nullptr;
+    for (int i = 0; polygons && i < polygons->GetCount(); ++i)
+        if (const TCaMultiPolygon* polygon = polygons->GetPolygon(i); polygon->GetMarked())
+            return std::to_string(polygon->GetID());
+    return {};
+}
+
+double TCaSectionShape::GetSupportSpan()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape ? shape->GetPillarClearSpacing() : 0;
+}
+
+void TCaSectionShape::RebuildPolygons()
+{
+    if (TCaDigitizerShape* shape = GetDrawnShape())
+        shape->RebuildPolygons();
+}
+
+TCaMultiPolygon* TCaSectionShape::GetFirstCurrentPolygon()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    ICaFloorMultiPolygonList* floors = shape ? shape->GetFloorPolygons() : nullptr;
+    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentFloorPolygons() : nullptr;
+    return polygons ? polygons->GetPolygon(0) : nullptr;
+}
+
+void TCaSectionShape::ResetPolygonEnds()
+{
+    TCaMultiPolygon* polygon = GetFirstCurrentPolygon();
+    if (!polygon)
+        return;
+    // The fill-up marks only the ends of these three lines.
+    for (TCaMultiPolygon::TBoLoop* line : {&polygon->GetMidLoop(), &polygon->GetSideLoop1(), &polygon->GetSideLoop2()})
+        for (const int end : {0, line->Count() - 1})
+            if (TCaMultiPolygon::TPoint2D* point = line->GetPoint(end))
+                point->IsFillUp = false;
+}
+
+bool TCaSectionShape::JoinPolygonWith(TCaSectionShape* Other, double Distance)
+{
+    TCaMultiPolygon* own = GetFirstCurrentPolygon();
+    TCaMultiPolygon* other = Other ? Other->GetFirstCurrentPolygon() : nullptr;
+    return own && other && own->FillUpTJoint(other, Distance);
+}
+
+bool TCaSectionShape::TrimPolygonWith(TCaSectionShape* Other, bool& Moved, double Distance)
+{
+    Moved = false;
+    TCaMultiPolygon* own = GetFirstCurrentPolygon();
+    TCaMultiPolygon* other = Other ? Other->GetFirstCurrentPolygon() : nullptr;
+    return own && other && own->FillUpLJoint(other, Moved, Distance);
 }

@@ -3,7 +3,9 @@
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -204,6 +206,76 @@ int TCaSectionShapeList::GetGraphicText(std::string& Text)
 {
     Text.clear();
     return Items(0) ? 0 : -1;
+}
+
+double TCaSectionShapeList::GetOutlineMeasure()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetSupportSpan() : 0;
+}
+
+int TCaSectionShapeList::GetSpanCount()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetSpanCount() : 0;
+}
+
+int TCaSectionShapeList::GetSupportCount()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetActiveSupportCount() : 0;
+}
+
+void TCaSectionShapeList::GetFlaggedPolygonName(std::string& Text)
+{
+    TCaSectionShape* first = Items(0);
+    Text = first ? first->GetFlaggedPolygonText() : std::string();
+}
+
+TObject* TCaSectionShapeList::GraphicQuery(double X1, double Y1, double X2, double Y2)
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->FindSpanAt(X1, Y1, X2, Y2) : nullptr;
+}
+
+TObject* TCaSectionShapeList::GetGraphicObject()
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetGraphicItem() : nullptr;
+}
+
+bool TCaSectionShapeList::QueryFloorPolygons(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points)
+{
+    TCaSectionShape* first = Items(0);
+    return first && first->GetFloorPolygonPoints(Floor, ID, Points);
+}
+
+void TCaSectionShapeList::ResetPolygonEnds()
+{
+    if (TCaSectionShape* first = Items(0))
+        first->ResetPolygonEnds();
+}
+
+void TCaSectionShapeList::JoinFirstPolygons(TCaSectionShapeList* Other, double Distance)
+{
+    TCaSectionShape* first = Items(0);
+    if (TCaSectionShape* other = Other ? Other->Items(0) : nullptr; first && other)
+        first->JoinPolygonWith(other, Distance);
+}
+
+void TCaSectionShapeList::JoinFirstPolygonsEx(TCaSectionShapeList* Other, bool& Moved, double Distance)
+{
+    Moved = false;
+    TCaSectionShape* first = Items(0);
+    if (TCaSectionShape* other = Other ? Other->Items(0) : nullptr; first && other)
+        first->TrimPolygonWith(other, Moved, Distance);
+}
+
+void TCaSectionShapeList::RebuildPolygons()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaSectionShape* shape = Items(i))
+            shape->RebuildPolygons();
 }
 
 // ---- ICaScript ----------------------------------------------------------------------------

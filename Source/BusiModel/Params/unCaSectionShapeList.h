@@ -10,11 +10,13 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TCaSectionShape;
+struct GPointF;
 
 class TCaSectionShapeList : public TCaBaseItemNotify, public ICaSectionShapeList, public ICaScript, public IList {
     KVLD_CLASS(TCaSectionShapeList, TCaBaseItemNotify)
@@ -84,6 +86,25 @@ public:
     int GetGraphicText(std::string& Text);
     bool HasArc() { return false; }
     int GetGraphicKind() { return -1; }
+    // The clear span between the farthest supports of the first drawn shape; 0.
+    double GetOutlineMeasure();
+    // The first drawn shape's spans and supports (not of kind 3) of its current
+    // floor, the ID of its marked polygon (empty), the span holding a segment
+    // (nullptr), its floor polygon list (nullptr) and a floor polygon's points.
+    int GetSpanCount();
+    int GetSupportCount();
+    void GetFlaggedPolygonName(std::string& Text);
+    TObject* GraphicQuery(double X1, double Y1, double X2, double Y2);
+    TObject* GetGraphicObject();
+    bool QueryFloorPolygons(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points);
+    // The first section's drawn shape forgets which polygon ends were fitted.
+    void ResetPolygonEnds();
+    // The first drawn polygons of this list and Other's: the T joint, and the
+    // end-to-end joint (Moved: Other's outline changed). Nothing for an empty list.
+    void JoinFirstPolygons(TCaSectionShapeList* Other, double Distance);
+    void JoinFirstPolygonsEx(TCaSectionShapeList* Other, bool& Moved, double Distance);
+    // Every drawn shape rebuilds its floor polygons from its vertices.
+    void RebuildPolygons();
 
     // ---- ICaScript ----
     virtual TCaSectionShapeList* ResolverNoOp() { return this; }

@@ -7,8 +7,11 @@
 #include "BusiModel/Params/unCaSectionShapeParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "support/ElementHolder.h"
+#include "support/WallPolygon.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -149,6 +152,92 @@ TEST_F(SectionTest, DrawnShapeQueries)
     lone->GetImageCentre(x, y);
     EXPECT_EQ(x, 0);
     lone->SelectDrawnShapeOn(Root.get());
+}
+
+// Two walls drawn as plan shapes, their sections linked; the second one's
+// first polygon runs from End to (1000, 1000).
+struct SectionJoinTest : SectionTest {
+    TCaDigitizerShape* OtherShape = Root->AddNew<TCaDigitizerShape>();
+    TCaSectionShape* Other = Root->AddNew<TCaSectionShape>();
+    TCaMultiPolygon& Own = Shape->GetMultiPolygonList()->AddNew();
+    TCaMultiPolygon& Theirs = OtherShape->GetMultiPolygonList()->AddNew();
+    void Draw(GPointF Start, GPointF End)
+    {
+        OtherShape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
+        OtherShape->SetID("4");
+        Other->SetID("5");
+        Other->LinkRelative(OtherShape);
+        kvld::test::MakeWall(Own, 0, 0, 1000, 0, 200);
+        kvld::test::MakeWall(Theirs, Start.X, Start.Y, End.X, End.Y, 200);
+    }
+    std::vector<GPointF> Outline() const { return Own.GetOuterLoop().GetPointArray(); }
+};
+
+TEST_F(SectionJoinTest, EndToEndJointFitsTheFirstPolygonsUntilTheirEndsAreReset)
+{
+    Draw({1000, 10}, {1000, 1000});
+    bool moved = false;
+    EXPECT_TRUE(Drawn->TrimPolygonWith(Other, moved, 20));
+    EXPECT_TRUE(moved);
+    const std::vector<GPointF> fitted = Outline();
+    ASSERT_EQ(fitted.size(), 4u);
+    EXPECT_NEAR(fitted[1].X, 900, 1e-6);
+    EXPECT_NEAR(fitted[2].X, 1100, 1e-6);
+    EXPECT_NEAR(fitted[2].Y, -100, 1e-6);
+    EXPECT_FALSE(Drawn->TrimPolygonWith(Other, moved, 20)) << "the ends are marked as fitted";
+
+    Drawn->ResetPolygonEnds();
+    for (TCaMultiPolygon::TBoLoop* line : {&Own.GetMidLoop(), &Own.GetSideLoop1(), &Own.GetSideLoop2()})
+        EXPECT_FALSE((*line)[line->Count() - 1].IsFillUp);
+    EXPECT_FALSE(Drawn->TrimPolygonWith(Other, moved, 20)) << "the other's ends are still marked";
+    Other->ResetPolygonEnds();
+    EXPECT_TRUE(Drawn->TrimPolygonWith(Other, moved, 20));
+    EXPECT_NEAR(Outline()[2].X, 1100, 1e-6) << "fitted again to the same corner";
+}
+
+TEST_F(SectionJoinTest, TJointFitsTheEndOnTheOtherWallOnce)
+{
+    Draw({500, -500}, {1500, 500});
+    EXPECT_TRUE(Drawn->JoinPolygonWith(Other, 20));
+    EXPECT_GT(Outline()[1].X, 1100);
+    EXPECT_FALSE(Drawn->JoinPolygonWith(Other, 20));
+}
+
+TEST_F(SectionJoinTest, MarkedPolygonAndPolygonPointsOfTheDrawnShape)
+{
+    Draw({1000, 10}, {1000, 1000});
+    Own.SetID(7);
+    EXPECT_EQ(Drawn->GetFlaggedPolygonText(), "") << "none marked";
+    Own.SetMarked(true);
+    EXPECT_EQ(Drawn->GetFlaggedPolygonText(), "7");
+    std::vector<GPointF> points{{1, 1}};
+    ASSERT_TRUE(Drawn->GetFloorPolygonPoints("1", 7, points)) << "a floor without item has the own polygons";
+    EXPECT_EQ(points.size(), 4u);
+    EXPECT_FALSE(Drawn->GetFloorPolygonPoints("1", 8, points));
+    auto lone = kvld::MakeObject<TCaSectionShape>();
+    EXPECT_FALSE(lone->GetFloorPolygonPoints("1", 7, points));
+    EXPECT_TRUE(points.empty());
+    EXPECT_EQ(lone->GetFlaggedPolygonText(), "");
+}
+
+TEST_F(SectionJoinTest, NothingIsFittedWithoutBothPolygons)
+{
+    Draw({1000, 10}, {1000, 1000});
+    auto lone = kvld::MakeObject<TCaSectionShape>();
+    bool moved = true;
+    EXPECT_FALSE(Drawn->TrimPolygonWith(lone.get(), moved, 20));
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(lone->TrimPolygonWith(Other, moved, 20));
+    EXPECT_FALSE(Drawn->JoinPolygonWith(nullptr, 20));
+    lone->ResetPolygonEnds();
+    lone->RebuildPolygons();
+    EXPECT_EQ(lone->GetSupportSpan(), 0);
+    EXPECT_EQ(Drawn->GetSupportSpan(), 0) << "off a sheet";
+    EXPECT_EQ(Outline()[1].X, 1000);
+
+    // Rebuilding makes the own polygon from the drawn vertices again.
+    Drawn->RebuildPolygons();
+    EXPECT_DOUBLE_EQ(Shape->GetMultiPolygonList()->GetPolygon(0)->GetArea(), 2000000);
 }
 
 } // namespace

@@ -343,4 +343,27 @@ TEST_F(AreaWorldTest, DrawsItsOutlineAndTheEdgesOfASelectedShape)
     EXPECT_EQ(canvas.CallsStartingWith("Dashed").size(), 3u) << "every edge, the closing one too";
 }
 
+TEST_F(AreaWorldTest, EdgeLengthsCloseTheOutlineOrReachTheCursor)
+{
+    Area().AddPoint(nullptr, 0, 0);
+    Area().AddPoint(nullptr, 1000, 0);
+    Area().AddPoint(nullptr, 1000, 500);
+    kvld::TRecordingShapeCanvas canvas;
+    const kvld::TViewTransform view;
+    Area().DrawAnnotations(canvas, true, view);
+    EXPECT_TRUE(canvas.Calls.empty()) << "not for another purpose";
+    Area().DrawAnnotations(canvas, false, view);
+    std::vector<std::string> texts = canvas.CallsStartingWith("TextAlong");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2].rfind("TextAlong 1118", 0), 0u) << "back to the first vertex: " << texts[2];
+
+    Area().BeginDraw();
+    Area().GetRecordPoint()->SetXY(0, 500);
+    canvas.Calls.clear();
+    Area().DrawAnnotations(canvas, false, view);
+    texts = canvas.CallsStartingWith("TextAlong");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2].rfind("TextAlong 1000mm", 0), 0u) << "on to the cursor: " << texts[2];
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -330,6 +331,20 @@ TEST_F(LineAreaTest, MovingKeepsFillUpPointsInStep)
 
 namespace {
 
+TEST_F(LineAreaTest, SegmentTextsGiveEachDrawnSegmentsLengthInSizeTen)
+{
+    AddPoints({{0, 0}, {1000, 0}, {1000, 500}});
+    kvld::TRecordingShapeCanvas canvas;
+    const kvld::TViewTransform view;
+    Graphic().DrawAnnotations(canvas, true, view);
+    EXPECT_TRUE(canvas.Calls.empty()) << "not for another purpose";
+    Graphic().DrawAnnotations(canvas, false, view);
+    const auto texts = canvas.CallsStartingWith("TextAlong");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rfind("TextAlong 1000mm tahoma 10", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("TextAlong 500mm tahoma 10", 0), 0u) << texts[1];
+}
+
 TEST_F(LineAreaTest, UncalculatedShapesDrawTheirBandCalculatedOnesTheirPolygons)
 {
     AddPoints({{0, 0}, {1000, 0}});
@@ -380,6 +395,44 @@ void SetCurrentPolygons(LineAreaTest& World, TCaBaseFloor& Floor, std::initializ
         for (const GPointF p : {GPointF{b[0], b[1]}, GPointF{b[2], b[1]}, GPointF{b[2], b[3]}, GPointF{b[0], b[3]}})
             loop.AddPoint(p.X, p.Y);
     }
+}
+
+TEST_F(LineAreaTest, SelectedGirdersMarkTheirSupportsOnAFloor)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    auto floor = kvld::MakeObject<TCaBaseFloor>();
+    SetCurrentPolygons(*this, *floor, {{0, 0, 1000, 240}});
+    TCaUpHoldSeatList* supports = Shape->GetFloorMultiPolygonList()->GetFloorItem(0)->GetUpHoldList();
+    struct Support {
+        double X;
+        std::uint8_t Kind;
+        bool Selected;
+    };
+    for (const Support s : {Support{0, 0, false}, Support{500, 3, false}, Support{1000, 1, true}}) {
+        auto* seat = kvld::NewObject<TCaUpHoldSeat>();
+        seat->SetPoint(s.X, 0);
+        seat->SetEndType(s.Kind);
+        seat->SetSelected(s.Selected);
+        seat->SetOwner(supports);
+        supports->Add(seat);
+    }
+    kvld::TRecordingShapeCanvas canvas;
+    const kvld::TViewTransform view;
+    Graphic().DrawSupports(canvas, view);
+    EXPECT_TRUE(canvas.Calls.empty()) << "only while selected";
+    Shape->SetSelected(true);
+    Graphic().DrawSupports(canvas, view);
+    const auto fills = canvas.CallsStartingWith("Fill ");
+    ASSERT_EQ(fills.size(), 2u) << "kind 3 is no support";
+    EXPECT_EQ(fills[0].rfind("Fill 0xFFFFFFFF", 0), 0u) << fills[0];
+    EXPECT_EQ(fills[1].rfind("Fill 0xFFFF0000", 0), 0u) << "selected: " << fills[1];
+    const auto cross = canvas.CallsStartingWith("Line ");
+    ASSERT_EQ(cross.size(), 4u) << "a cross at each";
+    EXPECT_EQ(cross[0].rfind("Line 0xFFFFFC17", 0), 0u) << cross[0];
+    Sheet->Floor = nullptr;
+    canvas.Calls.clear();
+    Graphic().DrawSupports(canvas, view);
+    EXPECT_TRUE(canvas.Calls.empty()) << "off a floor";
 }
 
 TEST_F(LineAreaTest, ArcLinesPlaceTheCursorOnTheArcAndSplitAtTheMiddlePoint)

@@ -1,5 +1,6 @@
 #include "BusiModel/Params/unCaSectionShapeList.h"
 
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Params/SectionShapeTestSupport.h"
 #include "BusiModel/Params/ShapeParamTestSupport.h"
 #include "BusiModel/Params/unCaSectionShapeParamList.h"
@@ -58,6 +59,18 @@ TEST(SectionShapeList, AnEmptyListAnswersNothing)
     EXPECT_EQ(list.GetGraphicKind(), -1);
     EXPECT_FALSE(list.HasArc());
     EXPECT_FALSE(list.GetIsHost());
+    EXPECT_EQ(list.GetSpanCount(), 0);
+    EXPECT_EQ(list.GetSupportCount(), 0);
+    list.GetFlaggedPolygonName(text);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(list.GraphicQuery(0, 0, 1, 1), nullptr);
+    EXPECT_EQ(list.GetGraphicObject(), nullptr);
+    std::vector<GPointF> points;
+    EXPECT_FALSE(list.QueryFloorPolygons("1", 0, points));
+    EXPECT_DOUBLE_EQ(list.GetOutlineMeasure(), 0);
+    bool moved = true;
+    list.JoinFirstPolygonsEx(&list, moved, 100);
+    EXPECT_FALSE(moved);
 }
 
 TEST(SectionShapeList, OwnerAndClassChecks)

@@ -1,0 +1,97 @@
+// The sheet component's steps of the list's pre-pass that reach its plan
+// shapes: rebuilding their polygons, and fitting the ends of walls and
+// coupling beams to each other where the fill-up rules let them meet.
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaRule.h"
+#include "Library/Rules/unCondSet.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kWidthTolerance = 0.1;
+constexpr double kOverlapTolerance = 1e-10;
+
+// The fill-up rule of Own's sub-class answers "是" for Other's kind.
+bool FillUpAllows(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
+{
+    const TCaRule* rule = GetDeductionRule().GetFillUpRuleList().FindRule(Own.GetCompSubClass());
+    if (!rule)
+        return false;
+    TCondSet conditions;
+    conditions.AddCond("构件大类", Other.GetCompCategory());
+    conditions.AddCond("构件小类", Other.GetCompSubClass());
+    std::string answer;
+    rule->Evaluate(conditions, answer);
+    return kvld::SameText(answer, "是");
+}
+
+// Some floor instance of Own and Other's instance of the same floor number
+// both have their elevations, and the two height ranges overlap.
+bool OverlapInHeight(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
+{
+    for (TCaComponent* own : Own.GetFloorComponents()) {
+        TCaComponent* other = Other.FindFloorComponentByNo(own->GetFloorNo());
+        if (!other)
+            continue;
+        double top = 0, bottom = 0, otherTop = 0, otherBottom = 0;
+        bool stale = false;
+        if (own->GetTopBottomElevation(top, bottom, stale) && other->GetTopBottomElevation(otherTop, otherBottom, stale)
+            && std::min(top, otherTop) - std::max(bottom, otherBottom) > kOverlapTolerance)
+            return true;
+    }
+    return false;
+}
+
+bool MayJoin(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
+{
+    if (!Own.GetFloor() || !Other.GetFloor() || Own.GetFloorName() != Other.GetFloorName()
+        || !Own.GetFirstFloorComponent() || !Other.GetFirstFloorComponent() || !FillUpAllows(Own, Other))
+        return false;
+    const bool sameWalls = Other.GetCompCategory() == "墙" && Other.GetCompSubClass() == Own.GetCompSubClass();
+    const bool couplingBeams = Own.GetCompSubClass() == "连梁" && Other.GetCompSubClass() == "连梁";
+    return (sameWalls || couplingBeams) && OverlapInHeight(Own, Other);
+}
+
+} // namespace
+
+void TCaBluePrintComponent::RebuildSectionPolygons()
+{
+    if (FSectionShapes)
+        FSectionShapes->RebuildPolygons();
+}
+
+void TCaBluePrintComponent::ResetPolygonEnds()
+{
+    if (FSectionShapes)
+        FSectionShapes->ResetPolygonEnds();
+}
+
+double TCaBluePrintComponent::GetSectionValue() { return FSectionShapes ? FSectionShapes->GetOutlineMeasure() : 0; }
+
+void TCaBluePrintComponent::JoinWith(TObject* Other, bool& Changed)
+{
+    Changed = false;
+    auto* other = dynamic_cast<TCaBluePrintComponent*>(Other);
+    if (!other || other == this || !FSectionShapes || !other->FSectionShapes || !MayJoin(*this, *other))
+        return;
+    const double width = GetLineWidth();
+    const double otherWidth = other->GetLineWidth();
+    if (std::abs(width) < kWidthTolerance || std::abs(otherWidth) < kWidthTolerance)
+        return;
+    const double halfWidth = std::max(width / 2, otherWidth / 2);
+    // Walls on different sides of the building (inner and outer) keep their
+    // ends apart.
+    if (other->GetCompCategory() == "墙"
+        && GetFirstFloorComponent()->GetParamText("墙位置") != other->GetFirstFloorComponent()->GetParamText("墙位置"))
+        return;
+    FSectionShapes->JoinFirstPolygonsEx(other->FSectionShapes, Changed, halfWidth);
+    FSectionShapes->JoinFirstPolygons(other->FSectionShapes, halfWidth);
+}
