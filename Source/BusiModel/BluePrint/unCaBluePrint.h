@@ -241,6 +241,9 @@ public:
     void RebuildNetSnapPoints();
     // Graphics refreshed, then both node lists rebuilt.
     void RebuildSnapPoints();
+    // The snap lines of the axis-net link and of the line-area graphics of the
+    // placed shapes gathered again.
+    void RebuildSnapLines();
 
     // ICaBluePrint: image = model / scale + origin and back; the origin moved
     // by a point; the precision as the rounding power of ten; the unit caption

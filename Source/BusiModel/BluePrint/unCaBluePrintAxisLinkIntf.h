@@ -12,6 +12,8 @@ public:
     virtual bool HasLinkedAxisNet() = 0;
     // Appends one line per axis of every net shown, in model coordinates.
     virtual void AddAxisSnapLines(TCaSnapLinesList&) {}
+    // The snap lines it keeps of its axes gathered again.
+    virtual void RebuildSnapLines() {}
     // The crossing of all nets nearest to (PX, PY) with the class text of its
     // net ("TCaOrthoAxisNet", "TCaHeteroAxisNet", "TCaArcAxisNet") and its
     // angle; false when there is none.
