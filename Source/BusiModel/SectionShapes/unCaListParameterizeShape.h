@@ -216,6 +216,13 @@ public:
     void LayoutCustomLabelLines();
     // Sorts, lays out and draws the label lines.
     void DrawCustomLabelLines(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // The custom points joined in white (closed from three points on), their
+    // label lines and the extend areas; nothing without custom points.
+    void DrawCustomOutline(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // The segment P1-P2 mapped by View, Width pixels wide in the platform
+    // colour Color at alpha 200.
+    static void DrawViewLine(kvld::TBitmap32& Bitmap, int Width, kvld::TColor Color, const GPointF& P1,
+                             const GPointF& P2, const kvld::TViewTransform& View);
     TCaCustomLabelLineList* GetLabelLineList() const { return FLabelLineList.get(); }
     const std::vector<TCaCustomParamPoint*>& GetLeftPoints() const { return FLeftPoints; }
     const std::vector<TCaCustomParamPoint*>& GetRightPoints() const { return FRightPoints; }

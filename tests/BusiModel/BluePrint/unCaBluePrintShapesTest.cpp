@@ -349,3 +349,23 @@ TEST_F(BluePrintShapes, RebuildingSnapLinesGathersTheLinkAndTheLineAreasAgain)
     EXPECT_GT(link->GetSnapLines()->Count(), axes);
     EXPECT_EQ(graphic->GetSnapLines()->Count(), edges + 1);
 }
+
+// The sheet answers the net its link finds under a line-area shape, and none
+// for a point shape.
+TEST_F(BluePrintShapes, TheAxisNetForALineIsTheLinksFinding)
+{
+    kvld::RegisterAxisNetClasses();
+    TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    TCaBluePrint* sheet = AddSheet("1");
+    TCaDigitizerShape* pillar = AddPointShape(*sheet, "KZ1", 0, 0);
+    TCaShapeList* list = sheet->GetShapeList();
+    auto* wall = kvld::NewObject<TCaDigitizerShape>();
+    wall->SetOwner(list);
+    wall->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    wall->AddPoint(nullptr, 0, -1000);
+    wall->AddPoint(nullptr, 3000, -1000);
+    list->Add(wall);
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    EXPECT_EQ(sheet->FindAxisNetForLine(wall), net);
+    EXPECT_EQ(sheet->FindAxisNetForLine(pillar), nullptr);
+}
