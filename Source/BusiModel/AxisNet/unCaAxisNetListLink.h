@@ -119,7 +119,8 @@ public:
     // The segments of every axis of every net (left, down, right, up lists),
     // gathered on first use and kept until RebuildSnapLines.
     TCaSnapLinesList* GetSnapLines();
-    void RebuildSnapLines();
+    void RebuildSnapLines() override;
+    TObject* FindAxisNetForLine(TObject* Shape) override;
     // The foot of the perpendicular from PrevPoint onto the nearest axis line
     // within MaxDist that crosses the cursor segment at 90 degrees within the
     // drawing setting's window; false without PrevPoint.

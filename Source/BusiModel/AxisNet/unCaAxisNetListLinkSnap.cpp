@@ -1,7 +1,8 @@
 // The axis lines of a sheet's nets, as the lines the sheet's snap nodes are cut
 // on, and the perpendicular snap onto them. The axis lines are gathered once into a snap-line list that lives outside the undo
 // pages: it is only a cache of the nets, written while the sheet is read, and
-// is gathered again whenever the pages have been written back.
+// is gathered again whenever the pages have been written back. The sheet also
+// asks here which net lies under a line-area shape.
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 
 #include "BusiModel/AxisNet/unCaAxisList.h"
@@ -57,6 +58,8 @@ void TCaAxisNetListLink::RebuildSnapLines()
     if (Sheet())
         AddAxisSnapLines(*owned);
 }
+
+TObject* TCaAxisNetListLink::FindAxisNetForLine(TObject* Shape) { return FindAxisNetOfLineArea(Shape); }
 
 TCaSnapLinesList* TCaAxisNetListLink::GetSnapLines()
 {

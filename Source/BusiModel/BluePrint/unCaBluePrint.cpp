@@ -120,6 +120,12 @@ TObject* TCaBluePrint::FindShapeByLabelIdPath(std::string_view Path)
     return nullptr;
 }
 
+TObject* TCaBluePrint::FindAxisNetForLine(TObject* Shape)
+{
+    ICaBluePrintAxisLink* link = AxisLink();
+    return link ? link->FindAxisNetForLine(Shape) : nullptr;
+}
+
 void TCaBluePrint::GetRefPoint(double& X, double& Y)
 {
     X = Y = 0;

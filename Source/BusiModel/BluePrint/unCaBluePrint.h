@@ -153,6 +153,9 @@ public:
     // The image position of the model origin: the link's reference point, (0, 0)
     // without a link.
     void GetRefPoint(double& X, double& Y);
+    // The axis net the link finds for a line-area shape; nullptr for another
+    // shape, without a link or a net.
+    TObject* FindAxisNetForLine(TObject* Shape);
     GPointF GetOrigin();
     // Empties List and adds, in list order, every sheet of the owning list
     // (this one included) whose floor name is not empty and equals this
@@ -241,6 +244,9 @@ public:
     void RebuildNetSnapPoints();
     // Graphics refreshed, then both node lists rebuilt.
     void RebuildSnapPoints();
+    // The snap lines of the axis-net link and of the line-area graphics of the
+    // placed shapes gathered again.
+    void RebuildSnapLines();
 
     // ICaBluePrint: image = model / scale + origin and back; the origin moved
     // by a point; the precision as the rounding power of ten; the unit caption

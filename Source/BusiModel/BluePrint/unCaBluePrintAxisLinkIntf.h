@@ -5,6 +5,7 @@
 #include <string>
 
 class TCaSnapLinesList;
+class TObject;
 
 class ICaBluePrintAxisLink {
 public:
@@ -13,6 +14,11 @@ public:
     virtual bool HasLinkedAxisNet() = 0;
     // Appends one line per axis of every net shown, in model coordinates.
     virtual void AddAxisSnapLines(TCaSnapLinesList&) {}
+    // The snap lines it keeps of its axes gathered again.
+    virtual void RebuildSnapLines() {}
+    // The axis net of a line-area shape, found from its end points and line
+    // width; nullptr for another shape or when there is none.
+    virtual TObject* FindAxisNetForLine(TObject*) { return nullptr; }
     // The crossing of all nets nearest to (PX, PY) with the class text of its
     // net ("TCaOrthoAxisNet", "TCaHeteroAxisNet", "TCaArcAxisNet") and its
     // angle; false when there is none.

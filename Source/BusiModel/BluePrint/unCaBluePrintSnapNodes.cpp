@@ -1,9 +1,12 @@
 // The sheet's snap nodes: where the outlines of its placed shapes cross the
 // axes of its axis nets, and where they cross one another. Snapping reads them
-// between rebuilds; they are rebuilt after shapes change and never saved.
+// between rebuilds; they are rebuilt after shapes change and never saved. The
+// snap lines of the link and of line areas are kept by them and gathered again
+// through the sheet.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/Geometry/unCaSnapLine.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
@@ -62,6 +65,17 @@ void TCaBluePrint::RebuildNetSnapPoints()
         OutlineLines(*shape, outline);
         FInterAxisNodes->AddIntersections(&outline, &axes, "TCaSnapDrawingfork_CompNet");
     }
+}
+
+void TCaBluePrint::RebuildSnapLines()
+{
+    if (ICaBluePrintAxisLink* link = AxisLink())
+        link->RebuildSnapLines();
+    std::vector<TCaDigitizerShape*> shapes;
+    CollectPlanShapes(shapes);
+    for (TCaDigitizerShape* shape : shapes)
+        if (auto* lineArea = dynamic_cast<ICaShapeLineArea*>(shape->GetShapeGraphic()))
+            lineArea->BuildSnapLines();
 }
 
 void TCaBluePrint::RebuildSnapPoints()

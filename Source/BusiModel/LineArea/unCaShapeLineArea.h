@@ -240,7 +240,7 @@ public:
     // The edges of the current floor polygons (closing edge first) and the drawn
     // line taken as closed, for snapping; empty without a sheet. The list lives
     // outside the undo pages and is built again after they are written back.
-    void BuildSnapLines();
+    void BuildSnapLines() override;
     TCaSnapLinesList* GetSnapLines();
     // The drawn vertices, then the current floor polygons' vertices.
     bool SnapToVertex(double& Tolerance, double& OutX, double& OutY, std::string& Kind, double X, double Y) override;

@@ -11,6 +11,12 @@
 #include <string_view>
 #include <vector>
 
+namespace kvld {
+class IShapeCanvas;
+class TBitmap32;
+struct TViewTransform;
+}
+
 class TCaCoordinatePoint : public TCaBaseCustomObject {
     KVLD_CLASS(TCaCoordinatePoint, TCaBaseCustomObject)
 
@@ -51,6 +57,14 @@ public:
     const TCaCoordinatePoint& GetEndPoint() const { return *FEnd; }
     // The distance from (X, Y) to the line is at most 12 / Scale.
     bool IsNear(double X, double Y, double Scale) const;
+    // The line in opaque red and the label in red Tahoma 8 beside it; labels
+    // of vertical axes stay 13 pixels above ClipBottom.
+    virtual void DrawOn(kvld::IShapeCanvas&, const kvld::TViewTransform&, int /*ClipBottom*/) const {}
+    void Draw(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View) const;
+
+protected:
+    // The line from the start to the end point, and the label's font and width.
+    int DrawLine(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View) const;
 
 private:
     std::string FLabel;
@@ -58,12 +72,20 @@ private:
     std::unique_ptr<TCaCoordinatePoint> FEnd;
 };
 
+// Labelled right-aligned left of its start.
 class TCaHorzAxis : public TCaCoordinateAxis {
     KVLD_CLASS(TCaHorzAxis, TCaCoordinateAxis)
+
+public:
+    void DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const override;
 };
 
+// Labelled centred under its end.
 class TCaVertAxis : public TCaCoordinateAxis {
     KVLD_CLASS(TCaVertAxis, TCaCoordinateAxis)
+
+public:
+    void DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const override;
 };
 
 namespace kvld {
@@ -94,6 +116,12 @@ public:
             if (axis->IsNear(X, Y, Scale))
                 return true;
         return false;
+    }
+    // Every axis in list order.
+    void DrawAll(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const
+    {
+        for (const auto& axis : FItems)
+            axis->DrawOn(Canvas, View, ClipBottom);
     }
 
 private:
@@ -132,6 +160,9 @@ public:
     // coordinates (bounds included); X and Y start as X0, Y0.
     bool SnapToGridPoint(double& X, double& Y, double X0, double Y0, double Tolerance) const;
     bool IsNearAxis(double X, double Y, double Scale) const;
+    // The horizontal axes, then the vertical ones.
+    virtual void DrawAxes(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View) const;
+    void DrawAxesOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const;
 
     const TCaHorzAxisList& GetHorzAxes() const { return FHorzAxes; }
     const TCaVertAxisList& GetVertAxes() const { return FVertAxes; }

@@ -15,6 +15,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 
 #include <memory>
 #include <string>
@@ -35,10 +36,12 @@ class TCaCustomLabelLineList;
 class TCaCustomLabelLine;
 class TCaComponent;
 class TCaPointList;
+class ICaBluePrint;
 namespace kvld {
 struct TShapePointDef;
 class TBitmap32;
 struct TViewTransform;
+struct TGPointF;
 }
 
 // Bounds of an outline in single precision.
@@ -213,6 +216,13 @@ public:
     void LayoutCustomLabelLines();
     // Sorts, lays out and draws the label lines.
     void DrawCustomLabelLines(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // The custom points joined in white (closed from three points on), their
+    // label lines and the extend areas; nothing without custom points.
+    void DrawCustomOutline(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // The segment P1-P2 mapped by View, Width pixels wide in the platform
+    // colour Color at alpha 200.
+    static void DrawViewLine(kvld::TBitmap32& Bitmap, int Width, kvld::TColor Color, const GPointF& P1,
+                             const GPointF& P2, const kvld::TViewTransform& View);
     TCaCustomLabelLineList* GetLabelLineList() const { return FLabelLineList.get(); }
     const std::vector<TCaCustomParamPoint*>& GetLeftPoints() const { return FLeftPoints; }
     const std::vector<TCaCustomParamPoint*>& GetRightPoints() const { return FRightPoints; }
@@ -224,6 +234,15 @@ public:
     // the outline united into one polygon whose outer loop is appended to
     // Output; false, appending nothing, when they do not make one polygon.
     bool GetMergedOutline(TCaPointList& Output);
+    // The merged outline evaluated with the base point at the insertion point
+    // (X, Y), drawn towards it by the sheet's horizontal and vertical scales
+    // (ScaleSource; 1 without one) and turned by -Angle degrees about it,
+    // appended to Output. The base point and the point lists are left as found.
+    void BuildPlacedOutline(ICaBluePrint* ScaleSource, TCaPointList& Output, double X, double Y);
+    // Fills the placed outline, mapped by View, in the platform colour Color
+    // made opaque. True.
+    virtual bool DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource, const kvld::TViewTransform& View,
+                             double X, double Y, kvld::TColor Color);
     // The component the "sz"/"宿主" scope names: the host of the owning
     // component, found up the owner chain; nullptr when there is none.
     TCaComponent* FindHostComponent();
@@ -272,6 +291,10 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 protected:
+    // Screen points filled in the platform colour Color made opaque, through
+    // the buffered layer with its visibility and overflow tests on.
+    static void FillOutlinePolygon(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPointF>& Points,
+                                   kvld::TColor Color);
     // The outline points of a rectangle w x d centred on the base point, each
     // X expression followed by XTail and each Y expression by YTail.
     void BuildCentredRectangle(std::string_view W, std::string_view D, std::string_view XTail = {},

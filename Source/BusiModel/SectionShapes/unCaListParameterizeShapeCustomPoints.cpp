@@ -7,6 +7,8 @@
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Core/kvldStableSort.h"
 
 #include <algorithm>
@@ -146,6 +148,32 @@ void TCaListParameterizeShape::DrawCustomLabelLines(kvld::TBitmap32& Bitmap, con
     SortCustomPoints();
     LayoutCustomLabelLines();
     FLabelLineList->DrawAll(Bitmap, View);
+}
+
+void TCaListParameterizeShape::DrawViewLine(kvld::TBitmap32& Bitmap, int Width, kvld::TColor Color, const GPointF& P1,
+                                            const GPointF& P2, const kvld::TViewTransform& View)
+{
+    constexpr int kAlpha = 200;
+    kvld::DrawAlphaLine(Bitmap, Width, Color, kAlpha, kvld::WorldToScreenX(P1.X, View), kvld::WorldToScreenY(P1.Y, View),
+                        kvld::WorldToScreenX(P2.X, View), kvld::WorldToScreenY(P2.Y, View));
+}
+
+void TCaListParameterizeShape::DrawCustomOutline(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
+{
+    const int count = FCustomPointList->GetCount();
+    if (count == 0)
+        return;
+    constexpr kvld::TColor kWhite = 0xFFFFFF;
+    const auto at = [this](int Index) {
+        const TCaCustomParamPoint* point = FCustomPointList->GetCustomPoint(Index);
+        return GPointF{point->GetX(), point->GetY()};
+    };
+    for (int i = 0; i + 1 < count; ++i)
+        DrawViewLine(Bitmap, 2, kWhite, at(i), at(i + 1), View);
+    if (count > 2)
+        DrawViewLine(Bitmap, 2, kWhite, at(count - 1), at(0), View);
+    DrawCustomLabelLines(Bitmap, View);
+    FExtendAreaList->DrawAll(Bitmap, View);
 }
 
 void TCaListParameterizeShape::GetCustomPointBounds(TCaShapeBounds& Bounds) const

@@ -1,12 +1,16 @@
-// The outline of a list shape joined with its extend areas into one polygon.
+// The outline of a list shape joined with its extend areas into one polygon,
+// and that polygon placed on a sheet and filled.
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 
 using unCaMultiPolygon::TBoLoop;
 
@@ -68,4 +72,63 @@ bool TCaListParameterizeShape::GetMergedOutline(TCaPointList& Output)
     for (int i = 0; i < outer.Count(); ++i)
         Output.AddXY(nullptr, outer[i].X, outer[i].Y);
     return true;
+}
+
+void TCaListParameterizeShape::BuildPlacedOutline(ICaBluePrint* ScaleSource, TCaPointList& Output, double X, double Y)
+{
+    // The outline is evaluated with the base point at the insertion point and
+    // evaluated again where it was, so the shape reads as before.
+    const auto evaluateAt = [this](double BaseX, double BaseY) {
+        SetBasePoint(BaseX, BaseY);
+        ForwardChangeNotify(this, this, cdDownward, nullptr, 3);
+        Calculate();
+    };
+    const double baseX = FBasePointX;
+    const double baseY = FBasePointY;
+    evaluateAt(X, Y);
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaPointList merged;
+        GetMergedOutline(merged);
+        const double h = kvld::HorzScaleOf(ScaleSource);
+        const double v = kvld::VertScaleOf(ScaleSource);
+        const int first = Output.GetCount();
+        for (int i = 0; i < merged.GetCount(); ++i) {
+            const TCaPoint* p = merged.GetPoint(i);
+            Output.AddXY(nullptr, X + (p->GetX() - X) / h, Y + (p->GetY() - Y) / v);
+        }
+        if (FAngle != 0) {
+            constexpr double kPi = 3.1415926535897932385;
+            for (int i = first; i < Output.GetCount(); ++i)
+                Output.GetPoint(i)->RotateAndOffset(X, Y, -FAngle * kPi / 180.0, 0, 0);
+        }
+    }
+    evaluateAt(baseX, baseY);
+}
+
+bool TCaListParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource,
+                                           const kvld::TViewTransform& View, double X, double Y, kvld::TColor Color)
+{
+    kvld::TArrayGPointF screen;
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaPointList placed;
+        BuildPlacedOutline(ScaleSource, placed, X, Y);
+        screen.reserve(static_cast<std::size_t>(placed.GetCount()));
+        for (int i = 0; i < placed.GetCount(); ++i) {
+            const TCaPoint* p = placed.GetPoint(i);
+            screen.push_back({kvld::WorldToScreenX(p->GetX(), View), kvld::WorldToScreenY(p->GetY(), View)});
+        }
+    }
+    FillOutlinePolygon(Bitmap, screen, Color);
+    return true;
+}
+
+void TCaListParameterizeShape::FillOutlinePolygon(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPointF>& Points,
+                                                  kvld::TColor Color)
+{
+    TCaBufferDraw buffer;
+    buffer.SetCheckVisible(true);
+    buffer.SetCheckOverflow(true);
+    buffer.FillPolygon(Bitmap, Points.data(), static_cast<int>(Points.size()), kvld::Color32(Color));
 }

@@ -1,7 +1,12 @@
 #include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
+
+#include <cmath>
 
 KVLD_DEFINE_CLASS(TCaRoundParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaRoundParameterizeShape>, {})
@@ -38,4 +43,25 @@ void TCaRoundParameterizeShape::GetOutlineBounds(TCaShapeBounds& Bounds)
     const double r = GetRadius();
     Bounds = {static_cast<float>(x - r), static_cast<float>(y - r), static_cast<float>(x + r),
               static_cast<float>(y + r)};
+}
+
+bool TCaRoundParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource,
+                                            const kvld::TViewTransform& View, double X, double Y, kvld::TColor Color)
+{
+    constexpr int kVertexCount = 144;
+    constexpr double kStep = 0.04363323129985824; // 2.5 degrees
+    const double h = kvld::HorzScaleOf(ScaleSource);
+    const double v = kvld::VertScaleOf(ScaleSource);
+    const double centreX = X - GetOffsetX() / h;
+    const double centreY = Y - GetOffsetY() / v;
+    const double r = GetRadius();
+    std::vector<kvld::TGPointF> screen;
+    screen.reserve(kVertexCount);
+    for (int i = 0; i < kVertexCount; ++i) {
+        const double angle = i * kStep;
+        screen.push_back({kvld::WorldToScreenX(centreX + std::cos(angle) * r / h, View),
+                          kvld::WorldToScreenY(centreY - std::sin(angle) * r / v, View)});
+    }
+    FillOutlinePolygon(Bitmap, screen, Color);
+    return true;
 }

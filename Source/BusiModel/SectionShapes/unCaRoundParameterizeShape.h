@@ -18,4 +18,8 @@ public:
     // The square of the radius around the insertion point.
     void GetOutlineBounds(TCaShapeBounds& Bounds) override;
     void GetPegOutlineBounds(TCaShapeBounds& Bounds) override { GetOutlineBounds(Bounds); }
+    // A 144-gon of radius D/2 (drawn by the sheet's scales) about the
+    // insertion point less the offsets, filled opaque.
+    bool DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource, const kvld::TViewTransform& View, double X,
+                     double Y, kvld::TColor Color) override;
 };

@@ -12,6 +12,9 @@
 
 class TObject;
 class ICaShapeParamSection;
+namespace kvld {
+class TBitmap32;
+}
 
 // The section shape a plan shape is bound to.
 class ICaPlanSectionShape {
@@ -58,6 +61,9 @@ public:
     virtual double GetLineWidth() { return 0; }
     virtual double GetOpeningLength() { return 0; }
     virtual bool GetPointLabel(std::string&, bool&) { return false; }
+    // The picture a point shape of the component shows instead of its mark;
+    // nullptr or an empty bitmap without one.
+    virtual const kvld::TBitmap32* GetPointPicture() { return nullptr; }
     // The text of a label of the component's shapes: its name, a line break
     // and, where it shows one, its digitized value and unit.
     virtual std::string GetDigitalDisplayText() { return GetDrawingName(); }

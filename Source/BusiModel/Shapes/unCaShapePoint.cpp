@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <algorithm>
@@ -207,10 +208,28 @@ bool TCaShapePoint::DrawDoorWindows(kvld::IShapeCanvas& Canvas, bool Plain, cons
     return true;
 }
 
+bool TCaShapePoint::DrawPictures(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    ICaComponentDrawing* component = GetComponentColorSource();
+    const kvld::TBitmap32* picture = component && !Plain ? component->GetPointPicture() : nullptr;
+    TCaPointList* points = GetPointList();
+    if (!picture || picture->Width() == 0 || picture->Height() == 0 || !points)
+        return false;
+    const double zoom = GetIconZoom(View.Scale);
+    for (int i = 0; i < points->GetCount(); ++i) {
+        TCaPoint* p = points->GetPoint(i);
+        const GPointF at = ModelToScreen(p->GetX(), p->GetY(), View);
+        Canvas.DrawPicture(*picture, at.X, at.Y, zoom, p->GetAngle() * 180 / std::numbers::pi);
+    }
+    if (GetSelected())
+        DrawGrips(Canvas, View);
+    return true;
+}
+
 void TCaShapePoint::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
 {
     TCaPointList* points = GetPointList();
-    if (!GetVisible() || !points)
+    if (!GetVisible() || !points || DrawPictures(Canvas, Plain, View))
         return;
     if (!DrawDoorWindows(Canvas, Plain, View)) {
         const kvld::TColor32 fill = kvld::WithAlpha(GetColor(), kvld::ShapeDrawSettings().PointTransparency);
@@ -230,10 +249,11 @@ void TCaShapePoint::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::T
     DrawLabels(Canvas, Plain, View);
 }
 
-void TCaShapePoint::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool, const kvld::TViewTransform& View)
+void TCaShapePoint::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool Plain,
+                                const kvld::TViewTransform& View)
 {
     TCaPointList* points = GetPointList();
-    if (!Sheet || !GetVisible() || !GetBluePrint() || !points)
+    if (!Sheet || !GetVisible() || !GetBluePrint() || !points || DrawPictures(Canvas, Plain, View))
         return;
     const auto toScreen = [&](const GPointF& P) {
         return kvld::TGPointF{kvld::WorldToScreenX(Sheet->ModelToImageX(P.X), View),

@@ -54,4 +54,7 @@ public:
 private:
     double Direction();
     bool DrawDoorWindows(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // The component's picture at every vertex, zoomed by GetIconZoom and
+    // turned by the vertex's angle; false when plain or without a picture.
+    bool DrawPictures(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
 };

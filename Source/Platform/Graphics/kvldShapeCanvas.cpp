@@ -4,6 +4,10 @@
 #include "Platform/Graphics/kvldSegmentTexts.h"
 #include "Platform/Graphics/kvldStyledLines.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -106,6 +110,19 @@ TTextExtent TBitmapShapeCanvas::MeasureText(std::string_view Text, const TTextFo
     return MeasureTextLines(Text, Font);
 }
 
+void TBitmapShapeCanvas::DrawPicture(const TBitmap32& Picture, double X, double Y, double Zoom, double Angle)
+{
+    const double width = Picture.Width() * Zoom;
+    if (Picture.Width() == 0 || Picture.Height() == 0 || !TCaBufferDraw::IsPointVisible(FBitmap, width / 2, X, Y))
+        return;
+    // A turned picture is drawn from a turned copy, freed afterwards.
+    const QImage image = Angle == 0 ? Picture.Image() : Picture.Image().transformed(QTransform().rotate(-Angle));
+    const double w = image.width() * Zoom;
+    const double h = image.height() * Zoom;
+    QPainter painter(&FBitmap.Image());
+    painter.drawImage(QRectF(X - w / 2, Y - h / 2, w, h), image);
+}
+
 namespace {
 
 std::string Hex(TColor32 Color)
@@ -194,6 +211,12 @@ TTextExtent TRecordingShapeCanvas::MeasureText(std::string_view Text, const TTex
             widest = std::max(widest, ++width);
         }
     return {static_cast<int>(widest) * CharWidth, lines * LineHeight};
+}
+
+void TRecordingShapeCanvas::DrawPicture(const TBitmap32& Picture, double X, double Y, double Zoom, double Angle)
+{
+    Calls.push_back("Picture " + std::to_string(Picture.Width()) + "x" + std::to_string(Picture.Height())
+                    + Numbers({X, Y, Zoom, Angle}));
 }
 
 std::vector<std::string> TRecordingShapeCanvas::CallsStartingWith(std::string_view Prefix) const

@@ -41,6 +41,10 @@ public:
     // Word-wrapped; Alignment 0 left, 1 right, else centred.
     virtual void DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font, int Alignment) = 0;
     virtual TTextExtent MeasureText(std::string_view Text, const TTextFont& Font) = 0;
+    // The picture scaled by Zoom and centred on (X, Y), turned by Angle
+    // degrees counter-clockwise on the screen; nothing when the square of half
+    // its scaled width around the point lies outside the bitmap.
+    virtual void DrawPicture(const TBitmap32& Picture, double X, double Y, double Zoom, double Angle) = 0;
 };
 
 // Paints on a bitmap through the drawing layer, with its visibility test and
@@ -60,6 +64,7 @@ public:
     void DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font, std::string_view Text) override;
     void DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font, int Alignment) override;
     TTextExtent MeasureText(std::string_view Text, const TTextFont& Font) override;
+    void DrawPicture(const TBitmap32& Picture, double X, double Y, double Zoom, double Angle) override;
 
 private:
     TBitmap32& FBitmap;
@@ -86,6 +91,7 @@ public:
     void DrawRotatedText(double X, double Y, double Angle, const TTextFont& Font, std::string_view Text) override;
     void DrawTextInRect(const TRect& Rect, std::string_view Text, const TTextFont& Font, int Alignment) override;
     TTextExtent MeasureText(std::string_view Text, const TTextFont& Font) override;
+    void DrawPicture(const TBitmap32& Picture, double X, double Y, double Zoom, double Angle) override;
 
     // The recorded calls whose line starts with Prefix.
     std::vector<std::string> CallsStartingWith(std::string_view Prefix) const;

@@ -276,6 +276,13 @@ void TCaBufferDraw::DrawPolygonOutline(TBitmap32& Bitmap, const TGPointF* Points
     Backend(Points, Count).DrawPolygonOutline(Bitmap, Points, Count, Color);
 }
 
+void TCaBufferDraw::FillPolygon(TBitmap32& Bitmap, const TGPointF* Points, int Count, TColor32 Color)
+{
+    if (Count <= 0 || (FCheckVisible && !IsPolygonVisible(Bitmap, Points, Count)))
+        return;
+    Backend(Points, Count).FillPolygon(Bitmap, Points, Count, Color);
+}
+
 void TCaBufferDraw::DrawPolyPolygon(TBitmap32& Bitmap, const TArrayOfArrayGPointF& Rings, int HighRing,
                                     int TotalCount, TColor32 Outline, TColor32 Fill)
 {

@@ -88,6 +88,7 @@ public:
     void DrawPolygon(kvld::TBitmap32& Bitmap, const kvld::TGPointF* Points, int Count, kvld::TColor32 Outline,
                      kvld::TColor32 Fill);
     void DrawPolygonOutline(kvld::TBitmap32& Bitmap, const kvld::TGPointF* Points, int Count, kvld::TColor32 Color);
+    void FillPolygon(kvld::TBitmap32& Bitmap, const kvld::TGPointF* Points, int Count, kvld::TColor32 Color);
     void DrawPolyPolygon(kvld::TBitmap32& Bitmap, const kvld::TArrayOfArrayGPointF& Rings, int HighRing,
                          int TotalCount, kvld::TColor32 Outline, kvld::TColor32 Fill);
     // Width 0 or less: a one-pixel line; above 0: a band of that width, outlined

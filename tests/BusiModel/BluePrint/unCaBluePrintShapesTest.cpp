@@ -1,7 +1,8 @@
 // What a sheet answers about the shapes on it: its snap nodes (outlines across
-// the axes and across one another), regions and position texts, point shapes,
-// removal from whichever list holds a shape, and the renewal of intersections
-// over a whole same-floor group.
+// the axes and across one another) and snap lines, regions and position texts,
+// point shapes, removal from whichever list holds a shape, and the renewal of
+// intersections over a whole same-floor group.
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -9,8 +10,10 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaSnapLine.h"
 #include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
@@ -347,4 +350,56 @@ TEST_F(BluePrintShapes, SheetsByFloorsAreThoseOnThisFloorOrOnAFloorOfItsMap)
     EXPECT_EQ(found, (std::vector<TCaBluePrint*>{mapped}));
     none->GetSameFloorBluePrintsByFloors(found);
     EXPECT_TRUE(found.empty());
+}
+
+// Snap lines are kept between rebuilds: a net added or a point drawn shows
+// only once the sheet gathers them again, for the link and for line areas.
+TEST_F(BluePrintShapes, RebuildingSnapLinesGathersTheLinkAndTheLineAreasAgain)
+{
+    kvld::RegisterAxisNetClasses();
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    TCaBluePrint* sheet = AddSheet("1");
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLinkObject());
+    ASSERT_NE(link, nullptr);
+    TCaShapeList* list = sheet->GetShapeList();
+    auto* wall = kvld::NewObject<TCaDigitizerShape>();
+    wall->SetOwner(list);
+    wall->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    wall->AddPoint(nullptr, 0, 0);
+    wall->AddPoint(nullptr, 3000, 0);
+    list->Add(wall);
+    auto* graphic = dynamic_cast<TCaShapeLineArea*>(wall->GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+
+    const int axes = link->GetSnapLines()->Count();
+    const int edges = graphic->GetSnapLines()->Count();
+    kvld::test::AddOrthoAxisNet(*Project, "6000", "6000");
+    wall->AddPoint(nullptr, 3000, 3000);
+    EXPECT_EQ(link->GetSnapLines()->Count(), axes);
+    EXPECT_EQ(graphic->GetSnapLines()->Count(), edges);
+
+    sheet->RebuildSnapLines();
+    EXPECT_GT(link->GetSnapLines()->Count(), axes);
+    EXPECT_EQ(graphic->GetSnapLines()->Count(), edges + 1);
+}
+
+// The sheet answers the net its link finds under a line-area shape, and none
+// for a point shape.
+TEST_F(BluePrintShapes, TheAxisNetForALineIsTheLinksFinding)
+{
+    kvld::RegisterAxisNetClasses();
+    TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    TCaBluePrint* sheet = AddSheet("1");
+    TCaDigitizerShape* pillar = AddPointShape(*sheet, "KZ1", 0, 0);
+    TCaShapeList* list = sheet->GetShapeList();
+    auto* wall = kvld::NewObject<TCaDigitizerShape>();
+    wall->SetOwner(list);
+    wall->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    wall->AddPoint(nullptr, 0, -1000);
+    wall->AddPoint(nullptr, 3000, -1000);
+    list->Add(wall);
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    EXPECT_EQ(sheet->FindAxisNetForLine(wall), net);
+    EXPECT_EQ(sheet->FindAxisNetForLine(pillar), nullptr);
 }

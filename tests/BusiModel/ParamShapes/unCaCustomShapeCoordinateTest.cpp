@@ -1,8 +1,11 @@
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 
+#include "Platform/Graphics/kvldShapeCanvas.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -105,4 +108,28 @@ TEST(CustomShapeCoordinate, ConvertsBetweenModelAndView)
     // Grid points have no owner: scale 1 and origin 0.
     grid->SetGrid(100, 50, 100, 50);
     EXPECT_EQ(grid->GetGridPoint(1).ToViewY(50), 50);
+}
+
+// Each axis is a red line; horizontal labels stand right-aligned left of the
+// start (moved in when wider than the room there), vertical ones centred
+// under the end, kept 13 pixels above the bottom of the view.
+TEST(CustomShapeCoordinate, AxesDrawTheirLinesAndLabels)
+{
+    auto grid = kvld::MakeObject<TCaCustomShapeCoordinate>();
+    grid->SetGrid(1000, 300, 1000, 300);
+    const std::tuple<int, std::string> cases[] = {
+        {950, "TextIn 1000 Tahoma 8 2 984 902 1016 912"},
+        {900, "TextIn 1000 Tahoma 8 2 984 889 1016 899"},
+    };
+    for (const auto& [bottom, lastLabel] : cases) {
+        kvld::TRecordingShapeCanvas canvas;
+        grid->DrawAxesOn(canvas, {}, bottom);
+        const auto lines = canvas.CallsStartingWith("Line");
+        const auto labels = canvas.CallsStartingWith("TextIn");
+        ASSERT_EQ(lines.size(), 10u);
+        ASSERT_EQ(labels.size(), 10u);
+        EXPECT_EQ(lines[0], "Line 0xFFFF0000 0xFFFF0000 0 0 -100 1000 -100");
+        EXPECT_EQ(labels[0], "TextIn 1000 Tahoma 8 1 4 -106 36 -94");
+        EXPECT_EQ(labels.back(), lastLabel);
+    }
 }

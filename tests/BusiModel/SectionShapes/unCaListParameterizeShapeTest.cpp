@@ -18,6 +18,8 @@
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
 
@@ -576,4 +578,25 @@ TEST(ListParameterizeShape, TheMergedOutlineJoinsTouchingExtendAreasOnly)
     TCaPointList apart;
     EXPECT_FALSE(shape->GetMergedOutline(apart));
     EXPECT_EQ(apart.GetCount(), 0);
+}
+
+// The custom points are joined in white, closed from three points on; without
+// custom points nothing is drawn.
+TEST(ListParameterizeShape, TheCustomOutlineJoinsTheCustomPoints)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    constexpr kvld::TColor32 kBlack = 0xFF000000u;
+    kvld::TBitmap32 bitmap(50, 50);
+    bitmap.Clear(kBlack);
+    shape->DrawCustomOutline(bitmap, {});
+    EXPECT_EQ(bitmap.PixelS(15, 2), kBlack);
+
+    for (auto [x, y] : {std::pair{2, 2}, {30, 2}, {30, 30}})
+        shape->GetCustomPointList()->AddXY(&TCaCustomParamPoint::StaticClassInfo(), x, y);
+    shape->DrawCustomOutline(bitmap, {});
+    EXPECT_NE(bitmap.PixelS(15, 2), kBlack) << "first to second";
+    EXPECT_NE(bitmap.PixelS(16, 16), kBlack) << "last back to first";
+    EXPECT_EQ(bitmap.PixelS(25, 10), kBlack) << "inside";
 }

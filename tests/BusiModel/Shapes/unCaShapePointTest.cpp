@@ -2,6 +2,10 @@
 #include "GraphicTestSupport.h"
 #include "ShapeTestSupport.h"
 
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <tuple>
+
 using kvld::test::GraphicTest;
 
 namespace {
@@ -15,6 +19,8 @@ public:
     double Opening = 0;
     double GetHostLineWidth() override { return Wall; }
     double GetOpeningLength() override { return Opening; }
+    const kvld::TBitmap32* Picture = nullptr;
+    const kvld::TBitmap32* GetPointPicture() override { return Picture; }
 };
 
 struct PointGraphicTest : GraphicTest {
@@ -100,4 +106,29 @@ TEST_F(PointGraphicTest, PositionIsTheRegionOfTheFirstVertex)
     EXPECT_EQ(point.GetPositionText(), "B区");
     EXPECT_FALSE(point.DeletedAfterEndDraw());
     EXPECT_TRUE(GraphicOf<TCaShapePoint>(AddShape<TCaShapePoint>({})).DeletedAfterEndDraw());
+}
+
+// A component with a picture shows it at every vertex in place of the mark:
+// at its own size with the zoom setting off, at the icon zoom with it on; a
+// plain drawing keeps the mark.
+TEST_F(PointGraphicTest, APictureStandsInForThePointMark)
+{
+    kvld::TBitmap32 picture(24, 12);
+    Component->Picture = &picture;
+    TCaShapePoint& point = Point(100, 50);
+    kvld::TViewTransform view;
+    view.Scale = 10;
+    const std::tuple<bool, bool, std::string> cases[] = {
+        {true, false, "Picture 24x12 1000 500 4.16666666666667 0"},
+        {false, false, "Picture 24x12 1000 500 1 0"},
+        {true, true, "Polygon"},
+    };
+    for (const auto& [zoom, plain, expected] : cases) {
+        kvld::ShapeDrawSettings().Zoom = zoom;
+        kvld::TRecordingShapeCanvas canvas;
+        point.DrawOn(canvas, plain, view);
+        ASSERT_FALSE(canvas.Calls.empty());
+        EXPECT_TRUE(canvas.Calls[0].starts_with(expected)) << canvas.Calls[0];
+        EXPECT_EQ(canvas.Calls.size(), 1u);
+    }
 }
