@@ -13,6 +13,7 @@
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldElevationModelIntf.h"
 #include "BusiModel/Rules/kvldFillUpModelIntf.h"
 #include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
@@ -55,10 +56,17 @@ class TSceneComponent : public TCaBaseItem,
                         public IRuleLineComponent,
                         public IRuleResultComponent,
                         public IRuleBuildComponent,
-                        public IGirderComponent {
+                        public IGirderComponent,
+                        public IElevationComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
+    TObject* GetOwnDigitizerShape() override { return FOwnShape; }
+    double GetFloorBottomElevation() override { return FFloorBottom; }
+    bool IsParamCalculated(std::string_view Name) override { return HasParam(Name) && !FUncalculated; }
+    TObject* FOwnShape = nullptr;
+    double FFloorBottom = 0;
+    bool FUncalculated = false;
     bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale) override
     {
         Top = FTop;
