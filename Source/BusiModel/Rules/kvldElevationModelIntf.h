@@ -1,13 +1,13 @@
 #pragma once
 // What the foundation elevations ask of the model: the project's first
-// building floor, the floors a sheet is mapped to, a placed shape's outline,
-// side lines and vertices, and a component's placed shape and floor bottom.
-// The sheets and shapes of a project are reached through the vertical
-// deduction views (kvldVerticalModelIntf.h). The project, sheets, shapes and
-// components implement these, as their classes lie above the rules.
-#include "BusiModel/Geometry/unCaGeometerTypes.h"
+// building floor, the floors a sheet is mapped to, and a component's placed
+// shape and floor bottom. The sheets and shapes of a project are reached
+// through the vertical deduction views (kvldVerticalModelIntf.h). The project,
+// sheets and components implement these, as their classes lie above the
+// rules; the shape's view is declared in Geometry, below the plan shapes, so
+// that they answer it.
+#include "BusiModel/Geometry/kvldElevationShapeIntf.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,23 +34,6 @@ public:
 
 protected:
     ~IElevationSheet() = default;
-};
-
-class IElevationShape {
-public:
-    // It lies on a drawing sheet.
-    virtual bool IsOnBluePrint() = 0;
-    // Its vertices in order.
-    virtual TArrayGPointF GetVertices() = 0;
-    // An area component's vertices, a line-area component's outline points;
-    // empty for other digitizer types.
-    virtual TArrayGPointF GetOutlinePolygon() = 0;
-    // For a line-area graphic of a four-point outline: outline 3 -> 2, the
-    // drawn centre line (vertex 0 -> 1), outline 0 -> 1; zero segments else.
-    virtual std::array<GLineSeg, 3> GetWallSideLines() = 0;
-
-protected:
-    ~IElevationShape() = default;
 };
 
 class IElevationComponent {
