@@ -13,7 +13,9 @@
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldElevationModelIntf.h"
 #include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
@@ -54,10 +56,17 @@ class TSceneComponent : public TCaBaseItem,
                         public IRuleLineComponent,
                         public IRuleResultComponent,
                         public IRuleBuildComponent,
-                        public IGirderComponent {
+                        public IGirderComponent,
+                        public IElevationComponent {
     KVLD_CLASS(TSceneComponent, TCaBaseItem)
 
 public:
+    TObject* GetOwnDigitizerShape() override { return FOwnShape; }
+    double GetFloorBottomElevation() override { return FFloorBottom; }
+    bool IsParamCalculated(std::string_view Name) override { return HasParam(Name) && !FUncalculated; }
+    TObject* FOwnShape = nullptr;
+    double FFloorBottom = 0;
+    bool FUncalculated = false;
     bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale) override
     {
         Top = FTop;
@@ -176,10 +185,18 @@ class TScenePrjComponent : public TObject,
                            public IMediatorSheetComponent,
                            public IBreakPrjComponent,
                            public IHeightPrjComponent,
-                           public IGirderPrjComponent {
+                           public IGirderPrjComponent,
+                           public IFoundationPrjComponent {
     KVLD_CLASS(TScenePrjComponent, TObject)
 
 public:
+    std::vector<TObject*> CollectSectionIntersectingComponents() override { return FSectionNeighbours; }
+    TObject* GetAddedDigitizerShape() override { return FAddedShape; }
+    double GetLineWidth() override { return FInstances.empty() ? 0 : FInstances[0]->FWidth; }
+    TObject* FindOverlappingFloorComponent(std::string_view Floor) override { return Instance(Floor); }
+    // The components of the shapes it was introduced to; its own shape.
+    std::vector<TObject*> FSectionNeighbours;
+    TObject* FAddedShape = nullptr;
     bool GetIfChangeChildParamShape() override { return FChangeChildParamShape; }
     bool GetSpansEdited() override { return FSpansEdited; }
     void ClearDeductScratchpads() override
@@ -483,6 +500,7 @@ public:
     {
         auto& shape = static_cast<TShape&>(*FShapes.emplace_back(std::make_unique<TShape>()));
         shape.FSheet = &FSheet;
+        shape.FComponent.FAddedShape = &shape;
         shape.FComponent.FCategory = Category;
         shape.FComponent.FSubClass = SubClass;
         AddRectPolygon(shape.FPolygons, Rect);
@@ -514,7 +532,11 @@ public:
         return shape;
     }
     // The neighbour appears in the shape's list of intersecting shapes.
-    static void Meet(TSceneShape& Shape, TSceneShape& Neighbour) { Shape.FIntersecting.push_back(&Neighbour); }
+    static void Meet(TSceneShape& Shape, TSceneShape& Neighbour)
+    {
+        Shape.FIntersecting.push_back(&Neighbour);
+        Shape.FComponent.FSectionNeighbours.push_back(&Neighbour.FComponent);
+    }
 
     TSceneSheet FSheet;
     std::vector<std::unique_ptr<TSceneShape>> FShapes;

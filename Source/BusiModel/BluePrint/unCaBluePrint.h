@@ -15,6 +15,7 @@
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "BusiModel/Rules/kvldElevationModelIntf.h"
 #include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
@@ -35,6 +36,7 @@ class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaRecalcSheet,
                      public ICaSheetSnapNodes,
                      public kvld::IVerticalDeductionSheet,
+                     public kvld::IElevationSheet,
                      public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
@@ -136,6 +138,8 @@ public:
     // placed shapes in list order.
     int GetShapeCount() override;
     TObject* GetShape(int Index) override;
+    // kvld::IElevationSheet: the floor numbers of its sheet-to-floor map.
+    std::vector<std::string> GetMappedFloorNames() override;
     // The number of placed shapes, and the one whose label ID path is Path.
     int GetDigitizerShapeCount() override;
     // The sheet itself, or what its placed shapes or notes hold at the rest of

@@ -1,5 +1,8 @@
-// The sheet hands the vertical deduction run its placed shapes in list order.
+// The sheet hands the vertical deduction run its placed shapes in list order,
+// and the foundation elevations the floors it is mapped to.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 int TCaBluePrint::GetShapeCount()
@@ -12,4 +15,13 @@ TObject* TCaBluePrint::GetShape(int Index)
 {
     const TCaShapeList* shapes = GetShapeList();
     return shapes && Index >= 0 && Index < shapes->GetCount() ? shapes->GetItem(Index) : nullptr;
+}
+
+std::vector<std::string> TCaBluePrint::GetMappedFloorNames()
+{
+    std::vector<std::string> names;
+    for (const TCaBaseFloor* floor : GetMapToFloor()->GetFloorList())
+        if (floor)
+            names.push_back(floor->GetFloorNo());
+    return names;
 }

@@ -16,6 +16,7 @@
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
+#include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Steel/unCaSteelComponentIntf.h"
@@ -51,7 +52,8 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaRecalcComponent,
                               public ICaComponentDrawing,
                               public ICaSpanShapeListOwner,
-                              public ICaSectionShapeComponent {
+                              public ICaSectionShapeComponent,
+                              public kvld::IFoundationPrjComponent {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -500,6 +502,11 @@ public:
     // The first instance whose floor number text shares a floor with FloorText
     // (ranges and lists allowed); nullptr when none.
     TCaComponent* FindFloorComponentOverlapping(std::string_view FloorText);
+
+    // kvld::IFoundationPrjComponent (unCaBluePrintComponentFoundation.cpp),
+    // with GetLineWidth and GetAddedDigitizerShape above.
+    std::vector<TObject*> CollectSectionIntersectingComponents() override;
+    TObject* FindOverlappingFloorComponent(std::string_view Floor) override;
 
     // ICaComponentDrawing (unCaBluePrintComponentDrawing.cpp).
     std::string GetDrawingName() override { return GetName(); }

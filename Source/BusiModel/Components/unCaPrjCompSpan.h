@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaMarkRect.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -20,7 +21,7 @@ class ICaFloorMultiPolygonItem;
 class TCaMultiPolygonList;
 class TCaUpHoldSeat;
 
-class TCaPrjCompSpan : public TCaCompSpan, public kvld::IGirderSpan {
+class TCaPrjCompSpan : public TCaCompSpan, public kvld::IGirderSpan, public kvld::IFormLengthSpan {
     KVLD_CLASS(TCaPrjCompSpan, TCaCompSpan)
 
 public:
@@ -52,7 +53,7 @@ public:
     std::string GetBPCompID() const { return FBPCompID.str(); }
     void SetBPCompID(std::string_view Value) { FBPCompID = Value; }
     // IDs of the floor item's polygons that belong to the span.
-    std::vector<std::string> GetPolygonIDs() const;
+    std::vector<std::string> GetPolygonIDs() const override;
     void SetPolygonIDs(const std::vector<std::string>& IDs);
     void AddPolygonID(std::string_view ID);
     bool HasPolygonID(std::string_view ID) const;
@@ -89,7 +90,7 @@ public:
     // The sub-component at the span's index of the girder's instance on the
     // span's floor; the instance itself for a single span without
     // sub-components; nullptr otherwise.
-    TObject* GetSpanComponent();
+    TObject* GetSpanComponent() override;
 
     // ---- In-situ label texts ----
     // Lays out the span's label texts (text height TextHeight pixels) beside

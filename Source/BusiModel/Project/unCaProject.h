@@ -33,6 +33,7 @@
 #include "BusiModel/Project/unCaCompKindCatalogIntf.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
+#include "BusiModel/Rules/kvldElevationModelIntf.h"
 #include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 
@@ -117,6 +118,7 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCurrentComponentSetInfo,
                    public kvld::IRuleListChangeNotify,
                    public kvld::IVerticalDeductionProject,
+                   public kvld::IElevationProject,
                    public kvld::IRuleSettingsProject,
                    public kvld::ICurrentProjectState,
                    public ICaComponentProject {
@@ -523,6 +525,8 @@ public:
     int GetBluePrintCount() override;
     TObject* GetBluePrint(int Index) override;
     void SetAllComponentsCalculated() override;
+    // kvld::IElevationProject: the first of its building floors once sorted.
+    bool GetFirstBuildingFloorNo(std::string& FloorNo) override;
     // kvld::IRuleSettingsProject: its settings manager.
     kvld::ISettingsChange* GetRuleSettingsChange() override;
     std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;

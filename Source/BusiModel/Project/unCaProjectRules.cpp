@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -32,6 +33,19 @@ void TCaProject::SetAllComponentsCalculated()
     for (int i = 0; components && i < components->GetCount(); ++i)
         if (auto* component = dynamic_cast<ICaBluePrintComponent*>(components->GetItem(i)))
             component->SetCalculated(true);
+}
+
+bool TCaProject::GetFirstBuildingFloorNo(std::string& FloorNo)
+{
+    TCaBuildingFloorList* floors = GetBuildingFloorList();
+    if (!floors)
+        return false;
+    floors->SortByFloorNo();
+    const TCaBuildingFloor* first = floors->GetFirstFloor();
+    if (!first)
+        return false;
+    FloorNo = first->GetFloorNo();
+    return true;
 }
 
 kvld::ISettingsChange* TCaProject::GetRuleSettingsChange() { return GetProjectSettingsMngrs(); }

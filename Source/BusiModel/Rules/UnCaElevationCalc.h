@@ -8,13 +8,57 @@
 // read through kvld::IMediatorComponent; the wall relations through
 // kvld::IWallRelaComponent.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "Platform/Core/TObject.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TObject;
 class TCaMultiPolygon;
+
+// The top elevation of the foundation or foundation beam a component stands
+// on, found among the shapes of the first building floor's sheets; the floor's
+// bottom elevation when none is found. One request per object.
+class TCaElevationCalc : public TObject {
+    KVLD_CLASS(TCaElevationCalc, TObject)
+
+public:
+    // The project (offering kvld::IElevationProject and
+    // kvld::IVerticalDeductionProject); nullptr: the current document's.
+    explicit TCaElevationCalc(TObject* Project = nullptr);
+
+    // "基础顶标高" or "基础梁顶标高" of the component (offering
+    // kvld::IElevationComponent and kvld::IMediatorComponent); false for any
+    // other name or without a component.
+    bool GetFoundationElevation(TObject* Component, std::string_view Name, double& Value);
+    // False, Value unwritten, without a placed shape or when the foundation
+    // found has a "顶标高" not yet calculated.
+    bool GetFoundationTopElevation(TObject* Component, double& Value);
+    bool GetFoundationBeamTopElevation(TObject* Component, double& Value);
+
+    static bool IsFoundationKind(std::string_view Category, std::string_view SubClass);
+    static bool IsFoundationBeamKind(std::string_view Category, std::string_view SubClass);
+    // The sheets mapped to the first building floor (once per matching floor
+    // item); sets FirstFloorNo.
+    void CollectFirstFloorBluePrints(std::vector<TObject*>& List);
+    // The placed shapes of those sheets of a foundation (beam) kind.
+    void CollectFoundationShapes(std::vector<TObject*>& List);
+    void CollectFoundationBeamShapes(std::vector<TObject*>& List);
+    // A vertex of the shape lies in or on the foundation's outline.
+    static bool RestsOnFoundation(TObject* Shape, TObject* Foundation);
+    // A wall parallel to the beam with a side line touching its outline; a
+    // "构造柱" with a vertex in or on it.
+    static bool RestsOnFoundationBeam(TObject* Shape, TObject* Beam, std::string_view SubClass,
+                                      std::string_view Category);
+    const std::string& GetFirstFloorNo() const { return FFirstFloorNo; }
+
+private:
+    template <class TKind> void CollectShapes(std::vector<TObject*>& List, TKind IsKind);
+    bool FindTopElevation(TObject* Component, bool Beams, double& Value);
+
+    TObject* FProject = nullptr;
+    std::string FFirstFloorNo;
+};
 
 // One stretch of a wall and the components found along it (nil until one is).
 struct TWallRelaRecord {

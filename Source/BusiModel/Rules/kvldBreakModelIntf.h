@@ -28,6 +28,9 @@ public:
     virtual void AssignPolygon(TCaMultiPolygon* Polygon) = 0;
     // Itself when its ID is ID, else its first child of that ID; nullptr.
     virtual TObject* FindByID(std::string_view ID) = 0;
+    // The multi-polygon component it is a polygon sub-component of; nullptr
+    // when it is none.
+    virtual TObject* GetMultiPolygonMaster() { return nullptr; }
 
 protected:
     ~ICaComponentDeductionCalc() = default;

@@ -21,6 +21,10 @@ class TCaMultiPolygonList;
 class TCaRule;
 class TCondSet;
 
+namespace kvld {
+class IMediatorComponent;
+} // namespace kvld
+
 namespace unCaMultiPolygon {
 class TBoLoop;
 class TPoint2D;
@@ -133,6 +137,29 @@ protected:
     // when the floor component lacks it.
     void AddParamRecord(TObject* NeighbourItem, std::string_view ParamName, double Value1, double Value2,
                         std::uint8_t Sign);
+
+    // Contact with neighbours left uncut (unCaBaseDeductionCalcContact.cpp).
+    // The neighbour fields are those of Neighbour: a neighbour passed over
+    // early leaves the fields of an earlier one.
+    bool IsBoundToNeighbour(TObject* Neighbour);
+    // The uncut neighbour's polygons on its floor less the component's current
+    // ones, once the two share a height (Overlap) and their bounds meet;
+    // nullptr otherwise.
+    std::unique_ptr<TCaMultiPolygonList> KeepUncutNeighbour();
+    // Formwork records against Owner for every part of Parts that runs along
+    // the component's outline (Value1 the overlap height, Value2 the length
+    // along it, sign 0): "清单模板" under the 2013 bill standard when the bill
+    // filter lets Owner deduct it; QuotaFormwork, and with extra-high formwork
+    // "定额超高模板", when the quota filter does.
+    void AddContactFormworkRecords(TObject* Owner, const TCaMultiPolygonList& Parts, double Overlap,
+                                   std::string_view QuotaFormwork);
+    // The project's bill standard year, as the floor component reports it, is "2013".
+    bool IsBill2013() const;
+    // "模板支撑高度" above "超高模板起算高度", both in metres; false when either
+    // is missing.
+    static bool NeedsExtraHighFormwork(TObject* Component);
+    // The parameter's value in the unit given ("mm" for a parameter without one).
+    static double ParamValueIn(kvld::IMediatorComponent& Component, std::string_view Name, std::string_view Unit);
 
     // The context of the run; every reference but Removed is borrowed.
     TObject* FShape = nullptr;

@@ -50,6 +50,22 @@ int TCaDeductionHeight::Run(TObject* Project, int Range, std::string& Summary)
     }
     TCaGirderFillUpParamCalc().Execute(lists.FGirderFillUp);
     TCaBoardFillUpParamCalc().Execute(lists.FBoardFillUp);
+    for (TObject* shape : lists.FFoundationBeams)
+        CalcRaftVolume(shape);
+    for (TObject* shape : lists.FFoundationBeams)
+        CalcBottomFormLength(shape);
+    for (TObject* shape : lists.FFoundationBeams)
+        CalcVolumeOnBeamOrStrip(shape, true);
+    for (TObject* shape : lists.FStripFootings)
+        CalcVolumeOnBeamOrStrip(shape, false);
+    for (TObject* shape : lists.FStripFootings)
+        CalcRaftVolume(shape);
+    for (TObject* shape : lists.FCushions)
+        CalcCushionBottomArea(shape);
+    for (TObject* shape : lists.FPads)
+        CalcRaftVolume(shape);
+    for (TObject* shape : lists.FPads)
+        CalcVolumeOnPad(shape);
     project->SetAllComponentsCalculated();
     Summary = FormatSummary(FBeams.size(), FSlabs.size(), FWalls.size());
     return 0;

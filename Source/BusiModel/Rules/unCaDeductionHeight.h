@@ -41,6 +41,25 @@ private:
     };
     void Classify(TObject* Shape, TLists& Lists);
 
+public:
+    // The foundation steps of a run, each for one placed shape of its list;
+    // a shape, component or parameter that is missing is passed over.
+    // "相交扣减体积": the volume it shares with the rafts it meets.
+    static void CalcRaftVolume(TObject* Shape);
+    // "基础上构件体积": the pillars and foundation beams standing on a pad
+    // within its excavation.
+    static void CalcVolumeOnPad(TObject* Shape);
+    // "底模梁长" of every span of a foundation beam: the length of it that
+    // rests on pads, beams and strips below it, with their excavation spread.
+    static void CalcBottomFormLength(TObject* Shape);
+    // "基础梁上构件体积" (a foundation beam) or "条基上构件体积" (a strip
+    // footing): the walls and pillars standing on it within its excavation.
+    static void CalcVolumeOnBeamOrStrip(TObject* Shape, bool FoundationBeam);
+    // "垫层底面积": the joined outline widened by the cushion's "垫层外扩值".
+    static void CalcCushionBottomArea(TObject* Shape);
+
+private:
+
     int FRange = kAllComponents;
     // The beams, slabs and walls taken into the last run (not owned).
     std::vector<TObject*> FBeams;

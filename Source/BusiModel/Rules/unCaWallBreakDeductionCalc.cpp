@@ -61,24 +61,6 @@ std::string ParamTextOf(TObject* Component, std::string_view Name)
 
 double RoundTo(double Value, int Digits) { return RoundToDigit(Value, static_cast<std::int8_t>(Digits)); }
 
-// The parameter's value in the unit given ("mm" for a parameter without one).
-double ValueIn(kvld::IMediatorComponent& Component, std::string_view Name, std::string_view Unit)
-{
-    std::string from = Component.GetParamUnit(Name);
-    if (from.empty())
-        from = "mm";
-    return Component.GetParamValue(Name) * UnitConversionFactor(from, Unit);
-}
-
-// "模板支撑高度" above "超高模板起算高度", both in metres.
-bool NeedsExtraHighFormwork(TObject* Component)
-{
-    auto* comp = ParamsOf(Component);
-    if (!comp || !comp->HasParam("模板支撑高度") || !comp->HasParam("超高模板起算高度"))
-        return false;
-    return ValueIn(*comp, "模板支撑高度", "m") > ValueIn(*comp, "超高模板起算高度", "m");
-}
-
 // An end pillar against a concrete wall, either way round, else the quota or
 // the bill rule filter.
 bool IsFormworkDeducted(TObject* Component, TObject* Neighbour, bool Quota)
@@ -119,12 +101,6 @@ TCaWallBreakDeductionCalc::~TCaWallBreakDeductionCalc() = default;
 bool TCaWallBreakDeductionCalc::IsConcreteOrShaftWall() const
 {
     return SameText(FSubClass, kConcreteWall) || SameText(FSubClass, kShaftWall);
-}
-
-bool TCaWallBreakDeductionCalc::IsBill2013() const
-{
-    auto* lines = AsIntf<kvld::IRuleLineComponent>(FFloorComponent);
-    return lines && lines->GetQDYear() == "2013";
 }
 
 std::string_view TCaWallBreakDeductionCalc::QuotaFormworkName() const
@@ -193,7 +169,7 @@ void TCaWallBreakDeductionCalc::InitExposedPerimeter()
     auto* first = ParamsOf(sheet->GetFloorComponent(0));
     if (!first || !first->HasParam("总线长"))
         return;
-    const double length = ValueIn(*first, "总线长", "m");
+    const double length = ParamValueIn(*first, "总线长", "m");
     const std::string text = kvld::FloatToStr(RoundTo(length, first->GetParamPrecision(kExposedPerimeter)));
     for (int i = 0; i < sheet->GetFloorComponentCount(); ++i)
         if (auto* floor = ParamsOf(sheet->GetFloorComponent(i)); floor && floor->HasParam(kExposedPerimeter))
@@ -301,7 +277,7 @@ double TCaWallBreakDeductionCalc::ScaffoldDepth(const TCaMultiPolygonList& Remov
     const double area = Removed.GetArea();
     if (area <= 0 || !comp->HasParam(kLineWidth) || comp->GetParamValue(kLineWidth) <= 0)
         return 0;
-    return area / ValueIn(*comp, kLineWidth, "mm");
+    return area / ParamValueIn(*comp, kLineWidth, "mm");
 }
 
 void TCaWallBreakDeductionCalc::AddCutScaffoldRecords(const TCaMultiPolygonList& Removed)
@@ -319,8 +295,7 @@ bool TCaWallBreakDeductionCalc::WantsUnprocessed()
 {
     // Only the neighbour just passed over, and only when its component was
     // bound for it (not left from an earlier neighbour).
-    if (!FFloorComp || !FNeighbourComp || FCurrentNeighbour != FNeighbour || !FNeighbourBluePrint
-        || FindNeighbourComponent(FNeighbour, FNeighbourBluePrint) != FNeighbourComponent)
+    if (!IsBoundToNeighbour(FCurrentNeighbour))
         return false;
     const std::string other = SubClassOf(FNeighbourComponent);
     return (SameText(FSubClass, kConcreteWall) && SameText(other, kConcreteWall))
@@ -329,19 +304,9 @@ bool TCaWallBreakDeductionCalc::WantsUnprocessed()
 
 void TCaWallBreakDeductionCalc::HandleUnprocessed()
 {
-    if (FNeighbour == FShape)
+    auto copy = KeepUncutNeighbour();
+    if (!copy)
         return;
-    double top = 0;
-    double bottom = 0;
-    bool stale = false;
-    if (!GetElevationRange(FNeighbourComponent, top, stale, bottom)
-        || !GetOverlapHeight(FOverlap, bottom, top, FBottom, FTop) || !BoundsMeet(FNeighbour))
-        return;
-    auto* neighbour = AsIntf<kvld::IDeductionShape>(FNeighbour);
-    if (!neighbour)
-        return;
-    auto copy = CopyOf(neighbour->GetFloorInPolygons(FNeighbourComp->GetFloorNo()));
-    DeductDifference(*copy, *FPolygons);
     FNeighbourEntries.push_back({FOverlap, copy.get()});
     FNeighbourOwners.push_back({copy.get(), FNeighbourComponent});
     FTouchingCopies.push_back(std::move(copy));
@@ -433,30 +398,9 @@ void TCaWallBreakDeductionCalc::AddSideFormworkRecords()
 
 void TCaWallBreakDeductionCalc::AddTouchingWallFormworkRecords()
 {
-    const bool bill2013 = IsBill2013();
-    const bool extraHigh = NeedsExtraHighFormwork(FFloorComponent);
-    kvld::PageVector<TCaScaffoldDeductLineSeg> segments;
-    for (const TEntry& entry : FNeighbourEntries) {
-        TObject* owner = OwnerOf(entry.FPolygons);
-        if (!owner || !SameText(SubClassOf(owner), kConcreteWall))
-            continue;
-        const bool bill = bill2013 && TCaQDRuleResultList::IsNeighbourRuleDeduct(FFloorComponent, owner, kBillFormwork);
-        const bool quota = TCaDERuleResultList::IsNeighbourRuleDeduct(FFloorComponent, owner, kQuotaFormwork);
-        for (int i = 0; i < entry.FPolygons->GetCount(); ++i) {
-            TCaMultiPolygon* polygon = entry.FPolygons->GetPolygon(i);
-            double shared = 0;
-            if (polygon->GetPerimeter() <= 0 || !CollectSharedEdges(polygon, FPolygons, segments, shared)
-                || shared <= 0)
-                continue;
-            if (bill)
-                AddParamRecord(owner, kBillFormwork, entry.FValue, shared, 0);
-            if (quota) {
-                AddParamRecord(owner, QuotaFormworkName(), entry.FValue, shared, 0);
-                if (extraHigh)
-                    AddParamRecord(owner, kExtraHighFormwork, entry.FValue, shared, 0);
-            }
-        }
-    }
+    for (const TEntry& entry : FNeighbourEntries)
+        if (TObject* owner = OwnerOf(entry.FPolygons); owner && SameText(SubClassOf(owner), kConcreteWall))
+            AddContactFormworkRecords(owner, *entry.FPolygons, entry.FValue, QuotaFormworkName());
 }
 
 void TCaWallBreakDeductionCalc::UpdateScaffoldLength()

@@ -48,8 +48,6 @@ protected:
     double ScaffoldDepth(const TCaMultiPolygonList& Removed);
     // "清单脚手架" (2013 bill standard), "定额脚手架", "定额外脚手架" of that depth.
     void AddCutScaffoldRecords(const TCaMultiPolygonList& Removed);
-    // The project's bill standard year as the floor component reports it.
-    bool IsBill2013() const;
 
 private:
     // A neighbour met on the floor item: its polygons and component, and the

@@ -6,6 +6,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Rules/unCaResvLenRuleBranch.h"
@@ -44,6 +47,35 @@ TEST(ProjectForRules, SheetsInOrderAndSheetComponentsCalculatedAfterTheRun)
     EXPECT_EQ(height.Run(&project, 0, summary), 0);
     EXPECT_EQ(summary, "本次计算包含：梁0根; 板0块; 墙0堵。");
     EXPECT_TRUE(pillar->FCalculated);
+}
+
+TEST(ProjectForRules, TheFirstBuildingFloorAndTheFloorsASheetIsMappedTo)
+{
+    TCaProject project;
+    kvld::IElevationProject& elevations = project;
+    std::string first = "unchanged";
+    EXPECT_FALSE(elevations.GetFirstBuildingFloorNo(first));
+    EXPECT_EQ(first, "unchanged");
+    TCaBuildingFloorList& storeys = *project.GetBuildingFloorList();
+    for (const char* floorNo : {"2-3", "0", "1"}) {
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&storeys);
+        storey->SetFloorNo(floorNo);
+        storeys.Add(storey.release());
+    }
+    ASSERT_TRUE(elevations.GetFirstBuildingFloorNo(first));
+    EXPECT_EQ(first, "0") << "the foundation floor comes first";
+
+    TCaProject drawn;
+    drawn.CreateDefaultFloors();
+    TCaBluePrint* sheet = kvld::test::AddSheet(drawn, "基础", "基础层");
+    kvld::IElevationSheet& map = *sheet;
+    EXPECT_TRUE(map.GetMappedFloorNames().empty());
+    TCaBaseFloor* floor = drawn.GetFloorList()->FloorAt(0);
+    ASSERT_NE(floor, nullptr);
+    floor->SetFloorNo("0");
+    sheet->GetMapToFloor()->AddFloor(*floor);
+    EXPECT_EQ(map.GetMappedFloorNames(), std::vector<std::string>{"0"});
 }
 
 TEST(ProjectForRules, AnEditedRuleFlagsTheRuleSettingsOfTheIdleCurrentProject)

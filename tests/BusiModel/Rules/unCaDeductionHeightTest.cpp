@@ -78,14 +78,27 @@ TEST_F(VerticalDeduction, TheRangeDecidesWhichBeamsSlabsAndWallsAreTakenIn)
     EXPECT_EQ(Relation(doneBeam), "单梁"); // reset by the run over all components
 }
 
-TEST_F(VerticalDeduction, AChangedOnlyRunLeavesDeductedBeamsAsTheyWere)
+TEST_F(VerticalDeduction, AChangedOnlyRunLeavesDeductedBeamsAsTheyWereButRecomputesFoundations)
 {
     TSceneShape& doneBeam = Add("梁", "框架梁", true);
+    // A deducted pad standing 0.5 m deep in a raft, with a cushion spread of 100.
+    TSceneShape& pad = FScene.AddShape("基础工程", "独立基础", {0, 0, 1000, 1000}, -1500, -1000);
+    pad.FComponent.FVerticalDeducted = true;
+    TSceneShape& raft = FScene.AddShape("基础工程", "筏板", {-500, -500, 1500, 1500}, -2000, -1000);
+    pad.SetParam("底标高", -1.5, "m");
+    raft.SetParam("底标高", -2, "m");
+    raft.SetParam("顶标高", -1, "m");
+    pad.SetParam("垫层外扩值", 100);
+    pad.SetParam("相交扣减体积", 0, "m3");
+    pad.SetParam("垫层底面积", 0, "m2");
+    TDeductionScene::Meet(pad, raft);
     TCaDeductionHeight run;
     std::string summary;
     run.Run(&FProject, TCaDeductionHeight::kChangedComponents, summary);
     EXPECT_EQ(summary, "本次计算包含：梁0根; 板0块; 墙0堵。");
     EXPECT_EQ(Relation(doneBeam), "非单梁");
+    EXPECT_DOUBLE_EQ(pad.Floor1().FParams["相交扣减体积"].FValue, 0.5);
+    EXPECT_DOUBLE_EQ(pad.Floor1().FParams["垫层底面积"].FValue, 1.44);
 }
 
 TEST_F(VerticalDeduction, WithoutAProjectNothingChangesAndTheCommandTellsTheCounts)

@@ -7,6 +7,9 @@
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "Library/Rules/unCondSet.h"
 
+#include "BusiModel/Rules/unCaResvLenRuleList.h"
+
+#include "support/DeductionRun.h"
 #include "support/DeductionScene.h"
 #include "support/RuleFileScene.h"
 #include "support/RuleLineEvaluator.h"
@@ -125,6 +128,43 @@ TEST_F(PillarDig, ABeamThroughTheWholeHeightIsCutWithoutLines)
     EXPECT_EQ(FPillar.Floor1().FBill->Count(), 0);
     EXPECT_EQ(FPillar.Floor1().FQuota->Count(), 0);
     EXPECT_EQ(FPillar.Floor1().FParams["柱断面周长"].FExpr, "[总线长]/1000");
+}
+
+TEST_F(PillarDig, AConcreteWallAlongAnUndugPillarLeavesContactFormworkRecords)
+{
+    struct TCase {
+        const char* FYear;
+        bool FBeam; // a beam digs the pillar on the floor
+        const char* FExpected;
+    };
+    // The wall, 2800 high, runs along the pillar's face for its width of 200.
+    const TCase cases[] = {
+        {"2008", false, "定额模板(2800,200,0);定额超高模板(2800,200,0);"},
+        {"2013", false, "清单模板(2800,200,0);定额模板(2800,200,0);定额超高模板(2800,200,0);"},
+        {"2013", true, ""},
+    };
+    auto quota = kvld::MakeObject<TCaResvLenRuleList>();
+    quota->AddRule("定额模板", "定额模板")->AddBranch("扣减项目", "砼墙")->SetValue("是");
+    auto bill = kvld::MakeObject<TCaResvLenRuleList>();
+    bill->AddRule("清单模板", "清单模板")->AddBranch("扣减项目", "砼墙")->SetValue("是");
+    for (const TCase& c : cases) {
+        TSceneShape& pillar = FScene.AddShape("柱", "砼柱", {0, 0, 400, 400}, 0, 3000);
+        pillar.FGraphicClassName = "TCaShapeArea";
+        TSceneComponent& floor = pillar.Floor1();
+        for (const char* name : {"清单模板", "定额模板", "定额超高模板"})
+            pillar.SetParam(name, 0, "m2");
+        pillar.SetParam("模板支撑高度", 4, "m");
+        pillar.SetParam("超高模板起算高度", 3.6, "m");
+        floor.FQDYear = c.FYear;
+        floor.FQuotaRules = quota.get();
+        floor.FBillRules = bill.get();
+        TSceneShape& wall = FScene.AddShape("墙", "砼墙", {400, 100, 3400, 300}, 0, 2800);
+        TDeductionScene::Meet(pillar, wall);
+        if (c.FBeam)
+            TDeductionScene::Meet(pillar, FScene.AddShape("梁", "框架梁", {-1000, 300, 1000, 350}, 0, 3000));
+        ASSERT_EQ(kvld::test::RunDeduction(pillar), 0);
+        EXPECT_EQ(kvld::test::RecordsOf(floor), c.FExpected) << c.FYear << c.FBeam;
+    }
 }
 
 TEST_F(DigDeduction, DecorationNeverDigs)
