@@ -15,6 +15,7 @@
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
@@ -35,6 +36,7 @@ class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaRecalcSheet,
                      public ICaSheetSnapNodes,
                      public kvld::IVerticalDeductionSheet,
+                     public kvld::IDeductionSheet,
                      public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
@@ -147,6 +149,9 @@ public:
     TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
     // Whether the link is active and shows at least one axis net.
     bool HasAxisNet() override;
+    // kvld::IDeductionSheet (with HasAxisNet): the project's second building
+    // storey (unCaBluePrintVerticalDeduction.cpp); empty off a project.
+    std::string GetSecondStoreyNo() override;
     // The axis crossing nearest to the model point (PX, PY), its net's class
     // text and angle; false without a link or a crossing.
     bool FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX, double PY);

@@ -1,5 +1,7 @@
-// The sheet hands the vertical deduction run its placed shapes in list order.
+// The sheet hands the vertical deduction run its placed shapes in list order,
+// and the deduction calculators the project's second building storey.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 int TCaBluePrint::GetShapeCount()
@@ -12,4 +14,10 @@ TObject* TCaBluePrint::GetShape(int Index)
 {
     const TCaShapeList* shapes = GetShapeList();
     return shapes && Index >= 0 && Index < shapes->GetCount() ? shapes->GetItem(Index) : nullptr;
+}
+
+std::string TCaBluePrint::GetSecondStoreyNo()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project ? project->GetSecondStoreyNo() : std::string();
 }
