@@ -6,9 +6,15 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Rules/unCaDeduction.h"
+#include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "FloorPolygonTestSupport.h"
 #include "support/RuleFileScene.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +158,45 @@ TEST_F(ComponentDeduction, SheetAndSheetComponentAnswerTheirKindFlagsAndStorey)
     EXPECT_FALSE(sheet.GetSecondStoreyNo().empty());
     TCaBluePrint loose;
     EXPECT_EQ(static_cast<kvld::IDeductionSheet&>(loose).GetSecondStoreyNo(), "") << "off a project";
+}
+
+TEST_F(ComponentDeduction, ABeamOnThreePillarsGetsOneSpanSubComponentPerSpan)
+{
+    kvld::test::AddAnswer(FBreakRules, "框架梁", "构件大类", "柱", "是");
+    DrawLines = true;
+    Draw("梁", "框架梁", "1", 0, 0, 6000, 0,
+         {{"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}, {"线宽", "200", "mm"}, {"梁长", "6", "m"}});
+    DrawLines = false;
+    TCaDigitizerShape* beam = LastShape;
+    beam->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    TCaFloorMultiPolygonList& floors = *beam->GetFloorMultiPolygonList();
+    kvld::test::AddStraightOutline(*floors.GetPolygons(), 0, 6000, 200);
+    floors.SetItemCount(1);
+    floors.GetFloorItem(0)->SetFloor("1");
+    floors.SetAllPolygons();
+    for (const double x : {0.0, 3000.0, 6000.0})
+        beam->AddIntersectShape(Place("柱", "砼柱", x - 200, -200, x + 200, 200, "3000", "0"));
+
+    // Its ends as the fill-up pass leaves them.
+    beam->GetFillUpPointList()->AddXY(nullptr, 0, 0);
+    beam->GetFillUpPointList()->AddXY(nullptr, 6000, 0);
+    // Beams are the girder break's from start-up on.
+    ASSERT_EQ(GetDeductionCalcFactory().FindClass("框架梁"), &TCaGirderBreakDeductionCalc::StaticClassInfo());
+    ASSERT_EQ(TCaDeduction::Calculate(beam), 0);
+    TCaFloorMultiPolygonItem& item = FloorItem(beam);
+    EXPECT_EQ(item.GetUpHoldList()->GetCount(), 3);
+    EXPECT_DOUBLE_EQ(item.GetMPList()->GetArea(), 2 * 2600.0 * 200);
+    EXPECT_EQ(item.GetSpanList()->GetCount(), 2);
+    TCaComponent* component = FloorComponent(beam);
+    ASSERT_EQ(component->GetChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* span = dynamic_cast<TCaComponent*>(component->GetChild(i));
+        ASSERT_NE(span, nullptr);
+        EXPECT_TRUE(span->GetIfSpanBPComp());
+        EXPECT_EQ(span->GetPolygonID(), i);
+        EXPECT_EQ(item.GetSpanList()->GetSpan(i)->GetCompID(), span->GetID());
+        EXPECT_DOUBLE_EQ(span->GetParamValue("梁长"), 2.6) << i;
+    }
 }
 
 } // namespace
