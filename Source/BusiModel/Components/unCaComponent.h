@@ -801,9 +801,11 @@ public:
     double GetGirderLineWidth() override { return GetLineWidth(); }
     void ClearChildren() override { TCaBasePrjComp::ClearChildren(); }
     void SetIsSpan(bool Value) override { FIfSpanBPComp = Value; }
-    // The length parameter its kind names := Area / its line width, through
-    // its sheet component; nothing without one.
-    void SetLengthByArea(double Area) override;
+    // The length parameter its kind names := Area / its line width.
+    void SetLengthByArea(double Area) override { SetNetLengthFromArea(Area, GetLineWidth()); }
+    // The length parameter its kind names := Area / Width in its units, by
+    // the kind rules its sheet component answers; nothing without one.
+    void SetNetLengthFromArea(double Area, double Width);
 
 protected:
     // The common handling of a change of any kind but 9: recorded, no longer

@@ -41,8 +41,8 @@ TObject* TCaComponent::FindByID(std::string_view ID)
     return FindChildByID(ID);
 }
 
-void TCaComponent::SetLengthByArea(double Area)
+void TCaComponent::SetNetLengthFromArea(double Area, double Width)
 {
     if (auto* sheet = dynamic_cast<ICaBluePrintComponent*>(GetBluePrintComponentObj()))
-        sheet->SetFloorComponentLengthByArea(this, Area, GetLineWidth());
+        sheet->SetFloorComponentLengthByArea(this, Area, Width);
 }

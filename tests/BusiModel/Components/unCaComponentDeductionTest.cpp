@@ -109,6 +109,8 @@ TEST_F(ComponentDeduction, AWallBrokenByAPillarHandsWhatRemainsToPolygonSubCompo
         EXPECT_DOUBLE_EQ(sub->GetParamValue("墙净长"), 2.8) << "its length from its polygon's area and width";
     }
     EXPECT_DOUBLE_EQ(FloorItem(pillar).GetMPList()->GetArea(), 400.0 * 400) << "the pillar is not cut";
+    component->SetNetLengthFromArea(1500.0 * 250, 250);
+    EXPECT_DOUBLE_EQ(component->GetParamValue("墙净长"), 1.5) << "a length from any area and width";
 }
 
 TEST_F(ComponentDeduction, TheSheetComponentEmptiesItsFloorInstancesScratchPads)
