@@ -77,11 +77,11 @@ public:
     std::string GetFloorNo() override { return FFloorNo; }
     TCaDeductItemScratchpad* GetDeductScratchpad() override { return FScratchpad.get(); }
 
-    void SetMultiPolygonSubCount(int Count) override
+    bool SetMultiPolygonSubCount(int Count) override
     {
         if (Count <= 1) {
             FChildren.clear();
-            return;
+            return true;
         }
         FChildren.resize(static_cast<std::size_t>(Count));
         for (auto& child : FChildren)
@@ -93,6 +93,7 @@ public:
                 child->FCompCategory = FCompCategory;
                 child->FCompSubClass = FCompSubClass;
             }
+        return true;
     }
     void SetIsMultiPolygonMaster(bool Value) override { FIsMaster = Value; }
     double GetOpeningWidth() override { return FOpeningWidth; }

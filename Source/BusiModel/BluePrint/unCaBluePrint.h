@@ -16,6 +16,7 @@
 #include "BusiModel/Shapes/unCaNoteList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Rules/kvldElevationModelIntf.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldVerticalModelIntf.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
@@ -37,6 +38,7 @@ class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaSheetSnapNodes,
                      public kvld::IVerticalDeductionSheet,
                      public kvld::IElevationSheet,
+                     public kvld::IDeductionSheet,
                      public kvld::TGuidFileStorage {
     KVLD_CLASS(TCaBluePrint, TCaPersistentBaseItem)
 
@@ -151,6 +153,9 @@ public:
     TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
     // Whether the link is active and shows at least one axis net.
     bool HasAxisNet() override;
+    // kvld::IDeductionSheet (with HasAxisNet): the project's second building
+    // storey (unCaBluePrintVerticalDeduction.cpp); empty off a project.
+    std::string GetSecondStoreyNo() override;
     // The axis crossing nearest to the model point (PX, PY), its net's class
     // text and angle; false without a link or a crossing.
     bool FindNearestAxisPoint(double& X, double& Y, std::string& NetClass, double& Angle, double PX, double PY);

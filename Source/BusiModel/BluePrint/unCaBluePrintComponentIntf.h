@@ -64,6 +64,10 @@ public:
     virtual bool GetFloorComponentThickness(TObject* /*Component*/, double& /*Value*/) { return false; }
     // The drawn shapes of its sections are marked calculated or not.
     virtual void SetShapeCalculated(bool /*Value*/) {}
+    // The length parameter of a per-floor component (or of one of its
+    // sub-components) := Area / Width in the parameter's units, as its kind
+    // names that parameter; nothing when no kind rule applies.
+    virtual void SetFloorComponentLengthByArea(TObject* /*Component*/, double /*Area*/, double /*Width*/) {}
 
 protected:
     ~ICaBluePrintComponent() = default;

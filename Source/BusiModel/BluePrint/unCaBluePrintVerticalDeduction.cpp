@@ -1,8 +1,10 @@
 // The sheet hands the vertical deduction run its placed shapes in list order,
-// and the foundation elevations the floors it is mapped to.
+// the foundation elevations the floors it is mapped to, and the deduction
+// calculators the project's second building storey.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 int TCaBluePrint::GetShapeCount()
@@ -24,4 +26,10 @@ std::vector<std::string> TCaBluePrint::GetMappedFloorNames()
         if (floor)
             names.push_back(floor->GetFloorNo());
     return names;
+}
+
+std::string TCaBluePrint::GetSecondStoreyNo()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project ? project->GetSecondStoreyNo() : std::string();
 }

@@ -11,12 +11,18 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Rules/kvldFoundationModelIntf.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldGirderModelIntf.h"
+#include "BusiModel/Rules/kvldHeightModelIntf.h"
+#include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Steel/unCaSteelComponentIntf.h"
@@ -36,7 +42,6 @@ class TCaBaseFloor;
 class TCaBaseParameterizeShape;
 class TCaBluePrint;
 class TCaCompParamList;
-class TCaComponent;
 class TCaComponentList;
 class TCaResvLenQDRuleList;
 class TCaResvLenRuleList;
@@ -53,7 +58,12 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentDrawing,
                               public ICaSpanShapeListOwner,
                               public ICaSectionShapeComponent,
-                              public kvld::IFoundationPrjComponent {
+                              public kvld::IFoundationPrjComponent,
+                              public kvld::IDeductionPrjComponent,
+                              public kvld::IMediatorSheetComponent,
+                              public kvld::IHeightPrjComponent,
+                              public kvld::IBreakPrjComponent,
+                              public kvld::IGirderPrjComponent {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -207,9 +217,9 @@ public:
     // ---- Floor instances ----
     // Every lookup resolves the pending floor paths first.
     std::vector<TCaComponent*> GetFloorComponents();
-    TCaComponent* GetFirstFloorComponent();
+    TCaComponent* GetFirstFloorComponent() override;
     // First instance whose floor number equals the text without regard to case.
-    TCaComponent* FindFloorComponentByNo(std::string_view FloorNo);
+    TCaComponent* FindFloorComponentByNo(std::string_view FloorNo) override;
     TCaComponent* FindFloorComponentByName(std::string_view FloorName);
     // By the floor's number; nullptr for an object that is no floor.
     TCaComponent* FindFloorComponent(TObject* Floor);
@@ -255,7 +265,7 @@ public:
     bool IsSubPolygonAt(std::int32_t PolygonID) { return FindSubByPolygonID(PolygonID) != nullptr; }
     // Itself, an instance (first), else the last direct sub-component of an
     // instance with that ID; the pending paths are not resolved.
-    TObject* FindComponentByID(std::string_view ID);
+    TObject* FindComponentByID(std::string_view ID) override;
     // Itself when its template GUID equals, else the first child, depth first.
     TCaBluePrintComponent* FindByTemplateGUID(std::string_view GUID);
     // Leaves the definition's (template's) instance list; the link is
@@ -393,6 +403,7 @@ public:
     int GetSupportCount() override;
     bool IsSectionHost() override { return IsHost(); }
     bool GetFloorComponentThickness(TObject* Component, double& Value) override;
+    void SetFloorComponentLengthByArea(TObject* Component, double Area, double Width) override;
     void SetShapeCalculated(bool Value) override;
 
     // ---- Change handling and calculation ----
@@ -437,7 +448,7 @@ public:
     // Every floor instance forgets its bill and quota rule results, with its
     // sub-components.
     void ClearFloorRuleResults() override;
-    void ClearFloorDeductScratch() override {}
+    void ClearFloorDeductScratch() override { ClearDeductScratchpads(); }
     // The first section's first current polygon forgets its fitted ends.
     void ResetPolygonEnds() override;
     void RefreshFloorPolygons() override {}
@@ -542,6 +553,26 @@ public:
     // A girder ("梁", or "基础梁") whose span shapes or sub-components' shapes
     // hold other values than its own parameterized shape.
     bool IfChangeChildParamShape();
+
+    // ---- What the deduction calculators ask (unCaBluePrintComponentDeduction.cpp) ----
+    // kvld::IDeductionPrjComponent, kvld::IMediatorSheetComponent: its kind
+    // and floor instances, as above.
+    // kvld::IHeightPrjComponent: the flags as ResetCalcFlags sets them; its
+    // vertical deduction is up to date while its height flag is set.
+    void SetAllCalculated() override { ResetCalcFlags(); }
+    bool GetVerticalDeducted() override { return FHeightCalculated; }
+    // kvld::IBreakPrjComponent
+    std::string GetCompSpec() override { return std::as_const(*this).GetCompSpec(); }
+    // The definition's beam kind ("类别"); "基础主梁" without a definition.
+    std::string GetSetKind() override;
+    // Its place in the owner's list; -1 without an owner.
+    int GetOwnerIndex() override;
+    int GetMaxSubCount() override { return GetMaxFloorChildCount(); }
+    // kvld::IGirderPrjComponent
+    bool GetIfChangeChildParamShape() override { return IfChangeChildParamShape(); }
+    bool GetSpansEdited() override { return FIURE; }
+    // Every floor instance's deduction records are emptied.
+    void ClearDeductScratchpads() override;
 
 protected:
     bool DispatchMessage(TMessage& Message) override;

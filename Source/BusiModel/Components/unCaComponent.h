@@ -16,6 +16,9 @@
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
@@ -29,6 +32,7 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaDeductItemScratchpad;
 class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
@@ -46,7 +50,10 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IRuleBuildComponent,
                      public kvld::IMediatorComponent,
                      public ICaGirderLableComponent,
-                     public ICaSectionShapeComponent {
+                     public ICaSectionShapeComponent,
+                     public kvld::IDeductionComponent,
+                     public ICaComponentDeductionCalc,
+                     public kvld::IGirderComponent {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -185,16 +192,16 @@ public:
 
     // ---- Polygon sub-components ----
     bool GetIsMultiPolygonMaster() const override { return FIsMultiPolygonMaster; }
-    void SetIsMultiPolygonMaster(bool Value) { FIsMultiPolygonMaster = Value; }
+    void SetIsMultiPolygonMaster(bool Value) override { FIsMultiPolygonMaster = Value; }
     bool GetIsMultiPolygonSub() const { return FIsMultiPolygonSub; }
-    void SetIsMultiPolygonSub(bool Value) { FIsMultiPolygonSub = Value; }
+    void SetIsMultiPolygonSub(bool Value) override { FIsMultiPolygonSub = Value; }
     std::int32_t GetPolygonID() const { return FPolygonID; }
-    void SetPolygonID(std::int32_t Value) { FPolygonID = Value; }
+    void SetPolygonID(std::int32_t Value) override { FPolygonID = Value; }
     // 0 unless a master; else its polygon sub-components.
     int GetMultiPolygonSubCount() const;
     // Refills, adds or deletes polygon sub-components so that Count polygons
     // stand for the component; 1 deletes them all. Always true.
-    bool SetMultiPolygonSubCount(int Count);
+    bool SetMultiPolygonSubCount(int Count) override;
     // The first sub-component of that polygon; nullptr when none.
     TCaComponent* FindPolygonChild(std::int32_t PolygonID) const;
     // The first sub-component whose ID text equals ID (any case); nullptr.
@@ -770,6 +777,38 @@ public:
     ICaSectionShapeList* GetSectionShapeListIntf() override;
     TDigitizerType GetDigitizerType() override { return TCaBasePrjComp::GetDigitizerType(); }
 
+    // ---- Deductions (unCaComponentDeduction.cpp) ----
+    // kvld::IDeductionComponent (with GetTopBottomElevation and GetFloorNo):
+    // the records the deduction calculators leave, made on first use.
+    TCaDeductItemScratchpad* GetDeductScratchpad() override;
+    // Empties the records; the sheet component does so before it deducts.
+    void ClearDeductScratchpad();
+    // A deduction record becomes the scratch pad's; anything else is ignored.
+    void AddScratchpadItem(TObject* Item);
+    // ICaComponentDeductionCalc (with SetMultiPolygonSubCount and
+    // SetIsMultiPolygonMaster): its sub-components as the break hands them
+    // the polygons left.
+    using TCaBasePrjComp::GetChild;
+    using TCaBasePrjComp::GetChildCount;
+    int GetChildCount() override { return TCaBasePrjComp::GetChildCount(); }
+    TCaBaseComponent* GetChild(int Index) override { return TCaBasePrjComp::GetChild(Index); }
+    // The polygon takes its ID as component ID, PolygonID the polygon's ID,
+    // and its length parameter the polygon's area over its line width.
+    void AssignPolygon(TCaMultiPolygon* Polygon) override;
+    // Itself when its ID is ID, else its first sub-component of that ID.
+    TObject* FindByID(std::string_view ID) override;
+    // kvld::IGirderComponent (with ClearChildren, SetPolygonID and
+    // SetIsMultiPolygonSub): a beam's floor instance as its spans divide it.
+    std::string GetGirderID() override { return GetID(); }
+    double GetGirderLineWidth() override { return GetLineWidth(); }
+    void ClearChildren() override { TCaBasePrjComp::ClearChildren(); }
+    void SetIsSpan(bool Value) override { FIfSpanBPComp = Value; }
+    // The length parameter its kind names := Area / its line width.
+    void SetLengthByArea(double Area) override { SetNetLengthFromArea(Area, GetLineWidth()); }
+    // The length parameter its kind names := Area / Width in its units, by
+    // the kind rules its sheet component answers; nothing without one.
+    void SetNetLengthFromArea(double Area, double Width);
+
 protected:
     // The common handling of a change of any kind but 9: recorded, no longer
     // calculated; towards the owners it reaches the owner (and stops there for
@@ -845,6 +884,7 @@ private:
     TCaDERuleResultList* FDERuleResult = nullptr;
     TCaResvLenQDRuleList* FCompQDRule = nullptr;
     TCaResvLenRuleList* FCompDERule = nullptr;
+    TCaDeductItemScratchpad* FDeductItemScratchpad = nullptr;
     double FTopBeamHeight = 0;
     double FPillarClearHeight = 0;
     // The neighbour lists as ID paths, and the wall relation segments.

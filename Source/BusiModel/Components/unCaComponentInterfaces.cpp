@@ -2,6 +2,7 @@
 // parameters, the rule lines, the calculation mediators and the storage reach
 // it without knowing its class.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -16,6 +17,7 @@ void TCaComponent::DeleteRuleLists()
     delete std::exchange(FDERuleResult, nullptr);
     delete std::exchange(FCompQDRule, nullptr);
     delete std::exchange(FCompDERule, nullptr);
+    delete std::exchange(FDeductItemScratchpad, nullptr);
 }
 
 // ---- ICaComponent ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // validity, and the texts that name the component in the summaries.
 #include "BusiModel/Components/unCaCompSummaryFilerIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/kvldMadeOnFirstUse.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -52,15 +53,6 @@ std::string JoinEntries(const std::vector<std::string>& Entries)
         text += entry;
     }
     return text;
-}
-
-template <class T> void MadeOnFirstUse(T*& List, TObject* Owner)
-{
-    if (List)
-        return;
-    kvld::TUndoSuspendScope suspended;
-    List = kvld::MakeUnrecorded<T>().release();
-    List->SetOwner(Owner);
 }
 
 } // namespace
@@ -470,25 +462,25 @@ std::string TCaComponent::GetSummaryFeatureText()
 
 TCaDERuleResultList* TCaComponent::GetCaDERuleResult()
 {
-    MadeOnFirstUse(FDERuleResult, this);
+    kvld::MadeOnFirstUse(FDERuleResult, this);
     return FDERuleResult;
 }
 
 TCaQDRuleResultList* TCaComponent::GetCaQDRuleResult()
 {
-    MadeOnFirstUse(FQDRuleResult, this);
+    kvld::MadeOnFirstUse(FQDRuleResult, this);
     return FQDRuleResult;
 }
 
 TCaResvLenRuleList* TCaComponent::GetCaCompDERule()
 {
-    MadeOnFirstUse(FCompDERule, this);
+    kvld::MadeOnFirstUse(FCompDERule, this);
     return FCompDERule;
 }
 
 TCaResvLenQDRuleList* TCaComponent::GetCaCompQDRule()
 {
-    MadeOnFirstUse(FCompQDRule, this);
+    kvld::MadeOnFirstUse(FCompQDRule, this);
     return FCompQDRule;
 }
 

@@ -20,6 +20,8 @@
 #include "BusiModel/LineArea/kvldLineAreaClasses.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "BusiModel/Params/kvldDeductionCalcParamFile.h"
+#include "BusiModel/Rules/unCaDeductionCalcFactory.h"
+#include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaColorList.h"
@@ -132,6 +134,8 @@ void ReadShipped(const fs::path& File, const std::function<void(const fs::path&)
 void StartProgramTables()
 {
     RegisterClasses();
+    // Beams divide into their spans rather than into plain polygons.
+    RegisterGirderBreakDeductionCalc(GetDeductionCalcFactory());
     kvld::InstallRuleLineEvaluator();
     SetGlobalAntiEarthquakeGradeList(MakeObject<TCaAntiEarthquakeGradeList>());
     SetGlobalBaseAnchoringList(MakeObject<TCaBaseAnchoringList>());

@@ -325,6 +325,8 @@ public:
     TObject* GetAxisNetListItem() const override;
     TObject* GetBluePrintListItem() const override;
     TObject* GetSteelProportionListItem() const override;
+    // The second storey of the building storey list (unCaProjectRules.cpp).
+    std::string GetSecondStoreyNo() override;
     TCaComponentList* GetComponentList() const { return FComponentList; }
     TCaManualInputCompList* GetManualInputCompList() const { return FManualInputCompList; }
     TCaComponentSetList* GetComponentSetList() const override { return FComponentSetList; }

@@ -1,6 +1,7 @@
 // What the rules ask of the project: the vertical deduction run its drawing
 // sheets in list order and, when it is done, every sheet component flagged
-// calculated; an edited calculation rule its settings manager.
+// calculated; the deduction calculators its second building storey; an edited
+// calculation rule its settings manager.
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -49,3 +50,9 @@ bool TCaProject::GetFirstBuildingFloorNo(std::string& FloorNo)
 }
 
 kvld::ISettingsChange* TCaProject::GetRuleSettingsChange() { return GetProjectSettingsMngrs(); }
+
+std::string TCaProject::GetSecondStoreyNo()
+{
+    TCaBuildingFloorList* storeys = GetBuildingFloorList();
+    return storeys ? storeys->GetSecondFloorNo() : std::string();
+}

@@ -16,8 +16,8 @@ class TCaMultiPolygon;
 class ICaComponentDeductionCalc {
 public:
     // 1 keeps no sub-components; otherwise exactly Count, surplus ones deleted
-    // from the end, missing ones created as copies of the component.
-    virtual void SetMultiPolygonSubCount(int Count) = 0;
+    // from the end, missing ones created as copies of the component. Always true.
+    virtual bool SetMultiPolygonSubCount(int Count) = 0;
     virtual void SetIsMultiPolygonMaster(bool Value) = 0;
     // The children (each offering ICaComponentDeductionCalc); nullptr out of range.
     virtual int GetChildCount() = 0;

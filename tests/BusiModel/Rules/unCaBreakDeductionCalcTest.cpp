@@ -243,7 +243,7 @@ TEST_F(BreakDeduction, AComponentWithoutABreakRuleIsNotBroken)
 
 TEST_F(BreakDeduction, ServesEveryLineAreaShape)
 {
-    auto calc = GetDeductionCalcFactory().CreateCalc("梁", "框架梁", "TCaShapeLineArea");
+    auto calc = GetDeductionCalcFactory().CreateCalc("零星构件", "压顶", "TCaShapeLineArea");
     ASSERT_TRUE(calc);
     EXPECT_EQ(std::string(calc->ClassName()), "TCaBreakDeductionCalc");
 }
