@@ -1,31 +1,15 @@
 #pragma once
 // What the height deduction calculators ask of the model beyond the deduction
-// views: a placed shape's own and current-floor polygons, a sheet component's
-// lookups and calculation flags, and an opening's width. The plan shapes and
+// views: a placed shape's polygons (Shapes/kvldHeightShapeIntf.h), a sheet
+// component's lookups and calculation flags, and an opening's width. The
 // components implement these, as their classes lie above the rules.
+#include "BusiModel/Shapes/kvldHeightShapeIntf.h"
+
 #include <string_view>
 
 class TObject;
-class TCaMultiPolygonList;
 
 namespace kvld {
-
-class IHeightShape {
-public:
-    // The polygons as drawn; nullptr when none.
-    virtual TCaMultiPolygonList* GetPolygons() = 0;
-    // The polygons of the current floor; nullptr when none.
-    virtual TCaMultiPolygonList* GetCurrentPolygons() = 0;
-    // Rebuilds the centre-line segments of its polygons on every floor (and so
-    // empties their deduction points).
-    virtual void RebuildPolygonLines() = 0;
-    // Builds one three-segment along each polygon of the list, with the shape's
-    // width.
-    virtual void BuildPolygonLines(TCaMultiPolygonList& Polygons) = 0;
-
-protected:
-    ~IHeightShape() = default;
-};
 
 class IHeightPrjComponent {
 public:

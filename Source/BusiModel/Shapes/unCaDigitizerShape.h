@@ -9,9 +9,11 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/kvldDeductionShapeIntf.h"
+#include "BusiModel/Geometry/kvldElevationShapeIntf.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaTransforms.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
+#include "BusiModel/Shapes/kvldHeightShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -37,7 +39,9 @@ class TCaDigitizerShape : public TCaDrawingShape,
                           public ICaDigitizerShape,
                           public ICaCompSortOrder,
                           public kvld::IGirderShape,
-                          public kvld::IDeductionShape {
+                          public kvld::IDeductionShape,
+                          public kvld::IHeightShape,
+                          public kvld::IElevationShape {
     KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -387,6 +391,17 @@ public:
     TObject* GetIntersectShape(int Index) override;
     // The vertices' bounds; all 0 without vertices.
     void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) override;
+
+    // ---- kvld::IHeightShape, kvld::IElevationShape (unCaDigitizerShapeHeight.cpp) ----
+    TCaMultiPolygonList* GetPolygons() override { return GetMultiPolygonList(); }
+    TCaMultiPolygonList* GetCurrentPolygons() override;
+    // Along the centre line of a line-area graphic; nothing for other graphics.
+    void RebuildPolygonLines() override;
+    void BuildPolygonLines(TCaMultiPolygonList& Polygons) override;
+    bool IsOnBluePrint() override { return GetBluePrint() != nullptr; }
+    TArrayGPointF GetVertices() override { return GetOutlinePoints(); }
+    TArrayGPointF GetOutlinePolygon() override;
+    std::array<GLineSeg, 3> GetWallSideLines() override;
 
     // ---- Where the shape stands against points and other shapes ----
     // The vertices' (X, Y) in list order; the closing edge runs from the last

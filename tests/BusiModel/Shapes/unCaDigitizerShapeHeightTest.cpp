@@ -1,0 +1,174 @@
+// What the height deductions and the foundation elevations read of a real plan
+// shape: the outline and wall faces its graphic draws, and the centre-line
+// segments built along its floor polygons.
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Geometry/kvldElevationShapeIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Shapes/kvldHeightShapeIntf.h"
+#include "ShapeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A band of width 200 centred on the drawn line; the first face lies to the
+// left of the drawing direction.
+class TTestBandGraphic : public kvld::test::TTestMarkGraphic, public ICaShapeLineArea {
+    KVLD_CLASS(TTestBandGraphic, kvld::test::TTestMarkGraphic)
+
+public:
+    using TTestMarkGraphic::TTestMarkGraphic;
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override { return kvld::GraphicClassOf<TTestBandGraphic>(); }
+
+    void BuildOutline(int, TArrayGPointF& Corners, double X1, double Y1, double X2, double Y2, double Width,
+                      double) override
+    {
+        const double length = std::hypot(X2 - X1, Y2 - Y1);
+        const double nx = -(Y2 - Y1) / length * Width / 2;
+        const double ny = (X2 - X1) / length * Width / 2;
+        Corners = {{X1 + nx, Y1 + ny}, {X1 - nx, Y1 - ny}, {X2 - nx, Y2 - ny}, {X2 + nx, Y2 + ny}};
+    }
+    double GetLineWidth() override { return 200; }
+    int GetBaseLineType() override { return 2; }
+    void GetCrossSection(TArrayGPointF& Points, double, double, double, double, double, double, double) override
+    {
+        Points.clear();
+    }
+    void GetSpanOutline(TObject*, TArrayGPointF& Points) override { Points.clear(); }
+    void GetCentreLine(TArrayGPointF& Points) override { Points = Vertices(); }
+    // Side 1 the second face, side 2 the first: one point per vertex (the
+    // corners are left unjoined).
+    void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override
+    {
+        Side1.clear();
+        Side2.clear();
+        const TArrayGPointF v = Vertices();
+        for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+            TArrayGPointF c;
+            BuildOutline(2, c, v[i].X, v[i].Y, v[i + 1].X, v[i + 1].Y, 200, 100);
+            if (i == 0) {
+                Side2.push_back(c[0]);
+                Side1.push_back(c[1]);
+            }
+            Side2.push_back(c[3]);
+            Side1.push_back(c[2]);
+        }
+    }
+
+private:
+    TArrayGPointF Vertices()
+    {
+        TArrayGPointF points;
+        for (int i = 0; i < GetPointList()->GetCount(); ++i)
+            points.push_back(GetPointList()->GetPoint(i)->GetGPointF());
+        return points;
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TTestBandGraphic, kvld::test::TTestMarkGraphic, nullptr, {})
+
+struct ShapeHeightTest : kvld::test::FloorWorldTest {
+    kvld::test::TTestFloorSheet* Sheet = AddSheet("1");
+
+    TCaDigitizerShape* AddWall(kvld::test::TPlainList* Owner)
+    {
+        TCaDigitizerShape* wall = AddBare(Owner, "砼墙", kvld::GraphicClassOf<TTestBandGraphic>());
+        wall->AddPoint(nullptr, 0, 0);
+        wall->AddPoint(nullptr, 4000, 0);
+        return wall;
+    }
+    static kvld::IElevationShape& Elevation(TCaDigitizerShape* Shape)
+    {
+        return *AsIntf<kvld::IElevationShape>(Shape);
+    }
+    // A stretch of the wall's band from X1 to X2.
+    static void AddBand(TCaMultiPolygonList& List, double X1, double X2)
+    {
+        auto& loop = List.AddNew().GetOuterLoop();
+        for (const GPointF& p : {GPointF{X1, -100}, GPointF{X2, -100}, GPointF{X2, 100}, GPointF{X1, 100}})
+            loop.AddPoint(p.X, p.Y);
+    }
+};
+
+} // namespace
+
+TEST_F(ShapeHeightTest, ALineAreaAnswersItsBandAndItsThreeFaces)
+{
+    TCaDigitizerShape* wall = AddWall(Sheet);
+    kvld::IElevationShape& shape = Elevation(wall);
+    EXPECT_TRUE(shape.IsOnBluePrint());
+    EXPECT_EQ(shape.GetVertices(), (TArrayGPointF{{0, 0}, {4000, 0}}));
+    EXPECT_EQ(shape.GetOutlinePolygon(), (TArrayGPointF{{0, 100}, {4000, 100}, {4000, -100}, {0, -100}}));
+    const std::array<GLineSeg, 3> sides = shape.GetWallSideLines();
+    EXPECT_EQ(sides[0], (GLineSeg{{0, -100}, {4000, -100}}));
+    EXPECT_EQ(sides[1], (GLineSeg{{0, 0}, {4000, 0}}));
+    EXPECT_EQ(sides[2], (GLineSeg{{0, 100}, {4000, 100}}));
+
+    // A bent wall has a six-point outline and so no three faces.
+    wall->AddPoint(nullptr, 4000, 3000);
+    EXPECT_EQ(shape.GetOutlinePolygon().size(), 6u);
+    EXPECT_EQ(shape.GetWallSideLines(), (std::array<GLineSeg, 3>{}));
+
+    EXPECT_FALSE(Elevation(AddWall(Root)).IsOnBluePrint());
+}
+
+TEST_F(ShapeHeightTest, AnAreaAnswersItsVerticesAndOtherGraphicsNothing)
+{
+    TCaDigitizerShape* pad = AddBare(Sheet, "独立基础", kvld::GraphicClassOf<kvld::test::named::TCaShapeArea>());
+    kvld::test::AddRectOutline(*pad, 0, 0, 1000, 800);
+    const TArrayGPointF rect{{0, 0}, {1000, 0}, {1000, 800}, {0, 800}};
+    EXPECT_EQ(Elevation(pad).GetOutlinePolygon(), rect);
+    EXPECT_EQ(Elevation(pad).GetWallSideLines(), (std::array<GLineSeg, 3>{}));
+
+    TCaDigitizerShape* other = AddShape(Sheet, "现浇板", 0, 0, 1000, 800);
+    EXPECT_EQ(Elevation(other).GetVertices(), rect);
+    EXPECT_TRUE(Elevation(other).GetOutlinePolygon().empty());
+}
+
+TEST_F(ShapeHeightTest, PolygonLinesFollowTheStretchEachPolygonCovers)
+{
+    TCaDigitizerShape* wall = AddWall(Sheet);
+    TCaFloorMultiPolygonList& floors = *wall->GetFloorMultiPolygonList();
+    floors.SetItemCount(2);
+    floors.GetFloorItem(0)->SetFloor("1");
+    floors.GetFloorItem(1)->SetFloor("2");
+    AddBand(*floors.GetFloorItem(0)->GetMPList(), 0, 1500);
+    AddBand(*floors.GetFloorItem(0)->GetMPList(), 2500, 4000);
+    AddBand(*floors.GetFloorItem(1)->GetMPList(), -50, 4100);
+
+    auto* height = AsIntf<kvld::IHeightShape>(wall);
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->GetPolygons(), wall->GetMultiPolygonList());
+    height->RebuildPolygonLines();
+
+    // Each polygon's centre, clipped to the drawn line; the faces 100 either side.
+    const auto centreOf = [](TCaMultiPolygonList* List, int Index) {
+        TCaMultiPolygonThreeSegmentList& segments = List->GetPolygon(Index)->GetLine().GetThreeSegments();
+        EXPECT_EQ(segments.GetCount(), 1);
+        return segments.GetCount() == 1 ? segments.GetThreeSegment(0) : nullptr;
+    };
+    struct Case {
+        int Floor, Index;
+        GLineSeg Centre;
+    };
+    for (const Case& c : {Case{0, 0, {{0, 0}, {1500, 0}}}, Case{0, 1, {{2500, 0}, {4000, 0}}},
+                          Case{1, 0, {{0, 0}, {4000, 0}}}}) {
+        SCOPED_TRACE(c.Floor * 10 + c.Index);
+        TCaMultiPolygonThreeSegment* segment = centreOf(floors.GetFloorItem(c.Floor)->GetMPList(), c.Index);
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->GetCentre().GetSegment(), c.Centre);
+        EXPECT_NEAR(std::abs(segment->GetSideA().GetSegment().P0.Y), 100, 1e-9);
+    }
+
+    // An area graphic builds no lines.
+    TCaDigitizerShape* slab = AddShape(Sheet, "现浇板", 0, 0, 1000, 800);
+    AsIntf<kvld::IHeightShape>(slab)->BuildPolygonLines(*slab->GetMultiPolygonList());
+    EXPECT_EQ(slab->GetMultiPolygonList()->GetPolygon(0)->GetLine().GetThreeSegments().GetCount(), 0);
+}
