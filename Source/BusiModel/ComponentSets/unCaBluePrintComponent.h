@@ -536,6 +536,9 @@ public:
     std::string GetDigitalDisplayText() override;
     std::string GetLowestFloorText() override { return GetLowestFloorNo(); }
     bool CalcDeductionWith(TObject* Shape, TObject* Other) override;
+    // The icon drawn at its points (unCaBluePrintComponentPicture.cpp): its
+    // own, else its template's, else a top-level template's definition's.
+    const kvld::TBitmap32* GetPointPicture() override;
 
     // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"
     // of its floor instances measure.
