@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaConnectSettingList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
 
@@ -34,13 +35,30 @@ public:
         const TCaBendHookSettingList* list = GetCurBendHookSettingList();
         return list ? list->GetHookLength(Angle, Seismic, "箍筋") : std::string();
     }
-    // The project keeps no hoop formula list yet: no formula and no setting.
-    bool FindHoopFormula(std::string_view, std::string_view, std::string_view, std::string_view, std::string&,
-                         std::string&) const override
+    TCaSteelHoopFormulaList* GetHoopFormulaList() const override
     {
-        return false;
+        const TCaProjectSettingsMngrs* settings = CurProjectSettingsMngrs();
+        TCaBaseItem* list = settings ? settings->GetSettingsList(TSettingsListKind::SteelHoopFormula) : nullptr;
+        return dynamic_cast<TCaSteelHoopFormulaList*>(list);
     }
-    std::string GetHoopLengthSetting(bool) const override { return {}; }
+    bool FindHoopFormula(std::string_view Limbs, std::string_view TN, std::string_view Code, std::string_view LSN,
+                         std::string& BF, std::string& HF) const override
+    {
+        const TCaSteelHoopFormulaList* list = GetHoopFormulaList();
+        const TCaSteelHoopFormula* row = list ? list->FindFormula(Limbs, TN, Code, LSN) : nullptr;
+        if (!row)
+            return false;
+        BF = row->Get<THoopFormulaField::BSideFormula>();
+        HF = row->Get<THoopFormulaField::HSideFormula>();
+        return true;
+    }
+    std::string GetHoopLengthSetting(bool DoubleBar) const override
+    {
+        const TCaSteelHoopFormulaList* list = GetHoopFormulaList();
+        if (!list)
+            return {};
+        return DoubleBar ? list->GetDoubleSteelLength() : list->GetSingleSteelLength();
+    }
     bool FindPillarMaterial(ICaProject& Project, std::string_view FloorRange,
                             TPillarMaterialTexts& Texts) const override
     {

@@ -14,6 +14,7 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -43,7 +44,7 @@ constexpr TListEntry kLists[] = {
     {{"TCaNodeSettingList", kSteelFolder, "节点设置.xml"}, kvld::NewModelObject<TCaNodeSettingList>, true},
     {{"TCaHoopSettingList", kSteelFolder, "箍筋设置.xml"}, kvld::NewModelObject<TCaHoopSettingList>, true},
     {{"TCaConnectSettingList", kSteelFolder, "搭接设置.xml"}, kvld::NewModelObject<TCaConnectSettingList>, true},
-    {{"TCaSteelHoopFormulaList", kSteelFolder, "箍筋公式.xml"}, nullptr, true},
+    {{"TCaSteelHoopFormulaList", kSteelFolder, "箍筋公式.xml"}, kvld::NewModelObject<TCaSteelHoopFormulaList>, true},
     {{"TCaBendHookSettingList", kSteelFolder, "弯钩设置.xml"}, kvld::NewModelObject<TCaBendHookSettingList>, true},
     {{"TCaCADTransList", kSteelFolder, "CAD符号转换表.xml"}, nullptr, true},
     {{"TCaResvLenQDRuleList", "清单规则", "清单规则.rul"}, nullptr, false},

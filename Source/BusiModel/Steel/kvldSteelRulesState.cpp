@@ -3,6 +3,7 @@
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteelCond.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSteelPicNoRule.h"
 #include "Platform/Core/kvldContextCore.h"
 

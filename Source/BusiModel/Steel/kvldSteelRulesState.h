@@ -1,13 +1,15 @@
 #pragma once
 // The steel rules' part of the application context: the rule mediator, the
-// program's formula and picture-number rule lists, the condition builders and
-// the project's answer to the mediator's settings questions.
+// program's formula and picture-number rule lists, the condition builders, the
+// program's hoop formula table and the project's answer to the mediator's
+// settings questions.
 #include <memory>
 
 class ICaSteelRuleSettings;
 class TCaCondFactory;
 class TCaRuleMediator;
 class TCaSteelFormulaRuleList;
+class TCaSteelHoopFormulaList;
 class TCaSteelPicNoRuleList;
 
 namespace kvld {
@@ -23,6 +25,7 @@ struct TSteelRulesState {
     std::unique_ptr<TCaSteelFormulaRuleList> FFormulaRules;
     std::unique_ptr<TCaSteelPicNoRuleList> FPicNoRules;
     std::unique_ptr<TCaCondFactory> FCondFactory;
+    std::unique_ptr<TCaSteelHoopFormulaList> FSystemHoopFormulas;
 };
 
 // The part of the current context (added by StartModel).

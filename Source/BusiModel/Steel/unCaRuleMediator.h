@@ -76,7 +76,9 @@ namespace kvld {
 
 // Start-up: reads the program's "钢筋公式规则.rul" and "钢筋图号规则.rul" from
 // "系统数据\钢筋数据"; a missing file leaves its list empty, one that cannot be
-// read is named to the user and leaves its list empty.
+// read is named to the user and leaves its list empty. The program's hoop
+// formula table ("箍筋公式.xml" there) is read too; without a readable file it
+// stays empty.
 void LoadSteelRuleFiles();
 
 } // namespace kvld

@@ -10,6 +10,7 @@
 
 class ICaProject;
 class TCaNodeSettingList;
+class TCaSteelHoopFormulaList;
 class TCaSteelProportionList;
 
 // The texts of the pillar material row that covers a floor range.
@@ -38,6 +39,8 @@ public:
                                  std::string_view LSN, std::string& BF, std::string& HF) const = 0;
     // The hoop formula list's double-bar (DSL) or single-bar (SSL) length setting.
     virtual std::string GetHoopLengthSetting(bool DoubleBar) const = 0;
+    // The open project's hoop formula table; nullptr without one.
+    virtual TCaSteelHoopFormulaList* GetHoopFormulaList() const { return nullptr; }
     // The row of the project's pillar material list that covers every floor of
     // FloorRange; false when no row does.
     virtual bool FindPillarMaterial(ICaProject& Project, std::string_view FloorRange,

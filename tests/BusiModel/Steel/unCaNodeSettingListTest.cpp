@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "Platform/Core/kvldErrors.h"
+#include "support/SettingsChangeOwner.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
@@ -49,20 +50,9 @@ TEST(NodeSettingList, AMissingFileKeepsTheRowsAndABrokenOneRaises)
     EXPECT_THROW(list->LoadFromFile(folder.Write("bad.xml", "<NodeSettingList><NodeSetting")), kvld::EReadError);
 }
 
-namespace {
-
-// An owner that hears the settings changes of its rows.
-class TChangeOwner : public TCaBaseItem, public kvld::ISettingsChange {
-public:
-    void ReportSettingChanged(std::uint8_t Kind) override { FKinds.push_back(Kind); }
-    std::vector<std::uint8_t> FKinds;
-};
-
-} // namespace
-
 TEST(NodeSettingList, OnlyChangedPicturesAndFormulasAndCopiesReportKind3)
 {
-    TChangeOwner owner;
+    kvld::test::TChangeOwner owner;
     auto row = kvld::MakeObject<TCaNodeSettingParam>();
     row->SetOwner(&owner);
     row->Set<F::NodeFormula>("La");

@@ -1,0 +1,197 @@
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
+
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProps.h"
+
+#include <algorithm>
+#include <memory>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using F = THoopFormulaField;
+using TList = TCaSteelHoopFormulaList;
+
+const kvld::TPropInfo kHoopFormulaListProps[] = {
+    kvld::Prop<&TList::GetSingleSteelLength, &TList::SetSingleSteelLength>("SingleSteelLength"),
+    kvld::Prop<&TList::GetDoubleSteelLength, &TList::SetDoubleSteelLength>("DoubleSteelLength"),
+};
+
+constexpr const char* kRowElement = "SteelHoopFormula";
+
+// The attributes in the order a row is written; the required ones are read as
+// they are, each optional default falls back to the text it defaults.
+struct TAttr {
+    const char* FName;
+    F FField;
+    bool FRequired;
+    F FFallback;
+};
+constexpr TAttr kAttrs[] = {
+    {"FG", F::FormulaGroup, true, F::FormulaGroup},
+    {"CD", F::Count, true, F::Count}, // the base item's code
+    {"LS", F::Limbs, true, F::Limbs},
+    {"TN", F::TypeNum, true, F::TypeNum},
+    {"LSN", F::LineSteelNum, true, F::LineSteelNum},
+    {"DEFLSN", F::DefLineSteelNum, false, F::LineSteelNum},
+    {"BF", F::BSideFormula, true, F::BSideFormula},
+    {"DEFBF", F::DefBSideFormula, false, F::BSideFormula},
+    {"HF", F::HSideFormula, true, F::HSideFormula},
+    {"DEFHF", F::DefHSideFormula, false, F::HSideFormula},
+    {"CF", F::CircumferenceFormula, true, F::CircumferenceFormula},
+    {"DEFCF", F::DefCircumferenceFormula, false, F::CircumferenceFormula},
+};
+
+std::string RequiredAttr(const kvld::TXmlNode& Node, const char* Name)
+{
+    if (!Node.HasAttribute(Name))
+        throw kvld::EReadError(std::string("箍筋公式缺少属性") + Name);
+    return kvld::SettingAttr(Node, Name);
+}
+
+// A row read from its element; the texts are set before the row has an owner,
+// so reading reports no change.
+std::unique_ptr<TCaSteelHoopFormula> ReadRow(const kvld::TXmlNode& Node)
+{
+    auto row = kvld::MakeObject<TCaSteelHoopFormula>();
+    for (const TAttr& attr : kAttrs) {
+        if (attr.FField == F::Count)
+            row->SetCode(RequiredAttr(Node, attr.FName));
+        else if (attr.FRequired)
+            row->SetField(attr.FField, RequiredAttr(Node, attr.FName));
+        else
+            row->SetField(attr.FField, Node.HasAttribute(attr.FName) ? kvld::SettingAttr(Node, attr.FName)
+                                                                     : row->GetField(attr.FFallback));
+    }
+    return row;
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaSteelHoopFormulaList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaSteelHoopFormulaList>,
+                  kHoopFormulaListProps)
+
+int TCaSteelHoopFormulaList::Add(TObject* Item)
+{
+    if (!dynamic_cast<TCaSteelHoopFormula*>(Item))
+        return -1;
+    return TCaDefaultBaseItemList::Add(Item);
+}
+
+void TCaSteelHoopFormulaList::Insert(int Index, TObject* Item)
+{
+    if (dynamic_cast<TCaSteelHoopFormula*>(Item))
+        TCaDefaultBaseItemList::Insert(Index, Item);
+}
+
+void TCaSteelHoopFormulaList::Assign(TObject* Source)
+{
+    auto* other = dynamic_cast<TCaSteelHoopFormulaList*>(Source);
+    if (!other || other == this)
+        return;
+    TCaBaseItem::Assign(other);
+    FSingleSteelLength = other->FSingleSteelLength;
+    FDoubleSteelLength = other->FDoubleSteelLength;
+    Clear();
+    for (int i = 0; i < other->GetCount(); ++i)
+        if (TCaSteelHoopFormula* source = other->GetRow(i)) {
+            auto row = kvld::MakeObject<TCaSteelHoopFormula>();
+            row->Assign(source);
+            AppendRow(std::move(row));
+        }
+}
+
+TCaSteelHoopFormula* TCaSteelHoopFormulaList::FindFormula(std::string_view Limbs, std::string_view TypeNum,
+                                                          std::string_view Code, std::string_view LineSteelNum) const
+{
+    std::string wanted(LineSteelNum);
+    if (std::int32_t n = 0; kvld::TryStrToInt(wanted, n)) {
+        std::int32_t largest = 0;
+        std::int32_t smallest = 0;
+        GetLineSteelNumRange(Limbs, largest, smallest);
+        if (n < smallest)
+            wanted = std::to_string(smallest);
+        else if (n > largest)
+            wanted = std::to_string(largest);
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaSteelHoopFormula* row = GetRow(i);
+        if (row && kvld::SameText(row->GetField(F::Limbs), Limbs) &&
+            kvld::SameText(row->GetField(F::TypeNum), TypeNum) && kvld::SameText(row->GetCode(), Code) &&
+            kvld::SameText(row->GetField(F::LineSteelNum), wanted))
+            return row;
+    }
+    return nullptr;
+}
+
+void TCaSteelHoopFormulaList::GetLineSteelNumRange(std::string_view Limbs, std::int32_t& Largest,
+                                                   std::int32_t& Smallest) const
+{
+    Largest = -1;
+    Smallest = std::numeric_limits<std::int32_t>::max();
+    if (Limbs.empty())
+        return;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TCaSteelHoopFormula* row = GetRow(i);
+        std::int32_t n = 0;
+        if (!row || !kvld::SameText(row->GetField(F::Limbs), Limbs) ||
+            !kvld::TryStrToInt(row->GetField(F::LineSteelNum), n))
+            continue;
+        Largest = std::max(Largest, n);
+        Smallest = std::min(Smallest, n);
+    }
+}
+
+int TCaSteelHoopFormulaList::LoadFromFile(const std::filesystem::path& FileName)
+{
+    Clear();
+    try {
+        kvld::TXmlDocument document;
+        if (!kvld::LoadSettingsDocument(FileName, document) || !kvld::SameText(document.Root().Name(), GetStorageTag()))
+            return -1;
+        const kvld::TXmlNode root = document.Root();
+        FSingleSteelLength = kvld::SettingAttr(root, "SSL");
+        FDoubleSteelLength = kvld::SettingAttr(root, "DSL");
+        for (const kvld::TXmlNode& node : root.Children())
+            if (node.Name() == kRowElement)
+                AppendRow(ReadRow(node));
+    } catch (const kvld::Exception&) {
+        return -1;
+    }
+    return 0;
+}
+
+int TCaSteelHoopFormulaList::SaveToFile(const std::filesystem::path& FileName)
+{
+    kvld::TXmlDocument document("UTF-8");
+    kvld::TXmlNode root = document.CreateRoot(GetStorageTag());
+    root.SetAttribute("SSL", FSingleSteelLength);
+    root.SetAttribute("DSL", FDoubleSteelLength);
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TCaSteelHoopFormula* row = GetRow(i)) {
+            kvld::TXmlNode node = root.AddChild(kRowElement);
+            for (const TAttr& attr : kAttrs)
+                node.SetAttribute(attr.FName, attr.FField == F::Count ? row->GetCode() : row->GetField(attr.FField));
+        }
+    kvld::SaveSettingsDocumentFile(document, FileName);
+    return 0;
+}
+
+TCaSteelHoopFormulaList* GetCurSteelHoopFormulaList()
+{
+    const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings;
+    return settings ? settings->GetHoopFormulaList() : nullptr;
+}
+
+TCaSteelHoopFormulaList& GetSystemSteelHoopFormulaList()
+{
+    auto& table = kvld::SteelRulesState().FSystemHoopFormulas;
+    if (!table)
+        table = kvld::MakeObject<TCaSteelHoopFormulaList>();
+    return *table;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The hoop formula table of a project (file "箍筋公式.xml" in the folder of the
+// steel calculation rules; the program keeps a system copy of the same form):
+// the hoops of every hoop layout, and the lengths copied into closed hoops
+// (DoubleSteelLength) and single-leg ties (SingleSteelLength).
+#include "BusiModel/Steel/unCaSteelHoopFormula.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class TCaSteelHoopFormulaList : public kvld::TSettingsDocumentList<TCaSteelHoopFormula> {
+    KVLD_CLASS(TCaSteelHoopFormulaList, TCaDefaultBaseItemList)
+
+public:
+    TCaSteelHoopFormulaList() = default;
+
+    std::string GetSingleSteelLength() const { return FSingleSteelLength; }
+    void SetSingleSteelLength(std::string_view Value) { FSingleSteelLength = Value; }
+    std::string GetDoubleSteelLength() const { return FDoubleSteelLength; }
+    void SetDoubleSteelLength(std::string_view Value) { FDoubleSteelLength = Value; }
+
+    // Only hoop formula rows join the table: anything else answers -1.
+    int Add(TObject* Item) override;
+    // Rows only (anything else is not inserted); an index outside the table
+    // appends.
+    void Insert(int Index, TObject* Item) override;
+    // The two lengths, then a copy of every row of another table.
+    void Assign(TObject* Source) override;
+
+    // The first row of the layout (limbs, type number) with the code and the
+    // line steel number, all compared without ASCII case. A number beyond the
+    // rows of the limb count takes the nearest end of their range.
+    TCaSteelHoopFormula* FindFormula(std::string_view Limbs, std::string_view TypeNum, std::string_view Code,
+                                     std::string_view LineSteelNum) const;
+    // The largest and smallest integer line steel number of the limb count's
+    // rows; -1 and INT32_MAX when none.
+    void GetLineSteelNumRange(std::string_view Limbs, std::int32_t& Largest, std::int32_t& Smallest) const;
+
+    static constexpr const char* GetStorageFileName() { return "箍筋公式.xml"; }
+    static constexpr const char* GetStorageTag() { return "SHFList"; }
+    // Clears the rows and reads the file: 0 when read, -1 when the file is
+    // missing or broken or a row lacks a required text.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+    // Root "SHFList" (SSL, DSL), one "SteelHoopFormula" per row.
+    int SaveToFile(const std::filesystem::path& FileName) override;
+
+private:
+    std::string FSingleSteelLength;
+    std::string FDoubleSteelLength;
+};
+
+// The hoop formula table of the open project; nullptr without one.
+TCaSteelHoopFormulaList* GetCurSteelHoopFormulaList();
+
+// The program's own table, made on first use; start-up loads it from the
+// program's steel data (LoadSteelRuleFiles). Projects copy it when their rule
+// folder has none.
+TCaSteelHoopFormulaList& GetSystemSteelHoopFormulaList();
