@@ -49,13 +49,13 @@ TCaSteelLineDataMemenTo::~TCaSteelLineDataMemenTo() = default;
 void TCaSteelLineDataMemenTo::SaveState(TObject* Object)
 {
     if (auto* data = dynamic_cast<TCaSteelLineData*>(Object))
-        FPoints->Assign(data->GetSteelPointList());
+        FPoints->Assign(data->GetExtendPointList());
 }
 
 void TCaSteelLineDataMemenTo::RestoreState(TObject* Object)
 {
     if (auto* data = dynamic_cast<TCaSteelLineData*>(Object))
-        data->GetSteelPointList()->Assign(FPoints.get());
+        data->GetExtendPointList()->Assign(FPoints.get());
 }
 
 void kvld::RegisterSteelLineDataClasses()

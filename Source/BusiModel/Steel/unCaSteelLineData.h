@@ -14,7 +14,9 @@ public:
     TCaSteelLineData();
     ~TCaSteelLineData() override;
 
-    TCaDigitizerPointList* GetSteelPointList() override { return FPoints; }
+    // The bar's points are the shape's extend points, so that moving or
+    // mirroring the shape carries the bar along.
+    TCaDigitizerPointList* GetExtendPointList() override { return FPoints; }
     // The memento class that saves this data for undo and copy.
     static const kvld::TClassInfo& GetMementoClass();
 

@@ -37,7 +37,7 @@ TEST(TCaSteelLineData, ShapeDataReadsItsPointsBackThroughTheRegistry)
     const std::vector<TXY> three{{0, 0}, {1500, 0}, {1500, -250.5}};
     auto written = kvld::MakeObject<TCaDigitizerShapeData>();
     auto steel = kvld::MakeObject<TCaSteelLineData>();
-    SetPoints(*steel->GetSteelPointList(), three);
+    SetPoints(*steel->GetExtendPointList(), three);
     written->SetExtendShapeData(std::move(steel));
     const std::string xml = kvld::test::Written(*written);
 
@@ -56,7 +56,8 @@ TEST(TCaSteelLineData, ShapeDataReadsItsPointsBackThroughTheRegistry)
         ASSERT_TRUE(holder.Read(c.Xml)) << c.Xml;
         auto* data = dynamic_cast<TCaSteelLineData*>(read->GetExtendShapeData());
         ASSERT_NE(data, nullptr) << c.Xml;
-        EXPECT_EQ(PointsOf(*data->GetSteelPointList()), c.Points) << c.Xml;
+        EXPECT_EQ(PointsOf(*read->GetExtendPointList()), c.Points) << c.Xml;
+        EXPECT_EQ(data->GetSteelPointList(), nullptr);
     }
     EXPECT_NE(xml.find("ExtendType=\"TCaSteelLineData\"><DPL"), std::string::npos) << xml;
 }
@@ -64,14 +65,14 @@ TEST(TCaSteelLineData, ShapeDataReadsItsPointsBackThroughTheRegistry)
 TEST(TCaSteelLineData, AssignAndMementoCopyOnlyBetweenSteelLines)
 {
     auto data = kvld::MakeObject<TCaSteelLineData>();
-    SetPoints(*data->GetSteelPointList(), {{1, 2}, {3, 4}});
+    SetPoints(*data->GetExtendPointList(), {{1, 2}, {3, 4}});
     EXPECT_EQ(&TCaSteelLineData::GetMementoClass(), &TCaSteelLineDataMemenTo::StaticClassInfo());
 
     TCaSteelLineDataMemenTo memento;
     memento.SaveState(data.get());
-    SetPoints(*data->GetSteelPointList(), {{9, 9}});
+    SetPoints(*data->GetExtendPointList(), {{9, 9}});
     memento.RestoreState(data.get());
-    EXPECT_EQ(PointsOf(*data->GetSteelPointList()), (std::vector<TXY>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(PointsOf(*data->GetExtendPointList()), (std::vector<TXY>{{1, 2}, {3, 4}}));
 
     auto plain = kvld::MakeObject<TCaExtendShapeData>();
     memento.SaveState(plain.get());
@@ -80,9 +81,9 @@ TEST(TCaSteelLineData, AssignAndMementoCopyOnlyBetweenSteelLines)
 
     auto copy = kvld::MakeObject<TCaSteelLineData>();
     copy->Assign(data.get());
-    EXPECT_EQ(PointsOf(*copy->GetSteelPointList()), PointsOf(*data->GetSteelPointList()));
+    EXPECT_EQ(PointsOf(*copy->GetExtendPointList()), PointsOf(*data->GetExtendPointList()));
     copy->Assign(plain.get());
-    EXPECT_EQ(copy->GetSteelPointList()->GetCount(), 2);
+    EXPECT_EQ(copy->GetExtendPointList()->GetCount(), 2);
     data->Assign(data.get());
-    EXPECT_EQ(data->GetSteelPointList()->GetCount(), 2);
+    EXPECT_EQ(data->GetExtendPointList()->GetCount(), 2);
 }
