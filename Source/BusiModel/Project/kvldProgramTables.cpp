@@ -61,6 +61,7 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelLineData.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -100,6 +101,7 @@ void RegisterClasses()
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
+    RegisterSteelLineDataClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.
