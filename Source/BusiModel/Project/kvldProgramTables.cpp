@@ -53,6 +53,9 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Project/kvldSteelRuleSettings.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteel.h"
@@ -140,6 +143,8 @@ void StartProgramTables()
                 [&](const fs::path& File) { steel->LoadFromFile(File); });
     SetGlobalSteelCalcSettingParamList(std::move(steel));
     SteelState().FCalcSettings = &CurrentSteelCalcSettingQuery();
+    SteelRulesState().FSettings = &CurrentSteelRuleSettings();
+    LoadSteelRuleFiles();
 
     const fs::path data = ProgramDataFolder() / "系统数据";
     ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });
