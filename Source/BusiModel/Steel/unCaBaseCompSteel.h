@@ -14,6 +14,7 @@
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "BusiModel/Steel/unCaCompSteelIntf.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
+#include "BusiModel/Steel/unCaRuleMatchSteelIntf.h"
 
 #include <cstdint>
 #include <span>
@@ -28,7 +29,8 @@ class TCaBaseCompSteel : public TCaBaseItemNotify,
                          public ICaCompSteelItem,
                          public ICaScript,
                          public ICaExprTransHandler,
-                         public ICaSteelSummaryItem {
+                         public ICaSteelSummaryItem,
+                         public ICaRuleMatchSteel {
     KVLD_CLASS(TCaBaseCompSteel, TCaBaseItemNotify)
 
 public:
@@ -60,10 +62,10 @@ public:
     std::string GetSteelLevel() const override { return FSteelLevel.str(); }
     void SetSteelLevel(std::string_view Value) { FSteelLevel = Value; }
     std::string GetSteelPicNum() const { return FSteelPicNum.str(); }
-    void SetSteelPicNum(std::string_view Value) { FSteelPicNum = Value; }
-    std::string GetLeftPicNo() const { return FLeftPicNo.str(); }
+    void SetSteelPicNum(std::string_view Value) override { FSteelPicNum = Value; }
+    std::string GetLeftPicNo() const override { return FLeftPicNo.str(); }
     void SetLeftPicNo(std::string_view Value) { FLeftPicNo = Value; }
-    std::string GetRightPicNo() const { return FRightPicNo.str(); }
+    std::string GetRightPicNo() const override { return FRightPicNo.str(); }
     void SetRightPicNo(std::string_view Value) { FRightPicNo = Value; }
     std::string GetSteelFormula() const { return FSteelFormula.str(); }
     void SetSteelFormula(std::string_view Value) { FSteelFormula = Value; }
@@ -111,7 +113,9 @@ public:
     void SetGened(bool Value) { FGened = Value; }
 
     // ---- Computed properties ----
-    virtual std::string GetSteelTypeChs() const { return {}; }
+    // The display name of the bar kind, by which the rule lists serve it; the
+    // bar classes name theirs.
+    std::string GetSteelTypeChs() const override { return {}; }
     // The floor number of the owning component's floor; empty without one.
     std::string GetFloorNumStr() const;
     // The floor type of the owning component; empty without one.
