@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Library/Text/kvldTextFunc.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -262,6 +263,30 @@ void TCaSteelParam::CreateChild(std::string_view Name, const TCaSAXAttributes& A
     TObject* none = nullptr;
     FExpr.StartElement({}, Attributes, none);
     Child = &FExpr;
+}
+
+int TCaSteelParam::LoadFromXmlNode(kvld::TXmlNode* Node)
+{
+    if (!Node || Node->IsNull())
+        return -1;
+    std::string text;
+    Node->GetAttribute("DE", text);
+    FDefExpr = text;
+    text.clear();
+    Node->GetAttribute("CD", text);
+    SetCodeAndName(text);
+    text.clear();
+    Node->GetAttribute("UT", text);
+    FUnits = text;
+    for (kvld::TXmlNode child : Node->Children())
+        if (child.Name() == "EXPR") {
+            text.clear();
+            child.GetAttribute("EX", text);
+            FExpr.SetExpr(text);
+            FCalculated = false;
+            break;
+        }
+    return 0;
 }
 
 bool TCaSteelParam::DispatchMessage(TMessage& Message)

@@ -75,6 +75,9 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // From a document node: DE, CD and UT, and the expression from the "EX" of
+    // the first "EXPR" child.
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
 
 protected:
     // A change leaves the parameter to be calculated; its own changes go up
