@@ -1,4 +1,5 @@
 #include "BusiModel/Steel/unCaSteelParam.h"
+#include "BusiModel/Steel/unCaSteelParamUnitScope.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
@@ -179,7 +180,10 @@ int TCaSteelParam::Calculate()
     }
     int result = 0;
     try {
-        result = FExpr.Calculate(dynamic_cast<TCaSteelParamList*>(GetOwner()), FUnits.view());
+        TCaSteelUnitFactorScope factor(*this);
+        ICaScript* scope = GetName() == kUnitFactorParamName ? static_cast<ICaScript*>(&factor)
+                                                             : dynamic_cast<TCaSteelParamList*>(GetOwner());
+        result = FExpr.Calculate(scope, FUnits.view());
         if (result != 0 || FExpr.GetHasErrField()) {
             FErrorCode = 1;
         } else {
