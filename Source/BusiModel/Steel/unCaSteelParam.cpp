@@ -2,6 +2,7 @@
 #include "BusiModel/Steel/unCaSteelParamUnitScope.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
@@ -9,6 +10,7 @@
 #include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -153,6 +155,19 @@ double TCaSteelParam::GetParamValue() const
         return value.AsDouble();
     double number = 0;
     return kvld::TryStrToFloat(value.AsString(), number) ? number : 0.0;
+}
+
+void TCaSteelParam::SetIsChanged(bool Value)
+{
+    if (Value == FIsChanged)
+        return;
+    FIsChanged = Value;
+    TObject* list = GetOwner();
+    for (TObject* owner = list ? kvld::BaseItemOwner(list) : nullptr; owner; owner = kvld::BaseItemOwner(owner))
+        if (auto* component = dynamic_cast<ICaPrjComponent*>(owner)) {
+            component->SteelParamChanged(Value);
+            return;
+        }
 }
 
 int TCaSteelParam::Calculate()

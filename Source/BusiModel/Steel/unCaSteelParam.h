@@ -37,7 +37,8 @@ public:
     std::int32_t GetScriptResult() const { return FScriptResult; }
     void SetScriptResult(std::int32_t Value) { FScriptResult = Value; }
     bool GetIsChanged() const { return FIsChanged; }
-    void SetIsChanged(bool Value) { FIsChanged = Value; }
+    // A new value goes on to the nearest project component above the list.
+    void SetIsChanged(bool Value);
     std::string GetErrorProperty() const { return FErrorProperty.str(); }
     // "正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误".
     std::string GetParamError() const;
