@@ -22,6 +22,9 @@ public:
     virtual bool GetIURE() = 0;
     // A girder whose span shapes differ from its own parameters.
     virtual bool IfChangeChildParamShape() = 0;
+    // Notice that a steel parameter of one of its steel items was marked as
+    // changed by hand (true) or back as taken from its definition (false).
+    virtual void SteelParamChanged(bool) {}
 
 protected:
     ~ICaPrjComponent() = default;

@@ -104,3 +104,20 @@ bool TCaBaseSteelList::GetVarValueText(std::string_view Name, std::string& Text)
         Text = kvld::FloatToStr(steel->GetSteelLength());
     return steel != nullptr;
 }
+
+bool TCaBaseSteelList::UpdateFrom(const TCaBaseSteelList& Other)
+{
+    if (GetCount() != Other.GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaBaseSteel* own = EntryAt(i);
+        TCaBaseSteel* source = Other.FindSteelByCode(own->GetCode());
+        if (!source)
+            return false;
+        if (source == own)
+            continue;
+        own->CopyAndCompareParams(source);
+        own->GetSteelParamList().Assign(&source->GetSteelParamList());
+    }
+    return true;
+}

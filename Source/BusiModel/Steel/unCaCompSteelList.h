@@ -41,6 +41,11 @@ public:
     // list named "DIA" answers every name with 0 (not as text).
     bool GetVarValue(std::string_view Name, double& Value) const;
     bool GetVarValueText(std::string_view Name, std::string& Text) const;
+    // Each own item, in order, takes the bar definition and parameters (not
+    // code or name) of Other's item of the same code (exact); false when the
+    // counts differ or at the first code Other lacks, the items before it
+    // already updated.
+    bool UpdateFrom(const TCaBaseSteelList& Other);
 
     bool GetIsCalculated() override { return FCalculated; }
     void SetIsCalculated(bool Value) override { FCalculated = Value; }

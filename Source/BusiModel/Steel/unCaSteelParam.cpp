@@ -1,6 +1,8 @@
 #include "BusiModel/Steel/unCaSteelParam.h"
+#include "BusiModel/Steel/unCaSteelParamUnitScope.h"
 
 #include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
@@ -8,7 +10,9 @@
 #include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/Text/kvldTextFunc.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -153,6 +157,19 @@ double TCaSteelParam::GetParamValue() const
     return kvld::TryStrToFloat(value.AsString(), number) ? number : 0.0;
 }
 
+void TCaSteelParam::SetIsChanged(bool Value)
+{
+    if (Value == FIsChanged)
+        return;
+    FIsChanged = Value;
+    TObject* list = GetOwner();
+    for (TObject* owner = list ? kvld::BaseItemOwner(list) : nullptr; owner; owner = kvld::BaseItemOwner(owner))
+        if (auto* component = dynamic_cast<ICaPrjComponent*>(owner)) {
+            component->SteelParamChanged(Value);
+            return;
+        }
+}
+
 int TCaSteelParam::Calculate()
 {
     FErrorCode = 0;
@@ -178,7 +195,10 @@ int TCaSteelParam::Calculate()
     }
     int result = 0;
     try {
-        result = FExpr.Calculate(dynamic_cast<TCaSteelParamList*>(GetOwner()), FUnits.view());
+        TCaSteelUnitFactorScope factor(*this);
+        ICaScript* scope = GetName() == kUnitFactorParamName ? static_cast<ICaScript*>(&factor)
+                                                             : dynamic_cast<TCaSteelParamList*>(GetOwner());
+        result = FExpr.Calculate(scope, FUnits.view());
         if (result != 0 || FExpr.GetHasErrField()) {
             FErrorCode = 1;
         } else {
@@ -262,6 +282,30 @@ void TCaSteelParam::CreateChild(std::string_view Name, const TCaSAXAttributes& A
     TObject* none = nullptr;
     FExpr.StartElement({}, Attributes, none);
     Child = &FExpr;
+}
+
+int TCaSteelParam::LoadFromXmlNode(kvld::TXmlNode* Node)
+{
+    if (!Node || Node->IsNull())
+        return -1;
+    std::string text;
+    Node->GetAttribute("DE", text);
+    FDefExpr = text;
+    text.clear();
+    Node->GetAttribute("CD", text);
+    SetCodeAndName(text);
+    text.clear();
+    Node->GetAttribute("UT", text);
+    FUnits = text;
+    for (kvld::TXmlNode child : Node->Children())
+        if (child.Name() == "EXPR") {
+            text.clear();
+            child.GetAttribute("EX", text);
+            FExpr.SetExpr(text);
+            FCalculated = false;
+            break;
+        }
+    return 0;
 }
 
 bool TCaSteelParam::DispatchMessage(TMessage& Message)

@@ -37,7 +37,8 @@ public:
     std::int32_t GetScriptResult() const { return FScriptResult; }
     void SetScriptResult(std::int32_t Value) { FScriptResult = Value; }
     bool GetIsChanged() const { return FIsChanged; }
-    void SetIsChanged(bool Value) { FIsChanged = Value; }
+    // A new value goes on to the nearest project component above the list.
+    void SetIsChanged(bool Value);
     std::string GetErrorProperty() const { return FErrorProperty.str(); }
     // "正确", "无法计算", "除数为零", "脚本无法编译", "脚本运行错误".
     std::string GetParamError() const;
@@ -75,6 +76,9 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // From a document node: DE, CD and UT, and the expression from the "EX" of
+    // the first "EXPR" child.
+    int LoadFromXmlNode(kvld::TXmlNode* Node) override;
 
 protected:
     // A change leaves the parameter to be calculated; its own changes go up

@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaSteelParam.h"
 
 #include "Library/BaseItem/unObjOperate.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
 
@@ -170,4 +171,18 @@ TEST(SteelParamList, ParametersPublishTheirValuesAndShowTheirReferences)
     auto alone = kvld::MakeObject<TCaSteelParam>();
     alone->SetParamExpr("[h]+1");
     EXPECT_EQ(alone->GetParamMathExpr(), "[h]+1");
+}
+
+TEST(SteelParamList, AParameterReadsFromADocumentNode)
+{
+    kvld::TXmlDocument document;
+    ASSERT_TRUE(document.LoadFromText(R"(<SP DE="[H]" CD="La" UT="mm"><EXPR EX="35*[d]"/><EXPR EX="1"/></SP>)"));
+    kvld::TXmlNode root = document.Root();
+    auto param = kvld::MakeObject<TCaSteelParam>();
+    EXPECT_EQ(param->LoadFromXmlNode(&root), 0);
+    EXPECT_EQ(param->GetCode(), "La");
+    EXPECT_EQ(param->GetName(), "La");
+    EXPECT_EQ(param->GetDefExpr(), "[H]");
+    EXPECT_EQ(param->GetUnits(), "mm");
+    EXPECT_EQ(param->GetParamExpr(), "35*[d]");
 }
