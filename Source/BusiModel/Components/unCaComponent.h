@@ -8,9 +8,11 @@
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
+#include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -904,4 +906,14 @@ private:
     // The element's attributes, in the order they are read.
     void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
     friend class TCaComponentMemenTo;
+
+    // ---- Steel (unCaComponentSteel.cpp) ----
+public:
+    // Its steel container (CaSteel), made on first use for its kind by the
+    // class the steel layer registers; nullptr while none is registered.
+    ICaComponentSteel* GetCaSteel();
+
+private:
+    // Last of the fields: freed first, while the component is still whole.
+    kvld::THeapChild<TCaBaseItem> FCaSteel;
 };

@@ -21,6 +21,7 @@
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
 
@@ -48,6 +49,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TExpressionState>();
     Context.AddPart<TStatisticsState>();
     Context.AddPart<TSteelState>();
+    Context.AddPart<TSteelRulesState>();
     Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();
     Context.AddPart<TComponentStoresState>();

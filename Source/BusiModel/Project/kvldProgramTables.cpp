@@ -55,8 +55,12 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Project/kvldSteelRuleSettings.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -95,6 +99,7 @@ void RegisterClasses()
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
+    RegisterSteelItemClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.
@@ -142,6 +147,8 @@ void StartProgramTables()
                 [&](const fs::path& File) { steel->LoadFromFile(File); });
     SetGlobalSteelCalcSettingParamList(std::move(steel));
     SteelState().FCalcSettings = &CurrentSteelCalcSettingQuery();
+    SteelRulesState().FSettings = &CurrentSteelRuleSettings();
+    LoadSteelRuleFiles();
 
     const fs::path data = ProgramDataFolder() / "系统数据";
     ReadShipped(data / "构件默认颜色系.xml", [](const fs::path&) { GJDefaultColorList().Reload(); });

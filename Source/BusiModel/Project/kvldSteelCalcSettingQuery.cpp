@@ -21,6 +21,21 @@ public:
         const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
         return list ? list->GetTieBarSetting(Kind, Width) : std::string();
     }
+    std::string GetValueByCode(std::string_view Code) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->GetValueByCode(Code) : std::string();
+    }
+    std::string GetHoopDenseLength(std::string_view BeamKindCode, std::string_view SeismicGrade) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->GetHoopDenseLength(BeamKindCode, SeismicGrade) : std::string();
+    }
+    double GetHangingBarBendAngle(std::string_view BeamKindCode, double BeamHeight) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->GetHangingBarBendAngle(BeamKindCode, BeamHeight) : 0.0;
+    }
 };
 
 } // namespace

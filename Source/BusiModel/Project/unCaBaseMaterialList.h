@@ -51,6 +51,15 @@ public:
     std::string GetProtectiveThick(std::string_view FloorRange) const;
     // Appends the non-empty Floor texts in row order.
     void GetFloorRanges(TStrings& Ranges) const;
+    // The first row whose Floor text equals Text exactly; nullptr when none.
+    TCaBaseMaterial* FindByFloorText(std::string_view Text) const;
+    // Whether a floor of Range lies in the Floor range of a row (other than
+    // Row); false for an empty range, and for Row that is no row of a table.
+    bool IsFloorRangeUsed(std::string_view Range) const;
+    bool IsFloorRangeUsedByOther(std::string_view Range, TObject* Row) const;
+    // Rows by the first floor of their range (an exchange sort whose pass stops
+    // at a range without an integer first floor), then the row of floor "0" first.
+    void SortByFirstFloor();
 
     // The grade the global seismic grade table gives the component set on all
     // floors, DefaultGrade where the table follows the project; empty without a

@@ -1,6 +1,57 @@
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 
+#include "BusiModel/Statistics/kvldRegexMatch.h"
 #include "Platform/Core/kvldAsciiCase.h"
+
+#include <array>
+#include <utility>
+
+TCaBaseSteelAnalysis::TCaBaseSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                           std::string_view SteelKind, std::string_view Pattern) :
+    FCompCategory(Category),
+    FCompSubClass(SubClass),
+    FSteelKind(SteelKind),
+    FPattern(Pattern),
+    FRegex(Pattern.empty() ? nullptr : std::make_unique<kvld::TRegexMatch>(Pattern))
+{
+}
+
+TCaBaseSteelAnalysis::~TCaBaseSteelAnalysis() = default;
+
+bool TCaBaseSteelAnalysis::IsMatch(std::string_view Text) const { return FRegex && FRegex->Matches(Text); }
+
+bool TCaBaseSteelAnalysis::MatchPattern(std::string_view Text, std::string& Message) const
+{
+    if (IsMatch(Text)) {
+        Message.clear();
+        return true;
+    }
+    Message = GetErrorMessage();
+    return false;
+}
+
+bool TCaBaseSteelAnalysis::Check(std::string& Notation, std::string& Message)
+{
+    Notation = kvld::UpperCase(Notation);
+    return MatchPattern(Notation, Message) && Validate(Notation, Message);
+}
+
+std::string TCaBaseSteelAnalysis::WrapRounding(std::string_view Rounding, std::string_view Expr)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kFunctions{{
+        {"向上取整", "_Ceil("},
+        {"向下取整", "_Trunc("},
+        {"四舍五入", "_RoundTo("},
+    }};
+    for (const auto& [rule, function] : kFunctions) {
+        const std::string wrapped = std::string(function) + std::string(Expr) + ")";
+        if (Rounding == rule)
+            return wrapped;
+        if (Rounding == std::string(rule) + "+1")
+            return wrapped + "+1";
+    }
+    return {};
+}
 
 bool CheckSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
                         std::string& Message, std::string& Text, std::string_view SteelKind)
@@ -13,6 +64,17 @@ bool CheckSteelNotation(const TCaSteelAnalysisList& List, std::string_view Categ
         if (analysis->Check(Text, Message))
             return true;
     }
+    return false;
+}
+
+bool CreateCompSteelsFromNotation(const TCaSteelAnalysisList& List, TObject* Component, std::string_view Category,
+                                  const kvld::TClassInfo& BarClass, TObject* Steels, std::string_view Extra,
+                                  std::string_view SteelKind, std::string_view SubClass)
+{
+    for (const auto& analysis : List)
+        if (kvld::SameText(analysis->GetCompCategory(), Category) && kvld::SameText(analysis->GetCompSubClass(), SubClass)
+            && analysis->CreateCompSteels(Component, SteelKind, BarClass, Steels, Extra))
+            return true;
     return false;
 }
 

@@ -7,25 +7,54 @@
 #include <string_view>
 #include <vector>
 
+class TObject;
+namespace kvld {
+class TRegexMatch;
+struct TClassInfo;
+} // namespace kvld
+
 class TCaBaseSteelAnalysis {
 public:
-    TCaBaseSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind) :
-        FCompCategory(Category), FCompSubClass(SubClass), FSteelKind(SteelKind)
-    {
-    }
-    virtual ~TCaBaseSteelAnalysis() = default;
+    // Pattern: the Perl-compatible expression a whole notation must match
+    // (anchored by the classes); an analyser without one matches nothing.
+    TCaBaseSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
+                         std::string_view Pattern = {});
+    virtual ~TCaBaseSteelAnalysis();
+    TCaBaseSteelAnalysis(const TCaBaseSteelAnalysis&) = delete;
+    TCaBaseSteelAnalysis& operator=(const TCaBaseSteelAnalysis&) = delete;
 
     const std::string& GetCompCategory() const { return FCompCategory; }
     const std::string& GetCompSubClass() const { return FCompSubClass; }
     const std::string& GetSteelKind() const { return FSteelKind; }
-    // Whether the notation is one of this analyser's; it may rewrite the
-    // notation and sets Message on a refusal.
-    virtual bool Check(std::string& Notation, std::string& Message) = 0;
+    const std::string& GetPattern() const { return FPattern; }
+
+    // The text matches the pattern as it is (no upper-casing).
+    bool IsMatch(std::string_view Text) const;
+    // IsMatch; on a refusal Message is GetErrorMessage, else empty.
+    virtual bool MatchPattern(std::string_view Text, std::string& Message) const;
+    // What a refused text is told; empty in the base.
+    virtual std::string GetErrorMessage() const { return {}; }
+    // A further check of a matched notation; true in the base.
+    virtual bool Validate(std::string_view, std::string&) const { return true; }
+    // The notation upper-cased in place, matched, then validated.
+    virtual bool Check(std::string& Notation, std::string& Message);
+    // Bars of BarClass made from the component's notation into List; false
+    // in the base.
+    virtual bool CreateCompSteels(TObject*, std::string_view, const kvld::TClassInfo&, TObject*, std::string_view)
+    {
+        return false;
+    }
+
+    // The count expression wrapped by the rounding rule of a setting value
+    // ("向上取整+1" gives "_Ceil(" Expr ")+1"); empty for another value.
+    static std::string WrapRounding(std::string_view Rounding, std::string_view Expr);
 
 private:
     std::string FCompCategory;
     std::string FCompSubClass;
     std::string FSteelKind;
+    std::string FPattern;
+    std::unique_ptr<kvld::TRegexMatch> FRegex;
 };
 
 using TCaSteelAnalysisList = std::vector<std::unique_ptr<TCaBaseSteelAnalysis>>;
@@ -35,6 +64,12 @@ using TCaSteelAnalysisList = std::vector<std::unique_ptr<TCaBaseSteelAnalysis>>;
 // accepts, false (Message untouched) when none takes part.
 bool CheckSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
                         std::string& Message, std::string& Text, std::string_view SteelKind);
+
+// Runs CreateCompSteels of every analyser of the list whose category and
+// sub-class equal the texts (ASCII case ignored); true at the first success.
+bool CreateCompSteelsFromNotation(const TCaSteelAnalysisList& List, TObject* Component, std::string_view Category,
+                                  const kvld::TClassInfo& BarClass, TObject* Steels, std::string_view Extra,
+                                  std::string_view SteelKind, std::string_view SubClass);
 
 namespace kvld {
 

@@ -1,6 +1,9 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 
 #include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -32,9 +35,22 @@ KVLD_DEFINE_CLASS(TCaNodeSettingList, TCaDefaultBaseItemList, kvld::NewModelObje
 
 void TCaNodeSettingParam::SetField(TNodeField Field, std::string_view Value)
 {
+    const bool reported = Field == F::NodePicture || Field == F::NodeFormula;
+    if (reported && FFields[At(Field)].view() == Value)
+        return;
     FFields[At(Field)] = Value;
-    if (Field == F::NodePicture || Field == F::NodeFormula)
+    if (reported)
         kvld::ReportSettingChanged(this, skNodeSetting);
+}
+
+void TCaNodeSettingParam::Assign(TObject* Source)
+{
+    const auto* other = dynamic_cast<const TCaNodeSettingParam*>(Source);
+    if (!other || other == this)
+        return;
+    for (std::size_t i = 0; i < FFields.size(); ++i)
+        FFields[i] = other->FFields[i].view();
+    kvld::ReportSettingChanged(this, skNodeSetting);
 }
 
 TCaNodeSettingParam* TCaNodeSettingList::AddNode(const TTexts& Texts)
@@ -65,4 +81,46 @@ int TCaNodeSettingList::SaveToFile(const std::filesystem::path& FileName)
         for (std::size_t a = 0; a < std::size(kNodeAttrs); ++a)
             Node.SetAttribute(kNodeAttrs[a], Row.GetField(static_cast<F>(a)));
     });
+}
+
+TCaNodeSettingParam* TCaNodeSettingList::FindByNode(std::string_view Name) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (TCaNodeSettingParam* row = GetRow(i); row && row->GetField(F::Node) == Name)
+            return row;
+    return nullptr;
+}
+
+void TCaNodeSettingList::GetNodeDispName(std::string_view Name, std::string& Text) const
+{
+    const TRow* row = FindByNode(Name);
+    Text = row ? row->GetField(F::DispName) : std::string();
+}
+
+void TCaNodeSettingList::GetNodeFormula(std::string_view Name, std::string& Text) const
+{
+    const TRow* row = FindByNode(Name);
+    Text = row ? row->GetField(F::NodeFormula) : std::string();
+}
+
+void TCaNodeSettingList::GetNodePicText(std::string_view Name, std::string& Text) const
+{
+    const TRow* row = FindByNode(Name);
+    Text = row ? PicTextOf(*row) : std::string();
+}
+
+std::string TCaNodeSettingList::PicTextOf(const TCaNodeSettingParam& Row)
+{
+    std::string blended = Row.GetField(F::IsBlended);
+    if (kvld::SameText(blended, "是"))
+        blended = "True";
+    else if (kvld::SameText(blended, "否"))
+        blended = "False";
+    return blended + "!" + Row.GetField(F::PicNo);
+}
+
+TCaNodeSettingList* GetCurNodeSettingList()
+{
+    const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings;
+    return settings ? settings->GetNodeSettingList() : nullptr;
 }

@@ -21,8 +21,10 @@ class TCaNodeSettingParam : public kvld::TSettingTextsRow<TNodeField> {
 public:
     TCaNodeSettingParam() = default;
 
-    // Stores the text; a changed picture or formula reports kind 3.
+    // Stores the text; a picture or formula that changes reports kind 3.
     void SetField(TNodeField Field, std::string_view Value);
+    // The ten texts of another node row (not the base item fields); reports kind 3.
+    void Assign(TObject* Source) override;
 
     template <TNodeField F> std::string Get() const { return GetField(F); }
     template <TNodeField F> void Set(std::string_view Value) { SetField(F, Value); }
@@ -45,4 +47,17 @@ public:
     int LoadFromFile(const std::filesystem::path& FileName) override;
     // Root "NodeSettingList", one "NodeSetting" with the ten texts per row.
     int SaveToFile(const std::filesystem::path& FileName) override;
+
+    // The first row whose Node equals Name exactly; nullptr when none.
+    TCaNodeSettingParam* FindByNode(std::string_view Name) const;
+    // The row's DispName, NodeFormula and picture text; empty when none.
+    void GetNodeDispName(std::string_view Name, std::string& Text) const;
+    void GetNodeFormula(std::string_view Name, std::string& Text) const;
+    void GetNodePicText(std::string_view Name, std::string& Text) const;
+    // IsBlended as "True" ("是") or "False" ("否", ASCII case ignored; other
+    // texts as they are), "!" and PicNo.
+    static std::string PicTextOf(const TCaNodeSettingParam& Row);
 };
+
+// The node settings of the open project; nullptr without one.
+TCaNodeSettingList* GetCurNodeSettingList();

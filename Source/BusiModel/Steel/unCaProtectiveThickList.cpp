@@ -6,6 +6,9 @@
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <optional>
 
 KVLD_DEFINE_CLASS(TCaProtectiveThickItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaProtectiveThickItem>, {})
 KVLD_DEFINE_CLASS(TCaProtectiveThickList, TCaPersistentBaseItem, kvld::NewModelObject<TCaProtectiveThickList>, {})
@@ -15,6 +18,22 @@ namespace {
 constexpr std::string_view kDefaultThick = "30";
 constexpr std::string_view kDefaultEnvironment = "一";
 
+// The row's cover of a component kind; none for a kind without one.
+std::optional<std::string> KindCover(const TCaProtectiveThickItem& Row, std::string_view Category, std::string_view SubClass)
+{
+    using kvld::SameText;
+    if (SameText(Category, "柱"))
+        return Row.GetPillarThick();
+    if (SameText(Category, "墙"))
+        return SameText(SubClass, "端柱") || SameText(SubClass, "暗柱") ? Row.GetPillarThick() : Row.GetWallThick();
+    if (SameText(Category, "梁"))
+        return SameText(SubClass, "连梁") || SameText(SubClass, "暗梁") ? Row.GetWallThick() : Row.GetGirderThick();
+    if (SameText(Category, "板"))
+        return Row.GetBoardThick();
+    if (SameText(Category, "基础工程"))
+        return Row.GetBaseCompThick();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -149,3 +168,24 @@ void TCaProtectiveThickList::RestoreBackupFiles(const std::filesystem::path& Fol
 TCaProtectiveThickList* GlobalProtectiveThickList() { return kvld::SteelState().FCoverList.get(); }
 
 void SetGlobalProtectiveThickList(std::unique_ptr<TCaProtectiveThickList> List) { kvld::SteelState().FCoverList = std::move(List); }
+
+void TCaProtectiveThickList::GetCover(std::string_view Category, std::string_view SubClass, std::string& Cover,
+                                      std::string_view ConcreteGrade) const
+{
+    Cover = "0";
+    const TCaProtectiveThickItem* row = FindRow(GetEntironmentType());
+    if (!row)
+        return;
+    std::optional<std::string> kind = KindCover(*row, Category, SubClass);
+    if (!kind)
+        return;
+    Cover = *kind;
+    const std::string level = GetConcreteLevel();
+    if (ConcreteGrade.find('C') == std::string_view::npos || level.find('C') == std::string::npos)
+        return;
+    double given = 0;
+    double threshold = 0;
+    if (kvld::TryStrToFloat(ConcreteGrade.substr(1), given) && kvld::TryStrToFloat(std::string_view(level).substr(1), threshold)
+        && given <= threshold)
+        Cover = kvld::FloatToStr(kvld::StrToFloat(Cover) + kvld::StrToFloat(GetExtendLength()));
+}

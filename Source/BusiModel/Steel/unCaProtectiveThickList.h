@@ -82,6 +82,11 @@ public:
 
     // The first row of the environment category (exact comparison); nullptr when none.
     TCaProtectiveThickItem* FindRow(std::string_view EntironmentType) const;
+    // The cover of a component kind in the row of the category in force ("0"
+    // without one or for another kind); at or below ConcreteLevel the extra
+    // cover is added. A text that is no number then raises EConvertError.
+    void GetCover(std::string_view Category, std::string_view SubClass, std::string& Cover,
+                  std::string_view ConcreteGrade) const;
 
     std::string GetConcreteLevel() const { return FConcreteLevel.str(); }
     void SetConcreteLevel(std::string_view Value) { FConcreteLevel = Value; }

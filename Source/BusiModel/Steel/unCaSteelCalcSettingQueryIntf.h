@@ -1,7 +1,9 @@
 #pragma once
 // What the steel parameters ask of the open project's steel calculation
 // settings, which live above them: a setting's text by code and calculation
-// type, and the tie-bar configuration for a component kind and section width.
+// type, and the tie-bar configuration for a component kind and section width;
+// the rule mediator also asks a setting by code alone, the hoop densification
+// length and the hanging-bar bend angle.
 // The project installs its answer in the steel state while it is open.
 #include <string>
 #include <string_view>
@@ -13,6 +15,14 @@ public:
     // The tie bars configured for the component kind (its sub-class or beam
     // kind) and the section width b; empty when none.
     virtual std::string GetTieSteelSetting(std::string_view Kind, double Width) const = 0;
+    // The Value of the setting with the code; empty when none.
+    virtual std::string GetValueByCode(std::string_view) const { return {}; }
+    // The hoop densification length of a beam kind code ("KJL", ...) at a
+    // seismic grade; empty when none.
+    virtual std::string GetHoopDenseLength(std::string_view, std::string_view) const { return {}; }
+    // The hanging-bar bend angle of a beam kind code at a section height; 0
+    // when none.
+    virtual double GetHangingBarBendAngle(std::string_view, double) const { return 0; }
 
 protected:
     ~ICaSteelCalcSettingQuery() = default;

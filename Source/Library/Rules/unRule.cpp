@@ -47,6 +47,15 @@ bool TRule::Walk(const TCondSet& Conditions, bool FallbackNeedsCondition, std::s
         Answer = FValue;
         return true;
     }
+    const TRuleBranch* leaf = WalkToLeaf(Conditions, FallbackNeedsCondition);
+    if (!leaf)
+        return false;
+    Answer = leaf->GetValue();
+    return true;
+}
+
+const TRuleBranch* TRule::WalkToLeaf(const TCondSet& Conditions, bool FallbackNeedsCondition) const
+{
     try {
         const IRuleBranch* node = this;
         const TRuleBranch* current = nullptr;
@@ -82,15 +91,12 @@ bool TRule::Walk(const TCondSet& Conditions, bool FallbackNeedsCondition, std::s
                 i = 0;
             }
         }
-        if (current && current->BranchCount() == 0) {
-            Answer = current->GetValue();
-            return true;
-        }
+        if (current && current->BranchCount() == 0)
+            return current;
     } catch (...) {
         // Evaluation never raises: a failure is no answer.
     }
-    Answer.clear();
-    return false;
+    return nullptr;
 }
 
 void TRule::AssignRule(const TRule& Source)

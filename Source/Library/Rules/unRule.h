@@ -63,6 +63,9 @@ protected:
     // branch is compared like the others and becomes the fallback only when the
     // set holds the level's condition with another value.
     bool Walk(const TCondSet& Conditions, bool FallbackNeedsCondition, std::string& Answer) const;
+    // The leaf the walk ends on; nullptr when the facts lead nowhere (also for
+    // a rule without branches).
+    const TRuleBranch* WalkToLeaf(const TCondSet& Conditions, bool FallbackNeedsCondition) const;
     // Copies code, name, texts and the first level (through CreateBranch).
     void AssignRule(const TRule& Source);
 

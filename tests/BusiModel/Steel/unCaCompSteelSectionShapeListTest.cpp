@@ -100,8 +100,11 @@ TEST(CompSteelSectionShapeList, ABarReadFromAFileRecreatesItsShapesAndRegistersT
     old->SetOwner(&list);
     list.Add(old);
 
-    const std::string xml = "<CompSteel ID=\"5\"><SSLIST ID=\"70\"><SShape ID=\"81\"></SShape>"
-                            "<SShape ID=\"82\"></SShape></SSLIST></CompSteel>";
+    const std::string xml = R"(<CompSteel CA="F" ID="5" NM="" CD="" SI="0" SO="0" SSNO="" SSP="" SD="" SPN="" SL="" )"
+                            R"(SLE="0" SR="0" SF="" SW="0" SJC="0" SAC="0" SAT="穿孔塞焊锚板" SP="0" SFD="" SST="0" )"
+                            R"(SJT="直螺纹连接" SJ="" CompCategory="" CompSubClass="" SteelType="" STMF="" MEWN="" )"
+                            R"(SUMID=""><SSLIST ID="70"><SShape ID="81"></SShape><SShape ID="82"></SShape></SSLIST>)"
+                            "</CompSteel>";
     kvld::test::TElementHolder holder(*bar, "CompSteel");
     std::string error;
     ASSERT_TRUE(holder.Read(xml, &error)) << error;
@@ -128,8 +131,11 @@ TEST(CompSteelSectionShapeList, TheListsIDIsRequired)
 {
     auto bar = kvld::MakeObject<TCaBaseCompSteel>();
     kvld::test::TElementHolder holder(*bar, "CompSteel");
-    EXPECT_FALSE(holder.Read("<CompSteel><SSLIST><SShape ID=\"1\"></SShape></SSLIST></CompSteel>"));
-    EXPECT_FALSE(holder.Read("<CompSteel><SSLIST ID=\"x\"></SSLIST></CompSteel>"));
+    const std::string element = R"(<CompSteel CA="F" ID="1" NM="" CD="" SD="" SL="" SPN="" SF="" SFD="" SLE="0" SP="0" )"
+                            R"(SW="0" SR="0" SJT="" SJ="" CompCategory="" CompSubClass="" SteelType="">)";
+    EXPECT_TRUE(holder.Read(element + "<SSLIST ID=\"2\"></SSLIST></CompSteel>"));
+    EXPECT_FALSE(holder.Read(element + "<SSLIST><SShape ID=\"1\"></SShape></SSLIST></CompSteel>"));
+    EXPECT_FALSE(holder.Read(element + "<SSLIST ID=\"x\"></SSLIST></CompSteel>"));
 }
 
 TEST(CompSteelSectionShapeList, TakesOnlyDrawnShapesItOwns)

@@ -1,10 +1,13 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 
+#include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using F = TNodeField;
 
@@ -44,4 +47,36 @@ TEST(NodeSettingList, AMissingFileKeepsTheRowsAndABrokenOneRaises)
     EXPECT_EQ(list->LoadFromFile(folder.Path() / "missing.xml"), -1);
     EXPECT_EQ(list->GetCount(), 1);
     EXPECT_THROW(list->LoadFromFile(folder.Write("bad.xml", "<NodeSettingList><NodeSetting")), kvld::EReadError);
+}
+
+namespace {
+
+// An owner that hears the settings changes of its rows.
+class TChangeOwner : public TCaBaseItem, public kvld::ISettingsChange {
+public:
+    void ReportSettingChanged(std::uint8_t Kind) override { FKinds.push_back(Kind); }
+    std::vector<std::uint8_t> FKinds;
+};
+
+} // namespace
+
+TEST(NodeSettingList, OnlyChangedPicturesAndFormulasAndCopiesReportKind3)
+{
+    TChangeOwner owner;
+    auto row = kvld::MakeObject<TCaNodeSettingParam>();
+    row->SetOwner(&owner);
+    row->Set<F::NodeFormula>("La");
+    row->Set<F::NodeFormula>("La");
+    row->Set<F::DispName>("x");
+    row->Set<F::NodePicture>("p");
+    EXPECT_EQ(owner.FKinds, (std::vector<std::uint8_t>{3, 3}));
+
+    auto source = kvld::MakeObject<TCaNodeSettingParam>();
+    source->Set<F::Node>("洞口");
+    source->SetCode("code");
+    row->Assign(source.get());
+    EXPECT_EQ(row->Get<F::Node>(), "洞口");
+    EXPECT_EQ(row->Get<F::NodeFormula>(), "");
+    EXPECT_NE(row->GetCode(), "code");
+    EXPECT_EQ(owner.FKinds.size(), 3u);
 }

@@ -66,3 +66,40 @@ TEST(CoverTableFile, MissingRowAttributesTakeDefaultsAndTheExtraCoverIsRequired)
 }
 
 } // namespace
+
+TEST(CoverTable, CoverByKindWithTheExtraCoverAtLowGrades)
+{
+    auto table = kvld::MakeObject<TCaProtectiveThickList>();
+    auto row = kvld::MakeObject<TCaProtectiveThickItem>();
+    row->SetGirderThick("25");
+    row->SetWallThick("15");
+    row->SetPillarThick("35");
+    table->Add(row.release());
+    table->SetConcreteLevel("C25");
+    table->SetExtendLength("5");
+    struct Case {
+        std::string_view FCategory, FSubClass, FGrade, FCover;
+    };
+    const Case cases[] = {
+        {"梁", "框架梁", "C20", "30"}, {"梁", "框架梁", "C30", "25"}, {"梁", "框架梁", "C25", "30"},
+        {"梁", "连梁", "C30", "15"},   {"墙", "暗柱", "C30", "35"},   {"墙", "砼墙", "C30", "15"},
+        {"板", "", "C30", "30"},       {"基础工程", "", "", "30"},    {"门窗洞口", "", "C20", "0"},
+        {"梁", "框架梁", "CX", "25"},  {"梁", "框架梁", "25", "25"},
+    };
+    for (const Case& c : cases) {
+        std::string cover;
+        table->GetCover(c.FCategory, c.FSubClass, cover, c.FGrade);
+        EXPECT_EQ(cover, c.FCover) << c.FCategory << c.FSubClass << c.FGrade;
+    }
+    // Another category in force finds no row; a cover that is no number fails
+    // only where the extra cover applies.
+    table->SetEntironmentType("二a");
+    std::string cover;
+    table->GetCover("梁", "框架梁", cover, "C20");
+    EXPECT_EQ(cover, "0");
+    table->SetEntironmentType("一");
+    table->FindRow("一")->SetBoardThick("厚");
+    EXPECT_THROW(table->GetCover("板", "", cover, "C20"), kvld::EConvertError);
+    table->GetCover("板", "", cover, "C30");
+    EXPECT_EQ(cover, "厚");
+}

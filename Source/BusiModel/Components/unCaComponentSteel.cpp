@@ -1,0 +1,27 @@
+#include "BusiModel/Components/unCaComponent.h"
+
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+
+#include <memory>
+
+ICaComponentSteel* TCaComponent::GetCaSteel()
+{
+    if (!FCaSteel) {
+        // The steel is recalculated, never undone: it lives off the pages.
+        std::unique_ptr<TObject> made;
+        {
+            kvld::TUndoSuspendScope suspended;
+            made.reset(TCaBaseItemFactory::GetInstance().CreateItem(kComponentSteelClass));
+        }
+        auto* item = dynamic_cast<TCaBaseItem*>(made.get());
+        auto* steel = dynamic_cast<ICaComponentSteel*>(made.get());
+        if (!item || !steel)
+            return nullptr;
+        made.release();
+        FCaSteel.reset(std::unique_ptr<TCaBaseItem>(item));
+        item->SetOwner(this);
+        steel->SetSteelKind(GetCompCategory(), GetCompSubClass());
+    }
+    return dynamic_cast<ICaComponentSteel*>(FCaSteel.get());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The steel rules' part of the application context: the rule mediator, the
+// program's formula and picture-number rule lists, the condition builders and
+// the project's answer to the mediator's settings questions.
+#include <memory>
+
+class ICaSteelRuleSettings;
+class TCaCondFactory;
+class TCaRuleMediator;
+class TCaSteelFormulaRuleList;
+class TCaSteelPicNoRuleList;
+
+namespace kvld {
+
+struct TSteelRulesState {
+    TSteelRulesState();
+    ~TSteelRulesState();
+
+    // Not owned; none until start-up installs it.
+    const ICaSteelRuleSettings* FSettings = nullptr;
+    // Made on first use.
+    std::unique_ptr<TCaRuleMediator> FMediator;
+    std::unique_ptr<TCaSteelFormulaRuleList> FFormulaRules;
+    std::unique_ptr<TCaSteelPicNoRuleList> FPicNoRules;
+    std::unique_ptr<TCaCondFactory> FCondFactory;
+};
+
+// The part of the current context (added by StartModel).
+TSteelRulesState& SteelRulesState();
+
+} // namespace kvld
