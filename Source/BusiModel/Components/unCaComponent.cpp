@@ -201,16 +201,22 @@ void TCaComponent::SetCompSpec(std::string_view Value)
 
 void TCaComponent::SetCompCategory(std::string_view Value)
 {
+    const std::string category = GetCompCategory();
+    const std::string subClass = GetCompSubClass();
     if (TCaBaseComponent* templ = TemplateOf(*this))
         templ->SetCompCategory(Value);
     FOwnCompCategory = Value;
+    FollowKindChange(category, subClass);
 }
 
 void TCaComponent::SetCompSubClass(std::string_view Value)
 {
+    const std::string category = GetCompCategory();
+    const std::string subClass = GetCompSubClass();
     if (TCaBaseComponent* templ = TemplateOf(*this))
         templ->SetCompSubClass(Value);
     FOwnCompSubClass = Value;
+    FollowKindChange(category, subClass);
 }
 
 TObject* TCaComponent::GetBluePrintComponentObj()
@@ -649,6 +655,7 @@ void TCaComponent::AssignCommon(TCaComponent& Source, bool WithParams)
     AssignDefinitionFields(Source);
     if (WithParams)
         AssignParams(Source);
+    AssignSteel(Source);
     FPIDList = Source.FPIDList;
     FCompSummaryIDPath = Source.FCompSummaryIDPath.view();
     SetCompDirect(Source.GetCompDirect());
@@ -692,6 +699,7 @@ void TCaComponent::AssignForCopy(TObject* Source)
     FNoteText = source->FNoteText.view();
     FIsPrjBondVal = source->FIsPrjBondVal;
     AssignParams(*source);
+    AssignSteel(*source);
     SetTemplateGUID(source->GetTemplateGUID());
     FIsMainEquipment = source->FIsMainEquipment;
     FIsMultiPolygonSub = source->FIsMultiPolygonSub;
@@ -754,6 +762,7 @@ void TCaComponent::AssignDefinitionData(TObject* Source)
     AssignDefinitionFields(*source);
     if (FParamAccess && source->FParams)
         FParamAccess->MergeParamListFrom(source->FParams);
+    AssignSteel(*source);
     AssignFlags(*source);
     RemoveChildren(false);
     for (int i = 0; i < source->GetChildCount(); ++i)
@@ -776,6 +785,7 @@ void TCaComponent::AssignKeepName(TObject* Source)
     AssignParams(*source);
     if (FParamAccess)
         FParamAccess->SetParamExprOfCode("构件名称", name);
+    AssignSteel(*source);
     SetCompDirect(source->GetCompDirect());
     FIsMainEquipment = source->FIsMainEquipment;
     FIsMultiPolygonSub = source->FIsMultiPolygonSub;

@@ -912,8 +912,15 @@ public:
     // Its steel container (CaSteel), made on first use for its kind by the
     // class the steel layer registers; nullptr while none is registered.
     ICaComponentSteel* GetCaSteel();
+    // The steel takes the component's category and sub-class and makes its
+    // data anew.
+    void ResetSteelKind();
 
 private:
+    // The steel of Source copied into its own; nothing while neither has made one.
+    void AssignSteel(TCaComponent& Source);
+    // After a kind change: a steel already made follows the new kind.
+    void FollowKindChange(const std::string& OldCategory, const std::string& OldSubClass);
     // Last of the fields: freed first, while the component is still whole.
     kvld::THeapChild<TCaBaseItem> FCaSteel;
 };

@@ -1,5 +1,5 @@
 // The project component's element in the project file: its attributes in the
-// fixed order, its parameters and its nested sub-components.
+// fixed order, its parameters, its nested sub-components and its steel.
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -123,6 +123,8 @@ int TCaComponent::SaveToStream(kvld::TStream* Stream)
     WriteChild(Stream, FParams, {});
     for (int i = 0; i < GetChildCount(); ++i)
         WriteChild(Stream, GetChild(i), "SUBCOMP");
+    if (ICaComponentSteel* steel = GetCaSteel())
+        WriteChild(Stream, steel->GetSteelItem(), "Steel");
     WriteText(Stream, "</" + name + ">");
     return 0;
 }
@@ -222,6 +224,13 @@ int TCaComponent::StartElement(std::string_view Name, const TCaSAXAttributes& At
         TCaComponent* read = sub.release();
         AddChild(read);
         Child = read;
+    } else if (kvld::SameText(Name, "Steel")) {
+        ICaComponentSteel* steel = GetCaSteel();
+        if (!steel)
+            return saxContinue;
+        TCaPersistentBaseItem* read = steel->GetSteelItem();
+        Child = read;
+        return read->StartElement({}, Attributes, none);
     }
     // A legacy "Item" names a sub-component file whose content was never read:
     // it is passed over rather than appended empty.

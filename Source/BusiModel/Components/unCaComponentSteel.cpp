@@ -25,3 +25,29 @@ ICaComponentSteel* TCaComponent::GetCaSteel()
     }
     return dynamic_cast<ICaComponentSteel*>(FCaSteel.get());
 }
+
+void TCaComponent::ResetSteelKind()
+{
+    if (!FCaSteel) {
+        GetCaSteel(); // made for the current kind
+        return;
+    }
+    if (auto* steel = dynamic_cast<ICaComponentSteel*>(FCaSteel.get()))
+        steel->SetSteelKind(GetCompCategory(), GetCompSubClass());
+}
+
+void TCaComponent::AssignSteel(TCaComponent& Source)
+{
+    if (!Source.FCaSteel && !FCaSteel)
+        return;
+    ICaComponentSteel* theirs = Source.GetCaSteel();
+    ICaComponentSteel* mine = GetCaSteel();
+    if (theirs && mine)
+        mine->GetSteelItem()->Assign(theirs->GetSteelItem());
+}
+
+void TCaComponent::FollowKindChange(const std::string& OldCategory, const std::string& OldSubClass)
+{
+    if (FCaSteel && (GetCompCategory() != OldCategory || GetCompSubClass() != OldSubClass))
+        ResetSteelKind();
+}

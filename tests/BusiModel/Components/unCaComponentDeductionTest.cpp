@@ -5,6 +5,7 @@
 #include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
@@ -179,9 +180,20 @@ TEST_F(ComponentDeduction, ABeamOnThreePillarsGetsOneSpanSubComponentPerSpan)
     for (const double x : {0.0, 3000.0, 6000.0})
         beam->AddIntersectShape(Place("柱", "砼柱", x - 200, -200, x + 200, 200, "3000", "0"));
 
-    // Its ends as the fill-up pass leaves them.
-    beam->GetFillUpPointList()->AddXY(nullptr, 0, 0);
-    beam->GetFillUpPointList()->AddXY(nullptr, 6000, 0);
+    // The drawn points become fill-up points once the graphic is a line area;
+    // the fill-up pass leaves ends that sit on pillars where they are.
+    auto* sheetComponent = dynamic_cast<TCaBluePrintComponent*>(beam->GetPrjComponent());
+    ASSERT_NE(sheetComponent, nullptr);
+    sheetComponent->GetSectionShapeList()->Items(0)->SyncFillUpPoints();
+    sheetComponent->CalcFillUpPoints();
+    TCaPointList& ends = *beam->GetFillUpPointList();
+    ASSERT_EQ(ends.GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* end = dynamic_cast<TCaFillUpPoint*>(ends.GetPoint(i));
+        ASSERT_NE(end, nullptr) << i;
+        EXPECT_DOUBLE_EQ(end->GetX(), 6000.0 * i);
+        EXPECT_FALSE(end->GetHFU()) << i << ": not moved";
+    }
     // Beams are the girder break's from start-up on.
     ASSERT_EQ(GetDeductionCalcFactory().FindClass("框架梁"), &TCaGirderBreakDeductionCalc::StaticClassInfo());
     ASSERT_EQ(TCaDeduction::Calculate(beam), 0);
