@@ -1,7 +1,7 @@
 #pragma once
 // Bar notations read into groups: "4C20" is four bars of grade letters "C" and
 // diameter 20; groups join with "+" (2C25+2C22), go row by row (2C22/2C20) or
-// take a row specification (6C25 2/4), and a number in parentheses (2C25(-2))
+// take a row split (6C25 2/4), and a number in parentheses (2C25(-2))
 // counts the bars that are not anchored. A list parses a whole notation into
 // one entry per group, or expands it into one entry per bar with its row and
 // its leading and anchored flags. Run-time objects only: never saved.
@@ -90,5 +90,5 @@ private:
 };
 
 // The anchor values of the rows of the notation being parsed ("0=-2"): cleared
-// by every list parse and filled by its row specifications.
+// by every list parse and filled by its row splits.
 std::vector<std::string>& RowAnchorList();
