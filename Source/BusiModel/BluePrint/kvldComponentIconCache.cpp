@@ -1,4 +1,5 @@
 #include "BusiModel/BluePrint/kvldComponentIconCache.h"
+#include "Platform/Core/kvldContextCore.h"
 
 #include <system_error>
 
@@ -20,8 +21,7 @@ fs::file_time_type WriteTimeOf(const fs::path& Path)
 
 TComponentIconCache& TComponentIconCache::Instance()
 {
-    thread_local TComponentIconCache cache;
-    return cache;
+    return ContextCore().Part<TComponentIconCache>();
 }
 
 bool TComponentIconCache::IsCurrent(const TEntry& Entry)

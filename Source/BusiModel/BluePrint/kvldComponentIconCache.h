@@ -17,7 +17,8 @@ namespace kvld {
 
 class TComponentIconCache {
 public:
-    // The cache of the drawing thread.
+    // The program's cache, kept in the application context (the sheets draw on
+    // the GUI thread only).
     static TComponentIconCache& Instance();
 
     // The icon named Name among the pictures kept in LoadSavePath; nullptr when

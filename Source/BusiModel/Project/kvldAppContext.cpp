@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/AxisNet/unCaShapePosition.h"
+#include "BusiModel/BluePrint/kvldComponentIconCache.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
@@ -56,6 +57,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TAxisNetState>();
     Context.AddPart<TCaPositionFactory>();
     Context.AddPart<TRenderState>();
+    Context.AddPart<TComponentIconCache>();
     StartGlobalCompPropOptionList(Context);
     StartProgramTables();
 }
