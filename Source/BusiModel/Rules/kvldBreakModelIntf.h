@@ -2,9 +2,10 @@
 // What the break calculators ask of the model beyond the deduction views: the
 // section, host and line of a placed shape, the set kind, specialty and span
 // shapes of a sheet component, and the polygon sub-components of a per-floor
-// instance. The plan shapes and components implement these, as their classes
-// lie above the rules; whatever does not offer one is passed over.
-#include "BusiModel/Geometry/unCaGeometerTypes.h"
+// instance. The components implement these, as their classes lie above the
+// rules; the shape's view is declared with the plan shapes, which answer it.
+// Whatever does not offer one is passed over.
+#include "BusiModel/Shapes/kvldBreakShapeIntf.h"
 
 #include <string>
 #include <string_view>
@@ -37,33 +38,6 @@ protected:
 };
 
 namespace kvld {
-
-// A placed shape as the break and dig rules compare it.
-class IBreakShape {
-public:
-    // The shape a parasitic shape (a coping) sits on; nullptr when none.
-    virtual TObject* GetHostShape() = 0;
-    virtual bool IsParasitic() = 0;
-    // 1 for line-like shapes.
-    virtual int GetGeometryKind() = 0;
-    // The first and the last point of the point list; false with fewer than two.
-    virtual bool GetFirstLastPoints(GPointF& First, GPointF& Last) = 0;
-    // The centre-line length its graphic reports (mm).
-    virtual double GetCentreLineLength() = 0;
-    virtual bool HasParameterizeShape() = 0;
-    // A section parameter of the parameterized shape ("断面面积"); 0 when absent.
-    virtual double GetSectionParamValue(std::string_view Name) = 0;
-    // The text of a dig-shape parameter of the parameterized shape ("墙体厚度").
-    virtual std::string GetDigShapeParamText(std::string_view Name) = 0;
-    // The area its graphic reports (mm²), times its slope multiplier when that
-    // is positive.
-    virtual double GetArea() = 0;
-    // The class name of its graphic ("TCaShapeLineArea" ...).
-    virtual std::string GetGraphicClassName() = 0;
-
-protected:
-    ~IBreakShape() = default;
-};
 
 // A sheet component as the break calculators read and shape it.
 class IBreakPrjComponent {

@@ -1,9 +1,11 @@
 #pragma once
 // What the calculation mediators and the overlap checkers ask of the model: a
 // component's parameters, a sheet component's floor instances, and a placed
-// shape's outline, floor sheets and polygons. The components and plan shapes
-// implement these, as their classes lie above the rules; whatever does not
-// offer one is skipped.
+// shape's outline, floor sheets and polygons. The components implement these,
+// as their classes lie above the rules; the shape's view is declared with the
+// plan shapes, which answer it. Whatever does not offer one is skipped.
+#include "BusiModel/Shapes/kvldMediatorShapeIntf.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,29 +57,6 @@ public:
 
 protected:
     ~IMediatorSheetComponent() = default;
-};
-
-// A placed shape.
-class IMediatorShape {
-public:
-    // Category "墙", sub-class "砼墙", "填充墙" or "砖墙", and a line-area graphic.
-    virtual bool IsWallLineArea() = 0;
-    // The drawn centre-line length (mm).
-    virtual double GetCentreLineLength() = 0;
-    // The sheet component (offering IMediatorSheetComponent and, for the
-    // checkers, IDeductionPrjComponent); nullptr when none.
-    virtual TObject* GetPrjComponent() = 0;
-    // The drawn outline's vertices (mm).
-    virtual int GetVertexCount() = 0;
-    virtual void GetVertex(int Index, double& X, double& Y) = 0;
-    // The sheets sharing the floor of the shape's sheet (the sheet itself
-    // among them); empty when the shape lies on no sheet.
-    virtual std::vector<TObject*> GetSameFloorBluePrints() = 0;
-    // The default multi-polygon list; nullptr when none.
-    virtual TCaMultiPolygonList* GetDefaultMPList() = 0;
-
-protected:
-    ~IMediatorShape() = default;
 };
 
 } // namespace kvld

@@ -12,8 +12,10 @@
 #include "BusiModel/Geometry/kvldElevationShapeIntf.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaTransforms.h"
+#include "BusiModel/Shapes/kvldBreakShapeIntf.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Shapes/kvldHeightShapeIntf.h"
+#include "BusiModel/Shapes/kvldMediatorShapeIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -37,6 +39,8 @@ class TCaSlopeBoardData;
 
 class TCaDigitizerShape : public TCaDrawingShape,
                           public ICaDigitizerShape,
+                          public kvld::IBreakShape,
+                          public kvld::IMediatorShape,
                           public ICaCompSortOrder,
                           public kvld::IGirderShape,
                           public kvld::IDeductionShape,
@@ -306,6 +310,24 @@ public:
     // section's extend areas of three points or more become the shape's.
     void RebuildEndPillarAreas();
 
+    // ---- kvld::IBreakShape, kvld::IMediatorShape (unCaDigitizerShapeBreak.cpp) ----
+    // GetHostShape, IsParasitic, GetGeometryKind, GetArea, GetPrjComponent and
+    // IsLineAreaWall answer them as elsewhere here.
+    bool GetFirstLastPoints(GPointF& First, GPointF& Last) override;
+    // The length its graphic reports: the centre line of a line-area.
+    double GetCentreLineLength() override;
+    // Of the sheet component's parameterized shape.
+    bool HasParameterizeShape() override;
+    double GetSectionParamValue(std::string_view Name) override;
+    std::string GetDigShapeParamText(std::string_view Name) override;
+    std::string GetGraphicClassName() override;
+    bool IsWallLineArea() override { return IsLineAreaWall(); }
+    int GetVertexCount() override;
+    void GetVertex(int Index, double& X, double& Y) override;
+    // Its own sheet; the other sheets of that floor are the sheet's to tell.
+    std::vector<TObject*> GetSameFloorBluePrints() override;
+    TCaMultiPolygonList* GetDefaultMPList() override { return GetMultiPolygonList(); }
+
     // ---- Spans and supports of a beam (unCaDigitizerShapeSupports.cpp) ----
     // Of the floor entry of that number: the span's end support exists and at
     // most one span uses it; the components of its start and end supports;
@@ -349,8 +371,8 @@ public:
     // The default polygons of the floor polygon list; nullptr without one.
     TCaMultiPolygonList* GetMultiPolygonList();
     // The shape that hosts this one: the host of its first parasitic vertex.
-    TCaDigitizerShape* GetHostShape();
-    bool IsParasitic() { return GetHostShape() != nullptr; }
+    TCaDigitizerShape* GetHostShape() override;
+    bool IsParasitic() override { return GetHostShape() != nullptr; }
     // The parasitic points of other shapes that sit on this one and resolve.
     std::vector<TCaBaseParasiticPoint*> GetParasiticPoints();
     // A vertex of this host moved: the points hanging on it follow, and each
@@ -372,7 +394,7 @@ public:
     // vertex); a shape left without vertices leaves its sheet.
     void DeleteParasiticPoint(TCaBaseParasiticPoint* Point);
     // 0 point-like, 1 line-area or steel-line graphic, 2 any other shape.
-    int GetGeometryKind();
+    int GetGeometryKind() override;
     // For a "现浇板" or "筏板": removes the slab steel among the intersecting
     // shapes on a shared floor that overlaps the slab.
     void RemoveSlabSteelOnRemove();

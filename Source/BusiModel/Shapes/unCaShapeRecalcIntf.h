@@ -22,6 +22,10 @@ public:
     // The first of its plan shapes that has been added to a drawing; nullptr.
     virtual TObject* GetAddedDigitizerShape() = 0;
     virtual bool HasParameterizeShape() = 0;
+    // A result parameter of the parameterized shape ("断面面积"); 0 without.
+    virtual double GetSectionParamValue(std::string_view /*Name*/) { return 0; }
+    // The text of a dig-shape parameter ("墙体厚度"); empty without.
+    virtual std::string GetDigShapeParamText(std::string_view /*Name*/) { return {}; }
     // The geometry re-derived after a change: the parameterized shape
     // evaluated, the span shapes not yet calculated calculated once, the
     // parameters of every floor instance evaluated again.
