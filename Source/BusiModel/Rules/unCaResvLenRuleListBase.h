@@ -56,6 +56,11 @@ public:
     // From a list of the same class: clears and takes copies of its rules;
     // neither Ver nor the cached answers change.
     void CopyRulesFrom(const TCaResvLenRuleListBase& Source);
+    // The rule dialogs' restoring (unCaResvLenRuleListRestore.cpp): after the
+    // user agrees, the rules of the backup file made with the project's rule
+    // file replace these; false when the backup is gone (told), the user
+    // declines or the backup cannot be read. A malformed backup raises.
+    bool RestoreDefaultRules();
     void AssignFrom(const TCaResvLenRuleListBase* Source)
     {
         if (Source)

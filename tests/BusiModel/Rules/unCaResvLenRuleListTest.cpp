@@ -227,3 +227,40 @@ TEST(ResvLenRuleList, TheShippedRulesGiveTheCachedAnswers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResvLenRuleList, RestoringTheDefaultsTakesTheBackupsRulesOnceTheUserAgrees)
+{
+    TRuleFileScene scene;
+    scene.OpenProject();
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    TCaResvLenRuleList quota;
+    AddAnswer(quota, "改过", "构件大类", "墙", "是");
+
+    // No backup: told, nothing changes.
+    EXPECT_FALSE(quota.RestoreDefaultRules());
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, "新建工程时的系统默认规则文件已被删除");
+
+    WriteRuleFile<TCaResvLenRuleList>(quota.GetBakFile(), "默认");
+    // Declined: asked, nothing changes.
+    notifier.FAnswer = false;
+    EXPECT_FALSE(quota.RestoreDefaultRules());
+    ASSERT_EQ(notifier.FMessages.size(), 2u);
+    EXPECT_EQ(notifier.FMessages[1].FKind, kvld::TMessageKind::Confirmation);
+    EXPECT_EQ(notifier.FMessages[1].FText, "是否恢复新建工程时的系统默认规则?");
+    EXPECT_NE(quota.FindRule("改过"), nullptr);
+
+    // Agreed: the backup's rules replace the edited ones; the current file stays.
+    notifier.FAnswer = true;
+    const fs::path current = quota.GetCurrentFile();
+    EXPECT_TRUE(quota.RestoreDefaultRules());
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(quota.Count(), 1);
+    EXPECT_EQ(quota.GetRule(0)->GetCode(), "默认");
+    EXPECT_EQ(quota.GetCurrentFile(), current);
+}
+
+} // namespace
