@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 
+#include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,31 +11,10 @@
 #include <optional>
 
 namespace fs = std::filesystem;
+using kvld::test::TEnvVar;
 using kvld::test::TTempFolder;
 
 namespace {
-
-// Sets an environment variable for the test's lifetime.
-class TEnvVar {
-public:
-    TEnvVar(const char* Name, const std::string& Value) : FName(Name)
-    {
-        if (const char* old = std::getenv(Name))
-            FOld = old;
-        ::setenv(Name, Value.c_str(), 1);
-    }
-    ~TEnvVar()
-    {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 std::string Read(const fs::path& Path)
 {

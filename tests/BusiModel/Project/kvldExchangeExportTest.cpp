@@ -6,6 +6,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldStream.h"
+#include "support/EnvVar.h"
 #include "support/ExchangeScene.h"
 #include "support/FileFaultRun.h"
 
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -53,6 +55,11 @@ protected:
         TExchangeScene::SetUp();
         FOut = FFolder->Path() / "out";
         fs::create_directories(FOut);
+        // The export writes through a temporary file named after the chosen
+        // one in the temporary folder; tests running side by side choose the
+        // same names, so each gets a temporary folder of its own.
+        fs::create_directories(FFolder->Path() / "tmp");
+        FTempDir.emplace("TMPDIR", (FFolder->Path() / "tmp").string());
         // Start-up made the option from the shipped tables, without items.
         GetGlobalOptionList()->DeleteOption("定额专业编号");
         TOption* numbers = GetGlobalOptionList()->AddOption("定额专业编号");
@@ -62,6 +69,7 @@ protected:
     {
         GetGlobalOptionList()->DeleteOption("定额专业编号");
         fs::remove_all(FOut);
+        FTempDir.reset();
         TExchangeScene::TearDown();
     }
 
@@ -109,6 +117,7 @@ protected:
     }
 
     fs::path FOut;
+    std::optional<kvld::test::TEnvVar> FTempDir;
     kvld::TExchangeDialog FDialog;
 };
 
