@@ -14,6 +14,8 @@
 
 class TCaBaseSteelList : public TCaBaseItemNotify,
                          public ICaCalculate,
+                         public ICaScript,
+                         public ICaStorageItem,
                          public kvld::THookedEntryList<TCaBaseSteel> {
     KVLD_CLASS(TCaBaseSteelList, TCaBaseItemNotify)
 
@@ -58,6 +60,32 @@ public:
     virtual void LoadOtherSteels(TObject* List) = 0;
 
     int EndElement(std::string_view Name, int& Action) override;
+
+    // ---- Formula scope and own file (unCaBaseSteelListStorage.cpp) ----
+    TObject* GetSelfObject() override { return this; }
+    // GetVarValue above, without a unit; GetRuleText is GetVarValueText.
+    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetRuleText(std::string_view Name, std::string& Text) override;
+    // Scopes are the owner's.
+    ICaScript* GetNamespaceObject(std::string_view Name) override;
+    // The list's own element serves as its file's element too.
+    std::string GetElementName() override { return TCaBaseItemNotify::GetElementName(); }
+    static std::string GetStorageName() { return "BaseSteelList"; }
+    // Always modified: every save writes the list.
+    bool GetModified() override { return true; }
+    void SetModified(bool) override {}
+    std::string GetFileName() override { return GetStorageName() + ".xml"; }
+    // 0, or -1 with the old file left as it was when the list could not be
+    // written; a failing write may also raise, the old file again intact.
+    int SaveToFile(const std::filesystem::path& FileName);
+    // Frees the items, then reads the file: 0, or -1 for a missing file.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+    void BackupFile(const std::filesystem::path& FileName);
+    // Every ".xml" file of Folder that has a ".bak" copy gets its content back.
+    void RestoreBackups(const std::filesystem::path& Folder);
+    int SaveToFolder(const std::filesystem::path& Folder) override;
+    void BackupFiles(const std::filesystem::path& Folder) override;
+    void RestoreBackupFiles(const std::filesystem::path& Folder) override { RestoreBackups(Folder); }
 
 protected:
     TCaBaseSteelList() = default;
