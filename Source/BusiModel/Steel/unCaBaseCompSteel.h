@@ -172,6 +172,22 @@ public:
     // The lap of the joint kind: 10 d for "单面焊", 5 d for "双面焊"; the
     // anchorage-based lap of other kinds needs the project's tables (0 here).
     virtual double GetJointLapLength(std::string_view Diameter);
+
+    // ---- Calculation settings ----
+    // The project's steel calculation setting of the code, asked through the
+    // rule mediator; empty when there is none.
+    virtual std::string GetCalcSetting(std::string_view Code);
+    // How the lap of the length formulas (lle) is found: the setting
+    // "墙身钢筋搭接长度" in the base.
+    virtual std::string GetLapMethodSetting() { return GetCalcSetting("墙身钢筋搭接长度"); }
+    // How the lap of the joint kind is found.
+    virtual std::string GetLapMethod() { return "按搭接错开百分率计算"; }
+    // The lap factor of the joint stagger percentage the project's settings
+    // give the owning component's kind: 1.2 for "≤25%", 1.4 for "50%", 1.6 for
+    // "100%", 0 for any other value, no setting or no owning component.
+    // ForJointLap reads the rows as the joint lap does (a construction pillar
+    // of any calculation type, openings with the walls).
+    double GetStaggerFactor(bool ForJointLap);
     // The bend formula of the project's settings for this bar; empty when no
     // setting gives one.
     virtual std::string GetBendLengthText() { return {}; }
