@@ -497,6 +497,11 @@ public:
     void IncludePendingChangeKind(std::uint8_t Kind) override { IncludeChangeKind(Kind); }
     void ExcludePendingChangeKind(std::uint8_t Kind) override { ExcludeChangeKind(Kind); }
     bool HasParameterizeShape() override { return GetParameterizeShape() != nullptr; }
+    // The shape's result of that code after calculating it; 0 without
+    // (unCaBluePrintComponentParamShape.cpp).
+    double GetSectionParamValue(std::string_view Name) override;
+    // The calculated text of its dig-shape parameter of that code; empty without.
+    std::string GetDigShapeParamText(std::string_view Name) override;
     void RecalcForRebuild() override;
     // The drawn shape of its first section rebuilt from the section, with
     // Flag its change announced; the hosted "构造柱" pillars on it too.

@@ -8,10 +8,12 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 
 namespace {
 
@@ -52,6 +54,28 @@ void TakeSizeAndPiles(TCaComponent& Instance)
 }
 
 } // namespace
+
+double TCaBluePrintComponent::GetSectionParamValue(std::string_view Name)
+{
+    TCaListParameterizeShape* shape = ListShapeOf(*this);
+    if (!shape || !shape->GetShapeResultList()->FindParamByCode(Name))
+        return 0;
+    shape->Calculate();
+    double value = 0;
+    std::string units;
+    return shape->GetVariableValue(Name, value, units) == 1 ? value : 0;
+}
+
+std::string TCaBluePrintComponent::GetDigShapeParamText(std::string_view Name)
+{
+    TCaListParameterizeShape* shape = ListShapeOf(*this);
+    TCaCompDigShapeParam* param = shape ? shape->GetDigShapeParamList()->FindParamByCode(Name) : nullptr;
+    if (!param)
+        return {};
+    if (!param->GetIsCalculated())
+        param->Calculate();
+    return param->GetParamResult();
+}
 
 int TCaBluePrintComponent::SetSectionWidth(double Width)
 {

@@ -456,24 +456,6 @@ bool TCaComponent::GetTopBottomElevation(double& Top, double& Bottom, bool& Stal
     return Top > Bottom;
 }
 
-bool TCaComponent::GetFoundationTopElevation(double& Value)
-{
-    if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
-        return top->GetFoundationTopElevation(Value);
-    const TCaBaseFloor* floor = GetFloor();
-    if (!floor)
-        return false;
-    Value = floor->GetBotElevation();
-    return true;
-}
-
-bool TCaComponent::GetFoundationBeamTopElevation(double& Value)
-{
-    if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
-        return top->GetFoundationBeamTopElevation(Value);
-    return GetFoundationTopElevation(Value);
-}
-
 double TCaComponent::GetCushionThickness()
 {
     const TParamState param = ParamStateOf("垫层厚度");

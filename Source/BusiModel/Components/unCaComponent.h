@@ -18,6 +18,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldElevationModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
@@ -53,7 +54,8 @@ class TCaComponent : public TCaBasePrjComp,
                      public ICaSectionShapeComponent,
                      public kvld::IDeductionComponent,
                      public ICaComponentDeductionCalc,
-                     public kvld::IGirderComponent {
+                     public kvld::IGirderComponent,
+                     public kvld::IElevationComponent {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -172,11 +174,17 @@ public:
     // "顶标高" and "底标高" in mm (0 without them); Stale when a kept value was
     // out of date; true when the top lies above the bottom.
     virtual bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale);
-    // A sub-component asks its top component; a top component answers its
-    // floor's bottom elevation (true) while no foundation is found under it,
-    // false without a floor.
+    // A sub-component asks its top component; a top component searches the
+    // first building floor's sheets for the foundation (beam) its plan shape
+    // rests on (unCaComponentElevation.cpp): its "顶标高", false while that is
+    // not calculated or without a plan shape, the floor's bottom elevation
+    // when none is found.
     bool GetFoundationTopElevation(double& Value);
     bool GetFoundationBeamTopElevation(double& Value);
+    // kvld::IElevationComponent (unCaComponentElevation.cpp).
+    TObject* GetOwnDigitizerShape() override;
+    double GetFloorBottomElevation() override { return GetFloorBotElevation(); }
+    bool IsParamCalculated(std::string_view Name) override;
     // Parameter "垫层厚度"; 0 without it.
     double GetCushionThickness();
     // The whole metres of formwork support above the over-height start,

@@ -8,11 +8,16 @@
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Rules/unCaDeduction.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "FloorPolygonTestSupport.h"
@@ -161,6 +166,37 @@ TEST_F(ComponentDeduction, SheetAndSheetComponentAnswerTheirKindFlagsAndStorey)
     EXPECT_FALSE(sheet.GetSecondStoreyNo().empty());
     TCaBluePrint loose;
     EXPECT_EQ(static_cast<kvld::IDeductionSheet&>(loose).GetSecondStoreyNo(), "") << "off a project";
+}
+
+// The break conditions compare section sizes: a pillar's by its section area,
+// a wall's by the thickness its dig-shape parameters give.
+TEST_F(ComponentDeduction, BreakConditionsSeeTheSectionSizeOfRealComponents)
+{
+    const auto giveShape = [](TCaDigitizerShape* Shape, const char* ClassName, auto&& Setup) {
+        auto shape = kvld::CreateParameterizeShape(ClassName);
+        auto* list = dynamic_cast<TCaListParameterizeShape*>(shape.get());
+        ASSERT_NE(list, nullptr);
+        list->InitNewShape();
+        Setup(*list);
+        dynamic_cast<TCaBluePrintComponent*>(Shape->GetPrjComponent())->SetParameterizeShape(std::move(shape));
+    };
+    TCaDigitizerShape* pillar = Place("柱", "砼柱", 0, 0, 400, 500, "3000", "0");
+    giveShape(pillar, "TCaRectangleParameterizeShape", [](TCaListParameterizeShape& Shape) {
+        Shape.GetShapeParamList()->SetParamExprByCode("a", "400");
+        Shape.GetShapeParamList()->SetParamExprByCode("b", "500");
+    });
+    TCaDigitizerShape* wall = Place("墙", "砼墙", 400, 0, 6000, 200, "3000", "0");
+    giveShape(wall, "TCaWallCompParameterizeShape", [](TCaListParameterizeShape& Shape) {
+        Shape.GetDigShapeParamList()->SetParamExprByCode("墙体厚度", "200");
+    });
+    TCaDigitizerShape* bare = Place("梁", "框架梁", 0, 600, 6000, 900, "3000", "2400");
+
+    EXPECT_DOUBLE_EQ(TCaBreakDeductionCalc::GetSectionSize(pillar), 400.0 * 500);
+    EXPECT_DOUBLE_EQ(TCaBreakDeductionCalc::GetSectionSize(wall), 200);
+    EXPECT_EQ(TCaBreakDeductionCalc::GetSectionSize(bare), 0) << "no section shape";
+    auto* pillarComponent = dynamic_cast<TCaBluePrintComponent*>(pillar->GetPrjComponent());
+    EXPECT_EQ(pillarComponent->GetDigShapeParamText("墙体厚度"), "") << "the rectangle has no such parameter";
+    EXPECT_EQ(pillarComponent->GetSectionParamValue("体积"), 0);
 }
 
 TEST_F(ComponentDeduction, ABeamOnThreePillarsGetsOneSpanSubComponentPerSpan)

@@ -186,9 +186,9 @@ TEST(Component, FloorTextsAndNumbers)
     EXPECT_EQ(component->GetFloorNameText(), "三层");
     EXPECT_EQ(component->GetFloorHeight(), 3000);
     EXPECT_EQ(component->GetFloorBotElevation(), -450);
-    double elevation = 0;
-    EXPECT_TRUE(component->GetFoundationTopElevation(elevation)) << "no foundation found: the floor's bottom";
-    EXPECT_EQ(elevation, -450);
+    double elevation = 7;
+    EXPECT_FALSE(component->GetFoundationTopElevation(elevation)) << "no plan shape to stand on anything";
+    EXPECT_EQ(elevation, 7);
 
     const std::pair<const char*, const char*> types[] = {{"B2", "地下"}, {"0", "地下"}, {"3", "地上"}, {"2-5", "地上"}};
     for (const auto& [floorNo, type] : types) {
