@@ -178,6 +178,13 @@ void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
     }
 }
 
+void TCaBluePrint::GetSameFloorBluePrints(std::vector<TObject*>& List)
+{
+    std::vector<TCaBluePrint*> sheets;
+    GetSameFloorBluePrints(sheets);
+    List.assign(sheets.begin(), sheets.end());
+}
+
 void TCaBluePrint::GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List)
 {
     List.clear();

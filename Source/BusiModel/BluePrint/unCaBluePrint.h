@@ -277,6 +277,8 @@ public:
     bool GetAxisNetRefPoint(double& X, double& Y) override;
     void SetAxisNetRefPoint(double X, double Y) override;
     bool FindNearestAxisCrossing(double& X, double& Y, double PX, double PY) override;
+    // ICaBluePrint: GetSameFloorBluePrints above, as objects.
+    void GetSameFloorBluePrints(std::vector<TObject*>& List) override;
 
     // The sheet's own file: "BluePrint" under its storage GUID. The folder is
     // the one the sheet was last saved to or loaded from.

@@ -68,6 +68,9 @@ public:
     virtual bool GetAxisNetRefPoint(double& /*X*/, double& /*Y*/) { return false; }
     virtual void SetAxisNetRefPoint(double /*X*/, double /*Y*/) {}
     virtual bool FindNearestAxisCrossing(double& /*X*/, double& /*Y*/, double /*PX*/, double /*PY*/) { return false; }
+    // Emptied, then the sheets sharing this sheet's floor (this one among
+    // them when it has a floor); nothing where the sheet knows no floors.
+    virtual void GetSameFloorBluePrints(std::vector<TObject*>& List) { List.clear(); }
 
 protected:
     ~ICaBluePrint() = default;

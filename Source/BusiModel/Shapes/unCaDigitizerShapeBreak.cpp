@@ -8,6 +8,8 @@
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 
+#include <algorithm>
+
 namespace {
 
 ICaRecalcComponent* RecalcComponentOf(TCaDigitizerShape& Shape)
@@ -67,6 +69,14 @@ void TCaDigitizerShape::GetVertex(int Index, double& X, double& Y)
 
 std::vector<TObject*> TCaDigitizerShape::GetSameFloorBluePrints()
 {
-    TObject* sheet = dynamic_cast<TObject*>(GetBluePrint());
-    return sheet ? std::vector<TObject*>{sheet} : std::vector<TObject*>{};
+    ICaBluePrint* blueprint = GetBluePrint();
+    TObject* sheet = dynamic_cast<TObject*>(blueprint);
+    if (!sheet)
+        return {};
+    // A sheet without a floor still holds its own shapes.
+    std::vector<TObject*> sheets;
+    blueprint->GetSameFloorBluePrints(sheets);
+    if (std::find(sheets.begin(), sheets.end(), sheet) == sheets.end())
+        sheets.insert(sheets.begin(), sheet);
+    return sheets;
 }

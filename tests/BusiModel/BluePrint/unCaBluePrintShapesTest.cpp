@@ -14,6 +14,7 @@
 #include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Shapes/kvldMediatorShapeIntf.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
@@ -243,6 +244,22 @@ TEST_F(BluePrintShapes, SameFloorIntersectionsAreRenewedOverTheWholeGroup)
     ASSERT_EQ(b->GetIntersectShapes()->GetCount(), 1);
     EXPECT_EQ(b->GetIntersectShapes()->GetShape(0), a);
     EXPECT_EQ(c->GetIntersectShapes()->GetCount(), 0);
+}
+
+TEST_F(BluePrintShapes, AShapeSeesEverySheetOfItsFloor)
+{
+    TCaBluePrint* first = AddSheet("3");
+    TCaBluePrint* other = AddSheet("5");
+    TCaBluePrint* second = AddSheet("3");
+    TCaBluePrint* loose = AddSheet("");
+    const auto sheetsOf = [](TCaDigitizerShape* Shape) {
+        return dynamic_cast<kvld::IMediatorShape&>(*Shape).GetSameFloorBluePrints();
+    };
+    const std::vector<TObject*> floor3{first, second};
+    EXPECT_EQ(sheetsOf(AddRectShape(*first, "A", 0, 0, 1, 1)), floor3);
+    EXPECT_EQ(sheetsOf(AddRectShape(*second, "B", 0, 0, 1, 1)), floor3);
+    EXPECT_EQ(sheetsOf(AddRectShape(*other, "C", 0, 0, 1, 1)), std::vector<TObject*>{other});
+    EXPECT_EQ(sheetsOf(AddRectShape(*loose, "D", 0, 0, 1, 1)), std::vector<TObject*>{loose}) << "no floor";
 }
 
 TEST_F(BluePrintShapes, SheetsWithBeamsNeedFrameBeams)
