@@ -63,7 +63,8 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public kvld::IMediatorSheetComponent,
                               public kvld::IHeightPrjComponent,
                               public kvld::IBreakPrjComponent,
-                              public kvld::IGirderPrjComponent {
+                              public kvld::IGirderPrjComponent,
+                              public ICaShapeDeductionCalc {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -581,6 +582,9 @@ public:
     bool GetSpansEdited() override { return FIURE; }
     // Every floor instance's deduction records are emptied.
     void ClearDeductScratchpads() override;
+    // ICaShapeDeductionCalc: a drawn shape's calculation runs the deduction
+    // calculators registered for it.
+    int CalcShapeDeductions(TObject* Shape) override;
 
 protected:
     bool DispatchMessage(TMessage& Message) override;

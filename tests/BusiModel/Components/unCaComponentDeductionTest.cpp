@@ -99,7 +99,8 @@ TEST_F(ComponentDeduction, AWallBrokenByAPillarHandsWhatRemainsToPolygonSubCompo
     TCaDigitizerShape* pillar = Place("柱", "砼柱", 2800, -100, 3200, 300, "3000", "0");
     wall->AddIntersectShape(pillar);
 
-    ASSERT_EQ(TCaDeduction::Calculate(wall), 0);
+    // The drawn shape's own calculation runs the calculators through its component.
+    ASSERT_EQ(wall->Calculate(), 0);
     const TCaMultiPolygonList& remains = *FloorItem(wall).GetMPList();
     ASSERT_EQ(remains.GetCount(), 2);
     EXPECT_DOUBLE_EQ(remains.GetArea(), 2 * 2800.0 * 200);
