@@ -2,6 +2,7 @@
 // parameters, the rule lines, the calculation mediators and the storage reach
 // it without knowing its class.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
@@ -85,9 +86,12 @@ TCaResvLenRuleListBase* TCaComponent::GetCompRuleList(bool Quota)
     return list && list->Count() > 0 ? list : nullptr;
 }
 
-// The project's rule files are reached through the rules' own context part,
-// not through the component.
-TCaResvLenRuleListBase* TCaComponent::GetProjectRuleList(bool) { return nullptr; }
+// The rules of the project the component belongs to.
+TCaResvLenRuleListBase* TCaComponent::GetProjectRuleList(bool Quota)
+{
+    auto* project = AsIntf<kvld::IRuleSettingsProject>(GetRoot());
+    return project ? project->GetCalcRuleList(Quota) : nullptr;
+}
 
 // ---- kvld::IMediatorComponent --------------------------------------------------------
 

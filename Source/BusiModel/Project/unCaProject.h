@@ -531,6 +531,8 @@ public:
     bool GetFirstBuildingFloorNo(std::string& FloorNo) override;
     // kvld::IRuleSettingsProject: its settings manager.
     kvld::ISettingsChange* GetRuleSettingsChange() override;
+    // Its settings manager's quota or bill rule list.
+    TCaResvLenRuleListBase* GetCalcRuleList(bool Quota) override;
     std::function<void(TObject* Picture, int Index)> OnBeforeCadPictureDelete;
     std::function<void(TCaProject*, int Index)> OnAfterQDDEItemDelete;
     // Around UpgradeOldSummaries.

@@ -7,6 +7,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Library/BaseItem/unListIntf.h"
 
@@ -50,6 +51,11 @@ bool TCaProject::GetFirstBuildingFloorNo(std::string& FloorNo)
 }
 
 kvld::ISettingsChange* TCaProject::GetRuleSettingsChange() { return GetProjectSettingsMngrs(); }
+
+TCaResvLenRuleListBase* TCaProject::GetCalcRuleList(bool Quota)
+{
+    return dynamic_cast<TCaResvLenRuleListBase*>(Quota ? GetResvLenRuleList() : GetResvLenQDRuleList());
+}
 
 std::string TCaProject::GetSecondStoreyNo()
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TObject;
+class TCaResvLenRuleListBase;
 class TCaDigitizerShape;
 class TCaMultiPolygonList;
 
@@ -57,6 +58,8 @@ class IRuleSettingsProject {
 public:
     // nullptr without a settings manager.
     virtual ISettingsChange* GetRuleSettingsChange() = 0;
+    // Its quota (Quota) or bill calculation rules; nullptr when it has none.
+    virtual TCaResvLenRuleListBase* GetCalcRuleList(bool /*Quota*/) { return nullptr; }
 
 protected:
     ~IRuleSettingsProject() = default;

@@ -12,6 +12,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Rules/unCaBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/Rules/unCaDeduction.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
@@ -248,6 +249,20 @@ TEST_F(ComponentDeduction, ABeamOnThreePillarsGetsOneSpanSubComponentPerSpan)
         EXPECT_EQ(item.GetSpanList()->GetSpan(i)->GetCompID(), span->GetID());
         EXPECT_DOUBLE_EQ(span->GetParamValue("梁长"), 2.6) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComponentDeduction, AComponentWithoutRulesOfItsOwnAsksItsProjectsRules)
+{
+    TCaDigitizerShape* wall = Place("墙", "砖墙", 0, 0, 6000, 240, "3000", "0");
+    auto* component = dynamic_cast<kvld::IRuleResultComponent*>(FloorComponent(wall));
+    ASSERT_NE(component, nullptr);
+    ASSERT_NE(Project->GetResvLenQDRuleList(), nullptr);
+    EXPECT_EQ(static_cast<TCaBaseItem*>(component->GetProjectRuleList(true)), Project->GetResvLenRuleList());
+    EXPECT_EQ(static_cast<TCaBaseItem*>(component->GetProjectRuleList(false)), Project->GetResvLenQDRuleList());
 }
 
 } // namespace
