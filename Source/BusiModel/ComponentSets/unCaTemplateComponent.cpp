@@ -677,17 +677,6 @@ void SteelInfoParts(std::string_view SteelInfo, std::string_view Name, std::stri
 
 void RefreshFromTemplate(TCaCompParam& Param) { Param.RefreshFromTemplate(); }
 
-double LapFactor(std::string_view Percentage)
-{
-    if (Percentage == "≤25%")
-        return 1.2;
-    if (Percentage == "50%")
-        return 1.4;
-    if (Percentage == "100%")
-        return 1.6;
-    return 0;
-}
-
 } // namespace kvld
 
 // ---- Memento ----

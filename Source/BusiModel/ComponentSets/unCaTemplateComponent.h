@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
+#include "BusiModel/Steel/kvldLapFactor.h"
 #include "BusiModel/Steel/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -211,9 +212,6 @@ void ParseBarText(std::string_view Text, std::string& Diameter, std::string& Gra
 // "12" and "B" without "@"; of the part before "@", the part after "/" for
 // "钢筋锚固2" and "钢筋搭接2", else the part before it.
 void SteelInfoParts(std::string_view SteelInfo, std::string_view Name, std::string& Diameter, std::string& Grade);
-// The lap factor of a staggered-joint percentage: "≤25%" 1.2, "50%" 1.4,
-// "100%" 1.6, else 0.
-double LapFactor(std::string_view Percentage);
 // A parameter of a template that the user did not change takes its template's
 // inherited expression for its code; other parameters are left alone (the
 // parameter's own RefreshFromTemplate).

@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Steel/kvldLapFactor.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 
 #include <algorithm>
@@ -74,17 +75,6 @@ std::optional<TStaggerLookup> SecondPassLookup(std::string_view SubClass, bool F
     return std::nullopt;
 }
 
-double StaggerFactorOf(std::string_view Percentage)
-{
-    if (Percentage == "≤25%")
-        return 1.2;
-    if (Percentage == "50%")
-        return 1.4;
-    if (Percentage == "100%")
-        return 1.6;
-    return 0;
-}
-
 } // namespace
 
 std::string TCaBaseCompSteel::GetCalcSetting(std::string_view Code) { return CalcSettingText(Code, std::nullopt); }
@@ -102,5 +92,5 @@ double TCaBaseCompSteel::GetStaggerFactor(bool ForJointLap)
     std::optional<TStaggerLookup> lookup = SecondPassLookup(subClass, ForJointLap);
     if (!lookup)
         lookup = FirstPassLookup(subClass, beamKind);
-    return lookup ? StaggerFactorOf(CalcSettingText(lookup->FCode, lookup->FCalcType)) : 0;
+    return lookup ? kvld::LapFactor(CalcSettingText(lookup->FCode, lookup->FCalcType)) : 0;
 }

@@ -1,3 +1,4 @@
+#include "BusiModel/Steel/kvldLapFactor.h"
 #include "BusiModel/Steel/kvldSteelParamItems.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 
@@ -48,19 +49,6 @@ TCaCompSteelParam* SiblingParam(const TCaCompSteelParam& Param, std::string_view
 {
     TCaCompSteelParamList* list = Param.GetOwnerSteelList();
     return list ? list->FindParamByCode(Code) : nullptr;
-}
-
-// The staggered-joint factor of a lap: 1.2, 1.4 or 1.6 by the percentage of
-// joints in one section; 0 for any other setting.
-double LapFactor(std::string_view Percentage)
-{
-    if (Percentage == "≤25%")
-        return 1.2;
-    if (Percentage == "50%")
-        return 1.4;
-    if (Percentage == "100%")
-        return 1.6;
-    return 0;
 }
 
 // The calculation type whose settings hold the component's lap joints; empty
@@ -281,7 +269,7 @@ void TCaCompSteelParam::UpdateLapLength(std::string_view Anchorage)
     const ICaSteelCalcSettingQuery* settings = kvld::SteelState().FCalcSettings;
     const double factor =
         calcType.empty() || !settings ? 0
-                                      : LapFactor(settings->GetValueByCodeAndCalcType("纵筋搭接接头错开百分率", calcType));
+                                      : kvld::LapFactor(settings->GetValueByCodeAndCalcType("纵筋搭接接头错开百分率", calcType));
     TCaCompSteelParam* lap = SiblingParam(*this, GetCode() == "钢筋锚固" ? "钢筋搭接" : "钢筋搭接2");
     double length = 0;
     if (!lap || lap->GetIsCompParamChanged() || !kvld::TryStrToFloat(Anchorage, length))
