@@ -61,6 +61,7 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
@@ -101,6 +102,7 @@ void RegisterClasses()
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
+    RegisterGirderSteelClasses();
     RegisterSteelLineDataClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

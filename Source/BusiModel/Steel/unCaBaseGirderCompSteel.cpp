@@ -62,7 +62,7 @@ double TCaBaseGirderCompSteel::GetAnchorage(bool Seismic)
 {
     double value = 0;
     std::string unit;
-    return TCaBaseCompSteel::GetVariableValue(Seismic ? "laE" : "la", value, unit) ? value : 0;
+    return GetVariableValue(Seismic ? "laE" : "la", value, unit) ? value : 0;
 }
 
 namespace {

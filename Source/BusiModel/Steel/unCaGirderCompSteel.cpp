@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <span>
 
 KVLD_DEFINE_CLASS(TCaGirderCompTopSteel, TCaBaseGirderCompSteel, kvld::NewModelObject<TCaGirderCompTopSteel>, {})
 KVLD_DEFINE_CLASS(TCaGirderCompBottomSteel, TCaBaseGirderCompSteel, kvld::NewModelObject<TCaGirderCompBottomSteel>, {})
@@ -144,7 +144,8 @@ bool TCaGirderCompTopSteel::GetSpanValue(double& Value, std::string& Unit, std::
     } else {
         double net = 0;
         std::string unit;
-        TCaBaseGirderCompSteel::GetSpanValue(net, unit);
+        std::string spanDescribe;
+        TCaBaseGirderCompSteel::GetSpanValue(net, unit, spanDescribe);
         if (k == 1 || k == 3)
             length = b;
         else if (k == 2)
@@ -384,11 +385,16 @@ TCaGirderCompTorqueSteel::TCaGirderCompTorqueSteel()
 
 // ---- Registration -------------------------------------------------------------------------------
 
-void RegisterGirderSteelClasses()
+namespace {
+
+struct TGirderKind {
+    const kvld::TClassInfo& FClass;
+    std::string_view FWord;
+};
+
+std::span<const TGirderKind> GirderKinds()
 {
-    RegisterCompSteelFactoryClasses();
-    TCaGirderCompSteelFactory& factory = TCaGirderCompSteelFactory::GetInstance();
-    const std::pair<const kvld::TClassInfo&, std::string_view> rows[] = {
+    static const TGirderKind kKinds[] = {
         {TCaGirderCompTopSteel::StaticClassInfo(), "面筋"},
         {TCaGirderCompBottomSteel::StaticClassInfo(), "底筋"},
         {TCaGirderCompBearingSteel::StaticClassInfo(), "负筋"},
@@ -396,8 +402,25 @@ void RegisterGirderSteelClasses()
         {TCaGirderCompStructSteel::StaticClassInfo(), "侧面构造筋"},
         {TCaGirderCompTorqueSteel::StaticClassInfo(), "侧面受扭筋"},
     };
+    return kKinds;
+}
+
+} // namespace
+
+void RegisterGirderSteelClasses()
+{
+    RegisterCompSteelFactoryClasses();
+    TCaGirderCompSteelFactory& factory = TCaGirderCompSteelFactory::GetInstance();
     // A second registration would hide the first until removed.
-    for (const auto& [steelClass, word] : rows)
-        if (factory.FindClass(word) != &steelClass)
-            factory.RegisterClass(steelClass, word);
+    for (const TGirderKind& kind : GirderKinds())
+        if (factory.FindClass(kind.FWord) != &kind.FClass)
+            factory.RegisterClass(kind.FClass, kind.FWord);
+}
+
+void UnregisterGirderSteelClasses()
+{
+    TCaGirderCompSteelFactory& factory = TCaGirderCompSteelFactory::GetInstance();
+    for (const TGirderKind& kind : GirderKinds())
+        if (factory.FindClass(kind.FWord) == &kind.FClass)
+            factory.UnregisterClass(kind.FWord);
 }

@@ -166,7 +166,12 @@ protected:
         FGirder->SetCompCategory("梁");
         FGirder->SetCompSubClass("框架梁");
     }
-    void TearDown() override { SteelState().FCalcSettings = FOldSettings; }
+    void TearDown() override
+    {
+        FGirder.reset();
+        UnregisterGirderSteelClasses();
+        SteelState().FCalcSettings = FOldSettings;
+    }
 
     // Spans of these net lengths, all supported at both ends.
     void SetSpans(std::initializer_list<double> NetLengths)
