@@ -63,6 +63,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
+#include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -104,6 +105,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
     RegisterSteelLineDataClasses();
+    RegisterWallSteelClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.
