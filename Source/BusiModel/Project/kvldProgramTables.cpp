@@ -37,6 +37,7 @@
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+#include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -104,6 +105,7 @@ void RegisterClasses()
     RegisterSteelLineDataClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
+    kvld::RegisterHoopLayoutClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

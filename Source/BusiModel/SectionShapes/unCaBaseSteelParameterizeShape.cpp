@@ -8,6 +8,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 
 KVLD_DEFINE_CLASS(TCaBaseSteelParameterizeShape, TCaBaseItemNotify,
                   kvld::NewSteelParameterizeShape<TCaBaseSteelParameterizeShape>, {})
@@ -31,6 +32,19 @@ TCaBaseSteelParameterizeShape::TCaBaseSteelParameterizeShape()
 }
 
 TCaBaseSteelParameterizeShape::~TCaBaseSteelParameterizeShape() = default;
+
+bool TCaBaseSteelParameterizeShape::DrawExample(kvld::TBitmap32& Bitmap)
+{
+    return FParamDrawingList->DrawAll(Bitmap, kvld::TViewTransform{});
+}
+
+kvld::TBitmap32 TCaBaseSteelParameterizeShape::GetExampleImage()
+{
+    kvld::TBitmap32 image(300, 300);
+    image.Clear(0xFFFFFFFF);
+    DrawExample(image);
+    return image;
+}
 
 std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const { return GetID() + ".xml"; }
 
@@ -64,8 +78,7 @@ void TCaBaseSteelParameterizeShape::CombineDrawings(TCaParamDrawingList* First, 
 
 void TCaBaseSteelParameterizeShape::CombineSteels(TCaParamShapeSteelList* First, TCaParamShapeSteelList* Second)
 {
-    if (First && Second)
-        FShapeSteelList->TakeRowsOf(*First, *Second);
+    FShapeSteelList->FillFrom(First, Second);
 }
 
 std::string TCaBaseSteelParameterizeShape::ReplaceHeightRef(std::string_view Text)

@@ -15,6 +15,9 @@
 class TCaParamDrawingList;
 class TCaParameterizeCategoryList;
 class TCaParamShapeSteelList;
+namespace kvld {
+class TBitmap32;
+}
 
 enum TSteelParameterizeType : std::uint8_t {
     sptSystem = 0,
@@ -34,6 +37,10 @@ public:
 
     virtual void InitCategories() {}
     virtual bool InitDrawing() { return true; }
+    // The sketch at unit scale without offsets; true.
+    virtual bool DrawExample(kvld::TBitmap32& Bitmap);
+    // A 300 x 300 opaque white picture with DrawExample on it.
+    kvld::TBitmap32 GetExampleImage();
     // The GUID-less base answers the item ID followed by ".xml".
     virtual std::string GetStorageFileName() const;
     // Fills the steel rows from the hoop formula table; with SwapSizes the
