@@ -172,28 +172,33 @@ int TCaBaseSteelParameterizeShape::EndElement(std::string_view Name, int& Action
 // ---- Factory -------------------------------------------------------------------------
 
 std::unique_ptr<TCaBaseSteelParameterizeShape>
+TCaSteelParameterizeShapeFactory::CreateShapeByName(std::string_view ClassName, TObject* HoopFormulaList) const
+{
+    const kvld::TClassInfo* info = FindClass(ClassName);
+    if (!info || !info->FFactory)
+        return nullptr;
+    TObject* made = info->FFactory();
+    auto* shape = dynamic_cast<TCaBaseSteelParameterizeShape*>(made);
+    if (!shape) {
+        delete made;
+        return nullptr;
+    }
+    shape->SetHoopFormulaListObj(HoopFormulaList);
+    return std::unique_ptr<TCaBaseSteelParameterizeShape>(shape);
+}
+
+std::unique_ptr<TCaBaseSteelParameterizeShape>
 TCaSteelParameterizeShapeFactory::CreateShape(std::string_view HorClassName, std::string_view VerClassName,
                                               TObject* HoopFormulaList) const
 {
-    const kvld::TClassInfo* hor = FindClass(HorClassName);
-    const kvld::TClassInfo* ver = FindClass(VerClassName);
-    if (!hor || !ver || !hor->FFactory || !ver->FFactory)
+    if (!FindClass(HorClassName) || !FindClass(VerClassName))
         return nullptr;
-    const auto make = [&](const kvld::TClassInfo& Info) {
-        TObject* made = Info.FFactory();
-        auto* shape = dynamic_cast<TCaBaseSteelParameterizeShape*>(made);
-        if (!shape) {
-            delete made;
-            return std::unique_ptr<TCaBaseSteelParameterizeShape>();
-        }
-        shape->SetHoopFormulaListObj(HoopFormulaList);
-        shape->InitSteels(true);
-        return std::unique_ptr<TCaBaseSteelParameterizeShape>(shape);
-    };
-    auto horShape = make(*hor);
-    auto verShape = make(*ver);
+    auto horShape = CreateShapeByName(HorClassName, HoopFormulaList);
+    auto verShape = CreateShapeByName(VerClassName, HoopFormulaList);
     if (!horShape || !verShape)
         return nullptr;
+    horShape->InitSteels(true);
+    verShape->InitSteels(true);
     auto combined = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
     combined->AfterConstruction();
     combined->Combine(std::move(horShape), std::move(verShape));

@@ -88,6 +88,10 @@ private:
 
 class TCaSteelParameterizeShapeFactory : public kvld::TSortedClassRegistry {
 public:
+    // A new arrangement of the class registered under ClassName, given the
+    // table (its steels not yet made); nullptr when none is.
+    std::unique_ptr<TCaBaseSteelParameterizeShape> CreateShapeByName(std::string_view ClassName,
+                                                                    TObject* HoopFormulaList) const;
     // A combined shape of a new horizontal and vertical arrangement, each given
     // the table and its steels made with swapped sizes; nullptr unless both
     // names are registered. The caller owns it.
