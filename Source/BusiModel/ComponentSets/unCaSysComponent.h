@@ -83,6 +83,12 @@ public:
     // "侧面纵筋" those of "侧面构造筋" and "侧面受扭筋", another code its own. A
     // "构造柱" keeps its item "构造柱预留筋".
     void ApplySteelParamChange(TCaCompParam* Param);
+    // The hoop layout of a limbs code ("444" is read as "0444"): its hoop rows
+    // take the place of the items made by parameterized shapes. An empty code
+    // changes nothing; a code without a layout keeps the items.
+    void SetSteelLimbs(std::string_view Value) override;
+    // The same for a code "h/v" of a horizontal and a vertical layout.
+    void SetHoopLimbs(std::string_view Value);
     std::string GetCustomShapeName() const { return FCustomShapeName.str(); }
     void SetCustomShapeName(std::string_view Value) { FCustomShapeName = Value; }
     TCaCompDirection GetCompDirect() const { return FDirection; }

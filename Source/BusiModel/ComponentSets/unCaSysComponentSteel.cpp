@@ -2,7 +2,13 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/SectionShapes/unCaBaseSteelParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
+#include "Library/Text/kvldUtf8.h"
+
+#include <memory>
 
 namespace {
 
@@ -10,6 +16,14 @@ void RemoveEveryItemOf(TCaSysSteelList& List, std::string_view Code)
 {
     while (List.FindSteelByCode(Code))
         List.RemoveByCode(Code);
+}
+
+// The open project's hoop formula table, the program's own without a project
+// (the library is edited with no project open).
+TCaSteelHoopFormulaList* HoopFormulas()
+{
+    TCaSteelHoopFormulaList* table = GetCurSteelHoopFormulaList();
+    return table ? table : &GetSystemSteelHoopFormulaList();
 }
 
 } // namespace
@@ -28,5 +42,38 @@ void TCaSysComponent::ApplySteelParamChange(TCaCompParam* Param)
     }
     if (GetName() == "构造柱")
         FSteelList->AddSteel("构造柱预留筋", "构造柱预留筋", soSystem);
+    SortSteelList();
+}
+
+void TCaSysComponent::SetSteelLimbs(std::string_view Value)
+{
+    if (Value.empty())
+        return;
+    const std::string code = kvld::Utf8Length(Value) < 4 ? "0" + std::string(Value) : std::string(Value);
+    FSteelLimbs = code;
+    std::unique_ptr<TCaBaseSteelParameterizeShape> shape =
+        GetSteelParameterizeShapeFactory().CreateShapeByName("TCaSteelHorParamShape" + code, HoopFormulas());
+    if (!shape)
+        return;
+    shape->SetName("矩形");
+    shape->InitSteels(false);
+    FSteelList->LoadParamShapeSteels(shape->GetShapeSteelList());
+    SortSteelList();
+}
+
+void TCaSysComponent::SetHoopLimbs(std::string_view Value)
+{
+    if (Value.empty())
+        return;
+    FSteelLimbs = Value;
+    const std::size_t slash = Value.find('/');
+    const std::string_view hor = Value.substr(0, slash);
+    const std::string_view ver = slash == std::string_view::npos ? std::string_view() : Value.substr(slash + 1);
+    std::unique_ptr<TCaBaseSteelParameterizeShape> shape = GetSteelParameterizeShapeFactory().CreateShape(
+        "TCaSteelHorParamShape" + std::string(hor), "TCaSteelVerParamShape" + std::string(ver), HoopFormulas());
+    if (!shape)
+        return;
+    shape->SetName("矩形");
+    FSteelList->LoadParamShapeSteels(shape->GetShapeSteelList());
     SortSteelList();
 }

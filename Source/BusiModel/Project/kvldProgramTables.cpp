@@ -37,6 +37,8 @@
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+#include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
+#include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -108,6 +110,8 @@ void RegisterClasses()
     RegisterWallSteelClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
+    kvld::RegisterHoopLayoutClasses();
+    kvld::RegisterSteelFigureClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

@@ -8,6 +8,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 
 KVLD_DEFINE_CLASS(TCaBaseSteelParameterizeShape, TCaBaseItemNotify,
                   kvld::NewSteelParameterizeShape<TCaBaseSteelParameterizeShape>, {})
@@ -31,6 +32,19 @@ TCaBaseSteelParameterizeShape::TCaBaseSteelParameterizeShape()
 }
 
 TCaBaseSteelParameterizeShape::~TCaBaseSteelParameterizeShape() = default;
+
+bool TCaBaseSteelParameterizeShape::DrawExample(kvld::TBitmap32& Bitmap)
+{
+    return FParamDrawingList->DrawAll(Bitmap, kvld::TViewTransform{});
+}
+
+kvld::TBitmap32 TCaBaseSteelParameterizeShape::GetExampleImage()
+{
+    kvld::TBitmap32 image(300, 300);
+    image.Clear(0xFFFFFFFF);
+    DrawExample(image);
+    return image;
+}
 
 std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const { return GetID() + ".xml"; }
 
@@ -64,8 +78,7 @@ void TCaBaseSteelParameterizeShape::CombineDrawings(TCaParamDrawingList* First, 
 
 void TCaBaseSteelParameterizeShape::CombineSteels(TCaParamShapeSteelList* First, TCaParamShapeSteelList* Second)
 {
-    if (First && Second)
-        FShapeSteelList->TakeRowsOf(*First, *Second);
+    FShapeSteelList->FillFrom(First, Second);
 }
 
 std::string TCaBaseSteelParameterizeShape::ReplaceHeightRef(std::string_view Text)
@@ -159,28 +172,33 @@ int TCaBaseSteelParameterizeShape::EndElement(std::string_view Name, int& Action
 // ---- Factory -------------------------------------------------------------------------
 
 std::unique_ptr<TCaBaseSteelParameterizeShape>
+TCaSteelParameterizeShapeFactory::CreateShapeByName(std::string_view ClassName, TObject* HoopFormulaList) const
+{
+    const kvld::TClassInfo* info = FindClass(ClassName);
+    if (!info || !info->FFactory)
+        return nullptr;
+    TObject* made = info->FFactory();
+    auto* shape = dynamic_cast<TCaBaseSteelParameterizeShape*>(made);
+    if (!shape) {
+        delete made;
+        return nullptr;
+    }
+    shape->SetHoopFormulaListObj(HoopFormulaList);
+    return std::unique_ptr<TCaBaseSteelParameterizeShape>(shape);
+}
+
+std::unique_ptr<TCaBaseSteelParameterizeShape>
 TCaSteelParameterizeShapeFactory::CreateShape(std::string_view HorClassName, std::string_view VerClassName,
                                               TObject* HoopFormulaList) const
 {
-    const kvld::TClassInfo* hor = FindClass(HorClassName);
-    const kvld::TClassInfo* ver = FindClass(VerClassName);
-    if (!hor || !ver || !hor->FFactory || !ver->FFactory)
+    if (!FindClass(HorClassName) || !FindClass(VerClassName))
         return nullptr;
-    const auto make = [&](const kvld::TClassInfo& Info) {
-        TObject* made = Info.FFactory();
-        auto* shape = dynamic_cast<TCaBaseSteelParameterizeShape*>(made);
-        if (!shape) {
-            delete made;
-            return std::unique_ptr<TCaBaseSteelParameterizeShape>();
-        }
-        shape->SetHoopFormulaListObj(HoopFormulaList);
-        shape->InitSteels(true);
-        return std::unique_ptr<TCaBaseSteelParameterizeShape>(shape);
-    };
-    auto horShape = make(*hor);
-    auto verShape = make(*ver);
+    auto horShape = CreateShapeByName(HorClassName, HoopFormulaList);
+    auto verShape = CreateShapeByName(VerClassName, HoopFormulaList);
     if (!horShape || !verShape)
         return nullptr;
+    horShape->InitSteels(true);
+    verShape->InitSteels(true);
     auto combined = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
     combined->AfterConstruction();
     combined->Combine(std::move(horShape), std::move(verShape));

@@ -15,6 +15,9 @@
 class TCaParamDrawingList;
 class TCaParameterizeCategoryList;
 class TCaParamShapeSteelList;
+namespace kvld {
+class TBitmap32;
+}
 
 enum TSteelParameterizeType : std::uint8_t {
     sptSystem = 0,
@@ -34,6 +37,10 @@ public:
 
     virtual void InitCategories() {}
     virtual bool InitDrawing() { return true; }
+    // The sketch at unit scale without offsets; true.
+    virtual bool DrawExample(kvld::TBitmap32& Bitmap);
+    // A 300 x 300 opaque white picture with DrawExample on it.
+    kvld::TBitmap32 GetExampleImage();
     // The GUID-less base answers the item ID followed by ".xml".
     virtual std::string GetStorageFileName() const;
     // Fills the steel rows from the hoop formula table; with SwapSizes the
@@ -81,6 +88,10 @@ private:
 
 class TCaSteelParameterizeShapeFactory : public kvld::TSortedClassRegistry {
 public:
+    // A new arrangement of the class registered under ClassName, given the
+    // table (its steels not yet made); nullptr when none is.
+    std::unique_ptr<TCaBaseSteelParameterizeShape> CreateShapeByName(std::string_view ClassName,
+                                                                    TObject* HoopFormulaList) const;
     // A combined shape of a new horizontal and vertical arrangement, each given
     // the table and its steels made with swapped sizes; nullptr unless both
     // names are registered. The caller owns it.

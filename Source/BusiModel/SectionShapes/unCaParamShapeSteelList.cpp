@@ -1,48 +1,136 @@
 #include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
+#include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
 
-KVLD_DEFINE_CLASS(TCaParamShapeSteelList, TCaPersistentBaseItem, kvld::NewModelObject<TCaParamShapeSteelList>, {})
+#include <memory>
 
-void TCaParamShapeSteelList::AddSteel(std::string_view Name, std::string_view LengthFormula,
-                                      std::string_view CountFormula, std::string_view Code)
+KVLD_DEFINE_CLASS(TCaParamShapeSteelList, TCaBaseSteelList, kvld::NewModelObject<TCaParamShapeSteelList>, {})
+
+namespace {
+
+[[noreturn]] void RaiseNotImplemented() { throw kvld::Exception("not Implement"); }
+
+} // namespace
+
+int TCaParamShapeSteelList::Add(TObject* Item)
 {
-    FRows.push_back({std::string(Name), std::string(LengthFormula), std::string(CountFormula), std::string(Code)});
+    auto* row = dynamic_cast<TCaParamShapeSteel*>(Item);
+    if (!row)
+        return -1;
+    if (FHasOuterHoop && row->GetOutSteel()) {
+        delete row;
+        return -1;
+    }
+    const int index = TCaBaseSteelList::Add(row);
+    if (index >= 0 && row->GetOutSteel())
+        FHasOuterHoop = true;
+    return index;
 }
 
-void TCaParamShapeSteelList::TakeRowsOf(const TCaParamShapeSteelList& First, const TCaParamShapeSteelList& Second)
+int TCaParamShapeSteelList::AddHoopSteel(std::string_view Name, std::string_view BFormula,
+                                         std::string_view HFormula, std::string_view CFormula,
+                                         std::string_view Describe, std::string_view PicNum)
 {
-    std::vector<TCaParamShapeSteelRow> rows = First.FRows;
-    rows.insert(rows.end(), Second.FRows.begin(), Second.FRows.end());
-    FRows = std::move(rows);
+    auto row = kvld::MakeObject<TCaParamShapeSteel>();
+    row->SetOwner(this);
+    row->SetName(Name);
+    row->SetCode(MakeUniqueCode(Name));
+    row->SetOutSteel(IsOuterHoopName(Name));
+    row->SetBSideFormula(BFormula);
+    row->SetHSideFormula(HFormula);
+    row->SetSteelFormula(CFormula);
+    row->SetSteelLength(0);
+    row->SetSteelPicNum(PicNum);
+    row->SetSteelBelong("箍筋");
+    row->SetLwValue(0);
+    if (const TCaSteelHoopFormulaList* table = GetCurSteelHoopFormulaList())
+        row->SetLValue(table->GetDoubleSteelLength());
+    row->SetSteelType(sstHoop);
+    row->SetSteelFormulaDescribe(Describe);
+    return Add(row.release());
+}
+
+void TCaParamShapeSteelList::AppendCopiesOf(const TCaParamShapeSteelList* List)
+{
+    if (!List)
+        return;
+    for (int i = 0; i < List->GetCount(); ++i) {
+        auto copy = kvld::MakeObject<TCaParamShapeSteel>();
+        copy->SetOwner(this);
+        copy->Assign(List->EntryAt(i));
+        Add(copy.release());
+    }
+}
+
+void TCaParamShapeSteelList::Clear()
+{
+    TCaBaseSteelList::Clear();
+    FHasOuterHoop = false;
+}
+
+void TCaParamShapeSteelList::FillFrom(const TCaParamShapeSteelList* First, const TCaParamShapeSteelList* Second)
+{
+    Clear();
+    AppendCopiesOf(First);
+    AppendCopiesOf(Second);
 }
 
 void TCaParamShapeSteelList::Assign(TObject* Source)
 {
-    if (auto* other = dynamic_cast<TCaParamShapeSteelList*>(Source))
-        FRows = other->FRows;
+    auto* other = dynamic_cast<TCaParamShapeSteelList*>(Source);
+    if (!other || other == this)
+        return;
+    TCaBaseItem::Assign(other);
+    Clear();
+    AppendCopiesOf(other);
 }
+
+int TCaParamShapeSteelList::AddSteel(std::string_view, std::string_view, TSteelOwner) { RaiseNotImplemented(); }
+void TCaParamShapeSteelList::LoadParamShapeSteels(TObject*) { RaiseNotImplemented(); }
+void TCaParamShapeSteelList::AddParamShapeSteels(TObject*) { RaiseNotImplemented(); }
+void TCaParamShapeSteelList::LoadOtherSteels(TObject*) { RaiseNotImplemented(); }
 
 int TCaParamShapeSteelList::SaveToStream(kvld::TStream* Stream)
 {
-    std::string text = "<ShapeSteelList>";
-    for (const TCaParamShapeSteelRow& row : FRows) {
-        text += "<SSR";
-        AppendAttr(text, "NM", row.Name);
-        AppendAttr(text, "LF", row.LengthFormula);
-        AppendAttr(text, "CF", row.CountFormula);
-        AppendAttr(text, "CD", row.Code);
-        text += "/>";
+    std::string head = "<ShapeSteelList";
+    AppendAttr(head, "HOS", XmlBoolToStr(FHasOuterHoop));
+    WriteText(Stream, head + ">");
+    try {
+        for (int i = 0; i < GetCount(); ++i)
+            WriteChild(Stream, EntryAt(i), "ShapeSteel");
+    } catch (...) {
+        WriteText(Stream, "</ShapeSteelList>");
+        throw;
     }
-    text += "</ShapeSteelList>";
-    WriteText(Stream, text);
+    WriteText(Stream, "</ShapeSteelList>");
     return 0;
 }
 
-void TCaParamShapeSteelList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*&)
+int TCaParamShapeSteelList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (kvld::SameText(Name, "SSR"))
-        AddSteel(Attributes.GetValueOr("NM", ""), Attributes.GetValueOr("LF", ""), Attributes.GetValueOr("CF", ""),
-                 Attributes.GetValueOr("CD", ""));
+    if (Name.empty() || kvld::SameText(Name, GetElementName())) {
+        FHasOuterHoop = XmlStrToBool(Attributes.GetValueFromName("HOS"));
+        return saxContinue;
+    }
+    if (!kvld::SameText(Name, "ShapeSteel"))
+        return saxContinue;
+    auto row = kvld::MakeObject<TCaParamShapeSteel>();
+    row->SetOwner(this);
+    TCaParamShapeSteel* added = row.get();
+    if (Add(row.release()) < 0)
+        return saxContinue; // Add has freed it
+    TObject* none = nullptr;
+    added->StartElement({}, Attributes, none);
+    Child = added;
+    return saxContinue;
+}
+
+int TCaParamShapeSteelList::EndElement(std::string_view Name, int& Action)
+{
+    kvld::PopAtListEnd(Name, "ShapeSteelList", GetElementName(), Action);
+    return TCaBaseSteelList::EndElement(Name, Action);
 }

@@ -1,38 +1,55 @@
 #pragma once
-// The hoop steel rows a steel arrangement contributes: name, length and count
-// formulas and the steel code ("外侧箍筋", ..., "8002").
-#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+// The hoop rows a steel arrangement contributes ("外侧箍筋", "箍筋", ... with
+// their B, H and circumference formulas). A list holds at most one outer hoop
+// when rows are added; a combined arrangement fills its list from the lists of
+// its two directions. Stored as "ShapeSteelList" with one "ShapeSteel" per row.
+#include "BusiModel/Steel/unCaCompSteelList.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-struct TCaParamShapeSteelRow {
-    std::string Name;
-    std::string LengthFormula;
-    std::string CountFormula;
-    std::string Code;
-    friend bool operator==(const TCaParamShapeSteelRow&, const TCaParamShapeSteelRow&) = default;
-};
-
-class TCaParamShapeSteelList : public TCaPersistentBaseItem {
-    KVLD_CLASS(TCaParamShapeSteelList, TCaPersistentBaseItem)
+class TCaParamShapeSteelList : public TCaBaseSteelList {
+    KVLD_CLASS(TCaParamShapeSteelList, TCaBaseSteelList)
 
 public:
-    void AddSteel(std::string_view Name, std::string_view LengthFormula, std::string_view CountFormula,
-                  std::string_view Code);
-    // The rows of First, then those of Second.
-    void TakeRowsOf(const TCaParamShapeSteelList& First, const TCaParamShapeSteelList& Second);
-    void Clear() { FRows.clear(); }
-    void Assign(TObject* Source) override;
-    int Count() const { return static_cast<int>(FRows.size()); }
-    const TCaParamShapeSteelRow& Row(int Index) const { return FRows.at(Index); }
+    TCaParamShapeSteelList() = default;
 
-    // <ShapeSteelList><SSR NM LF CF CD/>...</ShapeSteelList>
+    TCaParamShapeSteel* Items(int Index) const { return dynamic_cast<TCaParamShapeSteel*>(EntryAt(Index)); }
+    bool GetHasOuterHoop() const { return FHasOuterHoop; }
+    void SetHasOuterHoop(bool Value) { FHasOuterHoop = Value; }
+
+    // Parameterized-shape rows only (-1 else). A second outer hoop is freed
+    // and answers -1 while the list already holds one.
+    int Add(TObject* Item) override;
+    // A new hoop row, its code unique in the list; the index from Add.
+    int AddHoopSteel(std::string_view Name, std::string_view BFormula, std::string_view HFormula,
+                     std::string_view CFormula, std::string_view Describe, std::string_view PicNum);
+    // An empty list holds no outer hoop.
+    void Clear() override;
+    // Clears, then copies the rows of First and of Second through Add (codes
+    // stay as they are).
+    void FillFrom(const TCaParamShapeSteelList* First, const TCaParamShapeSteelList* Second);
+    // The base item fields, then a copy of every row as FillFrom makes it.
+    void Assign(TObject* Source) override;
+    static bool IsOuterHoopName(std::string_view Name) { return Name == "外侧箍筋"; }
+
+    // The rows come from arrangements only: these raise "not Implement".
+    int AddSteel(std::string_view Code, std::string_view OrgCode, TSteelOwner Owner) override;
+    void LoadParamShapeSteels(TObject* List) override;
+    void AddParamShapeSteels(TObject* List) override;
+    void LoadOtherSteels(TObject* List) override;
+
     std::string GetElementName() override { return "ShapeSteelList"; }
+    // <ShapeSteelList HOS="T">, every row, </ShapeSteelList> (the end tag also
+    // when a row fails to write).
     int SaveToStream(kvld::TStream* Stream) override;
-    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // The own element reads HOS (required); each "ShapeSteel" row joins before
+    // it reads itself, so rows read from a file are all kept.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    std::vector<TCaParamShapeSteelRow> FRows;
+    void AppendCopiesOf(const TCaParamShapeSteelList* List);
+
+    bool FHasOuterHoop = false;
 };

@@ -281,3 +281,53 @@ void TCaCompSteel::CopyFromSteel(TObject* Source)
     Assign(Source);
     SetSteelOwner(soOther);
 }
+
+// ---- TCaParamShapeSteel -----------------------------------------------------------------
+
+void TCaParamShapeSteel::Assign(TObject* Source)
+{
+    TCaBaseSteel::Assign(Source);
+    SetSteelOwner(soParamShape);
+    auto* other = dynamic_cast<TCaParamShapeSteel*>(Source);
+    if (!other || other == this)
+        return;
+    FOutSteel = other->FOutSteel;
+    // The side formulas are the row's own definition in its shape.
+    SetBSideFormula(other->GetBSideFormula());
+    SetHSideFormula(other->GetHSideFormula());
+}
+
+int TCaParamShapeSteel::SaveToStream(kvld::TStream* Stream)
+{
+    std::string text = "<ShapeSteel";
+    AppendAttr(text, "NM", GetName());
+    AppendAttr(text, "CD", GetCode());
+    AppendAttr(text, "OS", XmlBoolToStr(FOutSteel));
+    AppendAttr(text, "BSF", GetBSideFormula());
+    AppendAttr(text, "HSF", GetHSideFormula());
+    AppendAttr(text, "SF", GetSteelFormula());
+    AppendAttr(text, "SFD", GetSteelFormulaDescribe());
+    WriteText(Stream, text + "/>");
+    return 0;
+}
+
+int TCaParamShapeSteel::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*&)
+{
+    if (!Name.empty() && !kvld::SameText(Name, "ShapeSteel"))
+        return saxContinue;
+    SetName(Attributes.GetValueFromName("NM"));
+    SetCode(Attributes.GetValueFromName("CD"));
+    FOutSteel = XmlStrToBool(Attributes.GetValueFromName("OS"));
+    SetBSideFormula(Attributes.GetValueOr("BSF", ""));
+    SetHSideFormula(Attributes.GetValueOr("HSF", ""));
+    SetSteelFormula(Attributes.GetValueFromName("SF"));
+    SetSteelFormulaDescribe(Attributes.GetValueFromName("SFD"));
+    return saxContinue;
+}
+
+int TCaParamShapeSteel::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, "ShapeSteel"))
+        Action = saxActionPop;
+    return saxContinue;
+}

@@ -174,6 +174,23 @@ class TCaParamShapeSteel : public TCaBaseSteel {
 
 public:
     TCaParamShapeSteel() = default;
+
+    // The row is the closed hoop around the whole section.
+    bool GetOutSteel() const { return FOutSteel; }
+    void SetOutSteel(bool Value) { FOutSteel = Value; }
+    // The base item fields and the bar definition, owned by soParamShape; the
+    // outer-hoop flag and side formulas of another parameterized-shape item.
+    void Assign(TObject* Source) override;
+
+    // <ShapeSteel NM CD OS BSF HSF SF SFD/>; NM, CD, OS, SF and SFD are
+    // required when read.
+    std::string GetElementName() override { return "ShapeSteel"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+
+private:
+    bool FOutSteel = false;
 };
 
 // The steel item of a project component.

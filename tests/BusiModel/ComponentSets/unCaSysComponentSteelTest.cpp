@@ -1,6 +1,9 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
 #include "support/ElementHolder.h"
 
@@ -76,4 +79,56 @@ TEST(SysComponentSteel, AChangedMainBarParameterDropsTheItemsItMade)
         component->ApplySteelParamChange(params.Items(index));
         EXPECT_EQ(Codes(*component->GetSteelList()), c.Left) << c.Code;
     }
+}
+
+namespace {
+
+// The hoop layouts and the program's hoop formula table with the rows of two
+// and three legs, for the life of a test.
+class SysComponentHoopLayouts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterParamDrawingClasses();
+        kvld::RegisterHoopLayoutClasses();
+        for (const char* limbs : {"2", "3"})
+            AddFormula("外侧箍筋(1#)", limbs);
+        AddFormula("单肢箍(2#)", "3");
+    }
+    void TearDown() override
+    {
+        GetSystemSteelHoopFormulaList().Clear();
+        kvld::UnregisterHoopLayoutClasses();
+        kvld::UnregisterParamDrawingClasses();
+    }
+    static void AddFormula(const char* Code, const char* Limbs)
+    {
+        TCaSteelHoopFormulaList& table = GetSystemSteelHoopFormulaList();
+        auto row = kvld::MakeObject<TCaSteelHoopFormula>();
+        row->SetCode(Code);
+        row->Set<THoopFormulaField::Limbs>(Limbs);
+        row->SetOwner(&table);
+        table.Add(row.release());
+    }
+};
+
+} // namespace
+
+TEST_F(SysComponentHoopLayouts, LimbsCodesLoadTheHoopRowsOfTheirLayouts)
+{
+    auto component = ComponentWithSteel();
+    component->SetSteelLimbs("201");
+    EXPECT_EQ(component->GetSteelLimbs(), "0201");
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;");
+    EXPECT_EQ(component->GetSteelList()->FindSteelByCode("外侧箍筋")->GetSteelOwner(), soParamShape);
+
+    component->SetSteelLimbs("444"); // read as TCaSteelHorParamShape0444, which no layout is
+    EXPECT_EQ(component->GetSteelLimbs(), "0444");
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;");
+
+    component->SetHoopLimbs("0301/0301");
+    EXPECT_EQ(component->GetSteelLimbs(), "0301/0301");
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;箍筋;箍筋;");
+    component->SetHoopLimbs("");
+    EXPECT_EQ(component->GetSteelLimbs(), "0301/0301");
 }

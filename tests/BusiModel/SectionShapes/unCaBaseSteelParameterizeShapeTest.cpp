@@ -26,7 +26,7 @@ public:
     bool InitSteels(bool Swap) override
     {
         const std::string formula = "[构件!B]+[构件!H]";
-        GetShapeSteelList()->AddSteel("外侧箍筋", Swap ? SwapSizeRefs(formula) : formula, "1", "8002");
+        GetShapeSteelList()->AddHoopSteel("箍筋", Swap ? SwapSizeRefs(formula) : formula, "", "1", "", "8002");
         return true;
     }
 };
@@ -72,8 +72,8 @@ TEST_F(SteelParameterizeShapeFactoryTest, CombinesAHorizontalAndAVerticalArrange
     ASSERT_TRUE(shape);
     ASSERT_NE(shape->GetHorSteelParamShape(), nullptr);
     EXPECT_EQ(shape->GetParamDrawingList()->Count(), 2);
-    ASSERT_EQ(shape->GetShapeSteelList()->Count(), 2);
-    EXPECT_EQ(shape->GetShapeSteelList()->Row(1).LengthFormula, "[构件!A]+[构件!B]");
+    ASSERT_EQ(shape->GetShapeSteelList()->GetCount(), 2);
+    EXPECT_EQ(shape->GetShapeSteelList()->Items(1)->GetBSideFormula(), "[构件!A]+[构件!B]");
     EXPECT_EQ(FFactory.CreateShape("TTestSteelHorParamShape0201", "TTestSteelVerParamShape9999", nullptr), nullptr);
 }
 
@@ -97,7 +97,7 @@ TEST(BaseSteelParameterizeShape, KeepsIdNameCodeAndTypeThroughItsElement)
     shape->SetName("柱箍筋");
     shape->SetCode("0201");
     shape->SetSteelParameterizeType(sptCustom);
-    shape->GetShapeSteelList()->AddSteel("外侧箍筋", "a", "b", "8002");
+    shape->GetShapeSteelList()->AddHoopSteel("外侧箍筋", "a", "b", "c", "", "8002");
     auto copy = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
     kvld::test::TElementHolder holder(*copy, "SPS");
     std::string error;
@@ -106,6 +106,7 @@ TEST(BaseSteelParameterizeShape, KeepsIdNameCodeAndTypeThroughItsElement)
     EXPECT_EQ(copy->GetName(), "柱箍筋");
     EXPECT_EQ(copy->GetCode(), "0201");
     EXPECT_EQ(copy->GetSteelParameterizeType(), sptCustom);
-    ASSERT_EQ(copy->GetShapeSteelList()->Count(), 1);
-    EXPECT_EQ(copy->GetShapeSteelList()->Row(0).Code, "8002");
+    ASSERT_EQ(copy->GetShapeSteelList()->GetCount(), 1);
+    EXPECT_EQ(copy->GetShapeSteelList()->Items(0)->GetCode(), "外侧箍筋");
+    EXPECT_TRUE(copy->GetShapeSteelList()->Items(0)->GetOutSteel());
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The hoop layout "2肢箍" (0201): two legs on the H side: the outer hoop alone.
+#include "BusiModel/SectionShapes/unCaBaseSteelParameterizeShape.h"
+
+#include <string>
+
+class TCaSteelVerParamShape0201 : public TCaBaseSteelParameterizeShape {
+    KVLD_CLASS(TCaSteelVerParamShape0201, TCaBaseSteelParameterizeShape)
+
+public:
+    TCaSteelVerParamShape0201();
+
+    void InitCategories() override;
+    bool InitDrawing() override;
+    std::string GetStorageFileName() const override { return GetName() + ".xml"; }
+    bool InitSteels(bool Evaluate) override;
+};
