@@ -58,6 +58,7 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentDrawing,
                               public ICaSpanShapeListOwner,
                               public ICaSectionShapeComponent,
+                              public ICaPrjComponent,
                               public kvld::IFoundationPrjComponent,
                               public kvld::IDeductionPrjComponent,
                               public kvld::IMediatorSheetComponent,
@@ -177,6 +178,9 @@ public:
     bool GetICSP() const { return FICSP; }
     void SetICSP(bool Value) { FICSP = Value; }
     bool GetIURE() const { return FIURE; }
+    // ICaPrjComponent: what its drawn shapes ask of its spans.
+    bool GetICSP() override { return FICSP; }
+    bool GetIURE() override { return FIURE; }
     void SetIURE(bool Value) { FIURE = Value; }
     bool GetISOS() const { return FISOS; }
     void SetISOS(bool Value) { FISOS = Value; }
@@ -561,7 +565,7 @@ public:
     void SetSpanShapeCount(int Count, bool AllowShrink) override;
     // A girder ("梁", or "基础梁") whose span shapes or sub-components' shapes
     // hold other values than its own parameterized shape.
-    bool IfChangeChildParamShape();
+    bool IfChangeChildParamShape() override;
 
     // ---- What the deduction calculators ask (unCaBluePrintComponentDeduction.cpp) ----
     // kvld::IDeductionPrjComponent, kvld::IMediatorSheetComponent: its kind
@@ -577,6 +581,24 @@ public:
     // Its place in the owner's list; -1 without an owner.
     int GetOwnerIndex() override;
     int GetMaxSubCount() override { return GetMaxFloorChildCount(); }
+
+    // ---- Break-up of a floor instance cut into pieces (unCaBluePrintComponentBreak.cpp) ----
+    // With no piece changed against Reference, the pieces take over the
+    // instance's data; otherwise every changed piece and every run of
+    // unchanged ones becomes a new sheet component (appended to Created) with
+    // a drawn shape along its stretch of the drawn line, carrying this
+    // component's ID as its group; then this component leaves its list.
+    void BreakUp(TObject* Component, TObject* Reference, std::vector<TObject*>& Created) override;
+    void SyncSpanSections(TObject* Component, TObject* Reference) override;
+    // The data of a project component (parameters, steel, rule lists) and a
+    // copy of its parameterized shape.
+    void AssignFrom(TCaComponent& Component);
+    // The sub-component standing for the span of that index; nullptr.
+    TCaBluePrintComponent* FindSpanComponent(std::int32_t Index) { return FindSubByPolygonID(Index); }
+    // Every floor instance's sub-component of that span takes the span
+    // component's parameters and section shape.
+    void RefreshSpanSubs(std::int32_t Index);
+    void SetSpanSectionChanged(bool Value) { FICSP = Value; }
     // kvld::IGirderPrjComponent
     bool GetIfChangeChildParamShape() override { return IfChangeChildParamShape(); }
     bool GetSpansEdited() override { return FIURE; }

@@ -119,3 +119,13 @@ void SplitWallRelaRecords(std::vector<TWallRelaRecord>& Records, std::vector<GLi
 // its anchors at the top.
 void BuildWallRelaInfos(TObject* Wall, const std::vector<TObject*>& Uppers, const std::vector<TObject*>& Lowers,
                         const std::vector<TObject*>& Tops);
+
+// The supports at the two ends of a wall's horizontal bars: its steel end
+// points take the first and last fill-up point of its drawn shape, its
+// sub-class and "墙位置", and the concrete walls and pillars on a shared floor
+// that hold an end (or whose mid line a "砼墙" end lies within half its width
+// of). Always true; nothing changes with fewer than two fill-up points.
+bool CollectWallEndSupports(TObject* Wall);
+// The same for a girder's bars, with the coupling and hidden beams, walls and
+// pillars that hold its ends.
+bool CollectGirderEndSupports(TObject* Girder);

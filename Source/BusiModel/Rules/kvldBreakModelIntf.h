@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TObject;
 class TCaMultiPolygon;
@@ -53,6 +54,13 @@ public:
     // The list of per-span section shapes becomes Count long; a longer one is
     // shortened only when Shrink.
     virtual void SetSpanShapeCount(int Count, bool Shrink) = 0;
+    // Its floor instance Component, edited against the copy Reference, is
+    // broken up into sheet components of its own along its pieces; each one
+    // made is appended to Created.
+    virtual void BreakUp(TObject* /*Component*/, TObject* /*Reference*/, std::vector<TObject*>& /*Created*/) {}
+    // The edited span sub-components of Component carried into its per-span
+    // section components.
+    virtual void SyncSpanSections(TObject* /*Component*/, TObject* /*Reference*/) {}
 
 protected:
     ~IBreakPrjComponent() = default;

@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaRuleResultCalc.h"
 
@@ -47,4 +48,27 @@ void TCaBreakComponent::IntersectArea(const TCaMultiPolygonList* Polygons, const
         }
     }
     Area = Target.GetArea();
+}
+
+namespace {
+
+// The sheet component that draws a component, as the break-up reaches it.
+kvld::IBreakPrjComponent* SheetComponentOf(TObject* Component)
+{
+    auto* component = AsIntf<kvld::IMediatorComponent>(Component);
+    return component ? AsIntf<kvld::IBreakPrjComponent>(component->GetSheetComponent()) : nullptr;
+}
+
+} // namespace
+
+void TCaBreakComponent::BreakComponent(TObject* Component, TObject* Reference, std::vector<TObject*>& Created)
+{
+    if (kvld::IBreakPrjComponent* sheet = SheetComponentOf(Component))
+        sheet->BreakUp(Component, Reference, Created);
+}
+
+void TCaBreakComponent::SyncSpanSections(TObject* Component, TObject* Reference)
+{
+    if (kvld::IBreakPrjComponent* sheet = SheetComponentOf(Component))
+        sheet->SyncSpanSections(Component, Reference);
 }

@@ -3,6 +3,8 @@
 // automatic calculation the rule result pass turns its records into lines.
 #include "Platform/Core/TObject.h"
 
+#include <vector>
+
 class TCaMultiPolygonList;
 
 class TCaDeduction : public TObject {
@@ -15,11 +17,22 @@ public:
     static int Calculate(TObject* Shape);
 };
 
-// Geometry the support commands share with the break-up of components.
+// The break-up of a component cut into pieces, which the component dialog
+// asks for when the user confirms an edit, and the geometry the support
+// commands share with it.
 class TCaBreakComponent : public TObject {
     KVLD_CLASS(TCaBreakComponent, TObject)
 
 public:
+    // Component is the floor instance (or sub-component owner) being edited,
+    // Reference the copy it is compared with. The pieces whose data were
+    // changed become sheet components of their own, each with its own drawn
+    // shape, appended to Created; with no piece changed the pieces take over
+    // the component's data. Nothing without a sheet component.
+    static void BreakComponent(TObject* Component, TObject* Reference, std::vector<TObject*>& Created);
+    // The edited span sub-components of a beam carried into its per-span
+    // section components.
+    static void SyncSpanSections(TObject* Component, TObject* Reference);
     // The intersections of every polygon with every cutter (both of more than
     // two outer points) are appended to Target; Area := Target's total area.
     // Nothing when either list is missing.
