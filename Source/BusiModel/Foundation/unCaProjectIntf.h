@@ -67,6 +67,40 @@ public:
     // The floor number of the second of its building storeys; empty with
     // fewer than two.
     virtual std::string GetSecondStoreyNo() { return {}; }
+    // Anchorage lookups of bars, in mm; Diameter is the bar's diameter text,
+    // SteelGrade its grade letter ("C"). By kind: the diameter times the
+    // anchorage coefficient of the project's material settings for the kind
+    // (the seismic form answers the same); 0 for other kinds or a diameter
+    // that is no number.
+    virtual double GetAnchorLengthByKind(std::string_view, std::string_view, std::string_view, std::string_view,
+                                         std::string_view, std::string_view)
+    {
+        return 0;
+    }
+    virtual double GetAnchorLengthEByKind(std::string_view, std::string_view, std::string_view, std::string_view,
+                                          std::string_view, std::string_view)
+    {
+        return 0;
+    }
+    // The coefficient itself (arguments as above), not times the diameter.
+    virtual double GetAnchorCoefficient(std::string_view, std::string_view, std::string_view, std::string_view,
+                                        std::string_view, std::string_view)
+    {
+        return 0;
+    }
+    // The diameter times the basic anchorage table value for the grade (Diameter,
+    // SteelGrade, FloorNo, SubClass, Category): at the seismic grade of the
+    // kind on that floor, or at "非抗震"; 0 when the table has no whole number.
+    virtual double GetBasicAnchorLengthE(std::string_view, std::string_view, std::string_view, std::string_view,
+                                         std::string_view)
+    {
+        return 0;
+    }
+    virtual double GetBasicAnchorLength(std::string_view, std::string_view, std::string_view, std::string_view,
+                                        std::string_view)
+    {
+        return 0;
+    }
 
 protected:
     ~ICaProject() = default;

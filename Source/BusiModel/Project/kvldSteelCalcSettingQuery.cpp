@@ -36,6 +36,11 @@ public:
         const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
         return list ? list->GetHangingBarBendAngle(BeamKindCode, BeamHeight) : 0.0;
     }
+    const TCaSteelCalcSettingParam* FindSettingByCode(std::string_view Code) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->FindByCode(Code) : nullptr;
+    }
 };
 
 } // namespace

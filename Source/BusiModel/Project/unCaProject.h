@@ -431,6 +431,23 @@ public:
                                   std::string_view SteelGrade, std::string_view Diameter);
     double GetAntiAnchorLength(std::string_view Category, std::string_view SubClass, std::string_view FloorNo,
                                std::string_view SteelGrade, std::string_view Diameter);
+    // ICaProject: the bars' anchorage lookups (unCaProjectAnchorage.cpp). The
+    // coefficient comes from the material list of the kind at the survey's
+    // seismic grade: pillars (construction pillars apart), ring beams, copings
+    // and lintels, beams and slabs (by sub-class), walls, foundation works.
+    double GetAnchorLengthByKind(std::string_view Diameter, std::string_view SteelGrade,
+                                 std::string_view ConcreteGrade, std::string_view FloorNo, std::string_view SubClass,
+                                 std::string_view Category) override;
+    double GetAnchorLengthEByKind(std::string_view Diameter, std::string_view SteelGrade,
+                                  std::string_view ConcreteGrade, std::string_view FloorNo, std::string_view SubClass,
+                                  std::string_view Category) override;
+    double GetAnchorCoefficient(std::string_view Diameter, std::string_view SteelGrade, std::string_view ConcreteGrade,
+                                std::string_view FloorNo, std::string_view SubClass,
+                                std::string_view Category) override;
+    double GetBasicAnchorLengthE(std::string_view Diameter, std::string_view SteelGrade, std::string_view FloorNo,
+                                 std::string_view SubClass, std::string_view Category) override;
+    double GetBasicAnchorLength(std::string_view Diameter, std::string_view SteelGrade, std::string_view FloorNo,
+                                std::string_view SubClass, std::string_view Category) override;
 
     // Calculates what is not calculated yet, in full while AutoCalcEnabled or
     // while everything is recalculated, else incrementally; a calculated

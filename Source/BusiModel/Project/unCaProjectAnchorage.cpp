@@ -3,9 +3,12 @@
 
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/unCaBaseFloorMaterialList.h"
 #include "BusiModel/Project/unCaBaseMaterial.h"
+#include "BusiModel/Project/unCaBaseMaterialList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 namespace {
@@ -60,4 +63,60 @@ double TCaProject::GetAntiAnchorLength(std::string_view Category, std::string_vi
     if (level.empty())
         level = projectGrade;
     return AnchorLength(Diameter, table->GetAnchorValue(SteelGroupOf(SteelGrade), level, concrete));
+}
+
+double TCaProject::GetAnchorCoefficient(std::string_view Diameter, std::string_view SteelGrade,
+                                        std::string_view ConcreteGrade, std::string_view FloorNo,
+                                        std::string_view SubClass, std::string_view Category)
+{
+    const std::string group = SteelGroupOf(SteelGrade);
+    const std::string seismic = FPrjSurvey ? FPrjSurvey->GetKzGrade() : std::string();
+    TCaCompBusiType& types = GetCompTypeList();
+    if (Category == "柱") {
+        TCaBaseMaterialList& list = SubClass == "构造柱" ? static_cast<TCaBaseMaterialList&>(types.GetGZZMaterialList())
+                                                         : types.GetPillarMaterialList();
+        return list.GetAnchorFactor(seismic, Diameter, group, FloorNo, ConcreteGrade);
+    }
+    if (kvld::SameText(SubClass, "圈梁") || kvld::SameText(SubClass, "压顶") || SubClass == "过梁")
+        return types.GetQLMaterialList().GetAnchorFactor(seismic, Diameter, group, FloorNo, ConcreteGrade);
+    if (Category == "梁" || Category == "板")
+        return types.GetGirderMaterialList().GetBeamAnchorFactor(SubClass, seismic, Diameter, group, FloorNo,
+                                                                 ConcreteGrade);
+    if (Category == "墙")
+        return types.GetWallMaterialList().GetAnchorFactor(seismic, Diameter, group, FloorNo, ConcreteGrade);
+    if (Category == "基础工程")
+        return types.GetBaseFloorMaterialList().GetFoundationAnchorFactor(seismic, Diameter, group, SubClass,
+                                                                          ConcreteGrade);
+    return 0;
+}
+
+double TCaProject::GetAnchorLengthByKind(std::string_view Diameter, std::string_view SteelGrade,
+                                         std::string_view ConcreteGrade, std::string_view FloorNo,
+                                         std::string_view SubClass, std::string_view Category)
+{
+    double diameter = 0;
+    if (!kvld::TryStrToFloat(Diameter, diameter))
+        return 0;
+    return diameter * GetAnchorCoefficient(Diameter, SteelGrade, ConcreteGrade, FloorNo, SubClass, Category);
+}
+
+double TCaProject::GetAnchorLengthEByKind(std::string_view Diameter, std::string_view SteelGrade,
+                                          std::string_view ConcreteGrade, std::string_view FloorNo,
+                                          std::string_view SubClass, std::string_view Category)
+{
+    return GetAnchorLengthByKind(Diameter, SteelGrade, ConcreteGrade, FloorNo, SubClass, Category);
+}
+
+double TCaProject::GetBasicAnchorLengthE(std::string_view Diameter, std::string_view SteelGrade,
+                                         std::string_view FloorNo, std::string_view SubClass,
+                                         std::string_view Category)
+{
+    return GetAntiAnchorLength(Category, SubClass, FloorNo, SteelGrade, Diameter);
+}
+
+double TCaProject::GetBasicAnchorLength(std::string_view Diameter, std::string_view SteelGrade,
+                                        std::string_view FloorNo, std::string_view SubClass,
+                                        std::string_view Category)
+{
+    return GetNonAntiAnchorLength(Category, SubClass, FloorNo, SteelGrade, Diameter);
 }

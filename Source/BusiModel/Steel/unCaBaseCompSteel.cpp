@@ -232,16 +232,6 @@ double TCaBaseCompSteel::DiameterValue(std::string_view Diameter) const
     return kvld::TryStrToFloat(Diameter.empty() ? FSteelDiameter.view() : Diameter, value) ? value : 0;
 }
 
-double TCaBaseCompSteel::GetJointLapLength(std::string_view Diameter)
-{
-    const double d = DiameterValue(Diameter);
-    if (FSteelJoinType.view() == "单面焊")
-        return 10 * d;
-    if (FSteelJoinType.view() == "双面焊")
-        return 5 * d;
-    return 0;
-}
-
 int TCaBaseCompSteel::Evaluate(std::string_view Formula, kvld::TVariant& Value)
 {
     std::unique_ptr<TCaExpr> expr = kvld::MakeUnrecorded<TCaExpr>();
@@ -263,9 +253,11 @@ int TCaBaseCompSteel::Evaluate(std::string_view Formula, kvld::TVariant& Value)
     return code;
 }
 
-double TCaBaseCompSteel::GetBendLength()
+double TCaBaseCompSteel::GetBendLength() { return EvaluateBendFormula(GetBendLengthText()); }
+
+double TCaBaseCompSteel::EvaluateBendFormula(std::string_view Formula)
 {
-    std::string text = kvld::UpperCase(GetBendLengthText());
+    std::string text = kvld::UpperCase(Formula);
     if (text.empty())
         return 0;
     // Settings write a factor before the name ("15D"); the evaluator knows no
@@ -304,6 +296,16 @@ bool TCaBaseCompSteel::AnswerVariable(std::string_view Name, double& Value, bool
         Value = GetBendLength();
     } else if (kvld::SameText(Name, "分批截断长度")) {
         Value = GetStaggerCutLength();
+    } else if (kvld::SameText(Name, "labE")) {
+        Value = GetBasicAnchorLengthE(GetFloorNumStr());
+    } else if (kvld::SameText(Name, "lle")) {
+        Value = GetLapLength({});
+    } else if (kvld::SameText(Name, "lab")) {
+        Value = GetBasicAnchorLength(GetFloorNumStr());
+    } else if (kvld::SameText(Name, "laE")) {
+        Value = GetAnchorLengthE(GetFloorNumStr(), false);
+    } else if (kvld::SameText(Name, "la")) {
+        Value = GetAnchorLength(GetFloorNumStr(), false);
     } else {
         Known = false;
         return GetSideVariable(Name, Value);

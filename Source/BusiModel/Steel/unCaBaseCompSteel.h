@@ -169,9 +169,23 @@ public:
     bool GetSideVariable(std::string_view Name, double& Value);
     // The diameter of the bars on a side (-1 left, +1 right); the own in the base.
     virtual std::string GetSideDiameter(int) const { return GetSteelDiameter(); }
-    // The lap of the joint kind: 10 d for "单面焊", 5 d for "双面焊"; the
-    // anchorage-based lap of other kinds needs the project's tables (0 here).
+    // The lap of the joint kind ("搭接长度"): 10 d for "单面焊", 5 d for
+    // "双面焊"; else from the anchorage and the joint stagger factor by
+    // GetLapMethod, at least 300 (0 without a project or a component).
     virtual double GetJointLapLength(std::string_view Diameter);
+
+    // ---- Anchorage and lap (unCaBaseCompSteelAnchorage.cpp) ----
+    // All 0 without a project at the root. la and laE come from the project's
+    // anchorage coefficients of the bar's kind on the floor, lab and labE from
+    // its basic anchorage table. Unless Raw, la is at least 200 and laE at
+    // least 230, 210 or 200 by the component's seismic grade.
+    virtual double GetAnchorLength(std::string_view FloorNo, bool Raw);
+    double GetBasicAnchorLength(std::string_view FloorNo);
+    double GetAnchorLengthE(std::string_view FloorNo, bool Raw);
+    double GetBasicAnchorLengthE(std::string_view FloorNo);
+    // lle: by GetLapMethodSetting, from the anchorage coefficient; at least
+    // 300 (0 without a project or a component).
+    double GetLapLength(std::string_view Diameter);
 
     // ---- Calculation settings ----
     // The project's steel calculation setting of the code, asked through the
@@ -188,9 +202,11 @@ public:
     // ForJointLap reads the rows as the joint lap does (a construction pillar
     // of any calculation type, openings with the walls).
     double GetStaggerFactor(bool ForJointLap);
-    // The bend formula of the project's settings for this bar; empty when no
-    // setting gives one.
-    virtual std::string GetBendLengthText() { return {}; }
+    // The bend formula of the project's settings for this bar: the option of
+    // the dowel bend setting of the component's kind for the case of the
+    // foundation's height against the anchorage; for construction pillars the
+    // embedded-part bend setting. Empty when no setting gives one.
+    virtual std::string GetBendLengthText();
     // The bend formula with d, laE and labE of the bar itself, evaluated; 0 on
     // an error.
     virtual double GetBendLength();
@@ -240,11 +256,25 @@ protected:
     void SetCompSteelType(std::string_view Value) { FCompSteelType = Value; }
     // The diameter read as a number; 0 for a text that is no number.
     double DiameterValue(std::string_view Diameter) const;
+    // A bend formula with d, laE and labE of the bar itself, evaluated; 0 on
+    // an error or for an empty text.
+    double EvaluateBendFormula(std::string_view Formula);
+    // The owning component answers seismic (a grade other than "非抗震").
+    bool ComponentIsSeismic() const;
 
 private:
     static std::span<const kvld::TAttribute<TCaBaseCompSteel>> Attributes();
     double Rounded(double Value, std::string_view Unit) const;
     bool AnswerVariable(std::string_view Name, double& Value, bool& Known);
+    // Ceil(Factor x Anchor / d) x Diameter as an exact decimal product, at
+    // least 300.
+    double AnchoredLap(double Factor, double Anchor, double D, double Diameter) const;
+    // The kind the anchorage coefficient is asked for: wall-bound kinds as
+    // walls, roof frame beams as frame beams, foundations as "基础" but for
+    // foundation beams; the component's concrete grade, "C30" without one.
+    void AnchorKind(std::string& Category, std::string& SubClass, std::string& Concrete) const;
+    // la or laE as the project's table gives it, without floors.
+    double KindAnchorLength(std::string_view FloorNo, bool Seismic);
 
     TCaCompSteelSectionShapeList FSectionShapeList;
     kvld::PageString FCompSubClass;

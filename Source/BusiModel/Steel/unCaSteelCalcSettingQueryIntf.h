@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class TCaSteelCalcSettingParam;
+
 class ICaSteelCalcSettingQuery {
 public:
     // The setting's text for the calculation type ("JC", "BAN", ...); empty when none.
@@ -23,6 +25,9 @@ public:
     // The hanging-bar bend angle of a beam kind code at a section height; 0
     // when none.
     virtual double GetHangingBarBendAngle(std::string_view, double) const { return 0; }
+    // The setting with the code, whose expression options the bars search by
+    // a case key; nullptr when none.
+    virtual const TCaSteelCalcSettingParam* FindSettingByCode(std::string_view) const { return nullptr; }
 
 protected:
     ~ICaSteelCalcSettingQuery() = default;

@@ -1,0 +1,327 @@
+// A bar's anchorage and lap lengths from a project whose anchorage tables the
+// test sets, with the steel calculation settings a new project starts with.
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Expression/unCaEditCalExprList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
+#include "support/ProgramSeparator.h"
+#include "support/SuiteContext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A project that answers set lengths and records the kind it was asked for.
+class TTableProject : public TCaProject {
+public:
+    double FLa = 0, FCoefficient = 0, FLab = 0, FLabE = 0;
+    std::string FGrade = "非抗震";
+    std::string FCategory, FSubClass, FConcrete, FDiameter;
+
+    double GetAnchorLengthByKind(std::string_view Diameter, std::string_view, std::string_view Concrete,
+                                 std::string_view, std::string_view SubClass, std::string_view Category) override
+    {
+        Record(Diameter, Category, SubClass);
+        FConcrete = Concrete;
+        return FLa;
+    }
+    double GetAnchorLengthEByKind(std::string_view Diameter, std::string_view Grade, std::string_view Concrete,
+                                  std::string_view Floor, std::string_view SubClass, std::string_view Category) override
+    {
+        return GetAnchorLengthByKind(Diameter, Grade, Concrete, Floor, SubClass, Category);
+    }
+    double GetAnchorCoefficient(std::string_view Diameter, std::string_view, std::string_view, std::string_view,
+                                std::string_view SubClass, std::string_view Category) override
+    {
+        Record(Diameter, Category, SubClass);
+        return FCoefficient;
+    }
+    double GetBasicAnchorLength(std::string_view Diameter, std::string_view, std::string_view,
+                                std::string_view SubClass, std::string_view Category) override
+    {
+        Record(Diameter, Category, SubClass);
+        return FLab;
+    }
+    double GetBasicAnchorLengthE(std::string_view Diameter, std::string_view, std::string_view,
+                                 std::string_view SubClass, std::string_view Category) override
+    {
+        Record(Diameter, Category, SubClass);
+        return FLabE;
+    }
+    std::string GetSeismicGradeOfKind(std::string_view) override { return FGrade; }
+
+private:
+    void Record(std::string_view Diameter, std::string_view Category, std::string_view SubClass)
+    {
+        FDiameter = Diameter;
+        FCategory = Category;
+        FSubClass = SubClass;
+    }
+};
+
+class BarAnchorage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterSteelItemClasses();
+        FOldSettings = std::exchange(kvld::SteelState().FCalcSettings, &kvld::CurrentSteelCalcSettingQuery());
+        // The shipped settings of the suite's program folder, read into a
+        // project of a context of the test's own.
+        const std::filesystem::path shipped = kvld::SteelSettingTemplateFolder() / "计算设置.xml";
+        FContext.emplace().NewDocument();
+        FSeparator.emplace();
+        FSettings = GetCurSteelCalcSettingParamList();
+        ASSERT_NE(FSettings, nullptr);
+        ASSERT_EQ(FSettings->LoadFromFile(shipped), 0);
+        FProject = kvld::MakeObject<TTableProject>();
+    }
+    void TearDown() override
+    {
+        FProject.reset();
+        FSeparator.reset();
+        if (FContext)
+            FContext->CloseDocument();
+        kvld::SteelState().FCalcSettings = FOldSettings;
+    }
+
+    // A component of the kind in the project, with its concrete grade.
+    TCaComponent& NewComponent(const char* Category, const char* SubClass)
+    {
+        auto component = kvld::MakeObject<TCaComponent>();
+        component->SetCompCategory(Category);
+        component->SetCompSubClass(SubClass);
+        TCaComponent& added = *component;
+        FProject->AdoptList(component.release());
+        if (TCaCompParamList* params = added.GetParamList())
+            params->AddParam("砼强度等级", "砼强度等级", etEditBox, pitInput, ptText, "其它", false, "C35");
+        return added;
+    }
+    // A bar of the kind in the steel of a new component of the same kind.
+    TCaBaseCompSteel& BarOf(const char* Category, const char* SubClass, const char* Diameter)
+    {
+        TCaComponent& component = NewComponent(Category, SubClass);
+        auto& steel = dynamic_cast<TCaSteel&>(*component.GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel.GetCompSteelList();
+        auto bar = kvld::MakeObject<TCaBaseCompSteel>();
+        bar->SetOwner(list);
+        bar->SetCompCategory(Category);
+        bar->SetCompSubClass(SubClass);
+        bar->SetSteelDiameter(Diameter);
+        bar->SetSteelLevel("C");
+        TCaBaseCompSteel& added = *bar;
+        list->Add(bar.release());
+        return added;
+    }
+    void SetSetting(const char* Code, const char* CalcType, const char* Value)
+    {
+        TCaSteelCalcSettingParam* setting =
+            CalcType ? FSettings->FindByCodeAndCalcType(Code, CalcType) : FSettings->FindByCode(Code);
+        ASSERT_NE(setting, nullptr) << Code;
+        setting->SetValue(Value);
+    }
+
+    std::optional<kvld::test::TFreshAppContext> FContext;
+    // The context's evaluator, once it is there.
+    std::optional<kvld::test::TProgramSeparator> FSeparator;
+    TCaSteelCalcSettingParamList* FSettings = nullptr;
+    std::unique_ptr<TTableProject> FProject;
+    const ICaSteelCalcSettingQuery* FOldSettings = nullptr;
+};
+
+double Variable(TCaBaseCompSteel& Bar, const char* Name)
+{
+    double value = -1;
+    std::string unit;
+    EXPECT_TRUE(Bar.GetVariableValue(Name, value, unit)) << Name;
+    return value;
+}
+
+} // namespace
+
+TEST_F(BarAnchorage, AnchorageHasItsFloorsUnlessRaw)
+{
+    TCaBaseCompSteel& bar = BarOf("柱", "砼柱", "20");
+    FProject->FLa = 180;
+    EXPECT_EQ(Variable(bar, "la"), 200);
+    EXPECT_EQ(bar.GetAnchorLength("", true), 180);
+    EXPECT_EQ(FProject->FConcrete, "C35");
+
+    const struct {
+        const char* Grade;
+        double LaE, Expected;
+    } cases[] = {
+        {"一级抗震", 220, 230}, {"二级抗震", 220, 230}, {"三级抗震", 220, 220}, {"三级抗震", 205, 210},
+        {"四级抗震", 190, 200}, {"非抗震", 190, 200},   {"特一级", 120, 120},
+    };
+    for (const auto& c : cases) {
+        FProject->FGrade = c.Grade;
+        FProject->FLa = c.LaE;
+        EXPECT_EQ(Variable(bar, "LAE"), c.Expected) << c.Grade;
+        EXPECT_EQ(bar.GetAnchorLengthE("", true), c.LaE) << c.Grade;
+    }
+    FProject->FLab = 150;
+    FProject->FLabE = 170;
+    EXPECT_EQ(Variable(bar, "lab"), 150) << "no floor";
+    EXPECT_EQ(Variable(bar, "labE"), 170) << "no floor";
+
+    // The side variables ask the same lookups.
+    FProject->FLa = 700;
+    EXPECT_EQ(Variable(bar, "左laE"), 700);
+    std::string text;
+    ASSERT_TRUE(bar.GetVariableValueText("la", text));
+    EXPECT_EQ(text, "700");
+}
+
+TEST_F(BarAnchorage, KindTheTablesAreAskedFor)
+{
+    const struct {
+        const char *Category, *SubClass, *BarCategory, *BarSubClass;
+        const char *LaCategory, *LaSubClass, *LabECategory, *LabESubClass;
+    } cases[] = {
+        {"梁", "屋面框架梁", "梁", "屋面框架梁", "梁", "框架梁", "梁", "框架梁"},
+        {"墙", "暗柱", "柱", "暗柱", "墙", "暗柱", "墙", "砼墙"},
+        {"墙", "连梁", "梁", "暗梁", "墙", "暗梁", "墙", "砼墙"},
+        {"基础工程", "独立基础", "基础工程", "独立基础", "基础工程", "基础", "基础工程", "独立基础"},
+        {"基础工程", "基础梁", "基础工程", "基础梁", "基础工程", "基础梁", "基础工程", "基础梁"},
+    };
+    for (const auto& c : cases) {
+        TCaBaseCompSteel& bar = BarOf(c.Category, c.SubClass, "20");
+        bar.SetCompCategory(c.BarCategory);
+        bar.SetCompSubClass(c.BarSubClass);
+        bar.GetAnchorLength("", false);
+        EXPECT_EQ(FProject->FCategory, c.LaCategory) << c.SubClass;
+        EXPECT_EQ(FProject->FSubClass, c.LaSubClass) << c.SubClass;
+        bar.GetBasicAnchorLengthE("");
+        EXPECT_EQ(FProject->FCategory, c.LabECategory) << c.SubClass;
+        EXPECT_EQ(FProject->FSubClass, c.LabESubClass) << c.SubClass;
+        bar.GetBasicAnchorLength("");
+        EXPECT_EQ(FProject->FCategory, c.BarCategory) << "lab asks the bar's own kind";
+        EXPECT_EQ(FProject->FSubClass, c.BarSubClass);
+    }
+}
+
+TEST_F(BarAnchorage, NothingWithoutAProject)
+{
+    auto component = kvld::MakeObject<TCaComponent>();
+    auto& steel = dynamic_cast<TCaSteel&>(*component->GetCaSteel()->GetSteelItem());
+    auto bar = kvld::MakeObject<TCaBaseCompSteel>();
+    bar->SetOwner(steel.GetCompSteelList());
+    bar->SetSteelDiameter("20");
+    for (const char* name : {"la", "laE", "lab", "labE", "lle", "搭接长度"})
+        EXPECT_EQ(Variable(*bar, name), 0) << name;
+    bar->SetSteelJoinType("单面焊");
+    EXPECT_EQ(Variable(*bar, "搭接长度"), 200) << "welds need no tables";
+}
+
+TEST_F(BarAnchorage, LapOfTheFormulasFromTheCoefficient)
+{
+    SetSetting("墙身钢筋搭接长度", nullptr, "按搭接错开百分率计算");
+    FProject->FCoefficient = 35;
+    TCaBaseCompSteel& bar = BarOf("梁", "非框架梁", "20");
+    SetSetting("纵筋搭接接头错开百分率(不考虑架立筋)", "FKJL", "≤25%");
+    EXPECT_EQ(Variable(bar, "lle"), 42 * 20) << "1.2 x 35 is 42, not 43";
+    EXPECT_EQ(bar.GetLapLength("25"), 42 * 25);
+    SetSetting("纵筋搭接接头错开百分率(不考虑架立筋)", "FKJL", "50%");
+    EXPECT_EQ(Variable(bar, "lle"), 49 * 20);
+    bar.SetSteelDiameter("6");
+    EXPECT_EQ(Variable(bar, "lle"), 300) << "294 is raised";
+
+    SetSetting("墙身钢筋搭接长度", nullptr, "按平法图集计算");
+    bar.SetSteelDiameter("20");
+    EXPECT_EQ(bar.GetLapLength("25"), 42 * 20) << "the tables' rule takes the bar's own d";
+    SetSetting("墙身钢筋搭接长度", nullptr, "1.2*lae");
+    EXPECT_EQ(Variable(bar, "lle"), 300);
+}
+
+TEST_F(BarAnchorage, JointLapByJoinKindAndAnchorage)
+{
+    TCaBaseCompSteel& bar = BarOf("梁", "非框架梁", "25");
+    bar.SetSteelJoinType("单面焊");
+    EXPECT_EQ(Variable(bar, "搭接长度"), 250) << "no minimum for welds";
+    bar.SetSteelJoinType("双面焊");
+    EXPECT_EQ(Variable(bar, "搭接长度"), 125);
+    EXPECT_EQ(bar.GetJointLapLength("20"), 100);
+
+    bar.SetSteelJoinType("绑扎");
+    SetSetting("纵筋搭接接头错开百分率(不考虑架立筋)", "FKJL", "50%");
+    FProject->FLa = 875; // 35 d, raw: the 200 floor does not count
+    FProject->FGrade = "二级抗震";
+    EXPECT_EQ(Variable(bar, "搭接长度"), 49 * 25) << "seismic: laE";
+    EXPECT_EQ(bar.GetJointLapLength("20"), 49 * 20);
+    SetSetting("纵筋搭接接头错开百分率(不考虑架立筋)", "FKJL", "30%");
+    EXPECT_EQ(Variable(bar, "搭接长度"), 300) << "no stagger factor";
+    EXPECT_EQ(bar.GetVariableText("搭接长度", 3), "错误");
+}
+
+TEST_F(BarAnchorage, BendOfAConstructionPillarFromItsSetting)
+{
+    TCaBaseCompSteel& bar = BarOf("柱", "构造柱", "12");
+    TCaSteelCalcSettingParam* setting = FSettings->FindByCode("使用预埋件时构造柱端部纵筋弯折长度");
+    ASSERT_NE(setting, nullptr);
+    setting->SetValue("15d");
+    EXPECT_EQ(bar.GetBendLengthText(), "15d");
+    EXPECT_EQ(Variable(bar, "弯折长度"), 180);
+}
+
+TEST_F(BarAnchorage, CaseOptionsAreSearchedFromTheLast)
+{
+    TCaSteelCalcSettingParam* setting = FSettings->FindByCode("使用预埋件时圈梁端部纵筋弯折长度");
+    ASSERT_NE(setting, nullptr);
+    TCaEditCalExprList& options = *setting->GetEditCalExprList();
+    const std::string key = "hj>LaE";
+    for (const char* value : {"10*d", "11*d"}) {
+        auto option = kvld::MakeObject<TCaEditCalExprParam>();
+        option->SetCode(key);
+        option->SetValue(value);
+        options.Add(option.release());
+    }
+    auto later = kvld::MakeObject<TCaEditCalExprParam>();
+    later->SetCode(key);
+    later->SetValue("12*d");
+    options.Add(later.release());
+    EXPECT_EQ(kvld::SettingCaseValue("使用预埋件时圈梁端部纵筋弯折长度", key), "12*d") << "the last of the key";
+    EXPECT_EQ(kvld::SettingCaseValue("使用预埋件时圈梁端部纵筋弯折长度", "没有的情况"), "");
+    EXPECT_EQ(kvld::SettingCaseValue("没有的设置", key), "");
+}
+
+TEST_F(BarAnchorage, DowelBendByTheFoundationsHeightAgainstTheAnchorage)
+{
+    // The pillar's dowel bend setting, with one option per case.
+    auto setting = kvld::MakeObject<TCaSteelCalcSettingParam>();
+    setting->SetCode("柱基础插筋弯折长度");
+    for (const auto& [key, value] : {std::pair{"hj>LaE", "6*d"}, std::pair{"hj≤LaE", "15D"}}) {
+        auto option = kvld::MakeObject<TCaEditCalExprParam>();
+        option->SetCode(key);
+        option->SetValue(value);
+        setting->GetEditCalExprList()->Add(option.release());
+    }
+    FSettings->Add(setting.release());
+
+    TCaComponent& footing = NewComponent("基础工程", "筏板");
+    footing.GetParamList()->AddParam("板厚度", "板厚度", etEditBox, pitInput, ptNumber, "其它", false, "500");
+    footing.GetParamList()->FindParamByCode("板厚度")->Calculate();
+    TCaBaseCompSteel& bar = BarOf("柱", "砼柱", "20");
+    EXPECT_EQ(bar.GetBendLengthText(), "") << "nothing below";
+    dynamic_cast<TCaComponent&>(*bar.GetComponent()).AddBelowComp(&footing);
+    FProject->FLa = 400;
+    EXPECT_EQ(bar.GetBendLengthText(), "6*d");
+    EXPECT_EQ(Variable(bar, "弯折长度"), 120);
+    FProject->FLa = 500;
+    EXPECT_EQ(bar.GetBendLengthText(), "15D");
+    EXPECT_EQ(Variable(bar, "弯折长度"), 300);
+}
