@@ -27,6 +27,7 @@
 #include "support/MediatorScene.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -120,7 +121,13 @@ public:
     TCaResvLenRuleListBase* GetCompRuleList(bool) override { return nullptr; }
     TCaResvLenRuleListBase* GetProjectRuleList(bool Quota) override { return Quota ? FQuotaRules : FBillRules; }
     // The collection passes: its drawn polygons, quantities and section components.
-    void CalculateAllParams() override {}
+    void CalculateAllParams() override
+    {
+        if (FTopOnceCalculated) {
+            FTop = *FTopOnceCalculated;
+            FStale = false;
+        }
+    }
     TObject* GetParamItem(std::string_view) override { return nullptr; }
     TCaDigitizerShape* GetOwnDrawShape() override { return nullptr; }
     TCaMultiPolygonList* GetDrawnFloorPolygons() override { return &FDrawn; }
@@ -165,6 +172,8 @@ public:
     double FTop = 0;
     double FBottom = 0;
     bool FStale = false;
+    // The top that calculating gives stale elevations; none: they stay stale.
+    std::optional<double> FTopOnceCalculated;
     std::unique_ptr<TCaDeductItemScratchpad> FScratchpad = MakeObject<TCaDeductItemScratchpad>();
     std::vector<std::unique_ptr<TSceneComponent>> FChildren;
     bool FIsMaster = false;

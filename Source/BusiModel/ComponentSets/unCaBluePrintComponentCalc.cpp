@@ -10,6 +10,7 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Rules/unCaBaseFillUpPointCalc.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 namespace {
 
@@ -108,9 +109,10 @@ int TCaBluePrintComponent::Calculate()
         shape->Calculate();
     // The plan shape's deductions are the list's pass; here they count as done.
     if (IsTopComponent() && !FDeductCalculated && !GetIsNoteComp()) {
-        if (auto* first = dynamic_cast<ICaCalculate*>(Sections()->Items(0) ? Sections()->Items(0)->GetDigitizerShape() : nullptr))
+        TCaSectionShape* section = Sections()->Items(0);
+        if (auto* first = dynamic_cast<TCaDigitizerShape*>(section ? section->GetDigitizerShape() : nullptr))
             if (first->Calculate() != 0)
-                AddToCalcPool(dynamic_cast<TObject*>(first));
+                AddToCalcPool(first);
     }
     FDeductCalculated = true;
     FDeductRefreshed = true;
@@ -217,8 +219,6 @@ void TCaBluePrintComponent::CalcFillUpPoints()
 
 void TCaBluePrintComponent::ClearFloorRuleResults()
 {
-    for (TCaComponent* instance : GetFloorComponents()) {
-        instance->ClearQDRuleResults();
-        instance->ClearDERuleResults();
-    }
+    for (TCaComponent* instance : GetFloorComponents())
+        instance->ResetRuleResults();
 }

@@ -499,8 +499,9 @@ public:
     TCaResvLenQDRuleList* GetCaCompQDRule() override;
     double GetQDRuleDeductSum(std::string_view QuantityName);
     double GetDERuleDeductSum(std::string_view QuantityName);
-    void ClearQDRuleResults();
-    void ClearDERuleResults();
+    // The generated lines of both rule result lists go, for this component
+    // and its sub-components; the user's own lines and the selection stay.
+    void ResetRuleResults();
     // The quota rule lines of the key that the user did not add.
     void RemoveDERuleResultsOf(std::string_view Key);
 

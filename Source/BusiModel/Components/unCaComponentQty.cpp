@@ -17,6 +17,8 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <initializer_list>
+
 namespace {
 
 bool IsQtyGroup(std::string_view Group) { return Group == "清单工程量" || Group == "定额工程量"; }
@@ -494,22 +496,15 @@ double TCaComponent::GetDERuleDeductSum(std::string_view QuantityName)
     return FDERuleResult ? FDERuleResult->SumByResultType(QuantityName) : 0;
 }
 
-void TCaComponent::ClearQDRuleResults()
+void TCaComponent::ResetRuleResults()
 {
-    if (FQDRuleResult)
-        FQDRuleResult->Clear();
+    const std::initializer_list<TCaBaseRuleResultList*> lists = {FQDRuleResult, FDERuleResult};
+    for (TCaBaseRuleResultList* list : lists)
+        if (list)
+            list->ResetResults();
     for (int i = 0; i < GetChildCount(); ++i)
         if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
-            child->ClearQDRuleResults();
-}
-
-void TCaComponent::ClearDERuleResults()
-{
-    if (FDERuleResult)
-        FDERuleResult->Clear();
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
-            child->ClearDERuleResults();
+            child->ResetRuleResults();
 }
 
 void TCaComponent::RemoveDERuleResultsOf(std::string_view Key)

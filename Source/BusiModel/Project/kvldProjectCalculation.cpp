@@ -20,6 +20,7 @@ void CalculateInFull(IProjectCalcSteps& Steps, const TProjectCalcFlags& Flags)
         Steps.RecalculateAllBluePrints();
     else
         RecalculateChangedSheet(Steps, Flags);
+    Steps.CalculateBluePrintDeductions();
     Steps.FinishComponents();
     Steps.AfterBluePrintCalc();
     if (Flags.RecalculatingAll)

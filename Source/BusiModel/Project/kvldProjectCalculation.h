@@ -13,6 +13,10 @@ public:
     virtual void UpdateShapeData() = 0;
     virtual void RecalculateAllBluePrints() = 0;
     virtual void RecalculateCurrentBluePrint() = 0;
+    // The placed instances' deduction passes of a full calculation: their
+    // generated deduction lines are reset before the drawn shapes calculate
+    // again, so a recalculation never adds a line twice.
+    virtual void CalculateBluePrintDeductions() = 0;
     // The placed instances, then the components, finish their calculation.
     virtual void FinishComponents() = 0;
     virtual void AfterBluePrintCalc() = 0;

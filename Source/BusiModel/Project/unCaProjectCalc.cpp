@@ -110,9 +110,19 @@ public:
         if (auto* sheet = dynamic_cast<ICaBluePrintCalc*>(FProject.GetCurBluePrint()))
             sheet->Recalculate();
     }
+    void CalculateBluePrintDeductions() override
+    {
+        if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
+            placed->RefreshSpanShapes();
+            placed->CalculateDeductions();
+        }
+    }
     void FinishComponents() override
     {
-        CalculateIfNeeded(FProject.GetBluePrintComponentList());
+        // The placed instances' quantity pass; it answers at once when the
+        // list is calculated.
+        if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList())
+            placed->Calculate();
         CalculateIfNeeded(FProject.GetComponentList());
     }
     void AfterBluePrintCalc() override

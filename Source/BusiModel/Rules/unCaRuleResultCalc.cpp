@@ -34,7 +34,14 @@ int TCaRuleResultCalc::CalcShape(TObject* Shape)
         double top = 0;
         double bottom = 0;
         bool stale = false;
-        if (!component->GetTopBottomElevation(top, bottom, stale))
+        // The elevations are calculated first when they are stale.
+        bool above = component->GetTopBottomElevation(top, bottom, stale);
+        if (stale) {
+            if (auto* build = AsIntf<kvld::IRuleBuildComponent>(instance))
+                build->CalculateAllParams();
+            above = component->GetTopBottomElevation(top, bottom, stale);
+        }
+        if (!above)
             return stale ? 1 : 0;
         if (const int result = CollectLines(Shape, instance); result != 0)
             return result;

@@ -331,7 +331,7 @@ TEST(BluePrintComponentRecalc, ADrawnSlabGivesItsFloorInstanceAreaAndVolumeFromI
     kvld::UnregisterDigitizerParamClasses();
 }
 
-TEST(BluePrintComponentRecalc, StaleDeductionsDropTheRuleResultsOfEveryFloorInstanceAndItsParts)
+TEST(BluePrintComponentRecalc, StaleDeductionsResetTheRuleResultsOfEveryFloorInstanceAndItsParts)
 {
     TProjectScene scene;
     scene.PlaceOnFloors(*scene.FComponent, {0, 1});
@@ -343,12 +343,24 @@ TEST(BluePrintComponentRecalc, StaleDeductionsDropTheRuleResultsOfEveryFloorInst
         for (TCaComponent* each : {instance, part})
             for (TCaBaseRuleResultList* list : {static_cast<TCaBaseRuleResultList*>(each->GetCaQDRuleResult()),
                                             static_cast<TCaBaseRuleResultList*>(each->GetCaDERuleResult())}) {
-                list->AddItem(list->CreateItem().release());
+                auto generated = list->CreateItem();
+                generated->SetIDPathText("7");
+                generated->SetResultType("清单实体");
+                generated->SetIsSelected(false);
+                list->AddItem(generated.release());
+                auto own = list->CreateItem();
+                own->SetIsCustom(true);
+                list->AddItem(own.release());
                 lists.push_back(list);
             }
     }
     scene.FComponent->ClearFloorRuleResults();
     ASSERT_EQ(lists.size(), 8u);
-    for (TCaBaseRuleResultList* list : lists)
-        EXPECT_EQ(list->Count(), 0);
+    for (TCaBaseRuleResultList* list : lists) {
+        // The generated line goes; the user's own stays, and the line made
+        // again later keeps the selection the user gave it.
+        ASSERT_EQ(list->Count(), 1);
+        EXPECT_TRUE(list->GetItem(0)->GetIsCustom());
+        EXPECT_FALSE(list->GetRememberedSelection("7", "清单实体"));
+    }
 }

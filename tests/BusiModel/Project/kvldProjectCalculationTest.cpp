@@ -20,6 +20,7 @@ public:
     void UpdateShapeData() override { Record("shapes"); }
     void RecalculateAllBluePrints() override { Record("all sheets"); }
     void RecalculateCurrentBluePrint() override { Record("current sheet"); }
+    void CalculateBluePrintDeductions() override { Record("deductions"); }
     void FinishComponents() override
     {
         Record("finish");
@@ -71,15 +72,16 @@ TEST(ProjectCalculationOrder, StepsRunInTheirOrderForEachKindOfRun)
          {"sets", "finish", "settings", "summaries"}},
         {"full by the option",
          {.FAutoCalc = true},
-         {"sets(full)", "shapes", "finish", "after sheets", "components", "listing", "settings", "summaries"}},
+         {"sets(full)", "shapes", "deductions", "finish", "after sheets", "components", "listing", "settings",
+          "summaries"}},
         {"full by the option after a change",
          {.FChanged = true, .FAutoCalc = true},
-         {"sets(full)", "shapes", "current sheet", "finish", "after sheets", "components", "listing", "settings",
-          "summaries"}},
+         {"sets(full)", "shapes", "current sheet", "deductions", "finish", "after sheets", "components", "listing",
+          "settings", "summaries"}},
         {"recalculating all",
          {.FChanged = true, .FAll = true},
-         {"sets(full)", "shapes", "all sheets", "finish", "after sheets", "floors", "components", "listing",
-          "settings", "summaries"}},
+         {"sets(full)", "shapes", "all sheets", "deductions", "finish", "after sheets", "floors", "components",
+          "listing", "settings", "summaries"}},
     };
     for (const TCase& c : cases) {
         TRun run = c.FRun;

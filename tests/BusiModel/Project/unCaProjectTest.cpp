@@ -422,8 +422,9 @@ TEST(ProjectRecalculation, RecalculateAllSendsTheNoticeDownThenCalculates)
     EXPECT_FALSE(project->GetRecalculatingAll());
     EXPECT_FALSE(project->GetChangedWhileRecalculating());
     EXPECT_TRUE(project->GetCalculated());
-    EXPECT_TRUE(project->GetComponentList()->GetCalculated()); // calculated anew
-    EXPECT_FALSE(project->GetBluePrintComponentList()->GetCalculated());
+    // Both lists calculated anew.
+    EXPECT_TRUE(project->GetComponentList()->GetCalculated());
+    EXPECT_TRUE(project->GetBluePrintComponentList()->GetCalculated());
     EXPECT_TRUE(project->Modified());
 }
 

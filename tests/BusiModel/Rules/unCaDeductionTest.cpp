@@ -73,6 +73,11 @@ TEST_F(DeductionDriver, AnInstanceWithoutHeightEndsThePass)
     slab.FComponent.Instance("2")->FStale = true;
     slab.FComponent.Instance("1")->FStale = true;
     EXPECT_EQ(TCaRuleResultCalc::CalcShape(&slab), 1);
+    // Stale elevations are calculated before they are compared.
+    for (auto& instance : slab.FComponent.FInstances)
+        instance->FTopOnceCalculated = 120;
+    EXPECT_EQ(TCaRuleResultCalc::CalcShape(&slab), 0);
+    EXPECT_EQ(slab.FComponent.Instance("2")->FScratchpad->GetCount(), 0) << "visited";
 }
 
 TEST(BreakComponent, IntersectAreaAppendsEveryOverlapAndSumsTheTarget)

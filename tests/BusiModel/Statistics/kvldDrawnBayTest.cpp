@@ -1,15 +1,25 @@
 // One bay drawn on an axis net: pillars, beams, a slab, brick walls and a door
-// placed on a sheet at the net's crossings measure their drawn shapes, file
-// themselves with the project's summaries, and the bill items receive the
-// hand-computed quantities.
+// hung in a wall, placed on a sheet at the net's crossings, are recalculated as
+// a whole drawing: they measure their drawn shapes, the door leaves its wall's
+// entity once, they file themselves with the project's summaries, and the bill
+// items receive the hand-computed quantities.
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/ComponentSets/BluePrintComponentScene.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Rules/unCaBreakRuleList.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaResvLenQDRuleList.h"
+#include "BusiModel/Rules/unCaResvLenRule.h"
+#include "BusiModel/Rules/unCaResvLenRuleBranch.h"
+#include "BusiModel/Rules/unCaRuleItem.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Statistics/QuantityRoadSupport.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
@@ -19,9 +29,11 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "support/OrthoAxisNet.h"
+#include "support/RuleFileScene.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -42,6 +54,8 @@ struct TKind {
     const char* QtyCode;
     const char* Units;
     const char* Expr;
+    // Number parameters of the kind: code, expression, units.
+    std::vector<std::array<const char*, 3>> Props = {};
 };
 
 // A definition of the kind with one template carrying its rows, and one sheet
@@ -70,6 +84,9 @@ TCaBluePrintComponent* AddKind(kvld::test::TProjectScene& Scene, const TKind& Ki
         qty->SetUnits(Kind.Units);
         qty->SetIsChecked(true);
         qty->SetIsDisplay(true);
+        for (const auto& [code, expr, units] : Kind.Props)
+            params->Items(params->AddParam(code, code, etEditBox, pitCommon, ptNumber, "属性", false, expr))
+                ->SetUnits(units);
     }
     sets->Add(definition.get());
     TCaBluePrintComponent* component = Scene.AddComponent(*definition.release());
@@ -93,10 +110,34 @@ TCaDigitizerShape* Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, c
     section->LinkRelative(shape);
     shape->SetGraphicClass(Graphic);
     for (const GPointF& p : Points)
-        shape->GetPointList()->AddXY(nullptr, p.X, p.Y);
+        shape->AddPoint(nullptr, p.X, p.Y);
     shape->RebuildPolygons();
     return shape;
 }
+
+// The floor of the axis net's sheet, where the drawn instances stand.
+constexpr int kStorey = 1;
+
+// Automatic calculation, the break of brick walls by pillars and the bill rule
+// that takes doors out of a wall's entity, for one test.
+struct TDrawnRoadRules {
+    TCaBreakRuleList& FBreakRules = GetDeductionRule().GetBreakRuleList();
+
+    explicit TDrawnRoadRules(TCaProject& Project)
+    {
+        kvld::SetAutoCalcEnabled(true);
+        kvld::test::AddAnswer(FBreakRules, "砖墙", "构件大类", "柱", "是");
+        auto* bill = dynamic_cast<TCaResvLenQDRuleList*>(Project.GetResvLenQDRuleList());
+        EXPECT_NE(bill, nullptr);
+        if (bill)
+            kvld::test::AddAnswer(*bill, "清单实体", "扣减项目", "门", "是");
+    }
+    ~TDrawnRoadRules()
+    {
+        FBreakRules.Clear();
+        kvld::SetAutoCalcEnabled(false);
+    }
+};
 
 } // namespace
 
@@ -108,10 +149,11 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     kvld::test::TProjectScene scene;
     TCaProject& project = scene.FProject;
     project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    const TDrawnRoadRules rules(project);
 
     // One bay of 6 m by 6 m between axes 1-2 and A-B, storey height 3 m.
     kvld::test::AddOrthoAxisNet(project, "6000", "6000");
-    TCaBluePrint* sheet = scene.AddSheet({1});
+    TCaBluePrint* sheet = scene.AddSheet({kStorey});
     kvld::test::LinkToAnAxisNet(project, *sheet);
     // The crossings are picked on the sheet near where the user clicks; the
     // depth of the net runs towards negative Y.
@@ -127,22 +169,36 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     const TKind pillar{"KZ1", "柱", "框架柱", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*3"};
     const TKind beam{"KL1", "梁", "框架梁", "C30", "线", "总线长", "LinearTotal", "体积", "m3", "[总线长]/1000*0.3*0.6"};
     const TKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*0.12"};
-    const TKind wall{"Q1", "墙", "砖墙", nullptr, "线", "总线长", "LinearTotal", "体积", "m3", "[总线长]/1000*0.24*2.4"};
-    const TKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal", "洞口面积", "m2", "[总线长]/1000*2.1"};
+    const TKind wall{"Q1",
+                     "墙",
+                     "砖墙",
+                     nullptr,
+                     "线",
+                     "总线长",
+                     "LinearTotal",
+                     "砖墙清单实体",
+                     "m3",
+                     "[总线长]/1000*0.24*2.4",
+                     {{"墙体厚度", "240", "mm"}, {"顶标高", "2400", "mm"}, {"底标高", "0", "mm"}}};
+    const TKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal", "清单门面积", "m2",
+                     "[总线长]/1000*2.1", {{"顶标高", "2100", "mm"}, {"底标高", "0", "mm"}}};
     TCaBluePrintComponent* pillars = AddKind(scene, pillar);
     TCaBluePrintComponent* beams = AddKind(scene, beam);
     TCaBluePrintComponent* slabs = AddKind(scene, slab);
     TCaBluePrintComponent* walls = AddKind(scene, wall);
     TCaBluePrintComponent* doors = AddKind(scene, door);
+    for (TCaBluePrintComponent* drawn : {pillars, beams, slabs, walls, doors})
+        scene.PlaceOnFloors(*drawn, {kStorey});
 
     // Pillars 500*500 centred on the crossings; beams and walls along the axes
-    // between the pillar faces (5.5 m clear); the slab over the whole bay; a
-    // door 900 wide in the wall on axis A.
+    // between the pillar faces (5.5 m clear), the wall on axis A drawn first;
+    // the slab over the whole bay.
     const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     const auto* line = kvld::GraphicClassOf<TCaShapeLine>();
     for (const GPointF& c : corners)
         Draw(*sheet, *pillars, area,
              {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+    std::vector<TCaDigitizerShape*> wallShapes;
     for (int i = 0; i < 4; ++i) {
         const GPointF a = corners[i];
         const GPointF b = corners[(i + 1) % 4];
@@ -150,10 +206,35 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
         const GPointF u{(b.X - a.X) / length, (b.Y - a.Y) / length};
         const std::vector<GPointF> run{{a.X + 250 * u.X, a.Y + 250 * u.Y}, {b.X - 250 * u.X, b.Y - 250 * u.Y}};
         Draw(*sheet, *beams, line, run);
-        Draw(*sheet, *walls, line, run);
+        wallShapes.push_back(Draw(*sheet, *walls, line, run));
     }
     Draw(*sheet, *slabs, area, {corners[0], corners[1], corners[2], corners[3]});
-    Draw(*sheet, *doors, line, {{2550, 0}, {3450, 0}});
+
+    // A door 900 wide hung on the wall on axis A by its first vertex.
+    TCaDigitizerShape* host = wallShapes.front();
+    TCaDigitizerShape* hung = Draw(*sheet, *doors, line, {});
+    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+        hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 2550, 0)));
+    ASSERT_NE(foot, nullptr);
+    const auto vertex = [&](int Index) {
+        return dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(Index));
+    };
+    foot->SetFirstPoint(vertex(0));
+    foot->SetSecondPoint(vertex(1));
+    host->AddParasiticPointPath(foot->GetIDPath());
+    hung->AddPoint(nullptr, 3450, 0);
+    hung->RebuildPolygons();
+    ASSERT_EQ(hung->GetHostShape(), host);
+
+    // The whole drawing is recalculated twice: the door leaves the wall once,
+    // and a second recalculation renews the lines instead of adding to them.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(project.RecalculateAll(), 0);
+        TCaComponent* wallInstance = walls->GetFloorComponent(0);
+        ASSERT_EQ(wallInstance->GetCaQDRuleResult()->Count(), 1);
+        EXPECT_EQ(wallInstance->GetCaQDRuleResult()->GetItem(0)->GetCompName(), "M1");
+    }
 
     // Components whose quantities are brought up to date file themselves with
     // the project's summaries.
@@ -171,8 +252,8 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
         {"框架柱", "010502001", "体积", "m3", 4 * 0.5 * 0.5 * 3, "体积:3m3 "},
         {"框架梁", "010503002", "体积", "m3", 4 * 5.5 * 0.3 * 0.6, "体积:3.96m3 "},
         {"现浇板", "010505003", "体积", "m3", 6 * 6 * 0.12, "体积:4.32m3 "},
-        {"砖墙", "010401003", "体积", "m3", 4 * 5.5 * 0.24 * 2.4, "体积:12.67m3 "},
-        {"门", "010801001", "洞口面积", "m2", 0.9 * 2.1, "洞口面积:1.89m2 "},
+        {"砖墙", "010401003", "砖墙清单实体", "m3", 4 * 5.5 * 0.24 * 2.4 - 0.9 * 2.1 * 0.24, "砖墙清单实体:12.22m3 "},
+        {"门", "010801001", "清单门面积", "m2", 0.9 * 2.1, "清单门面积:1.89m2 "},
     };
     TCaQDDEItemList& items = *project.GetQDDEItemList();
     for (const kvld::test::TBillRow& row : expected)
