@@ -9,6 +9,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/unCaBufferDraw.h"
 
@@ -171,7 +172,9 @@ double TCaHoopSteelShape::GetHookAngle()
     const kvld::TVariant code = subClass == "构造柱" ? "构造柱箍筋弯勾角度" : "柱/墙柱箍筋弯勾角度";
     kvld::TVariant answer;
     GetRuleMediator().Query({3, 0}, std::span(&code, 1), answer);
-    return kvld::StrToFloat(WithoutDegrees(answer.AsString()));
+    // A setting that is missing or no number gives no hook.
+    double degrees = 0;
+    return kvld::TryStrToFloat(WithoutDegrees(answer.AsString()), degrees) ? degrees : 0;
 }
 
 std::string TCaHoopSteelShape::GetHookLengthText()
@@ -288,6 +291,34 @@ double TCaHoopSteelShape::GetLongDiameter()
 {
     ICaSteelShapeManager* manager = GetSteelShapeManager();
     return manager ? manager->GetMaxLongDiameter() : 0;
+}
+
+void TCaHoopSteelShape::DrawPreview(kvld::TBitmap32& Canvas, const kvld::TRect& Rect)
+{
+    const kvld::TRect inner{Rect.Left + 1, Rect.Top + 1, Rect.Right - 1, Rect.Bottom - 1};
+    const int width = inner.Right - inner.Left;
+    const int height = inner.Bottom - inner.Top;
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+    if (width < 1 || height < 1 || !GetBounds(minX, minY, maxX, maxY))
+        return;
+    minX = std::round(minX);
+    minY = std::round(minY);
+    const double extentX = std::round(maxX) - minX;
+    const double extentY = std::round(maxY) - minY;
+    const double scale = std::min(width / (extentX + 1), height / (extentY + 1));
+    const double offsetX = std::max(0.0, std::round((width - (extentX * scale + 4)) / 2));
+    const double offsetY = std::max(0.0, std::round((height - (extentY * scale + 4)) / 2));
+
+    kvld::TBitmap32 picture(width, height);
+    picture.Clear(kvld::kSteelWhite);
+    Draw(picture, true, {-minX, -minY, -offsetX, -offsetY, scale, 1, 1});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (const kvld::TColor32 pixel = picture.PixelS(x, y); pixel != kvld::kSteelWhite)
+                Canvas.SetPixelS(inner.Left + x, inner.Top + y, pixel);
 }
 
 std::string TCaHoopSteelShape::WithFlexAndHooks(std::string Formula)

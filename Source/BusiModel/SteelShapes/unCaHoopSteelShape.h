@@ -7,6 +7,7 @@
 #include "BusiModel/SteelShapes/unCaCustomSteelShapeList.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "Platform/Core/kvldPageMemory.h"
+#include "Platform/Graphics/kvldRect.h"
 
 #include <string>
 #include <string_view>
@@ -124,6 +125,9 @@ public:
     void TieBodyEnds(const GPointF& S, const GPointF& E, double DLong, kvld::THoopPoints& Body) const;
     // The manager's long-bar diameter; 0 without a manager.
     double GetLongDiameter();
+    // The hoop fitted into Rect (shrunk by a pixel each side) of Canvas, drawn
+    // on white and laid over the canvas without the white.
+    void DrawPreview(kvld::TBitmap32& Canvas, const kvld::TRect& Rect);
 
 protected:
     // The flex lengths and the hook part appended to a formula.

@@ -6,6 +6,7 @@
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelShapeList.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelShape.h"
 #include "BusiModel/SteelShapes/unCaLongSteelShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManagerIntf.h"
 
@@ -19,32 +20,42 @@ class TSteelShapeTestManager : public TCaPersistentBaseItem, public ICaSteelShap
     KVLD_CLASS(TSteelShapeTestManager, TCaPersistentBaseItem)
 
 public:
-    TSteelShapeTestManager() : FBars(MakeObject<TCaLongSteelList>()), FLines(MakeObject<TCaSteelLineList>())
+    TSteelShapeTestManager()
+        : FBars(MakeObject<TCaLongSteelList>()), FLines(MakeObject<TCaSteelLineList>()),
+          FHoops(MakeObject<TCaHoopSteelList>())
     {
         RegisterSteelShapeClasses();
         FBars->SetOwner(this);
         FLines->SetOwner(this);
+        FHoops->SetOwner(this);
     }
     ~TSteelShapeTestManager() override
     {
+        FHoops.reset();
         FLines.reset();
         FBars.reset();
     }
 
     TCaLongSteelList& Bars() { return *FBars; }
     TCaSteelLineList& Lines() { return *FLines; }
-    // Puts the shape into the bar or line list by its graphic; answers it.
+    TCaHoopSteelList& Hoops() { return *FHoops; }
+    // Puts the shape into the bar, line or hoop list by its graphic; answers it.
     TCaCustomSteelDigitizerShape* Add(std::unique_ptr<TCaCustomSteelDigitizerShape> Shape)
     {
-        TCaCustomSteelShapeList& list =
-            SteelLineGraphicOf(Shape.get()) ? static_cast<TCaCustomSteelShapeList&>(*FLines) : *FBars;
-        Shape->SetOwner(&list);
+        TCaCustomSteelShapeList* list = FBars.get();
+        if (SteelLineGraphicOf(Shape.get()))
+            list = FLines.get();
+        else if (Shape->GetShapeGraphic()->Is<TCaHoopSteelShape>())
+            list = FHoops.get();
+        Shape->SetOwner(list);
         TCaCustomSteelDigitizerShape* added = Shape.get();
-        list.Add(Shape.release());
+        list->Add(Shape.release());
         return added;
     }
     void SetCorner(int Index, double X, double Y) { FCorners[Index] = {X, Y}; }
     void SetRecalcAll(bool Value) { FRecalcAll = Value; }
+    void SetHoopDiameter(double Value) { FHoopDiameter = Value; }
+    void SetSeismic(bool Value) { FSeismic = Value; }
 
     bool GetCornerPoint(int Index, double& X, double& Y) override
     {
@@ -74,13 +85,16 @@ public:
         return found ? needs : FLines->ShapeNeedsRecalc(SIX, found);
     }
     double GetMaxLongDiameter() override { return FBars->GetMaxValidDiameter(); }
-    double GetHoopDiameter() override { return 0; }
-    bool IsSeismic() override { return true; }
+    double GetHoopDiameter() override { return FHoopDiameter; }
+    bool IsSeismic() override { return FSeismic; }
     std::uint32_t NextID() override { return ++FCounter; }
 
 private:
     std::unique_ptr<TCaLongSteelList> FBars;
     std::unique_ptr<TCaSteelLineList> FLines;
+    std::unique_ptr<TCaHoopSteelList> FHoops;
+    double FHoopDiameter = 0;
+    bool FSeismic = true;
     std::map<int, std::pair<double, double>> FCorners;
     std::uint32_t FCounter = 0;
     bool FRecalcAll = false;

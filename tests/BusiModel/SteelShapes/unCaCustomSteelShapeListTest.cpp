@@ -2,6 +2,8 @@
 
 #include "BusiModel/SteelShapes/unCaSteelLineShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 #include "support/ElementHolder.h"
 #include "SteelShapeTestManager.h"
 
@@ -117,4 +119,23 @@ TEST(TCaCustomSteelShapeList, WritesUnderItsTagAndKeepsStoredNumbers)
     ASSERT_EQ(other.Lines().GetCount(), 1);
     EXPECT_EQ(other.Lines().GetSteelShape(0)->GetSIX(), 3);
     EXPECT_EQ(SteelLineGraphicOf(other.Lines().GetSteelShape(0))->GetELSI(), 2);
+}
+
+TEST(TCaCustomSteelShapeList, DrawsValidShapesInTheirColours)
+{
+    TSteelShapeTestManager manager;
+    manager.Add(TCaSteelShapeBuilder::CreatePointSteel("C", 20, 20, 20));
+    auto* hidden = manager.Add(TCaSteelShapeBuilder::CreatePointSteel("C", 70, 70, 20));
+    hidden->SetValid(false);
+    auto* line = manager.Add(TCaSteelShapeBuilder::CreateSteelLine(1, 2, 20, "C"));
+    line->Recalculate();
+    kvld::TBitmap32 bitmap(100, 100);
+    const kvld::TViewTransform view;
+    for (int i = 0; i < manager.Bars().GetCount(); ++i)
+        manager.Bars().GetSteelShape(i)->Draw(bitmap, false, view);
+    // The circle of the valid bar passes (30, 20); the hidden bar draws nothing.
+    EXPECT_EQ(bitmap.PixelS(30, 20) & 0x00FFFFFF, kvld::kSteelCyan & 0x00FFFFFF);
+    EXPECT_EQ(bitmap.PixelS(80, 70), kvld::TBitmap32(100, 100).PixelS(80, 70));
+    line->Draw(bitmap, false, view);
+    EXPECT_NE(bitmap.PixelS(45, 45), kvld::TBitmap32(100, 100).PixelS(45, 45));
 }
