@@ -268,15 +268,6 @@ void TCaCustomSteelShapeGraphic::InstallExtendShapeData()
     data->SetExtendShapeData(std::move(fresh));
 }
 
-ICaSteelShapeManager* TCaCustomSteelShapeGraphic::GetSteelShapeManager()
-{
-    if (ICaSteelShapeManager* found = FindSteelShapeManagerAbove(this))
-        FManager = found;
-    else
-        return nullptr;
-    return FManager;
-}
-
 double TCaCustomSteelShapeGraphic::GetSteelDiameter() const
 {
     const auto* data = dynamic_cast<const TCaCustomSteelDigitizerShapeData*>(GetData());

@@ -139,8 +139,9 @@ public:
     // The shape data gets a fresh extended data of the graphic's kind, unless
     // the shape is reading its graphic or the data already has that kind.
     void InstallExtendShapeData();
-    // The manager on the owner chain, remembered each time it is found.
-    ICaSteelShapeManager* GetSteelShapeManager();
+    // The manager on the owner chain, looked up on each call (the graphic
+    // keeps no reference that could outlive the manager).
+    ICaSteelShapeManager* GetSteelShapeManager() const { return FindSteelShapeManagerAbove(this); }
     // The shape data's extended data as its kind T; nullptr when it is another.
     template <class T> T* ExtendDataAs() const;
     double GetSteelDiameter() const;
@@ -148,9 +149,6 @@ public:
     void Draw(kvld::TBitmap32&, bool, const kvld::TViewTransform&) override {}
     std::uint8_t HitTestVertex(double, double, double) override { return 0; }
     std::uint8_t HitTestEdge(double, double, double) override { return 0; }
-
-private:
-    ICaSteelShapeManager* FManager = nullptr;
 };
 
 namespace kvld {
