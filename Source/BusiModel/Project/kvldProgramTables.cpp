@@ -66,6 +66,7 @@
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
+#include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -108,6 +109,7 @@ void RegisterClasses()
     RegisterGirderSteelClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
+    RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     kvld::RegisterHoopLayoutClasses();

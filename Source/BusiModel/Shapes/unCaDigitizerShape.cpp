@@ -78,6 +78,15 @@ TCaDigitizerShape::TCaDigitizerShape()
     FParasiticPoints->SetOwner(this);
 }
 
+TCaDigitizerShape::TCaDigitizerShape(TCaDigitizerShapeData* Data)
+    : TCaDrawingShape(Data), FSlopeBoardData(kvld::NewObject<TCaSlopeBoardData>()),
+      FIntersectShapes(kvld::NewObject<TCaIntersectShapeList>()), FParasiticPoints(kvld::NewObject<TCaParasiticPointList>())
+{
+    FSlopeBoardData->SetOwner(this);
+    FIntersectShapes->SetOwner(this);
+    FParasiticPoints->SetOwner(this);
+}
+
 TCaDigitizerShape::~TCaDigitizerShape()
 {
     if (FHasIntersectPoints)

@@ -36,6 +36,7 @@ class TCaMultiPolygonList;
 class TCaPrjCompSpanList;
 class TStrings;
 class TCaSlopeBoardData;
+class TCaDigitizerShapeData;
 
 class TCaDigitizerShape : public TCaDrawingShape,
                           public ICaDigitizerShape,
@@ -631,6 +632,8 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 protected:
+    // For descendants whose shape data is of their own class.
+    explicit TCaDigitizerShape(TCaDigitizerShapeData* Data);
     // Message 2026 clears the calculated flag; one towards the owners goes on to
     // the section shape.
     bool DispatchMessage(TMessage& Message) override;
