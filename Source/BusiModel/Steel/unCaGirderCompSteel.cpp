@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldLapFactor.h"
+#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaGirderCompBearingSteel.h"
 #include "BusiModel/Steel/unCaSteelIntf.h"
@@ -415,6 +416,7 @@ void RegisterGirderSteelClasses()
     for (const TGirderKind& kind : GirderKinds())
         if (factory.FindClass(kind.FWord) != &kind.FClass)
             factory.RegisterClass(kind.FClass, kind.FWord);
+    RegisterRingBeamSteelClasses();
 }
 
 void UnregisterGirderSteelClasses()
@@ -423,4 +425,5 @@ void UnregisterGirderSteelClasses()
     for (const TGirderKind& kind : GirderKinds())
         if (factory.FindClass(kind.FWord) == &kind.FClass)
             factory.UnregisterClass(kind.FWord);
+    UnregisterRingBeamSteelClasses();
 }

@@ -136,7 +136,7 @@ public:
 };
 
 // The beam bars in the girder bar factory under their kind words, and the
-// model classes by name; once at start-up (again is harmless).
+// ring beam factory with its bars; at start-up (again is harmless).
 void RegisterGirderSteelClasses();
 // The kind words of these classes out of the factory again.
 void UnregisterGirderSteelClasses();
