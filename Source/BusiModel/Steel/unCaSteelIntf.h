@@ -60,6 +60,13 @@ public:
     virtual int GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                                   bool& Flag) = 0;
 
+    // ---- Walls and labels ----
+    // The span's line meets, at its start (AtStart) or end, a concrete wall of
+    // the floor linked to it that runs parallel to it.
+    virtual bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) = 0;
+    // A label of the span, or else the collective label, holds torsion bars ("N").
+    virtual bool HasTorsionBars(std::string_view Span) = 0;
+
     // ---- Drawn shape ----
     // Kind 1: the drawn shape's net length as text, when positive.
     virtual void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) = 0;

@@ -125,6 +125,8 @@ public:
         return 1;
     }
     void GetShapeLineLengths(int, std::vector<std::string>& Lengths) override { Lengths.clear(); }
+    bool IsSpanEndAlongWall(std::string_view, bool AtStart) override { return AtStart ? FWallAtStart : FWallAtEnd; }
+    bool HasTorsionBars(std::string_view) override { return FTorsion; }
 
     // The span of that number; an empty one for a number outside the spans.
     const TFakeSpan& Span(int Number) const
@@ -152,6 +154,9 @@ public:
     TObject* FDrawnSupport = nullptr;
     double FDrawnWidth = 0;
     std::pair<std::string, std::string> FAskedSteps;
+    bool FWallAtStart = false;
+    bool FWallAtEnd = false;
+    bool FTorsion = true;
 };
 
 // A beam of the sub-class with the test's settings installed.
