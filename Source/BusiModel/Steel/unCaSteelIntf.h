@@ -4,11 +4,11 @@
 // Span numbers are texts of 1-based numbers ("1" for the first span); lengths
 // are in mm unless a unit is answered. The components that carry bars offer
 // it; a bar whose component does not answers as if it had none.
+#include "Platform/Core/TObject.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TObject;
 
 class ICaSteel {
 public:
@@ -19,6 +19,11 @@ public:
     virtual std::string GetFoundationBeamKind() = 0;
     // The parameter "保护层厚度" as a number; 0 when missing.
     virtual double GetCover() = 0;
+    // The width b of the beam's section.
+    virtual double GetBeamWidth() = 0;
+    // The clear lengths between the points where the plan shape meets other
+    // components, first to last.
+    virtual void GetClearLengthList(std::vector<double>& Lengths) = 0;
 
     // ---- Spans ----
     // The span component's "梁长" × 1000 in "mm"; false when it cannot answer.
@@ -74,3 +79,10 @@ public:
 protected:
     ~ICaSteel() = default;
 };
+
+namespace kvld {
+
+// The steel face of a component; nullptr for none or one without it.
+inline ICaSteel* SteelIntfOf(TObject* Component) { return dynamic_cast<ICaSteel*>(Component); }
+
+} // namespace kvld

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     bool IsSeismic() override { return FSeismic; }
     std::string GetFoundationBeamKind() override { return FBeamKind; }
     double GetCover() override { return FCover; }
+    double GetBeamWidth() override { return FBeamWidth; }
+    void GetClearLengthList(std::vector<double>& Lengths) override { Lengths = FClearLengths; }
     int GetChildCount() override { return FChildren; }
 
     bool GetSpanLength(std::string_view Span, double& Value, std::string& Unit) override
@@ -147,6 +150,8 @@ public:
     bool FSeismic = true;
     std::string FBeamKind = "基础主梁";
     double FCover = 25;
+    double FBeamWidth = 300;
+    std::vector<double> FClearLengths;
     double FTopStep = 0;
     double FBottomStep = 0;
     TObject* FStartSupport = nullptr;
@@ -194,8 +199,10 @@ protected:
         TCaCompSingleSteelList* list = steel.GetCompSteelList();
         auto bar = MakeObject<T>();
         bar->SetOwner(list);
-        bar->SetStartSpanID(First);
-        bar->SetEndSpanID(Last);
+        if constexpr (std::is_base_of_v<TCaBaseGirderCompSteel, T>) {
+            bar->SetStartSpanID(First);
+            bar->SetEndSpanID(Last);
+        }
         bar->SetSteelDiameter(Diameter);
         bar->SetSteelLevel("C");
         T& added = *bar;
