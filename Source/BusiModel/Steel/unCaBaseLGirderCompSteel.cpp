@@ -15,6 +15,7 @@
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaBaseLGirderCompSteel, TCaBaseCompSteel, kvld::NewModelObject<TCaBaseLGirderCompSteel>, {})
+KVLD_DEFINE_CLASS(TCaBaseAGirderCompSteel, TCaBaseLGirderCompSteel, kvld::NewModelObject<TCaBaseAGirderCompSteel>, {})
 KVLD_DEFINE_CLASS(TCaGirderCompSideSteel, TCaBaseLGirderCompSteel, kvld::NewModelObject<TCaGirderCompSideSteel>, {})
 
 namespace {
@@ -196,6 +197,18 @@ void TCaBaseLGirderCompSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     TCaBaseCompSteel::ReadAttributes(Attributes);
     ReadKeptInt(Attributes, "BT", FBarTypeNo);
+}
+
+// ---- Hidden-beam bars ---------------------------------------------------------------------------
+
+double TCaBaseAGirderCompSteel::GetNetLength()
+{
+    ICaSteel* intf = GetCompIntf();
+    std::vector<std::string> lengths;
+    if (intf)
+        intf->GetShapeLineLengths(1, lengths);
+    double length = 0;
+    return !lengths.empty() && kvld::TryStrToFloat(lengths.front(), length) ? length : 0;
 }
 
 // ---- Side bars ----------------------------------------------------------------------------------

@@ -85,6 +85,18 @@ private:
     std::unique_ptr<TObject> FEndPoint;
 };
 
+// The base of hidden-beam (暗梁) bars: the run is the drawn line's net length,
+// without the corrections at the ends.
+class TCaBaseAGirderCompSteel : public TCaBaseLGirderCompSteel {
+    KVLD_CLASS(TCaBaseAGirderCompSteel, TCaBaseLGirderCompSteel)
+
+public:
+    TCaBaseAGirderCompSteel() = default;
+
+    // The first of the component's shape line lengths; 0 without one.
+    double GetNetLength() override;
+};
+
 // The side bar of a coupling beam ("侧面纵筋").
 class TCaGirderCompSideSteel : public TCaBaseLGirderCompSteel {
     KVLD_CLASS(TCaGirderCompSideSteel, TCaBaseLGirderCompSteel)

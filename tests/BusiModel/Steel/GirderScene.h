@@ -127,7 +127,7 @@ public:
         Step = FBottomStep;
         return 1;
     }
-    void GetShapeLineLengths(int, std::vector<std::string>& Lengths) override { Lengths.clear(); }
+    void GetShapeLineLengths(int, std::vector<std::string>& Lengths) override { Lengths = FShapeLengths; }
     bool IsSpanEndAlongWall(std::string_view, bool AtStart) override { return AtStart ? FWallAtStart : FWallAtEnd; }
     bool HasTorsionBars(std::string_view) override { return FTorsion; }
 
@@ -152,6 +152,7 @@ public:
     double FCover = 25;
     double FBeamWidth = 300;
     std::vector<double> FClearLengths;
+    std::vector<std::string> FShapeLengths;
     double FTopStep = 0;
     double FBottomStep = 0;
     TObject* FStartSupport = nullptr;

@@ -123,3 +123,12 @@ TEST_F(CouplingBeamBars, MadeByKindWordAndStored)
     EXPECT_EQ(side->GetStartPoint(), nullptr);
     EXPECT_EQ(side->GetNetLength(), 0);
 }
+
+TEST_F(CouplingBeamBars, HiddenBeamBarsTakeTheDrawnLength)
+{
+    auto& bar = AddBar<TCaBaseAGirderCompSteel>("1", "1");
+    EXPECT_EQ(bar.GetNetLength(), 0);
+    FGirder->FShapeLengths = {"3650", "100"};
+    EXPECT_EQ(bar.GetNetLength(), 3650);
+    EXPECT_EQ(bar.GetVariableText("净长", 3), "3650");
+}
