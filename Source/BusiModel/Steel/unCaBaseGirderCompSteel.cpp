@@ -26,7 +26,7 @@ std::string SpanNumber(int Span) { return std::to_string(Span); }
 
 // ---- Owner ------------------------------------------------------------------------------------
 
-ICaSteel* TCaBaseGirderCompSteel::GetCompIntf() const { return dynamic_cast<ICaSteel*>(GetComponent()); }
+ICaSteel* TCaBaseGirderCompSteel::GetCompIntf() const { return kvld::SteelIntfOf(GetComponent()); }
 
 std::string TCaBaseGirderCompSteel::GetCalcType() const
 {

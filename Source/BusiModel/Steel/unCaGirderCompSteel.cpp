@@ -5,6 +5,8 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldLapFactor.h"
+#include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
+#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaGirderCompBearingSteel.h"
 #include "BusiModel/Steel/unCaSteelIntf.h"
@@ -388,19 +390,22 @@ TCaGirderCompTorqueSteel::TCaGirderCompTorqueSteel()
 namespace {
 
 struct TGirderKind {
+    TCaBaseCompSteelFactory& FFactory;
     const kvld::TClassInfo& FClass;
     std::string_view FWord;
 };
 
 std::span<const TGirderKind> GirderKinds()
 {
+    TCaBaseCompSteelFactory& girder = TCaGirderCompSteelFactory::GetInstance();
     static const TGirderKind kKinds[] = {
-        {TCaGirderCompTopSteel::StaticClassInfo(), "面筋"},
-        {TCaGirderCompBottomSteel::StaticClassInfo(), "底筋"},
-        {TCaGirderCompBearingSteel::StaticClassInfo(), "负筋"},
-        {TCaGirderCompAuxiliarySteel::StaticClassInfo(), "架立筋"},
-        {TCaGirderCompStructSteel::StaticClassInfo(), "侧面构造筋"},
-        {TCaGirderCompTorqueSteel::StaticClassInfo(), "侧面受扭筋"},
+        {girder, TCaGirderCompTopSteel::StaticClassInfo(), "面筋"},
+        {girder, TCaGirderCompBottomSteel::StaticClassInfo(), "底筋"},
+        {girder, TCaGirderCompBearingSteel::StaticClassInfo(), "负筋"},
+        {girder, TCaGirderCompAuxiliarySteel::StaticClassInfo(), "架立筋"},
+        {girder, TCaGirderCompStructSteel::StaticClassInfo(), "侧面构造筋"},
+        {girder, TCaGirderCompTorqueSteel::StaticClassInfo(), "侧面受扭筋"},
+        {TCaLGirderCompSteelFactory::GetInstance(), TCaGirderCompSideSteel::StaticClassInfo(), "侧面纵筋"},
     };
     return kKinds;
 }
@@ -410,17 +415,17 @@ std::span<const TGirderKind> GirderKinds()
 void RegisterGirderSteelClasses()
 {
     RegisterCompSteelFactoryClasses();
-    TCaGirderCompSteelFactory& factory = TCaGirderCompSteelFactory::GetInstance();
     // A second registration would hide the first until removed.
     for (const TGirderKind& kind : GirderKinds())
-        if (factory.FindClass(kind.FWord) != &kind.FClass)
-            factory.RegisterClass(kind.FClass, kind.FWord);
+        if (kind.FFactory.FindClass(kind.FWord) != &kind.FClass)
+            kind.FFactory.RegisterClass(kind.FClass, kind.FWord);
+    RegisterRingBeamSteelClasses();
 }
 
 void UnregisterGirderSteelClasses()
 {
-    TCaGirderCompSteelFactory& factory = TCaGirderCompSteelFactory::GetInstance();
     for (const TGirderKind& kind : GirderKinds())
-        if (factory.FindClass(kind.FWord) == &kind.FClass)
-            factory.UnregisterClass(kind.FWord);
+        if (kind.FFactory.FindClass(kind.FWord) == &kind.FClass)
+            kind.FFactory.UnregisterClass(kind.FWord);
+    UnregisterRingBeamSteelClasses();
 }

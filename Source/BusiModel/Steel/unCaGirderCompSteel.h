@@ -135,8 +135,9 @@ public:
     TCaGirderCompTorqueSteel();
 };
 
-// The beam bars in the girder bar factory under their kind words, and the
-// model classes by name; once at start-up (again is harmless).
+// The beam bars in the girder bar factory under their kind words, the
+// coupling-beam side bars in theirs, and the ring beam factory with its bars;
+// at start-up (again is harmless).
 void RegisterGirderSteelClasses();
 // The kind words of these classes out of the factory again.
 void UnregisterGirderSteelClasses();

@@ -4,11 +4,11 @@
 // Span numbers are texts of 1-based numbers ("1" for the first span); lengths
 // are in mm unless a unit is answered. The components that carry bars offer
 // it; a bar whose component does not answers as if it had none.
+#include "Platform/Core/TObject.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TObject;
 
 class ICaSteel {
 public:
@@ -19,6 +19,11 @@ public:
     virtual std::string GetFoundationBeamKind() = 0;
     // The parameter "保护层厚度" as a number; 0 when missing.
     virtual double GetCover() = 0;
+    // The width b of the beam's section.
+    virtual double GetBeamWidth() = 0;
+    // The clear lengths between the points where the plan shape meets other
+    // components, first to last.
+    virtual void GetClearLengthList(std::vector<double>& Lengths) = 0;
 
     // ---- Spans ----
     // The span component's "梁长" × 1000 in "mm"; false when it cannot answer.
@@ -60,6 +65,13 @@ public:
     virtual int GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                                   bool& Flag) = 0;
 
+    // ---- Walls and labels ----
+    // The span's line meets, at its start (AtStart) or end, a concrete wall of
+    // the floor linked to it that runs parallel to it.
+    virtual bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) = 0;
+    // A label of the span, or else the collective label, holds torsion bars ("N").
+    virtual bool HasTorsionBars(std::string_view Span) = 0;
+
     // ---- Drawn shape ----
     // Kind 1: the drawn shape's net length as text, when positive.
     virtual void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) = 0;
@@ -67,3 +79,10 @@ public:
 protected:
     ~ICaSteel() = default;
 };
+
+namespace kvld {
+
+// The steel face of a component; nullptr for none or one without it.
+inline ICaSteel* SteelIntfOf(TObject* Component) { return dynamic_cast<ICaSteel*>(Component); }
+
+} // namespace kvld

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     bool IsSeismic() override { return FSeismic; }
     std::string GetFoundationBeamKind() override { return FBeamKind; }
     double GetCover() override { return FCover; }
+    double GetBeamWidth() override { return FBeamWidth; }
+    void GetClearLengthList(std::vector<double>& Lengths) override { Lengths = FClearLengths; }
     int GetChildCount() override { return FChildren; }
 
     bool GetSpanLength(std::string_view Span, double& Value, std::string& Unit) override
@@ -124,7 +127,9 @@ public:
         Step = FBottomStep;
         return 1;
     }
-    void GetShapeLineLengths(int, std::vector<std::string>& Lengths) override { Lengths.clear(); }
+    void GetShapeLineLengths(int, std::vector<std::string>& Lengths) override { Lengths = FShapeLengths; }
+    bool IsSpanEndAlongWall(std::string_view, bool AtStart) override { return AtStart ? FWallAtStart : FWallAtEnd; }
+    bool HasTorsionBars(std::string_view) override { return FTorsion; }
 
     // The span of that number; an empty one for a number outside the spans.
     const TFakeSpan& Span(int Number) const
@@ -145,6 +150,9 @@ public:
     bool FSeismic = true;
     std::string FBeamKind = "基础主梁";
     double FCover = 25;
+    double FBeamWidth = 300;
+    std::vector<double> FClearLengths;
+    std::vector<std::string> FShapeLengths;
     double FTopStep = 0;
     double FBottomStep = 0;
     TObject* FStartSupport = nullptr;
@@ -152,6 +160,9 @@ public:
     TObject* FDrawnSupport = nullptr;
     double FDrawnWidth = 0;
     std::pair<std::string, std::string> FAskedSteps;
+    bool FWallAtStart = false;
+    bool FWallAtEnd = false;
+    bool FTorsion = true;
 };
 
 // A beam of the sub-class with the test's settings installed.
@@ -189,8 +200,10 @@ protected:
         TCaCompSingleSteelList* list = steel.GetCompSteelList();
         auto bar = MakeObject<T>();
         bar->SetOwner(list);
-        bar->SetStartSpanID(First);
-        bar->SetEndSpanID(Last);
+        if constexpr (std::is_base_of_v<TCaBaseGirderCompSteel, T>) {
+            bar->SetStartSpanID(First);
+            bar->SetEndSpanID(Last);
+        }
         bar->SetSteelDiameter(Diameter);
         bar->SetSteelLevel("C");
         T& added = *bar;
