@@ -9,8 +9,10 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Rules/unCaDeduction.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
@@ -35,10 +37,11 @@ struct BreakUpTest : ::testing::Test {
     TCaDigitizerShape* Shape = nullptr;
     std::unique_ptr<TCaComponent> Reference;
 
-    BreakUpTest()
+    BreakUpTest() : BreakUpTest("梁", "圈梁") {}
+    BreakUpTest(std::string_view Category, std::string_view SubClass)
     {
         Scene.DrawLines = true;
-        Instance = Scene.Draw("梁", "圈梁", "1", 0, 0, 9000, 0, {{"梁宽", "240"}, {"梁高", "300"}});
+        Instance = Scene.Draw(Category, SubClass, "1", 0, 0, 9000, 0, {{"梁宽", "240"}, {"梁高", "300"}});
         Sheet = dynamic_cast<TCaBluePrintComponent*>(Instance->GetBluePrintComponentObj());
         Shape = Scene.LastShape;
         Shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
@@ -206,6 +209,43 @@ TEST_F(BreakUpTest, NothingHappensWithoutWhatTheBreakUpNeeds)
     EXPECT_TRUE(created.empty());
     EXPECT_EQ(list->GetCount(), before);
     EXPECT_EQ(HeightOf(*Sub(0)), "300") << "a failed comparison hands nothing down";
+}
+
+// A water-stop band as wide as its host wall, drawn over a concrete wall.
+struct BandBreakUpTest : BreakUpTest {
+    BandBreakUpTest() : BreakUpTest("墙", "止水素砼带")
+    {
+        Scene.DrawLines = false;
+        Scene.Draw("墙", "砼墙", "1", -500, -120, 9500, 120);
+        Wall = Scene.LastShape;
+        kvld::TUndoSuspendScope suspended;
+        for (TCaComponent* component : {Instance, Sub(0), Sub(1), Sub(2)}) {
+            auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+            shape->GetShapeParamList()->FindParamByCode("b")->SetParamExpr("[宿主!墙体厚度]");
+            component->SetParameterizeShape(std::move(shape));
+        }
+        Reference->Assign(Instance);
+    }
+    TCaDigitizerShape* Wall = nullptr;
+};
+
+TEST_F(BandBreakUpTest, EachNewBandHangsOnTheWallUnderItsCentre)
+{
+    EditHeight(1, "500");
+    const std::vector<TObject*> created = Break();
+    ASSERT_EQ(created.size(), 3u);
+    std::vector<TCaBaseParasiticPoint*> hung;
+    for (TObject* made : created) {
+        TCaDigitizerShape* band = ShapeOf(made);
+        ASSERT_NE(band, nullptr);
+        for (int k = 0; k < 2; ++k) {
+            auto* point = dynamic_cast<TCaLineAreaParasiticPoint*>(band->GetPointList()->GetPoint(k));
+            ASSERT_NE(point, nullptr) << k;
+            hung.push_back(point);
+            EXPECT_EQ(point->GetHostShape(), Wall);
+        }
+    }
+    EXPECT_EQ(Wall->GetParasiticPoints().size(), hung.size());
 }
 
 std::unique_ptr<TCaBaseParameterizeShape> Rectangle(double Height)
