@@ -203,12 +203,14 @@ TEST_F(BreakUpTest, NothingHappensWithoutWhatTheBreakUpNeeds)
     TCaBreakComponent::BreakComponent(Instance, nullptr, created);
     TCaBreakComponent::BreakComponent(nullptr, Reference.get(), created);
     EXPECT_TRUE(created.empty());
-    // A reference of another child count compares nothing.
+    EXPECT_EQ(HeightOf(*Sub(1)), "500");
+    // A reference of another child count finds no piece changed: the pieces
+    // take the instance's data.
     Reference->SetMultiPolygonSubCount(2);
     TCaBreakComponent::BreakComponent(Instance, Reference.get(), created);
     EXPECT_TRUE(created.empty());
     EXPECT_EQ(list->GetCount(), before);
-    EXPECT_EQ(HeightOf(*Sub(0)), "300") << "a failed comparison hands nothing down";
+    EXPECT_EQ(HeightOf(*Sub(1)), "300");
 }
 
 // A water-stop band as wide as its host wall, drawn over a concrete wall.
