@@ -111,9 +111,14 @@ TEST_F(BreakUpTest, EditedMiddlePieceGivesThreeComponentsAlongTheirStretches)
     TCaBluePrintComponentList* list = Scene.Project->GetBluePrintComponentList();
     const int before = list->GetCount();
     EditHeight(1, "500");
+    Instance->GetParamList()->FindParamByCode("梁宽")->SetIsCompParamChanged(true);
+    ASSERT_FALSE(Sub(1)->GetParamList()->FindParamByCode("梁宽")->GetIsCompParamChanged());
     const std::vector<TObject*> created = Break();
     ASSERT_EQ(created.size(), 3u);
     EXPECT_EQ(list->GetCount(), before + 2) << "three new, the broken one gone";
+    TCaComponent* middle = dynamic_cast<TCaBluePrintComponent*>(created[1])->GetFloorComponent(0);
+    EXPECT_TRUE(middle->GetParamList()->FindParamByCode("梁宽")->GetIsCompParamChanged())
+        << "a piece keeps what the user changed on the instance it was cut from";
     EXPECT_EQ(Scene.SheetOf("1")->GetShapeList()->GetCount(), 3) << "the broken shape left with its component";
     // The edited piece keeps its stretch; the unedited ones reach it.
     const double ends[3][2] = {{0, 3200}, {3200, 5800}, {5800, 9000}};
