@@ -20,6 +20,7 @@
 #include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldEndSupportModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
@@ -65,6 +66,7 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public kvld::IHeightPrjComponent,
                               public kvld::IBreakPrjComponent,
                               public kvld::IGirderPrjComponent,
+                              public kvld::IEndSupportCandidate,
                               public ICaShapeDeductionCalc {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
@@ -599,6 +601,15 @@ public:
     // component's parameters and section shape.
     void RefreshSpanSubs(std::int32_t Index);
     void SetSpanSectionChanged(bool Value) { FICSP = Value; }
+
+    // kvld::IEndSupportCandidate (unCaBluePrintComponentEndSupports.cpp): a
+    // neighbour holding the ends of a wall's or girder's bars, as its added
+    // plan shape shows it; its floor number is its sheet's.
+    std::string GetCandidateCategory() override { return GetCompCategory(); }
+    std::string GetCandidateSubClass() override { return GetCompSubClass(); }
+    std::string GetCandidateFloorNo() override;
+    bool CandidateContains(const GPointF& P) override;
+    bool GetCandidateMidLine(GLineSeg& Line, double& HalfWidth) override;
     // kvld::IGirderPrjComponent
     bool GetIfChangeChildParamShape() override { return IfChangeChildParamShape(); }
     bool GetSpansEdited() override { return FIURE; }

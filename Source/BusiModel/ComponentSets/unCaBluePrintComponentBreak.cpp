@@ -297,7 +297,7 @@ private:
             auto* component = shape && shape != &Band && shape != &FShape
                                   ? dynamic_cast<TCaBluePrintComponent*>(shape->GetPrjComponent())
                                   : nullptr;
-            if (!component || component->GetCompCategory() != "墙" || !shape->ContainsPointInModel(P.X, P.Y))
+            if (!component || component->GetCompCategory() != "墙" || !shape->ContainsPoint(P.X, P.Y))
                 continue;
             TCaPointList* points = shape->GetPointList();
             double nearest = -1;

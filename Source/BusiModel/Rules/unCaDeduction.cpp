@@ -8,6 +8,7 @@
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
+#include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
 #include "BusiModel/Rules/unCaRuleResultCalc.h"
 
 KVLD_DEFINE_CLASS(TCaDeduction, TObject, nullptr, {})
@@ -48,6 +49,12 @@ void TCaBreakComponent::IntersectArea(const TCaMultiPolygonList* Polygons, const
         }
     }
     Area = Target.GetArea();
+}
+
+void TCaBreakComponent::SplitSupportAreas(const GLineSeg& CutLine, const TCaMultiPolygonList& Pieces, const GPointF& P,
+                                          const GPointF& First, const GPointF& Last, double& Left, double& Right)
+{
+    TCaGirderBreakDeductionCalc::SplitSupportAreas(CutLine, Pieces, P, First, Last, Left, Right);
 }
 
 namespace {

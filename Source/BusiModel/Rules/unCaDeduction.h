@@ -1,6 +1,7 @@
 #pragma once
 // The deduction of one placed shape: the calculator of its kind runs, and with
 // automatic calculation the rule result pass turns its records into lines.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Core/TObject.h"
 
 #include <vector>
@@ -38,4 +39,8 @@ public:
     // Nothing when either list is missing.
     static void IntersectArea(const TCaMultiPolygonList* Polygons, const TCaMultiPolygonList* Cutters, double& Area,
                               TCaMultiPolygonList& Target);
+    // The girder break's split of a support's areas between the two sides of
+    // the support point, offered to the support commands.
+    static void SplitSupportAreas(const GLineSeg& CutLine, const TCaMultiPolygonList& Pieces, const GPointF& P,
+                                  const GPointF& First, const GPointF& Last, double& Left, double& Right);
 };

@@ -9,8 +9,10 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Rules/unCaDeduction.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
@@ -35,10 +37,11 @@ struct BreakUpTest : ::testing::Test {
     TCaDigitizerShape* Shape = nullptr;
     std::unique_ptr<TCaComponent> Reference;
 
-    BreakUpTest()
+    BreakUpTest() : BreakUpTest("梁", "圈梁") {}
+    BreakUpTest(std::string_view Category, std::string_view SubClass)
     {
         Scene.DrawLines = true;
-        Instance = Scene.Draw("梁", "圈梁", "1", 0, 0, 9000, 0, {{"梁宽", "240"}, {"梁高", "300"}});
+        Instance = Scene.Draw(Category, SubClass, "1", 0, 0, 9000, 0, {{"梁宽", "240"}, {"梁高", "300"}});
         Sheet = dynamic_cast<TCaBluePrintComponent*>(Instance->GetBluePrintComponentObj());
         Shape = Scene.LastShape;
         Shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
@@ -108,9 +111,14 @@ TEST_F(BreakUpTest, EditedMiddlePieceGivesThreeComponentsAlongTheirStretches)
     TCaBluePrintComponentList* list = Scene.Project->GetBluePrintComponentList();
     const int before = list->GetCount();
     EditHeight(1, "500");
+    Instance->GetParamList()->FindParamByCode("梁宽")->SetIsCompParamChanged(true);
+    ASSERT_FALSE(Sub(1)->GetParamList()->FindParamByCode("梁宽")->GetIsCompParamChanged());
     const std::vector<TObject*> created = Break();
     ASSERT_EQ(created.size(), 3u);
     EXPECT_EQ(list->GetCount(), before + 2) << "three new, the broken one gone";
+    TCaComponent* middle = dynamic_cast<TCaBluePrintComponent*>(created[1])->GetFloorComponent(0);
+    EXPECT_TRUE(middle->GetParamList()->FindParamByCode("梁宽")->GetIsCompParamChanged())
+        << "a piece keeps what the user changed on the instance it was cut from";
     EXPECT_EQ(Scene.SheetOf("1")->GetShapeList()->GetCount(), 3) << "the broken shape left with its component";
     // The edited piece keeps its stretch; the unedited ones reach it.
     const double ends[3][2] = {{0, 3200}, {3200, 5800}, {5800, 9000}};
@@ -200,12 +208,51 @@ TEST_F(BreakUpTest, NothingHappensWithoutWhatTheBreakUpNeeds)
     TCaBreakComponent::BreakComponent(Instance, nullptr, created);
     TCaBreakComponent::BreakComponent(nullptr, Reference.get(), created);
     EXPECT_TRUE(created.empty());
-    // A reference of another child count compares nothing.
+    EXPECT_EQ(HeightOf(*Sub(1)), "500");
+    // A reference of another child count finds no piece changed: the pieces
+    // take the instance's data.
     Reference->SetMultiPolygonSubCount(2);
     TCaBreakComponent::BreakComponent(Instance, Reference.get(), created);
     EXPECT_TRUE(created.empty());
     EXPECT_EQ(list->GetCount(), before);
-    EXPECT_EQ(HeightOf(*Sub(0)), "300") << "a failed comparison hands nothing down";
+    EXPECT_EQ(HeightOf(*Sub(1)), "300");
+}
+
+// A water-stop band as wide as its host wall, drawn over a concrete wall.
+struct BandBreakUpTest : BreakUpTest {
+    BandBreakUpTest() : BreakUpTest("墙", "止水素砼带")
+    {
+        Scene.DrawLines = false;
+        Scene.Draw("墙", "砼墙", "1", -500, -120, 9500, 120);
+        Wall = Scene.LastShape;
+        kvld::TUndoSuspendScope suspended;
+        for (TCaComponent* component : {Instance, Sub(0), Sub(1), Sub(2)}) {
+            auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+            shape->GetShapeParamList()->FindParamByCode("b")->SetParamExpr("[宿主!墙体厚度]");
+            component->SetParameterizeShape(std::move(shape));
+        }
+        Reference->Assign(Instance);
+    }
+    TCaDigitizerShape* Wall = nullptr;
+};
+
+TEST_F(BandBreakUpTest, EachNewBandHangsOnTheWallUnderItsCentre)
+{
+    EditHeight(1, "500");
+    const std::vector<TObject*> created = Break();
+    ASSERT_EQ(created.size(), 3u);
+    std::vector<TCaBaseParasiticPoint*> hung;
+    for (TObject* made : created) {
+        TCaDigitizerShape* band = ShapeOf(made);
+        ASSERT_NE(band, nullptr);
+        for (int k = 0; k < 2; ++k) {
+            auto* point = dynamic_cast<TCaLineAreaParasiticPoint*>(band->GetPointList()->GetPoint(k));
+            ASSERT_NE(point, nullptr) << k;
+            hung.push_back(point);
+            EXPECT_EQ(point->GetHostShape(), Wall);
+        }
+    }
+    EXPECT_EQ(Wall->GetParasiticPoints().size(), hung.size());
 }
 
 std::unique_ptr<TCaBaseParameterizeShape> Rectangle(double Height)
