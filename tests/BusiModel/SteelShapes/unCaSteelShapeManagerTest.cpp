@@ -301,3 +301,33 @@ TEST_F(SteelShapeManager, LaysOutHoopsFromLimbTexts)
     Manager.Update(false, false);
     EXPECT_EQ(Manager.GetHoops().GetCount(), 3);
 }
+
+// In an L section the inner sides, carried on, meet the outer sides: a bar
+// is made there (from the notation again once all its bars are used), the
+// outer line is split at it and joined to the inner corner.
+TEST_F(SteelShapeManager, CrossBarsWhereInnerSidesMeetOuterOnes)
+{
+    Component.Outline.Clear();
+    for (const GPointF& p : {GPointF{0, 0}, GPointF{600, 0}, GPointF{600, 300}, GPointF{300, 300}, GPointF{300, 600},
+                             GPointF{0, 600}})
+        Component.Outline.AddXY(&TCaCustomParamPoint::StaticClassInfo(), p.X, p.Y);
+    Component.LongBars = "6C20";
+    Manager.Update(false, false);
+    ASSERT_EQ(Manager.GetLongBars().GetCount(), 8);
+    std::vector<std::pair<double, double>> extra;
+    for (int i = 6; i < 8; ++i) {
+        EXPECT_TRUE(Manager.GetLongBars().GetSteelShape(i)->GetShapeGraphic()->Is<TCaExtendCornerSteelShape>());
+        extra.emplace_back(std::round(Centre(i).X), std::round(Centre(i).Y));
+    }
+    std::sort(extra.begin(), extra.end());
+    EXPECT_EQ(extra, (std::vector<std::pair<double, double>>{{50, 250}, {250, 50}}));
+    EXPECT_EQ(Manager.GetSteelLines().GetCount(), 10);
+    using L = std::pair<std::int32_t, std::int32_t>;
+    const std::vector<L> lines = Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), L{6, 1}), 0) << "split";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), L{1, 2}), 0) << "split";
+
+    Manager.SetCrossBarsFromNotation(false);
+    Manager.Update(false, false);
+    EXPECT_EQ(Manager.GetLongBars().GetCount(), 6) << "no bars left to cross with";
+}
