@@ -28,7 +28,7 @@
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Steel/unCaSteelComponentIntf.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
-#include "BusiModel/Steel/unCaSteelShapeManager.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>

@@ -119,10 +119,7 @@ int TCaBluePrintComponent::Calculate()
     Sections()->CalculateShapes();
     if (GetChildCount() > 0)
         ClearChildren();
-    {
-        kvld::TUndoSuspendScope suspended;
-        FSteelShapeManager.Rebuild(false);
-    }
+    FSteelShapeManager.Update(false, false);
     SetIsCalculated(true);
     FHandledChangeKinds.reset();
     return 0;

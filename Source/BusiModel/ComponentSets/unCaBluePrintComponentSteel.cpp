@@ -87,7 +87,7 @@ void TCaBluePrintComponent::SetAllLongBars(std::string_view Text)
     for (TCaComponent* instance : GetFloorComponents())
         if (TCaCompSteelParam* own = SteelParamOf(*instance, kAllLongBars); own && own->GetIsCompParamChanged())
             instance->SetIsChanged(true);
-    if (FSteelShapeManager.GetAllLongClearsHoops()) {
+    if (FSteelShapeManager.GetClearHoopParams()) {
         list->SetParamExprByCode(kHoops, "");
         list->SetParamExprByCode("肢数", "");
     }

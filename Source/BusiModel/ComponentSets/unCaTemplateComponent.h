@@ -13,7 +13,7 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Steel/kvldLapFactor.h"
-#include "BusiModel/Steel/unCaSteelShapeManager.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>

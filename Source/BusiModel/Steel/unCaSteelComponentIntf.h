@@ -4,8 +4,10 @@
 // above the steel layer and implement it.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaCustomParamPointList;
+class TObject;
 
 class ICaSteelComponent {
 public:
@@ -22,6 +24,15 @@ public:
     // "全部纵筋" exists and is empty.
     virtual bool IsAllLongBarsEmpty() = 0;
     virtual void SetAllLongBars(std::string_view Text) = 0;
+    // The component's seismic answer.
+    virtual bool IsSeismic() { return true; }
+    // The section shape is a rectangle.
+    virtual bool IsRectangleSection() { return false; }
+    // The list of the component's hoop parameters; nullptr without one.
+    virtual TObject* GetHoopParamList() { return nullptr; }
+    // One comma-separated list of bar numbers per hoop of the section shape's
+    // limb layout; false when the section is no parameterized shape.
+    virtual bool GetHoopLimbTexts(std::vector<std::string>& /*Texts*/) { return false; }
 
 protected:
     ~ICaSteelComponent() = default;

@@ -54,7 +54,7 @@ TEST(BluePrintComponentSteel, MainBarsAndHoopsAreThoseOfTheSection)
     EXPECT_EQ(text, "A8@200");
     // The hoops go with new main bars while the steel shapes ask for it.
     SteelOf(component)->SetParamExprByCode("肢数", "4*4");
-    component.GetSteelShapeManager().SetAllLongClearsHoops(true);
+    component.GetSteelShapeManager().SetClearHoopParams(true);
     component.SetAllLongBars("8C22");
     for (const char* code : {"箍筋", "肢数"}) {
         SteelOf(component)->GetParamExprByCode(code, text);
