@@ -2,6 +2,7 @@
 // shape on the component's floor, and its section and parameters.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -29,24 +30,38 @@ TSpanEnds SpanEnds(TCaComponent& Component, std::string_view Span)
     return ends;
 }
 
+// The free lengths between the drawn shape's intersection points, or their
+// total when positive; nothing without a drawn shape.
+std::vector<std::string> FreeLengthTexts(TCaComponent& Component, bool Total)
+{
+    auto texts = kvld::MakeObject<TStringList>();
+    Component.GetFreeLengthTexts(texts.get(), Total);
+    std::vector<std::string> list;
+    for (int i = 0; i < texts->GetCount(); ++i)
+        list.push_back(texts->Get(i));
+    return list;
+}
+
 } // namespace
 
 void TCaComponent::GetClearLengthList(std::vector<double>& Lengths)
 {
     Lengths.clear();
-    TCaDigitizerShape* shape = GetDrawnShape();
-    const int count = shape ? shape->GetSpanCount() : 0;
-    for (int i = 0; i < count; ++i)
-        Lengths.push_back(shape->GetSpanNetLength(GetFloorNo(), i));
+    for (const std::string& text : FreeLengthTexts(*this, false)) {
+        double length = 0;
+        if (kvld::TryStrToFloat(text, length))
+            Lengths.push_back(length);
+    }
 }
 
 bool TCaComponent::GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit)
 {
     Value = 0;
     Unit = "mm";
+    // A span its floor does not have measures 0.
     TCaDigitizerShape* shape = GetDrawnShape();
     const int index = SpanIndex(Span);
-    if (!shape || index < 0 || index >= shape->GetSpanCount())
+    if (!shape || index < 0)
         return false;
     Value = shape->GetSpanNetLength(GetFloorNo(), index);
     return true;
@@ -145,8 +160,6 @@ bool TCaComponent::HasTorsionBars(std::string_view) { return false; }
 void TCaComponent::GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths)
 {
     Lengths.clear();
-    if (Kind != 1)
-        return;
-    if (const double length = LinearTotal(); length > 0)
-        Lengths.push_back(kvld::FloatToStr(length));
+    if (Kind == 1)
+        Lengths = FreeLengthTexts(*this, true);
 }

@@ -29,8 +29,8 @@ public:
     // ---- Spans ----
     // The span component's "梁长" × 1000 in "mm"; false when it cannot answer.
     virtual bool GetBeamLength(std::string_view Span, double& Value, std::string& Unit) = 0;
-    // The clear length of the span between its supports; a span that does not
-    // exist answers false.
+    // The clear length of the span between its supports, 0 for a span its
+    // floor does not have; false without a drawn shape or span number.
     virtual bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) = 0;
     // The length from span First to span Last (mm); false for an empty range.
     virtual bool GetSpansLength(int First, int Last, double& Value) = 0;
