@@ -509,6 +509,10 @@ TCaGirderLable* TCaGirderLableList::GetCollectiveLable() const
 
 void TCaGirderLableList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
+    if (kvld::SameText(Name, GetElementName())) {
+        ReadAttributes(Attributes);
+        return;
+    }
     if (!kvld::SameText(Name, "GirderLable"))
         return;
     auto* lable = kvld::NewObject<TCaGirderLable>();

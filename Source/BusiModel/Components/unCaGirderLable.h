@@ -13,7 +13,11 @@
 #include <string_view>
 #include <vector>
 
+class TCaComponent;
 class TCaGirderLableList;
+namespace kvld {
+class IGirderLableSteelData;
+}
 
 // The project's steel-rule questions (kind: family in the low byte, sub-query
 // in the high byte); false when there is no answer.
@@ -198,6 +202,35 @@ public:
     // The first label that is not in-situ; nullptr when none.
     TCaGirderLable* GetCollectiveLable() const;
 
-    // Each child GirderLable becomes a label of the list.
+    // Brings the labels in step with the spans of a top project component:
+    // labels typed by the user survive while the span count stays.
+    void UpdateFromComponent(TObject* Component);
+    // The collective label, then one empty in-situ label per span.
+    void RebuildLabels(TCaComponent& Component);
+    // The collective label (made when missing) takes the beam's steel
+    // parameters; untouched without a steel parameter list.
+    void RefreshCollectiveLable(TCaComponent& Component);
+    // Names the span labels by the beam's cantilevers, which keep no support
+    // bars on their free side.
+    void RefreshDisplayNames(TCaComponent& Component);
+    // Drops the drawn hanging and additional bars and empties the hanging bars
+    // and beam width of the span labels; nothing outside steel data.
+    void ClearHangingSteel();
+    // An in-situ label is copied onto the span's label; a collective one is
+    // written into the beam's steel parameters.
+    void ApplyLable(TObject* Lable);
+    void Assign(TObject* Source) override;
+
+    // <GirderLableList ID><GirderLable .../>...</GirderLableList>
+    std::string GetElementName() override { return "GirderLableList"; }
+    int SaveToStream(kvld::TStream* Stream) override;
+    // An unreadable ID leaves the ID as it was.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // Each child GirderLable becomes a label of the list; the own start tag
+    // reads ID.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+
+private:
+    kvld::IGirderLableSteelData* SteelData() const;
+    TCaGirderLable* AddLable(bool InSitu, std::string_view SpanNo);
 };

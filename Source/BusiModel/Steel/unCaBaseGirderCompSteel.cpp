@@ -6,7 +6,7 @@
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
-#include "BusiModel/Steel/unCaSteelIntf.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -127,7 +127,7 @@ double TCaBaseGirderCompSteel::GetSpanDivisor(int Row)
 bool TCaBaseGirderCompSteel::GetSpanValue(double& Value, std::string& Unit, std::string&)
 {
     ICaSteel* intf = GetCompIntf();
-    if (!intf || !intf->GetSpanLength(FStartSpanID.view(), Value, Unit))
+    if (!intf || !intf->GetBeamLength(FStartSpanID.view(), Value, Unit))
         return false;
     if (Unit != "mm") {
         Value *= UnitConversionFactor(Unit, "mm");
@@ -267,7 +267,7 @@ double CantileverLength(const TCaBaseGirderCompSteel& Bar, ICaSteel* Intf, std::
 {
     double value = 0;
     std::string unit;
-    if (!Intf || !Intf->GetSpanLength(Span, value, unit))
+    if (!Intf || !Intf->GetBeamLength(Span, value, unit))
         return 0;
     try {
         return (Bar.*Round)(value);
@@ -303,7 +303,7 @@ double TCaBaseGirderCompSteel::SlantLength(std::string_view Left, std::string_vi
     ICaSteel* intf = GetCompIntf();
     if (!intf)
         return 0;
-    const double cover = intf->GetCover();
+    const double cover = intf->GetCoverThickness();
     return RoundToDigit(std::numbers::sqrt2 * std::abs(BottomStep(Left, Right) - cover), 0);
 }
 
@@ -324,7 +324,7 @@ bool TCaBaseGirderCompSteel::GetHangingBarSlantLength(double& Value) const
     if (!intf || !component)
         return false;
     try {
-        const double height = intf->GetSpanHeight(FStartSpanID.view()) - 2 * intf->GetCover();
+        const double height = intf->GetPolygonMinEndHeight(FStartSpanID.view()) - 2 * intf->GetCoverThickness();
         const std::string subClass = component->GetCompSubClass();
         const char* beamKind = subClass == "框架梁" || subClass == "屋面框架梁" ? "KJL"
                                : subClass == "非框架梁"                     ? "FKJL"
@@ -382,9 +382,9 @@ bool TCaBaseGirderCompSteel::BeamVariable(std::string_view Name, double& Value, 
     else if (is({"右支座宽"}))
         Value = GetRightSupportWidth();
     else if (is({"左悬挑梁高", "左屋面梁高", "左外伸端梁高"}))
-        Value = intf ? intf->GetSpanHeight(FStartSpanID.view()) : 0;
+        Value = intf ? intf->GetPolygonMinEndHeight(FStartSpanID.view()) : 0;
     else if (is({"右悬挑梁高", "右屋面梁高", "右外伸端梁高"}))
-        Value = intf ? intf->GetSpanHeight(FEndSpanID.view()) : 0;
+        Value = intf ? intf->GetPolygonMinEndHeight(FEndSpanID.view()) : 0;
     else if (is({"左悬挑跨长"}))
         Value = GetLeftCantileverLength();
     else if (is({"右悬挑跨长"}))

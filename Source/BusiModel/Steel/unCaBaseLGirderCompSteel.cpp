@@ -5,7 +5,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
-#include "BusiModel/Steel/unCaSteelIntf.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -78,7 +78,7 @@ double TCaBaseLGirderCompSteel::GetObliqueTeeLength(bool AtStart)
     ICaGirderSteelEndPoint* point = Point(AtStart);
     if (!intf || !point)
         return 0;
-    const double x = intf->GetBeamWidth() / 2 - intf->GetCover();
+    const double x = intf->GetBeamWidth() / 2 - intf->GetCoverThickness();
     const double angle = GetAngle(AtStart);
     const double y = RoundHalfEven(angle != 0 ? x * std::cos(angle) / std::sin(angle) : x);
     return point->GetSideText() == "内侧" ? y : -y;
@@ -89,7 +89,7 @@ double TCaBaseLGirderCompSteel::GetObliqueCornerLength(bool AtStart)
     ICaSteel* intf = GetCompIntf();
     if (!intf || !Point(AtStart))
         return 0;
-    const double x = intf->GetBeamWidth() / 2 - intf->GetCover();
+    const double x = intf->GetBeamWidth() / 2 - intf->GetCoverThickness();
     return std::abs(RoundHalfEven(std::tan(GetAngle(AtStart) / 2) * x));
 }
 
@@ -101,7 +101,7 @@ double TCaBaseLGirderCompSteel::GetSlantLength(bool AtStart)
         return 0;
     double run = intf->GetBeamWidth() - point->GetCover();
     if (point->GetEndKind() == "斜交转角墙")
-        run -= intf->GetCover();
+        run -= intf->GetCoverThickness();
     const double angle = GetAngle(AtStart);
     return std::abs(RoundHalfEven(angle != 0 ? run / std::sin(angle) : run));
 }
@@ -113,7 +113,7 @@ double TCaBaseLGirderCompSteel::GetCoverAt(bool AtStart)
     if (met != 0)
         return met;
     ICaSteel* intf = GetCompIntf();
-    return intf ? intf->GetCover() : 0;
+    return intf ? intf->GetCoverThickness() : 0;
 }
 
 double TCaBaseLGirderCompSteel::GetNetLength()

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Steel/unCaSteelIntf.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"

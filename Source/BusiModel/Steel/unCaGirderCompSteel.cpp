@@ -9,7 +9,7 @@
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaGirderCompBearingSteel.h"
-#include "BusiModel/Steel/unCaSteelIntf.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"

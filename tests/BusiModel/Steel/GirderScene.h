@@ -7,7 +7,7 @@
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
-#include "BusiModel/Steel/unCaSteelIntf.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +54,17 @@ struct TFakeSpan {
     double FHeight = 0;
 };
 
-class TFakeGirder : public TCaComponent, public ICaSteel {
+class TFakeGirder : public TCaComponent {
 public:
     std::string GetCompSubClass() override { return TCaComponent::GetCompSubClass(); }
     bool IsSeismic() override { return FSeismic; }
     std::string GetFoundationBeamKind() override { return FBeamKind; }
-    double GetCover() override { return FCover; }
+    double GetCoverThickness() override { return FCover; }
     double GetBeamWidth() override { return FBeamWidth; }
     void GetClearLengthList(std::vector<double>& Lengths) override { Lengths = FClearLengths; }
     int GetChildCount() override { return FChildren; }
 
-    bool GetSpanLength(std::string_view Span, double& Value, std::string& Unit) override
+    bool GetBeamLength(std::string_view Span, double& Value, std::string& Unit) override
     {
         const TFakeSpan* span = Find(Span);
         if (!span)
@@ -94,12 +94,12 @@ public:
         const TFakeSpan* span = Find(Span);
         return span ? span->FKind : 0;
     }
-    double GetSpanHeight(std::string_view Span) override
+    double GetPolygonMinEndHeight(std::string_view Span) override
     {
         const TFakeSpan* span = Find(Span);
         return span ? span->FHeight : 0;
     }
-    double GetSpanSectionHeight(std::string_view Span) override { return GetSpanHeight(Span); }
+    double GetSpanSectionHeight(std::string_view Span) override { return GetPolygonMinEndHeight(Span); }
     TObject* GetSpanStartSupport(std::string_view Span) override { return Find(Span) ? FStartSupport : nullptr; }
     TObject* GetSpanEndSupport(std::string_view Span) override { return Find(Span) ? FEndSupport : nullptr; }
     int GetSpanStartSupportCode(std::string_view) override { return 0; }
@@ -196,7 +196,13 @@ protected:
     // A new bar of the class in the beam's steel list, over spans First..Last.
     template <class T> T& AddBar(const char* First, const char* Last, const char* Diameter = "25")
     {
-        auto& steel = dynamic_cast<TCaSteel&>(*FGirder->GetCaSteel()->GetSteelItem());
+        return AddBarTo<T>(*FGirder, First, Last, Diameter);
+    }
+    // The same in the steel list of another beam.
+    template <class T>
+    static T& AddBarTo(TCaComponent& Beam, const char* First, const char* Last, const char* Diameter = "25")
+    {
+        auto& steel = dynamic_cast<TCaSteel&>(*Beam.GetCaSteel()->GetSteelItem());
         TCaCompSingleSteelList* list = steel.GetCompSteelList();
         auto bar = MakeObject<T>();
         bar->SetOwner(list);

@@ -1,5 +1,6 @@
 #include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
 
+#include "BusiModel/Components/ComponentVarTestSupport.h"
 #include "GirderScene.h"
 #include "support/ElementHolder.h"
 
@@ -209,6 +210,31 @@ TEST_F(GirderScene, BeamVariablesOfTheBar)
     EXPECT_EQ(bar.GetVariableText("d", 3), "25");
     EXPECT_EQ(bar.GetVariableText("没有的名字", 3), "错误");
     EXPECT_EQ(bar.GetVariableText("净长", 1), "净长");
+}
+
+TEST_F(GirderScene, ABarOfAProjectBeamReadsTheBeamItself)
+{
+    auto beam = kvld::MakeObject<TCaComponent>();
+    beam->SetCompCategory("梁");
+    beam->SetCompSubClass("框架梁");
+    kvld::test::AddNumber(*beam, "梁长", "6.25");
+    kvld::test::AddNumber(*beam, "保护层厚度", "25");
+    beam->Calculate();
+    auto& bar = AddBarTo<TCaBaseGirderCompSteel>(*beam, "1", "1");
+    ASSERT_NE(bar.GetCompIntf(), nullptr);
+
+    // The span length is the beam's "梁长" in mm.
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(bar.GetVariableValue("净长", value, unit));
+    EXPECT_DOUBLE_EQ(value, 6250);
+    EXPECT_EQ(unit, "mm");
+    EXPECT_EQ(bar.GetVariableText("左悬挑跨长", 3), "6250");
+    // A beam that is not drawn has no span supports or steps.
+    EXPECT_EQ(bar.GetStartSpanSupportKind(), 0);
+    EXPECT_EQ(bar.GetLeftSupportWidth(), 0);
+    // √2 × |0 − 25| with its cover, whole.
+    EXPECT_EQ(bar.GetVariableText("左斜长", 3), "35");
 }
 
 TEST(BaseGirderCompSteel, WithoutABeamEveryQuestionAnswersNothing)

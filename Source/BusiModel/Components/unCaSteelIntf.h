@@ -3,7 +3,8 @@
 // elevation steps, section and seismic grade while they compute their lengths.
 // Span numbers are texts of 1-based numbers ("1" for the first span); lengths
 // are in mm unless a unit is answered. The components that carry bars offer
-// it; a bar whose component does not answers as if it had none.
+// it (the project component answers it from its spans, supports and
+// parameters); a bar whose component does not answers as if it had none.
 #include "Platform/Core/TObject.h"
 
 #include <string>
@@ -17,8 +18,8 @@ public:
     virtual bool IsSeismic() = 0;
     // The parameter "类别"; "基础主梁" without one.
     virtual std::string GetFoundationBeamKind() = 0;
-    // The parameter "保护层厚度" as a number; 0 when missing.
-    virtual double GetCover() = 0;
+    // The parameter "保护层厚度" as a number.
+    virtual double GetCoverThickness() = 0;
     // The width b of the beam's section.
     virtual double GetBeamWidth() = 0;
     // The clear lengths between the points where the plan shape meets other
@@ -27,16 +28,16 @@ public:
 
     // ---- Spans ----
     // The span component's "梁长" × 1000 in "mm"; false when it cannot answer.
-    virtual bool GetSpanLength(std::string_view Span, double& Value, std::string& Unit) = 0;
-    // The clear length of the span between its supports; a span that does not
-    // exist answers false.
+    virtual bool GetBeamLength(std::string_view Span, double& Value, std::string& Unit) = 0;
+    // The clear length of the span between its supports, 0 for a span its
+    // floor does not have; false without a drawn shape or span number.
     virtual bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) = 0;
     // The length from span First to span Last (mm); false for an empty range.
     virtual bool GetSpansLength(int First, int Last, double& Value) = 0;
     // 0 both ends supported, 1 start unsupported, 2 end unsupported, 3 neither.
     virtual int GetSpanSupportKind(std::string_view Span) = 0;
     // The smaller of "起点高" and "终点高" of the span's section.
-    virtual double GetSpanHeight(std::string_view Span) = 0;
+    virtual double GetPolygonMinEndHeight(std::string_view Span) = 0;
     // The span section's "h" (the smaller of two heights); 0 without a section.
     virtual double GetSpanSectionHeight(std::string_view Span) = 0;
 

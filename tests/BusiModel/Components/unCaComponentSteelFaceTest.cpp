@@ -1,0 +1,69 @@
+#include "BusiModel/Components/unCaComponent.h"
+
+#include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TCaUpHoldSeat* AddSeat(TCaFloorMultiPolygonItem& Item, double X, double LeftLength, double RightLength)
+{
+    auto* seat = kvld::NewObject<TCaUpHoldSeat>();
+    seat->SetOwner(Item.GetUpHoldList());
+    seat->SetPoint(X, 0);
+    seat->SetLeftLength(LeftLength);
+    seat->SetRightLength(RightLength);
+    Item.GetUpHoldList()->Add(seat);
+    return seat;
+}
+
+void AddSpan(TCaFloorMultiPolygonItem& Item, double StartX, double EndX)
+{
+    auto* span = kvld::NewObject<TCaPrjCompSpan>();
+    span->SetStartPoint(StartX, 0);
+    span->SetEndPoint(EndX, 0);
+    Item.AddSpan(span);
+}
+
+} // namespace
+
+TEST(ComponentSteelFace, SpansOfTheDrawnBeamOnItsFloor)
+{
+    kvld::test::TDrawnProject scene;
+    scene.DrawLines = true;
+    TCaComponent* beam = scene.Draw("梁", "框架梁", "1", 0, 0, 10000, 0);
+    TCaFloorMultiPolygonList* floors = scene.LastShape->GetFloorMultiPolygonList();
+    floors->SetItemCount(1);
+    TCaFloorMultiPolygonItem& item = *floors->GetFloorItem(0);
+    item.SetFloor(beam->GetFloorNo());
+    // Supports at 0 and 6000; the second span hangs free at 10000.
+    AddSeat(item, 0, 0, 200);
+    AddSeat(item, 6000, 250, 250);
+    AddSpan(item, 0, 6000);
+    AddSpan(item, 6000, 10000);
+
+    ICaSteel& face = *kvld::SteelIntfOf(beam);
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(face.GetSpanNetLength("1", value, unit));
+    EXPECT_DOUBLE_EQ(value, 5550);
+    EXPECT_EQ(unit, "mm");
+    EXPECT_EQ(face.GetSpanSupportKind("1"), 0);
+    EXPECT_EQ(face.GetSpanSupportKind("2"), 2);
+    EXPECT_EQ(face.GetSpanSupportKind("x"), 0);
+    EXPECT_EQ(face.GetSpanEndSupport("2"), nullptr);
+
+    ASSERT_TRUE(face.GetSpanNetLength("3", value, unit)) << "a span the floor does not have";
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(face.GetSpanNetLength("0", value, unit));
+    // Supports that are no drawn components add no width.
+    ASSERT_TRUE(face.GetSpansLength(1, 2, value));
+    EXPECT_DOUBLE_EQ(value, 5550 + 3750);
+    EXPECT_FALSE(face.GetSpansLength(2, 1, value)) << "an empty range";
+}
