@@ -62,6 +62,7 @@
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
+#include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -102,6 +103,7 @@ void RegisterClasses()
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterSteelLineDataClasses();
+    RegisterWallSteelClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.

@@ -1,0 +1,168 @@
+#pragma once
+// The distributed bars of a concrete wall: the long-bar base with its placement
+// numbers, the vertical bar (垂直分布钢筋), which reads the wall above, the
+// component below and the slab or beam on top, and the horizontal bar (水平分布
+//钢筋), which owns its two end points and measures its net length from their
+// end cases. The two status classes answer the wall status variables of the
+// formula rules.
+#include "BusiModel/Steel/unCaBaseWallCompSteel.h"
+#include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TCaWallCompLongSteel : public TCaBaseWallCompSteel {
+    KVLD_CLASS(TCaWallCompLongSteel, TCaBaseWallCompSteel)
+
+public:
+    double GetOffset() const { return FOffset; }
+    void SetOffset(double Value) { FOffset = Value; }
+    std::int32_t GetBreakKind() const { return FBreakKind; }
+    void SetBreakKind(std::int32_t Value) { FBreakKind = Value; }
+    double GetBarLength() const { return FBarLength; }
+    void SetBarLength(double Value) { FBarLength = Value; }
+
+    void Assign(TObject* Source) override;
+    // "OFS", "BRKT" and "BL" after the bar's attributes.
+    std::string GetXmlAttributes() override;
+    // A missing or bad number keeps 0.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
+private:
+    double FOffset = 0;
+    std::int32_t FBreakKind = 0;
+    double FBarLength = 0;
+};
+
+class TCaWallCompVertSteel : public TCaWallCompLongSteel {
+    KVLD_CLASS(TCaWallCompVertSteel, TCaWallCompLongSteel)
+
+public:
+    TCaWallCompVertSteel();
+
+    bool GetLowPosition() const { return FLowPosition; }
+    void SetLowPosition(bool Value) { FLowPosition = Value; }
+    bool GetCSPD() const { return FCSPD; }
+    void SetCSPD(bool Value) { FCSPD = Value; }
+    std::int32_t GetPTP() const { return FPTP; }
+    void SetPTP(std::int32_t Value) { FPTP = Value; }
+    std::int32_t GetWSI() const { return FWSI; }
+    void SetWSI(std::int32_t Value) { FWSI = Value; }
+    bool GetOwnCode() const { return FOwnCode; }
+    void SetOwnCode(bool Value) { FOwnCode = Value; }
+    bool GetAnchoredAtSlab() const { return FAnchoredAtSlab; }
+    std::int32_t GetRowCount() const { return FRowCount; }
+    void SetRowCount(std::int32_t Value) { FRowCount = Value; }
+    // The wall's relation record at the bar's segment index: kind 0 the
+    // component above, 1 the one below, 2 the slab or beam on top; nullptr
+    // when there is none.
+    TCaComponent* GetRelatedComponent(int Kind) const;
+
+    std::string GetSteelTypeChs() const override { return "竖直筋"; }
+    // The own code, or "垂直插筋" for a dowel.
+    std::string GetCode() const override;
+    // "绑扎": 500; a welded joint: 35 d but above 500; other joints: 35 d.
+    double GetStaggerLength() override;
+    // "锚固计算起点" and "板厚"; other names go to the wall bar.
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetVariableValueText(std::string_view Name, std::string& Text) override;
+    std::string GetVariableText(std::string_view Name, std::uint8_t Kind) override;
+    // "下层构件" is the component below, "上层单筋" the first bar of the wall
+    // above; other scopes as for every bar.
+    ICaScript* GetScopeIntf(std::string_view Name) override;
+
+    void Assign(TObject* Source) override;
+    // "CSPD", "PTP" and "WSI" after the long bar's attributes.
+    std::string GetXmlAttributes() override;
+    // A "PTP" or "WSI" that is no integer raises the conversion error.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
+private:
+    bool VertVariable(std::string_view Name, double& Value);
+    // The anchorage start by "顶层墙身垂直筋锚固计算起点"; 0 without wall.
+    double GetAnchorStart();
+
+    bool FLowPosition = false;
+    bool FCSPD = false;
+    std::int32_t FPTP = 0;
+    std::int32_t FWSI = 0;
+    bool FOwnCode = false;
+    bool FAnchoredAtSlab = false;
+    std::int32_t FRowCount = 0;
+};
+
+class TCaWallCompHorzSteel : public TCaWallCompLongSteel, public kvld::ISteelEndPoints {
+    KVLD_CLASS(TCaWallCompHorzSteel, TCaWallCompLongSteel)
+
+public:
+    TCaWallCompHorzSteel();
+
+    std::uint8_t GetCutEnd() const { return FCutEnd; }
+    void SetCutEnd(std::uint8_t Value) { FCutEnd = Value; }
+    std::int32_t GetPTP() const { return FPTP; }
+    void SetPTP(std::int32_t Value) { FPTP = Value; }
+    bool GetIU() const { return FIU; }
+    void SetIU(bool Value) { FIU = Value; }
+    TCaWallCompHorzSteelPoint& GetStartPointInfo() { return FStartPoint; }
+    TCaWallCompHorzSteelPoint& GetEndPointInfo() { return FEndPoint; }
+    TCaWallCompHorzSteelPoint& GetSteelEndPoint(bool Start) override { return Start ? FStartPoint : FEndPoint; }
+
+    // The largest PTP among the horizontal bars of the bar's list (its own
+    // when it is in none), and whether this bar lies between the outer rows.
+    std::int32_t GetRowsOfWall() const;
+    bool IsMiddleRow() const;
+
+    std::string GetSteelTypeChs() const override { return "水平筋,侧面纵筋"; }
+    // The length between the two end points by their end cases.
+    double GetWallNetLength() override;
+    // "左夹角" and "右夹角"; other names go to the wall bar.
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetVariableValueText(std::string_view Name, std::string& Text) override;
+
+    // The long bar, PTP, IU and the two end points.
+    void Assign(TObject* Source) override;
+    // "PTP" and "IU" after the long bar's attributes.
+    std::string GetXmlAttributes() override;
+    // A bad "PTP" keeps the field, a bad "IU" gives false.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
+private:
+    bool AngleVariable(std::string_view Name, double& Value);
+    double CutEndLength();
+    // The change an end makes to the length between the computed end points.
+    double EndAdjustment(TCaWallCompHorzSteelPoint& Point, bool Start);
+    double ObliqueTeeExtension(double Angle);
+    double ObliqueCornerExtension(double Angle);
+    double RowSpacing(double Thickness, double Cover, int Rows) const;
+
+    std::uint8_t FCutEnd = 0;
+    std::int32_t FPTP = 0;
+    bool FIU = false;
+    TCaWallCompHorzSteelPoint FStartPoint;
+    TCaWallCompHorzSteelPoint FEndPoint;
+};
+
+// The status variables of the formula rules for vertical wall bars.
+class TCaVerWallCompSteelStatus : public TObject {
+    KVLD_CLASS(TCaVerWallCompSteelStatus, TObject)
+
+public:
+    // Group "主筋" or "插筋" (case ignored); other groups and names set nothing.
+    static void GetVerWallSteelStatus(TCaBaseCompSteel* Steel, std::string_view Name, std::string& Value,
+                                      std::string_view Group);
+};
+
+// The status variables for horizontal wall bars (and wall-beam side bars).
+class TCaHorWallCompSteelStatus : public TObject {
+    KVLD_CLASS(TCaHorWallCompSteelStatus, TObject)
+
+public:
+    // Start: the first end point, else the second.
+    static void GetHorWallSteelStatus(TCaBaseCompSteel* Steel, std::string_view Name, std::string& Value,
+                                      bool Start);
+};
+
+// The wall and strip-footing bar classes under their kind words, the wall
+// point classes by name.
+void RegisterWallSteelClasses();
