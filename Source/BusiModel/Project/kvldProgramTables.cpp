@@ -62,6 +62,7 @@
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
+#include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
@@ -104,6 +105,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
+    RegisterEndSupportPointClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.
