@@ -52,13 +52,13 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IRuleCollectComponent,
                      public kvld::IRuleBuildComponent,
                      public kvld::IMediatorComponent,
+                     public kvld::IEndSupportComponent,
                      public ICaGirderLableComponent,
                      public ICaSectionShapeComponent,
                      public kvld::IDeductionComponent,
                      public ICaComponentDeductionCalc,
                      public kvld::IGirderComponent,
-                     public kvld::IElevationComponent,
-                     public kvld::IEndSupportComponent {
+                     public kvld::IElevationComponent {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:

@@ -101,11 +101,11 @@ void RegisterClasses()
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    RegisterEndSupportPointClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
-    RegisterEndSupportPointClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     // Every component makes its pictures by this name.
