@@ -20,6 +20,7 @@
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldElevationModelIntf.h"
+#include "BusiModel/Rules/kvldEndSupportModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
@@ -29,6 +30,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IRuleCollectComponent,
                      public kvld::IRuleBuildComponent,
                      public kvld::IMediatorComponent,
+                     public kvld::IEndSupportComponent,
                      public ICaGirderLableComponent,
                      public ICaSectionShapeComponent,
                      public kvld::IDeductionComponent,
@@ -183,6 +186,27 @@ public:
     // when none is found.
     bool GetFoundationTopElevation(double& Value);
     bool GetFoundationBeamTopElevation(double& Value);
+    // ---- The end points of its bars (unCaComponentEndSupports.cpp) ----
+    // Its own start and end points of a wall's horizontal bars and of a
+    // girder's bars, made on first use; nullptr while the steel has not
+    // registered their classes.
+    TObject* GetWallStartPointInfo() { return EndPointInfo(false, true); }
+    TObject* GetWallEndPointInfo() { return EndPointInfo(false, false); }
+    TObject* GetGirderStartPointInfo() { return EndPointInfo(true, true); }
+    TObject* GetGirderEndPointInfo() { return EndPointInfo(true, false); }
+    // Fill the points from the ends of the drawn shape and the components
+    // supporting them there; 1 when the shape has fewer than two fill-up
+    // points (the points keep what they had), else 0.
+    int CalcWallSteelEndPoints();
+    int CalcGirderSteelEndPoints();
+    // kvld::IEndSupportComponent.
+    TArrayGPointF GetEndFillUpPoints() override;
+    kvld::IEndSupportSteelPoint* GetEndSteelPoint(bool Girder, bool Start) override;
+    std::string GetEndSubClass() override { return GetCompSubClass(); }
+    std::string GetEndParamExpr(std::string_view Code) override;
+    std::vector<TObject*> GetEndCandidates() override;
+    std::string GetEndFloorNo() override { return GetFloorNo(); }
+
     // kvld::IElevationComponent (unCaComponentElevation.cpp).
     TObject* GetOwnDigitizerShape() override;
     double GetFloorBottomElevation() override { return GetFloorBotElevation(); }
@@ -924,6 +948,10 @@ private:
     TCaResvLenQDRuleList* FCompQDRule = nullptr;
     TCaResvLenRuleList* FCompDERule = nullptr;
     TCaDeductItemScratchpad* FDeductItemScratchpad = nullptr;
+    // Wall start, wall end, girder start, girder end; off the undo pages, as
+    // each collection rebuilds them.
+    std::unique_ptr<TObject> FEndPointInfos[4];
+    TObject* EndPointInfo(bool Girder, bool Start);
     double FTopBeamHeight = 0;
     double FPillarClearHeight = 0;
     // The neighbour lists as ID paths, and the wall relation segments.

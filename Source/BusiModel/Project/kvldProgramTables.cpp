@@ -65,6 +65,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
+#include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -104,6 +105,7 @@ void RegisterClasses()
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
+    RegisterEndSupportPointClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();

@@ -17,6 +17,8 @@ namespace kvld {
 // One end point of a component's bars, with the components supporting it.
 class IEndSupportSteelPoint {
 public:
+    // Made once by its owner as the start or the end point.
+    virtual void SetEndIsStart(bool /*Start*/) {}
     virtual void ClearSupports() = 0;
     virtual void SetPoints(const ::GPointF& Start, const ::GPointF& End) = 0;
     // A wall's points only.

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Params/kvldParamExprForms.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -48,13 +49,6 @@ bool NonConnectFloor(std::string_view Name, int& Floor)
     else
         return false;
     return true;
-}
-
-std::string ReplaceAll(std::string Text, std::string_view What, std::string_view With)
-{
-    for (std::size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + With.size()))
-        Text.replace(at, What.size(), With);
-    return Text;
 }
 
 } // namespace
@@ -122,7 +116,7 @@ bool TCaBaseWallCompSteel::GetNonConnectLength(double& Value, int Floor)
         formula.clear();
     formula = kvld::UpperCase(formula);
     const std::string_view reference = Floor < 0 ? "[下层单筋!d]" : Floor > 0 ? "[上层单筋!d]" : "[本层单筋!d]";
-    formula = ReplaceAll(formula, "D", reference);
+    formula = kvld::ReplaceIgnoringCase(formula, "D", reference);
     kvld::TVariant result;
     if (Evaluate(formula, result) != 0)
         return false;

@@ -6,7 +6,8 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
-#include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/Steel/kvldSteelKindRegistration.h"
+#include "BusiModel/Steel/unCaTTJCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -502,15 +503,8 @@ void TCaHorWallCompSteelStatus::GetHorWallSteelStatus(TCaBaseCompSteel* Steel, s
 void RegisterWallSteelClasses()
 {
     RegisterWallSteelPointClasses();
-    TCaWallCompSteelFactory& walls = TCaWallCompSteelFactory::GetInstance();
-    const struct {
-        const kvld::TClassInfo& FClass;
-        std::string_view FWord;
-    } rows[] = {
-        {TCaWallCompVertSteel::StaticClassInfo(), "垂直分布钢筋"},
-        {TCaWallCompHorzSteel::StaticClassInfo(), "水平分布钢筋"},
-    };
-    for (const auto& row : rows)
-        if (walls.FindClass(row.FWord) != &row.FClass)
-            walls.RegisterClass(row.FClass, row.FWord);
+    kvld::RegisterSteelKinds(TCaWallCompSteelFactory::GetInstance(),
+                             {{TCaWallCompVertSteel::StaticClassInfo(), "垂直分布钢筋"},
+                              {TCaWallCompHorzSteel::StaticClassInfo(), "水平分布钢筋"}});
+    RegisterTTJSteelClasses();
 }

@@ -163,5 +163,6 @@ public:
                                       bool Start);
 };
 
-// The wall bar classes under their kind words, the point classes by name.
+// The wall and strip-footing bar classes under their kind words, the wall
+// point classes by name.
 void RegisterWallSteelClasses();

@@ -1,49 +1,23 @@
 // A wall bar's lap, stagger and non-connection zone by the project's steel
 // calculation settings, read from the settings a new project starts with.
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Project/kvldAppContext.h"
-#include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
-#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
-#include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaSteel.h"
-#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
-#include "support/ProgramSeparator.h"
-#include "support/SuiteContext.h"
+#include "BusiModel/Steel/SteelSettingsScope.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <optional>
-#include <utility>
 
 namespace {
 
-class WallBarSettings : public ::testing::Test {
+class WallBarSettings : public kvld::test::TSteelSettingsScope {
 protected:
     void SetUp() override
     {
         RegisterSteelItemClasses();
-        FOldSettings = std::exchange(kvld::SteelState().FCalcSettings, &kvld::CurrentSteelCalcSettingQuery());
-        // The shipped settings of the suite's program folder, read into a
-        // project of a context of the test's own.
-        const std::filesystem::path shipped = kvld::SteelSettingTemplateFolder() / "计算设置.xml";
-        FContext.emplace().NewDocument();
-        FSeparator.emplace();
-        FList = GetCurSteelCalcSettingParamList();
-        ASSERT_NE(FList, nullptr);
-        ASSERT_EQ(FList->LoadFromFile(shipped), 0);
+        TSteelSettingsScope::SetUp();
     }
-    void TearDown() override
-    {
-        FSeparator.reset();
-        if (FContext)
-            FContext->CloseDocument();
-        kvld::SteelState().FCalcSettings = FOldSettings;
-    }
-
-    void Set(const char* Code, const char* Value) { FList->FindByCode(Code)->SetValue(Value); }
 
     // A bar of the class in the steel of a new concrete wall.
     template <class TBar> TBar& BarInWall(const char* Diameter)
@@ -61,11 +35,7 @@ protected:
         return added;
     }
 
-    std::optional<kvld::test::TFreshAppContext> FContext;
-    std::optional<kvld::test::TProgramSeparator> FSeparator;
-    TCaSteelCalcSettingParamList* FList = nullptr;
     std::unique_ptr<TCaComponent> FComponent;
-    const ICaSteelCalcSettingQuery* FOldSettings = nullptr;
 };
 
 } // namespace

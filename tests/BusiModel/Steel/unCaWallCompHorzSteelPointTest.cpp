@@ -200,6 +200,28 @@ TEST_F(SteelPoints, ASideBarReadsItsFaceAgainstTheSideOfTheWallMet)
     EXPECT_EQ(point.GetSideText(), "内侧");
 }
 
+TEST_F(SteelPoints, WallBeamsAreTheWallsOfAWallBeamBarAndOnlyObliquityCounts)
+{
+    const struct {
+        const char* Name;
+        GLineSeg Beam;
+        const char* EndKind;
+    } cases[] = {
+        {"perpendicular beam ending here", {{3000, 0}, {3000, 3000}}, "拐角"},
+        {"perpendicular beam running through", {{3000, -3000}, {3000, 3000}}, "丁字"},
+        {"parallel beam", {{3000, 0}, {6000, 0}}, "斜交转角墙"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCaBaseComponent* beam = Meet("梁", "连梁", c.Beam.P0.X - 100, c.Beam.P0.Y, c.Beam.P1.X + 100, c.Beam.P1.Y,
+                                      false, {{"线宽", "200", "mm"}});
+        GiveCentreLine(*beam, c.Beam.P0.X, c.Beam.P0.Y, c.Beam.P1.X, c.Beam.P1.Y);
+        TCaGirderCompSteelPoint point;
+        EndOf(AddBar<TCaBaseCompSteel>(), point, {beam, WallLine(3000, 0, 3000, 3000)});
+        EXPECT_EQ(point.GetEndKind(), c.EndKind);
+    }
+}
+
 TEST_F(SteelPoints, AssignCopiesTheComponentsAndTheAnalysis)
 {
     TCaBaseComponent* pillar = Meet("柱", "端柱", 2900, -200, 3300, 200);
