@@ -4,6 +4,9 @@
 #include "BusiModel/SteelShapes/unCaSteelStoreDrawingShape.h"
 #include "BusiModel/SteelShapes/unCaSteelStorePointFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeFactory.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphicFactory.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeLine.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapePoint.h"
 
 namespace kvld {
 
@@ -12,6 +15,8 @@ void RegisterSteelFigureClasses()
     GetSteelStorePointFactory().RegisterClass(TCaSteelStoreDigitPoint::StaticClassInfo());
     RegisterSteelStoreShapeClass(TCaSteelStoreDigitizerShape::StaticClassInfo());
     RegisterSteelStoreShapeClass(TCaSteelStoreAssistantShape::StaticClassInfo());
+    GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapePoint::StaticClassInfo());
+    GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
 }
 
 void UnregisterSteelFigureClasses()
@@ -19,6 +24,8 @@ void UnregisterSteelFigureClasses()
     GetSteelStorePointFactory().UnregisterClass(TCaSteelStoreDigitPoint::StaticClassInfo());
     UnregisterSteelStoreShapeClass(TCaSteelStoreDigitizerShape::StaticClassInfo());
     UnregisterSteelStoreShapeClass(TCaSteelStoreAssistantShape::StaticClassInfo());
+    GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapePoint::StaticClassInfo());
+    GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
 }
 
 } // namespace kvld

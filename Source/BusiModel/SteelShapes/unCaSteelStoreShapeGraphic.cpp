@@ -230,15 +230,7 @@ std::vector<kvld::TGPointF> TCaSteelStoreDigitShapeGraphic::GetArcPoints(int Ind
     TCaSteelArcParams params;
     if (!point->GetArcParams(params))
         return arc;
-    const double step = params.ChordAngle < std::numbers::pi ? -params.Step : params.Step;
-    double angle = params.StartAngle;
-    arc.reserve(static_cast<std::size_t>(params.Count));
-    for (int i = 0; i < params.Count; ++i) {
-        angle += step;
-        arc.push_back({static_cast<float>(params.CenterX + params.Radius * std::cos(angle)),
-                       static_cast<float>(params.CenterY - params.Radius * std::sin(angle))});
-    }
-    return arc;
+    return kvld::ExpandArc(params);
 }
 
 int TCaSteelStoreDigitShapeGraphic::GetOutlinePointCount()
