@@ -6,7 +6,9 @@
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphicFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeLine.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeNote.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapePoint.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeRound.h"
 
 namespace kvld {
 
@@ -15,8 +17,10 @@ void RegisterSteelFigureClasses()
     GetSteelStorePointFactory().RegisterClass(TCaSteelStoreDigitPoint::StaticClassInfo());
     RegisterSteelStoreShapeClass(TCaSteelStoreDigitizerShape::StaticClassInfo());
     RegisterSteelStoreShapeClass(TCaSteelStoreAssistantShape::StaticClassInfo());
+    RegisterSteelStoreShapeClass(TCaSteelStoreShapeNote::StaticClassInfo());
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapePoint::StaticClassInfo());
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
+    GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeRound::StaticClassInfo());
 }
 
 void UnregisterSteelFigureClasses()
@@ -24,8 +28,10 @@ void UnregisterSteelFigureClasses()
     GetSteelStorePointFactory().UnregisterClass(TCaSteelStoreDigitPoint::StaticClassInfo());
     UnregisterSteelStoreShapeClass(TCaSteelStoreDigitizerShape::StaticClassInfo());
     UnregisterSteelStoreShapeClass(TCaSteelStoreAssistantShape::StaticClassInfo());
+    UnregisterSteelStoreShapeClass(TCaSteelStoreShapeNote::StaticClassInfo());
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapePoint::StaticClassInfo());
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
+    GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeRound::StaticClassInfo());
 }
 
 } // namespace kvld

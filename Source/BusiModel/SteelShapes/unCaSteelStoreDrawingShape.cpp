@@ -68,7 +68,7 @@ void TCaSteelStoreDrawingShape::SetSteelPropertyParamList(TCaSteelPropertyParamL
     Graphic()->SetSteelPropertyParamList(List);
 }
 
-void TCaSteelStoreDrawingShape::SetNoteList(TCaSteelStoreNoteList* List) { Graphic()->SetNoteList(List); }
+void TCaSteelStoreDrawingShape::SetNoteList(TCaSteelStoreShapeNoteList* List) { Graphic()->SetNoteList(List); }
 
 bool TCaSteelStoreDrawingShape::GetSelected() const { return Graphic()->GetSelected(); }
 void TCaSteelStoreDrawingShape::SetSelected(bool Value) { Graphic()->SetSelected(Value); }

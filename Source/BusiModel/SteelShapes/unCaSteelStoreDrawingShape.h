@@ -10,7 +10,7 @@
 
 class TCaSteelStoreShapeData;
 class TCaSteelPropertyParamList;
-class TCaSteelStoreNoteList;
+class TCaSteelStoreShapeNoteList;
 
 class TCaSteelStoreDrawingShape : public TCaBaseSteelStoreShape {
     KVLD_CLASS(TCaSteelStoreDrawingShape, TCaBaseSteelStoreShape)
@@ -27,7 +27,7 @@ public:
     void SetGraphicClass(const kvld::TClassInfo& Class);
     TCaSteelPropertyParamList* GetSteelPropertyParamList();
     void SetSteelPropertyParamList(TCaSteelPropertyParamList* List);
-    void SetNoteList(TCaSteelStoreNoteList* List);
+    void SetNoteList(TCaSteelStoreShapeNoteList* List);
 
     bool GetSelected() const override;
     void SetSelected(bool Value) override;

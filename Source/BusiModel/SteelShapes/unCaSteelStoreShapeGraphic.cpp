@@ -66,7 +66,7 @@ void TCaSteelStoreShapeGraphic::EndDrawing()
     SetSelected(false);
 }
 
-void TCaSteelStoreShapeGraphic::SetNoteList(TCaSteelStoreNoteList*) { RaiseAbstract(); }
+void TCaSteelStoreShapeGraphic::SetNoteList(TCaSteelStoreShapeNoteList*) { RaiseAbstract(); }
 
 void TCaSteelStoreShapeGraphic::SetSteelPropertyParamList(TCaSteelPropertyParamList* List)
 {
@@ -129,8 +129,15 @@ void TCaSteelStoreShapeGraphic::OffsetBy(double DX, double DY)
 void TCaSteelStoreShapeGraphic::DrawPointMarks(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
 {
     const TCaSteelStorePointList* points = GetPointList();
-    if (!points)
-        return;
+    std::vector<const TCaSteelStorePoint*> all;
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        all.push_back(points->Points(i));
+    kvld::DrawSteelPointMarks(Bitmap, all, View);
+}
+
+void kvld::DrawSteelPointMarks(TBitmap32& Bitmap, const std::vector<const TCaSteelStorePoint*>& Points,
+                               const TViewTransform& View)
+{
     const double size = kvld::ShapeDrawSettings().NodeSize;
     TCaBufferDraw draw;
     draw.SetCheckVisible(true);
@@ -142,16 +149,12 @@ void TCaSteelStoreShapeGraphic::DrawPointMarks(kvld::TBitmap32& Bitmap, const kv
                                           {x - size, y + size}};
         draw.DrawPolygon(Bitmap, square, 4, 0xFF000000, Fill);
     };
-    std::vector<const TCaSteelStorePoint*> selected;
-    for (int i = 0; i < points->GetCount(); ++i) {
-        const TCaSteelStorePoint* point = points->Points(i);
-        if (point->GetSelected())
-            selected.push_back(point);
-        else
+    for (const TCaSteelStorePoint* point : Points)
+        if (!point->GetSelected())
             mark(*point, 0xFFFFFFFF);
-    }
-    for (const TCaSteelStorePoint* point : selected)
-        mark(*point, 0xFF7F7F7F);
+    for (const TCaSteelStorePoint* point : Points)
+        if (point->GetSelected())
+            mark(*point, 0xFF7F7F7F);
 }
 
 void TCaSteelStoreShapeGraphic::SetSelected(bool Value)

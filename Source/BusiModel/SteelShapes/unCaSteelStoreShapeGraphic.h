@@ -19,7 +19,7 @@ class TCaSteelStorePointList;
 class TCaSteelStorePoint;
 class TCaSteelStoreDigitPoint;
 class TCaSteelPropertyParamList;
-class TCaSteelStoreNoteList;
+class TCaSteelStoreShapeNoteList;
 
 namespace kvld {
 class TBitmap32;
@@ -57,7 +57,7 @@ public:
     virtual void BeginDrawing() { FSteelShapeState = csDrawing; }
     // Leaving the drawing state also unselects the element.
     virtual void EndDrawing();
-    virtual void SetNoteList(TCaSteelStoreNoteList* List);
+    virtual void SetNoteList(TCaSteelStoreShapeNoteList* List);
     // The element's properties become a copy of List's.
     virtual void SetSteelPropertyParamList(TCaSteelPropertyParamList* List);
     // The extent of the points; without points the inverted rectangle
@@ -98,6 +98,7 @@ public:
 
 protected:
     void SetPointHitState(TCaPointHitState Value) { FPointHitState = Value; }
+
     // The property group the element kind takes from a list handed to it.
     void TakePropertyGroup(TCaSteelPropertyParamList* List, std::string_view Group);
 
@@ -109,6 +110,15 @@ private:
     TCaPointHitState FPointHitState = phNone;
     std::unique_ptr<TCaSteelPropertyParamList> FPropertyParamList;
 };
+
+namespace kvld {
+
+// The node-size squares of the points, white for the unselected ones and grey
+// for the selected ones drawn on top, framed black.
+void DrawSteelPointMarks(TBitmap32& Bitmap, const std::vector<const TCaSteelStorePoint*>& Points,
+                         const TViewTransform& View);
+
+} // namespace kvld
 
 class TCaSteelStoreDigitShapeGraphic : public TCaSteelStoreShapeGraphic {
     KVLD_CLASS(TCaSteelStoreDigitShapeGraphic, TCaSteelStoreShapeGraphic)
@@ -138,7 +148,7 @@ class TCaSteelStoreShapeNone : public TCaSteelStoreDigitShapeGraphic {
     KVLD_CLASS(TCaSteelStoreShapeNone, TCaSteelStoreDigitShapeGraphic)
 
 public:
-    void SetNoteList(TCaSteelStoreNoteList*) override {}
+    void SetNoteList(TCaSteelStoreShapeNoteList*) override {}
     void SetFrameRect(const TCaSteelBounds&) override {}
     int AddGuidePoint(double, double) override { return -1; }
     void ClearGuidePoints() override {}
