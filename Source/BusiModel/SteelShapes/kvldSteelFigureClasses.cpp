@@ -2,6 +2,7 @@
 
 #include "BusiModel/SteelShapes/unCaSteelStorePoint.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreDrawingShape.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeDimension.h"
 #include "BusiModel/SteelShapes/unCaSteelStorePointFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphicFactory.h"
@@ -21,6 +22,7 @@ void RegisterSteelFigureClasses()
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapePoint::StaticClassInfo());
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeRound::StaticClassInfo());
+    GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeDimension::StaticClassInfo());
 }
 
 void UnregisterSteelFigureClasses()
@@ -32,6 +34,7 @@ void UnregisterSteelFigureClasses()
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapePoint::StaticClassInfo());
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeRound::StaticClassInfo());
+    GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeDimension::StaticClassInfo());
 }
 
 } // namespace kvld
