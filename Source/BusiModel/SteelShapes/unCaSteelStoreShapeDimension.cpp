@@ -168,7 +168,7 @@ void TCaSteelStoreShapeDimension::Draw(kvld::TBitmap32& Bitmap, bool, const kvld
         const TCaSteelStorePoint& from = firstLeft ? p0 : p1;
         const TCaSteelStorePoint& to = firstLeft ? p1 : p0;
         const std::string text = kvld::FloatToStr(std::hypot(p1.GetX() - p0.GetX(), p1.GetY() - p0.GetY()));
-        const kvld::TTextFont font{FFontName, FTextHeight, 255};
+        const kvld::TTextFont font{FFontName.str(), FTextHeight, 255};
         kvld::DrawTextAlongSegment(Bitmap, {from.GetX(), from.GetY()}, {to.GetX(), to.GetY()}, View.OriginX,
                                    View.OriginY, View.OffsetX, View.OffsetY, View.Scale, text, font, 2, 0, 5);
     }

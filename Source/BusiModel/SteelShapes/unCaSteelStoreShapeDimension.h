@@ -4,6 +4,7 @@
 // or a dimension text ("标注内容") shown by a note the element places at the
 // middle of the line in the figure's note list.
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphic.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ public:
 
     int GetTextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
-    std::string GetFontName() const { return FFontName; }
+    std::string GetFontName() const { return FFontName.str(); }
     void SetFontName(std::string_view Value) { FFontName = Value; }
     kvld::TColor32 GetDimensionColor() const;
     std::string GetDimensionContent() const;
@@ -45,6 +46,6 @@ private:
     // Owned until the note list takes it.
     std::unique_ptr<TCaSteelStoreShapeNote> FOwnedNote;
     TCaSteelStoreShapeNote* FContentNote = nullptr;
-    std::string FFontName = "宋体";
+    kvld::PageString FFontName{"宋体"};
     int FTextHeight = 12;
 };

@@ -68,7 +68,7 @@ TCaPointHitState TCaSteelStoreShapeLine::HitTest(double X, double Y, double Scal
 
 int TCaSteelStoreShapeLine::GetEndMarkSize() const
 {
-    return kvld::IntProperty(*GetSteelPropertyParamList(), FCurrentEnd == "Second" ? "终点大小" : "起点大小");
+    return kvld::IntProperty(*GetSteelPropertyParamList(), FCurrentEnd.view() == "Second" ? "终点大小" : "起点大小");
 }
 
 void TCaSteelStoreShapeLine::PrepareEndMark(TCaSteelStoreShapeEndpoint& Mark)

@@ -3,6 +3,7 @@
 // points may be arc vertices, with a mark at each end (bend, hook or arrow)
 // built from its end segments on every draw.
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphic.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ public:
     TCaSteelStoreShapeEndpoint* GetStartMark() const { return FStartMark.get(); }
     TCaSteelStoreShapeEndpoint* GetEndMark() const { return FEndMark.get(); }
     // "First" while the start mark is built, "Second" while the end mark is.
-    std::string GetCurrentEnd() const { return FCurrentEnd; }
+    std::string GetCurrentEnd() const { return FCurrentEnd.str(); }
 
     // Takes the group "线、弧".
     void SetSteelPropertyParamList(TCaSteelPropertyParamList* List) override;
@@ -52,5 +53,5 @@ private:
 
     std::unique_ptr<TCaSteelStoreShapeEndpoint> FStartMark;
     std::unique_ptr<TCaSteelStoreShapeEndpoint> FEndMark;
-    std::string FCurrentEnd;
+    kvld::PageString FCurrentEnd;
 };
