@@ -1,0 +1,418 @@
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
+
+#include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaSteelLineParamIntf.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+KVLD_DEFINE_CLASS(TCaShapeSteelLine, TCaShapeLine, nullptr, {})
+KVLD_DEFINE_CLASS(TCaShapeSpanSteelLine, TCaShapeSteelLine, nullptr, {})
+
+namespace {
+
+constexpr double kHitPixels = 16;
+constexpr std::string_view kSteelLineDataClass = "TCaSteelLineData";
+
+GPointF PointOf(const TCaPoint* P) { return {P->GetX(), P->GetY()}; }
+
+double Distance(const GPointF& A, const GPointF& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+
+// The unit vector of the segment's direction, from its angle.
+GPointF UnitOf(const GPointF& A, const GPointF& B)
+{
+    const double angle = GetSegmentAngle({A, B}) * std::numbers::pi / 180;
+    return {std::cos(angle), -std::sin(angle)};
+}
+
+bool IsSpanKind(const std::string& SubClass) { return SubClass == "跨板受力筋" || SubClass == "跨筏板主筋"; }
+bool IsStressKind(const std::string& SubClass)
+{
+    return SubClass == "板受力筋" || SubClass == "跨板受力筋" || SubClass == "筏板主筋" || SubClass == "跨筏板主筋";
+}
+
+} // namespace
+
+TCaShapeSteelLine::TCaShapeSteelLine(TCaShapeData* Data) : TCaShapeLine(Data)
+{
+    if (auto* data = dynamic_cast<TCaDigitizerShapeData*>(Data))
+        if (std::string_view(data->GetExtendShapeData()->ClassName()) != kSteelLineDataClass)
+            if (auto extend = TCaShapeSteelLine::CreateExtendData())
+                data->SetExtendShapeData(std::move(extend));
+}
+
+std::unique_ptr<TCaExtendShapeData> TCaShapeSteelLine::CreateExtendData()
+{
+    return GetExtendShapeDataFactory().CreateByName(kSteelLineDataClass);
+}
+
+TCaDigitizerPointList* TCaShapeSteelLine::GetBarPoints()
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetData());
+    return data ? data->GetExtendPointList() : nullptr;
+}
+
+TCaDigitizerShape* TCaShapeSteelLine::GetOwnerShape() { return dynamic_cast<TCaDigitizerShape*>(GetOwner()); }
+
+std::string TCaShapeSteelLine::GetSubClass()
+{
+    TCaDigitizerShape* shape = GetOwnerShape();
+    return shape ? shape->GetCompSubClass() : std::string();
+}
+
+std::string TCaShapeSteelLine::GetCategory()
+{
+    TCaDigitizerShape* shape = GetOwnerShape();
+    return shape ? shape->GetCompCategory() : std::string();
+}
+
+std::string TCaShapeSteelLine::GetSteelParamText(std::string_view Name)
+{
+    TCaDigitizerShape* shape = GetOwnerShape();
+    auto* params = shape ? dynamic_cast<ICaSteelLineParams*>(shape->GetPrjComponent()) : nullptr;
+    std::string value;
+    if (!params || !params->GetSteelParamValue(Name, value))
+        return {};
+    return value;
+}
+
+double TCaShapeSteelLine::GetSteelParamNumber(std::string_view Name)
+{
+    double value = 0;
+    return kvld::TryStrToFloat(GetSteelParamText(Name), value) ? value : 0;
+}
+
+void TCaShapeSteelLine::GetLabelLengths(double& Left, double& Right)
+{
+    Left = GetSteelParamNumber("左标注");
+    Right = GetSteelParamNumber("右标注");
+}
+
+bool TCaShapeSteelLine::GetSupportSegment(double& X1, double& Y1, double& X2, double& Y2)
+{
+    TCaPointList* points = GetPointList();
+    if (!points || points->GetCount() < 2)
+        return false;
+    X1 = points->GetPoint(0)->GetX();
+    Y1 = points->GetPoint(0)->GetY();
+    X2 = points->GetLast()->GetX();
+    Y2 = points->GetLast()->GetY();
+    return true;
+}
+
+bool TCaShapeSteelLine::GetSteelEnds(const GPointF& Centre, GPointF& Left, GPointF& Right, double RightLength,
+                                     double LeftLength)
+{
+    GPointF f, g;
+    if (!GetSupportSegment(f.X, f.Y, g.X, g.Y))
+        return false;
+    const GPointF u = UnitOf(f, g);
+    const GPointF n{-u.Y, u.X};
+    Left = {Centre.X - LeftLength * n.X, Centre.Y - LeftLength * n.Y};
+    Right = {Centre.X + RightLength * n.X, Centre.Y + RightLength * n.Y};
+    return true;
+}
+
+void TCaShapeSteelLine::SetBarEnds(const GPointF& A, const GPointF& B)
+{
+    TCaDigitizerShape* shape = GetOwnerShape();
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!shape || !bar)
+        return;
+    bar->Clear();
+    shape->AddExtendPoint(nullptr, A.X, A.Y);
+    shape->AddExtendPoint(nullptr, B.X, B.Y);
+}
+
+GPointF TCaShapeSteelLine::SupportCrossing(const GPointF& F, const GPointF& G)
+{
+    GPointF x{0.7 * F.X + 0.3 * G.X, 0.7 * F.Y + 0.3 * G.Y};
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (bar && bar->GetCount() >= 2) {
+        GPointF cross;
+        if (GetSegmentsCrossPoint({F, G}, {PointOf(bar->GetPoint(0)), PointOf(bar->GetLast())}, cross))
+            x = cross;
+    }
+    return x;
+}
+
+bool TCaShapeSteelLine::UpdateSteelPoints()
+{
+    TCaDigitizerShape* shape = GetOwnerShape();
+    TCaDigitizerPointList* bar = GetBarPoints();
+    GPointF f, g;
+    if (!shape || !shape->GetPrjComponent() || !bar || !GetSupportSegment(f.X, f.Y, g.X, g.Y))
+        return false;
+    double left = 0, right = 0;
+    GetLabelLengths(left, right);
+    const GPointF x = SupportCrossing(f, g);
+    GPointF a, b;
+    if (!GetSteelEnds(x, a, b, right, left))
+        return false;
+    if (bar->GetCount() == 2) {
+        const GLineSeg support{f, g};
+        const bool swap = std::abs(left) <= 1e-4
+                              ? IsSegmentsCross({b, PointOf(bar->GetLast())}, support, 0.0001)
+                              : IsSegmentsCross({a, PointOf(bar->GetPoint(0))}, support, 0.0001);
+        if (swap) {
+            const GPointF u = UnitOf(f, g);
+            const GPointF n{-u.Y, u.X};
+            a = {x.X + left * n.X, x.Y + left * n.Y};
+            b = {x.X - right * n.X, x.Y - right * n.Y};
+        }
+    }
+    SetBarEnds(a, b);
+    return true;
+}
+
+void TCaShapeSteelLine::AdjustLabelLengths(double& Left, double& Right, double FirstSide, double SecondSide,
+                                           double Width)
+{
+    if (Left != 0 && Right != 0) {
+        if (GetSteelParamText("非单边标注含支座") != "是") {
+            Left += Width / 2;
+            Right += Width / 2;
+        }
+        return;
+    }
+    const std::string place = GetSteelParamText("单边标注位置");
+    const double cut = place == "支座外边线" ? Width : place == "支座内边线" ? 0 : Width / 2;
+    if (Left != 0)
+        Left = FirstSide + Left - cut;
+    else
+        Right = SecondSide + Right - cut;
+}
+
+void TCaShapeSteelLine::AfterMirror()
+{
+    // The last point to the front once per point but one: a two-point
+    // support swaps its ends.
+    if (TCaPointList* points = GetPointList())
+        for (int i = 1; i < points->GetCount(); ++i)
+            points->MovePoint(points->GetCount() - 1, 0);
+    if (GetSubClass() == "板负筋")
+        UpdateSteelPoints();
+}
+
+bool TCaShapeSteelLine::MoveBy(double DX, double DY)
+{
+    const bool moved = TCaShapeLine::MoveBy(DX, DY);
+    if (TCaDigitizerPointList* bar = GetBarPoints())
+        bar->MoveBy(DX, DY);
+    return moved;
+}
+
+bool TCaShapeSteelLine::MovePointBy(int Index, double DX, double DY)
+{
+    TCaPointList* points = GetPointList();
+    GPointF f, g;
+    if (GetSubClass() != "板负筋" || !points || Index < 0 || Index >= points->GetCount() ||
+        !GetSupportSegment(f.X, f.Y, g.X, g.Y))
+        return TCaShapeLine::MovePointBy(Index, DX, DY);
+    const GPointF moving = PointOf(points->GetPoint(Index));
+    const auto same = [](double A, double B) { return std::abs(A - B) <= 1e-12 * std::max(std::abs(A), std::abs(B)); };
+    const bool fixedIsLast = same(moving.X, f.X) && same(moving.Y, f.Y);
+    const GPointF k = fixedIsLast ? g : f;
+    const GPointF x = SupportCrossing(f, g);
+    double d = Distance(f, g);
+    if (d == 0)
+        d = 1.7e308;
+    const double t = Distance(k, x) / d;
+    const bool moved = TCaShapeLine::MovePointBy(Index, DX, DY);
+    const GPointF v = fixedIsLast ? PointOf(points->GetPoint(0)) : PointOf(points->GetLast());
+    const GPointF at{k.X + (v.X - k.X) * t, k.Y + (v.Y - k.Y) * t};
+    double left = 0, right = 0;
+    GetLabelLengths(left, right);
+    GPointF a, b;
+    if (GetSteelEnds(at, a, b, right, left))
+        SetBarEnds(a, b);
+    return moved;
+}
+
+bool TCaShapeSteelLine::IsPointOnShape(double X, double Y, double Scale)
+{
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!bar || bar->GetCount() <= 1 || Scale <= 0)
+        return false;
+    TArrayGPointF points;
+    for (int i = 0; i < bar->GetCount(); ++i)
+        points.push_back(PointOf(bar->GetPoint(i)));
+    GPointF nearest;
+    return GetPointPolylineDistance(points.data(), static_cast<int>(points.size()), {X, Y}, nearest) <=
+           kHitPixels / Scale;
+}
+
+int TCaShapeSteelLine::HitTest(double X, double Y, double Scale)
+{
+    TCaPointList* points = GetPointList();
+    if (points && points->FindPointAt(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Scale)))
+        return 1;
+    if (IsPointOnShape(X, Y, Scale))
+        return 2;
+    return HitTestVertex(X, Y, Scale);
+}
+
+std::uint8_t TCaShapeSteelLine::HitTestVertex(double X, double Y, double Scale)
+{
+    std::uint8_t kind = TCaShapeLine::HitTestVertex(X, Y, Scale);
+    TCaPointList* points = GetPointList();
+    if (!GetSelected() || !GetBluePrint() || !points || Scale <= 0)
+        return kind;
+    const double tolerance = kHitPixels / Scale;
+    const GPointF at{X, Y};
+    const int count = points->GetCount();
+    for (int i = 0; i < count; ++i) {
+        TCaPoint* vertex = points->GetPoint(i);
+        const GPointF p = PointOf(vertex);
+        if (Distance(p, at) <= tolerance) {
+            vertex->SetSelected(false);
+            kind = 5;
+            break;
+        }
+        const GPointF q = PointOf(points->GetPoint((i + 1) % count));
+        if (Distance({(p.X + q.X) / 2, (p.Y + q.Y) / 2}, at) <= tolerance) {
+            kind = 5;
+            break;
+        }
+    }
+    SetHitKind(kind);
+    return kind;
+}
+
+int TCaShapeSteelLine::GetBarLayerCode()
+{
+    const std::string sub = GetSubClass();
+    if (sub == "板受力筋" || sub == "筏板主筋") {
+        const std::string kind = GetSteelParamText("类别");
+        return kind == "面筋" ? 2 : kind == "底筋" || kind == "中间层筋" ? 3 : 0;
+    }
+    if (sub == "板负筋")
+        return 2;
+    if (sub == "跨筏板主筋" || sub == "筏板负筋")
+        return 3;
+    return 0;
+}
+
+double TCaShapeSteelLine::GetHookLength(std::string_view EndName)
+{
+    if (IsStressKind(GetSubClass()))
+        return 90;
+    if (EndName == "Left")
+        return GetSteelParamNumber("左弯折");
+    if (EndName == "Right")
+        return GetSteelParamNumber("右弯折");
+    return 0;
+}
+
+TSteelEndHook TCaShapeSteelLine::BuildEndHook(bool Start)
+{
+    TSteelEndHook hook;
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!bar || bar->GetCount() <= 1)
+        return hook;
+    const int count = bar->GetCount();
+    const GPointF first = PointOf(bar->GetPoint(0));
+    const GPointF last = PointOf(bar->GetLast());
+    const GPointF e = Start ? first : last;
+    const GPointF r = PointOf(bar->GetPoint(Start ? 1 : count - 2));
+    const int layer = GetBarLayerCode();
+    const double k = GetHookLength(Start ? "Left" : "Right");
+    hook.BDirect = Start ? layer % 2 != 0 : layer % 2 == 0;
+    const double s = hook.BDirect ? -1 : 1;
+    hook.Marks.push_back({false, e});
+    if (std::abs(e.X - r.X) < 1e-5 && std::abs(e.Y - r.Y) < 1e-5)
+        return hook;
+    // Both hooks of a bar lie on one side of it, whichever way it was drawn.
+    const bool reversed = first.X > last.X + 1e-5 || (std::abs(first.X - last.X) <= 1e-5 && last.Y > first.Y + 1e-5);
+    const auto normalised = [&](const GPointF& From, const GPointF& To) {
+        const double len = Distance(From, To);
+        GPointF t = len > 0 ? GPointF{(To.X - From.X) / len, (To.Y - From.Y) / len} : GPointF{};
+        return reversed ? GPointF{-t.X, -t.Y} : t;
+    };
+    const GPointF v = normalised(r, e);
+    const GPointF h1{e.X + s * 2 * k * v.Y, e.Y - s * 2 * k * v.X};
+    if (layer == 3) {
+        const GPointF w = normalised(e, h1);
+        const GPointF q{h1.X + s * 2 * k * w.Y, h1.Y - s * 2 * k * w.X};
+        const GPointF h2{(h1.X + q.X) / 2, (h1.Y + q.Y) / 2};
+        const GPointF c{(e.X + h1.X) / 2, (e.Y + h1.Y) / 2};
+        const GPointF tr = normalised(h1, e);
+        const double product = (e.X - h1.X) * (e.Y - h1.Y);
+        GPointF h3;
+        if (product > 0) {
+            h3 = {c.X + s * k * tr.X, c.Y - s * k * tr.Y};
+        } else if (product < 0) {
+            h3 = {c.X - s * k * tr.X, c.Y + s * k * tr.Y};
+        } else {
+            GPointF turned{(tr.X - tr.Y) / std::numbers::sqrt2, (tr.X + tr.Y) / std::numbers::sqrt2};
+            if (e.Y == h1.Y)
+                turned = {-turned.X, -turned.Y};
+            h3 = {c.X - s * k * turned.X, c.Y + s * k * turned.Y};
+        }
+        hook.Marks.push_back({true, h3});
+        hook.Marks.push_back({false, h1});
+        hook.Marks.push_back({false, h2});
+    } else {
+        hook.Marks.push_back({false, h1});
+    }
+    return hook;
+}
+
+bool TCaShapeSpanSteelLine::ComputeSpanSteelEnds(const GLineEquation& BarLine, GPointF& Left, GPointF& Right,
+                                                 double RightLength, double LeftLength)
+{
+    TCaPointList* points = GetPointList();
+    if (!points)
+        return false;
+    const int n = points->GetCount();
+    TArrayGPointF crossings;
+    for (int i = 0; i < n; ++i) {
+        const GPointF a = PointOf(points->GetPoint(i == 0 ? n - 1 : i));
+        const GPointF b = PointOf(points->GetPoint(i == 0 ? 0 : i - 1));
+        GPointF at;
+        if (GetLineSegmentIntersection(BarLine, {a, b}, at, 0.01, 0.01))
+            crossings.push_back(at);
+    }
+    if (crossings.size() < 2)
+        return false;
+    const bool yAscending = IsSpanKind(GetSubClass());
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const GPointF& A, const GPointF& B) {
+        return (yAscending ? ComparePointsXAscYAsc(A.X, A.Y, B.X, B.Y) : ComparePointsXAscYDesc(A.X, A.Y, B.X, B.Y)) < 0;
+    });
+    const GPointF f = crossings.front();
+    const GPointF g = crossings.back();
+    const GPointF d = UnitOf(f, g);
+    Left = {f.X - LeftLength * d.X, f.Y - LeftLength * d.Y};
+    Right = {g.X + RightLength * d.X, g.Y + RightLength * d.Y};
+    return true;
+}
+
+bool TCaShapeSpanSteelLine::UpdateSteelPoints()
+{
+    TCaDigitizerShape* shape = GetOwnerShape();
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!shape || !shape->GetPrjComponent() || !bar || bar->GetCount() < 2)
+        return false;
+    double left = 0, right = 0;
+    GetLabelLengths(left, right);
+    GPointF a, b;
+    if (!ComputeSpanSteelEnds(GetLineEquation(PointOf(bar->GetPoint(0)), PointOf(bar->GetLast())), a, b, right, left))
+        return false;
+    SetBarEnds(a, b);
+    return true;
+}
+
+bool TCaShapeSpanSteelLine::MovePointBy(int Index, double DX, double DY)
+{
+    const bool moved = TCaShapeLine::MovePointBy(Index, DX, DY);
+    UpdateSteelPoints();
+    return moved;
+}
