@@ -1,6 +1,9 @@
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -9,6 +12,9 @@
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +27,15 @@ namespace {
 
 constexpr double kHitPixels = 16;
 constexpr std::string_view kSteelLineDataClass = "TCaSteelLineData";
+constexpr std::string_view kEndMarkClass = "TCaSteelStoreShapeEndpoint";
+
+// Two grey strokes crossing at (X, Y), 8 pixels along each diagonal.
+void DrawCrossSymbol(kvld::TBitmap32& Bitmap, double X, double Y)
+{
+    const double c = 8 / std::numbers::sqrt2;
+    kvld::DrawAlphaLine(Bitmap, 2, 0x808080, 200, X - c, Y + c, X + c, Y - c);
+    kvld::DrawAlphaLine(Bitmap, 2, 0x808080, 200, X - c, Y - c, X + c, Y + c);
+}
 
 GPointF PointOf(const TCaPoint* P) { return {P->GetX(), P->GetY()}; }
 
@@ -47,6 +62,95 @@ TCaShapeSteelLine::TCaShapeSteelLine(TCaShapeData* Data) : TCaShapeLine(Data)
         if (std::string_view(data->GetExtendShapeData()->ClassName()) != kSteelLineDataClass)
             if (auto extend = TCaShapeSteelLine::CreateExtendData())
                 data->SetExtendShapeData(std::move(extend));
+    const auto makeMark = [this](std::unique_ptr<TObject>& Object) -> ICaSteelLineEndMark* {
+        Object.reset(TCaBaseItemFactory::GetInstance().CreateItem(kEndMarkClass));
+        auto* mark = dynamic_cast<ICaSteelLineEndMark*>(Object.get());
+        if (!mark) {
+            Object.reset();
+            return nullptr;
+        }
+        if (auto* item = dynamic_cast<TCaBaseItem*>(Object.get()))
+            item->SetOwner(this);
+        return mark;
+    };
+    FStartMark = makeMark(FStartObject);
+    FEndMark = makeMark(FEndObject);
+}
+
+TCaShapeSteelLine::~TCaShapeSteelLine() = default;
+
+GPointF TCaShapeSteelLine::MarkPointToSheet(const GPointF& P)
+{
+    ICaBluePrint* sheet = GetBluePrint();
+    return sheet ? sheet->ModelToImage(P) : P;
+}
+
+GPointF TCaShapeSteelLine::ToScreen(const GPointF& P, const kvld::TViewTransform& View)
+{
+    const GPointF image = MarkPointToSheet(P);
+    return {kvld::WorldToScreenX(image.X, View), kvld::WorldToScreenY(image.Y, View)};
+}
+
+void TCaShapeSteelLine::Draw(kvld::TBitmap32& Bitmap, bool NoSelection, const kvld::TViewTransform& View)
+{
+    TCaPointList* support = GetPointList();
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!GetVisible() || !support || support->GetCount() < 1 || !bar)
+        return;
+    TCaBufferDraw draw;
+    draw.SetCheckVisible(true);
+    draw.SetCheckOverflow(true);
+    const double width = GetLineWidth(View.Scale);
+    const kvld::TColor32 color = GetColor();
+    const kvld::TColor32 border = color | 0xFF000000u;
+    // Each point joined to the one before it, the first to the last.
+    const auto edges = [&](const auto& Points, auto&& DrawEdge) {
+        const int count = Points.GetCount();
+        for (int i = 0; i < count; ++i) {
+            const GPointF a = ToScreen(PointOf(Points.GetPoint(i == 0 ? count - 1 : i - 1)), View);
+            const GPointF b = ToScreen(PointOf(Points.GetPoint(i)), View);
+            DrawEdge(a, b);
+        }
+    };
+    edges(*bar, [&](const GPointF& A, const GPointF& B) {
+        draw.DrawLine(Bitmap, border, A.X, A.Y, B.X, B.Y, color, width);
+        draw.DrawDashedLine(Bitmap, 0xFFFFFFFFu, color, A.X, A.Y, B.X, B.Y);
+    });
+    DrawEndHooks(Bitmap, View);
+    if (GetSelected() && GetOwnerShape()) {
+        const std::string sub = GetSubClass();
+        const bool crosses = IsStressKind(sub) || sub == "板负筋" || sub == "筏板负筋";
+        edges(*support, [&](const GPointF& A, const GPointF& B) {
+            draw.DrawDashedLine(Bitmap, 0xFFFFFFFFu, 0xFF000000u, A.X, A.Y, B.X, B.Y);
+            if (crosses)
+                DrawCrossSymbol(Bitmap, (A.X + B.X) / 2, (A.Y + B.Y) / 2);
+        });
+    }
+    if (GetSelected() && !NoSelection && !GetLocked()) {
+        kvld::TBitmapShapeCanvas canvas(Bitmap);
+        DrawGrips(canvas, View);
+    }
+}
+
+void TCaShapeSteelLine::DrawEndHooks(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
+{
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!bar || bar->GetCount() <= 1)
+        return;
+    const int layer = GetBarLayerCode();
+    for (const bool start : {true, false}) {
+        ICaSteelLineEndMark* mark = start ? FStartMark : FEndMark;
+        if (!mark)
+            continue;
+        const TSteelEndHook hook = BuildEndHook(start);
+        mark->SetMarkLayerCode(layer);
+        mark->SetMarkColor(GetColor());
+        mark->SetMarkDirect(hook.BDirect);
+        mark->ClearMarks();
+        for (const TSteelEndHook::TMark& m : hook.Marks)
+            mark->AddMark(m.Tick, m.P.X, m.P.Y);
+        mark->DrawMark(Bitmap, View);
+    }
 }
 
 std::unique_ptr<TCaExtendShapeData> TCaShapeSteelLine::CreateExtendData()

@@ -4,6 +4,7 @@
 // steel line data. The bar's ends follow the label lengths "左标注" and
 // "右标注" when the support is edited.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/LineArea/unCaSteelLineEndMarkIntf.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 
 #include <memory>
@@ -26,12 +27,19 @@ struct TSteelEndHook {
     bool BDirect = false;
 };
 
-class TCaShapeSteelLine : public TCaShapeLine {
+class TCaShapeSteelLine : public TCaShapeLine, public ICaSteelLineEndMarkOwner {
     KVLD_CLASS(TCaShapeSteelLine, TCaShapeLine)
 
 public:
-    // Installs a steel line data in digitizer shape data that holds another kind.
+    // Installs a steel line data in digitizer shape data that holds another
+    // kind, and makes the two end-hook figures (none while their class is not
+    // registered).
     explicit TCaShapeSteelLine(TCaShapeData* Data);
+    ~TCaShapeSteelLine() override;
+
+    ICaSteelLineEndMark* GetStartEndpoint() const { return FStartMark; }
+    ICaSteelLineEndMark* GetEndEndpoint() const { return FEndMark; }
+    GPointF MarkPointToSheet(const GPointF& P) override;
 
     const kvld::TShapeGraphicClass* GetGraphicClass() const override
     {
@@ -67,7 +75,14 @@ public:
     bool IsPointOnShape(double X, double Y, double Scale);
     int HitTest(double X, double Y, double Scale) override;
     std::uint8_t HitTestVertex(double X, double Y, double Scale) override;
+    // The bar wide and dashed in the component's colour, its end hooks, and
+    // while selected the dashed support with a grey cross at each edge's
+    // middle and the grips.
+    void Draw(kvld::TBitmap32& Bitmap, bool NoSelection, const kvld::TViewTransform& View) override;
+    // Steel lines show on their own sheet only.
     void DrawOnSheet(ICaBluePrint*, kvld::IShapeCanvas&, bool, const kvld::TViewTransform&) override {}
+    // Fills both figures from the bar's ends and lets them draw.
+    void DrawEndHooks(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
 
     int GetBarLayerCode();
     double GetHookLength(std::string_view EndName);
@@ -79,6 +94,15 @@ protected:
     void SetBarEnds(const GPointF& A, const GPointF& B);
     // The crossing of the support with the bar, or 0.7 F + 0.3 G without one.
     GPointF SupportCrossing(const GPointF& F, const GPointF& G);
+
+private:
+    // A model point on the screen: through the sheet, then the view.
+    GPointF ToScreen(const GPointF& P, const kvld::TViewTransform& View);
+
+    std::unique_ptr<TObject> FStartObject;
+    std::unique_ptr<TObject> FEndObject;
+    ICaSteelLineEndMark* FStartMark = nullptr;
+    ICaSteelLineEndMark* FEndMark = nullptr;
 };
 
 class TCaShapeSpanSteelLine : public TCaShapeSteelLine {

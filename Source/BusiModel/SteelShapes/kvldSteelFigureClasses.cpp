@@ -1,6 +1,8 @@
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelStorePoint.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeEndpoint.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreDrawingShape.h"
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeDimension.h"
 #include "BusiModel/SteelShapes/unCaSteelStorePointFactory.h"
@@ -23,6 +25,8 @@ void RegisterSteelFigureClasses()
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeRound::StaticClassInfo());
     GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeDimension::StaticClassInfo());
+    // Bar lines on the plan make their end hooks by this name.
+    TCaBaseItemFactory::GetInstance().RegisterClass(TCaSteelStoreShapeEndpoint::StaticClassInfo());
 }
 
 void UnregisterSteelFigureClasses()
@@ -35,6 +39,7 @@ void UnregisterSteelFigureClasses()
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeLine::StaticClassInfo());
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeRound::StaticClassInfo());
     GetStoreShapeGraphicFactory().UnregisterClass(TCaSteelStoreShapeDimension::StaticClassInfo());
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TCaSteelStoreShapeEndpoint::StaticClassInfo());
 }
 
 } // namespace kvld

@@ -88,6 +88,8 @@ int TCaSteelStoreShapeEndpoint::AddMarkPoint(bool IsArc, double X, double Y)
     return index;
 }
 
+int TCaSteelStoreShapeEndpoint::GetMarkCount() const { return FMarkPoints->GetCount(); }
+
 void TCaSteelStoreShapeEndpoint::Draw(kvld::TBitmap32& Bitmap, bool, const kvld::TViewTransform& View)
 {
     const int count = FMarkPoints->GetCount();
@@ -107,5 +109,10 @@ void TCaSteelStoreShapeEndpoint::Draw(kvld::TBitmap32& Bitmap, bool, const kvld:
         }
         outline.push_back({point->GetX(), point->GetY()});
     }
+    if (auto* line = dynamic_cast<ICaSteelLineEndMarkOwner*>(GetOwner()))
+        for (kvld::TGPointF& p : outline) {
+            const GPointF sheet = line->MarkPointToSheet({p.X, p.Y});
+            p = {sheet.X, sheet.Y};
+        }
     kvld::DrawFigureSegments(Bitmap, outline, FLineWidth, FLineColor, FTransparency, View);
 }

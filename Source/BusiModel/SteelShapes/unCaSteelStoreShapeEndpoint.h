@@ -3,6 +3,7 @@
 // arrow. The line computes the mark's points from its end segment (the point
 // functions below) and the mark draws them; the mark itself has no editable
 // geometry and is never selected.
+#include "BusiModel/LineArea/unCaSteelLineEndMarkIntf.h"
 #include "BusiModel/SteelShapes/unCaBaseSteelStoreShape.h"
 
 #include <cstdint>
@@ -30,7 +31,9 @@ void DrawFigureSegments(TBitmap32& Bitmap, const std::vector<TGPointF>& Points, 
 
 } // namespace kvld
 
-class TCaSteelStoreShapeEndpoint : public TCaBaseSteelStoreShape {
+// Also the end hook of a bar line on the plan: there its owner is the line,
+// which brings the model points onto its sheet.
+class TCaSteelStoreShapeEndpoint : public TCaBaseSteelStoreShape, public ICaSteelLineEndMark {
     KVLD_CLASS(TCaSteelStoreShapeEndpoint, TCaBaseSteelStoreShape)
 
 public:
@@ -51,6 +54,15 @@ public:
 
     void ClearMarkPoints();
     int AddMarkPoint(bool IsArc, double X, double Y);
+    int GetLayerCode() const { return FLayerCode; }
+
+    void ClearMarks() override { ClearMarkPoints(); }
+    int AddMark(bool Flag, double X, double Y) override { return AddMarkPoint(Flag, X, Y); }
+    void SetMarkLayerCode(int Value) override { FLayerCode = Value; }
+    void SetMarkColor(kvld::TColor32 Value) override { FLineColor = Value; }
+    void SetMarkDirect(bool Value) override { FBDirect = Value; }
+    int GetMarkCount() const override;
+    void DrawMark(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View) override { Draw(Bitmap, false, View); }
     // The strokes through the mark points (the hook's arc expanded) in the
     // line colour; nothing for more than four points or without an owner.
     void Draw(kvld::TBitmap32& Bitmap, bool Flag, const kvld::TViewTransform& View) override;
@@ -84,5 +96,6 @@ private:
     double FLineWidth = 4.0;
     kvld::TColor32 FLineColor = 0;
     bool FBDirect = false;
+    int FLayerCode = 0;
     std::unique_ptr<TCaSteelStoreDigitPointList> FMarkPoints;
 };

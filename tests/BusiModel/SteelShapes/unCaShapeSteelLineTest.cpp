@@ -6,6 +6,9 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
+#include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +36,12 @@ template <class G> struct TBarWorld : kvld::test::TLineAreaWorld<G> {
     {
         kvld::RegisterSteelLineDataClasses();
         kvld::RegisterLineAreaClasses();
+        kvld::RegisterSteelFigureClasses();
         this->Component = kvld::MakeObject<TBarComponent>();
         this->Section->Component = this->Component.get();
         this->Shape->DropComponentCaches();
+        // Made again now that the end-hook figures can be made.
+        this->Shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
         this->Shape->SetGraphicClass(kvld::GraphicClassOf<G>());
     }
     TBarComponent& Bar() { return static_cast<TBarComponent&>(*this->Component); }
@@ -131,6 +137,28 @@ TEST_F(NegativeBar, HooksOfTopAndBottomBarsLieOnOppositeSides)
     EXPECT_TRUE(bottom.Marks[1].Tick);
     EXPECT_DOUBLE_EQ(std::abs(top), 100);
     EXPECT_LT(top * (bottom.Marks[2].P.Y - 500), 0);
+}
+
+TEST_F(NegativeBar, DrawsTheBarItsHooksAndTheSelectedSupportWithAGreyCross)
+{
+    ASSERT_NE(Graphic().GetStartEndpoint(), nullptr);
+    Bar().SubClass = "板负筋";
+    Bar().Steel = {{"左弯折", "10"}, {"右弯折", "10"}};
+    AddPoints({{20, 50}, {180, 50}});
+    AddBar({60, 20}, {60, 80});
+    Graphic().SetSelected(true);
+    kvld::TBitmap32 bitmap(200, 100);
+    bitmap.Clear(0xFFFFFFFFu);
+    Graphic().Draw(bitmap, true, kvld::TViewTransform{});
+
+    const kvld::TColor32 white = 0xFFFFFFFFu;
+    EXPECT_NE(bitmap.PixelS(60, 40), white);
+    // A hook 20 long at right angles to the bar at its start, on one side.
+    EXPECT_NE(bitmap.PixelS(50, 20) != white, bitmap.PixelS(70, 20) != white);
+    const kvld::TColor32 cross = bitmap.PixelS(104, 54);
+    EXPECT_NE(cross, white);
+    EXPECT_EQ(cross & 0xFF, (cross >> 8) & 0xFF); // grey
+    EXPECT_EQ(bitmap.PixelS(140, 54), white); // one cross, at the middle
 }
 
 using SpanBar = TBarWorld<TCaShapeSpanSteelLine>;
