@@ -5,7 +5,12 @@
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/kvldDeductionShapeIntf.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaSteelLineParamIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -519,4 +524,187 @@ bool TCaShapeSpanSteelLine::MovePointBy(int Index, double DX, double DY)
     const bool moved = TCaShapeLine::MovePointBy(Index, DX, DY);
     UpdateSteelPoints();
     return moved;
+}
+
+namespace {
+
+bool IsNegativeKind(const std::string& SubClass, const std::string& Category)
+{
+    return (SubClass == "板负筋" && Category == "板") || (SubClass == "筏板负筋" && Category == "基础工程");
+}
+
+bool IsSpanRangeKind(const std::string& SubClass, const std::string& Category)
+{
+    return (SubClass == "跨板受力筋" && Category == "板") || (SubClass == "跨筏板主筋" && Category == "基础工程");
+}
+
+// The polygons a support splits a bar over: its first floor item's built
+// polygons, else the floorless ones.
+TCaMultiPolygonList* SupportPolygons(TCaDigitizerShape& Support, bool FirstFloorItem)
+{
+    if (FirstFloorItem && Support.GetFloorItemCount() > 0)
+        if (kvld::IDeductionFloorItem* item = Support.GetFloorItem(0))
+            return item->GetInMPList();
+    ICaFloorMultiPolygonList* floors = Support.GetFloorPolygons();
+    return floors ? floors->GetFloorInPolygonsOf("") : nullptr;
+}
+
+void AddRectangle(TCaMultiPolygonList& Own, const GLineSeg& Piece, const GPointF& A, const GPointF& B)
+{
+    TArrayGPointF corners;
+    if (kvld::BuildRangeRectangle(Piece, A, B, corners))
+        Own.AddNew().GetOuterLoop().SetPoints(corners.data(), static_cast<int>(corners.size()));
+}
+
+} // namespace
+
+std::vector<TCaDigitizerShape*> TCaShapeSteelLine::CollectSupports(const GLineSeg& Support, bool FoundationSupports)
+{
+    std::vector<TCaDigitizerShape*> supports;
+    TCaDigitizerShape* owner = GetOwnerShape();
+    TCaIntersectShapeList* list = owner ? owner->GetIntersectShapes() : nullptr;
+    if (!list)
+        return supports;
+    for (int i = list->GetCount() - 1; i >= 0; --i) {
+        try {
+            TCaDigitizerShape* shape = list->GetShape(i);
+            if (!shape) {
+                list->Delete(i);
+                continue;
+            }
+            const std::string category = shape->GetCompCategory();
+            const std::string sub = shape->GetCompSubClass();
+            const bool kind = category == "梁" ||
+                              (FoundationSupports && category == "基础工程" &&
+                               (sub == "基础梁" || sub == "砼条基" || sub == "砖石条基"));
+            TCaPointList* points = shape->GetPointList();
+            if (!kind || !points || points->GetCount() < 2)
+                continue;
+            const GLineSeg beam{PointOf(points->GetPoint(0)), PointOf(points->GetPoint(1))};
+            if (!IsSegmentsParallel(beam, Support, 1))
+                continue;
+            TCaMultiPolygonList* polygons = shape->GetMultiPolygonList();
+            bool touches = false;
+            for (int p = 0; polygons && p < polygons->GetCount() && !touches; ++p)
+                touches = IsSegmentTouchPolygon(Support, kvld::LoopPoints(polygons->GetPolygon(p)->GetOuterLoop()), 0.1);
+            if (touches)
+                supports.push_back(shape);
+        } catch (const std::exception&) {
+            // An entry that cannot be examined is dropped.
+            list->Delete(i);
+        }
+    }
+    return supports;
+}
+
+std::vector<TCaSegmentWithPolygon> TCaShapeSteelLine::SplitOverSupports(const GLineSeg& Support,
+                                                                       const std::vector<TCaDigitizerShape*>& Supports,
+                                                                       bool FirstFloorItem)
+{
+    std::vector<TCaSegmentWithPolygon> pieces{{Support, nullptr}};
+    for (TCaDigitizerShape* support : Supports)
+        if (TCaMultiPolygonList* polygons = SupportPolygons(*support, FirstFloorItem))
+            for (int p = 0; p < polygons->GetCount(); ++p)
+                kvld::AssignPiecesTo(pieces, *polygons->GetPolygon(p));
+    return pieces;
+}
+
+bool TCaShapeSteelLine::BuildOwnPolygons(TCaMultiPolygonList& Own)
+{
+    if (!IsNegativeKind(GetSubClass(), GetCategory()))
+        return false;
+    TCaPointList* support = GetPointList();
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (GetBluePrint() && support && support->GetCount() == 2 && bar && bar->GetCount() == 2)
+        BuildSteelRange(Own);
+    return true;
+}
+
+bool TCaShapeSteelLine::BuildSteelRange(TCaMultiPolygonList& Own)
+{
+    GLineSeg support;
+    if (!GetSupportSegment(support.P0.X, support.P0.Y, support.P1.X, support.P1.Y))
+        return false;
+    const std::vector<TCaSegmentWithPolygon> pieces = SplitOverSupports(support, CollectSupports(support, false), true);
+    TCaDigitizerPointList* bar = GetBarPoints();
+    Own.Clear();
+    for (const TCaSegmentWithPolygon& piece : pieces) {
+        double first = 0, second = 0;
+        const double width = piece.MeasureSupport(first, second);
+        double left = 0, right = 0;
+        GetLabelLengths(left, right);
+        AdjustLabelLengths(left, right, first, second, width);
+        const GPointF m{(piece.Segment.P0.X + piece.Segment.P1.X) / 2, (piece.Segment.P0.Y + piece.Segment.P1.Y) / 2};
+        GPointF a, b;
+        if (!GetSteelEnds(m, a, b, right, left))
+            continue;
+        if (bar && bar->GetCount() == 2 &&
+            IsSegmentsIntersect({a, PointOf(bar->GetPoint(0))}, {b, PointOf(bar->GetLast())}, 0.1)) {
+            const GPointF u = UnitOf(support.P0, support.P1);
+            const GPointF n{-u.Y, u.X};
+            a = {m.X + left * n.X, m.Y + left * n.Y};
+            b = {m.X - right * n.X, m.Y - right * n.Y};
+        }
+        AddRectangle(Own, piece.Segment, a, b);
+    }
+    return kvld::MergeRangePolygons(Own);
+}
+
+bool TCaShapeSpanSteelLine::BuildOwnPolygons(TCaMultiPolygonList& Own)
+{
+    if (!IsSpanRangeKind(GetSubClass(), GetCategory()))
+        return false;
+    if (!GetBluePrint())
+        return true;
+    // The drawn outline first, then the supports' rectangles added to it.
+    Own.Clear();
+    TCaPointList* outline = GetPointList();
+    if (outline && outline->GetCount() > 0) {
+        TArrayGPointF points;
+        for (int i = 0; i < outline->GetCount(); ++i)
+            points.push_back(PointOf(outline->GetPoint(i)));
+        Own.AddNew().GetOuterLoop().SetPoints(points.data(), static_cast<int>(points.size()));
+    }
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (outline && outline->GetCount() > 1 && bar && bar->GetCount() > 1)
+        BuildSteelRange(Own);
+    return true;
+}
+
+bool TCaShapeSpanSteelLine::BuildSteelRange(TCaMultiPolygonList& Own)
+{
+    TCaPointList* outline = GetPointList();
+    TCaDigitizerPointList* bar = GetBarPoints();
+    if (!outline || !bar || bar->GetCount() < 2)
+        return false;
+    const std::string sub = GetSubClass();
+    const bool foundation = sub == "跨筏板主筋";
+    const int n = outline->GetCount();
+    const GPointF d = UnitOf(PointOf(bar->GetPoint(0)), PointOf(bar->GetLast()));
+    const std::string place = GetSteelParamText("标注长度位置");
+    for (int i = 0; i < n; ++i) {
+        const GLineSeg edge{PointOf(outline->GetPoint(i)), PointOf(outline->GetPoint(i == 0 ? n - 1 : i - 1))};
+        for (const TCaSegmentWithPolygon& piece : SplitOverSupports(edge, CollectSupports(edge, foundation), false)) {
+            double first = 0, second = 0;
+            const double w = piece.MeasureSupport(first, second);
+            double left = 0, right = 0;
+            GetLabelLengths(left, right);
+            const double cut = place == "支座外边线" ? 0 : place == "支座内边线" ? w : w / 2;
+            left = first + left - cut;
+            right = second + right - cut;
+            const GPointF m{(piece.Segment.P0.X + piece.Segment.P1.X) / 2,
+                            (piece.Segment.P0.Y + piece.Segment.P1.Y) / 2};
+            GPointF u, v;
+            if (IsSpanKind(sub)) {
+                u = {m.X - left * std::abs(d.X), m.Y - left * std::abs(d.Y)};
+                v = {m.X + right * std::abs(d.X), m.Y + right * std::abs(d.Y)};
+            } else {
+                u = {m.X + right * d.X, m.Y + right * d.Y};
+                v = {m.X - left * d.X, m.Y - left * d.Y};
+            }
+            AddRectangle(Own, piece.Segment, u, v);
+        }
+    }
+    kvld::MergeRangePolygons(Own);
+    return n >= 1;
 }

@@ -5,6 +5,7 @@
 // "右标注" when the support is edited.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/LineArea/unCaSteelLineEndMarkIntf.h"
+#include "BusiModel/LineArea/unCaSteelLineRange.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 class TCaDigitizerPointList;
 class TCaDigitizerShape;
 class TCaExtendShapeData;
+class TCaMultiPolygonList;
 
 // The points of one end hook, in the order they are drawn; Tick marks the
 // short stroke of a bottom bar.
@@ -64,10 +66,15 @@ public:
     // support's direction turned a quarter counter-clockwise.
     bool GetSteelEnds(const GPointF& Centre, GPointF& Left, GPointF& Right, double RightLength, double LeftLength);
     virtual bool UpdateSteelPoints();
+    // The range of a negative bar over its supports, or of a span bar over its
+    // span's supports, in the shape's own floor polygons; the outline (false)
+    // for other kinds.
+    bool BuildOwnPolygons(TCaMultiPolygonList& Own) override;
+    virtual bool BuildSteelRange(TCaMultiPolygonList& Own);
     void AdjustLabelLengths(double& Left, double& Right, double FirstSide, double SecondSide, double Width);
     // The support's ends swapped, then a "板负筋" bar rebuilt; the shape calls
     // it after its points and the bar were mirrored.
-    virtual void AfterMirror();
+    void AfterMirror() override;
 
     bool MoveBy(double DX, double DY) override;
     bool MovePointBy(int Index, double DX, double DY) override;
@@ -92,6 +99,15 @@ public:
 protected:
     // Replaces the bar's points by A then B.
     void SetBarEnds(const GPointF& A, const GPointF& B);
+    // The supporting shapes of Support in the owner's intersect list, walked
+    // from the last entry; entries whose shape is gone are dropped. With
+    // FoundationSupports foundation beams and strip footings count as well.
+    std::vector<TCaDigitizerShape*> CollectSupports(const GLineSeg& Support, bool FoundationSupports);
+    // Support cut into pieces over the supports' polygons (of their first
+    // floor item, or the floorless ones).
+    std::vector<TCaSegmentWithPolygon> SplitOverSupports(const GLineSeg& Support,
+                                                          const std::vector<TCaDigitizerShape*>& Supports,
+                                                          bool FirstFloorItem);
     // The crossing of the support with the bar, or 0.7 F + 0.3 G without one.
     GPointF SupportCrossing(const GPointF& F, const GPointF& G);
 
@@ -120,5 +136,7 @@ public:
     bool ComputeSpanSteelEnds(const GLineEquation& BarLine, GPointF& Left, GPointF& Right, double RightLength,
                               double LeftLength);
     bool UpdateSteelPoints() override;
+    bool BuildOwnPolygons(TCaMultiPolygonList& Own) override;
+    bool BuildSteelRange(TCaMultiPolygonList& Own) override;
     bool MovePointBy(int Index, double DX, double DY) override;
 };

@@ -4,7 +4,11 @@
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/LineArea/unCaSteelLineParamIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "Platform/Graphics/kvldBitmap32.h"
@@ -20,7 +24,9 @@ class TBarComponent : public TLineComponent, public ICaSteelLineParams {
     KVLD_CLASS(TBarComponent, TLineComponent)
 
 public:
+    std::string Category = "板";
     std::map<std::string, std::string, std::less<>> Steel;
+    std::string GetCompCategory() override { return Category; }
     bool GetSteelParamValue(std::string_view Name, std::string& Value) override
     {
         const auto it = Steel.find(Name);
@@ -159,6 +165,87 @@ TEST_F(NegativeBar, DrawsTheBarItsHooksAndTheSelectedSupportWithAGreyCross)
     EXPECT_NE(cross, white);
     EXPECT_EQ(cross & 0xFF, (cross >> 8) & 0xFF); // grey
     EXPECT_EQ(bitmap.PixelS(140, 54), white); // one cross, at the middle
+}
+
+// A 240 wide beam along the support from (0, 0) to (1000, 0).
+struct NegativeBarOnBeam : NegativeBar {
+    NegativeBarOnBeam()
+    {
+        // Distinct IDs, so that each shape finds its own section.
+        Section->SetID("1");
+        Shape->SetSectionShapeIdPath(Section->GetIDPath());
+        Shape->DropComponentCaches();
+        BeamSection->SetID("2");
+        Shape->SetID("3");
+        BeamShape->SetID("4");
+        BeamSection->Component = Beam.get();
+        BeamShape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+        BeamShape->SetSectionShapeIdPath(BeamSection->GetIDPath());
+        BeamShape->GetShapeGraphic()->AddPoint(nullptr, 0, 0);
+        BeamShape->GetShapeGraphic()->AddPoint(nullptr, 1000, 0);
+        dynamic_cast<TCaShapeLineArea&>(*BeamShape->GetShapeGraphic()).BuildFloorPolygons();
+        Shape->GetIntersectShapes()->AddShape(BeamShape);
+        Bar().SubClass = "板负筋";
+        AddPoints({{0, 0}, {1000, 0}});
+        AddBar({500, -300}, {500, 300});
+    }
+    TCaMultiPolygonList& Range()
+    {
+        Shape->RebuildPolygons();
+        return *Shape->GetFloorPolygons()->GetPolygons();
+    }
+    std::unique_ptr<TLineComponent> Beam = kvld::MakeObject<TLineComponent>();
+    kvld::test::TAreaSection* BeamSection = Root->AddNew<kvld::test::TAreaSection>();
+    TCaDigitizerShape* BeamShape = Sheet->AddNew<TCaDigitizerShape>();
+};
+
+TEST_F(NegativeBarOnBeam, RangeIsOneRectangleWidenedByHalfTheBeamOnBothSides)
+{
+    Bar().Steel = {{"左标注", "300"}, {"右标注", "500"}};
+    TCaMultiPolygonList& range = Range();
+    ASSERT_EQ(range.GetCount(), 1);
+    // 1000 along the support, 300 + 120 and 500 + 120 across it.
+    EXPECT_NEAR(range.GetPolygon(0)->GetArea(), 1000.0 * 1040, 1);
+
+    // Without a beam the range takes the labels alone.
+    Shape->GetIntersectShapes()->Clear();
+    ASSERT_EQ(Range().GetCount(), 1);
+    EXPECT_NEAR(Range().GetPolygon(0)->GetArea(), 1000.0 * 800, 1);
+}
+
+TEST_F(NegativeBarOnBeam, SupportPartlyOverTheBeamSplitsIntoPieces)
+{
+    // The support runs along the beam's middle and on past its end: the part
+    // over the beam takes the beam, the rest none.
+    Graphic().MovePointBy(0, 0, 120);
+    Graphic().MovePointBy(1, 500, 120);
+    Bar().Steel = {{"左标注", "300"}, {"右标注", "500"}};
+    std::vector<TCaSegmentWithPolygon> pieces{{{{0, 120}, {1500, 120}}, nullptr}};
+    kvld::AssignPiecesTo(pieces, *BeamShape->GetMultiPolygonList()->GetPolygon(0));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NE(pieces[0].Polygon, nullptr);
+    EXPECT_EQ(pieces[1].Polygon, nullptr);
+    double first = 0, second = 0;
+    EXPECT_DOUBLE_EQ(pieces[0].MeasureSupport(first, second), 240);
+    EXPECT_DOUBLE_EQ(first, 120);
+    EXPECT_DOUBLE_EQ(second, 120);
+    // 1000 x (800 + 240) over the beam and 500 x 800 beyond, united.
+    TCaMultiPolygonList& range = Range();
+    ASSERT_EQ(range.GetCount(), 1);
+    EXPECT_NEAR(range.GetPolygon(0)->GetArea(), 1000.0 * 1040 + 500.0 * 800, 1);
+}
+
+TEST_F(NegativeBarOnBeam, OtherKindsKeepTheirOutlineAndMirroringSwapsTheSupport)
+{
+    Bar().Steel = {{"左标注", "300"}, {"右标注", "500"}};
+    Bar().Category = "梁";
+    EXPECT_NEAR(Range().GetPolygon(0)->GetArea(), 0, 1e-9); // the two-point outline
+
+    Bar().Category = "板";
+    Shape->FlipVertical();
+    EXPECT_DOUBLE_EQ(Graphic().GetPointList()->GetPoint(0)->GetX(), 1000);
+    EXPECT_NEAR(BarPoint(0).X, BarPoint(1).X, 1e-9);
+    EXPECT_NEAR(std::abs(BarPoint(0).Y - BarPoint(1).Y), 800, 1e-9);
 }
 
 using SpanBar = TBarWorld<TCaShapeSpanSteelLine>;
