@@ -10,6 +10,7 @@
 #include "BusiModel/LineArea/unCaShapeLineAreaRound.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 
 void kvld::RegisterLineAreaClasses()
@@ -21,6 +22,8 @@ void kvld::RegisterLineAreaClasses()
     graphics.RegisterClass(GraphicClassOf<TCaShapeLineAreaRound>());
     graphics.RegisterClass(GraphicClassOf<TCaShapeDefineRegion>());
     graphics.RegisterClass(GraphicClassOf<TCaShapeNote>());
+    graphics.RegisterClass(GraphicClassOf<TCaShapeSteelLine>());
+    graphics.RegisterClass(GraphicClassOf<TCaShapeSpanSteelLine>());
     TCaExtendShapeDataFactory& data = GetExtendShapeDataFactory();
     data.RegisterClass(TCaNoteShapeData::StaticClassInfo());
     data.RegisterClass(TCaAreaRoundData::StaticClassInfo());

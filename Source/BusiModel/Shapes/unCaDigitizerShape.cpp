@@ -770,6 +770,8 @@ std::vector<TCaPointList*> TCaDigitizerShape::ExtraPointLists() const
 
 void TCaDigitizerShape::FinishMirror()
 {
+    if (TCaShapeGraphic* graphic = GetShapeGraphic())
+        graphic->AfterMirror();
     UpdateParasiticPoints();
     RefreshGraphic();
     NotifyChanged();

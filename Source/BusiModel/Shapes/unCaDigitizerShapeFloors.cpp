@@ -68,6 +68,10 @@ void TCaDigitizerShape::RebuildPolygons()
         return;
     }
     TCaMultiPolygonList* own = floors->GetPolygons();
+    if (TCaShapeGraphic* graphic = GetShapeGraphic(); graphic && graphic->BuildOwnPolygons(*own)) {
+        floors->BackupAndRebuildFloors();
+        return;
+    }
     own->Clear();
     TCaMultiPolygon& polygon = own->AddNew();
     if (TCaPointList* vertices = GetPointList(); vertices && vertices->GetCount() > 0) {

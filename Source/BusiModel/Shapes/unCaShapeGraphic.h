@@ -12,6 +12,7 @@
 #include <string_view>
 
 class ICaBluePrint;
+class TCaMultiPolygonList;
 class TCaPoint;
 class TCaPointList;
 class TCaRecordPoint;
@@ -90,6 +91,11 @@ public:
     // Across y = K x + B.
     virtual bool MirrorByLine(double K, double B);
     virtual bool HasSelectedPoint();
+    // Called by the shape once its points and extra point lists are mirrored.
+    virtual void AfterMirror() {}
+    // Builds the shape's own floor polygons in place of its outline; false
+    // leaves the outline to the shape.
+    virtual bool BuildOwnPolygons(TCaMultiPolygonList&) { return false; }
 
     virtual int HitTest(double X, double Y, double Scale);
     virtual bool HitTestBody(double X, double Y, double Scale);

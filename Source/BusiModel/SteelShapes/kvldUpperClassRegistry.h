@@ -4,6 +4,7 @@
 // element graphics, whose files name classes in any case.
 #include "Platform/Core/kvldClassInfo.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,14 @@ public:
     // A new object of the class of that name (the caller owns it); nullptr when
     // none is registered.
     TObject* CreateObject(std::string_view Name) const;
+    // The same as a T; nullptr (and nothing kept) when the class is no T.
+    template <class T> std::unique_ptr<T> Create(std::string_view Name) const
+    {
+        std::unique_ptr<TObject> made(CreateObject(Name));
+        if (!dynamic_cast<T*>(made.get()))
+            return nullptr;
+        return std::unique_ptr<T>(static_cast<T*>(made.release()));
+    }
 
 private:
     std::vector<std::pair<std::string, const TClassInfo*>> FClasses;

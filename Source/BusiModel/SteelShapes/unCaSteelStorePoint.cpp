@@ -101,6 +101,20 @@ int TCaSteelStorePoint::EndElement(std::string_view Name, int& Action)
     return saxContinue;
 }
 
+std::vector<kvld::TGPointF> kvld::ExpandArc(const TCaSteelArcParams& Params)
+{
+    std::vector<TGPointF> arc;
+    const double step = Params.ChordAngle < std::numbers::pi ? -Params.Step : Params.Step;
+    double angle = Params.StartAngle;
+    arc.reserve(static_cast<std::size_t>(Params.Count));
+    for (int i = 0; i < Params.Count; ++i) {
+        angle += step;
+        arc.push_back({static_cast<float>(Params.CenterX + Params.Radius * std::cos(angle)),
+                       static_cast<float>(Params.CenterY - Params.Radius * std::sin(angle))});
+    }
+    return arc;
+}
+
 // ---- TCaSteelStoreDigitPoint -------------------------------------------------------------
 
 void TCaSteelStoreDigitPoint::SetDegreesPerPoint(double Value)

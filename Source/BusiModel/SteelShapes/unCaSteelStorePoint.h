@@ -3,9 +3,11 @@
 // figure is drawn), and the vertex that may be the middle of a circular arc
 // through its two neighbours. Both are stored as "SteelPoint".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TCaSteelStorePoint : public TCaPersistentBaseItem {
     KVLD_CLASS(TCaSteelStorePoint, TCaPersistentBaseItem)
@@ -63,6 +65,15 @@ struct TCaSteelArcParams {
     double Step = 0;
     int Count = 0;
 };
+
+namespace kvld {
+
+// The Count points of the arc on its circle from the start angle, stepping
+// against the turn when the chord angle is below a half turn and with it
+// otherwise; single-precision values.
+std::vector<TGPointF> ExpandArc(const TCaSteelArcParams& Params);
+
+} // namespace kvld
 
 class TCaSteelStoreDigitPoint : public TCaSteelStorePoint {
     KVLD_CLASS(TCaSteelStoreDigitPoint, TCaSteelStorePoint)

@@ -4,11 +4,7 @@
 
 std::unique_ptr<TCaSteelStorePoint> TCaSteelStorePointFactory::CreateByName(std::string_view Name) const
 {
-    TObject* made = CreateObject(Name);
-    auto* point = dynamic_cast<TCaSteelStorePoint*>(made);
-    if (!point)
-        delete made;
-    return std::unique_ptr<TCaSteelStorePoint>(point);
+    return Create<TCaSteelStorePoint>(Name);
 }
 
 TCaSteelStorePointFactory& GetSteelStorePointFactory()
