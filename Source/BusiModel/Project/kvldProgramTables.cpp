@@ -55,6 +55,7 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
@@ -103,6 +104,7 @@ void RegisterClasses()
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterBoardCompSteelClasses();
+    RegisterJCLCompSteelClasses();
     RegisterSteelLineDataClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

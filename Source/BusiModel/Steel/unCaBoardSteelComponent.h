@@ -91,6 +91,10 @@ public:
     // Fills the support fields; true when a parallel foundation beam or an
     // end support was found.
     bool AnalyseSupports(const GPointF& Start, const GPointF& End);
+    // The points at which a spanning raft bar is cut, as consecutive pairs
+    // (piece start, piece end); true when there are pieces or parallel beam
+    // edges.
+    bool GetBarPieces(const GPointF& Start, const GPointF& End, TArrayGPointF& Points);
     // The length of the infinite line through Start and End inside Outline;
     // 0 with fewer than two crossings.
     static double GetChordLength(const TArrayGPointF& Outline, const GPointF& Start, const GPointF& End);

@@ -326,6 +326,93 @@ bool TCaBoardSteelComponent::AnalyseSupports(const GPointF& Start, const GPointF
     return result;
 }
 
+bool TCaBoardSteelComponent::GetBarPieces(const GPointF& Start, const GPointF& End, TArrayGPointF& Points)
+{
+    Points.clear();
+    std::vector<TCaComponent*> list;
+    CollectSheetCompsBySubClass(list, {"桩承台", "独立基础", "砼条基", "基础梁"});
+    // The outlines a piece may lie in wholly, set aside before any is taken.
+    std::vector<TArrayGPointF> holders;
+    for (TCaComponent* other : list)
+        if (TArrayGPointF outline; Outline(*other, outline))
+            holders.push_back(std::move(outline));
+
+    std::vector<GLineSeg> edges;
+    const auto addEdges = [&edges](const TArrayGPointF& Outline_) {
+        for (std::size_t i = 0; i < Outline_.size(); ++i)
+            edges.push_back({Outline_[i], Outline_[(i + 1) % Outline_.size()]});
+    };
+    const bool overlapOff = ParallelSetting() == "否";
+    std::size_t parallelEdges = 0;
+    if (overlapOff)
+        for (std::size_t i = list.size(); i-- > 0;) {
+            TCaComponent& beam = *list[i];
+            GLineSeg axis;
+            TArrayGPointF outline;
+            if (beam.GetSubClass() != "基础梁" || !AxisLine(beam, axis) || !Outline(beam, outline))
+                continue;
+            if (Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= Number(beam, "宽") / 2 + 0.0001) {
+                addEdges(outline);
+                parallelEdges += outline.size();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    const bool node2 = FoundationNode() == "节点2";
+    for (TCaComponent* other : list) {
+        const std::string subClass = other->GetSubClass();
+        if (subClass == "基础梁" && Kind(*other) != "承台梁")
+            continue;
+        GLineSeg axis;
+        const bool lineArea = subClass == "基础梁" || subClass == "砼条基";
+        if (lineArea && AxisLine(*other, axis) && Parallel({Start, End}, axis))
+            continue;
+        TArrayGPointF outline;
+        if (!Outline(*other, outline))
+            continue;
+        if (node2 && GetChordLength(outline, Start, End) <= 2 * FBarAnchorE + 0.0001)
+            continue;
+        addEdges(outline);
+    }
+    if (!edges.empty()) {
+        const auto same = [](const GPointF& A, const GPointF& B) {
+            return std::fabs(A.X - B.X) <= 1e-4 && std::fabs(A.Y - B.Y) <= 1e-4;
+        };
+        TArrayGPointF crossings;
+        for (const GLineSeg& edge : edges) {
+            GPointF x;
+            if (GetSegmentsIntersection({Start, End}, edge, x, 0.0001) && !same(x, Start) && !same(x, End))
+                crossings.push_back(x);
+        }
+        if (!crossings.empty()) {
+            std::stable_sort(crossings.begin(), crossings.end(), [](const GPointF& A, const GPointF& B) {
+                return std::fabs(A.X - B.X) > 1e-4 ? A.X < B.X : A.Y < B.Y - 1e-4;
+            });
+            Points.push_back(Start);
+            for (const GPointF& x : crossings) {
+                Points.push_back(x);
+                Points.push_back(x);
+            }
+            Points.push_back(End);
+        }
+    }
+    // Pieces lying wholly in a foundation carry no bar.
+    const bool produced = !Points.empty();
+    TArrayGPointF kept;
+    for (std::size_t i = 0; i + 1 < Points.size(); i += 2) {
+        const GPointF a = Points[i];
+        const GPointF b = Points[i + 1];
+        const bool held = std::any_of(holders.begin(), holders.end(), [&](const TArrayGPointF& holder) {
+            return Inside(holder, a, 0.0001) && Inside(holder, b, 0.0001);
+        });
+        if (!held) {
+            kept.push_back(a);
+            kept.push_back(b);
+        }
+    }
+    Points = std::move(kept);
+    return produced || (overlapOff && parallelEdges > 3);
+}
+
 bool TCaBoardSteelComponent::CollectSheetCompsBySubClass(std::vector<TCaComponent*>& List,
                                                          const std::vector<std::string>& SubClasses)
 {
