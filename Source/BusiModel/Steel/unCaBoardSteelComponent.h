@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class TCaMultiPolygonList;
+
 class TCaBoardSteelComponent : public TCaComponent, public ICaBoardSteelComponent {
     KVLD_CLASS(TCaBoardSteelComponent, TCaComponent)
 
@@ -95,6 +97,9 @@ public:
     // (piece start, piece end); true when there are pieces or parallel beam
     // edges.
     bool GetBarPieces(const GPointF& Start, const GPointF& End, TArrayGPointF& Points);
+    // The raft's outline with the outlines of its pile caps, footings, walls,
+    // foundation beams and strip footings cut away; false when nothing is left.
+    static bool GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons);
     // The length of the infinite line through Start and End inside Outline;
     // 0 with fewer than two crossings.
     static double GetChordLength(const TArrayGPointF& Outline, const GPointF& Start, const GPointF& End);

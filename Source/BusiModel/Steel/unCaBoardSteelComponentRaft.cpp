@@ -2,7 +2,9 @@
 // bar line lie: pile caps, footings, strip footings, foundation beams, walls
 // and neighbouring rafts, steered by the parallel-beam setting and the node
 // rule for foundations.
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldSteelState.h"
@@ -195,7 +197,52 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
     if (TCaComponent* wall = first({"砼墙", "砖墙"})) {
         Kind_ = "墙";
         Width = Number(*wall, "墙体厚度");
+        return;
     }
+    for (TCaComponent* other : n) {
+        if (other->GetSubClass() != "筏板")
+            continue;
+        TCaMultiPolygonList rest;
+        if (GetRaftOutlineLessNeighbours(*other, rest) && rest.ContainsPoint(0.1, Point.X, Point.Y)) {
+            Kind_ = "筏板";
+            return;
+        }
+    }
+}
+
+bool TCaBoardSteelComponent::GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons)
+{
+    Polygons.Clear();
+    TCaMultiPolygonList* own = Raft.GetFloorPolygons();
+    if (!own)
+        return false;
+    Polygons.AddCopies(own);
+    const auto enough = [](const TCaMultiPolygon* Polygon) {
+        return Polygon && Polygon->GetOuterLoop().GetPointArray().size() > 2;
+    };
+    std::vector<TCaComponent*> neighbours;
+    Raft.CollectFoundationsOnFloor(neighbours);
+    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
+    for (TCaComponent* other : neighbours) {
+        if (other == &Raft || other->GetSubClass() == "筏板")
+            continue;
+        TCaMultiPolygonList* list = other->GetFloorPolygons();
+        TCaMultiPolygon* cut = list && list->GetCount() > 0 ? list->GetPolygon(0) : nullptr;
+        if (!enough(cut))
+            continue;
+        TCaMultiPolygonList next;
+        for (int i = 0; i < Polygons.GetCount(); ++i) {
+            TCaMultiPolygon* polygon = Polygons.GetPolygon(i);
+            if (!enough(polygon)) {
+                next.AddCopy(polygon);
+                continue;
+            }
+            booleans.Execute(TCa2DBoolOperManage::opDifference, polygon, cut);
+            next.AddCopies(booleans.GetResult());
+        }
+        Polygons.ClearAndMoveFrom(next);
+    }
+    return Polygons.GetCount() > 0;
 }
 
 double TCaBoardSteelComponent::GetChordLength(const TArrayGPointF& Outline, const GPointF& Start, const GPointF& End)
