@@ -47,7 +47,7 @@ double Number(TCaComponent& Component, std::string_view Name)
     return Component.GetVariableValue(Name, value, units) ? value : 0;
 }
 
-std::string Kind(TCaComponent& Component)
+std::string BeamKindOf(TCaComponent& Component)
 {
     const std::string kind = Component.GetParamText("类别");
     return kind.empty() ? "基础主梁" : kind;
@@ -94,10 +94,10 @@ bool Parallel(const GLineSeg& A, const GLineSeg& B)
 
 } // namespace
 
-void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GPointF& Point, std::string& Kind_,
+void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GPointF& Point, std::string& Kind,
                                                bool& Hit, double& Width, bool AlongX, std::string_view BarKind)
 {
-    Kind_ = "无";
+    Kind = "无";
     Hit = false;
     Width = 0;
     bool nodeBeam = false;
@@ -109,17 +109,17 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
     bool found = false;
     for (TCaComponent* other : n) {
         const std::string subClass = other->GetSubClass();
-        const bool beamNode = Kind(*other) == "承台梁";
+        const bool beamNode = BeamKindOf(*other) == "承台梁";
         if (!OneOf(subClass, {"桩承台", "独立基础", "砼条基", "砖石条基"}) && !beamNode)
             continue;
         if (!Contains(*other, Point))
             continue;
         if (beamNode) {
-            Kind_ = "基础梁节点";
+            Kind = "基础梁节点";
             nodeBeam = true;
             Width = Number(*other, "宽");
         } else {
-            Kind_ = "桩承台、独立基础";
+            Kind = "桩承台、独立基础";
             const bool strip = subClass == "砼条基" || subClass == "砖石条基";
             Width = Number(*other, AlongX && !strip ? "长" : "宽");
         }
@@ -128,26 +128,26 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
     }
     if (found) {
         if (FoundationNode() == "节点1") {
-            Kind_ = "桩承台、独立基础";
+            Kind = "桩承台、独立基础";
             return;
         }
         const double anchor = Steel ? kvld::BarAnchorLengthE(*Steel) : 0;
         if (Width > 2 * anchor) {
-            Kind_ = "桩承台、独立基础";
+            Kind = "桩承台、独立基础";
             return;
         }
         Hit = true;
-        if (Kind_ == "基础梁节点") {
+        if (Kind == "基础梁节点") {
             if (code == "面筋" && nodeBeam) {
-                Kind_ = "基础梁";
+                Kind = "基础梁";
                 Hit = false;
                 return;
             }
-            Kind_ = "无";
+            Kind = "无";
             if (code == "中间层筋" && nodeBeam)
                 Hit = false;
         } else {
-            Kind_ = "无";
+            Kind = "无";
             if (code == "中间层筋")
                 Hit = false;
         }
@@ -161,32 +161,32 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
     };
     if (BarKind == "面筋") {
         if (TCaComponent* beam = first({"基础梁"})) {
-            Kind_ = "基础梁";
+            Kind = "基础梁";
             Width = Number(*beam, "宽");
             return;
         }
     } else {
         if (first({"筏板"})) {
-            Kind_ = "筏板";
+            Kind = "筏板";
             return;
         }
         for (TCaComponent* other : n)
-            if (other->GetSubClass() == "基础梁" && OneOf(Kind(*other), {"基础主梁", "基础次梁"})
+            if (other->GetSubClass() == "基础梁" && OneOf(BeamKindOf(*other), {"基础主梁", "基础次梁"})
                 && Contains(*other, Point)) {
-                Kind_ = BarKind == "中间层筋" ? "无" : "基础梁";
+                Kind = BarKind == "中间层筋" ? "无" : "基础梁";
                 Width = Number(*other, "宽");
                 return;
             }
         if (BarKind == "中间层筋") {
             if (TCaComponent* wall = first({"砼墙", "砖墙"})) {
-                Kind_ = "无";
+                Kind = "无";
                 if (!nodeBeam)
                     Width = Number(*wall, "墙体厚度");
                 return;
             }
         } else if (BarKind == "底筋") {
             if (TCaComponent* beam = first({"基础梁"})) {
-                Kind_ = "基础梁";
+                Kind = "基础梁";
                 Width = Number(*beam, "宽");
                 if (nodeBeam)
                     Hit = false;
@@ -195,7 +195,7 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
         }
     }
     if (TCaComponent* wall = first({"砼墙", "砖墙"})) {
-        Kind_ = "墙";
+        Kind = "墙";
         Width = Number(*wall, "墙体厚度");
         return;
     }
@@ -204,7 +204,7 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
             continue;
         TCaMultiPolygonList rest;
         if (GetRaftOutlineLessNeighbours(*other, rest) && rest.ContainsPoint(0.1, Point.X, Point.Y)) {
-            Kind_ = "筏板";
+            Kind = "筏板";
             return;
         }
     }
@@ -296,7 +296,7 @@ bool TCaBoardSteelComponent::FindParallelFoundationBeam(std::vector<TCaComponent
             } else if (endIn) {
                 FStartSupported = false;
                 FEndSupported = true;
-            } else if (Kind(beam) == "承台梁") {
+            } else if (BeamKindOf(beam) == "承台梁") {
                 if (GetPointDistance(End, axis.P1) > GetPointDistance(Start, axis.P1))
                     FStartSupported = true;
                 else
@@ -319,7 +319,7 @@ bool TCaBoardSteelComponent::FindEndSupports(const std::vector<TCaComponent*>& L
     bool taken = false;
     for (TCaComponent* other : List) {
         const std::string subClass = other->GetSubClass();
-        if (subClass == "基础梁" && Kind(*other) != "承台梁")
+        if (subClass == "基础梁" && BeamKindOf(*other) != "承台梁")
             continue;
         TArrayGPointF outline;
         if (!Outline(*other, outline))
@@ -385,9 +385,9 @@ bool TCaBoardSteelComponent::GetBarPieces(const GPointF& Start, const GPointF& E
             holders.push_back(std::move(outline));
 
     std::vector<GLineSeg> edges;
-    const auto addEdges = [&edges](const TArrayGPointF& Outline_) {
-        for (std::size_t i = 0; i < Outline_.size(); ++i)
-            edges.push_back({Outline_[i], Outline_[(i + 1) % Outline_.size()]});
+    const auto addEdges = [&edges](const TArrayGPointF& Loop) {
+        for (std::size_t i = 0; i < Loop.size(); ++i)
+            edges.push_back({Loop[i], Loop[(i + 1) % Loop.size()]});
     };
     const bool overlapOff = ParallelSetting() == "否";
     std::size_t parallelEdges = 0;
@@ -407,7 +407,7 @@ bool TCaBoardSteelComponent::GetBarPieces(const GPointF& Start, const GPointF& E
     const bool node2 = FoundationNode() == "节点2";
     for (TCaComponent* other : list) {
         const std::string subClass = other->GetSubClass();
-        if (subClass == "基础梁" && Kind(*other) != "承台梁")
+        if (subClass == "基础梁" && BeamKindOf(*other) != "承台梁")
             continue;
         GLineSeg axis;
         const bool lineArea = subClass == "基础梁" || subClass == "砼条基";
