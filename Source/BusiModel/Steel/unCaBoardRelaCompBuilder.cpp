@@ -150,14 +150,21 @@ void SplitSegmentByPolygon(const TArrayGPointF& Polygon, std::vector<TCaSegmentW
         W[Entry].Component = Support;
         return;
     }
+    const auto same = [](const GPointF& P, const GPointF& Q) { return GetPointDistance(P, Q) <= kZeroPiece; };
+    // A crossing at a vertex is met on both its edges: it counts once.
     TArrayGPointF crossings;
     for (const GLineSeg& edge : ClosedEdges(Polygon)) {
         GPointF x;
-        if (GetSegmentsIntersection(W[Entry].Segment, edge, x, 0.1))
+        if (GetSegmentsIntersection(W[Entry].Segment, edge, x, 0.1)
+            && std::none_of(crossings.begin(), crossings.end(), [&](const GPointF& Known) { return same(Known, x); }))
             crossings.push_back(x);
     }
     if (crossings.size() == 1) {
         const GPointF x = crossings[0];
+        // Only an end touches the polygon, the rest lies outside: a piece cut
+        // off an earlier segment at this support is no support of its own.
+        if (same(x, a) || same(x, e))
+            return;
         W[Entry].Component = Support;
         if (!Inside(Polygon, a, 1)) {
             W[Entry].Segment = {x, e};
