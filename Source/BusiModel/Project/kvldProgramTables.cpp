@@ -56,6 +56,8 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
@@ -109,6 +111,8 @@ void RegisterClasses()
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
+    RegisterBoardCompSteelClasses();
+    RegisterJCLCompSteelClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelShapeClasses();
