@@ -4,7 +4,6 @@
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
-#include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldStableSort.h"

@@ -6,6 +6,7 @@
 // ICaBluePrintCompCalc; it makes them by class name when it reads its file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 
 #include <bitset>
@@ -13,7 +14,8 @@
 
 class TCaBluePrintComponentList : public kvld::TGuidFileList,
                                   public kvld::TEntryList<TCaBaseItem>,
-                                  public ICaScript {
+                                  public ICaScript,
+                                  public ICaCalculate {
     KVLD_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -56,9 +58,13 @@ public:
     const std::bitset<kChangeKinds>& GetReceivedChangeKinds() const { return FReceived; }
 
     // ---- Calculation passes ----
+    // The list's calculated flag: while it is set, the sheet components pass
+    // their changes up to the list, and the list passes them on to its owner.
+    bool GetIsCalculated() override { return GetCalculated(); }
+    void SetIsCalculated(bool Value) override { SetCalculated(Value); }
     // The quantity pass: components not calculated, hosts after the others;
     // 0 at once when the list is calculated.
-    int Calculate();
+    int Calculate() override;
     // The deduction passes: parameters, then the wall joins, then the floor
     // instances' parameters. Nothing when the list is calculated.
     void CalculateDeductions();

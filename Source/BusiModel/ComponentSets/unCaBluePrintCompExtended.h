@@ -3,23 +3,21 @@
 // grade, section, thickness) and a secondary one (a length). Values that
 // differ from the component's template are shown, in red, so that edited
 // properties stand out on the plan.
+#include "BusiModel/ComponentSets/unCaCompExtended.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 class TCaBluePrintComponent;
 
-// The font a label is drawn with; colours are 32-bit ARGB.
-struct TCaLabelFont {
-    std::uint32_t FColor = 0;
-    int FSize = 0;
-    std::string FName;
-};
+// The font a label is drawn with, the same as the floor instances' labels.
+using TCaLabelFont = kvld::TLabelFont;
 
 class TCaBluePrintCompExtended {
 public:
-    static constexpr std::uint32_t kGreen = 0xFF008000;
-    static constexpr std::uint32_t kRed = 0xFFFF0000;
+    static constexpr std::uint32_t kGreen = kvld::kLabelGreen;
+    static constexpr std::uint32_t kRed = kvld::kLabelRed;
 
     // 1 when the kind has a primary label (pillars, footings, beams, boards,
     // doors and windows), else 0 with the text untouched.

@@ -48,6 +48,9 @@ class TCaResvLenQDRuleList;
 class TCaResvLenRuleList;
 class TCaSectionShapeList;
 class TCaTemplateComponent;
+namespace kvld {
+struct TLabelFont;
+}
 
 class TCaBluePrintComponent : public TCaBasePrjComp,
                               public ICaComponentTemplateLink,
@@ -232,6 +235,25 @@ public:
     TCaComponent* FindFloorComponent(TObject* Floor);
     // First instance, or direct sub-component of one, with that ID text.
     TObject* FindFloorComponentByID(std::string_view ID);
+    // The instance of that floor name (any case) that stands for the drawn
+    // polygon: of a multi-polygon master, its sub-component for the polygon
+    // key, which ends the search; else the last instance of that floor name.
+    // The plan shapes keep no polygon key yet, so a master answers itself.
+    TCaComponent* FindFloorComponentForFloorName(std::string_view FloorName);
+    // The same with the given key (the ID text of the sub-component), among
+    // the instances that have sub-components only.
+    TCaComponent* FindFloorComponentForPolygon(std::string_view FloorName, std::string_view PolygonKey);
+
+    // ---- Labels (unCaBluePrintComponentLabels.cpp) ----
+    // With a floor, the label its floor instance builds (0 without one);
+    // without a floor, the sheet-level label.
+    int GetPrimaryLabel(TObject* Floor, std::string& Text, kvld::TLabelFont* Font, int& Flag);
+    int GetSecondaryLabel(TObject* Floor, std::string& Text, int Index, kvld::TLabelFont* Font, int& Flag);
+    // The instance of the floor and polygon key builds its primary label;
+    // LineWidth becomes its line width. Answers that instance; nullptr
+    // without floor or instance.
+    TCaComponent* GetPrimaryLabelForPolygon(TObject* Floor, std::string_view PolygonKey, kvld::TLabelFont* Font,
+                                            double& LineWidth, int& Flag, std::string& Text);
     // A new instance of its kind from the definition's current template,
     // without changed flags, listed and linked to this component; nullptr when
     // the factory makes no project component. The caller owns it.

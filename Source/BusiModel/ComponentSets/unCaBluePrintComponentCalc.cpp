@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -78,7 +79,9 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
         TObject* owner = GetOwner();
         auto* notified = dynamic_cast<TCaBaseItemNotify*>(owner);
         auto* calculable = dynamic_cast<ICaCalculate*>(owner);
-        if (notified && calculable && calculable->GetIsCalculated())
+        // Without automatic calculation the owner hears every change; with it,
+        // only while it counts as calculated (its next pass takes the rest).
+        if (notified && calculable && (calculable->GetIsCalculated() || !kvld::AutoCalcEnabled()))
             ForwardChangeNotify(owner, this, cdUpward, source, kind);
         if (FSectionShapes && sender != FSectionShapes)
             ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);

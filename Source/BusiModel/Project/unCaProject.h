@@ -21,6 +21,7 @@
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -121,7 +122,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public kvld::IElevationProject,
                    public kvld::IRuleSettingsProject,
                    public kvld::ICurrentProjectState,
-                   public ICaComponentProject {
+                   public ICaComponentProject,
+                   public ICaCalculate {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -214,6 +216,9 @@ public:
     // The project is calculated since its last change (stored).
     bool GetCalculated() const { return FOptions.Calculated; }
     void SetCalculated(bool Value) { FOptions.Calculated = Value; }
+    // As a calculable owner: its lists pass their changes up to it.
+    bool GetIsCalculated() override { return GetCalculated(); }
+    void SetIsCalculated(bool Value) override { SetCalculated(Value); }
     // The last save went wrong (or the state became "save failed" since): the
     // ".bak" copies are not refreshed from what is on disk.
     bool SaveFailed() const { return !FLastSaveSucceeded; }

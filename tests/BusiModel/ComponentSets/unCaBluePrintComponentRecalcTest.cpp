@@ -4,9 +4,11 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -363,4 +365,32 @@ TEST(BluePrintComponentRecalc, StaleDeductionsResetTheRuleResultsOfEveryFloorIns
         EXPECT_TRUE(list->GetItem(0)->GetIsCustom());
         EXPECT_FALSE(list->GetRememberedSelection("7", "清单实体"));
     }
+}
+
+TEST(BluePrintComponentRecalc, AChangeReachesTheProjectThroughTheSheetComponentList)
+{
+    TProjectScene scene;
+    TCaBluePrintComponentList& list = *scene.FProject.GetBluePrintComponentList();
+    ASSERT_NE(dynamic_cast<ICaCalculate*>(&list), nullptr);
+    const bool autoCalc = kvld::AutoCalcEnabled();
+    struct TCase {
+        bool FAutoCalc;
+        bool FListCalculated;
+        bool FReaches;
+    };
+    // With automatic calculation only a calculated list hears the change; its
+    // next pass takes up what came while it was not calculated.
+    for (const TCase& c : {TCase{true, true, true}, TCase{true, false, false}, TCase{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "auto " << c.FAutoCalc << " list " << c.FListCalculated);
+        kvld::SetAutoCalcEnabled(c.FAutoCalc);
+        scene.FProject.SetCalculated(true);
+        list.SetIsCalculated(false);
+        list.Calculate(); // empties the kinds received in an earlier round
+        list.SetIsCalculated(c.FListCalculated);
+        SendChangeNotify(scene.FComponent, cdUpward, 3);
+        EXPECT_EQ(list.GetIsCalculated(), c.FListCalculated && !c.FReaches);
+        EXPECT_EQ(list.GetReceivedChangeKinds().test(3), c.FReaches);
+        EXPECT_EQ(scene.FProject.GetCalculated(), !c.FReaches);
+    }
+    kvld::SetAutoCalcEnabled(autoCalc);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // A project that takes part in the calculated state and records what reaches it.
-class TCalcProject : public kvld::test::TRecordingProject, public ICaCalculate, public ICaProjectEvent {
+class TCalcProject : public kvld::test::TRecordingProject, public ICaProjectEvent {
     KVLD_CLASS(TCalcProject, kvld::test::TRecordingProject)
 
 public:

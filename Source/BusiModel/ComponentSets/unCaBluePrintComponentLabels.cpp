@@ -1,0 +1,79 @@
+// The labels drawn beside a sheet component on the plan: on a floor those of
+// the floor instance standing for the drawn polygon, on the sheet its own.
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/ComponentSets/unCaBluePrintCompExtended.h"
+#include "BusiModel/ComponentSets/unCaCompExtended.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+namespace {
+
+// The instance of the floor name standing for the polygon of Key (the ID
+// text of a sub-component): a master's sub-component for the key ends the
+// search, else the last candidate wins.
+TCaComponent* FindForPolygon(const std::vector<TCaComponent*>& Instances, std::string_view FloorName,
+                             std::string_view Key, bool OnlyWithSubs)
+{
+    TCaComponent* found = nullptr;
+    for (TCaComponent* instance : Instances) {
+        if (!kvld::SameText(instance->GetFloorName(), FloorName))
+            continue;
+        const bool hasSubs = instance->GetChildCount() > 0;
+        if (OnlyWithSubs && !hasSubs)
+            continue;
+        if (hasSubs && instance->GetIsMultiPolygonMaster())
+            if (TCaComponent* sub = instance->FindChildComponentByID(Key))
+                return sub;
+        found = instance;
+    }
+    return found;
+}
+
+std::string FloorNameOf(TObject* Floor)
+{
+    auto* floor = Floor && Floor->Is<TCaBaseFloor>() ? static_cast<TCaBaseFloor*>(Floor) : nullptr;
+    return floor ? floor->GetName() : std::string();
+}
+
+} // namespace
+
+TCaComponent* TCaBluePrintComponent::FindFloorComponentForFloorName(std::string_view FloorName)
+{
+    return FindForPolygon(GetFloorComponents(), FloorName, {}, false);
+}
+
+TCaComponent* TCaBluePrintComponent::FindFloorComponentForPolygon(std::string_view FloorName,
+                                                                  std::string_view PolygonKey)
+{
+    return FindForPolygon(GetFloorComponents(), FloorName, PolygonKey, true);
+}
+
+int TCaBluePrintComponent::GetPrimaryLabel(TObject* Floor, std::string& Text, kvld::TLabelFont* Font, int& Flag)
+{
+    if (!Floor)
+        return TCaBluePrintCompExtended::BuildPrimaryLabel(this, Text, Font, Flag);
+    TCaComponent* instance = FindFloorComponentForFloorName(FloorNameOf(Floor));
+    return instance ? TCaCompExtended::GetCompLabel(instance, Text, Font, Flag) : 0;
+}
+
+int TCaBluePrintComponent::GetSecondaryLabel(TObject* Floor, std::string& Text, int Index, kvld::TLabelFont* Font,
+                                             int& Flag)
+{
+    if (!Floor)
+        return TCaBluePrintCompExtended::BuildSecondaryLabel(this, Text, Font, Flag);
+    TCaComponent* instance = FindFloorComponent(Floor);
+    return instance ? TCaCompExtended::GetSegmentLengthText(instance, Text, Index, Font, Flag) : 0;
+}
+
+TCaComponent* TCaBluePrintComponent::GetPrimaryLabelForPolygon(TObject* Floor, std::string_view PolygonKey,
+                                                               kvld::TLabelFont* Font, double& LineWidth, int& Flag,
+                                                               std::string& Text)
+{
+    TCaComponent* instance = Floor ? FindFloorComponentForPolygon(FloorNameOf(Floor), PolygonKey) : nullptr;
+    if (!instance)
+        return nullptr;
+    TCaCompExtended::GetCompLabel(instance, Text, Font, Flag);
+    LineWidth = instance->GetLineWidth();
+    return instance;
+}

@@ -1,0 +1,100 @@
+// The labels of a sheet component: on a floor its floor instance's, on the
+// sheet its own.
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/ComponentSets/unCaCompExtended.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BluePrintComponentScene.h"
+#include "ComponentSetsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using kvld::test::TProjectScene;
+
+namespace {
+
+// A wall with its net length, placed on the foundation floor and storey 1.
+struct TLabelScene : TProjectScene {
+    TCaBaseFloor* FStorey = nullptr;
+    TCaBaseFloor* FFoundation = nullptr;
+
+    TLabelScene()
+    {
+        FDefinition = AddDefinition("Q2", "240");
+        kvld::test::AddParam(*FDefinition->GetCurrentTemplate(), "墙净长", "3.6");
+        FComponent = AddComponent(*FDefinition);
+        FFoundation = FProject.GetFloorList()->FloorAt(0);
+        FStorey = FProject.GetFloorList()->FloorAt(1);
+        PlaceOnFloors(*FComponent, {0, 1});
+    }
+};
+
+} // namespace
+
+TEST(BluePrintComponentLabels, AFloorAsksItsFloorInstanceTheSheetItsOwnLabel)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    ASSERT_NE(wall.FindFloorComponent(scene.FStorey), nullptr);
+
+    std::string text = "-";
+    kvld::TLabelFont font;
+    int flag = 7;
+    // A wall has no sheet-level primary label; its floor instance has one.
+    EXPECT_EQ(wall.GetPrimaryLabel(nullptr, text, &font, flag), 0);
+    EXPECT_EQ(text, "-");
+    ASSERT_EQ(wall.GetPrimaryLabel(scene.FStorey, text, &font, flag), 1);
+    EXPECT_EQ(text, "Q2(墙净长: 3.6 )");
+    EXPECT_EQ(font.FColor, kvld::kLabelGreen);
+    EXPECT_EQ(flag, 0);
+
+    // The sheet's own length label (a wall has one).
+    EXPECT_EQ(wall.GetSecondaryLabel(nullptr, text, 0, nullptr, flag), 1);
+    text.clear();
+    EXPECT_EQ(wall.GetSecondaryLabel(scene.FStorey, text, 0, &font, flag), 1);
+    EXPECT_EQ(text, "3.6");
+    EXPECT_EQ(font.FName, "tohama");
+
+    // A floor the wall does not stand on has no label.
+    auto other = kvld::MakeObject<TCaBaseFloor>();
+    other->SetName("9层");
+    other->SetFloorNo("9");
+    text = "-";
+    EXPECT_EQ(wall.GetPrimaryLabel(other.get(), text, nullptr, flag), 0);
+    EXPECT_EQ(wall.GetSecondaryLabel(other.get(), text, 0, nullptr, flag), 0);
+    EXPECT_EQ(text, "-");
+}
+
+TEST(BluePrintComponentLabels, APolygonKeyNamesTheSubComponentOfAMaster)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    TCaComponent* storey = wall.FindFloorComponent(scene.FStorey);
+    ASSERT_NE(storey, nullptr);
+    std::string text;
+    int flag = 0;
+    double lineWidth = -1;
+    // Only instances with sub-components stand for a polygon.
+    EXPECT_EQ(wall.GetPrimaryLabelForPolygon(scene.FStorey, "1", nullptr, lineWidth, flag, text), nullptr);
+    EXPECT_EQ(lineWidth, -1);
+
+    auto made = kvld::MakeObject<TCaComponent>();
+    TCaComponent* sub = made.get();
+    sub->SetName("Q2-2");
+    storey->AddChild(made.release());
+    sub->SetIsMultiPolygonSub(true);
+    storey->SetIsMultiPolygonMaster(true);
+    const std::string storeyName = scene.FStorey->GetName();
+    EXPECT_EQ(wall.FindFloorComponentForPolygon(storeyName, sub->GetID()), sub);
+    EXPECT_EQ(wall.FindFloorComponentForPolygon(storeyName, "no such"), storey);
+    EXPECT_EQ(wall.FindFloorComponentForFloorName(storeyName), storey);
+    EXPECT_EQ(wall.FindFloorComponentForFloorName("no such"), nullptr);
+
+    EXPECT_EQ(wall.GetPrimaryLabelForPolygon(scene.FStorey, sub->GetID(), nullptr, lineWidth, flag, text), sub);
+    EXPECT_EQ(text.substr(0, text.find('(')), "Q2-2");
+    EXPECT_EQ(lineWidth, sub->GetLineWidth());
+    EXPECT_EQ(wall.GetPrimaryLabelForPolygon(nullptr, sub->GetID(), nullptr, lineWidth, flag, text), nullptr);
+}
