@@ -41,26 +41,31 @@ TCaDigitizerShape* ShapeOf(TCaBaseComponent* Component)
     return drawn ? dynamic_cast<TCaDigitizerShape*>(drawn->GetAddedDigitizerShape()) : nullptr;
 }
 
-// The parameter as a number, from the drawn component's own parameters, else
-// from its instance on the floor (its first instance when the floor has
-// none); false when neither has the parameter.
-bool ParamNumber(TCaBaseComponent* Component, std::string_view Code, std::string_view FloorNo, double& Value)
+// The parameters that hold the code: the drawn component's own, else those
+// of its instance on the floor (its first instance when the floor has none);
+// nullptr when neither holds it.
+TCaCompParamList* ParamsWith(TCaBaseComponent* Component, std::string_view Code, std::string_view FloorNo)
 {
     TCaCompParamList* params = Component->GetParamList();
-    if (params && params->FindParamByCode(Code)) {
-        Value = params->GetParamFloatByCode(Code);
-        return true;
-    }
+    if (params && params->FindParamByCode(Code))
+        return params;
     auto* drawn = dynamic_cast<ICaBluePrintComponent*>(Component);
     if (!drawn)
-        return false;
+        return nullptr;
     auto* instance = dynamic_cast<TCaComponent*>(drawn->GetFloorComponent(FloorNo));
     if (!instance && drawn->GetFloorComponentCount() > 0)
         instance = drawn->GetFloorComponent(0);
-    if (!instance || !instance->HasParam(Code))
-        return false;
-    Value = instance->GetParamValue(Code);
-    return true;
+    params = instance ? instance->GetParamList() : nullptr;
+    return params && params->FindParamByCode(Code) ? params : nullptr;
+}
+
+// The parameter as a number; false when no parameters hold it.
+bool ParamNumber(TCaBaseComponent* Component, std::string_view Code, std::string_view FloorNo, double& Value)
+{
+    TCaCompParamList* params = ParamsWith(Component, Code, FloorNo);
+    if (params)
+        Value = params->GetParamFloatByCode(Code);
+    return params != nullptr;
 }
 
 double LineWidthOf(TCaBaseComponent* Component)
@@ -354,7 +359,7 @@ bool TCaWallCompHorzSteelPoint::IsSupportUnchanged()
     TCaBaseComponent* support = GetSupportComponent();
     if (!dynamic_cast<ICaBluePrintComponent*>(support))
         return false;
-    TCaCompParamList* params = support->GetParamList();
+    TCaCompParamList* params = ParamsWith(support, "墙位置", OwnerFloorNo(GetOwner()));
     const std::string position = params ? params->GetParamExprByCode("墙位置") : std::string();
     return kvld::SameText(SubClassOf(support), FSupportSubClass.view()) &&
            kvld::SameText(position, FSupportWallPosition.view());

@@ -222,6 +222,19 @@ TEST_F(SteelPoints, WallBeamsAreTheWallsOfAWallBeamBarAndOnlyObliquityCounts)
     }
 }
 
+TEST_F(SteelPoints, TheSupportIsUnchangedWhileItKeepsTheRecordedKindAndWallPosition)
+{
+    TCaBaseComponent* wall =
+        Meet("墙", "砼墙", 3000, 0, 3000, 3000, true, {{"线宽", "200", "mm"}, {"墙位置", "外墙"}});
+    TCaWallCompHorzSteelPoint& point = WallEnd({wall});
+    EXPECT_FALSE(point.IsSupportUnchanged()); // nothing recorded yet
+    point.SetSupportSubClass("砼墙");
+    point.SetSupportWallPosition("外墙");
+    EXPECT_TRUE(point.IsSupportUnchanged());
+    point.SetSupportWallPosition("内墙");
+    EXPECT_FALSE(point.IsSupportUnchanged());
+}
+
 TEST_F(SteelPoints, AssignCopiesTheComponentsAndTheAnalysis)
 {
     TCaBaseComponent* pillar = Meet("柱", "端柱", 2900, -200, 3300, 200);
