@@ -1,9 +1,9 @@
 #pragma once
 // The distributed bars of a concrete wall: the long-bar base with its placement
 // numbers, the vertical bar (垂直分布钢筋), which reads the wall above, the
-// component below and the slab or beam on top, and the horizontal bar (水平分布
-//钢筋), which owns its two end points and measures its net length from their
-// end cases. The two status classes answer the wall status variables of the
+// component below and the slab or beam on top, and the horizontal bar
+// (水平分布钢筋), which owns its two end points and measures its net length
+// from their end cases. The two status classes answer the wall status variables of the
 // formula rules.
 #include "BusiModel/Steel/unCaBaseWallCompSteel.h"
 #include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
