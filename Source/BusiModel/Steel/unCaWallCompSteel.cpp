@@ -19,6 +19,7 @@
 KVLD_DEFINE_CLASS(TCaWallCompLongSteel, TCaBaseWallCompSteel, kvld::NewModelObject<TCaWallCompLongSteel>, {})
 KVLD_DEFINE_CLASS(TCaWallCompVertSteel, TCaWallCompLongSteel, kvld::NewModelObject<TCaWallCompVertSteel>, {})
 KVLD_DEFINE_CLASS(TCaWallCompHorzSteel, TCaWallCompLongSteel, kvld::NewModelObject<TCaWallCompHorzSteel>, {})
+KVLD_DEFINE_CLASS(TCaWallCompStretchSteel, TCaBaseWallCompSteel, kvld::NewModelObject<TCaWallCompStretchSteel>, {})
 KVLD_DEFINE_CLASS(TCaVerWallCompSteelStatus, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaHorWallCompSteelStatus, TObject, nullptr, {})
 
@@ -505,6 +506,7 @@ void RegisterWallSteelClasses()
     RegisterWallSteelPointClasses();
     kvld::RegisterSteelKinds(TCaWallCompSteelFactory::GetInstance(),
                              {{TCaWallCompVertSteel::StaticClassInfo(), "垂直分布钢筋"},
-                              {TCaWallCompHorzSteel::StaticClassInfo(), "水平分布钢筋"}});
+                              {TCaWallCompHorzSteel::StaticClassInfo(), "水平分布钢筋"},
+                              {TCaWallCompStretchSteel::StaticClassInfo(), "墙身拉筋"}});
     RegisterTTJSteelClasses();
 }

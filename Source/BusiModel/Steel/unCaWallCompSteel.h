@@ -143,6 +143,12 @@ private:
     TCaWallCompHorzSteelPoint FEndPoint;
 };
 
+// The wall's tie bar (墙身拉筋); its calculation lives with the wall steel
+// calculation.
+class TCaWallCompStretchSteel : public TCaBaseWallCompSteel {
+    KVLD_CLASS(TCaWallCompStretchSteel, TCaBaseWallCompSteel)
+};
+
 // The status variables of the formula rules for vertical wall bars.
 class TCaVerWallCompSteelStatus : public TObject {
     KVLD_CLASS(TCaVerWallCompSteelStatus, TObject)
