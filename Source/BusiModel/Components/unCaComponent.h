@@ -12,6 +12,7 @@
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
@@ -55,7 +56,8 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IDeductionComponent,
                      public ICaComponentDeductionCalc,
                      public kvld::IGirderComponent,
-                     public kvld::IElevationComponent {
+                     public kvld::IElevationComponent,
+                     public ICaSteel {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
 public:
@@ -685,6 +687,34 @@ public:
     bool GetSpanElevations(std::string_view PolygonNumber, double& StartTop, double& StartBottom, double& EndTop,
                            double& EndBottom);
     double GetSpanTopStep(std::string_view SpanA, std::string_view SpanB);
+
+    // ---- ICaSteel: what its bars ask (unCaComponentSteelFace.cpp) ----
+    // With GetCompSubClass, GetFoundationBeamKind, GetCoverThickness,
+    // GetBeamLength and GetPolygonMinEndHeight above. Span numbers are texts
+    // from 1; the span queries read the drawn shape's spans of its floor.
+    bool IsSeismic() override { return TCaBasePrjComp::IsSeismic(); }
+    double GetBeamWidth() override { return GetPolygonShapeB("1"); }
+    void GetClearLengthList(std::vector<double>& Lengths) override;
+    bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) override;
+    bool GetSpansLength(int First, int Last, double& Value) override;
+    int GetSpanSupportKind(std::string_view Span) override;
+    double GetSpanSectionHeight(std::string_view Span) override { return GetPolygonShapeH(Span); }
+    TObject* GetSpanStartSupport(std::string_view Span) override;
+    TObject* GetSpanEndSupport(std::string_view Span) override;
+    int GetSpanStartSupportCode(std::string_view Span) override;
+    int GetSpanEndSupportCode(std::string_view Span) override;
+    double GetSpanStartSupportWidth(int Span) override;
+    double GetSpanEndSupportWidth(int Span) override;
+    bool GetSupportWidthAlongBeam(TObject* Support, double& Width) override;
+    double GetWallLengthAtSpanEnd(int AtStart, std::string_view Span) override;
+    int GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
+                       bool& LeftIsHigher) override;
+    int GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
+                          bool& LeftIsHigher) override;
+    bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
+    bool HasTorsionBars(std::string_view Span) override;
+    void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) override;
+    double SpanSupportWidth(int Span, bool AtStart);
 
     // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----
     // ICaComponent

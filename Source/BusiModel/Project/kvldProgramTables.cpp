@@ -54,6 +54,8 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
@@ -61,6 +63,7 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -102,6 +105,9 @@ void RegisterClasses()
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
+    RegisterGirderSteelClasses();
+    RegisterBoardCompSteelClasses();
+    RegisterJCLCompSteelClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     kvld::RegisterResvLenRuleListClasses();

@@ -2,13 +2,139 @@
 // Slab and raft steel drawn on the plan as a component of its own: a negative
 // bar across a support, a spanning bar over several slabs, a field of main bars.
 // Components of those kinds are created of this class by the component factory.
+// The component answers its bars everything that depends on what lies around
+// it: the slab under a point and its thickness and cover, the beams it meets,
+// the records of the components its outline touches, and the supports a raft
+// bar runs into. The support fields are working state of the last analysis,
+// never stored.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Steel/unCaBoardSteelComponentIntf.h"
 
-class TCaBoardSteelComponent : public TCaComponent {
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaMultiPolygonList;
+
+class TCaBoardSteelComponent : public TCaComponent, public ICaBoardSteelComponent {
     KVLD_CLASS(TCaBoardSteelComponent, TCaComponent)
 
 public:
     TCaBoardSteelComponent() = default;
+
+    // ---- Working state of the support analysis ----
+    double GetStartSupportWidth() const { return FStartSupportWidth; }
+    void SetStartSupportWidth(double Value) { FStartSupportWidth = Value; }
+    double GetEndSupportWidth() const { return FEndSupportWidth; }
+    void SetEndSupportWidth(double Value) { FEndSupportWidth = Value; }
+    double GetBarAnchorE() const { return FBarAnchorE; }
+    void SetBarAnchorE(double Value) { FBarAnchorE = Value; }
+    bool GetSupportsFound() const { return FSupportsFound; }
+    void SetSupportsFound(bool Value) { FSupportsFound = Value; }
+    bool GetStartSupported() const { return FStartSupported; }
+    void SetStartSupported(bool Value) { FStartSupported = Value; }
+    bool GetEndSupported() const { return FEndSupported; }
+    void SetEndSupported(bool Value) { FEndSupported = Value; }
+    bool GetCrossSupport() const { return FCrossSupport; }
+    void SetCrossSupport(bool Value) { FCrossSupport = Value; }
+    bool GetOnOutline() const { return FOnOutline; }
+    void SetOnOutline(bool Value) { FOnOutline = Value; }
+    bool GetParallelBeam() const { return FParallelBeam; }
+    void SetParallelBeam(bool Value) { FParallelBeam = Value; }
+
+    // ---- Steel parameters of the drawn steel ----
+    // The expression and the result text of a parameter; empty without it.
+    std::string GetSteelParamExpr(std::string_view Code);
+    std::string GetSteelParamResult(std::string_view Code);
+    // The user edited the parameter.
+    bool IsSteelParamChanged(std::string_view Code);
+    // "类别" is "面筋" ("底筋").
+    bool IsTopBar();
+    bool IsBottomBar();
+
+    // ---- ICaBoardSteelComponent ----
+    bool GetBeamWidthAtPoint(const GPointF& Point, double& Width) override;
+    bool IsPointInBeam(const GPointF& Point) override;
+    bool IsPointInBoard(const GPointF& Point) override;
+    bool IsPointOnBoardEdge(const GPointF& Point) override;
+    void AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GPointF& Point, std::string& Kind, bool& Hit, double& Width,
+                           bool AlongX, std::string_view BarKind) override;
+    using TCaComponent::GetFloorNo;
+    void GetFloorNo(std::string& Text) override { Text = GetFloorNo(); }
+    bool GetHostCover(double& Value, std::string& Units) override;
+    void CollectFirstOnSheets(std::vector<TCaComponent*>& List, std::string_view Category,
+                              std::string_view SubClass) override;
+    bool GetBoardThickAtPoint(const GPointF& Point, const GLineSeg& Segment, std::string& Units,
+                              double& Value) override;
+    bool GetBoardCoverAtPoint(const GPointF& Point, double& Value, std::string& Units) override;
+    bool GetCoverAtPoint(const GPointF& Point, double& Value, std::string& Units) override;
+    const TBoardRelaCompRecords& GetRelaCompInfoList() const override { return FRelaCompInfoList; }
+
+    // ---- Further queries of the bars and analyses ----
+    // "板厚度" of the first host slab that answers; false when none.
+    bool GetHostBoardThick(double& Value, std::string& Units);
+    // "保护层" of the first beam that answers (foundation beams too for raft
+    // steel); always true.
+    bool GetBeamCover(double& Value, std::string& Units);
+    // Rebuilds the related-component records of slab and raft steel.
+    void RefreshRelaCompInfo();
+    // Replaces the records by Records, numbered "1", "2", ... in order.
+    void SetRelaCompInfo(std::vector<TBoardRelaCompRecord> Records);
+    // The vertices of the drawn steel line; true for two or more.
+    bool GetSteelPoints(TArrayGPointF& Points);
+    // The components of the drawing sheets (each once) whose sub-class is one
+    // of SubClasses; true when any was added.
+    bool CollectSheetCompsBySubClass(std::vector<TCaComponent*>& List, const std::vector<std::string>& SubClasses);
+
+    // ---- Raft bar supports ----
+    // Runs AnalyseSupports for the bar line and keeps its result in
+    // SupportsFound; always true.
+    bool PrepareSupports(const GPointF& Start, const GPointF& End);
+    // Fills the support fields; true when a parallel foundation beam or an
+    // end support was found.
+    bool AnalyseSupports(const GPointF& Start, const GPointF& End);
+    // The points at which a spanning raft bar is cut, as consecutive pairs
+    // (piece start, piece end); true when there are pieces or parallel beam
+    // edges.
+    bool GetBarPieces(const GPointF& Start, const GPointF& End, TArrayGPointF& Points);
+    // The raft's outline with the outlines of its pile caps, footings, walls,
+    // foundation beams and strip footings cut away; false when nothing is left.
+    static bool GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons);
+    // The length of the infinite line through Start and End inside Outline;
+    // 0 with fewer than two crossings.
+    static double GetChordLength(const TArrayGPointF& Outline, const GPointF& Start, const GPointF& End);
+
+    // ---- Variables and parameter defaults ----
+    // "板厚" and "保护层" (mm), then the component's own.
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    // The bends "板厚-保护层"/"板厚-2*保护层" become the number at the bar's
+    // end; an anchorage default "0" becomes the project's anchorage value.
+    std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default) override;
+    // Diameter and grade of "钢筋信息" as the anchorage lookup takes them.
+    static void GetSteelInfoDiameterAndGrade(std::string_view Expr, std::string& Diameter, std::string& Grade);
+
+protected:
+    // The components that count as slabs: rafts for a raft steel.
+    std::vector<TCaComponent*> HostSlabs();
+    bool IsRaftSteel();
+
+private:
+    bool FindParallelFoundationBeam(std::vector<TCaComponent*>& List, const GPointF& Start, const GPointF& End);
+    bool FindEndSupports(const std::vector<TCaComponent*>& List, const GPointF& Start, const GPointF& End);
+    std::string CalcBendDefault(std::string_view Code, std::string_view Default);
+    bool GetEndBoardThick(const GPointF& Point, const GPointF& Other, std::string& Units, double& Value);
+    std::string GetDefaultAnchorText();
+
+    double FStartSupportWidth = 0;
+    double FEndSupportWidth = 0;
+    double FBarAnchorE = 0;
+    bool FSupportsFound = false;
+    bool FStartSupported = false;
+    bool FEndSupported = false;
+    bool FCrossSupport = false;
+    bool FOnOutline = false;
+    bool FParallelBeam = false;
+    TBoardRelaCompRecords FRelaCompInfoList;
 };
 
 namespace kvld {

@@ -150,7 +150,7 @@ TEST(CompSingleSteelList, ReadsEachBarWithTheClassOfItsFamilyAndKind)
     auto list = kvld::MakeObject<TCaCompSingleSteelList>();
     kvld::test::TElementHolder holder(*list, "SList");
     const std::string xml = R"(<SList ID="5" CA="T">)" + BarElement("0", "框架梁", "负筋", "support") +
-                            BarElement("0", "框架梁", "面筋", "unknownkind") +
+                            BarElement("0", "框架梁", "未登记筋", "unknownkind") +
                             BarElement("0", "无此构件", "负筋", "unknownfamily") +
                             BarElement("3", "无此构件", "负筋", "typed") + "</SList>";
     ASSERT_TRUE(holder.Read(xml));

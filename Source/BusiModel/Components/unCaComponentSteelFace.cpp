@@ -1,0 +1,152 @@
+// The component as its bars see it: spans, supports and steps of the drawn
+// shape on the component's floor, and its section and parameters.
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The 0-based index of a span number written from 1; -1 for no such text.
+int SpanIndex(std::string_view Span)
+{
+    std::int32_t number = 0;
+    return kvld::TryStrToInt(Span, number) && number >= 1 ? number - 1 : -1;
+}
+
+// The end elevations of a span in mm; 0 for a span that is not there.
+struct TSpanEnds {
+    double StartTop = 0, StartBottom = 0, EndTop = 0, EndBottom = 0;
+};
+
+TSpanEnds SpanEnds(TCaComponent& Component, std::string_view Span)
+{
+    TSpanEnds ends;
+    Component.GetSpanElevations(Span, ends.StartTop, ends.StartBottom, ends.EndTop, ends.EndBottom);
+    return ends;
+}
+
+} // namespace
+
+void TCaComponent::GetClearLengthList(std::vector<double>& Lengths)
+{
+    Lengths.clear();
+    TCaDigitizerShape* shape = GetDrawnShape();
+    const int count = shape ? shape->GetSpanCount() : 0;
+    for (int i = 0; i < count; ++i)
+        Lengths.push_back(shape->GetSpanNetLength(GetFloorNo(), i));
+}
+
+bool TCaComponent::GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit)
+{
+    Value = 0;
+    Unit = "mm";
+    TCaDigitizerShape* shape = GetDrawnShape();
+    const int index = SpanIndex(Span);
+    if (!shape || index < 0 || index >= shape->GetSpanCount())
+        return false;
+    Value = shape->GetSpanNetLength(GetFloorNo(), index);
+    return true;
+}
+
+bool TCaComponent::GetSpansLength(int First, int Last, double& Value)
+{
+    Value = 0;
+    for (int span = First; span <= Last; ++span) {
+        double net = 0;
+        std::string unit;
+        GetSpanNetLength(std::to_string(span), net, unit);
+        Value += net + GetSpanStartSupportWidth(span);
+    }
+    if (Value != 0)
+        Value += GetSpanEndSupportWidth(Last);
+    return Value != 0;
+}
+
+int TCaComponent::GetSpanSupportKind(std::string_view Span)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    const int index = SpanIndex(Span);
+    return shape && index >= 0 ? shape->GetSpanSupportKind(GetFloorNo(), index) : 0;
+}
+
+TObject* TCaComponent::GetSpanStartSupport(std::string_view Span)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    const int index = SpanIndex(Span);
+    return shape && index >= 0 ? shape->GetSpanStartComponent(GetFloorNo(), index) : nullptr;
+}
+
+TObject* TCaComponent::GetSpanEndSupport(std::string_view Span)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    const int index = SpanIndex(Span);
+    return shape && index >= 0 ? shape->GetSpanEndComponent(GetFloorNo(), index) : nullptr;
+}
+
+// The supports report no code of their own yet.
+int TCaComponent::GetSpanStartSupportCode(std::string_view) { return 0; }
+int TCaComponent::GetSpanEndSupportCode(std::string_view) { return 0; }
+
+double TCaComponent::GetSpanStartSupportWidth(int Span) { return SpanSupportWidth(Span, true); }
+double TCaComponent::GetSpanEndSupportWidth(int Span) { return SpanSupportWidth(Span, false); }
+
+// A drawn support's width along the beam; else the wall the span's end meets.
+double TCaComponent::SpanSupportWidth(int Span, bool AtStart)
+{
+    const std::string span = std::to_string(Span);
+    double width = 0;
+    if (GetSupportWidthAlongBeam(AtStart ? GetSpanStartSupport(span) : GetSpanEndSupport(span), width))
+        return width;
+    return GetWallLengthAtSpanEnd(AtStart ? 1 : 0, span);
+}
+
+bool TCaComponent::GetSupportWidthAlongBeam(TObject* Support, double& Width)
+{
+    Width = 0;
+    if (!dynamic_cast<ICaBluePrintComponent*>(Support))
+        return false;
+    Width = GetCrossingLength(Support);
+    return true;
+}
+
+// Walls met at a span's ends are not looked up yet: no wall length counts.
+double TCaComponent::GetWallLengthAtSpanEnd(int, std::string_view) { return 0; }
+bool TCaComponent::IsSpanEndAlongWall(std::string_view, bool) { return false; }
+
+int TCaComponent::GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
+                                 bool& LeftIsHigher)
+{
+    const TSpanEnds left = SpanEnds(*this, LeftSpan);
+    const TSpanEnds right = SpanEnds(*this, RightSpan);
+    Step = std::abs(left.EndTop - right.StartTop);
+    LeftIsHigher = left.EndTop > right.StartTop;
+    return 1;
+}
+
+int TCaComponent::GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
+                                    bool& LeftIsHigher)
+{
+    const TSpanEnds left = SpanEnds(*this, LeftSpan);
+    const TSpanEnds right = SpanEnds(*this, RightSpan);
+    // A left cantilever hangs from its start: its bottom there is the one that meets.
+    const double leftBottom = GetSpanSupportKind(LeftSpan) == 1 ? left.StartBottom : left.EndBottom;
+    Step = std::abs(leftBottom - right.StartBottom);
+    LeftIsHigher = leftBottom > right.StartBottom;
+    return Step == 0 ? 1 : 0;
+}
+
+// The component holds no girder labels yet: no span has torsion bars.
+bool TCaComponent::HasTorsionBars(std::string_view) { return false; }
+
+void TCaComponent::GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths)
+{
+    Lengths.clear();
+    if (Kind != 1)
+        return;
+    if (const double length = LinearTotal(); length > 0)
+        Lengths.push_back(kvld::FloatToStr(length));
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The steel face of a component: what its bars ask about its spans, supports,
+// elevation steps, section and seismic grade while they compute their lengths.
+// Span numbers are texts of 1-based numbers ("1" for the first span); lengths
+// are in mm unless a unit is answered. The components that carry bars offer
+// it (the project component answers it from its spans, supports and
+// parameters); a bar whose component does not answers as if it had none.
+#include "Platform/Core/TObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ICaSteel {
+public:
+    virtual std::string GetCompSubClass() = 0;
+    // True unless the seismic grade is "非抗震".
+    virtual bool IsSeismic() = 0;
+    // The parameter "类别"; "基础主梁" without one.
+    virtual std::string GetFoundationBeamKind() = 0;
+    // The parameter "保护层厚度" as a number.
+    virtual double GetCoverThickness() = 0;
+    // The width b of the beam's section.
+    virtual double GetBeamWidth() = 0;
+    // The clear lengths between the points where the plan shape meets other
+    // components, first to last.
+    virtual void GetClearLengthList(std::vector<double>& Lengths) = 0;
+
+    // ---- Spans ----
+    // The span component's "梁长" × 1000 in "mm"; false when it cannot answer.
+    virtual bool GetBeamLength(std::string_view Span, double& Value, std::string& Unit) = 0;
+    // The clear length of the span between its supports; a span that does not
+    // exist answers false.
+    virtual bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) = 0;
+    // The length from span First to span Last (mm); false for an empty range.
+    virtual bool GetSpansLength(int First, int Last, double& Value) = 0;
+    // 0 both ends supported, 1 start unsupported, 2 end unsupported, 3 neither.
+    virtual int GetSpanSupportKind(std::string_view Span) = 0;
+    // The smaller of "起点高" and "终点高" of the span's section.
+    virtual double GetPolygonMinEndHeight(std::string_view Span) = 0;
+    // The span section's "h" (the smaller of two heights); 0 without a section.
+    virtual double GetSpanSectionHeight(std::string_view Span) = 0;
+
+    // ---- Supports ----
+    // The component at the start or end support of the span; nullptr when none.
+    virtual TObject* GetSpanStartSupport(std::string_view Span) = 0;
+    virtual TObject* GetSpanEndSupport(std::string_view Span) = 0;
+    // The code the support reports; 0 when the span or its support is missing.
+    virtual int GetSpanStartSupportCode(std::string_view Span) = 0;
+    virtual int GetSpanEndSupportCode(std::string_view Span) = 0;
+    // The width of the support at the start or end of the span along the beam.
+    virtual double GetSpanStartSupportWidth(int Span) = 0;
+    virtual double GetSpanEndSupportWidth(int Span) = 0;
+    // The width along the beam axis of a support drawn on a sheet; false when
+    // Support is not a drawn component.
+    virtual bool GetSupportWidthAlongBeam(TObject* Support, double& Width) = 0;
+    // The length of a wall or wall beam along the beam at the span's start
+    // (AtStart 1) or end (0); 0 when none.
+    virtual double GetWallLengthAtSpanEnd(int AtStart, std::string_view Span) = 0;
+
+    // ---- Elevation steps between neighbouring spans ----
+    // |left's end top − right's start top|; 0 when the difference exceeds the
+    // right span's tolerance, else 1.
+    virtual int GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
+                               bool& LeftIsHigher) = 0;
+    virtual int GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
+                                  bool& Flag) = 0;
+
+    // ---- Walls and labels ----
+    // The span's line meets, at its start (AtStart) or end, a concrete wall of
+    // the floor linked to it that runs parallel to it.
+    virtual bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) = 0;
+    // A label of the span, or else the collective label, holds torsion bars ("N").
+    virtual bool HasTorsionBars(std::string_view Span) = 0;
+
+    // ---- Drawn shape ----
+    // Kind 1: the drawn shape's net length as text, when positive.
+    virtual void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) = 0;
+
+protected:
+    ~ICaSteel() = default;
+};
+
+namespace kvld {
+
+// The steel face of a component; nullptr for none or one without it.
+inline ICaSteel* SteelIntfOf(TObject* Component) { return dynamic_cast<ICaSteel*>(Component); }
+
+} // namespace kvld

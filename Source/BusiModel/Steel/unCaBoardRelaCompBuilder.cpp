@@ -1,0 +1,252 @@
+#include "BusiModel/Steel/unCaBoardRelaCompBuilder.h"
+
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Steel/unCaBoardSteelComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// Below this a cut-off piece has no length.
+constexpr double kZeroPiece = 0.01;
+
+bool Inside(const TArrayGPointF& Polygon, const GPointF& Point, double Tol)
+{
+    return PointInPolygon(Polygon.data(), static_cast<int>(Polygon.size()), Point, Tol) != 2;
+}
+
+// The edges of a closed point list: each vertex to the next, the last back to
+// the first.
+std::vector<GLineSeg> ClosedEdges(const TArrayGPointF& Points)
+{
+    std::vector<GLineSeg> edges;
+    for (std::size_t i = 0; Points.size() >= 2 && i < Points.size(); ++i)
+        edges.push_back({Points[i], Points[(i + 1) % Points.size()]});
+    return edges;
+}
+
+// A support candidate: the beam itself or each of its spans, with its outline.
+struct TSupport {
+    TCaComponent* FComponent;
+    TArrayGPointF FOutline;
+};
+
+std::vector<TSupport> SupportsOf(TCaComponent& Beam)
+{
+    std::vector<TSupport> supports;
+    for (int i = 0; i < Beam.GetChildCount(); ++i)
+        if (auto* span = dynamic_cast<TCaComponent*>(Beam.GetChild(i))) {
+            TSupport support{span, {}};
+            if (span->GetSectionOutline(support.FOutline))
+                supports.push_back(std::move(support));
+        }
+    if (supports.empty()) {
+        TSupport support{&Beam, {}};
+        if (Beam.GetSectionOutline(support.FOutline))
+            supports.push_back(std::move(support));
+    }
+    return supports;
+}
+
+// The centre line of a support's polygon, first to last point.
+bool CentreLineOf(TCaComponent& Support, GLineSeg& Line)
+{
+    TCaMultiPolygon* polygon = Support.GetCompSectionPolygon(false);
+    if (!polygon) {
+        TCaMultiPolygonList* list = Support.GetCompSectionPolygons();
+        polygon = list && list->GetCount() > 0 ? list->GetPolygon(0) : nullptr;
+    }
+    const unCaMultiPolygon::TPoint2D* start = polygon ? polygon->GetMidStart() : nullptr;
+    const unCaMultiPolygon::TPoint2D* end = polygon ? polygon->GetMidEnd() : nullptr;
+    if (!start || !end)
+        return false;
+    Line = {{start->X, start->Y}, {end->X, end->Y}};
+    return true;
+}
+
+bool SamePoint(const GPointF& A, const GPointF& B) { return std::fabs(A.X - B.X) <= 0.1 && std::fabs(A.Y - B.Y) <= 0.1; }
+
+bool SameSegment(const GLineSeg& A, const GLineSeg& B)
+{
+    return (SamePoint(A.P0, B.P0) && SamePoint(A.P1, B.P1)) || (SamePoint(A.P0, B.P1) && SamePoint(A.P1, B.P0));
+}
+
+double Variable(TCaComponent* Component, const char* Name)
+{
+    double value = 0;
+    std::string units;
+    return Component && Component->GetVariableValue(Name, value, units) ? value : 0;
+}
+
+// The slab thickness a support carries: "板厚", else the larger of "板厚1"
+// and "板厚2".
+double SupportThickness(TCaComponent* Support)
+{
+    if (const double thick = Variable(Support, "板厚"); thick > 0)
+        return thick;
+    return std::max(Variable(Support, "板厚1"), Variable(Support, "板厚2"));
+}
+
+double SupportWidth(TCaComponent* Support)
+{
+    const double width = Variable(Support, "梁宽");
+    return width > 0 ? width : Variable(Support, "宽");
+}
+
+// Step by step along the outline: the entries of W for each segment.
+void CollectEntries(const std::vector<GLineSeg>& Segments, const std::vector<TCaComponent*>& Neighbours, bool RaftMain,
+                    std::vector<TCaSegmentWithComp>& W)
+{
+    for (const GLineSeg& s : Segments) {
+        std::vector<TSupport> touching;
+        for (TCaComponent* neighbour : Neighbours) {
+            if (neighbour->GetCategory() != "梁" && neighbour->GetSubClass() != "基础梁")
+                continue;
+            std::vector<TSupport> supports = SupportsOf(*neighbour);
+            const bool touches = std::any_of(supports.rbegin(), supports.rend(), [&s](const TSupport& support) {
+                return IsSegmentTouchPolygon(s, support.FOutline);
+            });
+            if (touches)
+                std::move(supports.begin(), supports.end(), std::back_inserter(touching));
+        }
+        if (RaftMain) {
+            W.push_back({s, nullptr});
+            for (const TSupport& support : touching) {
+                // The pieces this polygon cuts off lie outside it: only the
+                // entries made before it are cut.
+                const std::size_t count = W.size();
+                for (std::size_t i = 0; i < count; ++i)
+                    if (!W[i].Component)
+                        SplitSegmentByPolygon(support.FOutline, W, i, support.FComponent);
+            }
+        } else {
+            for (const TSupport& support : touching) {
+                GLineSeg m;
+                if (!CentreLineOf(*support.FComponent, m))
+                    continue;
+                const bool known = std::any_of(W.begin(), W.end(), [&m](const TCaSegmentWithComp& entry) {
+                    return SameSegment(entry.Segment, m);
+                });
+                if (!known)
+                    W.push_back({m, support.FComponent});
+            }
+        }
+    }
+}
+
+} // namespace
+
+void SplitSegmentByPolygon(const TArrayGPointF& Polygon, std::vector<TCaSegmentWithComp>& W, std::size_t Entry,
+                           TCaComponent* Support)
+{
+    const GPointF a = W[Entry].Segment.P0;
+    const GPointF e = W[Entry].Segment.P1;
+    if (Inside(Polygon, a, 1) && Inside(Polygon, e, 1)) {
+        W[Entry].Component = Support;
+        return;
+    }
+    TArrayGPointF crossings;
+    for (const GLineSeg& edge : ClosedEdges(Polygon)) {
+        GPointF x;
+        if (GetSegmentsIntersection(W[Entry].Segment, edge, x, 0.1))
+            crossings.push_back(x);
+    }
+    if (crossings.size() == 1) {
+        const GPointF x = crossings[0];
+        W[Entry].Component = Support;
+        if (!Inside(Polygon, a, 1)) {
+            W[Entry].Segment = {x, e};
+            W.push_back({{a, x}, nullptr});
+        } else {
+            W[Entry].Segment = {a, x};
+            W.push_back({{x, e}, nullptr});
+        }
+    } else if (crossings.size() == 2) {
+        const GPointF x0 = crossings[0];
+        const GPointF x1 = crossings[1];
+        W[Entry] = {{x0, x1}, Support};
+        const auto addPiece = [&W](GPointF From, GPointF To) {
+            if (GetPointDistance(From, To) > kZeroPiece)
+                W.push_back({{From, To}, nullptr});
+        };
+        if (GetPointDistance(a, x0) >= GetPointDistance(a, x1))
+            addPiece(a, x1);
+        else
+            addPiece(a, x0);
+        if (GetPointDistance(e, x0) >= GetPointDistance(e, x1))
+            addPiece(x1, e);
+        else
+            addPiece(x0, e);
+    }
+}
+
+bool BuildRelaCompInfo(TCaBoardSteelComponent& Component)
+{
+    const std::string kind = Component.GetSubClass();
+    const bool useOutline = kind == "跨板受力筋" || kind == "板负筋" || kind == "筏板负筋";
+    const bool raftKind = kind == "筏板负筋" || kind == "跨筏板主筋" || kind == "筏板主筋";
+    const bool raftMain = kind == "筏板主筋" || kind == "跨筏板主筋";
+
+    std::vector<TCaComponent*> neighbours;
+    if (raftKind)
+        Component.CollectBeamsOnFloor(neighbours);
+    else
+        Component.CollectCrossingBeams(neighbours);
+
+    TArrayGPointF outline;
+    if (useOutline)
+        Component.GetSectionOutline(outline);
+    else
+        Component.GetSteelPoints(outline);
+    const std::vector<GLineSeg> segments = ClosedEdges(outline);
+
+    std::vector<TCaSegmentWithComp> w;
+    // An error while the segments are collected still leaves the component
+    // with the records of the entries found so far.
+    std::exception_ptr failure;
+    try {
+        CollectEntries(segments, neighbours, raftMain, w);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    double thick = 0;
+    double cover = 0;
+    std::string units;
+    if (!Component.GetHostBoardThick(thick, units))
+        thick = 0;
+    Component.GetHostCover(cover, units);
+    const std::string anchor = Component.GetSteelParamExpr("钢筋锚固");
+    const std::string leftBend = Component.GetSteelParamExpr("左弯折");
+    const std::string rightBend = Component.GetSteelParamExpr("右弯折");
+
+    std::vector<TBoardRelaCompRecord> records;
+    for (const TCaSegmentWithComp& entry : w) {
+        TBoardRelaCompRecord record;
+        record.FLine = entry.Segment;
+        record.FWidth = entry.Component ? SupportWidth(entry.Component) : 0;
+        record.FThickness = entry.Component ? SupportThickness(entry.Component) : thick;
+        record.FCover = cover;
+        record.FAnchor = anchor;
+        record.FLeftBend = leftBend;
+        record.FRightBend = rightBend;
+        if (entry.Component)
+            record.FComponentPath = entry.Component->GetIDPath();
+        records.push_back(std::move(record));
+    }
+    Component.SetRelaCompInfo(std::move(records));
+    if (failure)
+        std::rethrow_exception(failure);
+    return !segments.empty();
+}
+
+void TCaBoardSteelComponent::RefreshRelaCompInfo()
+{
+    if (GetCategory() == "板" || GetCategory() == "基础工程")
+        BuildRelaCompInfo(*this);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The bars of raft steel. Top, bottom and middle bars carry a second line, the
+// line the raft end analysis tests, and remember what each end runs into; the
+// spanning raft bar builds its own length formula from the supports its owner
+// finds under it.
+#include "BusiModel/Steel/unCaBoardCompSteel.h"
+
+#include <string>
+#include <string_view>
+
+class TCaRaftBoardCompTopSteel : public TCaBoardCompTopSteel {
+    KVLD_CLASS(TCaRaftBoardCompTopSteel, TCaBoardCompTopSteel)
+
+public:
+    TCaRaftBoardCompTopSteel();
+
+    double GetSX2() const { return FSX2; }
+    double GetSY2() const { return FSY2; }
+    double GetEX2() const { return FEX2; }
+    double GetEY2() const { return FEY2; }
+    double GetLeftSupportWidth() const { return FLeftSupportWidth; }
+    double GetRightSupportWidth() const { return FRightSupportWidth; }
+    bool GetLeftSupportHit() const { return FLeftSupportHit; }
+    bool GetRightSupportHit() const { return FRightSupportHit; }
+
+    // Ordered like the plan line.
+    void SetAnalysisLine(double X1, double Y1, double X2, double Y2);
+    void MoveAnalysisLine(double CX, double CY, double Angle, double DX, double DY);
+
+    // What the bar's start (end) runs into, as its owner's end rule finds it at
+    // a point 30 beyond the end; "无" when nothing or without owner.
+    std::string AnalyseLeftEnd();
+    std::string AnalyseRightEnd();
+
+    std::string GetSteelTypeChs() const override { return "筏板钢筋"; }
+    // The plan length plus half the support width of each end that hits one.
+    double GetInnerLength() override;
+    // "钢筋锚固" (first bar set) or "钢筋锚固2" of the owner.
+    bool GetBoardAnchorLength(double& Value) override;
+    double GetBarSupportWidth(bool IsLeft) override { return IsLeft ? FLeftSupportWidth : FRightSupportWidth; }
+
+protected:
+    GPointF CoverPoint(bool Start) const override;
+
+private:
+    std::string AnalyseEnd(bool Left);
+
+    double FSX2 = 0;
+    double FSY2 = 0;
+    double FEX2 = 0;
+    double FEY2 = 0;
+    double FLeftSupportWidth = 0;
+    double FRightSupportWidth = 0;
+    bool FLeftSupportHit = false;
+    bool FRightSupportHit = false;
+};
+
+class TCaRaftBoardCompBottomSteel : public TCaRaftBoardCompTopSteel {
+    KVLD_CLASS(TCaRaftBoardCompBottomSteel, TCaRaftBoardCompTopSteel)
+
+public:
+    TCaRaftBoardCompBottomSteel();
+};
+
+class TCaRaftBoardCompMiddleSteel : public TCaRaftBoardCompTopSteel {
+    KVLD_CLASS(TCaRaftBoardCompMiddleSteel, TCaRaftBoardCompTopSteel)
+
+public:
+    TCaRaftBoardCompMiddleSteel();
+};
+
+class TCaSpanRaftBoardCompSteel : public TCaSpanBoardCompSteel {
+    KVLD_CLASS(TCaSpanRaftBoardCompSteel, TCaSpanBoardCompSteel)
+
+public:
+    TCaSpanRaftBoardCompSteel();
+
+    double GetLeftSupportWidth() const { return FLeftSupportWidth; }
+    double GetRightSupportWidth() const { return FRightSupportWidth; }
+    // Only values above 0 replace the stored width.
+    void SetLeftSupportWidth(double Value);
+    void SetRightSupportWidth(double Value);
+
+    // Ordered like a plain slab bar's.
+    void SetSteelLine(double X1, double Y1, double X2, double Y2) override;
+    std::string GetSteelTypeChs() const override { return "筏板钢筋"; }
+    double GetBarSupportWidth(bool IsLeft) override;
+
+    // Sets SteelFormula and SteelPicNum from the supports the owner finds
+    // under the line; false without a slab steel owner or when the inner
+    // length the formula uses is negative.
+    bool BuildSteelFormula();
+    // The overlap formula for the owner's support flags; empty without supports.
+    std::string GetOverlapFormula();
+    // "2001", "1001", "1006" or "0001" by the bends on either side.
+    std::string GetBendPicNum();
+    // SteelMathFormula without its zero terms.
+    std::string CleanMathFormula() const;
+
+private:
+    double FLeftSupportWidth = 0;
+    double FRightSupportWidth = 0;
+};
+
+// Answers the status variables of a raft bar that the raft formula rules test.
+class TCaRaftBoardCompSteelStatus {
+public:
+    static void GetRaftBoardSteelStatus(TCaBaseCompSteel* Steel, std::string_view VarName, std::string& Value,
+                                        bool IsLeft, std::string_view Extra);
+};
+
+namespace kvld {
+
+// A number formula ("+120>+0>*0.5>+3000>") without its terms whose value is 0,
+// together with the factors that belong to them.
+std::string CleanZeroTerms(std::string_view MathFormula);
+
+// A picture number with its second figure raised by two ("2001" -> "2201").
+std::string RaisePicNumForHook(std::string_view PicNum);
+
+} // namespace kvld
