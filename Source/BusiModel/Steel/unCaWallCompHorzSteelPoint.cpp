@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -456,11 +457,10 @@ double TCaGirderCompSteelPoint::GetWallAngle()
 
 std::string TCaGirderCompSteelPoint::GetSideText()
 {
-    auto* bar = dynamic_cast<TObject*>(GetOwner());
-    if (!bar || !bar->ClassInfo().InheritsFrom("TCaGirderCompSideSteel"))
+    const auto* bar = dynamic_cast<const TCaGirderCompSideSteel*>(GetOwner());
+    if (!bar)
         return "内侧";
-    const kvld::TPropInfo* face = bar->ClassInfo().FindProp("SidePosition");
-    const int faceNo = face && face->FGet ? static_cast<int>(face->FGet(*bar).AsInteger()) : 0;
+    const std::int32_t faceNo = bar->GetSidePosition();
     switch (GetWallSide()) {
     case -1:
         return faceNo == 1 ? "内侧" : "外侧";
@@ -473,8 +473,7 @@ std::string TCaGirderCompSteelPoint::GetSideText()
 
 double TCaGirderCompSteelPoint::GetSupportWidth()
 {
-    TObject* owner = GetOwner();
-    if (!owner || !owner->ClassInfo().InheritsFrom("TCaBaseAGirderCompSteel"))
+    if (!dynamic_cast<const TCaBaseAGirderCompSteel*>(GetOwner()))
         return CrossWidthByPriority({"端柱", "砼柱", "砼墙", "连梁", "暗柱", "暗梁"});
     for (std::string_view subClass : {"端柱", "砼柱"})
         if (TCaBaseComponent* column = FirstOfSubClass({subClass}))
@@ -496,6 +495,10 @@ double TCaGirderCompSteelPoint::GetSupportWidth()
 void RegisterWallSteelPointClasses()
 {
     kvld::TClassRegistry& registry = kvld::TClassRegistry::Instance();
-    registry.Register(TCaWallCompHorzSteelPoint::StaticClassInfo());
-    registry.Register(TCaGirderCompSteelPoint::StaticClassInfo());
+    TCaBaseItemFactory& items = TCaBaseItemFactory::GetInstance();
+    for (const kvld::TClassInfo* info :
+         {&TCaWallCompHorzSteelPoint::StaticClassInfo(), &TCaGirderCompSteelPoint::StaticClassInfo()}) {
+        registry.Register(*info);
+        items.RegisterClass(*info);
+    }
 }

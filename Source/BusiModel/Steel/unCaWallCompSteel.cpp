@@ -488,15 +488,15 @@ void TCaHorWallCompSteelStatus::GetHorWallSteelStatus(TCaBaseCompSteel* Steel, s
     else if (Name == "长度类型")
         Value = "端点长度";
     auto* ends = dynamic_cast<kvld::ISteelEndPoints*>(Steel);
-    if (!ends)
+    TCaWallCompHorzSteelPoint* end = ends ? ends->GetSteelEndPoint(Start) : nullptr;
+    if (!end)
         return;
-    TCaWallCompHorzSteelPoint& end = ends->GetSteelEndPoint(Start);
     if (Name == "端点类型")
-        Value = end.GetEndKind();
+        Value = end->GetEndKind();
     else if (Name == "相交构件")
-        Value = end.GetColumnKind();
+        Value = end->GetColumnKind();
     else if (Name == "内外侧钢筋")
-        Value = end.GetSideText();
+        Value = end->GetSideText();
 }
 
 // ---- Registration ----

@@ -106,7 +106,7 @@ public:
     void SetIU(bool Value) { FIU = Value; }
     TCaWallCompHorzSteelPoint& GetStartPointInfo() { return FStartPoint; }
     TCaWallCompHorzSteelPoint& GetEndPointInfo() { return FEndPoint; }
-    TCaWallCompHorzSteelPoint& GetSteelEndPoint(bool Start) override { return Start ? FStartPoint : FEndPoint; }
+    TCaWallCompHorzSteelPoint* GetSteelEndPoint(bool Start) override { return Start ? &FStartPoint : &FEndPoint; }
 
     // The largest PTP among the horizontal bars of the bar's list (its own
     // when it is in none), and whether this bar lies between the outer rows.
