@@ -55,6 +55,7 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaBoardCompDistributeSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
@@ -107,6 +108,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
     RegisterBoardCompSteelClasses();
+    RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
