@@ -57,6 +57,7 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaBoardCompDistributeSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
@@ -112,6 +113,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
     RegisterBoardCompSteelClasses();
+    RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();

@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -39,7 +40,15 @@ void ReadKeptInt(const TCaSAXAttributes& Attributes, std::string_view Name, std:
 
 } // namespace
 
-TCaBaseLGirderCompSteel::TCaBaseLGirderCompSteel() : FStartPoint(MakeEndPoint()), FEndPoint(MakeEndPoint()) {}
+TCaBaseLGirderCompSteel::TCaBaseLGirderCompSteel() : FStartPoint(MakeEndPoint()), FEndPoint(MakeEndPoint())
+{
+    // The points read the bar they belong to and, through it, the project.
+    for (const bool start : {true, false})
+        if (auto* point = dynamic_cast<TCaWallCompHorzSteelPoint*>(start ? FStartPoint.get() : FEndPoint.get())) {
+            point->SetOwner(this);
+            point->SetIsStart(start);
+        }
+}
 
 TCaBaseLGirderCompSteel::~TCaBaseLGirderCompSteel() = default;
 
@@ -220,6 +229,11 @@ TCaGirderCompSideSteel::TCaGirderCompSideSteel()
     SetCompSteelType("侧面纵筋");
     SetSteelType(sstLong);
     SetSteelBelong("直筋");
+}
+
+TCaWallCompHorzSteelPoint* TCaGirderCompSideSteel::GetSteelEndPoint(bool Start)
+{
+    return dynamic_cast<TCaWallCompHorzSteelPoint*>(Start ? GetStartPoint() : GetEndPoint());
 }
 
 double TCaGirderCompSideSteel::GetBarLapLength()

@@ -4,6 +4,7 @@
 // meets there (a corner, a hidden pillar, an oblique wall), and derives from
 // them its net length, support widths, slant lengths, covers and angles. The
 // side bars are the wall's horizontal bars continued through the beam.
+#include "BusiModel/Steel/kvldSteelEndPoints.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 
 #include <cstdint>
@@ -98,7 +99,7 @@ public:
 };
 
 // The side bar of a coupling beam ("侧面纵筋").
-class TCaGirderCompSideSteel : public TCaBaseLGirderCompSteel {
+class TCaGirderCompSideSteel : public TCaBaseLGirderCompSteel, public kvld::ISteelEndPoints {
     KVLD_CLASS(TCaGirderCompSideSteel, TCaBaseLGirderCompSteel)
 
 public:
@@ -114,6 +115,8 @@ public:
     double GetBarLapLength() override;
     std::string GetXmlAttributes() override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // Its end points answer the wall status questions as a wall's horizontal bar's do.
+    TCaWallCompHorzSteelPoint* GetSteelEndPoint(bool Start) override;
 
 protected:
     bool IsSideBar() const override { return true; }

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -41,26 +42,31 @@ TCaDigitizerShape* ShapeOf(TCaBaseComponent* Component)
     return drawn ? dynamic_cast<TCaDigitizerShape*>(drawn->GetAddedDigitizerShape()) : nullptr;
 }
 
-// The parameter as a number, from the drawn component's own parameters, else
-// from its instance on the floor (its first instance when the floor has
-// none); false when neither has the parameter.
-bool ParamNumber(TCaBaseComponent* Component, std::string_view Code, std::string_view FloorNo, double& Value)
+// The parameters that hold the code: the drawn component's own, else those
+// of its instance on the floor (its first instance when the floor has none);
+// nullptr when neither holds it.
+TCaCompParamList* ParamsWith(TCaBaseComponent* Component, std::string_view Code, std::string_view FloorNo)
 {
     TCaCompParamList* params = Component->GetParamList();
-    if (params && params->FindParamByCode(Code)) {
-        Value = params->GetParamFloatByCode(Code);
-        return true;
-    }
+    if (params && params->FindParamByCode(Code))
+        return params;
     auto* drawn = dynamic_cast<ICaBluePrintComponent*>(Component);
     if (!drawn)
-        return false;
+        return nullptr;
     auto* instance = dynamic_cast<TCaComponent*>(drawn->GetFloorComponent(FloorNo));
     if (!instance && drawn->GetFloorComponentCount() > 0)
         instance = drawn->GetFloorComponent(0);
-    if (!instance || !instance->HasParam(Code))
-        return false;
-    Value = instance->GetParamValue(Code);
-    return true;
+    params = instance ? instance->GetParamList() : nullptr;
+    return params && params->FindParamByCode(Code) ? params : nullptr;
+}
+
+// The parameter as a number; false when no parameters hold it.
+bool ParamNumber(TCaBaseComponent* Component, std::string_view Code, std::string_view FloorNo, double& Value)
+{
+    TCaCompParamList* params = ParamsWith(Component, Code, FloorNo);
+    if (params)
+        Value = params->GetParamFloatByCode(Code);
+    return params != nullptr;
 }
 
 double LineWidthOf(TCaBaseComponent* Component)
@@ -354,7 +360,7 @@ bool TCaWallCompHorzSteelPoint::IsSupportUnchanged()
     TCaBaseComponent* support = GetSupportComponent();
     if (!dynamic_cast<ICaBluePrintComponent*>(support))
         return false;
-    TCaCompParamList* params = support->GetParamList();
+    TCaCompParamList* params = ParamsWith(support, "墙位置", OwnerFloorNo(GetOwner()));
     const std::string position = params ? params->GetParamExprByCode("墙位置") : std::string();
     return kvld::SameText(SubClassOf(support), FSupportSubClass.view()) &&
            kvld::SameText(position, FSupportWallPosition.view());
@@ -451,11 +457,10 @@ double TCaGirderCompSteelPoint::GetWallAngle()
 
 std::string TCaGirderCompSteelPoint::GetSideText()
 {
-    auto* bar = dynamic_cast<TObject*>(GetOwner());
-    if (!bar || !bar->ClassInfo().InheritsFrom("TCaGirderCompSideSteel"))
+    const auto* bar = dynamic_cast<const TCaGirderCompSideSteel*>(GetOwner());
+    if (!bar)
         return "内侧";
-    const kvld::TPropInfo* face = bar->ClassInfo().FindProp("SidePosition");
-    const int faceNo = face && face->FGet ? static_cast<int>(face->FGet(*bar).AsInteger()) : 0;
+    const std::int32_t faceNo = bar->GetSidePosition();
     switch (GetWallSide()) {
     case -1:
         return faceNo == 1 ? "内侧" : "外侧";
@@ -468,8 +473,7 @@ std::string TCaGirderCompSteelPoint::GetSideText()
 
 double TCaGirderCompSteelPoint::GetSupportWidth()
 {
-    TObject* owner = GetOwner();
-    if (!owner || !owner->ClassInfo().InheritsFrom("TCaBaseAGirderCompSteel"))
+    if (!dynamic_cast<const TCaBaseAGirderCompSteel*>(GetOwner()))
         return CrossWidthByPriority({"端柱", "砼柱", "砼墙", "连梁", "暗柱", "暗梁"});
     for (std::string_view subClass : {"端柱", "砼柱"})
         if (TCaBaseComponent* column = FirstOfSubClass({subClass}))
@@ -491,6 +495,10 @@ double TCaGirderCompSteelPoint::GetSupportWidth()
 void RegisterWallSteelPointClasses()
 {
     kvld::TClassRegistry& registry = kvld::TClassRegistry::Instance();
-    registry.Register(TCaWallCompHorzSteelPoint::StaticClassInfo());
-    registry.Register(TCaGirderCompSteelPoint::StaticClassInfo());
+    TCaBaseItemFactory& items = TCaBaseItemFactory::GetInstance();
+    for (const kvld::TClassInfo* info :
+         {&TCaWallCompHorzSteelPoint::StaticClassInfo(), &TCaGirderCompSteelPoint::StaticClassInfo()}) {
+        registry.Register(*info);
+        items.RegisterClass(*info);
+    }
 }

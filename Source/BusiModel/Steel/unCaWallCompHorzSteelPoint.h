@@ -12,6 +12,8 @@
 // project each time, so a component deleted since no longer shows.
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/Steel/kvldSteelEndPoints.h"
+#include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <initializer_list>
@@ -120,8 +122,9 @@ private:
 };
 
 // The end point of a wall beam's bar (coupling beam, hidden beam): coupling and
-// hidden beams are its walls, their centre lines their lines.
-class TCaGirderCompSteelPoint : public TCaWallCompHorzSteelPoint {
+// hidden beams are its walls, their centre lines their lines. The bar reads it
+// through its end-point face, which answers the point's own operations.
+class TCaGirderCompSteelPoint : public TCaWallCompHorzSteelPoint, public ICaGirderSteelEndPoint {
     KVLD_CLASS(TCaGirderCompSteelPoint, TCaWallCompHorzSteelPoint)
 
 public:
@@ -131,21 +134,14 @@ public:
     double GetWallAngle() override;
     std::string GetSideText() override;
     void Analyse() override;
+
+    using TCaWallCompHorzSteelPoint::GetColumnKind;
+    using TCaWallCompHorzSteelPoint::GetEndKind;
+    std::string GetEndKind() override { return TCaWallCompHorzSteelPoint::GetEndKind(); }
+    std::string GetColumnKind() override { return TCaWallCompHorzSteelPoint::GetColumnKind(); }
+    double GetCover() override { return TCaWallCompHorzSteelPoint::GetCover(); }
+    double GetSupportCover() override { return TCaWallCompHorzSteelPoint::GetSupportCover(); }
 };
-
-namespace kvld {
-
-// A bar that carries two end points (a wall's horizontal bar, a wall beam's
-// side bar), as the wall status questions read it.
-class ISteelEndPoints {
-public:
-    virtual TCaWallCompHorzSteelPoint& GetSteelEndPoint(bool Start) = 0;
-
-protected:
-    ~ISteelEndPoints() = default;
-};
-
-} // namespace kvld
 
 // The point classes, for the owners that make them by class name.
 void RegisterWallSteelPointClasses();

@@ -19,6 +19,7 @@
 KVLD_DEFINE_CLASS(TCaWallCompLongSteel, TCaBaseWallCompSteel, kvld::NewModelObject<TCaWallCompLongSteel>, {})
 KVLD_DEFINE_CLASS(TCaWallCompVertSteel, TCaWallCompLongSteel, kvld::NewModelObject<TCaWallCompVertSteel>, {})
 KVLD_DEFINE_CLASS(TCaWallCompHorzSteel, TCaWallCompLongSteel, kvld::NewModelObject<TCaWallCompHorzSteel>, {})
+KVLD_DEFINE_CLASS(TCaWallCompStretchSteel, TCaBaseWallCompSteel, kvld::NewModelObject<TCaWallCompStretchSteel>, {})
 KVLD_DEFINE_CLASS(TCaVerWallCompSteelStatus, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaHorWallCompSteelStatus, TObject, nullptr, {})
 
@@ -487,15 +488,15 @@ void TCaHorWallCompSteelStatus::GetHorWallSteelStatus(TCaBaseCompSteel* Steel, s
     else if (Name == "长度类型")
         Value = "端点长度";
     auto* ends = dynamic_cast<kvld::ISteelEndPoints*>(Steel);
-    if (!ends)
+    TCaWallCompHorzSteelPoint* end = ends ? ends->GetSteelEndPoint(Start) : nullptr;
+    if (!end)
         return;
-    TCaWallCompHorzSteelPoint& end = ends->GetSteelEndPoint(Start);
     if (Name == "端点类型")
-        Value = end.GetEndKind();
+        Value = end->GetEndKind();
     else if (Name == "相交构件")
-        Value = end.GetColumnKind();
+        Value = end->GetColumnKind();
     else if (Name == "内外侧钢筋")
-        Value = end.GetSideText();
+        Value = end->GetSideText();
 }
 
 // ---- Registration ----
@@ -505,6 +506,7 @@ void RegisterWallSteelClasses()
     RegisterWallSteelPointClasses();
     kvld::RegisterSteelKinds(TCaWallCompSteelFactory::GetInstance(),
                              {{TCaWallCompVertSteel::StaticClassInfo(), "垂直分布钢筋"},
-                              {TCaWallCompHorzSteel::StaticClassInfo(), "水平分布钢筋"}});
+                              {TCaWallCompHorzSteel::StaticClassInfo(), "水平分布钢筋"},
+                              {TCaWallCompStretchSteel::StaticClassInfo(), "墙身拉筋"}});
     RegisterTTJSteelClasses();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The distributed bars of a concrete wall: the long-bar base with its placement
 // numbers, the vertical bar (垂直分布钢筋), which reads the wall above, the
-// component below and the slab or beam on top, and the horizontal bar (水平分布
-//钢筋), which owns its two end points and measures its net length from their
-// end cases. The two status classes answer the wall status variables of the
+// component below and the slab or beam on top, and the horizontal bar
+// (水平分布钢筋), which owns its two end points and measures its net length
+// from their end cases. The two status classes answer the wall status variables of the
 // formula rules.
 #include "BusiModel/Steel/unCaBaseWallCompSteel.h"
 #include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
@@ -106,7 +106,7 @@ public:
     void SetIU(bool Value) { FIU = Value; }
     TCaWallCompHorzSteelPoint& GetStartPointInfo() { return FStartPoint; }
     TCaWallCompHorzSteelPoint& GetEndPointInfo() { return FEndPoint; }
-    TCaWallCompHorzSteelPoint& GetSteelEndPoint(bool Start) override { return Start ? FStartPoint : FEndPoint; }
+    TCaWallCompHorzSteelPoint* GetSteelEndPoint(bool Start) override { return Start ? &FStartPoint : &FEndPoint; }
 
     // The largest PTP among the horizontal bars of the bar's list (its own
     // when it is in none), and whether this bar lies between the outer rows.
@@ -141,6 +141,12 @@ private:
     bool FIU = false;
     TCaWallCompHorzSteelPoint FStartPoint;
     TCaWallCompHorzSteelPoint FEndPoint;
+};
+
+// The wall's tie bar (墙身拉筋); its calculation lives with the wall steel
+// calculation.
+class TCaWallCompStretchSteel : public TCaBaseWallCompSteel {
+    KVLD_CLASS(TCaWallCompStretchSteel, TCaBaseWallCompSteel)
 };
 
 // The status variables of the formula rules for vertical wall bars.

@@ -118,9 +118,9 @@ TEST_F(CouplingBeamBars, MadeByKindWordAndStored)
     auto copy = kvld::MakeObject<TCaGirderCompSideSteel>();
     copy->Assign(side);
     EXPECT_EQ(copy->GetBarTypeNo(), 4);
-    // Without a registered end point class a bar has no end points and
+    // The bar makes its end points by class name; with nothing met there it
     // answers its clear length alone.
-    EXPECT_EQ(side->GetStartPoint(), nullptr);
+    EXPECT_NE(side->GetStartPoint(), nullptr);
     EXPECT_EQ(side->GetNetLength(), 0);
 }
 

@@ -2,11 +2,11 @@
 // bar ends: the junction kind, the column met, the side, the angle, the widths
 // and the anchoring face, on real sheets of a project.
 #include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldErrors.h"
-#include "Platform/Core/kvldProps.h"
 #include "support/WallPolygon.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +18,6 @@
 namespace {
 
 using kvld::test::TParam;
-
-// Stand-ins for the wall-beam bar classes the points tell apart by name.
-class TCaBaseAGirderCompSteel : public TCaBaseCompSteel {
-    KVLD_CLASS(TCaBaseAGirderCompSteel, TCaBaseCompSteel)
-};
-KVLD_DEFINE_CLASS_INLINE(TCaBaseAGirderCompSteel, TCaBaseCompSteel, kvld::NewModelObject<TCaBaseAGirderCompSteel>, {})
-
-class TCaGirderCompSideSteel : public TCaBaseCompSteel {
-    KVLD_CLASS(TCaGirderCompSideSteel, TCaBaseCompSteel)
-
-public:
-    std::int32_t GetSidePosition() const { return FSide; }
-    void SetSidePosition(std::int32_t Value) { FSide = Value; }
-
-private:
-    std::int32_t FSide = 1;
-};
-const kvld::TPropInfo kSideProps[] = {
-    kvld::Prop<&TCaGirderCompSideSteel::GetSidePosition, &TCaGirderCompSideSteel::SetSidePosition>("SidePosition"),
-};
-KVLD_DEFINE_CLASS_INLINE(TCaGirderCompSideSteel, TCaBaseCompSteel, kvld::NewModelObject<TCaGirderCompSideSteel>,
-                         kSideProps)
 
 // A bar from (0, 0) to (3000, 0) in the steel of a wall drawn there; its
 // points end at (3000, 0).
@@ -194,10 +172,41 @@ TEST_F(SteelPoints, ASideBarReadsItsFaceAgainstTheSideOfTheWallMet)
     TCaBaseComponent* wall = Meet("梁", "连梁", 2900, 0, 3100, 3000);
     GiveCentreLine(*wall, 3000, 0, 3000, 3000);
     auto& side = AddBar<TCaGirderCompSideSteel>();
+    side.SetSidePosition(1);
     TCaGirderCompSteelPoint& point = EndOf(side, FBeamPoint, {wall});
     EXPECT_EQ(point.GetSideText(), "外侧");
     side.SetSidePosition(2);
     EXPECT_EQ(point.GetSideText(), "内侧");
+}
+
+TEST_F(SteelPoints, ACouplingBeamSideBarReadsItsOwnEndPoints)
+{
+    TCaBaseComponent* pillar = Meet("柱", "端柱", 2900, -200, 3300, 200);
+    TCaBaseComponent* beam = Meet("梁", "连梁", 2900, 0, 3100, 3000);
+    GiveCentreLine(*beam, 3000, 0, 3000, 3000);
+    auto& side = AddBar<TCaGirderCompSideSteel>();
+    side.SetSidePosition(1);
+    ASSERT_NE(side.GetSteelEndPoint(true), nullptr);
+    EXPECT_TRUE(side.GetSteelEndPoint(true)->GetIsStart());
+    TCaWallCompHorzSteelPoint& end = *side.GetSteelEndPoint(false);
+    EXPECT_FALSE(end.GetIsStart());
+    EndOf(side, end, {beam, pillar});
+
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(side.GetVariableValue("右支座宽", value, unit));
+    EXPECT_DOUBLE_EQ(value, 400);
+    ASSERT_TRUE(side.GetVariableValue("右夹角", value, unit));
+    EXPECT_DOUBLE_EQ(value, 1.57);
+
+    // The wall status questions read the same end.
+    std::string text;
+    TCaHorWallCompSteelStatus::GetHorWallSteelStatus(&side, "内外侧钢筋", text, false);
+    EXPECT_EQ(text, "外侧");
+    TCaHorWallCompSteelStatus::GetHorWallSteelStatus(&side, "相交构件", text, false);
+    EXPECT_EQ(text, "端柱");
+    TCaHorWallCompSteelStatus::GetHorWallSteelStatus(&side, "端点类型", text, false);
+    EXPECT_EQ(text, end.GetEndKind());
 }
 
 TEST_F(SteelPoints, WallBeamsAreTheWallsOfAWallBeamBarAndOnlyObliquityCounts)
@@ -220,6 +229,19 @@ TEST_F(SteelPoints, WallBeamsAreTheWallsOfAWallBeamBarAndOnlyObliquityCounts)
         EndOf(AddBar<TCaBaseCompSteel>(), point, {beam, WallLine(3000, 0, 3000, 3000)});
         EXPECT_EQ(point.GetEndKind(), c.EndKind);
     }
+}
+
+TEST_F(SteelPoints, TheSupportIsUnchangedWhileItKeepsTheRecordedKindAndWallPosition)
+{
+    TCaBaseComponent* wall =
+        Meet("墙", "砼墙", 3000, 0, 3000, 3000, true, {{"线宽", "200", "mm"}, {"墙位置", "外墙"}});
+    TCaWallCompHorzSteelPoint& point = WallEnd({wall});
+    EXPECT_FALSE(point.IsSupportUnchanged()); // nothing recorded yet
+    point.SetSupportSubClass("砼墙");
+    point.SetSupportWallPosition("外墙");
+    EXPECT_TRUE(point.IsSupportUnchanged());
+    point.SetSupportWallPosition("内墙");
+    EXPECT_FALSE(point.IsSupportUnchanged());
 }
 
 TEST_F(SteelPoints, AssignCopiesTheComponentsAndTheAnalysis)

@@ -158,6 +158,10 @@ TEST(WallCompSteel, PlacementNumbersAreWrittenAndReadBack)
     ASSERT_TRUE(ReadInto(*vertical, R"(CSPD="T" PTP="1" WSI="3")"));
     EXPECT_NE(kvld::test::Written(*vertical).find(R"(CSPD="T" PTP="1" WSI="3")"), std::string::npos);
     EXPECT_FALSE(ReadInto(*vertical, R"(PTP="左")"));
+
+    EXPECT_NE(dynamic_cast<TCaWallCompStretchSteel*>(
+                  TCaWallCompSteelFactory::GetInstance().CreateSteel("墙身拉筋").get()),
+              nullptr);
 }
 
 TEST(WallCompSteel, VerticalStatusWithoutNeighboursTakesTheStatedDefaults)
