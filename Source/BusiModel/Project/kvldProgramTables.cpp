@@ -54,6 +54,7 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/unCaBasePillarCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
@@ -101,6 +102,7 @@ void RegisterClasses()
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
+    RegisterPillarSteelClasses();
     RegisterSteelLineDataClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/unCaSteelSummary.h"
+#include "BusiModel/Steel/kvldFormulaText.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteel.h"
@@ -260,22 +261,11 @@ double TCaBaseCompSteel::EvaluateBendFormula(std::string_view Formula)
     std::string text = kvld::UpperCase(Formula);
     if (text.empty())
         return 0;
-    // Settings write a factor before the name ("15D"); the evaluator knows no
-    // implied product, so one is written where a factor stands.
-    const auto replaceAll = [&text](std::string_view From, std::string_view To) {
-        for (std::size_t at = text.find(From); at != std::string::npos;) {
-            const bool factor = at > 0 && (std::isdigit(static_cast<unsigned char>(text[at - 1])) ||
-                                           text[at - 1] == ')' || text[at - 1] == ']');
-            const std::string to = factor ? "*" + std::string(To) : std::string(To);
-            text.replace(at, From.size(), to);
-            at = text.find(From, at + to.size());
-        }
-    };
     // Each step leaves only lower-case names behind, so no later step meets
     // the names an earlier one wrote.
-    replaceAll("D", "[单筋!d]");
-    replaceAll("LAE", "[单筋!lae]");
-    replaceAll("LABE", "[单筋!labe]");
+    kvld::ReplaceFormulaName(text, "D", "[单筋!d]");
+    kvld::ReplaceFormulaName(text, "LAE", "[单筋!lae]");
+    kvld::ReplaceFormulaName(text, "LABE", "[单筋!labe]");
     kvld::TVariant value;
     return Evaluate(text, value) == 0 ? value.AsDouble() : 0;
 }
