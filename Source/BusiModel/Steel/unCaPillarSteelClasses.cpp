@@ -5,6 +5,7 @@
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
+#include "BusiModel/Steel/unCaPillarCompLacingWireSteel.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
 
 void RegisterPillarSteelClasses()
@@ -13,8 +14,20 @@ void RegisterPillarSteelClasses()
     factory.RegisterClass(TCaPillarCompLongSteel::StaticClassInfo(), "纵筋");
     factory.RegisterClass(TCaPillarCompCornerLongSteel::StaticClassInfo(), "角筋");
     factory.RegisterClass(TCaPillarCompHoopSteel::StaticClassInfo(), "箍筋");
+    factory.RegisterClass(TCaPillarCompLacingWireSteel::StaticClassInfo(), "拉筋");
     for (const kvld::TClassInfo* info :
          {&TCaPillarCompLongSteel::StaticClassInfo(), &TCaPillarCompCornerLongSteel::StaticClassInfo(),
-          &TCaPillarCompHoopSteel::StaticClassInfo()})
+          &TCaPillarCompHoopSteel::StaticClassInfo(), &TCaPillarCompLacingWireSteel::StaticClassInfo()})
         TCaBaseItemFactory::GetInstance().RegisterClass(*info);
+}
+
+KVLD_DEFINE_CLASS(TCaPillarCompLacingWireSteel, TCaBasePillarCompSteel,
+                  kvld::NewModelObject<TCaPillarCompLacingWireSteel>, {})
+
+TCaPillarCompLacingWireSteel::TCaPillarCompLacingWireSteel()
+{
+    SetCompCategory("柱");
+    SetCompSubClass("砼柱");
+    SetCompSteelType("拉筋");
+    SetSteelBelong("直筋");
 }
