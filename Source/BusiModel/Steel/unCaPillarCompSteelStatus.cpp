@@ -5,7 +5,10 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
+#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -80,6 +83,17 @@ struct TPillarScene {
     {
         auto* bar = dynamic_cast<TCaPillarCompLongSteel*>(MatchIn(FLower));
         return bar && bar->GetWithStar();
+    }
+    // The section's steel parameter "柱类型"; "边柱" when it has none, "中柱"
+    // without a pillar.
+    std::string PillarType() const
+    {
+        if (!FPillar)
+            return "中柱";
+        auto* section = dynamic_cast<ICaSectionSteelParams*>(FPillar->GetParameterizeShapeIntf());
+        TCaCompSteelParamList* params = section ? section->GetSectionSteelParams() : nullptr;
+        TCaCompSteelParam* type = params ? params->FindParamByCode("柱类型") : nullptr;
+        return type ? type->GetParamExpr() : std::string("边柱");
     }
     std::string SubClass() const { return FPillar ? FPillar->GetCompSubClass() : std::string("砼柱"); }
     std::string Lapping(TCaComponent* Other) const
@@ -171,8 +185,13 @@ const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
              return YesNo(!((subClass == "端柱" || subClass == "暗柱") &&
                             SettingValue("暗柱/端柱封顶按框架柱计算") == "否"));
          })},
+        {"柱类型", Always([](const TPillarScene& S) { return S.PillarType(); })},
         {"构件小类", Always([](const TPillarScene& S) { return S.SubClass(); })},
         {"变截面处与上层柱间相交构件", BeamAtSection(false)},
+        {"是否边角柱", Always([](const TPillarScene& S) {
+             const std::string type = S.PillarType();
+             return YesNo(type == "边柱-B" || type == "边柱-H" || type == "角柱");
+         })},
         {"上层是否存在梁/板", Always([](const TPillarScene& S) { return YesNo(S.FPillar && S.FPillar->GetTopBeam()); })},
         {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.FUpper); })},
     };

@@ -1,7 +1,9 @@
 // The status of a pillar's bars against the pillars above and below and the
 // foundation under it.
 #include "BarProjectScene.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaPillarCompLacingWireSteel.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
@@ -117,4 +119,22 @@ TEST_F(PillarStatus, EdgePillarsAndFrameNodes)
     RegisterPillarSteelClasses();
     EXPECT_NE(dynamic_cast<TCaPillarCompLacingWireSteel*>(TCaPillarCompSteelFactory::GetInstance().CreateSteel("拉筋").get()),
               nullptr);
+}
+
+TEST_F(PillarStatus, PillarTypeFromTheSectionsSteelParameters)
+{
+    TCaComponent& pillar = NewComponent("柱", "砼柱");
+    auto& bar = LongBarOf(pillar, "20");
+    EXPECT_EQ(Status(bar, "柱类型"), "边柱") << "no section";
+    auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
+    rectangle->AfterConstruction();
+    pillar.SetParameterizeShape(std::move(rectangle));
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar.GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(section->GetSteelParamList()->FindParamByCode("柱类型"), nullptr);
+    EXPECT_EQ(Status(bar, "柱类型"), "中柱");
+    EXPECT_EQ(Status(bar, "是否边角柱"), "否");
+    section->GetSteelParamList()->SetParamExprByCode("柱类型", "角柱");
+    EXPECT_EQ(Status(bar, "柱类型"), "角柱");
+    EXPECT_EQ(Status(bar, "是否边角柱"), "是");
 }
