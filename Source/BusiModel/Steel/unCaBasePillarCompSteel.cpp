@@ -2,6 +2,8 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Steel/kvldFormulaText.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
@@ -35,14 +37,6 @@ std::string NestThirdArgument(const std::string& Text)
     if (pieces.size() < 3)
         return Text;
     return pieces[0] + ",_MAX(" + pieces[1] + "," + pieces[2] + ")";
-}
-
-double ComponentVariable(TCaComponent& Component, std::string_view Name, bool& Found)
-{
-    double value = 0;
-    std::string unit;
-    Found = Component.GetVariableValue(Name, value, unit);
-    return Found ? value : 0;
 }
 
 constexpr std::array<std::string_view, 11> kPillarNames = {
@@ -168,26 +162,42 @@ double TCaBasePillarCompSteel::GetExposedLength(int Selector, std::string_view Z
 
 // ---- Heights and widths ----------------------------------------------------------------------
 
-double TCaBasePillarCompSteel::GetMaxSectionSize()
+bool TCaBasePillarCompSteel::GetSectionSize(double& Width, double& Height, bool& Rectangle)
 {
     TCaComponent* component = PillarComponent();
-    if (!component)
-        return 0;
-    bool found = false;
-    const double b = ComponentVariable(*component, "b", found);
-    const double h = ComponentVariable(*component, "h", found);
-    return std::max(b, h);
+    TCaBaseParameterizeShape* shape = component ? component->GetParameterizeShape() : nullptr;
+    auto* script = dynamic_cast<ICaScript*>(shape);
+    if (!script)
+        return false;
+    Rectangle = shape->ClassInfo().InheritsFrom("TCaRectangleParameterizeShape");
+    // A rectangle by its sides, another section by its outline's extent.
+    const auto value = [script](std::string_view Name) {
+        double number = 0;
+        std::string unit;
+        return script->GetVarValue(Name, number, unit) ? number : 0.0;
+    };
+    Width = value(Rectangle ? "b" : "宽");
+    Height = value(Rectangle ? "h" : "高");
+    return true;
+}
+
+double TCaBasePillarCompSteel::GetMaxSectionSize()
+{
+    double width = 0;
+    double height = 0;
+    bool rectangle = false;
+    return GetSectionSize(width, height, rectangle) ? std::max(width, height) : 0;
 }
 
 double TCaBasePillarCompSteel::GetPillarWidth()
 {
-    TCaComponent* component = PillarComponent();
-    auto* shape = component ? dynamic_cast<TObject*>(component->GetParameterizeShapeIntf()) : nullptr;
-    if (!shape || !shape->ClassInfo().InheritsFrom("TCaRectangleParameterizeShape"))
+    double b = 0;
+    double h = 0;
+    bool rectangle = false;
+    if (!GetSectionSize(b, h, rectangle))
         return 0;
-    bool found = false;
-    const double b = ComponentVariable(*component, "b", found);
-    const double h = ComponentVariable(*component, "h", found);
+    if (!rectangle)
+        return std::nearbyint(b + h) / 2;
     const std::string kind = GetCompSteelType();
     if (kind == "角筋")
         return std::min(b, h);

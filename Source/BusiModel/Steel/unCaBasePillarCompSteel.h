@@ -55,6 +55,9 @@ protected:
     TCaComponent* PillarComponent() const;
     // The larger section dimension of the pillar; 0 without a section.
     double GetMaxSectionSize();
+    // The sides b and h of a rectangle section, else the width and height of
+    // the section's outline; false without a section.
+    bool GetSectionSize(double& Width, double& Height, bool& Rectangle);
 
 private:
     bool AnswerPillarVariable(std::string_view Name, double& Value);

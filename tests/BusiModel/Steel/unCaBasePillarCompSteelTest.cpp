@@ -1,7 +1,10 @@
 // The pillar variables of a pillar's bars: which exposure setting and case
 // a zone reads, how its formula is rewritten, the lap method and display code.
 #include "BarProjectScene.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/Steel/unCaBasePillarCompSteel.h"
+#include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +105,21 @@ TEST_F(PillarBar, LapMethodOfEdgePillarsAndDottedCodes)
     std::string text;
     EXPECT_TRUE(pillar.GetSteelPositionText(text));
     EXPECT_EQ(text, "外侧钢筋");
+}
+
+TEST_F(PillarBar, WidthAndSectionSizeOfARectangle)
+{
+    auto& corner = BarOf<TCaPillarCompCornerLongSteel>("柱", "砼柱", "25");
+    auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
+    rectangle->AfterConstruction();
+    rectangle->InitNewShape();
+    rectangle->GetShapeParamList()->SetParamExprByCode("b", "600");
+    rectangle->GetShapeParamList()->SetParamExprByCode("h", "400");
+    dynamic_cast<TCaComponent&>(*corner.GetComponent()).SetParameterizeShape(std::move(rectangle));
+    EXPECT_EQ(Variable(corner, "柱宽"), 400) << "the smaller side for a corner bar";
+    auto& side = AddBar<TCaPillarCompLongSteel>(dynamic_cast<TCaComponent&>(*corner.GetComponent()), "20");
+    EXPECT_EQ(Variable(side, "柱宽"), 0) << "a plain long bar";
+
+    AddSetting("非抗震柱纵筋露出长度", "HC(D)+1", {});
+    EXPECT_EQ(Variable(corner, "本层露出长度"), 601) << "the larger side";
 }

@@ -128,6 +128,7 @@ TEST_F(PillarStatus, PillarTypeFromTheSectionsSteelParameters)
     EXPECT_EQ(Status(bar, "柱类型"), "边柱") << "no section";
     auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
     rectangle->AfterConstruction();
+    rectangle->InitNewShape();
     pillar.SetParameterizeShape(std::move(rectangle));
     auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar.GetParameterizeShape());
     ASSERT_NE(section, nullptr);
