@@ -97,7 +97,11 @@ std::string SteelGradeDisplayName(std::string_view Level)
     return {};
 }
 
-TCaBaseCompSteel::TCaBaseCompSteel() { FSectionShapeList.SetOwner(this); }
+TCaBaseCompSteel::TCaBaseCompSteel()
+{
+    FSectionShapeList.SetOwner(this);
+    FSteelPosition.SetOwner(this);
+}
 
 TCaBaseCompSteel::~TCaBaseCompSteel() = default;
 
@@ -410,6 +414,7 @@ void TCaBaseCompSteel::SetOwner(TObject* Owner)
 {
     TCaBaseItemNotify::SetOwner(Owner);
     FSectionShapeList.SetOwner(this);
+    FSteelPosition.SetOwner(this);
 }
 
 void TCaBaseCompSteel::BeforeRemove(TObject* Sender)
@@ -543,6 +548,11 @@ void TCaBaseCompSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 void TCaBaseCompSteel::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
+    if (kvld::SameText(Name, "SteelPosition")) {
+        FSteelPosition.ReadAttributes(Attributes);
+        Child = &FSteelPosition;
+        return;
+    }
     if (!kvld::SameText(Name, "SSLIST"))
         return;
     FSectionShapeList.Clear();

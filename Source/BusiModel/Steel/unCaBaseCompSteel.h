@@ -15,6 +15,7 @@
 #include "BusiModel/Steel/unCaCompSteelIntf.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
 #include "BusiModel/Steel/unCaRuleMatchSteelIntf.h"
+#include "BusiModel/Steel/unCaSteelPosition.h"
 
 #include <cstdint>
 #include <span>
@@ -41,6 +42,10 @@ public:
 
     TCaCompSteelSectionShapeList& GetSectionShapeList() { return FSectionShapeList; }
     const TCaCompSteelSectionShapeList& GetSectionShapeList() const { return FSectionShapeList; }
+    // The bar's point in the component section; read with the bar, written by
+    // the bar kinds that place their bars (pillar long bars).
+    TCaSteelPosition& GetSteelPosition() { return FSteelPosition; }
+    const TCaSteelPosition& GetSteelPosition() const { return FSteelPosition; }
 
     // ---- Stored properties ----
     std::string GetCompSubClass() const { return FCompSubClass.str(); }
@@ -245,7 +250,8 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Required attributes raise when missing; optional ones take their defaults.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    // "SSLIST" empties the section shape list, which then reads the element.
+    // "SSLIST" empties the section shape list, which then reads the element;
+    // "SteelPosition" is read by the steel position.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
     int EndElement(std::string_view Name, int& Action) override;
 
@@ -277,6 +283,7 @@ private:
     double KindAnchorLength(std::string_view FloorNo, bool Seismic);
 
     TCaCompSteelSectionShapeList FSectionShapeList;
+    TCaSteelPosition FSteelPosition;
     kvld::PageString FCompSubClass;
     kvld::PageString FCompCategory;
     kvld::PageString FSummaryIDPath;

@@ -212,6 +212,22 @@ std::string TCaPillarCompLongSteel::GetXmlAttributes()
     return text;
 }
 
+int TCaPillarCompLongSteel::SaveToStream(kvld::TStream* Stream)
+{
+    const std::string name = GetElementName();
+    WriteText(Stream, "<" + name + GetXmlAttributes() + ">");
+    // The closing tag is written also when a child fails.
+    try {
+        WriteChild(Stream, &GetSectionShapeList(), "SSLIST");
+        WriteChild(Stream, &GetSteelPosition(), "SteelPosition");
+    } catch (...) {
+        WriteText(Stream, "</" + name + ">");
+        throw;
+    }
+    WriteText(Stream, "</" + name + ">");
+    return 0;
+}
+
 void TCaPillarCompLongSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     TCaBasePillarCompSteel::ReadAttributes(Attributes);

@@ -52,6 +52,8 @@ public:
     std::string GetVariableText(std::string_view Name, std::uint8_t Kind) override;
 
     std::string GetXmlAttributes() override;
+    // The item's element with the steel position after the section shapes.
+    int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
+#include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,25 @@ TEST(PillarLongBarElement, ExtraAttributesWrittenAfterTheItemsAndReadWithDefault
         EXPECT_TRUE(attributes.ends_with(R"( SUMID="" SPIC="外侧钢筋" IMS="F" IWS="T")")) << attributes;
         EXPECT_EQ(bar->GetSteelTypeChs(), "纵筋");
     }
+}
+
+TEST(PillarLongBarElement, SteelPositionWrittenAfterTheSectionShapesAndReadBack)
+{
+    auto bar = kvld::MakeObject<TCaPillarCompLongSteel>();
+    ASSERT_TRUE(ReadInto(*bar, kRequired));
+    bar->GetSteelPosition().SetDX(12.5);
+    bar->GetSteelPosition().SetDY(-3);
+    const std::string written = kvld::test::Written(*bar);
+    EXPECT_TRUE(written.ends_with(
+        R"(<SSLIST ID="0"></SSLIST><SteelPosition DX="12.5" DY="-3"></SteelPosition></CompSteel>)"))
+        << written;
+
+    auto copy = kvld::MakeObject<TCaPillarCompCornerLongSteel>();
+    kvld::test::TElementHolder holder(*copy, "CompSteel");
+    ASSERT_TRUE(holder.Read(written));
+    EXPECT_EQ(copy->GetSteelPosition().GetDX(), 12.5);
+    EXPECT_EQ(copy->GetSteelPosition().GetDY(), -3);
+    EXPECT_EQ(kvld::test::Written(*copy), written) << "read back whole";
 }
 
 TEST(PillarSteelFactory, KindWordsGiveThePillarBars)
