@@ -96,13 +96,13 @@ void RegisterClasses()
     RegisterManualInputCompClasses();
     RegisterStatItemClasses();
     RegisterAnalyzeOperateTypes();
+    RegisterPillarSteelClasses();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();
     RegisterBoardSteelComponentClasses();
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
-    RegisterPillarSteelClasses();
     RegisterSteelLineDataClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

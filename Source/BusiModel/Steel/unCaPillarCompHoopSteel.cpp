@@ -22,8 +22,9 @@ const kvld::TPropInfo kHoopSteelProps[] = {
     kvld::Prop<&H::GetSteelMin, &H::SetSteelMin>("SteelMin"),
     kvld::Prop<&H::GetSteelMax, &H::SetSteelMax>("SteelMax"),
     kvld::Prop<&H::GetOwnerLimbs, &H::SetOwnerLimbs>("OwnerLimbs"),
-    kvld::Enum(kvld::Prop<&H::GetHoopSteelType, &H::SetHoopSteelType>("HoopSteelType"), "THoopSteelType",
-               kHoopTypeNames),
+    kvld::Enum(kvld::Prop<&H::GetHoopSteelType, static_cast<void (H::*)(THoopSteelType)>(&H::SetHoopSteelType)>(
+                   "HoopSteelType"),
+               "THoopSteelType", kHoopTypeNames),
     kvld::Prop<&H::GetHoopSteelNo, &H::SetHoopSteelNo>("HoopSteelNo"),
     kvld::Prop<&H::GetHoopShapeNo, &H::SetHoopShapeNo>("HoopShapeNo"),
     kvld::Enum(kvld::Prop<&H::GetHoopSteelNumReceiveType, &H::SetHoopSteelNumReceiveType>("HoopSteelNumReceiveType"),

@@ -19,15 +19,19 @@ public:
     double GetSteelMax() const { return FSteelMax; }
     void SetSteelMax(double Value) { FSteelMax = Value; }
     std::string GetOwnerLimbs() const { return FOwnerLimbs.str(); }
-    void SetOwnerLimbs(std::string_view Value) override { FOwnerLimbs = Value; }
+    void SetOwnerLimbs(std::string_view Value) { FOwnerLimbs = Value; }
     THoopSteelType GetHoopSteelType() const { return FHoopSteelType; }
-    void SetHoopSteelType(THoopSteelType Value) override { FHoopSteelType = Value; }
+    void SetHoopSteelType(THoopSteelType Value) { FHoopSteelType = Value; }
     std::string GetHoopSteelNo() const override { return FHoopSteelNo.str(); }
     void SetHoopSteelNo(std::string_view Value) override { FHoopSteelNo = Value; }
     std::int32_t GetHoopShapeNo() const { return FHoopShapeNo; }
     void SetHoopShapeNo(std::int32_t Value) override { FHoopShapeNo = Value; }
     TSteelNumReceiveType GetHoopSteelNumReceiveType() const { return FHoopSteelNumReceiveType; }
     void SetHoopSteelNumReceiveType(TSteelNumReceiveType Value) { FHoopSteelNumReceiveType = Value; }
+
+    // ICaHoopSteelItem: the layouts set the type by its ordinal and the limbs.
+    void SetHoopSteelType(std::uint8_t Value) override { FHoopSteelType = static_cast<THoopSteelType>(Value); }
+    void SetOLS(std::string_view Value) override { SetOwnerLimbs(Value); }
 
     std::string GetSteelTypeChs() const override { return "箍筋"; }
     bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;

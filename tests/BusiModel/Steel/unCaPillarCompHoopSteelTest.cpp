@@ -55,6 +55,13 @@ TEST(PillarHoopElement, LayoutFieldsWrittenAndReadWithTheirDefaults)
     kvld::TVariant value;
     ASSERT_EQ(hoop->GetProp("HoopSteelNo", value), 0);
     EXPECT_EQ(value.AsString(), "1#");
+
+    // The layouts set the hoop through its face.
+    ICaHoopSteelItem& face = *hoop;
+    face.SetHoopSteelType(hstCustom);
+    face.SetOLS("0302");
+    EXPECT_EQ(hoop->GetHoopSteelType(), hstCustom);
+    EXPECT_EQ(hoop->GetOwnerLimbs(), "0302");
 }
 
 TEST_F(PillarHoop, HoopVariablesAndWhatPassesToThePillarBar)
