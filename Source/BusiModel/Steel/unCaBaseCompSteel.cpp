@@ -7,7 +7,9 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/unCaSteelSummary.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldFormulaText.h"
+#include "BusiModel/Steel/kvldSectionDelta.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteel.h"
@@ -274,6 +276,33 @@ double TCaBaseCompSteel::EvaluateBendFormula(std::string_view Formula)
     return Evaluate(text, value) == 0 ? value.AsDouble() : 0;
 }
 
+double TCaBaseCompSteel::GetSectionDelta(TCaBaseComponent* Other)
+{
+    auto* own = dynamic_cast<TCaComponent*>(GetComponent());
+    auto* other = dynamic_cast<TCaComponent*>(Other);
+    TCaDigitizerShape* ownShape = own ? own->GetDrawnShape() : nullptr;
+    TCaDigitizerShape* otherShape = other ? other->GetDrawnShape() : nullptr;
+    if (!ownShape || !otherShape)
+        return 0;
+    const GPointF position{FSteelPosition.GetDX(), FSteelPosition.GetDY()};
+    const double d = DiameterValue({});
+    return kvld::SameText(GetCompSteelType(), "角筋")
+               ? kvld::CornerSectionDelta(ownShape->GetOutlinePoints(), otherShape->GetOutlinePoints(), position, d)
+               : kvld::SideSectionDelta(ownShape->GetOutlinePoints(), otherShape->GetOutlinePoints(), position, d);
+}
+
+// The section difference to the first component above (Above) or the first
+// pillar below; false without an owning component (the value stays).
+bool TCaBaseCompSteel::NeighbourDelta(bool Above, double& Value)
+{
+    auto* component = dynamic_cast<TCaComponent*>(GetComponent());
+    if (!component)
+        return false;
+    TCaComponent* other = Above ? component->GetFirstAboveComp() : component->FindBelowCompByCategory("柱");
+    Value = other ? GetSectionDelta(other) : 0;
+    return true;
+}
+
 // Known: the name is one of the item's own; Value its number.
 bool TCaBaseCompSteel::AnswerVariable(std::string_view Name, double& Value, bool& Known)
 {
@@ -300,6 +329,8 @@ bool TCaBaseCompSteel::AnswerVariable(std::string_view Name, double& Value, bool
         Value = GetAnchorLengthE(GetFloorNumStr(), false);
     } else if (kvld::SameText(Name, "la")) {
         Value = GetAnchorLength(GetFloorNumStr(), false);
+    } else if (Name == "上△" || Name == "下△") {
+        NeighbourDelta(Name == "上△", Value);
     } else {
         Known = false;
         return GetSideVariable(Name, Value);
@@ -321,6 +352,13 @@ bool TCaBaseCompSteel::GetVariableValueText(std::string_view Name, std::string& 
     }
     if (kvld::SameText(Name, "根数")) {
         Text = FSteelRadical.str();
+        return true;
+    }
+    if (Name == "上△" || Name == "下△") {
+        // Without an owning component the text stays as it is.
+        double value = 0;
+        if (NeighbourDelta(Name == "上△", value))
+            Text = kvld::FloatToStr(value);
         return true;
     }
     double value = 0;

@@ -170,6 +170,10 @@ public:
     // "单筋" and "本层单筋" are the bar, "下层单筋" and "上层单筋" the matching
     // bars below and above; other scopes go to the owner.
     virtual ICaScript* GetScopeIntf(std::string_view Name);
+    // The difference of the bar's corner ("角筋") or side to the same corner
+    // or side of the other component's drawn section; 0 when either has no
+    // drawn shape or the other's outline has 3 vertices or fewer.
+    double GetSectionDelta(TCaBaseComponent* Other);
     // A name with "左LA" or "右LA" read for that side; false for others.
     bool GetSideVariable(std::string_view Name, double& Value);
     // The diameter of the bars on a side (-1 left, +1 right); the own in the base.
@@ -272,6 +276,7 @@ private:
     static std::span<const kvld::TAttribute<TCaBaseCompSteel>> Attributes();
     double Rounded(double Value, std::string_view Unit) const;
     bool AnswerVariable(std::string_view Name, double& Value, bool& Known);
+    bool NeighbourDelta(bool Above, double& Value);
     // Ceil(Factor x Anchor / d) x Diameter as an exact decimal product, at
     // least 300.
     double AnchoredLap(double Factor, double Anchor, double D, double Diameter) const;

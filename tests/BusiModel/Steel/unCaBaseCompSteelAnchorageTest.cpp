@@ -172,3 +172,23 @@ TEST_F(BarAnchorage, DowelBendByTheFoundationsHeightAgainstTheAnchorage)
     EXPECT_EQ(bar.GetBendLengthText(), "15D");
     EXPECT_EQ(Variable(bar, "弯折长度"), 300);
 }
+
+TEST_F(BarAnchorage, SectionDifferencesWithoutNeighboursOrShapes)
+{
+    auto bar = kvld::MakeObject<TCaBaseCompSteel>();
+    double value = 7;
+    std::string unit;
+    EXPECT_TRUE(bar->GetVariableValue("上△", value, unit));
+    EXPECT_EQ(value, 7) << "no component: unchanged";
+    std::string text = "kept";
+    EXPECT_TRUE(bar->GetVariableValueText("下△", text));
+    EXPECT_EQ(text, "kept");
+
+    TCaBaseCompSteel& placed = BarOf("柱", "砼柱", "20");
+    EXPECT_EQ(Variable(placed, "上△"), 0) << "nothing above";
+    TCaComponent& above = NewComponent("柱", "砼柱");
+    dynamic_cast<TCaComponent&>(*placed.GetComponent()).AddAboveComp(&above);
+    EXPECT_EQ(Variable(placed, "上△"), 0) << "no drawn shapes";
+    ASSERT_TRUE(placed.GetVariableValueText("下△", text));
+    EXPECT_EQ(text, "0");
+}
