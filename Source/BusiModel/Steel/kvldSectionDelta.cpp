@@ -60,6 +60,23 @@ double CornerSectionDelta(const std::vector<GPointF>& Own, const std::vector<GPo
     return Hundredths(std::max(toPrevious, toNext));
 }
 
+bool FartherCornerEdge(const std::vector<GPointF>& Own, const std::vector<GPointF>& Other, const GPointF& Position,
+                       double D, int& First, int& Second)
+{
+    if (!Usable(Own, Other))
+        return false;
+    const int i = FindCornerIndex(Own, Position, D);
+    if (i < 0 || i >= kCorners)
+        return false;
+    const GPointF& corner = Own[static_cast<std::size_t>(i)];
+    const auto at = [&Other](int Index) { return Other[static_cast<std::size_t>(Index)]; };
+    const bool previousFarther = GetPointLineDistance(corner, {at(i), at(Previous(i))}, 1e-6) >
+                                 GetPointLineDistance(corner, {at(i), at(Next(i))}, 1e-6);
+    First = previousFarther ? Previous(i) : i;
+    Second = previousFarther ? i : Next(i);
+    return true;
+}
+
 double SideSectionDelta(const std::vector<GPointF>& Own, const std::vector<GPointF>& Other,
                         const GPointF& Position, double D)
 {

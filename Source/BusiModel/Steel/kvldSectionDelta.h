@@ -21,4 +21,10 @@ double CornerSectionDelta(const std::vector<GPointF>& Own, const std::vector<GPo
 double SideSectionDelta(const std::vector<GPointF>& Own, const std::vector<GPointF>& Other,
                         const GPointF& Position, double D);
 
+// Of the other outline's two edges at the bar's corner, the vertex indices of
+// the one farther from the bar's corner: (i - 1, i) or (i, i + 1), wrapping;
+// false without a corner or a usable outline.
+bool FartherCornerEdge(const std::vector<GPointF>& Own, const std::vector<GPointF>& Other, const GPointF& Position,
+                       double D, int& First, int& Second);
+
 } // namespace kvld

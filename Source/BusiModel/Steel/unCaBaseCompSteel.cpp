@@ -276,19 +276,45 @@ double TCaBaseCompSteel::EvaluateBendFormula(std::string_view Formula)
     return Evaluate(text, value) == 0 ? value.AsDouble() : 0;
 }
 
-double TCaBaseCompSteel::GetSectionDelta(TCaBaseComponent* Other)
+namespace {
+
+// The drawn outlines of the bar's component and of the other one; false when
+// either has no drawn shape.
+bool DrawnOutlines(TCaBaseComponent* Own, TCaBaseComponent* Other, std::vector<GPointF>& OwnOutline,
+                   std::vector<GPointF>& OtherOutline)
 {
-    auto* own = dynamic_cast<TCaComponent*>(GetComponent());
+    auto* own = dynamic_cast<TCaComponent*>(Own);
     auto* other = dynamic_cast<TCaComponent*>(Other);
     TCaDigitizerShape* ownShape = own ? own->GetDrawnShape() : nullptr;
     TCaDigitizerShape* otherShape = other ? other->GetDrawnShape() : nullptr;
     if (!ownShape || !otherShape)
+        return false;
+    OwnOutline = ownShape->GetOutlinePoints();
+    OtherOutline = otherShape->GetOutlinePoints();
+    return true;
+}
+
+} // namespace
+
+double TCaBaseCompSteel::GetSectionDelta(TCaBaseComponent* Other)
+{
+    std::vector<GPointF> own;
+    std::vector<GPointF> other;
+    if (!DrawnOutlines(GetComponent(), Other, own, other))
         return 0;
     const GPointF position{FSteelPosition.GetDX(), FSteelPosition.GetDY()};
     const double d = DiameterValue({});
-    return kvld::SameText(GetCompSteelType(), "角筋")
-               ? kvld::CornerSectionDelta(ownShape->GetOutlinePoints(), otherShape->GetOutlinePoints(), position, d)
-               : kvld::SideSectionDelta(ownShape->GetOutlinePoints(), otherShape->GetOutlinePoints(), position, d);
+    return kvld::SameText(GetCompSteelType(), "角筋") ? kvld::CornerSectionDelta(own, other, position, d)
+                                                     : kvld::SideSectionDelta(own, other, position, d);
+}
+
+bool TCaBaseCompSteel::GetFartherCornerEdge(TCaBaseComponent* Other, int& First, int& Second)
+{
+    std::vector<GPointF> own;
+    std::vector<GPointF> other;
+    return DrawnOutlines(GetComponent(), Other, own, other) &&
+           kvld::FartherCornerEdge(own, other, {FSteelPosition.GetDX(), FSteelPosition.GetDY()}, DiameterValue({}),
+                                   First, Second);
 }
 
 // The section difference to the first component above (Above) or the first

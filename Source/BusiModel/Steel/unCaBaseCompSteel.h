@@ -174,6 +174,9 @@ public:
     // or side of the other component's drawn section; 0 when either has no
     // drawn shape or the other's outline has 3 vertices or fewer.
     double GetSectionDelta(TCaBaseComponent* Other);
+    // The vertex indices of the other section's edge at the bar's corner that
+    // lies farther from it; false when a shape or the corner is missing.
+    bool GetFartherCornerEdge(TCaBaseComponent* Other, int& First, int& Second);
     // A name with "左LA" or "右LA" read for that side; false for others.
     bool GetSideVariable(std::string_view Name, double& Value);
     // The diameter of the bars on a side (-1 left, +1 right); the own in the base.

@@ -26,3 +26,18 @@ TEST(SectionDelta, CornerAndSideAgainstASmallerSection)
     EXPECT_EQ(kvld::SideSectionDelta(own, {{0, 0}, {1, 0}, {1, 1}}, {300, 10}, 25), 0) << "three vertices";
     EXPECT_EQ(kvld::SideSectionDelta(own, Rectangle(0, 12.125, 600, 600), {300, 10}, 25), 12.12) << "ties to even";
 }
+
+TEST(SectionDelta, FartherEdgeAtTheCorner)
+{
+    const std::vector<GPointF> own = Rectangle(0, 0, 600, 600);
+    int first = -1;
+    int second = -1;
+    // At corner 0 the other's lower edge (0-1) lies 100 away, its left edge (3-0) 50.
+    ASSERT_TRUE(kvld::FartherCornerEdge(own, Rectangle(50, 100, 600, 600), {10, 10}, 25, first, second));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    ASSERT_TRUE(kvld::FartherCornerEdge(own, Rectangle(100, 50, 600, 600), {10, 10}, 25, first, second));
+    EXPECT_EQ(first, 3) << "wraps to the last vertex";
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(kvld::FartherCornerEdge(own, Rectangle(100, 50, 600, 600), {300, 300}, 25, first, second));
+}
