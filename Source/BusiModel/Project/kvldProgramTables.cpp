@@ -59,6 +59,7 @@
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
 #include "BusiModel/Steel/unCaBoardCompDistributeSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
+#include "BusiModel/Steel/unCaBasePillarCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
@@ -104,6 +105,7 @@ void RegisterClasses()
     RegisterManualInputCompClasses();
     RegisterStatItemClasses();
     RegisterAnalyzeOperateTypes();
+    RegisterPillarSteelClasses();
     RegisterSectionShapeParamClasses();
     RegisterDigitizerParamClasses();
     RegisterParameterizeShapeParamClasses();

@@ -15,6 +15,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <memory>
@@ -59,7 +60,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaStorageItem,
                                  public ICaExprTransHandler,
                                  public ICaComponentParameterizeShape,
-                                 public ICaCustomParamPointsOwner {
+                                 public ICaCustomParamPointsOwner,
+                                 public ICaSectionSteelParams {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -124,6 +126,8 @@ public:
     TCaParameterizeShapeParamList* GetShapeParamList() const { return FShapeParamList.get(); }
     TCaCompDigShapeParamList* GetDigShapeParamList() const { return FDigShapeParamList.get(); }
     TCaCompSteelParamList* GetSteelParamList() const { return FSteelParamList.get(); }
+    // ICaSectionSteelParams: the bars of the component read them.
+    TCaCompSteelParamList* GetSectionSteelParams() const override { return FSteelParamList.get(); }
     TCaCompHoopSteelParamList* GetHoopSteelParamList() const { return FHoopSteelParamList.get(); }
     TCaParameterizeShapeParamList* GetShapeResultList() override { return FShapeResultList.get(); }
     TCaParameterizePointList* GetOutlinePointList() const { return FOutlinePointList.get(); }

@@ -7,6 +7,9 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Statistics/unCaSteelSummary.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Steel/kvldFormulaText.h"
+#include "BusiModel/Steel/kvldSectionDelta.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteel.h"
@@ -96,7 +99,11 @@ std::string SteelGradeDisplayName(std::string_view Level)
     return {};
 }
 
-TCaBaseCompSteel::TCaBaseCompSteel() { FSectionShapeList.SetOwner(this); }
+TCaBaseCompSteel::TCaBaseCompSteel()
+{
+    FSectionShapeList.SetOwner(this);
+    FSteelPosition.SetOwner(this);
+}
 
 TCaBaseCompSteel::~TCaBaseCompSteel() = default;
 
@@ -260,24 +267,66 @@ double TCaBaseCompSteel::EvaluateBendFormula(std::string_view Formula)
     std::string text = kvld::UpperCase(Formula);
     if (text.empty())
         return 0;
-    // Settings write a factor before the name ("15D"); the evaluator knows no
-    // implied product, so one is written where a factor stands.
-    const auto replaceAll = [&text](std::string_view From, std::string_view To) {
-        for (std::size_t at = text.find(From); at != std::string::npos;) {
-            const bool factor = at > 0 && (std::isdigit(static_cast<unsigned char>(text[at - 1])) ||
-                                           text[at - 1] == ')' || text[at - 1] == ']');
-            const std::string to = factor ? "*" + std::string(To) : std::string(To);
-            text.replace(at, From.size(), to);
-            at = text.find(From, at + to.size());
-        }
-    };
     // Each step leaves only lower-case names behind, so no later step meets
     // the names an earlier one wrote.
-    replaceAll("D", "[单筋!d]");
-    replaceAll("LAE", "[单筋!lae]");
-    replaceAll("LABE", "[单筋!labe]");
+    kvld::ReplaceFormulaName(text, "D", "[单筋!d]");
+    kvld::ReplaceFormulaName(text, "LAE", "[单筋!lae]");
+    kvld::ReplaceFormulaName(text, "LABE", "[单筋!labe]");
     kvld::TVariant value;
     return Evaluate(text, value) == 0 ? value.AsDouble() : 0;
+}
+
+namespace {
+
+// The drawn outlines of the bar's component and of the other one; false when
+// either has no drawn shape.
+bool DrawnOutlines(TCaBaseComponent* Own, TCaBaseComponent* Other, std::vector<GPointF>& OwnOutline,
+                   std::vector<GPointF>& OtherOutline)
+{
+    auto* own = dynamic_cast<TCaComponent*>(Own);
+    auto* other = dynamic_cast<TCaComponent*>(Other);
+    TCaDigitizerShape* ownShape = own ? own->GetDrawnShape() : nullptr;
+    TCaDigitizerShape* otherShape = other ? other->GetDrawnShape() : nullptr;
+    if (!ownShape || !otherShape)
+        return false;
+    OwnOutline = ownShape->GetOutlinePoints();
+    OtherOutline = otherShape->GetOutlinePoints();
+    return true;
+}
+
+} // namespace
+
+double TCaBaseCompSteel::GetSectionDelta(TCaBaseComponent* Other)
+{
+    std::vector<GPointF> own;
+    std::vector<GPointF> other;
+    if (!DrawnOutlines(GetComponent(), Other, own, other))
+        return 0;
+    const GPointF position{FSteelPosition.GetDX(), FSteelPosition.GetDY()};
+    const double d = DiameterValue({});
+    return kvld::SameText(GetCompSteelType(), "角筋") ? kvld::CornerSectionDelta(own, other, position, d)
+                                                     : kvld::SideSectionDelta(own, other, position, d);
+}
+
+bool TCaBaseCompSteel::GetFartherCornerEdge(TCaBaseComponent* Other, int& First, int& Second)
+{
+    std::vector<GPointF> own;
+    std::vector<GPointF> other;
+    return DrawnOutlines(GetComponent(), Other, own, other) &&
+           kvld::FartherCornerEdge(own, other, {FSteelPosition.GetDX(), FSteelPosition.GetDY()}, DiameterValue({}),
+                                   First, Second);
+}
+
+// The section difference to the first component above (Above) or the first
+// pillar below; false without an owning component (the value stays).
+bool TCaBaseCompSteel::NeighbourDelta(bool Above, double& Value)
+{
+    auto* component = dynamic_cast<TCaComponent*>(GetComponent());
+    if (!component)
+        return false;
+    TCaComponent* other = Above ? component->GetFirstAboveComp() : component->FindBelowCompByCategory("柱");
+    Value = other ? GetSectionDelta(other) : 0;
+    return true;
 }
 
 // Known: the name is one of the item's own; Value its number.
@@ -306,6 +355,8 @@ bool TCaBaseCompSteel::AnswerVariable(std::string_view Name, double& Value, bool
         Value = GetAnchorLengthE(GetFloorNumStr(), false);
     } else if (kvld::SameText(Name, "la")) {
         Value = GetAnchorLength(GetFloorNumStr(), false);
+    } else if (Name == "上△" || Name == "下△") {
+        NeighbourDelta(Name == "上△", Value);
     } else {
         Known = false;
         return GetSideVariable(Name, Value);
@@ -327,6 +378,13 @@ bool TCaBaseCompSteel::GetVariableValueText(std::string_view Name, std::string& 
     }
     if (kvld::SameText(Name, "根数")) {
         Text = FSteelRadical.str();
+        return true;
+    }
+    if (Name == "上△" || Name == "下△") {
+        // Without an owning component the text stays as it is.
+        double value = 0;
+        if (NeighbourDelta(Name == "上△", value))
+            Text = kvld::FloatToStr(value);
         return true;
     }
     double value = 0;
@@ -420,6 +478,7 @@ void TCaBaseCompSteel::SetOwner(TObject* Owner)
 {
     TCaBaseItemNotify::SetOwner(Owner);
     FSectionShapeList.SetOwner(this);
+    FSteelPosition.SetOwner(this);
 }
 
 void TCaBaseCompSteel::BeforeRemove(TObject* Sender)
@@ -553,6 +612,11 @@ void TCaBaseCompSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 void TCaBaseCompSteel::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int&, TObject*& Child)
 {
+    if (kvld::SameText(Name, "SteelPosition")) {
+        FSteelPosition.ReadAttributes(Attributes);
+        Child = &FSteelPosition;
+        return;
+    }
     if (!kvld::SameText(Name, "SSLIST"))
         return;
     FSectionShapeList.Clear();

@@ -15,6 +15,7 @@
 #include "BusiModel/Steel/unCaCompSteelIntf.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
 #include "BusiModel/Steel/unCaRuleMatchSteelIntf.h"
+#include "BusiModel/Steel/unCaSteelPosition.h"
 
 #include <cstdint>
 #include <span>
@@ -41,6 +42,10 @@ public:
 
     TCaCompSteelSectionShapeList& GetSectionShapeList() { return FSectionShapeList; }
     const TCaCompSteelSectionShapeList& GetSectionShapeList() const { return FSectionShapeList; }
+    // The bar's point in the component section; read with the bar, written by
+    // the bar kinds that place their bars (pillar long bars).
+    TCaSteelPosition& GetSteelPosition() { return FSteelPosition; }
+    const TCaSteelPosition& GetSteelPosition() const { return FSteelPosition; }
 
     // ---- Stored properties ----
     std::string GetCompSubClass() const { return FCompSubClass.str(); }
@@ -165,6 +170,13 @@ public:
     // "单筋" and "本层单筋" are the bar, "下层单筋" and "上层单筋" the matching
     // bars below and above; other scopes go to the owner.
     virtual ICaScript* GetScopeIntf(std::string_view Name);
+    // The difference of the bar's corner ("角筋") or side to the same corner
+    // or side of the other component's drawn section; 0 when either has no
+    // drawn shape or the other's outline has 3 vertices or fewer.
+    double GetSectionDelta(TCaBaseComponent* Other);
+    // The vertex indices of the other section's edge at the bar's corner that
+    // lies farther from it; false when a shape or the corner is missing.
+    bool GetFartherCornerEdge(TCaBaseComponent* Other, int& First, int& Second);
     // A name with "左LA" or "右LA" read for that side; false for others.
     bool GetSideVariable(std::string_view Name, double& Value);
     // The diameter of the bars on a side (-1 left, +1 right); the own in the base.
@@ -245,7 +257,8 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     // Required attributes raise when missing; optional ones take their defaults.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
-    // "SSLIST" empties the section shape list, which then reads the element.
+    // "SSLIST" empties the section shape list, which then reads the element;
+    // "SteelPosition" is read by the steel position.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
     int EndElement(std::string_view Name, int& Action) override;
 
@@ -266,6 +279,7 @@ private:
     static std::span<const kvld::TAttribute<TCaBaseCompSteel>> Attributes();
     double Rounded(double Value, std::string_view Unit) const;
     bool AnswerVariable(std::string_view Name, double& Value, bool& Known);
+    bool NeighbourDelta(bool Above, double& Value);
     // Ceil(Factor x Anchor / d) x Diameter as an exact decimal product, at
     // least 300.
     double AnchoredLap(double Factor, double Anchor, double D, double Diameter) const;
@@ -277,6 +291,7 @@ private:
     double KindAnchorLength(std::string_view FloorNo, bool Seismic);
 
     TCaCompSteelSectionShapeList FSectionShapeList;
+    TCaSteelPosition FSteelPosition;
     kvld::PageString FCompSubClass;
     kvld::PageString FCompCategory;
     kvld::PageString FSummaryIDPath;

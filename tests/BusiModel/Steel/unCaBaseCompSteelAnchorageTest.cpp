@@ -1,157 +1,13 @@
 // A bar's anchorage and lap lengths from a project whose anchorage tables the
 // test sets, with the steel calculation settings a new project starts with.
-#include "BusiModel/Components/unCaComponent.h"
+#include "BarProjectScene.h"
 #include "BusiModel/Expression/unCaEditCalExprList.h"
-#include "BusiModel/Params/unCaCompParam.h"
-#include "BusiModel/Params/unCaCompParamList.h"
-#include "BusiModel/Project/kvldAppContext.h"
-#include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
-#include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
-#include "BusiModel/Steel/kvldSteelState.h"
-#include "BusiModel/Steel/unCaBaseCompSteel.h"
-#include "BusiModel/Steel/unCaSteel.h"
-#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
-#include "support/ProgramSeparator.h"
-#include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-
-namespace {
-
-// A project that answers set lengths and records the kind it was asked for.
-class TTableProject : public TCaProject {
-public:
-    double FLa = 0, FCoefficient = 0, FLab = 0, FLabE = 0;
-    std::string FGrade = "非抗震";
-    std::string FCategory, FSubClass, FConcrete, FDiameter;
-
-    double GetAnchorLengthByKind(std::string_view Diameter, std::string_view, std::string_view Concrete,
-                                 std::string_view, std::string_view SubClass, std::string_view Category) override
-    {
-        Record(Diameter, Category, SubClass);
-        FConcrete = Concrete;
-        return FLa;
-    }
-    double GetAnchorLengthEByKind(std::string_view Diameter, std::string_view Grade, std::string_view Concrete,
-                                  std::string_view Floor, std::string_view SubClass, std::string_view Category) override
-    {
-        return GetAnchorLengthByKind(Diameter, Grade, Concrete, Floor, SubClass, Category);
-    }
-    double GetAnchorCoefficient(std::string_view Diameter, std::string_view, std::string_view, std::string_view,
-                                std::string_view SubClass, std::string_view Category) override
-    {
-        Record(Diameter, Category, SubClass);
-        return FCoefficient;
-    }
-    double GetBasicAnchorLength(std::string_view Diameter, std::string_view, std::string_view,
-                                std::string_view SubClass, std::string_view Category) override
-    {
-        Record(Diameter, Category, SubClass);
-        return FLab;
-    }
-    double GetBasicAnchorLengthE(std::string_view Diameter, std::string_view, std::string_view,
-                                 std::string_view SubClass, std::string_view Category) override
-    {
-        Record(Diameter, Category, SubClass);
-        return FLabE;
-    }
-    std::string GetSeismicGradeOfKind(std::string_view) override { return FGrade; }
-
-private:
-    void Record(std::string_view Diameter, std::string_view Category, std::string_view SubClass)
-    {
-        FDiameter = Diameter;
-        FCategory = Category;
-        FSubClass = SubClass;
-    }
-};
-
-class BarAnchorage : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        RegisterSteelItemClasses();
-        FOldSettings = std::exchange(kvld::SteelState().FCalcSettings, &kvld::CurrentSteelCalcSettingQuery());
-        // The shipped settings of the suite's program folder, read into a
-        // project of a context of the test's own.
-        const std::filesystem::path shipped = kvld::SteelSettingTemplateFolder() / "计算设置.xml";
-        FContext.emplace().NewDocument();
-        FSeparator.emplace();
-        FSettings = GetCurSteelCalcSettingParamList();
-        ASSERT_NE(FSettings, nullptr);
-        ASSERT_EQ(FSettings->LoadFromFile(shipped), 0);
-        FProject = kvld::MakeObject<TTableProject>();
-    }
-    void TearDown() override
-    {
-        FProject.reset();
-        FSeparator.reset();
-        if (FContext)
-            FContext->CloseDocument();
-        kvld::SteelState().FCalcSettings = FOldSettings;
-    }
-
-    // A component of the kind in the project, with its concrete grade.
-    TCaComponent& NewComponent(const char* Category, const char* SubClass)
-    {
-        auto component = kvld::MakeObject<TCaComponent>();
-        component->SetCompCategory(Category);
-        component->SetCompSubClass(SubClass);
-        TCaComponent& added = *component;
-        FProject->AdoptList(component.release());
-        if (TCaCompParamList* params = added.GetParamList())
-            params->AddParam("砼强度等级", "砼强度等级", etEditBox, pitInput, ptText, "其它", false, "C35");
-        return added;
-    }
-    // A bar of the kind in the steel of a new component of the same kind.
-    TCaBaseCompSteel& BarOf(const char* Category, const char* SubClass, const char* Diameter)
-    {
-        TCaComponent& component = NewComponent(Category, SubClass);
-        auto& steel = dynamic_cast<TCaSteel&>(*component.GetCaSteel()->GetSteelItem());
-        TCaCompSingleSteelList* list = steel.GetCompSteelList();
-        auto bar = kvld::MakeObject<TCaBaseCompSteel>();
-        bar->SetOwner(list);
-        bar->SetCompCategory(Category);
-        bar->SetCompSubClass(SubClass);
-        bar->SetSteelDiameter(Diameter);
-        bar->SetSteelLevel("C");
-        TCaBaseCompSteel& added = *bar;
-        list->Add(bar.release());
-        return added;
-    }
-    void SetSetting(const char* Code, const char* CalcType, const char* Value)
-    {
-        TCaSteelCalcSettingParam* setting =
-            CalcType ? FSettings->FindByCodeAndCalcType(Code, CalcType) : FSettings->FindByCode(Code);
-        ASSERT_NE(setting, nullptr) << Code;
-        setting->SetValue(Value);
-    }
-
-    std::optional<kvld::test::TFreshAppContext> FContext;
-    // The context's evaluator, once it is there.
-    std::optional<kvld::test::TProgramSeparator> FSeparator;
-    TCaSteelCalcSettingParamList* FSettings = nullptr;
-    std::unique_ptr<TTableProject> FProject;
-    const ICaSteelCalcSettingQuery* FOldSettings = nullptr;
-};
-
-double Variable(TCaBaseCompSteel& Bar, const char* Name)
-{
-    double value = -1;
-    std::string unit;
-    EXPECT_TRUE(Bar.GetVariableValue(Name, value, unit)) << Name;
-    return value;
-}
-
-} // namespace
+using kvld::test::Variable;
+using BarAnchorage = kvld::test::TBarProjectScene;
 
 TEST_F(BarAnchorage, AnchorageHasItsFloorsUnlessRaw)
 {
@@ -301,16 +157,7 @@ TEST_F(BarAnchorage, CaseOptionsAreSearchedFromTheLast)
 
 TEST_F(BarAnchorage, DowelBendByTheFoundationsHeightAgainstTheAnchorage)
 {
-    // The pillar's dowel bend setting, with one option per case.
-    auto setting = kvld::MakeObject<TCaSteelCalcSettingParam>();
-    setting->SetCode("柱基础插筋弯折长度");
-    for (const auto& [key, value] : {std::pair{"hj>LaE", "6*d"}, std::pair{"hj≤LaE", "15D"}}) {
-        auto option = kvld::MakeObject<TCaEditCalExprParam>();
-        option->SetCode(key);
-        option->SetValue(value);
-        setting->GetEditCalExprList()->Add(option.release());
-    }
-    FSettings->Add(setting.release());
+    AddSetting("柱基础插筋弯折长度", "", {{"hj>LaE", "6*d"}, {"hj≤LaE", "15D"}});
 
     TCaComponent& footing = NewComponent("基础工程", "筏板");
     footing.GetParamList()->AddParam("板厚度", "板厚度", etEditBox, pitInput, ptNumber, "其它", false, "500");
@@ -324,4 +171,24 @@ TEST_F(BarAnchorage, DowelBendByTheFoundationsHeightAgainstTheAnchorage)
     FProject->FLa = 500;
     EXPECT_EQ(bar.GetBendLengthText(), "15D");
     EXPECT_EQ(Variable(bar, "弯折长度"), 300);
+}
+
+TEST_F(BarAnchorage, SectionDifferencesWithoutNeighboursOrShapes)
+{
+    auto bar = kvld::MakeObject<TCaBaseCompSteel>();
+    double value = 7;
+    std::string unit;
+    EXPECT_TRUE(bar->GetVariableValue("上△", value, unit));
+    EXPECT_EQ(value, 7) << "no component: unchanged";
+    std::string text = "kept";
+    EXPECT_TRUE(bar->GetVariableValueText("下△", text));
+    EXPECT_EQ(text, "kept");
+
+    TCaBaseCompSteel& placed = BarOf("柱", "砼柱", "20");
+    EXPECT_EQ(Variable(placed, "上△"), 0) << "nothing above";
+    TCaComponent& above = NewComponent("柱", "砼柱");
+    dynamic_cast<TCaComponent&>(*placed.GetComponent()).AddAboveComp(&above);
+    EXPECT_EQ(Variable(placed, "上△"), 0) << "no drawn shapes";
+    ASSERT_TRUE(placed.GetVariableValueText("下△", text));
+    EXPECT_EQ(text, "0");
 }

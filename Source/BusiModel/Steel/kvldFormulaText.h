@@ -1,0 +1,13 @@
+#pragma once
+// Rewriting of the settings' formula texts into the evaluator's form.
+#include <string>
+#include <string_view>
+
+namespace kvld {
+
+// Every From in Text becomes To. The settings write a factor before a name
+// ("15D"); the evaluator knows no implied product, so "*" is written where a
+// number, ")" or "]" stands before it.
+void ReplaceFormulaName(std::string& Text, std::string_view From, std::string_view To);
+
+} // namespace kvld

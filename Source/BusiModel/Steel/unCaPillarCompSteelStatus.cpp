@@ -1,0 +1,271 @@
+#include "BusiModel/Steel/unCaPillarCompSteelStatus.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Steel/kvldSteelChain.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaPillarCompLongSteel.h"
+#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <functional>
+#include <utility>
+
+KVLD_DEFINE_CLASS(TCaPillarCompSteelStatus, TObject, nullptr, {})
+
+namespace {
+
+constexpr std::string_view kSmallDelta = "△/hb≤1/6";
+
+bool IsPillar(TCaComponent& Component)
+{
+    const std::string subClass = Component.GetCompSubClass();
+    return Component.GetCompCategory() == "柱" || subClass == "端柱" || subClass == "暗柱";
+}
+
+double ParamNumber(TCaComponent& Component, std::string_view Code)
+{
+    TCaCompParamList* params = Component.GetParamList();
+    return params && params->FindParamByCode(Code) ? params->GetParamFloatByCode(Code) : 0;
+}
+
+std::string SettingValue(std::string_view Code)
+{
+    const TCaSteelCalcSettingParam* setting = kvld::FindSteelCalcSetting(Code);
+    return setting ? setting->GetValue() : std::string();
+}
+
+const char* YesNo(bool Value) { return Value ? "是" : "否"; }
+
+// The bar and what it is compared with, found once per question.
+struct TPillarScene {
+    TCaBaseCompSteel& FBar;
+    TCaComponent* FPillar = nullptr;
+    TCaComponent* FUpper = nullptr;
+    TCaComponent* FLower = nullptr;
+    TCaComponent* FFoundation = nullptr;
+
+    explicit TPillarScene(TCaBaseCompSteel& Bar) : FBar(Bar), FPillar(dynamic_cast<TCaComponent*>(Bar.GetComponent()))
+    {
+        if (!FPillar)
+            return;
+        FUpper = FPillar->GetFirstAboveComp();
+        TCaComponent* support = FPillar->GetSupportBelow();
+        FLower = support && IsPillar(*support) ? support : nullptr;
+        TCaComponent* foundation = FPillar->FindBelowCompByCategory("基础工程");
+        FFoundation = foundation && foundation->GetCompCategory() == "基础工程" ? foundation : nullptr;
+    }
+
+    TCaBaseCompSteel* MatchIn(TCaComponent* Component) const
+    {
+        TCaSteel* steel = kvld::SteelOf(Component);
+        return steel ? FBar.FindSameSteel(steel->GetCompSteelList()) : nullptr;
+    }
+    double Diameter() const { return kvld::StrToFloat(FBar.GetSteelDiameter()); }
+    TCaPillarCompLongSteel* LongBar() const { return dynamic_cast<TCaPillarCompLongSteel*>(&FBar); }
+    std::string LowJoint() const
+    {
+        const TCaPillarCompLongSteel* bar = LongBar();
+        return bar ? (bar->GetLowJoint() ? "低位" : "高位") : "";
+    }
+    std::string Star() const
+    {
+        const TCaPillarCompLongSteel* bar = LongBar();
+        return bar ? YesNo(bar->GetWithStar()) : "";
+    }
+    bool LowerStar() const
+    {
+        auto* bar = dynamic_cast<TCaPillarCompLongSteel*>(MatchIn(FLower));
+        return bar && bar->GetWithStar();
+    }
+    // The section's steel parameter "柱类型"; "边柱" when it has none, "中柱"
+    // without a pillar.
+    std::string PillarType() const
+    {
+        if (!FPillar)
+            return "中柱";
+        auto* section = dynamic_cast<ICaSectionSteelParams*>(FPillar->GetParameterizeShapeIntf());
+        TCaCompSteelParamList* params = section ? section->GetSectionSteelParams() : nullptr;
+        TCaCompSteelParam* type = params ? params->FindParamByCode("柱类型") : nullptr;
+        return type ? type->GetParamExpr() : std::string("边柱");
+    }
+    std::string SubClass() const { return FPillar ? FPillar->GetCompSubClass() : std::string("砼柱"); }
+    std::string Lapping(TCaComponent* Other) const
+    {
+        const TCaBaseCompSteel* other = MatchIn(Other);
+        return FBar.GetSteelJoinType() == "绑扎" || (other && other->GetSteelJoinType() == "绑扎") ? "绑扎" : "非绑扎";
+    }
+    // The section change against the other pillar, as far as the pillars'
+    // kinds and the settings tell it; the plan comparison of the sections
+    // waits on the section shapes.
+    std::string SectionChange(bool Dowel) const
+    {
+        if (FPillar) {
+            TCaCompParamList* params = FPillar->GetParamList();
+            TCaCompParam* form = params ? params->FindParamByCode("截面形式") : nullptr;
+            if (form && form->GetParamExpr() != "矩形")
+                return std::string(kSmallDelta);
+        }
+        const bool star = Dowel ? LowerStar() : Star() == "是";
+        if (SettingValue("层间变截面钢筋自动判断") == "否" && !star)
+            return std::string(kSmallDelta);
+        if (!FPillar || !(Dowel ? FLower : FUpper))
+            return Dowel ? "比下层大" : std::string(kSmallDelta);
+        return std::string(kSmallDelta);
+    }
+};
+
+using TRule = std::function<bool(const TPillarScene&, std::string&)>;
+
+// The value of a rule that always answers.
+template <class F> TRule Always(F Rule)
+{
+    return [Rule](const TPillarScene& Scene, std::string& Text) {
+        Text = Rule(Scene);
+        return true;
+    };
+}
+
+// A host without a beam or slab on top meets nothing where the section
+// changes; the beams' plan crossing waits on the section shapes.
+TRule BeamAtSection(bool Dowel)
+{
+    return [Dowel](const TPillarScene& Scene, std::string& Text) {
+        TCaComponent* host = Dowel ? (Scene.FPillar ? Scene.FPillar->GetSupportBelow() : nullptr) : Scene.FPillar;
+        if (host && host->GetTopBeam())
+            return false;
+        Text = "无";
+        return true;
+    };
+}
+
+const std::pair<std::string_view, TRule>* FindRule(std::span<const std::pair<std::string_view, TRule>> Rules,
+                                                   std::string_view Name)
+{
+    for (const auto& rule : Rules)
+        if (kvld::SameText(rule.first, Name))
+            return &rule;
+    return nullptr;
+}
+
+const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
+{
+    static const std::vector<std::pair<std::string_view, TRule>> kRules = {
+        {"柱位置", Always([](const TPillarScene& S) { return !S.FPillar ? "" : S.FUpper ? "非顶层" : "顶层"; })},
+        {"截面差值", Always([](const TPillarScene& S) { return S.SectionChange(false); })},
+        {"是否下伸", Always([](const TPillarScene& S) {
+             const TCaBaseCompSteel* below = S.MatchIn(S.FLower);
+             return YesNo(below && S.Diameter() > kvld::StrToFloat(below->GetSteelDiameter()));
+         })},
+        {"钢筋位置", Always([](const TPillarScene& S) {
+             std::string text;
+             if (auto* bar = dynamic_cast<TCaBasePillarCompSteel*>(&S.FBar))
+                 bar->GetSteelPositionText(text);
+             return text;
+         })},
+        {"高低位", Always([](const TPillarScene& S) { return S.LowJoint(); })},
+        {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.FUpper) ? "有" : "无"; })},
+        {"是否带星号", Always([](const TPillarScene& S) { return S.Star(); })},
+        {"下层钢筋是否带星号", Always([](const TPillarScene& S) { return YesNo(S.LowerStar()); })},
+        {"是否变径", Always([](const TPillarScene& S) {
+             if (!S.FPillar || !S.FUpper)
+                 return "";
+             const TCaBaseCompSteel* above = S.MatchIn(S.FUpper);
+             return !above || S.Diameter() >= kvld::StrToFloat(above->GetSteelDiameter()) ? "不小于上层" : "比上层小";
+         })},
+        {"关联构件", Always([](const TPillarScene&) { return "梁"; })},
+        {"应用框架柱节点", Always([](const TPillarScene& S) {
+             const std::string subClass = S.FPillar ? S.FPillar->GetCompSubClass() : std::string();
+             return YesNo(!((subClass == "端柱" || subClass == "暗柱") &&
+                            SettingValue("暗柱/端柱封顶按框架柱计算") == "否"));
+         })},
+        {"柱类型", Always([](const TPillarScene& S) { return S.PillarType(); })},
+        {"构件小类", Always([](const TPillarScene& S) { return S.SubClass(); })},
+        {"变截面处与上层柱间相交构件", BeamAtSection(false)},
+        {"是否边角柱", Always([](const TPillarScene& S) {
+             const std::string type = S.PillarType();
+             return YesNo(type == "边柱-B" || type == "边柱-H" || type == "角柱");
+         })},
+        {"上层是否存在梁/板", Always([](const TPillarScene& S) { return YesNo(S.FPillar && S.FPillar->GetTopBeam()); })},
+        {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.FUpper); })},
+    };
+    return kRules;
+}
+
+const std::vector<std::pair<std::string_view, TRule>>& DowelRules()
+{
+    static const std::vector<std::pair<std::string_view, TRule>> kRules = {
+        {"柱位置", Always([](const TPillarScene& S) {
+             if (!S.FPillar)
+                 return "";
+             return !S.FFoundation || ParamNumber(*S.FPillar, "底标高") > ParamNumber(*S.FFoundation, "顶标高")
+                        ? "非底层"
+                        : "底层";
+         })},
+        {"高低位", Always([](const TPillarScene& S) { return S.LowJoint(); })},
+        {"截面差值", Always([](const TPillarScene& S) { return S.SectionChange(true); })},
+        {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.FLower) ? "有" : "无"; })},
+        {"是否变径", Always([](const TPillarScene& S) {
+             if (!S.FPillar || !S.FLower)
+                 return "";
+             const TCaBaseCompSteel* below = S.MatchIn(S.FLower);
+             return !below || S.Diameter() > kvld::StrToFloat(below->GetSteelDiameter()) ? "比下层大" : "不大于下层";
+         })},
+        {"锚固形式", Always([](const TPillarScene& S) { return S.FBar.GetCalcSetting("柱纵筋伸入基础锚固形式"); })},
+        {"钢筋类型",
+         Always([](const TPillarScene& S) { return kvld::SameText(S.FBar.GetCompSteelType(), "角筋") ? "角筋" : "非角筋"; })},
+        {"与基础相交构件", Always([](const TPillarScene& S) {
+             if (!S.FFoundation)
+                 return "";
+             return kvld::SameText(S.FFoundation->GetCompSubClass(), "筏板") ? "筏板" : "非筏板";
+         })},
+        {"是否带星号", Always([](const TPillarScene& S) { return S.Star(); })},
+        {"下层钢筋是否带星号", Always([](const TPillarScene& S) { return YesNo(S.LowerStar()); })},
+        {"筏板厚度", Always([](const TPillarScene& S) {
+             TCaCompParamList* params = S.FFoundation ? S.FFoundation->GetParamList() : nullptr;
+             if (!params || !params->FindParamByCode("板厚度"))
+                 return "";
+             return params->GetParamFloatByCode("板厚度") > 2000 ? ">2000" : "≤2000";
+         })},
+        {"构件小类", Always([](const TPillarScene& S) { return S.SubClass(); })},
+        {"和柱相交构件", Always([](const TPillarScene& S) {
+             TCaComponent* support = S.FPillar ? S.FPillar->GetSupportBelow() : nullptr;
+             if (!support)
+                 return "";
+             if (IsPillar(*support))
+                 return "柱";
+             const std::string category = support->GetCompCategory();
+             if (category == "梁" || category == "板")
+                 return "梁、板";
+             return category == "墙" && support->GetCompSubClass() == "砼墙" ? "剪力墙" : "";
+         })},
+        {"变截面处与下层柱间相交构件", BeamAtSection(true)},
+        {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.FLower); })},
+    };
+    return kRules;
+}
+
+} // namespace
+
+void TCaPillarCompSteelStatus::GetPillarSteelStatus(TCaBaseCompSteel* Steel, std::string_view Name, std::string& Text,
+                                                    std::string_view Group)
+{
+    if (!Steel)
+        return;
+    const bool main = kvld::SameText(Group, "主筋");
+    if (!main && !kvld::SameText(Group, "插筋"))
+        return;
+    const auto* rule = FindRule(main ? MainBarRules() : DowelRules(), Name);
+    if (!rule)
+        return;
+    const TPillarScene scene(*Steel);
+    std::string text;
+    if (rule->second(scene, text))
+        Text = std::move(text);
+}
