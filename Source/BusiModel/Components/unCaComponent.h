@@ -832,6 +832,11 @@ public:
     std::string GetSeismicGrade() override;
     // "b" of the span's section shape, else of its own parameterized shape.
     std::string GetSpanWidthText(std::string_view SpanNo) override;
+    // The drawn plan shape's support state of span SpanNo ("1" for the first)
+    // on the component's floor: 0 both ends supported, 1 the start unsupported,
+    // 2 the end unsupported, 3 neither supported; 0 for a text that is no
+    // integer or without a drawn shape.
+    int GetSpanSupportKind(std::string_view SpanNo) override;
     TCaGirderLableList* GetGirderLableList() override { return nullptr; }
     void ApplyGirderLables(TCaGirderLableList*) override {}
     // ICaSectionShapeComponent (unCaComponentSections.cpp): the section
