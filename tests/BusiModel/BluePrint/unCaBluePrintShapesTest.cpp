@@ -128,6 +128,28 @@ TEST_F(BluePrintShapes, InterAxisNodesAreWhereEveryOutlineCrossesTheAxesAndTheSh
     EXPECT_EQ(sheet->GetInterAxisNodeList()->Count(), 0);
 }
 
+// A sheet mapped to a floor fills that floor's axis-node list, not the floor
+// list's own.
+TEST_F(BluePrintShapes, InterAxisNodesOfAMappedSheetGoToItsFloor)
+{
+    kvld::RegisterAxisNetClasses();
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    Project->SetName("工程");
+    TCaFloorList& floors = Project->GetCompTypeList().GetFloorList();
+    TCaFloor* first = floors.AddNewFloor();
+    first->SetFloorNo("1");
+    TCaBluePrint* sheet = AddSheet("1");
+    sheet->SetFloorIDPath(first->GetIDPath());
+    sheet->GetMapToFloor()->AddFloor(*first);
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    AddRectShape(*sheet, "A", 2800, -2000, 3200, -1000);
+    sheet->RebuildNetSnapPoints();
+
+    EXPECT_EQ(Points(first->GetSecondSnapPoints(), "TCaSnapDrawingfork_CompNet"),
+              (std::set<std::pair<double, double>>{{3000, -2000}, {3000, -1000}}));
+    EXPECT_EQ(floors.GetSecondSnapPoints(nullptr).Count(), 0);
+}
+
 // The crossings are kept by the floor: a rebuild fills the list of the
 // sheet's floor from every sheet mapped to it, and the sheets answer the list
 // of the project's current floor.
