@@ -7,7 +7,6 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Geometry/unCaSnapPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -21,8 +20,7 @@
 KVLD_DEFINE_CLASS(TCaBluePrint, TCaPersistentBaseItem, kvld::NewModelObject<TCaBluePrint>, {})
 
 TCaBluePrint::TCaBluePrint()
-    : kvld::TGuidFileStorage(this), FInterAxisNodes(std::make_unique<TCaSnapPointList>()),
-      FIntersectNodes(std::make_unique<TCaSnapPointList>())
+    : kvld::TGuidFileStorage(this)
 {
     FWorkspaceData.SetOwner(this);
     FMapToFloor.SetOwner(this);

@@ -242,14 +242,24 @@ public:
     // one another (the added shapes that touch them).
     void RecalcSameFloorIntersections();
 
-    // ---- Snap nodes (ICaSheetSnapNodes), kept outside the undo pages ----
-    TCaSnapPointList* GetInterAxisNodeList() override { return FInterAxisNodes.get(); }
-    TCaSnapPointList* GetIntersectNodeList() override { return FIntersectNodes.get(); }
-    // The crossings of the outlines of calculated shapes with the later
-    // calculated shapes of their intersection lists ("TCaSnapDrawingfork_Comp").
+    // ---- Snap nodes (ICaSheetSnapNodes), kept by the project's floors ----
+    // The component-crossing and the component-to-axis lists of the project's
+    // current floor; nullptr without a project.
+    TCaSnapPointList* GetSnapPointList();
+    TCaSnapPointList* GetSnapLinesList();
+    TCaSnapPointList* GetInterAxisNodeList() override { return GetSnapLinesList(); }
+    TCaSnapPointList* GetIntersectNodeList() override { return GetSnapPointList(); }
+    // The component-crossing list of the sheet's floor (the floor list's own
+    // without one) emptied, then, over the sheets mapped to that floor, the
+    // crossings of each calculated shape's floor polygons with those of the
+    // later calculated shapes of its intersection list
+    // ("TCaSnapDrawingfork_Comp"); nothing without a project.
     void RebuildCompSnapPoints();
-    // The crossings of every placed shape's outline with the axes the link
-    // shows ("TCaSnapDrawingfork_CompNet"); nothing without a link.
+    // The component-to-axis list of the sheet's floor (the floor list's own
+    // when the map lists no floor) emptied, then the crossings of every placed
+    // shape's polygons (of the floor, or its own without mapped floors) with
+    // the axes the link shows ("TCaSnapDrawingfork_CompNet"); nothing without
+    // a link.
     void RebuildNetSnapPoints();
     // Graphics refreshed, then both node lists rebuilt.
     void RebuildSnapPoints();
@@ -336,8 +346,6 @@ private:
     std::unique_ptr<TCaShapeList> FShapeList;
     TCaRegionShapeList FRegionShapes;
     TCaAssistantShapeList FAssistantShapes;
-    std::unique_ptr<TCaSnapPointList> FInterAxisNodes;
-    std::unique_ptr<TCaSnapPointList> FIntersectNodes;
 };
 
 namespace kvld {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class TObject;
+class TCaSnapPointList;
 
 // Operation states of a project.
 enum TCaProjectOperState : int {
@@ -101,6 +102,15 @@ public:
     {
         return 0;
     }
+    // The snap points of the drawing view on a floor, never saved: where the
+    // placed components' outlines cross one another, and where they cross the
+    // axes. For no floor (or an object that is none) the floor list's own
+    // lists; nullptr without a floor list.
+    virtual TCaSnapPointList* GetCompSnapPointsOf(TObject* /*Floor*/) { return nullptr; }
+    virtual TCaSnapPointList* GetNetSnapPointsOf(TObject* /*Floor*/) { return nullptr; }
+    // The same lists of the project's current floor.
+    virtual TCaSnapPointList* GetCompSnapPoints() { return nullptr; }
+    virtual TCaSnapPointList* GetNetSnapPoints() { return nullptr; }
 
 protected:
     ~ICaProject() = default;

@@ -287,6 +287,12 @@ public:
     // The floor of the sheet whose floor ID path is FloorIDPath, else the floor
     // at CurFloorIndex.
     TCaBaseFloor* GetBluePrintFloor(std::string_view FloorIDPath);
+    // ICaProject (unCaProjectSnapPoints.cpp): the floor list's snap-point
+    // lists of a floor and of the current floor.
+    TCaSnapPointList* GetCompSnapPointsOf(TObject* Floor) override;
+    TCaSnapPointList* GetNetSnapPointsOf(TObject* Floor) override;
+    TCaSnapPointList* GetCompSnapPoints() override;
+    TCaSnapPointList* GetNetSnapPoints() override;
 
     // Run-time state, not stored.
     // The job name the main window shows and offers for copies.

@@ -128,24 +128,76 @@ TEST_F(BluePrintShapes, InterAxisNodesAreWhereEveryOutlineCrossesTheAxesAndTheSh
     EXPECT_EQ(sheet->GetInterAxisNodeList()->Count(), 0);
 }
 
-TEST_F(BluePrintShapes, IntersectNodesJoinOnlyCalculatedShapesThatIntersect)
+// A sheet mapped to a floor fills that floor's axis-node list, not the floor
+// list's own.
+TEST_F(BluePrintShapes, InterAxisNodesOfAMappedSheetGoToItsFloor)
 {
+    kvld::RegisterAxisNetClasses();
+    kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
+    Project->SetName("工程");
+    TCaFloorList& floors = Project->GetCompTypeList().GetFloorList();
+    TCaFloor* first = floors.AddNewFloor();
+    first->SetFloorNo("1");
     TCaBluePrint* sheet = AddSheet("1");
-    TCaDigitizerShape* a = AddRectShape(*sheet, "A", 0, 0, 100, 100);
-    TCaDigitizerShape* b = AddRectShape(*sheet, "B", 50, 50, 150, 150);
-    TCaDigitizerShape* far = AddRectShape(*sheet, "C", 1000, 1000, 1100, 1100);
-    for (TCaDigitizerShape* shape : {a, b, far})
-        sheet->RefreshIntersections(shape);
-    ASSERT_EQ(a->GetIntersectShapes()->GetCount(), 1);
+    sheet->SetFloorIDPath(first->GetIDPath());
+    sheet->GetMapToFloor()->AddFloor(*first);
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    AddRectShape(*sheet, "A", 2800, -2000, 3200, -1000);
+    sheet->RebuildNetSnapPoints();
+
+    EXPECT_EQ(Points(first->GetSecondSnapPoints(), "TCaSnapDrawingfork_CompNet"),
+              (std::set<std::pair<double, double>>{{3000, -2000}, {3000, -1000}}));
+    EXPECT_EQ(floors.GetSecondSnapPoints(nullptr).Count(), 0);
+}
+
+// The crossings are kept by the floor: a rebuild fills the list of the
+// sheet's floor from every sheet mapped to it, and the sheets answer the list
+// of the project's current floor.
+TEST_F(BluePrintShapes, IntersectNodesJoinCalculatedShapesOfTheFloorsSheetsInThatFloorsList)
+{
+    EXPECT_EQ(kvld::MakeObject<TCaBluePrint>()->GetSnapPointList(), nullptr) << "no project";
+    Project->SetName("工程");
+    TCaFloorList& floors = Project->GetCompTypeList().GetFloorList();
+    TCaFloor* first = floors.AddNewFloor();
+    TCaFloor* second = floors.AddNewFloor();
+    first->SetFloorNo("1");
+    second->SetFloorNo("2");
+    auto onFloor = [&](TCaFloor* Floor, const char* Name) {
+        TCaBluePrint* sheet = AddSheet(Name);
+        sheet->SetFloorIDPath(Floor->GetIDPath());
+        sheet->GetMapToFloor()->AddFloor(*Floor);
+        return sheet;
+    };
+    TCaBluePrint* sheet = onFloor(first, "1");
+    TCaBluePrint* beside = onFloor(first, "1");
+    TCaBluePrint* upper = onFloor(second, "2");
+    const std::vector<std::pair<TCaBluePrint*, TCaDigitizerShape*>> shapes{
+        {sheet, AddRectShape(*sheet, "A", 0, 0, 100, 100)},
+        {sheet, AddRectShape(*sheet, "B", 50, 50, 150, 150)},
+        {sheet, AddRectShape(*sheet, "C", 1000, 1000, 1100, 1100)},
+        {beside, AddRectShape(*beside, "D", 500, 500, 600, 600)},
+        {beside, AddRectShape(*beside, "E", 550, 450, 650, 550)},
+        {upper, AddRectShape(*upper, "F", 0, 0, 100, 100)},
+        {upper, AddRectShape(*upper, "G", 50, 50, 150, 150)}};
+    for (auto [owner, shape] : shapes)
+        owner->RefreshIntersections(shape);
 
     sheet->RebuildCompSnapPoints();
-    EXPECT_EQ(sheet->GetIntersectNodeList()->Count(), 0) << "nothing is calculated yet";
+    EXPECT_EQ(first->GetSnapPoints().Count(), 0) << "nothing is calculated yet";
 
-    for (TCaDigitizerShape* shape : {a, b, far})
+    for (auto [owner, shape] : shapes)
         shape->SetIsCalculated(true);
     sheet->RebuildCompSnapPoints();
-    EXPECT_EQ(Points(*sheet->GetIntersectNodeList(), "TCaSnapDrawingfork_Comp"),
-              (std::set<std::pair<double, double>>{{100, 50}, {50, 100}}));
+    EXPECT_EQ(Points(first->GetSnapPoints(), "TCaSnapDrawingfork_Comp"),
+              (std::set<std::pair<double, double>>{{100, 50}, {50, 100}, {550, 500}, {600, 550}}));
+    EXPECT_EQ(second->GetSnapPoints().Count(), 0);
+    upper->RebuildCompSnapPoints();
+    EXPECT_EQ(second->GetSnapPoints().Count(), 2);
+    EXPECT_EQ(first->GetSnapPoints().Count(), 4);
+
+    Project->SetCurFloorIndex(1);
+    EXPECT_EQ(sheet->GetIntersectNodeList(), &second->GetSnapPoints());
+    EXPECT_EQ(sheet->GetSnapLinesList(), &second->GetSecondSnapPoints());
 }
 
 TEST_F(BluePrintShapes, PositionTextsComeFromPointShapesElseRegions)
