@@ -722,7 +722,6 @@ public:
     void GetClearLengthList(std::vector<double>& Lengths) override;
     bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) override;
     bool GetSpansLength(int First, int Last, double& Value) override;
-    int GetSpanSupportKind(std::string_view Span) override;
     double GetSpanSectionHeight(std::string_view Span) override { return GetPolygonShapeH(Span); }
     TObject* GetSpanStartSupport(std::string_view Span) override;
     TObject* GetSpanEndSupport(std::string_view Span) override;

@@ -81,13 +81,6 @@ bool TCaComponent::GetSpansLength(int First, int Last, double& Value)
     return Value != 0;
 }
 
-int TCaComponent::GetSpanSupportKind(std::string_view Span)
-{
-    TCaDigitizerShape* shape = GetDrawnShape();
-    const int index = SpanIndex(Span);
-    return shape && index >= 0 ? shape->GetSpanSupportKind(GetFloorNo(), index) : 0;
-}
-
 TObject* TCaComponent::GetSpanStartSupport(std::string_view Span)
 {
     TCaDigitizerShape* shape = GetDrawnShape();
