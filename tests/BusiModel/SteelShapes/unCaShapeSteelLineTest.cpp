@@ -143,6 +143,11 @@ TEST_F(NegativeBar, HooksOfTopAndBottomBarsLieOnOppositeSides)
     EXPECT_TRUE(bottom.Marks[1].Tick);
     EXPECT_DOUBLE_EQ(std::abs(top), 100);
     EXPECT_LT(top * (bottom.Marks[2].P.Y - 500), 0);
+
+    // The same bar drawn from right to left keeps its hooks on that side.
+    Graphic().GetBarPoints()->Clear();
+    AddBar({1000, 500}, {0, 500});
+    EXPECT_DOUBLE_EQ(Graphic().BuildEndHook(false).Marks[2].P.Y, bottom.Marks[2].P.Y);
 }
 
 TEST_F(NegativeBar, DrawsTheBarItsHooksAndTheSelectedSupportWithAGreyCross)
