@@ -1,14 +1,14 @@
 // A bar drawn over its support on a sheet, with the real steel line data.
-#include "BusiModel/LineArea/LineAreaWorld.h"
-#include "BusiModel/LineArea/kvldLineAreaClasses.h"
-#include "BusiModel/LineArea/unCaShapeSteelLine.h"
-#include "BusiModel/LineArea/unCaSteelLineParamIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/LineAreaWorld.h"
+#include "BusiModel/LineArea/kvldLineAreaClasses.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaSteelLineParamIntf.h"
 #include "BusiModel/Steel/unCaSteelLineData.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "Platform/Graphics/kvldBitmap32.h"
@@ -143,6 +143,11 @@ TEST_F(NegativeBar, HooksOfTopAndBottomBarsLieOnOppositeSides)
     EXPECT_TRUE(bottom.Marks[1].Tick);
     EXPECT_DOUBLE_EQ(std::abs(top), 100);
     EXPECT_LT(top * (bottom.Marks[2].P.Y - 500), 0);
+
+    // The same bar drawn from right to left keeps its hooks on that side.
+    Graphic().GetBarPoints()->Clear();
+    AddBar({1000, 500}, {0, 500});
+    EXPECT_DOUBLE_EQ(Graphic().BuildEndHook(false).Marks[2].P.Y, bottom.Marks[2].P.Y);
 }
 
 TEST_F(NegativeBar, DrawsTheBarItsHooksAndTheSelectedSupportWithAGreyCross)

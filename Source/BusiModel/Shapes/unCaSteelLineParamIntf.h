@@ -1,6 +1,7 @@
 #pragma once
-// What a steel line drawn on the plan asks of its slab-steel component, whose
-// steel items lie in a higher folder: the text of one steel parameter.
+// What a steel line drawn on the plan asks of its slab-steel component: the
+// text of one steel parameter. Declared here, below the components, so that
+// the project component can answer it from its steel items.
 #include <string>
 #include <string_view>
 
