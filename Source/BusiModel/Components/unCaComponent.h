@@ -41,6 +41,7 @@ class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class TStrings;
+struct TWallRelaRecord;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -568,6 +569,16 @@ public:
     const kvld::PageVector<TWallRelaCompInfo>& GetWallRelaCompInfoList() const { return FWallRelaCompInfoList; }
     // Value 0, 1 or 2 of the entry at Index; 0 outside the list or for another kind.
     std::int32_t GetWallRelaInfoValue(int Index, int Kind) const;
+    // One relation info per wall relation record, in order, each naming the
+    // components of the record (above, below, on top) by ID path; always true.
+    bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records);
+    // The component the relation info at Index names: Kind 0 the one above
+    // (the upper wall), 1 the one below, 2 the slab or beam on top; nullptr
+    // beyond the infos, for another kind, when none was named or it is gone.
+    TCaComponent* GetWallRelatedComponent(int Index, int Kind);
+    // Appends the cast-in-place slabs ("现浇板") of the component's floor that
+    // belong to the drawn components its section shapes meet.
+    void GetTouchingSlabs(std::vector<TCaComponent*>& List);
     // The expression of "跨数量"; the floor is not used.
     std::string GetCompSpanInfoByParam(std::string_view Floor, std::string& Text);
 
@@ -963,6 +974,8 @@ private:
     kvld::PageVector<kvld::PageString> FAboveCompList;
     kvld::PageVector<kvld::PageString> FTopInterSectCompList;
     kvld::PageVector<TWallRelaCompInfo> FWallRelaCompInfoList;
+    // Three ID paths per relation info (empty for none), in slot order.
+    kvld::PageVector<kvld::PageString> FWallRelaCompPaths;
     std::vector<TCaComponent*> ResolveComps(const kvld::PageVector<kvld::PageString>& Paths);
     TCaMultiPolygonList* SectionPolygonsFor(std::string_view FloorNo);
     bool SectionOutlineFor(std::string_view FloorNo, TArrayGPointF& Points);

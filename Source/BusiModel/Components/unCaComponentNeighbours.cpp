@@ -118,6 +118,7 @@ double TCaComponent::GetMaxBelowBeamHeight()
 bool TCaComponent::GenWallInfoList(const std::vector<TWallRelaCompInfo>& Records)
 {
     FWallRelaCompInfoList.assign(Records.begin(), Records.end());
+    FWallRelaCompPaths.clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Params/kvldParamExprForms.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -108,12 +109,11 @@ double TCaBaseWallCompSteel::GetWallNetLength()
 bool TCaBaseWallCompSteel::GetNonConnectLength(double& Value, int Floor)
 {
     Value = 0;
-    std::string formula = GetCalcSetting("剪力墙纵筋露出长度");
-    // The two methods name a case entry of the setting ("绑扎" or
-    // "焊接或机械连接" by the joint); the bars cannot read a setting's case
-    // entries yet, so they give no formula.
+    constexpr std::string_view code = "剪力墙纵筋露出长度";
+    std::string formula = GetCalcSetting(code);
+    // The two methods take the setting's case entry of the bar's joint.
     if (formula == "按规范计算" || formula == "按设定计算")
-        formula.clear();
+        formula = kvld::SettingCaseValue(code, GetSteelJoinType() == "绑扎" ? "绑扎" : "焊接或机械连接");
     formula = kvld::UpperCase(formula);
     const std::string_view reference = Floor < 0 ? "[下层单筋!d]" : Floor > 0 ? "[上层单筋!d]" : "[本层单筋!d]";
     formula = kvld::ReplaceIgnoringCase(formula, "D", reference);

@@ -116,10 +116,27 @@ TCaWallCompVertSteel::TCaWallCompVertSteel()
 
 std::string TCaWallCompVertSteel::GetCode() const { return FOwnCode ? TCaBaseCompSteel::GetCode() : "垂直插筋"; }
 
-TCaComponent* TCaWallCompVertSteel::GetRelatedComponent(int /*Kind*/) const
+TCaComponent* TCaWallCompVertSteel::GetRelatedComponent(int Kind) const
 {
-    // The wall's relation records do not name their components yet.
-    return nullptr;
+    TCaComponent* wall = GetWall();
+    return wall ? wall->GetWallRelatedComponent(FWSI, Kind) : nullptr;
+}
+
+double TCaWallCompVertSteel::GetSlabThickness() const
+{
+    TCaComponent* wall = GetWall();
+    if (!wall)
+        return 0;
+    std::vector<TCaComponent*> slabs;
+    wall->GetTouchingSlabs(slabs);
+    double thickest = 0;
+    for (TCaComponent* slab : slabs) {
+        double thickness = 0;
+        std::string unit;
+        if (slab->GetVariableValue("板厚度", thickness, unit))
+            thickest = std::max(thickest, thickness);
+    }
+    return thickest;
 }
 
 double TCaWallCompVertSteel::GetStaggerLength()
@@ -163,7 +180,7 @@ bool TCaWallCompVertSteel::VertVariable(std::string_view Name, double& Value)
     if (kvld::SameText(Name, "锚固计算起点"))
         Value = GetAnchorStart();
     else if (kvld::SameText(Name, "板厚"))
-        Value = 0; // the slabs touching the wall's sections are not found yet
+        Value = GetSlabThickness();
     else
         return false;
     return true;

@@ -58,6 +58,9 @@ public:
     // component above, 1 the one below, 2 the slab or beam on top; nullptr
     // when there is none.
     TCaComponent* GetRelatedComponent(int Kind) const;
+    // "板厚": the largest "板厚度" of the cast-in-place slabs the wall touches
+    // on its floor; 0 without wall or slab.
+    double GetSlabThickness() const;
 
     std::string GetSteelTypeChs() const override { return "竖直筋"; }
     // The own code, or "垂直插筋" for a dowel.

@@ -111,7 +111,7 @@ TEST(ComponentNeighbours, WallRelationSegmentsAndTheSpanCountParameter)
     EXPECT_EQ(wall.GetWallRelaInfoValue(1, 2), 9);
     for (const auto& [index, kind] : {std::pair{2, 0}, std::pair{-1, 0}, std::pair{0, 3}, std::pair{0, -1}})
         EXPECT_EQ(wall.GetWallRelaInfoValue(index, kind), 0) << index << "/" << kind;
-    EXPECT_TRUE(wall.GenWallInfoList({}));
+    EXPECT_TRUE(wall.GenWallInfoList(std::vector<TCaComponent::TWallRelaCompInfo>{}));
     EXPECT_EQ(wall.GetWallRelaInfoValue(0, 0), 0);
 
     TCaComponent& beam = scene.Beam("KL1", "600", "mm");

@@ -1,6 +1,7 @@
 // A wall bar's lap, stagger and non-connection zone by the project's steel
 // calculation settings, read from the settings a new project starts with.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Expression/unCaEditCalExprList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/Steel/SteelSettingsScope.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,31 @@ TEST_F(WallBarSettings, NonConnectionZoneEvaluatesTheSettingWithTheFloorsDiamete
     EXPECT_NE(bar.GetVariableText("下层顶部非连接区", 1), "下层顶部非连接区");
     TCaWallCompVertSteel loose;
     EXPECT_EQ(loose.GetVariableText("下层顶部非连接区", 1), "");
+}
+
+TEST_F(WallBarSettings, NonConnectionZoneOfAMethodTakesTheCaseOfTheBarsJoint)
+{
+    TCaWallCompVertSteel& bar = BarInWall<TCaWallCompVertSteel>("16");
+    TCaSteelCalcSettingParam* setting = FList->FindByCode("剪力墙纵筋露出长度");
+    ASSERT_NE(setting, nullptr);
+    // The last entry of a case holds.
+    for (const auto& [key, value] : {std::pair{"绑扎", "99"}, std::pair{"绑扎", "40*d"}, std::pair{"焊接或机械连接", "30*d"}}) {
+        auto entry = kvld::MakeObject<TCaEditCalExprParam>();
+        entry->SetCode(key);
+        entry->SetValue(value);
+        setting->GetEditCalExprList()->Add(entry.release());
+    }
+    for (const char* method : {"按规范计算", "按设定计算"}) {
+        SCOPED_TRACE(method);
+        Set("剪力墙纵筋露出长度", method);
+        double value = 0;
+        bar.SetSteelJoinType("绑扎");
+        EXPECT_TRUE(bar.GetNonConnectLength(value, 0));
+        EXPECT_DOUBLE_EQ(value, 640);
+        bar.SetSteelJoinType("直螺纹连接");
+        EXPECT_TRUE(bar.GetNonConnectLength(value, 0));
+        EXPECT_DOUBLE_EQ(value, 480);
+    }
 }
 
 TEST_F(WallBarSettings, StaggerLengthByJointKind)

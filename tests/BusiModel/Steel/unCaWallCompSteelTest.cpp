@@ -1,9 +1,11 @@
 // The wall bars: a horizontal bar's net length from its end cases on real
 // sheets, the stored placement numbers, and the status variables.
 #include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Rules/UnCaElevationCalc.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
+#include "BusiModel/Steel/SteelSettingsScope.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
 
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,16 +28,23 @@ bool ReadInto(TCaBaseCompSteel& Bar, std::string_view Attributes)
     return holder.Read("<CompSteel " + std::string(kRequired) + " " + std::string(Attributes) + "></CompSteel>");
 }
 
+// A new bar of the class in the wall's steel item list.
+template <class TBar> TBar* AddBarTo(TCaComponent& Wall)
+{
+    auto& steel = dynamic_cast<TCaSteel&>(*Wall.GetCaSteel()->GetSteelItem());
+    auto bar = kvld::MakeObject<TBar>();
+    bar->SetOwner(steel.GetCompSteelList());
+    TBar* added = bar.get();
+    steel.GetCompSteelList()->Add(bar.release());
+    return added;
+}
+
 // A horizontal bar along a wall drawn from (0, 0) to (3000, 0).
 struct HorizontalBar : ::testing::Test, kvld::test::TDrawnProject {
     HorizontalBar()
     {
         FWall = Draw("墙", "砼墙", "1", 0, -100, 3000, 100);
-        auto& steel = dynamic_cast<TCaSteel&>(*FWall->GetCaSteel()->GetSteelItem());
-        auto bar = kvld::MakeObject<TCaWallCompHorzSteel>();
-        bar->SetOwner(steel.GetCompSteelList());
-        FBar = bar.get();
-        steel.GetCompSteelList()->Add(bar.release());
+        FBar = AddBarTo<TCaWallCompHorzSteel>(*FWall);
         FBar->SetPTP(1);
     }
 
@@ -116,11 +126,7 @@ TEST_F(HorizontalBar, StatusAnswersTheEndAskedFor)
 
 TEST_F(HorizontalBar, RowsOfTheWallAreTheLargestRowOfItsHorizontalBars)
 {
-    auto& steel = dynamic_cast<TCaSteel&>(*FWall->GetCaSteel()->GetSteelItem());
-    auto other = kvld::MakeObject<TCaWallCompHorzSteel>();
-    other->SetOwner(steel.GetCompSteelList());
-    other->SetPTP(3);
-    steel.GetCompSteelList()->Add(other.release());
+    AddBarTo<TCaWallCompHorzSteel>(*FWall)->SetPTP(3);
     FBar->SetPTP(2);
     EXPECT_EQ(FBar->GetRowsOfWall(), 3);
     EXPECT_TRUE(FBar->IsMiddleRow());
@@ -186,3 +192,94 @@ TEST(WallCompSteel, VerticalStatusWithoutNeighboursTakesTheStatedDefaults)
         EXPECT_EQ(value, c.Value) << c.Group << c.Name;
     }
 }
+
+namespace {
+
+// A vertical bar of a wall drawn on floor 1 from (0, 0) to (3000, 0), whose
+// two stretches meet what the wall relation records name.
+using kvld::test::TParam;
+
+struct VerticalBarNeighbours : kvld::test::TSteelSettingsScope, kvld::test::TDrawnProject {
+    void SetUp() override
+    {
+        TSteelSettingsScope::SetUp();
+        FWall = Draw("墙", "砼墙", "1", 0, -100, 3000, 100, {TParam{"墙体厚度", "200"}});
+        FBar = AddBarTo<TCaWallCompVertSteel>(*FWall);
+        FBar->SetPTP(1);
+    }
+
+    std::string MainStatus(const char* Name)
+    {
+        std::string value = "x";
+        TCaVerWallCompSteelStatus::GetVerWallSteelStatus(FBar, Name, value, "主筋");
+        return value;
+    }
+
+    TCaComponent* FWall = nullptr;
+    TCaWallCompVertSteel* FBar = nullptr;
+};
+
+TEST_F(VerticalBarNeighbours, EachStretchReadsTheComponentsItsRecordNames)
+{
+    TCaComponent* upper = Draw("墙", "砼墙", "2", 0, -100, 1000, 100, {TParam{"墙体厚度", "250"}});
+    TCaComponent* below = Draw("梁", "连梁", "0", 0, -100, 3000, 100);
+    TCaComponent* beam = Draw("梁", "框架梁", "1", 0, -100, 3000, 100, {TParam{"梁高", "600", "mm"}});
+    TCaComponent* slab = Draw("板", "现浇板", "1", -500, -500, 3500, 500, {TParam{"板厚度", "120"}});
+    FWall->GenWallInfoList(std::vector<TWallRelaRecord>{{{0, 0}, {1000, 0}, upper, below, beam},
+                                                         {{1000, 0}, {3000, 0}, nullptr, below, slab}});
+    for (const auto& [index, kind] : {std::pair{2, 0}, std::pair{-1, 0}, std::pair{0, 3}, std::pair{1, 0}})
+        EXPECT_EQ(FWall->GetWallRelatedComponent(index, kind), nullptr) << index << "/" << kind;
+
+    FBar->SetWSI(0);
+    EXPECT_EQ(FBar->GetRelatedComponent(0), upper);
+    EXPECT_EQ(FBar->GetRelatedComponent(1), below);
+    EXPECT_EQ(MainStatus("墙位置"), "非顶层");
+    EXPECT_EQ(MainStatus("是否找到墙构件"), "是");
+    EXPECT_EQ(MainStatus("是否变截面"), "是");
+    Set("顶层墙身垂直筋锚固计算起点", "从梁底开始计算");
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(FBar->GetVariableValue("锚固计算起点", value, unit));
+    EXPECT_DOUBLE_EQ(value, 600);
+    EXPECT_FALSE(FBar->GetAnchoredAtSlab());
+
+    // The second stretch has no wall above and anchors at the slab.
+    FBar->SetWSI(1);
+    EXPECT_EQ(MainStatus("墙位置"), "顶层");
+    EXPECT_EQ(MainStatus("是否找到墙构件"), "否");
+    ASSERT_TRUE(FBar->GetVariableValue("锚固计算起点", value, unit));
+    EXPECT_DOUBLE_EQ(value, 120);
+    EXPECT_TRUE(FBar->GetAnchoredAtSlab());
+    Set("顶层墙身垂直筋锚固计算起点", "从板底开始计算");
+    ASSERT_TRUE(FBar->GetVariableValue("锚固计算起点", value, unit));
+    EXPECT_DOUBLE_EQ(value, 120);
+    std::string text = "x";
+    TCaVerWallCompSteelStatus::GetVerWallSteelStatus(FBar, "和墙相交构件", text, "插筋");
+    EXPECT_EQ(text, "连梁");
+
+    // Records without components name nothing.
+    FWall->GenWallInfoList(std::vector<TCaComponent::TWallRelaCompInfo>(2));
+    EXPECT_EQ(FBar->GetRelatedComponent(1), nullptr);
+}
+
+TEST_F(VerticalBarNeighbours, SlabThicknessIsTheThickestSlabTheWallTouches)
+{
+    double value = -1;
+    std::string unit;
+    ASSERT_TRUE(FBar->GetVariableValue("板厚", value, unit));
+    EXPECT_DOUBLE_EQ(value, 0);
+
+    Draw("板", "现浇板", "1", -500, -500, 1500, 500, {TParam{"板厚度", "120"}});
+    Draw("板", "现浇板", "1", 1500, -500, 3500, 500, {TParam{"板厚度", "150"}});
+    Draw("板", "现浇板", "1", 9000, 9000, 9900, 9900, {TParam{"板厚度", "300"}});
+    Draw("板", "现浇板", "2", -500, -500, 3500, 500, {TParam{"板厚度", "200"}});
+    for (const char* floorNo : {"1", "2"})
+        for (int i = 0; i < SheetOf(floorNo)->GetShapeList()->GetCount(); ++i)
+            SheetOf(floorNo)->RefreshIntersections(
+                dynamic_cast<TCaDigitizerShape*>(SheetOf(floorNo)->GetShapeList()->GetItem(i)));
+    ASSERT_TRUE(FBar->GetVariableValue("板厚", value, unit));
+    EXPECT_DOUBLE_EQ(value, 150);
+    EXPECT_EQ(FBar->GetVariableText("板厚", 3), "150");
+}
+
+} // namespace

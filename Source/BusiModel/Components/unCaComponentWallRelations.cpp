@@ -1,0 +1,47 @@
+// What lies along each stretch of a wall: the wall above it, the support below
+// it and the slab or beam on top, as the wall relation records found them, and
+// the slabs the wall touches on its floor. The vertical wall bars read them.
+#include "BusiModel/Components/unCaComponent.h"
+
+#include "BusiModel/Rules/UnCaElevationCalc.h"
+
+namespace {
+
+constexpr std::size_t kSlots = 3;
+
+} // namespace
+
+bool TCaComponent::GenWallInfoList(const std::vector<TWallRelaRecord>& Records)
+{
+    FWallRelaCompInfoList.clear();
+    FWallRelaCompPaths.clear();
+    for (const TWallRelaRecord& record : Records) {
+        TWallRelaCompInfo info;
+        info.FStartX = record.FStart.X;
+        info.FStartY = record.FStart.Y;
+        info.FEndX = record.FEnd.X;
+        info.FEndY = record.FEnd.Y;
+        FWallRelaCompInfoList.push_back(info);
+        for (TObject* related : {record.FUpper, record.FLower, record.FTop}) {
+            auto* component = dynamic_cast<TCaComponent*>(related);
+            FWallRelaCompPaths.emplace_back(component ? component->GetIDPath() : std::string());
+        }
+    }
+    return true;
+}
+
+TCaComponent* TCaComponent::GetWallRelatedComponent(int Index, int Kind)
+{
+    if (Index < 0 || Kind < 0 || Kind >= static_cast<int>(kSlots))
+        return nullptr;
+    const std::size_t at = static_cast<std::size_t>(Index) * kSlots + static_cast<std::size_t>(Kind);
+    if (static_cast<std::size_t>(Index) >= FWallRelaCompInfoList.size() || at >= FWallRelaCompPaths.size()
+        || FWallRelaCompPaths[at].empty())
+        return nullptr;
+    kvld::PageVector<kvld::PageString> path;
+    path.push_back(FWallRelaCompPaths[at]);
+    const std::vector<TCaComponent*> found = ResolveComps(path);
+    return found.empty() ? nullptr : found.front();
+}
+
+void TCaComponent::GetTouchingSlabs(std::vector<TCaComponent*>& List) { CollectSlabsOnFloor(List); }
