@@ -191,8 +191,14 @@ std::string TCaBaseLGirderCompSteel::GetVariableText(std::string_view Name, std:
 void TCaBaseLGirderCompSteel::Assign(TObject* Source)
 {
     TCaBaseCompSteel::Assign(Source);
-    if (auto* other = dynamic_cast<TCaBaseLGirderCompSteel*>(Source))
-        FBarTypeNo = other->FBarTypeNo;
+    auto* other = dynamic_cast<TCaBaseLGirderCompSteel*>(Source);
+    if (!other || other == this)
+        return;
+    FBarTypeNo = other->FBarTypeNo;
+    // The copy meets what the source met at its ends.
+    for (const bool start : {true, false})
+        if (auto* point = dynamic_cast<TCaBaseItem*>(start ? FStartPoint.get() : FEndPoint.get()))
+            point->Assign(start ? other->FStartPoint.get() : other->FEndPoint.get());
 }
 
 std::string TCaBaseLGirderCompSteel::GetXmlAttributes()

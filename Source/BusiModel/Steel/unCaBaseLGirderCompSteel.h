@@ -66,7 +66,7 @@ public:
 
     bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
     std::string GetVariableText(std::string_view Name, std::uint8_t Kind) override;
-    // The bar type number goes along with the base copy.
+    // The bar type number and the end points go along with the base copy.
     void Assign(TObject* Source) override;
     std::string GetXmlAttributes() override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;

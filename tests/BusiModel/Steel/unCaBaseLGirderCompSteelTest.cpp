@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
 
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
 #include "GirderScene.h"
 
 #include <gtest/gtest.h>
@@ -115,9 +116,24 @@ TEST_F(CouplingBeamBars, MadeByKindWordAndStored)
     side->SetBarTypeNo(4);
     side->SetSidePosition(2);
     EXPECT_TRUE(side->GetXmlAttributes().ends_with(R"( BT="4" PTP="2")"));
+    auto* start = dynamic_cast<TCaGirderCompSteelPoint*>(side->GetStartPoint());
+    ASSERT_NE(start, nullptr);
+    start->SetEndKind("拐角");
+    start->SetStartPoint(100, 200);
+    dynamic_cast<TCaGirderCompSteelPoint&>(*side->GetEndPoint()).SetColumnKind("暗柱");
     auto copy = kvld::MakeObject<TCaGirderCompSideSteel>();
     copy->Assign(side);
     EXPECT_EQ(copy->GetBarTypeNo(), 4);
+    // The copy keeps its own points, with what the source's ends hold.
+    auto* copiedStart = dynamic_cast<TCaGirderCompSteelPoint*>(copy->GetStartPoint());
+    ASSERT_NE(copiedStart, nullptr);
+    EXPECT_NE(copiedStart, start);
+    EXPECT_EQ(copiedStart->GetEndKind(), "拐角");
+    EXPECT_EQ(copiedStart->GetStartPoint(), (GPointF{100, 200}));
+    EXPECT_TRUE(copiedStart->GetIsStart());
+    EXPECT_EQ(dynamic_cast<TCaGirderCompSteelPoint&>(*copy->GetEndPoint()).GetColumnKind(), "暗柱");
+    EXPECT_FALSE(dynamic_cast<TCaGirderCompSteelPoint&>(*copy->GetEndPoint()).GetIsStart());
+    start->SetEndKind("端部");
     // The bar makes its end points by class name; with nothing met there it
     // answers its clear length alone.
     EXPECT_NE(side->GetStartPoint(), nullptr);
