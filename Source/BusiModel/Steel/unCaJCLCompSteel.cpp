@@ -8,9 +8,11 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -171,7 +173,16 @@ void TCaBaseJCLCompSteel::PrefixCodeWithSpan()
 
 std::string TCaBaseJCLCompSteel::GetCalcType() { return kvld::JCLCalcTypeOf(Intf()); }
 
-std::string TCaBaseJCLCompSteel::GetCalcSetting(std::string_view Code) { return kvld::JCLCalcSetting(Intf(), Code); }
+std::string TCaBaseJCLCompSteel::GetCalcSetting(std::string_view Code)
+{
+    const std::string value = kvld::JCLCalcSetting(Intf(), Code);
+    if (value != "按规范计算" && value != "按设定计算")
+        return value;
+    // Set by the rules: the anchorage of the cantilever span's bottom bars,
+    // its second expression for grade A bars and its first for the others.
+    const TCaSteelCalcSettingParam* setting = kvld::FindSteelCalcSetting("悬挑跨下部钢筋锚入支座的长度");
+    return setting ? setting->GetOptionValue(GetSteelLevel() == "A" ? 1 : 0) : value;
+}
 
 // ---- Spans and supports ---------------------------------------------------------------------
 

@@ -10,11 +10,14 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Expression/unCaEditCalExprList.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "GirderScene.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,6 +30,16 @@ class TAnchoredBearing : public TCaJCLCompBearingSteel {
 public:
     double GetAnchorLength(std::string_view, bool) override { return FAnchorage; }
     double FAnchorage = 0;
+};
+
+// Settings that also hand out one setting with its expressions.
+class TSettingsWithOptions : public TFakeSettings {
+public:
+    const TCaSteelCalcSettingParam* FindSettingByCode(std::string_view Code) const override
+    {
+        return Code == FSetting->GetCode() ? FSetting.get() : nullptr;
+    }
+    std::unique_ptr<TCaSteelCalcSettingParam> FSetting = MakeObject<TCaSteelCalcSettingParam>();
 };
 
 class JCLSpans : public GirderScene {
@@ -127,6 +140,27 @@ TEST_F(JCLSpans, CodesAndTheCalculationTypeFollowTheBeamKind)
     // The bottom bar's lap staggers by the foundation beam's setting.
     Setting("纵筋搭接接头错开百分率(不考虑架立筋)", "50%", "JCCL");
     EXPECT_EQ(bottom.GetCalcSetting("纵筋搭接接头错开百分率(不考虑架立筋)"), "50%");
+}
+
+TEST_F(JCLSpans, ASettingLeftToTheRulesGivesTheCantileverAnchorageByGrade)
+{
+    TSettingsWithOptions settings;
+    settings.FTyped[{"悬挑跨下部钢筋锚入支座的长度", "JCZL"}] = "按规范计算";
+    settings.FTyped[{"底部设置", "JCZL"}] = "15*d";
+    settings.FSetting->SetCode("悬挑跨下部钢筋锚入支座的长度");
+    for (const char* option : {"15*d", "12*d"}) {
+        auto expression = MakeObject<TCaEditCalExprParam>();
+        expression->SetValue(option);
+        settings.FSetting->GetEditCalExprList()->Add(expression.release());
+    }
+    SteelState().FCalcSettings = &settings;
+    SetSpans({1500});
+    auto& bar = AddJCLBar<TCaJCLCompAuxiliarySteel>("1", "1");
+    EXPECT_EQ(bar.GetCalcSetting("悬挑跨下部钢筋锚入支座的长度"), "15*d");
+    bar.SetSteelLevel("A");
+    EXPECT_EQ(bar.GetCalcSetting("悬挑跨下部钢筋锚入支座的长度"), "12*d");
+    EXPECT_EQ(bar.GetCalcSetting("底部设置"), "15*d");
+    SteelState().FCalcSettings = &FSettings;
 }
 
 TEST_F(JCLSpans, TheTopBarBendsIntoAnUnsupportedOuterSpanInTheFirstRowOnly)
