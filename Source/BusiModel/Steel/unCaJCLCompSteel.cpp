@@ -1,15 +1,29 @@
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
-#include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "BusiModel/Steel/unCaJCLCompLongSteel.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 
 KVLD_DEFINE_CLASS(TCaBaseJCLCompSteel, TCaBaseCompSteel, kvld::NewModelObject<TCaBaseJCLCompSteel>, {})
 KVLD_DEFINE_CLASS(TCaJCLCompBearingSteel, TCaBaseJCLCompSteel, kvld::NewModelObject<TCaJCLCompBearingSteel>, {})
@@ -47,6 +61,50 @@ void ReadSectionChanges(std::string_view Text, std::uint8_t& Bits)
 
 } // namespace
 
+namespace kvld {
+
+std::string JCLCalcType(std::string_view BeamKind)
+{
+    if (BeamKind == "基础主梁" || BeamKind == "承台梁")
+        return "JCZL";
+    return BeamKind == "基础次梁" ? "JCCL" : std::string();
+}
+
+std::string JCLCalcTypeOf(ICaSteel* Intf)
+{
+    if (!Intf)
+        return {};
+    // A beam without a kind of its own is a main foundation beam.
+    const std::string kind = Intf->GetFoundationBeamKind();
+    return JCLCalcType(kind.empty() ? "基础主梁" : kind);
+}
+
+std::string JCLCalcSetting(ICaSteel* Intf, std::string_view Code)
+{
+    const std::string type = JCLCalcTypeOf(Intf);
+    return type.empty() ? std::string() : CalcSettingOfType(Code, type);
+}
+
+TJCLExtensionRule JCLExtensionRule(ICaSteel* Intf)
+{
+    TJCLExtensionRule rule;
+    if (!Intf || !SteelState().FCalcSettings)
+        return rule;
+    const char* code = JCLCalcTypeOf(Intf) == "JCCL" ? "非外伸端下部非通长筋伸入跨内的长度"
+                                                     : "基础主梁非外伸端下部非通长筋伸入跨内的长度";
+    const std::string value = JCLCalcSetting(Intf, code);
+    if (const std::size_t slash = value.find('/'); slash != std::string::npos) {
+        rule.FHasDivisor = true;
+        double divisor = 0;
+        rule.FDivisor = TryStrToFloat(TrimText(value.substr(slash + 1)), divisor) && divisor != 0 ? divisor : 1;
+    } else {
+        rule.FFixed = StrToFloat(TrimText(value));
+    }
+    return rule;
+}
+
+} // namespace kvld
+
 // ---- TCaBaseJCLCompSteel --------------------------------------------------------------------
 
 TCaBaseJCLCompSteel::TCaBaseJCLCompSteel()
@@ -57,6 +115,30 @@ TCaBaseJCLCompSteel::TCaBaseJCLCompSteel()
 }
 
 TCaComponent* TCaBaseJCLCompSteel::Beam() const { return dynamic_cast<TCaComponent*>(GetComponent()); }
+
+ICaSteel* TCaBaseJCLCompSteel::Intf() const { return kvld::SteelIntfOf(GetComponent()); }
+
+int TCaBaseJCLCompSteel::StartSpanNo() const
+{
+    std::int32_t value = 0;
+    return kvld::TryStrToInt(FStartSpan.view(), value) ? value : 0;
+}
+
+int TCaBaseJCLCompSteel::EndSpanNo() const
+{
+    std::int32_t value = 0;
+    return kvld::TryStrToInt(FEndSpan.view(), value) ? value : 0;
+}
+
+double TCaBaseJCLCompSteel::NetLength(int Span) const
+{
+    ICaSteel* intf = Intf();
+    double value = 0;
+    std::string unit;
+    if (!intf || !intf->GetSpanNetLength(std::to_string(Span), value, unit))
+        return 0;
+    return !unit.empty() && unit != "mm" ? value * UnitConversionFactor(unit, "mm") : value;
+}
 
 int TCaBaseJCLCompSteel::SpanSupportKind(int Span) const
 {
@@ -89,24 +171,194 @@ void TCaBaseJCLCompSteel::PrefixCodeWithSpan()
     SetCode(GetSpanText() + "." + word);
 }
 
-std::string TCaBaseJCLCompSteel::GetCalcType()
-{
-    TCaComponent* beam = Beam();
-    std::string kind = beam ? beam->GetFoundationBeamKind() : std::string();
-    if (kind.empty())
-        kind = "基础主梁";
-    if (kind == "基础主梁" || kind == "承台梁")
-        return "JCZL";
-    return kind == "基础次梁" ? "JCCL" : std::string();
-}
+std::string TCaBaseJCLCompSteel::GetCalcType() { return kvld::JCLCalcTypeOf(Intf()); }
 
 std::string TCaBaseJCLCompSteel::GetCalcSetting(std::string_view Code)
 {
-    const std::string type = GetCalcType();
-    const ICaSteelCalcSettingQuery* settings = kvld::SteelState().FCalcSettings;
-    if (type.empty() || !settings)
-        return {};
-    return settings->GetValueByCodeAndCalcType(Code, type);
+    const std::string value = kvld::JCLCalcSetting(Intf(), Code);
+    if (value != "按规范计算" && value != "按设定计算")
+        return value;
+    // Set by the rules: the anchorage of the cantilever span's bottom bars,
+    // its second expression for grade A bars and its first for the others.
+    const TCaSteelCalcSettingParam* setting = kvld::FindSteelCalcSetting("悬挑跨下部钢筋锚入支座的长度");
+    return setting ? setting->GetOptionValue(GetSteelLevel() == "A" ? 1 : 0) : value;
+}
+
+// ---- Spans and supports ---------------------------------------------------------------------
+
+bool TCaBaseJCLCompSteel::GetSpanValue(double& Value)
+{
+    Value = NetLength(StartSpanNo());
+    return Intf() != nullptr;
+}
+
+bool TCaBaseJCLCompSteel::GetSpanSupportValue(double& Value)
+{
+    ICaSteel* intf = Intf();
+    if (!intf)
+        return false;
+    TObject* support = nullptr;
+    switch (intf->GetSpanSupportKind(FStartSpan.view())) {
+    case 1: support = intf->GetSpanEndSupport(FStartSpan.view()); break;
+    case 2: support = intf->GetSpanStartSupport(FStartSpan.view()); break;
+    default: return false;
+    }
+    return support && intf->GetSupportWidthAlongBeam(support, Value);
+}
+
+bool TCaBaseJCLCompSteel::IsStartAtEndSupport() const { return StartSpanNo() == 1; }
+
+bool TCaBaseJCLCompSteel::IsEndAtEndSupport() const
+{
+    TCaComponent* beam = Beam();
+    return EndSpanNo() == std::max(beam ? beam->GetChildCount() : 0, 1);
+}
+
+double TCaBaseJCLCompSteel::GetLeftSupportWidth() const
+{
+    ICaSteel* intf = Intf();
+    if (!intf)
+        return 0;
+    double width = 0;
+    if (TObject* support = intf->GetSpanStartSupport(FStartSpan.view());
+        support && intf->GetSupportWidthAlongBeam(support, width))
+        return width;
+    return intf->GetWallLengthAtSpanEnd(1, FStartSpan.view());
+}
+
+double TCaBaseJCLCompSteel::GetRightSupportWidth() const
+{
+    ICaSteel* intf = Intf();
+    if (!intf)
+        return 0;
+    double width = 0;
+    if (TObject* support = intf->GetSpanEndSupport(FEndSpan.view());
+        support && intf->GetSupportWidthAlongBeam(support, width))
+        return width;
+    return intf->GetWallLengthAtSpanEnd(0, FEndSpan.view());
+}
+
+double TCaBaseJCLCompSteel::GetLeftCantileverLength()
+{
+    try {
+        return RoundToDigit(NetLength(StartSpanNo()), static_cast<std::int8_t>(GetPrecision("ParamValue", "mm")));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double TCaBaseJCLCompSteel::GetRightCantileverLength()
+{
+    try {
+        return RoundToDigit(NetLength(EndSpanNo()), static_cast<std::int8_t>(GetPrecision("ParamValue", "mm")));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double TCaBaseJCLCompSteel::TopStep(int Left, int Right) const
+{
+    double step = 0;
+    bool higher = false;
+    if (ICaSteel* intf = Intf())
+        intf->GetSpanTopStep(std::to_string(Left), std::to_string(Right), step, higher);
+    return step;
+}
+
+double TCaBaseJCLCompSteel::BottomStep(int Left, int Right) const
+{
+    double step = 0;
+    bool flag = false;
+    if (ICaSteel* intf = Intf())
+        intf->GetSpanBottomStep(std::to_string(Left), std::to_string(Right), step, flag);
+    return step;
+}
+
+bool TCaBaseJCLCompSteel::HangingBarSlantLength(double& Value)
+{
+    ICaSteel* intf = Intf();
+    if (!intf)
+        return false;
+    try {
+        const double height = intf->GetSpanSectionHeight(FStartSpan.view()) - 2 * intf->GetCoverThickness();
+        const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(GetCalcType()), kvld::TVariant(height)};
+        kvld::TVariant answer;
+        GetRuleMediator().Query({3, 3}, arguments, answer);
+        const double length = height / std::sin(answer.AsDouble() * std::numbers::pi / 180);
+        // No bend angle gives no length rather than an infinite one.
+        if (!std::isfinite(length))
+            return false;
+        Value = RoundToDigit(length, 0);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TCaBaseJCLCompSteel::BeamVariable(std::string_view Name, double& Value, std::string& Unit, bool& Known)
+{
+    Known = true;
+    ICaSteel* intf = Intf();
+    const int s = StartSpanNo();
+    const int e = EndSpanNo();
+    const auto slant = [&](int Left, int Right) {
+        const double cover = intf ? intf->GetCoverThickness() : 0;
+        return RoundToDigit(std::numbers::sqrt2 * std::abs(BottomStep(Left, Right) - cover), 0);
+    };
+    Unit = "mm";
+    if (Name == "净跨长" || Name == "净长")
+        return GetSpanValue(Value);
+    if (Name == "左支座宽")
+        Value = GetLeftSupportWidth();
+    else if (Name == "右支座宽")
+        Value = GetRightSupportWidth();
+    else if (Name == "左外伸端梁高" || Name == "左屋面梁高")
+        Value = intf ? intf->GetPolygonMinEndHeight(FStartSpan.view()) : 0;
+    else if (Name == "右外伸端梁高" || Name == "右屋面梁高")
+        Value = intf ? intf->GetPolygonMinEndHeight(FEndSpan.view()) : 0;
+    else if (Name == "左悬挑跨长" || Name == "左Ln\"")
+        Value = GetLeftCantileverLength();
+    else if (Name == "右悬挑跨长" || Name == "右Ln\"")
+        Value = GetRightCantileverLength();
+    else if (Name == "左△h")
+        Value = TopStep(s - 1, s);
+    else if (Name == "右△h")
+        Value = TopStep(e, e + 1);
+    else if (Name == "支座宽")
+        return GetSpanSupportValue(Value);
+    else if (Name == "吊筋斜长")
+        return HangingBarSlantLength(Value);
+    else if (Name == "左斜长")
+        Value = slant(s - 1, s);
+    else if (Name == "右斜长")
+        Value = slant(e, e + 1);
+    else if (Name == "左放坡宽度")
+        Value = BottomStep(s - 1, s);
+    else if (Name == "右放坡宽度")
+        Value = BottomStep(e, e + 1);
+    else
+        Known = false;
+    return Known;
+}
+
+bool TCaBaseJCLCompSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    bool known = false;
+    const bool found = BeamVariable(Name, Value, Unit, known);
+    return known ? found : TCaBaseCompSteel::GetVariableValue(Name, Value, Unit);
+}
+
+std::string TCaBaseJCLCompSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
+{
+    if (Kind != 3)
+        return std::string(Name);
+    double value = 0;
+    std::string unit;
+    bool known = false;
+    const bool found = BeamVariable(Name, value, unit, known);
+    if (!known)
+        return TCaBaseCompSteel::GetVariableText(Name, Kind);
+    return kvld::FloatToStr(found ? value : 0);
 }
 
 void TCaBaseJCLCompSteel::Assign(TObject* Source)
@@ -167,13 +419,6 @@ TCaJCLCompBearingSteel::TCaJCLCompBearingSteel()
     SetCompSteelType("负筋");
 }
 
-bool TCaJCLCompBearingSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
-{
-    if (Name == "净长" && FSupportBarKind != 2)
-        throw kvld::Exception("负筋公式推导有问题！");
-    return TCaBaseJCLCompSteel::GetVariableValue(Name, Value, Unit);
-}
-
 std::string TCaJCLCompBearingSteel::GetXmlAttributes()
 {
     std::string text = TCaBaseJCLCompSteel::GetXmlAttributes();
@@ -220,9 +465,80 @@ void TCaJCLCompAuxiliarySteel::ReadAttributes(const TCaSAXAttributes& Attributes
         FAuxKind = text;
 }
 
+bool TCaJCLCompAuxiliarySteel::GetNetLength(double& Value, std::string& Describe)
+{
+    const int s = StartSpanNo();
+    const int e = EndSpanNo();
+    const double a = NetLength(s);
+    const kvld::TJCLExtensionRule rule = kvld::JCLExtensionRule(Intf());
+    const auto shown = [](double Length) { return kvld::FloatToStr(RoundToDigit(Length, -5)); };
+    double length = 0;
+    if (rule.FHasDivisor) {
+        const double left = std::max(a, NetLength(s - 1));
+        const double right = std::max(a, NetLength(e + 1));
+        const std::string div = kvld::FloatToStr(rule.FDivisor);
+        length = a - left / rule.FDivisor - right / rule.FDivisor;
+        Describe = "-" + shown(left) + "/" + div + "(端部伸入左负筋长度)+" + shown(a) + "(净跨长)-" + shown(right) + "/" +
+                   div + "(端部伸入右负筋长度)";
+    } else {
+        length = a - 2 * rule.FFixed;
+        Describe = "-" + shown(rule.FFixed) + "(端部伸入左负筋长度)+" + shown(a) + "(净跨长)-" + shown(rule.FFixed) +
+                   "(端部伸入右负筋长度)";
+    }
+    Value = std::ceil(RoundToDigit(length, -5));
+    return true;
+}
+
+bool TCaJCLCompAuxiliarySteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    if (Name != "净长")
+        return TCaBaseJCLCompSteel::GetVariableValue(Name, Value, Unit);
+    std::string describe;
+    Unit = "mm";
+    return GetNetLength(Value, describe);
+}
+
+std::string TCaJCLCompAuxiliarySteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
+{
+    if (Kind != 3 || Name != "净长")
+        return TCaBaseJCLCompSteel::GetVariableText(Name, Kind);
+    double value = 0;
+    std::string describe;
+    GetNetLength(value, describe);
+    return kvld::FloatToStr(value);
+}
+
 TCaJCLCompBaseMiddleSteel::TCaJCLCompBaseMiddleSteel() { SetSteelBelong("侧面纵筋"); }
 
+bool TCaJCLCompBaseMiddleSteel::GetSpanValue(double& Value)
+{
+    ICaSteel* intf = Intf();
+    if (!TCaBaseJCLCompSteel::GetSpanValue(Value) || !intf)
+        return false;
+    double net = 0;
+    std::string unit;
+    for (int k = StartSpanNo() + 1; k <= EndSpanNo(); ++k)
+        if (intf->GetSpanNetLength(std::to_string(k), net, unit))
+            Value += NetLength(k) + intf->GetSpanStartSupportWidth(k);
+    try {
+        Value = RoundToDigit(Value, static_cast<std::int8_t>(GetPrecision("ParamValue", "mm")));
+    } catch (const std::exception&) {
+        Value = 0;
+        return false;
+    }
+    return true;
+}
+
 TCaJCLCompStructSteel::TCaJCLCompStructSteel() { SetCompSteelType("侧面构造筋"); }
+
+double TCaJCLCompStructSteel::GetJointLapLength(std::string_view)
+{
+    const std::string value = GetCalcSetting("侧面构造筋的搭接长度");
+    const std::size_t star = kvld::UpperCase(value).find("*D");
+    if (star == std::string::npos)
+        return kvld::StrToInt(value);
+    return kvld::StrToInt(value.substr(0, star)) * kvld::StrToFloat(GetSteelDiameter());
+}
 
 TCaJCLCompTorqueSteel::TCaJCLCompTorqueSteel() { SetCompSteelType("侧面受扭筋"); }
 
@@ -238,6 +554,8 @@ struct TJCLRow {
 std::span<const TJCLRow> JCLBars()
 {
     static const TJCLRow kRows[] = {
+        {TCaJCLCompTopSteel::StaticClassInfo(), "面筋"},
+        {TCaJCLCompBottomSteel::StaticClassInfo(), "底筋"},
         {TCaJCLCompBearingSteel::StaticClassInfo(), "负筋"},
         {TCaJCLCompAuxiliarySteel::StaticClassInfo(), "架立筋"},
         {TCaJCLCompStructSteel::StaticClassInfo(), "侧面构造筋"},
