@@ -26,6 +26,7 @@
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "BusiModel/Shapes/unCaSteelLineParamIntf.h"
 #include "BusiModel/Steel/unCaSteelComponentIntf.h"
 #include "BusiModel/Steel/unCaSteelParamChangeHookIntf.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
@@ -70,6 +71,7 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public kvld::IBreakPrjComponent,
                               public kvld::IGirderPrjComponent,
                               public kvld::IEndSupportCandidate,
+                              public ICaSteelLineParams,
                               public ICaShapeDeductionCalc {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
@@ -205,6 +207,10 @@ public:
     // "箍筋" lays the hoops out again; "截面编辑" marks the section edited;
     // "全部纵筋" of a pillar drops the layout and builds it again.
     void OnSteelParamChanged(std::string_view Code, std::string_view Text) override;
+    // The result text of its section's steel parameter Name; "左弯折" and
+    // "右弯折" are those of its component on the sheet's floor (else its first
+    // floor component). False when the parameter is missing there.
+    bool GetSteelParamValue(std::string_view Name, std::string& Value) override;
 
     // ---- Element ----
     std::string GetElementName() override { return ElementNameOr("COMP"); }

@@ -14,6 +14,9 @@ struct TComponentsState {
 
     std::unique_ptr<TCaComponentFactory> FComponentFactory;
     std::unique_ptr<TCaGJDefaultColorList> FDefaultColors;
+    // Whether the components pass their changes on to their steel in every
+    // project (a project may ask for it by itself).
+    bool FFollowSteelChanges = false;
 };
 
 // The part of the current context (added by StartModel).

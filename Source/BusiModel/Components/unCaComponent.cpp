@@ -574,7 +574,7 @@ TObject* TCaComponent::FindChildByID(std::string_view ID)
     for (int i = 0; i < GetChildCount(); ++i)
         if (TCaBaseComponent* child = GetChild(i); kvld::SameText(child->GetID(), ID))
             return child;
-    return nullptr;
+    return FindSteelByID(ID);
 }
 
 // ---- Copying and comparing --------------------------------------------------------------
@@ -866,7 +866,7 @@ void TCaComponent::HandleChangeNotify(TMessage& Message)
     if (GetIsCalculated() && !GetInCalculate() && info->Direction == cdUpward && !IsPolygonSub(dynamic_cast<TCaBaseComponent*>(info->Sender)))
         FMainDigCalc = false;
     const int kind = static_cast<int>(Message.WParam & 0xFF);
-    if (kind == 9)
-        return;
-    ApplyChangeMessage(Message);
+    if (kind != 9)
+        ApplyChangeMessage(Message);
+    ForwardChangeToSteel(Message);
 }

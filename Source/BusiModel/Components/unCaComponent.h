@@ -999,8 +999,19 @@ public:
     // The steel takes the component's category and sub-class and makes its
     // data anew.
     void ResetSteelKind();
+    // The item search, then its steel for a path below its own ID.
+    TObject* FindByIDPath(std::string_view Path) override;
+    // Its steel, its own shape and its sub-components take it as owner again.
+    void SetOwner(TObject* Owner) override;
 
 private:
+    // Its steel when made and ID is its ID text; nullptr otherwise.
+    TObject* FindSteelByID(std::string_view ID);
+    // Kinds 0, 1, 2, 4, 5, 6 and 9 go on to the steel towards its data, when
+    // the component stands in a project and steel changes are followed.
+    void ForwardChangeToSteel(const TMessage& Message);
+    // On removal: the steel's bars leave their summaries.
+    void SteelBeforeRemove();
     // The steel of Source copied into its own; nothing while neither has made one.
     void AssignSteel(TCaComponent& Source);
     // After a kind change: a steel already made follows the new kind.

@@ -107,6 +107,7 @@ void TCaComponent::BeforeRemove(TObject* Sender)
     DropFromSummary(true);
     if (auto* holder = kvld::FindOwnerIntf<ICaCurrentCompHolder>(GetOwner()))
         holder->ComponentRemoved(this);
+    SteelBeforeRemove();
 }
 
 void TCaComponent::RemoveRelatedComps()

@@ -111,6 +111,8 @@ public:
     // The same lists of the project's current floor.
     virtual TCaSnapPointList* GetCompSnapPoints() { return nullptr; }
     virtual TCaSnapPointList* GetNetSnapPoints() { return nullptr; }
+    // Whether the components of the project pass their changes on to their steel.
+    virtual bool GetFollowSteelChanges() const { return false; }
 
 protected:
     ~ICaProject() = default;

@@ -1,0 +1,35 @@
+// The steel parameters that the steel lines drawn for a sheet component read.
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+
+namespace {
+
+// The bends at the bar's ends differ per floor: the floor's component keeps them.
+bool IsFloorSteelParam(std::string_view Name) { return Name == "左弯折" || Name == "右弯折"; }
+
+bool SteelParamResult(TCaBasePrjComp* Component, std::string_view Name, std::string& Value)
+{
+    auto* shape = Component ? dynamic_cast<TCaListParameterizeShape*>(Component->GetParameterizeShape()) : nullptr;
+    TCaCompSteelParamList* list = shape ? shape->GetSteelParamList() : nullptr;
+    TCaCompSteelParam* param = list ? list->FindParamByCode(Name) : nullptr;
+    if (!param)
+        return false;
+    Value = param->GetParamResult();
+    return true;
+}
+
+} // namespace
+
+bool TCaBluePrintComponent::GetSteelParamValue(std::string_view Name, std::string& Value)
+{
+    if (!IsFloorSteelParam(Name))
+        return SteelParamResult(this, Name, Value);
+    TCaBaseFloor* floor = GetFloor();
+    TCaComponent* instance = floor ? FindFloorComponentByNo(floor->GetFloorNo()) : nullptr;
+    return SteelParamResult(instance ? instance : GetFirstFloorComponent(), Name, Value);
+}
