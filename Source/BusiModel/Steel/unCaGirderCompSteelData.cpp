@@ -108,6 +108,17 @@ void TCaGirderCompSteelData::RemoveLableSteelShapes()
             lable->RemoveSteelShapes();
 }
 
+TCaGirderLable* TCaGirderCompSteelData::GetLable(int Index)
+{
+    return Index >= 0 && Index < FLableList.GetCount() ? FLableList.GetLable(Index) : nullptr;
+}
+
+void TCaGirderCompSteelData::SetLableHangingSteel(std::string_view SpanNo, std::string_view Value)
+{
+    if (TCaGirderLable* lable = FLableList.FindBySpanNo(SpanNo))
+        lable->SetHangingSteel(Value);
+}
+
 // ---- Element "SD" -----------------------------------------------------------------------------
 
 int TCaGirderCompSteelData::SaveToStream(kvld::TStream* Stream)

@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaGirderLableListOwnerIntf.h"
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
+#include "BusiModel/Steel/unCaGirderLableDataIntf.h"
 
 #include <span>
 #include <string>
@@ -15,7 +16,8 @@ class TCaCompSteelParamList;
 
 class TCaGirderCompSteelData : public TCaBaseCompSteelData,
                                public kvld::IGirderLableSteelData,
-                               public ICaGirderLableListOwner {
+                               public ICaGirderLableListOwner,
+                               public ICaGirderLableData {
     KVLD_CLASS(TCaGirderCompSteelData, TCaBaseCompSteelData)
 
 public:
@@ -46,6 +48,12 @@ public:
     bool GetSteelParamExpr(std::string_view Code, std::string& Expr, bool& Changed) override;
     void SetSteelParamExpr(std::string_view Code, std::string_view Expr, std::string_view Group) override;
     void RemoveLableSteelShapes() override;
+
+    // ---- ICaGirderLableData ----
+    int GetLableCount() override { return FLableList.GetCount(); }
+    TCaGirderLable* GetLable(int Index) override;
+    TCaGirderLable* FindLableBySpan(std::string_view SpanNo) override { return FLableList.FindBySpanNo(SpanNo); }
+    void SetLableHangingSteel(std::string_view SpanNo, std::string_view Value) override;
 
     // ---- Element "SD": the bar list, then the labels ----
     int SaveToStream(kvld::TStream* Stream) override;

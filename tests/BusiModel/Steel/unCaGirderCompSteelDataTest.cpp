@@ -148,3 +148,27 @@ TEST_F(GirderSteelData, TheLabelsTravelWithTheElementAndTheCopies)
     EXPECT_EQ(copy->GetGirderLableList()->GetCollectiveLable()->GetTopSteel(), "2C25");
     EXPECT_EQ(copy->GetGirderLableList()->GetLable(1)->GetOwner(), copy->GetGirderLableList());
 }
+
+TEST_F(GirderSteelData, ABeamsBarsReachItsLabels)
+{
+    auto beam = NewBeam({{"上部通长筋", "2C25"}});
+    beam->GetGirderLableList()->UpdateFromComponent(beam.get());
+    TCaCompSingleSteelList* bars = SteelOf(*beam).GetCompSteelList();
+    auto bar = kvld::MakeObject<TCaGirderCompTopSteel>();
+    bar->SetOwner(bars);
+    TCaGirderCompTopSteel& top = *bar;
+    bars->Add(bar.release());
+
+    ICaGirderLableData* lables = top.GetGirderLableIntf();
+    ASSERT_EQ(lables, dynamic_cast<ICaGirderLableData*>(SteelOf(*beam).GetCompSteelData()));
+    EXPECT_EQ(lables->GetLableCount(), 2);
+    EXPECT_EQ(lables->GetLable(2), nullptr);
+    EXPECT_EQ(lables->GetLable(-1), nullptr);
+    EXPECT_EQ(lables->FindLableBySpan("01"), nullptr);
+    lables->SetLableHangingSteel("1", "2C18");
+    EXPECT_EQ(lables->FindLableBySpan("1")->GetHangingSteel(), "2C18");
+    EXPECT_EQ(lables->GetLable(0)->GetHangingSteel(), "") << "the collective label keeps its own";
+
+    TCaGirderCompTopSteel loose;
+    EXPECT_EQ(loose.GetGirderLableIntf(), nullptr);
+}
