@@ -836,7 +836,7 @@ public:
     static constexpr int kChangeKinds = 56;
 
     // ICaGirderLableComponent (unCaComponentGirderLabels.cpp): what its girder
-    // labels ask. No steel data holds labels yet: no list, nothing applied.
+    // labels ask. Applying labels to its floor instances waits: nothing applied.
     std::string GetFoundationBeamKind() override;
     // "抗震等级".
     std::string GetSeismicGrade() override;
@@ -847,7 +847,8 @@ public:
     // 2 the end unsupported, 3 neither supported; 0 for a text that is no
     // integer or without a drawn shape.
     int GetSpanSupportKind(std::string_view SpanNo) override;
-    TCaGirderLableList* GetGirderLableList() override { return nullptr; }
+    // The labels of its steel data; nullptr when its kind keeps none.
+    TCaGirderLableList* GetGirderLableList() override;
     void ApplyGirderLables(TCaGirderLableList*) override {}
     // ICaSectionShapeComponent (unCaComponentSections.cpp): the section
     // shapes of its sheet component (the top component's), which its rows of

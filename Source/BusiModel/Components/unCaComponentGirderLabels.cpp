@@ -1,6 +1,7 @@
 // What the girder labels of a project component ask of it: its kind, its
 // seismic grade and the section width of one of its spans.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaGirderLableListOwnerIntf.h"
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -19,4 +20,10 @@ std::string TCaComponent::GetSpanWidthText(std::string_view SpanNo)
     if (!shape)
         shape = GetParameterizeShape();
     return shape ? kvld::FloatToStr(kvld::GetShapeSizeValue(shape, "b")) : std::string();
+}
+
+TCaGirderLableList* TCaComponent::GetGirderLableList()
+{
+    auto* owner = dynamic_cast<ICaGirderLableListOwner*>(GetCaSteel());
+    return owner ? owner->GetGirderLableList() : nullptr;
 }

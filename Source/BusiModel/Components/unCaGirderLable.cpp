@@ -284,12 +284,17 @@ std::vector<ICaLabelSteelShape*> TCaGirderLable::ResolveSteelShapes()
 
 void TCaGirderLable::ClearAdditionalSteel()
 {
-    for (ICaLabelSteelShape* shape : ResolveSteelShapes())
-        shape->RemoveFromSheet();
+    RemoveSteelShapes();
     FBeamWidth.clear();
     FAdditionalHoopSteel.clear();
     FHangingSteel.clear();
     FHangingSteelAnchor.clear();
+}
+
+void TCaGirderLable::RemoveSteelShapes()
+{
+    for (ICaLabelSteelShape* shape : ResolveSteelShapes())
+        shape->RemoveFromSheet();
     FAdditionalSteelShapePaths.clear();
     FHangingSteelShapePaths.clear();
 }

@@ -130,6 +130,8 @@ public:
     void TakeLimbsFromHoopSteel();
     // Removes the drawn additional hoops and hanging bars and empties their texts.
     void ClearAdditionalSteel();
+    // Removes the drawn additional hoops and hanging bars and forgets their paths.
+    void RemoveSteelShapes();
     void FlagSteelShapes(bool Value);
     // The girder applies every label of the list to its floor instances.
     void ApplyToBluePrintComponent();

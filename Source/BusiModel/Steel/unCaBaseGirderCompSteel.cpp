@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/unCaGirderLableDataIntf.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -27,6 +28,14 @@ std::string SpanNumber(int Span) { return std::to_string(Span); }
 // ---- Owner ------------------------------------------------------------------------------------
 
 ICaSteel* TCaBaseGirderCompSteel::GetCompIntf() const { return kvld::SteelIntfOf(GetComponent()); }
+
+ICaGirderLableData* TCaBaseGirderCompSteel::GetGirderLableIntf() const
+{
+    for (auto* item = dynamic_cast<TCaBaseItem*>(GetOwner()); item; item = dynamic_cast<TCaBaseItem*>(item->GetOwner()))
+        if (auto* lables = dynamic_cast<ICaGirderLableData*>(item))
+            return lables;
+    return nullptr;
+}
 
 std::string TCaBaseGirderCompSteel::GetCalcType() const
 {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 class ICaSteel;
+class ICaGirderLableData;
 
 // Section-change flags at the bar's ends (bits of the stored byte).
 enum GirderEndSectionChange : std::uint8_t {
@@ -92,6 +93,9 @@ public:
 
     // The steel face of the owning beam; nullptr without one.
     ICaSteel* GetCompIntf() const;
+    // The girder labels of the first owner that holds them; nullptr when an
+    // owner that is no model item comes first.
+    ICaGirderLableData* GetGirderLableIntf() const;
     // "KJL" for frame and roof frame beams, "FKJL" for non-frame beams, else empty.
     std::string GetCalcType() const;
 

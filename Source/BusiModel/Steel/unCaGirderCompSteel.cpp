@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaGirderCompBearingSteel.h"
+#include "BusiModel/Steel/unCaGirderCompSteelData.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -420,6 +421,7 @@ void RegisterGirderSteelClasses()
         if (kind.FFactory.FindClass(kind.FWord) != &kind.FClass)
             kind.FFactory.RegisterClass(kind.FClass, kind.FWord);
     RegisterRingBeamSteelClasses();
+    RegisterGirderSteelDataClasses();
 }
 
 void UnregisterGirderSteelClasses()
@@ -428,4 +430,5 @@ void UnregisterGirderSteelClasses()
         if (kind.FFactory.FindClass(kind.FWord) == &kind.FClass)
             kind.FFactory.UnregisterClass(kind.FWord);
     UnregisterRingBeamSteelClasses();
+    UnregisterGirderSteelDataClasses();
 }

@@ -19,6 +19,12 @@ TCaSteel::~TCaSteel() = default;
 
 TCaCompSingleSteelList* TCaSteel::GetCompSteelList() const { return FData ? FData->GetCompSteelList() : nullptr; }
 
+TCaGirderLableList* TCaSteel::GetGirderLableList()
+{
+    auto* owner = dynamic_cast<ICaGirderLableListOwner*>(FData.get());
+    return owner ? owner->GetGirderLableList() : nullptr;
+}
+
 TCaBaseComponent* TCaSteel::GetComponent() const { return dynamic_cast<TCaBaseComponent*>(GetOwner()); }
 
 void TCaSteel::RecreateSteelData()

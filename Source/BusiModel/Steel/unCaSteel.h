@@ -5,6 +5,7 @@
 // data, and answers the component-level variables and scopes of the steel
 // formulas.
 #include "BusiModel/Components/unCaComponentSteelIntf.h"
+#include "BusiModel/Components/unCaGirderLableListOwnerIntf.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
@@ -24,7 +25,8 @@ class TCaSteel : public TCaBaseItemNotify,
                  public ICaScript,
                  public ICaExprTransHandler,
                  public ICaCalculate,
-                 public ICaComponentSteel {
+                 public ICaComponentSteel,
+                 public ICaGirderLableListOwner {
     KVLD_CLASS(TCaSteel, TCaBaseItemNotify)
 
 public:
@@ -42,7 +44,7 @@ public:
     // The bar list of the data; nullptr without data.
     TCaCompSingleSteelList* GetCompSteelList() const;
     // The girder labels of girder and foundation-beam data; nullptr for others.
-    TObject* GetGirderLableList() const { return nullptr; }
+    TCaGirderLableList* GetGirderLableList() override;
     // The owning component.
     TCaBaseComponent* GetComponent() const;
 
