@@ -205,6 +205,15 @@ public:
     // "箍筋" lays the hoops out again; "截面编辑" marks the section edited;
     // "全部纵筋" of a pillar drops the layout and builds it again.
     void OnSteelParamChanged(std::string_view Code, std::string_view Text) override;
+    // ICaSteelComponent, what its steel shapes generate from
+    // (unCaBluePrintComponentSectionSteel.cpp): the seismic grade of its kind,
+    // whether its section is a rectangle, the hoop parameters of its section
+    // and the hoop limb texts its section derives from the current long bars.
+    bool IsSeismic() override;
+    bool IsRectangleSection() override;
+    TObject* GetHoopParamList() override;
+    bool GetHoopLimbTexts(std::vector<std::string>& Texts) override;
+    void RebuildSectionOutline() override;
 
     // ---- Element ----
     std::string GetElementName() override { return ElementNameOr("COMP"); }

@@ -33,6 +33,10 @@ public:
     // One comma-separated list of bar numbers per hoop of the section shape's
     // limb layout; false when the section is no parameterized shape.
     virtual bool GetHoopLimbTexts(std::vector<std::string>& /*Texts*/) { return false; }
+    // A parameterized section of the catalogue rebuilds its outline points
+    // from its evaluated outline, so that the bars stand on its current size;
+    // nothing for a drawn section.
+    virtual void RebuildSectionOutline() {}
 
 protected:
     ~ICaSteelComponent() = default;
