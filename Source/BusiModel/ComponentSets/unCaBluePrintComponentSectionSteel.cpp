@@ -1,50 +1,17 @@
 // What a sheet component's steel shapes generate their hoops from.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
-#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
-#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
-#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
-#include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
-
-namespace {
-
-// The section when it is a parameterized shape of the catalogue, not one the
-// user drew point by point.
-TCaListParameterizeShape* CatalogueShapeOf(TCaBasePrjComp& Component)
-{
-    TCaBaseParameterizeShape* shape = Component.GetParameterizeShape();
-    if (dynamic_cast<TCaCustomParameterizeShape*>(shape))
-        return nullptr;
-    return dynamic_cast<TCaListParameterizeShape*>(shape);
-}
-
-} // namespace
+#include "BusiModel/ComponentSets/kvldSectionSteel.h"
 
 bool TCaBluePrintComponent::IsSeismic() { return TCaBasePrjComp::IsSeismic(); }
 
-bool TCaBluePrintComponent::IsRectangleSection()
-{
-    return dynamic_cast<TCaRectangleParameterizeShape*>(GetParameterizeShape()) != nullptr;
-}
+bool TCaBluePrintComponent::IsRectangleSection() { return kvld::IsRectangleSection(GetParameterizeShape()); }
 
-TObject* TCaBluePrintComponent::GetHoopParamList()
-{
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(GetParameterizeShape());
-    return shape ? shape->GetHoopSteelParamList() : nullptr;
-}
+TObject* TCaBluePrintComponent::GetHoopParamList() { return kvld::SectionHoopParams(GetParameterizeShape()); }
 
 bool TCaBluePrintComponent::GetHoopLimbTexts(std::vector<std::string>& Texts)
 {
-    TCaListParameterizeShape* shape = CatalogueShapeOf(*this);
-    if (!shape)
-        return false;
-    Texts.clear();
-    shape->DeriveLongSteelTexts(&FSteelShapeManager.GetLongBars(), Texts);
-    return true;
+    return kvld::SectionHoopLimbTexts(GetParameterizeShape(), FSteelShapeManager.GetLongBars(), Texts);
 }
 
-void TCaBluePrintComponent::RebuildSectionOutline()
-{
-    if (TCaListParameterizeShape* shape = CatalogueShapeOf(*this))
-        shape->BuildOutlinePoints();
-}
+void TCaBluePrintComponent::RebuildSectionOutline() { kvld::RebuildSectionOutline(GetParameterizeShape()); }

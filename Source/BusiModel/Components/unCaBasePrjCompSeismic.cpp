@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace kvld {
 
 std::string SeismicKindOf(std::string_view Category, std::string SubClass)
 {
@@ -24,12 +24,12 @@ std::string SeismicKindOf(std::string_view Category, std::string SubClass)
     return SubClass;
 }
 
-} // namespace
+} // namespace kvld
 
 std::string TCaBasePrjComp::GetSeismicGradeText()
 {
     TObject* root = GetRoot();
     auto* project = root == this ? nullptr : dynamic_cast<ICaComponentProject*>(root);
-    return project ? project->GetSeismicGradeOfKind(SeismicKindOf(GetCompCategory(), GetCompSubClass()))
+    return project ? project->GetSeismicGradeOfKind(kvld::SeismicKindOf(GetCompCategory(), GetCompSubClass()))
                    : std::string();
 }
