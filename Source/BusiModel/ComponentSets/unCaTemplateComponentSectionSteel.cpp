@@ -3,7 +3,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 
 #include "BusiModel/ComponentSets/kvldSectionSteel.h"
-#include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/kvldSeismicKind.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 

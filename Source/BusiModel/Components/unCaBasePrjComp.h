@@ -153,9 +153,3 @@ private:
     kvld::THeapChild<TCaBaseParameterizeShape> FParameterizeShape;
     ICaCalcPool* FCalcPool = nullptr;
 };
-
-namespace kvld {
-// The kind under which the project's seismic grade list keeps a component of
-// that category and sub-class (see TCaBasePrjComp::GetSeismicGradeText).
-std::string SeismicKindOf(std::string_view Category, std::string SubClass);
-} // namespace kvld

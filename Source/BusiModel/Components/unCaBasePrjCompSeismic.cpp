@@ -2,6 +2,7 @@
 // list names kinds, and the grade the project keeps for it.
 #include "BusiModel/Components/unCaBasePrjComp.h"
 
+#include "BusiModel/Components/kvldSeismicKind.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 

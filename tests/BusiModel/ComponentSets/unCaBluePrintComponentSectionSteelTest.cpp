@@ -129,3 +129,16 @@ TEST(BluePrintComponentSectionSteel, ATemplateGeneratesFromItsOwnSection)
         EXPECT_EQ(pillar.IsSeismic(), scene.FComponent->IsSeismic()) << subClass;
     }
 }
+
+TEST(BluePrintComponentSectionSteel, EditingTheSectionLetsTheHoopParametersMakeHoopsAgain)
+{
+    TProjectScene scene;
+    TCaBluePrintComponent& pillar = *scene.FComponent;
+    TCaListParameterizeShape& shape = MakeRectanglePillar(scene, "4C20", "A10@100/200", "1,2,3,4");
+    TCaSteelShapeManager& manager = pillar.GetSteelShapeManager();
+    manager.SetParamHoopsEnabled(false);
+    pillar.SetSteelLayout(true);
+    shape.GetSteelParamList()->SetParamExprByCode("截面编辑", "是");
+    EXPECT_TRUE(manager.GetParamHoopsEnabled());
+    EXPECT_TRUE(pillar.GetSectionEdited());
+}
