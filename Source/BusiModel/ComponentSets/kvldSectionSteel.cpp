@@ -1,6 +1,9 @@
 #include "BusiModel/ComponentSets/kvldSectionSteel.h"
 
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
@@ -108,6 +111,32 @@ void RebuildSectionOutline(TCaBaseParameterizeShape* Shape)
 {
     if (TCaListParameterizeShape* shape = CatalogueSection(Shape))
         shape->BuildOutlinePoints();
+}
+
+bool SectionExtendAreas(TCaBaseParameterizeShape* Shape, std::vector<std::vector<GPointF>>& Areas)
+{
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Shape);
+    if (!shape)
+        return false;
+    Areas.clear();
+    TCaParamExtendAreaList* list = shape->GetExtendAreaList();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        TCaParamExtendArea* area = list->GetArea(i);
+        TCaPointList* points = area ? area->GetOutline() : nullptr;
+        if (!points)
+            break;
+        std::vector<GPointF>& outline = Areas.emplace_back();
+        for (int k = 0; k < points->GetCount(); ++k)
+            outline.push_back({points->GetPoint(k)->GetX(), points->GetPoint(k)->GetY()});
+    }
+    return true;
+}
+
+void RebuildSectionExtendAreas(TCaBaseParameterizeShape* Shape)
+{
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Shape);
+    if (TCaParamExtendAreaList* list = shape ? shape->GetExtendAreaList() : nullptr)
+        list->RebuildAreas();
 }
 
 } // namespace kvld

@@ -2,6 +2,8 @@
 // What the section shape of a component or template gives its steel shapes:
 // the main bars and hoops of its steel parameters, its hoop parameters, its
 // outline and the hoop limbs it derives from the laid-out long bars.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +42,10 @@ TObject* SectionHoopParams(TCaBaseParameterizeShape* Shape);
 bool SectionHoopLimbTexts(TCaBaseParameterizeShape* Shape, TCaLongSteelList& Bars, std::vector<std::string>& Texts);
 // A catalogue section rebuilds its outline points; nothing otherwise.
 void RebuildSectionOutline(TCaBaseParameterizeShape* Shape);
+// The points of the extend areas of a list shape, up to the first area
+// without a point list; false for another shape.
+bool SectionExtendAreas(TCaBaseParameterizeShape* Shape, std::vector<std::vector<GPointF>>& Areas);
+// The extend areas of a list shape rebuild themselves on its custom points.
+void RebuildSectionExtendAreas(TCaBaseParameterizeShape* Shape);
 
 } // namespace kvld

@@ -214,6 +214,11 @@ public:
     TObject* GetHoopParamList() override;
     bool GetHoopLimbTexts(std::vector<std::string>& Texts) override;
     void RebuildSectionOutline() override;
+    bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas) override;
+    // Its section steel follows the notations again: the hoops count as
+    // changed, no limb-layout hoops; an "端柱" rebuilds its section outline
+    // and extend areas first.
+    void ResetSectionSteel();
 
     // ---- Element ----
     std::string GetElementName() override { return ElementNameOr("COMP"); }

@@ -105,6 +105,7 @@ public:
     TObject* GetHoopParamList() override;
     bool GetHoopLimbTexts(std::vector<std::string>& Texts) override;
     void RebuildSectionOutline() override;
+    bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas) override;
     TCaComponentImage& GetImage() { return FImage; }
     // The picture folder of the nearest owner that keeps one.
     std::string GetImageStorePath() const;

@@ -57,3 +57,8 @@ bool TCaTemplateComponent::GetHoopLimbTexts(std::vector<std::string>& Texts)
 }
 
 void TCaTemplateComponent::RebuildSectionOutline() { kvld::RebuildSectionOutline(GetParameterizeShape()); }
+
+bool TCaTemplateComponent::GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas)
+{
+    return kvld::SectionExtendAreas(GetParameterizeShape(), Areas);
+}

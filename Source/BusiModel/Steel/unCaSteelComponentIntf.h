@@ -2,6 +2,8 @@
 // What the steel editors and the steel calculation read and set of the main
 // bars and hoops of a component drawn on sheets. The sheet components live
 // above the steel layer and implement it.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,9 @@ public:
     // from its evaluated outline, so that the bars stand on its current size;
     // nothing for a drawn section.
     virtual void RebuildSectionOutline() {}
+    // The points of every extend area of the section shape, area after area,
+    // up to the first area without a point list; false without a section.
+    virtual bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& /*Areas*/) { return false; }
 
 protected:
     ~ICaSteelComponent() = default;
