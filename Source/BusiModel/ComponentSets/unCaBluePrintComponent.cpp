@@ -478,6 +478,7 @@ void TCaBluePrintComponent::OnSteelParamChanged(std::string_view Code, std::stri
         FSteelShapeManager.ApplyHoopNotation();
     } else if (Code == "截面编辑") {
         FSectionEdited = true;
+        FSteelShapeManager.SetParamHoopsEnabled(true);
     } else if (Code == "全部纵筋" && GetComponentSetObj()) {
         const std::string subClass = FComponentSet->GetCompSubClass();
         if (FComponentSet->GetCompCategory() == "柱" || subClass == "构造柱" || subClass == "暗柱" || subClass == "端柱") {

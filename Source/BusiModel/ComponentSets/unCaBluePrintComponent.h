@@ -211,6 +211,20 @@ public:
     // "右弯折" are those of its component on the sheet's floor (else its first
     // floor component). False when the parameter is missing there.
     bool GetSteelParamValue(std::string_view Name, std::string& Value) override;
+    // ICaSteelComponent, what its steel shapes generate from
+    // (unCaBluePrintComponentSectionSteel.cpp): the seismic grade of its kind,
+    // whether its section is a rectangle, the hoop parameters of its section
+    // and the hoop limb texts its section derives from the current long bars.
+    bool IsSeismic() override;
+    bool IsRectangleSection() override;
+    TObject* GetHoopParamList() override;
+    bool GetHoopLimbTexts(std::vector<std::string>& Texts) override;
+    void RebuildSectionOutline() override;
+    bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas) override;
+    // Its section steel follows the notations again: the hoops count as
+    // changed, no limb-layout hoops; an "端柱" rebuilds its section outline
+    // and extend areas first.
+    void ResetSectionSteel();
 
     // ---- Element ----
     std::string GetElementName() override { return ElementNameOr("COMP"); }

@@ -2,6 +2,7 @@
 // editors read and set them.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
+#include "BusiModel/ComponentSets/kvldSectionSteel.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
@@ -18,8 +19,7 @@ constexpr std::string_view kHoops = "箍筋";
 
 TCaCompSteelParamList* SteelListOf(TCaBasePrjComp& Component)
 {
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetParameterizeShape());
-    return shape ? shape->GetSteelParamList() : nullptr;
+    return kvld::SectionSteelParams(Component.GetParameterizeShape());
 }
 
 TCaCompSteelParam* SteelParamOf(TCaBasePrjComp& Component, std::string_view Code)
@@ -35,48 +35,22 @@ std::string TCaBluePrintComponent::GetCoverText(std::string_view Default)
     auto* project = dynamic_cast<kvld::ICurrentProjectState*>(GetRoot());
     const std::string floorNo = project ? project->GetCurFloorNo() : std::string();
     TCaComponent* instance = floorNo.empty() ? nullptr : FindFloorComponentByNo(floorNo);
-    TCaCompParamList* params = instance ? instance->GetParamList() : nullptr;
-    TCaCompParam* cover = params ? params->FindParamByCode("保护层厚度") : nullptr;
-    if (!cover)
-        return std::string(Default);
-    if (!cover->GetIsCalculated())
-        cover->Calculate();
-    return cover->GetParamResult();
+    return kvld::CoverTextOf(instance ? instance->GetParamList() : nullptr, Default);
 }
 
 TCaCustomParamPointList* TCaBluePrintComponent::GetCustomPointList()
 {
-    auto* owner = dynamic_cast<ICaCustomParamPointsOwner*>(GetParameterizeShape());
-    return owner ? owner->GetCustomPointList() : nullptr;
+    return kvld::SectionCustomPoints(GetParameterizeShape());
 }
 
 bool TCaBluePrintComponent::GetAllLongBars(std::string& Text)
 {
-    TCaCompSteelParam* param = SteelParamOf(*this, kAllLongBars);
-    if (!param)
-        return false;
-    Text = param->GetParamExpr();
-    return true;
+    return kvld::SectionLongBars(GetParameterizeShape(), Text);
 }
 
-bool TCaBluePrintComponent::GetHoopText(std::string& Text)
-{
-    TCaCompSteelParam* param = SteelParamOf(*this, kHoops);
-    if (!param) {
-        Text = "A10@100";
-        return false;
-    }
-    Text = param->GetParamExpr();
-    if (Text.empty())
-        Text = param->GetDefExpr();
-    return true;
-}
+bool TCaBluePrintComponent::GetHoopText(std::string& Text) { return kvld::SectionHoopText(GetParameterizeShape(), Text); }
 
-bool TCaBluePrintComponent::IsAllLongBarsEmpty()
-{
-    TCaCompSteelParam* param = SteelParamOf(*this, kAllLongBars);
-    return param && param->GetParamExpr().empty();
-}
+bool TCaBluePrintComponent::IsAllLongBarsEmpty() { return kvld::IsSectionLongBarsEmpty(GetParameterizeShape()); }
 
 void TCaBluePrintComponent::SetAllLongBars(std::string_view Text)
 {

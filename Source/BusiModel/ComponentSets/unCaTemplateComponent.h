@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Steel/kvldLapFactor.h"
+#include "BusiModel/Steel/unCaSteelComponentIntf.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -27,7 +28,9 @@ class TCaBaseParameterizeShape;
 class TCaComponentSet;
 class TCaTemplateParamList;
 
-class TCaTemplateComponent : public TCaBaseComponent, public ICaInheritedParamSource {
+class TCaTemplateComponent : public TCaBaseComponent,
+                             public ICaInheritedParamSource,
+                             public ICaSteelComponent {
     KVLD_CLASS(TCaTemplateComponent, TCaBaseComponent)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -87,6 +90,22 @@ public:
     // Owned by the template, appended.
     int AddSubTemplate(TCaTemplateComponent* Template);
     TCaSteelShapeManager& GetSteelShapeManager() { return FSteelShapeManager; }
+    // ICaSteelComponent, what its own steel shapes are generated from
+    // (unCaTemplateComponentSectionSteel.cpp): its "保护层厚度", the points,
+    // main bars, hoops, hoop parameters and hoop limbs of its section shape,
+    // and the project's seismic grade of its kind.
+    std::string GetCoverText(std::string_view Default) override;
+    TCaCustomParamPointList* GetCustomPointList() override;
+    bool GetAllLongBars(std::string& Text) override;
+    bool GetHoopText(std::string& Text) override;
+    bool IsAllLongBarsEmpty() override;
+    void SetAllLongBars(std::string_view Text) override;
+    bool IsSeismic() override;
+    bool IsRectangleSection() override;
+    TObject* GetHoopParamList() override;
+    bool GetHoopLimbTexts(std::vector<std::string>& Texts) override;
+    void RebuildSectionOutline() override;
+    bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas) override;
     TCaComponentImage& GetImage() { return FImage; }
     // The picture folder of the nearest owner that keeps one.
     std::string GetImageStorePath() const;

@@ -2,13 +2,14 @@
 // list names kinds, and the grade the project keeps for it.
 #include "BusiModel/Components/unCaBasePrjComp.h"
 
+#include "BusiModel/Components/kvldSeismicKind.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace kvld {
 
 std::string SeismicKindOf(std::string_view Category, std::string SubClass)
 {
@@ -24,12 +25,12 @@ std::string SeismicKindOf(std::string_view Category, std::string SubClass)
     return SubClass;
 }
 
-} // namespace
+} // namespace kvld
 
 std::string TCaBasePrjComp::GetSeismicGradeText()
 {
     TObject* root = GetRoot();
     auto* project = root == this ? nullptr : dynamic_cast<ICaComponentProject*>(root);
-    return project ? project->GetSeismicGradeOfKind(SeismicKindOf(GetCompCategory(), GetCompSubClass()))
+    return project ? project->GetSeismicGradeOfKind(kvld::SeismicKindOf(GetCompCategory(), GetCompSubClass()))
                    : std::string();
 }

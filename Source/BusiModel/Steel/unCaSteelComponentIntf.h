@@ -2,6 +2,8 @@
 // What the steel editors and the steel calculation read and set of the main
 // bars and hoops of a component drawn on sheets. The sheet components live
 // above the steel layer and implement it.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,13 @@ public:
     // One comma-separated list of bar numbers per hoop of the section shape's
     // limb layout; false when the section is no parameterized shape.
     virtual bool GetHoopLimbTexts(std::vector<std::string>& /*Texts*/) { return false; }
+    // A parameterized section of the catalogue rebuilds its outline points
+    // from its evaluated outline, so that the bars stand on its current size;
+    // nothing for a drawn section.
+    virtual void RebuildSectionOutline() {}
+    // The points of every extend area of the section shape, area after area,
+    // up to the first area without a point list; false without a section.
+    virtual bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& /*Areas*/) { return false; }
 
 protected:
     ~ICaSteelComponent() = default;

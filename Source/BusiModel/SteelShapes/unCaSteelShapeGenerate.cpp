@@ -65,6 +65,7 @@ void TCaSteelShapeManager::Generate(bool Freeze, bool SkipLayoutHoops)
         notation = "1C22";
     kvld::TSteelBarQueue bars;
     ParseBars(notation, bars);
+    component->RebuildSectionOutline();
     ComputeCornerPoints();
 
     const std::vector<GPointF> outline = OutlinePoints(FOutline);

@@ -320,9 +320,16 @@ void TCaSteelShapeManager::Refresh()
     FSteelLines->RecalculateAll();
     FHoops->RecalculateAll();
     Prune();
-    // The extend areas belong to the section shape, which the component does
-    // not hand out here: none are moved.
     FExtendAreaPoints.clear();
+    std::vector<std::vector<GPointF>> areas;
+    ICaSteelComponent* component = GetSteelComponent();
+    if (!component || !component->GetExtendAreaOutlines(areas))
+        return;
+    const double distance = ComputeOffsetDistance();
+    for (const std::vector<GPointF>& area : areas) {
+        const kvld::PageVector<GPointF> moved = OffsetInward(area, distance);
+        FExtendAreaPoints.insert(FExtendAreaPoints.end(), moved.begin(), moved.end());
+    }
 }
 
 bool TCaSteelShapeManager::IsBarInUse(std::int32_t SIX) const
