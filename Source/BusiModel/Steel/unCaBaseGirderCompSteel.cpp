@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
@@ -425,23 +426,12 @@ bool TCaBaseGirderCompSteel::BeamVariable(std::string_view Name, double& Value, 
 
 bool TCaBaseGirderCompSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    bool known = false;
-    const bool found = BeamVariable(Name, Value, Unit, known);
-    return known ? found : TCaBaseCompSteel::GetVariableValue(Name, Value, Unit);
+    return kvld::BeamVariableValue(*this, Name, Value, Unit, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 std::string TCaBaseGirderCompSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3)
-        return std::string(Name);
-    double value = 0;
-    std::string unit;
-    bool known = false;
-    const bool found = BeamVariable(Name, value, unit, known);
-    if (!known)
-        return TCaBaseCompSteel::GetVariableText(Name, Kind);
-    // A cantilever span without a support width shows 0.
-    return kvld::FloatToStr(found ? value : 0);
+    return kvld::BeamVariableText(*this, Name, Kind, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 // ---- Model item -----------------------------------------------------------------------------------

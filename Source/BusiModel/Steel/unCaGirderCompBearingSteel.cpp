@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -164,15 +165,8 @@ double TCaGirderCompBearingSteel::GetMiddleNetLength(std::string& Describe)
     std::string left;
     std::string right;
     const double leftPart = EndPart(true, left);
-    ICaSteel* intf = GetCompIntf();
-    double middle = 0;
     std::string middleText;
-    if (intf && intf->GetSpansLength(s + 1, e - 1, middle)) {
-        middleText = Shown(middle) + "(" + std::to_string(s + 1) + "-" + std::to_string(e - 1) + "跨净长)";
-    } else {
-        middle = intf ? intf->GetSpanEndSupportWidth(s) : 0;
-        middleText = Shown(middle) + "(中间支座宽)";
-    }
+    const double middle = kvld::MiddleSpansPart(GetCompIntf(), s, e, middleText);
     const double rightPart = EndPart(false, right);
     Describe = WithPlus(left) + middleText + (right.empty() ? "" : "+" + right);
     return std::ceil(RoundToDigit(leftPart + middle + rightPart, -2));

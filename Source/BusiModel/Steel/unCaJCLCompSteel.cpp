@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
@@ -343,22 +344,12 @@ bool TCaBaseJCLCompSteel::BeamVariable(std::string_view Name, double& Value, std
 
 bool TCaBaseJCLCompSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    bool known = false;
-    const bool found = BeamVariable(Name, Value, Unit, known);
-    return known ? found : TCaBaseCompSteel::GetVariableValue(Name, Value, Unit);
+    return kvld::BeamVariableValue(*this, Name, Value, Unit, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 std::string TCaBaseJCLCompSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3)
-        return std::string(Name);
-    double value = 0;
-    std::string unit;
-    bool known = false;
-    const bool found = BeamVariable(Name, value, unit, known);
-    if (!known)
-        return TCaBaseCompSteel::GetVariableText(Name, Kind);
-    return kvld::FloatToStr(found ? value : 0);
+    return kvld::BeamVariableText(*this, Name, Kind, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 void TCaBaseJCLCompSteel::Assign(TObject* Source)
