@@ -40,6 +40,35 @@ std::string BeamVariableText(TCaBaseCompSteel& Bar, std::string_view Name, std::
     return FloatToStr(found ? value : 0);
 }
 
+// Whether the name is one a support bar answers itself.
+inline bool IsSupportBarVariable(std::string_view Name) { return Name == "净长" || Name == "伸入跨内长度"; }
+
+// The lengths a support bar answers itself, in mm: "净长" of a middle bar and
+// "伸入跨内长度" of an end bar; false, with nothing set, for any other name.
+template <class SupportBar>
+bool SupportBarVariable(SupportBar& Bar, std::string_view Name, double& Value, std::string& Unit)
+{
+    std::string describe;
+    if (Name == "净长")
+        Value = Bar.GetMiddleNetLength(describe);
+    else if (Name == "伸入跨内长度")
+        Value = Bar.GetReachLength(describe);
+    else
+        return false;
+    Unit = "mm";
+    return true;
+}
+
+// The text of Kind 3 of one of a support bar's own lengths.
+template <class SupportBar>
+std::string SupportBarVariableText(SupportBar& Bar, std::string_view Name)
+{
+    double value = 0;
+    std::string unit;
+    SupportBarVariable(Bar, Name, value, unit);
+    return FloatToStr(value);
+}
+
 // The middle part of a support bar from span First to span Last: the net
 // length of the spans between them, or, when there are none, the width of the
 // support after First (0 without a component). Describe gets its text.

@@ -4,7 +4,6 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Steel/kvldBeamBars.h"
-#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -174,28 +173,14 @@ double TCaGirderCompBearingSteel::GetMiddleNetLength(std::string& Describe)
 
 bool TCaGirderCompBearingSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    std::string describe;
-    if (kvld::SameText(Name, "净长")) {
-        Value = GetMiddleNetLength(describe);
-        Unit = "mm";
-        return true;
-    }
-    if (kvld::SameText(Name, "伸入跨内长度")) {
-        Value = GetReachLength(describe);
-        Unit = "mm";
-        return true;
-    }
-    return TCaBaseGirderCompSteel::GetVariableValue(Name, Value, Unit);
+    return kvld::SupportBarVariable(*this, Name, Value, Unit) || TCaBaseGirderCompSteel::GetVariableValue(Name, Value, Unit);
 }
 
 std::string TCaGirderCompBearingSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3 || !(kvld::SameText(Name, "净长") || kvld::SameText(Name, "伸入跨内长度")))
+    if (Kind != 3 || !kvld::IsSupportBarVariable(Name))
         return TCaBaseGirderCompSteel::GetVariableText(Name, Kind);
-    double value = 0;
-    std::string unit;
-    GetVariableValue(Name, value, unit);
-    return kvld::FloatToStr(value);
+    return kvld::SupportBarVariableText(*this, Name);
 }
 
 std::string TCaGirderCompBearingSteel::GetXmlAttributes()

@@ -206,24 +206,12 @@ double TCaJCLCompBearingSteel::GetMiddleNetLength(std::string& Describe)
 
 bool TCaJCLCompBearingSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    std::string describe;
-    if (Name == "净长") {
-        Value = GetMiddleNetLength(describe);
-    } else if (Name == "伸入跨内长度") {
-        Value = GetReachLength(describe);
-    } else {
-        return TCaBaseJCLCompSteel::GetVariableValue(Name, Value, Unit);
-    }
-    Unit = "mm";
-    return true;
+    return kvld::SupportBarVariable(*this, Name, Value, Unit) || TCaBaseJCLCompSteel::GetVariableValue(Name, Value, Unit);
 }
 
 std::string TCaJCLCompBearingSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3 || (Name != "净长" && Name != "伸入跨内长度"))
+    if (Kind != 3 || !kvld::IsSupportBarVariable(Name))
         return TCaBaseJCLCompSteel::GetVariableText(Name, Kind);
-    double value = 0;
-    std::string unit;
-    GetVariableValue(Name, value, unit);
-    return Num(value);
+    return kvld::SupportBarVariableText(*this, Name);
 }
