@@ -69,6 +69,16 @@ std::string SupportBarVariableText(SupportBar& Bar, std::string_view Name)
     return FloatToStr(value);
 }
 
+// The width along the beam of the support a span stands on: its end support
+// for kind 1, its start support for kind 2; false for any other kind, without
+// a component or without that support.
+bool SpanSupportWidth(ICaSteel* Intf, std::string_view Span, double& Value);
+
+// The slant length of a hanging bar in a section of the height: the height
+// over the sine of the bend angle the rules give for the calculation type,
+// rounded to whole mm; false when no bend angle gives a finite length.
+bool HangingBarSlant(std::string_view CalcType, double Height, double& Value);
+
 // The middle part of a support bar from span First to span Last: the net
 // length of the spans between them, or, when there are none, the width of the
 // support after First (0 without a component). Describe gets its text.
