@@ -4,9 +4,9 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -147,16 +147,7 @@ bool TCaBaseGirderCompSteel::GetSpanValue(double& Value, std::string& Unit, std:
 
 bool TCaBaseGirderCompSteel::GetSpanSupportValue(double& Value)
 {
-    ICaSteel* intf = GetCompIntf();
-    if (!intf)
-        return false;
-    TObject* support = nullptr;
-    switch (intf->GetSpanSupportKind(FStartSpanID.view())) {
-    case 1: support = intf->GetSpanEndSupport(FStartSpanID.view()); break;
-    case 2: support = intf->GetSpanStartSupport(FStartSpanID.view()); break;
-    default: return false;
-    }
-    return support && intf->GetSupportWidthAlongBeam(support, Value);
+    return kvld::SpanSupportWidth(GetCompIntf(), FStartSpanID.view(), Value);
 }
 
 bool TCaBaseGirderCompSteel::QueryLeftSupport(bool& IsHigher, double& Step)
@@ -338,15 +329,7 @@ bool TCaBaseGirderCompSteel::GetHangingBarSlantLength(double& Value) const
         const char* beamKind = subClass == "框架梁" || subClass == "屋面框架梁" ? "KJL"
                                : subClass == "非框架梁"                     ? "FKJL"
                                                                             : "";
-        const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(std::string(beamKind)), kvld::TVariant(height)};
-        kvld::TVariant answer;
-        GetRuleMediator().Query({3, 3}, arguments, answer);
-        const double length = height / std::sin(answer.AsDouble() * std::numbers::pi / 180);
-        // No bend angle gives no length rather than an infinite one.
-        if (!std::isfinite(length))
-            return false;
-        Value = RoundToDigit(length, 0);
-        return true;
+        return kvld::HangingBarSlant(beamKind, height, Value);
     } catch (const std::exception&) {
         return false;
     }
@@ -425,23 +408,12 @@ bool TCaBaseGirderCompSteel::BeamVariable(std::string_view Name, double& Value, 
 
 bool TCaBaseGirderCompSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    bool known = false;
-    const bool found = BeamVariable(Name, Value, Unit, known);
-    return known ? found : TCaBaseCompSteel::GetVariableValue(Name, Value, Unit);
+    return kvld::BeamVariableValue(*this, Name, Value, Unit, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 std::string TCaBaseGirderCompSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3)
-        return std::string(Name);
-    double value = 0;
-    std::string unit;
-    bool known = false;
-    const bool found = BeamVariable(Name, value, unit, known);
-    if (!known)
-        return TCaBaseCompSteel::GetVariableText(Name, Kind);
-    // A cantilever span without a support width shows 0.
-    return kvld::FloatToStr(found ? value : 0);
+    return kvld::BeamVariableText(*this, Name, Kind, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 // ---- Model item -----------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
-#include "Platform/Core/kvldAsciiCase.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -164,15 +164,8 @@ double TCaGirderCompBearingSteel::GetMiddleNetLength(std::string& Describe)
     std::string left;
     std::string right;
     const double leftPart = EndPart(true, left);
-    ICaSteel* intf = GetCompIntf();
-    double middle = 0;
     std::string middleText;
-    if (intf && intf->GetSpansLength(s + 1, e - 1, middle)) {
-        middleText = Shown(middle) + "(" + std::to_string(s + 1) + "-" + std::to_string(e - 1) + "跨净长)";
-    } else {
-        middle = intf ? intf->GetSpanEndSupportWidth(s) : 0;
-        middleText = Shown(middle) + "(中间支座宽)";
-    }
+    const double middle = kvld::MiddleSpansPart(GetCompIntf(), s, e, middleText);
     const double rightPart = EndPart(false, right);
     Describe = WithPlus(left) + middleText + (right.empty() ? "" : "+" + right);
     return std::ceil(RoundToDigit(leftPart + middle + rightPart, -2));
@@ -180,28 +173,14 @@ double TCaGirderCompBearingSteel::GetMiddleNetLength(std::string& Describe)
 
 bool TCaGirderCompBearingSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    std::string describe;
-    if (kvld::SameText(Name, "净长")) {
-        Value = GetMiddleNetLength(describe);
-        Unit = "mm";
-        return true;
-    }
-    if (kvld::SameText(Name, "伸入跨内长度")) {
-        Value = GetReachLength(describe);
-        Unit = "mm";
-        return true;
-    }
-    return TCaBaseGirderCompSteel::GetVariableValue(Name, Value, Unit);
+    return kvld::SupportBarVariable(*this, Name, Value, Unit) || TCaBaseGirderCompSteel::GetVariableValue(Name, Value, Unit);
 }
 
 std::string TCaGirderCompBearingSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3 || !(kvld::SameText(Name, "净长") || kvld::SameText(Name, "伸入跨内长度")))
+    if (Kind != 3 || !kvld::IsSupportBarVariable(Name))
         return TCaBaseGirderCompSteel::GetVariableText(Name, Kind);
-    double value = 0;
-    std::string unit;
-    GetVariableValue(Name, value, unit);
-    return kvld::FloatToStr(value);
+    return kvld::SupportBarVariableText(*this, Name);
 }
 
 std::string TCaGirderCompBearingSteel::GetXmlAttributes()

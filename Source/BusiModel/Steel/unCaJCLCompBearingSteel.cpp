@@ -4,6 +4,7 @@
 // anchors 15 d beyond the support's inner face.
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
@@ -196,15 +197,8 @@ double TCaJCLCompBearingSteel::GetMiddleNetLength(std::string& Describe)
     std::string left;
     std::string right;
     const double leftPart = EndPart(true, left);
-    double middle = 0;
     std::string middleText;
-    ICaSteel* intf = Intf();
-    if (intf && intf->GetSpansLength(s + 1, e - 1, middle)) {
-        middleText = Shown(middle) + "(" + std::to_string(s + 1) + "-" + std::to_string(e - 1) + "跨净长)";
-    } else {
-        middle = intf ? intf->GetSpanEndSupportWidth(s) : 0;
-        middleText = Shown(middle) + "(中间支座宽)";
-    }
+    const double middle = kvld::MiddleSpansPart(Intf(), s, e, middleText);
     const double rightPart = EndPart(false, right);
     Describe = JoinDescribe(JoinDescribe(left, middleText), right);
     return CeilOfRounded(leftPart + middle + rightPart, 2);
@@ -212,24 +206,12 @@ double TCaJCLCompBearingSteel::GetMiddleNetLength(std::string& Describe)
 
 bool TCaJCLCompBearingSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    std::string describe;
-    if (Name == "净长") {
-        Value = GetMiddleNetLength(describe);
-    } else if (Name == "伸入跨内长度") {
-        Value = GetReachLength(describe);
-    } else {
-        return TCaBaseJCLCompSteel::GetVariableValue(Name, Value, Unit);
-    }
-    Unit = "mm";
-    return true;
+    return kvld::SupportBarVariable(*this, Name, Value, Unit) || TCaBaseJCLCompSteel::GetVariableValue(Name, Value, Unit);
 }
 
 std::string TCaJCLCompBearingSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3 || (Name != "净长" && Name != "伸入跨内长度"))
+    if (Kind != 3 || !kvld::IsSupportBarVariable(Name))
         return TCaBaseJCLCompSteel::GetVariableText(Name, Kind);
-    double value = 0;
-    std::string unit;
-    GetVariableValue(Name, value, unit);
-    return Num(value);
+    return kvld::SupportBarVariableText(*this, Name);
 }

@@ -7,11 +7,11 @@
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelState.h"
+#include "BusiModel/Steel/kvldBeamBars.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -21,7 +21,6 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -194,16 +193,7 @@ bool TCaBaseJCLCompSteel::GetSpanValue(double& Value)
 
 bool TCaBaseJCLCompSteel::GetSpanSupportValue(double& Value)
 {
-    ICaSteel* intf = Intf();
-    if (!intf)
-        return false;
-    TObject* support = nullptr;
-    switch (intf->GetSpanSupportKind(FStartSpan.view())) {
-    case 1: support = intf->GetSpanEndSupport(FStartSpan.view()); break;
-    case 2: support = intf->GetSpanStartSupport(FStartSpan.view()); break;
-    default: return false;
-    }
-    return support && intf->GetSupportWidthAlongBeam(support, Value);
+    return kvld::SpanSupportWidth(Intf(), FStartSpan.view(), Value);
 }
 
 bool TCaBaseJCLCompSteel::IsStartAtEndSupport() const { return StartSpanNo() == 1; }
@@ -281,15 +271,7 @@ bool TCaBaseJCLCompSteel::HangingBarSlantLength(double& Value)
         return false;
     try {
         const double height = intf->GetSpanSectionHeight(FStartSpan.view()) - 2 * intf->GetCoverThickness();
-        const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(GetCalcType()), kvld::TVariant(height)};
-        kvld::TVariant answer;
-        GetRuleMediator().Query({3, 3}, arguments, answer);
-        const double length = height / std::sin(answer.AsDouble() * std::numbers::pi / 180);
-        // No bend angle gives no length rather than an infinite one.
-        if (!std::isfinite(length))
-            return false;
-        Value = RoundToDigit(length, 0);
-        return true;
+        return kvld::HangingBarSlant(GetCalcType(), height, Value);
     } catch (const std::exception&) {
         return false;
     }
@@ -343,22 +325,12 @@ bool TCaBaseJCLCompSteel::BeamVariable(std::string_view Name, double& Value, std
 
 bool TCaBaseJCLCompSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    bool known = false;
-    const bool found = BeamVariable(Name, Value, Unit, known);
-    return known ? found : TCaBaseCompSteel::GetVariableValue(Name, Value, Unit);
+    return kvld::BeamVariableValue(*this, Name, Value, Unit, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 std::string TCaBaseJCLCompSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    if (Kind != 3)
-        return std::string(Name);
-    double value = 0;
-    std::string unit;
-    bool known = false;
-    const bool found = BeamVariable(Name, value, unit, known);
-    if (!known)
-        return TCaBaseCompSteel::GetVariableText(Name, Kind);
-    return kvld::FloatToStr(found ? value : 0);
+    return kvld::BeamVariableText(*this, Name, Kind, [this](auto&&... Args) { return BeamVariable(Args...); });
 }
 
 void TCaBaseJCLCompSteel::Assign(TObject* Source)
