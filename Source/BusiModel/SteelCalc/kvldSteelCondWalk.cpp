@@ -10,10 +10,16 @@ TSteelCondWalk::TSteelCondWalk(TCaBaseSteelCond& Cond, TCondSet& Answers) : FCon
 
 void TSteelCondWalk::Restart(std::initializer_list<std::string_view> Questions)
 {
+    Restart(std::span<const std::string_view>(Questions.begin(), Questions.size()));
+}
+
+void TSteelCondWalk::Restart(std::span<const std::string_view> Questions)
+{
     TCaDefaultBaseItemList& groups = FCond.GetCondGroups();
     groups.Clear();
     for (const std::string_view question : Questions)
-        TCaBaseSteelCond::AddCondGroup(groups, question);
+        if (!question.empty())
+            TCaBaseSteelCond::AddCondGroup(groups, question);
 }
 
 int TSteelCondWalk::Count() const { return FCond.GetCondGroups().GetCount(); }

@@ -4,6 +4,7 @@
 // inserted behind the one being answered; and the answer set the rules match,
 // where a later answer to a question replaces the earlier one.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,8 @@ public:
 
     // The list holds these questions only, in this order.
     void Restart(std::initializer_list<std::string_view> Questions);
+    // The same; empty questions are left out.
+    void Restart(std::span<const std::string_view> Questions);
     int Count() const;
     // Empty outside the list.
     std::string QuestionAt(int Index) const;
