@@ -8,12 +8,10 @@
 #include "BusiModel/SteelCalc/kvldSteelCondWalk.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
-KVLD_DEFINE_CLASS(TCaGirderSteelCond, TCaBaseSteelCond, &kvld::NewOnHeap<TCaGirderSteelCond>, {})
+KVLD_DEFINE_CLASS(TCaGirderSteelCond, kvld::TPartSteelCond, &kvld::NewOnHeap<TCaGirderSteelCond>, {})
 
 namespace {
 
-constexpr std::string_view kMiddlePart = "中部长";
-constexpr std::string_view kLengthType = "长度类型";
 constexpr std::string_view kCantileverEnd = "是否悬挑端";
 constexpr std::string_view kBarType = "梁筋类型";
 constexpr std::string_view kEndSupport = "是否端支座";
@@ -30,11 +28,25 @@ bool IsFrame(const std::string& GirderType) { return GirderType == "框架梁" |
 
 } // namespace
 
-void TCaGirderSteelCond::SetContext(std::string_view GroupCode, std::string_view) { SetPartWord(GroupCode); }
+std::span<const std::string_view> TCaGirderSteelCond::EndQuestions() const
+{
+    static constexpr std::string_view kFirst[] = {kCantileverEnd};
+    return kFirst;
+}
 
-void TCaGirderSteelCond::SetPartWord(std::string_view PartWord) { GetCondGroups().SetCode(PartWord); }
+std::string TCaGirderSteelCond::WalkAnswer(TCaBaseCompSteel& Steel, std::string_view Question)
+{
+    return FCantilever && Question == kBarType ? CantileverBarType(Steel) : GetStatus(Steel, Question);
+}
 
-std::string TCaGirderSteelCond::GetPartWord() { return GetCondGroups().GetCode(); }
+void TCaGirderSteelCond::AddFollowUps(TCaBaseCompSteel& Steel, const std::string& Question, const std::string& Answer,
+                                      kvld::TSteelCondWalk& Walk, int Index)
+{
+    if (Question == kCantileverEnd)
+        AddAfterCantileverEnd(Steel, Answer, Walk, Index);
+    else if (Question == kBarType)
+        AddAfterBarType(Steel, Answer, Walk, Index);
+}
 
 std::string TCaGirderSteelCond::GetStatus(TCaBaseCompSteel& Steel, std::string_view Question)
 {
@@ -142,35 +154,6 @@ void TCaGirderSteelCond::AddAfterBarType(TCaBaseCompSteel& Steel, const std::str
             add.Add("钢筋级别");
     } else if (Answer == "架立筋") {
         add.Add(kGirderType);
-    }
-}
-
-void TCaGirderSteelCond::FillConditions(ICaRuleMatchSteel& CompSteel, TCondSet& Conditions)
-{
-    kvld::TSteelCondWalk walk(*this, Conditions);
-    const std::string part = GetPartWord();
-    auto* steel = dynamic_cast<TCaBaseCompSteel*>(&CompSteel);
-    FCantilever = false;
-    if (part == kMiddlePart) {
-        walk.Restart({kBarType});
-        walk.Record(kLengthType, part);
-        for (int i = 0; steel && i < walk.Count(); ++i) {
-            const std::string question = walk.QuestionAt(i);
-            walk.Record(question, GetStatus(*steel, question));
-        }
-        return;
-    }
-    walk.Restart({kCantileverEnd});
-    walk.Record(kLengthType, part);
-    for (int i = 0; steel && i < walk.Count(); ++i) {
-        const std::string question = walk.QuestionAt(i);
-        const std::string answer =
-            FCantilever && question == kBarType ? CantileverBarType(*steel) : GetStatus(*steel, question);
-        if (question == kCantileverEnd)
-            AddAfterCantileverEnd(*steel, answer, walk, i + 1);
-        else if (question == kBarType)
-            AddAfterBarType(*steel, answer, walk, i + 1);
-        walk.Record(question, answer);
     }
 }
 

@@ -3,39 +3,34 @@
 // choose the formula of its left, middle or right part: a decision tree of
 // status questions in which each answer decides the questions that follow,
 // every question recorded with its answer.
-#include "BusiModel/Steel/unCaSteelCond.h"
+#include "BusiModel/SteelCalc/kvldPartSteelCond.h"
 
 #include <string>
 #include <string_view>
 
 class TCaBaseCompSteel;
 
-namespace kvld {
-class TSteelCondWalk;
-}
-
-class TCaGirderSteelCond : public TCaBaseSteelCond {
-    KVLD_CLASS(TCaGirderSteelCond, TCaBaseSteelCond)
+class TCaGirderSteelCond : public kvld::TPartSteelCond {
+    KVLD_CLASS(TCaGirderSteelCond, kvld::TPartSteelCond)
 
 public:
     TCaGirderSteelCond() = default;
 
-    // For the part word set last; a bar that is no component bar gets only the
-    // length type.
-    void FillConditions(ICaRuleMatchSteel& CompSteel, TCondSet& Conditions) override;
-    // The rules hand the part word ("左部长", "中部长", "右部长") first.
-    void SetContext(std::string_view GroupCode, std::string_view Qualifier) override;
-    void SetPartWord(std::string_view PartWord);
-    std::string GetPartWord();
-
 protected:
-    // The status answer to a question for the part; the beam bar status.
-    virtual std::string GetStatus(TCaBaseCompSteel& Steel, std::string_view Question);
+    // The beam bar status.
+    std::string GetStatus(TCaBaseCompSteel& Steel, std::string_view Question) override;
+    std::string_view MiddleQuestion() const override { return "梁筋类型"; }
+    // "是否悬挑端".
+    std::span<const std::string_view> EndQuestions() const override;
+    void StartEnd() override { FCantilever = false; }
+    // At a cantilever end the bar type comes from the bar's class.
+    std::string WalkAnswer(TCaBaseCompSteel& Steel, std::string_view Question) override;
+    void AddFollowUps(TCaBaseCompSteel& Steel, const std::string& Question, const std::string& Answer,
+                      kvld::TSteelCondWalk& Walk, int Index) override;
 
 private:
     // The bar type of a bar at a cantilever end, by its class.
     std::string CantileverBarType(TCaBaseCompSteel& Steel);
-    // The follow-ups of one answer, inserted from Index on.
     void AddAfterCantileverEnd(TCaBaseCompSteel& Steel, const std::string& Answer, kvld::TSteelCondWalk& Walk,
                                int Index);
     void AddAfterBarType(TCaBaseCompSteel& Steel, const std::string& Answer, kvld::TSteelCondWalk& Walk, int Index);

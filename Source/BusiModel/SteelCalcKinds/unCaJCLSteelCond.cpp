@@ -6,11 +6,10 @@
 #include "BusiModel/SteelCalc/kvldSteelCondRegistration.h"
 #include "BusiModel/SteelCalc/kvldSteelCondWalk.h"
 
-KVLD_DEFINE_CLASS(TCaJCLSteelCond, TCaBaseSteelCond, &kvld::NewOnHeap<TCaJCLSteelCond>, {})
+KVLD_DEFINE_CLASS(TCaJCLSteelCond, kvld::TPartSteelCond, &kvld::NewOnHeap<TCaJCLSteelCond>, {})
 
 namespace {
 
-constexpr std::string_view kLengthType = "长度类型";
 constexpr std::string_view kOverhang = "端部是否外伸";
 constexpr std::string_view kBarType = "基础梁筋类型";
 constexpr std::string_view kIntoSupport = "是否伸入支座";
@@ -24,11 +23,11 @@ bool IsBottomOrSideSupportBar(std::string_view Answer) { return Answer == "底�
 
 } // namespace
 
-void TCaJCLSteelCond::SetContext(std::string_view GroupCode, std::string_view) { SetPartWord(GroupCode); }
-
-void TCaJCLSteelCond::SetPartWord(std::string_view PartWord) { GetCondGroups().SetCode(PartWord); }
-
-std::string TCaJCLSteelCond::GetPartWord() { return GetCondGroups().GetCode(); }
+std::span<const std::string_view> TCaJCLSteelCond::EndQuestions() const
+{
+    static constexpr std::string_view kFirst[] = {kOverhang, kBarType};
+    return kFirst;
+}
 
 std::string TCaJCLSteelCond::GetStatus(TCaBaseCompSteel& Steel, std::string_view Question)
 {
@@ -66,26 +65,6 @@ void TCaJCLSteelCond::AddFollowUps(TCaBaseCompSteel& Steel, const std::string& Q
     } else if (Answer == kTorsion) {
         add.Add(kEndSupport);
         add.Add(kBeamType);
-    }
-}
-
-void TCaJCLSteelCond::FillConditions(ICaRuleMatchSteel& CompSteel, TCondSet& Conditions)
-{
-    kvld::TSteelCondWalk walk(*this, Conditions);
-    const std::string part = GetPartWord();
-    auto* steel = dynamic_cast<TCaBaseCompSteel*>(&CompSteel);
-    const bool middle = part == "中部长";
-    if (middle)
-        walk.Restart({kBarType});
-    else
-        walk.Restart({kOverhang, kBarType});
-    walk.Record(kLengthType, part);
-    for (int i = 0; steel && i < walk.Count(); ++i) {
-        const std::string question = walk.QuestionAt(i);
-        const std::string answer = GetStatus(*steel, question);
-        if (!middle)
-            AddFollowUps(*steel, question, answer, walk, i + 1);
-        walk.Record(question, answer);
     }
 }
 

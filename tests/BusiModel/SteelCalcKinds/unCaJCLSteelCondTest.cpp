@@ -2,6 +2,7 @@
 
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
+#include "BusiModel/SteelCalc/CondPairs.h"
 #include "Library/Rules/unCondSet.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,8 @@
 
 namespace {
 
-using TPairs = std::vector<std::pair<std::string, std::string>>;
-
-TPairs PairsOf(const TCondSet& Conditions)
-{
-    TPairs pairs;
-    for (int i = 0; i < Conditions.Count(); ++i)
-        pairs.emplace_back(Conditions.GetCondName(i), Conditions.GetCondValueAt(i));
-    return pairs;
-}
+using TPairs = kvld::test::TCondPairs;
+using kvld::test::PairsOf;
 
 // Conditions over status answers the test gives, counting the questions asked.
 class TScriptedCond : public TCaJCLSteelCond {

@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
+#include "BusiModel/SteelCalc/CondPairs.h"
 #include "Library/Rules/unCondSet.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,9 @@
 
 namespace {
 
-using TPairs = std::vector<std::pair<std::string, std::string>>;
+using TPairs = kvld::test::TCondPairs;
+using kvld::test::PairsOf;
 using TAnswers = std::map<std::pair<std::string, std::string>, std::string>;
-
-TPairs PairsOf(const TCondSet& Conditions)
-{
-    TPairs pairs;
-    for (int i = 0; i < Conditions.Count(); ++i)
-        pairs.emplace_back(Conditions.GetCondName(i), Conditions.GetCondValueAt(i));
-    return pairs;
-}
 
 // Conditions over status answers the test gives by (part, question).
 class TScriptedCond : public TCaPillarSteelCond {
