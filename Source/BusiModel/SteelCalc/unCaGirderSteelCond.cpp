@@ -1,6 +1,5 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 
-#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Steel/unCaGirderCompBearingSteel.h"
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaGirderCompSteelStatus.h"

@@ -1,6 +1,5 @@
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 
-#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteelStatus.h"
 #include "BusiModel/SteelCalc/kvldSteelCondRegistration.h"

@@ -2,8 +2,10 @@
 
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
+#include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "BusiModel/SteelCalc/CondPairs.h"
 #include "Library/Rules/unCondSet.h"
+#include "Library/Rules/unRuleBranch.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +134,17 @@ TEST(JCLSteelCond, RegisteredUnderFoundationBeamBarsAndAskingTheirStatus)
               (TPairs{{"长度类型", "中部长"}, {"基础梁筋类型", "面筋、底筋、中负筋、架立筋、构造腰筋、抗扭腰筋"}}));
     UnregisterJCLSteelCondClasses();
     EXPECT_EQ(GetCondFactory().FindClass("基础梁筋"), nullptr);
+}
+
+TEST(JCLSteelCond, TheFormulaRulesChooseByTheRecordedPart)
+{
+    RegisterJCLSteelCondClasses();
+    TCaSteelFormulaRuleList formulas;
+    TRule* rule = formulas.AddRule("基础梁筋", "基础梁筋");
+    rule->AddBranch("长度类型", "中部长")->SetValue("[单筋!净长]");
+    rule->AddBranch("长度类型", "ELSECONDVAL")->SetValue("[单筋!左支座宽]");
+    auto bar = kvld::MakeObject<TCaJCLCompTopSteel>();
+    EXPECT_EQ(formulas.MatchFormula(bar.get(), "中部长", ""), "[单筋!净长]");
+    EXPECT_EQ(formulas.MatchFormula(bar.get(), "左部长", ""), "[单筋!左支座宽]");
+    UnregisterJCLSteelCondClasses();
 }
