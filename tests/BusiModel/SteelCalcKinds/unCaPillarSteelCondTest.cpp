@@ -1,5 +1,6 @@
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 
+#include "BusiModel/Steel/BarProjectScene.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
 #include "BusiModel/SteelCalc/CondPairs.h"
 #include "Library/Rules/unCondSet.h"
@@ -230,4 +231,42 @@ TEST(PillarSteelCond, RegisteredForLongBarsAndHoopsAndAskingThePillarStatus)
     UnregisterPillarSteelCondClasses();
     EXPECT_EQ(GetCondFactory().FindClass("纵筋"), nullptr);
     EXPECT_EQ(GetCondFactory().FindClass("箍筋"), nullptr);
+}
+
+namespace {
+
+class PillarSteelCondScene : public kvld::test::TBarProjectScene {
+protected:
+    TPairs Fill(TCaBaseCompSteel& Bar)
+    {
+        TCaPillarSteelCond cond;
+        cond.SetPart("主筋", "主筋上");
+        TCondSet conditions;
+        cond.FillConditions(Bar, conditions);
+        return PairsOf(conditions);
+    }
+};
+
+} // namespace
+
+TEST_F(PillarSteelCondScene, ThePillarStatusOfAStackOfPillarsLeadsTheWalk)
+{
+    TCaComponent& pillar = NewComponent("柱", "砼柱");
+    auto& top = AddBar<TCaPillarCompLongSteel>(pillar, "20");
+    EXPECT_EQ(Fill(top), (TPairs{{"纵筋类型", "主筋"},
+                                 {"主筋分类", "主筋上"},
+                                 {"柱位置", "顶层"},
+                                 {"上层是否存在梁/板", "否"},
+                                 {"构件小类", "砼柱"}}));
+
+    TCaComponent& upper = NewComponent("柱", "砼柱");
+    pillar.AddAboveComp(&upper);
+    AddBar<TCaPillarCompLongSteel>(upper, "25");
+    EXPECT_EQ(Fill(top), (TPairs{{"纵筋类型", "主筋"},
+                                 {"主筋分类", "主筋上"},
+                                 {"柱位置", "非顶层"},
+                                 {"截面差值", "△/hb≤1/6"},
+                                 {"是否带星号", "否"},
+                                 {"是否有关联钢筋", "有"},
+                                 {"是否变径", "比上层小"}}));
 }
