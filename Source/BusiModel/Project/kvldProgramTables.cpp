@@ -39,6 +39,7 @@
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
+#include "BusiModel/SteelCalc/kvldBeamBarItems.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -117,6 +118,7 @@ void RegisterClasses()
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
+    RegisterBeamBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelShapeClasses();

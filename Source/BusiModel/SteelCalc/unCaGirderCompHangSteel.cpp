@@ -1,0 +1,57 @@
+#include "BusiModel/SteelCalc/unCaGirderCompHangSteel.h"
+
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Steel/unCaGirderLableDataIntf.h"
+#include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <vector>
+
+KVLD_DEFINE_CLASS(TCaGirderCompHangSteel, TCaBaseGirderCompSteel, kvld::NewModelObject<TCaGirderCompHangSteel>, {})
+
+namespace kvld {
+
+bool CrossingBeamWidth(const TCaGirderLable* Lable, std::int32_t PositionNo, double& Value)
+{
+    if (!Lable)
+        return false;
+    std::vector<std::string> widths;
+    SplitTextToList(Lable->GetBeamWidth(), "/", widths);
+    if (widths.empty())
+        return true;
+    // A position outside the entries, a negative one too, takes the first.
+    const bool inside = PositionNo >= 0 && PositionNo < static_cast<std::int32_t>(widths.size());
+    return TryStrToFloat(TrimText(widths[inside ? PositionNo : 0]), Value);
+}
+
+} // namespace kvld
+
+TCaGirderCompHangSteel::TCaGirderCompHangSteel()
+{
+    SetCompCategory("梁");
+    SetCompSubClass("框架梁");
+    SetCompSteelType("吊筋");
+    SetSteelType(sstLong);
+    SetSteelBelong("直筋");
+}
+
+bool TCaGirderCompHangSteel::GetSpanSupportValue(double& Value)
+{
+    ICaGirderLableData* lables = GetGirderLableIntf();
+    return lables && kvld::CrossingBeamWidth(lables->FindLableBySpan(GetStartSpanID()), FPositionNo, Value);
+}
+
+std::string TCaGirderCompHangSteel::GetXmlAttributes()
+{
+    std::string text = TCaBaseGirderCompSteel::GetXmlAttributes();
+    AppendAttr(text, "GPNO", XmlIntToStr(FPositionNo));
+    return text;
+}
+
+void TCaGirderCompHangSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    TCaBaseGirderCompSteel::ReadAttributes(Attributes);
+    kvld::ReadPositionNo(Attributes, FPositionNo);
+}
