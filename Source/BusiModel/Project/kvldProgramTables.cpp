@@ -40,6 +40,7 @@
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -119,6 +120,7 @@ void RegisterClasses()
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
     RegisterBeamBarItemClasses();
+    RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelShapeClasses();

@@ -42,6 +42,15 @@ bool HoopVariableValue(const THoopSpan& Hoop, std::string_view Name, double& Val
 // cover is the beam's own and "起点高" has no text.
 std::string HoopVariableText(const THoopSpan& Hoop, std::string_view Name, bool SpanCover);
 
+// An integer attribute when present and an integer; Value untouched otherwise.
+inline void ReadIntegerAttribute(const TCaSAXAttributes& Attributes, std::string_view Name, std::int32_t& Value)
+{
+    std::string text;
+    std::int32_t value = 0;
+    if (Attributes.TryGetValue(Name, text) && TryStrToInt(text, value))
+        Value = value;
+}
+
 // The layout fields of a hoop on the bar base TBase, written after the base's
 // attributes and read back with the defaults of hoops written before a field.
 template <class TBase> class THoopSteelOf : public TBase, public ICaHoopSteelItem {
@@ -101,6 +110,67 @@ private:
     std::int32_t FHoopShapeNo = 0;
     kvld::PageString FOwnerLimbs;
     THoopSteelType FHoopSteelType = hstBSide;
+};
+
+// A tie on the hoop class THoop: its row count (Rows; 1 when missing or bad).
+template <class THoop> class TTieSteelOf : public THoop {
+public:
+    std::int32_t GetRows() const { return FRows; }
+    void SetRows(std::int32_t Value) { FRows = Value; }
+
+    std::string GetSteelTypeChs() const override { return "拉筋"; }
+    std::string GetXmlAttributes() override
+    {
+        std::string text = THoop::GetXmlAttributes();
+        THoop::AppendAttr(text, "Rows", XmlIntToStr(FRows));
+        return text;
+    }
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override
+    {
+        THoop::ReadAttributes(Attributes);
+        FRows = 1;
+        ReadIntegerAttribute(Attributes, "Rows", FRows);
+    }
+
+protected:
+    TTieSteelOf() { THoop::SetCompSteelType("拉筋"); }
+
+private:
+    std::int32_t FRows = 0;
+};
+
+// An additional hoop on the hoop class THoop: the form of its notation (AHST,
+// 0 when missing or bad) and which position of the span it stands for (GPNO,
+// kept when missing or bad).
+template <class THoop> class TAdditionalHoopSteelOf : public THoop {
+public:
+    std::uint8_t GetAdditionalHoopKind() const { return FAdditionalHoopKind; }
+    void SetAdditionalHoopKind(std::uint8_t Value) { FAdditionalHoopKind = Value; }
+    std::int32_t GetPositionNo() const { return FPositionNo; }
+    void SetPositionNo(std::int32_t Value) { FPositionNo = Value; }
+
+    std::string GetXmlAttributes() override
+    {
+        std::string text = THoop::GetXmlAttributes();
+        THoop::AppendAttr(text, "AHST", XmlIntToStr(FAdditionalHoopKind));
+        THoop::AppendAttr(text, "GPNO", XmlIntToStr(FPositionNo));
+        return text;
+    }
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override
+    {
+        THoop::ReadAttributes(Attributes);
+        std::int32_t kind = 0;
+        ReadIntegerAttribute(Attributes, "AHST", kind);
+        FAdditionalHoopKind = static_cast<std::uint8_t>(kind);
+        ReadIntegerAttribute(Attributes, "GPNO", FPositionNo);
+    }
+
+protected:
+    TAdditionalHoopSteelOf() { THoop::SetCompSteelType("附加箍筋"); }
+
+private:
+    std::uint8_t FAdditionalHoopKind = 0;
+    std::int32_t FPositionNo = 0;
 };
 
 } // namespace kvld

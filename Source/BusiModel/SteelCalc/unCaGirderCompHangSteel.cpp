@@ -1,10 +1,7 @@
 #include "BusiModel/SteelCalc/unCaGirderCompHangSteel.h"
 
 #include "BusiModel/Components/unCaGirderLable.h"
-#include "BusiModel/Steel/unCaGirderLableDataIntf.h"
-#include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "Library/Text/kvldTextFunc.h"
-#include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <vector>
@@ -28,30 +25,4 @@ bool CrossingBeamWidth(const TCaGirderLable* Lable, std::int32_t PositionNo, dou
 
 } // namespace kvld
 
-TCaGirderCompHangSteel::TCaGirderCompHangSteel()
-{
-    SetCompCategory("梁");
-    SetCompSubClass("框架梁");
-    SetCompSteelType("吊筋");
-    SetSteelType(sstLong);
-    SetSteelBelong("直筋");
-}
-
-bool TCaGirderCompHangSteel::GetSpanSupportValue(double& Value)
-{
-    ICaGirderLableData* lables = GetGirderLableIntf();
-    return lables && kvld::CrossingBeamWidth(lables->FindLableBySpan(GetStartSpanID()), FPositionNo, Value);
-}
-
-std::string TCaGirderCompHangSteel::GetXmlAttributes()
-{
-    std::string text = TCaBaseGirderCompSteel::GetXmlAttributes();
-    AppendAttr(text, "GPNO", XmlIntToStr(FPositionNo));
-    return text;
-}
-
-void TCaGirderCompHangSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
-{
-    TCaBaseGirderCompSteel::ReadAttributes(Attributes);
-    kvld::ReadPositionNo(Attributes, FPositionNo);
-}
+TCaGirderCompHangSteel::TCaGirderCompHangSteel() : THangingBarOf("梁", "框架梁") {}

@@ -1,77 +1,36 @@
 // The hoop bars of beams: their layout fields in the element with the defaults
 // of older elements, the hoop variables read from the span the hoop starts in,
 // and the bar factories that give them by kind word.
-#include "BusiModel/Steel/GirderScene.h"
-#include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalc/HoopBeamScene.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHangSteel.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "BusiModel/SteelCalc/unCaWallCapCompSteelFactory.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
-#include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace {
 
-constexpr std::string_view kRequired = R"(CA="F" ID="7" NM="箍筋" CD="G" SD="8" SL="A" SPN="1" SF="[L]" )"
-                                       R"(SFD="" SLE="1600" SP="0.395" SW="23.1" SR="40" SJT="绑扎" SJ="" )"
-                                       R"(CompCategory="梁" CompSubClass="框架梁" SteelType="箍筋")";
+const std::string kRequired = kvld::test::RequiredHoopAttributes("梁", "框架梁");
+constexpr auto ReadInto = &kvld::test::ReadBarElement;
+constexpr auto Variable = &kvld::test::HoopVariable;
 
-bool ReadInto(TCaBaseCompSteel& Bar, std::string_view Attributes)
-{
-    kvld::test::TElementHolder holder(Bar, "CompSteel");
-    return holder.Read("<CompSteel " + std::string(Attributes) + "></CompSteel>");
-}
-
-// A beam that answers the section names a hoop asks of its span.
-class THoopGirder : public kvld::test::TFakeGirder {
-public:
-    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override
-    {
-        const auto found = FValues.find(std::string(Name));
-        if (found == FValues.end())
-            return TFakeGirder::GetVariableValue(Name, Value, Unit);
-        Value = found->second;
-        Unit = "mm";
-        return true;
-    }
-    std::map<std::string, double> FValues;
-};
-
-class GirderHoop : public kvld::test::GirderScene {
+class GirderHoop : public kvld::test::HoopBeamScene {
 protected:
     void SetUp() override
     {
-        GirderScene::SetUp();
-        RegisterBeamBarItemClasses();
-        auto girder = kvld::MakeObject<THoopGirder>();
-        girder->SetCompCategory("梁");
-        girder->SetCompSubClass("框架梁");
-        FHoopGirder = girder.get();
-        FGirder = std::move(girder);
-        SetSpans({3000, 4000, 5000});
+        HoopBeamScene::SetUp();
+        SetUpBeam("梁", "框架梁");
     }
     void TearDown() override
     {
         UnregisterBeamBarItemClasses();
-        GirderScene::TearDown();
+        HoopBeamScene::TearDown();
     }
-
-    THoopGirder* FHoopGirder = nullptr;
 };
-
-double Variable(TCaBaseCompSteel& Bar, const char* Name)
-{
-    double value = -1;
-    std::string unit;
-    EXPECT_TRUE(Bar.GetVariableValue(Name, value, unit)) << Name;
-    EXPECT_EQ(unit, "mm") << Name;
-    return value;
-}
 
 } // namespace
 
@@ -94,7 +53,7 @@ TEST(GirderHoopElement, LayoutFieldsReadWithTheDefaultsOfOlderElements)
     EXPECT_EQ(hoop->GetOwnerLimbs(), "2");
     EXPECT_EQ(hoop->GetHoopShapeNo(), 1);
 
-    ASSERT_TRUE(ReadInto(*hoop, std::string(kRequired) + R"( SteelMin="100" SteelMax="200" OLS="4" )"
+    ASSERT_TRUE(ReadInto(*hoop, kRequired + R"( SteelMin="100" SteelMax="200" OLS="4" )"
                                                          R"x(HoopSteelType="x" HoopSteelNo="外侧箍筋(1#)" HoopShapeNo="y")x"));
     EXPECT_EQ(hoop->GetHoopSteelType(), hstOuter) << "no number reads as 0";
     EXPECT_EQ(hoop->GetHoopSteelNo(), "外侧箍筋(1#)");
@@ -131,7 +90,7 @@ TEST(GirderHoopElement, AdditionalHoopsAndTiesAddTheirFields)
     ASSERT_TRUE(ReadInto(*added, kRequired));
     EXPECT_EQ(added->GetAdditionalHoopKind(), 0);
     EXPECT_EQ(added->GetPositionNo(), 3) << "a missing position keeps the bar's";
-    ASSERT_TRUE(ReadInto(*added, std::string(kRequired) + R"( AHST="1" GPNO="x")"));
+    ASSERT_TRUE(ReadInto(*added, kRequired + R"( AHST="1" GPNO="x")"));
     EXPECT_EQ(added->GetAdditionalHoopKind(), 1);
     EXPECT_EQ(added->GetPositionNo(), 3);
 
@@ -144,7 +103,7 @@ TEST(GirderHoopElement, AdditionalHoopsAndTiesAddTheirFields)
     EXPECT_TRUE(tie->GetXmlAttributes().ends_with(R"( HoopShapeNo="0" Rows="2")"));
     ASSERT_TRUE(ReadInto(*tie, kRequired));
     EXPECT_EQ(tie->GetRows(), 1);
-    ASSERT_TRUE(ReadInto(*tie, std::string(kRequired) + R"( Rows="3")"));
+    ASSERT_TRUE(ReadInto(*tie, kRequired + R"( Rows="3")"));
     EXPECT_EQ(tie->GetRows(), 3);
 
     auto radial = kvld::MakeObject<TCaRingGirderCompHoopSteel>();
@@ -170,12 +129,12 @@ TEST_F(GirderHoop, HoopVariablesComeFromTheFirstSpan)
     EXPECT_EQ(Variable(second, "d"), 28);
     auto& outside = AddBar<TCaGirderCompHoopSteel>("7", "7", "10");
 
-    FHoopGirder->FValues = {{"保护层厚度", 25}, {"B", 300}, {"H", 650}};
+    FBeam->FValues = {{"保护层厚度", 25}, {"B", 300}, {"H", 650}};
     EXPECT_EQ(Variable(hoop, "bhc"), 25);
     EXPECT_EQ(Variable(hoop, "保护层"), 25);
     EXPECT_EQ(Variable(hoop, "b"), 300);
     EXPECT_EQ(hoop.GetVariableText("H", 3), "650");
-    FHoopGirder->FSpans[0].FHeight = 600;
+    FBeam->FSpans[0].FHeight = 600;
     EXPECT_EQ(Variable(hoop, "起点高"), 600);
     EXPECT_EQ(hoop.GetVariableText("起点高", 3), "600");
 
