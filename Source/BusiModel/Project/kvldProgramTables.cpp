@@ -40,6 +40,7 @@
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -120,6 +121,7 @@ void RegisterClasses()
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
     RegisterBeamBarItemClasses();
+    RegisterLGirderCompSteelClasses();
     RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
