@@ -39,6 +39,9 @@
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
+#include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -120,6 +123,9 @@ void RegisterClasses()
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
+    RegisterBeamBarItemClasses();
+    RegisterLGirderCompSteelClasses();
+    RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelShapeClasses();
