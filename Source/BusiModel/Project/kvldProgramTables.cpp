@@ -73,6 +73,7 @@
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -121,6 +122,7 @@ void RegisterClasses()
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelCalcClasses();
+    RegisterBoardSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
