@@ -74,6 +74,7 @@
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -123,6 +124,7 @@ void RegisterClasses()
     RegisterWallSteelClasses();
     RegisterSteelCalcClasses();
     RegisterBoardSteelCalcClasses();
+    RegisterPillarSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

@@ -3,12 +3,12 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
-#include "BusiModel/Steel/unCaBaseCompSteelData.h"
 #include "BusiModel/Steel/unCaBoardCompDistributeSteel.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalcKinds/kvldBarFinish.h"
+#include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaFloorBoardSteelCalc.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -50,15 +50,7 @@ struct TMergedBar {
 
 void TCaBoardSupportSteelCompSteelOper::CalcSteel()
 {
-    TCaBaseCompSteelData* data = GetSteelData();
-    if (!data)
-        return;
-    std::unique_ptr<TCaBaseSteelCalc> calc =
-        TCaBoardSteelCalcFactory::Instance().CreateByName("TCaFloorBoardSteelCalc");
-    if (!calc)
-        return;
-    calc->SetCompSteelList(data->GetCompSteelList());
-    calc->Execute();
+    kvld::RunSteelCalc(TCaBoardSteelCalcFactory::Instance(), "TCaFloorBoardSteelCalc", GetSteelData());
 }
 
 void TCaBaseBoardSteelCalc::CalcSteel()
