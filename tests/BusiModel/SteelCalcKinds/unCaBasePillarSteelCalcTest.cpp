@@ -5,6 +5,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
@@ -346,5 +347,72 @@ TEST_F(PillarSteelCalc, HoopsOfCoresAndAnchorageZones)
         Set("柱/墙柱箍筋根数计算方式", c.FMethod);
         Run();
         EXPECT_EQ(hoop.GetSteelRadical(), c.FCount) << c.FKind << " " << c.FMethod;
+    }
+}
+
+TEST_F(PillarSteelCalc, TheTopCentrePillarNodeTakesTheProjectsFormula)
+{
+    auto nodes = kvld::MakeObject<TCaNodeSettingList>();
+    TCaNodeSettingList::TTexts texts;
+    texts[std::size_t(TNodeField::Node)] = "顶层中柱";
+    texts[std::size_t(TNodeField::DispName)] = "顶层中柱节点5";
+    texts[std::size_t(TNodeField::NodeFormula)] = "500";
+    nodes->AddNode(texts);
+    FRules.FNodes = nodes.get();
+
+    auto& bar = AddBar<TCaPillarCompCornerLongSteel>(nullptr);
+    bar.SetSteelAnchorCount(7);
+    FCalc.FRules = {{"主筋|主筋上", "3000+[顶层中柱节点!顶层中柱]"}};
+    Run();
+    EXPECT_EQ(bar.GetSteelFormula(), "3000+500");
+    EXPECT_EQ(bar.GetSteelLength(), 3500);
+    EXPECT_EQ(bar.GetSteelAnchorCount(), 7) << "no beam height to measure the anchor plate by";
+
+    // Another node name, or no such setting, leaves the reference.
+    FCalc.FRules = {{"主筋|主筋上", "3000+[顶层中柱节点!边柱]"}};
+    Run();
+    EXPECT_EQ(bar.GetSteelFormula(), "3000+[顶层中柱节点!边柱]");
+    FRules.FNodes = nullptr;
+    FCalc.FRules = {{"主筋|主筋上", "3000+[顶层中柱节点!顶层中柱]"}};
+    Run();
+    EXPECT_EQ(bar.GetSteelFormula(), "3000+[顶层中柱节点!顶层中柱]");
+}
+
+TEST_F(PillarSteelCalc, TheDiameterOfTheFloorsByGradeThenSize)
+{
+    AddBar<TCaPillarCompCornerLongSteel>(nullptr, "20");
+    AddBar<TCaPillarCompCornerLongSteel>(nullptr, "25");
+    AddBar<TCaPillarCompCornerLongSteel>(nullptr, "28").SetSteelLevel("B");
+    Run();
+    // Nothing above or below: the pillar's own bars.
+    EXPECT_EQ(FCalc.GetUpperFloorDiameter("上下层最小直径"), "20");
+    EXPECT_EQ(FCalc.GetLowerFloorDiameter("上下层最大直径"), "25");
+    EXPECT_EQ(FCalc.GetUpperFloorDiameter("本层"), "0");
+    int joints = -1;
+    EXPECT_FALSE(FCalc.GetDiameterChangeJoints(*List()->Items(0), joints));
+    EXPECT_EQ(joints, 0);
+}
+
+TEST_F(PillarSteelCalc, TheDisplayFormulaNamesWhatTheHeightsCameFrom)
+{
+    // A bar that shows each variable by its name.
+    class TNamedBar : public TCaPillarCompCornerLongSteel {
+    public:
+        std::string GetVariableText(std::string_view Name, std::uint8_t) override { return std::string(Name); }
+    };
+    auto& bar = AddBar<TNamedBar>(nullptr);
+    FCalc.FRules = {{"主筋|主筋上", "[单筋!节点高]+[单筋!上搭接长度]+[单筋!锚固计算起点]+[单筋!梁高/板厚]+[单筋!下△]"}};
+    const struct {
+        const char* FSetting;
+        const char* FDisplay;
+    } cases[] = {
+        {"从梁底开始计算", "梁高<0>+搭接长度<0>+梁高<0>+梁高<0>+△<0>"},
+        {"从板底开始计算", "梁高<0>+搭接长度<0>+板厚<0>+梁高<0>+△<0>"},
+        {"其它", "梁高<0>+搭接长度<0>+锚固计算起点<0>+梁高<0>+△<0>"},
+    };
+    for (const auto& c : cases) {
+        Set("暗柱/端柱顶部锚固计算起点", c.FSetting);
+        Run();
+        EXPECT_EQ(bar.GetSteelMathFormula(), c.FDisplay) << c.FSetting;
     }
 }
