@@ -11,6 +11,7 @@
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
+#include "BusiModel/Steel/BarProjectScene.h"
 #include "SteelCalcScene.h"
 
 #include <gtest/gtest.h>
@@ -415,4 +416,84 @@ TEST_F(PillarSteelCalc, TheDisplayFormulaNamesWhatTheHeightsCameFrom)
         Run();
         EXPECT_EQ(bar.GetSteelMathFormula(), c.FDisplay) << c.FSetting;
     }
+}
+
+namespace {
+
+// Pillars of consecutive floors in a project, each with a corner bar.
+class PillarFloorsSteelCalc : public kvld::test::TBarProjectScene {
+protected:
+    void SetUp() override
+    {
+        TBarProjectScene::SetUp();
+        RegisterPillarSteelClasses();
+        RegisterPillarSteelCalcClasses();
+        FPillar = &NewComponent("柱", "砼柱");
+        FUpper = &NewComponent("柱", "砼柱");
+        FLower = &NewComponent("柱", "砼柱");
+        FPillar->AddAboveComp(FUpper);
+        FPillar->AddBelowComp(FLower);
+        FLower->AddAboveComp(FPillar);
+    }
+    TCaPillarCompCornerLongSteel& Corner(TCaComponent& Pillar, const char* Diameter)
+    {
+        auto& bar = AddBar<TCaPillarCompCornerLongSteel>(Pillar, Diameter);
+        bar.SetSteelSerialNo("1");
+        return bar;
+    }
+    void Run(TCaComponent& Pillar)
+    {
+        FCalc.SetCompSteelList(dynamic_cast<TCaSteel&>(*Pillar.GetCaSteel()->GetSteelItem()).GetCompSteelList());
+        FCalc.Execute();
+    }
+
+    // Made in SetUp, in the scene's project.
+    TCaComponent* FPillar = nullptr;
+    TCaComponent* FUpper = nullptr;
+    TCaComponent* FLower = nullptr;
+    TRuleCalc FCalc;
+};
+
+} // namespace
+
+TEST_F(PillarFloorsSteelCalc, ADiameterChangeBetweenFloorsAddsOneJoint)
+{
+    auto& mine = Corner(*FPillar, "20");
+    auto& upper = Corner(*FUpper, "20");
+    auto& lower = Corner(*FLower, "20");
+    int joints = -1;
+    // Equal bars: the joint is counted on the upper floor only.
+    EXPECT_TRUE(FCalc.GetDiameterChangeJoints(mine, joints));
+    EXPECT_EQ(joints, 1);
+    EXPECT_FALSE(FCalc.GetDiameterChangeJoints(lower, joints));
+    EXPECT_EQ(joints, 0);
+    // A thicker bar above: its joint too.
+    upper.SetSteelDiameter("25");
+    EXPECT_TRUE(FCalc.GetDiameterChangeJoints(mine, joints));
+    EXPECT_EQ(joints, 2);
+    // A thinner bar below is jointed on its own floor.
+    lower.SetSteelDiameter("18");
+    EXPECT_TRUE(FCalc.GetDiameterChangeJoints(mine, joints));
+    EXPECT_EQ(joints, 1);
+    EXPECT_TRUE(FCalc.GetDiameterChangeJoints(lower, joints));
+    EXPECT_EQ(joints, 1);
+
+    lower.SetSteelDiameter("28");
+    Run(*FPillar);
+    EXPECT_EQ(FCalc.GetLowerFloorDiameter("上下层最大直径"), "28");
+    EXPECT_EQ(FCalc.GetUpperFloorDiameter("上下层最小直径"), "20");
+}
+
+TEST_F(PillarFloorsSteelCalc, ALapTiedDowelOnAPillarMarksTheBottomLapZone)
+{
+    auto& dowel = Corner(*FPillar, "20");
+    dowel.SetMadeByNotation(false);
+    dowel.SetSteelJoinType("绑扎");
+    FCalc.FRules = {{"插筋|", "800+[单筋!锚固长度]"}};
+    FSettings->FindByCode("不变截面上柱多出的钢筋锚固")->SetValue("lae");
+    Run(*FPillar);
+    // The scene's project is non-seismic.
+    EXPECT_EQ(dowel.GetSteelFormula(), "800+[单筋!la]");
+    EXPECT_TRUE(FPillar->HasBottomLapZone());
+    EXPECT_FALSE(FPillar->HasTopLapZone());
 }
