@@ -78,6 +78,9 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
+#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -128,6 +131,9 @@ void RegisterClasses()
     RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
+    RegisterSteelCalcClasses();
+    RegisterBoardSteelCalcClasses();
+    RegisterPillarSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

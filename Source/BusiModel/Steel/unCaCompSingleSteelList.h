@@ -15,6 +15,10 @@ public:
 
     // Deletes every bar that the user did not type in.
     void ClearGenerated() override;
+    // Puts user bars after the others; slab bars of one class in their order
+    // across their run (distribution bars reversed, and after the other
+    // slab bars). The order of other bars stays.
+    virtual void SortSteels();
     // The component above the steel data; nullptr without one.
     TCaBaseComponent* GetComponent() const;
 
