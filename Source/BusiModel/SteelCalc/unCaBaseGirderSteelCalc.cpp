@@ -42,25 +42,6 @@ std::string SideReference(std::string_view Text, std::string_view Side, std::str
     return ReplaceAllText(Text, plain, "[单筋!" + std::string(Side) + std::string(Name) + "]");
 }
 
-// Text with every match of From (ASCII case ignored) replaced by To.
-std::string ReplaceAllIgnoringCase(std::string_view Text, std::string_view From, std::string_view To)
-{
-    if (From.empty())
-        return std::string(Text);
-    // Upper-casing keeps the byte positions: it folds ASCII letters only.
-    const std::string upper = kvld::UpperCase(Text);
-    const std::string key = kvld::UpperCase(From);
-    std::string result;
-    std::size_t at = 0;
-    for (std::size_t found = upper.find(key); found != std::string::npos; found = upper.find(key, at)) {
-        result.append(Text.substr(at, found - at));
-        result.append(To);
-        at = found + key.size();
-    }
-    result.append(Text.substr(at));
-    return result;
-}
-
 // "True"/"False" in any case, or an integer (0 false); false when neither.
 bool TryTextToBool(std::string_view Text, bool& Value)
 {
@@ -350,7 +331,7 @@ std::string TCaBaseGirderSteelCalc::PrefixAnchorNames(std::string_view Text, std
 {
     std::string text(Text);
     for (const std::string_view name : kAnchorNames)
-        text = ReplaceAllIgnoringCase(text, "[单筋!" + std::string(name) + "]",
+        text = kvld::ReplaceAllTextIgnoringCase(text, "[单筋!" + std::string(name) + "]",
                                       "[单筋!" + std::string(Side) + std::string(name) + "]");
     return text;
 }
