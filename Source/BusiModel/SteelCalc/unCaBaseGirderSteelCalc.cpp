@@ -56,24 +56,6 @@ bool TryTextToBool(std::string_view Text, bool& Value)
     return true;
 }
 
-// Makes the bar the calculator's current one for a scope.
-template <class TCalc> class TCurrentBarScope {
-public:
-    TCurrentBarScope(TCalc& Calc, TCaBaseCompSteel* Bar, void (TCalc::*Set)(TCaBaseCompSteel*))
-        : FCalc(Calc), FSet(Set), FPrevious(Calc.GetCurSteel())
-    {
-        (FCalc.*FSet)(Bar);
-    }
-    ~TCurrentBarScope() { (FCalc.*FSet)(FPrevious); }
-    TCurrentBarScope(const TCurrentBarScope&) = delete;
-    TCurrentBarScope& operator=(const TCurrentBarScope&) = delete;
-
-private:
-    TCalc& FCalc;
-    void (TCalc::*FSet)(TCaBaseCompSteel*);
-    TCaBaseCompSteel* FPrevious;
-};
-
 } // namespace
 
 // ---- Dispatch --------------------------------------------------------------------------------
@@ -208,7 +190,7 @@ void TCaBaseGirderSteelCalc::CalcLengthAndWeight(TCaBaseCompSteel* Bar)
 {
     if (!Bar || Bar->GetSteelFormula().empty())
         return;
-    const TCurrentBarScope<TCaBaseGirderSteelCalc> current(*this, Bar, &TCaBaseGirderSteelCalc::SetCurSteel);
+    const TCurSteelScope current(*this, Bar);
     const std::string unit = Bar->GetSteelLengthUnit();
     const std::string formula = Bar->GetSteelFormula();
 
@@ -286,8 +268,7 @@ void TCaBaseGirderSteelCalc::SetPicNumFromNode(TCaBaseCompSteel* Bar, std::strin
             } else if (!blended) {
                 Bar->SetSteelPicNum(picture);
             } else {
-                const TCurrentBarScope<TCaBaseGirderSteelCalc> current(*this, Bar,
-                                                                       &TCaBaseGirderSteelCalc::SetCurSteel);
+                const TCurSteelScope current(*this, Bar);
                 kvld::TVariant value;
                 const bool reaches = Evaluate(UseNonSeismicAnchorText(Bar, CheckFormula), Bar->GetSteelLengthUnit(),
                                               value) == 0
@@ -335,22 +316,6 @@ std::string TCaBaseGirderSteelCalc::PrefixAnchorNames(std::string_view Text, std
                                       "[单筋!" + std::string(Side) + std::string(name) + "]");
     return text;
 }
-
-// ---- Hoops, ties and hanging bars ------------------------------------------------------------
-
-std::string TCaBaseGirderSteelCalc::GetHoopPicNo() { return "undefined"; }
-
-int TCaBaseGirderSteelCalc::GetHoopCount(TCaBaseCompSteel*) { return 1; }
-
-int TCaBaseGirderSteelCalc::GetTieCount(TCaBaseCompSteel*) { return 0; }
-
-void TCaBaseGirderSteelCalc::CalcHoopSteel() {}
-
-void TCaBaseGirderSteelCalc::CalcHangSteel() {}
-
-std::string TCaBaseGirderSteelCalc::GetHoopHookAngle() { return {}; }
-
-int TCaBaseGirderSteelCalc::GetMaxTopBarCount(TCaBaseCompSteel*) { return 0; }
 
 // ---- The floor calculators -------------------------------------------------------------------
 

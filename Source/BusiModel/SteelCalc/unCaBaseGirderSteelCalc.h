@@ -58,6 +58,14 @@ public:
     virtual std::string GetHoopHookAngle();
     // The most first-row top bars over the hoop's span; 0 without labels.
     virtual int GetMaxTopBarCount(TCaBaseCompSteel* Hoop);
+    // The length formula of a hoop (its B or H side), with its hooks and
+    // extra length; empty for other bars and hoop types.
+    std::string GetHoopFormula(TCaBaseCompSteel* Hoop);
+    // The setting "起始箍筋距支座边的距离".
+    std::string GetStartDistance();
+    // Whether the densified zones (one for a one-ended span) cover the net
+    // span; false when either text is empty or the check does not evaluate.
+    bool DensZonesFillSpan(std::string_view Dens, std::string_view Net, bool OneEnd);
 
     // ---- Picture numbers and formula rewrites the beam-like kinds share ----
     // "1000" for the hook code "1001" or "1000", else "0000", a plain bar's
@@ -93,6 +101,14 @@ protected:
     void CalcLongSteelOf(const kvld::TClassInfo& BarClass);
 
 private:
+    // The hook part of the current hoop's formula; the extra length of its
+    // limb kind.
+    std::string GetHoopHookLength(TCaBaseCompSteel& Hoop);
+    std::string GetHoopExtraLength(TCaBaseCompSteel& Hoop);
+    // A count formula evaluated in mm with the bar as scope, truncated;
+    // Fallback when it does not evaluate.
+    int EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula, int Fallback);
+
     // One end of a long bar: the rules' part with the end's words, or empty
     // when the bar's end is left to a support bar.
     std::string EndPart(TCaBaseCompSteel& Bar, bool Left);

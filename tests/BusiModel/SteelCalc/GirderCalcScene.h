@@ -8,13 +8,49 @@
 #include "BusiModel/SteelCalc/unCaBaseGirderSteelCalc.h"
 
 #include "SteelCalcScene.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "support/ProgramSeparator.h"
+
+#include <cmath>
 
 #include <map>
 #include <string>
 #include <utility>
 
 namespace kvld::test {
+
+// The count functions the program's start-up gives the shared evaluator
+// ("_CEIL", "_TRUNC"), for the scope's life.
+class TCountFunctions {
+public:
+    TCountFunctions() : FArity(SharedCalcObj().OnFunctionArity()), FCall(SharedCalcObj().OnFunctionCall)
+    {
+        SharedCalcObj().SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
+            if (Name == "_CEIL" || Name == "_TRUNC") {
+                Handled = true;
+                Count = 1;
+            }
+        });
+        SharedCalcObj().OnFunctionCall = [](TObject*, const std::string& Name, int&, bool& Handled, double& Value,
+                                            const std::array<double, 8>& Arguments) {
+            if (Name == "CEIL" || Name == "TRUNC") {
+                Handled = true;
+                Value = Name == "CEIL" ? std::ceil(Arguments[0]) : std::trunc(Arguments[0]);
+            }
+        };
+    }
+    ~TCountFunctions()
+    {
+        SharedCalcObj().SetOnFunctionArity(FArity);
+        SharedCalcObj().OnFunctionCall = FCall;
+    }
+    TCountFunctions(const TCountFunctions&) = delete;
+    TCountFunctions& operator=(const TCountFunctions&) = delete;
+
+private:
+    TFunctionArityEvent FArity;
+    TFunctionCallEvent FCall;
+};
 
 // The rule texts of a bar kind and part word, and one picture answer.
 struct TRuleTexts {
@@ -77,6 +113,7 @@ protected:
 
     // The evaluator reads scoped references as the program does.
     TProgramSeparator FSeparator;
+    TCountFunctions FCountFunctions;
     TRuleTexts FRules;
     TGirderCalcSettings FCalcSettings;
     TCalcRuleSettings FSteelRules;

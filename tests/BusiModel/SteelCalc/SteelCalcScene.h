@@ -28,17 +28,31 @@ public:
         const auto found = FColumns.find(std::string(Column));
         return found == FColumns.end() ? std::string() : found->second;
     }
-    std::string GetHoopHookLength(std::string_view, bool) const override { return {}; }
-    bool FindHoopFormula(std::string_view, std::string_view, std::string_view, std::string_view, std::string&,
-                         std::string&) const override
+    // The hook set, with the angle and seismic flag asked.
+    std::string GetHoopHookLength(std::string_view Angle, bool Seismic) const override
     {
-        return false;
+        FAskedHook = std::string(Angle) + (Seismic ? "|抗震" : "|非抗震");
+        return FHook;
     }
-    std::string GetHoopLengthSetting(bool) const override { return {}; }
+    // The side formulas set, with the layout asked; false while none is set.
+    bool FindHoopFormula(std::string_view Limbs, std::string_view TN, std::string_view Code, std::string_view LSN,
+                         std::string& BF, std::string& HF) const override
+    {
+        FAskedHoop = std::string(Limbs) + "|" + std::string(TN) + "|" + std::string(Code) + "|" + std::string(LSN);
+        BF = FHoopB;
+        HF = FHoopH;
+        return !FHoopB.empty();
+    }
+    std::string GetHoopLengthSetting(bool DoubleBar) const override { return DoubleBar ? FDoubleExtra : FSingleExtra; }
     bool FindPillarMaterial(ICaProject&, std::string_view, TPillarMaterialTexts&) const override { return false; }
 
     std::map<std::string, std::string> FColumns;
     mutable std::string FAsked;
+    std::string FHook;
+    mutable std::string FAskedHook;
+    std::string FHoopB, FHoopH;
+    mutable std::string FAskedHoop;
+    std::string FDoubleExtra, FSingleExtra;
     std::unique_ptr<TCaNodeSettingList> FNodes = kvld::MakeObject<TCaNodeSettingList>();
     std::unique_ptr<TCaSteelProportionList> FWeights = kvld::MakeObject<TCaSteelProportionList>();
 };
