@@ -111,7 +111,9 @@ bool ComponentIsSeismic(const TCaBaseCompSteel& Bar, bool Otherwise)
 // A spacing written as a whole number.
 std::string Spacing(double Value) { return std::to_string(std::llround(Value)); }
 
-// The texts both counts are built from.
+// The texts both counts are built from: the counting method ("向上取整"
+// without a setting), the first hoop's distance from the support ("50"
+// without one), the spacings, the densified length and the span's kind.
 struct TCountTerms {
     std::string FMode;
     std::string FStart;
@@ -120,6 +122,22 @@ struct TCountTerms {
     std::string FDens;
     bool FOneEnd = false;
 };
+
+TCountTerms CountTermsOf(TCaBaseGirderSteelCalc& Calc, const TCaGirderCompHoopSteel& Hoop)
+{
+    TCountTerms terms;
+    terms.FMode = Calc.GetCalcSetting("框架梁箍筋、拉筋根数计算方式");
+    if (terms.FMode.empty())
+        terms.FMode = "向上取整";
+    terms.FStart = Calc.GetStartDistance();
+    if (terms.FStart.empty())
+        terms.FStart = "50";
+    terms.FMin = Spacing(Hoop.GetSteelMin());
+    terms.FMax = Spacing(Hoop.GetSteelMax());
+    terms.FOneEnd = IsOneEnded(Hoop);
+    terms.FDens = DensLength(Hoop, terms.FOneEnd);
+    return terms;
+}
 
 } // namespace
 
@@ -281,24 +299,20 @@ int TCaBaseGirderSteelCalc::GetHoopCount(TCaBaseCompSteel* Hoop)
     if (!hoop)
         return 1;
     const TCurSteelScope current(*this, hoop);
-    std::string mode = GetCalcSetting("框架梁箍筋、拉筋根数计算方式");
-    if (mode.empty())
-        mode = "向上取整";
-    std::string start = GetStartDistance();
-    if (start.empty())
-        start = "50";
+    const TCountTerms terms = CountTermsOf(*this, *hoop);
+    const std::string& start = terms.FStart;
+    const std::string& min = terms.FMin;
+    const std::string& max = terms.FMax;
+    const std::string& dens = terms.FDens;
+    const bool oneEnd = terms.FOneEnd;
     const bool densifyAtBeams = GetCalcSetting("抗震KL、WKL端支座为梁时,则在该支座一侧箍筋加密") == "是";
     const bool seismic = ComponentIsSeismic(*hoop, false);
     // An end at a beam of a seismic component is not densified unless the
     // setting asks for it.
     const bool leftPlain = seismic && !densifyAtBeams && SupportIsBeam(hoop->GetLeftSupportComponent());
     const bool rightPlain = seismic && !densifyAtBeams && SupportIsBeam(hoop->GetRightSupportComponent());
-    const std::string min = Spacing(hoop->GetSteelMin());
-    const std::string max = Spacing(hoop->GetSteelMax());
     const std::string net(kNetSpan);
-    const bool oneEnd = IsOneEnded(*hoop);
-    const std::string dens = DensLength(*hoop, oneEnd);
-    const auto w = [&mode](const std::string& Expr) { return WrapRounding(mode, Expr); };
+    const auto w = [&terms](const std::string& Expr) { return WrapRounding(terms.FMode, Expr); };
 
     std::string formula;
     if (DensZonesFillSpan(dens, net, oneEnd) || min == max) {
@@ -330,23 +344,19 @@ int TCaBaseGirderSteelCalc::GetTieCount(TCaBaseCompSteel* Tie)
     if (!tie)
         return 0;
     const TCurSteelScope current(*this, tie);
-    std::string mode = GetCalcSetting("框架梁箍筋、拉筋根数计算方式");
-    if (mode.empty())
-        mode = "向上取整";
-    std::string start = GetStartDistance();
-    if (start.empty())
-        start = "50";
+    const TCountTerms terms = CountTermsOf(*this, *tie);
+    const std::string& start = terms.FStart;
+    const std::string& min = terms.FMin;
+    const std::string& max = terms.FMax;
+    const std::string& dens = terms.FDens;
+    const bool oneEnd = terms.FOneEnd;
     const THoopLables lables(*tie);
     std::string side = lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetSideSteel(); });
     side = ReplaceAllText(ReplaceAllText(side, "G", ""), "N", "");
     const std::string rows = kvld::IntToStr(BarCount(side, false));
-    const std::string min = Spacing(tie->GetSteelMin());
-    const std::string max = Spacing(tie->GetSteelMax());
     const std::string net(kNetSpan);
     const std::string cover(kCover);
-    const bool oneEnd = IsOneEnded(*tie);
-    const std::string dens = DensLength(*tie, oneEnd);
-    const auto w = [&mode](const std::string& Expr) { return WrapRounding(mode, Expr); };
+    const auto w = [&terms](const std::string& Expr) { return WrapRounding(terms.FMode, Expr); };
 
     std::string formula = "_Ceil(" + rows + "/2)";
     if (min == max) {
