@@ -38,6 +38,7 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -114,6 +115,7 @@ void RegisterClasses()
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
+    RegisterGirderSteelAnalysisClasses();
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
