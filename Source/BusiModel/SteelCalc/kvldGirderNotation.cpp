@@ -95,10 +95,11 @@ bool ValidateGroupsAndRows(std::string_view Text, TGroupCheck CheckGroup, std::s
     return CheckRowSum(parts.Rows, sum, true, Message);
 }
 
-bool CheckCountAndDiameter(std::int64_t Count, std::string_view Diameter, std::string& Message, std::int64_t& Sum)
+bool CheckCountAndDiameter(std::int64_t Count, std::string_view Diameter, std::string& Message, std::int64_t& Sum,
+                           std::string_view RangeText)
 {
     if (!IsBarCountInRange(Count)) {
-        Message = kCountRangeText;
+        Message = RangeText;
         return false;
     }
     Sum += Count;

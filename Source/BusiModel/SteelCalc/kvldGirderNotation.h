@@ -55,7 +55,9 @@ using TGroupCheck = bool (*)(std::string_view Group, std::string& Message, std::
 bool ValidateGroupsAndRows(std::string_view Text, TGroupCheck CheckGroup, std::string& Message);
 // A group's count (in 1 to 1000) and then its diameter (of the unit-weight
 // table) checked; the count is added to Sum.
-bool CheckCountAndDiameter(std::int64_t Count, std::string_view Diameter, std::string& Message, std::int64_t& Sum);
+// RangeText is the message of a count out of range.
+bool CheckCountAndDiameter(std::int64_t Count, std::string_view Diameter, std::string& Message, std::int64_t& Sum,
+                           std::string_view RangeText = kCountRangeText);
 
 // The notation parsed one item per bar ("+" joins groups, rows in written order).
 bool ParseBars(std::string_view Text, TCaCompSteelInfoList& List, bool RowsFromTop = true);

@@ -1,6 +1,9 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/unCaGirderAuxiliarySteelAnalysis.h"
+#include "BusiModel/SteelCalc/unCaGirderBearingSteelAnalysis.h"
+#include "BusiModel/SteelCalc/unCaGirderSteelAnalysis2.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysis5.h"
 
 #include <array>
@@ -42,7 +45,20 @@ const auto& AllVariants()
     static const std::array kThrough =
         Variants<TCaGirderSteelAnalysis5>("TCaGirderSteelAnalysis5", "TCaGirderSteelAnalysis5_Nonframe",
                                           "TCaGirderSteelAnalysis5_Roofframe", "TCaGirderSteelAnalysis5_Independent");
-    static const std::array kAll = {std::span<const TAnalysisName>(kThrough)};
+    static const std::array kSupport = Variants<TCaGirderBearingSteelAnalysis>(
+        "TCaGirderBearingSteelAnalysis", "TCaGirderBearingSteelAnalysisNonFrame",
+        "TCaGirderBearingSteelAnalysisRoofFrame", "TCaGirderBearingSteelAnalysis_Independent");
+    static const std::array kSide = Variants<TCaGirderSteelAnalysis2>(
+        "TCaGirderSteelAnalysis2", "TCaGirderSteelAnalysis2_NonFrame", "TCaGirderSteelAnalysis2_RoofFrame",
+        "TCaGirderSteelAnalysis2_Independent");
+    static const std::array<TAnalysisName, 1> kTorsion{
+        {{"TCaGirderSteelAnalysis1", [] { return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaGirderSteelAnalysis1>()); }}}};
+    static const std::array kErection = Variants<TCaGirderAuxiliarySteelAnalysis>(
+        "TCaGirderAuxiliarySteelAnalysis", "TCaGirderAuxiliarySteelAnalysis_Nonframe",
+        "TCaGirderAuxiliarySteelAnalysis_RoofFrame", "TCaGirderAuxiliarySteelAnalysis_Independent");
+    static const std::array kAll = {std::span<const TAnalysisName>(kThrough), std::span<const TAnalysisName>(kSupport),
+                                    std::span<const TAnalysisName>(kSide), std::span<const TAnalysisName>(kTorsion),
+                                    std::span<const TAnalysisName>(kErection)};
     return kAll;
 }
 

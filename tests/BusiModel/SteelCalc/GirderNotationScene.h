@@ -17,6 +17,7 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "support/SuiteContext.h"
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -137,11 +138,25 @@ protected:
     }
     template <class T> T& BarAt(int Index) { return dynamic_cast<T&>(*List()->Items(Index)); }
 
-    // The analyser of the kind for the beam type checks the text.
-    bool Check(std::string_view Kind, std::string Text, std::string& Message,
-               std::string_view SubClass = "框架梁")
+    struct TCheckCase {
+        const char* FText;
+        bool FAccepted;
+        const char* FMessage;
+    };
+    // The analysers of the kind for the beam type check (or only validate)
+    // each text with the answer and message of its case.
+    void ExpectChecks(std::string_view Kind, std::initializer_list<TCheckCase> Cases,
+                      std::string_view SubClass = "框架梁", bool ValidateOnly = false)
     {
-        return CheckSteelNotation(SteelAnalysisList(), "梁", SubClass, Message, Text, Kind);
+        for (const TCheckCase& c : Cases) {
+            std::string message;
+            std::string text = c.FText;
+            const bool accepted =
+                ValidateOnly ? ValidateSteelNotation(SteelAnalysisList(), "梁", SubClass, message, text, Kind)
+                             : CheckSteelNotation(SteelAnalysisList(), "梁", SubClass, message, text, Kind);
+            EXPECT_EQ(accepted, c.FAccepted) << c.FText;
+            EXPECT_EQ(message, c.FMessage) << c.FText;
+        }
     }
 
     std::optional<TFreshAppContext> FContext;

@@ -23,13 +23,8 @@ protected:
 
 TEST_F(GirderThroughBars, ChecksTheNotationOfEveryLabelSide)
 {
-    struct TCase {
-        const char* FText;
-        bool FAccepted;
-        const char* FMessage;
-    };
     const std::string pattern = "钢筋信息格式输入有误，正确格式如4C20、2C20+2C22、4C20+2C22 4/2、4C20/2C22等";
-    const TCase cases[] = {
+    ExpectChecks("通长筋", {
         {"4c20", true, ""},
         {"2C25+2C22 2/2", true, ""},
         {"4C20/2C22", true, ""},
@@ -37,14 +32,7 @@ TEST_F(GirderThroughBars, ChecksTheNotationOfEveryLabelSide)
         {"4C22(-1)", false, pattern.c_str()},
         {"4C21", false, "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！"},
         {"1001C20", false, "钢筋根数范围为(0,1000]，正确格式如4C20"},
-    };
-    for (const TCase& c : cases) {
-        std::string message = "old";
-        std::string text = c.FText;
-        EXPECT_EQ(CheckSteelNotation(kvld::SteelAnalysisList(), "梁", "框架梁", message, text, "通长筋"), c.FAccepted)
-            << c.FText;
-        EXPECT_EQ(message, c.FMessage) << c.FText;
-    }
+    });
     std::string message;
     std::string text = "4c20";
     ASSERT_TRUE(CheckSteelNotation(kvld::SteelAnalysisList(), "梁", "非框架梁", message, text, "通长筋"));
@@ -53,12 +41,7 @@ TEST_F(GirderThroughBars, ChecksTheNotationOfEveryLabelSide)
 
 TEST_F(GirderThroughBars, ValidatesRowsAndUnanchoredBarsAlone)
 {
-    struct TCase {
-        const char* FText;
-        bool FAccepted;
-        const char* FMessage;
-    };
-    const TCase cases[] = {
+    ExpectChecks("通长筋", {
         {"4C20 4", true, ""},
         {"6C25 (-2)/4", true, ""},
         {"6C25 2(-2)/4", true, ""},
@@ -67,15 +50,7 @@ TEST_F(GirderThroughBars, ValidatesRowsAndUnanchoredBarsAlone)
         {"4C20(-4)", true, ""},
         {"0C20", false, "钢筋根数范围为(0,1000]，正确格式如4C20"},
         {"1001C20", false, "钢筋根数范围为(0,1000]，正确格式如4C20"},
-    };
-    for (const TCase& c : cases) {
-        std::string message;
-        std::string text = c.FText;
-        EXPECT_EQ(ValidateSteelNotation(kvld::SteelAnalysisList(), "梁", "框架梁", message, text, "通长筋"),
-                  c.FAccepted)
-            << c.FText;
-        EXPECT_EQ(message, c.FMessage) << c.FText;
-    }
+    }, "框架梁", true);
 }
 
 TEST_F(GirderThroughBars, TheRegistryKeepsOrdinalOrderAndTheListFollowsIt)
