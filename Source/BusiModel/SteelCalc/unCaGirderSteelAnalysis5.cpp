@@ -114,8 +114,10 @@ bool StartedAtSpan(const TCaBaseGirderCompSteel& Bar) { return Bar.GetStartSpanI
 
 } // namespace
 
-TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view SubClass) :
-    TCaBaseSteelAnalysis("梁", SubClass, "通长筋", kPattern)
+TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view SubClass) : TCaGirderSteelAnalysis5("梁", SubClass) {}
+
+TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass) :
+    TCaBaseSteelAnalysis(Category, SubClass, "通长筋", kPattern)
 {
 }
 
@@ -156,7 +158,7 @@ void TCaGirderSteelAnalysis5::PrepareSide()
         return;
     }
     FSide = 1;
-    GetBottomSupportRules(FThroughRule, FInSituRule);
+    ReadSupportRules();
 }
 
 void TCaGirderSteelAnalysis5::GetBottomSupportRules(std::string& ThroughRule, std::string& InSituRule)

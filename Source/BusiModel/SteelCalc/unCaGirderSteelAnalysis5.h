@@ -51,12 +51,18 @@ public:
     virtual bool RowsFromTop() const { return true; }
 
 protected:
+    // An analyser of the same notation for another component category.
+    TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass);
+
     TObject* Component() const { return FComponent; }
     ICaSteel* Spans() const { return FSpans; }
     TCaCompSingleSteelList* SteelList() const { return FSteelList; }
     bool IsFrame() const { return FFrame; }
     std::uint8_t SideFlag() const { return FSide; }
     const kvld::TClassInfo* BarClass() const { return FBarClass; }
+    void SetSideFlag(std::uint8_t Side) { FSide = Side; }
+    // GetBottomSupportRules into the rules the bars are tested against.
+    void ReadSupportRules() { GetBottomSupportRules(FThroughRule, FInSituRule); }
 
 private:
     bool CollectSpanNotations(std::vector<std::string>& SpanTexts, std::string_view Kind);
