@@ -35,10 +35,14 @@ TGirderNotationParts SplitGroupsAndRows(std::string_view Text, std::string_view 
         return parts;
     }
     const std::size_t blank = rest.find(' ');
-    parts.Groups.push_back(rest.substr(0, blank));
-    if (blank == std::string::npos)
+    // Support and erection notations: a rest without a blank (rows of groups)
+    // adds no group, its pieces stand as rows.
+    if (blank != std::string::npos || !WholeLastRow)
+        parts.Groups.push_back(rest.substr(0, blank));
+    if (blank == std::string::npos && !WholeLastRow)
         return parts;
-    const std::string_view after = TrimText(std::string_view(rest).substr(blank + 1));
+    const std::string_view after =
+        TrimText(blank == std::string::npos ? std::string_view(rest) : std::string_view(rest).substr(blank + 1));
     if (after.empty())
         return parts;
     parts.Rows = SplitAt(after, '/');

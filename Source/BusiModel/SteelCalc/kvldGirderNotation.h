@@ -28,7 +28,8 @@ struct TGirderNotationParts {
 // Groups are cut off at each "+"; when the rest is no single group (by the
 // anchored pattern SingleGroup), its part up to the first blank is the last
 // group and the text after the blank, cut at each "/", gives the rows. With
-// WholeLastRow the last row piece counts only when it is a whole number.
+// WholeLastRow the last row piece counts only when it is a whole number, and
+// a rest without a blank gives no group, only its "/" pieces as rows.
 TGirderNotationParts SplitGroupsAndRows(std::string_view Text, std::string_view SingleGroup, bool WholeLastRow);
 
 // A bar count of a group lies in 1 to 1000.

@@ -4,9 +4,10 @@
 
 namespace kvld {
 
-TGirderSpanAnalysis::TGirderSpanAnalysis(std::string_view SubClass, std::string_view SteelKind,
-                                         std::string_view Pattern, TGroupCheck CheckGroup) :
-    TCaBaseSteelAnalysis("梁", SubClass, SteelKind, Pattern),
+TGirderSpanAnalysis::TGirderSpanAnalysis(std::string_view Category, std::string_view SubClass,
+                                         std::string_view SteelKind, std::string_view Pattern,
+                                         TGroupCheck CheckGroup) :
+    TCaBaseSteelAnalysis(Category, SubClass, SteelKind, Pattern),
     FCheckGroup(CheckGroup)
 {
 }

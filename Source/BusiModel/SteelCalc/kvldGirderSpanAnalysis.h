@@ -14,8 +14,8 @@ namespace kvld {
 
 class TGirderSpanAnalysis : public TCaBaseSteelAnalysis {
 public:
-    TGirderSpanAnalysis(std::string_view SubClass, std::string_view SteelKind, std::string_view Pattern,
-                        TGroupCheck CheckGroup);
+    TGirderSpanAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
+                        std::string_view Pattern, TGroupCheck CheckGroup);
 
     std::string GetErrorMessage() const override;
     bool Validate(std::string_view Text, std::string& Message) const override;

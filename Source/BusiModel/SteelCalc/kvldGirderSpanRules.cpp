@@ -75,6 +75,24 @@ bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseGirderCompSteel& Bar, st
            && stock <= length;
 }
 
+bool SpanFacesLevel(ICaSteel& Steel, std::string_view SpanA, std::string_view SpanB, bool Tops, double& Offset,
+                    bool& FirstIsBig)
+{
+    bool leftIsHigher = false;
+    Offset = 0;
+    if (Tops) {
+        Steel.GetSpanTopStep(SpanA, SpanB, Offset, leftIsHigher);
+        FirstIsBig = leftIsHigher;
+    } else {
+        Steel.GetSpanBottomStep(SpanA, SpanB, Offset, leftIsHigher);
+        FirstIsBig = Steel.GetSpanSupportKind(SpanA) == 1 ? leftIsHigher : !leftIsHigher;
+    }
+    if (Offset != 0)
+        return false;
+    FirstIsBig = false;
+    return true;
+}
+
 void SetSteppedEnds(std::uint8_t& First, std::uint8_t& Second, bool FirstIsBig)
 {
     const auto bit = [](TCaEndianType Type) { return static_cast<std::uint8_t>(1U << Type); };

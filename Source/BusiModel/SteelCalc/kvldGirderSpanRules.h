@@ -42,6 +42,13 @@ inline constexpr std::string_view kBreakOverStockLength = "钢筋连续长度大
 // grade and diameter; never otherwise.
 bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseGirderCompSteel& Bar, std::string_view Rule);
 
+// The tops (Tops) or bottoms of SpanA and SpanB are level at their shared
+// support; else Offset is the step and FirstIsBig tells that SpanA's top is
+// the higher (its bottom the lower; the higher for a span hanging from its
+// start).
+bool SpanFacesLevel(ICaSteel& Steel, std::string_view SpanA, std::string_view SpanB, bool Tops, double& Offset,
+                    bool& FirstIsBig);
+
 // The end types of the two spans at a support that bars do not pass: the first
 // span's end and the second's start become the big and the little end.
 void SetSteppedEnds(std::uint8_t& First, std::uint8_t& Second, bool FirstIsBig);

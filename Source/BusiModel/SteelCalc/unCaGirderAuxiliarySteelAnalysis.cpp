@@ -33,7 +33,7 @@ bool CheckGroup(std::string_view Group, std::string& Message, std::int64_t& Sum)
 } // namespace
 
 TCaGirderAuxiliarySteelAnalysis::TCaGirderAuxiliarySteelAnalysis(std::string_view SubClass) :
-    TGirderSpanAnalysis(SubClass, "架立筋", kPattern, CheckGroup)
+    TGirderSpanAnalysis("梁", SubClass, "架立筋", kPattern, CheckGroup)
 {
 }
 

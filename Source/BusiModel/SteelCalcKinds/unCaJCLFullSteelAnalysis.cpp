@@ -4,9 +4,7 @@
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
-#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
-
-#include <memory>
+#include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 
 TCaJCLFullSteelAnalysis::TCaJCLFullSteelAnalysis() : TCaGirderSteelAnalysis5("基础工程", "基础梁") {}
 
@@ -32,32 +30,6 @@ std::string TCaJCLFullSteelAnalysis::GetSpanNotation(bool Top, TCaGirderLable& L
 bool TCaJCLFullSteelAnalysis::IsSupportPassable(ICaSteel& Spans, std::string_view SpanA, double& Offset,
                                                 bool& FirstIsBig, bool Bottom, std::string_view SpanB)
 {
-    // Top bars (Bottom set) compare the tops of the two spans, bottom bars
-    // their bottoms; only level faces let bars pass.
-    bool leftIsHigher = false;
-    Offset = 0;
-    if (Bottom) {
-        Spans.GetSpanTopStep(SpanA, SpanB, Offset, leftIsHigher);
-        FirstIsBig = leftIsHigher;
-    } else {
-        Spans.GetSpanBottomStep(SpanA, SpanB, Offset, leftIsHigher);
-        FirstIsBig = Spans.GetSpanSupportKind(SpanA) == 1 ? leftIsHigher : !leftIsHigher;
-    }
-    if (Offset == 0)
-        FirstIsBig = false;
-    return Offset == 0;
-}
-
-void RegisterJCLSteelAnalysisClasses()
-{
-    GetSteelAnalysisFactory().RegisterClass("TCaJCLFullSteelAnalysis", [] {
-        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLFullSteelAnalysis>());
-    });
-    kvld::RefillSteelAnalysisList();
-}
-
-void UnregisterJCLSteelAnalysisClasses()
-{
-    GetSteelAnalysisFactory().UnregisterClass("TCaJCLFullSteelAnalysis");
-    kvld::RefillSteelAnalysisList();
+    // Top bars (Bottom set) compare the tops of the two spans, bottom bars their bottoms.
+    return kvld::SpanFacesLevel(Spans, SpanA, SpanB, Bottom, Offset, FirstIsBig);
 }

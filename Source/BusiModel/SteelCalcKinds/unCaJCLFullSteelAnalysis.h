@@ -23,7 +23,3 @@ public:
                            std::string_view SpanB) override;
     bool RowsFromTop() const override { return SideFlag() != 0; }
 };
-
-// The foundation-beam notation analysers in the program's registry.
-void RegisterJCLSteelAnalysisClasses();
-void UnregisterJCLSteelAnalysisClasses();

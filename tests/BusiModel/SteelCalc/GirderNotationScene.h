@@ -146,14 +146,15 @@ protected:
     // The analysers of the kind for the beam type check (or only validate)
     // each text with the answer and message of its case.
     void ExpectChecks(std::string_view Kind, std::initializer_list<TCheckCase> Cases,
-                      std::string_view SubClass = "框架梁", bool ValidateOnly = false)
+                      std::string_view SubClass = "框架梁", bool ValidateOnly = false,
+                      std::string_view Category = "梁")
     {
         for (const TCheckCase& c : Cases) {
             std::string message;
             std::string text = c.FText;
             const bool accepted =
-                ValidateOnly ? ValidateSteelNotation(SteelAnalysisList(), "梁", SubClass, message, text, Kind)
-                             : CheckSteelNotation(SteelAnalysisList(), "梁", SubClass, message, text, Kind);
+                ValidateOnly ? ValidateSteelNotation(SteelAnalysisList(), Category, SubClass, message, text, Kind)
+                             : CheckSteelNotation(SteelAnalysisList(), Category, SubClass, message, text, Kind);
             EXPECT_EQ(accepted, c.FAccepted) << c.FText;
             EXPECT_EQ(message, c.FMessage) << c.FText;
         }

@@ -38,6 +38,7 @@ TEST_F(GirderSupportBars, ChecksTheRowsAgainstTheGroups)
     ExpectChecks("负筋", {
         {"6C25 4/2", true, ""},
         {"4C25+2C22 4/2", true, ""},
+        {"4C20/2C22", true, ""},
         {"6C25 3/2", false, "各排钢筋数之和与配筋信息中的钢筋数之和不相等！"},
         {"0C25", false, "钢筋根数范围为(0,1000]，正确格式如4C20"},
         {"4C21", false, "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！"},

@@ -6,7 +6,7 @@
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaGirderCompSteelData.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
-#include "BusiModel/SteelCalcKinds/unCaJCLFullSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 
 namespace kvld::test {
 
