@@ -154,7 +154,11 @@ bool TCaGirderSteelAnalysis5::IsThroughKind(std::string_view Kind) const
 void TCaGirderSteelAnalysis5::PrepareSide()
 {
     if (FBarClass->InheritsFrom(TCaGirderCompTopSteel::StaticClassInfo())) {
+        // Top bars keep no rule of an earlier bottom-bar build: they break at
+        // supports only where the support notations take them over.
         FSide = 0;
+        FThroughRule.clear();
+        FInSituRule.clear();
         return;
     }
     FSide = 1;

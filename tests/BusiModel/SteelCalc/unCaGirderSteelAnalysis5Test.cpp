@@ -138,6 +138,20 @@ TEST_F(GirderThroughBars, BottomBarsBreakAtSupportsByTheThroughRule)
     EXPECT_EQ(Bottom(), (Texts{"底筋 C25 1-3", "底筋 C25 1-3"}));
 }
 
+TEST_F(GirderThroughBars, TopBarsKeepNoRuleOfAnEarlierBottomBuild)
+{
+    SetSpans({3000, 3000});
+    Collective(2);
+    Span(1).SetErectionSteel("2C25");
+    Span(2).SetErectionSteel("2C25");
+    Span(1).SetDownSteel("2C22");
+    Span(2).SetDownSteel("2C22");
+    FSettings.FTyped[{"下部原位标注钢筋做法", "KJL"}] = "遇支座断开";
+    EXPECT_EQ(Bottom(), (Texts{"底筋 C22 1-1", "底筋 C22 2-2", "底筋 C22 1-1", "底筋 C22 2-2"}));
+    List()->ClearGenerated();
+    EXPECT_EQ(Top(), (Texts{"面筋 C25 1-2", "面筋 C25 1-2"}));
+}
+
 TEST_F(GirderThroughBars, UnanchoredSpanBottomBarsStayInTheirSpan)
 {
     SetSpans({3000, 3000});
