@@ -11,6 +11,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace kvld {
@@ -93,17 +94,24 @@ bool TSupportBarAnalysis<TBar>::CreateCompSteels(TObject* Component, std::string
     FLastBar = nullptr;
     FMergedAway.clear();
     FEndTypes.assign(static_cast<std::size_t>(std::max(FWalk.LableCount() - 1, 0)), 0);
-    for (int i = 0; i < FWalk.LableCount(); ++i) {
-        TCaGirderLable* lable = FWalk.LableAt(i);
-        if (!lable || !lable->GetIsIn_SituLabel())
-            continue;
-        CreateLeftSupportBars(*lable, i > 0 ? FWalk.LableAt(i - 1) : nullptr);
-        CreateRightSupportBars(*lable, FWalk.LableAt(i + 1));
+    // Analysers answer a failure, they raise nothing; bars made so far stay.
+    bool done = true;
+    try {
+        for (int i = 0; i < FWalk.LableCount(); ++i) {
+            TCaGirderLable* lable = FWalk.LableAt(i);
+            if (!lable || !lable->GetIsIn_SituLabel())
+                continue;
+            CreateLeftSupportBars(*lable, i > 0 ? FWalk.LableAt(i - 1) : nullptr);
+            CreateRightSupportBars(*lable, FWalk.LableAt(i + 1));
+        }
+        while (MergePass()) {
+        }
+    } catch (const std::exception&) {
+        done = false;
     }
-    while (MergePass()) {
-    }
+    FMergedAway.clear();
     FEndTypes.clear();
-    return true;
+    return done;
 }
 
 template <class TBar>

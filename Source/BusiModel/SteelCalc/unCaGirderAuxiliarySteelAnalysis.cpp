@@ -10,6 +10,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -42,9 +43,13 @@ bool TCaGirderAuxiliarySteelAnalysis::CreateCompSteels(TObject* Component, std::
 {
     if (std::string_view(BarClass.FName) != "TCaGirderCompAuxiliarySteel" || !FWalk.Start(Component))
         return false;
-    for (int i = 0; i < FWalk.LableCount(); ++i)
-        if (TCaGirderLable* lable = FWalk.LableAt(i); lable && lable->GetIsIn_SituLabel())
-            CreateSpanErectionBars(*lable);
+    try {
+        for (int i = 0; i < FWalk.LableCount(); ++i)
+            if (TCaGirderLable* lable = FWalk.LableAt(i); lable && lable->GetIsIn_SituLabel())
+                CreateSpanErectionBars(*lable);
+    } catch (const std::exception&) {
+        // Bars made so far stay; the walk goes on to the other analysers.
+    }
     return false;
 }
 

@@ -110,8 +110,21 @@ bool TCaGirderSteelAnalysis2::CreateCompSteels(TObject* Component, std::string_v
     if (!lables || !FSteelList)
         return false;
     FEntries.clear();
-    for (int i = 0; i < lables->GetCount(); ++i) {
-        TCaGirderLable* lable = lables->GetLable(i);
+    try {
+        CollectSideNotations(*lables);
+        for (int start = 0; start <= LastSpan(); ++start)
+            if (FEntries[static_cast<std::size_t>(start)].Bars)
+                BuildSideBarsFrom(start);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !FEntries.empty();
+}
+
+void TCaGirderSteelAnalysis2::CollectSideNotations(TCaGirderLableList& Lables)
+{
+    for (int i = 0; i < Lables.GetCount(); ++i) {
+        TCaGirderLable* lable = Lables.GetLable(i);
         const std::string text = lable ? lable->GetSideSteel() : std::string();
         TSideEntry entry;
         entry.Letter = text.find('G') != std::string::npos ? 'G' : 'N';
@@ -120,16 +133,6 @@ bool TCaGirderSteelAnalysis2::CreateCompSteels(TObject* Component, std::string_v
             entry.Bars.reset();
         FEntries.push_back(std::move(entry));
     }
-    if (FEntries.empty())
-        return false;
-    try {
-        for (int start = 0; start <= LastSpan(); ++start)
-            if (FEntries[static_cast<std::size_t>(start)].Bars)
-                BuildSideBarsFrom(start);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
 }
 
 void TCaGirderSteelAnalysis2::BuildSideBarsFrom(int Start)

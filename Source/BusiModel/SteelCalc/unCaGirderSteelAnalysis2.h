@@ -17,6 +17,7 @@ class TCaBaseGirderCompSteel;
 class TCaCompSingleSteelList;
 class TCaCompSteelInfo;
 class TCaCompSteelInfoList;
+class TCaGirderLableList;
 
 class TCaGirderSteelAnalysis2 : public TCaBaseSteelAnalysis {
 public:
@@ -39,6 +40,7 @@ private:
         char Letter = 'N';
     };
 
+    void CollectSideNotations(TCaGirderLableList& Lables);
     void BuildSideBarsFrom(int Start);
     TCaBaseGirderCompSteel* CreateSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info);
     // The first untaken bar of the span's entry equal to Info, now taken.
