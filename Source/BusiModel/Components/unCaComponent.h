@@ -759,6 +759,8 @@ public:
                        bool& LeftIsHigher) override;
     int GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                           bool& LeftIsHigher) override;
+    bool CheckSpanContinuity(std::string_view SpanA, std::string_view SpanB, double& Offset, bool& FirstIsBig,
+                             bool Bottom) override;
     bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
     bool HasTorsionBars(std::string_view Span) override;
     void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) override;

@@ -38,6 +38,8 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
@@ -123,6 +125,8 @@ void RegisterClasses()
     RegisterCompSteelParamClasses();
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
+    RegisterGirderSteelAnalysisClasses();
+    RegisterJCLSteelAnalysisClasses();
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
