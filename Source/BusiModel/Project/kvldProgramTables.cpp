@@ -72,6 +72,7 @@
 #include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -122,6 +123,7 @@ void RegisterClasses()
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
+    RegisterBoardSteelCalcClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
     // Every component makes its pictures by this name.
