@@ -15,19 +15,19 @@ namespace {
 
 constexpr std::string_view kSpacingWord = "间距";
 
-std::string ReadSetting(std::string_view Code)
-{
-    const ICaSteelCalcSettingQuery* settings = kvld::SteelState().FCalcSettings;
-    return settings ? settings->GetValueByCode(Code) : std::string();
-}
-
-std::string ReadUpperSetting(std::string_view Code) { return kvld::UpperCase(ReadSetting(Code)); }
+std::string ReadUpperSetting(std::string_view Code) { return kvld::UpperCase(kvld::ReadCalcSetting(Code)); }
 
 bool ReadYesSetting(std::string_view Code) { return ReadUpperSetting(Code) == "是"; }
 
 std::int64_t Ceil(double X) { return static_cast<std::int64_t>(std::ceil(X)); }
 
 } // namespace
+
+std::string kvld::ReadCalcSetting(std::string_view Code)
+{
+    const ICaSteelCalcSettingQuery* settings = SteelState().FCalcSettings;
+    return settings ? settings->GetValueByCode(Code) : std::string();
+}
 
 std::int64_t RoundCountByMode(std::string_view Mode, double X)
 {

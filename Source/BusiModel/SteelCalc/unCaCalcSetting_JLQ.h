@@ -9,6 +9,12 @@
 
 class TCaBaseComponent;
 
+namespace kvld {
+// The open project's steel calculation setting of the code; empty when there
+// is no project or no such setting.
+std::string ReadCalcSetting(std::string_view Code);
+} // namespace kvld
+
 // "向上取整", "向下取整", "四舍五入" and the same with "+1"; any other mode,
 // the empty one included, rounds up and adds 1.
 std::int64_t RoundCountByMode(std::string_view Mode, double X);

@@ -1,7 +1,6 @@
 #include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
 
-#include "BusiModel/Steel/kvldSteelState.h"
-#include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "BusiModel/SteelCalc/FakeCalcSettings.h"
 #include "support/TestComponent.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +12,6 @@
 namespace {
 
 // Settings by code, installed as the open project's for one test.
-class TFakeSettings final : public ICaSteelCalcSettingQuery {
-public:
-    std::string GetValueByCodeAndCalcType(std::string_view, std::string_view) const override { return {}; }
-    std::string GetTieSteelSetting(std::string_view, double) const override { return {}; }
-    std::string GetValueByCode(std::string_view Code) const override
-    {
-        const auto it = Values.find(Code);
-        return it == Values.end() ? std::string() : it->second;
-    }
-    std::map<std::string, std::string, std::less<>> Values;
-};
-
 class TCoverComponent : public kvld::test::TTestComponent {
 public:
     bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override
@@ -39,11 +26,7 @@ public:
 
 class CalcSettingReaders : public ::testing::Test {
 protected:
-    void SetUp() override { FOld = std::exchange(kvld::SteelState().FCalcSettings, &FSettings); }
-    void TearDown() override { kvld::SteelState().FCalcSettings = FOld; }
-
-    TFakeSettings FSettings;
-    const ICaSteelCalcSettingQuery* FOld = nullptr;
+    kvld::test::TFakeCalcSettings FSettings;
 };
 
 TEST(RoundCountByMode, EveryModeAndTheFallback)

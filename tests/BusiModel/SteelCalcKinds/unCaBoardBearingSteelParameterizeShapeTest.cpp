@@ -31,6 +31,18 @@ std::unique_ptr<TCaListParameterizeShape> NewShape(std::string_view ClassName)
     return std::unique_ptr<TCaListParameterizeShape>(shape);
 }
 
+// The parameters both shapes declare, with the ones that place the labelled
+// lengths between the bend and the distribution parameters.
+std::vector<TExpected> WithPlacement(const std::vector<TExpected>& Placement)
+{
+    std::vector<TExpected> all = {{"钢筋信息", ptText, "B12@250"}, {"左标注", ptNumber, "900"},
+                                  {"右标注", ptNumber, "1200"},    {"左弯折", ptText, "0"},
+                                  {"右弯折", ptText, "0"},         {"马凳筋排数", ptText, "1/1"}};
+    all.insert(all.end(), Placement.begin(), Placement.end());
+    all.insert(all.end(), {{"分布钢筋", ptText, "A6@250"}, {"钢筋锚固", ptText, "0"}, {"钢筋搭接", ptText, "0"}});
+    return all;
+}
+
 void ExpectParams(TCaListParameterizeShape& Shape, const std::vector<TExpected>& Expected)
 {
     TCaCompSteelParamList& steel = *Shape.GetSteelParamList();
@@ -51,17 +63,7 @@ TEST(BoardBearingSteelShapes, NegativeBarShapeDeclaresItsParametersInOrder)
     auto shape = NewShape("TCaBoardCompBearingSteelParameterizeShape");
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->GetName(), "板负筋");
-    ExpectParams(*shape, {{"钢筋信息", ptText, "B12@250"},
-                          {"左标注", ptNumber, "900"},
-                          {"右标注", ptNumber, "1200"},
-                          {"左弯折", ptText, "0"},
-                          {"右弯折", ptText, "0"},
-                          {"马凳筋排数", ptText, "1/1"},
-                          {"非单边标注含支座", ptText, "是"},
-                          {"单边标注位置", ptText, "支座内边线"},
-                          {"分布钢筋", ptText, "A6@250"},
-                          {"钢筋锚固", ptText, "0"},
-                          {"钢筋搭接", ptText, "0"}});
+    ExpectParams(*shape, WithPlacement({{"非单边标注含支座", ptText, "是"}, {"单边标注位置", ptText, "支座内边线"}}));
     EXPECT_EQ(shape->GetStorageFileName(), "板负筋.xml");
     shape->InitNewShape();
     EXPECT_TRUE(shape->MatchesCategory("板", "板负筋"));
@@ -74,16 +76,7 @@ TEST(BoardBearingSteelShapes, SpanSlabShapePlacesItsLabelByOneParameter)
     auto shape = NewShape("TCaSpanBoardCompSteelParameterizeShape");
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->GetName(), "跨板受力筋");
-    ExpectParams(*shape, {{"钢筋信息", ptText, "B12@250"},
-                          {"左标注", ptNumber, "900"},
-                          {"右标注", ptNumber, "1200"},
-                          {"左弯折", ptText, "0"},
-                          {"右弯折", ptText, "0"},
-                          {"马凳筋排数", ptText, "1/1"},
-                          {"标注长度位置", ptText, "支座内边线"},
-                          {"分布钢筋", ptText, "A6@250"},
-                          {"钢筋锚固", ptText, "0"},
-                          {"钢筋搭接", ptText, "0"}});
+    ExpectParams(*shape, WithPlacement({{"标注长度位置", ptText, "支座内边线"}}));
     EXPECT_EQ(shape->GetStorageFileName(), "跨板受力筋.xml");
     shape->InitNewShape();
     EXPECT_EQ(shape->GetSteelParamList()->Count(), 10);
