@@ -4,9 +4,11 @@
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelParameterizeShape.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompTemperatureSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaBoardLayerSteelAnalysis.h"
 
 #include <string_view>
 
@@ -20,7 +22,22 @@ const kvld::TClassInfo* const kShapes[] = {
     &TCaSpanBoardCompSteelParameterizeShape::StaticClassInfo(),
 };
 
+template <class T> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<T>(); }
+
 } // namespace
+
+std::span<const kvld::TBoardAnalysisClass> kvld::BoardSteelAnalysisClasses()
+{
+    static const TBoardAnalysisClass kClasses[] = {
+        {"TCaBoardBearingSteelAnalysis", Make<TCaBoardBearingSteelAnalysis>},
+        {"TCaBoardBottomSteelAnalysis", Make<TCaBoardBottomSteelAnalysis>},
+        {"TCaBoardMiddleSteelAnalysis", Make<TCaBoardMiddleSteelAnalysis>},
+        {"TCaBoardTemperatureSteelAnalysis", Make<TCaBoardTemperatureSteelAnalysis>},
+        {"TCaBoardTopSteelAnalysis", Make<TCaBoardTopSteelAnalysis>},
+        {"TCaSpanBoardTopSteelAnalysis", Make<TCaSpanBoardTopSteelAnalysis>},
+    };
+    return kClasses;
+}
 
 void RegisterBoardSteelCalcClasses()
 {

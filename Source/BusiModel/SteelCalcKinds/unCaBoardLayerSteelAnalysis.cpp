@@ -1,14 +1,11 @@
 #include "BusiModel/SteelCalcKinds/unCaBoardLayerSteelAnalysis.h"
 
-#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompTemperatureSteel.h"
 
 namespace {
 
 constexpr std::string_view kLayerPattern = R"(^([A-E]|([BCE]F))\d+(\/([A-E]|([BCE]F))\d+)?@\d+$)";
-
-template <class T> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<T>(); }
 
 } // namespace
 
@@ -22,15 +19,7 @@ bool TCaBoardLayerSteelAnalysis::CreateCompSteels(TObject* Component, std::strin
                                                   const kvld::TClassInfo& BarClass, TObject* Steels,
                                                   std::string_view Notation)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (!component || &BarClass != &FBarClass)
-        return false;
-    double spacing = 100;
-    ParseNotation(Notation, spacing);
-    ClearStrips();
-    PrepareStrips(*component, spacing);
-    LayBars(*component, Steels, BarClass, spacing);
-    return true;
+    return LayNotationBars(Component, BarClass, FBarClass, Steels, Notation) != nullptr;
 }
 
 TCaBoardMiddleSteelAnalysis::TCaBoardMiddleSteelAnalysis() :
@@ -47,18 +36,3 @@ TCaBoardBottomSteelAnalysis::TCaBoardBottomSteelAnalysis() :
     TCaBoardLayerSteelAnalysis("底筋", TCaBoardCompBottomSteel::StaticClassInfo())
 {
 }
-
-namespace kvld {
-
-std::span<const TBoardAnalysisClass> BoardSteelAnalysisClasses()
-{
-    static const TBoardAnalysisClass kClasses[] = {
-        {"TCaBoardBottomSteelAnalysis", Make<TCaBoardBottomSteelAnalysis>},
-        {"TCaBoardMiddleSteelAnalysis", Make<TCaBoardMiddleSteelAnalysis>},
-        {"TCaBoardTemperatureSteelAnalysis", Make<TCaBoardTemperatureSteelAnalysis>},
-        {"TCaBoardTopSteelAnalysis", Make<TCaBoardTopSteelAnalysis>},
-    };
-    return kClasses;
-}
-
-} // namespace kvld

@@ -4,8 +4,6 @@
 // out like the top bars, from whole diameters only.
 #include "BusiModel/SteelCalcKinds/unCaBoardTopSteelAnalysis.h"
 
-#include <memory>
-#include <span>
 #include <string_view>
 
 // The layout of one layer's bar class; answers true whether or not strips
@@ -36,16 +34,3 @@ class TCaBoardBottomSteelAnalysis : public TCaBoardLayerSteelAnalysis {
 public:
     TCaBoardBottomSteelAnalysis();
 };
-
-namespace kvld {
-
-// A slab analysis class by its name, for the analysis registry.
-struct TBoardAnalysisClass {
-    std::string_view FName;
-    std::unique_ptr<TCaBaseSteelAnalysis> (*FMaker)();
-};
-
-// The slab analysis classes of the steel calculation.
-std::span<const TBoardAnalysisClass> BoardSteelAnalysisClasses();
-
-} // namespace kvld

@@ -1,7 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBoardTopSteelAnalysis.h"
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
-#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+#include "BusiModel/Geometry/kvldPolygonSubtract.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
@@ -449,6 +449,21 @@ bool TCaBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_
     return true;
 }
 
+TCaComponent* TCaBoardTopSteelAnalysis::LayNotationBars(TObject* Component, const kvld::TClassInfo& BarClass,
+                                                        const kvld::TClassInfo& Accepted, TObject* Steels,
+                                                        std::string_view Notation)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    if (!component || &BarClass != &Accepted)
+        return nullptr;
+    double spacing = 100;
+    ParseNotation(Notation, spacing);
+    ClearStrips();
+    PrepareStrips(*component, spacing);
+    LayBars(*component, Steels, BarClass, spacing);
+    return component;
+}
+
 namespace kvld {
 
 bool BoardBarDirection(TCaComponent& Component, double& Angle)
@@ -459,30 +474,6 @@ bool BoardBarDirection(TCaComponent& Component, double& Angle)
         return false;
     Angle = std::atan2(points[1].Y - points[0].Y, points[1].X - points[0].X);
     return true;
-}
-
-void SubtractPolygons(TCaMultiPolygonList& Region, const TCaMultiPolygonList& Cutters)
-{
-    const auto enough = [](const TCaMultiPolygon* Polygon) {
-        return Polygon && Polygon->GetOuterLoop().Count() > 2;
-    };
-    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
-    for (int c = 0; c < Cutters.GetCount(); ++c) {
-        TCaMultiPolygon* cutter = Cutters.GetPolygon(c);
-        if (!enough(cutter))
-            continue;
-        TCaMultiPolygonList next;
-        for (int i = 0; i < Region.GetCount(); ++i) {
-            TCaMultiPolygon* polygon = Region.GetPolygon(i);
-            if (!enough(polygon)) {
-                next.AddCopy(polygon);
-                continue;
-            }
-            booleans.Execute(TCa2DBoolOperManage::opDifference, polygon, cutter);
-            next.AddCopies(booleans.GetResult());
-        }
-        Region.ClearAndMoveFrom(next);
-    }
 }
 
 } // namespace kvld

@@ -80,6 +80,11 @@ protected:
     TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
                              std::string_view Pattern);
 
+    // The component when it is one and BarClass is Accepted, after the
+    // notation's bars of that class were laid into Steels; nullptr (nothing
+    // laid) otherwise.
+    TCaComponent* LayNotationBars(TObject* Component, const kvld::TClassInfo& BarClass,
+                                  const kvld::TClassInfo& Accepted, TObject* Steels, std::string_view Notation);
     // Spacing 100 unless the notation matches; a matching notation replaces
     // the grades and diameters, a refused one keeps the last ones.
     void ParseNotation(std::string_view Notation, double& Spacing);
@@ -113,8 +118,5 @@ namespace kvld {
 // The drawn direction of a slab bar component (its first two points), in
 // radians; false without two points.
 bool BoardBarDirection(TCaComponent& Component, double& Angle);
-// Subtracts every cutter of more than two vertices from every region polygon
-// of more than two vertices.
-void SubtractPolygons(TCaMultiPolygonList& Region, const TCaMultiPolygonList& Cutters);
 
 } // namespace kvld
