@@ -83,6 +83,7 @@
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -141,6 +142,7 @@ void RegisterClasses()
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
+    RegisterBoardSteelDataClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
     RegisterGirderSteelCondClasses();
