@@ -72,6 +72,7 @@
 #include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -124,6 +125,7 @@ void RegisterClasses()
     RegisterSectionShapeClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
+    RegisterNodeInterpretClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
