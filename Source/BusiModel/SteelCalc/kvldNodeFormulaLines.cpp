@@ -130,6 +130,8 @@ bool IsBlendedOf(const TCaNodeSettingParam* Setting)
     return Setting && Setting->Get<TNodeField::IsBlended>() == kYes;
 }
 
+std::string PartWordOf(std::span<const TVariant> Args) { return Args.size() > 1 ? Args[1].AsString() : std::string(); }
+
 bool IsStartPart(std::string_view Part) { return Part == "左部长"; }
 
 bool IsFirstRowBar(const TCaBaseCompSteel& Steel)

@@ -5,6 +5,7 @@
 // of a bar's situation that several kinds test (its row, the section size at
 // one end, whether it is lap-tied).
 #include "Platform/Core/kvldClassInfo.h"
+#include "Platform/Core/kvldVariant.h"
 
 #include <span>
 #include <string>
@@ -42,6 +43,9 @@ std::string NodeFormulaOf(const TCaNodeSettingParam* Setting);
 bool IsAnchorOf(const TCaNodeSettingParam* Setting);
 bool IsBlendedOf(const TCaNodeSettingParam* Setting);
 
+// The part word of an interpretation: its second argument as text, empty
+// without one.
+std::string PartWordOf(std::span<const TVariant> Args);
 // The part word names the bar's start end ("左部长").
 bool IsStartPart(std::string_view Part);
 // The bar is in the first row of its notation: a beam or foundation-beam bar

@@ -138,7 +138,7 @@ std::string BottomMiddleCase(std::string_view Variant, std::string_view Size, st
 void TCaGirderNodeFomulateInterpret::Init(TCaBaseCompSteel* Steel, TArguments Args)
 {
     TCaBaseNodeFomulateInterpret::Init(Steel, Args);
-    FPartName = Args.size() > 1 ? Args[1].AsString() : std::string();
+    FPartName = kvld::PartWordOf(Args);
 }
 
 void TCaGirderNodeFomulateInterpret::Interpret(TArguments, std::string& Formula)

@@ -61,7 +61,7 @@ std::string Anchored(std::string_view Case, std::string_view Form)
 void TCaJCLNodeFomulateInterpret::Init(TCaBaseCompSteel* Steel, TArguments Args)
 {
     TCaBaseNodeFomulateInterpret::Init(Steel, Args);
-    FPartName = Args.size() > 1 ? Args[1].AsString() : std::string();
+    FPartName = kvld::PartWordOf(Args);
 }
 
 void TCaJCLNodeFomulateInterpret::Interpret(TArguments, std::string& Formula) { InterpretNodeFormula(Formula); }

@@ -78,7 +78,7 @@ std::string SectionChangeCase(TCaBaseCompSteel& Steel, std::string_view Part, bo
 void TCaPillarNodeFomulateInterpret::Init(TCaBaseCompSteel* Steel, TArguments Args)
 {
     TCaBaseNodeFomulateInterpret::Init(Steel, Args);
-    FPartName = Args.size() > 1 ? Args[1].AsString() : std::string();
+    FPartName = kvld::PartWordOf(Args);
 }
 
 void TCaPillarNodeFomulateInterpret::Interpret(TArguments, std::string& Formula)

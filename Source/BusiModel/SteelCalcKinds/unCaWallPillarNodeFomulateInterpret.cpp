@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 5> kNodeNames = {
 void TCaWallPillarNodeFomulateInterpret::Init(TCaBaseCompSteel* Steel, TArguments Args)
 {
     TCaBaseNodeFomulateInterpret::Init(Steel, Args);
-    FPartName = Args.size() > 1 ? Args[1].AsString() : std::string();
+    FPartName = kvld::PartWordOf(Args);
 }
 
 void TCaWallPillarNodeFomulateInterpret::Interpret(TArguments, std::string& Formula)

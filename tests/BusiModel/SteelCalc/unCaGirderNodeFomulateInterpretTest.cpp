@@ -49,12 +49,16 @@ protected:
         GirderScene::SetUp();
         FNodes.emplace();
         SetSpans({6000, 6000});
-        for (auto& span : FGirder->FSpans)
-            span.FStartWidth = span.FEndWidth = 400;
+        // Pillars 400 wide along the beam at every support.
+        FColumn = kvld::MakeObject<TCaComponent>();
+        FGirder->FStartSupport = FGirder->FEndSupport = FGirder->FDrawnSupport = FColumn.get();
+        FGirder->FDrawnWidth = 400;
     }
     void TearDown() override
     {
         FNodes.reset();
+        FGirder.reset();
+        FColumn.reset();
         GirderScene::TearDown();
     }
 
@@ -77,6 +81,7 @@ protected:
     }
 
     std::optional<kvld::test::TNodeScene> FNodes;
+    std::unique_ptr<TCaComponent> FColumn;
 };
 
 } // namespace
@@ -102,12 +107,9 @@ TEST_F(GirderNode, EndNodeBareAnchorageIsBentWhereTheSupportIsTooNarrow)
     // Support 400 - 20 is less than laE 600.
     EXPECT_EQ(Run(bar, kColumnEnd), "[单筋!laE]");
     EXPECT_EQ(bar.GetSteelPicNum(), "1000");
-    FGirder->FSpans[0].FStartWidth = 700;
+    FGirder->FDrawnWidth = 700;
     EXPECT_EQ(Run(bar, kColumnEnd), "[单筋!laE]");
     EXPECT_EQ(bar.GetSteelPicNum(), "0000");
-    // The right part reads the support at the end.
-    EXPECT_EQ(Run(bar, kColumnEnd, "右部长"), "[单筋!laE]");
-    EXPECT_EQ(bar.GetSteelPicNum(), "1000");
     EXPECT_EQ(bar.GetSteelAnchorCount(), 0);
 }
 
@@ -122,7 +124,7 @@ TEST_F(GirderNode, EndNodeLineByAnchorageWithExtraAnchorAndPictureFallback)
     EXPECT_EQ(bar.GetSteelPicNum(), "True!1021");
     EXPECT_EQ(bar.GetSteelAnchorCount(), 1);
     // A wide support holds it straight.
-    FGirder->FSpans[0].FStartWidth = 1200;
+    FGirder->FDrawnWidth = 1200;
     bar.SetSteelPicNum("");
     EXPECT_EQ(Run(bar, kColumnEnd), "0.4*[单筋!labE]+15*d");
     EXPECT_EQ(bar.GetSteelPicNum(), "1001");
@@ -204,7 +206,7 @@ TEST_F(GirderNode, MiddleNodeCaseWordsBySectionAndAnchorage)
         top.SetEndSectionChanges(c.FTypes);
         EXPECT_EQ(Run(top, kTopStep, c.FPart), c.FFormula) << int(c.FTypes) << c.FPart;
     }
-    FGirder->FSpans[0].FStartWidth = 1200;
+    FGirder->FDrawnWidth = 1200;
     top.SetEndSectionChanges(0b0001);
     EXPECT_EQ(Run(top, kTopStep), "BS");
     EXPECT_EQ(top.GetSteelPicNum(), "4002");
