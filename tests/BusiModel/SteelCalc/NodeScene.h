@@ -1,7 +1,7 @@
 #pragma once
 // The project's node settings and the program's node formula rules as a node
-// interpreter test sets them up, with the node interpreters registered; and a
-// run of the interpreter of a node name for a bar.
+// interpreter test sets them up, with the node interpreters registered while
+// it lives; and a run of the interpreter of a node name for a bar.
 #include "BusiModel/Rules/unCaResvLenRuleBranch.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
@@ -28,6 +28,7 @@ public:
     }
     ~TNodeScene()
     {
+        UnregisterNodeInterpretClasses();
         SteelRulesState().FNodeFormulaRules = std::move(FOldRules);
         SteelRulesState().FSettings = FOldSettings;
     }
