@@ -92,6 +92,10 @@ public:
 
 protected:
     void SetCurSteel(TCaBaseCompSteel* Steel) { FCurSteel = Steel; }
+    // GetJoinCount of a bar; 0 without one.
+    int JoinCountOf(TCaBaseCompSteel* Bar);
+    // The bar's component answers non-seismic; false without a bar or one.
+    static bool OnNonSeismicComponent(TCaBaseCompSteel* Bar);
 
 private:
     TCaCompSingleSteelList* FSteelList = nullptr;
