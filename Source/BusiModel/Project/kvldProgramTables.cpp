@@ -73,7 +73,10 @@
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -128,6 +131,9 @@ void RegisterClasses()
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
     RegisterNodeInterpretClasses();
+    RegisterGirderSteelCondClasses();
+    RegisterPillarSteelCondClasses();
+    RegisterJCLSteelCondClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
