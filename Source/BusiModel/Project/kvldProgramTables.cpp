@@ -75,6 +75,7 @@
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -134,6 +135,7 @@ void RegisterClasses()
     RegisterGirderSteelCondClasses();
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
+    RegisterRaftBoardSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
