@@ -1,5 +1,6 @@
 #include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
 
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardCompBearingSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardCompSteelParameterizeShape.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardSteelCond.h"
 
@@ -7,10 +8,12 @@ void RegisterRaftBoardSteelClasses()
 {
     RegisterRaftBoardSteelShapeClasses();
     RegisterRaftBoardSteelCondClasses();
+    RegisterRaftBoardBearingSteelClasses();
 }
 
 void UnregisterRaftBoardSteelClasses()
 {
+    UnregisterRaftBoardBearingSteelClasses();
     UnregisterRaftBoardSteelCondClasses();
     UnregisterRaftBoardSteelShapeClasses();
 }
