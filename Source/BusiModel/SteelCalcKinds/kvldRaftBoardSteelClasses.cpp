@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
 
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardCompBearingSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardCompSteelOper.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardCompSteelParameterizeShape.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardSteelCond.h"
 
@@ -9,10 +10,12 @@ void RegisterRaftBoardSteelClasses()
     RegisterRaftBoardSteelShapeClasses();
     RegisterRaftBoardSteelCondClasses();
     RegisterRaftBoardBearingSteelClasses();
+    RegisterRaftBoardCompSteelOperClasses();
 }
 
 void UnregisterRaftBoardSteelClasses()
 {
+    UnregisterRaftBoardCompSteelOperClasses();
     UnregisterRaftBoardBearingSteelClasses();
     UnregisterRaftBoardSteelCondClasses();
     UnregisterRaftBoardSteelShapeClasses();
