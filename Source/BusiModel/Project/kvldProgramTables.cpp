@@ -77,10 +77,12 @@
 #include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
+#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
-#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
@@ -145,9 +147,11 @@ void RegisterClasses()
     RegisterBoardSteelDataClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
+    RegisterNodeInterpretClasses();
     RegisterGirderSteelCondClasses();
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
+    RegisterRaftBoardSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

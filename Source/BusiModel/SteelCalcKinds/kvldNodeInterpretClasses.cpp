@@ -1,0 +1,25 @@
+#include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
+
+#include "BusiModel/SteelCalc/unCaGirderNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaWallPillarNodeFomulateInterpret.h"
+
+void RegisterNodeInterpretClasses()
+{
+    RegisterGirderNodeInterpretClasses();
+    RegisterPillarNodeInterpretClasses();
+    RegisterWallPillarNodeInterpretClasses();
+    RegisterJCLNodeInterpretClasses();
+    RegisterRaftBoardNodeInterpretClasses();
+}
+
+void UnregisterNodeInterpretClasses()
+{
+    UnregisterGirderNodeInterpretClasses();
+    UnregisterPillarNodeInterpretClasses();
+    UnregisterWallPillarNodeInterpretClasses();
+    UnregisterJCLNodeInterpretClasses();
+    UnregisterRaftBoardNodeInterpretClasses();
+}
