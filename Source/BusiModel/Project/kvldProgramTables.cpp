@@ -77,6 +77,7 @@
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -138,6 +139,7 @@ void RegisterClasses()
     RegisterGirderSteelCondClasses();
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
+    RegisterJCLSteelCalcClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
