@@ -100,7 +100,7 @@ private:
     int EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula);
 
     std::vector<std::string> FAnchorageNames;
-    // The steps foundation-beam bars share with beam bars: the end pictures
-    // of node texts, the bottom-bar anchorage and the anchorage prefixes.
+    // The steps foundation-beam bars share with beam bars: length, joints and
+    // weight, the end pictures of node texts and the bottom-bar anchorage.
     TCaBaseGirderSteelCalc FBeamSteps;
 };

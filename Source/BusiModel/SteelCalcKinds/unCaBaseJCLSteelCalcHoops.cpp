@@ -255,7 +255,11 @@ std::string TCaBaseJCLSteelCalc::GetStartDistance(std::string_view CalcType)
 
 bool TCaBaseJCLSteelCalc::DensZonesFillSpan(std::string_view Dens, std::string_view Net, bool OneEnd)
 {
-    return FBeamSteps.DensZonesFillSpan(Dens, Net, OneEnd);
+    if (Dens.empty() || Net.empty())
+        return false;
+    kvld::TVariant value;
+    const std::string check = std::string(Net) + (OneEnd ? "-" : "-2*") + std::string(Dens);
+    return Evaluate(check, "mm", value) == 0 && value.AsDouble() <= 0;
 }
 
 int TCaBaseJCLSteelCalc::EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula)
@@ -294,18 +298,20 @@ TCountTerms CountTermsOf(TCaBaseJCLSteelCalc& Calc, const TCaJCLCompHoopSteel& H
 }
 
 // The hoops in a support: from one side of an outer support, from both sides
-// of a middle one; a first hoop nearer than a spacing reaches into the support.
+// of a middle one. A first hoop nearer the face than a spacing adds its
+// distance to the support's width; one farther off leaves the part of its
+// distance beyond a spacing out.
 std::string SupportHoops(const TSupport& Support, const TCountTerms& Terms, double Min)
 {
     const std::string width = Whole(Support.FWidth);
     const std::string& s = Terms.FStart;
     const std::string& min = Terms.FMin;
     int start = 0;
-    const bool far = kvld::TryStrToInt(s, start) && start >= Min;
+    const bool near = kvld::TryStrToInt(s, start) && start < Min;
     if (Support.FOuter)
-        return far ? "(" + width + "+" + s + "-[构件!保护层])/" + min
-                   : "(" + width + "-(" + min + "-" + s + ")-[构件!保护层])/" + min;
-    return far ? "(" + width + "+2*(" + s + "))/" + min : "(" + width + "-2*(" + min + "-" + s + "))/" + min;
+        return near ? "(" + width + "+" + s + "-[构件!保护层])/" + min
+                    : "(" + width + "-(" + min + "-" + s + ")-[构件!保护层])/" + min;
+    return near ? "(" + width + "+2*(" + s + "))/" + min : "(" + width + "-2*(" + min + "-" + s + "))/" + min;
 }
 
 } // namespace
