@@ -80,6 +80,7 @@
 #include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
+#include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -140,6 +141,7 @@ void RegisterClasses()
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
     RegisterJCLSteelCalcClasses();
+    RegisterNodeInterpretClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
