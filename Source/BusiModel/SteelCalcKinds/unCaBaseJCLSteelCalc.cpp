@@ -7,7 +7,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -139,20 +139,10 @@ void TCaBaseJCLSteelCalc::CalcLengthAndWeight(TCaBaseCompSteel* Bar)
 
 std::string TCaBaseJCLSteelCalc::GetRuleFormula(TCaBaseCompSteel* Bar, std::string_view PartWord)
 {
-    const kvld::TVariant arguments[] = {kvld::TVariant(static_cast<TObject*>(Bar)),
-                                        kvld::TVariant(std::string(PartWord)), kvld::TVariant(std::string())};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({9, 0}, arguments, answer);
-    return answer.AsString();
+    return kvld::SteelRuleFormula(Bar, PartWord);
 }
 
-std::string TCaBaseJCLSteelCalc::GetRulePicNo(TCaBaseCompSteel* Bar)
-{
-    const kvld::TVariant arguments[] = {kvld::TVariant(static_cast<TObject*>(Bar))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({10, 0}, arguments, answer);
-    return answer.AsString();
-}
+std::string TCaBaseJCLSteelCalc::GetRulePicNo(TCaBaseCompSteel* Bar) { return kvld::SteelRulePicNo(Bar); }
 
 std::string TCaBaseJCLSteelCalc::EndPart(TCaBaseCompSteel& Bar, bool Left)
 {

@@ -6,14 +6,11 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseJCLSteelCalc.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Steel/kvldGirderText.h"
-#include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHoopSteel.h"
-#include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -28,53 +25,11 @@ using kvld::ReplaceAllText;
 constexpr std::string_view kNetSpan = "[净跨长]";
 constexpr std::string_view kCover = "[bhc]";
 
-// The bars a notation counts (groups at "+", each expanded into single bars).
-int BarCount(std::string_view Notation, bool FirstRowOnly)
+// The foundation beam's labels as a hoop of it reads them.
+kvld::TSpanLables LablesOf(const TCaBaseJCLCompSteel& Hoop)
 {
-    TCaCompSteelInfoList bars;
-    if (Notation.empty() || !bars.Parse(Notation, true, '+', true))
-        return 0;
-    int count = 0;
-    for (int i = 0; i < bars.Count(); ++i)
-        if (!FirstRowOnly || bars.Items(i)->Row == 0)
-            count += bars.Items(i)->Count;
-    return count;
+    return kvld::TSpanLables(kvld::FindGirderLableData(Hoop.GetOwner()), Hoop.GetStartSpan());
 }
-
-// The foundation beam's labels as a hoop reads them: its span's, the
-// collective one, and those of the spans beside it.
-struct TBeamLables {
-    ICaGirderLableData* FData = nullptr;
-    TCaGirderLable* FSpan = nullptr;
-    TCaGirderLable* FCollective = nullptr;
-    int FSpanNo = 0;
-
-    explicit TBeamLables(const TCaBaseJCLCompSteel& Hoop) : FData(kvld::FindGirderLableData(Hoop.GetOwner()))
-    {
-        if (!FData)
-            return;
-        const std::string span = Hoop.GetStartSpan();
-        if (!span.empty())
-            FSpan = FData->FindLableBySpan(span);
-        if (!kvld::TryStrToInt(span, FSpanNo))
-            FSpanNo = 0;
-        for (int i = 0; i < FData->GetLableCount() && !FCollective; ++i)
-            if (TCaGirderLable* lable = FData->GetLable(i); lable && !lable->GetIsIn_SituLabel())
-                FCollective = lable;
-    }
-    TCaGirderLable* Beside(int Offset) const
-    {
-        return FData && FSpanNo > 0 ? FData->FindLableBySpan(std::to_string(FSpanNo + Offset)) : nullptr;
-    }
-    // The span label's text, else the collective label's.
-    template <class TGet> std::string SpanOrCollective(TGet Get) const
-    {
-        std::string text = FSpan ? Get(*FSpan) : std::string();
-        if (text.empty() && FCollective)
-            text = Get(*FCollective);
-        return text;
-    }
-};
 
 ICaSteel* BeamOf(const TCaBaseCompSteel& Bar) { return dynamic_cast<ICaSteel*>(Bar.GetComponent()); }
 
@@ -147,12 +102,7 @@ void TCaBaseJCLSteelCalc::CalcHoopSteel()
         return;
     hoop->SetSteelFormula(GetHoopFormula(hoop));
     CalcLengthAndWeight(hoop);
-    const std::string kind = hoop->GetCompSteelType();
-    // Additional hoops keep the count their notation gave them.
-    if (kvld::SameText(kind, "拉筋"))
-        hoop->SetSteelRadical(kvld::IntToStr(GetTieCount(hoop)));
-    else if (kvld::SameText(kind, "箍筋"))
-        hoop->SetSteelRadical(kvld::IntToStr(GetHoopCount(hoop)));
+    kvld::SetHoopCountByKind(*hoop, *this);
 }
 
 // ---- Hoop formula ------------------------------------------------------------------------------
@@ -165,45 +115,23 @@ std::string TCaBaseJCLSteelCalc::GetHoopFormula(TCaBaseCompSteel* Hoop)
     const THoopSteelType type = hoop->GetHoopSteelType();
     if (type != hstBSide && type != hstHSide)
         return {};
-    const std::string limbs = hoop->GetOwnerLimbs();
     const std::string number = hoop->GetHoopSteelNo();
-    static constexpr std::array<std::string_view, 4> kPlainNumbers{"单肢箍(1#)", "单肢箍(2#)", "单肢箍(3#)",
-                                                                   "外侧箍筋(1#)"};
-    const bool laidOut = limbs != "1" && limbs != "2"
-                         && std::find(kPlainNumbers.begin(), kPlainNumbers.end(), number) == kPlainNumbers.end();
-    const kvld::TVariant arguments[] = {
-        kvld::TVariant(limbs), kvld::TVariant(laidOut ? kvld::IntToStr(hoop->GetHoopShapeNo()) : std::string()),
-        kvld::TVariant(number), kvld::TVariant(laidOut ? kvld::IntToStr(GetMaxTopBarCount(hoop)) : std::string()),
-        kvld::TVariant(std::string(type == hstBSide ? "B" : "H"))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({7, 0}, arguments, answer);
-    std::string formula = answer.AsString();
+    const bool laidOut = kvld::HoopLaidOutByShape(hoop->GetOwnerLimbs(), number);
+    std::string formula = kvld::HoopRuleFormula(hoop->GetOwnerLimbs(), hoop->GetHoopShapeNo(), number,
+                                                laidOut ? GetMaxTopBarCount(hoop) : 0, type == hstBSide ? "B" : "H");
     if (formula.empty())
         return formula;
     const TCurSteelScope current(*this, hoop);
-    if (const std::string hook = GetHoopHookLength(*hoop); !hook.empty())
-        formula += "+2*" + hook;
-    const bool singleLimb = number.find("单肢箍") != std::string::npos;
-    kvld::TVariant extra;
-    GetRuleMediator().Query({7, static_cast<std::uint8_t>(singleLimb ? 2 : 1)}, {}, extra);
-    if (const std::string text = extra.AsString(); !text.empty() && text != "0")
-        formula += "+" + text;
+    formula = kvld::WithHookAndExtra(formula, GetHoopHookLength(*hoop), kvld::HoopExtraLength(number));
     hoop->SetSteelPicNum(GetHoopPicNo());
     return formula;
 }
 
 std::string TCaBaseJCLSteelCalc::GetHoopHookLength(TCaJCLCompHoopSteel& Hoop)
 {
-    const std::string angle = GetHoopHookAngle();
     ICaSteel* beam = BeamOf(Hoop);
-    const bool seismic = !beam || beam->IsSeismic();
-    double diameter = 0;
-    if (seismic && angle == "135°" && kvld::TryStrToFloat(Hoop.GetSteelDiameter(), diameter) && diameter * 10 < 75)
-        return "(75+1.9*[gd])";
-    const kvld::TVariant arguments[] = {kvld::TVariant(angle), kvld::TVariant(seismic)};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({6, 0}, arguments, answer);
-    return answer.AsString();
+    // A hoop without a beam counts as seismic.
+    return kvld::HoopHookLength(GetHoopHookAngle(), !beam || beam->IsSeismic(), Hoop.GetSteelDiameter());
 }
 
 std::string TCaBaseJCLSteelCalc::GetHoopHookAngle()
@@ -217,33 +145,13 @@ std::string TCaBaseJCLSteelCalc::GetHoopHookAngle()
 std::string TCaBaseJCLSteelCalc::GetHoopPicNo()
 {
     auto* hoop = dynamic_cast<TCaJCLCompHoopSteel*>(GetCurSteel());
-    std::string picture = "undefined";
-    double angle = 0;
-    if (!hoop || !kvld::TryStrToFloat(ReplaceAllText(GetHoopHookAngle(), "°", ""), angle))
-        return picture;
-    const bool singleLimb = hoop->GetHoopSteelNo().find("单肢箍") != std::string::npos;
-    TCaHoopSteelMediator::GetHoopPicNum(singleLimb ? "拉筋" : "箍筋", std::trunc(angle), picture);
-    return picture;
+    return hoop ? kvld::HoopPicNoOfAngle(GetHoopHookAngle(), hoop->GetHoopSteelNo(), true) : std::string("undefined");
 }
 
 int TCaBaseJCLSteelCalc::GetMaxTopBarCount(TCaBaseCompSteel* Hoop)
 {
     auto* hoop = dynamic_cast<TCaBaseJCLCompSteel*>(Hoop);
-    if (!hoop)
-        return 0;
-    const TBeamLables lables(*hoop);
-    if (!lables.FData)
-        return 0;
-    const int top = BarCount(lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetTopSteel(); }), true);
-    std::string left = lables.FSpan ? lables.FSpan->GetLeftBearingSteel() : std::string();
-    if (left.empty())
-        if (TCaGirderLable* before = lables.Beside(-1))
-            left = before->GetRightBearingSteel();
-    std::string right = lables.FSpan ? lables.FSpan->GetRightBearingSteel() : std::string();
-    if (right.empty())
-        if (TCaGirderLable* after = lables.Beside(1))
-            right = after->GetLeftBearingSteel();
-    return std::max({top, BarCount(left, true), BarCount(right, true)});
+    return hoop ? kvld::MaxTopBarCount(LablesOf(*hoop)) : 0;
 }
 
 // ---- Counts -----------------------------------------------------------------------------------
@@ -289,11 +197,7 @@ TCountTerms CountTermsOf(TCaBaseJCLSteelCalc& Calc, const TCaJCLCompHoopSteel& H
     terms.FMax = Whole(Hoop.GetSteelMax());
     terms.FSameSpacing = terms.FMin == terms.FMax;
     terms.FOneEnd = IsOneEnded(Hoop);
-    const TBeamLables lables(Hoop);
-    std::string dens =
-        kvld::UpperCase(lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetHoopEncryptionLength(); }));
-    dens = ReplaceAllText(dens, "L", "[单筋!净长]");
-    terms.FDens = ReplaceAllText(dens, "H", terms.FOneEnd ? "[起点高]" : "[H]");
+    terms.FDens = kvld::DensifiedLength(LablesOf(Hoop), terms.FOneEnd);
     return terms;
 }
 
@@ -389,11 +293,8 @@ int TCaBaseJCLSteelCalc::GetTieCount(TCaBaseCompSteel* Tie)
     const std::string cover(kCover);
     const auto w = [&terms](const std::string& Expr) { return WrapRounding(terms.FMode, Expr); };
 
-    const TBeamLables lables(*tie);
-    std::string side = lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetSideSteel(); });
-    side = ReplaceAllText(ReplaceAllText(side, "G", ""), "N", "");
     // An empty side-bar notation leaves a count that does not evaluate.
-    const std::string bars = side.empty() ? std::string() : kvld::IntToStr(BarCount(side, false));
+    const std::string bars = kvld::SideBarText(LablesOf(*tie));
     const std::string rows = "_Ceil(" + bars + "/2)";
 
     std::string formula;

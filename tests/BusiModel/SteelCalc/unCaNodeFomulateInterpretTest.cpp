@@ -42,8 +42,9 @@ class TOtherInterpret : public TEchoInterpret {
 };
 KVLD_DEFINE_CLASS_INLINE(TOtherInterpret, TEchoInterpret, &kvld::NewOnHeap<TOtherInterpret>, {})
 
-constexpr const char* kFrameNode = "楼层框架梁单筋节点";
-constexpr const char* kRoofNode = "屋面框架梁单筋节点";
+// Node names no interpreter of the program registers.
+constexpr const char* kFrameNode = "测试甲单筋节点";
+constexpr const char* kRoofNode = "测试乙单筋节点";
 
 class NodeFomulateInterpret : public TSteelCalcScene {
 protected:
@@ -118,8 +119,8 @@ TEST_F(NodeFomulateInterpret, NamesOfOneClassShareOneInstance)
     EXPECT_STREQ(other->ClassName(), "TOtherInterpret");
     EXPECT_EQ(factory.CreateByNodeName(kRoofNode), frame);
 
-    EXPECT_EQ(factory.FindClass("楼层框架梁单筋节点 "), nullptr);
-    EXPECT_EQ(factory.CreateByNodeName("楼层框架梁单筋节点 "), nullptr);
+    EXPECT_EQ(factory.FindClass("测试甲单筋节点 "), nullptr);
+    EXPECT_EQ(factory.CreateByNodeName("测试甲单筋节点 "), nullptr);
     factory.UnregisterClass(kRoofNode);
     EXPECT_EQ(factory.FindClass(kRoofNode), nullptr);
     EXPECT_EQ(factory.FindClass(kFrameNode), &TEchoInterpret::StaticClassInfo());
