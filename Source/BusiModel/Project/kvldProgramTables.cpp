@@ -86,6 +86,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -152,6 +153,7 @@ void RegisterClasses()
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
     RegisterRaftBoardSteelClasses();
+    RegisterJCLSteelCalcClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -109,20 +110,10 @@ void TCaBaseGirderSteelCalc::CalcTorqueSteel() { CalcLongSteelOf(TCaGirderCompTo
 
 std::string TCaBaseGirderSteelCalc::GetRuleFormula(TCaBaseCompSteel* Bar, std::string_view PartWord)
 {
-    const kvld::TVariant arguments[] = {kvld::TVariant(static_cast<TObject*>(Bar)),
-                                        kvld::TVariant(std::string(PartWord)), kvld::TVariant(std::string())};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({9, 0}, arguments, answer);
-    return answer.AsString();
+    return kvld::SteelRuleFormula(Bar, PartWord);
 }
 
-std::string TCaBaseGirderSteelCalc::GetRulePicNo(TCaBaseCompSteel* Bar)
-{
-    const kvld::TVariant arguments[] = {kvld::TVariant(static_cast<TObject*>(Bar))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({10, 0}, arguments, answer);
-    return answer.AsString();
-}
+std::string TCaBaseGirderSteelCalc::GetRulePicNo(TCaBaseCompSteel* Bar) { return kvld::SteelRulePicNo(Bar); }
 
 std::string TCaBaseGirderSteelCalc::EndPart(TCaBaseCompSteel& Bar, bool Left)
 {

@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
@@ -30,63 +31,10 @@ constexpr std::string_view kCover = "[bhc]";
 
 std::string Text(std::string_view View) { return std::string(View); }
 
-// The bars a notation counts (groups at "+", a row split read as given).
-int BarCount(std::string_view Notation, bool FirstRowOnly)
+// The beam's labels as a hoop of it reads them.
+kvld::TSpanLables LablesOf(const TCaBaseGirderCompSteel& Hoop)
 {
-    TCaCompSteelInfoList bars;
-    if (Notation.empty() || !bars.Parse(Notation, true, '+', true))
-        return 0;
-    int count = 0;
-    for (int i = 0; i < bars.Count(); ++i)
-        if (!FirstRowOnly || bars.Items(i)->Row == 0)
-            count += bars.Items(i)->Count;
-    return count;
-}
-
-// The beam's labels as a hoop reads them: its span's, the collective one, and
-// those of the spans beside it.
-struct THoopLables {
-    ICaGirderLableData* FData = nullptr;
-    TCaGirderLable* FSpan = nullptr;
-    TCaGirderLable* FCollective = nullptr;
-    int FSpanNo = 0;
-
-    explicit THoopLables(const TCaBaseGirderCompSteel& Hoop) : FData(Hoop.GetGirderLableIntf())
-    {
-        if (!FData)
-            return;
-        const std::string span = Hoop.GetStartSpanID();
-        if (!span.empty())
-            FSpan = FData->FindLableBySpan(span);
-        if (!kvld::TryStrToInt(span, FSpanNo))
-            FSpanNo = 0;
-        for (int i = 0; i < FData->GetLableCount() && !FCollective; ++i)
-            if (TCaGirderLable* lable = FData->GetLable(i); lable && !lable->GetIsIn_SituLabel())
-                FCollective = lable;
-    }
-    TCaGirderLable* Beside(int Offset) const
-    {
-        return FData && FSpanNo > 0 ? FData->FindLableBySpan(std::to_string(FSpanNo + Offset)) : nullptr;
-    }
-    // The span label's text, else the collective label's.
-    template <class TGet> std::string SpanOrCollective(TGet Get) const
-    {
-        std::string text = FSpan ? Get(*FSpan) : std::string();
-        if (text.empty() && FCollective)
-            text = Get(*FCollective);
-        return text;
-    }
-};
-
-// The densified-zone length of the hoop's span: upper-cased, "L" as the net
-// length and "H" as the height fitting the span; empty without labels.
-std::string DensLength(const TCaBaseGirderCompSteel& Hoop, bool OneEnd)
-{
-    const THoopLables lables(Hoop);
-    std::string dens =
-        kvld::UpperCase(lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetHoopEncryptionLength(); }));
-    dens = ReplaceAllText(dens, "L", "[单筋!净长]");
-    return ReplaceAllText(dens, "H", OneEnd ? "[起点高]" : "[H]");
+    return kvld::TSpanLables(Hoop.GetGirderLableIntf(), Hoop.GetStartSpanID());
 }
 
 // A span with exactly one unsupported end.
@@ -135,7 +83,7 @@ TCountTerms CountTermsOf(TCaBaseGirderSteelCalc& Calc, const TCaGirderCompHoopSt
     terms.FMin = Spacing(Hoop.GetSteelMin());
     terms.FMax = Spacing(Hoop.GetSteelMax());
     terms.FOneEnd = IsOneEnded(Hoop);
-    terms.FDens = DensLength(Hoop, terms.FOneEnd);
+    terms.FDens = kvld::DensifiedLength(LablesOf(Hoop), terms.FOneEnd);
     return terms;
 }
 
@@ -150,12 +98,7 @@ void TCaBaseGirderSteelCalc::CalcHoopSteel()
         return;
     hoop->SetSteelFormula(GetHoopFormula(hoop));
     CalcLengthAndWeight(hoop);
-    const std::string kind = hoop->GetCompSteelType();
-    // Additional hoops keep the count they were given.
-    if (kvld::SameText(kind, "拉筋"))
-        hoop->SetSteelRadical(kvld::IntToStr(GetTieCount(hoop)));
-    else if (kvld::SameText(kind, "箍筋"))
-        hoop->SetSteelRadical(kvld::IntToStr(GetHoopCount(hoop)));
+    kvld::SetHoopCountByKind(*hoop, *this);
 }
 
 void TCaBaseGirderSteelCalc::CalcHangSteel()
@@ -174,48 +117,25 @@ std::string TCaBaseGirderSteelCalc::GetHoopFormula(TCaBaseCompSteel* Hoop)
     const THoopSteelType type = hoop->GetHoopSteelType();
     if (type != hstBSide && type != hstHSide)
         return {};
-    const std::string limbs = hoop->GetOwnerLimbs();
     const std::string number = hoop->GetHoopSteelNo();
-    static constexpr std::array<std::string_view, 4> kPlainNumbers{"单肢箍(1#)", "单肢箍(2#)", "单肢箍(3#)",
-                                                                   "外侧箍筋(1#)"};
-    const bool laidOut = limbs != "1" && limbs != "2"
-                         && std::find(kPlainNumbers.begin(), kPlainNumbers.end(), number) == kPlainNumbers.end();
-    const kvld::TVariant arguments[] = {
-        kvld::TVariant(limbs), kvld::TVariant(laidOut ? kvld::IntToStr(hoop->GetHoopShapeNo()) : std::string()),
-        kvld::TVariant(number), kvld::TVariant(laidOut ? kvld::IntToStr(GetMaxTopBarCount(hoop)) : std::string()),
-        kvld::TVariant(std::string(type == hstBSide ? "B" : "H"))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({7, 0}, arguments, answer);
-    std::string formula = answer.AsString();
+    const bool laidOut = kvld::HoopLaidOutByShape(hoop->GetOwnerLimbs(), number);
+    std::string formula = kvld::HoopRuleFormula(hoop->GetOwnerLimbs(), hoop->GetHoopShapeNo(), number,
+                                                laidOut ? GetMaxTopBarCount(hoop) : 0, type == hstBSide ? "B" : "H");
     if (formula.empty())
         return formula;
-    if (const std::string hook = GetHoopHookLength(*hoop); !hook.empty())
-        formula += "+2*" + hook;
-    if (const std::string extra = GetHoopExtraLength(*hoop); !extra.empty() && extra != "0")
-        formula += "+" + extra;
+    formula = kvld::WithHookAndExtra(formula, GetHoopHookLength(*hoop), GetHoopExtraLength(*hoop));
     hoop->SetSteelPicNum(GetHoopPicNo());
     return formula;
 }
 
 std::string TCaBaseGirderSteelCalc::GetHoopHookLength(TCaBaseCompSteel& Hoop)
 {
-    const std::string angle = GetHoopHookAngle();
-    const bool seismic = ComponentIsSeismic(Hoop, true);
-    double diameter = 0;
-    if (seismic && angle == "135°" && kvld::TryStrToFloat(Hoop.GetSteelDiameter(), diameter) && diameter * 10 < 75)
-        return "(75+1.9*[gd])";
-    const kvld::TVariant arguments[] = {kvld::TVariant(angle), kvld::TVariant(seismic)};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({6, 0}, arguments, answer);
-    return answer.AsString();
+    return kvld::HoopHookLength(GetHoopHookAngle(), ComponentIsSeismic(Hoop, true), Hoop.GetSteelDiameter());
 }
 
 std::string TCaBaseGirderSteelCalc::GetHoopExtraLength(TCaBaseCompSteel& Hoop)
 {
-    const bool singleLimb = Hoop.GetHoopSteelNo().find("单肢箍") != std::string::npos;
-    kvld::TVariant answer;
-    GetRuleMediator().Query({7, static_cast<std::uint8_t>(singleLimb ? 2 : 1)}, {}, answer);
-    return answer.AsString();
+    return kvld::HoopExtraLength(Hoop.GetHoopSteelNo());
 }
 
 std::string TCaBaseGirderSteelCalc::GetHoopHookAngle()
@@ -241,13 +161,7 @@ std::string TCaBaseGirderSteelCalc::GetHoopHookAngle()
 std::string TCaBaseGirderSteelCalc::GetHoopPicNo()
 {
     auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(GetCurSteel());
-    std::string picture = "undefined";
-    double angle = 0;
-    if (!hoop || !kvld::TryStrToFloat(ReplaceAllText(GetHoopHookAngle(), "°", ""), angle))
-        return picture;
-    const bool singleLimb = hoop->GetHoopSteelNo().find("单肢箍") != std::string::npos;
-    TCaHoopSteelMediator::GetHoopPicNum(singleLimb ? "拉筋" : "箍筋", angle, picture);
-    return picture;
+    return hoop ? kvld::HoopPicNoOfAngle(GetHoopHookAngle(), hoop->GetHoopSteelNo(), false) : std::string("undefined");
 }
 
 int TCaBaseGirderSteelCalc::GetMaxTopBarCount(TCaBaseCompSteel* Hoop)
@@ -255,20 +169,7 @@ int TCaBaseGirderSteelCalc::GetMaxTopBarCount(TCaBaseCompSteel* Hoop)
     auto* hoop = dynamic_cast<TCaBaseGirderCompSteel*>(Hoop);
     if (!hoop || hoop->GetStartSpanID().empty())
         return 0;
-    const THoopLables lables(*hoop);
-    if (!lables.FData)
-        return 0;
-    const int top =
-        BarCount(lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetTopSteel(); }), true);
-    std::string left = lables.FSpan ? lables.FSpan->GetLeftBearingSteel() : std::string();
-    if (left.empty())
-        if (TCaGirderLable* before = lables.Beside(-1))
-            left = before->GetRightBearingSteel();
-    std::string right = lables.FSpan ? lables.FSpan->GetRightBearingSteel() : std::string();
-    if (right.empty())
-        if (TCaGirderLable* after = lables.Beside(1))
-            right = after->GetLeftBearingSteel();
-    return std::max({top, BarCount(left, true), BarCount(right, true)});
+    return kvld::MaxTopBarCount(LablesOf(*hoop));
 }
 
 // ---- Counts -----------------------------------------------------------------------------------
@@ -350,10 +251,9 @@ int TCaBaseGirderSteelCalc::GetTieCount(TCaBaseCompSteel* Tie)
     const std::string& max = terms.FMax;
     const std::string& dens = terms.FDens;
     const bool oneEnd = terms.FOneEnd;
-    const THoopLables lables(*tie);
-    std::string side = lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetSideSteel(); });
-    side = ReplaceAllText(ReplaceAllText(side, "G", ""), "N", "");
-    const std::string rows = kvld::IntToStr(BarCount(side, false));
+    std::string rows = kvld::SideBarText(LablesOf(*tie));
+    if (rows.empty())
+        rows = "0";
     const std::string net(kNetSpan);
     const std::string cover(kCover);
     const auto w = [&terms](const std::string& Expr) { return WrapRounding(terms.FMode, Expr); };
