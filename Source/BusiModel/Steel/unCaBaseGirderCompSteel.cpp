@@ -461,16 +461,18 @@ void TCaBaseGirderCompSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 void ExpandCalcSettingReference(TCaBaseGirderCompSteel& Steel, std::string_view Formula, std::string& Result)
 {
-    Result = std::string(Formula);
-    if (Formula.find("单筋计算设置") == std::string_view::npos)
+    // Callers pass the result's own text as the formula: work on a copy.
+    const std::string formula(Formula);
+    Result = formula;
+    if (formula.find("单筋计算设置") == std::string::npos)
         return;
-    const std::size_t open = Formula.find('{');
-    const std::size_t close = open == std::string_view::npos ? open : Formula.find('}', open);
-    if (close == std::string_view::npos)
+    const std::size_t open = formula.find('{');
+    const std::size_t close = open == std::string::npos ? open : formula.find('}', open);
+    if (close == std::string::npos)
         return;
-    const std::string_view reference = Formula.substr(open, close - open + 1);
+    const std::string_view reference = std::string_view(formula).substr(open, close - open + 1);
     const std::size_t bang = reference.find('!');
-    if (bang == std::string_view::npos)
+    if (bang == std::string::npos)
         return;
     const std::string name(reference.substr(bang + 1, reference.size() - bang - 2));
     const std::string value(TrimText(Steel.GetCalcSetting(name)));
@@ -490,7 +492,7 @@ void ExpandCalcSettingReference(TCaBaseGirderCompSteel& Steel, std::string_view 
         replacement = ReplaceAllText(value, "L", "[单筋!悬挑跨长]");
     else if (std::find(kDiameterSettings.begin(), kDiameterSettings.end(), name) != kDiameterSettings.end())
         replacement = ReplaceAllText(value, "d", "[单筋!d]");
-    Result = ReplaceAllText(Formula, reference, replacement);
+    Result = ReplaceAllText(formula, reference, replacement);
     if (Steel.GetSteelPicNum().empty())
         Steel.SetSteelPicNum("True!1000");
 }
