@@ -73,6 +73,7 @@
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalc/unCaHangingSteelShape.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -128,6 +129,7 @@ void RegisterClasses()
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
     RegisterGirderSteelCondClasses();
+    RegisterHangSteelShapeClasses();
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
     // Every component makes its pictures by this name.
