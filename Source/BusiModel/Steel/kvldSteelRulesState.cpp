@@ -4,6 +4,7 @@
 #include "BusiModel/Steel/unCaSteelCond.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
+#include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
 #include "BusiModel/Steel/unCaSteelPicNoRule.h"
 #include "Platform/Core/kvldContextCore.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The steel rules' part of the application context: the rule mediator, the
-// program's formula and picture-number rule lists, the condition builders, the
-// program's hoop formula table and the project's answer to the mediator's
-// settings questions.
+// program's formula, picture-number and node formula rule lists, the
+// condition builders, the program's hoop formula table and the project's
+// answer to the mediator's settings questions.
 #include <memory>
 
 class ICaSteelRuleSettings;
@@ -10,6 +10,7 @@ class TCaCondFactory;
 class TCaRuleMediator;
 class TCaSteelFormulaRuleList;
 class TCaSteelHoopFormulaList;
+class TCaSteelNodeFormulaRuleList;
 class TCaSteelPicNoRuleList;
 
 namespace kvld {
@@ -24,6 +25,7 @@ struct TSteelRulesState {
     std::unique_ptr<TCaRuleMediator> FMediator;
     std::unique_ptr<TCaSteelFormulaRuleList> FFormulaRules;
     std::unique_ptr<TCaSteelPicNoRuleList> FPicNoRules;
+    std::unique_ptr<TCaSteelNodeFormulaRuleList> FNodeFormulaRules;
     std::unique_ptr<TCaCondFactory> FCondFactory;
     std::unique_ptr<TCaSteelHoopFormulaList> FSystemHoopFormulas;
 };

@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
+#include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
 #include "BusiModel/Steel/unCaSteelPicNoRule.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
@@ -218,6 +219,7 @@ void LoadSteelRuleFiles()
 {
     LoadShippedRules(GetSteelFormulaRuleList(), "钢筋公式规则.rul");
     LoadShippedRules(GetSteelPicNoRuleList(), "钢筋图号规则.rul");
+    LoadShippedRules(GetSteelNodeFormulaRuleList(), "钢筋节点公式规则.rul");
     GetSystemSteelHoopFormulaList().LoadFromFile(
         SystemRuleFile({"钢筋数据", TCaSteelHoopFormulaList::GetStorageFileName()}));
 }

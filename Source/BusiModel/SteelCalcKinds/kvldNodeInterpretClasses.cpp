@@ -1,0 +1,22 @@
+#include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
+
+#include "BusiModel/SteelCalc/unCaGirderNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaWallPillarNodeFomulateInterpret.h"
+
+void RegisterNodeInterpretClasses()
+{
+    RegisterGirderNodeInterpretClasses();
+    RegisterPillarNodeInterpretClasses();
+    RegisterWallPillarNodeInterpretClasses();
+    RegisterJCLNodeInterpretClasses();
+}
+
+void UnregisterNodeInterpretClasses()
+{
+    UnregisterGirderNodeInterpretClasses();
+    UnregisterPillarNodeInterpretClasses();
+    UnregisterWallPillarNodeInterpretClasses();
+    UnregisterJCLNodeInterpretClasses();
+}
