@@ -6,6 +6,9 @@
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/SteelCalc/unCaAdditionalSteelData.h"
 #include "BusiModel/SteelShapes/unCaSteelPointList.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,36 @@ template <class G> struct TSymbolWorld : kvld::test::TLineAreaWorld<G> {
         auto* data = dynamic_cast<TCaDigitizerShapeData*>(this->Graphic().GetData());
         return data ? dynamic_cast<TCaAdditionalSteelData*>(data->GetExtendShapeData()) : nullptr;
     }
+};
+
+// Records the lines drawn: colour, ends and width; dashed selection lines apart.
+class TLineCanvas : public kvld::IShapeCanvas {
+public:
+    struct TLine {
+        kvld::TColor32 Color;
+        double X1, Y1, X2, Y2, Width;
+    };
+    std::vector<TLine> FLines;
+    int FDashed = 0;
+
+    void DrawLine(kvld::TColor32 Color, double X1, double Y1, double X2, double Y2, kvld::TColor32,
+                  double Width) override
+    {
+        FLines.push_back({Color, X1, Y1, X2, Y2, Width});
+    }
+    void DrawDashedLine(kvld::TColor32, kvld::TColor32, double, double, double, double) override { ++FDashed; }
+    void DrawBandSides(kvld::TColor32, double, double, double, double, double) override {}
+    void DrawPolygon(const kvld::TArrayGPointF&, kvld::TColor32, kvld::TColor32) override {}
+    void FillRect(const kvld::TRect&, kvld::TColor32) override {}
+    void FrameRect(const kvld::TRect&, kvld::TColor32) override {}
+    void DrawTextAlongSegment(double, double, double, double, double, double, int, const kvld::TTextFont&,
+                              std::string_view) override
+    {
+    }
+    void DrawRotatedText(double, double, double, const kvld::TTextFont&, std::string_view) override {}
+    void DrawTextInRect(const kvld::TRect&, std::string_view, const kvld::TTextFont&, int) override {}
+    kvld::TTextExtent MeasureText(std::string_view, const kvld::TTextFont&) override { return {}; }
+    void DrawPicture(const kvld::TBitmap32&, double, double, double, double) override {}
 };
 
 using HangingSymbol = TSymbolWorld<TCaHangingSteelShape>;
@@ -98,4 +131,43 @@ TEST_F(AdditionalHoopSymbol, AnswersAVertexOnlyWhileSelected)
     Graphic().SetSelected(true);
     EXPECT_EQ(Graphic().HitTest(0, 200, 1), 1);
     EXPECT_EQ(Graphic().HitTestVertex(0, 200, 1), 1);
+}
+
+TEST_F(AdditionalHoopSymbol, DrawsOneStrokePerPairInItsColourWithTheSettingsTransparency)
+{
+    AddPoints({{0, 0}, {0, 200}, {50, 0}, {50, 200}, {99, 99}});
+    kvld::TShapeDrawSettings& settings = kvld::ShapeDrawSettings();
+    const kvld::TShapeDrawSettings saved = settings;
+    settings.LinearTransparency = 0x40;
+    settings.LineWidth = 2;
+    const kvld::TViewTransform view{0, 0, 10, 0, 2};
+    TLineCanvas canvas;
+    Graphic().DrawOn(canvas, false, view);
+    settings = saved;
+    ASSERT_EQ(canvas.FLines.size(), 2u);
+    EXPECT_EQ(canvas.FLines[1].Color, 0x40FF0000u);
+    EXPECT_EQ(canvas.FLines[1].Width, 2);
+    EXPECT_EQ(canvas.FLines[1].X1, 50 * 2 - 10);
+    EXPECT_EQ(canvas.FLines[1].Y2, 400);
+    EXPECT_EQ(canvas.FDashed, 0);
+
+    Graphic().SetSelected(true);
+    TLineCanvas selected;
+    Graphic().DrawOn(selected, false, view);
+    EXPECT_EQ(selected.FDashed, 2);
+
+    Graphic().SetVisible(false);
+    TLineCanvas hidden;
+    Graphic().DrawOn(hidden, false, view);
+    EXPECT_TRUE(hidden.FLines.empty());
+}
+
+TEST_F(HangingSymbol, DrawsAPolylineThroughAllItsPoints)
+{
+    AddPoints({{0, 0}, {100, 0}, {100, 100}});
+    TLineCanvas canvas;
+    Graphic().DrawOn(canvas, true, kvld::TViewTransform{});
+    ASSERT_EQ(canvas.FLines.size(), 2u);
+    EXPECT_EQ(canvas.FLines[1].X1, 100);
+    EXPECT_EQ(canvas.FLines[1].Y2, 100);
 }
