@@ -1,6 +1,6 @@
 #include "Forms/fmChooseBluePrint.h"
 
-#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "Forms/NamedSheets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,19 +12,7 @@
 
 namespace {
 
-struct TSheets {
-    std::vector<std::unique_ptr<TCaBluePrint>> FOwned;
-    std::vector<TCaBluePrint*> FList;
-
-    explicit TSheets(std::initializer_list<const char*> Names)
-    {
-        for (const char* name : Names) {
-            FOwned.push_back(kvld::MakeObject<TCaBluePrint>());
-            FOwned.back()->SetName(name);
-            FList.push_back(FOwned.back().get());
-        }
-    }
-};
+using TSheets = kvld::test::TNamedSheets;
 
 TEST(ChooseBluePrint, TheDialogOffersTheSheetsAndTheFirstIsSelected)
 {

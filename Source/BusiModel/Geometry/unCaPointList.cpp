@@ -25,8 +25,9 @@ constexpr double kHuge = 1.7e308;
 constexpr const char* kListIndexError = "List index out of bounds (%d)";
 
 // The element names under which owners store their point lists.
-constexpr std::array<std::string_view, 8> kListTags = {"PointList",   "CPointList",   "PegPointList", "RSPointList",
-                                                       "LSPointList", "FUPointList", "DPL",          "PLFSS"};
+constexpr std::array<std::string_view, 9> kListTags = {"PointList",   "CPointList",   "PegPointList",
+                                                       "RSPointList", "LSPointList", "FUPointList",
+                                                       "DPL",         "PLFSS",       "APL"};
 
 using TPointHolder = std::unique_ptr<TCaPoint>;
 

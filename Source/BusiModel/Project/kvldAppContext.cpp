@@ -23,6 +23,7 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
 
@@ -51,6 +52,7 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TStatisticsState>();
     Context.AddPart<TSteelState>();
     Context.AddPart<TSteelRulesState>();
+    Context.AddPart<TCaSteelShapeGraphicFactory>();
     Context.AddPart<TParamsState>();
     Context.AddPart<TProjectState>();
     Context.AddPart<TComponentStoresState>();

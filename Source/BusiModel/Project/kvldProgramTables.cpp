@@ -81,12 +81,13 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
+#include "BusiModel/SteelCalc/unCaHangingSteelShape.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
-#include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -150,6 +151,7 @@ void RegisterClasses()
     kvld::RegisterSteelFigureClasses();
     RegisterNodeInterpretClasses();
     RegisterGirderSteelCondClasses();
+    RegisterHangSteelShapeClasses();
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
     RegisterRaftBoardSteelClasses();

@@ -246,6 +246,16 @@ public:
     std::string GetQDLibName() const override { return FOptions.QDLibName; }
     void SetQDLibName(std::string_view Name) { FOptions.QDLibName = Name; }
     std::string GetCostPattern() const { return FOptions.CostPattern; }
+    // The notations and options of the automatic placement of hanging bars and
+    // additional hoops.
+    std::string GetHangSteelInfo() const { return FOptions.HangSteelInfo; }
+    void SetHangSteelInfo(std::string_view Value) { FOptions.HangSteelInfo = Value; }
+    std::string GetAdditionalHoopSteelCount() const { return FOptions.AdditionalHoopSteelCount; }
+    void SetAdditionalHoopSteelCount(std::string_view Value) { FOptions.AdditionalHoopSteelCount = Value; }
+    bool GetGenFrameAndNotFrameHangSteel() const { return FOptions.GenFrameAndNotFrameHangSteel; }
+    void SetGenFrameAndNotFrameHangSteel(bool Value) { FOptions.GenFrameAndNotFrameHangSteel = Value; }
+    bool GetGenNotFrameAndNotFrameHangSteel() const { return FOptions.GenNotFrameAndNotFrameHangSteel; }
+    void SetGenNotFrameAndNotFrameHangSteel(bool Value) { FOptions.GenNotFrameAndNotFrameHangSteel = Value; }
     // The survey's bill standard year; empty without a survey.
     std::string GetQDYear() const override;
     // Of the calculation settings of the settings managers.

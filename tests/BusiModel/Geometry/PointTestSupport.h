@@ -55,6 +55,14 @@ inline std::vector<GPointF> PointsOf(const TCaPointList& List)
     return points;
 }
 
+// Replaces the list's points by plan vertices at Points.
+inline void SetPoints(TCaPointList& List, const std::vector<GPointF>& Points)
+{
+    List.Clear();
+    for (const GPointF& p : Points)
+        List.AddXY(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+}
+
 inline std::string SavedText(TCaPersistentBaseItem& Item)
 {
     TMemoryStream stream;

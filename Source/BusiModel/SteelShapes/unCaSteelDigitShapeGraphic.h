@@ -1,0 +1,100 @@
+#pragma once
+// The graphic of a steel symbol drawn on a sheet for bars placed at a beam: it
+// names the bar's category, sub-class and steel kind, carries the number of the
+// span it sits in, keeps its own colour and visibility, and is drawn and hit as
+// line segments between the shape's points. Its kinds say which points the
+// segments join.
+#include "BusiModel/Shapes/unCaDigitizerShapeGraphic.h"
+#include "Platform/Core/kvldPageMemory.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TCaExtendShapeData;
+
+class TCaSteelDigitShapeGraphic : public TCaDigitizerShapeGraphic {
+    KVLD_CLASS(TCaSteelDigitShapeGraphic, TCaDigitizerShapeGraphic)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    // Point index pairs joined by one drawn line.
+    using TSegments = std::vector<std::pair<int, int>>;
+
+    explicit TCaSteelDigitShapeGraphic(TCaShapeData* Data) : TCaDigitizerShapeGraphic(Data) {}
+
+    std::string GetCategory() const { return FCategory.str(); }
+    std::string GetSubClass() const { return FSubClass.str(); }
+    std::string GetSteelKind() const { return FSteelKind.str(); }
+    std::string GetSpanText() const { return FSpanText.str(); }
+    void SetSpanText(std::string_view Value) { FSpanText = Value; }
+
+    // The symbol's own colour, not its component's.
+    kvld::TColor32 GetColor() override { return TCaShapeGraphic::GetColor(); }
+    bool GetVisible() override { return FVisible; }
+    void SetVisible(bool Value) override { FVisible = Value; }
+    std::string GetDigitizerName() override { return GetSteelKind(); }
+
+    // 1 on a point of a selected symbol, 3 within 12 / Scale of a segment, else 0.
+    int HitTest(double X, double Y, double Scale) override;
+    std::uint8_t HitTestVertex(double X, double Y, double Scale) override { return HitTest(X, Y, Scale) == 1; }
+    std::uint8_t HitTestEdge(double X, double Y, double Scale) override { return HitTest(X, Y, Scale) == 3; }
+    void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View) override
+    {
+        DrawOnBitmap(Bitmap, Plain, View);
+    }
+    // The segments in the symbol's colour with the drawing settings' line width
+    // and line transparency; a selected symbol draws them again in the
+    // selection style. Nothing while invisible.
+    void DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
+
+    // The extended data a new symbol of this kind gets; the plain kind here.
+    virtual std::unique_ptr<TCaExtendShapeData> CreateExtendData();
+    // Which points the drawn lines join.
+    virtual TSegments GetSegments() = 0;
+
+protected:
+    void SetSteelKind(std::string_view Category, std::string_view SubClass, std::string_view SteelKind);
+
+private:
+    kvld::PageString FCategory;
+    kvld::PageString FSubClass;
+    kvld::PageString FSteelKind;
+    kvld::PageString FSpanText;
+    bool FVisible = true;
+};
+
+namespace kvld {
+// Point pairs 0-1, 1-2, ... of Count points.
+TCaSteelDigitShapeGraphic::TSegments PolylineSegments(int Count);
+// Point pairs 0-1, 2-3, ... of Count points; an odd last point joins nothing.
+TCaSteelDigitShapeGraphic::TSegments StrokeSegments(int Count);
+} // namespace kvld
+
+// The steel symbol graphics by category, steel kind and sub-class.
+class TCaSteelShapeGraphicFactory {
+public:
+    // Replaces an entry of the same key.
+    void RegisterClass(std::string_view Category, std::string_view SteelKind, std::string_view SubClass,
+                       const kvld::TShapeGraphicClass* Class);
+    void UnregisterClass(std::string_view Category, std::string_view SteelKind, std::string_view SubClass);
+    // nullptr when nothing is registered under the key.
+    const kvld::TShapeGraphicClass* FindClass(std::string_view Category, std::string_view SteelKind,
+                                              std::string_view SubClass) const;
+
+private:
+    struct TEntry {
+        std::string Category;
+        std::string SteelKind;
+        std::string SubClass;
+        const kvld::TShapeGraphicClass* Class = nullptr;
+    };
+    std::vector<TEntry>::const_iterator Find(std::string_view Category, std::string_view SteelKind,
+                                             std::string_view SubClass) const;
+    std::vector<TEntry> FEntries;
+};
+
+// The registry of the current application context.
+TCaSteelShapeGraphicFactory& GetSteelShapeGraphicFactory();
