@@ -15,12 +15,14 @@ public:
 
     // Deletes every bar that the user did not type in.
     void ClearGenerated() override;
-    // Puts user bars after the others; slab bars of one class in their order
-    // across their run (distribution bars reversed, and after the other
-    // slab bars). The order of other bars stays.
-    virtual void SortSteels();
     // The component above the steel data; nullptr without one.
     TCaBaseComponent* GetComponent() const;
+    // The bars of beam-like steel data (girder, foundation-beam and ring-beam
+    // data, by class name) by owner (user bars first), start span, kind and
+    // SteelIndex. The bars of other data: user bars after the others, slab
+    // bars of one class in their order across their run (distribution bars
+    // reversed, and after the other slab bars); the order of the rest stays.
+    void SortSteels() override;
 
     // ID, then CA.
     std::string GetXmlAttributes() override;
@@ -31,3 +33,7 @@ public:
     // A bar no class is found for is skipped with its content.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 };
+
+// Prefixes the code of every girder and foundation-beam bar of the list with
+// its span text (user bars keep theirs).
+void PrepareGirderSteelCodes(TCaBaseSingleSteelList& List);

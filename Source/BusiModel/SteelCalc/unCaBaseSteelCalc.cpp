@@ -27,13 +27,6 @@ namespace {
 
 constexpr std::string_view kNodeMark = "单筋节点";
 
-// Whether the bar's component answers non-seismic; false without one.
-bool OnNonSeismicComponent(TCaBaseCompSteel* Bar)
-{
-    auto* steel = Bar ? dynamic_cast<ICaSteel*>(Bar->GetComponent()) : nullptr;
-    return steel && !steel->IsSeismic();
-}
-
 std::string TrimmedCopy(std::string_view Text)
 {
     constexpr std::string_view kBlanks = " \t\r\n";
@@ -51,6 +44,12 @@ TCaBaseSteelCalc::TCaBaseSteelCalc()
 }
 
 TCaBaseSteelCalc::~TCaBaseSteelCalc() = default;
+
+bool TCaBaseSteelCalc::OnNonSeismicComponent(TCaBaseCompSteel* Bar)
+{
+    auto* steel = Bar ? dynamic_cast<ICaSteel*>(Bar->GetComponent()) : nullptr;
+    return steel && !steel->IsSeismic();
+}
 
 void TCaBaseSteelCalc::Execute()
 {
@@ -116,24 +115,26 @@ int TCaBaseSteelCalc::Evaluate(std::string_view Formula, std::string_view Unit, 
     return kvld::EvaluateFormula(*FExpr, Formula, FCurSteel, Unit, Result);
 }
 
-int TCaBaseSteelCalc::GetJoinCount()
+int TCaBaseSteelCalc::GetJoinCount() { return JoinCountOf(FCurSteel); }
+
+int TCaBaseSteelCalc::JoinCountOf(TCaBaseCompSteel* Bar)
 {
-    if (!FCurSteel)
+    if (!Bar)
         return 0;
-    TCaBaseComponent* component = FCurSteel->GetComponent();
+    TCaBaseComponent* component = Bar->GetComponent();
     const std::string category = component ? component->GetCompCategory() : std::string();
     const char* column = category == "墙" || category == "柱" ? "墙/柱垂直筋定尺长度" : "其余钢筋定尺长度";
-    const std::array<kvld::TVariant, 3> arguments{kvld::TVariant(FCurSteel->GetSteelLevel()),
-                                                  kvld::TVariant(FCurSteel->GetSteelDiameter()),
+    const std::array<kvld::TVariant, 3> arguments{kvld::TVariant(Bar->GetSteelLevel()),
+                                                  kvld::TVariant(Bar->GetSteelDiameter()),
                                                   kvld::TVariant(std::string(column))};
     kvld::TVariant stock;
     GetRuleMediator().Query({2, 0}, arguments, stock);
     double stockLength = 0;
     if (!kvld::TryStrToFloat(stock.AsString(), stockLength))
         return 0;
-    const bool lapped = FCurSteel->GetSteelJoinType() == "绑扎";
-    const double lap = lapped ? FCurSteel->GetLapLength(FCurSteel->GetSteelDiameter()) : 0;
-    return TCaAtlasCalc::JointCount(FCurSteel->GetSteelLength(), stockLength, lapped, lap);
+    const bool lapped = Bar->GetSteelJoinType() == "绑扎";
+    const double lap = lapped ? Bar->GetLapLength(Bar->GetSteelDiameter()) : 0;
+    return TCaAtlasCalc::JointCount(Bar->GetSteelLength(), stockLength, lapped, lap);
 }
 
 void TCaBaseSteelCalc::UseNonSeismicAnchor(TCaBaseCompSteel* Bar)

@@ -92,6 +92,25 @@ public:
 
 protected:
     void SetCurSteel(TCaBaseCompSteel* Steel) { FCurSteel = Steel; }
+    // Makes a bar the current one for the scope's life.
+    class TCurSteelScope {
+    public:
+        TCurSteelScope(TCaBaseSteelCalc& Calc, TCaBaseCompSteel* Steel) : FCalc(Calc), FPrevious(Calc.FCurSteel)
+        {
+            FCalc.FCurSteel = Steel;
+        }
+        ~TCurSteelScope() { FCalc.FCurSteel = FPrevious; }
+        TCurSteelScope(const TCurSteelScope&) = delete;
+        TCurSteelScope& operator=(const TCurSteelScope&) = delete;
+
+    private:
+        TCaBaseSteelCalc& FCalc;
+        TCaBaseCompSteel* FPrevious;
+    };
+    // GetJoinCount of a bar; 0 without one.
+    int JoinCountOf(TCaBaseCompSteel* Bar);
+    // The bar's component answers non-seismic; false without a bar or one.
+    static bool OnNonSeismicComponent(TCaBaseCompSteel* Bar);
 
 private:
     TCaCompSingleSteelList* FSteelList = nullptr;

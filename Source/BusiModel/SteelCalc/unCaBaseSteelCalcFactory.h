@@ -4,16 +4,12 @@
 // class up by its class name (mostly by floor position) and creates it. The
 // classes are kept sorted by class name, ordinal and with case, and found by
 // halving. Each kind has its own registry, one per program.
+#include "BusiModel/Foundation/kvldSortedClassList.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
 
 #include <initializer_list>
 #include <memory>
 #include <string_view>
-#include <vector>
-
-namespace kvld {
-struct TClassInfo;
-}
 
 class TCaBaseSteelCalcFactory {
 public:
@@ -22,19 +18,19 @@ public:
     TCaBaseSteelCalcFactory(const TCaBaseSteelCalcFactory&) = delete;
     TCaBaseSteelCalcFactory& operator=(const TCaBaseSteelCalcFactory&) = delete;
 
-    int GetCount() const { return static_cast<int>(FClasses.size()); }
+    int GetCount() const { return FClasses.GetCount(); }
     // The position of the class of that name; -1 when absent.
-    int IndexOfClass(std::string_view Name) const;
+    int IndexOfClass(std::string_view Name) const { return FClasses.IndexOf(Name); }
     // nullptr for an index below 0 or not below the count.
-    const kvld::TClassInfo* GetClass(int Index) const;
+    const kvld::TClassInfo* GetClass(int Index) const { return FClasses.GetClass(Index); }
     // Inserts a calculator class (derived from TCaBaseSteelCalc, with a
     // factory) in its sorted place and answers that place; a name already
     // present is not inserted again and answers -1.
     int RegisterClass(const kvld::TClassInfo& CalcClass);
     // Removes the class of that class's name, when present.
-    void UnregisterClass(const kvld::TClassInfo& CalcClass);
+    void UnregisterClass(const kvld::TClassInfo& CalcClass) { FClasses.Remove(CalcClass.FName); }
     // nullptr when no class of that name is registered.
-    const kvld::TClassInfo* FindClass(std::string_view Name) const;
+    const kvld::TClassInfo* FindClass(std::string_view Name) const { return FClasses.Find(Name); }
     // A new calculator of the class of that name; nullptr when none.
     std::unique_ptr<TCaBaseSteelCalc> CreateByName(std::string_view Name) const;
     // The first of the names that is registered, created; nullptr when none is
@@ -42,11 +38,7 @@ public:
     std::unique_ptr<TCaBaseSteelCalc> CreateFirstOf(std::initializer_list<std::string_view> Names) const;
 
 private:
-    // The halving search: true and the index of an equal name, or false and
-    // the last middle index looked at (-1 in an empty list).
-    bool Search(std::string_view Name, int& Index) const;
-
-    std::vector<const kvld::TClassInfo*> FClasses;
+    kvld::TSortedClassList FClasses{kvld::TSortedClassList::TNameOrder::Ordinal};
 };
 
 namespace kvld {
