@@ -79,6 +79,7 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -134,6 +135,7 @@ void RegisterClasses()
     RegisterSteelCalcClasses();
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
+    RegisterWallSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

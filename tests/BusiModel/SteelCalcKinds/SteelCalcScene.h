@@ -19,6 +19,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kvld::test {
@@ -52,6 +53,20 @@ public:
     TCaSteelProportionList* FWeights = nullptr;
     std::string FStockLength = "9000";
     mutable std::string FAskedColumn;
+};
+
+// A calculator that takes its formula rules from the test, keyed
+// "group|qualifier"; "undefine" for any other.
+template <class TCalc> class TRuleCalc : public TCalc {
+public:
+    std::map<std::string, std::string> FRules;
+
+protected:
+    std::string QueryFormulaRule(TCaBaseCompSteel&, std::string_view Group, std::string_view Qualifier) override
+    {
+        const auto found = FRules.find(std::string(Group) + "|" + std::string(Qualifier));
+        return found == FRules.end() ? "undefine" : found->second;
+    }
 };
 
 class TSteelCalcScene : public ::testing::Test {
