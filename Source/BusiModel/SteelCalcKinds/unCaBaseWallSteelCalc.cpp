@@ -10,6 +10,7 @@
 #include "BusiModel/SteelCalcKinds/kvldBarFinish.h"
 #include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompStretchSteelAnalysis.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <array>
@@ -201,4 +202,5 @@ void RegisterWallSteelCalcClasses()
         registry.Register(*info);
         TCaWallSteelCalcFactory::Instance().RegisterClass(*info);
     }
+    RegisterWallStretchSteelAnalysis();
 }
