@@ -10,6 +10,7 @@
 #include "BusiModel/SteelCalcKinds/kvldBarFinish.h"
 #include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaWallCompStretchSteelAnalysis.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -203,4 +204,5 @@ void RegisterWallSteelCalcClasses()
         TCaWallSteelCalcFactory::Instance().RegisterClass(*info);
     }
     RegisterWallStretchSteelAnalysis();
+    RegisterWallCompSteelDataClasses();
 }

@@ -108,6 +108,6 @@ class TCaTopWallSteelCalc : public kvld::TWallFloorSteelCalc {
     KVLD_CLASS(TCaTopWallSteelCalc, kvld::TWallFloorSteelCalc)
 };
 
-// The wall operation under "墙", the wall calculators in their registry and
-// the wall tie analyser; idempotent.
+// The wall operation and steel data under "墙", the wall calculators in
+// their registry and the wall tie analyser; idempotent.
 void RegisterWallSteelCalcClasses();
