@@ -82,6 +82,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -144,6 +145,7 @@ void RegisterClasses()
     RegisterGirderSteelCondClasses();
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
+    RegisterWallSteelCondClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
