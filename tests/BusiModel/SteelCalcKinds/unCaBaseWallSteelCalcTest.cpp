@@ -39,6 +39,13 @@ public:
     }
 };
 
+// A vertical bar whose joint lap the test sets.
+class TLappedVertBar : public TCaWallCompVertSteel {
+public:
+    double FLap = 480.2;
+    double GetJointLapLength(std::string_view) override { return FLap; }
+};
+
 using TRuleCalc = kvld::test::TRuleCalc<kvld::TWallFloorSteelCalc>;
 
 class WallSteelCalc : public kvld::test::TSteelCalcScene {
@@ -252,4 +259,17 @@ TEST_F(WallSteelCalc, UBarsEndPicturesAndDisplayWords)
     FCalc.CompleteSteel(u);
     EXPECT_EQ(u.GetSteelMathFormula().find("左"), std::string::npos) << u.GetSteelMathFormula();
     EXPECT_EQ(u.GetSteelMathFormula().find("lle"), std::string::npos) << u.GetSteelMathFormula();
+}
+
+TEST_F(WallSteelCalc, LapTiedBarsCountTheirTotalLapAndWeighIt)
+{
+    FWeights->AddProportion("12", "0.888", "0.888", "普通钢筋");
+    auto& bar = AddBar<TLappedVertBar>();
+    bar.SetOwnCode(true);
+    bar.SetSteelJoinType("绑扎");
+    FCalc.FRules = {{"竖直筋|主筋", "20000"}};
+    Run();
+    EXPECT_EQ(bar.GetSteelLength(), 20000);
+    EXPECT_EQ(bar.GetSteelJoinCount(), 962) << "two joints of 481";
+    EXPECT_NEAR(bar.GetSteelWeight(), 0.888 * (20000 + 962) / 1000, 1e-2) << "kept to two decimals";
 }
