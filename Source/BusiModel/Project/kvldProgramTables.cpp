@@ -88,6 +88,8 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -143,6 +145,7 @@ void RegisterClasses()
     RegisterSteelCalcClasses();
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
+    RegisterWallSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
@@ -156,6 +159,7 @@ void RegisterClasses()
     RegisterJCLSteelCondClasses();
     RegisterRaftBoardSteelClasses();
     RegisterJCLSteelCalcClasses();
+    RegisterWallSteelCondClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

@@ -518,6 +518,46 @@ void TCaHorWallCompSteelStatus::GetHorWallSteelStatus(TCaBaseCompSteel* Steel, s
 
 // ---- Registration ----
 
+// ---- Tie ----
+
+TCaWallCompStretchSteel::TCaWallCompStretchSteel()
+{
+    SetCompCategory("墙");
+    SetCompSubClass("砼墙");
+    SetCompSteelType("墙身拉筋");
+    SetSteelType(sstHoop);
+    SetSteelBelong("箍筋");
+}
+
+void TCaWallCompStretchSteel::Assign(TObject* Source)
+{
+    TCaBaseWallCompSteel::Assign(Source);
+    if (auto* source = dynamic_cast<TCaWallCompStretchSteel*>(Source); source && source != this) {
+        FSpacing = source->FSpacing.str();
+        FCountMode = source->FCountMode;
+    }
+}
+
+std::string TCaWallCompStretchSteel::GetXmlAttributes()
+{
+    std::string text = TCaBaseWallCompSteel::GetXmlAttributes();
+    AppendXmlAttr(text, "DS", FSpacing.str());
+    AppendXmlAttr(text, "HSNRT", std::to_string(FCountMode));
+    return text;
+}
+
+void TCaWallCompStretchSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
+{
+    TCaBaseWallCompSteel::ReadAttributes(Attributes);
+    std::string text;
+    FSpacing = Attributes.TryGetValue("DS", text) ? text : std::string();
+    FCountMode = 1;
+    if (Attributes.TryGetValue("HSNRT", text)) {
+        std::int32_t mode = 0;
+        FCountMode = kvld::TryStrToInt(text, mode) ? static_cast<std::uint8_t>(mode) : 0;
+    }
+}
+
 void RegisterWallSteelClasses()
 {
     RegisterWallSteelPointClasses();

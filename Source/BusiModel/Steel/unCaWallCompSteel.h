@@ -146,10 +146,30 @@ private:
     TCaWallCompHorzSteelPoint FEndPoint;
 };
 
-// The wall's tie bar (墙身拉筋); its calculation lives with the wall steel
-// calculation.
+// The wall's tie bar (墙身拉筋): its spacing as the notation wrote it after
+// "@" ("600*600") and whether its count comes from the notation (1) or from
+// the spacing (3). Its calculation lives with the wall steel calculation.
 class TCaWallCompStretchSteel : public TCaBaseWallCompSteel {
     KVLD_CLASS(TCaWallCompStretchSteel, TCaBaseWallCompSteel)
+
+public:
+    TCaWallCompStretchSteel();
+
+    std::string GetSpacing() const { return FSpacing.str(); }
+    void SetSpacing(std::string_view Value) { FSpacing = Value; }
+    std::uint8_t GetCountMode() const { return FCountMode; }
+    void SetCountMode(std::uint8_t Value) { FCountMode = Value; }
+
+    void Assign(TObject* Source) override;
+    // "DS" and "HSNRT" after the bar's attributes.
+    std::string GetXmlAttributes() override;
+    // A missing "DS" reads empty, a missing "HSNRT" 1, one that is no
+    // integer 0.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+
+private:
+    kvld::PageString FSpacing;
+    std::uint8_t FCountMode = 1;
 };
 
 // The status variables of the formula rules for vertical wall bars.

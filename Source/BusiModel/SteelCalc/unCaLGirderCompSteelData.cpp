@@ -29,29 +29,33 @@ TCaCompSteelParamList* SectionSteelParams(TCaComponent& Component)
 
 } // namespace
 
-void kvld::TNotationSteelData::GenerateSteel(TObject* Component)
+void kvld::CreateBarsFromSteelParams(TCaBaseCompSteelData& Data, TCaComponent& Component,
+                                     std::span<const std::string_view> Kinds)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (!component)
-        return;
-    const std::string category = component->GetCompCategory();
-    const std::string subClass = component->GetCompSubClass();
-    TCaCompSteelParamList* params = SectionSteelParams(*component);
+    const std::string category = Component.GetCompCategory();
+    const std::string subClass = Component.GetCompSubClass();
+    TCaCompSteelParamList* params = SectionSteelParams(Component);
     if (!params || category.empty() || subClass.empty())
         return;
     for (int i = 0; i < params->GetCount(); ++i) {
         TCaCompSteelParam* param = params->Items(i);
         const std::string kind = param ? param->GetCode() : std::string();
-        if (std::find(kNotationKinds.begin(), kNotationKinds.end(), kind) == kNotationKinds.end())
+        if (kind.empty() || std::find(Kinds.begin(), Kinds.end(), kind) == Kinds.end())
             continue;
         const std::unique_ptr<TCaBaseCompSteelFactory> factory =
             GetCompSteelFactoryFactory().CreateFactory(category, subClass);
         const kvld::TClassInfo* barClass = factory ? factory->FindClass(kind) : nullptr;
         if (!barClass)
             continue;
-        CreateCompSteelsFromNotation(SteelAnalysisList(), component, category, *barClass, GetCompSteelList(),
+        CreateCompSteelsFromNotation(SteelAnalysisList(), &Component, category, *barClass, Data.GetCompSteelList(),
                                      param->GetParamExpr(), kind, subClass);
     }
+}
+
+void kvld::TNotationSteelData::GenerateSteel(TObject* Component)
+{
+    if (auto* component = dynamic_cast<TCaComponent*>(Component))
+        CreateBarsFromSteelParams(*this, *component, kNotationKinds);
 }
 
 namespace {

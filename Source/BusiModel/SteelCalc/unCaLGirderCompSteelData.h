@@ -5,7 +5,18 @@
 // and sub-class.
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
 
+#include <span>
+#include <string_view>
+
+class TCaComponent;
+
 namespace kvld {
+
+// For each steel parameter of the component's section whose code is one of
+// Kinds, in list order, the bars that the first analyser of the component's
+// category and sub-class accepting its notation makes into the data's list.
+void CreateBarsFromSteelParams(TCaBaseCompSteelData& Data, TCaComponent& Component,
+                               std::span<const std::string_view> Kinds);
 
 // What the two kinds share; they differ only in the word they are registered under.
 class TNotationSteelData : public TCaBaseCompSteelData {

@@ -12,6 +12,8 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalcKinds/kvldBarFinish.h"
+#include "BusiModel/SteelCalcKinds/kvldFormulaRule.h"
+#include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldDecimal.h"
@@ -75,20 +77,6 @@ TCaComponent* PillarBelow(TCaComponent* Component)
     return nullptr;
 }
 
-// A plain bar's picture number with its hooks: "0004" becomes "0102", any
-// other the second digit raised by 2; a second character that is no digit
-// leaves it.
-std::string HookedPicture(const std::string& Picture)
-{
-    if (Picture.empty())
-        return Picture;
-    if (Picture == "0004")
-        return "0102";
-    if (Picture.size() < 2 || Picture[1] < '0' || Picture[1] > '9')
-        return Picture;
-    return Picture.substr(0, 1) + std::to_string(Picture[1] - '0' + 2) + Picture.substr(2);
-}
-
 } // namespace
 
 void TCaPillarCompSteelOper::CalcSteel()
@@ -138,12 +126,7 @@ void TCaBasePillarSteelCalc::CalcSteel()
 std::string TCaBasePillarSteelCalc::QueryFormulaRule(TCaBaseCompSteel& Steel, std::string_view Group,
                                                      std::string_view Qualifier)
 {
-    const std::array<kvld::TVariant, 3> arguments{kvld::TVariant(static_cast<TObject*>(&Steel)),
-                                                  kvld::TVariant(std::string(Group)),
-                                                  kvld::TVariant(std::string(Qualifier))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({9, 0}, arguments, answer);
-    return answer.AsString();
+    return kvld::FormulaRuleOf(Steel, Group, Qualifier);
 }
 
 std::string TCaBasePillarSteelCalc::InterpretedRule(std::string_view Rule, std::string_view Group)
@@ -204,7 +187,7 @@ void TCaBasePillarSteelCalc::CalcLongSteel(TCaPillarCompLongSteel& Steel)
         formula.clear();
     if (Steel.GetSteelLevel() == "A" && !formula.empty()) {
         formula += "+12.5*[单筋!d]";
-        Steel.SetSteelPicNum(HookedPicture(Steel.GetSteelPicNum()));
+        Steel.SetSteelPicNum(kvld::HookedPicture(Steel.GetSteelPicNum()));
     }
     Steel.SetSteelFormula(formula);
     UseNonSeismicAnchor(&Steel);

@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -129,16 +130,9 @@ std::string TCaBasePillarSteelCalc::GetHoopFormula(TCaPillarCompHoopSteel& Hoop)
 
 std::string TCaBasePillarSteelCalc::GetHoopHookLength(TCaPillarCompHoopSteel& Hoop)
 {
-    const std::string angle = GetCalcSetting("柱/墙柱箍筋弯勾角度");
     TCaComponent* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
-    const bool seismic = !component || component->IsSeismic();
-    double diameter = 0;
-    if (seismic && angle == "135°" && kvld::TryStrToFloat(Hoop.GetSteelDiameter(), diameter) && 10 * diameter < 75)
-        return "(75+1.9*[gd])";
-    const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(angle), kvld::TVariant(seismic)};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({6, 0}, arguments, answer);
-    return answer.AsString();
+    return kvld::HookLengthText(GetCalcSetting("柱/墙柱箍筋弯勾角度"), !component || component->IsSeismic(),
+                                Hoop.GetSteelDiameter(), "[gd]");
 }
 
 std::string TCaBasePillarSteelCalc::GetHoopExtraLength(TCaPillarCompHoopSteel& Hoop)
@@ -150,15 +144,11 @@ std::string TCaBasePillarSteelCalc::GetHoopExtraLength(TCaPillarCompHoopSteel& H
 
 std::string TCaBasePillarSteelCalc::GetHoopPicNum(TCaBaseCompSteel& Steel)
 {
-    std::string picture = "undefined";
     auto* hoop = dynamic_cast<TCaPillarCompHoopSteel*>(&Steel);
     if (!hoop)
-        return picture;
-    const std::string angle = kvld::ReplaceAllText(GetCalcSetting("柱/墙柱箍筋弯勾角度"), "°", "");
-    double degrees = 0;
-    if (kvld::TryStrToFloat(angle, degrees))
-        TCaHoopSteelMediator::GetHoopPicNum(IsSingleLimb(hoop->GetHoopSteelNo()) ? "拉筋" : "箍筋", degrees, picture);
-    return picture;
+        return "undefined";
+    return kvld::HookPictureNumber(IsSingleLimb(hoop->GetHoopSteelNo()) ? "拉筋" : "箍筋",
+                                   GetCalcSetting("柱/墙柱箍筋弯勾角度"));
 }
 
 std::string TCaBasePillarSteelCalc::GetFirstHoopDistance()

@@ -11,17 +11,15 @@
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
-#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kvld::test {
@@ -57,43 +55,18 @@ public:
     mutable std::string FAskedColumn;
 };
 
-// The rounding functions of the count formulas, as the main window gives them
-// to the shared evaluator at start-up, for the scope's lifetime.
-class TRoundingFunctions {
+// A calculator that takes its formula rules from the test, keyed
+// "group|qualifier"; "undefine" for any other.
+template <class TCalc> class TRuleCalc : public TCalc {
 public:
-    TRoundingFunctions()
-        : FOldArity(SharedCalcObj().OnFunctionArity()), FOldCall(SharedCalcObj().OnFunctionCall)
-    {
-        SharedCalcObj().SetOnFunctionArity([](TObject*, const std::string& Name, bool& Handled, int& Count) {
-            if (Name == "_CEIL" || Name == "_TRUNC" || Name == "_ROUNDTO") {
-                Handled = true;
-                Count = 1;
-            }
-        });
-        SharedCalcObj().OnFunctionCall = [](TObject*, const std::string& Name, int&, bool& Handled, double& Value,
-                                            const std::array<double, 8>& Args) {
-            Handled = true;
-            if (Name == "CEIL")
-                Value = std::ceil(Args[0]);
-            else if (Name == "TRUNC")
-                Value = std::trunc(Args[0]);
-            else if (Name == "ROUNDTO")
-                Value = RoundToDigit(Args[0], 0);
-            else
-                Handled = false;
-        };
-    }
-    ~TRoundingFunctions()
-    {
-        SharedCalcObj().SetOnFunctionArity(FOldArity);
-        SharedCalcObj().OnFunctionCall = FOldCall;
-    }
-    TRoundingFunctions(const TRoundingFunctions&) = delete;
-    TRoundingFunctions& operator=(const TRoundingFunctions&) = delete;
+    std::map<std::string, std::string> FRules;
 
-private:
-    kvld::TFunctionArityEvent FOldArity;
-    kvld::TFunctionCallEvent FOldCall;
+protected:
+    std::string QueryFormulaRule(TCaBaseCompSteel&, std::string_view Group, std::string_view Qualifier) override
+    {
+        const auto found = FRules.find(std::string(Group) + "|" + std::string(Qualifier));
+        return found == FRules.end() ? "undefine" : found->second;
+    }
 };
 
 class TSteelCalcScene : public ::testing::Test {
@@ -105,11 +78,9 @@ protected:
         FRules.FWeights = FWeights.get();
         FWeights->AddProportion("10", "0.617", "0.617", "普通钢筋");
         FSeparator.emplace();
-        FRounding.emplace();
     }
     void TearDown() override
     {
-        FRounding.reset();
         FSeparator.reset();
         kvld::SteelState().FCalcSettings = FOldSettings;
         kvld::SteelRulesState().FSettings = FOldRules;
@@ -123,7 +94,6 @@ protected:
 
 private:
     std::optional<TProgramSeparator> FSeparator;
-    std::optional<TRoundingFunctions> FRounding;
     const ICaSteelRuleSettings* FOldRules = nullptr;
     const ICaSteelCalcSettingQuery* FOldSettings = nullptr;
 };

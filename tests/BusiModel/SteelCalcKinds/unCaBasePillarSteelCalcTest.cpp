@@ -62,18 +62,7 @@ public:
     }
 };
 
-// A floor calculator that takes its formula rules from the test.
-class TRuleCalc : public kvld::TPillarFloorSteelCalc {
-public:
-    std::map<std::string, std::string> FRules;
-
-protected:
-    std::string QueryFormulaRule(TCaBaseCompSteel&, std::string_view Group, std::string_view Qualifier) override
-    {
-        const auto found = FRules.find(std::string(Group) + "|" + std::string(Qualifier));
-        return found == FRules.end() ? "undefine" : found->second;
-    }
-};
+using TRuleCalc = kvld::test::TRuleCalc<kvld::TPillarFloorSteelCalc>;
 
 class PillarSteelCalc : public kvld::test::TSteelCalcScene {
 protected:
