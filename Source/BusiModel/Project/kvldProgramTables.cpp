@@ -41,6 +41,9 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
+#include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -74,6 +77,9 @@
 #include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -121,6 +127,9 @@ void RegisterClasses()
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
+    RegisterBeamBarItemClasses();
+    RegisterLGirderCompSteelClasses();
+    RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelShapeClasses();
@@ -128,6 +137,9 @@ void RegisterClasses()
     RegisterSectionShapeClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
+    RegisterGirderSteelCondClasses();
+    RegisterPillarSteelCondClasses();
+    RegisterJCLSteelCondClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
