@@ -1,0 +1,223 @@
+#include "BusiModel/SteelCalc/unCaGirderStretchSteelAnalysis.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Statistics/kvldRegexMatch.h"
+#include "BusiModel/Steel/unCaBaseSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSteelList.h"
+#include "BusiModel/SteelCalc/kvldGirderNotation.h"
+#include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
+#include "BusiModel/SteelCalc/kvldGirderSpanWalk.h"
+#include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr std::string_view kTiePattern = R"(^([A-E]|([BCE]F))\d+(\.\d+)?(@\d+(\/\d+)?)?$)";
+constexpr std::string_view kTieFormatText = "拉筋信息格式输入有误，正确格式如A6或A6@300";
+constexpr std::string_view kTieDiameterText = "拉筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
+constexpr std::string_view kTieRangeText = "拉筋间距范围为(0,5000]，正确格式如A6或A6@300";
+constexpr std::string_view kTieDenseText = "拉筋加密间距应小于非加密间距，正确格式如A8@200/400";
+constexpr std::string_view kBeamLength = "[构件!梁长]*1000";
+
+// Dense and normal spacing after "@": "200/400", or one for both.
+void SplitSpacings(std::string_view Spacings, std::string& Dense, std::string& Normal)
+{
+    const std::size_t slash = Spacings.find('/');
+    Dense = std::string(slash == std::string_view::npos ? Spacings : Spacings.substr(0, slash));
+    Normal = std::string(slash == std::string_view::npos ? Spacings : Spacings.substr(slash + 1));
+}
+
+TCaBaseSteel* FirstItemOf(const TCaBaseSteelList& Items, std::initializer_list<std::string_view> Codes)
+{
+    for (std::string_view code : Codes)
+        if (TCaBaseSteel* item = Items.FindSteelByCode(code))
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view SubClass) :
+    TCaBaseSteelAnalysis("梁", SubClass, "拉筋", kTiePattern)
+{
+}
+
+std::string TCaGirderSteelAnalysis3::GetErrorMessage() const { return std::string(kTieFormatText); }
+
+bool TCaGirderSteelAnalysis3::Validate(std::string_view Text, std::string& Message) const
+{
+    Message.clear();
+    const std::size_t letters = Text.size() > 1 && std::isdigit(static_cast<unsigned char>(Text[1])) ? 1 : 2;
+    const std::size_t at = Text.find('@');
+    const std::string_view rest = Text.substr(std::min(letters, Text.size()));
+    const std::string_view diameter = rest.substr(0, at == std::string_view::npos ? rest.size() : at - letters);
+    double value = 0;
+    if (!kvld::TryStrToFloat(diameter, value)) {
+        Message = kTieFormatText;
+        return false;
+    }
+    if (!kvld::IsOrdinaryDiameter(diameter)) {
+        Message = kTieDiameterText;
+        return false;
+    }
+    if (at == std::string_view::npos)
+        return true;
+    std::string dense;
+    std::string normal;
+    SplitSpacings(Text.substr(at + 1), dense, normal);
+    if (!kvld::IsWholeNumber(dense) || !kvld::IsWholeNumber(normal)) {
+        Message = kTieFormatText;
+        return false;
+    }
+    const std::int64_t d = kvld::StrToIntDef(dense, 0);
+    const std::int64_t n = kvld::StrToIntDef(normal, 0);
+    const auto inRange = [](std::int64_t v) { return v >= 1 && v <= 5000; };
+    if (!inRange(d) || !inRange(n)) {
+        Message = kTieRangeText;
+        return false;
+    }
+    if (n < d) {
+        Message = kTieDenseText;
+        return false;
+    }
+    return true;
+}
+
+bool TCaGirderSteelAnalysis3::ApplyToSteelList(std::string_view, std::string_view Text, TObject* Items)
+{
+    auto* list = dynamic_cast<TCaBaseSteelList*>(Items);
+    if (!IsMatch(Text) || !list)
+        return false;
+    const kvld::TGradeSplit split = kvld::SplitAtGrade(Text, "ABC");
+    if (!split.Found)
+        return false;
+    TCaBaseSteel* hoop = FirstItemOf(*list, {"箍筋", "外侧箍筋"});
+    if (!FirstItemOf(*list, {"侧面构造筋", "侧面受扭筋", "侧面纵筋"}) || !hoop)
+        return false;
+    TCaBaseSteel* tie = list->EntryAt(list->AddSteel("拉筋", "拉筋", soSystem));
+    if (!tie)
+        return false;
+    const double dense = hoop->GetSteelMin() * 2;
+    const double normal = hoop->GetSteelMax() * 2;
+    tie->GetSteelParamList().SetParam("d", split.Diameter);
+    tie->SetSteelDiameter(split.Diameter);
+    tie->SetSteelLevel(split.Grade);
+    tie->SetSteelMin(dense);
+    tie->SetSteelMax(normal);
+    if (tie->GetSteelPicNum().empty())
+        tie->SetSteelPicNum("2002");
+    tie->SetSteelBelong("箍筋");
+    const std::string length(kBeamLength);
+    tie->SetSteelRadical(length + "/" + kvld::FloatToStr(dense) + "+" + length + "*2/" + kvld::FloatToStr(normal));
+    tie->SetSteelFormula(length + "-[构件!保护层厚度]");
+    tie->GetSteelParamList().SetParam("保护层", "[构件!保护层厚度]");
+    return true;
+}
+
+std::string TCaGirderStretchSteelAnalysis::GetGradeLetters(std::string_view Text)
+{
+    if (Text.size() >= 2 && (Text.substr(0, 2) == "BF" || Text.substr(0, 2) == "CF" || Text.substr(0, 2) == "EF"))
+        return std::string(Text.substr(0, 2));
+    if (!Text.empty() && Text[0] >= 'A' && Text[0] <= 'E')
+        return std::string(Text.substr(0, 1));
+    return {};
+}
+
+bool TCaGirderStretchSteelAnalysis::IsGradeAndDiameterOnly(std::string_view Text)
+{
+    static const kvld::TRegexMatch pattern(R"(^([A-E]|([BCE]F))\d+(\.\d+)?$)");
+    return pattern.Matches(Text);
+}
+
+bool TCaGirderStretchSteelAnalysis::GetSpacings(std::string_view Text, std::string& Normal, std::string& Dense)
+{
+    Text = Text.substr(0, Text.find('('));
+    const std::size_t at = Text.find('@');
+    Normal.clear();
+    Dense.clear();
+    if (at != std::string_view::npos)
+        SplitSpacings(Text.substr(at + 1), Dense, Normal);
+    return !Normal.empty() && !Dense.empty();
+}
+
+std::string TCaGirderStretchSteelAnalysis::GetHoopNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span)
+{
+    std::string text = Span.GetHoopSteel();
+    return text.empty() ? Collective.GetHoopSteel() : text;
+}
+
+std::string TCaGirderStretchSteelAnalysis::GetSideNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span)
+{
+    std::string text = Span.GetSideSteel();
+    return text.empty() ? Collective.GetSideSteel() : text;
+}
+
+bool TCaGirderStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view Kind,
+                                                     const kvld::TClassInfo& BarClass, TObject* List, std::string_view)
+{
+    auto* steels = dynamic_cast<TCaCompSingleSteelList*>(List);
+    if (!dynamic_cast<TCaComponent*>(Component) || !kvld::SameText(Kind, "拉筋")
+        || std::string_view(BarClass.FName) != "TCaGirderCompStretchSteel" || !steels)
+        return false;
+    TCaGirderLableList* lables = kvld::GirderLablesOf(Component);
+    TCaGirderLable* collective = lables && lables->GetCount() >= 2 ? lables->GetLable(0) : nullptr;
+    if (!collective)
+        return false;
+    bool built = false;
+    for (int i = 1; i < lables->GetCount(); ++i) {
+        TCaGirderLable* span = lables->GetLable(i);
+        if (span && !GetSideNotation(*collective, *span).empty())
+            built = CreateSpanTies(*collective, *span, BarClass, *steels);
+    }
+    return built;
+}
+
+bool TCaGirderStretchSteelAnalysis::CreateSpanTies(TCaGirderLable& Collective, TCaGirderLable& Span,
+                                                   const kvld::TClassInfo& BarClass, TCaCompSingleSteelList& Steels)
+{
+    std::string text = Span.GetStretchSteel();
+    if (text.empty())
+        text = Collective.GetStretchSteel();
+    if (!IsMatch(text) || std::string_view(BarClass.FName) != "TCaGirderCompStretchSteel")
+        return false;
+    const std::string grade = GetGradeLetters(text);
+    std::string diameter;
+    std::string dense;
+    std::string normal;
+    if (IsGradeAndDiameterOnly(text)) {
+        const std::string hoop = GetHoopNotation(Collective, Span);
+        if (hoop.empty() || !GetSpacings(hoop, normal, dense))
+            return false;
+        dense = normal = kvld::FloatToStr(kvld::StrToFloat(normal) * 2);
+        diameter = text.substr(grade.size());
+    } else {
+        const std::size_t at = text.find('@');
+        diameter = text.substr(grade.size(), at - grade.size());
+        if (!GetSpacings(text, normal, dense))
+            return false;
+    }
+    FTies.clear();
+    auto made = kvld::MakeObject<TCaGirderCompStretchSteel>();
+    made->SetHoopSteelNo("单肢箍(1#)");
+    made->SetHoopSteelType(hstHSide);
+    made->SetHoopShapeNo(1);
+    made->SetOwnerLimbs("1");
+    const std::string code = made->GetCompSteelType();
+    const int span = kvld::StrToIntDef(Span.GetSpanNo(), 0);
+    auto& tie = static_cast<TCaGirderCompStretchSteel&>(kvld::AddGirderBar(
+        Steels, std::move(made), {code, "0201", 1, grade, diameter, span, span, 0}, GetCompSubClass()));
+    FTies.push_back(&tie);
+    int index = 0;
+    for (TCaGirderCompStretchSteel* each : FTies) {
+        each->SetSteelMin(kvld::StrToFloat(dense));
+        each->SetSteelMax(kvld::StrToFloat(normal));
+        each->SetSteelIndex(++index);
+    }
+    return !FTies.empty();
+}
