@@ -43,8 +43,10 @@ TCaBaseSteel* FirstItemOf(const TCaBaseSteelList& Items, std::initializer_list<s
 
 } // namespace
 
-TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view SubClass) :
-    TCaBaseSteelAnalysis("梁", SubClass, "拉筋", kTiePattern)
+TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view SubClass) : TCaGirderSteelAnalysis3("梁", SubClass) {}
+
+TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view Category, std::string_view SubClass) :
+    TCaBaseSteelAnalysis(Category, SubClass, "拉筋", kTiePattern)
 {
 }
 
@@ -120,7 +122,7 @@ bool TCaGirderSteelAnalysis3::ApplyToSteelList(std::string_view, std::string_vie
     return true;
 }
 
-std::string TCaGirderStretchSteelAnalysis::GetGradeLetters(std::string_view Text)
+std::string TCaGirderSteelAnalysis3::GetGradeLetters(std::string_view Text)
 {
     if (Text.size() >= 2 && (Text.substr(0, 2) == "BF" || Text.substr(0, 2) == "CF" || Text.substr(0, 2) == "EF"))
         return std::string(Text.substr(0, 2));
@@ -129,13 +131,13 @@ std::string TCaGirderStretchSteelAnalysis::GetGradeLetters(std::string_view Text
     return {};
 }
 
-bool TCaGirderStretchSteelAnalysis::IsGradeAndDiameterOnly(std::string_view Text)
+bool TCaGirderSteelAnalysis3::IsGradeAndDiameterOnly(std::string_view Text)
 {
     static const kvld::TRegexMatch pattern(R"(^([A-E]|([BCE]F))\d+(\.\d+)?$)");
     return pattern.Matches(Text);
 }
 
-bool TCaGirderStretchSteelAnalysis::GetSpacings(std::string_view Text, std::string& Normal, std::string& Dense)
+bool TCaGirderSteelAnalysis3::GetSpacings(std::string_view Text, std::string& Normal, std::string& Dense)
 {
     Text = Text.substr(0, Text.find('('));
     const std::size_t at = Text.find('@');
@@ -146,24 +148,24 @@ bool TCaGirderStretchSteelAnalysis::GetSpacings(std::string_view Text, std::stri
     return !Normal.empty() && !Dense.empty();
 }
 
-std::string TCaGirderStretchSteelAnalysis::GetHoopNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span)
+std::string TCaGirderSteelAnalysis3::GetHoopNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span)
 {
     std::string text = Span.GetHoopSteel();
     return text.empty() ? Collective.GetHoopSteel() : text;
 }
 
-std::string TCaGirderStretchSteelAnalysis::GetSideNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span)
+std::string TCaGirderSteelAnalysis3::GetSideNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span)
 {
     std::string text = Span.GetSideSteel();
     return text.empty() ? Collective.GetSideSteel() : text;
 }
 
-bool TCaGirderStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view Kind,
-                                                     const kvld::TClassInfo& BarClass, TObject* List, std::string_view)
+bool TCaGirderSteelAnalysis3::CreateTies(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
+                                         TObject* List, std::string_view TieClass)
 {
     auto* steels = dynamic_cast<TCaCompSingleSteelList*>(List);
     if (!dynamic_cast<TCaComponent*>(Component) || !kvld::SameText(Kind, "拉筋")
-        || std::string_view(BarClass.FName) != "TCaGirderCompStretchSteel" || !steels)
+        || std::string_view(BarClass.FName) != TieClass || !steels)
         return false;
     TCaGirderLableList* lables = kvld::GirderLablesOf(Component);
     TCaGirderLable* collective = lables && lables->GetCount() >= 2 ? lables->GetLable(0) : nullptr;
@@ -172,51 +174,64 @@ bool TCaGirderStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::st
     bool built = false;
     for (int i = 1; i < lables->GetCount(); ++i) {
         TCaGirderLable* span = lables->GetLable(i);
-        if (span && !GetSideNotation(*collective, *span).empty())
-            built = CreateSpanTies(*collective, *span, BarClass, *steels);
+        if (!span || GetSideNotation(*collective, *span).empty())
+            continue;
+        TSpanTie tie;
+        built = ReadSpanTie(*collective, *span, tie) && MakeSpanTie(tie, *steels);
     }
     return built;
 }
 
-bool TCaGirderStretchSteelAnalysis::CreateSpanTies(TCaGirderLable& Collective, TCaGirderLable& Span,
-                                                   const kvld::TClassInfo& BarClass, TCaCompSingleSteelList& Steels)
+bool TCaGirderSteelAnalysis3::ReadSpanTie(TCaGirderLable& Collective, TCaGirderLable& Span, TSpanTie& Tie) const
 {
     std::string text = Span.GetStretchSteel();
     if (text.empty())
         text = Collective.GetStretchSteel();
-    if (!IsMatch(text) || std::string_view(BarClass.FName) != "TCaGirderCompStretchSteel")
+    if (!IsMatch(text))
         return false;
-    const std::string grade = GetGradeLetters(text);
-    std::string diameter;
+    Tie.Grade = GetGradeLetters(text);
     std::string dense;
     std::string normal;
     if (IsGradeAndDiameterOnly(text)) {
         const std::string hoop = GetHoopNotation(Collective, Span);
         if (hoop.empty() || !GetSpacings(hoop, normal, dense))
             return false;
-        dense = normal = kvld::FloatToStr(kvld::StrToFloat(normal) * 2);
-        diameter = text.substr(grade.size());
+        double hoopNormal = 0;
+        if (!kvld::TryStrToFloat(normal, hoopNormal))
+            return false;
+        Tie.Dense = Tie.Normal = hoopNormal * 2;
+        Tie.Diameter = text.substr(Tie.Grade.size());
     } else {
         const std::size_t at = text.find('@');
-        diameter = text.substr(grade.size(), at - grade.size());
-        if (!GetSpacings(text, normal, dense))
+        Tie.Diameter = text.substr(Tie.Grade.size(), at - Tie.Grade.size());
+        if (!GetSpacings(text, normal, dense) || !kvld::TryStrToFloat(dense, Tie.Dense)
+            || !kvld::TryStrToFloat(normal, Tie.Normal))
             return false;
     }
+    Tie.Span = kvld::StrToIntDef(Span.GetSpanNo(), 0);
+    return true;
+}
+
+bool TCaGirderStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view Kind,
+                                                     const kvld::TClassInfo& BarClass, TObject* List, std::string_view)
+{
+    return CreateTies(Component, Kind, BarClass, List, "TCaGirderCompStretchSteel");
+}
+
+bool TCaGirderStretchSteelAnalysis::MakeSpanTie(const TSpanTie& Tie, TCaCompSingleSteelList& Steels)
+{
     FTies.clear();
     auto made = kvld::MakeObject<TCaGirderCompStretchSteel>();
-    made->SetHoopSteelNo("单肢箍(1#)");
-    made->SetHoopSteelType(hstHSide);
-    made->SetHoopShapeNo(1);
-    made->SetOwnerLimbs("1");
+    MakeSingleLeg(*made);
     const std::string code = made->GetCompSteelType();
-    const int span = kvld::StrToIntDef(Span.GetSpanNo(), 0);
     auto& tie = static_cast<TCaGirderCompStretchSteel&>(kvld::AddGirderBar(
-        Steels, std::move(made), {code, "0201", 1, grade, diameter, span, span, 0}, GetCompSubClass()));
+        Steels, std::move(made), {code, "0201", 1, Tie.Grade, Tie.Diameter, Tie.Span, Tie.Span, 0},
+        GetCompSubClass()));
     FTies.push_back(&tie);
     int index = 0;
     for (TCaGirderCompStretchSteel* each : FTies) {
-        each->SetSteelMin(kvld::StrToFloat(dense));
-        each->SetSteelMax(kvld::StrToFloat(normal));
+        each->SetSteelMin(Tie.Dense);
+        each->SetSteelMax(Tie.Normal);
         each->SetSteelIndex(++index);
     }
     return !FTies.empty();

@@ -39,7 +39,7 @@ TEST_F(GirderTies, ChecksDiameterAndSpacings)
 TEST_F(GirderTies, TheDefinitionTieFollowsTheHoopItem)
 {
     auto items = kvld::MakeObject<TCaSysSteelList>();
-    TCaGirderSteelAnalysis3 analysis;
+    TCaGirderStretchSteelAnalysis analysis;
     EXPECT_FALSE(analysis.ApplyToSteelList("拉筋", "A6", items.get())) << "no side bars nor hoops yet";
     items->AddSteel("侧面构造筋", "侧面构造筋", soSystem);
     TCaBaseSteel* hoop = items->EntryAt(items->AddSteel("箍筋", "箍筋", soSystem));
@@ -95,14 +95,14 @@ TEST_F(GirderTies, ATieWithoutSpacingsTakesTwiceTheHoopSpacing)
 
 TEST(GirderTieTexts, GradeLettersAndSpacings)
 {
-    EXPECT_EQ(TCaGirderStretchSteelAnalysis::GetGradeLetters("CF8"), "CF");
-    EXPECT_EQ(TCaGirderStretchSteelAnalysis::GetGradeLetters("A8"), "A");
-    EXPECT_EQ(TCaGirderStretchSteelAnalysis::GetGradeLetters("F8"), "");
+    EXPECT_EQ(TCaGirderSteelAnalysis3::GetGradeLetters("CF8"), "CF");
+    EXPECT_EQ(TCaGirderSteelAnalysis3::GetGradeLetters("A8"), "A");
+    EXPECT_EQ(TCaGirderSteelAnalysis3::GetGradeLetters("F8"), "");
     std::string normal;
     std::string dense;
-    EXPECT_TRUE(TCaGirderStretchSteelAnalysis::GetSpacings("A10@100/200(2)", normal, dense));
+    EXPECT_TRUE(TCaGirderSteelAnalysis3::GetSpacings("A10@100/200(2)", normal, dense));
     EXPECT_EQ(dense + "/" + normal, "100/200");
-    EXPECT_TRUE(TCaGirderStretchSteelAnalysis::GetSpacings("A10@150", normal, dense));
+    EXPECT_TRUE(TCaGirderSteelAnalysis3::GetSpacings("A10@150", normal, dense));
     EXPECT_EQ(dense + "/" + normal, "150/150");
-    EXPECT_FALSE(TCaGirderStretchSteelAnalysis::GetSpacings("A10(2)@150", normal, dense));
+    EXPECT_FALSE(TCaGirderSteelAnalysis3::GetSpacings("A10(2)@150", normal, dense));
 }
