@@ -1,6 +1,5 @@
 #include "BusiModel/SteelCalc/unCaGirderStretchSteelAnalysis.h"
 
-#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Statistics/kvldRegexMatch.h"
 #include "BusiModel/Steel/unCaBaseSteel.h"
@@ -9,9 +8,9 @@
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanWalk.h"
+#include "BusiModel/SteelCalc/kvldSpanLableWalk.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "Library/Text/kvldTextFunc.h"
-#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cctype>
@@ -55,32 +54,25 @@ std::string TCaGirderSteelAnalysis3::GetErrorMessage() const { return std::strin
 bool TCaGirderSteelAnalysis3::Validate(std::string_view Text, std::string& Message) const
 {
     Message.clear();
-    const std::size_t letters = Text.size() > 1 && std::isdigit(static_cast<unsigned char>(Text[1])) ? 1 : 2;
-    const std::size_t at = Text.find('@');
-    const std::string_view rest = Text.substr(std::min(letters, Text.size()));
-    const std::string_view diameter = rest.substr(0, at == std::string_view::npos ? rest.size() : at - letters);
+    const kvld::TSpacedNotation cut = kvld::CutSpacedNotation(Text);
     double value = 0;
-    if (!kvld::TryStrToFloat(diameter, value)) {
+    if (!kvld::TryStrToFloat(cut.Diameter, value)) {
         Message = kTieFormatText;
         return false;
     }
-    if (!kvld::IsOrdinaryDiameter(diameter)) {
+    if (!kvld::IsOrdinaryDiameter(cut.Diameter)) {
         Message = kTieDiameterText;
         return false;
     }
-    if (at == std::string_view::npos)
+    if (!cut.HasSpacings)
         return true;
-    std::string dense;
-    std::string normal;
-    SplitSpacings(Text.substr(at + 1), dense, normal);
-    if (!kvld::IsWholeNumber(dense) || !kvld::IsWholeNumber(normal)) {
+    if (!kvld::IsWholeNumber(cut.Dense) || !kvld::IsWholeNumber(cut.Normal)) {
         Message = kTieFormatText;
         return false;
     }
-    const std::int64_t d = kvld::StrToIntDef(dense, 0);
-    const std::int64_t n = kvld::StrToIntDef(normal, 0);
-    const auto inRange = [](std::int64_t v) { return v >= 1 && v <= 5000; };
-    if (!inRange(d) || !inRange(n)) {
+    const std::int64_t d = kvld::StrToIntDef(cut.Dense, 0);
+    const std::int64_t n = kvld::StrToIntDef(cut.Normal, 0);
+    if (!kvld::IsSpacingInRange(d) || !kvld::IsSpacingInRange(n)) {
         Message = kTieRangeText;
         return false;
     }
@@ -163,23 +155,14 @@ std::string TCaGirderSteelAnalysis3::GetSideNotation(const TCaGirderLable& Colle
 bool TCaGirderSteelAnalysis3::CreateTies(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
                                          TObject* List, std::string_view TieClass)
 {
-    auto* steels = dynamic_cast<TCaCompSingleSteelList*>(List);
-    if (!dynamic_cast<TCaComponent*>(Component) || !kvld::SameText(Kind, "拉筋")
-        || std::string_view(BarClass.FName) != TieClass || !steels)
-        return false;
-    TCaGirderLableList* lables = kvld::GirderLablesOf(Component);
-    TCaGirderLable* collective = lables && lables->GetCount() >= 2 ? lables->GetLable(0) : nullptr;
-    if (!collective)
-        return false;
-    bool built = false;
-    for (int i = 1; i < lables->GetCount(); ++i) {
-        TCaGirderLable* span = lables->GetLable(i);
-        if (!span || GetSideNotation(*collective, *span).empty())
-            continue;
-        TSpanTie tie;
-        built = ReadSpanTie(*collective, *span, tie) && MakeSpanTie(tie, *steels);
-    }
-    return built;
+    return kvld::WalkSpanLables(Component, Kind, "拉筋", BarClass, TieClass, List,
+                                [this](TCaGirderLable& Collective, TCaGirderLable& Span,
+                                       TCaCompSingleSteelList& Steels) -> std::optional<bool> {
+                                    if (GetSideNotation(Collective, Span).empty())
+                                        return std::nullopt;
+                                    TSpanTie tie;
+                                    return ReadSpanTie(Collective, Span, tie) && MakeSpanTie(tie, Steels);
+                                });
 }
 
 bool TCaGirderSteelAnalysis3::ReadSpanTie(TCaGirderLable& Collective, TCaGirderLable& Span, TSpanTie& Tie) const
