@@ -120,17 +120,26 @@ double TCaBaseGirderCompSteel::AddFollowingSpans(double Length) const
     return Length;
 }
 
-double TCaBaseGirderCompSteel::GetSpanDivisor(int Row)
+const char* TCaBaseGirderCompSteel::SpanDivisorCode(int Row)
 {
-    const char* code = Row <= 1   ? "上部第一排非通长筋伸入跨内的长度"
-                       : Row == 2 ? "上部第二排非通长筋伸入跨内的长度"
-                                  : "上部第三排非通长筋伸入跨内的长度";
-    const std::string value = TCaBaseCompSteel::GetCalcSetting(code);
-    const std::size_t slash = value.find('/');
+    return Row <= 0   ? "上部第一排非通长筋伸入跨内的长度"
+           : Row == 1 ? "上部第二排非通长筋伸入跨内的长度"
+                      : "上部第三排非通长筋伸入跨内的长度";
+}
+
+double TCaBaseGirderCompSteel::SpanDivisorOf(std::string_view SettingValue)
+{
+    const std::size_t slash = SettingValue.find('/');
     double divisor = 0;
-    if (slash == std::string::npos || !kvld::TryStrToFloat(TrimText(value.substr(slash + 1)), divisor) || divisor == 0)
+    if (slash == std::string_view::npos || !kvld::TryStrToFloat(TrimText(SettingValue.substr(slash + 1)), divisor)
+        || divisor == 0)
         return 1;
     return divisor;
+}
+
+double TCaBaseGirderCompSteel::GetSpanDivisor(int Row)
+{
+    return SpanDivisorOf(TCaBaseCompSteel::GetCalcSetting(SpanDivisorCode(Row)));
 }
 
 // ---- Spans and supports -----------------------------------------------------------------------

@@ -60,9 +60,13 @@ public:
     }
     // The divisor of the span for the reach of non-through bars of a row
     // ("Ln/3" gives 3): the setting of the row by code; 1 without one.
+    // Rows count from 0, the first written row of the notation.
     double GetSpanDivisor(int Row);
-    // The first row of the notation (a bar without a row counts as one).
-    bool IsFirstRow() const { return FRowNo <= 1; }
+    // The setting code of a row's reach and the divisor a setting value gives,
+    // shared with the notation analysers that ask before a bar exists.
+    static const char* SpanDivisorCode(int Row);
+    static double SpanDivisorOf(std::string_view SettingValue);
+    bool IsFirstRow() const { return FRowNo == 0; }
     // The support width of a cantilever first span, on its supported side.
     virtual bool GetSpanSupportValue(double& Value);
     virtual bool QueryLeftSupport(bool& IsHigher, double& Step);

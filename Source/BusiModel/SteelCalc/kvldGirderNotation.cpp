@@ -135,4 +135,25 @@ TGradeSplit SplitAtGrade(std::string_view Text, std::string_view Letters)
     return split;
 }
 
+TSpacedNotation CutSpacedNotation(std::string_view Text)
+{
+    TSpacedNotation cut;
+    const std::size_t letters = Text.size() > 1 && Text[1] >= '0' && Text[1] <= '9' ? 1 : 2;
+    const std::size_t begin = std::min(letters, Text.size());
+    const std::size_t at = Text.find('@', begin);
+    cut.Diameter = Text.substr(begin, at == std::string_view::npos ? std::string_view::npos : at - begin);
+    if (at == std::string_view::npos)
+        return cut;
+    cut.HasSpacings = true;
+    const std::size_t open = Text.find('(', at);
+    const std::string_view spacings = Text.substr(at + 1, open == std::string_view::npos ? std::string_view::npos
+                                                                                         : open - at - 1);
+    const std::size_t slash = spacings.find('/');
+    cut.Dense = spacings.substr(0, slash);
+    cut.Normal = slash == std::string_view::npos ? spacings : spacings.substr(slash + 1);
+    if (open != std::string_view::npos && Text.size() > open + 1)
+        cut.Legs = Text.substr(open + 1, Text.size() - open - 2);
+    return cut;
+}
+
 } // namespace kvld

@@ -32,6 +32,8 @@ struct TGirderNotationParts {
 // a rest without a blank gives no group, only its "/" pieces as rows.
 TGirderNotationParts SplitGroupsAndRows(std::string_view Text, std::string_view SingleGroup, bool WholeLastRow);
 
+// A hoop or tie spacing lies in 1 to 5000.
+inline bool IsSpacingInRange(std::int64_t Spacing) { return Spacing >= 1 && Spacing <= 5000; }
 // A bar count of a group lies in 1 to 1000.
 inline bool IsBarCountInRange(std::int64_t Count) { return Count >= 1 && Count <= 1000; }
 // The diameter text is an ordinary-steel diameter of the open project's unit
@@ -72,5 +74,18 @@ struct TGradeSplit {
     bool Found = false;
 };
 TGradeSplit SplitAtGrade(std::string_view Text, std::string_view Letters);
+
+// A hoop or tie notation cut into its parts: grade letters (one when the
+// second character is a digit, else two), the diameter up to "@", the dense
+// and normal spacing ("100/200", or one for both) up to "(", and the legs
+// between "(" and the last character.
+struct TSpacedNotation {
+    std::string_view Diameter;
+    std::string_view Dense;
+    std::string_view Normal;
+    std::string_view Legs;
+    bool HasSpacings = false;
+};
+TSpacedNotation CutSpacedNotation(std::string_view Text);
 
 } // namespace kvld

@@ -46,16 +46,8 @@ double SpanLength(ICaSteel& Steel, int Span)
 
 double ExtensionDivisor(int Row)
 {
-    const char* code = Row <= 0   ? "上部第一排非通长筋伸入跨内的长度"
-                       : Row == 1 ? "上部第二排非通长筋伸入跨内的长度"
-                                  : "上部第三排非通长筋伸入跨内的长度";
-    const std::string value = CalcSettingByCode(code);
-    const std::size_t slash = value.find('/');
-    double divisor = 0;
-    if (slash == std::string::npos || !TryStrToFloat(TrimText(std::string_view(value).substr(slash + 1)), divisor)
-        || divisor == 0)
-        return 1;
-    return divisor;
+    return TCaBaseGirderCompSteel::SpanDivisorOf(
+        CalcSettingByCode(TCaBaseGirderCompSteel::SpanDivisorCode(Row)));
 }
 
 bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseGirderCompSteel& Bar, std::string_view Rule)

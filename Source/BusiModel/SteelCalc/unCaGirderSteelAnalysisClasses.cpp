@@ -3,8 +3,10 @@
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalc/unCaGirderAuxiliarySteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaGirderBearingSteelAnalysis.h"
+#include "BusiModel/SteelCalc/unCaGirderHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysis2.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysis5.h"
+#include "BusiModel/SteelCalc/unCaGirderStretchSteelAnalysis.h"
 
 #include <array>
 #include <memory>
@@ -56,9 +58,16 @@ const auto& AllVariants()
     static const std::array kErection = Variants<TCaGirderAuxiliarySteelAnalysis>(
         "TCaGirderAuxiliarySteelAnalysis", "TCaGirderAuxiliarySteelAnalysis_Nonframe",
         "TCaGirderAuxiliarySteelAnalysis_RoofFrame", "TCaGirderAuxiliarySteelAnalysis_Independent");
+    static const std::array kTie = Variants<TCaGirderStretchSteelAnalysis>(
+        "TCaGirderStretchSteelAnalysis", "TCaGirderStretchSteelAnalysis_NonFrame",
+        "TCaGirderStretchSteelAnalysis_RoofFrame", "TCaGirderStretchSteelAnalysis_Independent");
+    static const std::array kHoop = Variants<TCaGirderHoopSteelAnalysis>(
+        "TCaGirderHoopSteelAnalysis", "TCaGirderHoopSteelAnalysis_Nonframe", "TCaGirderHoopSteelAnalysis_Roofframe",
+        "TCaGirderHoopSteelAnalysis_Independent");
     static const std::array kAll = {std::span<const TAnalysisName>(kThrough), std::span<const TAnalysisName>(kSupport),
                                     std::span<const TAnalysisName>(kSide), std::span<const TAnalysisName>(kTorsion),
-                                    std::span<const TAnalysisName>(kErection)};
+                                    std::span<const TAnalysisName>(kErection), std::span<const TAnalysisName>(kTie),
+                                    std::span<const TAnalysisName>(kHoop)};
     return kAll;
 }
 

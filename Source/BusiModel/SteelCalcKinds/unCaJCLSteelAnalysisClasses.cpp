@@ -3,6 +3,7 @@
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLFullSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLStretchSteelAnalysis.h"
 
 #include <memory>
 
@@ -14,6 +15,9 @@ void RegisterJCLSteelAnalysisClasses()
     GetSteelAnalysisFactory().RegisterClass("TCaJCLFullSteelAnalysis", [] {
         return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLFullSteelAnalysis>());
     });
+    GetSteelAnalysisFactory().RegisterClass("TCaJCLStretchSteelAnalysis", [] {
+        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLStretchSteelAnalysis>());
+    });
     kvld::RefillSteelAnalysisList();
 }
 
@@ -21,5 +25,6 @@ void UnregisterJCLSteelAnalysisClasses()
 {
     GetSteelAnalysisFactory().UnregisterClass("TCaJCLBearingSteelAnalysis");
     GetSteelAnalysisFactory().UnregisterClass("TCaJCLFullSteelAnalysis");
+    GetSteelAnalysisFactory().UnregisterClass("TCaJCLStretchSteelAnalysis");
     kvld::RefillSteelAnalysisList();
 }

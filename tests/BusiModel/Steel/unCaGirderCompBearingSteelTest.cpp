@@ -66,7 +66,7 @@ TEST_F(SupportBars, ReachIntoTheSpansOfLeftAndRightBars)
     // A span with an unsupported end: the whole span in the first row only.
     FGirder->FSpans[0].FKind = 1;
     EXPECT_EQ(left.GetReachLength(describe), 6000);
-    left.SetRowNo(2);
+    left.SetRowNo(1);
     EXPECT_EQ(left.GetReachLength(describe), 0);
     EXPECT_EQ(describe, "(1跨伸入长度)");
 

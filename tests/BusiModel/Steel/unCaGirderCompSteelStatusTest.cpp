@@ -66,7 +66,7 @@ TEST_F(GirderStatus, CantileverEndsAndWallsAlongTheBeam)
     EXPECT_EQ(Status(bar, "是否悬挑"), "否");
     EXPECT_EQ(Status(bar, "端部类型"), "墙");
 
-    bar.SetRowNo(2);
+    bar.SetRowNo(1);
     for (const char* part : {"左部长", "右部长"})
         EXPECT_EQ(Status(bar, "是否第一排", part), "否") << part;
     bar.SetIntoSupport(0);

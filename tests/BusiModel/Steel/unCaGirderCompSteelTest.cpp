@@ -134,10 +134,24 @@ TEST_F(GirderBars, TopBarLengthsAreDescribed)
     // A second-row bar keeps nothing of an unsupported first span.
     FGirder->FSpans[0].FKind = 1;
     auto& secondRow = AddBar<TCaGirderCompTopSteel>("1", "3");
-    secondRow.SetRowNo(2);
-    EXPECT_EQ(secondRow.GetStartSpanPart(), 0);
     secondRow.SetRowNo(1);
+    EXPECT_EQ(secondRow.GetStartSpanPart(), 0);
+    secondRow.SetRowNo(0);
     EXPECT_EQ(secondRow.GetStartSpanPart(), 5000);
+}
+
+// Rows count from 0, the first written row; a third row and beyond share one
+// setting, which is missing here and so divides by 1.
+TEST_F(GirderBars, EachRowReachesByItsOwnSetting)
+{
+    SetSpans({6000});
+    auto& bar = AddBar<TCaGirderCompTopSteel>("1", "1");
+    const std::pair<int, double> cases[] = {{0, 3}, {1, 4}, {2, 1}, {5, 1}};
+    for (const auto& [row, divisor] : cases) {
+        bar.SetRowNo(static_cast<std::uint8_t>(row));
+        EXPECT_EQ(bar.GetSpanDivisor(bar.GetRowNo()), divisor) << row;
+        EXPECT_EQ(bar.IsFirstRow(), row == 0) << row;
+    }
 }
 
 TEST_F(GirderBars, LapLengthFollowsTheStaggerSetting)
@@ -175,7 +189,7 @@ TEST_F(GirderBars, BottomBarsOverSpansAndShortOfSupports)
     // A second row leaves out a cantilever first span and the support after it.
     FGirder->FSpans[0].FKind = 1;
     auto& second = AddBar<TCaGirderCompBottomSteel>("1", "3");
-    second.SetRowNo(2);
+    second.SetRowNo(1);
     EXPECT_EQ(NetOf(second).FValue, 6000 + 7500);
 }
 

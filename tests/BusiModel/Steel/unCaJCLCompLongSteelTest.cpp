@@ -168,10 +168,10 @@ TEST_F(JCLSpans, TheTopBarBendsIntoAnUnsupportedOuterSpanInTheFirstRowOnly)
     SetSpans({1500, 6000, 6000});
     FGirder->FSpans[0].FKind = 1;
     auto& top = AddBar<TCaJCLCompTopSteel>("2", "2");
-    top.SetRowNo(1);
+    top.SetRowNo(0);
     EXPECT_EQ(top.GetAnchorFormula(true), "hc-[构件!保护层]+12*[单筋!d]");
     EXPECT_EQ(top.GetAnchorFormula(false), "[单筋!laE]");
-    top.SetRowNo(2);
+    top.SetRowNo(1);
     EXPECT_EQ(top.GetAnchorFormula(true), "[单筋!laE]");
 }
 
@@ -297,7 +297,7 @@ TEST_F(JCLSpans, TheStatusAnchorsAndBendsByTheSupportWidth)
     // A girder bar answers from its girder spans.
     FGirder->FSpans[0].FKind = 1;
     auto& girder = AddBar<TCaGirderCompTopSteel>("1", "1");
-    girder.SetRowNo(2);
+    girder.SetRowNo(1);
     EXPECT_EQ(Status(girder, "端部是否外伸", "左部长"), "是");
     EXPECT_EQ(Status(girder, "是否悬挑", "右部长"), "是");
     EXPECT_EQ(Status(girder, "是否第一排", "左部长"), "否");

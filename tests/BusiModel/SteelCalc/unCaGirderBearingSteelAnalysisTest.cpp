@@ -125,3 +125,24 @@ TEST_F(GirderSupportBars, OnlyTheSupportBarClassIsBuilt)
     TCaGirderBearingSteelAnalysis analysis;
     EXPECT_FALSE(analysis.CreateCompSteels(FGirder.get(), "负筋", TCaGirderCompTopSteel::StaticClassInfo(), List(), {}));
 }
+
+// Rows count from 0 in the analysers and in the bars alike: a bar of the
+// second written row takes the divisor of the second-row reach setting.
+TEST_F(GirderSupportBars, ASecondRowBarTakesTheSecondRowReach)
+{
+    SetSpans({6000, 6000});
+    Collective(2).SetTopSteel("2C25");
+    Span(1).SetRightBearingSteel("6C25 4/2");
+    FSettings.FByCode["上部第一排非通长筋伸入跨内的长度"] = "ln/3";
+    FSettings.FByCode["上部第二排非通长筋伸入跨内的长度"] = "ln/4";
+    Support();
+    std::vector<std::pair<int, double>> reaches;
+    for (int i = 0; i < List()->GetCount(); ++i) {
+        auto* bar = dynamic_cast<TCaGirderCompBearingSteel*>(List()->Items(i));
+        if (!bar)
+            continue;
+        reaches.emplace_back(bar->GetRowNo(), bar->GetSpanDivisor(bar->GetRowNo()));
+    }
+    const std::vector<std::pair<int, double>> expected{{0, 3}, {0, 3}, {1, 4}, {1, 4}};
+    EXPECT_EQ(reaches, expected);
+}

@@ -51,5 +51,5 @@ TEST_F(GirderAnalysisList, UnregisteringTakesTheBeamClassesOutOfTheList)
     EXPECT_EQ(beamAnalysers(), 0);
     RegisterGirderSteelAnalysisClasses();
     RegisterGirderSteelAnalysisClasses();
-    EXPECT_EQ(beamAnalysers(), 17) << "four kinds with four beam types, and the torsion item, once";
+    EXPECT_EQ(beamAnalysers(), 25) << "six kinds with four beam types, and the torsion item, once";
 }
