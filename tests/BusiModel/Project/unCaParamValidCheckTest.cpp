@@ -44,9 +44,14 @@ private:
     std::vector<std::string>& FSeen;
 };
 
-// Steel analysers registered for one test.
+// Steel analysers of one test alone: the program's own are set aside while it
+// runs and put back after it.
 struct TAnalyses {
-    ~TAnalyses() { kvld::SteelAnalysisList().clear(); }
+    TAnalyses() : FProgramList(std::move(kvld::SteelAnalysisList())) { kvld::SteelAnalysisList().clear(); }
+    ~TAnalyses() { kvld::SteelAnalysisList() = std::move(FProgramList); }
+    TAnalyses(const TAnalyses&) = delete;
+    TAnalyses& operator=(const TAnalyses&) = delete;
+    TCaSteelAnalysisList FProgramList;
 };
 
 std::unique_ptr<TCaListParameterizeShape> Rectangle(double B, double H)

@@ -109,7 +109,7 @@ TEST_F(JCLLongCalc, LaterRowsOfMainBeamsOverShortRunsSpanTheSupport)
     FGirder->FBeamKind = "基础次梁";
     EXPECT_EQ(Calculated(bar).GetSteelFormula(), "[单筋!净长]+100");
     FGirder->FBeamKind = "基础主梁";
-    bar.SetRowNo(1);
+    bar.SetRowNo(0);
     EXPECT_EQ(Calculated(bar).GetSteelFormula(), "[单筋!净长]+100");
 }
 
