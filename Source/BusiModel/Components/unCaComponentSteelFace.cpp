@@ -147,6 +147,21 @@ int TCaComponent::GetSpanBottomStep(std::string_view LeftSpan, std::string_view 
     return Step == 0 ? 1 : 0;
 }
 
+bool TCaComponent::CheckSpanContinuity(std::string_view SpanA, std::string_view SpanB, double& Offset,
+                                       bool& FirstIsBig, bool Bottom)
+{
+    const TSpanEnds a = SpanEnds(*this, SpanA);
+    const TSpanEnds b = SpanEnds(*this, SpanB);
+    const bool hangsFromStart = GetSpanSupportKind(SpanA) == 1;
+    const double meetA = Bottom ? (hangsFromStart ? a.StartBottom : a.EndBottom) : (hangsFromStart ? a.StartTop : a.EndTop);
+    const double meetB = Bottom ? b.StartBottom : b.StartTop;
+    std::int32_t spanB = 0;
+    const double width = kvld::TryStrToInt(SpanB, spanB) ? GetSpanStartSupportWidth(spanB) : 0;
+    Offset = meetA - meetB;
+    FirstIsBig = Bottom ? meetA < meetB : meetA > meetB;
+    return std::abs(Offset) <= std::abs(width - 50) / 6;
+}
+
 // The component holds no girder labels yet: no span has torsion bars.
 bool TCaComponent::HasTorsionBars(std::string_view) { return false; }
 

@@ -65,6 +65,13 @@ public:
                                bool& LeftIsHigher) = 0;
     virtual int GetSpanBottomStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                                   bool& Flag) = 0;
+    // Bars pass the support between SpanA and SpanB: the tops (or the bottoms)
+    // meeting there, SpanA's end (its start when that end hangs free) against
+    // SpanB's start, differ by no more than |w − 50| / 6, w the width of SpanB's
+    // start support. Offset is their difference; FirstIsBig tells that SpanA's
+    // top is the higher (its bottom the lower).
+    virtual bool CheckSpanContinuity(std::string_view SpanA, std::string_view SpanB, double& Offset,
+                                     bool& FirstIsBig, bool Bottom) = 0;
 
     // ---- Walls and labels ----
     // The span's line meets, at its start (AtStart) or end, a concrete wall of

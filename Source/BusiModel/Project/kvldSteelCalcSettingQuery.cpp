@@ -26,6 +26,11 @@ public:
         const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
         return list ? list->GetValueByCode(Code) : std::string();
     }
+    std::string GetDistributionBars(std::string_view SlabThickness) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->GetDistributionBars(SlabThickness) : std::string();
+    }
     std::string GetHoopDenseLength(std::string_view BeamKindCode, std::string_view SeismicGrade) const override
     {
         const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();

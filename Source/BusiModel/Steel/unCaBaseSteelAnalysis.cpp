@@ -3,6 +3,7 @@
 #include "BusiModel/Statistics/kvldRegexMatch.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -53,29 +54,64 @@ std::string TCaBaseSteelAnalysis::WrapRounding(std::string_view Rounding, std::s
     return {};
 }
 
+namespace {
+
+bool ServesKind(const TCaBaseSteelAnalysis& Analysis, std::string_view Category, std::string_view SubClass)
+{
+    return kvld::SameText(Analysis.GetCompCategory(), Category) && kvld::SameText(Analysis.GetCompSubClass(), SubClass);
+}
+
+// The first analyser of the category, sub-class and steel kind for which Try
+// answers true.
+template <class TTry>
+bool AnyOfKind(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+               std::string_view SteelKind, TTry Try)
+{
+    return std::any_of(List.begin(), List.end(), [&](const auto& analysis) {
+        return ServesKind(*analysis, Category, SubClass) && kvld::SameText(analysis->GetSteelKind(), SteelKind)
+               && Try(*analysis);
+    });
+}
+
+} // namespace
+
 bool CheckSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
                         std::string& Message, std::string& Text, std::string_view SteelKind)
 {
-    for (const auto& analysis : List) {
-        if (!kvld::SameText(analysis->GetCompCategory(), Category)
-            || !kvld::SameText(analysis->GetCompSubClass(), SubClass)
-            || !kvld::SameText(analysis->GetSteelKind(), SteelKind))
-            continue;
-        if (analysis->Check(Text, Message))
-            return true;
-    }
-    return false;
+    return AnyOfKind(List, Category, SubClass, SteelKind,
+                     [&](TCaBaseSteelAnalysis& Analysis) { return Analysis.Check(Text, Message); });
+}
+
+bool ValidateSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+                           std::string& Message, std::string& Text, std::string_view SteelKind)
+{
+    return AnyOfKind(List, Category, SubClass, SteelKind,
+                     [&](TCaBaseSteelAnalysis& Analysis) { return Analysis.Validate(Text, Message); });
+}
+
+bool MatchSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+                        std::string_view Text, std::string_view SteelKind)
+{
+    return AnyOfKind(List, Category, SubClass, SteelKind,
+                     [&](TCaBaseSteelAnalysis& Analysis) { return Analysis.IsMatch(Text); });
+}
+
+bool ApplySteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+                        TObject* Items, std::string_view Text, std::string_view Code)
+{
+    return std::any_of(List.begin(), List.end(), [&](const auto& analysis) {
+        return ServesKind(*analysis, Category, SubClass) && analysis->ApplyToSteelList(Code, Text, Items);
+    });
 }
 
 bool CreateCompSteelsFromNotation(const TCaSteelAnalysisList& List, TObject* Component, std::string_view Category,
                                   const kvld::TClassInfo& BarClass, TObject* Steels, std::string_view Extra,
                                   std::string_view SteelKind, std::string_view SubClass)
 {
-    for (const auto& analysis : List)
-        if (kvld::SameText(analysis->GetCompCategory(), Category) && kvld::SameText(analysis->GetCompSubClass(), SubClass)
-            && analysis->CreateCompSteels(Component, SteelKind, BarClass, Steels, Extra))
-            return true;
-    return false;
+    return std::any_of(List.begin(), List.end(), [&](const auto& analysis) {
+        return ServesKind(*analysis, Category, SubClass)
+               && analysis->CreateCompSteels(Component, SteelKind, BarClass, Steels, Extra);
+    });
 }
 
 namespace kvld {

@@ -34,6 +34,9 @@ public:
     virtual bool MatchPattern(std::string_view Text, std::string& Message) const;
     // What a refused text is told; empty in the base.
     virtual std::string GetErrorMessage() const { return {}; }
+    // Items of a component definition filled from the notation of its steel
+    // parameter Code into Items (a definition steel list); false in the base.
+    virtual bool ApplyToSteelList(std::string_view, std::string_view, TObject*) { return false; }
     // A further check of a matched notation; true in the base.
     virtual bool Validate(std::string_view, std::string&) const { return true; }
     // The notation upper-cased in place, matched, then validated.
@@ -64,6 +67,18 @@ using TCaSteelAnalysisList = std::vector<std::unique_ptr<TCaBaseSteelAnalysis>>;
 // accepts, false (Message untouched) when none takes part.
 bool CheckSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
                         std::string& Message, std::string& Text, std::string_view SteelKind);
+
+// Runs Validate (alone) of the same analysers as CheckSteelNotation; true at
+// the first that accepts.
+bool ValidateSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+                           std::string& Message, std::string& Text, std::string_view SteelKind);
+// Tests the pattern (alone) of the same analysers; true at the first match.
+bool MatchSteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+                        std::string_view Text, std::string_view SteelKind);
+// Runs ApplyToSteelList of every analyser whose category and sub-class equal
+// the texts (ASCII case ignored); true at the first that applies.
+bool ApplySteelNotation(const TCaSteelAnalysisList& List, std::string_view Category, std::string_view SubClass,
+                        TObject* Items, std::string_view Text, std::string_view Code);
 
 // Runs CreateCompSteels of every analyser of the list whose category and
 // sub-class equal the texts (ASCII case ignored); true at the first success.

@@ -2,7 +2,7 @@
 // bar line lie: pile caps, footings, strip footings, foundation beams, walls
 // and neighbouring rafts, steered by the parallel-beam setting and the node
 // rule for foundations.
-#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+#include "BusiModel/Geometry/kvldPolygonSubtract.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -217,31 +217,17 @@ bool TCaBoardSteelComponent::GetRaftOutlineLessNeighbours(TCaComponent& Raft, TC
     if (!own)
         return false;
     Polygons.AddCopies(own);
-    const auto enough = [](const TCaMultiPolygon* Polygon) {
-        return Polygon && Polygon->GetOuterLoop().GetPointArray().size() > 2;
-    };
     std::vector<TCaComponent*> neighbours;
     Raft.CollectFoundationsOnFloor(neighbours);
-    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
+    TCaMultiPolygonList cutters;
     for (TCaComponent* other : neighbours) {
         if (other == &Raft || other->GetSubClass() == "筏板")
             continue;
         TCaMultiPolygonList* list = other->GetFloorPolygons();
-        TCaMultiPolygon* cut = list && list->GetCount() > 0 ? list->GetPolygon(0) : nullptr;
-        if (!enough(cut))
-            continue;
-        TCaMultiPolygonList next;
-        for (int i = 0; i < Polygons.GetCount(); ++i) {
-            TCaMultiPolygon* polygon = Polygons.GetPolygon(i);
-            if (!enough(polygon)) {
-                next.AddCopy(polygon);
-                continue;
-            }
-            booleans.Execute(TCa2DBoolOperManage::opDifference, polygon, cut);
-            next.AddCopies(booleans.GetResult());
-        }
-        Polygons.ClearAndMoveFrom(next);
+        if (list && list->GetCount() > 0)
+            cutters.AddCopy(list->GetPolygon(0));
     }
+    kvld::SubtractPolygons(Polygons, cutters);
     return Polygons.GetCount() > 0;
 }
 

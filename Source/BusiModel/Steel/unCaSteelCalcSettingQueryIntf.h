@@ -19,6 +19,9 @@ public:
     virtual std::string GetTieSteelSetting(std::string_view Kind, double Width) const = 0;
     // The Value of the setting with the code; empty when none.
     virtual std::string GetValueByCode(std::string_view) const { return {}; }
+    // The distribution bars "分布钢筋配置" gives for a slab thickness; empty
+    // when none.
+    virtual std::string GetDistributionBars(std::string_view) const { return {}; }
     // The hoop densification length of a beam kind code ("KJL", ...) at a
     // seismic grade; empty when none.
     virtual std::string GetHoopDenseLength(std::string_view, std::string_view) const { return {}; }

@@ -36,26 +36,44 @@ std::unique_ptr<TRule> TCaSteelNodeFormulaRuleList::CreateRule(std::string_view 
     return std::make_unique<TCaSteelFormulaRule>(Code, Name);
 }
 
+void TCaSteelNodeFormulaRuleList::Decide(TCaBaseCompSteel& Steel, const TCondSet& Conditions, std::string& Value,
+                                         std::string& Picture)
+{
+    Value.clear();
+    Picture.clear();
+    std::string cached;
+    if (GetCache().Find(Conditions, cached) >= 0) {
+        const std::size_t at = cached.find('@');
+        Value = cached.substr(0, at);
+        if (at != std::string::npos)
+            Picture = cached.substr(at + 1);
+        return;
+    }
+    if (const auto* rule = dynamic_cast<const TCaSteelFormulaRule*>(FindRuleByCode(Steel.GetSteelTypeChs())))
+        rule->Decide(Conditions, Value, Picture);
+    GetCache().Add(Conditions, Picture.empty() ? Value : Value + "@" + Picture);
+}
+
 bool TCaSteelNodeFormulaRuleList::Lookup(TCaBaseCompSteel& Steel, const TCondSet& Conditions, std::string& Formula)
 {
     std::string value;
     std::string picture;
-    std::string cached;
-    if (GetCache().Find(Conditions, cached) >= 0) {
-        const std::size_t at = cached.find('@');
-        value = cached.substr(0, at);
-        if (at != std::string::npos)
-            picture = cached.substr(at + 1);
-    } else {
-        if (const auto* rule = dynamic_cast<const TCaSteelFormulaRule*>(FindRuleByCode(Steel.GetSteelTypeChs())))
-            rule->Decide(Conditions, value, picture);
-        GetCache().Add(Conditions, picture.empty() ? value : value + "@" + picture);
-    }
+    Decide(Steel, Conditions, value, picture);
     Steel.SetSteelPicNum(picture);
     if (value.empty())
         return false;
     Formula = value;
     return true;
+}
+
+std::string TCaSteelNodeFormulaRuleList::FindNode(TCaBaseCompSteel& Steel, std::string_view NodeKey)
+{
+    TCondSet conditions;
+    conditions.AddCond(kNodeType, NodeKey);
+    std::string value;
+    std::string picture;
+    Decide(Steel, conditions, value, picture);
+    return value;
 }
 
 bool TCaSteelNodeFormulaRuleList::GetBeamNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType,

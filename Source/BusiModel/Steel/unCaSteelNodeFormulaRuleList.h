@@ -31,10 +31,18 @@ public:
     // without a component.
     bool GetPillarNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType, std::string& Formula);
 
+    // The node text the rule of the bar's steel type gives for "节点类型" =
+    // NodeKey (a raft bar's end); empty when no rule matches. The bar's
+    // picture number is left alone.
+    std::string FindNode(TCaBaseCompSteel& Steel, std::string_view NodeKey);
+
 protected:
     std::unique_ptr<TRule> CreateRule(std::string_view Code, std::string_view Name) override;
 
 private:
+    // The node text and picture number of the rule of the bar's steel type for
+    // the set, through the cache of answers by the set's values.
+    void Decide(TCaBaseCompSteel& Steel, const TCondSet& Conditions, std::string& Value, std::string& Picture);
     // The answer of the rule of the bar's steel type for the set, through the
     // cache of answers by the set's values.
     bool Lookup(TCaBaseCompSteel& Steel, const TCondSet& Conditions, std::string& Formula);

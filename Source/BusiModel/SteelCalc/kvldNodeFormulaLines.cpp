@@ -104,6 +104,18 @@ bool NamedNodeSetting(std::string_view RuleAnswer, std::string& SettingName, TCa
     return true;
 }
 
+void ApplyCaseLine(TCaBaseCompSteel& Steel, const TCaNodeSettingParam* Setting, std::string_view CaseKey,
+                   bool IgnoreCase, std::string& Formula)
+{
+    const std::string text = NodeFormulaOf(Setting);
+    std::string value;
+    if (!FindNamedLine(text, CaseKey, IgnoreCase, value))
+        value = text;
+    std::string picture;
+    SplitCaseValue(value, Formula, picture);
+    Steel.SetSteelPicNum(picture);
+}
+
 void FallBackToNodePicture(TCaBaseCompSteel& Steel, std::string_view SettingName)
 {
     if (Steel.GetSteelPicNum().empty())

@@ -34,6 +34,10 @@ bool SplitNodeLine(std::string_view Line, std::string& Formula, std::string& Pic
 // answer names none; otherwise true with the name, and Setting the project's
 // setting of that name (nullptr without one).
 bool NamedNodeSetting(std::string_view RuleAnswer, std::string& SettingName, TCaNodeSettingParam*& Setting);
+// The case line CaseKey of the setting's node formula (the whole text when
+// no line has that name) split into Formula and the bar's picture number.
+void ApplyCaseLine(TCaBaseCompSteel& Steel, const TCaNodeSettingParam* Setting, std::string_view CaseKey,
+                   bool IgnoreCase, std::string& Formula);
 // A bar still without a picture number takes the node's blend flag and
 // picture number ("True!1021") from the setting of that name.
 void FallBackToNodePicture(TCaBaseCompSteel& Steel, std::string_view SettingName);

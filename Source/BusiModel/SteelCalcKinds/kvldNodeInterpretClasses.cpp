@@ -3,6 +3,7 @@
 #include "BusiModel/SteelCalc/unCaGirderNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaWallPillarNodeFomulateInterpret.h"
 
 void RegisterNodeInterpretClasses()
@@ -11,6 +12,7 @@ void RegisterNodeInterpretClasses()
     RegisterPillarNodeInterpretClasses();
     RegisterWallPillarNodeInterpretClasses();
     RegisterJCLNodeInterpretClasses();
+    RegisterRaftBoardNodeInterpretClasses();
 }
 
 void UnregisterNodeInterpretClasses()
@@ -19,4 +21,5 @@ void UnregisterNodeInterpretClasses()
     UnregisterPillarNodeInterpretClasses();
     UnregisterWallPillarNodeInterpretClasses();
     UnregisterJCLNodeInterpretClasses();
+    UnregisterRaftBoardNodeInterpretClasses();
 }

@@ -80,13 +80,7 @@ void TCaJCLNodeFomulateInterpret::InterpretNodeFormula(std::string& Formula)
         return;
     if (setting) {
         FNodeDispName = kvld::DispNameOf(setting);
-        const std::string text = kvld::NodeFormulaOf(setting);
-        std::string value;
-        if (!kvld::FindNamedLine(text, GetCaseKey(), true, value))
-            value = text;
-        std::string picture;
-        kvld::SplitCaseValue(value, Formula, picture);
-        steel->SetSteelPicNum(picture);
+        kvld::ApplyCaseLine(*steel, setting, GetCaseKey(), true, Formula);
     }
     kvld::FallBackToNodePicture(*steel, settingName);
 }

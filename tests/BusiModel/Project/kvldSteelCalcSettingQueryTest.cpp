@@ -14,6 +14,7 @@ TEST(SteelCalcSettingQuery, AnswersFromTheOpenProjectsSettings)
     kvld::test::TFreshAppContext context;
     EXPECT_EQ(query.GetTieSteelSetting("框架梁", 300), "");
     EXPECT_EQ(query.GetValueByCodeAndCalcType("纵筋搭接接头错开百分率", "JC"), "");
+    EXPECT_EQ(query.GetDistributionBars("120"), "");
 
     context.NewDocument();
     TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
@@ -24,6 +25,9 @@ TEST(SteelCalcSettingQuery, AnswersFromTheOpenProjectsSettings)
         "<CalExpr Code=\"0\" Value=\"A8@400\" DefValue=\"\" Type=\"\" IMF=\"F\"/>"
         "<CalExpr Code=\"1\" Value=\"A6@400\" DefValue=\"\" Type=\"\" IMF=\"F\"/></SteelCalSetting>"
         "<SteelCalSetting Code=\"纵筋搭接接头错开百分率\" Value=\"50%\" Group=\"全部\" Type=\"JC\"/>"
+        "<SteelCalSetting Code=\"分布钢筋配置\" Value=\"按设定计算\" Group=\"全部\" Type=\"\">"
+        "<CalExpr Code=\"1~100\" Value=\"A6@250\" DefValue=\"\" Type=\"\" IMF=\"F\"/>"
+        "<CalExpr Code=\"101~150\" Value=\"A8@250\" DefValue=\"\" Type=\"\" IMF=\"F\"/></SteelCalSetting>"
         "</SteelCalSettingList>",
         *list));
     // The tie bars of a beam kind follow the section width.
@@ -31,6 +35,9 @@ TEST(SteelCalcSettingQuery, AnswersFromTheOpenProjectsSettings)
     EXPECT_EQ(query.GetTieSteelSetting("框架梁", 400), "A8@400");
     EXPECT_EQ(query.GetTieSteelSetting("墙", 400), "");
     EXPECT_EQ(query.GetValueByCodeAndCalcType("纵筋搭接接头错开百分率", "JC"), "50%");
+    // The distribution bars of a slab thickness.
+    EXPECT_EQ(query.GetDistributionBars("100"), "A6@250");
+    EXPECT_EQ(query.GetDistributionBars("120"), "A8@250");
     context.CloseDocument();
     EXPECT_EQ(query.GetTieSteelSetting("框架梁", 300), "");
 }

@@ -56,6 +56,18 @@ public:
         leaf->SetValue(NodeText);
         leaf->SetAdditiveValue(Picture);
     }
+    // The same rule testing the node type only.
+    void AddNodeTypeRule(const char* SteelType, const char* NodeType, const char* NodeText,
+                         const char* Picture = "")
+    {
+        TCaSteelNodeFormulaRuleList& rules = GetSteelNodeFormulaRuleList();
+        TRule* rule = rules.FindRuleByCode(SteelType);
+        if (!rule)
+            rule = rules.AddRule(SteelType, SteelType);
+        auto* leaf = static_cast<TCaResvLenRuleBranch*>(rule->AddBranch("节点类型", NodeType));
+        leaf->SetValue(NodeText);
+        leaf->SetAdditiveValue(Picture);
+    }
 
     // The formula the interpreter of the node name gives the bar for the key
     // and part word; "(none)" when the name has no interpreter.

@@ -42,9 +42,11 @@ class TOtherInterpret : public TEchoInterpret {
 };
 KVLD_DEFINE_CLASS_INLINE(TOtherInterpret, TEchoInterpret, &kvld::NewOnHeap<TOtherInterpret>, {})
 
+constexpr const char* kFrameNode = "楼层框架梁单筋节点";
+constexpr const char* kRoofNode = "屋面框架梁单筋节点";
 // Node names no interpreter of the program registers.
-constexpr const char* kFrameNode = "测试甲单筋节点";
-constexpr const char* kRoofNode = "测试乙单筋节点";
+constexpr const char* kTestNode = "测试甲梁单筋节点";
+constexpr const char* kTestOtherNode = "测试乙梁单筋节点";
 
 class NodeFomulateInterpret : public TSteelCalcScene {
 protected:
@@ -56,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {kFrameNode, kRoofNode, "端柱单筋节点"})
+        for (const char* name : {kFrameNode, kRoofNode, kTestNode, kTestOtherNode, "端柱单筋节点"})
             GetNodeInterpretFactory().UnregisterClass(name);
         TSteelCalcScene::TearDown();
     }
@@ -88,15 +90,15 @@ TEST_F(NodeFomulateInterpret, ANodeReferenceBecomesTheFormulaOfItsInterpreter)
 
 TEST_F(NodeFomulateInterpret, TextsThatNameNoNodeComeBackTrimmed)
 {
-    GetNodeInterpretFactory().RegisterClass(TEchoInterpret::StaticClassInfo(), kFrameNode);
+    GetNodeInterpretFactory().RegisterClass(TEchoInterpret::StaticClassInfo(), kTestNode);
     TCaBaseSteelCalc calc;
     const std::pair<std::string, std::string> cases[] = {
-        {std::string(" ") + kFrameNode + " ", kFrameNode},
+        {std::string(" ") + kTestNode + " ", kTestNode},
         {" la+15*d!x ", "la+15*d!x"},
         {"!单筋节点", "!单筋节点"},
         {"", ""},
         // A node name whose class is not registered gives nothing.
-        {std::string(kRoofNode) + "!x", ""},
+        {std::string(kTestOtherNode) + "!x", ""},
         {"端柱单筋节点!", ""},
     };
     for (const auto& [text, expected] : cases)
@@ -107,24 +109,24 @@ TEST_F(NodeFomulateInterpret, TextsThatNameNoNodeComeBackTrimmed)
 TEST_F(NodeFomulateInterpret, NamesOfOneClassShareOneInstance)
 {
     TCaNodeInterptetFactory& factory = GetNodeInterpretFactory();
-    factory.RegisterClass(TEchoInterpret::StaticClassInfo(), kFrameNode);
-    factory.RegisterClass(TEchoInterpret::StaticClassInfo(), kRoofNode);
+    factory.RegisterClass(TEchoInterpret::StaticClassInfo(), kTestNode);
+    factory.RegisterClass(TEchoInterpret::StaticClassInfo(), kTestOtherNode);
     factory.RegisterClass(TOtherInterpret::StaticClassInfo(), "端柱单筋节点");
-    TCaBaseNodeFomulateInterpret* frame = factory.CreateByNodeName(kFrameNode);
+    TCaBaseNodeFomulateInterpret* frame = factory.CreateByNodeName(kTestNode);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(factory.CreateByNodeName(kRoofNode), frame);
+    EXPECT_EQ(factory.CreateByNodeName(kTestOtherNode), frame);
     TCaBaseNodeFomulateInterpret* other = factory.CreateByNodeName("端柱单筋节点");
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, frame);
     EXPECT_STREQ(other->ClassName(), "TOtherInterpret");
-    EXPECT_EQ(factory.CreateByNodeName(kRoofNode), frame);
+    EXPECT_EQ(factory.CreateByNodeName(kTestOtherNode), frame);
 
-    EXPECT_EQ(factory.FindClass("测试甲单筋节点 "), nullptr);
-    EXPECT_EQ(factory.CreateByNodeName("测试甲单筋节点 "), nullptr);
-    factory.UnregisterClass(kRoofNode);
-    EXPECT_EQ(factory.FindClass(kRoofNode), nullptr);
-    EXPECT_EQ(factory.FindClass(kFrameNode), &TEchoInterpret::StaticClassInfo());
-    EXPECT_THROW(factory.RegisterClass(TObject::StaticClassInfo(), kRoofNode), kvld::EAssertionFailed);
+    EXPECT_EQ(factory.FindClass(std::string(kTestNode) + " "), nullptr);
+    EXPECT_EQ(factory.CreateByNodeName(std::string(kTestNode) + " "), nullptr);
+    factory.UnregisterClass(kTestOtherNode);
+    EXPECT_EQ(factory.FindClass(kTestOtherNode), nullptr);
+    EXPECT_EQ(factory.FindClass(kTestNode), &TEchoInterpret::StaticClassInfo());
+    EXPECT_THROW(factory.RegisterClass(TObject::StaticClassInfo(), kTestOtherNode), kvld::EAssertionFailed);
 }
 
 TEST_F(NodeFomulateInterpret, RunsInitInterpretAndClearEvenWhenInterpretRaises)

@@ -1,0 +1,27 @@
+#pragma once
+// The definition steel item that a beam definition's bar notation fills: count,
+// grade and diameter of the notation, and the length over the beam.
+#include <string_view>
+
+class TObject;
+
+namespace kvld {
+
+struct TGirderDefinitionBars {
+    std::string_view Count;
+    std::string_view Grade;
+    std::string_view Diameter;
+};
+
+// The item of that code in the definition steel list Items (added when
+// missing) takes the bars, picture "2002" when it has none, the length formula
+// and the cover parameter "保护层"; with DiameterParam also the parameter "d".
+// False when Items is no definition steel list.
+bool FillGirderDefinitionItem(TObject* Items, std::string_view Code, const TGirderDefinitionBars& Bars,
+                              std::string_view Formula, bool DiameterParam);
+
+// The length formula of a bar over the beam with hooks at both ends, as the
+// support-bar and erection-bar items carry it.
+inline constexpr std::string_view kBeamLengthFormula = "[构件!梁长]*1000+30*[d]-2*[bhc]";
+
+} // namespace kvld

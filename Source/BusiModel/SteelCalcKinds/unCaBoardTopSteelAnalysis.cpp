@@ -1,0 +1,479 @@
+#include "BusiModel/SteelCalcKinds/unCaBoardTopSteelAnalysis.h"
+
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Geometry/kvldPolygonSubtract.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaBoardSteelComponent.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
+#include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
+#include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view kTopPattern =
+    R"(^([A-E]|([BCE]F))\d+(\.\d+)?(\/([A-E]|([BCE]F))\d+(\.\d+)?)?@\d+$)";
+constexpr std::string_view kFormatMessage = "信息格式输入有误，正确格式如A10@100或A8/A10@100";
+// Pieces of the region smaller than this (mm²) hold no bars.
+constexpr double kStripMinArea = 160000;
+
+bool IsDigitOrPoint(char C) { return (C >= '0' && C <= '9') || C == '.'; }
+bool IsUpper(char C) { return C >= 'A' && C <= 'Z'; }
+
+// The distance from P to the segment's line.
+double DistanceToLine(const GPointF& P, const GLineSeg& Line)
+{
+    const double dx = Line.P1.X - Line.P0.X;
+    const double dy = Line.P1.Y - Line.P0.Y;
+    const double length = std::hypot(dx, dy);
+    if (length < 1e-9)
+        return std::hypot(P.X - Line.P0.X, P.Y - Line.P0.Y);
+    return std::abs((P.X - Line.P0.X) * dy - (P.Y - Line.P0.Y) * dx) / length;
+}
+
+// The side of the line through Line on which P lies: -1, 0 (within Tol), 1.
+int SideOf(const GPointF& P, const GLineSeg& Line, double Tol)
+{
+    const double dx = Line.P1.X - Line.P0.X;
+    const double dy = Line.P1.Y - Line.P0.Y;
+    const double length = std::hypot(dx, dy);
+    const double d = length < 1e-9 ? 0 : ((P.X - Line.P0.X) * dy - (P.Y - Line.P0.Y) * dx) / length;
+    return d > Tol ? 1 : (d < -Tol ? -1 : 0);
+}
+
+// Whether the record's axis crosses the bar line (its ends on both sides or on it).
+bool Straddles(const GLineSeg& Axis, const GLineSeg& Bar)
+{
+    return SideOf(Axis.P0, Bar, 0.1) * SideOf(Axis.P1, Bar, 0.1) <= 0;
+}
+
+void AppendLoopCrossings(const unCaMultiPolygon::TBoLoop& Loop, double Y, std::vector<double>& Xs)
+{
+    const TArrayGPointF points = Loop.GetPointArray();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const GPointF& a = points[i];
+        const GPointF& b = points[(i + 1) % points.size()];
+        if ((a.Y > Y) != (b.Y > Y))
+            Xs.push_back(a.X + (Y - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+    }
+}
+
+// The bounds of a polygon's outer loop (its own accumulate into the given values).
+void BoundsOf(const TCaMultiPolygon& Polygon, double& MinX, double& MinY, double& MaxX, double& MaxY)
+{
+    MinX = MinY = std::numeric_limits<double>::max();
+    MaxX = MaxY = std::numeric_limits<double>::lowest();
+    Polygon.GetBounds(MinX, MinY, MaxX, MaxY);
+}
+
+// A bend parameter: a number, "n*d" (times the diameter) or "n*lae".
+double BendLength(std::string_view Text, double Diameter, TCaBaseCompSteel& Bar)
+{
+    double value = 0;
+    if (kvld::TryStrToFloat(Text, value))
+        return value;
+    const std::string upper = kvld::UpperCase(Text);
+    const std::size_t star = upper.find('*');
+    if (star == std::string::npos || !kvld::TryStrToFloat(std::string_view(upper).substr(0, star), value))
+        return 0;
+    const std::string_view factor = std::string_view(upper).substr(star + 1);
+    if (factor == "D")
+        return value * Diameter;
+    if (factor == "LAE")
+        return value * kvld::BarAnchorLengthE(Bar);
+    return 0;
+}
+
+} // namespace
+
+TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis() : TCaBoardTopSteelAnalysis("板", "板受力筋", "面筋", kTopPattern) {}
+
+TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                                   std::string_view SteelKind, std::string_view Pattern) :
+    TCaBaseSteelAnalysis(Category, SubClass, SteelKind, Pattern),
+    FRegion(std::make_unique<TCaMultiPolygonList>())
+{
+}
+
+TCaBoardTopSteelAnalysis::~TCaBoardTopSteelAnalysis() = default;
+
+std::string TCaBoardTopSteelAnalysis::GetErrorMessage() const { return std::string(kFormatMessage); }
+
+bool TCaBoardTopSteelAnalysis::Validate(std::string_view Text, std::string& Message) const
+{
+    if (!TCaBaseSteelAnalysis::Validate(Text, Message))
+        return false;
+    const std::size_t at = Text.find('@');
+    const std::string_view grades = Text.substr(0, at);
+    const std::string_view spacingText = at == std::string_view::npos ? std::string_view() : Text.substr(at + 1);
+    std::vector<std::string> diameters;
+    for (std::size_t from = 0; from <= grades.size();) {
+        const std::size_t slash = std::min(grades.find('/', from), grades.size());
+        std::string diameter;
+        std::string grade;
+        if (!ParseGradeDiameter(grades.substr(from, slash - from), diameter, grade)) {
+            Message = GetErrorMessage();
+            return false;
+        }
+        diameters.push_back(diameter);
+        from = slash + 1;
+    }
+    std::int32_t spacing = 0;
+    if (!kvld::TryStrToInt(spacingText, spacing)) {
+        Message = GetErrorMessage();
+        return false;
+    }
+    if (spacing > 5000 || spacing < FMinSpacing) {
+        Message = "间距范围有误，正确的应为[" + kvld::IntToStr(FMinSpacing) + ",5000]";
+        return false;
+    }
+    const TCaSteelProportionList* weights = GetProjectSteelProportionList();
+    for (const std::string& diameter : diameters)
+        if (!weights || !weights->HasOrdinaryDiameter(diameter)) {
+            Message = "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
+            return false;
+        }
+    return true;
+}
+
+bool TCaBoardTopSteelAnalysis::ParseGradeDiameter(std::string_view Text, std::string& Diameter, std::string& Grade)
+{
+    bool haveDiameter = false;
+    bool haveGrade = false;
+    bool converted = true;
+    for (std::size_t pos = 0; pos < Text.size();) {
+        const std::size_t start = pos;
+        if (IsDigitOrPoint(Text[pos])) {
+            while (pos < Text.size() && IsDigitOrPoint(Text[pos]))
+                ++pos;
+            double value = 0;
+            if (kvld::TryStrToFloat(Text.substr(start, pos - start), value)) {
+                Diameter = kvld::FloatToStr(value);
+                haveDiameter = true;
+            } else {
+                converted = false;
+            }
+        } else if (IsUpper(Text[pos])) {
+            while (pos < Text.size() && IsUpper(Text[pos]))
+                ++pos;
+            Grade = Text.substr(start, pos - start);
+            haveGrade = true;
+        } else {
+            ++pos;
+        }
+    }
+    return haveDiameter && haveGrade && converted;
+}
+
+bool TCaBoardTopSteelAnalysis::IntervalsTouch(double A1, double A2, double B1, double B2)
+{
+    return std::max(A1, A2) >= std::min(B1, B2) && std::max(B1, B2) >= std::min(A1, A2);
+}
+
+std::int64_t TCaBoardTopSteelAnalysis::RoundCount(std::string_view Mode, double X) { return RoundCountByMode(Mode, X); }
+
+std::int64_t TCaBoardTopSteelAnalysis::GetBarCount(TCaComponent* Component, double Spacing, const TBoardStrip& Strip)
+{
+    const double start = GetStartOffset(Component, Spacing);
+    return RoundCount(GetCountMode(), RoundToDigit((Strip.High - Strip.Low - 2 * start) / Spacing, -9));
+}
+
+double TCaBoardTopSteelAnalysis::GetStartOffset(TCaComponent* Component, double Spacing)
+{
+    const std::string setting = kvld::LowerCase(kvld::ReadCalcSetting("起始受力钢筋、负筋距支座边距离"));
+    if (setting == "50")
+        return 50;
+    if (setting == "s/2")
+        return Spacing / 2;
+    double cover = 0;
+    std::string units;
+    if (auto* board = dynamic_cast<TCaBoardSteelComponent*>(Component))
+        board->GetHostCover(cover, units);
+    return cover;
+}
+
+std::string TCaBoardTopSteelAnalysis::GetCountMode() { return kvld::ReadCalcSetting("受力筋根数计算方式"); }
+
+void TCaBoardTopSteelAnalysis::AssignSupports(const GPointF& Start, const GPointF& End,
+                                              std::span<const TBoardRelaCompRecord> Records,
+                                              TCaBaseBoardCompSteel& Bar)
+{
+    const GLineSeg bar{Start, End};
+    const auto lies = [](const TBoardRelaCompRecord& Record, const GPointF& P) {
+        const double d = DistanceToLine(P, Record.FLine);
+        return Record.FWidth > 0 ? d <= Record.FWidth / 2 + 1 : d < 1;
+    };
+    for (const TBoardRelaCompRecord& record : Records) {
+        if (record.FWidth > 0 && !Straddles(record.FLine, bar))
+            continue;
+        if (lies(record, Start))
+            Bar.SetLeftSupportNo(record.FNumber.view());
+        if (lies(record, End))
+            Bar.SetRightSupportNo(record.FNumber.view());
+    }
+    const auto nearest = [&](const GPointF& P) -> const TBoardRelaCompRecord* {
+        for (const TBoardRelaCompRecord& record : Records)
+            if (record.FWidth > 0 && lies(record, P))
+                return &record;
+        const TBoardRelaCompRecord* best = nullptr;
+        for (const TBoardRelaCompRecord& record : Records)
+            if (record.FWidth <= 0 && lies(record, P)
+                && (!best || DistanceToLine(P, record.FLine) < DistanceToLine(P, best->FLine)))
+                best = &record;
+        return best;
+    };
+    if (Bar.GetLeftSupportNo() == "0")
+        if (const TBoardRelaCompRecord* record = nearest(Start))
+            Bar.SetLeftSupportNo(record->FNumber.view());
+    if (Bar.GetRightSupportNo() == "0")
+        if (const TBoardRelaCompRecord* record = nearest(End))
+            Bar.SetRightSupportNo(record->FNumber.view());
+}
+
+void TCaBoardTopSteelAnalysis::ParseNotation(std::string_view Notation, double& Spacing)
+{
+    Spacing = 100;
+    if (!IsMatch(Notation))
+        return;
+    const std::size_t at = Notation.find('@');
+    Spacing = kvld::StrToFloat(Notation.substr(at + 1));
+    const std::string_view grades = Notation.substr(0, at);
+    const std::size_t slash = grades.find('/');
+    ParseGradeDiameter(grades.substr(0, slash), FDiameter1, FGrade1);
+    FGrade2.clear();
+    FDiameter2.clear();
+    if (slash != std::string_view::npos)
+        ParseGradeDiameter(grades.substr(slash + 1), FDiameter2, FGrade2);
+}
+
+void TCaBoardTopSteelAnalysis::AddStripExtent(double Low, double High)
+{
+    for (TBoardStrip& strip : FStrips)
+        if (IntervalsTouch(strip.Low, strip.High, Low, High)) {
+            strip.Low = std::min(strip.Low, Low);
+            strip.High = std::max(strip.High, High);
+            return;
+        }
+    FStrips.push_back({Low, High});
+}
+
+void TCaBoardTopSteelAnalysis::GradeOfLine(int I, std::string& Grade, std::string& Diameter) const
+{
+    const bool second = !FGrade2.empty() && (I % 4 == 2 || I % 4 == 3);
+    Grade = second ? FGrade2 : FGrade1;
+    Diameter = second ? FDiameter2 : FDiameter1;
+}
+
+GPointF TCaBoardTopSteelAnalysis::ToPlan(const GPointF& Point) const
+{
+    return kvld::RotateAndMove(Point, FCentre.X, FCentre.Y, FAngle, 0, 0);
+}
+
+bool TCaBoardTopSteelAnalysis::TurnRegionIntoStrips(double DirectionAngle, double MinArea)
+{
+    FAngle = DirectionAngle;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (int i = 0; i < FRegion->GetCount(); ++i) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        BoundsOf(*FRegion->GetPolygon(i), x1, y1, x2, y2);
+        minX = first ? x1 : std::min(minX, x1);
+        minY = first ? y1 : std::min(minY, y1);
+        maxX = first ? x2 : std::max(maxX, x2);
+        maxY = first ? y2 : std::max(maxY, y2);
+        first = false;
+    }
+    FCentre = {(minX + maxX) / 2, (minY + maxY) / 2};
+    for (int i = 0; i < FRegion->GetCount(); ++i) {
+        TCaMultiPolygon* polygon = FRegion->GetPolygon(i);
+        polygon->RotateOuter(FCentre, -FAngle);
+        for (int k = 0; k < polygon->GetInnerLoopCount(); ++k)
+            for (int p = 0; p < polygon->GetInnerLoop(k)->Count(); ++p)
+                (*polygon->GetInnerLoop(k))[p].RotateAbout(FCentre, -FAngle, 0, 0);
+        if (polygon->GetArea() < MinArea)
+            continue;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        BoundsOf(*polygon, x1, y1, x2, y2);
+        AddStripExtent(y1, y2);
+    }
+    return !FStrips.empty();
+}
+
+bool TCaBoardTopSteelAnalysis::PrepareRegion(const TCaMultiPolygonList& Own, const TCaMultiPolygonList& Cutters,
+                                             double DirectionAngle, double MinArea)
+{
+    FRegion->Clear();
+    FRegion->AddCopies(&Own);
+    kvld::SubtractPolygons(*FRegion, Cutters);
+    return TurnRegionIntoStrips(DirectionAngle, MinArea);
+}
+
+void TCaBoardTopSteelAnalysis::CollectSupportPolygons(TCaComponent& Component, double DirectionAngle,
+                                                      TCaMultiPolygonList& Cutters)
+{
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    auto* root = dynamic_cast<ICaIDItem*>(Component.GetRoot());
+    if (!board || !root)
+        return;
+    for (const TBoardRelaCompRecord& record : board->GetRelaCompInfoList()) {
+        if (record.FComponentPath.view().empty())
+            continue;
+        TCaComponent* support = nullptr;
+        try {
+            support = dynamic_cast<TCaComponent*>(root->FindByIDPath(record.FComponentPath.view()));
+        } catch (const std::exception&) {
+            // A path that no longer resolves names a support that is gone.
+        }
+        TCaMultiPolygonList* polygons = support ? support->GetFloorPolygons() : nullptr;
+        if (!polygons)
+            continue;
+        for (int i = 0; i < polygons->GetCount(); ++i) {
+            TCaMultiPolygon* polygon = polygons->GetPolygon(i);
+            const TArrayGPointF points = polygon->GetOuterLoop().GetPointArray();
+            // A foundation beam along the bars carries none of them.
+            if (support->GetSubClass() == "基础梁" && points.size() >= 2) {
+                const double angle = std::atan2(points.back().Y - points.front().Y, points.back().X - points.front().X);
+                if (std::abs(std::sin(angle - DirectionAngle)) < 1e-6)
+                    continue;
+            }
+            Cutters.AddCopy(polygon);
+        }
+    }
+}
+
+bool TCaBoardTopSteelAnalysis::PrepareStrips(TCaComponent& Component, double /*Spacing*/)
+{
+    FRegion->Clear();
+    double angle = 0;
+    TCaMultiPolygonList* own = Component.GetFloorPolygons();
+    if (!own || !kvld::BoardBarDirection(Component, angle))
+        return false;
+    TCaMultiPolygonList cutters;
+    CollectSupportPolygons(Component, angle, cutters);
+    return PrepareRegion(*own, cutters, angle, kStripMinArea);
+}
+
+double TCaBoardTopSteelAnalysis::BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing)
+{
+    if (I == 0)
+        return Strip.High - First;
+    if (I == 1)
+        return Strip.Low + First;
+    if (I % 2 == 1)
+        return Strip.Low + Start + static_cast<double>((I - 1) / 2) * Spacing;
+    return Strip.High - Start - static_cast<double>(I / 2) * Spacing;
+}
+
+std::vector<double> TCaBoardTopSteelAnalysis::CutRegionAt(double Y) const
+{
+    std::vector<double> xs;
+    for (int i = 0; i < FRegion->GetCount(); ++i) {
+        const TCaMultiPolygon* polygon = FRegion->GetPolygon(i);
+        AppendLoopCrossings(polygon->GetOuterLoop(), Y, xs);
+        for (int k = 0; k < polygon->GetInnerLoopCount(); ++k)
+            AppendLoopCrossings(*polygon->GetInnerLoop(k), Y, xs);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels, const kvld::TClassInfo& BarClass,
+                                       double Spacing)
+{
+    auto* list = dynamic_cast<IList*>(Steels);
+    if (!list || !BarClass.FFactory)
+        return;
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    if (board && board->GetSubClass() == "跨板受力筋")
+        board->RefreshRelaCompInfo();
+    std::span<const TBoardRelaCompRecord> records;
+    if (board)
+        records = board->GetRelaCompInfoList();
+    const std::string leftBend = board ? board->GetSteelParamExpr("左弯折") : std::string();
+    const std::string rightBend = board ? board->GetSteelParamExpr("右弯折") : std::string();
+    const ICaSteelRuleSettings* rules = kvld::SteelRulesState().FSettings;
+    for (const TBoardStrip& strip : FStrips) {
+        const double start = GetStartOffset(&Component, Spacing);
+        const std::int64_t count = GetBarCount(&Component, Spacing, strip);
+        for (int i = 0; i < count; ++i) {
+            const double y = BarLineY(i, strip, Spacing / 2, start, Spacing);
+            const std::vector<double> xs = CutRegionAt(y);
+            if (xs.size() < 2)
+                continue;
+            std::unique_ptr<TObject> made(BarClass.FFactory());
+            auto* bar = dynamic_cast<TCaBoardCompTopSteel*>(made.get());
+            if (!bar)
+                return;
+            const GPointF from = ToPlan({xs.front(), y});
+            const GPointF to = ToPlan({xs.back(), y});
+            bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
+            AssignSupports(from, to, records, *bar);
+            std::string grade;
+            std::string diameter;
+            GradeOfLine(i, grade, diameter);
+            bar->SetSteelLevel(grade);
+            bar->SetSteelDiameter(diameter);
+            bar->SetSteelRadical("1");
+            if (rules)
+                bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, "现浇板"));
+            bar->SetSteelIndex(list->GetCount());
+            bar->SetOwner(Steels);
+            const double d = kvld::StrToFloat(diameter);
+            bar->SetLeftBendLength(BendLength(leftBend, d, *bar));
+            bar->SetRightBendLength(BendLength(rightBend, d, *bar));
+            list->Add(made.release());
+        }
+    }
+}
+
+bool TCaBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view, const kvld::TClassInfo& BarClass,
+                                                TObject* Steels, std::string_view Notation)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    if (!component || &BarClass != &TCaBoardCompTopSteel::StaticClassInfo())
+        return false;
+    double spacing = 100;
+    ParseNotation(Notation, spacing);
+    ClearStrips();
+    if (!PrepareStrips(*component, spacing))
+        return false;
+    LayBars(*component, Steels, BarClass, spacing);
+    return true;
+}
+
+TCaComponent* TCaBoardTopSteelAnalysis::LayNotationBars(TObject* Component, const kvld::TClassInfo& BarClass,
+                                                        const kvld::TClassInfo& Accepted, TObject* Steels,
+                                                        std::string_view Notation)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    if (!component || &BarClass != &Accepted)
+        return nullptr;
+    double spacing = 100;
+    ParseNotation(Notation, spacing);
+    ClearStrips();
+    PrepareStrips(*component, spacing);
+    LayBars(*component, Steels, BarClass, spacing);
+    return component;
+}
+
+namespace kvld {
+
+bool BoardBarDirection(TCaComponent& Component, double& Angle)
+{
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    TArrayGPointF points;
+    if (!board || !board->GetSteelPoints(points))
+        return false;
+    Angle = std::atan2(points[1].Y - points[0].Y, points[1].X - points[0].X);
+    return true;
+}
+
+} // namespace kvld

@@ -1,0 +1,122 @@
+#pragma once
+// The notation analysis of slab top bars ("A10@100", "A8/A10@100") and the
+// base of the other slab bar analyses: it parses grades, diameters and the
+// spacing, turns the component's area less its supports so that the bars run
+// along X, cuts it into strips across the bars and lays one bar per spacing
+// position across each strip.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaBaseBoardCompSteel;
+class TCaComponent;
+class TCaMultiPolygonList;
+struct TBoardRelaCompRecord;
+
+// The low and high end of a strip across the bar direction.
+struct TBoardStrip {
+    double Low = 0;
+    double High = 0;
+};
+
+class TCaBoardTopSteelAnalysis : public TCaBaseSteelAnalysis {
+public:
+    TCaBoardTopSteelAnalysis();
+    ~TCaBoardTopSteelAnalysis() override;
+
+    std::string GetErrorMessage() const override;
+    bool Validate(std::string_view Text, std::string& Message) const override;
+    // Bars of BarClass into Steels from the notation of a placed slab bar
+    // component; false unless strips were found.
+    bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
+                          TObject* Steels, std::string_view Notation) override;
+
+    // Diameter (a number written back as text) and grade letters of "C12.5";
+    // false when either is missing or a number does not convert.
+    static bool ParseGradeDiameter(std::string_view Text, std::string& Diameter, std::string& Grade);
+    static bool IntervalsTouch(double A1, double A2, double B1, double B2);
+    static std::int64_t RoundCount(std::string_view Mode, double X);
+
+    virtual std::int64_t GetBarCount(TCaComponent* Component, double Spacing, const TBoardStrip& Strip);
+    // "起始受力钢筋、负筋距支座边距离": "50", "s/2", else the host cover.
+    virtual double GetStartOffset(TCaComponent* Component, double Spacing);
+    virtual std::string GetCountMode();
+    // The support IDs of the bar's ends from the related-component records.
+    virtual void AssignSupports(const GPointF& Start, const GPointF& End,
+                                std::span<const TBoardRelaCompRecord> Records, TCaBaseBoardCompSteel& Bar);
+
+    // The region of the component's own polygons less its supports, turned
+    // along the drawn direction, and its strips; false without strips.
+    bool PrepareStrips(TCaComponent& Component, double Spacing);
+    void LayBars(TCaComponent& Component, TObject* Steels, const kvld::TClassInfo& BarClass, double Spacing);
+
+    // The layout region made from Own less Cutters for bars along Direction:
+    // turned about its bounds' centre so that the bars run along X, with the
+    // strips of its polygons of at least MinArea. False without strips.
+    bool PrepareRegion(const TCaMultiPolygonList& Own, const TCaMultiPolygonList& Cutters, double DirectionAngle,
+                       double MinArea);
+
+    const std::string& GetFirstGrade() const { return FGrade1; }
+    const std::string& GetFirstDiameter() const { return FDiameter1; }
+    const std::string& GetSecondGrade() const { return FGrade2; }
+    const std::string& GetSecondDiameter() const { return FDiameter2; }
+    const std::vector<TBoardStrip>& GetStrips() const { return FStrips; }
+    TCaMultiPolygonList& GetRegion() const { return *FRegion; }
+
+    // The X values where the horizontal line at Y crosses the region's loops,
+    // sorted.
+    std::vector<double> CutRegionAt(double Y) const;
+    // Y of bar line I across a strip: the first two lines lie First from the
+    // strip's ends, the rest Start plus whole spacings from them, alternately.
+    static double BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing);
+
+protected:
+    TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
+                             std::string_view Pattern);
+
+    // The component when it is one and BarClass is Accepted, after the
+    // notation's bars of that class were laid into Steels; nullptr (nothing
+    // laid) otherwise.
+    TCaComponent* LayNotationBars(TObject* Component, const kvld::TClassInfo& BarClass,
+                                  const kvld::TClassInfo& Accepted, TObject* Steels, std::string_view Notation);
+    // Spacing 100 unless the notation matches; a matching notation replaces
+    // the grades and diameters, a refused one keeps the last ones.
+    void ParseNotation(std::string_view Notation, double& Spacing);
+    // Widens the first strip the extent touches, else adds it.
+    void AddStripExtent(double Low, double High);
+    void ClearStrips() { FStrips.clear(); }
+    // The grade and diameter of bar line I (every third and fourth of four
+    // take the second ones when there are).
+    void GradeOfLine(int I, std::string& Grade, std::string& Diameter) const;
+    // The bar ends turned back from the layout frame to the plan.
+    GPointF ToPlan(const GPointF& Point) const;
+    // Turns the region and records the frame; strips from polygons of MinArea.
+    bool TurnRegionIntoStrips(double DirectionAngle, double MinArea);
+
+    // The components the bar is laid over, whose polygons leave the region.
+    virtual void CollectSupportPolygons(TCaComponent& Component, double DirectionAngle, TCaMultiPolygonList& Cutters);
+
+    std::string FGrade1;
+    std::string FDiameter1;
+    std::string FGrade2;
+    std::string FDiameter2;
+    std::vector<TBoardStrip> FStrips;
+    std::unique_ptr<TCaMultiPolygonList> FRegion;
+    GPointF FCentre{0, 0};
+    double FAngle = 0;
+    int FMinSpacing = 1;
+};
+
+namespace kvld {
+
+// The drawn direction of a slab bar component (its first two points), in
+// radians; false without two points.
+bool BoardBarDirection(TCaComponent& Component, double& Angle);
+
+} // namespace kvld

@@ -1,0 +1,69 @@
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardNodeFomulateInterpret.h"
+
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
+#include "BusiModel/SteelCalc/kvldNodeFormulaLines.h"
+
+#include <array>
+
+KVLD_DEFINE_CLASS(TCaRaftBoardNodeFomulateInterpret, TCaBaseNodeFomulateInterpret,
+                  &kvld::NewOnHeap<TCaRaftBoardNodeFomulateInterpret>, {})
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kNodeNames = {
+    "筏形基础端部外伸上部钢筋构造单筋节点",
+    "筏形基础端部外伸下部钢筋构造单筋节点",
+    "筏形基础端部中间层钢筋构造单筋节点",
+    "筏形基础端部无外伸上部钢筋遇梁构造单筋节点",
+    "筏形基础端部无外伸下部钢筋遇梁构造单筋节点",
+    "筏形基础端部无外伸上部钢筋遇墙构造单筋节点",
+    "筏形基础端部无外伸下部钢筋遇墙构造单筋节点",
+    "平板式筏形基础顶部高差节点单筋节点",
+    "梁板式筏形基础顶部高差节点单筋节点",
+    "筏形基础底部高差节点单筋节点",
+    "筏形基础钢筋锚入相邻筏板构造单筋节点",
+    "筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造单筋节点",
+};
+
+} // namespace
+
+void TCaRaftBoardNodeFomulateInterpret::Init(TCaBaseCompSteel* Steel, TArguments Args)
+{
+    TCaBaseNodeFomulateInterpret::Init(Steel, Args);
+    FLengthType = kvld::PartWordOf(Args);
+}
+
+void TCaRaftBoardNodeFomulateInterpret::Interpret(TArguments, std::string& Formula)
+{
+    const std::string key = GetNodeText();
+    Formula = key;
+    TCaBaseCompSteel* steel = GetSteel();
+    if (!steel)
+        return;
+    std::string settingName;
+    TCaNodeSettingParam* setting = nullptr;
+    if (!kvld::NamedNodeSetting(GetSteelNodeFormulaRuleList().FindNode(*steel, key), settingName, setting))
+        return;
+    if (setting) {
+        FNodeDispName = kvld::DispNameOf(setting);
+        kvld::ApplyCaseLine(*steel, setting, GetCaseKey(key), false, Formula);
+    }
+    kvld::FallBackToNodePicture(*steel, settingName);
+}
+
+std::string TCaRaftBoardNodeFomulateInterpret::GetCaseKey(std::string_view NodeKey)
+{
+    if (NodeKey == "平板式筏形基础顶部高差节点" || NodeKey == "筏形基础底部高差节点")
+        return "纵筋-高跨";
+    if (NodeKey == "梁板式筏形基础顶部高差节点")
+        return "纵筋-高跨-直锚";
+    return "纵筋";
+}
+
+void RegisterRaftBoardNodeInterpretClasses()
+{
+    kvld::RegisterNodeNames(TCaRaftBoardNodeFomulateInterpret::StaticClassInfo(), kNodeNames);
+}
+
+void UnregisterRaftBoardNodeInterpretClasses() { kvld::UnregisterNodeNames(kNodeNames); }

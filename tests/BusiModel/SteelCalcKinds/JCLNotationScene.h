@@ -1,0 +1,43 @@
+#pragma once
+// A drawn foundation beam ("基础工程", "基础梁") whose steel data holds girder
+// labels, with the foundation-beam bars and notation analysers registered.
+#include "BusiModel/SteelCalc/GirderNotationScene.h"
+
+#include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaGirderCompSteelData.h"
+#include "BusiModel/Steel/unCaJCLCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
+
+namespace kvld::test {
+
+class JCLNotationScene : public GirderNotationScene {
+protected:
+    void SetUp() override
+    {
+        GirderNotationScene::SetUp();
+        RegisterJCLCompSteelClasses();
+        RegisterJCLSteelAnalysisClasses();
+        // The labels of a foundation beam live in girder steel data here.
+        GetCompSteelDataFactory().RegisterClass(TCaGirderCompSteelData::StaticClassInfo(), "基础梁");
+        FGirder = MakeObject<TNotationGirder>();
+        FGirder->SetCompCategory("基础工程");
+        FGirder->SetCompSubClass("基础梁");
+    }
+    void TearDown() override
+    {
+        FGirder.reset();
+        GetCompSteelDataFactory().UnregisterClass("基础梁");
+        UnregisterJCLSteelAnalysisClasses();
+        UnregisterJCLCompSteelClasses();
+        GirderNotationScene::TearDown();
+    }
+
+    std::vector<std::string> BuildJCL(std::string_view Kind, const kvld::TClassInfo& BarClass)
+    {
+        FBuilt = CreateCompSteelsFromNotation(SteelAnalysisList(), FGirder.get(), "基础工程", BarClass, List(), {},
+                                              Kind, "基础梁");
+        return Bars();
+    }
+};
+
+} // namespace kvld::test
