@@ -41,7 +41,7 @@ void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component)
         GetCompSteelFactoryFactory().CreateFactory(category, subClass);
     if (!factory)
         return;
-    for (std::string_view kind : GetGirderSteelKinds())
+    for (std::string_view kind : GetSteelKinds())
         if (const kvld::TClassInfo* bar = factory->FindClass(kind))
             CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), component, category, *bar, GetCompSteelList(), {},
                                          kind, subClass);
@@ -147,14 +147,10 @@ void TCaGirderCompSteelData::CreateChild(std::string_view Name, const TCaSAXAttr
 
 void RegisterGirderSteelDataClasses()
 {
-    TCaCompSteelDataFactory& factory = GetCompSteelDataFactory();
-    if (factory.FindClass(kGirderDataWord) != &TCaGirderCompSteelData::StaticClassInfo())
-        factory.RegisterClass(TCaGirderCompSteelData::StaticClassInfo(), kGirderDataWord);
+    RegisterCompSteelDataClass(TCaGirderCompSteelData::StaticClassInfo(), {kGirderDataWord});
 }
 
 void UnregisterGirderSteelDataClasses()
 {
-    TCaCompSteelDataFactory& factory = GetCompSteelDataFactory();
-    if (factory.FindClass(kGirderDataWord) == &TCaGirderCompSteelData::StaticClassInfo())
-        factory.UnregisterClass(kGirderDataWord);
+    UnregisterCompSteelDataClass(TCaGirderCompSteelData::StaticClassInfo(), {kGirderDataWord});
 }

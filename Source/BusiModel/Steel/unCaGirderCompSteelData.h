@@ -29,6 +29,8 @@ public:
 
     // The bar kinds built from the labels, in the order they are built.
     static std::span<const std::string_view> GetGirderSteelKinds();
+    // The bar kinds this data builds from its labels.
+    virtual std::span<const std::string_view> GetSteelKinds() const { return GetGirderSteelKinds(); }
 
     bool IsCalculated() const override { return FBarsCalculated; }
     void SetCalculated(bool Value) override { FBarsCalculated = Value; }
