@@ -49,8 +49,9 @@ void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component)
 
 void TCaGirderCompSteelData::Assign(TObject* Source)
 {
+    // Foundation-beam and ring-beam labels stay with data of their own kind.
     auto* other = dynamic_cast<TCaGirderCompSteelData*>(Source);
-    if (!other || other == this)
+    if (!other || other == this || &other->ClassInfo() != &ClassInfo())
         return;
     TCaBaseCompSteelData::Assign(Source);
     FLableList.Assign(&other->FLableList);

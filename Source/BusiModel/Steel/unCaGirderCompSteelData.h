@@ -39,7 +39,7 @@ public:
     // the notation analyses of its category and sub-class.
     virtual void GenerateFromLabels(TObject* Component);
     void ApplyGirderLable(TObject* Lable) override { FLableList.ApplyLable(Lable); }
-    // From girder data only: the base copy and the labels.
+    // From data of the same class only: the base copy and the labels.
     void Assign(TObject* Source) override;
     // The drawn bars of the labels leave their sheets with the data.
     void BeforeRemove(TObject* Sender) override;

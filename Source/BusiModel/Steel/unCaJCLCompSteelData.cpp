@@ -25,12 +25,6 @@ std::span<const std::string_view> TCaJCLCompSteelData::GetJCLSteelKinds()
     return kKinds;
 }
 
-void TCaJCLCompSteelData::Assign(TObject* Source)
-{
-    if (dynamic_cast<TCaJCLCompSteelData*>(Source))
-        TCaGirderCompSteelData::Assign(Source);
-}
-
 void TCaJCLCompSteelData::BeforeRemove(TObject* Sender)
 {
     TCaBaseCompSteelData::BeforeRemove(Sender);

@@ -18,8 +18,6 @@ public:
     TStringList& GetSteelShapeList() { return FSteelShapeList; }
     TStringList& GetAdditionalSteelShapeList() { return FAdditionalSteelShapeList; }
 
-    // From foundation-beam data only: the base copy and the labels.
-    void Assign(TObject* Source) override;
     // The sheet steel shapes of both lists leave their sheets with the data.
     void BeforeRemove(TObject* Sender) override;
 

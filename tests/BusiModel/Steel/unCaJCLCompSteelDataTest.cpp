@@ -97,7 +97,7 @@ TEST_F(JCLSteelData, TheShapeListsTravelWithTheElement)
     EXPECT_EQ(bare.GetCategory(), "基础工程");
 }
 
-TEST_F(JCLSteelData, LabelsAreCopiedFromFoundationBeamDataOnly)
+TEST_F(JCLSteelData, LabelsAreCopiedBetweenDataOfOneKindOnly)
 {
     TCaJCLCompSteelData source;
     AddLable(source, "1");
@@ -112,6 +112,12 @@ TEST_F(JCLSteelData, LabelsAreCopiedFromFoundationBeamDataOnly)
     ASSERT_EQ(target.GetLableCount(), 2);
     EXPECT_NE(target.FindLableBySpan("2"), nullptr);
     EXPECT_EQ(target.GetLable(1)->GetOwner(), target.GetGirderLableList());
+
+    girder.Assign(&source);
+    EXPECT_EQ(girder.GetLableCount(), 1) << "a beam keeps its own labels";
+    TCaRingBeamCompSteelData ring;
+    ring.Assign(&girder);
+    EXPECT_EQ(ring.GetLableCount(), 0);
 }
 
 } // namespace
