@@ -2,6 +2,7 @@
 // the kinds they are made for, the sheet steel shape lists of a foundation
 // beam in its element, and copies between data of different kinds.
 #include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,25 @@ protected:
         lable->SetSpanNo(Span);
         Data.GetGirderLableList()->Add(lable.release());
     }
+};
+
+// A drawn steel shape that records leaving its sheet.
+class TSheetShape : public TObject, public ICaLabelSteelShape {
+public:
+    void RemoveFromSheet() override { FRemoved = true; }
+    void SetLabelFlag(bool) override {}
+    bool FRemoved = false;
+};
+
+// A project that finds the shapes by their ID paths.
+class TShapeProject : public TCaProject {
+public:
+    TObject* FindByIDPath(std::string_view Path) override
+    {
+        const auto found = FShapes.find(std::string(Path));
+        return found == FShapes.end() ? nullptr : found->second;
+    }
+    std::map<std::string, TObject*> FShapes;
 };
 
 TEST_F(JCLSteelData, EachKindWordMakesTheDataOfItsKind)
@@ -118,6 +139,25 @@ TEST_F(JCLSteelData, LabelsAreCopiedBetweenDataOfOneKindOnly)
     TCaRingBeamCompSteelData ring;
     ring.Assign(&girder);
     EXPECT_EQ(ring.GetLableCount(), 0);
+}
+
+TEST_F(JCLSteelData, TheShapesOfBothListsLeaveTheirSheetsWithTheData)
+{
+    auto project = kvld::MakeObject<TShapeProject>();
+    TSheetShape drawn, additional, kept;
+    TObject other;
+    project->FShapes = {{"1\\2", &drawn}, {"1\\3", &additional}, {"1\\4", &kept}, {"1\\5", &other}};
+    TCaJCLCompSteelData data;
+    data.GetSteelShapeList().Add("吊筋=1\\2");
+    data.GetSteelShapeList().Add("其它=1\\5");
+    data.GetSteelShapeList().Add("无=1\\9");
+    data.GetAdditionalSteelShapeList().Add("附加箍筋=1\\3");
+    data.SetOwner(project.get());
+    data.BeforeRemove(project.get());
+    EXPECT_TRUE(drawn.FRemoved);
+    EXPECT_TRUE(additional.FRemoved);
+    EXPECT_FALSE(kept.FRemoved) << "a shape of no list stays";
+    data.SetOwner(nullptr);
 }
 
 } // namespace
