@@ -6,6 +6,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/unCaRingBeamCompSteelData.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -333,6 +334,7 @@ void RegisterRingBeamSteelClasses()
     for (std::string_view kind : kRingBeamKinds)
         if (factory.FindClass(kind) != &barClass)
             factory.RegisterClass(barClass, kind);
+    RegisterRingBeamSteelDataClasses();
 }
 
 void UnregisterRingBeamSteelClasses()
@@ -345,4 +347,5 @@ void UnregisterRingBeamSteelClasses()
     for (std::string_view word : kRingBeamWords)
         if (factories.FindClass(word) == &TCaRingBeamCompSteelFactory::StaticClassInfo())
             factories.UnregisterClass(word);
+    UnregisterRingBeamSteelDataClasses();
 }

@@ -31,3 +31,19 @@ TCaCompSteelDataFactory& GetCompSteelDataFactory()
     static TCaCompSteelDataFactory factory;
     return factory;
 }
+
+void RegisterCompSteelDataClass(const kvld::TClassInfo& DataClass, std::initializer_list<std::string_view> Words)
+{
+    TCaCompSteelDataFactory& factory = GetCompSteelDataFactory();
+    for (std::string_view word : Words)
+        if (factory.FindClass(word) != &DataClass)
+            factory.RegisterClass(DataClass, word);
+}
+
+void UnregisterCompSteelDataClass(const kvld::TClassInfo& DataClass, std::initializer_list<std::string_view> Words)
+{
+    TCaCompSteelDataFactory& factory = GetCompSteelDataFactory();
+    for (std::string_view word : Words)
+        if (factory.FindClass(word) == &DataClass)
+            factory.UnregisterClass(word);
+}

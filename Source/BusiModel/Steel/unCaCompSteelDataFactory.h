@@ -4,6 +4,7 @@
 // else the plain base data.
 #include "BusiModel/Rules/kvldCalcClassTable.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -28,3 +29,8 @@ private:
 };
 
 TCaCompSteelDataFactory& GetCompSteelDataFactory();
+
+// The data class under each word, unless it is there already; and back, only
+// where the word still names that class.
+void RegisterCompSteelDataClass(const kvld::TClassInfo& DataClass, std::initializer_list<std::string_view> Words);
+void UnregisterCompSteelDataClass(const kvld::TClassInfo& DataClass, std::initializer_list<std::string_view> Words);

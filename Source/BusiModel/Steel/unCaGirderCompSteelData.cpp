@@ -41,7 +41,7 @@ void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component)
         GetCompSteelFactoryFactory().CreateFactory(category, subClass);
     if (!factory)
         return;
-    for (std::string_view kind : GetGirderSteelKinds())
+    for (std::string_view kind : GetSteelKinds())
         if (const kvld::TClassInfo* bar = factory->FindClass(kind))
             CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), component, category, *bar, GetCompSteelList(), {},
                                          kind, subClass);
@@ -49,8 +49,9 @@ void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component)
 
 void TCaGirderCompSteelData::Assign(TObject* Source)
 {
+    // Foundation-beam and ring-beam labels stay with data of their own kind.
     auto* other = dynamic_cast<TCaGirderCompSteelData*>(Source);
-    if (!other || other == this)
+    if (!other || other == this || &other->ClassInfo() != &ClassInfo())
         return;
     TCaBaseCompSteelData::Assign(Source);
     FLableList.Assign(&other->FLableList);
@@ -147,14 +148,10 @@ void TCaGirderCompSteelData::CreateChild(std::string_view Name, const TCaSAXAttr
 
 void RegisterGirderSteelDataClasses()
 {
-    TCaCompSteelDataFactory& factory = GetCompSteelDataFactory();
-    if (factory.FindClass(kGirderDataWord) != &TCaGirderCompSteelData::StaticClassInfo())
-        factory.RegisterClass(TCaGirderCompSteelData::StaticClassInfo(), kGirderDataWord);
+    RegisterCompSteelDataClass(TCaGirderCompSteelData::StaticClassInfo(), {kGirderDataWord});
 }
 
 void UnregisterGirderSteelDataClasses()
 {
-    TCaCompSteelDataFactory& factory = GetCompSteelDataFactory();
-    if (factory.FindClass(kGirderDataWord) == &TCaGirderCompSteelData::StaticClassInfo())
-        factory.UnregisterClass(kGirderDataWord);
+    UnregisterCompSteelDataClass(TCaGirderCompSteelData::StaticClassInfo(), {kGirderDataWord});
 }

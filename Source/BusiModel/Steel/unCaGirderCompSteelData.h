@@ -29,6 +29,8 @@ public:
 
     // The bar kinds built from the labels, in the order they are built.
     static std::span<const std::string_view> GetGirderSteelKinds();
+    // The bar kinds this data builds from its labels.
+    virtual std::span<const std::string_view> GetSteelKinds() const { return GetGirderSteelKinds(); }
 
     bool IsCalculated() const override { return FBarsCalculated; }
     void SetCalculated(bool Value) override { FBarsCalculated = Value; }
@@ -37,7 +39,7 @@ public:
     // the notation analyses of its category and sub-class.
     virtual void GenerateFromLabels(TObject* Component);
     void ApplyGirderLable(TObject* Lable) override { FLableList.ApplyLable(Lable); }
-    // From girder data only: the base copy and the labels.
+    // From data of the same class only: the base copy and the labels.
     void Assign(TObject* Source) override;
     // The drawn bars of the labels leave their sheets with the data.
     void BeforeRemove(TObject* Sender) override;

@@ -12,6 +12,7 @@
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
+#include "BusiModel/Steel/unCaJCLCompSteelData.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -542,10 +543,12 @@ void RegisterJCLCompSteelClasses()
 {
     for (const TJCLRow& row : JCLBars())
         TCaJCLCompSteelFactory::GetInstance().RegisterClass(row.FClass, row.FKind);
+    RegisterJCLSteelDataClasses();
 }
 
 void UnregisterJCLCompSteelClasses()
 {
     for (const TJCLRow& row : JCLBars())
         TCaJCLCompSteelFactory::GetInstance().UnregisterClass(row.FKind);
+    UnregisterJCLSteelDataClasses();
 }

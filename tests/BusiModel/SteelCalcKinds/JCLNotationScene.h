@@ -1,10 +1,9 @@
 #pragma once
-// A drawn foundation beam ("基础工程", "基础梁") whose steel data holds girder
-// labels, with the foundation-beam bars and notation analysers registered.
+// A drawn foundation beam ("基础工程", "基础梁") whose foundation-beam steel
+// data holds its girder labels, with the foundation-beam bars and notation
+// analysers registered.
 #include "BusiModel/SteelCalc/GirderNotationScene.h"
 
-#include "BusiModel/Steel/unCaCompSteelDataFactory.h"
-#include "BusiModel/Steel/unCaGirderCompSteelData.h"
 #include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 
@@ -17,8 +16,6 @@ protected:
         GirderNotationScene::SetUp();
         RegisterJCLCompSteelClasses();
         RegisterJCLSteelAnalysisClasses();
-        // The labels of a foundation beam live in girder steel data here.
-        GetCompSteelDataFactory().RegisterClass(TCaGirderCompSteelData::StaticClassInfo(), "基础梁");
         FGirder = MakeObject<TNotationGirder>();
         FGirder->SetCompCategory("基础工程");
         FGirder->SetCompSubClass("基础梁");
@@ -26,7 +23,6 @@ protected:
     void TearDown() override
     {
         FGirder.reset();
-        GetCompSteelDataFactory().UnregisterClass("基础梁");
         UnregisterJCLSteelAnalysisClasses();
         UnregisterJCLCompSteelClasses();
         GirderNotationScene::TearDown();

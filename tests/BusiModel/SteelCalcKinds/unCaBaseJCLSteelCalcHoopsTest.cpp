@@ -2,8 +2,6 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseJCLSteelCalc.h"
 
 #include "BusiModel/Components/unCaGirderLable.h"
-#include "BusiModel/Steel/unCaCompSteelDataFactory.h"
-#include "BusiModel/Steel/unCaGirderCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHoopSteel.h"
 
 #include "JCLCalcScene.h"
@@ -20,9 +18,7 @@ protected:
     void SetUp() override
     {
         JCLCalcScene::SetUp();
-        // Steel data that provides girder labels stands in for the
-        // foundation beam's own.
-        GetCompSteelDataFactory().RegisterClass(TCaGirderCompSteelData::StaticClassInfo(), "基础梁");
+        // The beam's steel data is made again, now of the foundation-beam kind.
         FGirder->SetCompSubClass("");
         FGirder->SetCompSubClass("基础梁");
         FGirder->GetParamList()->AddParam("保护层厚度", "保护层厚度", etEditBox, pitInput, ptText, "其它", false, "25");
@@ -31,11 +27,6 @@ protected:
         FPillar->SetCompCategory("柱");
         FBeamSupport = kvld::MakeObject<TCaComponent>();
         FBeamSupport->SetCompCategory("梁");
-    }
-    void TearDown() override
-    {
-        GetCompSteelDataFactory().UnregisterClass("基础梁");
-        JCLCalcScene::TearDown();
     }
     TCaGirderLable& SpanLable(const char* Span)
     {

@@ -4,7 +4,7 @@
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/SteelCalc/HoopBeamScene.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
-#include "BusiModel/Steel/unCaGirderCompSteelData.h"
+#include "BusiModel/Steel/unCaJCLCompSteelData.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHoopSteel.h"
@@ -131,7 +131,7 @@ TEST_F(FoundationBeamHoop, HoopVariablesComeFromTheFirstSpan)
 TEST_F(FoundationBeamHoop, AHangingBarTakesTheCrossingBeamWidthOfItsPosition)
 {
     // A label provider above the bar.
-    auto data = kvld::MakeObject<TCaGirderCompSteelData>();
+    auto data = kvld::MakeObject<TCaJCLCompSteelData>();
     auto lable = kvld::MakeObject<TCaGirderLable>();
     lable->SetIsIn_SituLabel(true);
     lable->SetSpanNo("2");
