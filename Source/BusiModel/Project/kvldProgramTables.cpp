@@ -77,6 +77,7 @@
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -130,6 +131,7 @@ void RegisterClasses()
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelCalcClasses();
+    RegisterRingBeamSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

@@ -41,7 +41,7 @@ void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component)
         GetCompSteelFactoryFactory().CreateFactory(category, subClass);
     if (!factory)
         return;
-    for (std::string_view kind : GetGirderSteelKinds())
+    for (std::string_view kind : GetGeneratedKinds())
         if (const kvld::TClassInfo* bar = factory->FindClass(kind))
             CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), component, category, *bar, GetCompSteelList(), {},
                                          kind, subClass);

@@ -33,9 +33,11 @@ public:
     bool IsCalculated() const override { return FBarsCalculated; }
     void SetCalculated(bool Value) override { FBarsCalculated = Value; }
     void GenerateSteel(TObject* Component) override { GenerateFromLabels(Component); }
-    // For a top beam: the bars of every kind its bar factory knows, made by
-    // the notation analyses of its category and sub-class.
+    // For a top beam: the bars of every generated kind its bar factory
+    // knows, made by the notation analyses of its category and sub-class.
     virtual void GenerateFromLabels(TObject* Component);
+    // The kinds GenerateFromLabels builds, in order; the girder kinds here.
+    virtual std::span<const std::string_view> GetGeneratedKinds() const { return GetGirderSteelKinds(); }
     void ApplyGirderLable(TObject* Lable) override { FLableList.ApplyLable(Lable); }
     // From girder data only: the base copy and the labels.
     void Assign(TObject* Source) override;

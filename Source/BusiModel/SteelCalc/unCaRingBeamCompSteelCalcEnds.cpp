@@ -1,0 +1,264 @@
+// Where the ends of a ring-beam bar lie: what meets each end of the drawn
+// axis, the kind of end that makes, and the face or axis the end moves to.
+#include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kTol = 0.01;
+
+GPointF XY(const TCaPoint& Point) { return {Point.GetX(), Point.GetY()}; }
+
+void SetXY(TCaPoint& Point, const GPointF& XY)
+{
+    Point.SetX(XY.X);
+    Point.SetY(XY.Y);
+}
+
+double Distance(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
+
+// The axis of a shape from the first to the last fill-up point.
+bool FillUpAxis(TCaDigitizerShape* Shape, GLineSeg& Axis) { return Shape->GetFillUpEnds(Axis.P0, Axis.P1); }
+
+// The line from the first to the last of a shape's own points.
+bool OwnAxis(TCaDigitizerShape* Shape, GLineSeg& Axis)
+{
+    const TCaPointList* points = Shape->GetPointList();
+    if (!points || points->GetCount() < 2)
+        return false;
+    points->GetFirstLastSegment(Axis);
+    return true;
+}
+
+GLineEquation LineOf(const GLineSeg& Segment)
+{
+    return GetLineEquationXY(Segment.P0.X, Segment.P0.Y, Segment.P1.X, Segment.P1.Y);
+}
+
+TCaComponent* ComponentOf(TCaBaseCompSteel* Bar) { return dynamic_cast<TCaComponent*>(Bar->GetComponent()); }
+
+// 1 / the component's line width; 1 for a width of 0.
+double HitScale(TCaComponent& Component)
+{
+    const double width = Component.GetLineWidth();
+    return std::abs(width) < 1e-4 ? 1 : 1 / width;
+}
+
+} // namespace
+
+bool TCaRingBeamCompSteelCalc::IsExcludedSupport(TCaDigitizerShape* Shape)
+{
+    return TCaBaseRingBeamCompSteel::IsIgnoredSupport(Shape->GetCompCategory(), Shape->GetCompSubClass());
+}
+
+int TCaRingBeamCompSteelCalc::EndShapeRank(TCaDigitizerShape* Shape)
+{
+    const std::string category = Shape->GetCompCategory();
+    const std::string subClass = Shape->GetCompSubClass();
+    if (category == "柱" && subClass != "构造柱")
+        return 1;
+    if (subClass == "砼墙")
+        return 2;
+    if (category == "梁" && subClass != "圈梁")
+        return 3;
+    if (subClass == "基础梁")
+        return 4;
+    if (subClass == "圈梁")
+        return 5;
+    if (subClass == "构造柱")
+        return 6;
+    if (category == "墙")
+        return 7;
+    return 8;
+}
+
+void TCaRingBeamCompSteelCalc::CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes)
+{
+    auto* component = dynamic_cast<TCaComponent*>(PlanShape->GetPrjComponent());
+    PlanShape->CollectShapesContainingPoint(X, Y, component ? HitScale(*component) : 1, Shapes);
+}
+
+void TCaRingBeamCompSteelCalc::MoveToNearestFace(TCaDigitizerShape* Shape, std::string_view Floor,
+                                                 const GLineEquation& Line, const GPointF& Other, TCaPoint& Point)
+{
+    const TCaMultiPolygonList* polygons = Shape->GetFloorMultiPolygons(Floor);
+    TArrayGPointF crossings;
+    if (!polygons || !polygons->GetLineIntersections(Line, crossings))
+        return;
+    double best = 1.7e308;
+    for (const GPointF& crossing : crossings)
+        if (const double distance = Distance(crossing, Other); distance < best - kTol) {
+            best = distance;
+            SetXY(Point, crossing);
+        }
+}
+
+void TCaRingBeamCompSteelCalc::LocateBarEnds()
+{
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    if (!bar || !bar->GetOwnerList())
+        return;
+    // Only the first top or bottom bar works the ends out; the steel data
+    // builds top bars first, so it is calculated before those that copy it.
+    if (TCaBaseRingBeamCompSteel* reference = FindReferenceBar({"面筋", "底筋"}); reference && reference != bar) {
+        bar->CopyEndsFrom(reference);
+        return;
+    }
+    TCaComponent* component = ComponentOf(bar);
+    TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
+    GLineSeg axis;
+    if (!plan || !FillUpAxis(plan, axis))
+        return;
+    SetXY(bar->GetStartPoint(), axis.P0);
+    SetXY(bar->GetEndPoint(), axis.P1);
+    TShapes shapes;
+    DetectEndJunction(true, plan, shapes);
+    PlaceBarEnd(true, plan, shapes);
+    shapes.clear();
+    DetectEndJunction(false, plan, shapes);
+    PlaceBarEnd(false, plan, shapes);
+}
+
+void TCaRingBeamCompSteelCalc::FilterEndShapes(TCaBaseRingBeamCompSteel* Bar, TShapes& Shapes)
+{
+    TCaComponent* component = Bar ? ComponentOf(Bar) : nullptr;
+    TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
+    TCaDigitizerShape* host = plan ? plan->GetHostShape() : nullptr;
+    const GLineSeg barAxis{XY(Bar->GetStartPoint()), XY(Bar->GetEndPoint())};
+    std::erase_if(Shapes, [&](TCaDigitizerShape* Shape) {
+        if (IsExcludedSupport(Shape))
+            return true;
+        if (!kvld::SameText(Shape->GetCompSubClass(), "圈梁"))
+            return false;
+        // Two ring beams on no host share one.
+        if (Shape->GetHostShape() == host)
+            return true;
+        GLineSeg axis;
+        return FillUpAxis(Shape, axis) && IsSegmentsParallel(axis, barAxis, kTol);
+    });
+}
+
+void TCaRingBeamCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape* PlanShape, TShapes& Shapes)
+{
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    TCaComponent* component = bar ? ComponentOf(bar) : nullptr;
+    if (!component || !PlanShape)
+        return;
+    const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
+    CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
+    FilterEndShapes(bar, Shapes);
+    std::stable_sort(Shapes.begin(), Shapes.end(),
+                     [](TCaDigitizerShape* A, TCaDigitizerShape* B) { return EndShapeRank(A) < EndShapeRank(B); });
+    const auto runEnd = std::find_if(Shapes.begin(), Shapes.end(), [](TCaDigitizerShape* Shape) {
+        return !kvld::SameText(Shape->GetCompSubClass(), "圈梁");
+    });
+    const auto setKind = [&](std::int16_t Kind) { AtStart ? bar->SetStartEndType(Kind) : bar->SetEndEndType(Kind); };
+    if (runEnd == Shapes.begin()) {
+        if (!Shapes.empty() && !IsExcludedSupport(Shapes.front()))
+            setKind(TCaBaseRingBeamCompSteel::kSupportEnd);
+        return;
+    }
+    Shapes.erase(runEnd, Shapes.end());
+    if (Shapes.size() >= 2) {
+        setKind(TCaBaseRingBeamCompSteel::kTJunctionEnd);
+        return;
+    }
+    setKind(TCaBaseRingBeamCompSteel::kLCornerEnd);
+    TCaDigitizerShape* other = Shapes.front();
+    const GPointF start = XY(bar->GetStartPoint());
+    const GPointF finish = XY(bar->GetEndPoint());
+    GLineSeg otherAxis;
+    GPointF crossing;
+    if (!FillUpAxis(other, otherAxis) ||
+        !GetLinesIntersection(LineOf({start, finish}), LineOf(otherAxis), crossing, kTol))
+        return;
+    const double toFirst = Distance(crossing, otherAxis.P0);
+    const double toLast = Distance(crossing, otherAxis.P1);
+    // Farther than half the diagonal of the other beam's square: it runs
+    // through the junction.
+    if (std::min(toFirst, toLast) > std::numbers::sqrt2 * component->GetLineWidth() / 2) {
+        setKind(TCaBaseRingBeamCompSteel::kTJunctionEnd);
+        return;
+    }
+    const GPointF otherFar = toFirst > toLast + kTol ? otherAxis.P0 : otherAxis.P1;
+    const GPointF ownFar = Distance(crossing, start) > Distance(crossing, finish) + kTol ? start : finish;
+    const double angle = std::abs(GetVectorAngleAt(crossing, otherFar, ownFar, kTol));
+    if (AtStart) {
+        bar->SetStartAngle(angle);
+        bar->SetStartNeighbour(other);
+    } else {
+        bar->SetEndAngle(angle);
+        bar->SetEndNeighbour(other);
+    }
+}
+
+void TCaRingBeamCompSteelCalc::PlaceBarEnd(bool AtStart, TCaDigitizerShape* PlanShape, TShapes& Shapes)
+{
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    TCaComponent* component = bar ? ComponentOf(bar) : nullptr;
+    if (!component || !PlanShape || Shapes.empty())
+        return;
+    TCaPoint& point = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
+    const GPointF other = XY(AtStart ? bar->GetEndPoint() : bar->GetStartPoint());
+    const GLineSeg barAxis{XY(bar->GetStartPoint()), XY(bar->GetEndPoint())};
+    const GLineEquation line = LineOf(barAxis);
+    const auto setSupport = [&](TCaDigitizerShape* Shape, double Offset, bool WithOffset) {
+        AtStart ? bar->SetStartNeighbour(Shape) : bar->SetEndNeighbour(Shape);
+        if (WithOffset)
+            AtStart ? bar->SetStartExtension(Offset) : bar->SetEndExtension(Offset);
+    };
+    const std::int16_t kind = AtStart ? bar->GetStartEndType() : bar->GetEndEndType();
+    if (kind == TCaBaseRingBeamCompSteel::kTJunctionEnd || kind == TCaBaseRingBeamCompSteel::kLCornerEnd) {
+        // The axis of the crossing ring beam that lies farthest from the other end.
+        double best = -1;
+        TCaDigitizerShape* chosen = nullptr;
+        GPointF target = XY(point);
+        for (TCaDigitizerShape* shape : Shapes) {
+            GLineSeg axis;
+            GPointF crossing;
+            if (FillUpAxis(shape, axis) && GetLinesIntersection(LineOf(axis), line, crossing, kTol) &&
+                Distance(other, crossing) > best + kTol) {
+                best = Distance(other, crossing);
+                chosen = shape;
+                target = crossing;
+            }
+        }
+        SetXY(point, target);
+        if (chosen)
+            setSupport(chosen, chosen->GetLineWidth() / 2, true);
+        return;
+    }
+    if (kind != TCaBaseRingBeamCompSteel::kSupportEnd)
+        return;
+    TCaDigitizerShape* support = Shapes.front();
+    setSupport(support, 0, false);
+    const std::string floor = component->GetFloorNo();
+    const int geometry = support->GetGeometryKind();
+    GLineSeg supportAxis;
+    const bool parallel = OwnAxis(support, supportAxis) && IsSegmentsParallel(supportAxis, barAxis, kTol);
+    if (geometry == 1 && !parallel) {
+        // On the axis of the line-like support where the bar crosses it.
+        GPointF crossing;
+        int index = -1;
+        bool onArc = false;
+        if (PlanShape->FindJoinPoint(support, crossing, floor, index, onArc)) {
+            SetXY(point, crossing);
+            setSupport(support, support->GetLineWidth() / 2, true);
+        }
+        return;
+    }
+    if (geometry == 0 || geometry == 1)
+        MoveToNearestFace(support, floor, line, other, point);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The steel data of ring beams, copings and lintels: the bars built from the
+// component's notations are its top, bottom and side bars, hoops and L-shaped
+// radial hoops; ties and the detailing bars are added by the calculator.
+#include "BusiModel/Steel/unCaGirderCompSteelData.h"
+
+class TCaRingBeamCompSteelData : public TCaGirderCompSteelData {
+    KVLD_CLASS(TCaRingBeamCompSteelData, TCaGirderCompSteelData)
+
+public:
+    TCaRingBeamCompSteelData() = default;
+
+    // "面筋", "底筋", "箍筋", "侧面纵筋", "L形放射箍筋".
+    std::span<const std::string_view> GetGeneratedKinds() const override;
+};
