@@ -55,6 +55,8 @@ void TCaRingBeamCompSteelCalc::CalcSteel()
         CalcTopSteel();
     else if (kind == "底筋")
         CalcBottomSteel();
+    else if (kind == "箍筋")
+        CalcHoopSteel();
 }
 
 void TCaRingBeamCompSteelCalc::CalcTopSteel()

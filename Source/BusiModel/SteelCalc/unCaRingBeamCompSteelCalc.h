@@ -27,12 +27,16 @@ public:
 
     TCaRingBeamCompSteelCalc() = default;
 
-    // By the exact kind word: "面筋" and "底筋" their long-bar step; other
-    // kinds stay (the bars the run adds are complete when added).
+    // By the exact kind word: "面筋" and "底筋" their long-bar step, "箍筋"
+    // the hoop step; other kinds stay (the bars the run adds are complete
+    // when added).
     void CalcSteel() override;
     // The ends, then for "面筋" and "底筋" the length formula.
     void CalcTopSteel() override;
     void CalcBottomSteel() override { CalcTopSteel(); }
+    // A hoop: the beam hoop formula, its length and weight, and the count
+    // along the ring beam.
+    void CalcHoopSteel() override;
 
     // Removes the shapes that do not count at a bar end: supports a ring
     // beam never takes, ring beams on the same host, and ring beams running
@@ -60,6 +64,35 @@ public:
     static bool IsExcludedSupport(TCaDigitizerShape* Shape);
     // The rank of a shape in the order of shapes at a bar end (lower first).
     static int EndShapeRank(TCaDigitizerShape* Shape);
+    // ---- Hoops ----
+    // The texts a hoop count is built from.
+    struct THoopCountTexts {
+        std::string Zone;         // densified length beside a construct pillar; "0" for none
+        std::string DenseSpacing; // spacing in the densified zone
+        std::string Method;       // counting method
+        std::string EdgeDistance; // first hoop from a stopping member
+        std::string Cover;        // the component's cover
+        std::string Spacing;      // the hoop's own spacing
+    };
+    // The hoops along the drawn ring beam, piece by piece; 0 without a
+    // component, plan shape or top bar.
+    virtual int GetRingBeamHoopCount(TCaBaseCompSteel* Hoop);
+    // The count of one piece of the given length between two supports (nil
+    // for none); 0 when the count text does not evaluate.
+    int BuildHoopCountFormula(std::string_view Length, TCaDigitizerShape* StartSupport,
+                              TCaDigitizerShape* EndSupport);
+    // The count text of one piece whose ends meet shapes of these kinds.
+    static std::string HoopCountText(const THoopCountTexts& Texts, std::string_view Length,
+                                     std::string_view StartCategory, std::string_view StartSubClass,
+                                     std::string_view EndCategory, std::string_view EndSubClass);
+    // The construct pillar met at the point, else the last shape met that a
+    // ring beam may take as a support; nullptr.
+    static TCaDigitizerShape* FindHoopEndSupport(TCaDigitizerShape* PlanShape, const GPointF& Point);
+    // Pillars, beams, concrete walls and foundation beams stop the hoops.
+    static bool IsHoopStopSupport(std::string_view Category, std::string_view SubClass);
+    // The shape's line width when its axis crosses the segment A-B; else 0.
+    static double GetCrossRingBeamWidth(const GPointF& A, const GPointF& B, TCaDigitizerShape* Shape);
+
     // A piece that anchors or bends the bar ("lae", "锚固" or "弯折").
     static bool IsAnchoredPiece(std::string_view Piece);
     // A plain bar's picture: "0004" → "0102", "1006" → "1212", otherwise the

@@ -3,12 +3,9 @@
 #include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
-#include "BusiModel/Geometry/unCaPoint.h"
-#include "BusiModel/Geometry/unCaPointList.h"
-#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
+#include "BusiModel/SteelCalc/kvldRingBeamPlan.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -17,35 +14,11 @@
 
 namespace {
 
+using kvld::FillUpAxis;
+using kvld::LineOf;
+using kvld::OwnAxis;
+
 constexpr double kTol = 0.01;
-
-GPointF XY(const TCaPoint& Point) { return {Point.GetX(), Point.GetY()}; }
-
-void SetXY(TCaPoint& Point, const GPointF& XY)
-{
-    Point.SetX(XY.X);
-    Point.SetY(XY.Y);
-}
-
-double Distance(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
-
-// The axis of a shape from the first to the last fill-up point.
-bool FillUpAxis(TCaDigitizerShape* Shape, GLineSeg& Axis) { return Shape->GetFillUpEnds(Axis.P0, Axis.P1); }
-
-// The line from the first to the last of a shape's own points.
-bool OwnAxis(TCaDigitizerShape* Shape, GLineSeg& Axis)
-{
-    const TCaPointList* points = Shape->GetPointList();
-    if (!points || points->GetCount() < 2)
-        return false;
-    points->GetFirstLastSegment(Axis);
-    return true;
-}
-
-GLineEquation LineOf(const GLineSeg& Segment)
-{
-    return GetLineEquationXY(Segment.P0.X, Segment.P0.Y, Segment.P1.X, Segment.P1.Y);
-}
 
 TCaComponent* ComponentOf(TCaBaseCompSteel* Bar) { return dynamic_cast<TCaComponent*>(Bar->GetComponent()); }
 
@@ -99,9 +72,9 @@ void TCaRingBeamCompSteelCalc::MoveToNearestFace(TCaDigitizerShape* Shape, std::
         return;
     double best = 1.7e308;
     for (const GPointF& crossing : crossings)
-        if (const double distance = Distance(crossing, Other); distance < best - kTol) {
+        if (const double distance = kvld::PlanDistance(crossing, Other); distance < best - kTol) {
             best = distance;
-            SetXY(Point, crossing);
+            kvld::SetPlanXY(Point, crossing);
         }
 }
 
@@ -121,8 +94,8 @@ void TCaRingBeamCompSteelCalc::LocateBarEnds()
     GLineSeg axis;
     if (!plan || !FillUpAxis(plan, axis))
         return;
-    SetXY(bar->GetStartPoint(), axis.P0);
-    SetXY(bar->GetEndPoint(), axis.P1);
+    kvld::SetPlanXY(bar->GetStartPoint(), axis.P0);
+    kvld::SetPlanXY(bar->GetEndPoint(), axis.P1);
     TShapes shapes;
     DetectEndJunction(true, plan, shapes);
     PlaceBarEnd(true, plan, shapes);
@@ -136,7 +109,7 @@ void TCaRingBeamCompSteelCalc::FilterEndShapes(TCaBaseRingBeamCompSteel* Bar, TS
     TCaComponent* component = Bar ? ComponentOf(Bar) : nullptr;
     TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
     TCaDigitizerShape* host = plan ? plan->GetHostShape() : nullptr;
-    const GLineSeg barAxis{XY(Bar->GetStartPoint()), XY(Bar->GetEndPoint())};
+    const GLineSeg barAxis{kvld::PlanXY(Bar->GetStartPoint()), kvld::PlanXY(Bar->GetEndPoint())};
     std::erase_if(Shapes, [&](TCaDigitizerShape* Shape) {
         if (IsExcludedSupport(Shape))
             return true;
@@ -177,15 +150,15 @@ void TCaRingBeamCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape
     }
     setKind(TCaBaseRingBeamCompSteel::kLCornerEnd);
     TCaDigitizerShape* other = Shapes.front();
-    const GPointF start = XY(bar->GetStartPoint());
-    const GPointF finish = XY(bar->GetEndPoint());
+    const GPointF start = kvld::PlanXY(bar->GetStartPoint());
+    const GPointF finish = kvld::PlanXY(bar->GetEndPoint());
     GLineSeg otherAxis;
     GPointF crossing;
     if (!FillUpAxis(other, otherAxis) ||
         !GetLinesIntersection(LineOf({start, finish}), LineOf(otherAxis), crossing, kTol))
         return;
-    const double toFirst = Distance(crossing, otherAxis.P0);
-    const double toLast = Distance(crossing, otherAxis.P1);
+    const double toFirst = kvld::PlanDistance(crossing, otherAxis.P0);
+    const double toLast = kvld::PlanDistance(crossing, otherAxis.P1);
     // Farther than half the diagonal of the other beam's square: it runs
     // through the junction.
     if (std::min(toFirst, toLast) > std::numbers::sqrt2 * component->GetLineWidth() / 2) {
@@ -193,7 +166,7 @@ void TCaRingBeamCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape
         return;
     }
     const GPointF otherFar = toFirst > toLast + kTol ? otherAxis.P0 : otherAxis.P1;
-    const GPointF ownFar = Distance(crossing, start) > Distance(crossing, finish) + kTol ? start : finish;
+    const GPointF ownFar = kvld::PlanDistance(crossing, start) > kvld::PlanDistance(crossing, finish) + kTol ? start : finish;
     const double angle = std::abs(GetVectorAngleAt(crossing, otherFar, ownFar, kTol));
     if (AtStart) {
         bar->SetStartAngle(angle);
@@ -211,8 +184,8 @@ void TCaRingBeamCompSteelCalc::PlaceBarEnd(bool AtStart, TCaDigitizerShape* Plan
     if (!component || !PlanShape || Shapes.empty())
         return;
     TCaPoint& point = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
-    const GPointF other = XY(AtStart ? bar->GetEndPoint() : bar->GetStartPoint());
-    const GLineSeg barAxis{XY(bar->GetStartPoint()), XY(bar->GetEndPoint())};
+    const GPointF other = kvld::PlanXY(AtStart ? bar->GetEndPoint() : bar->GetStartPoint());
+    const GLineSeg barAxis{kvld::PlanXY(bar->GetStartPoint()), kvld::PlanXY(bar->GetEndPoint())};
     const GLineEquation line = LineOf(barAxis);
     const auto setSupport = [&](TCaDigitizerShape* Shape, double Offset, bool WithOffset) {
         AtStart ? bar->SetStartNeighbour(Shape) : bar->SetEndNeighbour(Shape);
@@ -224,18 +197,18 @@ void TCaRingBeamCompSteelCalc::PlaceBarEnd(bool AtStart, TCaDigitizerShape* Plan
         // The axis of the crossing ring beam that lies farthest from the other end.
         double best = -1;
         TCaDigitizerShape* chosen = nullptr;
-        GPointF target = XY(point);
+        GPointF target = kvld::PlanXY(point);
         for (TCaDigitizerShape* shape : Shapes) {
             GLineSeg axis;
             GPointF crossing;
             if (FillUpAxis(shape, axis) && GetLinesIntersection(LineOf(axis), line, crossing, kTol) &&
-                Distance(other, crossing) > best + kTol) {
-                best = Distance(other, crossing);
+                kvld::PlanDistance(other, crossing) > best + kTol) {
+                best = kvld::PlanDistance(other, crossing);
                 chosen = shape;
                 target = crossing;
             }
         }
-        SetXY(point, target);
+        kvld::SetPlanXY(point, target);
         if (chosen)
             setSupport(chosen, chosen->GetLineWidth() / 2, true);
         return;
@@ -254,7 +227,7 @@ void TCaRingBeamCompSteelCalc::PlaceBarEnd(bool AtStart, TCaDigitizerShape* Plan
         int index = -1;
         bool onArc = false;
         if (PlanShape->FindJoinPoint(support, crossing, floor, index, onArc)) {
-            SetXY(point, crossing);
+            kvld::SetPlanXY(point, crossing);
             setSupport(support, support->GetLineWidth() / 2, true);
         }
         return;

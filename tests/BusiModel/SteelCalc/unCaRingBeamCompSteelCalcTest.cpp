@@ -4,6 +4,7 @@
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 
 #include "SteelCalcScene.h"
 
@@ -192,4 +193,37 @@ TEST_F(RingBeamCompSteelCalc, TheOperationPicksTheCalculatorBySubClass)
     capTop.SetCompSteelType("面筋");
     SteelOf(coping).Calculate();
     EXPECT_EQ(capTop.GetSteelFormula(), "");
+}
+
+TEST_F(RingBeamCompSteelCalc, HoopCountTextsWithAndWithoutDensifiedZones)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    C::THoopCountTexts texts{"0", "100", "向上取整+1", "50", "25", "200"};
+    // Between two concrete walls, no densification: the edge distance at both ends.
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "墙", "砼墙", "墙", "砼墙"), "_Ceil((3600-50-50)/200)+1");
+    // An end that meets nothing keeps the cover; with the zone off a construct
+    // pillar stops the hoops like any pillar.
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "", "", "柱", "构造柱"), "_Ceil((3600-25-50)/200)+1");
+
+    texts.Zone = "500";
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "柱", "构造柱", "柱", "构造柱"),
+              "(_Ceil((500-50)/100)+1)*2+_Ceil((3600-2*500)/200)-1");
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "柱", "构造柱", "", ""),
+              "_Ceil((500-50)/100)+1+_Ceil((3600-500-25)/200)");
+    // A piece shorter than the zone is densified all along.
+    EXPECT_EQ(C::HoopCountText(texts, "400", "柱", "构造柱", "柱", "构造柱"), "_Ceil((400-2*50)/100)+1");
+    EXPECT_EQ(C::HoopCountText(texts, "400", "", "", "柱", "构造柱"), "_Ceil((400-25-50)/100)+1");
+}
+
+TEST_F(RingBeamCompSteelCalc, HoopsOfARingBeamWithoutPlanShapeCountNone)
+{
+    TCaComponent& beam = RingBeam();
+    TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    auto& hoop = AddBar<TCaGirderCompHoopSteel>(beam, "10");
+    hoop.SetSteelRadical("7");
+    ASSERT_EQ(hoop.GetCompSteelType(), "箍筋");
+    FCalc.SetCurSteel(&hoop);
+    FCalc.CalcSteel();
+    EXPECT_EQ(hoop.GetSteelRadical(), "0");
+    EXPECT_EQ(FCalc.GetRingBeamHoopCount(&hoop), 0);
 }
