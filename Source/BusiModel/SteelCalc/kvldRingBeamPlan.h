@@ -19,6 +19,9 @@ inline void SetPlanXY(TCaPoint& Point, const GPointF& XY)
     Point.SetY(XY.Y);
 }
 
+// The hit scale of a component of that line width: 1 / width, 1 for 0.
+inline double HitScaleOf(double LineWidth) { return std::abs(LineWidth) < 1e-4 ? 1 : 1 / LineWidth; }
+
 inline double PlanDistance(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
 
 // The axis of a shape from the first to the last fill-up point.

@@ -55,6 +55,8 @@ void TCaRingBeamCompSteelCalc::CalcSteel()
         CalcTopSteel();
     else if (kind == "底筋")
         CalcBottomSteel();
+    else if (bar->GetCode() == "L形放射箍筋")
+        CalcRadialHoops();
     else if (kind == "箍筋")
         CalcHoopSteel();
 }

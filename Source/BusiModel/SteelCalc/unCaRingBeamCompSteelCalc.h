@@ -27,9 +27,9 @@ public:
 
     TCaRingBeamCompSteelCalc() = default;
 
-    // By the exact kind word: "面筋" and "底筋" their long-bar step, "箍筋"
-    // the hoop step; other kinds stay (the bars the run adds are complete
-    // when added).
+    // By the exact kind word: "面筋" and "底筋" their long-bar step; a bar
+    // of code "L形放射箍筋" the radial hoops, else "箍筋" the hoop step; other
+    // kinds stay (the bars the run adds are complete when added).
     void CalcSteel() override;
     // The ends, then for "面筋" and "底筋" the length formula.
     void CalcTopSteel() override;
@@ -92,6 +92,13 @@ public:
     static bool IsHoopStopSupport(std::string_view Category, std::string_view SubClass);
     // The shape's line width when its axis crosses the segment A-B; else 0.
     static double GetCrossRingBeamWidth(const GPointF& A, const GPointF& B, TCaDigitizerShape* Shape);
+
+    // L-shaped radial hoops: calculated only when the first top bar has a
+    // corner end free of pillars, frame beams and concrete walls.
+    void CalcRadialHoops();
+    // Nothing met at the point is a pillar, a beam of those kinds or a
+    // concrete wall.
+    static bool IsFreeCorner(TCaDigitizerShape* PlanShape, double Scale, const GPointF& Point);
 
     // A piece that anchors or bends the bar ("lae", "锚固" or "弯折").
     static bool IsAnchoredPiece(std::string_view Piece);

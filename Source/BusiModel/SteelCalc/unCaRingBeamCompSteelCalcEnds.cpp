@@ -22,13 +22,6 @@ constexpr double kTol = 0.01;
 
 TCaComponent* ComponentOf(TCaBaseCompSteel* Bar) { return dynamic_cast<TCaComponent*>(Bar->GetComponent()); }
 
-// 1 / the component's line width; 1 for a width of 0.
-double HitScale(TCaComponent& Component)
-{
-    const double width = Component.GetLineWidth();
-    return std::abs(width) < 1e-4 ? 1 : 1 / width;
-}
-
 } // namespace
 
 bool TCaRingBeamCompSteelCalc::IsExcludedSupport(TCaDigitizerShape* Shape)
@@ -60,7 +53,7 @@ int TCaRingBeamCompSteelCalc::EndShapeRank(TCaDigitizerShape* Shape)
 void TCaRingBeamCompSteelCalc::CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes)
 {
     auto* component = dynamic_cast<TCaComponent*>(PlanShape->GetPrjComponent());
-    PlanShape->CollectShapesContainingPoint(X, Y, component ? HitScale(*component) : 1, Shapes);
+    PlanShape->CollectShapesContainingPoint(X, Y, component ? kvld::HitScaleOf(component->GetLineWidth()) : 1, Shapes);
 }
 
 void TCaRingBeamCompSteelCalc::MoveToNearestFace(TCaDigitizerShape* Shape, std::string_view Floor,

@@ -1,5 +1,6 @@
 // Ring-beam hoops: the beam hoop formula, counted along the drawn ring beam
-// piece by piece, with densified zones beside construct pillars.
+// piece by piece, with densified zones beside construct pillars; L-shaped
+// radial hoops at free corners.
 #include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 
 #include "BusiModel/Components/unCaComponent.h"
@@ -10,6 +11,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,4 +154,34 @@ void TCaRingBeamCompSteelCalc::CalcHoopSteel()
     hoop->SetSteelFormula(GetHoopFormula(hoop));
     CalcLengthAndWeight(hoop);
     hoop->SetSteelRadical(std::to_string(GetRingBeamHoopCount(hoop)));
+}
+
+bool TCaRingBeamCompSteelCalc::IsFreeCorner(TCaDigitizerShape* PlanShape, double Scale, const GPointF& Point)
+{
+    TShapes shapes;
+    PlanShape->CollectShapesContainingPoint(Point.X, Point.Y, Scale, shapes);
+    return std::none_of(shapes.begin(), shapes.end(), [](TCaDigitizerShape* Shape) {
+        const std::string subClass = Shape->GetCompSubClass();
+        return Shape->GetCompCategory() == "柱" || subClass == "框架梁" || subClass == "非框架梁" ||
+               subClass == "屋面框架梁" || subClass == "砼墙";
+    });
+}
+
+void TCaRingBeamCompSteelCalc::CalcRadialHoops()
+{
+    auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(GetCurSteel());
+    TCaBaseRingBeamCompSteel* top = hoop ? FindReferenceBar({"面筋"}) : nullptr;
+    auto* component = dynamic_cast<TCaComponent*>(top ? top->GetComponent() : nullptr);
+    TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
+    if (!plan)
+        return;
+    const double scale = kvld::HitScaleOf(component->GetLineWidth());
+    bool free = top->GetStartEndType() == TCaBaseRingBeamCompSteel::kLCornerEnd &&
+                IsFreeCorner(plan, scale, kvld::PlanXY(top->GetStartPoint()));
+    if (!free && top->GetEndEndType() == TCaBaseRingBeamCompSteel::kLCornerEnd)
+        free = IsFreeCorner(plan, scale, kvld::PlanXY(top->GetEndPoint()));
+    if (!free)
+        return;
+    hoop->SetSteelFormula(GetHoopFormula(hoop));
+    CalcLengthAndWeight(hoop);
 }

@@ -227,3 +227,18 @@ TEST_F(RingBeamCompSteelCalc, HoopsOfARingBeamWithoutPlanShapeCountNone)
     EXPECT_EQ(hoop.GetSteelRadical(), "0");
     EXPECT_EQ(FCalc.GetRingBeamHoopCount(&hoop), 0);
 }
+
+TEST_F(RingBeamCompSteelCalc, RadialHoopsNeedAFreeCornerOfTheFirstTopBar)
+{
+    TCaComponent& beam = RingBeam();
+    AddBar<E>(beam, "20").SetCompSteelType("底筋");
+    auto& radial = AddBar<TCaRingGirderCompHoopSteel>(beam, "10");
+    radial.SetCode("L形放射箍筋");
+    radial.SetSteelRadical("4");
+    FCalc.SetCurSteel(&radial);
+    // Bottom bars but no top bar: not calculated, the notation count stays.
+    FCalc.CalcSteel();
+    EXPECT_EQ(radial.GetSteelFormula(), "");
+    EXPECT_EQ(radial.GetSteelRadical(), "4");
+    EXPECT_EQ(radial.GetSteelLength(), 0);
+}
