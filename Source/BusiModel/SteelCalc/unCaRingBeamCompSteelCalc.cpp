@@ -55,6 +55,8 @@ void TCaRingBeamCompSteelCalc::CalcSteel()
         CalcTopSteel();
     else if (kind == "底筋")
         CalcBottomSteel();
+    else if (kind == "侧面纵筋")
+        CalcSideBars();
     else if (bar->GetCode() == "L形放射箍筋")
         CalcRadialHoops();
     else if (kind == "箍筋")
@@ -120,6 +122,31 @@ std::string TCaRingBeamCompSteelCalc::GetEndPartFormula(int EndKind, std::string
     case TCaBaseRingBeamCompSteel::kFreeEnd: return std::string(kBendPiece);
     default: return {};
     }
+}
+
+std::string TCaRingBeamCompSteelCalc::GetSideBarEndPart(std::string_view SupportSubClass)
+{
+    if (SupportSubClass.empty() || SupportSubClass == "圈梁" || SupportSubClass == "构造柱")
+        return "+[单筋!锚固]";
+    return FInfillEnd == "预留埋件" ? std::string("+[单筋!设定弯折]") : std::string();
+}
+
+void TCaRingBeamCompSteelCalc::CalcSideBars()
+{
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    if (!bar)
+        return;
+    // Side bars lie between the top bars' ends; without top bars they keep
+    // their own (zero) ends.
+    bar->CopyEndsFrom(FindReferenceBar({"面筋"}));
+    if (!kvld::SameText(bar->GetCompSteelType(), "侧面纵筋"))
+        return;
+    FInfillEnd = GetCalcSettingByType("填充墙圈梁端部连接构造", "QTJG");
+    const std::string start = GetSideBarEndPart(bar->GetStartNeighbourSubClass());
+    const std::string end = GetSideBarEndPart(bar->GetEndNeighbourSubClass());
+    bar->SetSteelFormula("[单筋!净长]" + start + end);
+    SetLongBarPicture(start, end);
+    CalcLengthAndWeight(bar);
 }
 
 bool TCaRingBeamCompSteelCalc::IsAnchoredPiece(std::string_view Piece)

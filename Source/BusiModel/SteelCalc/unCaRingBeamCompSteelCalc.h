@@ -27,9 +27,10 @@ public:
 
     TCaRingBeamCompSteelCalc() = default;
 
-    // By the exact kind word: "面筋" and "底筋" their long-bar step; a bar
-    // of code "L形放射箍筋" the radial hoops, else "箍筋" the hoop step; other
-    // kinds stay (the bars the run adds are complete when added).
+    // By the exact kind word: "面筋" and "底筋" their long-bar step,
+    // "侧面纵筋" the side bars; a bar of code "L形放射箍筋" the radial hoops,
+    // else "箍筋" the hoop step; other kinds stay (the bars the run adds are
+    // complete when added).
     void CalcSteel() override;
     // The ends, then for "面筋" and "底筋" the length formula.
     void CalcTopSteel() override;
@@ -53,6 +54,12 @@ public:
     // its length and weight.
     virtual void BuildLongBarFormula();
 
+    // Side bars ("侧面纵筋"): the ends of the first top bar, the length
+    // formula with the side-bar end pieces, picture, length and weight.
+    void CalcSideBars();
+    // The formula piece of one end of a side bar: anchored at no support, a
+    // ring beam or a construct pillar; else bent when embedded parts are used.
+    std::string GetSideBarEndPart(std::string_view SupportSubClass);
     // The formula piece of one end of a top or bottom bar.
     std::string GetEndPartFormula(int EndKind, std::string_view SupportSubClass);
     // Picture number of a long bar from its two end pieces, and the 180°

@@ -99,7 +99,9 @@ void TCaRingBeamCompSteelCalc::LocateBarEnds()
 
 void TCaRingBeamCompSteelCalc::FilterEndShapes(TCaBaseRingBeamCompSteel* Bar, TShapes& Shapes)
 {
-    TCaComponent* component = Bar ? ComponentOf(Bar) : nullptr;
+    if (!Bar)
+        return;
+    TCaComponent* component = ComponentOf(Bar);
     TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
     TCaDigitizerShape* host = plan ? plan->GetHostShape() : nullptr;
     const GLineSeg barAxis{kvld::PlanXY(Bar->GetStartPoint()), kvld::PlanXY(Bar->GetEndPoint())};

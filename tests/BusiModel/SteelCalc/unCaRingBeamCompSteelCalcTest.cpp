@@ -242,3 +242,28 @@ TEST_F(RingBeamCompSteelCalc, RadialHoopsNeedAFreeCornerOfTheFirstTopBar)
     EXPECT_EQ(radial.GetSteelRadical(), "4");
     EXPECT_EQ(radial.GetSteelLength(), 0);
 }
+
+TEST_F(RingBeamCompSteelCalc, SideBarsRunBetweenTheTopBarsEnds)
+{
+    TCaComponent& beam = RingBeam();
+    E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    top.GetEndPoint().SetX(3000);
+    auto& side = AddBar<E>(beam, "20");
+    side.SetCompSteelType("侧面纵筋");
+    FCalc.SetCurSteel(&side);
+    FCalc.CalcSteel();
+    EXPECT_EQ(side.GetEndPoint().GetX(), 3000);
+    EXPECT_EQ(side.GetNetLength(), 3000);
+    // Free ends anchor the side bars.
+    EXPECT_EQ(side.GetSteelFormula(), "[单筋!净长]+[单筋!锚固]+[单筋!锚固]");
+    EXPECT_EQ(side.GetSteelPicNum(), "2002");
+
+    // A ring beam without top bars: the side bars find no ends to copy.
+    TCaComponent& bare = RingBeam();
+    auto& lone = AddBar<E>(bare, "20");
+    lone.SetCompSteelType("侧面纵筋");
+    FCalc.SetCurSteel(&lone);
+    FCalc.CalcSteel();
+    EXPECT_EQ(lone.GetNetLength(), 0);
+    EXPECT_EQ(lone.GetSteelFormula(), "[单筋!净长]+[单筋!锚固]+[单筋!锚固]");
+}
