@@ -90,6 +90,7 @@
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
+#include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -146,6 +147,7 @@ void RegisterClasses()
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
     RegisterWallSteelCalcClasses();
+    RegisterRingBeamSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

@@ -26,6 +26,14 @@ std::string CalcSettingOfType(std::string_view Code, std::string_view CalcType)
     return answer.AsString();
 }
 
+std::string NodeSettingChoice(std::string_view Node)
+{
+    const std::array<TVariant, 1> arguments{TVariant(std::string(Node))};
+    TVariant answer;
+    GetRuleMediator().Query({0, 2}, arguments, answer);
+    return answer.AsString();
+}
+
 namespace {
 
 // Text with every occurrence of From in Searched (Text itself, or a form of

@@ -1,6 +1,6 @@
 #pragma once
 // Small text jobs the beam bars share: the calculation type of a beam kind,
-// a calculation setting of one type, plain text replacement, and the stored
+// a calculation setting of one type, a node's chosen construction, plain text replacement, and the stored
 // form of small flag sets.
 #include <cstdint>
 #include <string>
@@ -13,6 +13,9 @@ std::string GirderCalcType(std::string_view SubClass);
 // The project's steel calculation setting of the code and calculation type,
 // asked through the rule mediator; empty when none.
 std::string CalcSettingOfType(std::string_view Code, std::string_view CalcType);
+// The construction chosen for a node in the project's node settings, asked
+// through the rule mediator; empty when none.
+std::string NodeSettingChoice(std::string_view Node);
 // Text with every occurrence of From replaced by To, left to right.
 std::string ReplaceAllText(std::string_view Text, std::string_view From, std::string_view To);
 // The same with ASCII case ignored in finding From.

@@ -4,7 +4,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -65,10 +65,7 @@ double TCaBaseLGirderCompSteel::GetSupportWidth(bool AtStart)
     const double width = point ? point->GetSupportWidth() : 0;
     if (width != 0)
         return width;
-    const std::array<kvld::TVariant, 1> arguments{kvld::TVariant(std::string("水平钢筋遇洞口或端部无节点构造"))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({0, 2}, arguments, answer);
-    const std::string choice = answer.AsString();
+    const std::string choice = kvld::NodeSettingChoice("水平钢筋遇洞口或端部无节点构造");
     ICaSteel* intf = GetCompIntf();
     if (intf && (choice == "水平钢筋遇洞口或端部无节点构造3" || choice == "水平钢筋遇洞口或端部无节点构造4"))
         return intf->GetBeamWidth();

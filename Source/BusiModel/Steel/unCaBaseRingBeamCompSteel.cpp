@@ -7,7 +7,6 @@
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaRingBeamCompSteelData.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -21,15 +20,6 @@ KVLD_DEFINE_CLASS(TCaRingBeamCompSteelFactory, TCaGirderCompSteelFactory,
                   &kvld::NewOnHeap<TCaRingBeamCompSteelFactory>, {})
 
 namespace {
-
-// The construction chosen for a node in the project's node settings.
-std::string NodeChoice(std::string_view Node)
-{
-    const std::array<kvld::TVariant, 1> arguments{kvld::TVariant(std::string(Node))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({0, 2}, arguments, answer);
-    return answer.AsString();
-}
 
 // The project component of a plan shape; nullptr for anything else.
 TCaBaseComponent* ComponentOf(TObject* Shape)
@@ -107,11 +97,11 @@ double TCaBaseRingBeamCompSteel::EndAdjust(std::int16_t EndType, double Extensio
         return 0;
     switch (EndType) {
     case kSupportEnd: return -Extension;
-    case kTJunctionEnd: return NodeChoice("圈梁丁字节点") == "圈梁丁字节点1" ? -Extension : Extension;
+    case kTJunctionEnd: return kvld::NodeSettingChoice("圈梁丁字节点") == "圈梁丁字节点1" ? -Extension : Extension;
     case kLCornerEnd: {
         if (FBarPosition == 2)
             return Extension;
-        if (NodeChoice("圈梁拐角节点") == "圈梁拐角节点2")
+        if (kvld::NodeSettingChoice("圈梁拐角节点") == "圈梁拐角节点2")
             return Extension;
         if (FBarPosition == 3 && Setting("L型相交时圈梁中部钢筋是否连续通过") == "是")
             return 0;

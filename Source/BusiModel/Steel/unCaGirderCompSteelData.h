@@ -35,8 +35,8 @@ public:
     bool IsCalculated() const override { return FBarsCalculated; }
     void SetCalculated(bool Value) override { FBarsCalculated = Value; }
     void GenerateSteel(TObject* Component) override { GenerateFromLabels(Component); }
-    // For a top beam: the bars of every kind its bar factory knows, made by
-    // the notation analyses of its category and sub-class.
+    // For a top beam: the bars of every generated kind its bar factory
+    // knows, made by the notation analyses of its category and sub-class.
     virtual void GenerateFromLabels(TObject* Component);
     void ApplyGirderLable(TObject* Lable) override { FLableList.ApplyLable(Lable); }
     // From data of the same class only: the base copy and the labels.

@@ -99,15 +99,15 @@ protected:
 
     // CalcLongSteel of the current bar when it is of the class (or derived).
     void CalcLongSteelOf(const kvld::TClassInfo& BarClass);
+    // A count formula evaluated in mm with the bar as scope, truncated;
+    // Fallback when it does not evaluate.
+    int EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula, int Fallback);
 
 private:
     // The hook part of the current hoop's formula; the extra length of its
     // limb kind.
     std::string GetHoopHookLength(TCaBaseCompSteel& Hoop);
     std::string GetHoopExtraLength(TCaBaseCompSteel& Hoop);
-    // A count formula evaluated in mm with the bar as scope, truncated;
-    // Fallback when it does not evaluate.
-    int EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula, int Fallback);
 
     // One end of a long bar: the rules' part with the end's words, or empty
     // when the bar's end is left to a support bar.

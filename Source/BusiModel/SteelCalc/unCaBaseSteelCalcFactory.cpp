@@ -24,3 +24,13 @@ std::unique_ptr<TCaBaseSteelCalc> TCaBaseSteelCalcFactory::CreateFirstOf(
             return calc;
     return nullptr;
 }
+
+void TCaBaseSteelCalcFactory::RunFirstOf(std::initializer_list<std::string_view> Names,
+                                         TCaCompSingleSteelList* List) const
+{
+    const std::unique_ptr<TCaBaseSteelCalc> calc = CreateFirstOf(Names);
+    if (!calc)
+        return;
+    calc->SetCompSteelList(List);
+    calc->Execute();
+}

@@ -36,6 +36,9 @@ public:
     // The first of the names that is registered, created; nullptr when none is
     // (an operation's choice with its fallback).
     std::unique_ptr<TCaBaseSteelCalc> CreateFirstOf(std::initializer_list<std::string_view> Names) const;
+    // An operation's run: the first registered of the names, handed the bar
+    // list, executed once and freed (also when it raises); nothing when none.
+    void RunFirstOf(std::initializer_list<std::string_view> Names, TCaCompSingleSteelList* List) const;
 
 private:
     kvld::TSortedClassList FClasses{kvld::TSortedClassList::TNameOrder::Ordinal};

@@ -4,7 +4,6 @@
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 
-#include <memory>
 
 KVLD_DEFINE_CLASS(TCaGirderCompSteelOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<TCaGirderCompSteelOper>, {})
 
@@ -30,10 +29,5 @@ void TCaGirderCompSteelOper::CalcSteel()
             return;
         name = CalcClassOfFloorPosition(component->GetCompFloorPosition());
     }
-    const std::unique_ptr<TCaBaseSteelCalc> calc =
-        TCaGirderSteelCalcFactory::Instance().CreateFirstOf({name, "TCaBaseGirderSteelCalc"});
-    if (!calc)
-        return;
-    calc->SetCompSteelList(data->GetCompSteelList());
-    calc->Execute();
+    TCaGirderSteelCalcFactory::Instance().RunFirstOf({name, "TCaBaseGirderSteelCalc"}, data->GetCompSteelList());
 }

@@ -1,0 +1,269 @@
+#include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
+
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
+
+#include "SteelCalcScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using E = TCaBaseRingBeamCompSteel;
+
+class TOpenRingBeamCalc : public TCaRingBeamCompSteelCalc {
+public:
+    using TCaRingBeamCompSteelCalc::SetCurSteel;
+};
+
+class RingBeamCompSteelCalc : public kvld::test::TSteelCalcScene {
+protected:
+    void SetUp() override
+    {
+        TSteelCalcScene::SetUp();
+        RegisterSteelCalcClasses();
+        RegisterRingBeamSteelClasses();
+        RegisterRingBeamSteelCalcClasses();
+        FRules.FWeights->AddProportion("20", "2.47", "2.47", "普通钢筋");
+        FRules.FColumns = {{"其余钢筋定尺长度", "9000"}};
+    }
+    void Choose(const char* Node, const char* Choice)
+    {
+        TCaNodeSettingList::TTexts texts;
+        texts[std::size_t(TNodeField::Node)] = Node;
+        texts[std::size_t(TNodeField::DispName)] = Choice;
+        FRules.FNodes->AddNode(texts);
+    }
+    TCaComponent& RingBeam(const char* Seismic = "一级抗震")
+    {
+        TCaComponent& beam = NewComponent("梁", "圈梁");
+        beam.GetParamList()->AddParam("抗震等级", "抗震等级", etEditBox, pitInput, ptText, "其它", false, Seismic);
+        return beam;
+    }
+    // A top bar of the grade in the place across the section, with the end kinds.
+    E& TopBar(TCaComponent& Beam, const char* Grade, std::int16_t Position, std::int16_t Start, std::int16_t End)
+    {
+        auto& bar = AddBar<E>(Beam, "20");
+        bar.SetCompSteelType("面筋");
+        bar.SetSteelLevel(Grade);
+        bar.SetBarPosition(Position);
+        bar.SetStartEndType(Start);
+        bar.SetEndEndType(End);
+        return bar;
+    }
+    // The ring-beam setting of the code ("QTJG").
+    void RingSetting(const char* Code, const char* Value)
+    {
+        if (TCaSteelCalcSettingParam* setting = FSettings->FindByCodeAndCalcType(Code, "QTJG"))
+            setting->SetValue(Value);
+        else
+            AddSetting(Code, Value, {}).SetCalType("QTJG");
+    }
+    void BuildFormula(E& Bar)
+    {
+        FCalc.SetCurSteel(&Bar);
+        FCalc.BuildLongBarFormula();
+    }
+    TCaSteel& SteelOf(TCaComponent& Beam) { return dynamic_cast<TCaSteel&>(*Beam.GetCaSteel()->GetSteelItem()); }
+
+    TOpenRingBeamCalc FCalc;
+};
+
+} // namespace
+
+TEST_F(RingBeamCompSteelCalc, LongBarFormulaByEndKindPositionAndNodes)
+{
+    const struct {
+        const char* Corner;
+        const char* Through;
+        const char* Seismic;
+        std::int16_t Position;
+        std::int16_t Start;
+        std::int16_t End;
+        const char* Formula;
+        const char* Picture;
+    } rows[] = {
+        // Corner node 1: edge bars anchored or cut at the cover, middle bars by the setting.
+        {"圈梁拐角节点1", "是", "一级抗震", 1, E::kLCornerEnd, E::kLCornerEnd, "[单筋!净长]+[单筋!lae]+[单筋!lae]", "2002"},
+        {"圈梁拐角节点1", "是", "一级抗震", 2, E::kLCornerEnd, E::kLCornerEnd,
+         "[单筋!净长]-[单筋!保护层厚度]-[单筋!保护层厚度]", "0001"},
+        {"圈梁拐角节点1", "是", "一级抗震", 3, E::kLCornerEnd, E::kLCornerEnd, "[单筋!净长]", "0001"},
+        {"圈梁拐角节点1", "否", "一级抗震", 3, E::kLCornerEnd, E::kFreeEnd,
+         "[单筋!净长]+[单筋!lae]-[单筋!保护层厚度]+[单筋!设定弯折]", "2002"},
+        // Another corner node bends every edge and middle bar; bars of no place get nothing.
+        {"圈梁拐角节点2", "是", "一级抗震", 2, E::kLCornerEnd, E::kSupportEnd,
+         "[单筋!净长]-[单筋!保护层厚度]+[单筋!设定弯折]", "1001"},
+        {"圈梁拐角节点2", "是", "一级抗震", 0, E::kLCornerEnd, E::kLCornerEnd, "[单筋!净长]", "0001"},
+        // T junctions by the T node; "la" alone does not count as anchored.
+        {"圈梁拐角节点1", "是", "非抗震", 1, E::kTJunctionEnd, E::kTJunctionEnd, "[单筋!净长]+[单筋!la]+[单筋!la]",
+         "0001"},
+        {"圈梁拐角节点1", "是", "一级抗震", 1, E::kSupportEnd, E::kTJunctionEnd, "[单筋!净长]+[单筋!lae]", "1006"},
+    };
+    for (const auto& row : rows) {
+        FRules.FNodes = kvld::MakeObject<TCaNodeSettingList>();
+        Choose("圈梁丁字节点", "圈梁丁字节点1");
+        Choose("圈梁拐角节点", row.Corner);
+        RingSetting("L型相交时圈梁中部钢筋是否连续通过", row.Through);
+        E& bar = TopBar(RingBeam(row.Seismic), "C", row.Position, row.Start, row.End);
+        BuildFormula(bar);
+        EXPECT_EQ(bar.GetSteelFormula(), row.Formula) << row.Corner << row.Position;
+        EXPECT_EQ(bar.GetSteelPicNum(), row.Picture) << row.Corner << row.Position;
+    }
+}
+
+TEST_F(RingBeamCompSteelCalc, SupportedEndsFollowTheInfillWallConnection)
+{
+    Choose("圈梁拐角节点", "圈梁拐角节点1");
+    RingSetting("填充墙圈梁端部连接构造", "预留埋件");
+    E& embedded = TopBar(RingBeam(), "C", 1, E::kSupportEnd, E::kSupportEnd);
+    BuildFormula(embedded);
+    EXPECT_EQ(embedded.GetSteelFormula(), "[单筋!净长]+[单筋!预留设定弯折]+[单筋!预留设定弯折]");
+    EXPECT_EQ(embedded.GetSteelPicNum(), "2002");
+
+    RingSetting("填充墙圈梁端部连接构造", "采用植筋");
+    E& planted = TopBar(RingBeam(), "C", 1, E::kSupportEnd, E::kSupportEnd);
+    BuildFormula(planted);
+    EXPECT_EQ(planted.GetSteelFormula(), "[单筋!净长]");
+    EXPECT_EQ(planted.GetSteelPicNum(), "0001");
+}
+
+TEST_F(RingBeamCompSteelCalc, PlainBarsGetHooksAndARaisedPicture)
+{
+    Choose("圈梁拐角节点", "圈梁拐角节点1");
+    E& free = TopBar(RingBeam(), "A", 1, E::kFreeEnd, E::kFreeEnd);
+    BuildFormula(free);
+    EXPECT_EQ(free.GetSteelFormula(),
+              "[单筋!净长]-[单筋!保护层厚度]+[单筋!设定弯折]-[单筋!保护层厚度]+[单筋!设定弯折]+12.5*[单筋!d]");
+    EXPECT_EQ(free.GetSteelPicNum(), "2202");
+
+    // The second edge bar with one corner gets half the hooks and a picture of its own.
+    E& oneCorner = TopBar(RingBeam(), "A", 2, E::kLCornerEnd, E::kSupportEnd);
+    BuildFormula(oneCorner);
+    EXPECT_EQ(oneCorner.GetSteelFormula(), "[单筋!净长]-[单筋!保护层厚度]+6.25*[单筋!d]");
+    EXPECT_EQ(oneCorner.GetSteelPicNum(), "1108");
+
+    // With both ends at corners it gets no hooks at all.
+    E& twoCorners = TopBar(RingBeam(), "A", 2, E::kLCornerEnd, E::kLCornerEnd);
+    BuildFormula(twoCorners);
+    EXPECT_EQ(twoCorners.GetSteelFormula(), "[单筋!净长]-[单筋!保护层厚度]-[单筋!保护层厚度]");
+    EXPECT_EQ(twoCorners.GetSteelPicNum(), "0201");
+
+    const std::pair<const char*, const char*> pictures[] = {
+        {"0004", "0102"}, {"1006", "1212"}, {"0001", "0201"}, {"1001", "1201"}, {"2002", "2202"}};
+    for (const auto& [picture, plain] : pictures)
+        EXPECT_EQ(TCaRingBeamCompSteelCalc::PlainBarPicture(picture), plain) << picture;
+}
+
+TEST_F(RingBeamCompSteelCalc, LaterBarsCopyTheEndsOfTheFirstTopOrBottomBar)
+{
+    TCaComponent& beam = RingBeam();
+    E& first = TopBar(beam, "C", 1, E::kLCornerEnd, E::kTJunctionEnd);
+    first.GetEndPoint().SetX(4200);
+    first.SetStartExtension(120);
+    first.SetStartAngle(1.5);
+    E& later = TopBar(beam, "C", 3, E::kFreeEnd, E::kFreeEnd);
+    FCalc.SetCurSteel(&later);
+    FCalc.LocateBarEnds();
+    EXPECT_EQ(later.GetStartEndType(), E::kLCornerEnd);
+    EXPECT_EQ(later.GetEndEndType(), E::kTJunctionEnd);
+    EXPECT_EQ(later.GetEndPoint().GetX(), 4200);
+    EXPECT_EQ(later.GetStartExtension(), 120);
+    // Corner angles stay the first bar's own.
+    EXPECT_EQ(later.GetStartAngle(), 0);
+}
+
+TEST_F(RingBeamCompSteelCalc, TheOperationPicksTheCalculatorBySubClass)
+{
+    Choose("圈梁拐角节点", "圈梁拐角节点1");
+    TCaComponent& beam = RingBeam();
+    E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    SteelOf(beam).Calculate();
+    EXPECT_EQ(top.GetSteelFormula(), "[单筋!净长]-[单筋!保护层厚度]+[单筋!设定弯折]-[单筋!保护层厚度]+[单筋!设定弯折]");
+    EXPECT_EQ(top.GetSteelPicNum(), "2002");
+
+    // A coping without a calculator of its own falls back to the beam
+    // calculator, which leaves top bars to the floor calculators.
+    TCaComponent& coping = NewComponent("零星构件", "压顶");
+    auto& capTop = AddBar<E>(coping, "20");
+    capTop.SetCompSteelType("面筋");
+    SteelOf(coping).Calculate();
+    EXPECT_EQ(capTop.GetSteelFormula(), "");
+}
+
+TEST_F(RingBeamCompSteelCalc, HoopCountTextsWithAndWithoutDensifiedZones)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    C::THoopCountTexts texts{"0", "100", "向上取整+1", "50", "25", "200"};
+    // Between two concrete walls, no densification: the edge distance at both ends.
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "墙", "砼墙", "墙", "砼墙"), "_Ceil((3600-50-50)/200)+1");
+    // An end that meets nothing keeps the cover; with the zone off a construct
+    // pillar stops the hoops like any pillar.
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "", "", "柱", "构造柱"), "_Ceil((3600-25-50)/200)+1");
+
+    texts.Zone = "500";
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "柱", "构造柱", "柱", "构造柱"),
+              "(_Ceil((500-50)/100)+1)*2+_Ceil((3600-2*500)/200)-1");
+    EXPECT_EQ(C::HoopCountText(texts, "3600", "柱", "构造柱", "", ""),
+              "_Ceil((500-50)/100)+1+_Ceil((3600-500-25)/200)");
+    // A piece shorter than the zone is densified all along.
+    EXPECT_EQ(C::HoopCountText(texts, "400", "柱", "构造柱", "柱", "构造柱"), "_Ceil((400-2*50)/100)+1");
+    EXPECT_EQ(C::HoopCountText(texts, "400", "", "", "柱", "构造柱"), "_Ceil((400-25-50)/100)+1");
+}
+
+TEST_F(RingBeamCompSteelCalc, HoopsOfARingBeamWithoutPlanShapeCountNone)
+{
+    TCaComponent& beam = RingBeam();
+    TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    auto& hoop = AddBar<TCaGirderCompHoopSteel>(beam, "10");
+    hoop.SetSteelRadical("7");
+    ASSERT_EQ(hoop.GetCompSteelType(), "箍筋");
+    FCalc.SetCurSteel(&hoop);
+    FCalc.CalcSteel();
+    EXPECT_EQ(hoop.GetSteelRadical(), "0");
+    EXPECT_EQ(FCalc.GetRingBeamHoopCount(&hoop), 0);
+}
+
+TEST_F(RingBeamCompSteelCalc, RadialHoopsNeedAFreeCornerOfTheFirstTopBar)
+{
+    TCaComponent& beam = RingBeam();
+    AddBar<E>(beam, "20").SetCompSteelType("底筋");
+    auto& radial = AddBar<TCaRingGirderCompHoopSteel>(beam, "10");
+    radial.SetCode("L形放射箍筋");
+    radial.SetSteelRadical("4");
+    FCalc.SetCurSteel(&radial);
+    // Bottom bars but no top bar: not calculated, the notation count stays.
+    FCalc.CalcSteel();
+    EXPECT_EQ(radial.GetSteelFormula(), "");
+    EXPECT_EQ(radial.GetSteelRadical(), "4");
+    EXPECT_EQ(radial.GetSteelLength(), 0);
+}
+
+TEST_F(RingBeamCompSteelCalc, SideBarsRunBetweenTheTopBarsEnds)
+{
+    TCaComponent& beam = RingBeam();
+    E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    top.GetEndPoint().SetX(3000);
+    auto& side = AddBar<E>(beam, "20");
+    side.SetCompSteelType("侧面纵筋");
+    FCalc.SetCurSteel(&side);
+    FCalc.CalcSteel();
+    EXPECT_EQ(side.GetEndPoint().GetX(), 3000);
+    EXPECT_EQ(side.GetNetLength(), 3000);
+    // Free ends anchor the side bars.
+    EXPECT_EQ(side.GetSteelFormula(), "[单筋!净长]+[单筋!锚固]+[单筋!锚固]");
+    EXPECT_EQ(side.GetSteelPicNum(), "2002");
+
+    // A ring beam without top bars: the side bars find no ends to copy.
+    TCaComponent& bare = RingBeam();
+    auto& lone = AddBar<E>(bare, "20");
+    lone.SetCompSteelType("侧面纵筋");
+    FCalc.SetCurSteel(&lone);
+    FCalc.CalcSteel();
+    EXPECT_EQ(lone.GetNetLength(), 0);
+    EXPECT_EQ(lone.GetSteelFormula(), "[单筋!净长]+[单筋!锚固]+[单筋!锚固]");
+}
