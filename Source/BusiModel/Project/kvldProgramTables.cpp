@@ -39,6 +39,7 @@
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -116,6 +117,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
     RegisterGirderSteelAnalysisClasses();
+    RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();

@@ -53,6 +53,8 @@ public:
 
 protected:
     TCaComponent* PillarComponent() const;
+    // For the kinds whose own "节点高" rule reads a slab.
+    void SetNodeHeightIsSlab() { FNodeHeightIsSlab = true; }
     // The larger section dimension of the pillar; 0 without a section.
     double GetMaxSectionSize();
     // The sides b and h of a rectangle section, else the width and height of
