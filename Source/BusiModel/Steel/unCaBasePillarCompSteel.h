@@ -71,6 +71,10 @@ private:
 
 namespace kvld {
 
+// The sides b and h of a pillar's rectangle section, else the width and
+// height of its section's outline; false without a section.
+bool PillarSectionSize(TCaComponent* Component, double& Width, double& Height, bool& Rectangle);
+
 // An exposure formula of the settings in the evaluator's form: upper-cased, a
 // maximum of three arguments nested, every D the diameter of the bar below
 // (Selector 0), the own (1) or the one above (2) unless the text holds

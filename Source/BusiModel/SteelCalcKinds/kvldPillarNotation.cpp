@@ -1,7 +1,6 @@
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -46,23 +45,6 @@ std::string PillarType(TObject* Component)
     const TCaCompSteelParamList* params = PillarSteelParams(Component);
     TCaCompSteelParam* param = params ? params->FindParamByCode("柱类型") : nullptr;
     return param ? param->GetParamExpr() : std::string("边柱");
-}
-
-bool PillarSectionSize(TObject* Component, double& B, double& H)
-{
-    TCaBaseParameterizeShape* shape = SectionOf(Component);
-    auto* script = dynamic_cast<ICaScript*>(shape);
-    if (!script)
-        return false;
-    const bool rectangle = shape->ClassInfo().InheritsFrom("TCaRectangleParameterizeShape");
-    const auto value = [script](std::string_view Name) {
-        double number = 0;
-        std::string unit;
-        return script->GetVarValue(Name, number, unit) ? number : 0.0;
-    };
-    B = value(rectangle ? "b" : "宽");
-    H = value(rectangle ? "h" : "高");
-    return true;
 }
 
 void PillarInsertPoint(TObject* Component, double& X, double& Y)

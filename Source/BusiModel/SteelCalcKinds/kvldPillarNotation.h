@@ -1,6 +1,6 @@
 #pragma once
 // What the pillar notation analysers read of a pillar: its steel parameters,
-// its type, its section and where it is drawn, the split of its long-bar and
+// its type, its section's layout and where it is drawn, the split of its long-bar and
 // hoop notations, and the bars they add to a steel list.
 #include <string>
 #include <string_view>
@@ -20,9 +20,6 @@ TCaCompSteelParamList* PillarSteelParams(TObject* Component);
 std::string PillarSteelParam(TObject* Component, std::string_view Code);
 // "柱类型"; "边柱" when the section has no such parameter.
 std::string PillarType(TObject* Component);
-// The section's two dimensions (b and h of a rectangle, else the outline's
-// width and height); false without a section.
-bool PillarSectionSize(TObject* Component, double& B, double& H);
 // The drawn component's insertion point; (0, 0) without one.
 void PillarInsertPoint(TObject* Component, double& X, double& Y);
 // The section's layout kind (0 notation, 1 drawn); -1 without a section.

@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaPillarLongSteelAnalysis.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Steel/unCaBasePillarCompSteel.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
@@ -34,7 +35,8 @@ TPillarFrame FrameOf(TObject* Component)
 {
     TPillarFrame frame;
     kvld::PillarInsertPoint(Component, frame.X0, frame.Y0);
-    kvld::PillarSectionSize(Component, frame.B, frame.H);
+    bool rectangle = false;
+    kvld::PillarSectionSize(dynamic_cast<TCaComponent*>(Component), frame.B, frame.H, rectangle);
     frame.Type = kvld::PillarType(Component);
     return frame;
 }
@@ -149,9 +151,31 @@ bool SetCommonFields(TCaBaseSingleSteelList& List, const std::function<bool(cons
     return set;
 }
 
+std::string DiameterText(const TCaCompSteelInfo& Info) { return kvld::FloatToStr(Info.Diameter); }
+
 std::function<bool(const TCaPillarCompLongSteel&)> OfClass(const kvld::TClassInfo& BarClass)
 {
     return [&BarClass](const TCaPillarCompLongSteel& Bar) { return &Bar.ClassInfo() == &BarClass; };
+}
+
+// For each group of n, PerBar x n pairs filled by Fill (bar, group, i, n),
+// then the common fields of the group; the groups' bars add up to Total.
+using TGroupFill = std::function<void(TCaPillarCompLongSteel&, const TCaCompSteelInfo&, int, int)>;
+bool AddGroups(TCaBaseSingleSteelList& List, const kvld::TClassInfo& BarClass, const TCaCompSteelInfoList& Groups,
+               int PerBar, std::string_view MainCode, std::string_view DowelCode, const TGroupFill& Fill, int& Total)
+{
+    bool set = false;
+    Total = 0;
+    for (int g = 0; g < Groups.Count(); ++g) {
+        const TCaCompSteelInfo& group = *Groups.Items(g);
+        const int n = group.Count;
+        Total += n;
+        for (int i = 0; i < PerBar * n; ++i)
+            AddPair(List, BarClass, MainCode, DowelCode,
+                    [&](TCaPillarCompLongSteel& Bar) { Fill(Bar, group, i, n); });
+        set = SetCommonFields(List, OfClass(BarClass), group.Grade, DiameterText(group)) || set;
+    }
+    return set;
 }
 
 double DiameterOf(const TCaBaseCompSteel& Bar)
@@ -159,8 +183,6 @@ double DiameterOf(const TCaBaseCompSteel& Bar)
     double d = 0;
     return kvld::TryStrToFloat(Bar.GetSteelDiameter(), d) ? d : 0;
 }
-
-std::string DiameterText(const TCaCompSteelInfo& Info) { return kvld::FloatToStr(Info.Diameter); }
 
 } // namespace
 
@@ -181,23 +203,18 @@ bool TCaPillarCornerSteelAnalysis::CreateCompSteels(TObject* Component, std::str
         || !groups.Parse(Text, false, '+', true))
         return false;
     const TPillarFrame frame = FrameOf(Component);
-    bool set = false;
     int total = 0;
-    for (int g = 0; g < groups.Count(); ++g) {
-        const TCaCompSteelInfo& group = *groups.Items(g);
-        const int n = group.Count;
-        total += n;
-        for (int i = 0; i < n; ++i)
-            AddPair(*list, BarClass, {}, kCornerDowel, [&](TCaPillarCompLongSteel& Bar) {
-                Bar.SetSteelIndex(i + 1);
-                Bar.SetSteelSerialNo(Bar.GetCode() + std::to_string(i + 1));
-                Bar.SetWithStar(group.Starred);
-                SetCornerPosition(Bar, frame, i, group.Diameter);
-                Bar.SetLowJoint(CornerSecondBatch(i, n));
-                SetCornerSide(Bar, frame.Type, i, n);
-            });
-        set = SetCommonFields(*list, OfClass(BarClass), group.Grade, DiameterText(group)) || set;
-    }
+    const bool set = AddGroups(
+        *list, BarClass, groups, 1, {}, kCornerDowel,
+        [&frame](TCaPillarCompLongSteel& Bar, const TCaCompSteelInfo& Group, int I, int N) {
+            Bar.SetSteelIndex(I + 1);
+            Bar.SetSteelSerialNo(Bar.GetCode() + std::to_string(I + 1));
+            Bar.SetWithStar(Group.Starred);
+            SetCornerPosition(Bar, frame, I, Group.Diameter);
+            Bar.SetLowJoint(CornerSecondBatch(I, N));
+            SetCornerSide(Bar, frame.Type, I, N);
+        },
+        total);
     if (total <= 0)
         return set;
     // The corners of all groups numbered through; a dowel shares its main
@@ -305,22 +322,17 @@ bool TCaPillarSideSteelAnalysis::CreateCompSteels(TObject* Component, std::strin
         return false;
     const TPillarFrame frame = FrameOf(Component);
     const TSideRole role = SideRole(frame.Type, words);
-    bool set = false;
     int total = 0;
-    for (int g = 0; g < groups.Count(); ++g) {
-        const TCaCompSteelInfo& group = *groups.Items(g);
-        const int n = group.Count;
-        total += n;
-        for (int i = 0; i < 2 * n; ++i)
-            AddPair(*list, BarClass, words.MainCode, words.DowelCode, [&](TCaPillarCompLongSteel& Bar) {
-                Bar.SetSteelIndex(i + 1);
-                Bar.SetWithStar(group.Starred);
-                SetSidePosition(Bar, frame, FBSide, n, i, group.Diameter);
-                Bar.SetLowJoint(i >= n);
-                SetSideRole(Bar, role, i, n);
-            });
-        set = SetCommonFields(*list, OfClass(BarClass), group.Grade, DiameterText(group)) || set;
-    }
+    const bool set = AddGroups(
+        *list, BarClass, groups, 2, words.MainCode, words.DowelCode,
+        [&](TCaPillarCompLongSteel& Bar, const TCaCompSteelInfo& Group, int I, int N) {
+            Bar.SetSteelIndex(I + 1);
+            Bar.SetWithStar(Group.Starred);
+            SetSidePosition(Bar, frame, FBSide, N, I, Group.Diameter);
+            Bar.SetLowJoint(I >= N);
+            SetSideRole(Bar, role, I, N);
+        },
+        total);
     if (total <= 0)
         return set;
     // Both sides numbered through all groups; a dowel shares its main bar's number.

@@ -18,7 +18,7 @@
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingQueryIntf.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
-#include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
+#include "BusiModel/SteelCalc/GirderNotationScene.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "support/SuiteContext.h"
@@ -52,22 +52,12 @@ public:
 };
 
 // Every bar joined by the joint kind the test sets.
-class TFakePillarRules : public ICaSteelRuleSettings {
+class TFakePillarRules : public TFakeConnectSettings {
 public:
-    TCaNodeSettingList* GetNodeSettingList() const override { return nullptr; }
-    TCaSteelProportionList* GetUnitWeightList() const override { return nullptr; }
     std::string GetConnectSetting(std::string_view, std::string_view, std::string_view) const override
     {
         return FJoint;
     }
-    std::string GetHoopHookLength(std::string_view, bool) const override { return {}; }
-    bool FindHoopFormula(std::string_view, std::string_view, std::string_view, std::string_view, std::string&,
-                         std::string&) const override
-    {
-        return false;
-    }
-    std::string GetHoopLengthSetting(bool) const override { return {}; }
-    bool FindPillarMaterial(ICaProject&, std::string_view, TPillarMaterialTexts&) const override { return false; }
 
     std::string FJoint = "绑扎";
 };
