@@ -47,7 +47,7 @@ bool TCaConstructPillarCompObligateSteel::AnswerReservedVariable(std::string_vie
     if (!below)
         return true;
     if (below->GetCompCategory() == "梁") {
-        Value = below->GetSpanSectionHeight("1");
+        Value = component->GetMaxBelowBeamHeight();
     } else if (double thickness = 0; below->GetCompCategory() == "板" && below->GetSlabThickness(thickness)) {
         // The slab's thickness is kept in metres.
         Value = thickness * 1000;
