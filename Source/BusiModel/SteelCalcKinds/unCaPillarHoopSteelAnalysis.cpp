@@ -17,6 +17,12 @@ bool IsClass(const kvld::TClassInfo& BarClass, std::string_view Name) { return s
 // The section is edited by hand: "截面编辑" is "是".
 bool IsEditedSection(TObject* Component) { return kvld::PillarSteelParam(Component, "截面编辑") == "是"; }
 
+// The hoops come from the drawn section layout.
+bool IsDrawnHoopSection(TObject* Component)
+{
+    return kvld::IsDrawnPillarSection(Component) || IsEditedSection(Component);
+}
+
 std::string SectionName(TObject* Component)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
@@ -38,7 +44,7 @@ bool TCaPillarHoopSteelAnalysis::CreateCompSteels(TObject* Component, std::strin
                                                   std::string_view Text)
 {
     // The hoops of a drawn section are not made here.
-    if (!IsClass(BarClass, "TCaPillarCompHoopSteel") || kvld::IsDrawnPillarSection(Component))
+    if (!IsClass(BarClass, "TCaPillarCompHoopSteel") || IsDrawnHoopSection(Component))
         return false;
     return TCaPillarSteelAnalysis2::CreateCompSteels(Component, Kind, BarClass, Steels, Text);
 }
@@ -57,7 +63,7 @@ bool TCaPillarCoreAreaHoopSteelAnalysis::CreateCompSteels(TObject* Component, st
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     if (!IsClass(BarClass, "TCaPillarCompCoreAreaHoopSteel") || !component || !component->GetBluePrintComponentObj()
-        || kvld::IsDrawnPillarSection(Component))
+        || IsDrawnHoopSection(Component))
         return false;
     std::string notation(Text);
     if (notation.empty()) {

@@ -2,6 +2,7 @@
 
 #include "PillarNotationScene.h"
 
+#include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarCompCoreAreaHoopSteel.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,17 @@ TEST_F(PillarHoops, UnknownSettingOrAnotherClassBuildsNothing)
     FSettings.FValues[kBaseCount] = "3";
     EXPECT_FALSE(Build("基础插筋锚固区箍筋", TCaPillarCompHoopSteelInGirder::StaticClassInfo(), {}));
     EXPECT_FALSE(Build("箍筋", TCaPillarCompCoreAreaHoopSteel::StaticClassInfo(), "A10@100/200"));
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(PillarHoops, AnEditedSectionsHoopsAreNotLaidOutFromTheLimbs)
+{
+    SetParam("肢数", "4*4");
+    SetParam("截面编辑", "是");
+    FSettings.FValues[kBaseCount] = "3";
+    FSettings.FValues["矩形柱基础锚固区箍筋形式"] = "非复合";
+    EXPECT_FALSE(Build("箍筋", TCaPillarCompHoopSteel::StaticClassInfo(), "A10@100/200"));
+    EXPECT_FALSE(Build("基础插筋锚固区箍筋", TCaPillarCompHoopSteelInBase::StaticClassInfo(), {}));
     EXPECT_EQ(Count(), 0);
 }
 
