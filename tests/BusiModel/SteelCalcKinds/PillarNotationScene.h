@@ -95,24 +95,30 @@ protected:
         auto pillar = NewComponent(Name);
         pillar->SetCompCategory(SubClass == "砼柱" || SubClass == "构造柱" ? "柱" : "墙");
         pillar->SetCompSubClass(SubClass);
+        pillar->SetParameterizeShape(Rectangle(B, H));
+        return pillar;
+    }
+    static std::unique_ptr<TCaListParameterizeShape> Rectangle(double B, double H)
+    {
         auto made = GetParameterizeShapeFactory().CreateShape("TCaRectangleParameterizeShape");
         std::unique_ptr<TCaListParameterizeShape> shape(dynamic_cast<TCaListParameterizeShape*>(made.release()));
         shape->InitNewShape();
         shape->SetA(B);
         shape->SetB(H);
-        pillar->SetParameterizeShape(std::move(shape));
-        return pillar;
+        return shape;
     }
+    // The pillar the test works on: a drawn one when set, else the scene's own.
+    TCaComponent* Pillar() const { return FDrawn ? FDrawn : FPillar.get(); }
     void SetParam(std::string_view Code, std::string_view Expr)
     {
-        PillarSteelParams(FPillar.get())->SetParamExprByCode(Code, Expr);
+        PillarSteelParams(Pillar())->SetParamExprByCode(Code, Expr);
     }
 
     // The bars the analysers of the pillar's kind make of the notation.
     bool Build(std::string_view Kind, const kvld::TClassInfo& BarClass, std::string_view Text)
     {
-        return CreateCompSteelsFromNotation(SteelAnalysisList(), FPillar.get(), FPillar->GetCompCategory(), BarClass,
-                                            FList.get(), Text, Kind, FPillar->GetCompSubClass());
+        return CreateCompSteelsFromNotation(SteelAnalysisList(), Pillar(), Pillar()->GetCompCategory(), BarClass,
+                                            FList.get(), Text, Kind, Pillar()->GetCompSubClass());
     }
     bool Check(std::string_view Kind, std::string Text, std::string& Message)
     {
@@ -135,6 +141,7 @@ protected:
     const ICaSteelRuleSettings* FOldRules = nullptr;
     const ICaSteelCalcSettingQuery* FOldSettings = nullptr;
     std::unique_ptr<TCaComponent> FPillar;
+    TCaComponent* FDrawn = nullptr;
     std::unique_ptr<TCaCompSingleSteelList> FList;
 };
 

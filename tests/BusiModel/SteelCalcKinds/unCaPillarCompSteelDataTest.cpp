@@ -1,6 +1,6 @@
 #include "BusiModel/SteelCalcKinds/unCaPillarCompSteelData.h"
 
-#include "PillarNotationScene.h"
+#include "DrawnPillarScene.h"
 
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
@@ -51,6 +51,40 @@ TEST_F(PillarSteelData, NoBarsForAnotherLayoutKind)
     auto data = kvld::MakeObject<TCaPillarCompSteelData>();
     data->GenerateSteel(FPillar.get());
     EXPECT_EQ(data->GetCompSteelList()->GetCount(), 0);
+}
+
+using DrawnPillarSteelData = kvld::test::DrawnPillarScene;
+
+TEST_F(DrawnPillarSteelData, AnchorageZoneHoopsByWhatThePillarStandsOn)
+{
+    FSettings.FValues["柱/墙柱在基础插筋锚固区内的箍筋数量"] = "3";
+    FSettings.FValues["梁(板)上柱/墙柱在插筋锚固区内的箍筋数量"] = "2";
+    FSettings.FValues["矩形柱基础锚固区箍筋形式"] = "非复合";
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        const char* FloorNo;
+        std::vector<std::string> Kinds;
+    };
+    const TCase cases[] = {
+        {"基础工程", "独立基础", "1", {"基础插筋锚固区箍筋"}},
+        {"基础工程", "砖石条基", "1", {}},
+        {"梁", "框架梁", "2", {"梁板插筋锚固区箍筋"}},
+    };
+    double x = 0;
+    for (const TCase& item : cases) {
+        // Each case apart from the others on the plan.
+        x += 10000;
+        Draw(item.Category, item.SubClass, item.FloorNo, x - 500, -500, x + 1000, 1000);
+        TCaComponent* pillar = DrawPillar(std::to_string(std::stoi(item.FloorNo) + 1), x, 0, x + 400, 400);
+        SetParam("肢数", "4*4");
+        auto data = kvld::MakeObject<TCaPillarCompSteelData>();
+        data->GenerateSteel(pillar);
+        std::vector<std::string> kinds;
+        for (int i = 0; i < data->GetCompSteelList()->GetCount(); ++i)
+            kinds.push_back(data->GetCompSteelList()->Items(i)->GetCompSteelType());
+        EXPECT_EQ(kinds, item.Kinds) << item.SubClass;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "BusiModel/SteelCalcKinds/unCaPillarLongSteelAnalysis.h"
 
-#include "PillarNotationScene.h"
+#include "DrawnPillarScene.h"
 
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarCompBLongSteel.h"
@@ -109,6 +109,30 @@ TEST_F(PillarLongBars, AllLongBarsStartWithTheCorners)
     FList->Clear();
     EXPECT_FALSE(Build("全部纵筋", TCaPillarCompAllLongSteel::StaticClassInfo(), "12C25"));
     EXPECT_EQ(Count(), 8);
+}
+
+using DrawnPillarLongBars = kvld::test::DrawnPillarScene;
+
+TEST_F(DrawnPillarLongBars, AllLongBarsShareTheSideBarsByTheOutline)
+{
+    // First to fourth outline point 600, first to second 400.
+    DrawPillar("1", 0, 0, 400, 600);
+    SetParam("柱类型", "角柱");
+    ASSERT_TRUE(Build("全部纵筋", TCaPillarCompAllLongSteel::StaticClassInfo(), "8C25+4C20"));
+    ASSERT_EQ(Count(), 24);
+    std::vector<std::string> mains;
+    for (int i = 0; i < Count(); i += 2) {
+        EXPECT_EQ(Bar(i + 1).GetSteelIndex(), Bar(i).GetSteelIndex());
+        mains.push_back(Bar(i).GetCode() + " " + std::to_string(Bar(i).GetSteelIndex()) + " "
+                        + Bar(i).GetSteelDiameter() + " " + Bar(i).GetPositionInSection());
+    }
+    // 8 side bars at Floor(2000 / 8) = 250: two pairs of B bars, then H bars;
+    // the larger diameters first.
+    EXPECT_EQ(mains, (std::vector<std::string>{
+                         "角筋 1 25 外侧钢筋", "角筋 2 25 外侧钢筋", "角筋 3 25 外侧钢筋", "角筋 4 25 内侧钢筋",
+                         "B边纵筋 5 25 外侧钢筋", "B边纵筋 6 25 外侧钢筋", "B边纵筋 7 25 内侧钢筋",
+                         "B边纵筋 8 25 内侧钢筋", "H边纵筋 9 20 外侧钢筋", "H边纵筋 10 20 外侧钢筋",
+                         "H边纵筋 11 20 内侧钢筋", "H边纵筋 12 20 内侧钢筋"}));
 }
 
 } // namespace
