@@ -1,6 +1,6 @@
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteel.h"
 
-#include "BusiModel/Components/ComponentVarTestSupport.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 
@@ -12,35 +12,17 @@
 
 namespace {
 
-// A construct pillar and what it stands on, in a root that resolves their
-// ID paths, with a reserved bar in the pillar's steel.
-struct TReservedBarScene {
-    kvld::test::TProjectRootStub FRoot;
-    std::vector<std::unique_ptr<TCaComponent>> FComponents;
-
-    TCaComponent& Add(const char* Name, const char* Category, const char* SubClass)
-    {
-        auto component = kvld::test::NewComponent(Name);
-        component->SetOwner(&FRoot);
-        component->SetID(std::to_string(FComponents.size() + 1));
-        component->SetCompCategory(Category);
-        component->SetCompSubClass(SubClass);
-        FRoot.Paths[component->GetIDPath()] = component.get();
-        FComponents.push_back(std::move(component));
-        return *FComponents.back();
-    }
-    TCaConstructPillarCompObligateSteel& Bar(TCaComponent& Pillar, bool Lower)
-    {
-        TCaCompSingleSteelList* list =
-            dynamic_cast<TCaSteel&>(*Pillar.GetCaSteel()->GetSteelItem()).GetCompSteelList();
-        auto bar = kvld::MakeObject<TCaConstructPillarCompObligateSteel>();
-        bar->SetOwner(list);
-        bar->SetLowerBar(Lower);
-        TCaConstructPillarCompObligateSteel& added = *bar;
-        list->Add(bar.release());
-        return added;
-    }
-};
+// A reserved bar in the steel of a drawn construct pillar.
+TCaConstructPillarCompObligateSteel& ReservedBar(TCaComponent& Pillar, bool Lower)
+{
+    TCaCompSingleSteelList* list = dynamic_cast<TCaSteel&>(*Pillar.GetCaSteel()->GetSteelItem()).GetCompSteelList();
+    auto bar = kvld::MakeObject<TCaConstructPillarCompObligateSteel>();
+    bar->SetOwner(list);
+    bar->SetLowerBar(Lower);
+    TCaConstructPillarCompObligateSteel& added = *bar;
+    list->Add(bar.release());
+    return added;
+}
 
 double ValueOf(TCaConstructPillarCompObligateSteel& Bar, const char* Name)
 {
@@ -52,13 +34,11 @@ double ValueOf(TCaConstructPillarCompObligateSteel& Bar, const char* Name)
 
 TEST(ConstructPillarReservedBar, NodeHeightOfALowerBarOnASlab)
 {
-    TReservedBarScene scene;
-    TCaComponent& pillar = scene.Add("GZ1", "柱", "构造柱");
-    TCaComponent& slab = scene.Add("B1", "板", "现浇板");
-    kvld::test::AddNumber(slab, "板厚", "0.12", "m");
-    slab.Calculate();
-    pillar.AddBelowComp(&slab);
-    TCaConstructPillarCompObligateSteel& lower = scene.Bar(pillar, true);
+    kvld::test::TDrawnProject scene;
+    scene.Draw("板", "现浇板", "1", -1000, -1000, 1000, 1000, {{"板厚", "0.12", "m"}});
+    TCaComponent& pillar = *scene.Draw("柱", "构造柱", "2", 0, 0, 240, 240);
+    pillar.RefreshRelations();
+    TCaConstructPillarCompObligateSteel& lower = ReservedBar(pillar, true);
     EXPECT_DOUBLE_EQ(ValueOf(lower, "节点高"), 120);
     EXPECT_TRUE(lower.GetNodeHeightIsSlab());
     EXPECT_DOUBLE_EQ(ValueOf(lower, "伸入基础长度"), 0) << "no foundation below";
@@ -66,9 +46,10 @@ TEST(ConstructPillarReservedBar, NodeHeightOfALowerBarOnASlab)
 
 TEST(ConstructPillarReservedBar, NothingBelowGivesNoNodeHeight)
 {
-    TReservedBarScene scene;
-    TCaComponent& pillar = scene.Add("GZ1", "柱", "构造柱");
-    TCaConstructPillarCompObligateSteel& lower = scene.Bar(pillar, true);
+    kvld::test::TDrawnProject scene;
+    TCaComponent& pillar = *scene.Draw("柱", "构造柱", "2", 0, 0, 240, 240);
+    pillar.RefreshRelations();
+    TCaConstructPillarCompObligateSteel& lower = ReservedBar(pillar, true);
     EXPECT_DOUBLE_EQ(ValueOf(lower, "节点高"), 0);
     EXPECT_FALSE(lower.GetNodeHeightIsSlab());
 }
