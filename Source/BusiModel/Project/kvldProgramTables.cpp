@@ -41,6 +41,8 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
+#include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -74,6 +76,7 @@
 #include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
+#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -121,8 +124,11 @@ void RegisterClasses()
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
+    RegisterBeamBarItemClasses();
+    RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
+    RegisterSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

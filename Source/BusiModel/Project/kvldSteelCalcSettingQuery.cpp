@@ -41,6 +41,11 @@ public:
         const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
         return list ? list->FindByCode(Code) : nullptr;
     }
+    std::string GetNonFrameBeamBottomAnchor(std::string_view CalcType, std::string_view GradeLetter) const override
+    {
+        const TCaSteelCalcSettingParamList* list = GetCurSteelCalcSettingParamList();
+        return list ? list->GetNonFrameBeamBottomAnchor(CalcType, GradeLetter) : std::string();
+    }
 };
 
 } // namespace

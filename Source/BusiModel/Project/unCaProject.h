@@ -351,7 +351,7 @@ public:
     TCaTabCompOperatorType* GetTabCompType() const { return FTabCompType; }
     TCaCompSummaryList* GetCompSummaryList() const { return FCompSummaryList; }
     TCaFartherCompSummaryList* GetFarCompSummaryList() const { return FFarCompSummaryList; }
-    TCaSteelSummaryList* GetSteelSummaryList() const { return FSteelSummaryList; }
+    TCaSteelSummaryList* GetSteelSummaryList() const override { return FSteelSummaryList; }
     TCaQDDEItemList* GetQDDEItemList() const { return FQDDEItemList; }
     TCaBookmarkList* GetBookmarkList() const { return FBookmarkList; }
 

@@ -12,18 +12,23 @@
 
 namespace kvld {
 
+// A new object of the class; nullptr when the object made is no TBase.
+template <class TBase> std::unique_ptr<TBase> CreateOfClass(const TClassInfo& Info)
+{
+    std::unique_ptr<TObject> made(Info.FFactory());
+    auto* object = dynamic_cast<TBase*>(made.get());
+    if (object)
+        made.release();
+    return std::unique_ptr<TBase>(object);
+}
+
 // nullptr when no key resolves or the class made is no TBase.
 template <class TBase>
 std::unique_ptr<TBase> CreateFirstRegistered(TClassHash& Classes, std::initializer_list<std::string_view> Keys)
 {
     for (const std::string_view key : Keys)
-        if (const TClassInfo* info = Classes.ValueOf(key)) {
-            std::unique_ptr<TObject> made(info->FFactory());
-            auto* object = dynamic_cast<TBase*>(made.get());
-            if (object)
-                made.release();
-            return std::unique_ptr<TBase>(object);
-        }
+        if (const TClassInfo* info = Classes.ValueOf(key))
+            return CreateOfClass<TBase>(*info);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <array>
@@ -25,19 +26,36 @@ std::string CalcSettingOfType(std::string_view Code, std::string_view CalcType)
     return answer.AsString();
 }
 
-std::string ReplaceAllText(std::string_view Text, std::string_view From, std::string_view To)
+namespace {
+
+// Text with every occurrence of From in Searched (Text itself, or a form of
+// it of the same byte length) replaced by To, left to right.
+std::string ReplaceFound(std::string_view Text, std::string_view Searched, std::string_view From, std::string_view To)
 {
     if (From.empty())
         return std::string(Text);
     std::string result;
     std::size_t at = 0;
-    for (std::size_t found = Text.find(From); found != std::string_view::npos; found = Text.find(From, at)) {
+    for (std::size_t found = Searched.find(From); found != std::string_view::npos; found = Searched.find(From, at)) {
         result.append(Text.substr(at, found - at));
         result.append(To);
         at = found + From.size();
     }
     result.append(Text.substr(at));
     return result;
+}
+
+} // namespace
+
+std::string ReplaceAllText(std::string_view Text, std::string_view From, std::string_view To)
+{
+    return ReplaceFound(Text, Text, From, To);
+}
+
+std::string ReplaceAllTextIgnoringCase(std::string_view Text, std::string_view From, std::string_view To)
+{
+    // Upper-casing folds ASCII letters only, so byte positions stay.
+    return ReplaceFound(Text, UpperCase(Text), UpperCase(From), To);
 }
 
 std::string SetOrdinalsText(std::uint8_t Bits, int Count)

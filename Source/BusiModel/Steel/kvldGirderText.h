@@ -15,6 +15,8 @@ std::string GirderCalcType(std::string_view SubClass);
 std::string CalcSettingOfType(std::string_view Code, std::string_view CalcType);
 // Text with every occurrence of From replaced by To, left to right.
 std::string ReplaceAllText(std::string_view Text, std::string_view From, std::string_view To);
+// The same with ASCII case ignored in finding From.
+std::string ReplaceAllTextIgnoringCase(std::string_view Text, std::string_view From, std::string_view To);
 // The ordinals of the set bits among the first Count, ascending, joined by ",".
 std::string SetOrdinalsText(std::uint8_t Bits, int Count);
 // The bits of a stored ordinal list: numbers 0 to 7 set their bit, larger ones

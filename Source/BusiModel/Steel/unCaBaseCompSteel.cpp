@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Expression/kvldFormulaValue.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
@@ -242,22 +243,7 @@ double TCaBaseCompSteel::DiameterValue(std::string_view Diameter) const
 int TCaBaseCompSteel::Evaluate(std::string_view Formula, kvld::TVariant& Value)
 {
     std::unique_ptr<TCaExpr> expr = kvld::MakeUnrecorded<TCaExpr>();
-    expr->SetExpr(Formula);
-    int code = 0;
-    try {
-        code = expr->Calculate(this, {}) != 0 || expr->GetHasErrField() ? 1 : 0;
-        if (code == 0) {
-            const double number = expr->GetValue().AsDouble();
-            code = std::isfinite(number) ? 0 : 2;
-            if (code == 0)
-                Value = kvld::TVariant(number);
-        }
-    } catch (const std::exception&) {
-        code = 2;
-    }
-    if (code != 0)
-        Value = kvld::TVariant(std::string("出错"));
-    return code;
+    return kvld::EvaluateFormula(*expr, Formula, this, {}, Value);
 }
 
 double TCaBaseCompSteel::GetBendLength() { return EvaluateBendFormula(GetBendLengthText()); }

@@ -36,6 +36,8 @@ public:
 
     void RegisterClass(const kvld::TClassInfo& OperClass, std::string_view Word) { FClasses.Register(OperClass, Word); }
     void UnregisterClass(std::string_view Word) { FClasses.Unregister(Word); }
+    // The class registered under the word; nullptr when none.
+    const kvld::TClassInfo* FindClass(std::string_view Word) const { return FClasses.Find(Word); }
     // A new operation of the sub-class's class, else the category's; nullptr
     // when neither is registered.
     std::unique_ptr<TCaBaseCompSteelOper> CreateOper(std::string_view Category, std::string_view SubClass) const

@@ -29,13 +29,15 @@ std::string SpanNumber(int Span) { return std::to_string(Span); }
 
 ICaSteel* TCaBaseGirderCompSteel::GetCompIntf() const { return kvld::SteelIntfOf(GetComponent()); }
 
-ICaGirderLableData* TCaBaseGirderCompSteel::GetGirderLableIntf() const
+ICaGirderLableData* kvld::FindGirderLableData(TObject* Owner)
 {
-    for (auto* item = dynamic_cast<TCaBaseItem*>(GetOwner()); item; item = dynamic_cast<TCaBaseItem*>(item->GetOwner()))
+    for (auto* item = dynamic_cast<TCaBaseItem*>(Owner); item; item = dynamic_cast<TCaBaseItem*>(item->GetOwner()))
         if (auto* lables = dynamic_cast<ICaGirderLableData*>(item))
             return lables;
     return nullptr;
 }
+
+ICaGirderLableData* TCaBaseGirderCompSteel::GetGirderLableIntf() const { return kvld::FindGirderLableData(GetOwner()); }
 
 std::string TCaBaseGirderCompSteel::GetCalcType() const
 {

@@ -48,6 +48,8 @@ public:
     // Code when no bar has it, else a bracketed form that none has: "ZJ"
     // becomes "ZJ[1]", "KL12" becomes "KL[12]".
     std::string MakeUniqueCode(std::string_view Code) const;
+    // Puts the bars in the order the steel lists show them; nothing in the base.
+    virtual void SortSteels() {}
 
     // ---- Aggregate queries ----
     // The longitudinal bar of the largest diameter (the first of a tie); bars

@@ -17,6 +17,10 @@ public:
     void ClearGenerated() override;
     // The component above the steel data; nullptr without one.
     TCaBaseComponent* GetComponent() const;
+    // The bars of beam-like steel data (girder, foundation-beam and ring-beam
+    // data, by class name) by owner (user bars first), start span, kind and
+    // SteelIndex; the bars of other data keep their order.
+    void SortSteels() override;
 
     // ID, then CA.
     std::string GetXmlAttributes() override;
@@ -27,3 +31,7 @@ public:
     // A bar no class is found for is skipped with its content.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 };
+
+// Prefixes the code of every girder and foundation-beam bar of the list with
+// its span text (user bars keep theirs).
+void PrepareGirderSteelCodes(TCaBaseSingleSteelList& List);

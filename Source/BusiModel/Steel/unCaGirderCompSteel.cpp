@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldLapFactor.h"
+#include "BusiModel/Steel/kvldSteelKindRegistration.h"
 #include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
@@ -390,16 +391,10 @@ TCaGirderCompTorqueSteel::TCaGirderCompTorqueSteel()
 
 namespace {
 
-struct TGirderKind {
-    TCaBaseCompSteelFactory& FFactory;
-    const kvld::TClassInfo& FClass;
-    std::string_view FWord;
-};
-
-std::span<const TGirderKind> GirderKinds()
+std::span<const kvld::TFactorySteelKindRow> GirderKinds()
 {
     TCaBaseCompSteelFactory& girder = TCaGirderCompSteelFactory::GetInstance();
-    static const TGirderKind kKinds[] = {
+    static const kvld::TFactorySteelKindRow kKinds[] = {
         {girder, TCaGirderCompTopSteel::StaticClassInfo(), "面筋"},
         {girder, TCaGirderCompBottomSteel::StaticClassInfo(), "底筋"},
         {girder, TCaGirderCompBearingSteel::StaticClassInfo(), "负筋"},
@@ -416,19 +411,14 @@ std::span<const TGirderKind> GirderKinds()
 void RegisterGirderSteelClasses()
 {
     RegisterCompSteelFactoryClasses();
-    // A second registration would hide the first until removed.
-    for (const TGirderKind& kind : GirderKinds())
-        if (kind.FFactory.FindClass(kind.FWord) != &kind.FClass)
-            kind.FFactory.RegisterClass(kind.FClass, kind.FWord);
+    kvld::RegisterFactorySteelKinds(GirderKinds());
     RegisterRingBeamSteelClasses();
     RegisterGirderSteelDataClasses();
 }
 
 void UnregisterGirderSteelClasses()
 {
-    for (const TGirderKind& kind : GirderKinds())
-        if (kind.FFactory.FindClass(kind.FWord) == &kind.FClass)
-            kind.FFactory.UnregisterClass(kind.FWord);
+    kvld::UnregisterFactorySteelKinds(GirderKinds());
     UnregisterRingBeamSteelClasses();
     UnregisterGirderSteelDataClasses();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class TCaGirderLable;
+class TObject;
 
 class ICaGirderLableData {
 public:
@@ -17,3 +18,11 @@ public:
 protected:
     ~ICaGirderLableData() = default;
 };
+
+namespace kvld {
+
+// The labels of the first of the owners from Owner up that holds them; nullptr
+// when an owner that is no model item comes first.
+ICaGirderLableData* FindGirderLableData(TObject* Owner);
+
+} // namespace kvld

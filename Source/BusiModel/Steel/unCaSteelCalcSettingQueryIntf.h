@@ -28,6 +28,10 @@ public:
     // The setting with the code, whose expression options the bars search by
     // a case key; nullptr when none.
     virtual const TCaSteelCalcSettingParam* FindSettingByCode(std::string_view) const { return nullptr; }
+    // The bottom-bar anchorage of straight non-framed beams of the
+    // calculation type for a grade letter (the value, or its alternative for
+    // plain or ribbed bars); empty when none.
+    virtual std::string GetNonFrameBeamBottomAnchor(std::string_view, std::string_view) const { return {}; }
 
 protected:
     ~ICaSteelCalcSettingQuery() = default;

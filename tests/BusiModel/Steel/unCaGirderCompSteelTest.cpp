@@ -66,7 +66,7 @@ TEST_F(GirderBars, BarsAreMadeByKindWord)
         EXPECT_EQ(bar->GetSteelTypeChs(), "梁筋");
         EXPECT_EQ(bar->GetSteelType(), sstLong);
     }
-    EXPECT_EQ(factory->CreateSteel("吊筋"), nullptr);
+    EXPECT_EQ(factory->CreateSteel("未知筋"), nullptr);
     // Registering again does not stack the classes.
     RegisterGirderSteelClasses();
     UnregisterGirderSteelClasses();
