@@ -42,6 +42,7 @@
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
+#include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -77,6 +78,9 @@
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
+#include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -125,6 +129,7 @@ void RegisterClasses()
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
     RegisterBeamBarItemClasses();
+    RegisterLGirderCompSteelClasses();
     RegisterJCLBarItemClasses();
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
@@ -134,6 +139,9 @@ void RegisterClasses()
     RegisterSectionShapeClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();
+    RegisterGirderSteelCondClasses();
+    RegisterPillarSteelCondClasses();
+    RegisterJCLSteelCondClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

@@ -216,15 +216,16 @@ void TCaBaseLGirderCompSteel::ReadAttributes(const TCaSAXAttributes& Attributes)
 
 // ---- Hidden-beam bars ---------------------------------------------------------------------------
 
-double TCaBaseAGirderCompSteel::GetNetLength()
+double kvld::ShapeClearLength(ICaSteel* Intf)
 {
-    ICaSteel* intf = GetCompIntf();
     std::vector<std::string> lengths;
-    if (intf)
-        intf->GetShapeLineLengths(1, lengths);
+    if (Intf)
+        Intf->GetShapeLineLengths(1, lengths);
     double length = 0;
-    return !lengths.empty() && kvld::TryStrToFloat(lengths.front(), length) ? length : 0;
+    return !lengths.empty() && TryStrToFloat(lengths.front(), length) ? length : 0;
 }
+
+double TCaBaseAGirderCompSteel::GetNetLength() { return kvld::ShapeClearLength(GetCompIntf()); }
 
 // ---- Side bars ----------------------------------------------------------------------------------
 

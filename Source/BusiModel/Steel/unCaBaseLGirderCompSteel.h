@@ -14,6 +14,14 @@
 
 class ICaSteel;
 
+namespace kvld {
+
+// The plain clear length of a hidden beam: the first of its shape line
+// lengths as a number; 0 without one or without a component.
+double ShapeClearLength(ICaSteel* Intf);
+
+} // namespace kvld
+
 // What a coupling-beam bar reads of one of its end points.
 class ICaGirderSteelEndPoint {
 public:

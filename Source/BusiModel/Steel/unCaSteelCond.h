@@ -48,6 +48,8 @@ public:
     // earlier one until it is unregistered.
     void Register(const kvld::TClassInfo& CondClass, std::string_view Name);
     void Unregister(std::string_view Name);
+    // The class registered under the exact name; nullptr when none.
+    const kvld::TClassInfo* FindClass(std::string_view Name) const { return FClasses.Find(Name); }
     // The shared builder of the class registered under the exact name, made on
     // first request; nullptr when none is registered.
     TCaBaseSteelCond* GetCond(std::string_view Name);

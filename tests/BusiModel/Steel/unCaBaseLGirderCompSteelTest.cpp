@@ -2,6 +2,7 @@
 
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaWallCompHorzSteelPoint.h"
+#include "FakeGirderEndPoint.h"
 #include "GirderScene.h"
 
 #include <gtest/gtest.h>
@@ -12,36 +13,8 @@
 
 namespace {
 
-struct TFakeEndPoint : ICaGirderSteelEndPoint {
-    std::string GetEndKind() override { return FEndKind; }
-    std::string GetColumnKind() override { return FColumnKind; }
-    std::string GetSideText() override { return FSide; }
-    double GetWallAngle() override { return FAngle; }
-    double GetSupportWidth() override { return FSupportWidth; }
-    double GetCover() override { return FCover; }
-    double GetSupportCover() override { return FSupportCover; }
-
-    std::string FEndKind = "端部";
-    std::string FColumnKind = "无柱";
-    std::string FSide = "外侧";
-    double FAngle = 0;
-    double FSupportWidth = 0;
-    double FCover = 0;
-    double FSupportCover = 0;
-};
-
 // A side bar whose end points the test describes.
-class TSideBar : public TCaGirderCompSideSteel {
-public:
-    TFakeEndPoint FStart;
-    TFakeEndPoint FEnd;
-
-protected:
-    ICaGirderSteelEndPoint* Point(bool AtStart) const override
-    {
-        return const_cast<TFakeEndPoint*>(AtStart ? &FStart : &FEnd);
-    }
-};
+using TSideBar = kvld::test::TPointedBar<TCaGirderCompSideSteel>;
 
 class CouplingBeamBars : public kvld::test::GirderScene {
 protected:

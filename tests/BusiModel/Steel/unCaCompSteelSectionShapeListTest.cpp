@@ -103,7 +103,8 @@ TEST(CompSteelSectionShapeList, ABarReadFromAFileRecreatesItsShapesAndRegistersT
     const std::string xml = R"(<CompSteel CA="F" ID="5" NM="" CD="" SI="0" SO="0" SSNO="" SSP="" SD="" SPN="" SL="" )"
                             R"(SLE="0" SR="0" SF="" SW="0" SJC="0" SAC="0" SAT="穿孔塞焊锚板" SP="0" SFD="" SST="0" )"
                             R"(SJT="直螺纹连接" SJ="" CompCategory="" CompSubClass="" SteelType="" STMF="" MEWN="" )"
-                            R"(SUMID=""><SSLIST ID="70"><SShape ID="81"></SShape><SShape ID="82"></SShape></SSLIST>)"
+                            R"(SUMID=""><SSLIST ID="70"><SShape ISD="F" ID="81" DSIDP=""></SShape>)"
+                            R"(<SShape ISD="T" ID="82" DSIDP="5\6"></SShape></SSLIST>)"
                             "</CompSteel>";
     kvld::test::TElementHolder holder(*bar, "CompSteel");
     std::string error;
@@ -114,6 +115,7 @@ TEST(CompSteelSectionShapeList, ABarReadFromAFileRecreatesItsShapesAndRegistersT
     EXPECT_EQ(list.GetShape(0)->GetIDValue(), 81u);
     EXPECT_EQ(list.GetShape(1)->GetOwner(), &list);
     EXPECT_FALSE(list.GetShape(0)->GetIsCalculated());
+    EXPECT_EQ(list.GetShape(1)->GetDrawShapeIdPath(), "5\\6");
     EXPECT_EQ(project->FRegistry.at(list.GetIDPath()), &list);
     EXPECT_EQ(project->FRegistry.at(list.GetShape(1)->GetIDPath()), list.GetShape(1));
     EXPECT_EQ(kvld::test::Written(*bar), xml);

@@ -1,0 +1,43 @@
+#pragma once
+// The steel data of coupling beams ("连梁") and hidden beams ("暗梁"): each
+// turns the notations of the beam's steel parameters into bars through the
+// bar factory of the beam's kind and the notation analysers of its category
+// and sub-class.
+#include "BusiModel/Steel/unCaBaseCompSteelData.h"
+
+namespace kvld {
+
+// What the two kinds share; they differ only in the word they are registered under.
+class TNotationSteelData : public TCaBaseCompSteelData {
+public:
+    bool IsCalculated() const override { return FBarsCalculated; }
+    // Once calculated the data stays so; a new calculation gets new data.
+    void SetCalculated(bool) override { FBarsCalculated = true; }
+    // For each steel parameter of a bar kind the beams carry ("全部纵筋",
+    // "上部通长筋", "下部通长筋", "箍筋", "侧面纵筋", "拉筋"), in list order, the
+    // bars that the first analyser accepting its notation makes.
+    void GenerateSteel(TObject* Component) override;
+
+private:
+    bool FBarsCalculated = false;
+};
+
+} // namespace kvld
+
+class TCaLGirderCompSteelData : public kvld::TNotationSteelData {
+    KVLD_CLASS(TCaLGirderCompSteelData, kvld::TNotationSteelData)
+
+public:
+    TCaLGirderCompSteelData() = default;
+};
+
+class TCaAGirderCompSteelData : public kvld::TNotationSteelData {
+    KVLD_CLASS(TCaAGirderCompSteelData, kvld::TNotationSteelData)
+
+public:
+    TCaAGirderCompSteelData() = default;
+};
+
+// The two under "连梁" and "暗梁" in the steel data factory; and out again.
+void RegisterLGirderCompSteelDataClasses();
+void UnregisterLGirderCompSteelDataClasses();
