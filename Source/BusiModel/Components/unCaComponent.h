@@ -685,6 +685,19 @@ public:
     // "底层", "中间层" or "顶层" of the component's floor among the inter floors;
     // "中间层" without a project.
     std::string GetCompFloorPosition();
+    // The lap-zone record of the pillar steel: its bars lap at the top or
+    // its dowels at the bottom of the pillar. Working state of a calculation,
+    // never stored.
+    bool HasTopLapZone() const { return FTopLapZone; }
+    bool HasBottomLapZone() const { return FBottomLapZone; }
+    // Kind 0 sets both flags, 1 the bottom one, 2 the top one.
+    void SetLapZone(int Kind, bool Value)
+    {
+        if (Kind == 0 || Kind == 2)
+            FTopLapZone = Value;
+        if (Kind == 0 || Kind == 1)
+            FBottomLapZone = Value;
+    }
 
     // The blueprint component's section measures; 0 without one.
     double Area();
@@ -959,6 +972,8 @@ private:
     bool FDigCalcPending = true;
     bool FMainDigCalc = true;
     bool FStoredVisible = true;
+    bool FTopLapZone = false;
+    bool FBottomLapZone = false;
 
     // Its own rule lists and rule results, made on first use off the pages.
     TCaQDRuleResultList* FQDRuleResult = nullptr;

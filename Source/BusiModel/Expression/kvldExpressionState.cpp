@@ -1,5 +1,6 @@
 #include "BusiModel/Expression/kvldExpressionState.h"
 
+#include "BusiModel/Expression/kvldRoundingFunctions.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Expression/unCaCompRemarkExpr.h"
 #include "BusiModel/Expression/unCalcObj.h"
@@ -13,6 +14,7 @@ TExpressionState::TExpressionState()
       FSharedNumericCalcObj(std::make_unique<TCalcObj>()),
       FCompRemarkExpr(std::make_unique<TCaCompRemarkExprInstance>())
 {
+    AssignRoundingFunctions(*FSharedCalcObj);
 }
 
 TExpressionState::~TExpressionState() = default;

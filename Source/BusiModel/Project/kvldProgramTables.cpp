@@ -79,6 +79,8 @@
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -134,6 +136,8 @@ void RegisterClasses()
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelCalcClasses();
+    RegisterBoardSteelCalcClasses();
+    RegisterPillarSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

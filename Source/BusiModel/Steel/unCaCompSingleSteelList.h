@@ -19,7 +19,9 @@ public:
     TCaBaseComponent* GetComponent() const;
     // The bars of beam-like steel data (girder, foundation-beam and ring-beam
     // data, by class name) by owner (user bars first), start span, kind and
-    // SteelIndex; the bars of other data keep their order.
+    // SteelIndex. The bars of other data: user bars after the others, slab
+    // bars of one class in their order across their run (distribution bars
+    // reversed, and after the other slab bars); the order of the rest stays.
     void SortSteels() override;
 
     // ID, then CA.

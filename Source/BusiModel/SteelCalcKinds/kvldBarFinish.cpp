@@ -1,0 +1,49 @@
+#include "BusiModel/SteelCalcKinds/kvldBarFinish.h"
+
+#include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <array>
+#include <cmath>
+
+namespace kvld {
+
+double UnitWeightOfDiameter(const TCaBaseCompSteel& Bar)
+{
+    const std::array<TVariant, 1> diameter{TVariant(Bar.GetSteelDiameter())};
+    TVariant answer;
+    GetRuleMediator().Query({4, 0}, diameter, answer);
+    if (answer.IsNumeric())
+        return answer.AsDouble();
+    double value = 0;
+    return TryStrToFloat(answer.AsString(), value) ? value : 0;
+}
+
+void FinishCalculatedBar(TCaBaseSteelCalc& Calc, TCaBaseCompSteel& Bar, const std::function<double()>& LapLength,
+                         int ExtraJoints)
+{
+    const std::string formula = Bar.GetSteelFormula();
+    const std::string unit = Bar.GetSteelLengthUnit();
+    TVariant value;
+    if (Calc.Evaluate(formula, unit, value) == 0)
+        Bar.SetSteelLength(value.AsDouble());
+
+    double weighed = Bar.GetSteelLength();
+    if (Bar.GetSteelJoinType() == "绑扎") {
+        // The joint count of a lap-tied bar holds its total lap length.
+        const auto laps = static_cast<std::int32_t>(std::ceil(LapLength()) * Calc.GetJoinCount());
+        Bar.SetSteelJoinCount(laps);
+        weighed += laps;
+    } else {
+        Bar.SetSteelJoinCount(Calc.GetJoinCount() + ExtraJoints);
+    }
+
+    Bar.SetSteelMathFormula(Calc.TranslateFormula(formula, unit, true));
+    Bar.SetMathExprWithoutNote(Calc.TranslateFormula(formula, unit, false));
+    Bar.SetSteelWeight(UnitWeightOfDiameter(Bar) * UnitConversionFactor(unit, "m") * weighed);
+}
+
+} // namespace kvld

@@ -1,0 +1,303 @@
+// The hoop half of the pillar calculator: hoop formulas with hooks and extra
+// lengths, picture numbers, and the counts of pillar hoops over the dense
+// zones at the ends and at lap splices, of core-area hoops and of hoops in
+// the anchorage zones of dowels.
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldDecimal.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kLapType = "QZ";
+
+std::string Text(double Value) { return kvld::FloatToStr(Value); }
+
+// A spacing in whole millimetres.
+std::string SpacingText(double Value) { return kvld::FloatToStr(RoundToDigit(Value, 0)); }
+
+// A variable in mm; 0 when it has none.
+template <class TOwner> double VariableInMm(TOwner& Owner, std::string_view Name)
+{
+    double value = 0;
+    std::string unit;
+    if (!Owner.GetVariableValue(Name, value, unit))
+        return 0;
+    return unit.empty() ? value : ConvertUnitValue(unit, "mm", value);
+}
+
+bool IsSingleLimb(std::string_view HoopNo) { return HoopNo.find("单肢箍") != std::string_view::npos; }
+
+// The number of main bars of the kind in the component's list.
+int CountMainBars(TCaCompSingleSteelList* List, std::string_view Kind)
+{
+    int count = 0;
+    for (int i = 0; List && i < List->GetCount(); ++i) {
+        TCaBaseCompSteel* steel = List->Items(i);
+        if (steel->GetCompSteelType() == Kind && steel->GetNotationFlag())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+void TCaBasePillarSteelCalc::CalcHoopSteel()
+{
+    auto* hoop = dynamic_cast<TCaPillarCompHoopSteel*>(GetCurSteel());
+    if (!hoop)
+        return;
+    hoop->SetSteelFormula(GetSteelFormula(*hoop));
+    FinishBar(*hoop);
+    const TSteelNumReceiveType receive = hoop->GetHoopSteelNumReceiveType();
+    if (receive != hsnrtDistance && receive != hsnrtLevelDiameterDistance)
+        return;
+    const std::string kind = hoop->GetCompSteelType();
+    int count = 0;
+    if (kind == "箍筋")
+        count = CalcHoopCount(*hoop);
+    else if (kind == "核芯区箍筋")
+        count = CalcCoreAreaHoopCount(*hoop);
+    else if (kind == "基础插筋锚固区箍筋")
+        count = CalcBaseAnchorHoopCount(*hoop);
+    else if (kind == "梁板插筋锚固区箍筋")
+        count = CalcBeamAnchorHoopCount(*hoop);
+    else
+        return;
+    hoop->SetSteelRadical(kvld::IntToStr(count));
+}
+
+std::string TCaBasePillarSteelCalc::GetSteelFormula(TCaBaseCompSteel& Steel)
+{
+    if (auto* hoop = dynamic_cast<TCaPillarCompHoopSteel*>(&Steel))
+        return GetHoopFormula(*hoop);
+    return GetLongSteelFormula(Steel);
+}
+
+std::string TCaBasePillarSteelCalc::GetHoopFormula(TCaPillarCompHoopSteel& Hoop)
+{
+    std::string formula;
+    switch (Hoop.GetHoopSteelType()) {
+    case hstOuter: formula = "2*([构件!B]+[构件!H]-4*[构件!BHC])"; break;
+    case hstBSide:
+    case hstHSide: {
+        const bool bSide = Hoop.GetHoopSteelType() == hstBSide;
+        const std::string limbs = Hoop.GetOwnerLimbs();
+        const std::string number = Hoop.GetHoopSteelNo();
+        std::string count;
+        std::string shape;
+        const bool plain = limbs == "1" || limbs == "2" || number == "单肢箍(1#)" || number == "单肢箍(2#)" ||
+                           number == "单肢箍(3#)" || number == "外侧箍筋(1#)";
+        if (!plain) {
+            auto* list = dynamic_cast<TCaCompSingleSteelList*>(Hoop.GetOwnerList());
+            const int mains = CountMainBars(list, bSide ? "B边一侧中部筋" : "H边一侧中部筋");
+            count = kvld::IntToStr(mains / 2 + 2);
+            shape = kvld::IntToStr(Hoop.GetHoopShapeNo());
+        }
+        const std::array<kvld::TVariant, 5> arguments{
+            kvld::TVariant(limbs), kvld::TVariant(shape), kvld::TVariant(number), kvld::TVariant(count),
+            kvld::TVariant(std::string(bSide ? "B" : "H"))};
+        kvld::TVariant answer;
+        GetRuleMediator().Query({7, 0}, arguments, answer);
+        formula = answer.AsString();
+        break;
+    }
+    default: return Hoop.GetSteelFormula();
+    }
+    // An empty formula takes no hook, extra length or picture.
+    if (formula.empty())
+        return formula;
+    if (const std::string hook = GetHoopHookLength(Hoop); !hook.empty())
+        formula += "+2*" + hook;
+    if (const std::string extra = GetHoopExtraLength(Hoop); !extra.empty() && extra != "0")
+        formula += "+" + extra;
+    Hoop.SetSteelPicNum(GetHoopPicNum(Hoop));
+    return formula;
+}
+
+std::string TCaBasePillarSteelCalc::GetHoopHookLength(TCaPillarCompHoopSteel& Hoop)
+{
+    const std::string angle = GetCalcSetting("柱/墙柱箍筋弯勾角度");
+    TCaComponent* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
+    const bool seismic = !component || component->IsSeismic();
+    double diameter = 0;
+    if (seismic && angle == "135°" && kvld::TryStrToFloat(Hoop.GetSteelDiameter(), diameter) && 10 * diameter < 75)
+        return "(75+1.9*[gd])";
+    const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(angle), kvld::TVariant(seismic)};
+    kvld::TVariant answer;
+    GetRuleMediator().Query({6, 0}, arguments, answer);
+    return answer.AsString();
+}
+
+std::string TCaBasePillarSteelCalc::GetHoopExtraLength(TCaPillarCompHoopSteel& Hoop)
+{
+    kvld::TVariant answer;
+    GetRuleMediator().Query({7, static_cast<std::uint8_t>(IsSingleLimb(Hoop.GetHoopSteelNo()) ? 2 : 1)}, {}, answer);
+    return answer.AsString();
+}
+
+std::string TCaBasePillarSteelCalc::GetHoopPicNum(TCaBaseCompSteel& Steel)
+{
+    std::string picture = "undefined";
+    auto* hoop = dynamic_cast<TCaPillarCompHoopSteel*>(&Steel);
+    if (!hoop)
+        return picture;
+    const std::string angle = kvld::ReplaceAllText(GetCalcSetting("柱/墙柱箍筋弯勾角度"), "°", "");
+    double degrees = 0;
+    if (kvld::TryStrToFloat(angle, degrees))
+        TCaHoopSteelMediator::GetHoopPicNum(IsSingleLimb(hoop->GetHoopSteelNo()) ? "拉筋" : "箍筋", degrees, picture);
+    return picture;
+}
+
+std::string TCaBasePillarSteelCalc::GetFirstHoopDistance()
+{
+    const std::string distance = GetCalcSetting("柱/墙柱第一个箍筋距楼板面的距离");
+    return distance.empty() ? "50" : distance;
+}
+
+void TCaBasePillarSteelCalc::GetLapZoneLengths(TCaBaseCompSteel& Hoop, bool Top, bool Bottom, double& TopLength,
+                                               double& BottomLength)
+{
+    TopLength = 0;
+    BottomLength = 0;
+    auto* list = dynamic_cast<TCaCompSingleSteelList*>(Hoop.GetOwnerList());
+    if (!list)
+        return;
+    const double factor =
+        kvld::SameText(GetCalcSettingByType("柱/墙柱箍筋加密范围包含错开距离", kLapType), "是") ? 2.3 : 2.0;
+    double lap = 0;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaBaseCompSteel* steel = list->Items(i);
+        if (steel->GetSteelType() == sstLong && kvld::SameText(steel->GetSteelJoinType(), "绑扎"))
+            lap = std::max(lap, steel->GetLapLength(steel->GetSteelDiameter()));
+    }
+    const double zone = kvld::RoundUpProduct(factor, lap);
+    if (Top)
+        TopLength = zone;
+    if (Bottom)
+        BottomLength = zone;
+}
+
+std::string TCaBasePillarSteelCalc::Wrapped(std::string_view Expr, bool Plain)
+{
+    std::string mode = GetCalcSetting("柱/墙柱箍筋根数计算方式");
+    if (mode.empty())
+        mode = "向上取整";
+    if (Plain && mode.size() > 2 && mode.ends_with("+1"))
+        mode.resize(mode.size() - 2);
+    return WrapRounding(mode, Expr);
+}
+
+int TCaBasePillarSteelCalc::CountOf(std::string_view Formula, int Fallback)
+{
+    kvld::TVariant value;
+    if (Formula.empty() || Evaluate(Formula, "mm", value) != 0)
+        return Fallback;
+    return static_cast<int>(kvld::Trunc(value.AsDouble()));
+}
+
+int TCaBasePillarSteelCalc::CalcHoopCount(TCaPillarCompHoopSteel& Hoop)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
+    if (!component)
+        return 1;
+    const std::string dense = SpacingText(Hoop.GetSteelMin());
+    const std::string normal = SpacingText(Hoop.GetSteelMax());
+    const std::string first = GetFirstHoopDistance();
+    const bool top = component->HasTopLapZone();
+    const bool bottom = component->HasBottomLapZone();
+    const bool seismic = component->IsSeismic();
+    std::string formula;
+    if (kvld::SameText(GetCalcSettingByType("柱/墙柱搭接部位箍筋加密", kLapType), "是") && (top || bottom)) {
+        formula = "0";
+        double topLength = 0;
+        double bottomLength = 0;
+        GetLapZoneLengths(Hoop, top, bottom, topLength, bottomLength);
+        const bool edge = component->GetCompSubClass() == "端柱" || component->GetCompSubClass() == "暗柱";
+        std::string spacing = "(" +
+                              kvld::UpperCase(GetCalcSettingByType(edge ? "暗柱/端柱纵筋搭接范围箍筋间距"
+                                                                        : "纵筋搭接范围箍筋间距",
+                                                                   kLapType)) +
+                              ")";
+        spacing = kvld::ReplaceAllText(spacing, "S", dense);
+        const std::string selector =
+            GetCalcSettingByType("绑扎搭接范围内的箍筋间距min(5d,100)中，纵筋d的取值", kLapType);
+        if (topLength > 0)
+            formula += "+" + Wrapped(Text(topLength) + "/" +
+                                     kvld::ReplaceAllText(spacing, "D", GetUpperFloorDiameter(selector)));
+        if (bottomLength > 0)
+            formula += "+" + Wrapped(Text(bottomLength) + "/" +
+                                     kvld::ReplaceAllText(spacing, "D", GetLowerFloorDiameter(selector)));
+        const double laps = topLength + bottomLength;
+        if (seismic) {
+            const double clear = VariableInMm(*component, "柱净高");
+            double rest = clear - laps;
+            if (rest > 0) {
+                const double bottomZone = VariableInMm(Hoop, "本层底部非连接区");
+                if (rest > bottomZone) {
+                    formula += "+" + Wrapped("(" + Text(bottomZone) + "-" + first + ")/" + dense);
+                    rest -= bottomZone;
+                    const double topZone = VariableInMm(Hoop, "本层顶部非连接区");
+                    if (rest > topZone) {
+                        formula += "+" + Wrapped(Text(topZone) + "/" + dense);
+                        rest -= topZone;
+                        const double middle = clear - bottomZone - topZone;
+                        formula += "+" + Wrapped(Text(std::min(rest, middle)) + "/" + normal) + "-1";
+                    } else {
+                        formula += "+" + Wrapped(Text(rest) + "/" + dense);
+                    }
+                } else {
+                    formula += "+" + Wrapped("(" + Text(rest) + "-" + first + ")/" + dense);
+                }
+            }
+        } else {
+            const double rest = VariableInMm(*component, "柱高") - laps;
+            if (rest > 0)
+                formula += "+" + Wrapped("(" + Text(rest) + "-" + first + ")/" + normal) + "-1";
+        }
+    } else if (seismic) {
+        formula = Wrapped("([本层单筋!本层底部非连接区]-" + first + ")/" + dense) + "+" +
+                  Wrapped("[本层单筋!本层顶部非连接区]/" + dense) + "+" +
+                  Wrapped("([构件!柱净高]-[本层单筋!本层底部非连接区]-[本层单筋!本层顶部非连接区])/" + normal) +
+                  "-1";
+    } else {
+        formula = Wrapped("([构件!柱高]-" + first + ")/" + normal) + "-1";
+    }
+    return CountOf(formula, 1);
+}
+
+int TCaBasePillarSteelCalc::CalcCoreAreaHoopCount(TCaPillarCompHoopSteel& Hoop)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
+    if (!component || !component->IsSeismic())
+        return 0;
+    return CountOf(Wrapped("[本层钢筋!梁高]/" + SpacingText(Hoop.GetSteelMin()), true), 0);
+}
+
+int TCaBasePillarSteelCalc::CalcBaseAnchorHoopCount(TCaPillarCompHoopSteel& Hoop)
+{
+    const std::string formula =
+        "_MAX(" + Wrapped("([基础构件!基础厚度]-[基础构件!保护层]-100)/" + SpacingText(Hoop.GetSteelMin())) + ",2)";
+    constexpr int kNoValue = -1;
+    const int count = CountOf(formula, kNoValue);
+    return count == kNoValue ? 1 : std::max(count, 2);
+}
+
+int TCaBasePillarSteelCalc::CalcBeamAnchorHoopCount(TCaPillarCompHoopSteel& Hoop)
+{
+    return CountOf("_MAX(" + Wrapped("([单筋!梁高/板厚]-[构件!梁保护层]-100)/" + SpacingText(Hoop.GetSteelMin())) +
+                       ",2)",
+                   1);
+}
