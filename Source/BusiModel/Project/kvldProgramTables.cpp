@@ -80,6 +80,7 @@
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseConstructPillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
@@ -138,6 +139,7 @@ void RegisterClasses()
     RegisterSteelCalcClasses();
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
+    RegisterConstructPillarSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

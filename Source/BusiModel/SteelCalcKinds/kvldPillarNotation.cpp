@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <cctype>
 #include <memory>
@@ -100,6 +101,16 @@ TCaBaseCompSteel* AddPillarBar(TCaBaseSingleSteelList* List, const TClassInfo& B
     bar->SetOwner(List);
     List->Add(made.release());
     return bar;
+}
+
+bool IsOnLowestStorey(TObject* Component)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    if (!component)
+        return false;
+    const std::int32_t floor = component->GetFloorNum();
+    const std::int32_t lower = StrToIntDef(component->GetLowerFloorNoText(floor), floor);
+    return lower != floor && component->IsLowestInterFloor(lower);
 }
 
 } // namespace kvld

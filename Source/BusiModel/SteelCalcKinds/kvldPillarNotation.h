@@ -27,6 +27,9 @@ int PillarLayoutKind(TObject* Component);
 // The bars come from the drawn section layout: layout kind 1, or a
 // "截面形式" parameter other than "矩形".
 bool IsDrawnPillarSection(TObject* Component);
+// The component stands on the lowest storey above the foundation (the floor
+// below it is the lowest); false without a component.
+bool IsOnLowestStorey(TObject* Component);
 
 // A hoop notation "A10@100/200" cut up: a one-letter grade when the second
 // character is a digit, else two; without "/" both spacings are the one given.

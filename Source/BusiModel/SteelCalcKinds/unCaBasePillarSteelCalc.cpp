@@ -1,3 +1,4 @@
+#include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 
 #include "BusiModel/Components/unCaComponent.h"
@@ -73,20 +74,6 @@ TCaComponent* PillarBelow(TCaComponent* Component)
     if (below && (below->GetCompCategory() == "柱" || IsEdgePillarKind(below->GetCompSubClass())))
         return below;
     return nullptr;
-}
-
-// A plain bar's picture number with its hooks: "0004" becomes "0102", any
-// other the second digit raised by 2; a second character that is no digit
-// leaves it.
-std::string HookedPicture(const std::string& Picture)
-{
-    if (Picture.empty())
-        return Picture;
-    if (Picture == "0004")
-        return "0102";
-    if (Picture.size() < 2 || Picture[1] < '0' || Picture[1] > '9')
-        return Picture;
-    return Picture.substr(0, 1) + std::to_string(Picture[1] - '0' + 2) + Picture.substr(2);
 }
 
 } // namespace
@@ -204,7 +191,7 @@ void TCaBasePillarSteelCalc::CalcLongSteel(TCaPillarCompLongSteel& Steel)
         formula.clear();
     if (Steel.GetSteelLevel() == "A" && !formula.empty()) {
         formula += "+12.5*[单筋!d]";
-        Steel.SetSteelPicNum(HookedPicture(Steel.GetSteelPicNum()));
+        Steel.SetSteelPicNum(kvld::HookedPicture(Steel.GetSteelPicNum()));
     }
     Steel.SetSteelFormula(formula);
     UseNonSeismicAnchor(&Steel);

@@ -134,13 +134,7 @@ void TCaPillarSteelAnalysis1::AddConstructPillarBars(TObject* Component, std::st
     auto* component = dynamic_cast<TCaComponent*>(Component);
     // The floor right above the lowest one, where a lower reserved bar starts
     // in the foundation.
-    const bool firstStorey = [component] {
-        if (!component)
-            return false;
-        const std::int32_t floor = component->GetFloorNum();
-        const std::int32_t lower = kvld::StrToIntDef(component->GetLowerFloorNoText(floor), floor);
-        return lower != floor && component->IsLowestInterFloor(lower);
-    }();
+    const bool firstStorey = kvld::IsOnLowestStorey(component);
     for (TTie tie : ties) {
         const bool reserved = tie == TTie::Reserved || tie == TTie::ReservedLower;
         const kvld::TClassInfo& barClass = reserved                 ? TCaConstructPillarCompObligateSteel::StaticClassInfo()

@@ -1,0 +1,116 @@
+#include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <array>
+
+namespace {
+
+bool IsSingleLimb(std::string_view HoopNo) { return HoopNo.find("单肢箍") != std::string_view::npos; }
+
+// The number of main bars of the kind that the notations made in the list.
+int CountMainBars(TCaCompSingleSteelList* List, std::string_view Kind)
+{
+    int count = 0;
+    for (int i = 0; List && i < List->GetCount(); ++i) {
+        TCaBaseCompSteel* steel = List->Items(i);
+        if (steel->GetCompSteelType() == Kind && steel->GetNotationFlag())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+namespace kvld {
+
+std::string HookedPicture(const std::string& Picture)
+{
+    if (Picture.empty())
+        return Picture;
+    if (Picture == "0004")
+        return "0102";
+    if (Picture.size() < 2 || Picture[1] < '0' || Picture[1] > '9')
+        return Picture;
+    return Picture.substr(0, 1) + std::to_string(Picture[1] - '0' + 2) + Picture.substr(2);
+}
+
+std::string PillarHoopHookText(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
+{
+    const std::string angle = Calc.GetCalcSetting(AngleSetting);
+    TCaComponent* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
+    const bool seismic = !component || component->IsSeismic();
+    double diameter = 0;
+    if (seismic && angle == "135°" && TryStrToFloat(Hoop.GetSteelDiameter(), diameter) && 10 * diameter < 75)
+        return "(75+1.9*[gd])";
+    const std::array<TVariant, 2> arguments{TVariant(angle), TVariant(seismic)};
+    TVariant answer;
+    GetRuleMediator().Query({6, 0}, arguments, answer);
+    return answer.AsString();
+}
+
+std::string PillarHoopExtraLength(TCaPillarCompHoopSteel& Hoop)
+{
+    TVariant answer;
+    GetRuleMediator().Query({7, static_cast<std::uint8_t>(IsSingleLimb(Hoop.GetHoopSteelNo()) ? 2 : 1)}, {}, answer);
+    return answer.AsString();
+}
+
+std::string PillarHoopPicNum(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
+{
+    std::string picture = "undefined";
+    const std::string angle = ReplaceAllText(Calc.GetCalcSetting(AngleSetting), "°", "");
+    double degrees = 0;
+    if (TryStrToFloat(angle, degrees))
+        TCaHoopSteelMediator::GetHoopPicNum(IsSingleLimb(Hoop.GetHoopSteelNo()) ? "拉筋" : "箍筋", degrees, picture);
+    return picture;
+}
+
+std::string PillarHoopFormula(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
+{
+    std::string formula;
+    switch (Hoop.GetHoopSteelType()) {
+    case hstOuter: formula = "2*([构件!B]+[构件!H]-4*[构件!BHC])"; break;
+    case hstBSide:
+    case hstHSide: {
+        const bool bSide = Hoop.GetHoopSteelType() == hstBSide;
+        const std::string limbs = Hoop.GetOwnerLimbs();
+        const std::string number = Hoop.GetHoopSteelNo();
+        std::string count;
+        std::string shape;
+        const bool plain = limbs == "1" || limbs == "2" || number == "单肢箍(1#)" || number == "单肢箍(2#)" ||
+                           number == "单肢箍(3#)" || number == "外侧箍筋(1#)";
+        if (!plain) {
+            auto* list = dynamic_cast<TCaCompSingleSteelList*>(Hoop.GetOwnerList());
+            const int mains = CountMainBars(list, bSide ? "B边一侧中部筋" : "H边一侧中部筋");
+            count = IntToStr(mains / 2 + 2);
+            shape = IntToStr(Hoop.GetHoopShapeNo());
+        }
+        const std::array<TVariant, 5> arguments{TVariant(limbs), TVariant(shape), TVariant(number), TVariant(count),
+                                                TVariant(std::string(bSide ? "B" : "H"))};
+        TVariant answer;
+        GetRuleMediator().Query({7, 0}, arguments, answer);
+        formula = answer.AsString();
+        break;
+    }
+    default: return Hoop.GetSteelFormula();
+    }
+    // An empty formula takes no hook, extra length or picture.
+    if (formula.empty())
+        return formula;
+    if (const std::string hook = PillarHoopHookText(Calc, Hoop, AngleSetting); !hook.empty())
+        formula += "+2*" + hook;
+    if (const std::string extra = PillarHoopExtraLength(Hoop); !extra.empty() && extra != "0")
+        formula += "+" + extra;
+    Hoop.SetSteelPicNum(PillarHoopPicNum(Calc, Hoop, AngleSetting));
+    return formula;
+}
+
+} // namespace kvld
