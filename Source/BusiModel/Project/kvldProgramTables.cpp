@@ -82,6 +82,8 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseConstructPillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -140,6 +142,8 @@ void RegisterClasses()
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
     RegisterConstructPillarSteelCalcClasses();
+    RegisterDLJCCompSteelClasses();
+    RegisterDLJCCompSteelDataClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
