@@ -82,6 +82,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseConstructPillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseDLJCSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
@@ -144,6 +145,7 @@ void RegisterClasses()
     RegisterConstructPillarSteelCalcClasses();
     RegisterDLJCCompSteelClasses();
     RegisterDLJCCompSteelDataClasses();
+    RegisterDLJCSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
