@@ -85,6 +85,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBaseDLJCSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -146,6 +147,7 @@ void RegisterClasses()
     RegisterDLJCCompSteelClasses();
     RegisterDLJCCompSteelDataClasses();
     RegisterDLJCSteelCalcClasses();
+    RegisterDLJCSteelAnalysisClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
