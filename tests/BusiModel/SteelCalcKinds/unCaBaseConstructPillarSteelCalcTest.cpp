@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteel.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -176,6 +178,36 @@ TEST_F(ConstructPillarSteelCalc, HoopCountsOverTheClearHeight)
     EXPECT_EQ(single.GetSteelRadical(), "14");
     EXPECT_EQ(two.GetSteelRadical(), "14");
     EXPECT_EQ(counted.GetSteelRadical(), "3");
+}
+
+TEST_F(ConstructPillarSteelCalc, DensifiedZonesCountAtTheDenseSpacing)
+{
+    // Both zones 500 when the setting names its length itself.
+    struct TZoneSettings : kvld::test::TFakeSettings {
+        const TCaSteelCalcSettingParam* FindSettingByCode(std::string_view Code) const override
+        {
+            return Code == "构造柱箍筋加密长度" ? FZone.get() : nullptr;
+        }
+        std::unique_ptr<TCaSteelCalcSettingParam> FZone = kvld::MakeObject<TCaSteelCalcSettingParam>();
+    } zones;
+    zones.FZone->SetValue("500");
+    TCaSteelCalcSettingParam* const zone = zones.FZone.get();
+    const ICaSteelCalcSettingQuery* old = std::exchange(kvld::SteelState().FCalcSettings, &zones);
+    std::string zone1;
+    std::string zone2;
+    FCalc.GetDensifyLengths(zone1, zone2);
+    EXPECT_EQ(zone1, "500");
+    EXPECT_EQ(zone2, "500");
+    // _Ceil((500-50)/100)+_Ceil(500/100)+_Ceil(1850/200)-1
+    auto& hoop = AddHoop(100, 200);
+    EXPECT_EQ(FCalc.CountHoops(hoop), 19);
+    // A pillar too low for both zones counts its height at the dense spacing.
+    FPillar->FHeight = 800;
+    EXPECT_EQ(FCalc.CountHoops(hoop), 7); // _Ceil((500-50)/100)+_Ceil(300/100)-1
+    zone->SetValue("按规范计算");
+    FCalc.GetDensifyLengths(zone1, zone2);
+    EXPECT_EQ(zone1, "");
+    kvld::SteelState().FCalcSettings = old;
 }
 
 TEST(ConstructPillarDensify, ZoneExpressionsBecomeFormulas)
