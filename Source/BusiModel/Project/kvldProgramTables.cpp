@@ -40,6 +40,7 @@
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
@@ -83,10 +84,15 @@
 #include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
 #include "BusiModel/SteelCalc/unCaHangingSteelShape.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseConstructPillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseDLJCSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
-#include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
-#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
@@ -135,6 +141,7 @@ void RegisterClasses()
     RegisterGirderSteelClasses();
     RegisterGirderSteelAnalysisClasses();
     RegisterJCLSteelAnalysisClasses();
+    RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();
     RegisterBoardDistributeSteelClasses();
     RegisterJCLCompSteelClasses();
@@ -148,6 +155,11 @@ void RegisterClasses()
     RegisterPillarSteelCalcClasses();
     RegisterWallSteelCalcClasses();
     RegisterRingBeamSteelCalcClasses();
+    RegisterConstructPillarSteelCalcClasses();
+    RegisterDLJCCompSteelClasses();
+    RegisterDLJCCompSteelDataClasses();
+    RegisterDLJCSteelCalcClasses();
+    RegisterDLJCSteelAnalysisClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

@@ -164,8 +164,12 @@ double TCaBasePillarCompSteel::GetExposedLength(int Selector, std::string_view Z
 
 bool TCaBasePillarCompSteel::GetSectionSize(double& Width, double& Height, bool& Rectangle)
 {
-    TCaComponent* component = PillarComponent();
-    TCaBaseParameterizeShape* shape = component ? component->GetParameterizeShape() : nullptr;
+    return kvld::PillarSectionSize(PillarComponent(), Width, Height, Rectangle);
+}
+
+bool kvld::PillarSectionSize(TCaComponent* Component, double& Width, double& Height, bool& Rectangle)
+{
+    TCaBaseParameterizeShape* shape = Component ? Component->GetParameterizeShape() : nullptr;
     auto* script = dynamic_cast<ICaScript*>(shape);
     if (!script)
         return false;

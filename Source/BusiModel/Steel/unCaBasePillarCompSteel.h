@@ -53,6 +53,8 @@ public:
 
 protected:
     TCaComponent* PillarComponent() const;
+    // For the kinds whose own "节点高" rule reads a slab.
+    void SetNodeHeightIsSlab() { FNodeHeightIsSlab = true; }
     // The larger section dimension of the pillar; 0 without a section.
     double GetMaxSectionSize();
     // The sides b and h of a rectangle section, else the width and height of
@@ -68,6 +70,10 @@ private:
 };
 
 namespace kvld {
+
+// The sides b and h of a pillar's rectangle section, else the width and
+// height of its section's outline; false without a section.
+bool PillarSectionSize(TCaComponent* Component, double& Width, double& Height, bool& Rectangle);
 
 // An exposure formula of the settings in the evaluator's form: upper-cased, a
 // maximum of three arguments nested, every D the diameter of the bar below

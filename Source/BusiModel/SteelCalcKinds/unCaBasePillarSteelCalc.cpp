@@ -1,3 +1,4 @@
+#include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 
 #include "BusiModel/Components/unCaComponent.h"

@@ -9,7 +9,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
-#include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
+#include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr std::string_view kLapType = "QZ";
+constexpr std::string_view kHookAngleSetting = "柱/墙柱箍筋弯勾角度";
 
 std::string Text(double Value) { return kvld::FloatToStr(Value); }
 
@@ -37,20 +38,6 @@ template <class TOwner> double VariableInMm(TOwner& Owner, std::string_view Name
     if (!Owner.GetVariableValue(Name, value, unit))
         return 0;
     return unit.empty() ? value : ConvertUnitValue(unit, "mm", value);
-}
-
-bool IsSingleLimb(std::string_view HoopNo) { return HoopNo.find("单肢箍") != std::string_view::npos; }
-
-// The number of main bars of the kind in the component's list.
-int CountMainBars(TCaCompSingleSteelList* List, std::string_view Kind)
-{
-    int count = 0;
-    for (int i = 0; List && i < List->GetCount(); ++i) {
-        TCaBaseCompSteel* steel = List->Items(i);
-        if (steel->GetCompSteelType() == Kind && steel->GetNotationFlag())
-            ++count;
-    }
-    return count;
 }
 
 } // namespace
@@ -89,66 +76,23 @@ std::string TCaBasePillarSteelCalc::GetSteelFormula(TCaBaseCompSteel& Steel)
 
 std::string TCaBasePillarSteelCalc::GetHoopFormula(TCaPillarCompHoopSteel& Hoop)
 {
-    std::string formula;
-    switch (Hoop.GetHoopSteelType()) {
-    case hstOuter: formula = "2*([构件!B]+[构件!H]-4*[构件!BHC])"; break;
-    case hstBSide:
-    case hstHSide: {
-        const bool bSide = Hoop.GetHoopSteelType() == hstBSide;
-        const std::string limbs = Hoop.GetOwnerLimbs();
-        const std::string number = Hoop.GetHoopSteelNo();
-        std::string count;
-        std::string shape;
-        const bool plain = limbs == "1" || limbs == "2" || number == "单肢箍(1#)" || number == "单肢箍(2#)" ||
-                           number == "单肢箍(3#)" || number == "外侧箍筋(1#)";
-        if (!plain) {
-            auto* list = dynamic_cast<TCaCompSingleSteelList*>(Hoop.GetOwnerList());
-            const int mains = CountMainBars(list, bSide ? "B边一侧中部筋" : "H边一侧中部筋");
-            count = kvld::IntToStr(mains / 2 + 2);
-            shape = kvld::IntToStr(Hoop.GetHoopShapeNo());
-        }
-        const std::array<kvld::TVariant, 5> arguments{
-            kvld::TVariant(limbs), kvld::TVariant(shape), kvld::TVariant(number), kvld::TVariant(count),
-            kvld::TVariant(std::string(bSide ? "B" : "H"))};
-        kvld::TVariant answer;
-        GetRuleMediator().Query({7, 0}, arguments, answer);
-        formula = answer.AsString();
-        break;
-    }
-    default: return Hoop.GetSteelFormula();
-    }
-    // An empty formula takes no hook, extra length or picture.
-    if (formula.empty())
-        return formula;
-    if (const std::string hook = GetHoopHookLength(Hoop); !hook.empty())
-        formula += "+2*" + hook;
-    if (const std::string extra = GetHoopExtraLength(Hoop); !extra.empty() && extra != "0")
-        formula += "+" + extra;
-    Hoop.SetSteelPicNum(GetHoopPicNum(Hoop));
-    return formula;
+    return kvld::PillarHoopFormula(*this, Hoop, kHookAngleSetting);
 }
 
 std::string TCaBasePillarSteelCalc::GetHoopHookLength(TCaPillarCompHoopSteel& Hoop)
 {
-    TCaComponent* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
-    return kvld::HookLengthText(GetCalcSetting("柱/墙柱箍筋弯勾角度"), !component || component->IsSeismic(),
-                                Hoop.GetSteelDiameter(), "[gd]");
+    return kvld::PillarHoopHookText(*this, Hoop, kHookAngleSetting);
 }
 
 std::string TCaBasePillarSteelCalc::GetHoopExtraLength(TCaPillarCompHoopSteel& Hoop)
 {
-    kvld::TVariant answer;
-    GetRuleMediator().Query({7, static_cast<std::uint8_t>(IsSingleLimb(Hoop.GetHoopSteelNo()) ? 2 : 1)}, {}, answer);
-    return answer.AsString();
+    return kvld::PillarHoopExtraLength(Hoop);
 }
 
 std::string TCaBasePillarSteelCalc::GetHoopPicNum(TCaBaseCompSteel& Steel)
 {
     auto* hoop = dynamic_cast<TCaPillarCompHoopSteel*>(&Steel);
-    if (!hoop)
-        return "undefined";
-    return kvld::HookPictureNumber(IsSingleLimb(hoop->GetHoopSteelNo()) ? "拉筋" : "箍筋",
-                                   GetCalcSetting("柱/墙柱箍筋弯勾角度"));
+    return hoop ? kvld::PillarHoopPicNum(*this, *hoop, kHookAngleSetting) : std::string("undefined");
 }
 
 std::string TCaBasePillarSteelCalc::GetFirstHoopDistance()

@@ -70,7 +70,7 @@ TEST_F(JCLSteelData, EachKindWordMakesTheDataOfItsKind)
         {"圈梁", "", &TCaRingBeamCompSteelData::StaticClassInfo()},
         {"梁", "压顶", &TCaRingBeamCompSteelData::StaticClassInfo()},
         {"过梁", "", &TCaRingBeamCompSteelData::StaticClassInfo()},
-        {"柱", "砼柱", &TCaBaseCompSteelData::StaticClassInfo()},
+        {"其它", "未登记", &TCaBaseCompSteelData::StaticClassInfo()},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TCaBaseCompSteelData> data = GetCompSteelDataFactory().CreateData(c.Category, c.SubClass);

@@ -1,0 +1,94 @@
+#include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <array>
+
+namespace {
+
+bool IsSingleLimb(std::string_view HoopNo) { return HoopNo.find("单肢箍") != std::string_view::npos; }
+
+// The number of main bars of the kind that the notations made in the list.
+int CountMainBars(TCaCompSingleSteelList* List, std::string_view Kind)
+{
+    int count = 0;
+    for (int i = 0; List && i < List->GetCount(); ++i) {
+        TCaBaseCompSteel* steel = List->Items(i);
+        if (steel->GetCompSteelType() == Kind && steel->GetNotationFlag())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+namespace kvld {
+
+std::string PillarHoopHookText(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
+{
+    TCaComponent* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
+    return HookLengthText(Calc.GetCalcSetting(AngleSetting), !component || component->IsSeismic(),
+                          Hoop.GetSteelDiameter(), "[gd]");
+}
+
+std::string PillarHoopExtraLength(TCaPillarCompHoopSteel& Hoop)
+{
+    TVariant answer;
+    GetRuleMediator().Query({7, static_cast<std::uint8_t>(IsSingleLimb(Hoop.GetHoopSteelNo()) ? 2 : 1)}, {}, answer);
+    return answer.AsString();
+}
+
+std::string PillarHoopPicNum(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
+{
+    return HookPictureNumber(IsSingleLimb(Hoop.GetHoopSteelNo()) ? "拉筋" : "箍筋", Calc.GetCalcSetting(AngleSetting));
+}
+
+std::string PillarHoopFormula(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
+{
+    std::string formula;
+    switch (Hoop.GetHoopSteelType()) {
+    case hstOuter: formula = "2*([构件!B]+[构件!H]-4*[构件!BHC])"; break;
+    case hstBSide:
+    case hstHSide: {
+        const bool bSide = Hoop.GetHoopSteelType() == hstBSide;
+        const std::string limbs = Hoop.GetOwnerLimbs();
+        const std::string number = Hoop.GetHoopSteelNo();
+        std::string count;
+        std::string shape;
+        const bool plain = limbs == "1" || limbs == "2" || number == "单肢箍(1#)" || number == "单肢箍(2#)" ||
+                           number == "单肢箍(3#)" || number == "外侧箍筋(1#)";
+        if (!plain) {
+            auto* list = dynamic_cast<TCaCompSingleSteelList*>(Hoop.GetOwnerList());
+            const int mains = CountMainBars(list, bSide ? "B边一侧中部筋" : "H边一侧中部筋");
+            count = IntToStr(mains / 2 + 2);
+            shape = IntToStr(Hoop.GetHoopShapeNo());
+        }
+        const std::array<TVariant, 5> arguments{TVariant(limbs), TVariant(shape), TVariant(number), TVariant(count),
+                                                TVariant(std::string(bSide ? "B" : "H"))};
+        TVariant answer;
+        GetRuleMediator().Query({7, 0}, arguments, answer);
+        formula = answer.AsString();
+        break;
+    }
+    default: return Hoop.GetSteelFormula();
+    }
+    // An empty formula takes no hook, extra length or picture.
+    if (formula.empty())
+        return formula;
+    if (const std::string hook = PillarHoopHookText(Calc, Hoop, AngleSetting); !hook.empty())
+        formula += "+2*" + hook;
+    if (const std::string extra = PillarHoopExtraLength(Hoop); !extra.empty() && extra != "0")
+        formula += "+" + extra;
+    Hoop.SetSteelPicNum(PillarHoopPicNum(Calc, Hoop, AngleSetting));
+    return formula;
+}
+
+} // namespace kvld

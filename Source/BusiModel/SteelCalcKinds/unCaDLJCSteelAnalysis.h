@@ -1,0 +1,67 @@
+#pragma once
+// The notation analysers of isolated-footing bars: the pattern and the checks
+// of the count, diameter and spacing of every part, and the limits on groups
+// and parts of the main bars. They never claim a notation, so every
+// analyser of the footing sees each one.
+#include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelInfo.h"
+
+#include <string>
+#include <string_view>
+
+class TCaDLJCBaseSteelAnalysis : public TCaBaseSteelAnalysis {
+public:
+    TCaDLJCBaseSteelAnalysis(std::string_view SteelKind, std::string_view Pattern);
+
+    // The kind word, "信息格式有误，正确格式如" and the example.
+    std::string GetErrorMessage() const override;
+    bool Validate(std::string_view Text, std::string& Message) const override;
+    // The example the messages show.
+    virtual std::string GetExample() const = 0;
+    // The count, diameter and spacing of one part.
+    virtual bool CheckPart(const TDLJCSteelInfo& Part, std::string& Message) const;
+
+protected:
+    // The limits on groups and parts of the main bars.
+    virtual bool LimitsGroups() const { return false; }
+};
+
+// What the transverse and longitudinal main-bar analysers share.
+class TCaDLJCStressSteelAnalysis : public TCaDLJCBaseSteelAnalysis {
+public:
+    explicit TCaDLJCStressSteelAnalysis(std::string_view SteelKind);
+    std::string GetExample() const override;
+    // The bar code of the bottom or (Upper) the top layer.
+    virtual std::string GetBarCode(bool Upper) const = 0;
+
+protected:
+    bool LimitsGroups() const override { return true; }
+};
+
+class TCaDLJCStressSteelAnalysis_Horz : public TCaDLJCStressSteelAnalysis {
+public:
+    TCaDLJCStressSteelAnalysis_Horz();
+    std::string GetBarCode(bool Upper) const override { return Upper ? "横向面筋" : "横向底筋"; }
+};
+
+class TCaDLJCStressSteelAnalysis_Vert : public TCaDLJCStressSteelAnalysis {
+public:
+    TCaDLJCStressSteelAnalysis_Vert();
+    std::string GetBarCode(bool Upper) const override { return Upper ? "纵向面筋" : "纵向底筋"; }
+};
+
+class TCaDLJCShortReinforceSteelAnalysis : public TCaDLJCBaseSteelAnalysis {
+public:
+    TCaDLJCShortReinforceSteelAnalysis();
+    std::string GetExample() const override { return "B12@100或14B12"; }
+};
+
+class TCaDLJCBetweenPillarTopSteelAnalysis : public TCaDLJCBaseSteelAnalysis {
+public:
+    TCaDLJCBetweenPillarTopSteelAnalysis();
+    std::string GetExample() const override { return "10B18@100/A10@200"; }
+    static std::string GetBarCode(bool Distribution) { return Distribution ? "柱间分布钢筋" : "柱间纵向受力钢筋"; }
+};
+
+// The four analysers in the steel analysis factory; idempotent.
+void RegisterDLJCSteelAnalysisClasses();

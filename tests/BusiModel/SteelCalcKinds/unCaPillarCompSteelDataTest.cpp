@@ -1,0 +1,90 @@
+#include "BusiModel/SteelCalcKinds/unCaPillarCompSteelData.h"
+
+#include "DrawnPillarScene.h"
+
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using PillarSteelData = kvld::test::PillarNotationScene;
+
+std::vector<std::string> CodesOf(TCaCompSingleSteelList& List)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < List.GetCount(); ++i)
+        texts.push_back(List.Items(i)->GetCode() + " " + std::to_string(List.Items(i)->GetSteelIndex()));
+    return texts;
+}
+
+TEST_F(PillarSteelData, RegisteredForConcreteEndAndHiddenPillars)
+{
+    for (const char* word : {"砼柱", "端柱", "暗柱"})
+        EXPECT_EQ(GetCompSteelDataFactory().FindClass(word), &TCaPillarCompSteelData::StaticClassInfo()) << word;
+    EXPECT_EQ(GetCompSteelDataFactory().FindClass("构造柱"), nullptr);
+}
+
+TEST_F(PillarSteelData, NotationsGiveOneNumberPerMainBarAndDowel)
+{
+    SetParam("柱类型", "中柱");
+    SetParam("角筋", "4C25");
+    SetParam("B边一侧中部筋", "1C20");
+    SetParam("肢数", "2*2");
+    SetParam("箍筋", "A10@100/200");
+    auto data = kvld::MakeObject<TCaPillarCompSteelData>();
+    data->GenerateSteel(FPillar.get());
+    EXPECT_EQ(CodesOf(*data->GetCompSteelList()),
+              (std::vector<std::string>{"角筋 1", "角部插筋 1", "角筋 2", "角部插筋 2", "角筋 3", "角部插筋 3",
+                                        "角筋 4", "角部插筋 4", "B边纵筋 5", "B边插筋 5", "B边纵筋 6", "B边插筋 6",
+                                        "箍筋 1"}));
+}
+
+TEST_F(PillarSteelData, NoBarsForAnotherLayoutKind)
+{
+    SetParam("角筋", "4C25");
+    FPillar->GetParameterizeShape()->SetShapeType(2);
+    auto data = kvld::MakeObject<TCaPillarCompSteelData>();
+    data->GenerateSteel(FPillar.get());
+    EXPECT_EQ(data->GetCompSteelList()->GetCount(), 0);
+}
+
+using DrawnPillarSteelData = kvld::test::DrawnPillarScene;
+
+TEST_F(DrawnPillarSteelData, AnchorageZoneHoopsByWhatThePillarStandsOn)
+{
+    FSettings.FValues["柱/墙柱在基础插筋锚固区内的箍筋数量"] = "3";
+    FSettings.FValues["梁(板)上柱/墙柱在插筋锚固区内的箍筋数量"] = "2";
+    FSettings.FValues["矩形柱基础锚固区箍筋形式"] = "非复合";
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        const char* FloorNo;
+        std::vector<std::string> Kinds;
+    };
+    const TCase cases[] = {
+        {"基础工程", "独立基础", "1", {"基础插筋锚固区箍筋"}},
+        {"基础工程", "砖石条基", "1", {}},
+        {"梁", "框架梁", "2", {"梁板插筋锚固区箍筋"}},
+    };
+    double x = 0;
+    for (const TCase& item : cases) {
+        // Each case apart from the others on the plan.
+        x += 10000;
+        Draw(item.Category, item.SubClass, item.FloorNo, x - 500, -500, x + 1000, 1000);
+        TCaComponent* pillar = DrawPillar(std::to_string(std::stoi(item.FloorNo) + 1), x, 0, x + 400, 400);
+        SetParam("肢数", "4*4");
+        auto data = kvld::MakeObject<TCaPillarCompSteelData>();
+        data->GenerateSteel(pillar);
+        std::vector<std::string> kinds;
+        for (int i = 0; i < data->GetCompSteelList()->GetCount(); ++i)
+            kinds.push_back(data->GetCompSteelList()->Items(i)->GetCompSteelType());
+        EXPECT_EQ(kinds, item.Kinds) << item.SubClass;
+    }
+}
+
+} // namespace
