@@ -4,6 +4,7 @@
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelParameterizeShape.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompSteelData.h"
@@ -50,6 +51,9 @@ void RegisterBoardSteelDataClasses()
         GetCompSteelDataFactory().RegisterClass(TCaBoardCompSteelData::StaticClassInfo(), word);
     TCaBoardCompSteelFactory::GetInstance().RegisterClass(TCaBoardCompTemperatureSteel::StaticClassInfo(),
                                                           kTemperatureWord);
+    for (const kvld::TBoardAnalysisClass& analysis : kvld::BoardSteelAnalysisClasses())
+        GetSteelAnalysisFactory().RegisterClass(analysis.FName, analysis.FMaker);
+    kvld::RefillSteelAnalysisList();
 }
 
 void UnregisterBoardSteelDataClasses()
@@ -59,4 +63,7 @@ void UnregisterBoardSteelDataClasses()
     for (std::string_view word : kDataWords)
         GetCompSteelDataFactory().UnregisterClass(word);
     TCaBoardCompSteelFactory::GetInstance().UnregisterClass(kTemperatureWord);
+    for (const kvld::TBoardAnalysisClass& analysis : kvld::BoardSteelAnalysisClasses())
+        GetSteelAnalysisFactory().UnregisterClass(analysis.FName);
+    kvld::RefillSteelAnalysisList();
 }

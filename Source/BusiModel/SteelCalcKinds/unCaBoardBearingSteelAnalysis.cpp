@@ -67,6 +67,7 @@ bool TCaBoardBearingSteelAnalysis::CreateCompSteels(TObject* Component, std::str
                                                     std::string_view Notation)
 {
     FNegativeMode = true;
+    const TRunScope run(*this);
     TCaComponent* component = LayNotationBars(Component, BarClass, FBarClass, Steels, Notation);
     if (!component)
         return false;

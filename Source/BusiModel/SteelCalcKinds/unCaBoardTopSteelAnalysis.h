@@ -67,7 +67,8 @@ public:
     const std::string& GetSecondGrade() const { return FGrade2; }
     const std::string& GetSecondDiameter() const { return FDiameter2; }
     const std::vector<TBoardStrip>& GetStrips() const { return FStrips; }
-    TCaMultiPolygonList& GetRegion() const { return *FRegion; }
+    // The layout region of the current run, made on first use.
+    TCaMultiPolygonList& GetRegion();
 
     // The X values where the horizontal line at Y crosses the region's loops,
     // sorted.
@@ -88,6 +89,19 @@ protected:
     // Spacing 100 unless the notation matches; a matching notation replaces
     // the grades and diameters, a refused one keeps the last ones.
     void ParseNotation(std::string_view Notation, double& Spacing);
+    // Frees the layout region when a run ends: analysers live in the
+    // program's list beyond the project whose polygons they hold.
+    class TRunScope {
+    public:
+        explicit TRunScope(TCaBoardTopSteelAnalysis& Analysis) : FAnalysis(Analysis) {}
+        TRunScope(const TRunScope&) = delete;
+        TRunScope& operator=(const TRunScope&) = delete;
+        ~TRunScope();
+
+    private:
+        TCaBoardTopSteelAnalysis& FAnalysis;
+    };
+
     // Widens the first strip the extent touches, else adds it.
     void AddStripExtent(double Low, double High);
     void ClearStrips() { FStrips.clear(); }
