@@ -10,6 +10,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBoardCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompTemperatureSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardLayerSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardSteelAnalysis.h"
 
 #include <string_view>
 
@@ -35,6 +36,9 @@ std::span<const kvld::TBoardAnalysisClass> kvld::BoardSteelAnalysisClasses()
         {"TCaBoardMiddleSteelAnalysis", Make<TCaBoardMiddleSteelAnalysis>},
         {"TCaBoardTemperatureSteelAnalysis", Make<TCaBoardTemperatureSteelAnalysis>},
         {"TCaBoardTopSteelAnalysis", Make<TCaBoardTopSteelAnalysis>},
+        {"TCaRaftBoardBottomSteelAnalysis", Make<TCaRaftBoardBottomSteelAnalysis>},
+        {"TCaRaftBoardMiddleSteelAnalysis", Make<TCaRaftBoardMiddleSteelAnalysis>},
+        {"TCaRaftBoardTopSteelAnalysis", Make<TCaRaftBoardTopSteelAnalysis>},
         {"TCaSpanBoardTopSteelAnalysis", Make<TCaSpanBoardTopSteelAnalysis>},
     };
     return kClasses;

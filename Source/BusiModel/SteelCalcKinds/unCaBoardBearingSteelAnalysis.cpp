@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kTopPattern =
-    R"(^([A-E]|([BCE]F))\d+(\.\d+)?(\/([A-E]|([BCE]F))\d+(\.\d+)?)?@\d+$)";
 constexpr std::string_view kSameForThickness = "同一板厚的分布筋相同";
 
 // The angle of the polygon's first-to-last outer point, in radians.
@@ -57,7 +55,7 @@ TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis() :
 
 TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis(std::string_view SubClass,
                                                            const kvld::TClassInfo& BarClass) :
-    TCaBoardTopSteelAnalysis("板", SubClass, "纵筋", kTopPattern),
+    TCaBoardTopSteelAnalysis("板", SubClass, "纵筋"),
     FBarClass(BarClass)
 {
 }

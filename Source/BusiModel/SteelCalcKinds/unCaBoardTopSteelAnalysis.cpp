@@ -102,7 +102,15 @@ TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis(std::string_view Category, st
 {
 }
 
+TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                                   std::string_view SteelKind) :
+    TCaBoardTopSteelAnalysis(Category, SubClass, SteelKind, kTopPattern)
+{
+}
+
 TCaBoardTopSteelAnalysis::~TCaBoardTopSteelAnalysis() = default;
+
+double TCaBoardTopSteelAnalysis::GetEdgeLineOffset(double Spacing, double) const { return Spacing / 2; }
 
 TCaBoardTopSteelAnalysis::TRunScope::~TRunScope() { FAnalysis.FRegion.reset(); }
 
@@ -414,7 +422,7 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
         const double start = GetStartOffset(&Component, Spacing);
         const std::int64_t count = GetBarCount(&Component, Spacing, strip);
         for (int i = 0; i < count; ++i) {
-            const double y = BarLineY(i, strip, Spacing / 2, start, Spacing);
+            const double y = BarLineY(i, strip, GetEdgeLineOffset(Spacing, start), start, Spacing);
             const std::vector<double> xs = CutRegionAt(y);
             if (xs.size() < 2)
                 continue;
@@ -433,7 +441,7 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             bar->SetSteelDiameter(diameter);
             bar->SetSteelRadical("1");
             if (rules)
-                bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, "现浇板"));
+                bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, GetConnectColumn()));
             bar->SetSteelIndex(list->GetCount());
             bar->SetOwner(Steels);
             const double d = kvld::StrToFloat(diameter);

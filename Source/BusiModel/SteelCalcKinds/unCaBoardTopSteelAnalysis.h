@@ -77,9 +77,17 @@ public:
     // strip's ends, the rest Start plus whole spacings from them, alternately.
     static double BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing);
 
+    // The offset of the two edge bar lines from a strip's ends, given the
+    // start offset: half a spacing for slabs.
+    virtual double GetEdgeLineOffset(double Spacing, double Start) const;
+    // The column of the connection settings the bars take theirs from.
+    virtual std::string GetConnectColumn() const { return "现浇板"; }
+
 protected:
     TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
                              std::string_view Pattern);
+    // With the top-bar notation pattern.
+    TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind);
 
     // The component when it is one and BarClass is Accepted, after the
     // notation's bars of that class were laid into Steels; nullptr (nothing

@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(BoardSteelClasses, RegisteringPutsTheSixSlabAnalysesIntoTheProgramList)
+TEST_F(BoardSteelClasses, RegisteringPutsTheSlabAndRaftAnalysesIntoTheProgramList)
 {
     std::vector<std::string> expected;
     for (const kvld::TBoardAnalysisClass& c : kvld::BoardSteelAnalysisClasses()) {
@@ -75,6 +75,14 @@ TEST_F(BoardSteelClasses, TheProgramListAnswersSlabNotationsByKind)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchSteelNotation(kvld::SteelAnalysisList(), "板", c.FSubClass, c.FText, c.FKind), c.FMatch)
+            << c.FSubClass << " " << c.FKind << " " << c.FText;
+    for (const char* kind : {"面筋", "中间层筋", "底筋"}) {
+        EXPECT_TRUE(MatchSteelNotation(kvld::SteelAnalysisList(), "基础工程", "筏板主筋", "B12/B14.5@200", kind))
+            << kind;
+        EXPECT_FALSE(MatchSteelNotation(kvld::SteelAnalysisList(), "基础工程", "筏板主筋", "B12", kind)) << kind;
+    }
+    for (const auto& c : cases)
+        EXPECT_FALSE(MatchSteelNotation(kvld::SteelAnalysisList(), "基础工程", c.FSubClass, c.FText, c.FKind))
             << c.FSubClass << " " << c.FKind << " " << c.FText;
 }
 
