@@ -36,6 +36,7 @@ std::span<const kvld::TBoardAnalysisClass> kvld::BoardSteelAnalysisClasses()
         {"TCaBoardMiddleSteelAnalysis", Make<TCaBoardMiddleSteelAnalysis>},
         {"TCaBoardTemperatureSteelAnalysis", Make<TCaBoardTemperatureSteelAnalysis>},
         {"TCaBoardTopSteelAnalysis", Make<TCaBoardTopSteelAnalysis>},
+        {"TCaRaftBoardBearingSteelAnalysis", Make<TCaRaftBoardBearingSteelAnalysis>},
         {"TCaRaftBoardBottomSteelAnalysis", Make<TCaRaftBoardBottomSteelAnalysis>},
         {"TCaRaftBoardMiddleSteelAnalysis", Make<TCaRaftBoardMiddleSteelAnalysis>},
         {"TCaRaftBoardTopSteelAnalysis", Make<TCaRaftBoardTopSteelAnalysis>},

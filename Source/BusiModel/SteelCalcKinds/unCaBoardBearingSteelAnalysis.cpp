@@ -55,7 +55,13 @@ TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis() :
 
 TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis(std::string_view SubClass,
                                                            const kvld::TClassInfo& BarClass) :
-    TCaBoardTopSteelAnalysis("板", SubClass, "纵筋"),
+    TCaBoardBearingSteelAnalysis("板", SubClass, BarClass)
+{
+}
+
+TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                                           const kvld::TClassInfo& BarClass) :
+    TCaBoardTopSteelAnalysis(Category, SubClass, "纵筋"),
     FBarClass(BarClass)
 {
 }

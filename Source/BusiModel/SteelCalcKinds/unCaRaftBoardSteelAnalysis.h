@@ -1,8 +1,10 @@
 #pragma once
 // The notation analyses of raft main bars in the top, middle and bottom
-// layers ("B12@200", "B12/B14@200"): the slab top-bar layout with the raft's
-// first-bar distance, its counting setting, bars from the strip edges at that
-// distance and the foundation column of the connection settings.
+// layers ("B12@200", "B12/B14@200") and of raft negative bars: the slab
+// layouts with the raft's first-bar distance and counting settings; main bars
+// start from the strip edges at that distance and take the foundation column
+// of the connection settings.
+#include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardTopSteelAnalysis.h"
 
 #include <string>
@@ -43,3 +45,25 @@ class TCaRaftBoardBottomSteelAnalysis : public TCaRaftBoardTopSteelAnalysis {
 public:
     TCaRaftBoardBottomSteelAnalysis();
 };
+
+// Negative bars of a raft: the slab negative-bar layout without distribution
+// bars, the first-bar distance taking the host's cover for "bhc".
+class TCaRaftBoardBearingSteelAnalysis : public TCaBoardBearingSteelAnalysis {
+public:
+    TCaRaftBoardBearingSteelAnalysis();
+
+    bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
+                          TObject* Steels, std::string_view Notation) override;
+    double GetStartOffset(TCaComponent* Component, double Spacing) override;
+    // "筏基负筋根数计算方式".
+    std::string GetCountMode() override;
+};
+
+namespace kvld {
+
+// "筏形基础边缘第一根钢筋距基础边/梁边的距离" for spacing Spacing: a number,
+// the cover for "bhc" (the host's with HostCover, else the component's), or
+// an expression in MIN and S in the component's scope; 0 when it fails.
+double RaftFirstBarDistance(TCaComponent* Component, double Spacing, bool HostCover);
+
+} // namespace kvld

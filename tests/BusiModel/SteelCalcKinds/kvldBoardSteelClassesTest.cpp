@@ -81,6 +81,7 @@ TEST_F(BoardSteelClasses, TheProgramListAnswersSlabNotationsByKind)
             << kind;
         EXPECT_FALSE(MatchSteelNotation(kvld::SteelAnalysisList(), "基础工程", "筏板主筋", "B12", kind)) << kind;
     }
+    EXPECT_TRUE(MatchSteelNotation(kvld::SteelAnalysisList(), "基础工程", "筏板负筋", "B12@200", "纵筋"));
     for (const auto& c : cases)
         EXPECT_FALSE(MatchSteelNotation(kvld::SteelAnalysisList(), "基础工程", c.FSubClass, c.FText, c.FKind))
             << c.FSubClass << " " << c.FKind << " " << c.FText;

@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaRaftBoardCompSteel.h"
 #include "BusiModel/SteelCalc/FakeCalcSettings.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardCompBearingSteel.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,28 @@ TEST(RaftBoardSteelNotation, EachLayerTakesItsOwnClassAndSpacingsFromFifty)
 
     std::string message;
     EXPECT_FALSE(top.Validate("B12@40", message));
+    EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
+}
+
+TEST_F(RaftBoardSteelAnalysis, NegativeBarsCountByTheirOwnSettingAndLayNoDistributionBars)
+{
+    TCaRaftBoardBearingSteelAnalysis bearing;
+    EXPECT_EQ(bearing.GetCompCategory(), "基础工程");
+    EXPECT_EQ(bearing.GetCompSubClass(), "筏板负筋");
+    FSettings.Values["筏基负筋根数计算方式"] = "向下取整";
+    EXPECT_EQ(bearing.GetBarCount(nullptr, 200, {0, 3000}), 14);
+    FSettings.Values["筏形基础边缘第一根钢筋距基础边/梁边的距离"] = "BHC";
+    auto component = kvld::MakeObject<TCaComponent>();
+    EXPECT_DOUBLE_EQ(bearing.GetStartOffset(component.get(), 200), 0) << "no host slab, no cover";
+
+    auto list = kvld::MakeObject<TCaCompSingleSteelList>();
+    EXPECT_FALSE(bearing.CreateCompSteels(component.get(), "", TCaRaftBoardCompTopSteel::StaticClassInfo(),
+                                          list.get(), "B12@200"));
+    EXPECT_TRUE(bearing.CreateCompSteels(component.get(), "", TCaRaftBoardCompBearingSteel::StaticClassInfo(),
+                                         list.get(), "B12@200"));
+    EXPECT_EQ(list->GetCount(), 0);
+    std::string message;
+    EXPECT_FALSE(bearing.Validate("B12@40", message));
     EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
 }
 
