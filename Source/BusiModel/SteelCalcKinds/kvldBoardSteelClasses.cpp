@@ -4,11 +4,13 @@
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelParameterizeShape.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardCompTemperatureSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardLayerSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardSteelAnalysis.h"
 
 #include <string_view>
 
@@ -34,6 +36,10 @@ std::span<const kvld::TBoardAnalysisClass> kvld::BoardSteelAnalysisClasses()
         {"TCaBoardMiddleSteelAnalysis", Make<TCaBoardMiddleSteelAnalysis>},
         {"TCaBoardTemperatureSteelAnalysis", Make<TCaBoardTemperatureSteelAnalysis>},
         {"TCaBoardTopSteelAnalysis", Make<TCaBoardTopSteelAnalysis>},
+        {"TCaRaftBoardBearingSteelAnalysis", Make<TCaRaftBoardBearingSteelAnalysis>},
+        {"TCaRaftBoardBottomSteelAnalysis", Make<TCaRaftBoardBottomSteelAnalysis>},
+        {"TCaRaftBoardMiddleSteelAnalysis", Make<TCaRaftBoardMiddleSteelAnalysis>},
+        {"TCaRaftBoardTopSteelAnalysis", Make<TCaRaftBoardTopSteelAnalysis>},
         {"TCaSpanBoardTopSteelAnalysis", Make<TCaSpanBoardTopSteelAnalysis>},
     };
     return kClasses;
@@ -50,6 +56,9 @@ void RegisterBoardSteelDataClasses()
         GetCompSteelDataFactory().RegisterClass(TCaBoardCompSteelData::StaticClassInfo(), word);
     TCaBoardCompSteelFactory::GetInstance().RegisterClass(TCaBoardCompTemperatureSteel::StaticClassInfo(),
                                                           kTemperatureWord);
+    for (const kvld::TBoardAnalysisClass& analysis : kvld::BoardSteelAnalysisClasses())
+        GetSteelAnalysisFactory().RegisterClass(analysis.FName, analysis.FMaker);
+    kvld::RefillSteelAnalysisList();
 }
 
 void UnregisterBoardSteelDataClasses()
@@ -59,4 +68,7 @@ void UnregisterBoardSteelDataClasses()
     for (std::string_view word : kDataWords)
         GetCompSteelDataFactory().UnregisterClass(word);
     TCaBoardCompSteelFactory::GetInstance().UnregisterClass(kTemperatureWord);
+    for (const kvld::TBoardAnalysisClass& analysis : kvld::BoardSteelAnalysisClasses())
+        GetSteelAnalysisFactory().UnregisterClass(analysis.FName);
+    kvld::RefillSteelAnalysisList();
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kTopPattern =
-    R"(^([A-E]|([BCE]F))\d+(\.\d+)?(\/([A-E]|([BCE]F))\d+(\.\d+)?)?@\d+$)";
 constexpr std::string_view kSameForThickness = "同一板厚的分布筋相同";
 
 // The angle of the polygon's first-to-last outer point, in radians.
@@ -57,7 +55,13 @@ TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis() :
 
 TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis(std::string_view SubClass,
                                                            const kvld::TClassInfo& BarClass) :
-    TCaBoardTopSteelAnalysis("板", SubClass, "纵筋", kTopPattern),
+    TCaBoardBearingSteelAnalysis("板", SubClass, BarClass)
+{
+}
+
+TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                                           const kvld::TClassInfo& BarClass) :
+    TCaBoardTopSteelAnalysis(Category, SubClass, "纵筋"),
     FBarClass(BarClass)
 {
 }
@@ -67,6 +71,7 @@ bool TCaBoardBearingSteelAnalysis::CreateCompSteels(TObject* Component, std::str
                                                     std::string_view Notation)
 {
     FNegativeMode = true;
+    const TRunScope run(*this);
     TCaComponent* component = LayNotationBars(Component, BarClass, FBarClass, Steels, Notation);
     if (!component)
         return false;

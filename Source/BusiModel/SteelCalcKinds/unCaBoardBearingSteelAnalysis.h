@@ -44,6 +44,9 @@ public:
 
 protected:
     TCaBoardBearingSteelAnalysis(std::string_view SubClass, const kvld::TClassInfo& BarClass);
+    TCaBoardBearingSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                 const kvld::TClassInfo& BarClass);
+    const kvld::TClassInfo& GetBarClass() const { return FBarClass; }
     // Between the main and the distribution bars; the span-slab analysis
     // turns to distribution mode there.
     virtual void BeforeDistribution() {}

@@ -19,6 +19,7 @@ bool TCaBoardLayerSteelAnalysis::CreateCompSteels(TObject* Component, std::strin
                                                   const kvld::TClassInfo& BarClass, TObject* Steels,
                                                   std::string_view Notation)
 {
+    const TRunScope run(*this);
     return LayNotationBars(Component, BarClass, FBarClass, Steels, Notation) != nullptr;
 }
 

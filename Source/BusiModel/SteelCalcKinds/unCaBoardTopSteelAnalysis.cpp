@@ -98,12 +98,28 @@ TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis() : TCaBoardTopSteelAnalysis(
 
 TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass,
                                                    std::string_view SteelKind, std::string_view Pattern) :
-    TCaBaseSteelAnalysis(Category, SubClass, SteelKind, Pattern),
-    FRegion(std::make_unique<TCaMultiPolygonList>())
+    TCaBaseSteelAnalysis(Category, SubClass, SteelKind, Pattern)
+{
+}
+
+TCaBoardTopSteelAnalysis::TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass,
+                                                   std::string_view SteelKind) :
+    TCaBoardTopSteelAnalysis(Category, SubClass, SteelKind, kTopPattern)
 {
 }
 
 TCaBoardTopSteelAnalysis::~TCaBoardTopSteelAnalysis() = default;
+
+double TCaBoardTopSteelAnalysis::GetEdgeLineOffset(double Spacing, double) const { return Spacing / 2; }
+
+TCaBoardTopSteelAnalysis::TRunScope::~TRunScope() { FAnalysis.FRegion.reset(); }
+
+TCaMultiPolygonList& TCaBoardTopSteelAnalysis::GetRegion()
+{
+    if (!FRegion)
+        FRegion = std::make_unique<TCaMultiPolygonList>();
+    return *FRegion;
+}
 
 std::string TCaBoardTopSteelAnalysis::GetErrorMessage() const { return std::string(kFormatMessage); }
 
@@ -282,9 +298,9 @@ bool TCaBoardTopSteelAnalysis::TurnRegionIntoStrips(double DirectionAngle, doubl
     FAngle = DirectionAngle;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool first = true;
-    for (int i = 0; i < FRegion->GetCount(); ++i) {
+    for (int i = 0; i < GetRegion().GetCount(); ++i) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        BoundsOf(*FRegion->GetPolygon(i), x1, y1, x2, y2);
+        BoundsOf(*GetRegion().GetPolygon(i), x1, y1, x2, y2);
         minX = first ? x1 : std::min(minX, x1);
         minY = first ? y1 : std::min(minY, y1);
         maxX = first ? x2 : std::max(maxX, x2);
@@ -292,8 +308,8 @@ bool TCaBoardTopSteelAnalysis::TurnRegionIntoStrips(double DirectionAngle, doubl
         first = false;
     }
     FCentre = {(minX + maxX) / 2, (minY + maxY) / 2};
-    for (int i = 0; i < FRegion->GetCount(); ++i) {
-        TCaMultiPolygon* polygon = FRegion->GetPolygon(i);
+    for (int i = 0; i < GetRegion().GetCount(); ++i) {
+        TCaMultiPolygon* polygon = GetRegion().GetPolygon(i);
         polygon->RotateOuter(FCentre, -FAngle);
         for (int k = 0; k < polygon->GetInnerLoopCount(); ++k)
             for (int p = 0; p < polygon->GetInnerLoop(k)->Count(); ++p)
@@ -310,9 +326,9 @@ bool TCaBoardTopSteelAnalysis::TurnRegionIntoStrips(double DirectionAngle, doubl
 bool TCaBoardTopSteelAnalysis::PrepareRegion(const TCaMultiPolygonList& Own, const TCaMultiPolygonList& Cutters,
                                              double DirectionAngle, double MinArea)
 {
-    FRegion->Clear();
-    FRegion->AddCopies(&Own);
-    kvld::SubtractPolygons(*FRegion, Cutters);
+    GetRegion().Clear();
+    GetRegion().AddCopies(&Own);
+    kvld::SubtractPolygons(GetRegion(), Cutters);
     return TurnRegionIntoStrips(DirectionAngle, MinArea);
 }
 
@@ -351,7 +367,7 @@ void TCaBoardTopSteelAnalysis::CollectSupportPolygons(TCaComponent& Component, d
 
 bool TCaBoardTopSteelAnalysis::PrepareStrips(TCaComponent& Component, double /*Spacing*/)
 {
-    FRegion->Clear();
+    GetRegion().Clear();
     double angle = 0;
     TCaMultiPolygonList* own = Component.GetFloorPolygons();
     if (!own || !kvld::BoardBarDirection(Component, angle))
@@ -375,6 +391,8 @@ double TCaBoardTopSteelAnalysis::BarLineY(int I, const TBoardStrip& Strip, doubl
 std::vector<double> TCaBoardTopSteelAnalysis::CutRegionAt(double Y) const
 {
     std::vector<double> xs;
+    if (!FRegion)
+        return xs;
     for (int i = 0; i < FRegion->GetCount(); ++i) {
         const TCaMultiPolygon* polygon = FRegion->GetPolygon(i);
         AppendLoopCrossings(polygon->GetOuterLoop(), Y, xs);
@@ -404,7 +422,7 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
         const double start = GetStartOffset(&Component, Spacing);
         const std::int64_t count = GetBarCount(&Component, Spacing, strip);
         for (int i = 0; i < count; ++i) {
-            const double y = BarLineY(i, strip, Spacing / 2, start, Spacing);
+            const double y = BarLineY(i, strip, GetEdgeLineOffset(Spacing, start), start, Spacing);
             const std::vector<double> xs = CutRegionAt(y);
             if (xs.size() < 2)
                 continue;
@@ -423,7 +441,7 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             bar->SetSteelDiameter(diameter);
             bar->SetSteelRadical("1");
             if (rules)
-                bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, "现浇板"));
+                bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, GetConnectColumn()));
             bar->SetSteelIndex(list->GetCount());
             bar->SetOwner(Steels);
             const double d = kvld::StrToFloat(diameter);
@@ -440,6 +458,7 @@ bool TCaBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_
     auto* component = dynamic_cast<TCaComponent*>(Component);
     if (!component || &BarClass != &TCaBoardCompTopSteel::StaticClassInfo())
         return false;
+    const TRunScope run(*this);
     double spacing = 100;
     ParseNotation(Notation, spacing);
     ClearStrips();

@@ -67,7 +67,8 @@ public:
     const std::string& GetSecondGrade() const { return FGrade2; }
     const std::string& GetSecondDiameter() const { return FDiameter2; }
     const std::vector<TBoardStrip>& GetStrips() const { return FStrips; }
-    TCaMultiPolygonList& GetRegion() const { return *FRegion; }
+    // The layout region of the current run, made on first use.
+    TCaMultiPolygonList& GetRegion();
 
     // The X values where the horizontal line at Y crosses the region's loops,
     // sorted.
@@ -76,9 +77,17 @@ public:
     // strip's ends, the rest Start plus whole spacings from them, alternately.
     static double BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing);
 
+    // The offset of the two edge bar lines from a strip's ends, given the
+    // start offset: half a spacing for slabs.
+    virtual double GetEdgeLineOffset(double Spacing, double Start) const;
+    // The column of the connection settings the bars take theirs from.
+    virtual std::string GetConnectColumn() const { return "现浇板"; }
+
 protected:
     TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
                              std::string_view Pattern);
+    // With the top-bar notation pattern.
+    TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind);
 
     // The component when it is one and BarClass is Accepted, after the
     // notation's bars of that class were laid into Steels; nullptr (nothing
@@ -88,6 +97,19 @@ protected:
     // Spacing 100 unless the notation matches; a matching notation replaces
     // the grades and diameters, a refused one keeps the last ones.
     void ParseNotation(std::string_view Notation, double& Spacing);
+    // Frees the layout region when a run ends: analysers live in the
+    // program's list beyond the project whose polygons they hold.
+    class TRunScope {
+    public:
+        explicit TRunScope(TCaBoardTopSteelAnalysis& Analysis) : FAnalysis(Analysis) {}
+        TRunScope(const TRunScope&) = delete;
+        TRunScope& operator=(const TRunScope&) = delete;
+        ~TRunScope();
+
+    private:
+        TCaBoardTopSteelAnalysis& FAnalysis;
+    };
+
     // Widens the first strip the extent touches, else adds it.
     void AddStripExtent(double Low, double High);
     void ClearStrips() { FStrips.clear(); }
