@@ -38,6 +38,7 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
+#include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
@@ -139,6 +140,7 @@ void RegisterClasses()
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelCalcClasses();
+    RegisterLGirderSteelCalcClasses();
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
     RegisterSteelShapeClasses();

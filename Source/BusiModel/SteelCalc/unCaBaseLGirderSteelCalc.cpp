@@ -1,0 +1,206 @@
+#include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaSteelIntf.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
+#include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/unCaBaseCompSteelOper.h"
+#include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
+#include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
+#include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
+#include "BusiModel/SteelCalc/unCaLGirderCompSteelOper.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+KVLD_DEFINE_CLASS(TCaBaseLGirderSteelCalc, TCaBaseGirderSteelCalc, &kvld::NewOnHeap<TCaBaseLGirderSteelCalc>, {})
+KVLD_DEFINE_CLASS(TCaTopLGirderSteelCalc, TCaBaseLGirderSteelCalc, &kvld::NewOnHeap<TCaTopLGirderSteelCalc>, {})
+KVLD_DEFINE_CLASS(TCaCenterLGirderSteelCalc, TCaBaseLGirderSteelCalc, &kvld::NewOnHeap<TCaCenterLGirderSteelCalc>,
+                  {})
+KVLD_DEFINE_CLASS(TCaBottomLGirderSteelCalc, TCaBaseLGirderSteelCalc, &kvld::NewOnHeap<TCaBottomLGirderSteelCalc>,
+                  {})
+
+void TCaBaseLGirderSteelCalc::CalcSteel()
+{
+    TCaBaseCompSteel* bar = GetCurSteel();
+    if (!bar)
+        return;
+    using TStep = void (TCaBaseLGirderSteelCalc::*)();
+    static const std::pair<std::string_view, TStep> kSteps[] = {
+        {"上部通长筋", &TCaBaseLGirderSteelCalc::CalcTopSteel},
+        {"下部通长筋", &TCaBaseLGirderSteelCalc::CalcBottomSteel},
+        {"箍筋", &TCaBaseLGirderSteelCalc::CalcHoopSteel},
+        {"拉筋", &TCaBaseLGirderSteelCalc::CalcHoopSteel},
+        {"侧面纵筋", &TCaBaseLGirderSteelCalc::CalcSideSteel},
+        {"全部纵筋", &TCaBaseLGirderSteelCalc::CalcAllLongSteel},
+    };
+    const std::string kind = bar->GetCompSteelType();
+    const auto* found = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                     [&](const auto& Step) { return Step.first == kind; });
+    if (found != std::end(kSteps))
+        (this->*found->second)();
+}
+
+void TCaBaseLGirderSteelCalc::CalcBottomSteel() { CalcLongSteelOf(TCaLGirderCompBottomLongSteel::StaticClassInfo()); }
+
+void TCaBaseLGirderSteelCalc::CalcAllLongSteel() { CalcLongSteelOf(TCaLGirderCompAllLongSteel::StaticClassInfo()); }
+
+void TCaBaseLGirderSteelCalc::CalcSideSteel() { CalcLongSteelOf(TCaGirderCompSideSteel::StaticClassInfo()); }
+
+std::string TCaBaseLGirderSteelCalc::GetHoopHookAngle()
+{
+    return GetCalcSetting("暗梁/连梁/边框梁拉筋及箍筋弯勾角度");
+}
+
+// ---- Long bars -------------------------------------------------------------------------------
+
+std::string TCaBaseLGirderSteelCalc::EndAnchorage(TCaBaseLGirderCompSteel& Bar, bool Left)
+{
+    ICaGirderSteelEndPoint* point = Bar.GetPointIntf(Left);
+    std::string text;
+    if (!point || point->GetEndKind() != "拐角") {
+        text = "端部洞口连梁锚固单筋节点!端部洞口连梁锚固节点";
+    } else if (Bar.GetBarTypeNo() == 1) {
+        text = "拐角连梁内侧钢筋单筋节点!拐角连梁内侧钢筋节点";
+    } else {
+        text = "hc-[构件!保护层]";
+        Bar.SetSteelPicNum("0000");
+    }
+    const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(std::string(Left ? "左侧" : "右侧")),
+                                                  kvld::TVariant(std::string())};
+    std::string anchorage;
+    InterpretNode(text, arguments, anchorage);
+    anchorage = kvld::ReplaceAllText(anchorage, "hc", Left ? "[单筋!左支座宽]" : "[单筋!右支座宽]");
+    const std::string picture = SetPicNumFromHook(Bar.GetSteelPicNum());
+    if (Left)
+        Bar.SetLeftPicNo(picture);
+    else
+        Bar.SetRightPicNo(picture);
+    Bar.SetSteelPicNum("");
+    return anchorage;
+}
+
+std::string TCaBaseLGirderSteelCalc::GetLongSteelFormula(TCaBaseLGirderCompSteel& Bar)
+{
+    const TCurSteelScope current(*this, &Bar);
+    std::string formula = EndAnchorage(Bar, true);
+    if (!formula.empty())
+        formula += "+";
+    formula += "[单筋!净长]";
+    if (const std::string right = EndAnchorage(Bar, false); !right.empty())
+        formula += "+" + right;
+    return formula;
+}
+
+void TCaBaseLGirderSteelCalc::CalcLongSteel(TCaBaseCompSteel* Bar)
+{
+    if (!Bar)
+        return;
+    auto* longBar = dynamic_cast<TCaBaseLGirderCompSteel*>(Bar);
+    const bool isHoop = dynamic_cast<TCaGirderCompHoopSteel*>(Bar) != nullptr;
+    if (longBar && (Bar->InheritsFrom(TCaLGirderCompTopLongSteel::StaticClassInfo())
+                    || Bar->InheritsFrom(TCaLGirderCompBottomLongSteel::StaticClassInfo())
+                    || Bar->InheritsFrom(TCaLGirderCompAllLongSteel::StaticClassInfo())))
+        Bar->SetSteelFormula(GetLongSteelFormula(*longBar));
+    if (Bar->GetSteelLevel() == "A" && !isHoop)
+        Bar->SetSteelFormula(Bar->GetSteelFormula() + "+12.5*[单筋!d]");
+    UseNonSeismicAnchor(Bar);
+    CalcLengthAndWeight(Bar);
+    Bar->SetSteelPicNum(GetRulePicNo(Bar));
+}
+
+// ---- Length and weight -----------------------------------------------------------------------
+
+void TCaBaseLGirderSteelCalc::CalcLengthAndWeight(TCaBaseCompSteel* Bar)
+{
+    if (!Bar)
+        return;
+    std::string display = MeasureBar(*Bar);
+    const std::string formula = Bar->GetSteelFormula();
+    static constexpr std::array<std::string_view, 6> kSided = {"左斜长", "右斜长", "左夹角",
+                                                               "右夹角", "左保护层", "右保护层"};
+    if (std::any_of(kSided.begin(), kSided.end(),
+                    [&](std::string_view Name) { return formula.find(Name) != std::string::npos; }))
+        for (const std::string_view name : kSided)
+            display = kvld::ReplaceAllText(display, name, name.substr(std::string_view("左").size()));
+    Bar->SetSteelMathFormula(display);
+    UseNonSeismicMathFormula(Bar);
+}
+
+double TCaBaseLGirderSteelCalc::GetWallLapLength(TCaBaseCompSteel* Bar)
+{
+    if (!Bar)
+        return 300;
+    const std::string diameter = Bar->GetSteelDiameter();
+    double lap = Bar->GetJointLapLength(diameter);
+    auto* component = dynamic_cast<ICaSteel*>(Bar->GetComponent());
+    if (component && (component->GetCompSubClass() == "连梁" || component->GetCompSubClass() == "暗梁")
+        && GetCalcSetting("墙身钢筋搭接长度") == "按平法图集计算") {
+        const std::string floorNo = Bar->GetFloorNumStr();
+        const double anchorage =
+            component->IsSeismic() ? Bar->GetAnchorLengthE(floorNo, false) : Bar->GetAnchorLength(floorNo, false);
+        double d = 0;
+        if (kvld::TryStrToFloat(diameter, d) && d > 0)
+            lap = std::ceil(anchorage / d * 1.2) * d;
+    }
+    return std::max(lap, 300.0);
+}
+
+// ---- Floor calculators -----------------------------------------------------------------------
+
+namespace kvld {
+
+template <class TSelf> void TLGirderFloorSteelCalc<TSelf>::CalcTopSteel()
+{
+    CalcLongSteelOf(TCaLGirderCompTopLongSteel::StaticClassInfo());
+}
+
+template <class TSelf> void TLGirderFloorSteelCalc<TSelf>::CalcBottomSteel()
+{
+    TCaBaseLGirderSteelCalc::CalcBottomSteel();
+    CalcLongSteelOf(TCaLGirderCompBottomLongSteel::StaticClassInfo());
+}
+
+template class TLGirderFloorSteelCalc<TCaTopLGirderSteelCalc>;
+template class TLGirderFloorSteelCalc<TCaCenterLGirderSteelCalc>;
+template class TLGirderFloorSteelCalc<TCaBottomLGirderSteelCalc>;
+
+} // namespace kvld
+
+// ---- Registration ----------------------------------------------------------------------------
+
+namespace {
+
+const std::array<const kvld::TClassInfo*, 4>& LGirderCalcClasses()
+{
+    static const std::array<const kvld::TClassInfo*, 4> classes = {
+        &TCaBaseLGirderSteelCalc::StaticClassInfo(), &TCaTopLGirderSteelCalc::StaticClassInfo(),
+        &TCaCenterLGirderSteelCalc::StaticClassInfo(), &TCaBottomLGirderSteelCalc::StaticClassInfo()};
+    return classes;
+}
+
+} // namespace
+
+void RegisterLGirderSteelCalcClasses()
+{
+    kvld::TClassRegistry& registry = kvld::TClassRegistry::Instance();
+    registry.Register(TCaLGirderCompSteelOper::StaticClassInfo());
+    for (const kvld::TClassInfo* info : LGirderCalcClasses()) {
+        registry.Register(*info);
+        TCaLGirderSteelCalcFactory::Instance().RegisterClass(*info);
+    }
+    TCaBaseCompSteelOperFactory& operations = GetCompSteelOperFactory();
+    if (operations.FindClass("连梁") != &TCaLGirderCompSteelOper::StaticClassInfo())
+        operations.RegisterClass(TCaLGirderCompSteelOper::StaticClassInfo(), "连梁");
+}
+
+void UnregisterLGirderSteelCalcClasses()
+{
+    for (const kvld::TClassInfo* info : LGirderCalcClasses())
+        TCaLGirderSteelCalcFactory::Instance().UnregisterClass(*info);
+    GetCompSteelOperFactory().UnregisterClass("连梁");
+}

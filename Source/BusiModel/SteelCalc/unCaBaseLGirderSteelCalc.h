@@ -1,0 +1,81 @@
+#pragma once
+// The coupling-beam calculator, base of the hidden-beam and wall-opening
+// calculators. It keeps the beam calculator's hoop formulas and pictures but
+// dispatches by the coupling-beam kind words, builds the long bars from the
+// anchorage nodes at their two ends around the clear length, and measures
+// lap-tied bars by the wall lap length. The base calculates no top through
+// bars: the floor calculators do.
+#include "BusiModel/SteelCalc/unCaBaseGirderSteelCalc.h"
+
+#include <string>
+#include <string_view>
+
+class TCaBaseLGirderCompSteel;
+
+class TCaBaseLGirderSteelCalc : public TCaBaseGirderSteelCalc {
+    KVLD_CLASS(TCaBaseLGirderSteelCalc, TCaBaseGirderSteelCalc)
+
+public:
+    TCaBaseLGirderSteelCalc() = default;
+
+    // By the current bar's kind word: "上部通长筋", "下部通长筋", "箍筋"/"拉筋",
+    // "侧面纵筋", "全部纵筋"; other kinds stay.
+    void CalcSteel() override;
+
+    void CalcTopSteel() override {}
+    void CalcBottomSteel() override;
+    // Length, joints (wall lap for lap-tied bars), display formulas and
+    // weight; an empty formula is evaluated too (and keeps the length).
+    void CalcLengthAndWeight(TCaBaseCompSteel* Bar) override;
+    // The formula of a long bar from its end nodes, the hooks of grade "A",
+    // then length and weight and the picture rule's number.
+    void CalcLongSteel(TCaBaseCompSteel* Bar) override;
+    // The setting "暗梁/连梁/边框梁拉筋及箍筋弯勾角度", for every sub-class.
+    std::string GetHoopHookAngle() override;
+    virtual void CalcAllLongSteel();
+    virtual void CalcSideSteel();
+    virtual void CalcOtherSteel() {}
+
+    // The lap of one joint of a wall-like bar: the bar's own, or for coupling
+    // and hidden beams by the setting "墙身钢筋搭接长度" the drawings' 1.2
+    // anchorage rounded up to whole diameters; at least 300.
+    double GetWallLapLength(TCaBaseCompSteel* Bar);
+    // The long-bar formula: the left anchorage, "+[单筋!净长]", the right one.
+    std::string GetLongSteelFormula(TCaBaseLGirderCompSteel& Bar);
+
+protected:
+    double GetBarLapLength(TCaBaseCompSteel& Bar) override { return GetWallLapLength(&Bar); }
+
+private:
+    // One end's anchorage text, its "hc" as the end's support width; the
+    // end's picture number from the node's.
+    std::string EndAnchorage(TCaBaseLGirderCompSteel& Bar, bool Left);
+};
+
+namespace kvld {
+
+// The floor calculators' steps: top through bars, and bottom through bars
+// once more after the inherited step.
+template <class TSelf> class TLGirderFloorSteelCalc : public TCaBaseLGirderSteelCalc {
+public:
+    void CalcTopSteel() override;
+    void CalcBottomSteel() override;
+};
+
+} // namespace kvld
+
+class TCaTopLGirderSteelCalc : public kvld::TLGirderFloorSteelCalc<TCaTopLGirderSteelCalc> {
+    KVLD_CLASS(TCaTopLGirderSteelCalc, TCaBaseLGirderSteelCalc)
+};
+
+class TCaCenterLGirderSteelCalc : public kvld::TLGirderFloorSteelCalc<TCaCenterLGirderSteelCalc> {
+    KVLD_CLASS(TCaCenterLGirderSteelCalc, TCaBaseLGirderSteelCalc)
+};
+
+class TCaBottomLGirderSteelCalc : public kvld::TLGirderFloorSteelCalc<TCaBottomLGirderSteelCalc> {
+    KVLD_CLASS(TCaBottomLGirderSteelCalc, TCaBaseLGirderSteelCalc)
+};
+
+// The coupling-beam calculators in their factory and the operation under "连梁".
+void RegisterLGirderSteelCalcClasses();
+void UnregisterLGirderSteelCalcClasses();
