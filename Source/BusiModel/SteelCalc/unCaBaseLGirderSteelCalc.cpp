@@ -6,10 +6,12 @@
 #include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteelOper.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -56,6 +58,12 @@ std::string TCaBaseLGirderSteelCalc::GetHoopHookAngle()
     return GetCalcSetting("暗梁/连梁/边框梁拉筋及箍筋弯勾角度");
 }
 
+namespace {
+
+constexpr std::string_view kUndefine = "undefine";
+
+} // namespace
+
 // ---- Long bars -------------------------------------------------------------------------------
 
 std::string TCaBaseLGirderSteelCalc::EndAnchorage(TCaBaseLGirderCompSteel& Bar, bool Left)
@@ -96,6 +104,80 @@ std::string TCaBaseLGirderSteelCalc::GetLongSteelFormula(TCaBaseLGirderCompSteel
     return formula;
 }
 
+std::string TCaBaseLGirderSteelCalc::GetWallRuleText(TCaBaseCompSteel* Bar, std::string_view PartWord)
+{
+    const std::array<kvld::TVariant, 3> arguments{kvld::TVariant(static_cast<TObject*>(Bar)),
+                                                  kvld::TVariant(std::string("水平筋,侧面纵筋")),
+                                                  kvld::TVariant(std::string(PartWord))};
+    kvld::TVariant answer;
+    GetRuleMediator().Query({9, 0}, arguments, answer);
+    return answer.AsString();
+}
+
+std::string TCaBaseLGirderSteelCalc::WallRulePart(TCaBaseLGirderCompSteel& Bar, std::string_view PartWord,
+                                                  std::string_view NodeWord, std::string_view Side)
+{
+    std::string text = GetWallRuleText(&Bar, PartWord);
+    // The ends only: a middle of "undefine" is kept to the end.
+    if (PartWord != "中部" && kvld::SameText(text, kUndefine))
+        text.clear();
+    const std::array<kvld::TVariant, 2> nodeArguments{kvld::TVariant(std::string(NodeWord)),
+                                                      kvld::TVariant(std::string(Side))};
+    std::string formula;
+    InterpretNode(text, nodeArguments, formula);
+    return formula;
+}
+
+std::string TCaBaseLGirderSteelCalc::SideEndText(TCaBaseLGirderCompSteel& Bar, std::string Text, bool Left)
+{
+    if (Text.find("延伸长度") != std::string::npos) {
+        const std::string extension = GetCalcSetting("端柱满足直锚时，水平筋伸入端柱内的长度");
+        Text = extension == "伸至对边" ? "[单筋!支座宽]-[单筋!保护层]"
+               : extension == "lae"    ? "[单筋!laE]"
+                                       : "[单筋!labE]";
+    }
+    const std::string side = Left ? "左" : "右";
+    for (const auto& [from, to] : {std::pair<std::string, std::string>("斜长", side + "斜长"),
+                                   std::pair<std::string, std::string>("夹角", side + "夹角"),
+                                   std::pair<std::string, std::string>("[单筋!保护层]", "[单筋!" + side + "保护层]")})
+        Text = kvld::ReplaceAllText(Text, from, to);
+    // The support width of the end; a wall thickness is the beam's width at
+    // the hidden pillar of a wall end, else that support width.
+    Text = kvld::ReplaceAllText(Text, "支座宽", side + "支座宽");
+    if (Text.find("墙厚") != std::string::npos) {
+        ICaGirderSteelEndPoint* point = Bar.GetPointIntf(Left);
+        const bool hiddenPillarEnd = point && point->GetEndKind() == "端部" && point->GetColumnKind() == "暗柱";
+        Text = kvld::ReplaceAllText(Text, "[构件!墙厚]",
+                                    hiddenPillarEnd ? "[构件!梁宽]" : "[单筋!" + side + "支座宽]");
+    }
+    return Text;
+}
+
+std::string TCaBaseLGirderSteelCalc::GetSideSteelFormula(TCaBaseLGirderCompSteel& Bar)
+{
+    const TCurSteelScope current(*this, &Bar);
+    std::string left = WallRulePart(Bar, "左端点长度", "端点长度", "左侧");
+    Bar.SetLeftPicNo(SetPicNumFromHook(Bar.GetSteelPicNum()));
+    std::string middle = WallRulePart(Bar, "中部", "中部", "");
+    std::string right = WallRulePart(Bar, "右端点长度", "端点长度", "右侧");
+    Bar.SetRightPicNo(SetPicNumFromHook(Bar.GetSteelPicNum()));
+    left = SideEndText(Bar, std::move(left), true);
+    right = SideEndText(Bar, std::move(right), false);
+
+    std::string formula;
+    if (!middle.empty()) {
+        formula = middle;
+        for (const std::string* end : {&left, &right})
+            if (!end->empty())
+                formula += (end->front() == '-' ? "" : "+") + *end;
+    } else if (!left.empty() && !right.empty()) {
+        formula = left + "+" + right;
+    } else {
+        formula = left.empty() ? right : left;
+    }
+    return kvld::SameText(formula, kUndefine) ? std::string() : formula;
+}
+
 void TCaBaseLGirderSteelCalc::CalcLongSteel(TCaBaseCompSteel* Bar)
 {
     if (!Bar)
@@ -106,6 +188,8 @@ void TCaBaseLGirderSteelCalc::CalcLongSteel(TCaBaseCompSteel* Bar)
                     || Bar->InheritsFrom(TCaLGirderCompBottomLongSteel::StaticClassInfo())
                     || Bar->InheritsFrom(TCaLGirderCompAllLongSteel::StaticClassInfo())))
         Bar->SetSteelFormula(GetLongSteelFormula(*longBar));
+    else if (longBar && Bar->InheritsFrom(TCaGirderCompSideSteel::StaticClassInfo()))
+        Bar->SetSteelFormula(GetSideSteelFormula(*longBar));
     if (Bar->GetSteelLevel() == "A" && !isHoop)
         Bar->SetSteelFormula(Bar->GetSteelFormula() + "+12.5*[单筋!d]");
     UseNonSeismicAnchor(Bar);

@@ -42,14 +42,26 @@ public:
     double GetWallLapLength(TCaBaseCompSteel* Bar);
     // The long-bar formula: the left anchorage, "+[单筋!净长]", the right one.
     std::string GetLongSteelFormula(TCaBaseLGirderCompSteel& Bar);
+    // The side-bar formula: the wall rules' left end, middle and right end of
+    // a horizontal bar, each end with the names of its own side.
+    std::string GetSideSteelFormula(TCaBaseLGirderCompSteel& Bar);
 
 protected:
     double GetBarLapLength(TCaBaseCompSteel& Bar) override { return GetWallLapLength(&Bar); }
+    // The steel formula rules' text of a horizontal side bar ("水平筋,侧面纵筋")
+    // for a part word ("左端点长度", "中部", "右端点长度").
+    virtual std::string GetWallRuleText(TCaBaseCompSteel* Bar, std::string_view PartWord);
 
 private:
     // One end's anchorage text, its "hc" as the end's support width; the
     // end's picture number from the node's.
     std::string EndAnchorage(TCaBaseLGirderCompSteel& Bar, bool Left);
+    // The wall rules' text of a horizontal side bar for the part word,
+    // through its node.
+    std::string WallRulePart(TCaBaseLGirderCompSteel& Bar, std::string_view PartWord,
+                             std::string_view NodeWord, std::string_view Side);
+    // One end's text of a side bar with that end's names and support width.
+    std::string SideEndText(TCaBaseLGirderCompSteel& Bar, std::string Text, bool Left);
 };
 
 namespace kvld {

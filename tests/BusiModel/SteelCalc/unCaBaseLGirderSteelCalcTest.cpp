@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,19 @@ public:
 template <class TCalc> class TOpen : public TCalc {
 public:
     using TCalc::SetCurSteel;
+};
+
+// A calculator whose wall rules answer the texts the test gives by part word.
+class TRuledCalc : public TCaBaseLGirderSteelCalc {
+public:
+    std::map<std::string, std::string, std::less<>> FRules;
+
+protected:
+    std::string GetWallRuleText(TCaBaseCompSteel*, std::string_view PartWord) override
+    {
+        const auto found = FRules.find(PartWord);
+        return found == FRules.end() ? std::string("undefine") : found->second;
+    }
 };
 
 constexpr const char* kOpeningType = "端部洞口连梁锚固节点";
@@ -144,4 +158,42 @@ TEST_F(LGirderSteelCalc, OnlyTheFloorCalculatorsCalculateTopThroughBars)
     FBeam->FValues["保护层"] = 20;
     base.CalcSteel();
     EXPECT_EQ(bottom.GetSteelLength(), bottom.GetNetLength() + 2 * (600 - 20));
+}
+
+TEST_F(LGirderSteelCalc, SideBarsJoinTheWallRulesEndsWithTheirOwnSideNames)
+{
+    TRuledCalc calc;
+    auto& bar = Bar<TCaGirderCompSideSteel>();
+    const struct {
+        const char* FLeft;
+        const char* FMiddle;
+        const char* FRight;
+        const char* FFormula;
+    } cases[] = {
+        {"a", "", "b", "a+b"},
+        {"a", "", nullptr, "a"},
+        {nullptr, "m", "-c", "m-c"},
+        {"x", "m", "y", "m+x+y"},
+        {nullptr, "undefine", nullptr, ""},
+        {"斜长+[单筋!保护层]", "", "支座宽-夹角", "左斜长+[单筋!左保护层]+右支座宽-右夹角"},
+    };
+    for (const auto& c : cases) {
+        calc.FRules.clear();
+        if (c.FLeft)
+            calc.FRules["左端点长度"] = c.FLeft;
+        calc.FRules["中部"] = c.FMiddle;
+        if (c.FRight)
+            calc.FRules["右端点长度"] = c.FRight;
+        EXPECT_EQ(calc.GetSideSteelFormula(bar), c.FFormula) << c.FFormula;
+    }
+
+    // An extension length follows the end-pillar setting; a wall thickness is
+    // the beam width at a wall end's hidden pillar, else the support width.
+    calc.FRules = {{"左端点长度", "延伸长度"}, {"中部", "[单筋!净长]"}, {"右端点长度", "[构件!墙厚]-20"}};
+    FSettings.FByCode["端柱满足直锚时，水平筋伸入端柱内的长度"] = "伸至对边";
+    bar.FEnd.FColumnKind = "暗柱";
+    EXPECT_EQ(calc.GetSideSteelFormula(bar), "[单筋!净长]+[单筋!左支座宽]-[单筋!左保护层]+[构件!梁宽]-20");
+    FSettings.FByCode["端柱满足直锚时，水平筋伸入端柱内的长度"] = "lae";
+    bar.FEnd.FEndKind = "拐角";
+    EXPECT_EQ(calc.GetSideSteelFormula(bar), "[单筋!净长]+[单筋!laE]+[单筋!右支座宽]-20");
 }
