@@ -66,18 +66,27 @@ constexpr std::string_view kUndefine = "undefine";
 
 // ---- Long bars -------------------------------------------------------------------------------
 
-std::string TCaBaseLGirderSteelCalc::EndAnchorage(TCaBaseLGirderCompSteel& Bar, bool Left)
+std::string TCaBaseLGirderSteelCalc::GetEndNodeText(TCaBaseLGirderCompSteel& Bar, bool Left)
 {
     ICaGirderSteelEndPoint* point = Bar.GetPointIntf(Left);
-    std::string text;
-    if (!point || point->GetEndKind() != "拐角") {
-        text = "端部洞口连梁锚固单筋节点!端部洞口连梁锚固节点";
-    } else if (Bar.GetBarTypeNo() == 1) {
-        text = "拐角连梁内侧钢筋单筋节点!拐角连梁内侧钢筋节点";
-    } else {
-        text = "hc-[构件!保护层]";
-        Bar.SetSteelPicNum("0000");
-    }
+    if (!point || point->GetEndKind() != "拐角")
+        return "端部洞口连梁锚固单筋节点!端部洞口连梁锚固节点";
+    if (Bar.GetBarTypeNo() == 1)
+        return "拐角连梁内侧钢筋单筋节点!拐角连梁内侧钢筋节点";
+    Bar.SetSteelPicNum("0000");
+    return "hc-[构件!保护层]";
+}
+
+bool TCaBaseLGirderSteelCalc::TakesLongBarFormula(const TCaBaseCompSteel& Bar) const
+{
+    return Bar.InheritsFrom(TCaLGirderCompTopLongSteel::StaticClassInfo())
+           || Bar.InheritsFrom(TCaLGirderCompBottomLongSteel::StaticClassInfo())
+           || Bar.InheritsFrom(TCaLGirderCompAllLongSteel::StaticClassInfo());
+}
+
+std::string TCaBaseLGirderSteelCalc::EndAnchorage(TCaBaseLGirderCompSteel& Bar, bool Left)
+{
+    const std::string text = GetEndNodeText(Bar, Left);
     const std::array<kvld::TVariant, 2> arguments{kvld::TVariant(std::string(Left ? "左侧" : "右侧")),
                                                   kvld::TVariant(std::string())};
     std::string anchorage;
@@ -184,9 +193,7 @@ void TCaBaseLGirderSteelCalc::CalcLongSteel(TCaBaseCompSteel* Bar)
         return;
     auto* longBar = dynamic_cast<TCaBaseLGirderCompSteel*>(Bar);
     const bool isHoop = dynamic_cast<TCaGirderCompHoopSteel*>(Bar) != nullptr;
-    if (longBar && (Bar->InheritsFrom(TCaLGirderCompTopLongSteel::StaticClassInfo())
-                    || Bar->InheritsFrom(TCaLGirderCompBottomLongSteel::StaticClassInfo())
-                    || Bar->InheritsFrom(TCaLGirderCompAllLongSteel::StaticClassInfo())))
+    if (longBar && TakesLongBarFormula(*Bar))
         Bar->SetSteelFormula(GetLongSteelFormula(*longBar));
     else if (longBar && Bar->InheritsFrom(TCaGirderCompSideSteel::StaticClassInfo()))
         Bar->SetSteelFormula(GetSideSteelFormula(*longBar));

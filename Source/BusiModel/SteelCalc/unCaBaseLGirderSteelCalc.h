@@ -51,6 +51,11 @@ protected:
     // The steel formula rules' text of a horizontal side bar ("水平筋,侧面纵筋")
     // for a part word ("左端点长度", "中部", "右端点长度").
     virtual std::string GetWallRuleText(TCaBaseCompSteel* Bar, std::string_view PartWord);
+    // The node reference (or formula) of one end of a long bar before its
+    // node is interpreted: the opening-end or corner nodes.
+    virtual std::string GetEndNodeText(TCaBaseLGirderCompSteel& Bar, bool Left);
+    // The bar takes the long-bar formula: the top, bottom and all long bars.
+    virtual bool TakesLongBarFormula(const TCaBaseCompSteel& Bar) const;
 
 private:
     // One end's anchorage text, its "hc" as the end's support width; the

@@ -13,7 +13,11 @@ class TCaLGirderCompSteelOper : public TCaBaseCompSteelOper {
 
 public:
     void CalcSteel() override;
-    // "底层", "中间层" and "顶层" give the Bottom, Center and Top coupling-beam
-    // calculators; empty for any other text.
-    static std::string CalcClassOfFloorPosition(std::string_view Position);
+    // "底层", "中间层" and "顶层" give the Bottom, Center and Top calculators
+    // of the beam kind ("LGirder", "AGirder"); empty for any other text.
+    static std::string CalcClassOfFloorPosition(std::string_view Position, std::string_view Kind = "LGirder");
+
+protected:
+    // The beam kind of the calculator class names.
+    virtual std::string_view GetCalcKind() const { return "LGirder"; }
 };

@@ -3,6 +3,8 @@
 #include "BusiModel/SteelCalc/unCaLGirderCompSteelOper.h"
 
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
+#include "BusiModel/SteelCalc/unCaAGirderCompSteelOper.h"
+#include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
@@ -52,4 +54,16 @@ TEST_F(LGirderCompSteelOper, TheFloorPositionsCalculatorOrElseTheBaseCalculatesT
     SteelOf(other).Calculate();
     EXPECT_EQ(otherTop.GetSteelFormula(), "");
     EXPECT_NE(otherBottom.GetSteelFormula().find("[单筋!净长]"), std::string::npos);
+}
+
+TEST_F(LGirderCompSteelOper, AHiddenBeamIsCalculatedByTheHiddenBeamCalculatorOfItsFloor)
+{
+    RegisterAGirderSteelCalcClasses();
+    EXPECT_EQ(GetCompSteelOperFactory().FindClass("暗梁"), &TCaAGirderCompSteelOper::StaticClassInfo());
+    EXPECT_EQ(TCaLGirderCompSteelOper::CalcClassOfFloorPosition("顶层", "AGirder"), "TCaTopAGirderSteelCalc");
+    TCaComponent& beam = NewComponent("墙", "暗梁");
+    auto& top = AddBar<TCaAGirderCompTopLongSteel>(beam, "25");
+    SteelOf(beam).Calculate();
+    EXPECT_NE(top.GetSteelFormula().find("[单筋!净长]"), std::string::npos) << top.GetSteelFormula();
+    UnregisterAGirderSteelCalcClasses();
 }
