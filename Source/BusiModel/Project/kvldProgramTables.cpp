@@ -38,6 +38,8 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
+#include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
+#include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
@@ -151,6 +153,8 @@ void RegisterClasses()
     RegisterSteelLineDataClasses();
     RegisterWallSteelClasses();
     RegisterSteelCalcClasses();
+    RegisterLGirderSteelCalcClasses();
+    RegisterAGirderSteelCalcClasses();
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
     RegisterWallSteelCalcClasses();

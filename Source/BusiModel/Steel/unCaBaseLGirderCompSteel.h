@@ -65,6 +65,8 @@ public:
     // The lap of the bar; 0 in the base.
     virtual double GetBarLapLength() { return 0; }
     double GetSupportWidth(bool AtStart);
+    // What the bar reads of its start or end point; nullptr without one.
+    ICaGirderSteelEndPoint* GetPointIntf(bool AtStart) const { return Point(AtStart); }
     double GetSlantLength(bool AtStart);
     double GetCoverAt(bool AtStart);
     double GetAngle(bool AtStart);

@@ -104,6 +104,20 @@ bool NamedNodeSetting(std::string_view RuleAnswer, std::string& SettingName, TCa
     return true;
 }
 
+void InterpretNamedSetting(TCaBaseCompSteel& Steel, std::string_view RuleAnswer, std::string& DispName,
+                           const std::function<void(const TCaNodeSettingParam&)>& Apply)
+{
+    std::string settingName;
+    TCaNodeSettingParam* setting = nullptr;
+    if (!NamedNodeSetting(RuleAnswer, settingName, setting))
+        return;
+    if (setting) {
+        DispName = DispNameOf(setting);
+        Apply(*setting);
+    }
+    FallBackToNodePicture(Steel, settingName);
+}
+
 void ApplyCaseLine(TCaBaseCompSteel& Steel, const TCaNodeSettingParam* Setting, std::string_view CaseKey,
                    bool IgnoreCase, std::string& Formula)
 {

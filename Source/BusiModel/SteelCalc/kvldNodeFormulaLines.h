@@ -7,6 +7,7 @@
 #include "Platform/Core/kvldClassInfo.h"
 #include "Platform/Core/kvldVariant.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ bool SplitNodeLine(std::string_view Line, std::string& Formula, std::string& Pic
 // answer names none; otherwise true with the name, and Setting the project's
 // setting of that name (nullptr without one).
 bool NamedNodeSetting(std::string_view RuleAnswer, std::string& SettingName, TCaNodeSettingParam*& Setting);
+// The course every kind's interpretation takes with the answer of the node
+// formula rules: nothing when it names no node setting; with the project's
+// setting of that name its display name goes to DispName and Apply sets the
+// formula and picture from it; then a bar still without a picture takes the
+// named node's.
+void InterpretNamedSetting(TCaBaseCompSteel& Steel, std::string_view RuleAnswer, std::string& DispName,
+                           const std::function<void(const TCaNodeSettingParam&)>& Apply);
 // The case line CaseKey of the setting's node formula (the whole text when
 // no line has that name) split into Formula and the bar's picture number.
 void ApplyCaseLine(TCaBaseCompSteel& Steel, const TCaNodeSettingParam* Setting, std::string_view CaseKey,

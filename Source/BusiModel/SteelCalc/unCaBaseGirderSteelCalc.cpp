@@ -181,28 +181,43 @@ void TCaBaseGirderSteelCalc::CalcLengthAndWeight(TCaBaseCompSteel* Bar)
 {
     if (!Bar || Bar->GetSteelFormula().empty())
         return;
-    const TCurSteelScope current(*this, Bar);
-    const std::string unit = Bar->GetSteelLengthUnit();
-    const std::string formula = Bar->GetSteelFormula();
+    std::string display = MeasureBar(*Bar);
+    // The side words of the ends read as the plain variables.
+    for (const std::string_view name : {"悬挑梁高", "悬挑跨长", "屋面梁高", "△h"})
+        for (const std::string_view side : {"左", "右"})
+            display = ReplaceAllText(display, std::string(side) + std::string(name), name);
+    Bar->SetSteelMathFormula(display);
+}
+
+double TCaBaseGirderSteelCalc::GetBarLapLength(TCaBaseCompSteel& Bar)
+{
+    return Bar.GetJointLapLength(Bar.GetSteelDiameter());
+}
+
+std::string TCaBaseGirderSteelCalc::MeasureBar(TCaBaseCompSteel& Bar)
+{
+    const TCurSteelScope current(*this, &Bar);
+    const std::string unit = Bar.GetSteelLengthUnit();
+    const std::string formula = Bar.GetSteelFormula();
 
     kvld::TVariant value;
     if (Evaluate(formula, unit, value) == 0)
-        Bar->SetSteelLength(value.AsDouble());
-    double weighed = Bar->GetSteelLength();
-    if (Bar->GetSteelJoinType() != "绑扎") {
-        Bar->SetSteelJoinCount(JoinCountOf(Bar));
+        Bar.SetSteelLength(value.AsDouble());
+    double weighed = Bar.GetSteelLength();
+    if (Bar.GetSteelJoinType() != "绑扎") {
+        Bar.SetSteelJoinCount(JoinCountOf(&Bar));
     } else {
         // The joint field holds the whole lap in millimetres.
-        const double lap = std::ceil(Bar->GetJointLapLength(Bar->GetSteelDiameter()));
-        const auto total = static_cast<std::int32_t>(lap * JoinCountOf(Bar));
-        Bar->SetSteelJoinCount(total);
+        const double lap = std::ceil(GetBarLapLength(Bar));
+        const auto total = static_cast<std::int32_t>(lap * JoinCountOf(&Bar));
+        Bar.SetSteelJoinCount(total);
         weighed += total;
     }
 
     std::string display = TranslateFormula(formula, unit, true);
-    Bar->SetMathExprWithoutNote(TranslateFormula(formula, unit, false));
+    Bar.SetMathExprWithoutNote(TranslateFormula(formula, unit, false));
 
-    const kvld::TVariant diameter[] = {kvld::TVariant(Bar->GetSteelDiameter())};
+    const kvld::TVariant diameter[] = {kvld::TVariant(Bar.GetSteelDiameter())};
     kvld::TVariant unitWeight;
     GetRuleMediator().Query({4, 0}, diameter, unitWeight);
     double perMetre = 0;
@@ -210,13 +225,8 @@ void TCaBaseGirderSteelCalc::CalcLengthAndWeight(TCaBaseCompSteel* Bar)
         perMetre = unitWeight.AsDouble();
     else if (!kvld::TryStrToFloat(unitWeight.AsString(), perMetre))
         perMetre = 0;
-    Bar->SetSteelWeight(UnitConversionFactor(unit, "m") * weighed * perMetre);
-
-    // The side words of the ends read as the plain variables.
-    for (const std::string_view name : {"悬挑梁高", "悬挑跨长", "屋面梁高", "△h"})
-        for (const std::string_view side : {"左", "右"})
-            display = ReplaceAllText(display, std::string(side) + std::string(name), name);
-    Bar->SetSteelMathFormula(display);
+    Bar.SetSteelWeight(UnitConversionFactor(unit, "m") * weighed * perMetre);
+    return display;
 }
 
 // ---- Picture numbers and rewrites ------------------------------------------------------------

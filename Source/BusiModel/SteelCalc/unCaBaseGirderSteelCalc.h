@@ -89,6 +89,14 @@ public:
     static std::string RaisePlainBarPicture(std::string_view PicNum);
 
 protected:
+    // The lap length of one joint of a lap-tied bar, in mm.
+    virtual double GetBarLapLength(TCaBaseCompSteel& Bar);
+    // The length (the previous one stays on a formula error), joints (for a
+    // lap-tied bar the total lap, which the weight counts too), the formula
+    // without notes and the weight of the bar; answers the display formula,
+    // which the caller rewrites and sets.
+    std::string MeasureBar(TCaBaseCompSteel& Bar);
+
     // The steel formula rules' text of the bar for a part word ("左部长",
     // "中部长", "右部长") and the picture-number rules' answer.
     virtual std::string GetRuleFormula(TCaBaseCompSteel* Bar, std::string_view PartWord);

@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
 
 #include "BusiModel/SteelCalc/unCaGirderNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalc/unCaLAGiderNodeFormulaInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardNodeFomulateInterpret.h"
@@ -13,6 +14,7 @@ void RegisterNodeInterpretClasses()
     RegisterWallPillarNodeInterpretClasses();
     RegisterJCLNodeInterpretClasses();
     RegisterRaftBoardNodeInterpretClasses();
+    RegisterLAGiderNodeInterpretClasses();
 }
 
 void UnregisterNodeInterpretClasses()
@@ -22,4 +24,5 @@ void UnregisterNodeInterpretClasses()
     UnregisterWallPillarNodeInterpretClasses();
     UnregisterJCLNodeInterpretClasses();
     UnregisterRaftBoardNodeInterpretClasses();
+    UnregisterLAGiderNodeInterpretClasses();
 }

@@ -74,15 +74,9 @@ void TCaJCLNodeFomulateInterpret::InterpretNodeFormula(std::string& Formula)
         return;
     std::string answer;
     GetSteelNodeFormulaRuleList().GetFoundationBeamNodeFormula(*steel, Formula, answer);
-    std::string settingName;
-    TCaNodeSettingParam* setting = nullptr;
-    if (!kvld::NamedNodeSetting(answer, settingName, setting))
-        return;
-    if (setting) {
-        FNodeDispName = kvld::DispNameOf(setting);
-        kvld::ApplyCaseLine(*steel, setting, GetCaseKey(), true, Formula);
-    }
-    kvld::FallBackToNodePicture(*steel, settingName);
+    kvld::InterpretNamedSetting(*steel, answer, FNodeDispName, [&](const TCaNodeSettingParam& Setting) {
+        kvld::ApplyCaseLine(*steel, &Setting, GetCaseKey(), true, Formula);
+    });
 }
 
 std::string TCaJCLNodeFomulateInterpret::GetCaseKey() const

@@ -41,15 +41,10 @@ void TCaRaftBoardNodeFomulateInterpret::Interpret(TArguments, std::string& Formu
     TCaBaseCompSteel* steel = GetSteel();
     if (!steel)
         return;
-    std::string settingName;
-    TCaNodeSettingParam* setting = nullptr;
-    if (!kvld::NamedNodeSetting(GetSteelNodeFormulaRuleList().FindNode(*steel, key), settingName, setting))
-        return;
-    if (setting) {
-        FNodeDispName = kvld::DispNameOf(setting);
-        kvld::ApplyCaseLine(*steel, setting, GetCaseKey(key), false, Formula);
-    }
-    kvld::FallBackToNodePicture(*steel, settingName);
+    kvld::InterpretNamedSetting(*steel, GetSteelNodeFormulaRuleList().FindNode(*steel, key), FNodeDispName,
+                                [&](const TCaNodeSettingParam& Setting) {
+                                    kvld::ApplyCaseLine(*steel, &Setting, GetCaseKey(key), false, Formula);
+                                });
 }
 
 std::string TCaRaftBoardNodeFomulateInterpret::GetCaseKey(std::string_view NodeKey)
