@@ -23,15 +23,15 @@ TCaGirderLable* FindSpanLable(TCaGirderLableList& Lables, int Span)
     return nullptr;
 }
 
-std::vector<TObject*> ExistingSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind)
+std::vector<TSpanSymbol> ExistingSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind)
 {
-    std::vector<TObject*> symbols;
+    std::vector<TSpanSymbol> symbols;
     auto* project = dynamic_cast<ICaProject*>(Lable.GetRoot());
     if (!project)
         return symbols;
     for (const std::string& path : SymbolPaths(Lable, Kind))
         if (TObject* symbol = project->FindByIDPath(path))
-            symbols.push_back(symbol);
+            symbols.push_back({path, symbol});
     return symbols;
 }
 
@@ -42,8 +42,8 @@ int CountExistingSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind)
 
 void RemoveSpanSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind)
 {
-    for (TObject* symbol : ExistingSymbols(Lable, Kind))
-        if (auto* shape = dynamic_cast<ICaLabelSteelShape*>(symbol))
+    for (const TSpanSymbol& symbol : ExistingSymbols(Lable, Kind))
+        if (auto* shape = dynamic_cast<ICaLabelSteelShape*>(symbol.Object))
             shape->RemoveFromSheet();
     if (Kind == TSpanSymbolKind::Hanging)
         Lable.SetHangingSteelShapePaths({});
@@ -53,8 +53,8 @@ void RemoveSpanSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind)
 
 void ClearSymbolLinks(TCaGirderLable& Lable, TSpanSymbolKind Kind)
 {
-    for (TObject* symbol : ExistingSymbols(Lable, Kind))
-        if (auto* link = dynamic_cast<ICaSteelSymbolLink*>(symbol))
+    for (const TSpanSymbol& symbol : ExistingSymbols(Lable, Kind))
+        if (auto* link = dynamic_cast<ICaSteelSymbolLink*>(symbol.Object))
             link->SetLinkPath({});
 }
 

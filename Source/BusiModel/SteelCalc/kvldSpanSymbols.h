@@ -29,8 +29,14 @@ enum class TSpanSymbolKind { Hanging, AdditionalHoop };
 // The span label whose SpanNo is the index as text; nullptr when none.
 TCaGirderLable* FindSpanLable(TCaGirderLableList& Lables, int Span);
 
-// The objects of the label's symbol paths that the project resolves, in order.
-std::vector<TObject*> ExistingSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind);
+// A symbol path of a label and the object the project finds for it.
+struct TSpanSymbol {
+    std::string Path;
+    TObject* Object = nullptr;
+};
+
+// The label's symbol paths that the project resolves, in order.
+std::vector<TSpanSymbol> ExistingSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind);
 int CountExistingSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind);
 // Every existing symbol leaves its sheet; the label forgets every path.
 void RemoveSpanSymbols(TCaGirderLable& Lable, TSpanSymbolKind Kind);

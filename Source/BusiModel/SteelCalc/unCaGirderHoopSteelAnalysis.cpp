@@ -27,6 +27,12 @@ TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view SubClass) :
 {
 }
 
+TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view SubClass, std::string_view Kind,
+                                                 std::string_view Pattern) :
+    TCaBaseSteelAnalysis("梁", SubClass, Kind, Pattern)
+{
+}
+
 std::string TCaGirderSteelAnalysis4::GetExampleText() const { return "A10@100/200(2)"; }
 
 std::string TCaGirderSteelAnalysis4::GetErrorMessage() const { return "箍筋信息格式输入有误，正确格式如" + GetExampleText(); }

@@ -22,6 +22,10 @@ public:
     bool Validate(std::string_view Text, std::string& Message) const override;
     // The example the messages show.
     virtual std::string GetExampleText() const;
+
+protected:
+    // An analyser of another hoop kind with its own pattern.
+    TCaGirderSteelAnalysis4(std::string_view SubClass, std::string_view Kind, std::string_view Pattern);
 };
 
 class TCaGirderHoopSteelAnalysis : public TCaGirderSteelAnalysis4 {

@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalc/unCaHangSteelAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/unCaGirderAdditionalHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaHangingSteelAnalysis.h"
 
 #include <array>
@@ -38,9 +39,14 @@ template <class TAnalysis> constexpr std::array<TAnalysisName, 5> Variants(std::
 
 const auto& AllVariants()
 {
-    static const auto kAll = Variants<TCaHangingSteelAnalysis>(
+    static const auto kHanging = Variants<TCaHangingSteelAnalysis>(
         "TCaHangingSteelAnalysis", {"TCaHangingSteelAnalysis_NonFrame", "TCaHangingSteelAnalysis_RoofFrame",
                                     "TCaHangingSteelAnalysis_Independent", "TCaHangingSteelAnalysis_Guo"});
+    static const auto kAdditional = Variants<TCaGirderAdditionalHoopSteelAnalysis>(
+        "TCaGirderAdditionalHoopSteelAnalysis",
+        {"TCaGirderAdditionalHoopSteelAnalysis_NonFrame", "TCaGirderAdditionalHoopSteelAnalysis_RoofFrame",
+         "TCaGirderAdditionalHoopSteelAnalysis_Independent", "TCaGirderAdditionalHoopSteelAnalysis_Guo"});
+    static const std::array kAll = {kHanging, kAdditional};
     return kAll;
 }
 
@@ -48,14 +54,16 @@ const auto& AllVariants()
 
 void RegisterHangSteelAnalysisClasses()
 {
-    for (const TAnalysisName& variant : AllVariants())
-        GetSteelAnalysisFactory().RegisterClass(variant.FName, variant.FMaker);
+    for (const auto& variants : AllVariants())
+        for (const TAnalysisName& variant : variants)
+            GetSteelAnalysisFactory().RegisterClass(variant.FName, variant.FMaker);
     kvld::RefillSteelAnalysisList();
 }
 
 void UnregisterHangSteelAnalysisClasses()
 {
-    for (const TAnalysisName& variant : AllVariants())
-        GetSteelAnalysisFactory().UnregisterClass(variant.FName);
+    for (const auto& variants : AllVariants())
+        for (const TAnalysisName& variant : variants)
+            GetSteelAnalysisFactory().UnregisterClass(variant.FName);
     kvld::RefillSteelAnalysisList();
 }

@@ -45,7 +45,11 @@ TEST_F(GirderAnalysisList, UnregisteringTakesTheBeamClassesOutOfTheList)
     const auto beamAnalysers = [] {
         const TCaSteelAnalysisList& list = kvld::SteelAnalysisList();
         return std::count_if(list.begin(), list.end(),
-                             [](const auto& Analysis) { return Analysis->GetCompCategory() == "梁"; });
+                             [](const auto& Analysis) {
+                                 // Hanging bars and additional hoops register on their own.
+                                 const std::string& kind = Analysis->GetSteelKind();
+                                 return Analysis->GetCompCategory() == "梁" && kind != "吊筋" && kind != "附加箍筋";
+                             });
     };
     UnregisterGirderSteelAnalysisClasses();
     EXPECT_EQ(beamAnalysers(), 0);
