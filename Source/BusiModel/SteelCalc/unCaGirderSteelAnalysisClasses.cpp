@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/kvldAnalysisVariants.h"
 #include "BusiModel/SteelCalc/unCaGirderAuxiliarySteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaGirderBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaGirderHoopSteelAnalysis.h"
@@ -15,31 +16,17 @@
 
 namespace {
 
-// One class name of an analyser and the beam type its instances serve.
-struct TAnalysisName {
-    std::string_view FName;
-    TCaSteelAnalysisFactory::TMaker FMaker;
-};
-
-template <class TAnalysis, const char* SubClass> std::unique_ptr<TCaBaseSteelAnalysis> Make()
-{
-    return std::make_unique<TAnalysis>(SubClass);
-}
-
-constexpr char kFrame[] = "框架梁";
-constexpr char kNonFrame[] = "非框架梁";
-constexpr char kRoofFrame[] = "屋面框架梁";
-constexpr char kIndependent[] = "独立梁";
+using kvld::TAnalysisName;
 
 // The class and its variants under the class name and the given endings.
 template <class TAnalysis>
 constexpr std::array<TAnalysisName, 4> Variants(std::string_view Base, std::string_view NonFrame,
                                            std::string_view RoofFrame, std::string_view Independent)
 {
-    return {{{Base, Make<TAnalysis, kFrame>},
-             {NonFrame, Make<TAnalysis, kNonFrame>},
-             {RoofFrame, Make<TAnalysis, kRoofFrame>},
-             {Independent, Make<TAnalysis, kIndependent>}}};
+    return {{{Base, kvld::MakeAnalysis<TAnalysis, kvld::kFrameBeam>},
+             {NonFrame, kvld::MakeAnalysis<TAnalysis, kvld::kNonFrameBeam>},
+             {RoofFrame, kvld::MakeAnalysis<TAnalysis, kvld::kRoofFrameBeam>},
+             {Independent, kvld::MakeAnalysis<TAnalysis, kvld::kIndependentBeam>}}};
 }
 
 const auto& AllVariants()

@@ -1,40 +1,26 @@
 #include "BusiModel/SteelCalc/unCaHangSteelAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/kvldAnalysisVariants.h"
 #include "BusiModel/SteelCalc/unCaGirderAdditionalHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaHangingSteelAnalysis.h"
 
 #include <array>
-#include <memory>
 #include <string_view>
 
 namespace {
 
-struct TAnalysisName {
-    std::string_view FName;
-    TCaSteelAnalysisFactory::TMaker FMaker;
-};
-
-template <class TAnalysis, const char* SubClass> std::unique_ptr<TCaBaseSteelAnalysis> Make()
-{
-    return std::make_unique<TAnalysis>(SubClass);
-}
-
-constexpr char kFrame[] = "框架梁";
-constexpr char kNonFrame[] = "非框架梁";
-constexpr char kRoofFrame[] = "屋面框架梁";
-constexpr char kIndependent[] = "独立梁";
-constexpr char kLintel[] = "过梁";
+using kvld::TAnalysisName;
 
 // The class under its name and its variants under the name with their endings.
 template <class TAnalysis> constexpr std::array<TAnalysisName, 5> Variants(std::string_view Base,
                                                                            const std::array<std::string_view, 4>& Names)
 {
-    return {{{Base, Make<TAnalysis, kFrame>},
-             {Names[0], Make<TAnalysis, kNonFrame>},
-             {Names[1], Make<TAnalysis, kRoofFrame>},
-             {Names[2], Make<TAnalysis, kIndependent>},
-             {Names[3], Make<TAnalysis, kLintel>}}};
+    return {{{Base, kvld::MakeAnalysis<TAnalysis, kvld::kFrameBeam>},
+             {Names[0], kvld::MakeAnalysis<TAnalysis, kvld::kNonFrameBeam>},
+             {Names[1], kvld::MakeAnalysis<TAnalysis, kvld::kRoofFrameBeam>},
+             {Names[2], kvld::MakeAnalysis<TAnalysis, kvld::kIndependentBeam>},
+             {Names[3], kvld::MakeAnalysis<TAnalysis, kvld::kLintelBeam>}}};
 }
 
 const auto& AllVariants()
