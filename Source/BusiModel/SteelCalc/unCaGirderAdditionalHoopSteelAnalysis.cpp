@@ -147,6 +147,8 @@ bool TCaGirderAdditionalHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Colle
 {
     const std::vector<std::string> groups = Groups(Span.GetAdditionalHoopSteel());
     FSpanHoops.clear();
+    // Group numbers start afresh in every span, so each span links its own first hoops.
+    FLastGroup = -1;
     kvld::SettleSpanSymbols(*FLables, kvld::SpanNumber(Span.GetSpanNo()), static_cast<int>(groups.size()),
                             kvld::TSpanSymbolKind::AdditionalHoop);
     for (std::size_t i = 0; i < groups.size(); ++i) {

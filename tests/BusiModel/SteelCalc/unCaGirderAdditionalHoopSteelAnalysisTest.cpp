@@ -111,3 +111,18 @@ TEST_F(AdditionalHoops, SymbolsOfASpanFollowItsGroups)
     EXPECT_TRUE(lone.FRemoved);
     EXPECT_TRUE(Span(2).GetAdditionalSteelShapePaths().empty());
 }
+
+TEST_F(AdditionalHoops, EverySpanTiesItsOwnFirstHoop)
+{
+    SetSpans({6000, 6000});
+    Collective(2);
+    for (int span : {1, 2}) {
+        Span(span).SetAdditionalHoopSteel("6A10(2)");
+        Span(span).SetAdditionalSteelShapePaths({"h" + std::to_string(span)});
+    }
+    kvld::test::TSpanSymbol& first = AddSymbol("h1", "");
+    kvld::test::TSpanSymbol& second = AddSymbol("h2", "");
+    EXPECT_EQ(Hoops(), (Texts{"附加箍筋 1 外侧箍筋(1#) 6 A10 1-1 0 1", "附加箍筋 1 外侧箍筋(1#) 6 A10 2-2 0 1"}));
+    EXPECT_NE(first.FLink, "");
+    EXPECT_NE(second.FLink, "");
+}
