@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
-#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaCompSteelSectionShape.h"
@@ -127,7 +127,7 @@ bool TCaGirderAdditionalHoopSteelAnalysis::CreateCompSteels(TObject* Component, 
 {
     FLastGroup = -1;
     auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (!component || !dynamic_cast<TCaProject*>(component->GetRoot()))
+    if (!component || !dynamic_cast<ICaProject*>(component->GetRoot()))
         return false;
     FLables = component->GetGirderLableList();
     return kvld::WalkSpanLables(

@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
-#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
@@ -80,7 +80,7 @@ bool TCaHangingSteelAnalysis::CreateCompSteels(TObject* Component, std::string_v
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     auto* steels = dynamic_cast<TCaCompSingleSteelList*>(List);
-    if (Kind != kHangKind || !component || !steels || !dynamic_cast<TCaProject*>(component->GetRoot()))
+    if (Kind != kHangKind || !component || !steels || !dynamic_cast<ICaProject*>(component->GetRoot()))
         return false;
     TCaGirderLableList* lables = component->GetGirderLableList();
     if (!lables)
