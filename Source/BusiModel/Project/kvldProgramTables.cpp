@@ -40,6 +40,7 @@
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
+#include "BusiModel/SteelCalc/unCaGirderDefinitionAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
@@ -142,6 +143,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
     RegisterGirderSteelAnalysisClasses();
+    RegisterGirderDefinitionAnalysisClasses();
     RegisterJCLSteelAnalysisClasses();
     RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();
