@@ -117,16 +117,14 @@ TEST_F(GirderDefinitionNotations, ErectionBarsLapTheTopBarsBySettings)
 TEST_F(GirderDefinitionNotations, RegisteredForEveryBeamTypeAndLintels)
 {
     RegisterGirderDefinitionAnalysisClasses();
+    RegisterGirderDefinitionAnalysisClasses();
     Texts found;
     for (const auto& analysis : kvld::SteelAnalysisList())
         if (dynamic_cast<TCaGirderSteelAnalysis7*>(analysis.get()))
             found.push_back(analysis->GetCompCategory() + analysis->GetCompSubClass());
-    UnregisterGirderDefinitionAnalysisClasses();
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (Texts{"梁屋面框架梁", "梁框架梁", "梁独立梁", "梁过梁", "梁非框架梁"}));
     auto items = kvld::MakeObject<TCaSysSteelList>();
-    RegisterGirderDefinitionAnalysisClasses();
     EXPECT_TRUE(ApplySteelNotation(kvld::SteelAnalysisList(), "梁", "过梁", items.get(), "6C25 4/2", "上部通长筋"));
-    UnregisterGirderDefinitionAnalysisClasses();
     EXPECT_EQ(items->GetCount(), 2);
 }
