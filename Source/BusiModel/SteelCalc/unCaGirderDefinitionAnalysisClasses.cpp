@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalc/unCaGirderDefinitionAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/unCaGirderDefinitionHoopAnalysis.h"
 #include "BusiModel/SteelCalc/unCaGirderDefinitionSteelAnalysis.h"
 
 #include <array>
@@ -50,6 +51,8 @@ const std::vector<TAnalysisName>& AllVariants()
         AddVariants<TCaGirderSteelAnalysis8>(names, "TCaGirderSteelAnalysis8");
         AddVariants<TCaGirderSteelAnalysis9>(names, "TCaGirderSteelAnalysis9");
         AddVariants<TCaGirderSteelAnalysis7>(names, "TCaGirderSteelAnalysis7", "_Nonframe");
+        AddVariants<TCaGirderSteelAnalysis6>(names, "TCaGirderSteelAnalysis6", "_Nonframe");
+        AddVariants<TCaGirderSteelAnalysis10>(names, "TCaGirderSteelAnalysis10");
         return names;
     }();
     return kAll;

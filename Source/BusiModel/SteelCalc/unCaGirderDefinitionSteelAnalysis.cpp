@@ -5,6 +5,7 @@
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaCompSteelList.h"
 #include "BusiModel/SteelCalc/kvldGirderDefinitionItem.h"
+#include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -66,13 +67,6 @@ std::string_view Between(std::string_view Text, std::string_view Open, char Clos
     return end == std::string_view::npos ? Text.substr(from) : Text.substr(from, end - from);
 }
 
-std::string_view Before(std::string_view Text, char Delimiter) { return Text.substr(0, Text.find(Delimiter)); }
-
-std::string_view After(std::string_view Text, char Delimiter)
-{
-    const auto at = Text.find(Delimiter);
-    return at == std::string_view::npos ? std::string_view{} : Text.substr(at + 1);
-}
 
 // A setting of the project with every "Ln" as the beam's length.
 std::string SpanSetting(std::string_view Code)
@@ -97,8 +91,8 @@ TCaGirderSteelAnalysis8::TCaGirderSteelAnalysis8(std::string_view SubClass, std:
 
 bool TCaGirderSteelAnalysis8::CutRows(std::string_view Rows, std::string_view& First, std::string_view& Second) const
 {
-    First = Before(Rows, '/');
-    Second = After(Rows, '/');
+    First = kvld::TextBefore(Rows, '/');
+    Second = kvld::TextAfter(Rows, '/');
     return !First.empty() && !Second.empty();
 }
 
@@ -107,10 +101,10 @@ bool TCaGirderSteelAnalysis8::ApplyToSteelList(std::string_view Code, std::strin
     TCaBaseSteelList* list = DefinitionList(Items);
     if (!list || !IsMatch(Text))
         return false;
-    const TGroupBars group(Before(Text, ' '));
+    const TGroupBars group(kvld::TextBefore(Text, ' '));
     std::string_view first;
     std::string_view second;
-    if (!CutRows(After(Text, ' '), first, second))
+    if (!CutRows(kvld::TextAfter(Text, ' '), first, second))
         return false;
     const auto firstCount = kvld::StrToIntDef(first, -1);
     const auto secondCount = kvld::StrToIntDef(second, -1);
@@ -133,7 +127,7 @@ TCaGirderSteelAnalysis11::TCaGirderSteelAnalysis11(std::string_view SubClass, st
 
 bool TCaGirderSteelAnalysis11::CutRows(std::string_view Rows, std::string_view& First, std::string_view& Second) const
 {
-    First = Before(Rows, '/');
+    First = kvld::TextBefore(Rows, '/');
     Second = Between(Rows, "(-", ')');
     return !First.empty() && !Second.empty();
 }
@@ -148,7 +142,7 @@ TCaGirderSteelAnalysis12::TCaGirderSteelAnalysis12(std::string_view SubClass)
 bool TCaGirderSteelAnalysis12::CutRows(std::string_view Rows, std::string_view& First, std::string_view& Second) const
 {
     First = Between(Rows, "(-", ')');
-    Second = After(Rows, '/');
+    Second = kvld::TextAfter(Rows, '/');
     return !First.empty() && !Second.empty();
 }
 
@@ -164,8 +158,8 @@ bool TCaGirderSteelAnalysis9::ApplyToSteelList(std::string_view Code, std::strin
     TCaBaseSteelList* list = DefinitionList(Items);
     if (!list || !IsMatch(Text))
         return false;
-    return FillLongBars(*list, Code, false, TGroupBars(Before(Text, '+')))
-           && FillLongBars(*list, Code, true, TGroupBars(After(Text, '+')));
+    return FillLongBars(*list, Code, false, TGroupBars(kvld::TextBefore(Text, '+')))
+           && FillLongBars(*list, Code, true, TGroupBars(kvld::TextAfter(Text, '+')));
 }
 
 TCaGirderSteelAnalysis13::TCaGirderSteelAnalysis13(std::string_view SubClass)
@@ -178,10 +172,10 @@ bool TCaGirderSteelAnalysis13::ApplyToSteelList(std::string_view, std::string_vi
     TCaBaseSteelList* list = DefinitionList(Items);
     if (!list || !IsMatch(Text))
         return false;
-    const std::string_view firstRow = Before(Text, '/');
-    return FillLongBars(*list, kBottomThrough, false, TGroupBars(Before(firstRow, '+')))
-           && FillLongBars(*list, kBottomThrough, true, TGroupBars(Before(After(firstRow, '+'), '(')))
-           && FillLongBars(*list, kBottomThrough, true, TGroupBars(After(Text, '/')));
+    const std::string_view firstRow = kvld::TextBefore(Text, '/');
+    return FillLongBars(*list, kBottomThrough, false, TGroupBars(kvld::TextBefore(firstRow, '+')))
+           && FillLongBars(*list, kBottomThrough, true, TGroupBars(kvld::TextBefore(kvld::TextAfter(firstRow, '+'), '(')))
+           && FillLongBars(*list, kBottomThrough, true, TGroupBars(kvld::TextAfter(Text, '/')));
 }
 
 // ---- top bars with erection bars ----
@@ -196,8 +190,8 @@ bool TCaGirderSteelAnalysis7::ApplyToSteelList(std::string_view Code, std::strin
     TCaBaseSteelList* list = DefinitionList(Items);
     if (!list || !IsMatch(Text))
         return false;
-    const TGroupBars top(Before(Text, '+'));
-    const std::string_view rest = After(Text, '+');
+    const TGroupBars top(kvld::TextBefore(Text, '+'));
+    const std::string_view rest = kvld::TextAfter(Text, '+');
     const TGroupBars erection(rest.substr(1, rest.size() - 2));
     const std::string topFormula = std::string(kBeamLength) + "+30*[d]-2*[bhc]";
     if (!kvld::FillGirderDefinitionItem(list, Code, top.View(), topFormula, false))
