@@ -3,6 +3,8 @@
 // lengths of the dense zones ("ELength") and the normal zone ("NELength") by
 // the seismic grade of the definition and the project's densification
 // setting, the count method of the project, and the fields of one item.
+#include "BusiModel/SteelCalc/kvldGirderDefinitionItem.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,6 @@ class TCaBaseSteel;
 class TObject;
 
 namespace kvld {
-
-inline constexpr std::string_view kDefinitionCover = "[构件!保护层厚度]";
 
 // The seismic grade ("抗震等级") of the component that owns the definition
 // steel list Items; empty when the owner has none.

@@ -193,22 +193,15 @@ bool TCaGirderSteelAnalysis7::ApplyToSteelList(std::string_view Code, std::strin
     const TGroupBars top(kvld::TextBefore(Text, '+'));
     const std::string_view rest = kvld::TextAfter(Text, '+');
     const TGroupBars erection(rest.substr(1, rest.size() - 2));
-    const std::string topFormula = std::string(kBeamLength) + "+30*[d]-2*[bhc]";
-    if (!kvld::FillGirderDefinitionItem(list, Code, top.View(), topFormula, false))
+    if (!kvld::FillGirderDefinitionItem(list, Code, top.View(), kvld::kBeamLengthFormula, false))
         return false;
 
-    TCaBaseSteel* item = list->EntryAt(list->AddSteel("架立筋", "架立筋", soSystem));
+    TCaBaseSteel* item = kvld::AddGirderDefinitionBars(list, "架立筋", erection.View(), "0001");
     if (!item)
         return false;
-    item->SetSteelDiameter(erection.Diameter);
-    item->SetSteelRadical(erection.Count);
-    item->SetSteelLevel(erection.Grade);
-    if (item->GetSteelPicNum().empty())
-        item->SetSteelPicNum("0001");
     auto& params = item->GetSteelParamList();
     params.SetParam("Connect", SpanSetting("上部非通长筋与架立钢筋的搭接长度"));
     params.SetParam("SL", SpanSetting("上部第一排非通长筋伸入跨内的长度"));
-    params.SetParam("保护层", "[构件!保护层厚度]");
     item->SetSteelFormula("[Connect]-[SL]+" + std::string(kBeamLength) + "+[Connect]-[SL]");
     return true;
 }
