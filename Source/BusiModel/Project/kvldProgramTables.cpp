@@ -40,6 +40,7 @@
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
+#include "BusiModel/SteelCalc/unCaGirderDefinitionAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaHangSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
@@ -144,6 +145,7 @@ void RegisterClasses()
     RegisterGirderSteelClasses();
     RegisterGirderSteelAnalysisClasses();
     RegisterHangSteelAnalysisClasses();
+    RegisterGirderDefinitionAnalysisClasses();
     RegisterJCLSteelAnalysisClasses();
     RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();

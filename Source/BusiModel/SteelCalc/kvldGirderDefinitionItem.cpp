@@ -5,22 +5,29 @@
 
 namespace kvld {
 
-bool FillGirderDefinitionItem(TObject* Items, std::string_view Code, const TGirderDefinitionBars& Bars,
-                              std::string_view Formula, bool DiameterParam)
+TCaBaseSteel* AddGirderDefinitionBars(TObject* Items, std::string_view Code, const TGirderDefinitionBars& Bars,
+                                      std::string_view EmptyPicture)
 {
     auto* list = dynamic_cast<TCaBaseSteelList*>(Items);
-    if (!list)
-        return false;
-    TCaBaseSteel* item = list->EntryAt(list->AddSteel(Code, Code, soSystem));
+    TCaBaseSteel* item = list ? list->EntryAt(list->AddSteel(Code, Code, soSystem)) : nullptr;
     if (!item)
-        return false;
+        return nullptr;
     item->SetSteelDiameter(Bars.Diameter);
     item->SetSteelRadical(Bars.Count);
     item->SetSteelLevel(Bars.Grade);
     if (item->GetSteelPicNum().empty())
-        item->SetSteelPicNum("2002");
+        item->SetSteelPicNum(EmptyPicture);
+    item->GetSteelParamList().SetParam("保护层", kDefinitionCover);
+    return item;
+}
+
+bool FillGirderDefinitionItem(TObject* Items, std::string_view Code, const TGirderDefinitionBars& Bars,
+                              std::string_view Formula, bool DiameterParam)
+{
+    TCaBaseSteel* item = AddGirderDefinitionBars(Items, Code, Bars, "2002");
+    if (!item)
+        return false;
     item->SetSteelFormula(Formula);
-    item->GetSteelParamList().SetParam("保护层", "[构件!保护层厚度]");
     if (DiameterParam)
         item->GetSteelParamList().SetParam("d", Bars.Diameter);
     return true;

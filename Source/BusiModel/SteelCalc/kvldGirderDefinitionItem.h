@@ -3,15 +3,25 @@
 // grade and diameter of the notation, and the length over the beam.
 #include <string_view>
 
+class TCaBaseSteel;
 class TObject;
 
 namespace kvld {
+
+// The cover of a definition's bars.
+inline constexpr std::string_view kDefinitionCover = "[构件!保护层厚度]";
 
 struct TGirderDefinitionBars {
     std::string_view Count;
     std::string_view Grade;
     std::string_view Diameter;
 };
+
+// The item of that code in the definition steel list Items (added when
+// missing) with the bars, EmptyPicture when it has no picture, and the cover
+// parameter "保护层"; nullptr when Items is no definition steel list.
+TCaBaseSteel* AddGirderDefinitionBars(TObject* Items, std::string_view Code, const TGirderDefinitionBars& Bars,
+                                      std::string_view EmptyPicture);
 
 // The item of that code in the definition steel list Items (added when
 // missing) takes the bars, picture "2002" when it has none, the length formula

@@ -88,4 +88,13 @@ struct TSpacedNotation {
 };
 TSpacedNotation CutSpacedNotation(std::string_view Text);
 
+// The text before the first Delimiter (all of it without one).
+inline std::string_view TextBefore(std::string_view Text, char Delimiter) { return Text.substr(0, Text.find(Delimiter)); }
+// The text after the first Delimiter (empty without one).
+inline std::string_view TextAfter(std::string_view Text, char Delimiter)
+{
+    const auto at = Text.find(Delimiter);
+    return at == std::string_view::npos ? std::string_view{} : Text.substr(at + 1);
+}
+
 } // namespace kvld

@@ -2,6 +2,9 @@
 
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaBaseSteel.h"
+#include "BusiModel/Steel/unCaCompSteelList.h"
+#include "BusiModel/SteelCalc/kvldDefinitionHoops.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "BusiModel/SteelCalc/kvldSpanLableWalk.h"
@@ -65,6 +68,29 @@ bool TCaGirderSteelAnalysis4::Validate(std::string_view Text, std::string& Messa
     if (legs < 1 || legs > 10)
         return fail("箍筋肢数范围为(0,10]，正确格式如");
     return true;
+}
+
+bool TCaGirderSteelAnalysis4::ApplyToSteelList(std::string_view, std::string_view Text, TObject* Items)
+{
+    auto* list = dynamic_cast<TCaBaseSteelList*>(Items);
+    if (!list || !IsMatch(Text))
+        return false;
+    const std::string grade = TCaGirderSteelAnalysis3::GetGradeLetters(Text);
+    const kvld::TSpacedNotation cut = kvld::CutSpacedNotation(Text);
+    const kvld::TDefinitionHoopZones zones = kvld::DefinitionHoopZones(Items, "0");
+    const kvld::TDefinitionHoop hoop{grade, cut.Diameter, cut.Dense, cut.Normal,
+                                     "2*(([ELength]-" + std::string(kvld::kDefinitionCover) + ")/" + std::string(cut.Dense)
+                                         + "+1)+([NELength]/" + std::string(cut.Normal) + "-1)"};
+    bool filled = false;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaBaseSteel* item = list->EntryAt(i);
+        if (!item || item->GetSteelType() != sstHoop
+            || (item->GetSteelOwner() == soOther && item->GetSteelInfo().find('@') == std::string::npos))
+            continue;
+        kvld::FillDefinitionHoop(*item, hoop, zones);
+        filled = true;
+    }
+    return filled;
 }
 
 bool TCaGirderHoopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view Kind,

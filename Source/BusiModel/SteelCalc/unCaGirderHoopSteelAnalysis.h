@@ -20,6 +20,10 @@ public:
 
     std::string GetErrorMessage() const override;
     bool Validate(std::string_view Text, std::string& Message) const override;
+    // The definition's hoop items take the notation, their count by the zone
+    // lengths of its seismic grade; items copied from elsewhere without
+    // spacings keep theirs. True when an item was filled.
+    bool ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items) override;
     // The example the messages show.
     virtual std::string GetExampleText() const;
 

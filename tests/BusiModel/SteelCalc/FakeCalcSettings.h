@@ -11,7 +11,7 @@
 
 namespace kvld::test {
 
-class TFakeCalcSettings final : public ICaSteelCalcSettingQuery {
+class TFakeCalcSettings : public ICaSteelCalcSettingQuery {
 public:
     TFakeCalcSettings() : FOld(std::exchange(kvld::SteelState().FCalcSettings, this)) {}
     ~TFakeCalcSettings() { kvld::SteelState().FCalcSettings = FOld; }

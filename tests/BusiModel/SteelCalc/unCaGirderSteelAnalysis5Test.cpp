@@ -62,7 +62,7 @@ TEST_F(GirderThroughBars, TheRegistryKeepsOrdinalOrderAndTheListFollowsIt)
     EXPECT_EQ(factory.RegisterClass("TCaGirderSteelAnalysis5", nullptr), -1) << "a name is registered once";
     EXPECT_EQ(factory.GetCount(), count);
     EXPECT_EQ(factory.GetClass(count), nullptr);
-    EXPECT_EQ(factory.CreateByName("TCaGirderSteelAnalysis6"), nullptr);
+    EXPECT_EQ(factory.CreateByName("TCaGirderSteelAnalysis99"), nullptr);
     ASSERT_EQ(static_cast<int>(kvld::SteelAnalysisList().size()), count);
     EXPECT_EQ(kvld::SteelAnalysisList()[static_cast<std::size_t>(factory.IndexOfClass("TCaGirderSteelAnalysis5_Roofframe"))]
                   ->GetCompSubClass(),

@@ -2,6 +2,8 @@
 // its bar kinds through the list, and each kind finds its analyser.
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 
+#include "BusiModel/SteelCalc/unCaGirderDefinitionAnalysisClasses.h"
+
 #include "BusiModel/Steel/unCaGirderCompSteelData.h"
 #include "GirderNotationScene.h"
 
@@ -51,9 +53,12 @@ TEST_F(GirderAnalysisList, UnregisteringTakesTheBeamClassesOutOfTheList)
                                  return Analysis->GetCompCategory() == "梁" && kind != "吊筋" && kind != "附加箍筋";
                              });
     };
+    // The definition-only beam analysers are counted apart: out first, back at the end.
+    UnregisterGirderDefinitionAnalysisClasses();
     UnregisterGirderSteelAnalysisClasses();
     EXPECT_EQ(beamAnalysers(), 0);
     RegisterGirderSteelAnalysisClasses();
     RegisterGirderSteelAnalysisClasses();
     EXPECT_EQ(beamAnalysers(), 25) << "six kinds with four beam types, and the torsion item, once";
+    RegisterGirderDefinitionAnalysisClasses();
 }
