@@ -47,6 +47,9 @@ public:
     // "起始受力钢筋、负筋距支座边距离": "50", "s/2", else the host cover.
     virtual double GetStartOffset(TCaComponent* Component, double Spacing);
     virtual std::string GetCountMode();
+    // How far beyond a support's half width an end still names it: nothing
+    // here (a spanning raft bar reaches by its bends).
+    virtual double GetSupportReach(TCaBaseBoardCompSteel&, bool) { return 0; }
     // The support IDs of the bar's ends from the related-component records.
     virtual void AssignSupports(const GPointF& Start, const GPointF& End,
                                 std::span<const TBoardRelaCompRecord> Records, TCaBaseBoardCompSteel& Bar);
