@@ -144,15 +144,15 @@ void TCaSpanRaftBoardCompSteelAnalysis::CutIntoPieces(TObject* Steels, TCaSpanRa
     };
     place(Bar, 0);
     for (std::size_t first = 2; first + 1 < Points.size(); first += 2) {
-        auto piece = kvld::MakeObject<TCaSpanRaftBoardCompSteel>();
-        piece->Assign(&Bar);
-        piece->SetOwner(Steels);
-        piece->SetSteelIndex(list->GetCount());
-        piece->SetLeftBendLength(Bar.GetLeftBendLength());
-        piece->SetRightBendLength(Bar.GetRightBendLength());
-        piece->SetIFT(Bar.GetIFT());
-        place(*piece, first);
-        list->Add(piece.release());
+        auto part = kvld::MakeObject<TCaSpanRaftBoardCompSteel>();
+        part->Assign(&Bar);
+        part->SetOwner(Steels);
+        part->SetSteelIndex(list->GetCount());
+        part->SetLeftBendLength(Bar.GetLeftBendLength());
+        part->SetRightBendLength(Bar.GetRightBendLength());
+        part->SetIFT(Bar.GetIFT());
+        place(*part, first);
+        list->Add(part.release());
     }
 }
 
