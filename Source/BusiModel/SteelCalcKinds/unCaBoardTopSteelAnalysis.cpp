@@ -283,11 +283,12 @@ void TCaBoardTopSteelAnalysis::AddStripExtent(double Low, double High)
     FStrips.push_back({Low, High});
 }
 
-void TCaBoardTopSteelAnalysis::GradeOfLine(int I, std::string& Grade, std::string& Diameter) const
+bool TCaBoardTopSteelAnalysis::GradeOfLine(int I, std::string& Grade, std::string& Diameter) const
 {
     const bool second = !FGrade2.empty() && (I % 4 == 2 || I % 4 == 3);
     Grade = second ? FGrade2 : FGrade1;
     Diameter = second ? FDiameter2 : FDiameter1;
+    return second;
 }
 
 GPointF TCaBoardTopSteelAnalysis::ToPlan(const GPointF& Point) const
@@ -412,7 +413,8 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
     if (!list || !BarClass.FFactory)
         return;
     auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
-    if (board && (board->GetSubClass() == "跨板受力筋" || board->GetSubClass() == "跨筏板主筋"))
+    if (board && (board->GetSubClass() == "跨板受力筋" || board->GetSubClass() == "筏板主筋" ||
+                  board->GetSubClass() == "跨筏板主筋"))
         board->RefreshRelaCompInfo();
     std::span<const TBoardRelaCompRecord> records;
     if (board)
@@ -437,7 +439,8 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
             std::string grade;
             std::string diameter;
-            GradeOfLine(i, grade, diameter);
+            // Raft bars anchor and lap by the parameters of their notation part.
+            bar->SetIFT(!GradeOfLine(i, grade, diameter));
             bar->SetSteelLevel(grade);
             bar->SetSteelDiameter(diameter);
             bar->SetSteelRadical("1");

@@ -117,8 +117,8 @@ protected:
     void AddStripExtent(double Low, double High);
     void ClearStrips() { FStrips.clear(); }
     // The grade and diameter of bar line I (every third and fourth of four
-    // take the second ones when there are).
-    void GradeOfLine(int I, std::string& Grade, std::string& Diameter) const;
+    // take the second ones when there are); true for the second ones.
+    bool GradeOfLine(int I, std::string& Grade, std::string& Diameter) const;
     // The bar ends turned back from the layout frame to the plan.
     GPointF ToPlan(const GPointF& Point) const;
     // Turns the region and records the frame; strips from polygons of MinArea.

@@ -52,6 +52,7 @@ TEST_F(RaftBoardSteelAnalysis, BarsStartAtTheFirstBarDistanceFromBothEdgesAndAlt
         auto* bar = dynamic_cast<TCaRaftBoardCompBottomSteel*>(list->Items(i));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->GetSteelDiameter(), i % 4 >= 2 ? "14" : "12") << i;
+        EXPECT_EQ(bar->GetIFT(), i % 4 < 2) << i;
         if (i < 4)
             firstFour.push_back(bar->GetSX());
     }
