@@ -448,7 +448,10 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
                 bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, GetConnectColumn()));
             bar->SetSteelIndex(list->GetCount());
             bar->SetOwner(Steels);
-            const double d = kvld::StrToFloat(diameter);
+            // A notation that never matched leaves no diameter: bends count 0 d.
+            double d = 0;
+            if (!kvld::TryStrToFloat(diameter, d))
+                d = 0;
             bar->SetLeftBendLength(BendLength(leftBend, d, *bar));
             bar->SetRightBendLength(BendLength(rightBend, d, *bar));
             // The bends first: a spanning bar reaches supports by them.

@@ -136,13 +136,18 @@ TEST_F(RaftBoardSteelAnalysis, SpanningBarsStartHalfASpacingFromTheEdgesAndAreCu
 
     auto component = kvld::MakeObject<TCaComponent>();
     auto list = kvld::MakeObject<TCaCompSingleSteelList>();
-    EXPECT_TRUE(span.CreateCompSteels(component.get(), "", TCaSpanRaftBoardCompSteel::StaticClassInfo(), list.get(),
-                                      "B12/B14@200"));
-    EXPECT_EQ(list->GetCount(), 0) << "nothing drawn, nothing laid";
     TCaMultiPolygonList own;
     TCaMultiPolygon& polygon = own.AddNew();
     for (const GPointF p : {GPointF{0, 0}, GPointF{3000, 0}, GPointF{3000, 1000}, GPointF{0, 1000}})
         polygon.GetOuterLoop().AddPoint(p.X, p.Y);
+    ASSERT_TRUE(span.PrepareRegion(own, TCaMultiPolygonList(), std::numbers::pi / 2, 160000));
+    // Before any notation matched the bars have no diameter yet.
+    EXPECT_NO_THROW(span.LayBars(*component, list.get(), TCaSpanRaftBoardCompSteel::StaticClassInfo(), 200));
+    list->Clear();
+
+    EXPECT_TRUE(span.CreateCompSteels(component.get(), "", TCaSpanRaftBoardCompSteel::StaticClassInfo(), list.get(),
+                                      "B12/B14@200"));
+    EXPECT_EQ(list->GetCount(), 0) << "nothing drawn, nothing laid";
     ASSERT_TRUE(span.PrepareRegion(own, TCaMultiPolygonList(), std::numbers::pi / 2, 160000));
     span.LayBars(*component, list.get(), TCaSpanRaftBoardCompSteel::StaticClassInfo(), 200);
     ASSERT_EQ(list->GetCount(), 15);
