@@ -86,6 +86,7 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldRaftBoardSteelClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaRaftBoardSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaHangingSteelShape.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompSteelOper.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseBoardSteelCalc.h"
@@ -180,6 +181,7 @@ void RegisterClasses()
     RegisterPillarSteelCondClasses();
     RegisterJCLSteelCondClasses();
     RegisterRaftBoardSteelClasses();
+    RegisterRaftBoardSteelCalcClasses();
     RegisterJCLSteelCalcClasses();
     RegisterWallSteelCondClasses();
     // Every component makes its pictures by this name.

@@ -41,6 +41,7 @@ std::span<const kvld::TBoardAnalysisClass> kvld::BoardSteelAnalysisClasses()
         {"TCaRaftBoardMiddleSteelAnalysis", Make<TCaRaftBoardMiddleSteelAnalysis>},
         {"TCaRaftBoardTopSteelAnalysis", Make<TCaRaftBoardTopSteelAnalysis>},
         {"TCaSpanBoardTopSteelAnalysis", Make<TCaSpanBoardTopSteelAnalysis>},
+        {"TCaSpanRaftBoardCompSteelAnalysis", Make<TCaSpanRaftBoardCompSteelAnalysis>},
     };
     return kClasses;
 }

@@ -223,34 +223,36 @@ void TCaBoardTopSteelAnalysis::AssignSupports(const GPointF& Start, const GPoint
                                               TCaBaseBoardCompSteel& Bar)
 {
     const GLineSeg bar{Start, End};
-    const auto lies = [](const TBoardRelaCompRecord& Record, const GPointF& P) {
+    const double leftReach = GetSupportReach(Bar, true);
+    const double rightReach = GetSupportReach(Bar, false);
+    const auto lies = [](const TBoardRelaCompRecord& Record, const GPointF& P, double Reach) {
         const double d = DistanceToLine(P, Record.FLine);
-        return Record.FWidth > 0 ? d <= Record.FWidth / 2 + 1 : d < 1;
+        return Record.FWidth > 0 ? d <= Record.FWidth / 2 + 1 || Reach + 1 >= d : d < 1;
     };
     for (const TBoardRelaCompRecord& record : Records) {
         if (record.FWidth > 0 && !Straddles(record.FLine, bar))
             continue;
-        if (lies(record, Start))
+        if (lies(record, Start, leftReach))
             Bar.SetLeftSupportNo(record.FNumber.view());
-        if (lies(record, End))
+        if (lies(record, End, rightReach))
             Bar.SetRightSupportNo(record.FNumber.view());
     }
-    const auto nearest = [&](const GPointF& P) -> const TBoardRelaCompRecord* {
+    const auto nearest = [&](const GPointF& P, double Reach) -> const TBoardRelaCompRecord* {
         for (const TBoardRelaCompRecord& record : Records)
-            if (record.FWidth > 0 && lies(record, P))
+            if (record.FWidth > 0 && lies(record, P, Reach))
                 return &record;
         const TBoardRelaCompRecord* best = nullptr;
         for (const TBoardRelaCompRecord& record : Records)
-            if (record.FWidth <= 0 && lies(record, P)
+            if (record.FWidth <= 0 && lies(record, P, Reach)
                 && (!best || DistanceToLine(P, record.FLine) < DistanceToLine(P, best->FLine)))
                 best = &record;
         return best;
     };
     if (Bar.GetLeftSupportNo() == "0")
-        if (const TBoardRelaCompRecord* record = nearest(Start))
+        if (const TBoardRelaCompRecord* record = nearest(Start, leftReach))
             Bar.SetLeftSupportNo(record->FNumber.view());
     if (Bar.GetRightSupportNo() == "0")
-        if (const TBoardRelaCompRecord* record = nearest(End))
+        if (const TBoardRelaCompRecord* record = nearest(End, rightReach))
             Bar.SetRightSupportNo(record->FNumber.view());
 }
 
@@ -281,11 +283,12 @@ void TCaBoardTopSteelAnalysis::AddStripExtent(double Low, double High)
     FStrips.push_back({Low, High});
 }
 
-void TCaBoardTopSteelAnalysis::GradeOfLine(int I, std::string& Grade, std::string& Diameter) const
+bool TCaBoardTopSteelAnalysis::GradeOfLine(int I, std::string& Grade, std::string& Diameter) const
 {
     const bool second = !FGrade2.empty() && (I % 4 == 2 || I % 4 == 3);
     Grade = second ? FGrade2 : FGrade1;
     Diameter = second ? FDiameter2 : FDiameter1;
+    return second;
 }
 
 GPointF TCaBoardTopSteelAnalysis::ToPlan(const GPointF& Point) const
@@ -410,7 +413,8 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
     if (!list || !BarClass.FFactory)
         return;
     auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
-    if (board && board->GetSubClass() == "跨板受力筋")
+    if (board && (board->GetSubClass() == "跨板受力筋" || board->GetSubClass() == "筏板主筋" ||
+                  board->GetSubClass() == "跨筏板主筋"))
         board->RefreshRelaCompInfo();
     std::span<const TBoardRelaCompRecord> records;
     if (board)
@@ -433,10 +437,10 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             const GPointF from = ToPlan({xs.front(), y});
             const GPointF to = ToPlan({xs.back(), y});
             bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
-            AssignSupports(from, to, records, *bar);
             std::string grade;
             std::string diameter;
-            GradeOfLine(i, grade, diameter);
+            // Raft bars anchor and lap by the parameters of their notation part.
+            bar->SetIFT(!GradeOfLine(i, grade, diameter));
             bar->SetSteelLevel(grade);
             bar->SetSteelDiameter(diameter);
             bar->SetSteelRadical("1");
@@ -444,9 +448,14 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
                 bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, GetConnectColumn()));
             bar->SetSteelIndex(list->GetCount());
             bar->SetOwner(Steels);
-            const double d = kvld::StrToFloat(diameter);
+            // A notation that never matched leaves no diameter: bends count 0 d.
+            double d = 0;
+            if (!kvld::TryStrToFloat(diameter, d))
+                d = 0;
             bar->SetLeftBendLength(BendLength(leftBend, d, *bar));
             bar->SetRightBendLength(BendLength(rightBend, d, *bar));
+            // The bends first: a spanning bar reaches supports by them.
+            AssignSupports(from, to, records, *bar);
             list->Add(made.release());
         }
     }

@@ -47,6 +47,9 @@ public:
     // "起始受力钢筋、负筋距支座边距离": "50", "s/2", else the host cover.
     virtual double GetStartOffset(TCaComponent* Component, double Spacing);
     virtual std::string GetCountMode();
+    // How far beyond a support's half width an end still names it: nothing
+    // here (a spanning raft bar reaches by its bends).
+    virtual double GetSupportReach(TCaBaseBoardCompSteel&, bool) { return 0; }
     // The support IDs of the bar's ends from the related-component records.
     virtual void AssignSupports(const GPointF& Start, const GPointF& End,
                                 std::span<const TBoardRelaCompRecord> Records, TCaBaseBoardCompSteel& Bar);
@@ -114,8 +117,8 @@ protected:
     void AddStripExtent(double Low, double High);
     void ClearStrips() { FStrips.clear(); }
     // The grade and diameter of bar line I (every third and fourth of four
-    // take the second ones when there are).
-    void GradeOfLine(int I, std::string& Grade, std::string& Diameter) const;
+    // take the second ones when there are); true for the second ones.
+    bool GradeOfLine(int I, std::string& Grade, std::string& Diameter) const;
     // The bar ends turned back from the layout frame to the plan.
     GPointF ToPlan(const GPointF& Point) const;
     // Turns the region and records the frame; strips from polygons of MinArea.

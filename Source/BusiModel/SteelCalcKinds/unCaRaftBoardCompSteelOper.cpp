@@ -1,10 +1,8 @@
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardCompSteelOper.h"
 
-#include "BusiModel/Steel/unCaBaseCompSteelData.h"
-#include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
+#include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 
-#include <memory>
 #include <string_view>
 
 KVLD_DEFINE_CLASS(TCaRaftBoardCompSteelOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<TCaRaftBoardCompSteelOper>, {})
@@ -17,15 +15,7 @@ constexpr std::string_view kRaftWords[] = {"筏板主筋", "筏板负筋", "跨�
 
 void TCaRaftBoardCompSteelOper::CalcSteel()
 {
-    TCaBaseCompSteelData* data = GetSteelData();
-    if (!data)
-        return;
-    const std::unique_ptr<TCaBaseSteelCalc> calc =
-        TCaRaftBoardSteelCalcFactory::Instance().CreateByName("TCaRaftBoardSteelCalc");
-    if (!calc)
-        return;
-    calc->SetCompSteelList(data->GetCompSteelList());
-    calc->Execute();
+    kvld::RunSteelCalc(TCaRaftBoardSteelCalcFactory::Instance(), "TCaRaftBoardSteelCalc", GetSteelData());
 }
 
 void RegisterRaftBoardCompSteelOperClasses()

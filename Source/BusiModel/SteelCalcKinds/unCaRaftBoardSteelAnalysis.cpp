@@ -13,10 +13,15 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <exception>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
 constexpr int kRaftMinSpacing = 50;
+// Spanning bars take whole diameters only.
+constexpr std::string_view kSpanPattern = R"(^([A-E]|([BCE]F))\d+(\/([A-E]|([BCE]F))\d+)?@\d+$)";
 
 } // namespace
 
@@ -28,6 +33,15 @@ TCaRaftBoardTopSteelAnalysis::TCaRaftBoardTopSteelAnalysis() :
 TCaRaftBoardTopSteelAnalysis::TCaRaftBoardTopSteelAnalysis(std::string_view SteelKind,
                                                            const kvld::TClassInfo& Accepted) :
     TCaBoardTopSteelAnalysis("基础工程", "筏板主筋", SteelKind),
+    FAccepted(Accepted)
+{
+    FMinSpacing = kRaftMinSpacing;
+}
+
+TCaRaftBoardTopSteelAnalysis::TCaRaftBoardTopSteelAnalysis(std::string_view SubClass, std::string_view SteelKind,
+                                                           const kvld::TClassInfo& Accepted,
+                                                           std::string_view Pattern) :
+    TCaBoardTopSteelAnalysis("基础工程", SubClass, SteelKind, Pattern),
     FAccepted(Accepted)
 {
     FMinSpacing = kRaftMinSpacing;
@@ -65,6 +79,81 @@ TCaRaftBoardMiddleSteelAnalysis::TCaRaftBoardMiddleSteelAnalysis() :
 TCaRaftBoardBottomSteelAnalysis::TCaRaftBoardBottomSteelAnalysis() :
     TCaRaftBoardTopSteelAnalysis("底筋", TCaRaftBoardCompBottomSteel::StaticClassInfo())
 {
+}
+
+TCaSpanRaftBoardCompSteelAnalysis::TCaSpanRaftBoardCompSteelAnalysis() :
+    TCaRaftBoardTopSteelAnalysis("跨筏板主筋", "纵筋", TCaSpanRaftBoardCompSteel::StaticClassInfo(), kSpanPattern)
+{
+}
+
+double TCaSpanRaftBoardCompSteelAnalysis::GetEdgeLineOffset(double Spacing, double) const { return Spacing / 2; }
+
+double TCaSpanRaftBoardCompSteelAnalysis::GetSupportReach(TCaBaseBoardCompSteel& Bar, bool Left)
+{
+    auto* bar = dynamic_cast<TCaBoardCompTopSteel*>(&Bar);
+    if (!bar)
+        return 0;
+    return Left ? bar->GetLeftBendLength() : bar->GetRightBendLength();
+}
+
+bool TCaSpanRaftBoardCompSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view Kind,
+                                                         const kvld::TClassInfo& BarClass, TObject* Steels,
+                                                         std::string_view Notation)
+{
+    auto* list = dynamic_cast<IList*>(Steels);
+    const int before = list ? list->GetCount() : 0;
+    if (!TCaRaftBoardTopSteelAnalysis::CreateCompSteels(Component, Kind, BarClass, Steels, Notation))
+        return false;
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(Component);
+    if (!board || !list)
+        return true;
+    std::vector<TCaSpanRaftBoardCompSteel*> laid;
+    for (int index = before; index < list->GetCount(); ++index)
+        if (auto* bar = dynamic_cast<TCaSpanRaftBoardCompSteel*>(list->GetItem(index)))
+            laid.push_back(bar);
+    for (TCaSpanRaftBoardCompSteel* bar : laid)
+        CutAtSupports(*board, Steels, *bar);
+    return true;
+}
+
+void TCaSpanRaftBoardCompSteelAnalysis::CutAtSupports(TCaBoardSteelComponent& Component, TObject* Steels,
+                                                      TCaSpanRaftBoardCompSteel& Bar)
+{
+    Component.SetBarAnchorE(kvld::BarAnchorLengthE(Bar));
+    TArrayGPointF points;
+    if (Component.GetBarPieces(Bar.GetStartPoint(), Bar.GetEndPoint(), points))
+        CutIntoPieces(Steels, Bar, points, Component.GetRelaCompInfoList());
+}
+
+void TCaSpanRaftBoardCompSteelAnalysis::CutIntoPieces(TObject* Steels, TCaSpanRaftBoardCompSteel& Bar,
+                                                      const TArrayGPointF& Points,
+                                                      std::span<const TBoardRelaCompRecord> Records)
+{
+    auto* list = dynamic_cast<IList*>(Steels);
+    if (!list)
+        return;
+    if (Points.empty() || Points.size() % 2 != 0) {
+        const std::unique_ptr<TObject> removed(list->Extract(&Bar));
+        return;
+    }
+    const auto place = [&](TCaSpanRaftBoardCompSteel& Piece, std::size_t First) {
+        Piece.SetSteelLine(Points[First].X, Points[First].Y, Points[First + 1].X, Points[First + 1].Y);
+        Piece.SetLeftSupportNo("0");
+        Piece.SetRightSupportNo("0");
+        AssignSupports(Piece.GetStartPoint(), Piece.GetEndPoint(), Records, Piece);
+    };
+    place(Bar, 0);
+    for (std::size_t first = 2; first + 1 < Points.size(); first += 2) {
+        auto part = kvld::MakeObject<TCaSpanRaftBoardCompSteel>();
+        part->Assign(&Bar);
+        part->SetOwner(Steels);
+        part->SetSteelIndex(list->GetCount());
+        part->SetLeftBendLength(Bar.GetLeftBendLength());
+        part->SetRightBendLength(Bar.GetRightBendLength());
+        part->SetIFT(Bar.GetIFT());
+        place(*part, first);
+        list->Add(part.release());
+    }
 }
 
 TCaRaftBoardBearingSteelAnalysis::TCaRaftBoardBearingSteelAnalysis() :

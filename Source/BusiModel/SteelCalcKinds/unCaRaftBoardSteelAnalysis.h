@@ -7,8 +7,12 @@
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardTopSteelAnalysis.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+
+class TCaBoardSteelComponent;
+class TCaSpanRaftBoardCompSteel;
 
 class TCaRaftBoardTopSteelAnalysis : public TCaBoardTopSteelAnalysis {
 public:
@@ -31,6 +35,8 @@ public:
 
 protected:
     TCaRaftBoardTopSteelAnalysis(std::string_view SteelKind, const kvld::TClassInfo& Accepted);
+    TCaRaftBoardTopSteelAnalysis(std::string_view SubClass, std::string_view SteelKind,
+                                 const kvld::TClassInfo& Accepted, std::string_view Pattern);
 
 private:
     const kvld::TClassInfo& FAccepted;
@@ -44,6 +50,29 @@ public:
 class TCaRaftBoardBottomSteelAnalysis : public TCaRaftBoardTopSteelAnalysis {
 public:
     TCaRaftBoardBottomSteelAnalysis();
+};
+
+// Spanning raft main bars ("B12@200", whole diameters only): the raft layout
+// with the edge bars half a spacing from the strip ends, ends naming the
+// supports their bends reach, and every bar cut into its pieces between the
+// raft's supports.
+class TCaSpanRaftBoardCompSteelAnalysis : public TCaRaftBoardTopSteelAnalysis {
+public:
+    TCaSpanRaftBoardCompSteelAnalysis();
+
+    bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
+                          TObject* Steels, std::string_view Notation) override;
+    double GetEdgeLineOffset(double Spacing, double Start) const override;
+    double GetSupportReach(TCaBaseBoardCompSteel& Bar, bool Left) override;
+
+    // The bar in the component's list cut at the supports; whole when the
+    // component finds no pieces.
+    void CutAtSupports(TCaBoardSteelComponent& Component, TObject* Steels, TCaSpanRaftBoardCompSteel& Bar);
+    // The bar of the list Steels removed (and freed) for an odd or empty
+    // point list; else it takes the first pair of points and copies of it the
+    // further pairs, each with its supports named from the records.
+    void CutIntoPieces(TObject* Steels, TCaSpanRaftBoardCompSteel& Bar, const TArrayGPointF& Points,
+                       std::span<const TBoardRelaCompRecord> Records);
 };
 
 // Negative bars of a raft: the slab negative-bar layout without distribution

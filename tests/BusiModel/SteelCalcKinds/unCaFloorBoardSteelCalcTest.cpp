@@ -11,6 +11,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
+#include "BoardSteelScene.h"
 #include "SteelCalcScene.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@
 namespace {
 
 // A drawn slab steel whose supports, cover and outline the test sets.
-class TTestBoardSteel : public TCaBoardSteelComponent {
+class TTestBoardSteel : public kvld::test::TTestBoardSteelOwner {
 public:
     double FCover = 15;
     bool FOnEdge = false;
@@ -38,25 +39,6 @@ public:
         return true;
     }
     bool IsSeismic() override { return true; }
-
-    // Supports numbered "1", "2", ... in the order added.
-    void SetSupports(std::initializer_list<double> Widths)
-    {
-        std::vector<TBoardRelaCompRecord> records;
-        for (double width : Widths) {
-            TBoardRelaCompRecord record;
-            record.FWidth = width;
-            record.FAnchor = "0";
-            records.push_back(record);
-        }
-        SetRelaCompInfo(std::move(records));
-    }
-    void SetParam(std::string_view Code, std::string_view Expr)
-    {
-        kvld::TUndoSuspendScope suspended;
-        TCaCompParamList* list = GetParamList();
-        list->AddParam(Code, Code, etEditBox, pitInput, ptText, "", false, Expr);
-    }
 };
 
 // A bar whose lap by joint kind the test sets.
@@ -96,16 +78,7 @@ protected:
     // Right ("0": none), added to the component's list.
     template <class T> T& AddBar(const char* Level, const char* Left, const char* Right, double Length = 3000)
     {
-        auto bar = kvld::MakeObject<T>();
-        bar->SetSteelLevel(Level);
-        bar->SetSteelDiameter("10");
-        bar->SetSteelRadical("1");
-        bar->SetSteelLine(0, 0, Length, 0);
-        bar->SetLeftSupportNo(Left);
-        bar->SetRightSupportNo(Right);
-        bar->SetOwner(FList.get());
-        FList->Add(bar.get());
-        return *bar.release();
+        return kvld::test::AddBoardBar<T>(*FList, Level, Left, Right, Length);
     }
     void Run()
     {

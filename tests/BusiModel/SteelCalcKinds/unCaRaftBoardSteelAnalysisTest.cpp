@@ -52,6 +52,7 @@ TEST_F(RaftBoardSteelAnalysis, BarsStartAtTheFirstBarDistanceFromBothEdgesAndAlt
         auto* bar = dynamic_cast<TCaRaftBoardCompBottomSteel*>(list->Items(i));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->GetSteelDiameter(), i % 4 >= 2 ? "14" : "12") << i;
+        EXPECT_EQ(bar->GetIFT(), i % 4 < 2) << i;
         if (i < 4)
             firstFour.push_back(bar->GetSX());
     }
@@ -123,6 +124,56 @@ TEST_F(RaftBoardSteelAnalysis, NegativeBarsCountByTheirOwnSettingAndLayNoDistrib
     std::string message;
     EXPECT_FALSE(bearing.Validate("B12@40", message));
     EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
+}
+
+TEST_F(RaftBoardSteelAnalysis, SpanningBarsStartHalfASpacingFromTheEdgesAndAreCutAtSupports)
+{
+    TCaSpanRaftBoardCompSteelAnalysis span;
+    EXPECT_EQ(span.GetCompSubClass(), "跨筏板主筋");
+    EXPECT_EQ(span.GetSteelKind(), "纵筋");
+    EXPECT_TRUE(span.IsMatch("B12/B14@200"));
+    EXPECT_FALSE(span.IsMatch("B12.5@200")) << "whole diameters only";
+
+    auto component = kvld::MakeObject<TCaComponent>();
+    auto list = kvld::MakeObject<TCaCompSingleSteelList>();
+    TCaMultiPolygonList own;
+    TCaMultiPolygon& polygon = own.AddNew();
+    for (const GPointF p : {GPointF{0, 0}, GPointF{3000, 0}, GPointF{3000, 1000}, GPointF{0, 1000}})
+        polygon.GetOuterLoop().AddPoint(p.X, p.Y);
+    ASSERT_TRUE(span.PrepareRegion(own, TCaMultiPolygonList(), std::numbers::pi / 2, 160000));
+    // Before any notation matched the bars have no diameter yet.
+    EXPECT_NO_THROW(span.LayBars(*component, list.get(), TCaSpanRaftBoardCompSteel::StaticClassInfo(), 200));
+    list->Clear();
+
+    EXPECT_TRUE(span.CreateCompSteels(component.get(), "", TCaSpanRaftBoardCompSteel::StaticClassInfo(), list.get(),
+                                      "B12/B14@200"));
+    EXPECT_EQ(list->GetCount(), 0) << "nothing drawn, nothing laid";
+    ASSERT_TRUE(span.PrepareRegion(own, TCaMultiPolygonList(), std::numbers::pi / 2, 160000));
+    span.LayBars(*component, list.get(), TCaSpanRaftBoardCompSteel::StaticClassInfo(), 200);
+    ASSERT_EQ(list->GetCount(), 15);
+    std::vector<double> firstFour;
+    for (int i = 0; i < 4; ++i) {
+        auto* bar = dynamic_cast<TCaSpanRaftBoardCompSteel*>(list->Items(i));
+        ASSERT_NE(bar, nullptr);
+        firstFour.push_back(bar->GetSX());
+    }
+    std::sort(firstFour.begin(), firstFour.end());
+    const std::vector<double> expected{100, 250, 2750, 2900};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(firstFour[i], expected[i], 1e-6);
+
+    auto* first = static_cast<TCaSpanRaftBoardCompSteel*>(list->Items(0));
+    first->SetLeftBendLength(150);
+    span.CutIntoPieces(list.get(), *first, {{0, 0}, {0, 400}, {0, 600}, {0, 1000}}, {});
+    ASSERT_EQ(list->GetCount(), 16) << "four points: the bar and one copy";
+    auto* copy = static_cast<TCaSpanRaftBoardCompSteel*>(list->Items(15));
+    EXPECT_NEAR(first->GetEY() - first->GetSY(), 400, 1e-6);
+    EXPECT_NEAR(copy->GetSY(), 600, 1e-6);
+    EXPECT_EQ(copy->GetLeftBendLength(), 150);
+    EXPECT_EQ(copy->GetSteelDiameter(), first->GetSteelDiameter());
+
+    span.CutIntoPieces(list.get(), *copy, {{0, 0}, {0, 400}, {0, 600}}, {});
+    EXPECT_EQ(list->GetCount(), 15) << "three points: the bar is removed";
 }
 
 } // namespace
