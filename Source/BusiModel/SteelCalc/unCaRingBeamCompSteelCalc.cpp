@@ -169,14 +169,19 @@ std::string TCaRingBeamCompSteelCalc::PlainBarPicture(std::string_view PicNum)
     return raised;
 }
 
+std::string TCaRingBeamCompSteelCalc::LongBarPicture(std::string_view StartPiece, std::string_view EndPiece)
+{
+    const bool start = IsAnchoredPiece(StartPiece);
+    const bool end = IsAnchoredPiece(EndPiece);
+    return start && end ? "2002" : start ? "1001" : end ? "1006" : "0001";
+}
+
 void TCaRingBeamCompSteelCalc::SetLongBarPicture(std::string_view StartPiece, std::string_view EndPiece)
 {
     TCaBaseCompSteel* bar = GetCurSteel();
     if (!bar)
         return;
-    const bool start = IsAnchoredPiece(StartPiece);
-    const bool end = IsAnchoredPiece(EndPiece);
-    std::string picture = start && end ? "2002" : start ? "1001" : end ? "1006" : "0001";
+    std::string picture = LongBarPicture(StartPiece, EndPiece);
     if (kvld::SameText(bar->GetSteelLevel(), "A")) {
         const auto append = [bar](std::string_view Hooks) { bar->SetSteelFormula(bar->GetSteelFormula() + std::string(Hooks)); };
         auto* ring = dynamic_cast<TCaBaseRingBeamCompSteel*>(bar);

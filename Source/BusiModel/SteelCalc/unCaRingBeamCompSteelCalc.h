@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/SteelCalc/unCaBaseGirderSteelCalc.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -112,6 +113,9 @@ public:
     // A plain bar's picture: "0004" → "0102", "1006" → "1212", otherwise the
     // second digit raised by two.
     static std::string PlainBarPicture(std::string_view PicNum);
+    // "2002" anchored at both ends, "1001" at the start, "1006" at the end,
+    // else "0001".
+    static std::string LongBarPicture(std::string_view StartPiece, std::string_view EndPiece);
 
 protected:
     // The current bar as a ring-beam bar; nullptr for another.
@@ -127,6 +131,14 @@ protected:
     // without one.
     static void MoveToNearestFace(TCaDigitizerShape* Shape, std::string_view Floor, const GLineEquation& Line,
                                   const GPointF& Other, TCaPoint& Point);
+    // The end moves onto the support: to the crossing of a line-like support
+    // that crosses the bar (offset half its width), else to the support's
+    // face nearest the other end.
+    void PlaceAtSupport(bool AtStart, TCaDigitizerShape* PlanShape, TCaDigitizerShape* Support);
+    // The two ends of each piece of the plan shape on the component's floor
+    // (the first and last points of its middle loop), handed to Piece.
+    static void ForEachPiece(TCaDigitizerShape* PlanShape, std::string_view Floor,
+                             const std::function<void(const GPointF&, const GPointF&)>& Piece);
     // "+[单筋!lae]", or "+[单筋!la]" on a non-seismic component.
     static std::string AnchorPiece(TCaBaseCompSteel* Bar);
 
