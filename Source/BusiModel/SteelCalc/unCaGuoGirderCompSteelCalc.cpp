@@ -71,13 +71,6 @@ void TCaGuoGirderCompSteelCalc::CalcSteel()
         CalcHoopSteel();
 }
 
-void TCaGuoGirderCompSteelCalc::CalcTopSteel()
-{
-    LocateBarEnds();
-    if (TCaBaseCompSteel* bar = GetCurSteel(); bar && (bar->GetCompSteelType() == "面筋" || bar->GetCompSteelType() == "底筋"))
-        BuildLongBarFormula();
-}
-
 void TCaGuoGirderCompSteelCalc::CalcLintelSideBars()
 {
     TCaGuoGirderCompSteel* bar = CurLintelBar();
@@ -169,15 +162,7 @@ bool TCaGuoGirderCompSteelCalc::IsLintelHoopStopSupport(std::string_view Categor
 
 TCaDigitizerShape* TCaGuoGirderCompSteelCalc::FindLintelHoopSupport(TCaDigitizerShape* PlanShape, const GPointF& Point)
 {
-    TShapes shapes;
-    PlanShape->CollectShapesContainingPoint(Point.X, Point.Y, 1, shapes);
-    for (TCaDigitizerShape* shape : shapes)
-        if (shape->GetCompSubClass() == "构造柱")
-            return shape;
-    for (auto it = shapes.rbegin(); it != shapes.rend(); ++it)
-        if (!IsExcluded(*it))
-            return *it;
-    return nullptr;
+    return FindHoopSupport(PlanShape, Point, IsExcluded);
 }
 
 std::string TCaGuoGirderCompSteelCalc::LintelHoopCountText(const THoopCountTexts& Texts, std::string_view Length,

@@ -19,9 +19,8 @@ public:
     // Nothing for a lintel without a polygon on its floor; else by the exact
     // kind word: top, bottom and side bars and hoops.
     void CalcSteel() override;
-    // The ends, then the length formula of a top or bottom bar.
-    void CalcTopSteel() override;
-    void CalcBottomSteel() override { CalcTopSteel(); }
+    // Top and bottom bars take the ring beam's steps: the ends, then the
+    // length formula, both the lintel's own.
     // Side bars lie between the ends of the first top bar.
     void CalcLintelSideBars();
 

@@ -139,6 +139,10 @@ protected:
     // (the first and last points of its middle loop), handed to Piece.
     static void ForEachPiece(TCaDigitizerShape* PlanShape, std::string_view Floor,
                              const std::function<void(const GPointF&, const GPointF&)>& Piece);
+    // The construct pillar met at the point (hit scale 1), else the last
+    // shape met that is not excluded; nullptr.
+    static TCaDigitizerShape* FindHoopSupport(TCaDigitizerShape* PlanShape, const GPointF& Point,
+                                              bool (*Excluded)(TCaDigitizerShape*));
     // "+[单筋!lae]", or "+[单筋!la]" on a non-seismic component.
     static std::string AnchorPiece(TCaBaseCompSteel* Bar);
 

@@ -35,13 +35,19 @@ bool TCaRingBeamCompSteelCalc::IsHoopStopSupport(std::string_view Category, std:
 
 TCaDigitizerShape* TCaRingBeamCompSteelCalc::FindHoopEndSupport(TCaDigitizerShape* PlanShape, const GPointF& Point)
 {
+    return FindHoopSupport(PlanShape, Point, IsExcludedSupport);
+}
+
+TCaDigitizerShape* TCaRingBeamCompSteelCalc::FindHoopSupport(TCaDigitizerShape* PlanShape, const GPointF& Point,
+                                                             bool (*Excluded)(TCaDigitizerShape*))
+{
     TShapes shapes;
     PlanShape->CollectShapesContainingPoint(Point.X, Point.Y, 1, shapes);
     for (TCaDigitizerShape* shape : shapes)
         if (shape->GetCompSubClass() == "构造柱")
             return shape;
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it)
-        if (!IsExcludedSupport(*it))
+        if (!Excluded(*it))
             return *it;
     return nullptr;
 }
