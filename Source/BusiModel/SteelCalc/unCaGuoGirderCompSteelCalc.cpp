@@ -9,6 +9,7 @@
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteelOper.h"
+#include "BusiModel/SteelCalc/unCaWallCapCompSteelCalc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -233,4 +234,5 @@ void RegisterLintelSteelCalcClasses()
     TCaBaseCompSteelOperFactory& operations = GetCompSteelOperFactory();
     if (operations.FindClass("过梁") != &TCaGuoGirderCompSteelOper::StaticClassInfo())
         operations.RegisterClass(TCaGuoGirderCompSteelOper::StaticClassInfo(), "过梁");
+    RegisterWallCapSteelCalcClasses();
 }

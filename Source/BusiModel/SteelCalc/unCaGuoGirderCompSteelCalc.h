@@ -64,6 +64,6 @@ private:
     TCaGuoGirderCompSteel* CurLintelBar() const;
 };
 
-// The lintel steel operation under "过梁" and the lintel calculator in
-// their registries; idempotent.
+// The lintel steel operation under "过梁", the lintel and coping
+// calculators and the coping bars in their registries; idempotent.
 void RegisterLintelSteelCalcClasses();

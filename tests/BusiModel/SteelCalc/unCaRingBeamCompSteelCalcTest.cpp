@@ -186,8 +186,7 @@ TEST_F(RingBeamCompSteelCalc, TheOperationPicksTheCalculatorBySubClass)
     EXPECT_EQ(top.GetSteelFormula(), "[单筋!净长]-[单筋!保护层厚度]+[单筋!设定弯折]-[单筋!保护层厚度]+[单筋!设定弯折]");
     EXPECT_EQ(top.GetSteelPicNum(), "2002");
 
-    // A coping without a calculator of its own falls back to the beam
-    // calculator, which leaves top bars to the floor calculators.
+    // On a coping only coping bars get a formula, whichever calculator runs.
     TCaComponent& coping = NewComponent("零星构件", "压顶");
     auto& capTop = AddBar<E>(coping, "20");
     capTop.SetCompSteelType("面筋");
