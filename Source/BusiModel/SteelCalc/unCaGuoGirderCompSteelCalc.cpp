@@ -61,15 +61,10 @@ void TCaGuoGirderCompSteelCalc::CalcSteel()
     // Without a drawn lintel the bars keep what their notations gave them.
     if (!polygons || polygons->GetCount() == 0)
         return;
-    const std::string kind = bar->GetCompSteelType();
-    if (kind == "面筋")
-        CalcTopSteel();
-    else if (kind == "底筋")
-        CalcBottomSteel();
-    else if (kind == "侧面纵筋")
+    if (const std::string kind = bar->GetCompSteelType(); kind == "侧面纵筋")
         CalcLintelSideBars();
-    else if (kind == "箍筋")
-        CalcHoopSteel();
+    else
+        CalcLongOrHoopSteel(kind);
 }
 
 void TCaGuoGirderCompSteelCalc::CalcLintelSideBars()

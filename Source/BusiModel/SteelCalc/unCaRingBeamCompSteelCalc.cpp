@@ -51,16 +51,25 @@ void TCaRingBeamCompSteelCalc::CalcSteel()
     if (!bar)
         return;
     const std::string kind = bar->GetCompSteelType();
-    if (kind == "面筋")
-        CalcTopSteel();
-    else if (kind == "底筋")
-        CalcBottomSteel();
-    else if (kind == "侧面纵筋")
+    if (kind == "侧面纵筋")
         CalcSideBars();
-    else if (bar->GetCode() == "L形放射箍筋")
+    else if (kind != "面筋" && kind != "底筋" && bar->GetCode() == "L形放射箍筋")
         CalcRadialHoops();
-    else if (kind == "箍筋")
+    else
+        CalcLongOrHoopSteel(kind);
+}
+
+bool TCaRingBeamCompSteelCalc::CalcLongOrHoopSteel(std::string_view Kind)
+{
+    if (Kind == "面筋")
+        CalcTopSteel();
+    else if (Kind == "底筋")
+        CalcBottomSteel();
+    else if (Kind == "箍筋")
         CalcHoopSteel();
+    else
+        return false;
+    return true;
 }
 
 void TCaRingBeamCompSteelCalc::CalcTopSteel()

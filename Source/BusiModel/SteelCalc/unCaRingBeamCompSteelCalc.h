@@ -123,6 +123,12 @@ protected:
     // The first bar of the current bar's list that is a ring-beam bar of one
     // of the kinds; nullptr when none.
     TCaBaseRingBeamCompSteel* FindReferenceBar(std::initializer_list<std::string_view> Kinds) const;
+    // "面筋" the top step, "底筋" the bottom step, "箍筋" the hoop step;
+    // false for another kind.
+    bool CalcLongOrHoopSteel(std::string_view Kind);
+    // The bar's own ends: the drawn axis, each end detected and placed (the
+    // current bar is the bar).
+    void LocateOwnEnds(TCaBaseRingBeamCompSteel* Bar);
     // The shapes met at a point of the plan shape, with the component's hit
     // scale.
     static void CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes);

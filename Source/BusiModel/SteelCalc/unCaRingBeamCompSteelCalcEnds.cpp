@@ -82,13 +82,18 @@ void TCaRingBeamCompSteelCalc::LocateBarEnds()
         bar->CopyEndsFrom(reference);
         return;
     }
-    TCaComponent* component = ComponentOf(bar);
+    LocateOwnEnds(bar);
+}
+
+void TCaRingBeamCompSteelCalc::LocateOwnEnds(TCaBaseRingBeamCompSteel* Bar)
+{
+    TCaComponent* component = Bar ? ComponentOf(Bar) : nullptr;
     TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
     GLineSeg axis;
     if (!plan || !FillUpAxis(plan, axis))
         return;
-    kvld::SetPlanXY(bar->GetStartPoint(), axis.P0);
-    kvld::SetPlanXY(bar->GetEndPoint(), axis.P1);
+    kvld::SetPlanXY(Bar->GetStartPoint(), axis.P0);
+    kvld::SetPlanXY(Bar->GetEndPoint(), axis.P1);
     TShapes shapes;
     DetectEndJunction(true, plan, shapes);
     PlaceBarEnd(true, plan, shapes);

@@ -82,16 +82,8 @@ bool TCaWallCapCompSteelCalc::HasCapSupport(const TShapes& Shapes)
 
 void TCaWallCapCompSteelCalc::CalcSteel()
 {
-    TCaBaseCompSteel* bar = GetCurSteel();
-    if (!bar)
-        return;
-    const std::string kind = bar->GetCompSteelType();
-    if (kind == "面筋")
-        CalcTopSteel();
-    else if (kind == "底筋")
-        CalcBottomSteel();
-    else if (kind == "箍筋")
-        CalcHoopSteel();
+    if (TCaBaseCompSteel* bar = GetCurSteel())
+        CalcLongOrHoopSteel(bar->GetCompSteelType());
 }
 
 void TCaWallCapCompSteelCalc::CalcTopSteel()
@@ -132,23 +124,7 @@ void TCaWallCapCompSteelCalc::FilterEndShapes(TCaBaseRingBeamCompSteel* Bar, TSh
     });
 }
 
-void TCaWallCapCompSteelCalc::LocateBarEnds()
-{
-    TCaBaseWallCapCompSteel* bar = CurCapBar();
-    TCaComponent* component = ComponentOf(bar);
-    TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
-    GLineSeg axis;
-    if (!plan || !kvld::FillUpAxis(plan, axis))
-        return;
-    kvld::SetPlanXY(bar->GetStartPoint(), axis.P0);
-    kvld::SetPlanXY(bar->GetEndPoint(), axis.P1);
-    TShapes shapes;
-    DetectEndJunction(true, plan, shapes);
-    PlaceBarEnd(true, plan, shapes);
-    shapes.clear();
-    DetectEndJunction(false, plan, shapes);
-    PlaceBarEnd(false, plan, shapes);
-}
+void TCaWallCapCompSteelCalc::LocateBarEnds() { LocateOwnEnds(CurCapBar()); }
 
 void TCaWallCapCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape* PlanShape, TShapes& Shapes)
 {

@@ -1,16 +1,13 @@
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteelCalc.h"
 
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
-#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
-#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteelOper.h"
 
-#include "SteelCalcScene.h"
+#include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
 
@@ -26,34 +23,10 @@ public:
     using TCaGuoGirderCompSteelCalc::SetCurSteel;
 };
 
-class GuoGirderCompSteelCalc : public kvld::test::TSteelCalcScene {
+class GuoGirderCompSteelCalc : public kvld::test::TRingBeamCalcScene {
 protected:
-    void SetUp() override
-    {
-        TSteelCalcScene::SetUp();
-        RegisterSteelCalcClasses();
-        RegisterRingBeamSteelClasses();
-        RegisterRingBeamSteelCalcClasses();
-        RegisterLintelSteelCalcClasses();
-        FRules.FWeights->AddProportion("20", "2.47", "2.47", "普通钢筋");
-        FRules.FColumns = {{"其余钢筋定尺长度", "9000"}};
-    }
-    TCaComponent& Lintel(const char* Seismic = "一级抗震")
-    {
-        TCaComponent& lintel = NewComponent("梁", "过梁");
-        TCaCompParamList* params = lintel.GetParamList();
-        params->AddParam("抗震等级", "抗震等级", etEditBox, pitInput, ptText, "其它", false, Seismic);
-        params->AddParam("保护层厚度", "保护层厚度", etEditBox, pitInput, ptText, "其它", false, "25");
-        return lintel;
-    }
-    L& Bar(TCaComponent& Lintel, const char* Kind, const char* Grade = "C")
-    {
-        auto& bar = AddBar<L>(Lintel, "20");
-        bar.SetCompSteelType(Kind);
-        bar.SetSteelLevel(Grade);
-        return bar;
-    }
-    TCaSteel& SteelOf(TCaComponent& Lintel) { return dynamic_cast<TCaSteel&>(*Lintel.GetCaSteel()->GetSteelItem()); }
+    TCaComponent& Lintel(const char* Seismic = "一级抗震") { return SeismicComponent("梁", "过梁", Seismic); }
+    L& Bar(TCaComponent& Lintel, const char* Kind, const char* Grade = "C") { return KindBar<L>(Lintel, Kind, Grade); }
 
     TOpenLintelCalc FCalc;
 };

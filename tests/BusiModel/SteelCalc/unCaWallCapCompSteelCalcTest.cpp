@@ -1,14 +1,11 @@
 #include "BusiModel/SteelCalc/unCaWallCapCompSteelCalc.h"
 
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
-#include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaBaseWallCapCompSteel.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
-#include "BusiModel/SteelCalc/unCaGuoGirderCompSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaWallCapCompSteelFactory.h"
 
-#include "SteelCalcScene.h"
+#include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
 
@@ -22,32 +19,10 @@ public:
     using TCaWallCapCompSteelCalc::SetCurSteel;
 };
 
-class WallCapCompSteelCalc : public kvld::test::TSteelCalcScene {
+class WallCapCompSteelCalc : public kvld::test::TRingBeamCalcScene {
 protected:
-    void SetUp() override
-    {
-        TSteelCalcScene::SetUp();
-        RegisterSteelCalcClasses();
-        RegisterRingBeamSteelClasses();
-        RegisterRingBeamSteelCalcClasses();
-        RegisterLintelSteelCalcClasses();
-        FRules.FWeights->AddProportion("20", "2.47", "2.47", "普通钢筋");
-        FRules.FColumns = {{"其余钢筋定尺长度", "9000"}};
-    }
-    TCaComponent& Coping(const char* Seismic = "一级抗震")
-    {
-        TCaComponent& coping = NewComponent("零星构件", "压顶");
-        coping.GetParamList()->AddParam("抗震等级", "抗震等级", etEditBox, pitInput, ptText, "其它", false, Seismic);
-        return coping;
-    }
-    W& Bar(TCaComponent& Coping, const char* Kind, const char* Grade = "C")
-    {
-        auto& bar = AddBar<W>(Coping, "20");
-        bar.SetCompSteelType(Kind);
-        bar.SetSteelLevel(Grade);
-        return bar;
-    }
-    TCaSteel& SteelOf(TCaComponent& Coping) { return dynamic_cast<TCaSteel&>(*Coping.GetCaSteel()->GetSteelItem()); }
+    TCaComponent& Coping(const char* Seismic = "一级抗震") { return SeismicComponent("零星构件", "压顶", Seismic); }
+    W& Bar(TCaComponent& Coping, const char* Kind, const char* Grade = "C") { return KindBar<W>(Coping, Kind, Grade); }
 
     TOpenCapCalc FCalc;
 };
