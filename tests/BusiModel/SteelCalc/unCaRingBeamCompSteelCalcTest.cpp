@@ -6,7 +6,7 @@
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 
-#include "SteelCalcScene.h"
+#include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,8 @@ public:
     using TCaRingBeamCompSteelCalc::SetCurSteel;
 };
 
-class RingBeamCompSteelCalc : public kvld::test::TSteelCalcScene {
+class RingBeamCompSteelCalc : public kvld::test::TRingBeamCalcScene {
 protected:
-    void SetUp() override
-    {
-        TSteelCalcScene::SetUp();
-        RegisterSteelCalcClasses();
-        RegisterRingBeamSteelClasses();
-        RegisterRingBeamSteelCalcClasses();
-        FRules.FWeights->AddProportion("20", "2.47", "2.47", "普通钢筋");
-        FRules.FColumns = {{"其余钢筋定尺长度", "9000"}};
-    }
     void Choose(const char* Node, const char* Choice)
     {
         TCaNodeSettingList::TTexts texts;
@@ -69,7 +60,6 @@ protected:
         FCalc.SetCurSteel(&Bar);
         FCalc.BuildLongBarFormula();
     }
-    TCaSteel& SteelOf(TCaComponent& Beam) { return dynamic_cast<TCaSteel&>(*Beam.GetCaSteel()->GetSteelItem()); }
 
     TOpenRingBeamCalc FCalc;
 };
