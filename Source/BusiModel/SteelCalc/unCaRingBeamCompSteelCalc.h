@@ -101,6 +101,34 @@ public:
     // The shape's line width when its axis crosses the segment A-B; else 0.
     static double GetCrossRingBeamWidth(const GPointF& A, const GPointF& B, TCaDigitizerShape* Shape);
 
+    // ---- Ties ----
+    // A tie notation read: the spacing, the diameter as written and the
+    // grade letters.
+    struct TTieNotation {
+        double Spacing = 0;
+        std::string Diameter;
+        std::string Grade;
+    };
+    // The tie notation T ("A6", "A6@200", "BF6@300"); without its own spacing
+    // the spacing is that of the hoop notation H. False unless diameter and
+    // spacing are numbers.
+    static bool ParseTieNotation(std::string_view T, std::string_view H, TTieNotation& Tie);
+    // The texts a tie count is built from.
+    struct TTieCountTexts {
+        std::string Method;       // counting method
+        std::string EdgeDistance; // first tie from a stopping member
+        double Cover = 0;         // the component's cover
+    };
+    // The ties along one piece of that length, whose ends meet supports or
+    // not, at one tie every Mode spacings (before the rows are applied).
+    static int PieceTieCount(const TTieCountTexts& Texts, double Length, bool StartSupported, bool EndSupported,
+                             double Spacing, int Mode);
+    // The tie length formula by hook angle, seismic state, the hook length
+    // text and the diameter.
+    static std::string TieFormula(std::string_view Angle, bool Seismic, std::string_view HookLength, double Diameter);
+    // "8102" for "90°", "8103" for "135°", "8104" for "180°", else "8101".
+    static std::string TiePicture(std::string_view Angle);
+
     // L-shaped radial hoops: calculated only when the first top bar has a
     // corner end free of pillars, frame beams and concrete walls.
     void CalcRadialHoops();

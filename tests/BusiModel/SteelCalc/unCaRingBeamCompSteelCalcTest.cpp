@@ -256,3 +256,68 @@ TEST_F(RingBeamCompSteelCalc, SideBarsRunBetweenTheTopBarsEnds)
     EXPECT_EQ(lone.GetNetLength(), 0);
     EXPECT_EQ(lone.GetSteelFormula(), "[单筋!净长]+[单筋!锚固]+[单筋!锚固]");
 }
+
+TEST_F(RingBeamCompSteelCalc, TieNotationsWithTheirOwnOrTheHoopsSpacing)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    const struct {
+        const char* Tie;
+        const char* Hoop;
+        bool Read;
+        double Spacing;
+        const char* Diameter;
+        const char* Grade;
+    } rows[] = {
+        {"A6", "A10@200(2)", true, 200, "6", "A"},
+        {"A6", "A10@150", true, 150, "6", "A"},
+        {"A6@300", "", true, 300, "6", "A"},
+        {"BF8@250", "A10@200(2)", true, 250, "8", "BF"},
+        {"BF8", "A10@200/100(2)", false, 0, "", ""}, // the hoop spacing "200/100" is no number
+        {"A6", "A10", false, 0, "", ""},             // no "@" anywhere
+        {"Ax@200", "", false, 0, "", ""},
+        {"A", "A10@200", false, 0, "", ""},
+    };
+    for (const auto& row : rows) {
+        C::TTieNotation tie;
+        EXPECT_EQ(C::ParseTieNotation(row.Tie, row.Hoop, tie), row.Read) << row.Tie << " " << row.Hoop;
+        if (row.Read) {
+            EXPECT_EQ(tie.Spacing, row.Spacing) << row.Tie;
+            EXPECT_EQ(tie.Diameter, row.Diameter) << row.Tie;
+            EXPECT_EQ(tie.Grade, row.Grade) << row.Tie;
+        }
+    }
+}
+
+TEST_F(RingBeamCompSteelCalc, TieCountsPerPieceByEndsAndCountingMethod)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    C::TTieCountTexts texts{"向上取整+1", "50", 25};
+    // Supported at both ends: (3600-100)/(200*2) = 8.75.
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 10);
+    // One supported end: (3600-75)/200 = 17.625; none: (3600-50)/200 = 17.75.
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, false, 200, 1), 19);
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, false, false, 200, 1), 19);
+    texts.Method = "向下取整";
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 8);
+    texts.Method = "四舍五入+1";
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 10);
+    texts.Method = "";
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 0);
+    // An edge distance that is no number allows nothing at supported ends.
+    texts = {"向上取整", "x", 25};
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 1), 18);
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 0, 1), 0);
+}
+
+TEST_F(RingBeamCompSteelCalc, TieFormulasAndPicturesByHookAngle)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    EXPECT_EQ(C::TieFormula("135°", true, "11.9", 6), "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])");
+    EXPECT_EQ(C::TieFormula("135°", true, "11.9", 8), "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])");
+    EXPECT_EQ(C::TieFormula("135°", false, "6.9", 6), "([单筋!B]-2*[单筋!bhc])+2*(6.9*[单筋!d])");
+    EXPECT_EQ(C::TieFormula("90°", true, "5", 6), "([单筋!B]-2*[单筋!bhc])+2*(5*[单筋!d])");
+    EXPECT_EQ(C::TiePicture("90°"), "8102");
+    EXPECT_EQ(C::TiePicture("135°"), "8103");
+    EXPECT_EQ(C::TiePicture("180°"), "8104");
+    EXPECT_EQ(C::TiePicture(""), "8101");
+}
