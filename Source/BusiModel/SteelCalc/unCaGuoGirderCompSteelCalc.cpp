@@ -101,10 +101,31 @@ void TCaGuoGirderCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShap
     const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
     CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
     FilterLintelEndShapes(Shapes);
+    SortLintelEndShapes(Shapes);
+}
+
+void TCaGuoGirderCompSteelCalc::SortLintelEndShapes(TShapes& Shapes)
+{
     std::stable_sort(Shapes.begin(), Shapes.end(), [](TCaDigitizerShape* A, TCaDigitizerShape* B) {
         return LintelEndShapeRank(A->GetCompCategory(), A->GetCompSubClass()) <
                LintelEndShapeRank(B->GetCompCategory(), B->GetCompSubClass());
     });
+}
+
+TCaRingBeamCompSteelCalc::TTieCountTexts TCaGuoGirderCompSteelCalc::TieCountTexts(TCaComponent* Component)
+{
+    return {GetCalcSetting("过梁箍筋根数计算方式"), GetCalcSetting("过梁箍筋距构造柱边缘的距离"),
+            Component->GetParamValue("保护层厚度")};
+}
+
+std::string TCaGuoGirderCompSteelCalc::TieEndSubClass(TCaDigitizerShape* PlanShape, const GPointF& At,
+                                                      const GPointF&, double&)
+{
+    TShapes shapes;
+    PlanShape->CollectShapesContainingPoint(At.X, At.Y, 1, shapes);
+    FilterLintelEndShapes(shapes);
+    SortLintelEndShapes(shapes);
+    return shapes.empty() ? std::string() : shapes.front()->GetCompSubClass();
 }
 
 void TCaGuoGirderCompSteelCalc::PlaceBarEnd(bool AtStart, TCaDigitizerShape* PlanShape, TShapes& Shapes)

@@ -57,6 +57,14 @@ public:
     static TCaDigitizerShape* FindLintelHoopSupport(TCaDigitizerShape* PlanShape, const GPointF& Point);
     // Pillars, construct pillars, concrete walls, hidden and end pillars stop the hoops.
     static bool IsLintelHoopStopSupport(std::string_view Category, std::string_view SubClass);
+    // Ties: the lintel's settings; pieces end at shapes that can hold a
+    // lintel, with no crossing width deducted.
+    TTieCountTexts TieCountTexts(TCaComponent* Component) override;
+    std::string TieEndSubClass(TCaDigitizerShape* PlanShape, const GPointF& At, const GPointF& Other,
+                               double& Deduction) override;
+    // Shapes sorted by the lintel end-shape order.
+    static void SortLintelEndShapes(TShapes& Shapes);
+
     // The formula piece of an end at a support of that sub-class.
     static std::string LintelEndPiece(std::string_view Anchor, std::string_view SupportSubClass);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TCaBaseRingBeamCompSteel;
+class TCaComponent;
 class TCaDigitizerShape;
 class TCaPoint;
 
@@ -123,6 +124,19 @@ public:
     // not, at one tie every Mode spacings (before the rows are applied).
     static int PieceTieCount(const TTieCountTexts& Texts, double Length, bool StartSupported, bool EndSupported,
                              double Spacing, int Mode);
+    // The ties of the current side bar's ring beam for Count side bars, one
+    // every Mode spacings: the pieces' counts times the rows (Count div 2,
+    // at least 1); 0 without a component or plan shape.
+    int GetRingBeamTieCount(int Count, int Mode, double Spacing);
+    // The tie settings of the kind and the component's cover.
+    virtual TTieCountTexts TieCountTexts(TCaComponent* Component);
+    // The sub-class of the first shape that counts at a piece end At (the
+    // other end Other), empty for none; a crossing ring beam's width is added
+    // to Deduction.
+    virtual std::string TieEndSubClass(TCaDigitizerShape* PlanShape, const GPointF& At, const GPointF& Other,
+                                       double& Deduction);
+    // Shapes sorted by the end-shape order.
+    static void SortEndShapes(TShapes& Shapes);
     // The tie length formula by hook angle, seismic state, the hook length
     // text and the diameter.
     static std::string TieFormula(std::string_view Angle, bool Seismic, std::string_view HookLength, double Diameter);

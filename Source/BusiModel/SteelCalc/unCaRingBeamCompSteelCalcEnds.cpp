@@ -50,6 +50,12 @@ int TCaRingBeamCompSteelCalc::EndShapeRank(TCaDigitizerShape* Shape)
     return 8;
 }
 
+void TCaRingBeamCompSteelCalc::SortEndShapes(TShapes& Shapes)
+{
+    std::stable_sort(Shapes.begin(), Shapes.end(),
+                     [](TCaDigitizerShape* A, TCaDigitizerShape* B) { return EndShapeRank(A) < EndShapeRank(B); });
+}
+
 void TCaRingBeamCompSteelCalc::CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes)
 {
     auto* component = dynamic_cast<TCaComponent*>(PlanShape->GetPrjComponent());
@@ -132,8 +138,7 @@ void TCaRingBeamCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape
     const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
     CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
     FilterEndShapes(bar, Shapes);
-    std::stable_sort(Shapes.begin(), Shapes.end(),
-                     [](TCaDigitizerShape* A, TCaDigitizerShape* B) { return EndShapeRank(A) < EndShapeRank(B); });
+    SortEndShapes(Shapes);
     const auto runEnd = std::find_if(Shapes.begin(), Shapes.end(), [](TCaDigitizerShape* Shape) {
         return !kvld::SameText(Shape->GetCompSubClass(), "圈梁");
     });

@@ -2,9 +2,15 @@
 // and the tie's length formula and picture.
 #include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
+#include "BusiModel/SteelCalc/kvldRingBeamPlan.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,4 +97,50 @@ std::string TCaRingBeamCompSteelCalc::TiePicture(std::string_view Angle)
     if (Angle == "180°")
         return "8104";
     return "8101";
+}
+
+TCaRingBeamCompSteelCalc::TTieCountTexts TCaRingBeamCompSteelCalc::TieCountTexts(TCaComponent* Component)
+{
+    return {GetCalcSetting("圈梁箍筋根数计算方式"), GetCalcSetting("圈梁箍筋距构造柱边缘的距离"),
+            Component->GetParamValue("保护层厚度")};
+}
+
+std::string TCaRingBeamCompSteelCalc::TieEndSubClass(TCaDigitizerShape* PlanShape, const GPointF& At,
+                                                     const GPointF& Other, double& Deduction)
+{
+    TShapes shapes;
+    PlanShape->CollectShapesContainingPoint(At.X, At.Y, 1, shapes);
+    FilterEndShapes(CurRingBar(), shapes);
+    SortEndShapes(shapes);
+    if (shapes.empty())
+        return {};
+    std::string subClass = shapes.front()->GetCompSubClass();
+    if (subClass == "圈梁")
+        Deduction += GetCrossRingBeamWidth(At, Other, shapes.front());
+    return subClass;
+}
+
+int TCaRingBeamCompSteelCalc::GetRingBeamTieCount(int Count, int Mode, double Spacing)
+{
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    auto* component = dynamic_cast<TCaComponent*>(bar ? bar->GetComponent() : nullptr);
+    TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
+    if (!plan || !kvld::SameText(bar->GetCompSteelType(), "侧面纵筋"))
+        return 0;
+    const TCaMultiPolygonList* polygons = plan->GetFloorMultiPolygons(component->GetFloorNo());
+    if (!polygons || polygons->GetCount() == 0)
+        return 0;
+    const TTieCountTexts texts = TieCountTexts(component);
+    const int rows = std::max(1, Count / 2);
+    if (polygons->GetCount() == 1)
+        return rows * PieceTieCount(texts, bar->GetNetLength(), !bar->GetStartNeighbourSubClass().empty(),
+                                    !bar->GetEndNeighbourSubClass().empty(), Spacing, Mode);
+    int sum = 0;
+    ForEachPiece(plan, component->GetFloorNo(), [&](const GPointF& A, const GPointF& B) {
+        double deduction = 0;
+        const bool start = !TieEndSubClass(plan, A, B, deduction).empty();
+        const bool end = !TieEndSubClass(plan, B, A, deduction).empty();
+        sum += PieceTieCount(texts, kvld::PlanDistance(A, B) - deduction, start, end, Spacing, Mode);
+    });
+    return rows * sum;
 }

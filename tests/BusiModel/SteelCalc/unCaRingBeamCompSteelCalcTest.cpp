@@ -321,3 +321,16 @@ TEST_F(RingBeamCompSteelCalc, TieFormulasAndPicturesByHookAngle)
     EXPECT_EQ(C::TiePicture("180°"), "8104");
     EXPECT_EQ(C::TiePicture(""), "8101");
 }
+
+TEST_F(RingBeamCompSteelCalc, TiesOfARingBeamWithoutPlanShapeCountNone)
+{
+    TCaComponent& beam = RingBeam();
+    auto& side = AddBar<E>(beam, "20");
+    side.SetCompSteelType("侧面纵筋");
+    side.GetEndPoint().SetX(3600);
+    FCalc.SetCurSteel(&side);
+    EXPECT_EQ(FCalc.GetRingBeamTieCount(4, 2, 200), 0);
+    E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    FCalc.SetCurSteel(&top);
+    EXPECT_EQ(FCalc.GetRingBeamTieCount(4, 2, 200), 0);
+}
