@@ -101,6 +101,7 @@
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
+#include "BusiModel/SteelCalc/unCaGuoGirderCompSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
@@ -164,6 +165,7 @@ void RegisterClasses()
     RegisterPillarSteelCalcClasses();
     RegisterWallSteelCalcClasses();
     RegisterRingBeamSteelCalcClasses();
+    RegisterLintelSteelCalcClasses();
     RegisterConstructPillarSteelCalcClasses();
     RegisterDLJCCompSteelClasses();
     RegisterDLJCCompSteelDataClasses();

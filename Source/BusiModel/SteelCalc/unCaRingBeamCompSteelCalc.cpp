@@ -51,16 +51,25 @@ void TCaRingBeamCompSteelCalc::CalcSteel()
     if (!bar)
         return;
     const std::string kind = bar->GetCompSteelType();
-    if (kind == "面筋")
-        CalcTopSteel();
-    else if (kind == "底筋")
-        CalcBottomSteel();
-    else if (kind == "侧面纵筋")
+    if (kind == "侧面纵筋")
         CalcSideBars();
-    else if (bar->GetCode() == "L形放射箍筋")
+    else if (kind != "面筋" && kind != "底筋" && bar->GetCode() == "L形放射箍筋")
         CalcRadialHoops();
-    else if (kind == "箍筋")
+    else
+        CalcLongOrHoopSteel(kind);
+}
+
+bool TCaRingBeamCompSteelCalc::CalcLongOrHoopSteel(std::string_view Kind)
+{
+    if (Kind == "面筋")
+        CalcTopSteel();
+    else if (Kind == "底筋")
+        CalcBottomSteel();
+    else if (Kind == "箍筋")
         CalcHoopSteel();
+    else
+        return false;
+    return true;
 }
 
 void TCaRingBeamCompSteelCalc::CalcTopSteel()
@@ -169,14 +178,19 @@ std::string TCaRingBeamCompSteelCalc::PlainBarPicture(std::string_view PicNum)
     return raised;
 }
 
+std::string TCaRingBeamCompSteelCalc::LongBarPicture(std::string_view StartPiece, std::string_view EndPiece)
+{
+    const bool start = IsAnchoredPiece(StartPiece);
+    const bool end = IsAnchoredPiece(EndPiece);
+    return start && end ? "2002" : start ? "1001" : end ? "1006" : "0001";
+}
+
 void TCaRingBeamCompSteelCalc::SetLongBarPicture(std::string_view StartPiece, std::string_view EndPiece)
 {
     TCaBaseCompSteel* bar = GetCurSteel();
     if (!bar)
         return;
-    const bool start = IsAnchoredPiece(StartPiece);
-    const bool end = IsAnchoredPiece(EndPiece);
-    std::string picture = start && end ? "2002" : start ? "1001" : end ? "1006" : "0001";
+    std::string picture = LongBarPicture(StartPiece, EndPiece);
     if (kvld::SameText(bar->GetSteelLevel(), "A")) {
         const auto append = [bar](std::string_view Hooks) { bar->SetSteelFormula(bar->GetSteelFormula() + std::string(Hooks)); };
         auto* ring = dynamic_cast<TCaBaseRingBeamCompSteel*>(bar);

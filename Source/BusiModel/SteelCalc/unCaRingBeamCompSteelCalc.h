@@ -10,12 +10,14 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/SteelCalc/unCaBaseGirderSteelCalc.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TCaBaseRingBeamCompSteel;
+class TCaComponent;
 class TCaDigitizerShape;
 class TCaPoint;
 
@@ -100,6 +102,47 @@ public:
     // The shape's line width when its axis crosses the segment A-B; else 0.
     static double GetCrossRingBeamWidth(const GPointF& A, const GPointF& B, TCaDigitizerShape* Shape);
 
+    // ---- Ties ----
+    // A tie notation read: the spacing, the diameter as written and the
+    // grade letters.
+    struct TTieNotation {
+        double Spacing = 0;
+        std::string Diameter;
+        std::string Grade;
+    };
+    // The tie notation T ("A6", "A6@200", "BF6@300"); without its own spacing
+    // the spacing is that of the hoop notation H. False unless diameter and
+    // spacing are numbers.
+    static bool ParseTieNotation(std::string_view T, std::string_view H, TTieNotation& Tie);
+    // The texts a tie count is built from.
+    struct TTieCountTexts {
+        std::string Method;       // counting method
+        std::string EdgeDistance; // first tie from a stopping member
+        double Cover = 0;         // the component's cover
+    };
+    // The ties along one piece of that length, whose ends meet supports or
+    // not, at one tie every Mode spacings (before the rows are applied).
+    static int PieceTieCount(const TTieCountTexts& Texts, double Length, bool StartSupported, bool EndSupported,
+                             double Spacing, int Mode);
+    // The ties of the current side bar's ring beam for Count side bars, one
+    // every Mode spacings: the pieces' counts times the rows (Count div 2,
+    // at least 1); 0 without a component or plan shape.
+    int GetRingBeamTieCount(int Count, int Mode, double Spacing);
+    // The tie settings of the kind and the component's cover.
+    virtual TTieCountTexts TieCountTexts(TCaComponent* Component);
+    // The sub-class of the first shape that counts at a piece end At (the
+    // other end Other), empty for none; a crossing ring beam's width is added
+    // to Deduction.
+    virtual std::string TieEndSubClass(TCaDigitizerShape* PlanShape, const GPointF& At, const GPointF& Other,
+                                       double& Deduction);
+    // Shapes sorted by the end-shape order.
+    static void SortEndShapes(TShapes& Shapes);
+    // The tie length formula by hook angle, seismic state, the hook length
+    // text and the diameter.
+    static std::string TieFormula(std::string_view Angle, bool Seismic, std::string_view HookLength, double Diameter);
+    // "8102" for "90°", "8103" for "135°", "8104" for "180°", else "8101".
+    static std::string TiePicture(std::string_view Angle);
+
     // L-shaped radial hoops: calculated only when the first top bar has a
     // corner end free of pillars, frame beams and concrete walls.
     void CalcRadialHoops();
@@ -112,6 +155,9 @@ public:
     // A plain bar's picture: "0004" → "0102", "1006" → "1212", otherwise the
     // second digit raised by two.
     static std::string PlainBarPicture(std::string_view PicNum);
+    // "2002" anchored at both ends, "1001" at the start, "1006" at the end,
+    // else "0001".
+    static std::string LongBarPicture(std::string_view StartPiece, std::string_view EndPiece);
 
 protected:
     // The current bar as a ring-beam bar; nullptr for another.
@@ -119,6 +165,12 @@ protected:
     // The first bar of the current bar's list that is a ring-beam bar of one
     // of the kinds; nullptr when none.
     TCaBaseRingBeamCompSteel* FindReferenceBar(std::initializer_list<std::string_view> Kinds) const;
+    // "面筋" the top step, "底筋" the bottom step, "箍筋" the hoop step;
+    // false for another kind.
+    bool CalcLongOrHoopSteel(std::string_view Kind);
+    // The bar's own ends: the drawn axis, each end detected and placed (the
+    // current bar is the bar).
+    void LocateOwnEnds(TCaBaseRingBeamCompSteel* Bar);
     // The shapes met at a point of the plan shape, with the component's hit
     // scale.
     static void CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes);
@@ -127,6 +179,18 @@ protected:
     // without one.
     static void MoveToNearestFace(TCaDigitizerShape* Shape, std::string_view Floor, const GLineEquation& Line,
                                   const GPointF& Other, TCaPoint& Point);
+    // The end moves onto the support: to the crossing of a line-like support
+    // that crosses the bar (offset half its width), else to the support's
+    // face nearest the other end.
+    void PlaceAtSupport(bool AtStart, TCaDigitizerShape* PlanShape, TCaDigitizerShape* Support);
+    // The two ends of each piece of the plan shape on the component's floor
+    // (the first and last points of its middle loop), handed to Piece.
+    static void ForEachPiece(TCaDigitizerShape* PlanShape, std::string_view Floor,
+                             const std::function<void(const GPointF&, const GPointF&)>& Piece);
+    // The construct pillar met at the point (hit scale 1), else the last
+    // shape met that is not excluded; nullptr.
+    static TCaDigitizerShape* FindHoopSupport(TCaDigitizerShape* PlanShape, const GPointF& Point,
+                                              bool (*Excluded)(TCaDigitizerShape*));
     // "+[单筋!lae]", or "+[单筋!la]" on a non-seismic component.
     static std::string AnchorPiece(TCaBaseCompSteel* Bar);
 

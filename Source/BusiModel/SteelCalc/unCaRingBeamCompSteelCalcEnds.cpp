@@ -50,6 +50,12 @@ int TCaRingBeamCompSteelCalc::EndShapeRank(TCaDigitizerShape* Shape)
     return 8;
 }
 
+void TCaRingBeamCompSteelCalc::SortEndShapes(TShapes& Shapes)
+{
+    std::stable_sort(Shapes.begin(), Shapes.end(),
+                     [](TCaDigitizerShape* A, TCaDigitizerShape* B) { return EndShapeRank(A) < EndShapeRank(B); });
+}
+
 void TCaRingBeamCompSteelCalc::CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes)
 {
     auto* component = dynamic_cast<TCaComponent*>(PlanShape->GetPrjComponent());
@@ -82,13 +88,18 @@ void TCaRingBeamCompSteelCalc::LocateBarEnds()
         bar->CopyEndsFrom(reference);
         return;
     }
-    TCaComponent* component = ComponentOf(bar);
+    LocateOwnEnds(bar);
+}
+
+void TCaRingBeamCompSteelCalc::LocateOwnEnds(TCaBaseRingBeamCompSteel* Bar)
+{
+    TCaComponent* component = Bar ? ComponentOf(Bar) : nullptr;
     TCaDigitizerShape* plan = component ? component->GetDrawnShape() : nullptr;
     GLineSeg axis;
     if (!plan || !FillUpAxis(plan, axis))
         return;
-    kvld::SetPlanXY(bar->GetStartPoint(), axis.P0);
-    kvld::SetPlanXY(bar->GetEndPoint(), axis.P1);
+    kvld::SetPlanXY(Bar->GetStartPoint(), axis.P0);
+    kvld::SetPlanXY(Bar->GetEndPoint(), axis.P1);
     TShapes shapes;
     DetectEndJunction(true, plan, shapes);
     PlaceBarEnd(true, plan, shapes);
@@ -127,8 +138,7 @@ void TCaRingBeamCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape
     const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
     CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
     FilterEndShapes(bar, Shapes);
-    std::stable_sort(Shapes.begin(), Shapes.end(),
-                     [](TCaDigitizerShape* A, TCaDigitizerShape* B) { return EndShapeRank(A) < EndShapeRank(B); });
+    SortEndShapes(Shapes);
     const auto runEnd = std::find_if(Shapes.begin(), Shapes.end(), [](TCaDigitizerShape* Shape) {
         return !kvld::SameText(Shape->GetCompSubClass(), "圈梁");
     });
@@ -208,25 +218,36 @@ void TCaRingBeamCompSteelCalc::PlaceBarEnd(bool AtStart, TCaDigitizerShape* Plan
             setSupport(chosen, chosen->GetLineWidth() / 2, true);
         return;
     }
-    if (kind != TCaBaseRingBeamCompSteel::kSupportEnd)
+    if (kind == TCaBaseRingBeamCompSteel::kSupportEnd)
+        PlaceAtSupport(AtStart, PlanShape, Shapes.front());
+}
+
+void TCaRingBeamCompSteelCalc::PlaceAtSupport(bool AtStart, TCaDigitizerShape* PlanShape, TCaDigitizerShape* Support)
+{
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    TCaComponent* component = bar ? ComponentOf(bar) : nullptr;
+    if (!component || !PlanShape || !Support)
         return;
-    TCaDigitizerShape* support = Shapes.front();
-    setSupport(support, 0, false);
+    TCaPoint& point = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
+    const GPointF other = kvld::PlanXY(AtStart ? bar->GetEndPoint() : bar->GetStartPoint());
+    const GLineSeg barAxis{kvld::PlanXY(bar->GetStartPoint()), kvld::PlanXY(bar->GetEndPoint())};
+    AtStart ? bar->SetStartNeighbour(Support) : bar->SetEndNeighbour(Support);
     const std::string floor = component->GetFloorNo();
-    const int geometry = support->GetGeometryKind();
+    const int geometry = Support->GetGeometryKind();
     GLineSeg supportAxis;
-    const bool parallel = OwnAxis(support, supportAxis) && IsSegmentsParallel(supportAxis, barAxis, kTol);
+    const bool parallel = OwnAxis(Support, supportAxis) && IsSegmentsParallel(supportAxis, barAxis, kTol);
     if (geometry == 1 && !parallel) {
         // On the axis of the line-like support where the bar crosses it.
         GPointF crossing;
         int index = -1;
         bool onArc = false;
-        if (PlanShape->FindJoinPoint(support, crossing, floor, index, onArc)) {
+        if (PlanShape->FindJoinPoint(Support, crossing, floor, index, onArc)) {
             kvld::SetPlanXY(point, crossing);
-            setSupport(support, support->GetLineWidth() / 2, true);
+            AtStart ? bar->SetStartExtension(Support->GetLineWidth() / 2)
+                    : bar->SetEndExtension(Support->GetLineWidth() / 2);
         }
         return;
     }
     if (geometry == 0 || geometry == 1)
-        MoveToNearestFace(support, floor, line, other, point);
+        MoveToNearestFace(Support, floor, LineOf(barAxis), other, point);
 }

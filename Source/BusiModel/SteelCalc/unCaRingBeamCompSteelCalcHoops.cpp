@@ -35,13 +35,19 @@ bool TCaRingBeamCompSteelCalc::IsHoopStopSupport(std::string_view Category, std:
 
 TCaDigitizerShape* TCaRingBeamCompSteelCalc::FindHoopEndSupport(TCaDigitizerShape* PlanShape, const GPointF& Point)
 {
+    return FindHoopSupport(PlanShape, Point, IsExcludedSupport);
+}
+
+TCaDigitizerShape* TCaRingBeamCompSteelCalc::FindHoopSupport(TCaDigitizerShape* PlanShape, const GPointF& Point,
+                                                             bool (*Excluded)(TCaDigitizerShape*))
+{
     TShapes shapes;
     PlanShape->CollectShapesContainingPoint(Point.X, Point.Y, 1, shapes);
     for (TCaDigitizerShape* shape : shapes)
         if (shape->GetCompSubClass() == "构造柱")
             return shape;
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it)
-        if (!IsExcludedSupport(*it))
+        if (!Excluded(*it))
             return *it;
     return nullptr;
 }
@@ -125,15 +131,7 @@ int TCaRingBeamCompSteelCalc::GetRingBeamHoopCount(TCaBaseCompSteel* Hoop)
                                      FindHoopEndSupport(plan, end));
     }
     int count = 0;
-    for (int i = 0; i < polygons->GetCount(); ++i) {
-        TCaMultiPolygon* polygon = polygons->GetPolygon(i);
-        if (polygon->GetMidLoop().Count() < 2)
-            polygon->BuildMidLoop();
-        const auto& mid = polygon->GetMidLoop();
-        if (mid.Count() < 2)
-            continue;
-        const GPointF a{mid[0].X, mid[0].Y};
-        const GPointF b{mid[mid.Count() - 1].X, mid[mid.Count() - 1].Y};
+    ForEachPiece(plan, component->GetFloorNo(), [&](const GPointF& a, const GPointF& b) {
         TCaDigitizerShape* s1 = FindHoopEndSupport(plan, a);
         TCaDigitizerShape* s2 = FindHoopEndSupport(plan, b);
         double deduction = 0;
@@ -142,8 +140,22 @@ int TCaRingBeamCompSteelCalc::GetRingBeamHoopCount(TCaBaseCompSteel* Hoop)
         if (s2 && kvld::SameText(s2->GetCompSubClass(), "圈梁"))
             deduction += GetCrossRingBeamWidth(b, a, s2);
         count += BuildHoopCountFormula(kvld::FloatToStr(kvld::PlanDistance(a, b) - deduction), s1, s2);
-    }
+    });
     return count;
+}
+
+void TCaRingBeamCompSteelCalc::ForEachPiece(TCaDigitizerShape* PlanShape, std::string_view Floor,
+                                            const std::function<void(const GPointF&, const GPointF&)>& Piece)
+{
+    const TCaMultiPolygonList* polygons = PlanShape->GetFloorMultiPolygons(Floor);
+    for (int i = 0; polygons && i < polygons->GetCount(); ++i) {
+        TCaMultiPolygon* polygon = polygons->GetPolygon(i);
+        if (polygon->GetMidLoop().Count() < 2)
+            polygon->BuildMidLoop();
+        const auto& mid = polygon->GetMidLoop();
+        if (mid.Count() >= 2)
+            Piece({mid[0].X, mid[0].Y}, {mid[mid.Count() - 1].X, mid[mid.Count() - 1].Y});
+    }
 }
 
 void TCaRingBeamCompSteelCalc::CalcHoopSteel()

@@ -6,7 +6,7 @@
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 
-#include "SteelCalcScene.h"
+#include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,8 @@ public:
     using TCaRingBeamCompSteelCalc::SetCurSteel;
 };
 
-class RingBeamCompSteelCalc : public kvld::test::TSteelCalcScene {
+class RingBeamCompSteelCalc : public kvld::test::TRingBeamCalcScene {
 protected:
-    void SetUp() override
-    {
-        TSteelCalcScene::SetUp();
-        RegisterSteelCalcClasses();
-        RegisterRingBeamSteelClasses();
-        RegisterRingBeamSteelCalcClasses();
-        FRules.FWeights->AddProportion("20", "2.47", "2.47", "普通钢筋");
-        FRules.FColumns = {{"其余钢筋定尺长度", "9000"}};
-    }
     void Choose(const char* Node, const char* Choice)
     {
         TCaNodeSettingList::TTexts texts;
@@ -69,7 +60,6 @@ protected:
         FCalc.SetCurSteel(&Bar);
         FCalc.BuildLongBarFormula();
     }
-    TCaSteel& SteelOf(TCaComponent& Beam) { return dynamic_cast<TCaSteel&>(*Beam.GetCaSteel()->GetSteelItem()); }
 
     TOpenRingBeamCalc FCalc;
 };
@@ -186,8 +176,7 @@ TEST_F(RingBeamCompSteelCalc, TheOperationPicksTheCalculatorBySubClass)
     EXPECT_EQ(top.GetSteelFormula(), "[单筋!净长]-[单筋!保护层厚度]+[单筋!设定弯折]-[单筋!保护层厚度]+[单筋!设定弯折]");
     EXPECT_EQ(top.GetSteelPicNum(), "2002");
 
-    // A coping without a calculator of its own falls back to the beam
-    // calculator, which leaves top bars to the floor calculators.
+    // On a coping only coping bars get a formula, whichever calculator runs.
     TCaComponent& coping = NewComponent("零星构件", "压顶");
     auto& capTop = AddBar<E>(coping, "20");
     capTop.SetCompSteelType("面筋");
@@ -266,4 +255,82 @@ TEST_F(RingBeamCompSteelCalc, SideBarsRunBetweenTheTopBarsEnds)
     FCalc.CalcSteel();
     EXPECT_EQ(lone.GetNetLength(), 0);
     EXPECT_EQ(lone.GetSteelFormula(), "[单筋!净长]+[单筋!锚固]+[单筋!锚固]");
+}
+
+TEST_F(RingBeamCompSteelCalc, TieNotationsWithTheirOwnOrTheHoopsSpacing)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    const struct {
+        const char* Tie;
+        const char* Hoop;
+        bool Read;
+        double Spacing;
+        const char* Diameter;
+        const char* Grade;
+    } rows[] = {
+        {"A6", "A10@200(2)", true, 200, "6", "A"},
+        {"A6", "A10@150", true, 150, "6", "A"},
+        {"A6@300", "", true, 300, "6", "A"},
+        {"BF8@250", "A10@200(2)", true, 250, "8", "BF"},
+        {"BF8", "A10@200/100(2)", false, 0, "", ""}, // the hoop spacing "200/100" is no number
+        {"A6", "A10", false, 0, "", ""},             // no "@" anywhere
+        {"Ax@200", "", false, 0, "", ""},
+        {"A", "A10@200", false, 0, "", ""},
+    };
+    for (const auto& row : rows) {
+        C::TTieNotation tie;
+        EXPECT_EQ(C::ParseTieNotation(row.Tie, row.Hoop, tie), row.Read) << row.Tie << " " << row.Hoop;
+        if (row.Read) {
+            EXPECT_EQ(tie.Spacing, row.Spacing) << row.Tie;
+            EXPECT_EQ(tie.Diameter, row.Diameter) << row.Tie;
+            EXPECT_EQ(tie.Grade, row.Grade) << row.Tie;
+        }
+    }
+}
+
+TEST_F(RingBeamCompSteelCalc, TieCountsPerPieceByEndsAndCountingMethod)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    C::TTieCountTexts texts{"向上取整+1", "50", 25};
+    // Supported at both ends: (3600-100)/(200*2) = 8.75.
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 10);
+    // One supported end: (3600-75)/200 = 17.625; none: (3600-50)/200 = 17.75.
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, false, 200, 1), 19);
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, false, false, 200, 1), 19);
+    texts.Method = "向下取整";
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 8);
+    texts.Method = "四舍五入+1";
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 10);
+    texts.Method = "";
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 2), 0);
+    // An edge distance that is no number allows nothing at supported ends.
+    texts = {"向上取整", "x", 25};
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 200, 1), 18);
+    EXPECT_EQ(C::PieceTieCount(texts, 3600, true, true, 0, 1), 0);
+}
+
+TEST_F(RingBeamCompSteelCalc, TieFormulasAndPicturesByHookAngle)
+{
+    using C = TCaRingBeamCompSteelCalc;
+    EXPECT_EQ(C::TieFormula("135°", true, "11.9", 6), "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])");
+    EXPECT_EQ(C::TieFormula("135°", true, "11.9", 8), "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])");
+    EXPECT_EQ(C::TieFormula("135°", false, "6.9", 6), "([单筋!B]-2*[单筋!bhc])+2*(6.9*[单筋!d])");
+    EXPECT_EQ(C::TieFormula("90°", true, "5", 6), "([单筋!B]-2*[单筋!bhc])+2*(5*[单筋!d])");
+    EXPECT_EQ(C::TiePicture("90°"), "8102");
+    EXPECT_EQ(C::TiePicture("135°"), "8103");
+    EXPECT_EQ(C::TiePicture("180°"), "8104");
+    EXPECT_EQ(C::TiePicture(""), "8101");
+}
+
+TEST_F(RingBeamCompSteelCalc, TiesOfARingBeamWithoutPlanShapeCountNone)
+{
+    TCaComponent& beam = RingBeam();
+    auto& side = AddBar<E>(beam, "20");
+    side.SetCompSteelType("侧面纵筋");
+    side.GetEndPoint().SetX(3600);
+    FCalc.SetCurSteel(&side);
+    EXPECT_EQ(FCalc.GetRingBeamTieCount(4, 2, 200), 0);
+    E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
+    FCalc.SetCurSteel(&top);
+    EXPECT_EQ(FCalc.GetRingBeamTieCount(4, 2, 200), 0);
 }
