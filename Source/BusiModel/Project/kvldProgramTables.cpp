@@ -41,6 +41,7 @@
 #include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
@@ -142,6 +143,7 @@ void RegisterClasses()
     RegisterSteelItemClasses();
     RegisterGirderSteelClasses();
     RegisterGirderSteelAnalysisClasses();
+    RegisterLGirderSteelAnalysisClasses();
     RegisterJCLSteelAnalysisClasses();
     RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();
