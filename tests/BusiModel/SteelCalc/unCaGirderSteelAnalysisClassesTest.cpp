@@ -45,7 +45,10 @@ TEST_F(GirderAnalysisList, UnregisteringTakesTheBeamClassesOutOfTheList)
     const auto beamAnalysers = [] {
         const TCaSteelAnalysisList& list = kvld::SteelAnalysisList();
         return std::count_if(list.begin(), list.end(),
-                             [](const auto& Analysis) { return Analysis->GetCompCategory() == "梁"; });
+                             [](const auto& Analysis) {
+                                 // Coupling beams are "梁" too, but of their own unit.
+                                 return Analysis->GetCompCategory() == "梁" && Analysis->GetCompSubClass() != "连梁";
+                             });
     };
     UnregisterGirderSteelAnalysisClasses();
     EXPECT_EQ(beamAnalysers(), 0);

@@ -155,7 +155,9 @@ TEST_F(CouplingAndHiddenBeamBars, AHiddenSideBarsClearLength)
 TEST_F(CouplingAndHiddenBeamBars, TheSteelDataBuildsTheBarsOfTheNotationKinds)
 {
     std::vector<std::string> calls;
-    kvld::SteelAnalysisList().push_back(std::make_unique<TRecordingAnalysis>(calls));
+    // Ahead of the coupling-beam analysers, which would take these kinds.
+    TCaSteelAnalysisList& analysers = kvld::SteelAnalysisList();
+    analysers.insert(analysers.begin(), std::make_unique<TRecordingAnalysis>(calls));
     auto beam = kvld::MakeObject<TCaComponent>();
     beam->SetCompCategory("梁");
     beam->SetCompSubClass("连梁");
@@ -174,7 +176,7 @@ TEST_F(CouplingAndHiddenBeamBars, TheSteelDataBuildsTheBarsOfTheNotationKinds)
     data->GenerateSteel(nullptr);
     EXPECT_TRUE(calls.empty()) << "no component";
     data->GenerateSteel(beam.get());
-    kvld::SteelAnalysisList().pop_back();
+    analysers.erase(analysers.begin());
     EXPECT_EQ(calls, (std::vector<std::string>{"箍筋 TCaLGirderCompHoopSteel A8@100(2)",
                                                "全部纵筋 TCaLGirderCompAllLongSteel 4C20"}))
         << "the hanging bars are no coupling-beam kind";
