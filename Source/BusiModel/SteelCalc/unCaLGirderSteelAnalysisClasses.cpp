@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/unCaLGirderHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaLGirderLongSteelAnalysis.h"
 
 #include <array>
@@ -23,6 +24,10 @@ constexpr std::array kAnalyses{
     TAnalysisName{"TCaAGirderAllLongSteelAnalysis", Make<TCaAGirderAllLongSteelAnalysis>},
     TAnalysisName{"TCaAGirderTopLongSteelAnalysis", Make<TCaAGirderTopLongSteelAnalysis>},
     TAnalysisName{"TCaAGirderBottomLongSteelAnalysis", Make<TCaAGirderBottomLongSteelAnalysis>},
+    TAnalysisName{"TCaLGirderHoopSteelAnalysis", Make<TCaLGirderHoopSteelAnalysis>},
+    TAnalysisName{"TCaAGirderHoopSteelAnalysis", Make<TCaAGirderHoopSteelAnalysis>},
+    TAnalysisName{"TCaLGirderStretchSteelAnalysis", Make<TCaLGirderStretchSteelAnalysis>},
+    TAnalysisName{"TCaAGirderStretchSteelAnalysis", Make<TCaAGirderStretchSteelAnalysis>},
 };
 
 } // namespace
