@@ -89,7 +89,7 @@ TEST_F(CouplingBeamLongBars, AllLongBarsTypeTheTwoFirstOfTheList)
 
 TEST_F(CouplingBeamLongBars, OtherKindsEmptyTextsAndOtherBeamsMakeNothing)
 {
-    EXPECT_FALSE(Make("箍筋", TCaLGirderCompAllLongSteel::StaticClassInfo(), "4C20"));
+    EXPECT_FALSE(Make("吊筋", TCaLGirderCompAllLongSteel::StaticClassInfo(), "4C20"));
     EXPECT_FALSE(Make("全部纵筋", TCaLGirderCompAllLongSteel::StaticClassInfo(), ""));
     EXPECT_FALSE(CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), nullptr, "梁",
                                               TCaLGirderCompAllLongSteel::StaticClassInfo(), List(), "4C20",
