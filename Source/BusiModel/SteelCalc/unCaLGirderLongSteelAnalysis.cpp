@@ -71,6 +71,32 @@ void SetBarTypes(TCaCompSingleSteelList& List, std::string_view Kind)
 
 } // namespace
 
+TCaBaseCompSteel* kvld::AddLGirderBar(TCaComponent& Component, const kvld::TClassInfo& BarClass,
+                                      TCaCompSingleSteelList& List, int Index, std::string_view Grade,
+                                      std::string_view Diameter)
+{
+    std::unique_ptr<TObject> made(BarClass.FFactory ? BarClass.FFactory() : nullptr);
+    auto* bar = dynamic_cast<TCaBaseCompSteel*>(made.get());
+    if (!bar)
+        return nullptr;
+    made.release();
+    bar->SetCode(bar->GetCompSteelType());
+    bar->SetSteelIndex(Index);
+    bar->SetSteelLevel(Grade);
+    bar->SetSteelDiameter(Diameter);
+    bar->SetSteelRadical("1");
+    if (auto* beamBar = dynamic_cast<TCaBaseLGirderCompSteel*>(bar)) {
+        CopyEndPoint(Component, beamBar->GetStartPoint(), true);
+        CopyEndPoint(Component, beamBar->GetEndPoint(), false);
+    }
+    bar->SetSteelJoinType(ConnectSetting(Grade, Diameter, Component.GetCompSubClass()));
+    if (bar->GetSteelPicNum().empty())
+        bar->SetSteelPicNum("0001");
+    bar->SetOwner(&List);
+    List.Add(bar);
+    return bar;
+}
+
 TCaLGirderAllLongSteelAnalysis::TCaLGirderAllLongSteelAnalysis(std::string_view Category, std::string_view SubClass,
                                                                std::string_view SteelKind) :
     TCaBaseSteelAnalysis(Category, SubClass, SteelKind, kLongPattern)
@@ -99,29 +125,10 @@ bool TCaLGirderAllLongSteelAnalysis::CreateCompSteels(TObject* Component, std::s
     TCaCompSteelInfoList items;
     kvld::ParseBars(Text, items);
     items.SortByDiameter(true);
-    const std::string subClass = component->GetCompSubClass();
     for (int i = 0; i < items.Count(); ++i) {
         const TCaCompSteelInfo& item = *items.Items(i);
-        std::unique_ptr<TObject> made(BarClass.FFactory());
-        auto* bar = dynamic_cast<TCaBaseCompSteel*>(made.get());
-        if (!bar)
+        if (!kvld::AddLGirderBar(*component, BarClass, *steels, i, item.Grade, kvld::FloatToStr(item.Diameter)))
             return false;
-        made.release();
-        const std::string diameter = kvld::FloatToStr(item.Diameter);
-        bar->SetCode(bar->GetCompSteelType());
-        bar->SetSteelIndex(i);
-        bar->SetSteelLevel(item.Grade);
-        bar->SetSteelDiameter(diameter);
-        bar->SetSteelRadical("1");
-        if (auto* longBar = dynamic_cast<TCaBaseLGirderCompSteel*>(bar)) {
-            CopyEndPoint(*component, longBar->GetStartPoint(), true);
-            CopyEndPoint(*component, longBar->GetEndPoint(), false);
-        }
-        bar->SetSteelJoinType(kvld::ConnectSetting(item.Grade, diameter, subClass));
-        if (bar->GetSteelPicNum().empty())
-            bar->SetSteelPicNum("0001");
-        bar->SetOwner(steels);
-        steels->Add(bar);
     }
     SetBarTypes(*steels, Kind);
     return true;

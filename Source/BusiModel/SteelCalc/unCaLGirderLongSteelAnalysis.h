@@ -8,6 +8,22 @@
 #include <string>
 #include <string_view>
 
+class TCaBaseCompSteel;
+class TCaCompSingleSteelList;
+class TCaComponent;
+
+namespace kvld {
+
+// A bar of BarClass made of one bar of a notation and added to List: its
+// code, index, grade, diameter, one bar, copies of the beam's end points, the
+// connection of the beam's sub-class, picture "0001" unless it has one;
+// nullptr when the class makes no bar.
+TCaBaseCompSteel* AddLGirderBar(TCaComponent& Component, const kvld::TClassInfo& BarClass,
+                                TCaCompSingleSteelList& List, int Index, std::string_view Grade,
+                                std::string_view Diameter);
+
+} // namespace kvld
+
 class TCaLGirderAllLongSteelAnalysis : public TCaBaseSteelAnalysis {
 public:
     TCaLGirderAllLongSteelAnalysis() : TCaLGirderAllLongSteelAnalysis("梁", "连梁", "纵筋") {}

@@ -3,6 +3,7 @@
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalc/unCaLGirderHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaLGirderLongSteelAnalysis.h"
+#include "BusiModel/SteelCalc/unCaLGirderSideSteelAnalysis.h"
 
 #include <array>
 #include <memory>
@@ -28,6 +29,8 @@ constexpr std::array kAnalyses{
     TAnalysisName{"TCaAGirderHoopSteelAnalysis", Make<TCaAGirderHoopSteelAnalysis>},
     TAnalysisName{"TCaLGirderStretchSteelAnalysis", Make<TCaLGirderStretchSteelAnalysis>},
     TAnalysisName{"TCaAGirderStretchSteelAnalysis", Make<TCaAGirderStretchSteelAnalysis>},
+    TAnalysisName{"TCaLGirderSideSteelAnalysis", Make<TCaLGirderSideSteelAnalysis>},
+    TAnalysisName{"TCaAGirderSideSteelAnalysis", Make<TCaAGirderSideSteelAnalysis>},
 };
 
 } // namespace
