@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/Steel/FakeGirderEndPoint.h"
+#include "BusiModel/Steel/SectionSteelParams.h"
 #include "BusiModel/SteelCalc/HoopBeamScene.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteelData.h"
@@ -161,14 +162,7 @@ TEST_F(CouplingAndHiddenBeamBars, TheSteelDataBuildsTheBarsOfTheNotationKinds)
     auto beam = kvld::MakeObject<TCaComponent>();
     beam->SetCompCategory("梁");
     beam->SetCompSubClass("连梁");
-    auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
-    rectangle->AfterConstruction();
-    rectangle->InitNewShape();
-    TCaCompSteelParamList* params = rectangle->GetSteelParamList();
-    params->Clear();
-    for (const auto& [code, text] : {std::pair{"箍筋", "A8@100(2)"}, {"吊筋", "2C18"}, {"全部纵筋", "4C20"}})
-        params->AddParam(code, code, text, "钢筋信息", ptText, etEditBox, "");
-    beam->SetParameterizeShape(std::move(rectangle));
+    kvld::test::SetSectionSteelParams(*beam, {{"箍筋", "A8@100(2)"}, {"吊筋", "2C18"}, {"全部纵筋", "4C20"}});
     TCaSteel& steel = dynamic_cast<TCaSteel&>(*beam->GetCaSteel()->GetSteelItem());
     auto* data = dynamic_cast<TCaLGirderCompSteelData*>(steel.GetCompSteelData());
     ASSERT_NE(data, nullptr);

@@ -2,8 +2,7 @@
 // notations and the bars made of them with the beam's hoop layout.
 #include "BusiModel/SteelCalc/unCaLGirderHoopSteelAnalysis.h"
 
-#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
-#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/SectionSteelParams.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
 #include "GirderNotationScene.h"
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -31,16 +29,9 @@ protected:
         GirderNotationScene::TearDown();
     }
     // The beam's section with these steel parameters.
-    void SetSteelParams(std::initializer_list<std::pair<const char*, const char*>> Params)
+    void SetSteelParams(kvld::test::TSteelParamTexts Params)
     {
-        auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
-        rectangle->AfterConstruction();
-        rectangle->InitNewShape();
-        TCaCompSteelParamList* params = rectangle->GetSteelParamList();
-        params->Clear();
-        for (const auto& [code, text] : Params)
-            params->AddParam(code, code, text, "钢筋信息", ptText, etEditBox, "");
-        FGirder->SetParameterizeShape(std::move(rectangle));
+        kvld::test::SetSectionSteelParams(*FGirder, Params);
     }
     bool Make(std::string_view Kind, const kvld::TClassInfo& BarClass, std::string_view Text)
     {

@@ -6,30 +6,17 @@
 #include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
 #include "FakeCalcSettings.h"
 #include "GirderNotationScene.h"
+#include "HoopBeamScene.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A beam that answers the height and cover the test gives it, in mm.
-class TSideBeam : public kvld::test::TFakeGirder {
-public:
-    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override
-    {
-        const auto found = FValues.find(std::string(Name));
-        if (found == FValues.end())
-            return TFakeGirder::GetVariableValue(Name, Value, Unit);
-        Value = found->second;
-        Unit = "mm";
-        return true;
-    }
-    std::map<std::string, double> FValues;
-};
+using kvld::test::THoopBeam;
 
 class CouplingBeamSideBars : public kvld::test::GirderNotationScene {
 protected:
@@ -39,7 +26,7 @@ protected:
         // Installed into the scene's own context.
         FSettings.emplace();
         RegisterLGirderSteelAnalysisClasses();
-        auto beam = kvld::MakeObject<TSideBeam>();
+        auto beam = kvld::MakeObject<THoopBeam>();
         beam->SetCompCategory("梁");
         beam->SetCompSubClass("连梁");
         FBeam = beam.get();
@@ -64,7 +51,7 @@ protected:
         return faces;
     }
 
-    TSideBeam* FBeam = nullptr;
+    THoopBeam* FBeam = nullptr;
     std::optional<kvld::test::TFakeCalcSettings> FSettings;
 };
 
