@@ -43,6 +43,7 @@
 #include "BusiModel/SteelCalc/unCaGirderDefinitionAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaHangSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
@@ -148,6 +149,7 @@ void RegisterClasses()
     RegisterGirderSteelAnalysisClasses();
     RegisterHangSteelAnalysisClasses();
     RegisterGirderDefinitionAnalysisClasses();
+    RegisterLGirderSteelAnalysisClasses();
     RegisterJCLSteelAnalysisClasses();
     RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();

@@ -21,7 +21,96 @@ std::vector<std::string> SplitAt(std::string_view Text, char Separator)
     return pieces;
 }
 
+
+constexpr std::string_view kSingleGroup = R"(^(\d+([A-E]|([BCE]F))\d+(\.\d+)?)*((\(\-\d+\)))?$)";
+
+// A piece after the first that reads as a row count: a whole number, or (not
+// with WholeOnly) a parenthesis around one, such as (-2).
+bool IsRowPiece(std::string_view Piece, bool WholeOnly)
+{
+    if (IsWholeNumber(Piece))
+        return true;
+    if (WholeOnly || Piece.size() < 2 || Piece.front() != '(')
+        return false;
+    std::int32_t value = 0;
+    return TryStrToInt(Piece.substr(1, Piece.size() - 2), value);
+}
+
+// The pieces of a text cut at every "/" and at every run of blanks.
+std::vector<std::string_view> SlashAndBlankPieces(std::string_view Text)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= Text.size(); ++i) {
+        if (i < Text.size() && Text[i] != '/' && Text[i] != ' ')
+            continue;
+        if (i > begin || (i < Text.size() && Text[i] == '/'))
+            pieces.push_back(Text.substr(begin, i - begin));
+        begin = i + 1;
+    }
+    return pieces;
+}
+
+// Every "/" made "+", then cut at each "+": groups without rows.
+TGirderNotationParts SplitSlashGroups(std::string_view Text)
+{
+    std::string joined(Text);
+    std::replace(joined.begin(), joined.end(), '/', '+');
+    TGirderNotationParts parts;
+    SplitTextToList(joined, "+", parts.Groups);
+    return parts;
+}
+
+// A group of a through-bar notation: its parse, the unanchored bars in its
+// parentheses, its count and diameter; adds its bars to Count.
+bool CheckThroughGroup(std::string_view Group, std::string_view RangeText, std::int64_t MaxCount,
+                       std::string& Message, std::int64_t& Count)
+{
+    TCaCompSteelInfoList list;
+    if (!list.Parse(Group, false, '+', true)) {
+        if (list.ErrorKind == 1)
+            Message = kBadDiameterText;
+        else if (list.ErrorKind == 2)
+            Message = kBadCountText;
+        return false;
+    }
+    const std::size_t open = Group.find('(');
+    const std::size_t close = Group.find(')', open);
+    const std::int32_t unanchored =
+        open == std::string_view::npos
+            ? 0
+            : std::abs(StrToIntDef(Group.substr(open + 1, close == std::string_view::npos ? close : close - open - 1), 0));
+    for (int i = 0; i < list.Count(); ++i) {
+        const TCaCompSteelInfo& group = *list.Items(i);
+        if (unanchored > group.Count) {
+            Message = kUnanchoredOverCountText;
+            return false;
+        }
+        if (!CheckCountAndDiameter(group.Count, FloatToStr(group.Diameter), Message, Count, RangeText, MaxCount))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool ValidateThroughNotation(std::string_view Text, bool WholeRowsOnly, std::string_view RangeText,
+                             std::int64_t MaxCount, std::string& Message)
+{
+    TGirderNotationParts parts;
+    const std::vector<std::string_view> pieces = SlashAndBlankPieces(Text);
+    if (Text.find('/') == std::string_view::npos
+        || std::all_of(pieces.begin() + (pieces.empty() ? 0 : 1), pieces.end(),
+                       [&](std::string_view Piece) { return IsRowPiece(Piece, WholeRowsOnly); }))
+        parts = SplitGroupsAndRows(Text, kSingleGroup, false);
+    else
+        parts = SplitSlashGroups(Text);
+    std::int64_t sum = 0;
+    for (const std::string& group : parts.Groups)
+        if (!CheckThroughGroup(group, RangeText, MaxCount, Message, sum))
+            return false;
+    return CheckRowSum(parts.Rows, sum, false, Message);
+}
 
 TGirderNotationParts SplitGroupsAndRows(std::string_view Text, std::string_view SingleGroup, bool WholeLastRow)
 {
@@ -100,9 +189,9 @@ bool ValidateGroupsAndRows(std::string_view Text, TGroupCheck CheckGroup, std::s
 }
 
 bool CheckCountAndDiameter(std::int64_t Count, std::string_view Diameter, std::string& Message, std::int64_t& Sum,
-                           std::string_view RangeText)
+                           std::string_view RangeText, std::int64_t MaxCount)
 {
-    if (!IsBarCountInRange(Count)) {
+    if (Count < 1 || Count > MaxCount) {
         Message = RangeText;
         return false;
     }

@@ -58,9 +58,18 @@ using TGroupCheck = bool (*)(std::string_view Group, std::string& Message, std::
 bool ValidateGroupsAndRows(std::string_view Text, TGroupCheck CheckGroup, std::string& Message);
 // A group's count (in 1 to 1000) and then its diameter (of the unit-weight
 // table) checked; the count is added to Sum.
-// RangeText is the message of a count out of range.
+// RangeText is the message of a count out of range (above MaxCount).
 bool CheckCountAndDiameter(std::int64_t Count, std::string_view Diameter, std::string& Message, std::int64_t& Sum,
-                           std::string_view RangeText = kCountRangeText);
+                           std::string_view RangeText = kCountRangeText, std::int64_t MaxCount = 1000);
+
+// The check of a through-bar notation: groups joined by "+" with rows after a
+// blank (4C20+2C22 4/2), or rows of groups cut at "/" (4C20/2C22). A text
+// with "/" reads as groups and rows when every piece after the first is a row
+// count (with WholeRowsOnly: a whole number as written); each group's count
+// lies in 1 to MaxCount (else RangeText) and its diameter in the unit-weight
+// table; the rows add up to the groups' bars.
+bool ValidateThroughNotation(std::string_view Text, bool WholeRowsOnly, std::string_view RangeText,
+                             std::int64_t MaxCount, std::string& Message);
 
 // The notation parsed one item per bar ("+" joins groups, rows in written order).
 bool ParseBars(std::string_view Text, TCaCompSteelInfoList& List, bool RowsFromTop = true);

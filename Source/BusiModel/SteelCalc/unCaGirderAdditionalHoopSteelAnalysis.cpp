@@ -78,7 +78,7 @@ TCaGirderAdditionalHoopSteel* OwnerHoop(TObject* Shape)
 } // namespace
 
 TCaGirderAdditionalHoopSteelAnalysis::TCaGirderAdditionalHoopSteelAnalysis(std::string_view SubClass) :
-    TCaGirderHoopSteelAnalysis(SubClass, kAdditionalKind, kAdditionalPattern)
+    TCaGirderHoopSteelAnalysis("梁", SubClass, kAdditionalKind, kAdditionalPattern)
 {
 }
 

@@ -26,13 +26,13 @@ std::string OwnOrCollective(std::string Own, std::string Collective) { return Ow
 } // namespace
 
 TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view SubClass) :
-    TCaBaseSteelAnalysis("梁", SubClass, "箍筋", kHoopPattern)
+    TCaGirderSteelAnalysis4("梁", SubClass, "箍筋", kHoopPattern)
 {
 }
 
-TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view SubClass, std::string_view Kind,
-                                                 std::string_view Pattern) :
-    TCaBaseSteelAnalysis("梁", SubClass, Kind, Pattern)
+TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view Category, std::string_view SubClass,
+                                                 std::string_view Kind, std::string_view Pattern) :
+    TCaBaseSteelAnalysis(Category, SubClass, Kind, Pattern)
 {
 }
 
@@ -120,27 +120,31 @@ bool TCaGirderHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Collective, TCa
     FHoops.clear();
     TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &FHoops, true, shape, 0, layout.GetSteelLimbs(),
                                                   &BarClass);
+    return kvld::FillGirderHoops(FHoops, {grade, diameter, dense, normal, Span.GetSpanNo(), GetCompSubClass()});
+}
+
+bool kvld::FillGirderHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const THoopFields& Fields)
+{
     int index = 1;
-    if (TCaBaseCompSteel* outer = TCaHoopSteelMediator::FindOuterHoopItem(FHoops)) {
+    if (TCaBaseCompSteel* outer = TCaHoopSteelMediator::FindOuterHoopItem(Hoops)) {
         outer->SetSteelIndex(1);
         index = 2;
     }
-    const std::string span = Span.GetSpanNo();
     bool set = false;
-    for (TCaBaseCompSteel* each : FHoops) {
+    for (TCaBaseCompSteel* each : Hoops) {
         auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(each);
         if (!hoop)
             continue;
-        hoop->SetSteelDiameter(diameter);
-        hoop->SetSteelLevel(grade);
-        hoop->SetSteelMin(dense);
-        hoop->SetSteelMax(normal);
-        hoop->SetStartSpanID(span);
-        hoop->SetEndSpanID(span);
+        hoop->SetSteelDiameter(Fields.Diameter);
+        hoop->SetSteelLevel(Fields.Grade);
+        hoop->SetSteelMin(Fields.Dense);
+        hoop->SetSteelMax(Fields.Normal);
+        hoop->SetStartSpanID(Fields.Span);
+        hoop->SetEndSpanID(Fields.Span);
         hoop->SetCode(hoop->GetCompSteelType());
         if (!kvld::SameText(hoop->GetHoopSteelNo(), kOuterHoop))
             hoop->SetSteelIndex(index++);
-        hoop->SetSteelJoinType(kvld::ConnectSetting(grade, diameter, GetCompSubClass()));
+        hoop->SetSteelJoinType(kvld::ConnectSetting(Fields.Grade, Fields.Diameter, Fields.SubClass));
         set = true;
     }
     return set;

@@ -28,9 +28,29 @@ public:
     virtual std::string GetExampleText() const;
 
 protected:
-    // An analyser of another hoop kind with its own pattern.
-    TCaGirderSteelAnalysis4(std::string_view SubClass, std::string_view Kind, std::string_view Pattern);
+    // The hoop analysers of other beam-like kinds and bar kinds, with their
+    // own pattern.
+    TCaGirderSteelAnalysis4(std::string_view Category, std::string_view SubClass, std::string_view Kind,
+                            std::string_view Pattern);
 };
+
+namespace kvld {
+
+// What the hoops of one notation take: grade, diameter, dense and normal
+// spacing, the span they serve, and the connection column.
+struct THoopFields {
+    std::string Grade;
+    std::string Diameter;
+    double Dense = 0;
+    double Normal = 0;
+    std::string Span;
+    std::string_view SubClass;
+};
+// Fills the hoops made of a notation: the outer hoop is No. 1, the others
+// count on from 2 (from 1 without an outer hoop); false when none is a beam hoop.
+bool FillGirderHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const THoopFields& Fields);
+
+} // namespace kvld
 
 class TCaGirderHoopSteelAnalysis : public TCaGirderSteelAnalysis4 {
 public:

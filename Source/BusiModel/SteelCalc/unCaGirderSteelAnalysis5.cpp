@@ -20,74 +20,6 @@ namespace {
 
 constexpr std::string_view kPattern =
     R"(^(\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}([ ]+\d+(\/\d+)+)?|\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}(\/\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}){0,5})$)";
-constexpr std::string_view kSingleGroup = R"(^(\d+([A-E]|([BCE]F))\d+(\.\d+)?)*((\(\-\d+\)))?$)";
-
-// A piece after the first that reads as a row count: a whole number, or a
-// parenthesis around one, such as (-2).
-bool IsRowPiece(std::string_view Piece)
-{
-    if (kvld::IsWholeNumber(Piece))
-        return true;
-    if (Piece.size() < 2 || Piece.front() != '(')
-        return false;
-    std::int32_t value = 0;
-    return kvld::TryStrToInt(Piece.substr(1, Piece.size() - 2), value);
-}
-
-// The pieces of a text cut at every "/" and at every run of blanks.
-std::vector<std::string_view> SlashAndBlankPieces(std::string_view Text)
-{
-    std::vector<std::string_view> pieces;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= Text.size(); ++i) {
-        if (i < Text.size() && Text[i] != '/' && Text[i] != ' ')
-            continue;
-        if (i > begin || (i < Text.size() && Text[i] == '/'))
-            pieces.push_back(Text.substr(begin, i - begin));
-        begin = i + 1;
-    }
-    return pieces;
-}
-
-// Every "/" made "+", then cut at each "+": groups without rows.
-kvld::TGirderNotationParts SplitSlashGroups(std::string_view Text)
-{
-    std::string joined(Text);
-    std::replace(joined.begin(), joined.end(), '/', '+');
-    kvld::TGirderNotationParts parts;
-    SplitTextToList(joined, "+", parts.Groups);
-    return parts;
-}
-
-// A group of a through-bar notation: its parse, the unanchored bars in its
-// parentheses, its count and diameter; adds its bars to Count.
-bool CheckGroup(std::string_view Group, std::string& Message, std::int64_t& Count)
-{
-    TCaCompSteelInfoList list;
-    if (!list.Parse(Group, false, '+', true)) {
-        if (list.ErrorKind == 1)
-            Message = kvld::kBadDiameterText;
-        else if (list.ErrorKind == 2)
-            Message = kvld::kBadCountText;
-        return false;
-    }
-    const std::size_t open = Group.find('(');
-    const std::size_t close = Group.find(')', open);
-    const std::int32_t unanchored =
-        open == std::string_view::npos
-            ? 0
-            : std::abs(kvld::StrToIntDef(Group.substr(open + 1, close == std::string_view::npos ? close : close - open - 1), 0));
-    for (int i = 0; i < list.Count(); ++i) {
-        const TCaCompSteelInfo& group = *list.Items(i);
-        if (unanchored > group.Count) {
-            Message = kvld::kUnanchoredOverCountText;
-            return false;
-        }
-        if (!kvld::CheckCountAndDiameter(group.Count, kvld::FloatToStr(group.Diameter), Message, Count))
-            return false;
-    }
-    return true;
-}
 
 std::unique_ptr<TCaCompSteelInfoList> ParsedOrNone(std::string_view Text, bool RowsFromTop)
 {
@@ -130,18 +62,7 @@ std::string TCaGirderSteelAnalysis5::GetErrorMessage() const
 
 bool TCaGirderSteelAnalysis5::Validate(std::string_view Text, std::string& Message) const
 {
-    kvld::TGirderNotationParts parts;
-    const std::vector<std::string_view> pieces = SlashAndBlankPieces(Text);
-    if (Text.find('/') == std::string_view::npos
-        || std::all_of(pieces.begin() + (pieces.empty() ? 0 : 1), pieces.end(), IsRowPiece))
-        parts = kvld::SplitGroupsAndRows(Text, kSingleGroup, false);
-    else
-        parts = SplitSlashGroups(Text);
-    std::int64_t sum = 0;
-    for (const std::string& group : parts.Groups)
-        if (!CheckGroup(group, Message, sum))
-            return false;
-    return kvld::CheckRowSum(parts.Rows, sum, false, Message);
+    return kvld::ValidateThroughNotation(Text, false, kvld::kCountRangeText, 1000, Message);
 }
 
 // ---- The steps another kind of beam changes ---------------------------------------------------

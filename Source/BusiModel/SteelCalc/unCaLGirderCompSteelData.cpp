@@ -20,21 +20,28 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kNotationKinds{"全部纵筋", "上部通长筋", "下部通长筋", "箍筋", "侧面纵筋", "拉筋"};
 
-// The steel parameters of the component's section; nullptr without them.
-TCaCompSteelParamList* SectionSteelParams(TCaComponent& Component)
+} // namespace
+
+TCaCompSteelParamList* kvld::ComponentSteelParams(TCaComponent& Component)
 {
     auto* section = dynamic_cast<ICaSectionSteelParams*>(Component.GetParameterizeShapeIntf());
     return section ? section->GetSectionSteelParams() : nullptr;
 }
 
-} // namespace
+std::string kvld::SectionSteelParamText(TCaComponent& Component, std::string_view Code)
+{
+    std::string text;
+    if (const TCaCompSteelParamList* params = ComponentSteelParams(Component))
+        params->GetParamExprByCode(Code, text);
+    return text;
+}
 
 void kvld::CreateBarsFromSteelParams(TCaBaseCompSteelData& Data, TCaComponent& Component,
                                      std::span<const std::string_view> Kinds)
 {
     const std::string category = Component.GetCompCategory();
     const std::string subClass = Component.GetCompSubClass();
-    TCaCompSteelParamList* params = SectionSteelParams(Component);
+    TCaCompSteelParamList* params = ComponentSteelParams(Component);
     if (!params || category.empty() || subClass.empty())
         return;
     for (int i = 0; i < params->GetCount(); ++i) {

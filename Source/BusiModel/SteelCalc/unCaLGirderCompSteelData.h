@@ -6,11 +6,18 @@
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 class TCaComponent;
+class TCaCompSteelParamList;
 
 namespace kvld {
+
+// The steel parameters of the component's section; nullptr without them.
+TCaCompSteelParamList* ComponentSteelParams(TCaComponent& Component);
+// The notation of the section's steel parameter Code; empty without one.
+std::string SectionSteelParamText(TCaComponent& Component, std::string_view Code);
 
 // For each steel parameter of the component's section whose code is one of
 // Kinds, in list order, the bars that the first analyser of the component's

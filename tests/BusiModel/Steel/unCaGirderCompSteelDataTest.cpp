@@ -10,6 +10,8 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "support/ElementHolder.h"
 
+#include "SectionSteelParams.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,14 +41,7 @@ protected:
     static std::unique_ptr<TCaComponent> NewBeam(std::initializer_list<std::pair<const char*, const char*>> Params)
     {
         auto beam = NewComponent("梁", "框架梁");
-        auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
-        rectangle->AfterConstruction();
-        rectangle->InitNewShape();
-        TCaCompSteelParamList* params = rectangle->GetSteelParamList();
-        params->Clear();
-        for (const auto& [code, text] : Params)
-            params->AddParam(code, code, text, "钢筋信息", ptText, etEditBox, "");
-        beam->SetParameterizeShape(std::move(rectangle));
+        kvld::test::SetSectionSteelParams(*beam, Params);
         return beam;
     }
 

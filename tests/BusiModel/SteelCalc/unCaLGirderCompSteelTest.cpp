@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/Steel/FakeGirderEndPoint.h"
+#include "BusiModel/Steel/SectionSteelParams.h"
 #include "BusiModel/SteelCalc/HoopBeamScene.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteelData.h"
@@ -155,18 +156,13 @@ TEST_F(CouplingAndHiddenBeamBars, AHiddenSideBarsClearLength)
 TEST_F(CouplingAndHiddenBeamBars, TheSteelDataBuildsTheBarsOfTheNotationKinds)
 {
     std::vector<std::string> calls;
-    kvld::SteelAnalysisList().push_back(std::make_unique<TRecordingAnalysis>(calls));
+    // Ahead of the coupling-beam analysers, which would take these kinds.
+    TCaSteelAnalysisList& analysers = kvld::SteelAnalysisList();
+    analysers.insert(analysers.begin(), std::make_unique<TRecordingAnalysis>(calls));
     auto beam = kvld::MakeObject<TCaComponent>();
     beam->SetCompCategory("梁");
     beam->SetCompSubClass("连梁");
-    auto rectangle = kvld::MakeObject<TCaRectangleParameterizeShape>();
-    rectangle->AfterConstruction();
-    rectangle->InitNewShape();
-    TCaCompSteelParamList* params = rectangle->GetSteelParamList();
-    params->Clear();
-    for (const auto& [code, text] : {std::pair{"箍筋", "A8@100(2)"}, {"吊筋", "2C18"}, {"全部纵筋", "4C20"}})
-        params->AddParam(code, code, text, "钢筋信息", ptText, etEditBox, "");
-    beam->SetParameterizeShape(std::move(rectangle));
+    kvld::test::SetSectionSteelParams(*beam, {{"箍筋", "A8@100(2)"}, {"吊筋", "2C18"}, {"全部纵筋", "4C20"}});
     TCaSteel& steel = dynamic_cast<TCaSteel&>(*beam->GetCaSteel()->GetSteelItem());
     auto* data = dynamic_cast<TCaLGirderCompSteelData*>(steel.GetCompSteelData());
     ASSERT_NE(data, nullptr);
@@ -174,7 +170,7 @@ TEST_F(CouplingAndHiddenBeamBars, TheSteelDataBuildsTheBarsOfTheNotationKinds)
     data->GenerateSteel(nullptr);
     EXPECT_TRUE(calls.empty()) << "no component";
     data->GenerateSteel(beam.get());
-    kvld::SteelAnalysisList().pop_back();
+    analysers.erase(analysers.begin());
     EXPECT_EQ(calls, (std::vector<std::string>{"箍筋 TCaLGirderCompHoopSteel A8@100(2)",
                                                "全部纵筋 TCaLGirderCompAllLongSteel 4C20"}))
         << "the hanging bars are no coupling-beam kind";
