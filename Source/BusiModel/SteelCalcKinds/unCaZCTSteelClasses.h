@@ -1,0 +1,4 @@
+#pragma once
+// Everything the engine finds of pile caps: the bar classes and their factory,
+// the steel data and the steel operation under "桩承台"; idempotent.
+void RegisterZCTSteelClasses();
