@@ -23,7 +23,13 @@ std::string OwnOrCollective(std::string Own, std::string Collective) { return Ow
 } // namespace
 
 TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view SubClass) :
-    TCaBaseSteelAnalysis("梁", SubClass, "箍筋", kHoopPattern)
+    TCaGirderSteelAnalysis4("梁", SubClass, kHoopPattern)
+{
+}
+
+TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view Category, std::string_view SubClass,
+                                                 std::string_view Pattern) :
+    TCaBaseSteelAnalysis(Category, SubClass, "箍筋", Pattern)
 {
 }
 

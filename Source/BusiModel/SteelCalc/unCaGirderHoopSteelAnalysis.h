@@ -22,6 +22,10 @@ public:
     bool Validate(std::string_view Text, std::string& Message) const override;
     // The example the messages show.
     virtual std::string GetExampleText() const;
+
+protected:
+    // Hoop analysers of other kinds with a notation of their own.
+    TCaGirderSteelAnalysis4(std::string_view Category, std::string_view SubClass, std::string_view Pattern);
 };
 
 class TCaGirderHoopSteelAnalysis : public TCaGirderSteelAnalysis4 {

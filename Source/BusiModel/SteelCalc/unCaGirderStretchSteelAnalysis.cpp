@@ -45,7 +45,13 @@ TCaBaseSteel* FirstItemOf(const TCaBaseSteelList& Items, std::initializer_list<s
 TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view SubClass) : TCaGirderSteelAnalysis3("梁", SubClass) {}
 
 TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view Category, std::string_view SubClass) :
-    TCaBaseSteelAnalysis(Category, SubClass, "拉筋", kTiePattern)
+    TCaGirderSteelAnalysis3(Category, SubClass, kTiePattern)
+{
+}
+
+TCaGirderSteelAnalysis3::TCaGirderSteelAnalysis3(std::string_view Category, std::string_view SubClass,
+                                                 std::string_view Pattern) :
+    TCaBaseSteelAnalysis(Category, SubClass, "拉筋", Pattern)
 {
 }
 

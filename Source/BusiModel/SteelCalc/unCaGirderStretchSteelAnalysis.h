@@ -36,6 +36,9 @@ public:
     static std::string GetSideNotation(const TCaGirderLable& Collective, const TCaGirderLable& Span);
 
 protected:
+    // Tie analysers of other kinds with a notation of their own.
+    TCaGirderSteelAnalysis3(std::string_view Category, std::string_view SubClass, std::string_view Pattern);
+
     // What one span's tie is made of.
     struct TSpanTie {
         std::string Grade;
