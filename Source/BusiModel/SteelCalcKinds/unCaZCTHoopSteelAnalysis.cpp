@@ -263,5 +263,4 @@ void RegisterZCTHoopSteelAnalysisClasses()
     TCaSteelAnalysisFactory& factory = GetSteelAnalysisFactory();
     factory.RegisterClass("TCaZCTHoopSteelAnalysis", Make<TCaZCTHoopSteelAnalysis>);
     factory.RegisterClass("TCaZCTStretchSteelAnalysis", Make<TCaZCTStretchSteelAnalysis>);
-    kvld::RefillSteelAnalysisList();
 }

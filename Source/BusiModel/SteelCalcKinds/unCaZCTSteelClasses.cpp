@@ -1,12 +1,16 @@
 #include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
 
+#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTHoopSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaZCTUpDownSteelAnalysis.h"
 
 void RegisterZCTSteelClasses()
 {
     RegisterZCTCompSteelClasses();
     RegisterZCTCompSteelDataClasses();
     RegisterZCTHoopSteelAnalysisClasses();
+    RegisterZCTUpDownSteelAnalysisClasses();
+    kvld::RefillSteelAnalysisList();
 }

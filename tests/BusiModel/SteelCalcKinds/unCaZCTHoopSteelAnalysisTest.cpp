@@ -3,43 +3,14 @@
 // single-leg hoops, and nothing for a cap of another reinforcement form.
 #include "BusiModel/SteelCalcKinds/unCaZCTHoopSteelAnalysis.h"
 
-#include "PillarNotationScene.h"
-
-#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
-#include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
+#include "PileCapScene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
-
-class ZCTHoopSteelAnalysis : public kvld::test::PillarNotationScene {
-protected:
-    void SetUp() override
-    {
-        PillarNotationScene::SetUp();
-        RegisterZCTSteelClasses();
-        FCap = NewPillar("CT1", "桩承台", 2000, 1500);
-        FCap->SetCompCategory("基础工程");
-        TCaCompSteelParamList* params = kvld::PillarSteelParams(FCap.get());
-        params->AddParam("配筋形式", "配筋形式", "梁式配筋", "钢筋属性", ptText, etEditBox, "");
-        if (!params->FindParamByCode("B"))
-            params->AddParam("B", "B", "1", "钢筋属性", ptText, etEditBox, "");
-        params->SetParamExprByCode("B", "1");
-        FDrawn = FCap.get();
-    }
-
-    bool CheckCap(std::string_view Kind, std::string Text, std::string& Message)
-    {
-        return CheckSteelNotation(kvld::SteelAnalysisList(), "基础工程", "桩承台", Message, Text, Kind);
-    }
-
-    std::unique_ptr<TCaComponent> FCap;
-};
-
-} // namespace
+using ZCTHoopSteelAnalysis = kvld::test::PileCapScene;
 
 TEST_F(ZCTHoopSteelAnalysis, HoopAndTieChecks)
 {
@@ -113,7 +84,7 @@ TEST_F(ZCTHoopSteelAnalysis, TiesAreSingleLegHoops)
 TEST_F(ZCTHoopSteelAnalysis, OtherFormsGetNoHoopsOrTies)
 {
     for (const char* form : {"板式配筋", "环式配筋", ""}) {
-        kvld::PillarSteelParams(FCap.get())->SetParamExprByCode("配筋形式", form);
+        SetForm(form);
         EXPECT_FALSE(Build("箍筋", TCaZCTCompHoopSteel::StaticClassInfo(), "A10@100(2)")) << form;
         EXPECT_FALSE(Build("拉筋", TCaZCTCompStretchSteel::StaticClassInfo(), "4A6")) << form;
         EXPECT_EQ(Count(), 0) << form;
