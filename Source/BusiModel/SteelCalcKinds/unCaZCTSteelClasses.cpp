@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseZCTSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTHoopSteelAnalysis.h"
@@ -10,6 +11,7 @@ void RegisterZCTSteelClasses()
 {
     RegisterZCTCompSteelClasses();
     RegisterZCTCompSteelDataClasses();
+    RegisterZCTSteelCalcClasses();
     RegisterZCTHoopSteelAnalysisClasses();
     RegisterZCTUpDownSteelAnalysisClasses();
     kvld::RefillSteelAnalysisList();

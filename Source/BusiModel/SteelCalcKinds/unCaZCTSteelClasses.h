@@ -1,5 +1,5 @@
 #pragma once
 // Everything the engine finds of pile caps: the bar classes and their factory,
-// the steel data and the steel operation under "桩承台", the hoop, tie, top
+// the steel data and the steel operation under "桩承台", the calculator, the hoop, tie, top
 // and bottom bar analysers of beam-style caps; idempotent.
 void RegisterZCTSteelClasses();

@@ -1,0 +1,105 @@
+// Pile-cap steel calculation: the count rounding, the formulas of straight
+// and loop main bars with their bends and hooks, of the top and bottom bars
+// and of the side bars, and the hook angle of hoops.
+#include "BusiModel/SteelCalcKinds/unCaBaseZCTSteelCalc.h"
+
+#include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
+#include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
+#include "SteelCalcScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ZCTSteelCalc : public kvld::test::TSteelCalcScene {
+protected:
+    void SetUp() override
+    {
+        TSteelCalcScene::SetUp();
+        RegisterZCTSteelClasses();
+        Set("承台上部钢筋弯折长度", "0");
+        Set("承台下部钢筋弯折长度", "0");
+    }
+
+    TCaBaseZCTSteelCalc FCalc;
+};
+
+} // namespace
+
+TEST_F(ZCTSteelCalc, TheCapCalculatorIsRegistered)
+{
+    EXPECT_NE(TCaZCTSteelCalcFactory::Instance().CreateByName("TCaBaseZCTSteelCalc"), nullptr);
+}
+
+TEST_F(ZCTSteelCalc, CountRoundingBySetting)
+{
+    const struct {
+        const char* Setting;
+        double Value;
+        int Count;
+    } cases[] = {{"向上取整", 9.2, 10}, {"向下取整", 9.8, 9},       {"四舍五入", 9.5, 10},  {"四舍五入", 9.49, 9},
+                 {"向上取整+1", 9.2, 11}, {"向下取整+1", 9.8, 10}, {"四舍五入+1", 9.5, 11}, {"", 9.2, 11},
+                 {"其他", 9.0, 10},      {"向上取整", 9.0, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TCaBaseZCTSteelCalc::RoundCount(c.Setting, c.Value), c.Count) << c.Setting << " " << c.Value;
+}
+
+TEST_F(ZCTSteelCalc, StraightMainBarsTakeTheBendsOfTheirLayer)
+{
+    auto bottom = kvld::MakeObject<TCaZCTCompHorzStressSteel>();
+    bottom->SetSteelLevel("B");
+    EXPECT_EQ(FCalc.BuildFormula(*bottom), "[单筋!净长]-2*[构件!保护层]");
+    EXPECT_EQ(bottom->GetSteelPicNum(), "0001");
+
+    Set("承台下部钢筋弯折长度", "15*d");
+    EXPECT_EQ(FCalc.BuildFormula(*bottom), "[单筋!净长]-2*[构件!保护层]+2*[底部弯折]");
+    EXPECT_EQ(bottom->GetSteelPicNum(), "2001");
+
+    auto top = kvld::MakeObject<TCaZCTCompVertStressSteel>();
+    top->SetIsUpper(true);
+    top->SetSteelLevel("B");
+    EXPECT_EQ(FCalc.BuildFormula(*top), "[单筋!净长]-2*[构件!保护层]") << "the top bend is 0";
+    Set("承台上部钢筋弯折长度", "10*d");
+    EXPECT_EQ(FCalc.BuildFormula(*top), "[单筋!净长]-2*[构件!保护层]+2*[顶部弯折]");
+}
+
+TEST_F(ZCTSteelCalc, PlainBarsHookButLoopsDoNot)
+{
+    auto straight = kvld::MakeObject<TCaZCTCompHorzStressSteel>();
+    straight->SetSteelLevel("A");
+    EXPECT_EQ(FCalc.BuildFormula(*straight), "[单筋!净长]-2*[构件!保护层]+12.5*[单筋!d]");
+    EXPECT_EQ(straight->GetSteelPicNum(), "0201");
+
+    auto loop = kvld::MakeObject<TCaZCTLoopCompHorzStressSteel>();
+    loop->SetIsLoop(true);
+    loop->SetSteelLevel("A");
+    EXPECT_EQ(FCalc.BuildFormula(*loop), "2*([单筋!净长]-2*[构件!保护层]+[构件!桩承台高]-2*[构件!保护层])+2*([单筋!"
+                                         "环式弯钩]+1.9*[单筋!d])");
+    EXPECT_EQ(loop->GetSteelPicNum(), "8002");
+
+    auto side = kvld::MakeObject<TCaZCTCompSideStressSteel>();
+    side->SetSteelLevel("A");
+    side->SetReinforceForm("环式配筋");
+    side->SetSteelFormula("[单筋!周长]");
+    EXPECT_EQ(FCalc.BuildFormula(*side), "[单筋!周长]");
+    side->SetReinforceForm("板式配筋");
+    side->SetSteelPicNum("0001");
+    EXPECT_EQ(FCalc.BuildFormula(*side), "[单筋!周长]+12.5*[单筋!d]");
+}
+
+TEST_F(ZCTSteelCalc, TopAndBottomBarsAddTheirOwnBend)
+{
+    Set("承台下部钢筋弯折长度", "15*d");
+    auto bottom = kvld::MakeObject<TCaZCTCompDownStressSteel>();
+    bottom->SetSteelLevel("C");
+    bottom->SetSteelFormula("[单筋!净长]-2*[构件!保护层]");
+    EXPECT_EQ(FCalc.BuildFormula(*bottom), "[单筋!净长]-2*[构件!保护层]+2*[底部弯折]");
+    EXPECT_EQ(bottom->GetSteelPicNum(), "2001");
+    auto top = kvld::MakeObject<TCaZCTCompUpStressSteel>();
+    top->SetSteelLevel("C");
+    top->SetSteelFormula("[单筋!净长]-2*[构件!保护层]");
+    EXPECT_EQ(FCalc.BuildFormula(*top), "[单筋!净长]-2*[构件!保护层]");
+}
