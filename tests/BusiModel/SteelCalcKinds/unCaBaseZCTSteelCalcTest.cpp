@@ -3,6 +3,7 @@
 // and of the side bars, and the hook angle of hoops.
 #include "BusiModel/SteelCalcKinds/unCaBaseZCTSteelCalc.h"
 
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,12 @@ protected:
     }
 
     TCaBaseZCTSteelCalc FCalc;
+};
+
+// The calculator with its current bar set by the test.
+class TOpenZCTSteelCalc : public TCaBaseZCTSteelCalc {
+public:
+    using TCaBaseZCTSteelCalc::SetCurSteel;
 };
 
 } // namespace
@@ -102,4 +111,34 @@ TEST_F(ZCTSteelCalc, TopAndBottomBarsAddTheirOwnBend)
     top->SetSteelLevel("C");
     top->SetSteelFormula("[单筋!净长]-2*[构件!保护层]");
     EXPECT_EQ(FCalc.BuildFormula(*top), "[单筋!净长]-2*[构件!保护层]");
+}
+
+TEST_F(ZCTSteelCalc, HoopsHookByTheFoundationAngleAndCountTheLargerLayer)
+{
+    SetTyped("箍筋弯勾角度", "JCZL", "135");
+    auto list = kvld::MakeObject<TCaCompSingleSteelList>();
+    for (const auto& [down, count] : {std::pair{true, "4"}, std::pair{true, "2"}, std::pair{false, "5"}}) {
+        std::unique_ptr<TCaBaseCompSteel> bar;
+        if (down)
+            bar = kvld::MakeObject<TCaZCTCompDownStressSteel>();
+        else
+            bar = kvld::MakeObject<TCaZCTCompUpStressSteel>();
+        bar->SetSteelRadical(count);
+        bar->SetOwner(list.get());
+        list->Add(bar.release());
+    }
+    auto hoop = kvld::MakeObject<TCaZCTCompHoopSteel>();
+    TOpenZCTSteelCalc calc;
+    calc.SetCompSteelList(list.get());
+    calc.SetCurSteel(hoop.get());
+    EXPECT_EQ(calc.GetHookAngleSetting(), "135");
+    EXPECT_EQ(calc.GetMainBarCount(hoop.get()), 6);
+    // Without a cap hoops and ties count 1.
+    EXPECT_EQ(calc.CountHoops(hoop.get()), 1);
+    EXPECT_EQ(calc.CountTies(hoop.get()), 1);
+
+    calc.SetCurSteel(list->Items(0));
+    EXPECT_EQ(calc.GetHookAngleSetting(), "");
+    calc.SetCompSteelList(nullptr);
+    calc.SetCurSteel(nullptr);
 }
