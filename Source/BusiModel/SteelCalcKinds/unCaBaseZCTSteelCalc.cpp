@@ -11,6 +11,7 @@
 #include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaZCTSteelAnalysis.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -67,23 +68,10 @@ double LastPartDiameter(std::string_view Horz, std::string_view Vert, std::size_
 
 } // namespace
 
-int TCaBaseZCTSteelCalc::RoundCount(std::string_view Setting, double Value)
+int TCaBaseZCTSteelCalc::Rounded(double Value)
 {
-    const bool plusOne = Setting.size() > 2 && Setting.substr(Setting.size() - 2) == "+1";
-    const std::string_view rule = plusOne ? Setting.substr(0, Setting.size() - 2) : Setting;
-    double counted = 0;
-    if (rule == "向上取整")
-        counted = std::ceil(Value);
-    else if (rule == "向下取整")
-        counted = std::trunc(Value);
-    else if (rule == "四舍五入")
-        counted = std::round(Value);
-    else
-        return static_cast<int>(std::ceil(Value)) + 1;
-    return static_cast<int>(counted) + (plusOne ? 1 : 0);
+    return TCaZCTBaseSteelAnalysis::RoundCount(GetCalcSetting(kCountSetting), Value);
 }
-
-int TCaBaseZCTSteelCalc::Rounded(double Value) { return RoundCount(GetCalcSetting(kCountSetting), Value); }
 
 bool TCaBaseZCTSteelCalc::EvaluateFor(TCaBaseCompSteel& Bar, const std::string& Text, double& Value)
 {

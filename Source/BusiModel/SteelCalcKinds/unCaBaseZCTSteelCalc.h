@@ -38,11 +38,6 @@ public:
     int GetMainBarCount(TCaBaseCompSteel* Bar);
     std::string GetHookAngleSetting();
 
-    // The count rounding of a setting: "向上取整", "向下取整", "四舍五入" (halves
-    // away from zero), each optionally followed by "+1"; any other text is
-    // the ceiling plus 1.
-    static int RoundCount(std::string_view Setting, double Value);
-
     // The beam calculator's steps answered by the cap's own.
     void CalcHoopSteel() override;
     std::string GetHoopHookAngle() override { return GetHookAngleSetting(); }
@@ -56,6 +51,7 @@ private:
     void AddBend(TCaBaseZCTCompSteel& Bar, std::string& Formula, bool Top);
     // A cap expression evaluated with the bar as resolver; false on an error.
     static bool EvaluateFor(TCaBaseCompSteel& Bar, const std::string& Text, double& Value);
+    // The count rounding of "桩承台纵筋根数计算方式".
     int Rounded(double Value);
 };
 

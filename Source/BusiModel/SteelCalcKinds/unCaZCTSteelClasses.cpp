@@ -5,6 +5,7 @@
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTHoopSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaZCTSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTUpDownSteelAnalysis.h"
 
 void RegisterZCTSteelClasses()
@@ -12,6 +13,7 @@ void RegisterZCTSteelClasses()
     RegisterZCTCompSteelClasses();
     RegisterZCTCompSteelDataClasses();
     RegisterZCTSteelCalcClasses();
+    RegisterZCTSteelAnalysisClasses();
     RegisterZCTHoopSteelAnalysisClasses();
     RegisterZCTUpDownSteelAnalysisClasses();
     kvld::RefillSteelAnalysisList();

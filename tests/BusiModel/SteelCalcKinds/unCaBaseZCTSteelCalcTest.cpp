@@ -1,4 +1,4 @@
-// Pile-cap steel calculation: the count rounding, the formulas of straight
+// Pile-cap steel calculation: the formulas of straight
 // and loop main bars with their bends and hooks, of the top and bottom bars
 // and of the side bars, and the hook angle of hoops.
 #include "BusiModel/SteelCalcKinds/unCaBaseZCTSteelCalc.h"
@@ -41,19 +41,6 @@ public:
 TEST_F(ZCTSteelCalc, TheCapCalculatorIsRegistered)
 {
     EXPECT_NE(TCaZCTSteelCalcFactory::Instance().CreateByName("TCaBaseZCTSteelCalc"), nullptr);
-}
-
-TEST_F(ZCTSteelCalc, CountRoundingBySetting)
-{
-    const struct {
-        const char* Setting;
-        double Value;
-        int Count;
-    } cases[] = {{"向上取整", 9.2, 10}, {"向下取整", 9.8, 9},       {"四舍五入", 9.5, 10},  {"四舍五入", 9.49, 9},
-                 {"向上取整+1", 9.2, 11}, {"向下取整+1", 9.8, 10}, {"四舍五入+1", 9.5, 11}, {"", 9.2, 11},
-                 {"其他", 9.0, 10},      {"向上取整", 9.0, 9}};
-    for (const auto& c : cases)
-        EXPECT_EQ(TCaBaseZCTSteelCalc::RoundCount(c.Setting, c.Value), c.Count) << c.Setting << " " << c.Value;
 }
 
 TEST_F(ZCTSteelCalc, StraightMainBarsTakeTheBendsOfTheirLayer)
